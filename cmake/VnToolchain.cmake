@@ -1,0 +1,25 @@
+# Compiler cache, warnings and sanitizers shared by every target.
+
+find_program(VN_CCACHE ccache)
+if(VN_CCACHE)
+    # The base directory makes cache keys relative, so a fresh clone in another folder hits the same cache.
+    set(_vn_ccache ${CMAKE_COMMAND} -E env
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+        CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${VN_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${_vn_ccache})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${_vn_ccache})
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter -Werror=format-security -Werror=return-type)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Lets ccache cache compilations that use precompiled headers.
+    add_compile_options(-fpch-preprocess)
+endif()
+
+if(VN_SANITIZE)
+    set(_vn_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(${_vn_san} -O1 -g1)
+    add_link_options(${_vn_san})
+endif()
