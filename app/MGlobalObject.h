@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/MProgramInfo.h"
+#include "core/MLogFile.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+class QWidget;
+
+// The process-wide state of the program, reached through the one instance g: the product information and
+// the log file so far. Built before main, initialised by main once the application object exists, destroyed
+// at process exit.
+class MGlobalObject : public QObject
+{
+public:
+    // Builds the members only; touches no settings and writes nothing.
+    explicit MGlobalObject(QObject* parent = nullptr);
+    // First releases the class map, so that class lookups made afterwards answer null.
+    ~MGlobalObject() override;
+
+    // Start-up: names the product, points the log at "debug.log" in the application-local data folder,
+    // plugs it in as the one log, routes Qt's messages into it and writes the start-up lines.
+    void init();
+    void logStartupInfo();
+
+    MProgramInfo& programInfo() { return m_programInfo; }
+    MLogFile& logFile() { return m_logFile; }
+
+    // The main window, parent of the program's dialogs; not owned, null before main makes it.
+    QWidget* mainWindow() const { return m_mainWindow; }
+    void setMainWindow(QWidget* window) { m_mainWindow = window; }
+
+private:
+    MProgramInfo m_programInfo;
+    MLogFile m_logFile;
+    QWidget* m_mainWindow = nullptr;
+};
+
+extern MGlobalObject g;
+
+// The system's name and kernel version, for the log and for web requests.
+QString getOSVersionName();

@@ -1,0 +1,290 @@
+#include "core/CArchive.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+
+#include <QtCore/QList>
+
+namespace {
+
+constexpr unsigned short nullTag = 0x0000u;
+constexpr unsigned short largeIndexTag = 0x7FFFu;
+constexpr unsigned short newClassTag = 0xFFFFu;
+constexpr unsigned int classFlag16 = 0x8000u;
+constexpr unsigned int classFlag32 = 0x80000000u;
+constexpr unsigned int largestShortIndex = 0x7FFEu;
+
+// Nesting of ReadObject calls on this thread; nested archives (records inside objects) count too.
+thread_local int t_readNesting = 0;
+
+class NestingGuard
+{
+public:
+    NestingGuard(int& archiveDepth)
+        : m_archiveDepth(archiveDepth)
+    {
+        if (t_readNesting >= CArchive::maxReadNesting)
+            throw MArchiveNestedTooDeeply();
+        ++t_readNesting;
+        ++m_archiveDepth;
+    }
+    ~NestingGuard()
+    {
+        --t_readNesting;
+        --m_archiveDepth;
+    }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    int& m_archiveDepth;
+};
+
+} // namespace
+
+void CArchive::setNextIndexForTesting(unsigned int next)
+{
+    mapObject(nullptr);
+    m_nextIndex = next;
+}
+
+void CArchive::checkMapCount() const
+{
+    if (m_nextIndex > lastIndex)
+        throw MArchiveMapFull();
+}
+
+void CArchive::mapObject(const void* pointer, EntryKind kind)
+{
+    if (m_mode == store) {
+        if (!m_storeMap) {
+            m_storeMap = std::make_unique<QHash<const void*, unsigned int>>();
+            m_storeMap->insert(nullptr, 0);
+            m_nextIndex = 1;
+        }
+        if (pointer) {
+            checkMapCount();
+            m_storeMap->insert(pointer, m_nextIndex++);
+        }
+        return;
+    }
+    if (!m_loadTable) {
+        m_loadTable = std::make_unique<QHash<unsigned int, LoadEntry>>();
+        m_loadTable->insert(0, LoadEntry());
+        m_nextIndex = 1;
+    }
+    if (pointer) {
+        checkMapCount();
+        m_loadTable->insert(m_nextIndex++, LoadEntry{const_cast<void*>(pointer), kind});
+    }
+}
+
+void CArchive::writeIndex(unsigned int index, unsigned int classFlag)
+{
+    if (index <= largestShortIndex) {
+        *this << static_cast<unsigned short>(index | (classFlag ? classFlag16 : 0));
+        return;
+    }
+    *this << static_cast<unsigned short>(largeIndexTag) << (index | (classFlag ? classFlag32 : 0));
+}
+
+void CArchive::WriteObject(const CObject* object)
+{
+    if (m_mode == load)
+        throw MArchiveWrongMode();
+    mapObject(nullptr);
+    const auto known = m_storeMap->constFind(object);
+    if (known != m_storeMap->constEnd()) {
+        writeIndex(known.value(), 0);
+        return;
+    }
+    WriteClass(object->GetRuntimeClass());
+    mapObject(object);
+    const_cast<CObject*>(object)->Serialize(*this);
+}
+
+void CArchive::WriteClass(const CRuntimeClass* record)
+{
+    if (m_mode == load)
+        throw MArchiveWrongMode();
+    if (!record)
+        throw MArchiveNullClass();
+    if (record->schema() == CRuntimeClass::notSerializableSchema)
+        throw MArchiveInvalidSchema();
+    mapObject(nullptr);
+    const auto known = m_storeMap->constFind(record);
+    if (known != m_storeMap->constEnd()) {
+        writeIndex(known.value(), classFlag32);
+        return;
+    }
+    checkMapCount();
+    *this << static_cast<unsigned short>(newClassTag);
+    record->Store(*this);
+    mapObject(record, EntryKind::classRecord);
+}
+
+CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, unsigned int* schemaOut,
+                                   unsigned int* tagOut)
+{
+    if (m_mode == store)
+        throw MArchiveWrongMode();
+    if (requested && requested->schema() == CRuntimeClass::notSerializableSchema)
+        throw MArchiveInvalidSchema();
+    mapObject(nullptr);
+
+    unsigned short shortTag = 0;
+    *this >> shortTag;
+    unsigned int objectTag = 0;
+    unsigned int classIndex = 0;
+    bool isClass = false;
+    if (shortTag == largeIndexTag) {
+        unsigned int longTag = 0;
+        *this >> longTag;
+        isClass = (longTag & classFlag32) != 0;
+        (isClass ? classIndex : objectTag) = longTag & ~classFlag32;
+    } else if (shortTag == newClassTag) {
+        unsigned int schema = 0;
+        CRuntimeClass* record = CRuntimeClass::Load(*this, &schema);
+        if ((record->schema() & ~CRuntimeClass::versionableSchema) != schema) {
+            if (!(record->schema() & CRuntimeClass::versionableSchema))
+                throw MArchiveUnknownSchema();
+            m_schemaMap.insert(record, schema);
+        }
+        mapObject(record, EntryKind::classRecord);
+        if (schemaOut)
+            *schemaOut = schema;
+        return record;
+    } else {
+        isClass = (shortTag & classFlag16) != 0;
+        (isClass ? classIndex : objectTag) = shortTag & ~classFlag16;
+    }
+
+    if (!isClass) {
+        if (!tagOut)
+            throw MArchiveUnexpectedTagType();
+        *tagOut = objectTag;
+        return nullptr;
+    }
+    const auto entry = m_loadTable->constFind(classIndex);
+    if (classIndex == 0 || classIndex >= m_nextIndex || entry == m_loadTable->constEnd())
+        throw MArchiveInvalidIndex();
+    if (entry->kind != EntryKind::classRecord)
+        throw MArchiveBadIndex();
+    auto* record = static_cast<CRuntimeClass*>(entry->pointer);
+    if (schemaOut)
+        *schemaOut = m_schemaMap.value(record, record->schema() & ~CRuntimeClass::versionableSchema);
+    if (tagOut)
+        *tagOut = shortTag == largeIndexTag ? (classIndex | classFlag32) : shortTag;
+    return record;
+}
+
+CObject* CArchive::readReference(unsigned int tag, const CRuntimeClass* requested)
+{
+    const auto entry = m_loadTable->constFind(tag);
+    if (tag >= m_nextIndex || entry == m_loadTable->constEnd())
+        throw MArchiveInvalidIndex();
+    if (entry->kind == EntryKind::classRecord || entry->kind == EntryKind::released)
+        throw MArchiveBadIndex();
+    auto* object = static_cast<CObject*>(entry->pointer);
+    if (object && requested && !requested->isInstance(object))
+        throw MArchiveWrongClass();
+    m_lastReadIndex = tag;
+    return object;
+}
+
+CObject* CArchive::readNewObject(CRuntimeClass* record, unsigned int schema, const CRuntimeClass* requested)
+{
+    checkMapCount();
+    CObject* object = record->Create();
+    if (!object)
+        throw MArchiveCreateObjectFailed();
+    if (requested && !requested->isInstance(object)) {
+        delete object;
+        throw MArchiveWrongClass();
+    }
+    const unsigned int index = m_nextIndex;
+    mapObject(object);
+    (*m_loadTable)[index].record = record;
+    (*m_loadTable)[index].reading = true;
+    const unsigned int outerSchema = m_objectSchema;
+    m_objectSchema = schema;
+    try {
+        object->Serialize(*this);
+    } catch (...) {
+        m_objectSchema = outerSchema;
+        // Nobody outside can hold the object yet; what it owns goes with it.
+        (*m_loadTable)[index].kind = EntryKind::released;
+        delete object;
+        throw;
+    }
+    (*m_loadTable)[index].reading = false;
+    m_objectSchema = outerSchema;
+    m_lastReadIndex = index;
+    return object;
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* requested)
+{
+    if (m_mode == store)
+        throw MArchiveWrongMode();
+    NestingGuard nesting(m_readDepth);
+    mapObject(nullptr);
+    const unsigned int firstIndex = m_nextIndex;
+    try {
+        unsigned int schema = 0;
+        unsigned int tag = 0;
+        CRuntimeClass* record = ReadClass(requested, &schema, &tag);
+        CObject* object = record ? readNewObject(record, schema, requested) : readReference(tag, requested);
+        // What the outermost call returns belongs to the caller.
+        if (m_readDepth == 1)
+            (*m_loadTable)[m_lastReadIndex].owned = true;
+        return object;
+    } catch (...) {
+        if (m_readDepth == 1)
+            releaseAfterFailure(firstIndex);
+        throw;
+    }
+}
+
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* requested)
+{
+    // At the outermost level the caller is the owner, which ReadObject already records.
+    if (m_readDepth == 0)
+        return ReadObject(requested);
+    CObject* object = ReadObject(requested);
+    if (!object)
+        return nullptr;
+    LoadEntry& entry = (*m_loadTable)[m_lastReadIndex];
+    if (entry.owned || entry.reading)
+        throw MArchiveBadIndex();
+    entry.owned = true;
+    return object;
+}
+
+void CArchive::releaseAfterFailure(unsigned int firstIndex)
+{
+    // Only the classes know which object owns which. When every class involved has said what it deletes,
+    // the objects that no field owns are released here and the owned ones go with their owners; otherwise
+    // only the objects whose reading failed were released (with what they own) and the rest stays.
+    QList<CObject*> unowned;
+    bool ownershipKnown = true;
+    for (unsigned int index = firstIndex; index < m_nextIndex; ++index) {
+        auto entry = m_loadTable->find(index);
+        if (entry == m_loadTable->end() || entry->kind != EntryKind::object)
+            continue;
+        ownershipKnown = ownershipKnown && entry->record->ownership() != CRuntimeClass::Ownership::unknown;
+        if (!entry->owned)
+            unowned.append(static_cast<CObject*>(entry->pointer));
+        // Whatever survives is unreachable now, or freed by an owner that was released: never hand it out.
+        entry->kind = EntryKind::released;
+    }
+    if (ownershipKnown)
+        qDeleteAll(unowned);
+}
+
+unsigned int CArchive::GetObjectSchema()
+{
+    const unsigned int schema = m_objectSchema;
+    m_objectSchema = 0xFFFFFFFFu;
+    return schema;
+}

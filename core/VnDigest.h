@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
+
+class QString;
+
+// SHA-256 of the bytes: 32 bytes, the digest of the empty message for an empty array.
+QByteArray vnSha256(const QByteArray& data);
+
+// CRC-16/X-25 (reflected polynomial 0x8408, initial 0xFFFF, final exclusive-or 0xFFFF).
+unsigned short crc16X25(QByteArrayView data);
+
+// True when the file can be read to its end and its CRC-16/X-25 equals crc.
+bool verifyChecksum(QString path, unsigned short crc);

@@ -1,0 +1,54 @@
+#pragma once
+
+class MExpression;
+
+// The ordered child pointers of an expression node, with room for two inside
+// the object (binary and unary nodes never allocate). The list owns nothing:
+// its node owns the children, and only the operations named delete... destroy
+// them.
+class MChildList {
+public:
+  MChildList();
+  MChildList(const MChildList &other);
+  MChildList(MChildList &&other) noexcept;
+  MChildList &operator=(const MChildList &other);
+  MChildList &operator=(MChildList &&other) noexcept;
+  ~MChildList();
+
+  int count() const { return m_count; }
+  int capacity() const { return m_capacity; }
+  // The child at index, or null out of range.
+  MExpression *operator[](int index) const;
+
+  void grow(int n);
+  void growTo(int n);
+  void append(MExpression *child);
+  void append(const MChildList &other);
+  void prepend(MExpression *child);
+  void promoteToHead(int index);
+  void demoteToTail(int index);
+  // The pointer that was in the slot (not deleted), or null out of range.
+  MExpression *replace(int index, MExpression *child);
+  // Splices the children of the node at index into its place; the caller
+  // empties and deletes that node.
+  void replaceWithChildren(int index);
+
+  void emptyList();
+  bool remove(int index);
+  bool remove(MExpression *child);
+  void deleteAt(int index);
+  void deleteAt(MExpression *child);
+  void deleteAll();
+  void makeChildNull(int index);
+  void removeAllNullChildren();
+  int countType(int kind) const;
+
+private:
+  bool isInline() const { return m_storage == m_inline; }
+  void resize(int capacity);
+
+  int m_capacity = 2;
+  int m_count = 0;
+  MExpression **m_storage;
+  MExpression *m_inline[2] = {nullptr, nullptr};
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// The context that dialog data exchange receives: which way the values travel.
+class CDataExchange
+{
+public:
+    // True: from the controls into the data; false: from the data into the controls.
+    explicit CDataExchange(bool saveAndValidate)
+        : m_bSaveAndValidate(saveAndValidate)
+    {
+    }
+
+    bool m_bSaveAndValidate;
+};

@@ -1,0 +1,171 @@
+#include "math/typeset/MTypesetText.h"
+
+#include "core/CPoint.h"
+#include "core/VnNumeric.h"
+#include "math/typeset/MTypesetFonts.h"
+#include "output/VnPainter.h"
+#include "output/VnTextMetrics.h"
+
+#include <QFont>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct MetricsLog
+{
+    bool on = false;
+    QSet<QString> lines;
+};
+
+MetricsLog& metricsLog()
+{
+    static MetricsLog log;
+    return log;
+}
+
+// Draws with font as the painter's current font and puts the previous one back afterwards.
+template <class Draw>
+void withFont(VnPainter* painter, QFont const& font, Draw draw)
+{
+    QFont const previous = painter->font();
+    painter->setFont(font);
+    draw();
+    painter->setFont(previous);
+}
+
+} // namespace
+
+MTextSize appendToPD(VnPainter* painter, QFont const& font, QString const& text, CPoint& point,
+                     int measureOnly)
+{
+    int width = 0;
+    withFont(painter, font, [&] {
+        if (!measureOnly) {
+            painter->save();
+            painter->scale(1, -1);
+            painter->drawText(QPointF(point.x, -double(point.y)), text);
+            painter->restore();
+        }
+        width = painter->fontMetrics().horizontalAdvance(text);
+    });
+
+    MetricsLog& log = metricsLog();
+    if (log.on) {
+        log.lines.insert(QStringLiteral("%1|%2|%3|%4|%5|%6")
+                             .arg(font.family())
+                             .arg(font.weight() > 500 ? 1 : 0)
+                             .arg(font.style() != QFont::StyleNormal ? 1 : 0)
+                             .arg(font.pixelSize())
+                             .arg(width)
+                             .arg(text));
+    }
+
+    int const p = font.pixelSize();
+    bool const symbol = isSymbolFont(font);
+    long const ascent = symbol ? p : 9 * p / 10;
+    long const descent = symbol ? 53 * p / 240 : 29 * p / 120;
+    if (!measureOnly)
+        point.x += width;
+    return MTextSize(width, ascent + descent, descent);
+}
+
+int getSpaceWidth(VnPainter* painter, QFont const& font)
+{
+    CPoint scratch;
+    return int(appendToPD(painter, font, QStringLiteral(" "), scratch, 1).width());
+}
+
+MTextSize appendToPDStretched(VnPainter* painter, QFont* font, QString text, CPoint& point,
+                              MTextSize const& target, int adjust, int measureOnly, int widen, double angle)
+{
+    CPoint scratch;
+    MTextSize const natural = appendToPD(painter, *font, text, scratch, 1);
+    std::int64_t const w0 = natural.width();
+    std::int64_t const h0 = natural.height();
+    std::int64_t height = target.height();
+    std::int64_t width = w0;
+    if (h0 != 0)
+        width += (w0 * height * widen / h0) / 100;
+
+    bool const symbol = isSymbolFont(*font);
+    long scaledWidth = roundToLong(double(width) * (symbol ? 46 : 82) / 100);
+    long dy = 0;
+    if (text == QString(QChar(0x222B)) && !isOnlineExportActive()) {
+        scaledWidth = roundToLong(double(scaledWidth) * 56 / 100);
+        dy = long(height / 16);
+    } else if (font->family().compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0) {
+        dy = long(3 * height / 10);
+    }
+    MTextSize const result(scaledWidth, target.height(), target.descent());
+    if (measureOnly)
+        return result;
+
+    double cornerX = point.x;
+    double cornerY = double(point.y) + target.ascent();
+    if (adjust) {
+        int const p = font->pixelSize();
+        int const a = symbol ? MulDiv(p, 300, 240) : MulDiv(p, 285, 240);
+        int const d = symbol ? a - p / 4 : a - MulDiv(p, 45, 225);
+        int const newHeight = MulDiv(int(height), a, d);
+        cornerY += roundToLong(newHeight - 1.015 * double(height));
+        height = newHeight;
+    }
+
+    // A glyph without extent (a font the built-in metrics do not know) leaves nothing to scale.
+    if (w0 > 0 && h0 > 0 && scaledWidth != 0 && height != 0) {
+        double const sx = double(scaledWidth) / double(w0);
+        double const sy = double(height) / double(h0);
+        painter->save();
+        painter->translate(-cornerX, dy - cornerY);
+        painter->scale(sx, -sy);
+        painter->rotate(angle);
+        double const x1 = cornerX / sx;
+        double const y1 = (dy - cornerY) / sy;
+        double const turn = -angle * kPi / 180;
+        QPointF const p2(x1 * std::cos(turn) - y1 * std::sin(turn),
+                         y1 * std::cos(turn) + x1 * std::sin(turn));
+        painter->translate(p2);
+        withFont(painter, *font, [&] {
+            painter->drawText(
+                QRect(int(p2.x()), int(p2.y()), int(scaledWidth / sx), int(double(height) / sy)), 0x221,
+                text);
+        });
+        painter->restore();
+    }
+    point.x += int(scaledWidth);
+    return result;
+}
+
+void drawBoundingBox(VnPainter& painter, CPoint const& point, MTextSize const& size, unsigned rgb)
+{
+    painter.save();
+    QPen pen{QColor(QRgb(rgb))};
+    pen.setStyle(Qt::SolidLine);
+    pen.setWidth(10);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    int const x = point.x;
+    int const y = point.y;
+    int const right = x + int(size.width());
+    painter.drawRect(QRectF(QRect(QPoint(x, y + int(size.ascent())), QPoint(right, y))));
+    painter.drawRect(QRectF(QRect(QPoint(x, y), QPoint(right, y - int(size.descent())))));
+    painter.restore();
+}
+
+void vnMetricsLogEnable(bool on)
+{
+    MetricsLog& log = metricsLog();
+    log.on = on;
+    if (on)
+        log.lines.clear();
+}
+
+QSet<QString> vnMetricsLogLines()
+{
+    return metricsLog().lines;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "math/typeset/MTextSize.h"
+
+#include <QSet>
+#include <QString>
+
+class CPoint;
+class QFont;
+class VnPainter;
+
+// Text output of typesetting. Lengths are twips with y upward; a font's pixel size is its size in twips.
+
+// Draws the text on the baseline at point (unless measuring), advances point.x by its width when
+// drawing, and returns its box. Ascent and descent come from the font size, not from the glyphs, so
+// that texts of one size line up. The painter's current font is left as it was.
+MTextSize appendToPD(VnPainter* painter, QFont const& font, QString const& text, CPoint& point,
+                     int measureOnly);
+
+// Draws one glyph (bracket, brace, integral sign) scaled to the height of target, whose baseline starts
+// at point. adjust applies the bracket correction, widen (percent) lets the glyph grow in width as it
+// grows in height, angle slants it (degrees). Returns the glyph's width with the target's height and
+// descent.
+MTextSize appendToPDStretched(VnPainter* painter, QFont* font, QString text, CPoint& point,
+                              MTextSize const& target, int adjust, int measureOnly, int widen, double angle);
+
+// The width of one space.
+int getSpaceWidth(VnPainter* painter, QFont const& font);
+
+// Outlines the ascent and descent parts of a box at point: a debugging aid of the printable viewer.
+void drawBoundingBox(VnPainter& painter, CPoint const& point, MTextSize const& size, unsigned rgb);
+
+// A log of every measured text ("family|bold|italic|pixel size|width|text"), for diagnosing metrics.
+// Switching it on empties it. It has no lock: measure and read on one thread.
+void vnMetricsLogEnable(bool on);
+QSet<QString> vnMetricsLogLines();

@@ -1,0 +1,111 @@
+#include "core/VnDigest.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QFile>
+#include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(VnSha256, StandardVectors)
+{
+    struct Row
+    {
+        const char* name;
+        QByteArray message;
+        const char* digest;
+    };
+    const Row rows[] = {
+        {"empty", QByteArray(), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"448 bits", "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {"896 bits",
+         "abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmno"
+         "pq"
+         "rstnopqrstu",
+         "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
+        {"a million a", QByteArray(1000000, 'a'),
+         "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray digest = vnSha256(row.message);
+        EXPECT_EQ(digest.size(), 32);
+        EXPECT_EQ(digest.toHex(), QByteArray(row.digest));
+    }
+}
+
+// Every tail length around the one- and two-block padding limits, against Qt's own implementation.
+TEST(VnSha256, AgreesWithQtAcrossPaddingBoundaries)
+{
+    QByteArray message;
+    for (int length = 0; length <= 200; ++length) {
+        SCOPED_TRACE(length);
+        EXPECT_EQ(vnSha256(message), QCryptographicHash::hash(message, QCryptographicHash::Sha256));
+        message.append(char(length * 37 + 11));
+    }
+}
+
+TEST(Crc16X25, CheckValues)
+{
+    struct Row
+    {
+        const char* name;
+        QByteArray data;
+        unsigned short crc;
+    };
+    const Row rows[] = {
+        {"standard check", "123456789", 0x906E},
+        {"empty", QByteArray(), 0x0000},
+        {"one zero byte", QByteArray(1, '\0'), 0xF078},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(crc16X25(row.data), row.crc);
+    }
+}
+
+TEST(VerifyChecksum, Files)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString empty = write(QStringLiteral("empty"), QByteArray());
+    const QString check = write(QStringLiteral("check"), "123456789");
+    // Larger than one read chunk, so the running value carries across chunks.
+    QByteArray bigBytes(200000, '\0');
+    for (int i = 0; i < bigBytes.size(); ++i)
+        bigBytes[i] = char(i * 7);
+    const QString big = write(QStringLiteral("big"), bigBytes);
+
+    struct Row
+    {
+        const char* name;
+        QString path;
+        unsigned short crc;
+        bool expected;
+    };
+    const Row rows[] = {
+        {"empty file, crc 0", empty, 0, true},
+        {"empty file, other crc", empty, 0xFFFF, false},
+        {"check string", check, 0x906E, true},
+        {"check string, wrong crc", check, 0x906F, false},
+        {"chunked file", big, crc16X25(bigBytes), true},
+        {"missing file", dir.filePath(QStringLiteral("missing")), 0, false},
+        {"directory", dir.path(), 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(verifyChecksum(row.path, row.crc), row.expected);
+    }
+}
+
+} // namespace

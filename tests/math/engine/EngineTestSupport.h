@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/CArchive.h"
+#include "core/CString.h"
+#include "math/typeset/MMathJax.h"
+
+#include <QtCore/QByteArray>
+
+#include <functional>
+#include <string>
+
+// The bytes a writer stores into a fresh memory archive.
+inline QByteArray storeBytes(const std::function<void(CArchive&)>& write)
+{
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    write(ar);
+    ar.Close();
+    return bytes;
+}
+
+// Reads from the bytes; returns how many bytes the reader left unread.
+inline long long loadBytes(QByteArray bytes, const std::function<void(CArchive&)>& read)
+{
+    CArchive ar(&bytes, CArchive::load);
+    read(ar);
+    const long long left = ar.BytesAvailable();
+    ar.Close();
+    return left;
+}
+
+inline QByteArray hexBytes(const char* hex)
+{
+    return QByteArray::fromHex(QByteArray(hex));
+}
+
+inline std::string text(const CString& s)
+{
+    return std::string(static_cast<const char*>(s), static_cast<std::size_t>(s.GetLength()));
+}
+
+// The sorted command list that the program fills at start-up.
+inline void initMathJaxForTests()
+{
+    MMathJax::initMathJaxData();
+}

@@ -1,0 +1,217 @@
+#include "views/MPrintableWidget.h"
+
+#include "core/CSize.h"
+#include "math/typeset/MTextSize.h"
+#include "math/typeset/MTypesetText.h"
+#include "math/typeset/MTypesetUnits.h"
+#include "output/MPrintable.h"
+#include "output/VnPainter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QSvgGenerator>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+MPrintableWidget::MPrintableWidget(QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameShape(QFrame::StyledPanel);
+    // The panel stays light whatever the colour scheme, as paper does.
+    QPalette light = palette();
+    light.setColor(QPalette::Window, Qt::white);
+    setPalette(light);
+    setAutoFillBackground(true);
+    updateSize();
+}
+
+MPrintableWidget::~MPrintableWidget()
+{
+    if (m_panning)
+        releaseMouse();
+}
+
+void MPrintableWidget::setObject(MPrintable* object)
+{
+    m_object = object;
+    updateSize();
+    update();
+}
+
+void MPrintableWidget::setZoom(int zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    updateSize();
+    update();
+    Q_EMIT zoomChanged(m_zoom);
+}
+
+void MPrintableWidget::setDrawBoundingBox(bool draw)
+{
+    if (draw == m_drawBoundingBox)
+        return;
+    m_drawBoundingBox = draw;
+    update();
+    Q_EMIT drawBoundingBoxChanged(draw);
+}
+
+void MPrintableWidget::setDrawGrid(bool draw)
+{
+    if (draw == m_drawGrid)
+        return;
+    m_drawGrid = draw;
+    update();
+    Q_EMIT drawGridChanged(draw);
+}
+
+QSize MPrintableWidget::drawTo(VnPainter* painter, bool applyOffset, QString* sizeText)
+{
+    prepareOutputPD(painter, 0, m_zoom / 100.0);
+    CPoint origin(0, 0);
+    MTextSize const size = m_object ? m_object->PDOutput(painter, origin, 1) : MTextSize();
+    if (sizeText)
+        *sizeText = QString(size.print());
+    CSize pixels(int(size.width()), int(size.height()));
+    LPtoDP(painter, pixels);
+
+    QPaintDevice const* device = painter->qtPainter() ? painter->qtPainter()->device() : nullptr;
+    CSize area = device ? CSize(device->width(), device->height()) : CSize(width(), height());
+    DPtoLP(painter, area);
+    origin = CPoint(int((area.cx - size.width()) / 2), int((size.height() - area.cy) / 2 - size.ascent()));
+    if (applyOffset)
+        origin += m_offset;
+
+    if (m_drawBoundingBox)
+        ::drawBoundingBox(*painter, origin, size, 0xff9696ff);
+    // The coordinate grid joins here once the shared drawing helpers provide it.
+    if (m_object)
+        m_object->PDOutput(painter, origin, 0);
+    return QSize(pixels.cx, pixels.cy);
+}
+
+void MPrintableWidget::updateSize()
+{
+    VnPainter painter(VnPainter::MeasureTag{});
+    QString text;
+    QSize const pixels = drawTo(&painter, true, &text);
+    if (pixels == m_pixelSize)
+        return;
+    m_pixelSize = pixels;
+    updateGeometry();
+    Q_EMIT sizeChanged(text);
+}
+
+QSize MPrintableWidget::sizeHint() const
+{
+    return m_pixelSize + QSize(2 * m_padding, 2 * m_padding);
+}
+
+void MPrintableWidget::copyToClipboard()
+{
+    if (m_object)
+        m_object->copyToClipboard(m_zoom, 0.05);
+}
+
+void MPrintableWidget::saveSVG()
+{
+    QString const path = QFileDialog::getSaveFileName(this, tr("Save SVG File"), QStringLiteral("Image.svg"),
+                                                      tr("SVG Files (*.svg);;All Files (*.*)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        QMessageBox::warning(this, tr("Error"), tr("Could not write to file \"%1\".").arg(path),
+                             QMessageBox::Ok);
+        return;
+    }
+    QBuffer buffer;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(sizeHint());
+    generator.setViewBox(QRect(QPoint(0, 0), sizeHint()));
+    {
+        VnPainter painter(&generator);
+        drawTo(&painter, false, nullptr);
+    }
+    file.write(buffer.data());
+}
+
+void MPrintableWidget::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    VnPainter painter(this);
+    m_deviceResolution = painter.logicalDpiX();
+    QString text;
+    drawTo(&painter, true, &text);
+}
+
+void MPrintableWidget::wheelEvent(QWheelEvent* event)
+{
+    if (!m_userZoom) {
+        event->ignore();
+        return;
+    }
+    int const steps = event->angleDelta().y() / 120;
+    int const step = (event->modifiers() & Qt::ControlModifier) ? 100 : 25;
+    m_zoom = std::clamp(m_zoom + steps * step, 25, 1000);
+    updateSize();
+    update();
+    Q_EMIT zoomChanged(m_zoom);
+}
+
+void MPrintableWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton && m_userBoundingBox) {
+        m_drawBoundingBox = !m_drawBoundingBox;
+        update();
+        Q_EMIT drawBoundingBoxChanged(m_drawBoundingBox);
+        return;
+    }
+    if (event->button() == Qt::LeftButton && m_userDrag) {
+        m_panning = true;
+        grabMouse();
+        m_pressPosition = event->position().toPoint();
+        m_offsetAtPress = m_offset;
+        return;
+    }
+    event->ignore();
+}
+
+void MPrintableWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_panning) {
+        event->ignore();
+        return;
+    }
+    panTo(event->position());
+}
+
+void MPrintableWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_panning || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    panTo(event->position());
+    m_panning = false;
+    releaseMouse();
+}
+
+void MPrintableWidget::panTo(QPointF const& position)
+{
+    if (m_zoom <= 0 || m_deviceResolution <= 0)
+        return;
+    double const unitsPerPixel = 144000.0 / (double(m_zoom) * m_deviceResolution);
+    QPoint const now = position.toPoint();
+    m_offset = CPoint(m_offsetAtPress.x + int(std::trunc((now.x() - m_pressPosition.x()) * unitsPerPixel)),
+                      m_offsetAtPress.y - int(std::trunc((now.y() - m_pressPosition.y()) * unitsPerPixel)));
+    update();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/CPoint.h"
+
+#include <QFrame>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class MPrintable;
+class VnPainter;
+
+// Shows one printable object centred on a light panel at a zoom, with an optional outline of its size
+// box. Panning by dragging, zooming with the wheel and toggling the outline with a right click are
+// available when enabled (all off at first).
+class MPrintableWidget : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit MPrintableWidget(QWidget* parent = nullptr);
+    ~MPrintableWidget() override;
+
+    MPrintable* object() const { return m_object; }
+    int zoom() const { return m_zoom; }
+    bool drawBoundingBox() const { return m_drawBoundingBox; }
+    bool drawGrid() const { return m_drawGrid; }
+    CPoint offset() const { return m_offset; }
+
+    bool isUserDragEnabled() const { return m_userDrag; }
+    bool isUserDragZoom() const { return m_userZoom; }
+    bool isUserBoundingBox() const { return m_userBoundingBox; }
+    void enableUserDrag(bool on = true) { m_userDrag = on; }
+    void enableUserZoom(bool on = true) { m_userZoom = on; }
+    void enableUserBoundingBox(bool on = true) { m_userBoundingBox = on; }
+
+    // Sets the scale, measures the object and draws it centred on the painter's device (or, without
+    // one, on this widget's area). Returns the object's size in device pixels; sizeText, when given,
+    // receives the size box as text.
+    QSize drawTo(VnPainter* painter, bool applyOffset, QString* sizeText);
+    QSize sizeHint() const override;
+
+public Q_SLOTS:
+    // Shows the object without owning it: it must outlive its display. Null shows nothing.
+    void setObject(MPrintable* object);
+    void setZoom(int zoom = 100);
+    void setDrawBoundingBox(bool draw = true);
+    void setDrawGrid(bool draw = true);
+    // A bitmap at the zoom with a margin of 0.05 inch.
+    void copyToClipboard();
+    void saveSVG();
+
+Q_SIGNALS:
+    void sizeChanged(QString const& size);
+    void zoomChanged(int zoom);
+    void drawBoundingBoxChanged(bool draw);
+    void drawGridChanged(bool draw);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void updateSize();
+    void panTo(QPointF const& position);
+
+    MPrintable* m_object = nullptr; // not owned
+    int m_zoom = 100;
+    bool m_drawBoundingBox = false;
+    bool m_drawGrid = false;
+    bool m_userDrag = false;
+    bool m_userZoom = false;
+    bool m_userBoundingBox = false;
+    CPoint m_offset;             // panning, logical units (y upward)
+    int m_deviceResolution = 96; // refreshed at every paint
+    QSize m_pixelSize{50, 50};   // from the last measurement
+    int m_padding = 50;
+    bool m_panning = false;
+    QPoint m_pressPosition;
+    CPoint m_offsetAtPress;
+};
