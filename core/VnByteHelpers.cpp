@@ -1,5 +1,7 @@
 #include "core/VnByteHelpers.h"
 
+#include "core/VnRandom.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -65,7 +67,7 @@ QByteArray encryptHillCipher(const QByteArray& data, const QByteArray& key)
     const auto keyAt = [&](int row, int column) { return static_cast<unsigned char>(key[5 * row + column]); };
     const auto dataAt = [&](qsizetype i) {
         return i < data.size() ? static_cast<unsigned char>(data[i])
-                               : static_cast<unsigned char>(std::rand());
+                               : static_cast<unsigned char>(vnRand());
     };
 
     const qsizetype n = data.size();
@@ -77,7 +79,7 @@ QByteArray encryptHillCipher(const QByteArray& data, const QByteArray& key)
         v[1] = dataAt(i);
         v[2] = dataAt(i + 1);
         v[3] = dataAt(i + 2);
-        v[4] = static_cast<unsigned char>(std::rand());
+        v[4] = static_cast<unsigned char>(vnRand());
         for (int k = 0; k < 5; ++k) {
             unsigned sum = 0;
             for (int m = 0; m < 5; ++m)

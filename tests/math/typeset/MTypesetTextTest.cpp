@@ -3,6 +3,7 @@
 #include "core/CPoint.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetUnits.h"
+#include "math/typeset/TypesetTestSupport.h"
 #include "output/PaintTestSupport.h"
 #include "output/VnFontMetrics.h"
 #include "output/VnTextMetrics.h"
@@ -14,23 +15,6 @@
 #include <cmath>
 
 namespace {
-
-QFont fontOf(char const* family, int pixelSize)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-class ExportingScope
-{
-public:
-    ExportingScope()
-    {
-        setOnlineExportFlagReader([] { return true; });
-    }
-    ~ExportingScope() { setOnlineExportFlagReader(nullptr); }
-};
 
 QString const kIntegral(QChar(0x222B));
 

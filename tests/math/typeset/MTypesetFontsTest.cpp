@@ -1,29 +1,13 @@
 #include "math/typeset/MTypesetFonts.h"
 
+#include "math/typeset/TypesetTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QFont>
 #include <QThread>
 
 namespace {
-
-QFont fontOf(char const* family, int pixelSize)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-// Sets the online-export flag for the life of the object.
-class ExportingScope
-{
-public:
-    ExportingScope()
-    {
-        setOnlineExportFlagReader([] { return true; });
-    }
-    ~ExportingScope() { setOnlineExportFlagReader(nullptr); }
-};
 
 TEST(MTypesetFonts, SizeRules)
 {

@@ -1,0 +1,35 @@
+# Checks that the program keeps the static class record of every persistent class in the sources: a record
+# dropped by the linker would make documents naming that class unreadable.
+# Usage: cmake -DPROGRAM=<program> -DSOURCE_DIR=<repository root> -P ProgramClassRecords.cmake
+
+file(GLOB_RECURSE _sources ${SOURCE_DIR}/*.cpp)
+list(FILTER _sources EXCLUDE REGEX "/(build|tests)/")
+set(_classes "")
+foreach(source IN LISTS _sources)
+    file(STRINGS ${source} _lines REGEX "VN_IMPLEMENT_PERSISTENT[A-Z_]*\\(")
+    foreach(line IN LISTS _lines)
+        if(line MATCHES "VN_IMPLEMENT_PERSISTENT[A-Z_]*\\(([A-Za-z0-9_]+),")
+            list(APPEND _classes ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+endforeach()
+list(APPEND _classes CObject)
+list(REMOVE_DUPLICATES _classes)
+
+execute_process(COMMAND nm -C ${PROGRAM} OUTPUT_VARIABLE _symbols RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${PROGRAM}")
+endif()
+
+set(_missing "")
+foreach(cls IN LISTS _classes)
+    string(FIND "${_symbols}" " ${cls}::classRecord\n" _at)
+    if(_at EQUAL -1)
+        list(APPEND _missing ${cls})
+    endif()
+endforeach()
+list(LENGTH _classes _count)
+if(_missing)
+    message(FATAL_ERROR "class records missing from the program: ${_missing}")
+endif()
+message(STATUS "1 passed, 0 failed: ${_count} class records in the program")
