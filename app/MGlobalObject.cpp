@@ -1,6 +1,7 @@
 #include "app/MGlobalObject.h"
 
 #include "core/MObjectMap.h"
+#include "math/typeset/MTypesetFonts.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QSysInfo>
@@ -32,6 +33,7 @@ void MGlobalObject::init()
     vnSetLogFile(&m_logFile);
     m_logFile.installQtMessageHandler();
     logStartupInfo();
+    setOnlineExportFlagReader([] { return g.isOnlineExport(); });
 }
 
 void MGlobalObject::logStartupInfo()

@@ -6,6 +6,8 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <atomic>
+
 class QWidget;
 
 // The process-wide state of the program, reached through the one instance g: the product information and
@@ -31,10 +33,15 @@ public:
     QWidget* mainWindow() const { return m_mainWindow; }
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
 
+    // Set while an export to the online service runs; typesetting on worker threads reads it.
+    bool isOnlineExport() const { return m_onlineExport.load(std::memory_order_relaxed); }
+    void setOnlineExport(bool active) { m_onlineExport.store(active, std::memory_order_relaxed); }
+
 private:
     MProgramInfo m_programInfo;
     MLogFile m_logFile;
     QWidget* m_mainWindow = nullptr;
+    std::atomic<bool> m_onlineExport{false};
 };
 
 extern MGlobalObject g;

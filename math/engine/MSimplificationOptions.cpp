@@ -6,6 +6,6 @@ bool MSimplificationOptions::operator==(const MSimplificationOptions& other) con
            exponentOverTerms == other.exponentOverTerms && expandPowersOfSums == other.expandPowersOfSums &&
            exponentSimplifyMode == other.exponentSimplifyMode && depthBudget == other.depthBudget &&
            rationalExponents == other.rationalExponents &&
-           rationalizeDenominators == other.rationalizeDenominators && absOnEvenRoots == other.absOnEvenRoots &&
-           polynomialFactorMode == other.polynomialFactorMode;
+           rationalizeDenominators == other.rationalizeDenominators &&
+           absOnEvenRoots == other.absOnEvenRoots && polynomialFactorMode == other.polynomialFactorMode;
 }

@@ -38,8 +38,9 @@ const MSpecialVariable specialVariables[31] = {
 
 } // namespace
 
-const MSpecialVariable *findSpecialVariable(char code) {
-  if (code < 1 || code > 31)
-    return nullptr;
-  return &specialVariables[code - 1];
+const MSpecialVariable* findSpecialVariable(char code)
+{
+    if (code < 1 || code > 31)
+        return nullptr;
+    return &specialVariables[code - 1];
 }

@@ -13,87 +13,89 @@ class MMathObject;
 // theta, infinity, the Greek letters, blank, degree mark, ellipses, capital
 // delta, box), an integer power and an optional subscript, which the variable
 // owns. The unsubscripted letter e stands for Euler's number and code 1 for pi.
-class MVar {
+class MVar
+{
 public:
-  // The special symbol codes.
-  enum SpecialCode : char {
-    PI = 1,
-    THETA = 2,
-    INFINITY_SIGN = 3,
-    PHI = 22,
-    BLANK = 26,
-    DEGREES = 27,
-    ELLIPSIS = 28,
-    RAISEDELLIPSIS = 29,
-    CAPDELTA = 30,
-    BOX = 31
-  };
+    // The special symbol codes.
+    enum SpecialCode : char
+    {
+        PI = 1,
+        THETA = 2,
+        INFINITY_SIGN = 3,
+        PHI = 22,
+        BLANK = 26,
+        DEGREES = 27,
+        ELLIPSIS = 28,
+        RAISEDELLIPSIS = 29,
+        CAPDELTA = 30,
+        BOX = 31
+    };
 
-  MVar();
-  // Takes ownership of the subscript, which may be null.
-  MVar(char letter, long power, MMathObject *subscript);
-  // Owns a copy of the subscript.
-  MVar(char letter, long power, const MMathObject &subscript);
-  MVar(const MVar &other);
-  MVar(MVar &&other) noexcept;
-  MVar &operator=(const MVar &other);
-  MVar &operator=(MVar &&other) noexcept;
-  ~MVar();
+    MVar();
+    // Takes ownership of the subscript, which may be null.
+    MVar(char letter, long power, MMathObject* subscript);
+    // Owns a copy of the subscript.
+    MVar(char letter, long power, const MMathObject& subscript);
+    MVar(const MVar& other);
+    MVar(MVar&& other) noexcept;
+    MVar& operator=(const MVar& other);
+    MVar& operator=(MVar&& other) noexcept;
+    ~MVar();
 
-  // Clears the fields without deleting anything, for raw storage.
-  void initObject();
-  void resetAll();
+    // Clears the fields without deleting anything, for raw storage.
+    void initObject();
+    void resetAll();
 
-  char getLetter() const { return m_letter; }
-  void setLetter(char letter) { m_letter = letter; }
-  long getPower() const { return m_power; }
-  void setPower(long power) { m_power = power; }
-  MMathObject *getSubscript() const { return m_subscript; }
-  // Deletes the old subscript and takes ownership of the new one (may be null).
-  void setSubscript(MMathObject *subscript);
-  // The subscript's expression when it holds one, else null.
-  MExpression *getSubscriptExpression() const;
+    char getLetter() const { return m_letter; }
+    void setLetter(char letter) { m_letter = letter; }
+    long getPower() const { return m_power; }
+    void setPower(long power) { m_power = power; }
+    MMathObject* getSubscript() const { return m_subscript; }
+    // Deletes the old subscript and takes ownership of the new one (may be null).
+    void setSubscript(MMathObject* subscript);
+    // The subscript's expression when it holds one, else null.
+    MExpression* getSubscriptExpression() const;
 
-  bool isSpecialVariable() const { return isSpecialVariable(m_letter); }
-  static bool isSpecialVariable(char letter);
-  // The plain-text name of a special code ("PI", "THETA" ...); "?" for anything
-  // else.
-  static CString getSpecialVariableText(char letter);
+    bool isSpecialVariable() const { return isSpecialVariable(m_letter); }
+    static bool isSpecialVariable(char letter);
+    // The plain-text name of a special code ("PI", "THETA" ...); "?" for anything
+    // else.
+    static CString getSpecialVariableText(char letter);
 
-  void simplify(int mode);
-  void substitute(char letter, const MExpression &value, int bare);
-  bool eliminateDoubleNegatives();
-  bool containsExpressionType(int kind) const;
-  bool canManualEdit() const;
-  CString getManualEditFormat() const;
-  CString print() const;
-  CString getSubscriptShortForm() const;
-  CString getSubscriptText() const;
+    void simplify(int mode);
+    void substitute(char letter, const MExpression& value, int bare);
+    bool eliminateDoubleNegatives();
+    bool containsExpressionType(int kind) const;
+    bool canManualEdit() const;
+    CString getManualEditFormat() const;
+    CString print() const;
+    CString getSubscriptShortForm() const;
+    CString getSubscriptText() const;
 
-  // Typeset and MathJax forms.
-  QString getLetterText() const;
-  CString printToMathJax(MMathJax::Type type) const;
-  CString getMathJaxLetter(MMathJax::Type type) const;
-  CString getMathJaxSubscript(MMathJax::Type type) const;
-  CString getMathJaxExponent(MMathJax::Type type) const;
-  bool canGetForMathJax(MMathJax::Type type) const;
-  bool canBeSurroundedBySimpleTexParen() const;
-  bool hasShrinkingTeXCommand() const;
-  int numSignificantDigits() const;
-  int numDecimalPlaces() const;
+    // Typeset and MathJax forms.
+    QString getLetterText() const;
+    CString printToMathJax(MMathJax::Type type) const;
+    CString getMathJaxLetter(MMathJax::Type type) const;
+    CString getMathJaxSubscript(MMathJax::Type type) const;
+    CString getMathJaxExponent(MMathJax::Type type) const;
+    bool canGetForMathJax(MMathJax::Type type) const;
+    bool canBeSurroundedBySimpleTexParen() const;
+    bool hasShrinkingTeXCommand() const;
+    int numSignificantDigits() const;
+    int numDecimalPlaces() const;
 
 private:
-  char m_letter = 0;
-  long m_power = 0;
-  MMathObject *m_subscript = nullptr;
+    char m_letter = 0;
+    long m_power = 0;
+    MMathObject* m_subscript = nullptr;
 };
 
 // Same letter, and equal subscripts or none on both; the power does not take
 // part.
-bool areSameVariable(const MVar &a, const MVar &b);
+bool areSameVariable(const MVar& a, const MVar& b);
 // The same test against a letter and a subscript (null: the variable must have
 // none).
-bool areSameVariable(const MVar &v, char letter, MMathObject *subscript);
+bool areSameVariable(const MVar& v, char letter, MMathObject* subscript);
 
-CArchive &operator<<(CArchive &ar, MVar &v);
-CArchive &operator>>(CArchive &ar, MVar &v);
+CArchive& operator<<(CArchive& ar, MVar& v);
+CArchive& operator>>(CArchive& ar, MVar& v);

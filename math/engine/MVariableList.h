@@ -12,106 +12,101 @@ class QFont;
 // (SIMINIMIZE), which only reaches subscript expressions. Slots past the count
 // may still hold old factors; the list owns every slot and the subscripts in
 // them.
-class MVariableList : public MPrintable {
+class MVariableList : public MPrintable
+{
 public:
-  MVariableList();
-  MVariableList(const MVariableList &other);
-  MVariableList(MVariableList &&other) noexcept;
-  MVariableList &operator=(const MVariableList &other);
-  MVariableList &operator=(MVariableList &&other) noexcept;
-  ~MVariableList() override;
+    MVariableList();
+    MVariableList(const MVariableList& other);
+    MVariableList(MVariableList&& other) noexcept;
+    MVariableList& operator=(const MVariableList& other);
+    MVariableList& operator=(MVariableList&& other) noexcept;
+    ~MVariableList() override;
 
-  void emptyList();
-  void grow(int n);
-  void growTo(int n);
-  void append(const MVar &v);
-  // A copy of variable i; an empty variable out of range.
-  MVar operator[](int i) const;
-  // Variable i without copying; i must be in range.
-  const MVar &at(int i) const { return m_array[i]; }
-  // Leaves out an unsubscripted e and pi when asked; one pass without
-  // allocation.
-  int count(int skipE = 0, int skipPi = 0) const;
-  bool isSimplified() const { return m_simplified != 0; }
-  int capacity() const { return m_capacity; }
+    void emptyList();
+    void grow(int n);
+    void growTo(int n);
+    void append(const MVar& v);
+    // A copy of variable i; an empty variable out of range.
+    MVar operator[](int i) const;
+    // Variable i without copying; i must be in range.
+    const MVar& at(int i) const { return m_array[i]; }
+    // Leaves out an unsubscripted e and pi when asked; one pass without
+    // allocation.
+    int count(int skipE = 0, int skipPi = 0) const;
+    bool isSimplified() const { return m_simplified != 0; }
+    int capacity() const { return m_capacity; }
 
-  void simplify(int mode);
-  // Order-independent; unsimplified sides are compared through simplified
-  // copies.
-  bool operator==(const MVariableList &other) const;
-  bool operator!=(const MVariableList &other) const {
-    return !(*this == other);
-  }
+    void simplify(int mode);
+    // Order-independent; unsimplified sides are compared through simplified
+    // copies.
+    bool operator==(const MVariableList& other) const;
+    bool operator!=(const MVariableList& other) const { return !(*this == other); }
 
-  long getPower(MVar &v);
-  // Sets the power of the same variable (0 removes it) or appends it; false
-  // only when asked to remove an absent variable.
-  bool setPower(MVar &v);
-  bool setPower(char letter, long power);
-  MVariableList operator*(const MVariableList &b) const;
-  MVariableList &operator*=(const MVariableList &b);
-  friend void cancelGCF(MVariableList &a, MVariableList &b);
-  friend MVariableList GCF(MVariableList a, MVariableList b);
+    long getPower(MVar& v);
+    // Sets the power of the same variable (0 removes it) or appends it; false
+    // only when asked to remove an absent variable.
+    bool setPower(MVar& v);
+    bool setPower(char letter, long power);
+    MVariableList operator*(const MVariableList& b) const;
+    MVariableList& operator*=(const MVariableList& b);
+    friend void cancelGCF(MVariableList& a, MVariableList& b);
+    friend MVariableList GCF(MVariableList a, MVariableList b);
 
-  int getDegree(int skipE) const;
-  // The n-th root of every factor; false at the first power that n does not
-  // divide.
-  bool getRoot(int n, MVariableList &out) const;
-  MVar getMaxPower(int skipE) const;
-  // The letters, NUL-terminated, into the caller's array of at least count + 1
-  // characters.
-  int getVars(int &count, char *letters, int skipE, int skipPi);
-  // A new array (the caller owns it, released with delete[]) of copies; null
-  // when none remain.
-  MVar *getVarsEx(int &count, int skipE, int skipPi, int skipZero) const;
-  bool isOneVar(char letter, long power) const;
-  bool hasVarUnsimplified(char letter) const;
-  bool hasVarUnsimplified(const MVar &v) const;
-  bool hasVarUnsimplified(const MVar &v, int &position) const;
-  bool hasVariableWithSubscript() const;
-  // Every power even, so the product is not negative for real values.
-  bool isNonNegative() const;
-  bool canReduceRoot(int n);
-  // What completes every power to a multiple of n.
-  MVariableList computeFalseConjugate(int n) const;
-  void addNewVarsToList(const MVariableList &other);
-  bool deleteVar(char letter);
-  int substituteIntoSubscripts(char letter, const MExpression &value, int bare);
-  bool containsExpressionType(int kind) const;
-  unsigned getSignature() const;
-  // The typed form: x^2 y as "xxy", pi x as "PI*x".
-  CString print() const;
+    int getDegree(int skipE) const;
+    // The n-th root of every factor; false at the first power that n does not
+    // divide.
+    bool getRoot(int n, MVariableList& out) const;
+    MVar getMaxPower(int skipE) const;
+    // The letters, NUL-terminated, into the caller's array of at least count + 1
+    // characters.
+    int getVars(int& count, char* letters, int skipE, int skipPi);
+    // A new array (the caller owns it, released with delete[]) of copies; null
+    // when none remain.
+    MVar* getVarsEx(int& count, int skipE, int skipPi, int skipZero) const;
+    bool isOneVar(char letter, long power) const;
+    bool hasVarUnsimplified(char letter) const;
+    bool hasVarUnsimplified(const MVar& v) const;
+    bool hasVarUnsimplified(const MVar& v, int& position) const;
+    bool hasVariableWithSubscript() const;
+    // Every power even, so the product is not negative for real values.
+    bool isNonNegative() const;
+    bool canReduceRoot(int n);
+    // What completes every power to a multiple of n.
+    MVariableList computeFalseConjugate(int n) const;
+    void addNewVarsToList(const MVariableList& other);
+    bool deleteVar(char letter);
+    int substituteIntoSubscripts(char letter, const MExpression& value, int bare);
+    bool containsExpressionType(int kind) const;
+    unsigned getSignature() const;
+    // The typed form: x^2 y as "xxy", pi x as "PI*x".
+    CString print() const;
 
-  // Typeset and MathJax forms.
-  MTextSize PDOutput(VnPainter *painter, CPoint &point, QFont *font,
-                     int measureOnly) const;
-  CString printToMathJax(MMathJax::Type type) const;
-  bool canBeSurroundedBySimpleTexParen() const;
-  bool hasShrinkingTeXCommand() const;
-  int numSignificantDigits() const;
-  int numDecimalPlaces() const;
+    // Typeset and MathJax forms.
+    MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly) const;
+    CString printToMathJax(MMathJax::Type type) const;
+    bool canBeSurroundedBySimpleTexParen() const;
+    bool hasShrinkingTeXCommand() const;
+    int numSignificantDigits() const;
+    int numDecimalPlaces() const;
 
-  MTextSize PDOutput(VnPainter *painter, CPoint &point,
-                     int measureOnly) override;
-  bool canGetForMathJax(MMathJax::Type type) override;
-  QList<MExpression *> collectExpressions() const override;
-
-  friend CArchive &operator>>(CArchive &ar, MVariableList &list);
+    MTextSize PDOutput(VnPainter* painter, CPoint& point, int measureOnly) override;
+    bool canGetForMathJax(MMathJax::Type type) override;
+    QList<MExpression*> collectExpressions() const override;
 
 private:
-  // Index of the same variable, or -1.
-  int find(const MVar &v) const;
-  void removeAt(int index);
-  void removeZeroPowers();
+    // Index of the same variable, or -1.
+    int find(const MVar& v) const;
+    void removeAt(int index);
+    void removeZeroPowers();
 
-  int m_capacity = 0;
-  int m_count = 0;
-  MVar *m_array = nullptr;
-  int m_simplified = 1;
+    int m_capacity = 0;
+    int m_count = 0;
+    MVar* m_array = nullptr;
+    int m_simplified = 1;
 };
 
-void cancelGCF(MVariableList &a, MVariableList &b);
+void cancelGCF(MVariableList& a, MVariableList& b);
 MVariableList GCF(MVariableList a, MVariableList b);
 
-CArchive &operator<<(CArchive &ar, MVariableList &list);
-CArchive &operator>>(CArchive &ar, MVariableList &list);
+CArchive& operator<<(CArchive& ar, MVariableList& list);
+CArchive& operator>>(CArchive& ar, MVariableList& list);

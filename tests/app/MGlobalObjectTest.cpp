@@ -1,4 +1,5 @@
 #include "app/MGlobalObject.h"
+#include "math/typeset/MTypesetFonts.h"
 
 #include "core/CRuntimeClass.h"
 #include "core/MLogFileTestSupport.h"
@@ -128,6 +129,19 @@ TEST(MGlobalObjectTest, InitPointsTheLogAtTheDataFolderAndWritesTheStartupLines)
     EXPECT_TRUE(unstamped(lines[8]).startsWith("(I) Current CPU architecture: "));
     EXPECT_TRUE(unstamped(lines[9]).startsWith("(W) routed 1"));
     EXPECT_EQ(unstamped(lines[10]), "(!) through the hook");
+}
+
+TEST(MGlobalObjectTest, TypesetReadsTheOnlineExportFlagOfG)
+{
+    StartupSandbox sandbox;
+    ClassMapSnapshot snapshot;
+    MGlobalObject object;
+    object.init();
+
+    g.setOnlineExport(true);
+    EXPECT_TRUE(isOnlineExportActive());
+    g.setOnlineExport(false);
+    EXPECT_FALSE(isOnlineExportActive());
 }
 
 TEST(MGlobalObjectTest, DestructionReleasesTheClassMapAndUnplugsTheLog)

@@ -692,24 +692,13 @@ TEST(MNumber, ArchiveRoundTripOfRandomNumbers)
 TEST(MNumber, ArchiveReaderSurvivesDamagedBytes)
 {
     std::mt19937 random(4242);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::uniform_int_distribution<int> length(0, 24);
     const QByteArray valid = storeBytes([&](CArchive& ar) {
         MNumber a = fraction(-3, 4);
         MNumber b(0.5, 1);
         ar << a << b;
     });
     for (int k = 0; k < 5000; ++k) {
-        QByteArray bytes;
-        if (k % 2 == 0) {
-            bytes = valid.left(length(random));
-            if (!bytes.isEmpty())
-                bytes[byte(random) % bytes.size()] = static_cast<char>(byte(random));
-        } else {
-            const int n = length(random);
-            for (int i = 0; i < n; ++i)
-                bytes.append(static_cast<char>(byte(random)));
-        }
+        const QByteArray bytes = damagedCopy(valid, random);
         MNumber number;
         try {
             loadBytes(bytes, [&](CArchive& ar) { ar >> number >> number; });

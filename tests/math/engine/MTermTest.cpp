@@ -83,6 +83,32 @@ TEST(MTerm, ConstructionAndStatus)
     EXPECT_TRUE(t.isSimplified());
 }
 
+TEST(MTerm, StatusRules)
+{
+    MTerm t(5L);
+    t.setCoef(MNumber(5L, 0));
+    EXPECT_EQ(t.getStatus(), TSUNSIMPLIFIED);
+    EXPECT_EQ((-t).getStatus(), TSUNSIMPLIFIED); // negation copies the status
+    t.simplify(604);
+    EXPECT_EQ((-t).getStatus(), TSSIMPLIFIED);
+    MTerm parsed;
+    ASSERT_TRUE(parsed.parse("7"));
+    EXPECT_EQ(parsed.getStatus(), TSUNSIMPLIFIED);
+    EXPECT_EQ((MTerm("2x") * MTerm("3")).getStatus(), TSSIMPLIFIED);
+    MTerm product("2x");
+    product *= MTerm("x");
+    EXPECT_EQ(product.getStatus(), TSSIMPLIFIED);
+    MTerm eliminated("2x");
+    eliminated.eliminateAllButRealCoef();
+    EXPECT_EQ(eliminated.getStatus(), TSUNSIMPLIFIED);
+    // Any status but 40 counts as not simplified, and simplify ends in 40.
+    MTerm odd(3L);
+    odd.setStatus(0);
+    EXPECT_FALSE(odd.isSimplified());
+    odd.simplify(604);
+    EXPECT_TRUE(odd.isSimplified());
+}
+
 TEST(MTerm, SimplifyFoldsPowersOfI)
 {
     struct Row
@@ -342,9 +368,7 @@ TEST(MTerm, ArchiveReaderSurvivesDamagedBytes)
     const QByteArray valid = storeBytes([&](CArchive& ar) { ar << sample; });
     std::mt19937 random(777);
     for (int k = 0; k < 3000; ++k) {
-        QByteArray bytes = valid.left(static_cast<int>(random() % (valid.size() + 1)));
-        for (int flips = static_cast<int>(random() % 4); flips > 0 && !bytes.isEmpty(); --flips)
-            bytes[static_cast<int>(random() % bytes.size())] = static_cast<char>(random() & 0xFF);
+        const QByteArray bytes = damagedCopy(valid, random);
         MTerm t;
         try {
             loadBytes(bytes, [&](CArchive& ar) { ar >> t; });

@@ -359,16 +359,8 @@ TEST(MVariableList, ArchiveReaderSurvivesDamagedBytes)
     MVariableList sample = list({subscripted('x', 2, "n-1"), var('y', 1)});
     const QByteArray valid = storeBytes([&](CArchive& ar) { ar << sample; });
     std::mt19937 random(31337);
-    std::uniform_int_distribution<int> byte(0, 255);
     for (int k = 0; k < 3000; ++k) {
-        QByteArray bytes = valid.left(static_cast<int>(random() % (valid.size() + 1)));
-        for (int flips = static_cast<int>(random() % 3); flips > 0 && !bytes.isEmpty(); --flips)
-            bytes[static_cast<int>(random() % bytes.size())] = static_cast<char>(byte(random));
-        if (k % 5 == 0) {
-            bytes.clear();
-            for (int i = static_cast<int>(random() % 40); i > 0; --i)
-                bytes.append(static_cast<char>(byte(random)));
-        }
+        const QByteArray bytes = damagedCopy(valid, random);
         MVariableList l;
         try {
             loadBytes(bytes, [&](CArchive& ar) { ar >> l; });

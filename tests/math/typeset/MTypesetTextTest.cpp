@@ -111,6 +111,29 @@ TEST(MTypesetText, QtModeDrawsUprightOnThePage)
     EXPECT_EQ(inkBelow, 0);
 }
 
+TEST(MTypesetText, LoneSurrogatesMeasureAsThemselves)
+{
+    QString const lone = QStringLiteral("a") + QChar(0xD835) + QStringLiteral("b") + QChar(0xDC00);
+    QFont const font = fontOf("vorn-solvenna-1", 240);
+    VnPainter sinkPainter(static_cast<VnPaintSink*>(nullptr), 1, 1);
+    CPoint point(0, 0);
+    // The surrogates have no glyphs in the built-in face, so only "a" and "b" advance.
+    MTextSize const box = appendToPD(&sinkPainter, font, lone, point, 0);
+    EXPECT_EQ(box.width(), VnFontMetrics(font).horizontalAdvance(QStringLiteral("ab")));
+    EXPECT_EQ(box.height(), 274);
+
+    QImage image(50, 50, QImage::Format_ARGB32);
+    VnPainter qt(&image);
+    prepareOutputPD(&qt, 0, 1.0);
+    CPoint qtPoint(0, -300);
+    MTextSize const qtBox = appendToPD(&qt, font, lone, qtPoint, 0);
+    EXPECT_EQ(qtPoint.x, qtBox.width());
+    QFont stretched = font;
+    CPoint stretchPoint(0, 0);
+    appendToPDStretched(&qt, &stretched, QString(QChar(0xDC00)), stretchPoint, MTextSize(0, 900, 100), 1, 0,
+                        20, 3);
+}
+
 TEST(MTypesetText, SpaceWidth)
 {
     VnPainter painter(static_cast<VnPaintSink*>(nullptr), 1, 1);

@@ -1,0 +1,378 @@
+#include "math/engine/MExpression.h"
+
+#include "core/VnNumeric.h"
+#include "math/engine/MSimplificationOptions.h"
+#include "math/engine/MVariableList.h"
+
+#include <memory>
+
+namespace {
+
+// How term leaves are simplified by termSimplify.
+constexpr int termLeafMode = 605;
+// The context in which a rewrite finishes its result with factoring.
+constexpr int factoringContext = 800;
+// A power is multiplied out into copies of its base only up to this exponent, so that typed text such as
+// x^999999999 cannot ask for a billion nodes.
+constexpr long maxSimpleExponent = 64;
+
+bool isTermOfValue(const MExpression* e, const MTerm& value)
+{
+    return e && e->type == ETTERM && e->term == value;
+}
+
+// The node becomes a term of the given value and loses its children.
+void becomeNumber(MExpression& e, long value)
+{
+    MExpression number(value);
+    number.status = ESUNSIMPLIFIED;
+    e.becomeExpression(&number);
+}
+
+// The node turns into its child at index.
+void becomeOwnChild(MExpression& e, int index)
+{
+    std::unique_ptr<MExpression> child(e.children[index]);
+    e.children.remove(index);
+    e.becomeExpression(child.get());
+}
+
+} // namespace
+
+int MExpression::basicSimplify()
+{
+    if (type == ETILLEGAL)
+        return 0;
+    for (int i = 0; i < children.count(); ++i) {
+        if (children[i])
+            children[i]->basicSimplify();
+    }
+    switch (type) {
+    case ETSUM:
+        absorbSameOperation();
+        addLikeChildren();
+        addLikeChildren();
+        checkForZeroChild();
+        checkForOnlyChild();
+        break;
+    case ETPRODUCT:
+        checkForOnlyChild();
+        if (type != ETPRODUCT)
+            break;
+        absorbSameOperation();
+        if (checkForZeroChild() && type != ETPRODUCT)
+            break;
+        multiplyTermChildren();
+        checkForUnitChild();
+        checkForOnlyChild();
+        break;
+    case ETQUOTIENT:
+        checkForUnitChild();
+        checkForZeroChild();
+        checkForNumberDivision();
+        break;
+    case ETPOWER:
+        checkForSpecialPowers();
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+int MExpression::checkForNumberDivision()
+{
+    if (type != ETQUOTIENT || children.count() != 2)
+        return 0;
+    const MExpression* numerator = children[0];
+    const MExpression* denominator = children[1];
+    if (!numerator || !denominator || numerator->type != ETTERM || denominator->type != ETTERM ||
+        !numerator->term.isNumber(1, 1) || !denominator->term.isNumber(1, 1))
+        return 0;
+    if (numerator->term.getCoef().getType() != MNumber::Decimal &&
+        denominator->term.getCoef().getType() != MNumber::Decimal)
+        return 0;
+    MTerm quotient;
+    if (denominator->term.getCoef().isZero()) {
+        quotient = MTerm(numerator->term.getCoef() / denominator->term.getCoef());
+    } else if (!divideAny(numerator->term, denominator->term, quotient)) {
+        // pi or e in the denominator alone: the caller asked for one decimal, so divide the values.
+        double top = 0;
+        double bottom = 0;
+        if (!numerator->term.asDecimal(top, 0, 0) || !denominator->term.asDecimal(bottom, 0, 0) ||
+            !isFinite(top / bottom))
+            return 0;
+        quotient = MTerm(MNumber(top / bottom, 0));
+    }
+    MExpression result(quotient);
+    becomeExpression(&result);
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    return 1;
+}
+
+int MExpression::termSimplify()
+{
+    if (type == ETILLEGAL)
+        return 0;
+    for (int i = 0; i < children.count(); ++i) {
+        if (children[i])
+            children[i]->termSimplify();
+    }
+    if (type == ETTERM)
+        term.simplify(termLeafMode);
+    return 1;
+}
+
+bool MExpression::isValueUnsimplified(long v) const
+{
+    return type == ETTERM && term.isValueUnsimplified(v);
+}
+
+bool MExpression::isNumber(int piIsNumber, int eIsNumber) const
+{
+    return type == ETTERM && term.isNumber(piIsNumber, eIsNumber);
+}
+
+bool MExpression::isInteger(long& out) const
+{
+    return type == ETTERM && term.isNumber(0, 0) && !term.isImaginary() && term.isInteger(out);
+}
+
+bool MExpression::changeType(int newType)
+{
+    if (type == newType)
+        return false;
+    type = newType;
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    return true;
+}
+
+bool MExpression::hasFunction(int kind, int withVariable) const
+{
+    if (type == kind) {
+        if (!withVariable)
+            return true;
+        MVariableList variables;
+        helpCountVarsFast(variables);
+        // A match without a variable hides everything below it.
+        return variables.count(1, 1) > 0;
+    }
+    for (int i = 0; i < children.count(); ++i) {
+        if (children[i] && children[i]->hasFunction(kind, withVariable))
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::beginsWithMinus() const
+{
+    const MExpression* node = this;
+    while (node && (node->type == ETPRODUCT || node->type == ETQUOTIENT))
+        node = node->children[0];
+    return node && node->type == ETTERM && node->term.getCoef() < g_Num_0;
+}
+
+bool MExpression::hasAnyVars(int imaginaryCounts) const
+{
+    if (type == ETTERM)
+        return term.hasAnyVars(imaginaryCounts);
+    for (int i = 0; i < children.count(); ++i) {
+        if (children[i] && children[i]->hasAnyVars(imaginaryCounts))
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::hasChildWithType(int kind) const
+{
+    return children.countType(kind) > 0;
+}
+
+void MExpression::resetStatuses()
+{
+    status = ESUNSIMPLIFIED;
+}
+
+int MExpression::absorbSameOperation()
+{
+    if ((type != ETSUM && type != ETPRODUCT && type != ETCOMPOSE) || !hasChildWithType(type))
+        return 0;
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    bool earlierMatrix = false;
+    for (int i = 0; i < children.count();) {
+        MExpression* child = children[i];
+        const bool hasMatrix = type == ETPRODUCT && child && child->containsType(ETMATRIX);
+        // Matrix products do not commute, so a nested product with a matrix keeps its grouping behind
+        // another.
+        const bool splice = child && child->type == type && !(hasMatrix && earlierMatrix);
+        earlierMatrix = earlierMatrix || hasMatrix;
+        if (!splice) {
+            ++i;
+            continue;
+        }
+        const int inserted = child->children.count();
+        children.replaceWithChildren(i);
+        child->children.emptyList();
+        delete child;
+        i += inserted;
+    }
+    return 1;
+}
+
+int MExpression::addLikeChildren()
+{
+    if (type != ETSUM || children.count() < 2)
+        return 0;
+    bool changed = false;
+    for (int i = 0; i + 1 < children.count(); ++i) {
+        MExpression* target = children[i];
+        if (!target || target->type != ETTERM)
+            continue;
+        for (int j = i + 1; j < children.count(); ++j) {
+            MExpression* other = children[j];
+            if (!other || other->type != ETTERM || !areLike(target->term, other->term) ||
+                !addOptimized(target->term, other->term))
+                continue;
+            target->status = ESUNSIMPLIFIED;
+            target->sizeValid = 0;
+            delete other;
+            children.makeChildNull(j);
+            changed = true;
+        }
+    }
+    if (changed) {
+        children.removeAllNullChildren();
+        status = ESUNSIMPLIFIED;
+        sizeValid = 0;
+    }
+    return changed ? 1 : 0;
+}
+
+int MExpression::checkForZeroChild()
+{
+    if (children.count() < 2)
+        return 0;
+    int index = children.count() - 1;
+    while (index >= 0 && !isTermOfValue(children[index], g_TermNum_0))
+        --index;
+    if (index < 0)
+        return 0;
+    if (type == ETSUM) {
+        children.deleteAt(index);
+    } else if (type == ETQUOTIENT && index == 1) {
+        destroyTree();
+        return 1;
+    } else if (containsType(ETMATRIX)) {
+        return 0;
+    } else if (type == ETPRODUCT || type == ETQUOTIENT) {
+        becomeNumber(*this, 0);
+    } else {
+        return 0;
+    }
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    return 1;
+}
+
+int MExpression::checkForUnitChild()
+{
+    int index = children.count() - 1;
+    while (index >= 0 && !isTermOfValue(children[index], g_TermNum_1))
+        --index;
+    if (index < 0)
+        return 0;
+    if (type == ETPRODUCT && children.count() > 1)
+        children.deleteAt(index);
+    else if (type == ETQUOTIENT && index == 1)
+        becomeOwnChild(*this, 0);
+    else
+        return 0;
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    return 1;
+}
+
+int MExpression::checkForOnlyChild()
+{
+    if ((type != ETSUM && type != ETPRODUCT) || children.count() != 1 || !children[0])
+        return 0;
+    becomeOwnChild(*this, 0);
+    return 1;
+}
+
+int MExpression::multiplyTermChildren()
+{
+    if (type != ETPRODUCT || children.count() < 2)
+        return 0;
+    int first = 0;
+    while (first < children.count() - 1 && !(children[first] && children[first]->type == ETTERM))
+        ++first;
+    if (first == children.count() - 1)
+        return 0;
+    MExpression* target = children[first];
+    bool changed = false;
+    for (int j = first + 1; j < children.count();) {
+        MExpression* other = children[j];
+        if (!other || other->type != ETTERM) {
+            ++j;
+            continue;
+        }
+        target->term *= other->term;
+        children.deleteAt(j);
+        changed = true;
+    }
+    if (changed) {
+        target->status = ESUNSIMPLIFIED;
+        target->sizeValid = 0;
+        status = ESUNSIMPLIFIED;
+        sizeValid = 0;
+    }
+    return changed ? 1 : 0;
+}
+
+int MExpression::checkForSpecialPowers()
+{
+    if (type != ETPOWER || children.count() < 2)
+        return 0;
+    const bool baseZero = isTermOfValue(children[0], g_TermNum_0);
+    const bool baseOne = isTermOfValue(children[0], g_TermNum_1);
+    const bool exponentZero = isTermOfValue(children[1], g_TermNum_0);
+    const bool exponentOne = isTermOfValue(children[1], g_TermNum_1);
+    if (baseZero && exponentZero)
+        destroyTree();
+    else if (exponentZero || baseOne)
+        becomeNumber(*this, 1);
+    else if (baseZero)
+        becomeNumber(*this, 0);
+    else if (exponentOne)
+        becomeOwnChild(*this, 0);
+    else
+        return 0;
+    return 1;
+}
+
+int MExpression::applySimpleExponent(int context, MSimplificationOptions* options)
+{
+    if (type != ETPOWER || children.count() != 2 || !children[0] || !children[1])
+        return 0;
+    MExpression* base = children[0];
+    MExpression* exponent = children[1];
+    if (options && !options->expandPowersOfSums && base->type == ETSUM && !exponent->isValueUnsimplified(1))
+        return 0;
+    long n = 0;
+    if (base->type == ETABS || !exponent->isInteger(n) || n <= 0 || n > maxSimpleExponent)
+        return 0;
+    children.deleteAt(1);
+    for (long i = 1; i < n; ++i)
+        children.append(new MExpression(*base));
+    type = ETPRODUCT;
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    // Factoring finishes the result in the factoring context; until it exists, both contexts simplify.
+    (void)context;
+    simplify(options);
+    return 1;
+}

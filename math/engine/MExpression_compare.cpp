@@ -1,0 +1,207 @@
+#include "math/engine/MExpression.h"
+
+#include "core/VnNumeric.h"
+#include "math/engine/MExpressionArithmetic.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector2D.h"
+#include "math/objects/MExpVector3D.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/objects/MVectorVar.h"
+
+#include <vector>
+
+namespace {
+
+template <typename T>
+bool bothEqual(const T* a, const T* b)
+{
+    return a && b && *a == *b;
+}
+
+bool isValueObjectLeaf(const MExpression& e)
+{
+    return e.type != ETTERM && e.isLeafNode();
+}
+
+// Leaves of the same type compare their value objects; exact asks integrals to compare their trees.
+bool leafObjectsEqual(const MExpression& a, const MExpression& b, bool exact)
+{
+    switch (a.type) {
+    case ETMATRIX:
+        return bothEqual(a.matrix, b.matrix);
+    case ETSUMMATION:
+        return bothEqual(a.summation, b.summation);
+    case ETEVALUATION:
+        return bothEqual(a.evaluation, b.evaluation);
+    case ETINTEGRAL:
+        if (exact)
+            return a.integral && b.integral && a.integral->treeEqualExact(*b.integral);
+        return bothEqual(a.integral, b.integral);
+    case ETVECTORVAR:
+        return bothEqual(a.vectorVar, b.vectorVar);
+    case ETVECTOR2D:
+        return bothEqual(a.vector2D, b.vector2D);
+    case ETVECTOR3D:
+        return bothEqual(a.vector3D, b.vector3D);
+    default:
+        return false;
+    }
+}
+
+bool childEqual(const MExpression* a, const MExpression* b)
+{
+    return a && b && *a == *b;
+}
+
+// -1 from the left, 1 from the right, 0 two-sided.
+int limitSide(const MExpression& limit)
+{
+    if (limit.children.count() < 4 || !limit.children[3])
+        return 0;
+    if (*limit.children[3] == g_ExpNum_Neg_1)
+        return -1;
+    return *limit.children[3] == g_ExpNum_1 ? 1 : 0;
+}
+
+// Powers of numbers with only e and pi as letters compare by value, so 2^(1/2) equals 8^(1/6).
+bool equalNumericPowers(const MExpression& a, const MExpression& b, bool& equal)
+{
+    if (a.type != ETPOWER || b.type != ETPOWER || a.countVars(1, 1) != 0 || b.countVars(1, 1) != 0)
+        return false;
+    double left = 0;
+    double right = 0;
+    equal = a.asDecimal(left, 0, 0) && b.asDecimal(right, 0, 0) && areEqual(left, right, 4);
+    return true;
+}
+
+// The cheap tests that need no simplification; true when they decided, with the answer in equal.
+bool decidedWithoutSimplifying(const MExpression& a, const MExpression& b, bool& equal)
+{
+    if (a.type == ETTERM && b.type == ETTERM) {
+        equal = a.term == b.term;
+        return true;
+    }
+    if (a.treeEqualExact(b)) {
+        equal = true;
+        return true;
+    }
+    return equalNumericPowers(a, b, equal);
+}
+
+// Both sides are simplified: their structure decides.
+bool structurallyEqual(const MExpression& a, const MExpression& b)
+{
+    if (a.type == ETLAGRANGE && b.type == ETLAGRANGE) {
+        if (!childEqual(a.children[0], b.children[0]) || !childEqual(a.children[1], b.children[1]))
+            return false;
+        return a.children.count() != 3 || b.children.count() != 3 || childEqual(a.children[2], b.children[2]);
+    }
+    if (a.type != b.type || a.children.count() != b.children.count() || a.type < ETSUM || a.type > ETNORM)
+        return false;
+    if (isValueObjectLeaf(a))
+        return leafObjectsEqual(a, b, false);
+    switch (a.type) {
+    case ETSUM:
+    case ETPRODUCT:
+        return checkChildrenMatch(a, b);
+    case ETQUOTIENT:
+    case ETPOWER:
+    case ETROOT:
+    case ETLOG:
+        return childEqual(a.children[0], b.children[0]) && childEqual(a.children[1], b.children[1]);
+    case ETTERM:
+        return a.term == b.term;
+    case ETABS:
+        return childEqual(a.children[0], b.children[0]);
+    case ETLIMIT:
+        return limitsAreOfSameType(a, b) && childEqual(a.children[0], b.children[0]) &&
+               childEqual(a.children[1], b.children[1]) && childEqual(a.children[2], b.children[2]);
+    case ETCOMBINATION: {
+        if (!childEqual(a.children[0], b.children[0]) || !b.children[0] || !b.children[1])
+            return false;
+        if (childEqual(a.children[1], b.children[1]))
+            return true;
+        // comb(n, r) equals comb(n, n - r).
+        const MExpression complement = *b.children[0] - *b.children[1];
+        return a.children[1] && *a.children[1] == complement;
+    }
+    default:
+        return checkChildrenMatchWithSameOrder(a, b);
+    }
+}
+
+} // namespace
+
+bool checkChildrenMatch(const MExpression& a, const MExpression& b)
+{
+    const int n = a.children.count();
+    if (n != b.children.count())
+        return false;
+    std::vector<bool> used(static_cast<std::size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+        int match = 0;
+        while (match < n && (used[match] || !childEqual(a.children[i], b.children[match])))
+            ++match;
+        if (match == n)
+            return false;
+        used[match] = true;
+    }
+    return true;
+}
+
+bool checkChildrenMatchWithSameOrder(const MExpression& a, const MExpression& b)
+{
+    if (a.children.count() != b.children.count())
+        return false;
+    for (int i = 0; i < a.children.count(); ++i) {
+        if (!childEqual(a.children[i], b.children[i]))
+            return false;
+    }
+    return true;
+}
+
+bool limitsAreOfSameType(const MExpression& a, const MExpression& b)
+{
+    return a.type == ETLIMIT && b.type == ETLIMIT && limitSide(a) == limitSide(b);
+}
+
+bool MExpression::treeEqualExact(const MExpression& other) const
+{
+    if (type != other.type || type == ETILLEGAL)
+        return false;
+    if (type == ETTERM)
+        return term == other.term;
+    if (isValueObjectLeaf(*this))
+        return leafObjectsEqual(*this, other, true);
+    if (children.count() != other.children.count())
+        return false;
+    for (int i = 0; i < children.count(); ++i) {
+        if (!children[i] || !other.children[i] || !children[i]->treeEqualExact(*other.children[i]))
+            return false;
+    }
+    return true;
+}
+
+bool MExpression::operator==(const MExpression& other) const
+{
+    bool equal = false;
+    if (decidedWithoutSimplifying(*this, other, equal))
+        return equal;
+    const bool thisSimplified = status == ESSIMPLIFIED;
+    const bool otherSimplified = other.status == ESSIMPLIFIED;
+    if (thisSimplified && otherSimplified)
+        return structurallyEqual(*this, other);
+    // A side already simplified is used as it is, so comparing many candidates with one simplified
+    // answer simplifies only the candidates.
+    MExpression left(*this);
+    MExpression right(other);
+    if (!thisSimplified)
+        left.simplify(nullptr);
+    if (!otherSimplified)
+        right.simplify(nullptr);
+    if (decidedWithoutSimplifying(left, right, equal))
+        return equal;
+    return structurallyEqual(left, right);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "math/objects/MExpressionPartsObject.h"
+
+// An evaluation bar: a function evaluated at a point (style 1) or from a lower to an upper bound
+// (style 2). An evaluation missing a part compares equal to any other.
+class MEvaluation : public MExpressionPartsObject
+{
+public:
+    enum Style
+    {
+        atPoint = 1,
+        betweenBounds = 2
+    };
+
+    MEvaluation();
+    // Typed text "eval [f] at [a]" or "eval [f] from [a] to [b]" (outer brackets optional); text of
+    // another form leaves the evaluation empty.
+    explicit MEvaluation(const char* text);
+    MEvaluation(const MExpression& function, const MExpression& lower, const MExpression& upper);
+    MEvaluation(const MExpression& function, const MExpression& point, int style);
+
+    void Serialize(CArchive& ar) override;
+
+    int getStyle() const { return m_style; }
+    bool isValid() const;
+    bool isCompletelyValid() const;
+    const MExpression* getFunction() const { return part(0); }
+    const MExpression* getLower() const { return part(1); }
+    const MExpression* getUpper() const { return part(2); }
+    CString print() const { return getManualEditFormat(); }
+    // "eval(f, a)" or "eval(f, a, b)".
+    CString getManualEditFormat() const;
+    bool operator==(const MEvaluation& other) const;
+
+private:
+    int m_style = atPoint;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/CObject.h"
+#include "core/CString.h"
+
+#include <memory>
+#include <vector>
+
+class MExpression;
+
+// Common part of the value objects that hold a fixed number of optional expressions (limits, bodies,
+// bounds): copying, the archive record, and the queries that visit every part. A missing part is null.
+class MExpressionPartsObject : public CObject
+{
+public:
+    explicit MExpressionPartsObject(int partCount);
+    MExpressionPartsObject(const MExpressionPartsObject& other);
+    MExpressionPartsObject& operator=(const MExpressionPartsObject& other);
+    ~MExpressionPartsObject() override;
+
+    // Per part a presence flag, then the expression record when present.
+    void Serialize(CArchive& ar) override;
+
+    bool containsExpressionType(int kind) const;
+    // The largest value over the present parts; false when one has none.
+    bool getMaxValue(double& out) const;
+    void resetSizeData();
+    bool eliminateDoubleNegatives();
+
+    // Value-object texts contain expression texts that may again contain value objects; each text
+    // constructor holds a guard so that nesting beyond what typed math needs is refused instead of
+    // exhausting the stack.
+    class NestingGuard
+    {
+    public:
+        NestingGuard();
+        ~NestingGuard();
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+        bool tooDeep() const { return m_tooDeep; }
+
+    private:
+        bool m_tooDeep;
+    };
+
+    // The position of word (ignoring case) at or after from, outside brackets and parentheses; -1 when
+    // it does not occur there.
+    static int findWord(const CString& text, const char* word, int from);
+    // The text parsed as an expression after removing one pair of square brackets around it; null when
+    // it is not a valid expression.
+    static std::unique_ptr<MExpression> parsePart(const CString& text);
+
+protected:
+    const MExpression* part(int i) const { return m_parts[static_cast<std::size_t>(i)].get(); }
+    void setPart(int i, std::unique_ptr<MExpression> value);
+    void setPart(int i, const MExpression& value);
+    void clearParts();
+    // All parts present, and each completely valid.
+    bool allPresent() const;
+    bool allCompletelyValid() const;
+    // The present parts pairwise equal (a part missing on both sides is equal).
+    bool partsEqual(const MExpressionPartsObject& other) const;
+    // "[" + the part's plain text + "]"; empty for a missing part.
+    CString bracketed(int i) const;
+
+private:
+    std::vector<std::unique_ptr<MExpression>> m_parts;
+};

@@ -1,0 +1,220 @@
+#include "math/objects/MMatrix.h"
+
+#include "core/CArchive.h"
+#include "core/MArchiveException.h"
+#include "core/VnText.h"
+#include "math/objects/MExpressionPartsObject.h"
+
+namespace {
+
+// Larger than any matrix a worksheet shows; guards the reader and the text constructor against sizes
+// that would only exhaust memory.
+constexpr int maxDimension = 100;
+
+// The comma-separated items of text (outside brackets, parentheses and quotes).
+std::vector<CString> splitItems(const CString& text)
+{
+    std::vector<CString> items;
+    int start = 0;
+    for (;;) {
+        const int comma = getNextArgumentCommaPos(text, start - 1);
+        if (comma < 0) {
+            items.push_back(text.Mid(start));
+            return items;
+        }
+        items.push_back(text.Mid(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+// The text without its outer square brackets; false when it is not wrapped in one matching pair.
+bool unwrap(const CString& text, CString& inner)
+{
+    const int n = text.GetLength();
+    if (n < 2 || text[0] != '[' || text[n - 1] != ']')
+        return false;
+    int depth = 0;
+    for (int i = 0; i < n; ++i) {
+        if (text[i] == '[')
+            ++depth;
+        else if (text[i] == ']' && --depth == 0 && i != n - 1)
+            return false;
+    }
+    inner = text.Mid(1, n - 2);
+    return true;
+}
+
+} // namespace
+
+MMatrix::MMatrix(int rows, int columns)
+{
+    if (rows <= 0 || columns <= 0 || rows > maxDimension || columns > maxDimension)
+        return;
+    m_rows = rows;
+    m_columns = columns;
+    m_entries.resize(static_cast<std::size_t>(rows * columns));
+}
+
+MMatrix::MMatrix(const char* text)
+{
+    MExpressionPartsObject::NestingGuard guard;
+    if (guard.tooDeep() || !text)
+        return;
+    CString compact = text;
+    compact.Remove(' ');
+    CString body;
+    if (!unwrap(compact, body))
+        return;
+    std::vector<MExpression> entries;
+    int columns = 0;
+    const std::vector<CString> rows = splitItems(body);
+    if (static_cast<int>(rows.size()) > maxDimension)
+        return;
+    for (const CString& row : rows) {
+        CString rowBody;
+        if (!unwrap(row, rowBody))
+            return;
+        const std::vector<CString> items = splitItems(rowBody);
+        if (columns == 0)
+            columns = static_cast<int>(items.size());
+        if (static_cast<int>(items.size()) != columns || columns > maxDimension)
+            return;
+        for (const CString& item : items) {
+            if (item.IsEmpty())
+                return;
+            MExpression entry(static_cast<const char*>(item));
+            if (!entry.isValid())
+                return;
+            entries.push_back(std::move(entry));
+        }
+    }
+    m_rows = static_cast<int>(rows.size());
+    m_columns = columns;
+    m_entries = std::move(entries);
+}
+
+MMatrix::~MMatrix() = default;
+
+void MMatrix::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << static_cast<unsigned>(m_rows) << static_cast<unsigned>(m_columns)
+           << static_cast<unsigned>(m_determinant ? 1 : 0);
+        for (MExpression& entry : m_entries)
+            ar << entry;
+        return;
+    }
+    unsigned rows = 0;
+    unsigned columns = 0;
+    unsigned determinant = 0;
+    ar >> rows >> columns >> determinant;
+    if (rows > maxDimension || columns > maxDimension || (rows == 0) != (columns == 0))
+        MArchiveCreateObjectFailed().raise();
+    *this = MMatrix(static_cast<int>(rows), static_cast<int>(columns));
+    m_determinant = determinant != 0;
+    for (MExpression& entry : m_entries) {
+        if (ar.HasRunOut())
+            MArchiveCreateObjectFailed().raise();
+        ar >> entry;
+    }
+}
+
+MExpression* MMatrix::getEntry(int row, int column)
+{
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns)
+        return nullptr;
+    return &m_entries[static_cast<std::size_t>(row * m_columns + column)];
+}
+
+const MExpression* MMatrix::getEntry(int row, int column) const
+{
+    return const_cast<MMatrix*>(this)->getEntry(row, column);
+}
+
+bool MMatrix::setEntry(int row, int column, const MExpression& value)
+{
+    MExpression* entry = getEntry(row, column);
+    if (!entry)
+        return false;
+    *entry = value;
+    return true;
+}
+
+bool MMatrix::isCompletelyValid() const
+{
+    if (!isValid())
+        return false;
+    for (const MExpression& entry : m_entries) {
+        if (!entry.isCompletelyValid())
+            return false;
+    }
+    return true;
+}
+
+CString MMatrix::print() const
+{
+    CString text = m_determinant ? "det([" : "[";
+    for (int r = 0; r < m_rows; ++r) {
+        text += r == 0 ? "[" : ", [";
+        for (int c = 0; c < m_columns; ++c) {
+            if (c > 0)
+                text += ", ";
+            text += getEntry(r, c)->print();
+        }
+        text += "]";
+    }
+    text += m_determinant ? "])" : "]";
+    return text;
+}
+
+bool MMatrix::operator==(const MMatrix& other) const
+{
+    if (m_rows != other.m_rows || m_columns != other.m_columns || m_determinant != other.m_determinant)
+        return false;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (!(m_entries[i] == other.m_entries[i]))
+            return false;
+    }
+    return true;
+}
+
+bool MMatrix::containsExpressionType(int kind) const
+{
+    for (const MExpression& entry : m_entries) {
+        if (entry.containsType(kind))
+            return true;
+    }
+    return false;
+}
+
+bool MMatrix::getMaxValue(double& out) const
+{
+    for (const MExpression& entry : m_entries) {
+        double value = 0;
+        if (!entry.getMaxValue(value))
+            return false;
+        if (value > out)
+            out = value;
+    }
+    return true;
+}
+
+void MMatrix::resetSizeData()
+{
+    for (MExpression& entry : m_entries)
+        entry.resetSizeData();
+}
+
+void MMatrix::setOutputOption(int code)
+{
+    for (MExpression& entry : m_entries)
+        entry.setOutputOption(code, 0);
+}
+
+bool MMatrix::eliminateDoubleNegatives()
+{
+    bool changed = false;
+    for (MExpression& entry : m_entries)
+        changed = entry.eliminateDoubleNegatives() || changed;
+    return changed;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/CObject.h"
+#include "core/CString.h"
+#include "math/engine/MExpression.h"
+
+#include <vector>
+
+// A rectangular matrix of expressions, optionally shown as its determinant. An empty matrix (no rows) is
+// not valid.
+class MMatrix : public CObject
+{
+public:
+    MMatrix() = default;
+    MMatrix(int rows, int columns);
+    // Typed text such as [[a, b], [c, d]]; spaces are ignored. Text of another form gives an invalid matrix.
+    explicit MMatrix(const char* text);
+    MMatrix(const MMatrix& other) = default;
+    MMatrix& operator=(const MMatrix& other) = default;
+    ~MMatrix() override;
+
+    void Serialize(CArchive& ar) override;
+
+    int getRows() const { return m_rows; }
+    int getColumns() const { return m_columns; }
+    // The entry, or null out of range.
+    MExpression* getEntry(int row, int column);
+    const MExpression* getEntry(int row, int column) const;
+    bool setEntry(int row, int column, const MExpression& value);
+    bool isDeterminant() const { return m_determinant; }
+    void setDeterminant(bool determinant) { m_determinant = determinant; }
+
+    bool isValid() const { return m_rows > 0 && m_columns > 0; }
+    bool isCompletelyValid() const;
+    CString print() const;
+    bool operator==(const MMatrix& other) const;
+    bool operator!=(const MMatrix& other) const { return !(*this == other); }
+    bool containsExpressionType(int kind) const;
+    bool getMaxValue(double& out) const;
+    void resetSizeData();
+    void setOutputOption(int code);
+    bool eliminateDoubleNegatives();
+
+private:
+    int m_rows = 0;
+    int m_columns = 0;
+    bool m_determinant = false;
+    // Row by row.
+    std::vector<MExpression> m_entries;
+};

@@ -1,0 +1,120 @@
+#include "math/engine/MExpression.h"
+
+#include "ExpressionTestSupport.h"
+#include "math/engine/MExpressionArithmetic.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MExpression limit(const MExpression& function, int side)
+{
+    MExpression e(ETLIMIT, new MExpression("x"), new MExpression(0));
+    e.children.append(new MExpression(function));
+    if (side != 0)
+        e.children.append(new MExpression(side));
+    return e;
+}
+
+MExpression illegal()
+{
+    MExpression e;
+    e.destroyTree();
+    return e;
+}
+
+TEST(MExpressionCompare, MathematicalEquality)
+{
+    const MExpression x("x");
+    struct Row
+    {
+        const char* name;
+        MExpression a;
+        MExpression b;
+        bool equal;
+    };
+    const Row rows[] = {
+        {"terms", MExpression("2x"), MExpression("2x"), true},
+        {"sum order", MExpression("2x + 3"), MExpression("3 + 2x"), true},
+        {"sum needing simplification", MExpression("x + x"), MExpression("2x"), true},
+        {"different sums", MExpression("x + 1"), MExpression("x + 2"), false},
+        {"product order", MExpression("y") * fn(ETSIN, x), fn(ETSIN, x) * MExpression("y"), true},
+        {"sin x and sin y", fn(ETSIN, x), fn(ETSIN, MExpression("y")), false},
+        {"sin x and cos x", fn(ETSIN, x), fn(ETCOS, x), false},
+        {"numeric powers", MExpression(2) ^ (MExpression(1) / MExpression(2)),
+         MExpression(8) ^ (MExpression(1) / MExpression(6)), true},
+        {"different numeric powers", MExpression(2) ^ (MExpression(1) / MExpression(2)),
+         MExpression(3) ^ (MExpression(1) / MExpression(2)), false},
+        {"undefined numeric powers", MExpression(0) ^ MExpression(-1), MExpression(0) ^ MExpression(-1),
+         true},
+        {"comb(n, r) and comb(n, n - r)", fn(ETCOMBINATION, MExpression(5), MExpression(2)),
+         fn(ETCOMBINATION, MExpression(5), MExpression(3)), true},
+        {"comb with other r", fn(ETCOMBINATION, MExpression(5), MExpression(1)),
+         fn(ETCOMBINATION, MExpression(5), MExpression(3)), false},
+        {"perm is ordered", fn(ETPERMUTATION, MExpression(5), MExpression(2)),
+         fn(ETPERMUTATION, MExpression(5), MExpression(3)), false},
+        {"limit from the left vs two-sided", limit(x, -1), limit(x, 0), false},
+        {"limits from the right", limit(x, 1), limit(x, 1), true},
+        {"odd fourth children are two-sided", limit(x, 5), limit(x, 7), true},
+        {"a fourth child makes another count", limit(x, 5), limit(x, 0), false},
+        {"illegal nodes", illegal(), illegal(), false},
+        {"quotients", MExpression("x") / MExpression(2), MExpression("x") / MExpression(2), true},
+        {"absolute values", fn(ETABS, MExpression("x + x")), fn(ETABS, MExpression("2x")), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.a == row.b, row.equal);
+        EXPECT_EQ(row.b == row.a, row.equal);
+        EXPECT_EQ(row.a != row.b, !row.equal);
+    }
+}
+
+TEST(MExpressionCompare, ExactTreeEquality)
+{
+    struct Row
+    {
+        const char* name;
+        MExpression a;
+        MExpression b;
+        bool equal;
+    };
+    const Row rows[] = {
+        {"same tree", MExpression("x + 1"), MExpression("x + 1"), true},
+        {"order matters", MExpression("x + 1"), MExpression("1 + x"), false},
+        {"no simplification", MExpression("x + x"), MExpression("2x"), false},
+        {"illegal nodes", illegal(), illegal(), false},
+        {"types differ", fn(ETSIN, MExpression("x")), fn(ETCOS, MExpression("x")), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.a.treeEqualExact(row.b), row.equal);
+    }
+    MExpression withOptions("x + 1");
+    withOptions.setOutputOption(MSCROSS, 0);
+    withOptions.status = ESSIMPLIFIED;
+    EXPECT_TRUE(withOptions.treeEqualExact(MExpression("x + 1"))) << "options and status do not count";
+}
+
+TEST(MExpressionCompare, ComparisonLeavesOperandsAlone)
+{
+    const MExpression a("x + x");
+    const MExpression b("2x");
+    ASSERT_TRUE(a == b);
+    EXPECT_EQ(a.type, ETSUM);
+    EXPECT_EQ(a.status, ESUNSIMPLIFIED);
+}
+
+TEST(MExpressionCompare, ChildMatchingHelpers)
+{
+    const MExpression ab = MExpression("a") + MExpression("b");
+    const MExpression ba = MExpression("b") + MExpression("a");
+    const MExpression aa = MExpression("a") + MExpression("a");
+    EXPECT_TRUE(checkChildrenMatch(ab, ba));
+    EXPECT_FALSE(checkChildrenMatchWithSameOrder(ab, ba));
+    EXPECT_FALSE(checkChildrenMatch(aa, ab)) << "each child of the other is used once";
+    EXPECT_FALSE(checkChildrenMatch(ab, ab + MExpression("c")));
+    EXPECT_TRUE(limitsAreOfSameType(limit(MExpression("x"), 0), limit(MExpression("y"), 0)));
+    EXPECT_FALSE(limitsAreOfSameType(ab, ab));
+}
+
+} // namespace

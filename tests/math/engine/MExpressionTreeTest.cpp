@@ -1,0 +1,237 @@
+#include "ExpressionTestSupport.h"
+
+#include "math/engine/MIntegerPolynomial.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVector2D.h"
+#include "math/objects/MExpVector3D.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+#include "math/objects/MVectorVar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MExpression x()
+{
+    return MExpression("x");
+}
+
+MExpression limitOf(const MExpression& function, int side)
+{
+    MExpression limit(ETLIMIT, new MExpression(x()), new MExpression(0));
+    limit.children.append(new MExpression(function));
+    if (side != 0)
+        limit.children.append(new MExpression(side));
+    return limit;
+}
+
+MExpression nodeWith(int type, std::initializer_list<MExpression> children)
+{
+    MExpression node(type, nullptr);
+    node.children.emptyList();
+    for (const MExpression& child : children)
+        node.children.append(new MExpression(child));
+    return node;
+}
+
+} // namespace
+
+TEST(MExpressionTree, Constructors)
+{
+    EXPECT_EQ(MExpression().status, ESSIMPLIFIED);
+    EXPECT_EQ(MExpression(0.5).status, ESSIMPLIFIED);
+    EXPECT_EQ(printed(MExpression(0.5)), "0.5");
+    EXPECT_FALSE(MExpression(1.0 / 0.0).isValid());
+    EXPECT_EQ(MExpression(MTerm(3L)).status, ESUNSIMPLIFIED);
+    EXPECT_EQ(MExpression(MNumber(3L, 0)).status, ESUNSIMPLIFIED);
+    EXPECT_EQ(MExpression(3).status, ESSIMPLIFIED);
+
+    const MExpression matrix(MMatrix("[[1, 2], [3, 4]]"));
+    EXPECT_EQ(matrix.getType(), ETMATRIX);
+    EXPECT_EQ(matrix.status, ESUNSIMPLIFIED);
+    ASSERT_NE(matrix.matrix, nullptr);
+    EXPECT_EQ(matrix.summation, nullptr);
+    EXPECT_EQ(MExpression(MSummation()).getType(), ETSUMMATION);
+    EXPECT_EQ(MExpression(MEvaluation()).getType(), ETEVALUATION);
+    EXPECT_EQ(MExpression(MIntegral()).getType(), ETINTEGRAL);
+    EXPECT_EQ(MExpression(MVectorVar("v")).getType(), ETVECTORVAR);
+    EXPECT_EQ(MExpression(MExpVector2D()).getType(), ETVECTOR2D);
+    EXPECT_EQ(MExpression(MExpVector3D()).getType(), ETVECTOR3D);
+}
+
+TEST(MExpressionTree, FromIntegerPolynomial)
+{
+    const MIntegerPolynomial sparse(5L, 0L, 2L, 0L);
+    EXPECT_EQ(printed(MExpression(sparse, 'x', 0)), "5xxx + 2x");
+    EXPECT_EQ(printed(MExpression(sparse, 'x', 1)), "2x + 5xxx");
+    const MExpression descending(sparse, 'x', 0);
+    EXPECT_EQ(descending.getType(), ETSUM);
+    EXPECT_EQ(descending.status, ESSIMPLIFIED);
+    EXPECT_EQ(descending.children[0]->status, ESSIMPLIFIED);
+
+    const MExpression single(MIntegerPolynomial(7L, 0L, 0L), 'x', 0);
+    EXPECT_EQ(single.getType(), ETTERM);
+    EXPECT_EQ(printed(single), "7xx");
+    const MExpression constant(MIntegerPolynomial(0L, -4L), 'y', 1);
+    EXPECT_EQ(printed(constant), "-4");
+    const MExpression zero(MIntegerPolynomial(0L, 0L), 'x', 1);
+    EXPECT_TRUE(zero.term.isValueUnsimplified(0));
+    EXPECT_EQ(MExpression(MIntegerPolynomial(), 'x', 1).getType(), ETTERM);
+}
+
+TEST(MExpressionTree, LeafCopiesAreIndependent)
+{
+    MExpression source(MMatrix("[[1, 2], [3, 4]]"));
+    MExpression copy(source);
+    ASSERT_NE(copy.matrix, source.matrix);
+    copy.matrix->setEntry(0, 0, MExpression(9));
+    EXPECT_EQ(printed(source), "[[1, 2], [3, 4]]");
+    EXPECT_EQ(printed(copy), "[[9, 2], [3, 4]]");
+
+    // copySelf reuses a leaf object the destination already has.
+    MExpression target(MMatrix("[[5]]"));
+    MMatrix* kept = target.matrix;
+    target.destroyTree();
+    source.copySelf(&target);
+    EXPECT_EQ(target.matrix, kept);
+    EXPECT_EQ(printed(target), "[[1, 2], [3, 4]]");
+
+    MExpression assigned(MSummation("[sum from [n = 1] to [3] of [n]]"));
+    assigned = source;
+    EXPECT_EQ(assigned.getType(), ETMATRIX);
+    assigned = assigned;
+    EXPECT_EQ(printed(assigned), "[[1, 2], [3, 4]]");
+}
+
+TEST(MExpressionTree, MovesTakeLeavesAndChildren)
+{
+    MExpression source{MIntegral(x())};
+    MIntegral* leaf = source.integral;
+    MExpression moved(std::move(source));
+    EXPECT_EQ(moved.integral, leaf);
+    EXPECT_EQ(source.integral, nullptr);
+
+    MExpression target(MMatrix("[[1]]"));
+    target = std::move(moved);
+    EXPECT_EQ(target.getType(), ETINTEGRAL);
+    EXPECT_EQ(target.integral, leaf);
+    EXPECT_EQ(target.matrix, nullptr) << "the old leaf object is released";
+    EXPECT_EQ(moved.integral, nullptr);
+
+    MExpression sum = x() + MExpression(2);
+    MExpression* firstChild = sum.children[0];
+    MExpression takenOver(std::move(sum));
+    EXPECT_EQ(takenOver.children[0], firstChild);
+    EXPECT_EQ(sum.children.count(), 0);
+}
+
+TEST(MExpressionTree, InPlaceEdits)
+{
+    MExpression sum = x() + (MExpression(2) * x());
+    MExpression* root = &sum;
+    sum.becomeChild(1);
+    EXPECT_EQ(root->getType(), ETPRODUCT);
+    EXPECT_EQ(printed(*root), "2x");
+    sum.becomeChild(7);
+    EXPECT_EQ(printed(sum), "2x");
+
+    MExpression vectorNode(MExpVector2D(MExpression(1), MExpression(2)));
+    MExpression holder = MExpression(3) * vectorNode;
+    holder.becomeChild(1);
+    EXPECT_EQ(holder.getType(), ETVECTOR2D);
+    ASSERT_NE(holder.vector2D, nullptr);
+    EXPECT_EQ(printed(holder), "vector(1, 2)");
+
+    MExpression first = x() + MExpression(1);
+    first.status = ESSIMPLIFIED;
+    first.inheritChildren(new MExpression(MExpression(2) + MExpression(3)));
+    EXPECT_EQ(first.children.count(), 4);
+    EXPECT_EQ(first.status, ESUNSIMPLIFIED);
+
+    MExpression withLeaf(MMatrix("[[1]]"));
+    withLeaf.resetLeafPointers();
+    EXPECT_EQ(withLeaf.matrix, nullptr);
+    EXPECT_EQ(printed(withLeaf), "UNKNOWN TYPE OF NODE.  E6656.");
+
+    MExpression tree = x() + MExpression(1);
+    EXPECT_TRUE(tree.destroyTree());
+    EXPECT_EQ(tree.getType(), ETILLEGAL);
+    EXPECT_EQ(tree.children.count(), 0);
+    EXPECT_EQ(printed(tree), "Illegal expression 62.7");
+}
+
+TEST(MExpressionTree, DebugText)
+{
+    struct Row
+    {
+        const char* name;
+        MExpression e;
+        const char* printed;
+    };
+    const Row rows[] = {
+        {"x + -2y", nodeWith(ETSUM, {x(), MExpression("-2y")}), "x - 2y"},
+        {"x squared", x() ^ MExpression(2), "(x) ^ 2"},
+        {"two to the x", MExpression(2) ^ x(), "2 ^ x"},
+        {"negative base", MExpression(-2) ^ x(), "(-2) ^ x"},
+        {"power exponent", MExpression(2) ^ (x() ^ MExpression(2)), "2 ^ ((x) ^ 2)"},
+        {"abs", fn(ETABS, x()), "|x|"},
+        {"root", fn(ETROOT, MExpression(3), x()), "root(3, x)"},
+        {"log", fn(ETLOG, MExpression(10), x()), "log(10, x)"},
+        {"sine", fn(ETSIN, x()), "sin(x)"},
+        {"secant", fn(ETSEC, x()), "sec(x)"},
+        {"cosecant", fn(ETCSC, x()), "csc(x)"},
+        {"inverse secant", fn(ETASEC, x()), "asec(x)"},
+        {"inverse cosecant", fn(ETACSC, x()), "acsc(x)"},
+        {"arctangent", fn(ETATAN, x()), "atan(x)"},
+        {"limit from the right", limitOf(x() ^ MExpression(2), 1),
+         "lim(x --> 0 from the right of ((x) ^ 2))"},
+        {"limit from the left", limitOf(x(), -1), "lim(x --> 0 from the left of x)"},
+        {"two-sided limit", limitOf(x(), 0), "lim(x --> 0 of x)"},
+        {"compose", nodeWith(ETCOMPOSE, {MExpression("f"), MExpression("g")}), "compose(f, g)"},
+        {"lagrange", nodeWith(ETLAGRANGE, {MExpression(2), MExpression("f")}), "lagrange(2, f)"},
+        {"leibniz", nodeWith(ETLEIBNIZ, {MExpression(1), MExpression("y"), x()}), "leibniz(1, y, x)"},
+        {"greatest integer", fn(ETGREATESTINTEGER, x()), "int(x)"},
+        {"factorial", fn(ETFACTORIAL, MExpression(5)), "factorial(5)"},
+        {"permutation", fn(ETPERMUTATION, MExpression(5), MExpression(2)), "perm(5, 2)"},
+        {"combination", fn(ETCOMBINATION, MExpression(5), MExpression(2)), "comb(5, 2)"},
+        {"norm", fn(ETNORM, MExpression("v")), "norm(v)"},
+        {"matrix", MExpression(MMatrix("[[1, 2]]")), "[[1, 2]]"},
+        {"vector", MExpression(MExpVector3D(MExpression(1), x(), MExpression(3))), "vector(1, x, 3)"},
+        {"vector variable", MExpression(MVectorVar("v")), "v"},
+        {"unparsed", nodeWith(ETUNPARSED, {}), "UNKNOWN TYPE OF NODE.  E6656."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(printed(row.e), row.printed);
+    }
+}
+
+TEST(MExpressionTree, SizesAndCounts)
+{
+    const MExpression sum = MExpression("2x") + MExpression("3y");
+    EXPECT_EQ(MExpression("2x").size(), MExpression("2x").term.size());
+    EXPECT_EQ(sum.size(), 1 + MExpression("2x").size() + MExpression("3y").size());
+    EXPECT_EQ(MExpression(MMatrix("[[1]]")).size(), -1);
+    EXPECT_EQ((MExpression("x") + MExpression("y") + MExpression("e")).countVars(0, 0), 3);
+    EXPECT_EQ((MExpression("x") + MExpression("y") + MExpression("e")).countVars(1, 0), 2);
+}
+
+TEST(MExpressionTree, OutputOptionsReachMatricesAndChildren)
+{
+    MExpression sines = sin(x()) + sin(MExpression("2x"));
+    sines.setOutputOption(TURADIANS, 0);
+    EXPECT_EQ(sines.trigUnits, TURADIANS);
+    EXPECT_EQ(sines.children[1]->trigUnits, TURADIANS);
+    EXPECT_EQ(sines.children[1]->children[0]->trigUnits, TURADIANS);
+    sines.setOutputOption(500, 0);
+    EXPECT_EQ(sines.divisionStyle, DSFRACTIONBAR);
+    sines.setOutputOption(DSDIVIDESIGN, 1);
+    EXPECT_EQ(sines.divisionStyle, DSDIVIDESIGN);
+    EXPECT_EQ(sines.children[0]->divisionStyle, DSFRACTIONBAR);
+
+    MExpression matrix(MMatrix("[[x, 1]]"));
+    matrix.setOutputOption(MSCROSS, 0);
+    EXPECT_EQ(matrix.matrix->getEntry(0, 0)->multiplicationSign, MSCROSS);
+}
