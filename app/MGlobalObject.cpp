@@ -1,6 +1,7 @@
 #include "app/MGlobalObject.h"
 
 #include "core/MObjectMap.h"
+#include "math/typeset/MMathJax.h"
 #include "math/typeset/MTypesetFonts.h"
 
 #include <QtCore/QByteArray>
@@ -28,6 +29,7 @@ MGlobalObject::~MGlobalObject()
 void MGlobalObject::init()
 {
     m_programInfo.init();
+    MMathJax::initMathJaxData();
 
     m_logFile.setPath(MLogFile::getPathToLogDirectory() + "debug.log");
     vnSetLogFile(&m_logFile);

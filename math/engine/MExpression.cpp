@@ -21,6 +21,10 @@
 
 const MExpression g_ExpNum_0(0L);
 const MExpression g_ExpNum_1(1L);
+const MExpression g_ExpNum_2(2L);
+const MExpression g_ExpNum_3(3L);
+const MExpression g_ExpNum_4(4L);
+const MExpression g_ExpNum_10(10L);
 const MExpression g_ExpNum_Neg_1(-1L);
 const MExpression g_ExpVar_e(MTerm('e', 1));
 const MExpression g_ExpVar_i(MTerm(MNumber(1L, 1)));

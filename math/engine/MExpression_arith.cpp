@@ -92,17 +92,17 @@ bool trigValue(int type, double a, bool degrees, double& out)
         out = c;
         return true;
     case ETTAN:
-        out = s / c;
-        return !nearZero(c);
     case ETSEC:
-        out = 1.0 / c;
-        return !nearZero(c);
+        if (nearZero(c))
+            return false;
+        out = type == ETTAN ? s / c : 1.0 / c;
+        return true;
     case ETCSC:
-        out = 1.0 / s;
-        return !nearZero(s);
     case ETCOT:
-        out = c / s;
-        return !nearZero(s);
+        if (nearZero(s))
+            return false;
+        out = type == ETCSC ? 1.0 / s : c / s;
+        return true;
     default:
         return false;
     }
@@ -347,7 +347,7 @@ bool MExpression::asDecimal(double& out, char letter, double value) const
     case ETQUOTIENT:
         defined = a && b && a->asDecimal(first, letter, value) && b->asDecimal(second, letter, value) &&
                   !nearZero(second);
-        out = first / second;
+        out = defined ? first / second : 0.0;
         break;
     case ETPOWER:
         defined = a && b && a->asDecimal(first, letter, value) && b->asDecimal(second, letter, value) &&
@@ -367,7 +367,7 @@ bool MExpression::asDecimal(double& out, char letter, double value) const
     case ETLOG:
         defined = a && b && a->asDecimal(first, letter, value) && b->asDecimal(second, letter, value) &&
                   first > 0 && !areEqual(first, 1.0, 4) && second > 0;
-        out = std::log(second) / std::log(first);
+        out = defined ? std::log(second) / std::log(first) : 0.0;
         break;
     case ETGREATESTINTEGER:
         defined = a && a->asDecimal(first, letter, value);

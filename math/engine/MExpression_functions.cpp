@@ -3,11 +3,6 @@
 #include <utility>
 #include <vector>
 
-const MExpression g_ExpNum_2(2L);
-const MExpression g_ExpNum_3(3L);
-const MExpression g_ExpNum_4(4L);
-const MExpression g_ExpNum_10(10L);
-
 MExpression createUnaryFunctionTree(int type, const MExpression& argument)
 {
     return MExpression(type, new MExpression(argument));

@@ -17,6 +17,8 @@ constexpr int quotientOfSumsMode = 600;
 constexpr int sumOfQuotientsMode = 603;
 // The context in which a rewrite finishes its result with factoring.
 constexpr int factoringContext = 800;
+// A term leaf takes the replacement at most this many times.
+constexpr int maxReplacements = 64;
 
 // A copy brought to the form of a simplification mode, with the original's trigonometric units on every
 // node.
@@ -312,10 +314,14 @@ bool MExpression::substitute(const MExpression& pattern, const MExpression& repl
             pattern.term.isValueUnsimplified(-1))
             return false;
         const MTerm divisor = pattern.term;
+        if (divisor.getCoef().isZero())
+            return false;
         const MExpression factor(replacement);
         int k = 0;
         MTerm quotient;
-        while (dividesEvenly(term, divisor) && divideEvenly(term, divisor, quotient)) {
+        // A division that changes nothing (0 divided by anything) would repeat forever.
+        while (k < maxReplacements && dividesEvenly(term, divisor) && divideEvenly(term, divisor, quotient) &&
+               !(quotient == term)) {
             term = quotient;
             ++k;
         }

@@ -1,4 +1,5 @@
 #include "app/MGlobalObject.h"
+#include "math/typeset/MMathJax.h"
 #include "math/typeset/MTypesetFonts.h"
 
 #include "core/CRuntimeClass.h"
@@ -131,13 +132,14 @@ TEST(MGlobalObjectTest, InitPointsTheLogAtTheDataFolderAndWritesTheStartupLines)
     EXPECT_EQ(unstamped(lines[10]), "(!) through the hook");
 }
 
-TEST(MGlobalObjectTest, TypesetReadsTheOnlineExportFlagOfG)
+TEST(MGlobalObjectTest, InitPlugsInTheTypesettingData)
 {
     StartupSandbox sandbox;
     ClassMapSnapshot snapshot;
     MGlobalObject object;
     object.init();
 
+    EXPECT_FALSE(MMathJax::g_AsciiMathCommandsSorted.isEmpty());
     g.setOnlineExport(true);
     EXPECT_TRUE(isOnlineExportActive());
     g.setOnlineExport(false);

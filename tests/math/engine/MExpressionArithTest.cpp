@@ -3,6 +3,7 @@
 #include "ExpressionTestSupport.h"
 #include "core/VnNumeric.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "math/objects/MExpVector2D.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,8 @@ TEST(MExpressionArith, NumericValues)
         {"greatest integer 4", fn(ETGREATESTINTEGER, MExpression(4)), true, 4},
         {"absolute value", fn(ETABS, MExpression(-3)), true, 3},
         {"norm of a number", fn(ETNORM, MExpression(3)), false, 0},
+        {"norm of a vector", fn(ETNORM, MExpression(MExpVector2D(MExpression(3), MExpression(-4)))), true, 5},
+        {"vector itself", MExpression(MExpVector2D(MExpression(3), MExpression(4))), false, 0},
         {"limit", MExpression(ETLIMIT, new MExpression(x), new MExpression(0)), false, 0},
         {"illegal", MExpression("(("), false, 0},
         {"x without a value", MExpression(2) * x + MExpression(1), false, 0},

@@ -2,8 +2,12 @@
 
 #include "ExpressionTestSupport.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "math/objects/MExpVector2D.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
 
 namespace {
 
@@ -14,6 +18,11 @@ MExpression limit(const MExpression& function, int side)
     if (side != 0)
         e.children.append(new MExpression(side));
     return e;
+}
+
+MExpression vector(const MExpression& a, const MExpression& b)
+{
+    return MExpression(MExpVector2D(a, b));
 }
 
 MExpression illegal()
@@ -59,6 +68,10 @@ TEST(MExpressionCompare, MathematicalEquality)
         {"a fourth child makes another count", limit(x, 5), limit(x, 0), false},
         {"illegal nodes", illegal(), illegal(), false},
         {"quotients", MExpression("x") / MExpression(2), MExpression("x") / MExpression(2), true},
+        {"equal vectors", vector(MExpression(1), MExpression("x + x")),
+         vector(MExpression(1), MExpression("2x")), true},
+        {"different vectors", vector(MExpression(1), MExpression(2)), vector(MExpression(2), MExpression(1)),
+         false},
         {"absolute values", fn(ETABS, MExpression("x + x")), fn(ETABS, MExpression("2x")), true},
     };
     for (const Row& row : rows) {
@@ -83,6 +96,8 @@ TEST(MExpressionCompare, ExactTreeEquality)
         {"order matters", MExpression("x + 1"), MExpression("1 + x"), false},
         {"no simplification", MExpression("x + x"), MExpression("2x"), false},
         {"illegal nodes", illegal(), illegal(), false},
+        {"same vectors", vector(MExpression(1), MExpression(2)), vector(MExpression(1), MExpression(2)),
+         true},
         {"types differ", fn(ETSIN, MExpression("x")), fn(ETCOS, MExpression("x")), false},
     };
     for (const Row& row : rows) {
@@ -115,6 +130,48 @@ TEST(MExpressionCompare, ChildMatchingHelpers)
     EXPECT_FALSE(checkChildrenMatch(ab, ab + MExpression("c")));
     EXPECT_TRUE(limitsAreOfSameType(limit(MExpression("x"), 0), limit(MExpression("y"), 0)));
     EXPECT_FALSE(limitsAreOfSameType(ab, ab));
+}
+
+} // namespace
+
+namespace {
+
+// Whatever simplification decides, expressions called equal must have equal values everywhere.
+TEST(MExpressionCompare, EqualExpressionsHaveEqualValues)
+{
+    const MExpression candidates[] = {
+        MExpression("2x + 3"),
+        MExpression("3 + 2x"),
+        MExpression("x + x + 3"),
+        MExpression("2(x + 1) + 1"),
+        MExpression("x * 2"),
+        MExpression("x + x"),
+        MExpression("(x + 1) - (x - 1)"),
+        MExpression(2),
+        MExpression("4/2"),
+        MExpression("x^2"),
+        MExpression("x * x"),
+        MExpression("2x + 4"),
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> point(-5.0, 5.0);
+    for (const MExpression& a : candidates) {
+        for (const MExpression& b : candidates) {
+            if (!(a == b))
+                continue;
+            SCOPED_TRACE(printed(a) + " == " + printed(b));
+            for (int k = 0; k < 4; ++k) {
+                const double x = point(random);
+                double va = 0;
+                double vb = 0;
+                ASSERT_TRUE(a.asDecimal(va, 'x', x));
+                ASSERT_TRUE(b.asDecimal(vb, 'x', x));
+                EXPECT_NEAR(va, vb, 1e-9 * (1 + std::abs(va)));
+            }
+        }
+    }
+    EXPECT_TRUE(candidates[0] == candidates[1]);
+    EXPECT_TRUE(candidates[4] == candidates[5]);
 }
 
 } // namespace

@@ -196,6 +196,8 @@ TEST(MExpressionPolynomial, SubstituteSubexpression)
         {"pattern -1", "5x", "-1"},
         {"3 does not divide 5", "5x", "3"},
         {"absent letter", "5x", "y"},
+        {"zero divides without end", "0", "2"},
+        {"pattern 0", "5x", "0"},
     };
     for (const Row& row : unchanged) {
         SCOPED_TRACE(row.name);

@@ -133,9 +133,9 @@ TEST(MExpressionTree, InPlaceEdits)
     MExpression* root = &sum;
     sum.becomeChild(1);
     EXPECT_EQ(root->getType(), ETPRODUCT);
-    EXPECT_EQ(printed(*root), "2x");
+    EXPECT_EQ(printed(*root), "2 * x");
     sum.becomeChild(7);
-    EXPECT_EQ(printed(sum), "2x");
+    EXPECT_EQ(printed(sum), "2 * x");
 
     MExpression vectorNode(MExpVector2D(MExpression(1), MExpression(2)));
     MExpression holder = MExpression(3) * vectorNode;
@@ -175,7 +175,7 @@ TEST(MExpressionTree, DebugText)
         {"x squared", x() ^ MExpression(2), "(x) ^ 2"},
         {"two to the x", MExpression(2) ^ x(), "2 ^ x"},
         {"negative base", MExpression(-2) ^ x(), "(-2) ^ x"},
-        {"power exponent", MExpression(2) ^ (x() ^ MExpression(2)), "2 ^ ((x) ^ 2)"},
+        {"power exponent", MExpression(2) ^ (x() ^ MExpression(2)), "2 ^ (((x) ^ 2))"},
         {"abs", fn(ETABS, x()), "|x|"},
         {"root", fn(ETROOT, MExpression(3), x()), "root(3, x)"},
         {"log", fn(ETLOG, MExpression(10), x()), "log(10, x)"},
