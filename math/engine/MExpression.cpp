@@ -168,11 +168,7 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     status = other.status;
     sizeValid = other.sizeValid;
     cachedSize = other.cachedSize;
-    divisionStyle = other.divisionStyle;
-    multiplicationSign = other.multiplicationSign;
-    negativeParens = other.negativeParens;
-    imaginaryParens = other.imaginaryParens;
-    trigUnits = other.trigUnits;
+    setOptionsFrom(other);
     if (type == ETTERM)
         term = std::move(other.term);
     takeLeafFrom(other);
@@ -195,11 +191,7 @@ void MExpression::copySelf(MExpression* dest) const
     dest->status = status;
     dest->sizeValid = sizeValid;
     dest->cachedSize = cachedSize;
-    dest->divisionStyle = divisionStyle;
-    dest->multiplicationSign = multiplicationSign;
-    dest->negativeParens = negativeParens;
-    dest->imaginaryParens = imaginaryParens;
-    dest->trigUnits = trigUnits;
+    dest->setOptionsFrom(*this);
     for (int i = 0; i < children.count(); ++i)
         dest->children.append(children[i] ? new MExpression(*children[i]) : nullptr);
 }
@@ -214,11 +206,7 @@ void MExpression::becomeExpression(MExpression* source)
     status = source->status;
     sizeValid = source->sizeValid;
     cachedSize = source->cachedSize;
-    divisionStyle = source->divisionStyle;
-    multiplicationSign = source->multiplicationSign;
-    negativeParens = source->negativeParens;
-    imaginaryParens = source->imaginaryParens;
-    trigUnits = source->trigUnits;
+    setOptionsFrom(*source);
     children = std::move(source->children);
 }
 

@@ -4,8 +4,6 @@
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/MVariableList.h"
 
-#include <memory>
-
 namespace {
 
 // How term leaves are simplified by termSimplify.
@@ -27,14 +25,6 @@ void becomeNumber(MExpression& e, long value)
     MExpression number(value);
     number.status = ESUNSIMPLIFIED;
     e.becomeExpression(&number);
-}
-
-// The node turns into its child at index.
-void becomeOwnChild(MExpression& e, int index)
-{
-    std::unique_ptr<MExpression> child(e.children[index]);
-    e.children.remove(index);
-    e.becomeExpression(child.get());
 }
 
 } // namespace
@@ -287,7 +277,7 @@ int MExpression::checkForUnitChild()
     if (type == ETPRODUCT && children.count() > 1)
         children.deleteAt(index);
     else if (type == ETQUOTIENT && index == 1)
-        becomeOwnChild(*this, 0);
+        becomeChild(0);
     else
         return 0;
     status = ESUNSIMPLIFIED;
@@ -299,7 +289,7 @@ int MExpression::checkForOnlyChild()
 {
     if ((type != ETSUM && type != ETPRODUCT) || children.count() != 1 || !children[0])
         return 0;
-    becomeOwnChild(*this, 0);
+    becomeChild(0);
     return 1;
 }
 
@@ -348,7 +338,7 @@ int MExpression::checkForSpecialPowers()
     else if (baseZero)
         becomeNumber(*this, 0);
     else if (exponentOne)
-        becomeOwnChild(*this, 0);
+        becomeChild(0);
     else
         return 0;
     return 1;

@@ -8,30 +8,6 @@ constexpr int minimizeMode = 604; // SIMINIMIZE: how term leaves are simplified
 // Integer powers of a term are multiplied out up to this exponent.
 constexpr long maxExpandedExponent = 64;
 
-// The children of nested nodes of the same type move up into the node.
-void flatten(MExpression& node)
-{
-    for (int i = 0; i < node.children.count();) {
-        MExpression* child = node.children[i];
-        if (child && child->type == node.type) {
-            node.children.replaceWithChildren(i);
-            child->children.emptyList();
-            delete child;
-        } else {
-            ++i;
-        }
-    }
-}
-
-// The node becomes its only child.
-void becomeOnlyChild(MExpression& node)
-{
-    MExpression* child = node.children[0];
-    node.children.remove(0);
-    node.becomeExpression(child);
-    delete child;
-}
-
 void becomeTerm(MExpression& node, const MTerm& term)
 {
     node.children.deleteAll();
@@ -46,59 +22,30 @@ void settle(MExpression& node, long neutral)
     if (node.children.count() == 0)
         becomeTerm(node, MTerm(neutral));
     else if (node.children.count() == 1)
-        becomeOnlyChild(node);
+        node.becomeChild(0);
 }
 
 void simplifySum(MExpression& node)
 {
-    flatten(node);
-    for (int i = 0; i < node.children.count(); ++i) {
-        MExpression* target = node.children[i];
-        if (target->type != ETTERM)
-            continue;
-        for (int j = i + 1; j < node.children.count();) {
-            MExpression* other = node.children[j];
-            if (other->type == ETTERM && areLike(target->term, other->term) &&
-                addOptimized(target->term, other->term)) {
-                node.children.deleteAt(j);
-            } else {
-                ++j;
-            }
-        }
-    }
-    for (int i = node.children.count() - 1; i >= 0 && node.children.count() > 1; --i) {
-        MExpression* child = node.children[i];
-        if (child->type == ETTERM && child->term.getCoef().isZero())
-            node.children.deleteAt(i);
+    node.absorbSameOperation();
+    node.addLikeChildren();
+    while (node.checkForZeroChild()) {
     }
     settle(node, 0);
 }
 
 void simplifyProduct(MExpression& node)
 {
-    flatten(node);
-    int first = -1;
-    for (int i = 0; i < node.children.count();) {
-        MExpression* child = node.children[i];
-        if (child->type != ETTERM) {
-            ++i;
-        } else if (first < 0) {
-            first = i++;
-        } else {
-            node.children[first]->term *= child->term;
-            node.children.deleteAt(i);
+    node.absorbSameOperation();
+    node.multiplyTermChildren();
+    if (node.checkForZeroChild() && node.type != ETPRODUCT)
+        return;
+    node.checkForUnitChild();
+    for (int i = 1; i < node.children.count(); ++i) {
+        if (node.children[i] && node.children[i]->type == ETTERM) {
+            node.children.promoteToHead(i);
+            break;
         }
-    }
-    if (first >= 0) {
-        MExpression* factor = node.children[first];
-        if (factor->term.getCoef().isZero()) {
-            becomeTerm(node, MTerm(0L));
-            return;
-        }
-        if (factor->term.isValueUnsimplified(1) && node.children.count() > 1)
-            node.children.deleteAt(first);
-        else if (first != 0)
-            node.children.promoteToHead(first);
     }
     settle(node, 1);
 }

@@ -233,7 +233,7 @@ TEST_F(EngineTypeset, ExpressionsOfTermsQuotientsAndPowers)
     MExpression product("2*3");
     MExpression power("x^2");
     MExpression quotient("x/2");
-    MExpression illegal("3x+");
+    MExpression illegal("|3x|");
     // x squared: the 2's box ends 149 below the top of x at 240.
     const MTextSize powerBox = measure(power);
     EXPECT_EQ(powerBox.descent(), 53);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -217,6 +218,80 @@ TEST(MExpressionBasic, TermSimplifyLeavesStatuses)
     EXPECT_EQ(e.status, status);
     EXPECT_TRUE(e.children[0]->term.isSimplified());
     EXPECT_TRUE(e.children[0]->term == MTerm('x', 3));
+}
+
+} // namespace
+
+namespace {
+
+MExpression randomTree(std::mt19937& random, int depth)
+{
+    const MExpression leaves[] = {MExpression("x"), MExpression(0),    MExpression(1),   MExpression(-2),
+                                  MExpression(0.5), MExpression("pi"), MExpression("3y")};
+    std::uniform_int_distribution<int> pick(0, 12);
+    const int choice = depth <= 0 ? 12 : pick(random);
+    auto sub = [&] { return randomTree(random, depth - 1); };
+    switch (choice) {
+    case 0:
+        return sub() + sub();
+    case 1:
+        return sub() - sub();
+    case 2:
+        return sub() * sub();
+    case 3:
+        return sub() / sub();
+    case 4:
+        return sub() ^ sub();
+    case 5:
+        return fn(ETSIN, sub());
+    case 6:
+        return root(sub(), sub());
+    case 7:
+        return log(sub(), sub());
+    case 8:
+        return fn(ETABS, sub());
+    case 9:
+        return fn(ETFACTORIAL, sub());
+    case 10:
+        return fn(ETCOMBINATION, sub(), sub());
+    case 11:
+        return -sub();
+    default:
+        return leaves[std::uniform_int_distribution<int>(0, 6)(random)];
+    }
+}
+
+// Random trees through every query and rewrite: only answers come out, never a crash or a hang.
+TEST(MExpressionBasic, RandomTreesSurviveEveryOperation)
+{
+    std::mt19937 random(2024);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const MExpression a = randomTree(random, 4);
+        const MExpression b = randomTree(random, 3);
+        double value = 0;
+        if (a.asDecimal(value, 'x', 1.5)) {
+            EXPECT_TRUE(std::isfinite(value));
+        }
+        (void)(a == b);
+        (void)a.treeEqualExact(b);
+        (void)a.isPolynomial();
+        (void)a.getNumTerms();
+        (void)a.getDegree(0, 0);
+        (void)a.getVar();
+        MExpression tidied(a);
+        tidied.basicSimplify();
+        double key = 0;
+        (void)a.getTermDegree(key, 1, '0');
+        MExpression sum = a + b + a;
+        sum.absorbSameOperation();
+        sum.orderByDegree2();
+        sum.orderSumNicely();
+        MExpression substituted(a);
+        substituted.substitute(MExpression("x"), b);
+        MExpression out;
+        (void)minByLikeParts(a, b, out);
+    }
 }
 
 } // namespace

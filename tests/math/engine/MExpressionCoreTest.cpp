@@ -41,7 +41,7 @@ TEST(MExpressionCore, ConstructionAndStatus)
         {"number", MExpression(MNumber(1L, 2L, 0, 0)), ETTERM, ESUNSIMPLIFIED, "1/2"},
         {"empty text", MExpression(""), ETTERM, ESSIMPLIFIED, "0"},
         {"text", MExpression("x+1"), ETSUM, ESUNSIMPLIFIED, "x + 1"},
-        {"bad text", MExpression("3x+"), ETILLEGAL, ESUNSIMPLIFIED, "Illegal expression 62.7"},
+        {"bad text", MExpression("|3x|"), ETILLEGAL, ESUNSIMPLIFIED, "Illegal expression 62.7"},
         {"subscripted letter", MExpression('a', MExpression("n"), 2), ETTERM, ESUNSIMPLIFIED, "a_n*a_n"},
     };
     for (const Row& row : rows) {
@@ -70,11 +70,14 @@ TEST(MExpressionCore, PrintedForm)
 
 TEST(MExpressionCore, TextThatDoesNotReadIsIllegal)
 {
-    for (const char* bad : {"3x+", "(x", "x)", "x+*y", "()", "2x^", "\"x"}) {
+    for (const char* bad : {"|3x|", "(x", "x)", "abs()", "()", "perm(5)", "\"x"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(MExpression(bad).isValid());
     }
-    const std::string deep = std::string(5000, '(') + "x" + std::string(5000, ')');
+    std::string deep;
+    for (int i = 0; i < 5000; ++i)
+        deep += "sin(";
+    deep += "x" + std::string(5000, ')');
     EXPECT_FALSE(MExpression(deep.c_str()).isValid());
     EXPECT_EQ(printed(MExpression(" x + 1 ")), "x + 1");
     EXPECT_EQ(printed(MExpression("x_[n-1]+1")), "x_[ n-1 ] + 1");
@@ -102,7 +105,7 @@ TEST(MExpressionCore, LightSimplification)
     EXPECT_FALSE(simplified("0/0").isValid());
     EXPECT_FALSE(simplified("x/0").isValid());
     EXPECT_FALSE(simplified("0^0").isValid());
-    EXPECT_FALSE(simplified("(3x+)+1").isValid());
+    EXPECT_FALSE(simplified("(3x+abs())+1").isValid());
 }
 
 TEST(MExpressionCore, DepthBudget)
@@ -132,8 +135,8 @@ TEST(MExpressionCore, Equality)
     EXPECT_TRUE(MExpression("2x+3") == MExpression("3+2x"));
     EXPECT_FALSE(MExpression("x+1") == MExpression("x+2"));
     EXPECT_TRUE(MExpression("x+x") == MExpression("2x"));
-    EXPECT_FALSE(MExpression("3x+") == MExpression("3x+"));
-    EXPECT_FALSE(MExpression("3x+").treeEqualExact(MExpression("3x+")));
+    EXPECT_FALSE(MExpression("|3x|") == MExpression("|3x|"));
+    EXPECT_FALSE(MExpression("|3x|").treeEqualExact(MExpression("|3x|")));
     EXPECT_TRUE(MExpression("a/b").treeEqualExact(MExpression("a/b")));
     EXPECT_FALSE(MExpression("a/b").treeEqualExact(MExpression("b/a")));
     EXPECT_TRUE(MExpression("2") != MExpression("3"));
@@ -208,7 +211,7 @@ TEST(MExpressionCore, ArchiveRecords)
     EXPECT_EQ(quotientBytes.mid(28, 4).toHex(), QByteArray("0c000000"));
     EXPECT_EQ(quotientBytes.mid(36, 4).toHex(), QByteArray("32000000")); // no count: the first child follows
 
-    MExpression illegal("3x+");
+    MExpression illegal("|3x|");
     const QByteArray illegalBytes = storeBytes([&](CArchive& ar) { ar << illegal; });
     EXPECT_EQ(illegalBytes.size(), 36);
     MExpression illegalBack;

@@ -2,6 +2,7 @@
 
 #include "EngineTestSupport.h"
 #include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
 
 #include <gtest/gtest.h>
 
@@ -287,4 +288,23 @@ TEST(MExpressionQueries, MaximumValue)
     largest = 0;
     EXPECT_TRUE(parsed("x^9").getMaxValue(largest));
     EXPECT_EQ(largest, 9);
+}
+
+TEST(MExpressionQueries, LeafObjectsHandedOut)
+{
+    const MExpression node(MMatrix("[[1, 2]]"));
+    MMatrix out;
+    EXPECT_TRUE(node.getMatrix(out));
+    EXPECT_TRUE(out == *node.matrix);
+    EXPECT_NE(&out, node.matrix);
+    MMatrix untouched("[[3]]");
+    EXPECT_FALSE(parsed("x").getMatrix(untouched));
+    EXPECT_EQ(text(untouched.print()), "[[3]]");
+    MSummation summation;
+    EXPECT_FALSE(node.getSummation(summation));
+    EXPECT_TRUE(node.isLeafNode());
+    EXPECT_TRUE(node.isCompletelyValid());
+    EXPECT_FALSE(MExpression(MMatrix()).isCompletelyValid());
+    EXPECT_EQ(node.getTreeSize(), 1);
+    EXPECT_TRUE(MExpression(MMatrix("[[sin(x)]]")).containsType(ETSIN));
 }

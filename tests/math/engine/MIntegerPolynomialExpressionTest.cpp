@@ -116,7 +116,7 @@ TEST(MIntegerPolynomialExpressionTest, OnlySumsAndTermsArePolynomials)
         std::string polynomial;
     };
     const Row rows[] = {
-        {"x+1", "x + 1"}, {"x-7", "x - 7"}, {"x+y", ""}, {"(x+1)(x-1)", ""}, {"x/2+1", ""}, {"(x+1)+2", ""},
+        {"x+1", "x + 1"}, {"x-7", "x - 7"}, {"x+y", ""}, {"(x+1)(x-1)", ""}, {"x/2+1", ""}, {"(x+1)+2", "x + 3"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
