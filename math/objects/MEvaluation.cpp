@@ -14,11 +14,7 @@ MEvaluation::MEvaluation(const char* text)
     NestingGuard guard;
     if (guard.tooDeep() || !text)
         return;
-    CString body = text;
-    body.Trim(" \t\r\n");
-    if (body.GetLength() >= 2 && body[0] == '[' && body[body.GetLength() - 1] == ']')
-        body = body.Mid(1, body.GetLength() - 2);
-    body.Trim(" \t\r\n");
+    const CString body = typedBody(text);
     if (findWord(body, "eval ", 0) != 0)
         return;
     const int at = findWord(body, " at ", 4);

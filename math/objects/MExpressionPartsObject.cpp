@@ -158,6 +158,16 @@ CString MExpressionPartsObject::bracketed(int i) const
     return value ? "[" + value->print() + "]" : CString();
 }
 
+CString MExpressionPartsObject::typedBody(const char* text)
+{
+    CString body = text;
+    body.Trim(" \t\r\n");
+    if (body.GetLength() >= 2 && body[0] == '[' && body[body.GetLength() - 1] == ']')
+        body = body.Mid(1, body.GetLength() - 2);
+    body.Trim(" \t\r\n");
+    return body;
+}
+
 int MExpressionPartsObject::findWord(const CString& text, const char* word, int from)
 {
     CString lower = text;

@@ -46,6 +46,8 @@ public:
     // The position of word (ignoring case) at or after from, outside brackets and parentheses; -1 when
     // it does not occur there.
     static int findWord(const CString& text, const char* word, int from);
+    // The typed text without surrounding blanks and without one pair of square brackets around it.
+    static CString typedBody(const char* text);
     // The text parsed as an expression after removing one pair of square brackets around it; null when
     // it is not a valid expression.
     static std::unique_ptr<MExpression> parsePart(const CString& text);

@@ -33,11 +33,7 @@ MIntegral::MIntegral(const char* text)
     NestingGuard guard;
     if (guard.tooDeep() || !text)
         return;
-    CString body = text;
-    body.Trim(" \t\r\n");
-    if (body.GetLength() >= 2 && body[0] == '[' && body[body.GetLength() - 1] == ']')
-        body = body.Mid(1, body.GetLength() - 2);
-    body.Trim(" \t\r\n");
+    const CString body = typedBody(text);
     if (findWord(body, "integral of ", 0) != 0)
         return;
     const int respect = findWord(body, " with respect to ", 12);

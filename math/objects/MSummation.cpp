@@ -13,11 +13,7 @@ MSummation::MSummation(const char* text)
     NestingGuard guard;
     if (guard.tooDeep() || !text)
         return;
-    CString body = text;
-    body.Trim(" \t\r\n");
-    if (body.GetLength() >= 2 && body[0] == '[' && body[body.GetLength() - 1] == ']')
-        body = body.Mid(1, body.GetLength() - 2);
-    body.Trim(" \t\r\n");
+    const CString body = typedBody(text);
     if (findWord(body, "sum from", 0) != 0)
         return;
     const int to = findWord(body, " to ", 8);
