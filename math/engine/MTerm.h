@@ -6,6 +6,7 @@
 
 class CArchive;
 class MExpression;
+class MSimplificationOptions;
 class QFont;
 
 // Term statuses: a simplified term (40) compares and combines without copies.
@@ -121,6 +122,23 @@ public:
     bool canGetForMathJax(MMathJax::Type type) override;
     CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
     QList<MExpression*> collectExpressions() const override;
+
+    // Powers, roots, logarithms and derivatives (MTerm_powers.cpp). Indexes below 2 are refused (false, or
+    // the neutral result), and results that would not fit a long fall back to an exact unexpanded form.
+    // Nothing is written for an index below 2.
+    void reduceRoot(int n, MExpression& outside, MExpression& inside, MSimplificationOptions* options) const;
+    bool canReduceRoot(int n) const;
+    bool getRoot(int n, MTerm& out) const;
+    bool isPowerOf(const MTerm& base, MExpression& exponent) const;
+    MExpression computeFalseConjugate(int n) const;
+    MExpression distributeExponent(const MExpression& e) const;
+    MExpression getPrimePowerFactorization(int useExponents) const;
+    // How many times base divides value; value is divided by that power of base in place.
+    static int doTermLog(MTerm& value, MTerm base);
+    bool pickOffExponent(MExpression& out);
+    bool getGlobalExponent(MExpression& out) const;
+    // Mode 0 is the power rule; 301-399 give the typical wrong derivatives offered as answer choices.
+    void differentiate(char letter, int mode);
 
     friend bool areLike(const MTerm& a, const MTerm& b);
     friend bool add(const MTerm& a, const MTerm& b, MTerm& result);

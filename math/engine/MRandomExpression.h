@@ -1,0 +1,33 @@
+#pragma once
+
+class MExpression;
+
+// Random numbers of a given kind as expressions, and random right-triangle sides, drawn from the calling
+// thread's standard generator (core/VnRandom.h), so a seeded thread always gets the same results.
+
+// Kinds understood by getRand besides the number kinds of MNumber (1 decimal, 3 integer, 4 mixed).
+const int kRandomFractionOrMixed = 2;
+const int kRandomFraction = 505;
+
+// A random number of the kind. excluded 0 excludes nothing; a denominator of 1 or less is drawn.
+// - integer: low to high (low when high <= low), never 0 with nonZero, never excluded.
+// - decimal: a value between low and high with at most `decimals` places (1 to 3 when decimals <= 0),
+//   never 0 and never excluded.
+// - fraction: low and high bound a drawn denominator m; the value lies in (0, 2] for low >= 0, else in
+//   [-2, 2]; 7 percent of draws are integers (drawn as the integer kind).
+// - mixed number: a proper fraction part over m and a small whole part; 5 percent are integers.
+// - fraction or mixed: either, evenly.
+// An unknown kind, or an integer or decimal range that holds no allowed value, gives the illegal node:
+// the draw never spins.
+MExpression getRand(long low, long high, int kind, int nonZero, int excluded, int denominator, int decimals);
+MExpression getRandom(long low, long high, int kind, int nonZero, int excluded, int denominator,
+                      int decimals);
+
+// A random Pythagorean triple (shorter leg, longer leg, hypotenuse) with the hypotenuse at most maxSize;
+// a maxSize below 5 counts as 5.
+void getRandomRightTriangleSides(int& legA, int& legB, int& hypotenuse, int maxSize);
+// The sides of a random right triangle, some possibly square roots: with percentIntegral percent a
+// Pythagorean triple, otherwise an integer hypotenuse and leg, two integer legs, or one integer leg and an
+// irrational hypotenuse. Sizes grow with maxSize; the legs come in either order.
+void getRandomRightTriangleSides(MExpression& legA, MExpression& legB, MExpression& hypotenuse, int maxSize,
+                                 int percentIntegral);
