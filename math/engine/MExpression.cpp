@@ -160,19 +160,7 @@ MExpression& MExpression::operator=(const MExpression& other)
 
 MExpression& MExpression::operator=(MExpression&& other) noexcept
 {
-    if (this == &other)
-        return *this;
-    children.deleteAll();
-    resetLeafPointers();
-    type = other.type;
-    status = other.status;
-    sizeValid = other.sizeValid;
-    cachedSize = other.cachedSize;
-    setOptionsFrom(other);
-    if (type == ETTERM)
-        term = std::move(other.term);
-    takeLeafFrom(other);
-    children = std::move(other.children);
+    becomeExpression(&other);
     return *this;
 }
 
@@ -198,7 +186,11 @@ void MExpression::copySelf(MExpression* dest) const
 
 void MExpression::becomeExpression(MExpression* source)
 {
+    if (source == this)
+        return;
     children.deleteAll();
+    // A leaf object of this node's former kind must not outlive the kind.
+    resetLeafPointers();
     type = source->type;
     if (type == ETTERM)
         term = source->term;

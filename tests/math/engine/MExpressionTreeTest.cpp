@@ -120,6 +120,12 @@ TEST(MExpressionTree, MovesTakeLeavesAndChildren)
     EXPECT_EQ(target.matrix, nullptr) << "the old leaf object is released";
     EXPECT_EQ(moved.integral, nullptr);
 
+    MExpression shell(MMatrix("[[2]]"));
+    MExpression replacement{MIntegral(x())};
+    shell.becomeExpression(&replacement);
+    EXPECT_EQ(shell.getType(), ETINTEGRAL);
+    EXPECT_EQ(shell.matrix, nullptr) << "becoming another kind releases the former leaf object";
+
     MExpression sum = x() + MExpression(2);
     MExpression* firstChild = sum.children[0];
     MExpression takenOver(std::move(sum));
