@@ -393,6 +393,46 @@ public:
 
     // End of tree structure and value objects
 
+    // Simplifier framework and exact evaluation of special nodes
+    // (members added by the simplifier owner only; keep this section together)
+
+    // End of simplifier framework and exact evaluation of special nodes
+
+    // Sum and product rules; likeness and term operations
+    // (members added by the sumproduct owner only; keep this section together)
+
+    // End of sum and product rules
+
+    // Quotient rules and quotient rewriting
+    // (members added by the quotient owner only; keep this section together)
+
+    // End of quotient rules and quotient rewriting
+
+    // Power, root, absolute-value and logarithm rules and rewriting
+    // (members added by the power owner only; keep this section together)
+
+    // End of power, root, absolute-value and logarithm rules and rewriting
+
+    // Simplification modes; fractions, coefficients, signs, vectors in expressions
+    // (members added by the modes owner only; keep this section together)
+
+    // End of simplification modes
+
+    // Factoring and common factors
+    // (members added by the factoring owner only; keep this section together)
+
+    // End of factoring and common factors
+
+    // Polynomial pattern factoring
+    // (members added by the patterns owner only; keep this section together)
+
+    // End of polynomial pattern factoring
+
+    // Calculus services (defined in math/calculus/)
+    // (members added by the calculus owner only; keep this section together)
+
+    // End of calculus services (defined in math/calculus/)
+
     int type = ETTERM;
     MTerm term;
     // Owned leaf objects, each set only in a node of its kind.
@@ -465,3 +505,43 @@ extern const MExpression g_ExpNum_10;
 extern const MExpression g_ExpNum_Neg_1;
 extern const MExpression g_ExpVar_e;
 extern const MExpression g_ExpVar_i;
+
+// Free functions: Simplifier framework and exact evaluation of special nodes
+// (added by the simplifier owner only; keep this section together)
+
+// End of free functions: simplifier
+
+// Free functions: Sum and product rules; likeness and term operations
+// (added by the sumproduct owner only; keep this section together)
+
+// End of free functions: sumproduct
+
+// Free functions: Quotient rules and quotient rewriting
+// (added by the quotient owner only; keep this section together)
+
+// End of free functions: quotient
+
+// Free functions: Power, root, absolute-value and logarithm rules and rewriting
+// (added by the power owner only; keep this section together)
+
+// End of free functions: power
+
+// Free functions: Simplification modes; fractions, coefficients, signs, vectors in expressions
+// (added by the modes owner only; keep this section together)
+
+// End of free functions: modes
+
+// Free functions: Factoring and common factors
+// (added by the factoring owner only; keep this section together)
+
+// End of free functions: factoring
+
+// Free functions: Polynomial pattern factoring
+// (added by the patterns owner only; keep this section together)
+
+// End of free functions: patterns
+
+// Free functions: Calculus services (defined in math/calculus/)
+// (added by the calculus owner only; keep this section together)
+
+// End of free functions: calculus
