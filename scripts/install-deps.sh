@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build ccache pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    zlib1g-dev libgtest-dev googletest
+    zlib1g-dev libgtest-dev googletest libbenchmark-dev
     python3 python3-fonttools
     fonts-urw-base35 fonts-stix fonts-croscore fonts-liberation fontconfig
 )
