@@ -496,10 +496,38 @@ MExpression* leadingTerm(MExpression* node)
 
 } // namespace
 
+namespace {
+
+// Vector objects keep their components read-only, so the tidied components make a new vector.
+template<typename Vector, typename... Components>
+bool eliminateInComponents(Vector* vector, Components... indexes)
+{
+    MMatrix components = vector->getComponents();
+    if (!components.eliminateDoubleNegatives())
+        return false;
+    *vector = Vector(*components.getEntry(indexes, 0)...);
+    return true;
+}
+
+} // namespace
+
 bool MExpression::eliminateDoubleNegatives()
 {
     if (type == ETTERM || type == ETILLEGAL)
         return false;
+    bool leafChanged = false;
+    if (type == ETMATRIX && matrix)
+        leafChanged = matrix->eliminateDoubleNegatives();
+    else if (type == ETINTEGRAL && integral)
+        leafChanged = integral->eliminateDoubleNegatives();
+    else if (type == ETVECTOR2D && vector2D)
+        leafChanged = eliminateInComponents(vector2D, 0, 1);
+    else if (type == ETVECTOR3D && vector3D)
+        leafChanged = eliminateInComponents(vector3D, 0, 1, 2);
+    if (leafChanged)
+        sizeValid = 0;
+    if (isLeafNode())
+        return leafChanged;
     bool changed = false;
     for (int i = 0; i < children.count(); ++i) {
         if (children[i] && children[i]->eliminateDoubleNegatives())

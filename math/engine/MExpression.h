@@ -395,41 +395,366 @@ public:
 
     // Simplifier framework and exact evaluation of special nodes
     // (members added by the simplifier owner only; keep this section together)
+    // Simplifies each child in order; an illegal child makes this node illegal and ends the loop.
+    int simplifyChildren(MSimplificationOptions* options);
+    // The steps of the function-like node types that simplify dispatches to.
+    int simplifyTrigFunction(MSimplificationOptions* options);
+    int simplifyInverseTrigFunction(MSimplificationOptions* options);
+    int simplifyCompositionOfFunctions(MSimplificationOptions* options);
+    int simplifyDerivativeLagrange(MSimplificationOptions* options);
+    int simplifyEvaluation(MSimplificationOptions* options);
+    int simplifyLimit(MSimplificationOptions* options);
+    int simplifyDerivativeLeibniz(MSimplificationOptions* options);
+    int simplifyGreatestInteger(MSimplificationOptions* options);
+    int simplifyFactorial(MSimplificationOptions* options);
+    int simplifyPermutation(MSimplificationOptions* options);
+    int simplifyCombination(MSimplificationOptions* options);
+    int simplifyVectorNorm(MSimplificationOptions* options);
+    // Exact values of special nodes; each is true when it replaced the node.
+    bool evaluateFactorial();
+    bool evaluatePermutation();
+    bool evaluateCombination();
+    bool checkCanEvaluateGreatestInt();
+    bool checkForStandardAngle();
+    bool checkForStandardAngleInv();
+    // The tree becomes its value rounded to the nearest 1/n as a number term; false when it has no value.
+    bool round(int n);
+    // The light simplification done before a tree is evaluated many times.
+    void prepareForEvaluation();
 
     // End of simplifier framework and exact evaluation of special nodes
 
     // Sum and product rules; likeness and term operations
     // (members added by the sumproduct owner only; keep this section together)
+    // The sum and product pipelines of simplify. Each rule below tests the node type itself and does
+    // nothing on other types. context: 801 when run by simplification, 800 when run by factoring.
+    int simplifyAddition(MSimplificationOptions* options);
+    int simplifyMultiplication(MSimplificationOptions* options);
+    // Summands that are number multiples of one function expression are added: 3 sin x + 5 sin x.
+    int addLikeFunctions();
+    // The sum steps that simplification and factoring share: nested sums flattened, like terms and like
+    // function terms added, one zero summand dropped.
+    void combineLikeSummands();
+    // The quotient summands of a sum are added into one quotient.
+    int forceAddAllTerms(int context, MSimplificationOptions* options);
+    int checkMultOfRoot(int context, MSimplificationOptions* options);
+    int checkForSameAbs(int context, MSimplificationOptions* options);
+    int multiplyMatrixChildren(int context);
+    int multiplyTermAndVector(int context);
+    // The rest of a product moves into the numerator of its first quotient factor; finished with simplify
+    // only in context 801, with factor in 800, and left unfinished for any other value.
+    int forceFactorsIntoNumerator(int context, MSimplificationOptions* options);
+    // The number of power factors merged into an earlier power of the same base.
+    int checkMultExponentBases(MSimplificationOptions* options);
+    // Multiplies a product out over its first sum factor; finished with simplify only in context 801.
+    int distribute(int context, MSimplificationOptions* options, int simplifyRestFirst);
+    int putTermFirst();
+    // Roots, then sums, then logarithms move to the end of a product; vectors after everything.
+    int putRootLast();
+    int putVectorsLast();
+    int addLikeMatrices(int context);
+    int addLikeVectors(int context);
+    bool containsMatrix() const;
+    bool isVector() const;
+    // The vector of a 2-D or 3-D vector leaf (owned by the node), else null.
+    class MExpVectorBase* getVector() const;
+
+    // Factoring checks and term operations; the checks work on copies.
+    // 0: does not factor; 1: a term times one other factor; 2: factors further.
+    int canFactor() const;
+    // The term factor of the factored form (this node keeps the rest), or the integer 1 with the node
+    // unchanged.
+    MExpression removeCommmonFactor();
+    bool factorDenominator();
+    // A term node split into its coefficient and its variable part, both term nodes.
+    bool separateTerm(MExpression& coef, MExpression& rest);
+    // v holds exactly one variable (e and pi ignored) and the tree contains it.
+    bool hasVar(const MExpression& v) const;
+    // The single variable letter (e and pi ignored), defaultLetter when none, 0 when several.
+    char getVarSafe(char defaultLetter) const;
+    // A copy with the single variable replaced by value; the integer 0 when there are several variables.
+    MExpression evaluateAt(const MExpression& value) const;
+    bool scrambleSumTerms();
 
     // End of sum and product rules
 
     // Quotient rules and quotient rewriting
     // (members added by the quotient owner only; keep this section together)
+    // The quotient pipeline and its rules; each rule does nothing on a node that is not a quotient.
+    // context: 801 when run by simplification, 800 when run by factoring.
+    int simplifyDivision(MSimplificationOptions* options);
+    int checkSimpleDivision();
+    int checkForCommonFactors(MSimplificationOptions* options);
+    int checkForDivisionInDenominator(int context, MSimplificationOptions* options);
+    int checkForDivisionInNumerator(int context, MSimplificationOptions* options);
+    int checkForQuotientOfPowers(int context, MSimplificationOptions* options);
+    int rationalizeDenominator(int context, MSimplificationOptions* options);
+    int makeDenominatorPositive(MSimplificationOptions* options);
+
+    // Taking quotients apart and putting them together again.
+    // Copies of numerator and denominator; any other tree gives a copy of itself over 1.
+    void separateQuotient(MExpression& numerator, MExpression& denominator) const;
+    bool removeDenominator();
+    // The first quotient child of a sum or product moves into out.
+    bool removeQuotientFromSumOrProduct(MExpression& out);
+    bool makeDivisionIntoMultiplicationByInverse();
+    // out: the sum of the constant terms of this / divisor.
+    bool getSumOfTerms(const MExpression& divisor, MExpression& out) const;
+    bool formatComplexNumber();
+    // The lists take over the factors; the quotient is left a childless shell.
+    void extractFactorsFromQuotient(MChildList& numeratorFactors, MChildList& denominatorFactors);
+    // The node takes over the lists' entries and the lists are left empty.
+    void reconstructQuotientFromFactors(MChildList& numeratorFactors, MChildList& denominatorFactors);
+    bool combineProductsWithDivision();
+    // Steps of arithmetic-only simplification; each does nothing on a node that is not a product.
+    bool multiplyNumericChildren();
+    bool moveSimpleNumericIntoSimpleFraction();
+    bool multiplyAllFractionsOfRealNumbers();
+    bool multiplyRealFractionByTermFraction();
+    bool putQuotientsFirst();
 
     // End of quotient rules and quotient rewriting
 
     // Power, root, absolute-value and logarithm rules and rewriting
     // (members added by the power owner only; keep this section together)
+    // The pipelines that simplify runs on powers, roots, absolute values and logarithms.
+    int simplifyExponent(MSimplificationOptions* options);
+    int simplifyRoot(MSimplificationOptions* options);
+    int simplifyAbs(MSimplificationOptions* options);
+    int simplifyLog(MSimplificationOptions* options);
+    // The rules; each acts on this node only and leaves other node types alone. A context of 800 finishes a
+    // rewritten node with factor, 801 (or, where a rule allows, any other value) with simplify.
+    int checkForDoubleExponent(MSimplificationOptions* options);
+    int checkForDecimalNumbers();
+    int checkForEvenPowerOfAbs();
+    int checkForLogAsExponent();
+    int changePowerToRoot(int context, MSimplificationOptions* options);
+    int reduceIndexOfRoot(int context, MSimplificationOptions* options);
+    // Finishes only in contexts 800 and 801.
+    int applyExponentToQuotient(int context, MSimplificationOptions* options);
+    // Multinomial expansion of sum^n for 2 <= n <= 12.
+    int expandPowerOfSum(MSimplificationOptions* options);
+    int applyExponentToProduct(int context, MSimplificationOptions* options);
+    int applyExponentToTerm(int context, MSimplificationOptions* options);
+    // Finishes only in contexts 800 and 801.
+    int checkForNegativeExponent(int context, MSimplificationOptions* options);
+    int checkForDoubleRoot(MSimplificationOptions* options);
+    // Takes the perfect powers of the radicand out of a root of integer index.
+    int reduceRoot(int context, MSimplificationOptions* options);
+    int checkForSpecialRoots(MSimplificationOptions* options);
+    int checkRootOfDiv(int context, MSimplificationOptions* options);
+    int checkForAbsOfAbs();
+    // Known to be 0 or more for every value of its variables.
+    bool isNonNegative() const;
+    int simplifyTerm(int mode);
+    // Finishes a rewritten node: factor in context 800, else simplify; with onlyKnownContexts set, a context
+    // other than 800 and 801 leaves the node as it is.
+    int finishRewrite(int context, MSimplificationOptions* options, int onlyKnownContexts);
+
+    // Logarithms and the split of a radicand.
+    // Out-of-domain base or argument makes the node illegal; an argument of 1 makes it 0 (only then true).
+    bool checkForSpecialLogs();
+    // The exact value of a logarithm when one is found.
+    bool evaluateLog();
+    // This expression taken as the radicand of an n-th root (n not 0): outside * inside^(1/n) is its root.
+    void reduceRoot(int n, MExpression& outside, MExpression& inside, MSimplificationOptions* options) const;
+
+    // Rewriting powers, radicals and logarithms.
+    bool changeRootToPowerEx(int mode, MSimplificationOptions* options);
+    bool changePowerToRootEx();
+    void writeWithoutRadicals(int dropAbs);
+    void calcBasicApplyCertainExponents();
+    // Powers of common bases move from denominator into numerator (exponents subtracted); reads only its
+    // arguments.
+    static bool applyQuotientProperty(MExpression* numerator, MExpression* denominator);
+    // On a denominator: takes out a power of base that may combine with exponent; a new node owned by the
+    // caller, or null.
+    MExpression* findAndRemovePower(const MExpression& base, const MExpression& exponent);
+    static bool exponentsCanBeSimpler(const MExpression& a, const MExpression& b);
+    bool pickOffExponent(MExpression& out);
+    bool getGlobalExponent(MExpression& out) const;
+    void separatePower(MExpression& base, MExpression& exponent) const;
+    int helpFinishRearrangingPowers(int mode, MSimplificationOptions* options);
+    bool expandLogs();
 
     // End of power, root, absolute-value and logarithm rules and rewriting
 
     // Simplification modes; fractions, coefficients, signs, vectors in expressions
     // (members added by the modes owner only; keep this section together)
+    // Runs the pipeline of a mode code (SimplificationMode) on the node; unknown codes only turn fraction
+    // coefficients into quotients. Fields that a mode sets stay set in the caller's options record.
+    int realSimplifyExpression(int mode, MSimplificationOptions* options);
+    // Arithmetic on numbers only; withTerms multiplies the term factors of this node's product too.
+    int arithmeticSimplify(int withTerms);
+    // Terms with a fraction or mixed-number coefficient become quotients: (3/4)x becomes 3x / 4.
+    int changeFractionsToDivision();
+    int calculusBasicSimplify(MSimplificationOptions* options);
+    // Roots become powers with fraction exponents (only roots containing a variable when asked), and back.
+    int changeAllRootsToPowersEx(int mode, MSimplificationOptions* options, int onlyWithVariables);
+    int changeAllPowersToRootsEx();
+    // Factors of a product that share a base merge into one power: x^(1/2) x^2 x becomes x^(7/2).
+    int combinePowersInAProduct(int mode, MSimplificationOptions* options);
+    // Style 1 moves negative exponents across the fraction bar (positive exponents); style 2 moves the
+    // denominator up as negative exponents.
+    int rearrangePowers(int mode, int style, MSimplificationOptions* options);
+    void recursiveSetStatus(int newStatus, int termsToo);
+    // Repeated factors of a product become powers: x x^2 y becomes x^3 y. Returns 1.
+    int writeWithExponents(MSimplificationOptions* options);
+    int productSimplify();
+    // The light tidying of a proof step: zeros, ones and one-child nodes go, no arithmetic is done.
+    int proofStepSimplify();
+
+    // Number tests and number forms; none of the tests changes the node.
+    // A real integer term that fits 64 bits (e and pi count as variables).
+    bool isInteger() const;
+    bool isRealNumber() const;
+    // No variables other than e and pi, and not imaginary.
+    bool isNumeric() const;
+    bool isMixedNumber() const;
+    bool hasMixedNumberInDivision() const;
+    bool maxValueExceeds(double limit) const;
+    // Quotients of a variable term by a number become coefficient form: 3x/4 becomes (3/4) x; with
+    // splitProducts, (3 x y)/4 becomes (3/4) x y. Returns true.
+    bool makeFractionsIntoCoefficients(int splitProducts);
+    // An improper quotient of two integers as a mixed number; false (out untouched) otherwise.
+    bool changeToMixedNumber(MExpression& out) const;
+    bool changeToMixedNumber();
+    void changeAllFractionsToMixedNumbers(int percent);
+    // A decimal number term becomes an integer or a quotient of integers; true when the node now is one.
+    bool decimalToFraction();
+    bool roundToNearest(double step);
+    bool getPrimePowerFactorization(MExpression& out, int useExponents) const;
+
+    // Coefficients, signs, ordering and product minimising.
+    // Multiplies the tree by -1 and simplifies it in the mode.
+    void changeSign(int mode, MSimplificationOptions* options);
+    // Negates the coefficient of the first term reached through first children.
+    bool changeSignNextTerm();
+    void moveToFrontInProducts(int kind);
+    void moveToBackInSumsByVar(char letter);
+    void subsimplifySum(int mode, MSimplificationOptions* options);
+    void subsimplifyQuotientWithSumDividend(int mode, MSimplificationOptions* options);
+    void minifyAllProducts(int mode);
+    void helpMinifyAllProducts(int mode);
+    // Multiplies out, pair by pair, the sums of a product whose product is no larger.
+    bool minifyProduct(int mode);
+    // Kept for callers; they do nothing.
+    int calcBasicCancelCommonFactors();
+    int factorVariableVar(MSimplificationOptions* options);
+    int simplifyVariableVar(MSimplificationOptions* options);
+
+    // Vectors in expressions: unit vectors i, j, k and component vectors.
+    // A copy of a 2-D or 3-D vector leaf's vector; false (out untouched) for other nodes.
+    bool getVector(MExpVector2D& out) const;
+    bool getVector(MExpVector3D& out) const;
+    void changeVectorsTo2DComponentForm();
+    void changeVectorsTo3DComponentForm();
+    // The vector the tree simplifies to in component form; false (out untouched) when it is not one.
+    bool simplifyTo2DVector(MExpVector2D& out) const;
+    bool simplifyTo3DVector(MExpVector3D& out) const;
+    bool changeVectorsToLinearCombinationForm(int simplifyAfter);
+    // A tree in unit vectors becomes one linear combination; false, unchanged, when it does not collapse.
+    bool collectBasisVectors();
 
     // End of simplification modes
 
     // Factoring and common factors
     // (members added by the factoring owner only; keep this section together)
+    // Factoring over the integers, in place; every node it finishes is ESFACTORED and left alone after.
+    int factor(MSimplificationOptions* options);
+    // A child that comes back illegal makes this node illegal and ends the loop.
+    int factorChildren(MSimplificationOptions* options);
+    int factorAddition(MSimplificationOptions* options);
+    int factorMultiplication(MSimplificationOptions* options);
+    int factorDivision(MSimplificationOptions* options);
+    int factorExponent(MSimplificationOptions* options);
+    int factorAbs(MSimplificationOptions* options);
+    int factorRoot(MSimplificationOptions* options);
+    int factorEvaluation(MSimplificationOptions* options);
+    int factorLog(MSimplificationOptions* options);
+    int factorGreatestInteger(MSimplificationOptions* options);
+    int factorVectorNorm(MSimplificationOptions* options);
+    int factorFactorial(MSimplificationOptions* options);
+    int factorPermutation(MSimplificationOptions* options);
+    int factorCombination(MSimplificationOptions* options);
+    int factorTrigFunction(MSimplificationOptions* options);
+    int factorInverseTrigFunction(MSimplificationOptions* options);
+    int factorAdditionBegin(MSimplificationOptions* options);
+    // The sum pipeline: integer polynomial, common factor, patterns, grouping.
+    int factorAdditionEnd(MSimplificationOptions* options);
+    bool isSumWithProductOfSum() const;
+    // True when the node is a valid integer polynomial, whether or not it split.
+    bool factorUsingIntegerPolynomial(int limit, MSimplificationOptions* options);
+    int factorOutGCF(MSimplificationOptions* options);
+    bool handleProductsWithNegativeOne(MSimplificationOptions* options);
+
+    // Common factors and quotients. The list's entries are new nodes owned by the caller.
+    MChildList getFactorList() const;
+    int checkMultOfDiv();
+    // context 800 factors the added quotient, any other simplifies it.
+    int checkSumOfDiv(int context, MSimplificationOptions* options);
+    int checkSumOfDivFast(MSimplificationOptions* options);
+    int checkSumOfDivMultiple(int context, MSimplificationOptions* options);
+    // towardNumerator 1 keeps a combined power in the numerator, even with a negative exponent.
+    int recombinePowersInAQuotient(int mode, int towardNumerator, MSimplificationOptions* options);
+    int changeDivToSumSpecial(int mode);
+    int changeDivByTermToSum(MSimplificationOptions* options);
+    int changeDivToSum(MSimplificationOptions* options);
+    // out becomes a + b with its common factor taken out, when it has one; this node is not used.
+    bool tryGrouping(MExpression& a, MExpression& b, MExpression& out);
 
     // End of factoring and common factors
 
     // Polynomial pattern factoring
     // (members added by the patterns owner only; keep this section together)
+    // Square patterns a*u^2 + c*v^2 and a*u^2 + b*u*v + c*v^2 of a sum of terms with integer coefficients;
+    // on success the node becomes (p*u + q*v)(r*u + s*v), factored again.
+    bool factorBinomial(MSimplificationOptions* options);
+    bool factorTrinomial(MSimplificationOptions* options);
+    // Sums and differences of cubes and cubics in two letters t, o: (I*t + J*o)(K*t^2 + L*t*o + M*o^2).
+    bool factorCubic(MSimplificationOptions* options);
+    // Divides a one-letter polynomial of the given degree (4 or more) by x - r for each rational root r;
+    // true when the search ran to its end, false (node unchanged) when a precondition or a division fails.
+    bool factorByRationalRoots(int degree, MSimplificationOptions* options);
+    // Pairs of four terms or a triple against the rest of six terms, through the common factor.
+    bool factorByGrouping();
 
     // End of polynomial pattern factoring
 
     // Calculus services (defined in math/calculus/)
     // (members added by the calculus owner only; keep this section together)
+    // Derivative with respect to letter (0: the one variable, e and pi not counted), in place and left
+    // unsimplified. Mode 0 gives the true derivative; 101-399 select typical wrong answers. 0 when the
+    // letter is refused (receiver unchanged) or the kind has no derivative (receiver made illegal).
+    int differentiate(char letter, int mode, int unused);
+    int realDifferentiate(char letter, int mode);
+    // The rules behind realDifferentiate; each changes only a node of its own kind.
+    void diffAddition(char letter, int mode);
+    void diffMultiplication(char letter, int mode);
+    void diffDivision(char letter, int mode);
+    void diffExponent(char letter, int mode);
+    void diffTerm(char letter, int mode);
+    void diffRoot(char letter, int mode);
+    void diffLog(char letter, int mode);
+    void diffLeibniz(char letter);
+    void diffTrigFunction(char letter, int mode);
+    // The number of term leaves that hold the letter.
+    int countVarAppearances(char letter) const;
+    // d/dx of d^n f/dx^n becomes d^(1+n) f/dx^(1+n) (order left an unsimplified sum).
+    bool simplifyLeibnizOfLeibniz();
+
+    // A limit node becomes its value by direct substitution when that value is defined; context 800
+    // factors the result, 801 simplifies it, anything else leaves it as substituted.
+    bool evaluateLimit(int context, MSimplificationOptions* options, int unused);
+    // Absolute values in a limit whose target has a number lose their bars where the sign near the target
+    // is known (one-sided targets moved by 1e-6 towards their side).
+    bool removeAbsoluteValueInLimit();
+    bool removeAbsoluteValueInLimitHelper(char letter, double x);
+
+    // The value with letter (0: the one variable, none for a constant) set to x; false where undefined.
+    bool evaluateAt(const double& x, double& value, char letter) const;
+    // This expression is base^exponent; exponent is written only on success.
+    bool isPowerOf(const MExpression& base, MExpression& exponent) const;
 
     // End of calculus services (defined in math/calculus/)
 
@@ -508,11 +833,23 @@ extern const MExpression g_ExpVar_i;
 
 // Free functions: Simplifier framework and exact evaluation of special nodes
 // (added by the simplifier owner only; keep this section together)
+// New unsimplified nodes over a copy of the argument(s): |e|, the greatest integer of e, e!, nPr and nCr.
+MExpression abs(const MExpression& e);
+MExpression greatestInt(const MExpression& e);
+MExpression factorial(const MExpression& e);
+MExpression permutation(const MExpression& n, const MExpression& r);
+MExpression combination(const MExpression& n, const MExpression& r);
 
 // End of free functions: simplifier
 
 // Free functions: Sum and product rules; likeness and term operations
 // (added by the sumproduct owner only; keep this section together)
+// a * b / GCF(a, b), simplified.
+MExpression LCM(const MExpression& a, const MExpression& b);
+// Simplified copies of both are like terms.
+bool areLike(const MExpression& a, const MExpression& b);
+// Equal once every top-level coefficient is 1: 3x^2 and -x^2, 2 sin x and sin x.
+bool areProbablyLikeExpressions(MExpression a, MExpression b);
 
 // End of free functions: sumproduct
 
@@ -528,20 +865,83 @@ extern const MExpression g_ExpVar_i;
 
 // Free functions: Simplification modes; fractions, coefficients, signs, vectors in expressions
 // (added by the modes owner only; keep this section together)
+// The mode codes of simplifyExpression; 600 is the default full simplification.
+enum SimplificationMode
+{
+    SIQUOTIENTOFSUMS = 600,
+    SIQUOTIENTOFPRODUCTS = 601,
+    SISUMOFQUOTIENTS = 603,
+    SIMINIMIZE = 604,
+    SICONSTANTFORM = 605,
+    SIPRODUCTS = 606,
+    SIRATIONALEXPONENTS = 607,
+    SIBASICSIMPLIFY = 610,
+    SISIMPLEARITHMETIC = 630,
+    SIARITHMETICWITHTERMS = 631,
+    SITEMPTEMP = 632,
+    SIPOSITIVEEXPONENTS = 641,
+    SIEXPONENTSINNUMERATOR = 642,
+    SIPOSITIVEEXPONENTS_QUOTIENTOFSUMS = 643,
+    SIPOSITIVEEXPONENTS_SUMOFQUOTIENTS = 644,
+    SIEXPONENTSINNUMERATOR_QUOTIENTOFSUMS = 646,
+    SIEXPONENTSINNUMERATOR_SUMOFQUOTIENTS = 647,
+    SIDOUBLENEGATIVES = 660,
+    SICALCULUS_BASIC = 670,
+    SICONFUSING = 671,
+    SICALCULUS_CUSTOM_18 = 672,
+    SITERMSONLY = 700,
+    SIPROOF_STEP = 710
+};
+// The constant's name of a mode code, "UNKNOWN (code)" for a code without one.
+CString getSimplificationModeName(int mode);
+
+// a + b + c with the operands that are the number 0 left out (unsimplified).
+MExpression minimalAdd(const MExpression& a, const MExpression& b, const MExpression& c);
+
+// Vector nodes: a vector variable (no subscript), a 2-D or 3-D component vector, the norm of a vector.
+MExpression vector(char letter);
+MExpression vector(const CString& name);
+MExpression vector(const MExpression& a, const MExpression& b);
+MExpression vector(const MExpression& a, const MExpression& b, const MExpression& c);
+MExpression norm(const MExpression& argument);
 
 // End of free functions: modes
 
 // Free functions: Factoring and common factors
 // (added by the factoring owner only; keep this section together)
+// The greatest common factor of a and b as a new expression (the term 1 when they share none).
+MExpression GCF(const MExpression& a, const MExpression& b);
+// Both factored and divided in place by their common factor.
+void cancelGCF(MExpression& a, MExpression& b);
+// Long division of polynomials; quotient and remainder are written only when it runs to its end.
+bool polynomialDivide(const MExpression& dividend, const MExpression& divisor, MExpression& quotient,
+                      MExpression& remainder);
 
 // End of free functions: factoring
 
 // Free functions: Polynomial pattern factoring
 // (added by the patterns owner only; keep this section together)
+// a*x^2 + b*x + c = (p*x + q)(r*x + s) with integers p, q, r, s; outputs written only on success.
+bool getTrinomialCoef(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r, MNumber& s);
+bool getTrinomialCoefFast(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r, MNumber& s);
+// a*x^3 + b*x^2 + c*x + d = (I*x + J)(K*x^2 + L*x + M) with integers; outputs written only on success.
+bool getCubicCoef(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& I, MNumber& J, MNumber& K, MNumber& L,
+                  MNumber& M);
+bool getCubicCoefFast(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& I, MNumber& J, MNumber& K,
+                      MNumber& L, MNumber& M);
 
 // End of free functions: patterns
 
 // Free functions: Calculus services (defined in math/calculus/)
 // (added by the calculus owner only; keep this section together)
+// Exact values of the ratios (codes 0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot) at multiples of 30 and 45
+// degrees and odd multiples of 15 and 22.5 degrees (degrees unless inDegrees is 0), simplified; an
+// undefined ratio is written as 1/0 and still succeeds. False for other angles. More in MTrigValues.h.
+bool getExactTrigRatioValue(int ratio, MExpression& out, double angle, int inDegrees);
+// The principal angle in degrees of a well-known value of the ratio; false otherwise. error (when given)
+// is set only for a ratio code outside 0-5.
+bool getExactInverseTrigRatioValue(int ratio, double& angleDegrees, const MExpression& value, bool* error);
+// pi * degrees / 180, simplified: 30 gives pi/6; a fractional angle stays a decimal factor.
+MExpression degreesToRadiansExp(double degrees);
 
 // End of free functions: calculus

@@ -5,6 +5,7 @@
 #include "math/engine/MVariableList.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
+#include "math/objects/MEvaluation.h"
 
 #include <cmath>
 #include <utility>
@@ -371,7 +372,7 @@ bool MExpression::asDecimal(double& out, char letter, double value) const
         break;
     case ETGREATESTINTEGER:
         defined = a && a->asDecimal(first, letter, value);
-        out = ::isInteger(first, 400) ? first : static_cast<double>(roundDown(first));
+        out = ::isInteger(first, 400) ? first : std::floor(first);
         break;
     case ETFACTORIAL: {
         defined = a && a->asDecimal(first, letter, value) && isLong(first, 400);
@@ -404,8 +405,11 @@ bool MExpression::asDecimal(double& out, char letter, double value) const
     case ETACOT:
         defined = a && a->asDecimal(first, letter, value) && inverseTrigValue(type, first, degrees, out);
         break;
+    case ETEVALUATION:
+        defined = evaluation && evaluation->asDecimal(out, letter, value);
+        break;
     default:
-        // Limits, compositions, derivatives, the value objects and illegal nodes have no number.
+        // Limits, compositions, derivatives, the other value objects and illegal nodes have no number.
         break;
     }
     // Callers place points and compare with the result: a value that is not finite is no value.

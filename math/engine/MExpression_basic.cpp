@@ -10,9 +10,6 @@ namespace {
 constexpr int termLeafMode = 605;
 // The context in which a rewrite finishes its result with factoring.
 constexpr int factoringContext = 800;
-// A power is multiplied out into copies of its base only up to this exponent, so that typed text such as
-// x^999999999 cannot ask for a billion nodes.
-constexpr long maxSimpleExponent = 64;
 
 bool isTermOfValue(const MExpression* e, const MTerm& value)
 {
@@ -53,6 +50,8 @@ int MExpression::basicSimplify()
         if (checkForZeroChild() && type != ETPRODUCT)
             break;
         multiplyTermChildren();
+        multiplyMatrixChildren(801);
+        multiplyTermAndVector(801);
         checkForUnitChild();
         checkForOnlyChild();
         break;
@@ -185,6 +184,16 @@ void MExpression::resetStatuses()
     status = ESUNSIMPLIFIED;
 }
 
+bool MExpression::tryGrouping(MExpression& a, MExpression& b, MExpression& out)
+{
+    MExpression grouped = a + b;
+    grouped.factorOutGCF(nullptr);
+    if (grouped.type != ETPRODUCT)
+        return false;
+    out = std::move(grouped);
+    return true;
+}
+
 int MExpression::absorbSameOperation()
 {
     if ((type != ETSUM && type != ETPRODUCT && type != ETCOMPOSE) || !hasChildWithType(type))
@@ -216,7 +225,8 @@ int MExpression::addLikeChildren()
 {
     if (type != ETSUM || children.count() < 2)
         return 0;
-    bool changed = false;
+    bool changed = addLikeMatrices(801) != 0;
+    changed = addLikeVectors(801) != 0 || changed;
     for (int i = 0; i + 1 < children.count(); ++i) {
         MExpression* target = children[i];
         if (!target || target->type != ETTERM)
@@ -341,28 +351,5 @@ int MExpression::checkForSpecialPowers()
         becomeChild(0);
     else
         return 0;
-    return 1;
-}
-
-int MExpression::applySimpleExponent(int context, MSimplificationOptions* options)
-{
-    if (type != ETPOWER || children.count() != 2 || !children[0] || !children[1])
-        return 0;
-    MExpression* base = children[0];
-    MExpression* exponent = children[1];
-    if (options && !options->expandPowersOfSums && base->type == ETSUM && !exponent->isValueUnsimplified(1))
-        return 0;
-    long n = 0;
-    if (base->type == ETABS || !exponent->isInteger(n) || n <= 0 || n > maxSimpleExponent)
-        return 0;
-    children.deleteAt(1);
-    for (long i = 1; i < n; ++i)
-        children.append(new MExpression(*base));
-    type = ETPRODUCT;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
-    // Factoring finishes the result in the factoring context; until it exists, both contexts simplify.
-    (void)context;
-    simplify(options);
     return 1;
 }

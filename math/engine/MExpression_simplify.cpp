@@ -1,148 +1,318 @@
+// The rule-based simplifier: the entry, the recursive simplify with its dispatch by node type and depth
+// budget, and the steps of the function-like node types. The rules of sums, products, quotients, powers,
+// roots, absolute values and logarithms live in their own files.
+
 #include "math/engine/MExpression.h"
 
+#include "math/engine/MNestingGuard.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MExpVectorBase.h"
+#include "math/objects/MMatrix.h"
 
 namespace {
 
-constexpr int minimizeMode = 604; // SIMINIMIZE: how term leaves are simplified
-// Integer powers of a term are multiplied out up to this exponent.
-constexpr long maxExpandedExponent = 64;
+constexpr int defaultMode = 600;  // SIQUOTIENTOFSUMS
+constexpr int termLeafMode = 604; // SIMINIMIZE
+constexpr int simplifyingContext = 801;
+// Leibniz derivatives of a higher order stay as they are written.
+constexpr long maxLeibnizOrder = 9;
+// A tree this large is not differentiated once more: one step can square its size.
+constexpr int maxDifferentiatedSize = 500;
 
-void becomeTerm(MExpression& node, const MTerm& term)
+// The variable of a term that is exactly one plain letter (power 1, no subscript, not pi), else 0.
+char plainLetterOf(const MExpression* node)
 {
-    node.children.deleteAll();
-    node.type = ETTERM;
-    node.term = term;
-    node.term.simplify(minimizeMode);
-}
-
-// A sum or product left with no operands becomes its neutral value, one left with one becomes it.
-void settle(MExpression& node, long neutral)
-{
-    if (node.children.count() == 0)
-        becomeTerm(node, MTerm(neutral));
-    else if (node.children.count() == 1)
-        node.becomeChild(0);
-}
-
-void simplifySum(MExpression& node)
-{
-    node.absorbSameOperation();
-    node.addLikeChildren();
-    while (node.checkForZeroChild()) {
-    }
-    settle(node, 0);
-}
-
-void simplifyProduct(MExpression& node)
-{
-    node.absorbSameOperation();
-    node.multiplyTermChildren();
-    if (node.checkForZeroChild() && node.type != ETPRODUCT)
-        return;
-    node.checkForUnitChild();
-    for (int i = 1; i < node.children.count(); ++i) {
-        if (node.children[i] && node.children[i]->type == ETTERM) {
-            node.children.promoteToHead(i);
-            break;
-        }
-    }
-    settle(node, 1);
-}
-
-// False when the quotient has no value (a zero denominator).
-bool simplifyQuotient(MExpression& node)
-{
-    MExpression* numerator = node.children[0];
-    MExpression* denominator = node.children[1];
-    if (!numerator || !denominator)
-        return false;
-    if (denominator->type == ETTERM && denominator->term.getCoef().isZero())
-        return false;
-    if (numerator->type == ETTERM && denominator->type == ETTERM) {
-        MTerm quotient;
-        if (divideAny(numerator->term, denominator->term, quotient))
-            becomeTerm(node, quotient);
-    }
-    return true;
-}
-
-// False when the power has no value (0 to the power 0).
-bool simplifyPower(MExpression& node)
-{
-    MExpression* base = node.children[0];
-    MExpression* exponent = node.children[1];
-    if (!base || !exponent)
-        return false;
-    long k = 0;
-    if (base->type != ETTERM || exponent->type != ETTERM || !exponent->term.isInteger(k))
-        return true;
-    if (k == 0 && base->term.getCoef().isZero())
-        return false;
-    if (k < 0 || k > maxExpandedExponent)
-        return true;
-    MTerm result(1L);
-    for (long i = 0; i < k; ++i)
-        result *= base->term;
-    becomeTerm(node, result);
-    return true;
+    if (!node || node->type != ETTERM || node->term.isImaginary() ||
+        !node->term.getCoef().isValueUnsimplified(1))
+        return 0;
+    const MVariableList& vars = node->term.getVariables();
+    if (vars.count() != 1)
+        return 0;
+    const MVar& v = vars.at(0);
+    if (v.getLetter() == MVar::PI || v.getPower() != 1 || v.getSubscript())
+        return 0;
+    return v.getLetter();
 }
 
 } // namespace
 
-int MExpression::simplifyExpression(int, MSimplificationOptions* options, int)
+int MExpression::simplifyExpression(int mode, MSimplificationOptions* options, int)
 {
-    return simplify(options);
+    return realSimplifyExpression(mode, options);
 }
 
 int MExpression::simplify(MSimplificationOptions* options)
 {
     if (status == ESSIMPLIFIED)
         return 0;
-    if (options && options->depthBudget == 0) {
+    const MNestingGuard guard;
+    if (guard.exhausted()) {
         destroyTree();
         return 1;
     }
-    if (options && options->depthBudget > 0)
-        --options->depthBudget;
-    if (type != ETILLEGAL) {
-        for (int i = 0; i < children.count(); ++i) {
-            MExpression* child = children[i];
-            if (!child)
-                continue;
-            child->simplify(options);
-            if (child->type == ETILLEGAL) {
-                destroyTree();
-                break;
-            }
+    if (options && options->depthBudget >= 0) {
+        if (options->depthBudget == 0) {
+            destroyTree();
+            return 1;
         }
+        --options->depthBudget;
     }
-    bool defined = true;
     switch (type) {
-    case ETTERM:
-        term.simplify(minimizeMode);
-        break;
     case ETSUM:
-        simplifySum(*this);
+        simplifyAddition(options);
         break;
     case ETPRODUCT:
-        simplifyProduct(*this);
+        simplifyMultiplication(options);
         break;
     case ETQUOTIENT:
-        defined = simplifyQuotient(*this);
+        simplifyDivision(options);
         break;
     case ETPOWER:
-        defined = simplifyPower(*this);
+        simplifyExponent(options);
         break;
-    default:
+    case ETTERM:
+        if (!term.isSimplified())
+            term.simplify(termLeafMode);
+        break;
+    case ETABS:
+        simplifyAbs(options);
+        break;
+    case ETROOT:
+        simplifyRoot(options);
+        break;
+    case ETLOG:
+        simplifyLog(options);
+        break;
+    case ETMATRIX:
+        if (matrix)
+            matrix->simplify(defaultMode);
+        break;
+    case ETSIN:
+    case ETCOS:
+    case ETTAN:
+    case ETSEC:
+    case ETCSC:
+    case ETCOT:
+        simplifyTrigFunction(options);
+        break;
+    case ETASIN:
+    case ETACOS:
+    case ETATAN:
+    case ETASEC:
+    case ETACSC:
+    case ETACOT:
+        simplifyInverseTrigFunction(options);
+        break;
+    case ETLIMIT:
+        simplifyLimit(options);
+        break;
+    case ETCOMPOSE:
+        simplifyCompositionOfFunctions(options);
+        break;
+    case ETEVALUATION:
+        simplifyEvaluation(options);
+        break;
+    case ETLAGRANGE:
+        simplifyDerivativeLagrange(options);
+        break;
+    case ETLEIBNIZ:
+        simplifyDerivativeLeibniz(options);
+        break;
+    case ETGREATESTINTEGER:
+        simplifyGreatestInteger(options);
+        break;
+    case ETFACTORIAL:
+        simplifyFactorial(options);
+        break;
+    case ETPERMUTATION:
+        simplifyPermutation(options);
+        break;
+    case ETCOMBINATION:
+        simplifyCombination(options);
+        break;
+    case ETVECTOR2D:
+    case ETVECTOR3D:
+        if (MExpVectorBase* vector = getVector())
+            vector->components().simplify(defaultMode);
+        break;
+    case ETNORM:
+        simplifyVectorNorm(options);
+        break;
+    default: // summations, integrals, vector variables, unparsed and illegal nodes
         break;
     }
-    if (!defined)
-        destroyTree();
-    if (type != ETILLEGAL)
-        status = ESSIMPLIFIED;
+    status = ESSIMPLIFIED;
     sizeValid = 0;
+    // Tested again rather than remembered: a mode run inside may have switched the budget on or off.
     if (options && options->depthBudget >= 0)
         ++options->depthBudget;
     return 1;
+}
+
+int MExpression::simplifyChildren(MSimplificationOptions* options)
+{
+    if (type == ETILLEGAL)
+        return 0;
+    const int count = children.count();
+    for (int i = 0; i < count && i < children.count(); ++i) {
+        MExpression* child = children[i];
+        if (!child)
+            continue;
+        child->simplify(options);
+        if (child->type == ETILLEGAL) {
+            destroyTree();
+            break;
+        }
+    }
+    return 1;
+}
+
+int MExpression::simplifyTrigFunction(MSimplificationOptions* options)
+{
+    simplifyChildren(options);
+    if (type != ETILLEGAL)
+        checkForStandardAngle();
+    return 1;
+}
+
+int MExpression::simplifyInverseTrigFunction(MSimplificationOptions* options)
+{
+    simplifyChildren(options);
+    checkForStandardAngleInv();
+    return 1;
+}
+
+int MExpression::simplifyCompositionOfFunctions(MSimplificationOptions* options)
+{
+    simplifyChildren(options);
+    absorbSameOperation();
+    return 1;
+}
+
+int MExpression::simplifyDerivativeLagrange(MSimplificationOptions* options)
+{
+    return simplifyChildren(options);
+}
+
+int MExpression::simplifyEvaluation(MSimplificationOptions* options)
+{
+    if (!evaluation || !evaluation->canEvaluate())
+        return 0;
+    MExpression result;
+    if (!evaluation->evaluate(result))
+        return 0;
+    becomeExpression(&result);
+    simplify(options);
+    return 1;
+}
+
+int MExpression::simplifyLimit(MSimplificationOptions* options)
+{
+    if (type == ETILLEGAL)
+        return 0;
+    simplifyChildren(options);
+    if (type == ETILLEGAL)
+        return 1;
+    if (removeAbsoluteValueInLimit() && children.count() > 2 && children[2]) {
+        children[2]->simplify(options);
+        if (children[2]->type == ETILLEGAL) {
+            destroyTree();
+            return 1;
+        }
+    }
+    evaluateLimit(simplifyingContext, options, 0);
+    return 1;
+}
+
+int MExpression::simplifyDerivativeLeibniz(MSimplificationOptions* options)
+{
+    if (type != ETLEIBNIZ)
+        return 0;
+    simplifyChildren(options);
+    if (type == ETILLEGAL)
+        return 1;
+    // A merged derivative's order is left as a sum of the two orders; without this it could never be
+    // taken below.
+    if (simplifyLeibnizOfLeibniz() && type == ETLEIBNIZ && children[0])
+        children[0]->simplify(options);
+    if (type != ETLEIBNIZ || children.count() < 3 || !children[1])
+        return 1;
+    const char letter = plainLetterOf(children[2]);
+    long order = 0;
+    if (!letter || !children[0] || !children[0]->isInteger(order) || order < 1 || order > maxLeibnizOrder)
+        return 1;
+    // Repeated derivatives are not simplified between steps, so they can grow geometrically (x^x nine
+    // times over is over a million nodes); a derivative that grows past the cap stays written as such.
+    MExpression derivative(*children[1]);
+    for (long i = 0; i < order; ++i) {
+        if (derivative.getTreeSize() > maxDifferentiatedSize)
+            return 1;
+        derivative.realDifferentiate(letter, 0);
+    }
+    becomeExpression(&derivative);
+    return 1;
+}
+
+int MExpression::simplifyGreatestInteger(MSimplificationOptions* options)
+{
+    simplifyChildren(options);
+    if (type == ETILLEGAL)
+        return 1;
+    checkCanEvaluateGreatestInt();
+    if (type == ETGREATESTINTEGER && children.count() == 1 && children[0] &&
+        children[0]->isGuaranteedToBeAnInteger())
+        becomeChild(0);
+    return 1;
+}
+
+int MExpression::simplifyFactorial(MSimplificationOptions* options)
+{
+    if (evaluateFactorial() || type == ETILLEGAL)
+        return 1;
+    return simplifyChildren(options);
+}
+
+int MExpression::simplifyPermutation(MSimplificationOptions* options)
+{
+    if (evaluatePermutation() || type == ETILLEGAL)
+        return 1;
+    return simplifyChildren(options);
+}
+
+int MExpression::simplifyCombination(MSimplificationOptions* options)
+{
+    if (evaluateCombination() || type == ETILLEGAL)
+        return 1;
+    return simplifyChildren(options);
+}
+
+int MExpression::simplifyVectorNorm(MSimplificationOptions* options)
+{
+    auto replaceByMagnitude = [this, options]() {
+        const MExpVectorBase* vector =
+            children.count() == 1 && children[0] ? children[0]->getVector() : nullptr;
+        if (!vector)
+            return false;
+        MExpression length = vector->magnitude();
+        becomeExpression(&length);
+        simplify(options);
+        return true;
+    };
+    if (replaceByMagnitude())
+        return 1;
+    simplifyChildren(options);
+    if (type != ETILLEGAL)
+        replaceByMagnitude();
+    return 1;
+}
+
+MExpression abs(const MExpression& e)
+{
+    return createUnaryFunctionTree(ETABS, e);
+}
+
+MExpression greatestInt(const MExpression& e)
+{
+    return createUnaryFunctionTree(ETGREATESTINTEGER, e);
 }

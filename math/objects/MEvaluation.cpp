@@ -2,6 +2,9 @@
 
 #include "core/CArchive.h"
 #include "math/engine/MExpression.h"
+#include "math/engine/MVar.h"
+
+#include <memory>
 
 MEvaluation::MEvaluation()
     : MExpressionPartsObject(3)
@@ -98,4 +101,33 @@ bool MEvaluation::operator==(const MEvaluation& other) const
     if (!isValid() || !other.isValid())
         return true;
     return m_style == other.m_style && partsEqual(other);
+}
+
+bool MEvaluation::canEvaluate() const
+{
+    return m_style == betweenBounds && part(0) && part(1) && part(2);
+}
+
+bool MEvaluation::evaluate(MExpression& result) const
+{
+    if (!canEvaluate())
+        return false;
+    const MExpression& function = *part(0);
+    if (function.countVars(1, 1) == 0) {
+        result = MExpression(0L);
+        return true;
+    }
+    std::unique_ptr<MExpression> variable(function.selectDefaultVariable(MVar('x', 1, nullptr)));
+    MExpression atUpper(function);
+    MExpression atLower(function);
+    if (!atUpper.substitute(*variable, *part(2)) || !atLower.substitute(*variable, *part(1)))
+        return false;
+    result = atUpper - atLower;
+    return true;
+}
+
+bool MEvaluation::asDecimal(double& out, char letter, double value) const
+{
+    MExpression difference;
+    return evaluate(difference) && difference.asDecimal(out, letter, value);
 }

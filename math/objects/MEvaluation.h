@@ -33,6 +33,14 @@ public:
     CString getManualEditFormat() const;
     bool operator==(const MEvaluation& other) const;
 
+    // A from-to evaluation with both bounds can be worked out as F(upper) - F(lower).
+    bool canEvaluate() const;
+    // The unsimplified difference F(upper) - F(lower) (0 for a constant F); false, result untouched, when
+    // it cannot be evaluated or the variable does not occur.
+    bool evaluate(MExpression& result) const;
+    // The value of the evaluated difference with letter set to value; false when undefined.
+    bool asDecimal(double& out, char letter, double value) const;
+
 private:
     int m_style = atPoint;
 };

@@ -27,6 +27,14 @@ public:
     bool containsExpressionType(int kind) const { return m_components.containsExpressionType(kind); }
     bool getMaxValue(double& out) const { return m_components.getMaxValue(out); }
     void resetSizeData() { m_components.resetSizeData(); }
+    // Every component times the factor; componentwise sum with a vector of the same dimension (another
+    // dimension changes nothing). Components are left unsimplified.
+    MExpVectorBase& operator*=(const MExpression& factor);
+    MExpVectorBase& operator+=(const MExpVectorBase& other);
+    // The component matrix, for simplifying the components in place.
+    MMatrix& components() { return m_components; }
+    // The length: a new unsimplified expression, the square root of the sum of the squared components.
+    MExpression magnitude() const;
 
 protected:
     explicit MExpVectorBase(int dimension);

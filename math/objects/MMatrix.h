@@ -40,6 +40,8 @@ public:
     void resetSizeData();
     void setOutputOption(int code);
     bool eliminateDoubleNegatives();
+    // Every entry brought into the form of the simplification mode.
+    void simplify(int mode);
 
 private:
     int m_rows = 0;
@@ -48,3 +50,13 @@ private:
     // Row by row.
     std::vector<MExpression> m_entries;
 };
+
+// Matrix arithmetic (MMatrix_arith.cpp). The results are unsimplified; out is written only on success, and
+// multiply refuses products beyond a fixed size.
+bool canMultiply(const MMatrix& a, const MMatrix& b);
+bool multiply(const MMatrix& a, const MMatrix& b, MMatrix& out);
+bool haveEqualDimensions(const MMatrix& a, const MMatrix& b);
+bool add(const MMatrix& a, const MMatrix& b, MMatrix& out);
+// Every entry times the factor, the factor kept on its side (matrix products need not commute).
+MMatrix operator*(const MMatrix& m, const MExpression& factor);
+MMatrix operator*(const MExpression& factor, const MMatrix& m);

@@ -24,6 +24,17 @@ inline MExpression fn(int type, const MExpression& a, const MExpression& b)
     return MExpression(type, new MExpression(a), new MExpression(b));
 }
 
+// A node of any kind over copies of its children, built without the parser or a builder's checks.
+inline MExpression nodeOf(int type, std::initializer_list<MExpression> children)
+{
+    MExpression e;
+    e.type = type;
+    e.status = ESUNSIMPLIFIED;
+    for (const MExpression& child : children)
+        e.children.append(new MExpression(child));
+    return e;
+}
+
 // The term leaf coefficient * letter^power * ..., built without any parser.
 inline MExpression mono(long coefficient, std::initializer_list<std::pair<char, int>> factors)
 {

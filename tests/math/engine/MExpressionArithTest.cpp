@@ -244,7 +244,7 @@ TEST(MExpressionArith, OperatorsAgreeWithNumericValuesAtRandomPoints)
         {"*", [](auto& a, auto& b) { return a * b; }, [](double a, double b) { return a * b; }},
         {"/", [](auto& a, auto& b) { return a / b; }, [](double a, double b) { return a / b; }},
         {"^", [](auto& a, auto& b) { return a ^ b; }, [](double a, double b) { return std::pow(a, b); }},
-        {"minimalAdd", minimalAdd, [](double a, double b) { return a + b; }},
+        {"minimalAdd", [](auto& a, auto& b) { return minimalAdd(a, b); }, [](double a, double b) { return a + b; }},
         {"minimalMultiply", minimalMultiply, [](double a, double b) { return a * b; }},
     };
     std::mt19937 random(1234);

@@ -20,11 +20,6 @@ MExpression limit(const MExpression& function, int side)
     return e;
 }
 
-MExpression vector(const MExpression& a, const MExpression& b)
-{
-    return MExpression(MExpVector2D(a, b));
-}
-
 MExpression illegal()
 {
     MExpression e;
@@ -62,10 +57,12 @@ TEST(MExpressionCompare, MathematicalEquality)
          fn(ETCOMBINATION, MExpression(5), MExpression(3)), false},
         {"perm is ordered", fn(ETPERMUTATION, MExpression(5), MExpression(2)),
          fn(ETPERMUTATION, MExpression(5), MExpression(3)), false},
-        {"limit from the left vs two-sided", limit(x, -1), limit(x, 0), false},
-        {"limits from the right", limit(x, 1), limit(x, 1), true},
-        {"odd fourth children are two-sided", limit(x, 5), limit(x, 7), true},
-        {"a fourth child makes another count", limit(x, 5), limit(x, 0), false},
+        // 1/x has no value at 0, so simplifying leaves these limits standing.
+        {"limit from the left vs two-sided", limit(MExpression(1) / x, -1), limit(MExpression(1) / x, 0), false},
+        {"limits from the right", limit(MExpression(1) / x, 1), limit(MExpression(1) / x, 1), true},
+        {"odd fourth children are two-sided", limit(MExpression(1) / x, 5), limit(MExpression(1) / x, 7), true},
+        {"a fourth child makes another count", limit(MExpression(1) / x, 5), limit(MExpression(1) / x, 0), false},
+        {"limits with a value are compared by it", limit(x, -1), limit(x, 0), true},
         {"illegal nodes", illegal(), illegal(), false},
         {"quotients", MExpression("x") / MExpression(2), MExpression("x") / MExpression(2), true},
         {"equal vectors", vector(MExpression(1), MExpression("x + x")),

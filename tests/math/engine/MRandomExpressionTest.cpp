@@ -21,10 +21,20 @@ double valueOf(const MExpression& e)
     return v;
 }
 
-// The number kind of a term leaf, or 0 for any other node.
+// The number kind of a term leaf; a quotient of two integer terms (the simplified form of a
+// drawn fraction) counts as a fraction; 0 for any other node.
 int numberKind(const MExpression& e)
 {
-    return e.getType() == ETTERM ? e.term.getCoef().getType() : 0;
+    if (e.getType() == ETTERM)
+        return e.term.getCoef().getType();
+    const auto integerTerm = [](const MExpression* c) {
+        return c && c->getType() == ETTERM && c->term.getCoef().getType() == MNumber::Integer &&
+               c->isNumber(0, 0);
+    };
+    if (e.getType() == ETQUOTIENT && e.children.count() == 2 && integerTerm(e.children[0]) &&
+        integerTerm(e.children[1]))
+        return MNumber::Fraction;
+    return 0;
 }
 
 struct KindRow

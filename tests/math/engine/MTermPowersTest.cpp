@@ -43,7 +43,8 @@ TEST(MTermPowers, IsPowerOf)
         {"coefficients alone only give 1", "9", "3", false, ""},
         {"imaginary terms", "2ix", "x", false, ""},
         {"different variables", "xx", "y", false, ""},
-        {"fractional exponent", "xxx", "xx", true, "3/2"},
+        // Simplifying in the default mode writes a fraction as a quotient.
+        {"fractional exponent", "xxx", "xx", true, "quotient(3,2)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

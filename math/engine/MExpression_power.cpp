@@ -1,0 +1,398 @@
+#include "math/engine/MExpression.h"
+
+#include "math/engine/MExpressionArithmetic.h"
+#include "math/engine/MSimplificationOptions.h"
+
+namespace {
+
+constexpr int factoringContext = 800;
+constexpr int simplifyingContext = 801;
+
+bool isTermLeaf(const MExpression* e, const MTerm& value)
+{
+    return e && e->type == ETTERM && e->term == value;
+}
+
+// A real integer term leaf (pi and e count as variables here).
+bool integerValue(const MExpression* e, long& n)
+{
+    return e && e->isInteger(n);
+}
+
+// The exponent is below zero: by its value, or by the sign of a term's coefficient.
+bool isNegativeExponent(const MExpression* e)
+{
+    double value = 0;
+    if (e->asDecimal(value, 0, 0) && value < 0)
+        return true;
+    return e->type == ETTERM && e->term.getCoef().hasNegativeRealValue();
+}
+
+// Multiplies in place by -1: a term changes its sign, anything else becomes the product -1 * it.
+void negate(MExpression& e)
+{
+    if (e.type == ETTERM) {
+        e.term.changeSign();
+        e.status = ESUNSIMPLIFIED;
+        e.sizeValid = 0;
+    } else {
+        e *= g_ExpNum_Neg_1;
+    }
+}
+
+// (a^b)^c: the inner power node becomes the unsimplified product b * c and the node's children a and that
+// product; returns the product, or null when the node is not a power of a power.
+MExpression* mergeDoubleExponent(MExpression& node)
+{
+    if (node.type != ETPOWER || node.children.count() != 2 || !node.children[0] || !node.children[1] ||
+        node.children[0]->type != ETPOWER || node.children[0]->children.count() != 2 ||
+        !node.children[0]->children[0] || !node.children[0]->children[1])
+        return nullptr;
+    MExpression* inner = node.children[0];
+    MExpression* base = inner->children[0];
+    MExpression* innerExponent = inner->children[1];
+    MExpression* outerExponent = node.children.replace(1, nullptr);
+    inner->children.emptyList();
+    inner->children.append(innerExponent);
+    inner->children.append(outerExponent);
+    inner->type = ETPRODUCT;
+    inner->status = ESUNSIMPLIFIED;
+    inner->sizeValid = 0;
+    node.children.replace(0, base);
+    node.children.replace(1, inner);
+    node.status = ESUNSIMPLIFIED;
+    node.sizeValid = 0;
+    return inner;
+}
+
+} // namespace
+
+int MExpression::finishRewrite(int context, MSimplificationOptions* options, int onlyKnownContexts)
+{
+    if (context == factoringContext)
+        return factor(options);
+    if (onlyKnownContexts && context != simplifyingContext)
+        return 0;
+    return simplify(options);
+}
+
+int MExpression::simplifyExponent(MSimplificationOptions* options)
+{
+    if (type == ETILLEGAL)
+        return 0;
+    simplifyChildren(options);
+    if (type == ETILLEGAL)
+        return 1;
+    checkForDoubleExponent(options);
+    checkForDecimalNumbers();
+    checkForEvenPowerOfAbs();
+    checkForLogAsExponent();
+    changePowerToRoot(simplifyingContext, options);
+    reduceIndexOfRoot(simplifyingContext, options);
+    applyExponentToQuotient(simplifyingContext, options);
+    if (!options || options->expandPowersOfSums)
+        expandPowerOfSum(options);
+    applySimpleExponent(simplifyingContext, options);
+    applyExponentToProduct(simplifyingContext, options);
+    applyExponentToTerm(simplifyingContext, options);
+    checkForSpecialPowers();
+    checkForNegativeExponent(simplifyingContext, options);
+    return 1;
+}
+
+int MExpression::checkForDoubleExponent(MSimplificationOptions* options)
+{
+    MExpression* product = mergeDoubleExponent(*this);
+    if (!product)
+        return 0;
+    product->simplify(options);
+    if (product->type == ETILLEGAL)
+        destroyTree();
+    return 1;
+}
+
+void MExpression::calcBasicApplyCertainExponents()
+{
+    for (int i = 0; i < children.count(); ++i) {
+        if (children[i])
+            children[i]->calcBasicApplyCertainExponents();
+    }
+    MExpression* product = mergeDoubleExponent(*this);
+    if (!product)
+        return;
+    product->basicSimplify();
+    checkForSpecialPowers();
+}
+
+int MExpression::checkForDecimalNumbers()
+{
+    if ((type != ETPOWER && type != ETLOG) || children.count() != 2)
+        return 0;
+    const MExpression* a = children[0];
+    const MExpression* b = children[1];
+    if (!a || !b || !a->isNumber(1, 1) || !b->isNumber(1, 1))
+        return 0;
+    if (a->term.getCoef().getType() != MNumber::Decimal && b->term.getCoef().getType() != MNumber::Decimal)
+        return 0;
+    double value = 0;
+    if (!asDecimal(value, 0, 0)) {
+        destroyTree();
+        return 1;
+    }
+    MExpression result(MNumber(value, 0));
+    becomeExpression(&result);
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    return 1;
+}
+
+int MExpression::checkForEvenPowerOfAbs()
+{
+    long n = 0;
+    if (type != ETPOWER || children.count() != 2 || !children[0] || children[0]->type != ETABS ||
+        children[0]->children.count() != 1 || !integerValue(children[1], n) || n <= 0 || n % 2 != 0)
+        return 0;
+    children[0]->becomeChild(0);
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    return 1;
+}
+
+int MExpression::checkForLogAsExponent()
+{
+    if (type != ETPOWER || children.count() != 2 || !children[0] || !children[1])
+        return 0;
+    MExpression* exponent = children[1];
+    if (exponent->type != ETLOG || exponent->children.count() != 2 || !exponent->children[0] ||
+        !exponent->children[1] || !(*exponent->children[0] == *children[0]))
+        return 0;
+    MExpression* argument = exponent->children.replace(1, nullptr);
+    becomeExpression(argument);
+    delete argument;
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    return 1;
+}
+
+int MExpression::changePowerToRoot(int context, MSimplificationOptions* options)
+{
+    if (options && !options->powersToRoots)
+        return 1;
+    changeFractionsToDivision();
+    if (type != ETPOWER || children.count() != 2 || !children[0] || !children[1])
+        return 0;
+    const MExpression* exponent = children[1];
+    if (exponent->type != ETQUOTIENT || exponent->children.count() != 2 || !exponent->children[0] ||
+        !exponent->children[1] || !exponent->children[0]->isNumber(1, 1) ||
+        !exponent->children[1]->isNumber(1, 1))
+        return 0;
+    // base^1 would hide a root base from the merging of nested roots.
+    const MExpression& p = *exponent->children[0];
+    MExpression result = isTermLeaf(&p, g_TermNum_1) ? root(*exponent->children[1], *children[0])
+                                                     : root(*exponent->children[1], *children[0] ^ p);
+    becomeExpression(&result);
+    finishRewrite(context, options, 0);
+    return 1;
+}
+
+int MExpression::reduceIndexOfRoot(int context, MSimplificationOptions* options)
+{
+    if (type != ETPOWER || children.count() != 2 || !children[0] || !children[1] ||
+        children[0]->type != ETROOT || children[0]->children.count() != 2 || !children[0]->children[0])
+        return 0;
+    MExpression* base = children[0];
+    MExpression* exponent = children[1];
+    MExpression* index = base->children[0];
+    const MExpression g = GCF(*exponent, *index);
+    // A common factor of 0 would divide by zero, and an illegal one says nothing.
+    if (!g.isValid() || isTermLeaf(&g, g_TermNum_1) || isTermLeaf(&g, g_TermNum_0))
+        return 0;
+    *exponent /= g;
+    *index /= g;
+    base->status = ESUNSIMPLIFIED;
+    base->sizeValid = 0;
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    finishRewrite(context, options, 0);
+    return 1;
+}
+
+int MExpression::applyExponentToQuotient(int context, MSimplificationOptions* options)
+{
+    if (type != ETPOWER || children.count() != 2 || !children[0] || !children[1] ||
+        children[0]->type != ETQUOTIENT || children[0]->children.count() != 2 || !children[0]->children[0] ||
+        !children[0]->children[1])
+        return 0;
+    MExpression* quotient = children.replace(0, nullptr);
+    MExpression* exponent = children.replace(1, nullptr);
+    if (isNegativeExponent(exponent)) {
+        negate(*exponent);
+        MExpression* numerator = quotient->children.replace(0, quotient->children[1]);
+        quotient->children.replace(1, numerator);
+    }
+    MExpression* numerator = quotient->children[0];
+    MExpression* denominator = quotient->children[1];
+    quotient->children.emptyList();
+    delete quotient;
+    children.emptyList();
+    children.append(new MExpression(ETPOWER, numerator, new MExpression(*exponent)));
+    children.append(new MExpression(ETPOWER, denominator, exponent));
+    type = ETQUOTIENT;
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    finishRewrite(context, options, 1);
+    return 1;
+}
+
+int MExpression::applyExponentToProduct(int context, MSimplificationOptions* options)
+{
+    if (!options || !options->exponentOverProducts || type != ETPOWER || children.count() != 2 ||
+        !children[0] || !children[1] || children[0]->type != ETPRODUCT)
+        return 0;
+    MExpression* base = children[0];
+    const MExpression* exponent = children[1];
+    for (int i = 0; i < base->children.count(); ++i) {
+        MExpression* factor = base->children[i];
+        if (!factor)
+            continue;
+        base->children.replace(i, new MExpression(ETPOWER, factor, new MExpression(*exponent)));
+    }
+    base->status = ESUNSIMPLIFIED;
+    base->sizeValid = 0;
+    becomeChild(0);
+    status = ESUNSIMPLIFIED;
+    finishRewrite(context, options, 0);
+    return 1;
+}
+
+int MExpression::applyExponentToTerm(int context, MSimplificationOptions* options)
+{
+    if (!options || !options->exponentOverTerms || type != ETPOWER || children.count() != 2 || !children[0] ||
+        !children[1] || children[0]->type != ETTERM || children[0]->isNumber(0, 0))
+        return 0;
+    const MTerm& base = children[0]->term;
+    if (base.getDegree(0) == 1 && base.getCoef().isValueUnsimplified(1))
+        return 0;
+    MExpression result = base.distributeExponent(*children[1]);
+    becomeExpression(&result);
+    status = ESUNSIMPLIFIED;
+    finishRewrite(context, options, 0);
+    return 1;
+}
+
+int MExpression::checkForNegativeExponent(int context, MSimplificationOptions* options)
+{
+    if (type != ETPOWER || children.count() != 2 || !children[0] || !children[1] ||
+        !isNegativeExponent(children[1]))
+        return 0;
+    negate(*children[1]);
+    MExpression* base = children[0];
+    if (base->type == ETQUOTIENT && base->children.count() == 2) {
+        MExpression* numerator = base->children.replace(0, base->children[1]);
+        base->children.replace(1, numerator);
+        base->status = ESUNSIMPLIFIED;
+        base->sizeValid = 0;
+    } else {
+        auto* power = new MExpression(std::move(*this));
+        children.emptyList();
+        children.append(new MExpression(1L));
+        children.append(power);
+        type = ETQUOTIENT;
+        setOptionsFrom(*power);
+    }
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    finishRewrite(context, options, 1);
+    return 1;
+}
+
+bool MExpression::isNonNegative() const
+{
+    long n = 0;
+    switch (type) {
+    case ETSUM:
+    case ETPRODUCT:
+    case ETQUOTIENT:
+        for (int i = 0; i < children.count(); ++i) {
+            if (!children[i] || !children[i]->isNonNegative())
+                return false;
+        }
+        return true;
+    case ETPOWER:
+        return children.count() == 2 && children[0] && children[1] &&
+               (children[0]->isNonNegative() || (integerValue(children[1], n) && n % 2 == 0));
+    case ETTERM: {
+        MTerm copy(term);
+        return copy.isNonNegative();
+    }
+    case ETABS:
+    case ETFACTORIAL:
+    case ETPERMUTATION:
+    case ETCOMBINATION:
+    case ETNORM:
+        return true;
+    case ETROOT:
+        return children.count() == 2 && children[0] && children[1] &&
+               (children[1]->isNonNegative() || (integerValue(children[0], n) && n % 2 == 0));
+    case ETLOG: {
+        double value = 0;
+        return asDecimal(value, 0, 0) && value >= 0;
+    }
+    case ETGREATESTINTEGER:
+        return children.count() == 1 && children[0] && children[0]->isNonNegative();
+    default:
+        return false;
+    }
+}
+
+int MExpression::simplifyTerm(int mode)
+{
+    if (type != ETTERM)
+        return 0;
+    term.simplify(mode);
+    sizeValid = 0;
+    return 1;
+}
+
+int MExpression::simplifyAbs(MSimplificationOptions* options)
+{
+    if (type != ETABS || children.count() != 1 || !children[0])
+        return 0;
+    while (type == ETABS && children.count() == 1 && children[0] && children[0]->type == ETABS)
+        becomeChild(0);
+    if (type != ETABS || children.count() != 1 || !children[0])
+        return 1;
+    if (children[0]->isNonNegative()) {
+        becomeChild(0);
+        status = ESUNSIMPLIFIED;
+        simplify(options);
+        return 1;
+    }
+    MExpression* argument = children[0];
+    argument->simplify(options);
+    if (argument->type == ETILLEGAL) {
+        destroyTree();
+        return 1;
+    }
+    double value = 0;
+    if (argument->asDecimal(value, 0, 0)) {
+        if (value < 0) {
+            negate(*argument);
+            argument->simplify(options);
+        }
+        becomeChild(0);
+    } else if (argument->isNonNegative()) {
+        becomeChild(0);
+    }
+    return 1;
+}
+
+int MExpression::checkForAbsOfAbs()
+{
+    if (type != ETABS || children.count() != 1 || !children[0] || children[0]->type != ETABS)
+        return 0;
+    becomeChild(0);
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    return 1;
+}

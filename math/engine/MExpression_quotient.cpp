@@ -1,0 +1,481 @@
+#include "math/engine/MExpression.h"
+
+#include "math/engine/MSimplificationOptions.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int simplifyContext = 801;
+// The form the rationalised parts are brought to when exponents stay rational: quotient of sums.
+constexpr int quotientOfSumsMode = 600;
+// Multiplying by a conjugate can bring back a root of a quotient, which splits into a new quotient to
+// rationalise (a root of negative index does so for ever); nesting beyond this leaves the quotient as it is.
+constexpr int maxNestedRationalizing = 4;
+thread_local int nestedRationalizing = 0;
+
+void markChanged(MExpression& node)
+{
+    node.status = ESUNSIMPLIFIED;
+    node.sizeValid = 0;
+}
+
+// The node turns into a plain integer term, in place, so that pointers to it stay valid.
+void becomeInteger(MExpression& node, long value)
+{
+    MExpression number(value);
+    node.becomeExpression(&number);
+    markChanged(node);
+}
+
+bool isTermOfValue(const MExpression* e, long value)
+{
+    return e && e->type == ETTERM && e->term == MTerm(value);
+}
+
+// The children of a product, otherwise the part alone.
+std::vector<MExpression*> factorList(MExpression* part)
+{
+    std::vector<MExpression*> list;
+    if (part->type == ETPRODUCT) {
+        for (int i = 0; i < part->children.count(); ++i) {
+            if (part->children[i])
+                list.push_back(part->children[i]);
+        }
+    } else {
+        list.push_back(part);
+    }
+    return list;
+}
+
+bool anyIllegal(const std::vector<MExpression*>& factors)
+{
+    for (const MExpression* f : factors) {
+        if (f->type == ETILLEGAL)
+            return true;
+    }
+    return false;
+}
+
+// The part itself when it is a term, else the first term factor of a product; null otherwise.
+MExpression* leadingTermOf(MExpression* part)
+{
+    if (part->type == ETTERM)
+        return part;
+    if (part->type != ETPRODUCT)
+        return nullptr;
+    for (int i = 0; i < part->children.count(); ++i) {
+        MExpression* child = part->children[i];
+        if (child && child->type == ETTERM)
+            return child;
+    }
+    return nullptr;
+}
+
+// Following first children through products and quotients, the exponent begins with a term whose
+// coefficient is negative.
+bool hasNegativeLeadingCoefficient(const MExpression& exponent)
+{
+    const MExpression* node = &exponent;
+    while (node && (node->type == ETPRODUCT || node->type == ETQUOTIENT))
+        node = node->children[0];
+    return node && node->type == ETTERM && node->term.getCoef().hasNegativeRealValue();
+}
+
+MExpression simplifiedCopy(const MExpression& e, MSimplificationOptions* options)
+{
+    MExpression copy(e);
+    copy.status = ESUNSIMPLIFIED;
+    copy.simplify(options);
+    return copy;
+}
+
+// Repeated unit-factor removal, then a one-child product collapses.
+void tidyPart(MExpression& part)
+{
+    while (part.checkForUnitChild()) {
+    }
+    part.checkForOnlyChild();
+}
+
+// Roots of equal index among the factors share one radicand: r = radicandN / radicandD goes up, its
+// denominator (if any) stays down.
+bool combineRootsOfEqualIndex(const std::vector<MExpression*>& n, const std::vector<MExpression*>& d,
+                              MSimplificationOptions* options)
+{
+    bool changed = false;
+    for (MExpression* top : n) {
+        if (top->type != ETROOT || top->children.count() != 2)
+            continue;
+        for (MExpression* bottom : d) {
+            if (top->type != ETROOT || bottom->type != ETROOT || bottom->children.count() != 2 ||
+                !(*top->children[0] == *bottom->children[0]))
+                continue;
+            MExpression r = *top->children[1] / *bottom->children[1];
+            r.simplify(options);
+            MExpression* newTop = nullptr;
+            MExpression* newBottom = nullptr;
+            if (r.type == ETQUOTIENT && r.children.count() == 2) {
+                newTop = new MExpression(std::move(*r.children[0]));
+                newBottom = new MExpression(std::move(*r.children[1]));
+            } else {
+                newTop = new MExpression(std::move(r));
+                newBottom = new MExpression(1L);
+            }
+            delete top->children.replace(1, newTop);
+            delete bottom->children.replace(1, newBottom);
+            // A root of 1, or of a perfect power, is taken at once so that no sqrt(1) is left behind.
+            for (MExpression* root : {top, bottom}) {
+                markChanged(*root);
+                root->simplify(options);
+            }
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// Copies of the factors simplified without options, up to (not including) the first that is 0.
+std::vector<MExpression> simplifiedFactorCopies(const std::vector<MExpression*>& factors)
+{
+    std::vector<MExpression> copies;
+    for (const MExpression* f : factors) {
+        MExpression copy = simplifiedCopy(*f, nullptr);
+        if (isTermOfValue(&copy, 0))
+            break;
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
+// The factor takes the value of its rewritten copy, in place.
+void replaceFactorBy(MExpression& factor, const MExpression& value)
+{
+    MExpression copy(value);
+    factor.becomeExpression(&copy);
+    markChanged(factor);
+}
+
+// Both parts times the conjugate of the denominator; a denominator that stays irrational makes the node
+// illegal.
+int multiplyByConjugateOfDenominator(MExpression& node, int context, MSimplificationOptions* options)
+{
+    MExpression conjugate;
+    if (!node.children[1]->getConjugate(conjugate, options))
+        return 0;
+    const bool asPowers = options && options->rationalExponents;
+    const MExpression before = asPowers ? node : MExpression();
+    if (asPowers) {
+        MExpression powers(conjugate);
+        powers.removeAllAbs();
+        powers.changeAllRootsToPowers();
+        powers.simplifyExpression(quotientOfSumsMode, options, 0);
+        // The parts' own roots become powers too, or a root would meet its conjugate power and never merge.
+        for (int i = 0; i < 2; ++i) {
+            node.children[i]->changeAllRootsToPowers();
+            *node.children[i] *= powers;
+            node.children[i]->simplifyExpression(quotientOfSumsMode, options, 0);
+        }
+    }
+    if (!asPowers || !node.children[1]->isRational(1)) {
+        // Powers of different bases (4^(1/3) * 16^(1/3)) do not merge where roots of equal index do, so
+        // the radical route is the fallback; its result is then written with powers again.
+        if (asPowers) {
+            MExpression retry(before);
+            node.becomeExpression(&retry);
+        }
+        for (int i = 0; i < 2; ++i) {
+            *node.children[i] *= conjugate;
+            node.children[i]->simplify(options);
+            if (asPowers) {
+                node.children[i]->changeAllRootsToPowers();
+                node.children[i]->simplifyExpression(quotientOfSumsMode, options, 0);
+            }
+        }
+    }
+    markChanged(node);
+    if (!node.children[1]->isRational(1)) {
+        node.destroyTree();
+        return 1;
+    }
+    node.finishRewrite(context, options, 0);
+    return 1;
+}
+
+} // namespace
+
+int MExpression::simplifyDivision(MSimplificationOptions* options)
+{
+    if (type != ETQUOTIENT)
+        return 0;
+    checkSimpleDivision();
+    checkForCommonFactors(options);
+    if (type != ETQUOTIENT) {
+        simplify(options);
+        return 1;
+    }
+    factorChildren(options);
+    if (type == ETILLEGAL)
+        return 1;
+    checkForCommonFactors(options);
+    checkSimpleDivision();
+    if (type != ETQUOTIENT) {
+        simplify(options);
+        return 1;
+    }
+    simplifyChildren(options);
+    if (type == ETILLEGAL)
+        return 1;
+    checkForCommonFactors(options);
+    checkSimpleDivision();
+    checkSimpleDivision();
+    checkForZeroChild();
+    checkForUnitChild();
+    checkForDivisionInDenominator(simplifyContext, options);
+    checkForDivisionInNumerator(simplifyContext, options);
+    checkForQuotientOfPowers(simplifyContext, options);
+    rationalizeDenominator(simplifyContext, options);
+    makeDenominatorPositive(options);
+    checkForUnitChild();
+    checkForOnlyChild();
+    return 1;
+}
+
+int MExpression::checkSimpleDivision()
+{
+    if (type != ETQUOTIENT || children.count() != 2 || !children[0] || !children[1])
+        return 0;
+    MExpression* top = leadingTermOf(children[0]);
+    MExpression* bottom = leadingTermOf(children[1]);
+    if (!top || !bottom)
+        return 0;
+    cancelGCF(top->term, bottom->term);
+    markChanged(*top);
+    markChanged(*bottom);
+    markChanged(*this);
+    children[0]->basicSimplify();
+    children[1]->basicSimplify();
+    return 1;
+}
+
+int MExpression::checkForCommonFactors(MSimplificationOptions* options)
+{
+    if (type != ETQUOTIENT || children.count() != 2 || !children[0] || !children[1])
+        return 0;
+    if (children[0]->type == ETTERM || children[1]->type == ETTERM)
+        return 0;
+    if (options && options->rationalExponents)
+        return 0;
+    std::vector<MExpression*> n = factorList(children[0]);
+    std::vector<MExpression*> d = factorList(children[1]);
+    if (n.empty() || d.empty() || anyIllegal(n) || anyIllegal(d))
+        return 0;
+
+    if (n.size() == 1 && d.size() == 1) {
+        const MExpression q = simplifiedCopy(*children[0], nullptr);
+        const MExpression e = simplifiedCopy(*children[1], nullptr);
+        const bool qIsZero = isTermOfValue(&q, 0);
+        if (q == e) {
+            if (qIsZero)
+                destroyTree();
+            else
+                becomeInteger(*this, 1);
+            return 1;
+        }
+        if (q == -e) {
+            if (qIsZero)
+                destroyTree();
+            else
+                becomeInteger(*this, -1);
+            return 1;
+        }
+        if (q.type != ETPOWER || e.type != ETPOWER || q.children.count() != 2 || e.children.count() != 2 ||
+            !(*q.children[0] == *e.children[0]))
+            return 0;
+    }
+
+    bool changed = false;
+    // Exact cancellation; a cancelled denominator slot is not matched twice.
+    std::vector<bool> denominatorCancelled(d.size(), false);
+    size_t cancelledPairs = 0;
+    for (MExpression* top : n) {
+        if (isTermOfValue(top, 0))
+            continue;
+        for (size_t j = 0; j < d.size(); ++j) {
+            if (denominatorCancelled[j] || !top->treeEqualExact(*d[j]))
+                continue;
+            becomeInteger(*top, 1);
+            becomeInteger(*d[j], 1);
+            denominatorCancelled[j] = true;
+            ++cancelledPairs;
+            changed = true;
+            break;
+        }
+    }
+    if (changed)
+        markChanged(*this);
+    if (cancelledPairs == n.size() || cancelledPairs == d.size()) {
+        tidyPart(*children[0]);
+        tidyPart(*children[1]);
+        checkForUnitChild();
+        return 1;
+    }
+
+    if (children[0]->hasFunction(ETROOT, 0) && children[1]->hasFunction(ETROOT, 0) &&
+        combineRootsOfEqualIndex(n, d, options)) {
+        markChanged(*this);
+        changed = true;
+    }
+
+    std::vector<MExpression> nCopies = simplifiedFactorCopies(n);
+    std::vector<MExpression> dCopies = simplifiedFactorCopies(d);
+    if (nCopies.empty() || dCopies.empty())
+        return changed ? 1 : 0;
+
+    // Equal and opposite factors.
+    for (size_t i = 0; i < nCopies.size(); ++i) {
+        if (isTermOfValue(&nCopies[i], 1))
+            continue;
+        size_t match = dCopies.size();
+        long replacement = 1;
+        for (size_t j = 0; j < dCopies.size() && match == dCopies.size(); ++j) {
+            if (nCopies[i] == dCopies[j])
+                match = j;
+        }
+        if (match == dCopies.size()) {
+            const MExpression negated = simplifiedCopy(nCopies[i] * g_ExpNum_Neg_1, nullptr);
+            for (size_t j = 0; j < dCopies.size() && match == dCopies.size(); ++j) {
+                if (negated == dCopies[j])
+                    match = j;
+            }
+            replacement = -1;
+        }
+        if (match == dCopies.size())
+            continue;
+        becomeInteger(*n[i], replacement);
+        becomeInteger(*d[match], 1);
+        dCopies[match] = MExpression(1L);
+        nCopies[i] = MExpression(1L);
+        markChanged(*this);
+        changed = true;
+    }
+
+    // Powers of equal base: the difference of the exponents stays on the side where it is not negative.
+    for (size_t i = 0; i < nCopies.size(); ++i) {
+        MExpression& top = nCopies[i];
+        if (top.type != ETPOWER || top.children.count() != 2)
+            continue;
+        for (size_t j = 0; j < dCopies.size(); ++j) {
+            MExpression& bottom = dCopies[j];
+            if (bottom.type != ETPOWER || bottom.children.count() != 2 ||
+                !(*top.children[0] == *bottom.children[0]))
+                continue;
+            MExpression r = simplifiedCopy(*top.children[1] - *bottom.children[1], options);
+            if (hasNegativeLeadingCoefficient(r)) {
+                MExpression reverse = simplifiedCopy(*bottom.children[1] - *top.children[1], options);
+                if (hasNegativeLeadingCoefficient(reverse))
+                    continue;
+                delete bottom.children.replace(1, new MExpression(std::move(reverse)));
+                replaceFactorBy(*d[j], bottom);
+                bottom = simplifiedCopy(bottom, options);
+                becomeInteger(*n[i], 1);
+                top = MExpression(1L);
+            } else {
+                delete top.children.replace(1, new MExpression(std::move(r)));
+                replaceFactorBy(*n[i], top);
+                top = simplifiedCopy(top, options);
+                becomeInteger(*d[j], 1);
+                bottom = MExpression(1L);
+            }
+            markChanged(*this);
+            changed = true;
+            break;
+        }
+    }
+    return changed ? 1 : 0;
+}
+
+int MExpression::checkForDivisionInDenominator(int context, MSimplificationOptions* options)
+{
+    if (type != ETQUOTIENT || children.count() != 2 || !children[1] || children[1]->type != ETQUOTIENT ||
+        children[1]->children.count() != 2)
+        return 0;
+    MExpression* inner = children[1];
+    MExpression* b = inner->children.replace(0, nullptr);
+    MExpression* c = inner->children.replace(1, b);
+    inner->children.replace(0, c);
+    markChanged(*inner);
+    type = ETPRODUCT;
+    markChanged(*this);
+    finishRewrite(context, options, 1);
+    return 1;
+}
+
+int MExpression::checkForDivisionInNumerator(int context, MSimplificationOptions* options)
+{
+    if (type != ETQUOTIENT || children.count() != 2 || !children[0] || children[0]->type != ETQUOTIENT ||
+        children[0]->children.count() != 2)
+        return 0;
+    MExpression* inner = children[0];
+    MExpression* c = children[1];
+    children.emptyList();
+    MExpression* b = inner->children.replace(1, nullptr);
+    inner->children.replace(1, new MExpression(ETPRODUCT, b, c));
+    becomeExpression(inner);
+    delete inner;
+    markChanged(*this);
+    finishRewrite(context, options, 1);
+    return 1;
+}
+
+int MExpression::checkForQuotientOfPowers(int context, MSimplificationOptions* options)
+{
+    if (!options || !options->rationalExponents || type != ETQUOTIENT || children.count() != 2 ||
+        !children[0] || !children[1])
+        return 0;
+    if (children[0]->type == ETTERM && children[1]->type == ETTERM)
+        return 0;
+    children[0]->writeWithExponents(options);
+    children[1]->writeWithExponents(options);
+    auto takesPart = [](const MExpression* part) {
+        return part->type == ETPRODUCT || part->type == ETPOWER || part->type == ETTERM;
+    };
+    if (!takesPart(children[0]) || !takesPart(children[1]))
+        return 0;
+    if (!applyQuotientProperty(children[0], children[1]))
+        return 0;
+    markChanged(*this);
+    finishRewrite(context, options, 0);
+    return 1;
+}
+
+int MExpression::rationalizeDenominator(int context, MSimplificationOptions* options)
+{
+    if (type != ETQUOTIENT || children.count() != 2 || !children[0] || !children[1])
+        return 0;
+    if (options && !options->rationalizeDenominators)
+        return 0;
+    if (children[1]->isRational(1) || nestedRationalizing >= maxNestedRationalizing)
+        return 0;
+    ++nestedRationalizing;
+    const int acted = multiplyByConjugateOfDenominator(*this, context, options);
+    --nestedRationalizing;
+    return acted;
+}
+
+int MExpression::makeDenominatorPositive(MSimplificationOptions* options)
+{
+    if (type != ETQUOTIENT || children.count() != 2 || !children[0] || !children[1] ||
+        children[1]->type != ETTERM)
+        return 0;
+    const MNumber coefficient = children[1]->term.getCoef();
+    // Zero is left to the zero-denominator check, and an imaginary coefficient has no sign to fix.
+    if (coefficient.isImaginary() || !coefficient.hasNegativeRealValue())
+        return 0;
+    for (int i = 0; i < 2; ++i) {
+        *children[i] *= g_ExpNum_Neg_1;
+        children[i]->simplify(options);
+    }
+    markChanged(*this);
+    return 1;
+}

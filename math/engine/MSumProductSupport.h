@@ -1,0 +1,42 @@
+#pragma once
+
+#include "math/engine/MExpression.h"
+
+// Small steps that the sum and product rules share; internal to the engine.
+namespace sumproduct {
+
+constexpr int factoringContext = 800;
+constexpr int simplifyingContext = 801;
+
+// A rewritten node is finished with factor when factoring asked for it, with simplify otherwise.
+inline void finish(MExpression& e, int context, MSimplificationOptions* options)
+{
+    if (context == factoringContext)
+        e.factor(options);
+    else
+        e.simplify(options);
+}
+
+// Matrices and vectors are brought to products of quotients when factoring, to the default form otherwise.
+inline int matrixModeFor(int context)
+{
+    return context == factoringContext ? 601 : 600;
+}
+
+inline void markChanged(MExpression& e)
+{
+    e.status = ESUNSIMPLIFIED;
+    e.sizeValid = 0;
+}
+
+// The first child of that kind; -1 when none.
+inline int firstChildOfType(const MExpression& e, int kind)
+{
+    for (int i = 0; i < e.children.count(); ++i) {
+        if (e.children[i] && e.children[i]->type == kind)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace sumproduct

@@ -1,0 +1,81 @@
+#include "math/engine/MExpression.h"
+#include "math/objects/MMatrix.h"
+
+namespace {
+
+// A matrix product is built only up to this many entry products; larger ones (typed text allows 100 by 100)
+// would only exhaust memory, so they are refused and stay unmultiplied.
+constexpr long maxEntryProducts = 20000;
+
+} // namespace
+
+void MMatrix::simplify(int mode)
+{
+    for (MExpression& entry : m_entries)
+        entry.simplifyExpression(mode, nullptr, 0);
+}
+
+bool canMultiply(const MMatrix& a, const MMatrix& b)
+{
+    return a.isValid() && b.isValid() && a.getColumns() == b.getRows();
+}
+
+bool multiply(const MMatrix& a, const MMatrix& b, MMatrix& out)
+{
+    if (!canMultiply(a, b) ||
+        static_cast<long>(a.getRows()) * a.getColumns() * b.getColumns() > maxEntryProducts)
+        return false;
+    MMatrix product(a.getRows(), b.getColumns());
+    for (int row = 0; row < a.getRows(); ++row) {
+        for (int column = 0; column < b.getColumns(); ++column) {
+            MExpression entry = *a.getEntry(row, 0) * *b.getEntry(0, column);
+            if (a.getColumns() > 1) {
+                MExpression sum(ETSUM, new MExpression(std::move(entry)));
+                for (int k = 1; k < a.getColumns(); ++k)
+                    sum.children.append(new MExpression(*a.getEntry(row, k) * *b.getEntry(k, column)));
+                entry = std::move(sum);
+            }
+            product.setEntry(row, column, entry);
+        }
+    }
+    out = std::move(product);
+    return true;
+}
+
+bool haveEqualDimensions(const MMatrix& a, const MMatrix& b)
+{
+    return a.getRows() == b.getRows() && a.getColumns() == b.getColumns();
+}
+
+bool add(const MMatrix& a, const MMatrix& b, MMatrix& out)
+{
+    if (!a.isValid() || !haveEqualDimensions(a, b))
+        return false;
+    MMatrix sum(a.getRows(), a.getColumns());
+    for (int row = 0; row < a.getRows(); ++row) {
+        for (int column = 0; column < a.getColumns(); ++column)
+            sum.setEntry(row, column, *a.getEntry(row, column) + *b.getEntry(row, column));
+    }
+    out = std::move(sum);
+    return true;
+}
+
+MMatrix operator*(const MMatrix& m, const MExpression& factor)
+{
+    MMatrix product(m);
+    for (int row = 0; row < m.getRows(); ++row) {
+        for (int column = 0; column < m.getColumns(); ++column)
+            product.setEntry(row, column, *m.getEntry(row, column) * factor);
+    }
+    return product;
+}
+
+MMatrix operator*(const MExpression& factor, const MMatrix& m)
+{
+    MMatrix product(m);
+    for (int row = 0; row < m.getRows(); ++row) {
+        for (int column = 0; column < m.getColumns(); ++column)
+            product.setEntry(row, column, factor * *m.getEntry(row, column));
+    }
+    return product;
+}

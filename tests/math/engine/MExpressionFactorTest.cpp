@@ -1,0 +1,314 @@
+#include "FactoringTestSupport.h"
+#include "math/engine/MIntegerPolynomial.h"
+#include "math/engine/MSimplificationOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+MExpression factored(const char* text, MSimplificationOptions* options = nullptr)
+{
+    MExpression e = typed(text);
+    e.factor(options);
+    return e;
+}
+
+// A product of the given factors without simplifying anything.
+MExpression productOf(std::initializer_list<MExpression> factors)
+{
+    MExpression p;
+    p.type = ETPRODUCT;
+    p.status = ESUNSIMPLIFIED;
+    for (const MExpression& f : factors)
+        p.children.append(new MExpression(f));
+    return p;
+}
+
+} // namespace
+
+TEST(MExpressionFactor, SumsBecomeProductsOfIntegerFactors)
+{
+    struct Row
+    {
+        const char* name;
+        const char* text;
+        const char* shape;
+    };
+    const Row rows[] = {
+        {"difference of squares", "x^2-1", "product(sum(x,-1),sum(x,1))"},
+        {"number common factor", "2x+4", "product(2,sum(x,2))"},
+        {"monomial common factor", "6x^2+4x", "product(2x,sum(3x,2))"},
+        {"common factor then roots", "x^3-x", "product(x,sum(x,-1),sum(x,1))"},
+        {"number factor then square", "3x^2-12x+12", "product(3,sum(x,-2),sum(x,-2))"},
+        {"two letters: common factor refactored", "2xy+4x", "product(2x,sum(y,2))"},
+        {"a summand 1 blocks the common factor", "1+xy", "sum(1,xy)"},
+        {"four terms by grouping", "xy+x+2y+2", "product(sum(y,1),sum(x,2))"},
+        {"common sum factor", "x*(x+1)+2*(x+1)", "product(sum(x,1),sum(x,2))"},
+        {"the simplified copy wins", "(x+1)*(x+2)-2", "product(x,sum(x,3))"},
+        {"quotient of opposites", "(1-x)/(x-1)", "-1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MExpression before = typed(row.text);
+        const MExpression after = factored(row.text);
+        EXPECT_EQ(shape(after), row.shape);
+        EXPECT_TRUE(sameValues(before, after));
+        EXPECT_EQ(after.status, ESFACTORED);
+    }
+}
+
+TEST(MExpressionFactor, PrimeSumsKeepTheirShape)
+{
+    for (const char* text : {"x^2+1", "x+y", "x^2+x+1", "2x+3y+5"}) {
+        SCOPED_TRACE(text);
+        const MExpression after = factored(text);
+        EXPECT_EQ(after.getType(), ETSUM) << printed(after);
+        EXPECT_TRUE(sameValues(typed(text), after));
+    }
+}
+
+TEST(MExpressionFactor, IntegerPolynomialPathDecidesAlone)
+{
+    struct Row
+    {
+        const char* name;
+        const char* text;
+        bool valid;
+        int typeAfter;
+    };
+    const Row rows[] = {
+        {"splits", "x^2-4", true, ETPRODUCT},
+        {"does not split, stays", "x^2+1", true, ETSUM},
+        {"two letters", "x^2+xy", false, ETSUM},
+        {"a function", "x+sin(x)", false, ETSUM},
+        {"decimal coefficient", "0.5x+1", false, ETSUM},
+        {"a single term is not a sum of two", "4x^2", false, ETTERM},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression e = typed(row.text);
+        e.simplify(nullptr);
+        const MExpression before(e);
+        EXPECT_EQ(e.factorUsingIntegerPolynomial(10000, nullptr), row.valid);
+        EXPECT_EQ(e.getType(), row.typeAfter) << printed(e);
+        EXPECT_TRUE(sameValues(before, e));
+        if (row.typeAfter == before.getType())
+            EXPECT_TRUE(e.treeEqualExact(before)) << printed(e);
+    }
+}
+
+// Oracle: products of random linear factors, expanded and factored again, keep their value and split into
+// at least as many factors as there were distinct roots.
+TEST(MExpressionFactor, ExpandedProductsFactorBack)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<long> root(-6, 6);
+        std::uniform_int_distribution<int> count(2, 4);
+        MIntegerPolynomial p(1L, -root(random));
+        const int factors = count(random);
+        for (int i = 1; i < factors; ++i)
+            p = p * MIntegerPolynomial(1L, -root(random));
+        MExpression expanded(p, 'x', 0);
+        expanded.status = ESUNSIMPLIFIED;
+        MExpression result(expanded);
+        result.factor(nullptr);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + printed(expanded));
+        EXPECT_TRUE(sameValues(expanded, result));
+        if (p.getDegree() >= 2 && p[0] != 0)
+            EXPECT_EQ(result.getType(), ETPRODUCT) << printed(result);
+    }
+}
+
+// Random sums of products of small factors (sums, powers, quotients, two letters): factoring ends and keeps
+// the value, with and without a depth budget.
+TEST(MExpressionFactor, RandomSumsOfProductsKeepTheirValue)
+{
+    const char* pieces[] = {"(x+1)", "(x-2)",    "2x",     "y",       "3",  "(x+1)^2", "(y-x)",
+                            "(1-x)", "(x+1)^-1", "(2y+4)", "(x^2-1)", "-1", "x/(y+3)", "4xy"};
+    const int pieceCount = static_cast<int>(sizeof(pieces) / sizeof(pieces[0]));
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> pick(0, pieceCount - 1);
+        std::uniform_int_distribution<int> count(1, 3);
+        std::string text;
+        const int summands = count(random) + 1;
+        for (int s = 0; s < summands; ++s) {
+            if (s > 0)
+                text += "+";
+            const int factors = count(random);
+            for (int f = 0; f < factors; ++f)
+                text += std::string(f > 0 ? "*" : "") + pieces[pick(random)];
+        }
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + text);
+        const MExpression before = typed(text.c_str());
+        MExpression free(before);
+        free.factor(nullptr);
+        EXPECT_TRUE(sameValues(before, free));
+        MSimplificationOptions budget;
+        budget.depthBudget = 40;
+        MExpression limited(before);
+        limited.factor(&budget);
+        if (limited.getType() != ETILLEGAL) {
+            EXPECT_TRUE(sameValues(before, limited));
+            EXPECT_EQ(budget.depthBudget, 40);
+        }
+    }
+}
+
+TEST(MExpressionFactor, HostileInputEndsAndKeepsTheValue)
+{
+    // Sums nested thirty deep, each with a common factor inside and out.
+    std::string nested = "2";
+    for (int i = 0; i < 30; ++i)
+        nested = "2x+2*(" + nested + ")";
+    for (const std::string& text : {std::string("123456789x^2+987654321x+1"), std::string("10007x^3-20014x"),
+                                    std::string("99991x^4+1"), std::string("x^60-1"), nested}) {
+        SCOPED_TRACE(text);
+        const MExpression after = factored(text.c_str());
+        EXPECT_NE(after.getType(), ETILLEGAL);
+        EXPECT_TRUE(sameValues(typed(text.c_str()), after));
+    }
+}
+
+TEST(MExpressionFactor, StatusAndDepthBudget)
+{
+    MExpression done = typed("2x+4");
+    done.status = ESFACTORED;
+    const MExpression before(done);
+    EXPECT_EQ(done.factor(nullptr), 0);
+    EXPECT_TRUE(done.treeEqualExact(before));
+
+    MSimplificationOptions exhausted;
+    exhausted.depthBudget = 0;
+    MExpression starved = typed("2x+4");
+    starved.factor(&exhausted);
+    EXPECT_EQ(starved.getType(), ETILLEGAL);
+
+    MSimplificationOptions budget;
+    budget.depthBudget = 50;
+    MExpression fed = typed("x^2-1");
+    fed.factor(&budget);
+    EXPECT_EQ(budget.depthBudget, 50);
+    EXPECT_EQ(fed.getType(), ETPRODUCT);
+
+    // A small budget runs out somewhere inside: the result is illegal, never a half-rewritten tree.
+    MSimplificationOptions tight;
+    tight.depthBudget = 2;
+    MExpression deep = typed("(x^2-1)/(x+1)+(x^2-4)/(x-2)");
+    deep.factor(&tight);
+    EXPECT_TRUE(deep.getType() == ETILLEGAL || sameValues(typed("(x^2-1)/(x+1)+(x^2-4)/(x-2)"), deep));
+}
+
+TEST(MExpressionFactor, IllegalChildSpreadsUp)
+{
+    MExpression sum = fn(ETSUM, term("x"), fn(ETROOT, MExpression(0L), term("x")));
+    sum.status = ESUNSIMPLIFIED;
+    sum.factor(nullptr);
+    EXPECT_EQ(sum.getType(), ETILLEGAL);
+}
+
+TEST(MExpressionFactor, OtherNodeTypes)
+{
+    struct Row
+    {
+        const char* name;
+        MExpression input;
+        const char* shape;
+    };
+    const Row rows[] = {
+        {"abs of a negative number", fn(ETABS, MExpression(-3L)), "3"},
+        {"abs of a positive number", fn(ETABS, MExpression(4L)), "4"},
+        {"abs of a letter stays", fn(ETABS, term("x")), "abs(x)"},
+        {"abs of abs", fn(ETABS, fn(ETABS, term("x"))), "abs(x)"},
+        {"root of index 0", fn(ETROOT, MExpression(0L), term("x")), "ILLEGAL"},
+        {"root of index 0 after simplifying",
+         fn(ETROOT, fn(ETSUM, MExpression(1L), MExpression(-1L)), term("x")), "ILLEGAL"},
+        {"abs without argument", MExpression(ETABS, nullptr), "abs(null)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression e(row.input);
+        e.status = ESUNSIMPLIFIED;
+        e.factor(nullptr);
+        EXPECT_EQ(shape(e), row.shape);
+    }
+}
+
+TEST(MExpressionFactor, QuotientOfQuotientBecomesProductWithReciprocal)
+{
+    const MExpression before = typed("a/(b/c)");
+    const MExpression after = factored("a/(b/c)");
+    EXPECT_TRUE(sameValues(before, after));
+    const MExpression* denominator = after.getType() == ETQUOTIENT ? after.children[1] : nullptr;
+    EXPECT_FALSE(denominator && denominator->getType() == ETQUOTIENT) << printed(after);
+}
+
+TEST(MExpressionFactor, ProductsWithNegativeOne)
+{
+    const MExpression minusOne(-1L);
+    const MExpression x = term("x");
+    const MExpression y = term("y");
+    struct Row
+    {
+        const char* name;
+        MExpression input;
+        bool changed;
+        const char* shape;
+    };
+    const Row rows[] = {
+        {"two cancel", productOf({minusOne, minusOne, x}), true, "x"},
+        {"three leave one in front", productOf({minusOne, minusOne, minusOne, x}), true, "product(-1,x)"},
+        {"one moves to the front", productOf({x, minusOne, y}), true, "product(-1,x,y)"},
+        {"one already in front", productOf({minusOne, x, y}), false, "product(-1,x,y)"},
+        {"second of two goes in front", productOf({x, minusOne}), true, "product(-1,x)"},
+        {"first of two stays", productOf({minusOne, x}), false, "product(-1,x)"},
+        {"only minus ones", productOf({minusOne, minusOne}), true, "1"},
+        {"not a product", fn(ETSUM, x, minusOne), false, "sum(x,-1)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression e(row.input);
+        EXPECT_EQ(e.handleProductsWithNegativeOne(nullptr), row.changed);
+        EXPECT_EQ(shape(e), row.shape);
+    }
+    // Into a sum: the sign goes inside and the sum is simplified and factored.
+    MExpression intoSum = productOf({minusOne, fn(ETSUM, term("a"), term("b"))});
+    EXPECT_TRUE(intoSum.handleProductsWithNegativeOne(nullptr));
+    EXPECT_EQ(shape(intoSum), "sum(-a,-b)");
+}
+
+TEST(MExpressionFactor, CommonFactorOfSummands)
+{
+    struct Row
+    {
+        const char* name;
+        const char* text;
+        int changed;
+        const char* shape;
+    };
+    const Row rows[] = {
+        {"number and letter", "2xy+4x", 1, "product(2x,sum(y,2))"},
+        {"a summand 1", "1+xy", 0, "sum(1,xy)"},
+        {"nothing common", "x+y", 0, "sum(x,y)"},
+        {"sum factor", "x*(y+1)+2*(y+1)", 1, "product(sum(y,1),sum(x,2))"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression e = typed(row.text);
+        e.absorbSameOperation();
+        const MExpression before(e);
+        EXPECT_EQ(e.factorOutGCF(nullptr), row.changed);
+        EXPECT_EQ(shape(e), row.shape);
+        EXPECT_TRUE(sameValues(before, e));
+    }
+}
+
+TEST(MExpressionFactor, SumWithProductOfSum)
+{
+    EXPECT_TRUE(typed("x*(x+1)+2").isSumWithProductOfSum());
+    EXPECT_FALSE(typed("2x+3").isSumWithProductOfSum());
+    EXPECT_FALSE(typed("x*(x+1)").isSumWithProductOfSum());
+}

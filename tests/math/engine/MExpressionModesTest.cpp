@@ -1,0 +1,409 @@
+#include "math/engine/MExpression.h"
+
+#include "ExpressionShape.h"
+#include "ExpressionTestSupport.h"
+#include "math/engine/MExpressionArithmetic.h"
+#include "math/engine/MSimplificationOptions.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+MExpression x()
+{
+    return MExpression("x");
+}
+
+MExpression number(long n)
+{
+    return MExpression(n);
+}
+
+MExpression power(const MExpression& base, const MExpression& exponent)
+{
+    return fn(ETPOWER, base, exponent);
+}
+
+MExpression fractionTerm(long numerator, long denominator, int mixed, char letter)
+{
+    MTerm t(MNumber(numerator, denominator, mixed, 0));
+    if (letter)
+        t *= MTerm(letter, 1);
+    return MExpression(t);
+}
+
+MExpression afterMode(MExpression e, int mode)
+{
+    e.realSimplifyExpression(mode, nullptr);
+    return e;
+}
+
+bool everyNodeHasStatus(const MExpression& e, int status)
+{
+    if (e.status != status)
+        return false;
+    for (int i = 0; i < e.children.count(); ++i) {
+        if (!everyNodeHasStatus(*e.children[i], status))
+            return false;
+    }
+    return true;
+}
+
+bool everyNodeHasUnits(const MExpression& e, int units)
+{
+    if (e.trigUnits != units)
+        return false;
+    for (int i = 0; i < e.children.count(); ++i) {
+        if (!everyNodeHasUnits(*e.children[i], units))
+            return false;
+    }
+    return true;
+}
+
+struct ShapeRow
+{
+    const char* name;
+    MExpression input;
+    std::string expected;
+};
+
+void expectShapes(const std::vector<ShapeRow>& rows, const std::function<void(MExpression&)>& apply)
+{
+    for (const ShapeRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression e(row.input);
+        apply(e);
+        EXPECT_EQ(shape(e), row.expected);
+    }
+}
+
+} // namespace
+
+TEST(MExpressionModesTest, ModeNamesComeFromTheirConstants)
+{
+    EXPECT_EQ(text(getSimplificationModeName(600)), "SIQUOTIENTOFSUMS");
+    EXPECT_EQ(text(getSimplificationModeName(SIPOSITIVEEXPONENTS_QUOTIENTOFSUMS)),
+              "SIPOSITIVEEXPONENTS_QUOTIENTOFSUMS");
+    EXPECT_EQ(text(getSimplificationModeName(710)), "SIPROOF_STEP");
+    EXPECT_EQ(text(getSimplificationModeName(633)), "UNKNOWN (633)");
+    EXPECT_EQ(text(getSimplificationModeName(-1)), "UNKNOWN (-1)");
+}
+
+TEST(MExpressionModesTest, FractionCoefficientsBecomeQuotients)
+{
+    const std::vector<ShapeRow> rows = {
+        {"fraction times x", fractionTerm(3, 4, 0, 'x'), "quotient(3x,4)"},
+        {"mixed number", fractionTerm(5, 2, 1, 0), "quotient(5,2)"},
+        {"negative fraction", fractionTerm(-2, 3, 0, 'y'), "quotient(-2y,3)"},
+        {"integer coefficient stays", MExpression("3x"), "3x"},
+        {"inside a sum", fractionTerm(1, 2, 0, 'x') + number(1), "sum(quotient(x,2),1)"},
+    };
+    expectShapes(rows, [](MExpression& e) { e.changeFractionsToDivision(); });
+
+    MExpression imaginary(MTerm(MNumber(3L, 4L, 0, 1)));
+    EXPECT_TRUE(imaginary.changeFractionsToDivision());
+    ASSERT_EQ(imaginary.type, ETQUOTIENT);
+    EXPECT_TRUE(imaginary.children[0]->term.isImaginary()) << "i stays in the numerator";
+    EXPECT_FALSE(imaginary.children[1]->term.isImaginary());
+
+    MExpression sum = fractionTerm(1, 2, 0, 'x') + number(1);
+    sum.status = ESSIMPLIFIED;
+    sum.changeFractionsToDivision();
+    EXPECT_EQ(sum.status, ESUNSIMPLIFIED) << "a later simplify must look at the new quotient";
+}
+
+TEST(MExpressionModesTest, UnknownAndLightModesDoAlmostNothing)
+{
+    const std::vector<ShapeRow> rows = {
+        {"unknown code: fractions only", fractionTerm(3, 4, 0, 'x') + MExpression("2x"),
+         "sum(quotient(3x,4),2x)"},
+        {"code between the exponent modes", fractionTerm(1, 3, 0, 0), "quotient(1,3)"},
+    };
+    expectShapes(rows, [](MExpression& e) { e.realSimplifyExpression(645, nullptr); });
+
+    const MExpression fraction = fractionTerm(3, 4, 0, 'x');
+    for (int mode : {605, 630, 631, 632, 660}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(shape(afterMode(fraction, mode)), shape(fraction)) << "fraction coefficients stay";
+    }
+    EXPECT_EQ(shape(afterMode(MExpression("3x + 2x"), SITERMSONLY)), "sum(3x,2x)");
+}
+
+TEST(MExpressionModesTest, DoubleNegatives)
+{
+    const std::vector<ShapeRow> rows = {
+        {"two numbers", nodeOf(ETPRODUCT, {number(-1), number(-5)}), "5"},
+        {"one negative only", nodeOf(ETPRODUCT, {number(-1), number(5)}), "product(-1,5)"},
+        {"negative term", nodeOf(ETPRODUCT, {number(-1), MExpression("-3x")}), "3x"},
+        {"negative quotient", nodeOf(ETPRODUCT, {number(-1), MExpression("-2") / x()}), "quotient(2,x)"},
+        {"nested in a sum", nodeOf(ETPRODUCT, {number(-1), MExpression("-y")}) + number(1), "sum(y,1)"},
+        {"minus one not first", nodeOf(ETPRODUCT, {MExpression("-y"), number(-1)}), "product(-y,-1)"},
+    };
+    expectShapes(rows, [](MExpression& e) { e.realSimplifyExpression(SIDOUBLENEGATIVES, nullptr); });
+    EXPECT_FALSE(MExpression("-x").eliminateDoubleNegatives());
+}
+
+TEST(MExpressionModesTest, ProofStepsKeepTheWrittenShape)
+{
+    const std::vector<ShapeRow> rows = {
+        {"zero summand", x() + number(0), "x"},
+        {"unit factor", number(1) * MExpression("y"), "y"},
+        {"numbers are not added", number(2) + number(3), "sum(2,3)"},
+        {"numbers are not multiplied", nodeOf(ETPRODUCT, {number(2), number(3)}), "product(2,3)"},
+        {"number times a variable joins", nodeOf(ETPRODUCT, {number(2), x()}), "2x"},
+        {"power one", power(x(), number(1)), "x"},
+        {"denominator one", x() / number(1), "x"},
+        {"nested sums flatten", (x() + number(0)) + (MExpression("y") + number(0)), "sum(x,y)"},
+    };
+    expectShapes(rows, [](MExpression& e) { e.realSimplifyExpression(SIPROOF_STEP, nullptr); });
+}
+
+TEST(MExpressionModesTest, RepeatedFactorsAreWrittenAsPowers)
+{
+    const std::vector<ShapeRow> rows = {
+        {"three equal factors", nodeOf(ETPRODUCT, {x(), x(), x()}), "power(x,3)"},
+        {"power and factor", nodeOf(ETPRODUCT, {power(x(), number(2)), x()}), "power(x,3)"},
+        {"factor divides a term", nodeOf(ETPRODUCT, {x(), mono(1, {{'x', 2}, {'y', 1}})}),
+         "product(power(x,3),y)"},
+        {"equal sums", nodeOf(ETPRODUCT, {x() + number(1), x() + number(1)}), "power(sum(x,1),2)"},
+        {"numbers that do not divide", nodeOf(ETPRODUCT, {number(2), number(3)}), "product(2,3)"},
+        {"zero never divides forever", nodeOf(ETPRODUCT, {x(), number(0)}), "product(x,0)"},
+        {"one never divides forever", nodeOf(ETPRODUCT, {number(1), x(), number(5)}), "product(x,5)"},
+        {"a number never divides a decimal coefficient", nodeOf(ETPRODUCT, {number(2), MExpression("0.5x")}),
+         "product(2,0.5x)"},
+        {"a variable still divides a decimal term", nodeOf(ETPRODUCT, {x(), MExpression("0.5xx")}),
+         "product(power(x,3),0.5)"},
+    };
+    expectShapes(rows, [](MExpression& e) { e.writeWithExponents(nullptr); });
+
+    MSimplificationOptions options;
+    options.exponentSimplifyMode = SIQUOTIENTOFSUMS;
+    MExpression sums = nodeOf(ETPRODUCT, {power(x(), MExpression("y")), x()});
+    sums.writeWithExponents(&options);
+    EXPECT_EQ(shape(sums), "power(x,sum(y,1))");
+}
+
+TEST(MExpressionModesTest, PowersOfOneBaseCombine)
+{
+    MExpression roots = nodeOf(ETPRODUCT, {power(x(), number(1) / number(2)), power(x(), number(2)), x()});
+    roots.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
+    ASSERT_EQ(roots.type, ETPOWER) << shape(roots);
+    double exponent = 0;
+    ASSERT_TRUE(roots.children[1]->asDecimal(exponent, 0, 0));
+    EXPECT_DOUBLE_EQ(exponent, 3.5);
+
+    MExpression twos = nodeOf(ETPRODUCT, {power(number(2), x()), number(8)});
+    twos.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
+    ASSERT_EQ(twos.type, ETPOWER) << shape(twos);
+    EXPECT_EQ(*twos.children[1], x() + number(3));
+
+    MExpression cancelled = nodeOf(ETPRODUCT, {power(x(), number(2)), power(x(), number(-2))});
+    cancelled.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
+    EXPECT_EQ(shape(cancelled), "1");
+
+    MExpression zeroToZero = nodeOf(ETPRODUCT, {power(number(0), x()), power(number(0), MExpression("-x"))});
+    zeroToZero.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
+    EXPECT_FALSE(zeroToZero.isValid()) << "0^0 has no value";
+
+    MExpression sumBase =
+        nodeOf(ETPRODUCT, {power(x() + number(1), number(2)), x() + number(1), MExpression("y")});
+    sumBase.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
+    EXPECT_EQ(shape(sumBase), "product(power(sum(x,1),3),y)");
+}
+
+TEST(MExpressionModesTest, PowersMoveAcrossTheFractionBar)
+{
+    const std::vector<ShapeRow> positive = {
+        {"negative power in a product", nodeOf(ETPRODUCT, {power(x(), number(-2)), MExpression("y")}),
+         "quotient(y,power(x,2))"},
+        {"negative power alone", power(x(), number(-2)), "quotient(1,power(x,2))"},
+        {"negative power below", x() / power(MExpression("y"), number(-3)), "product(x,power(y,3))"},
+        {"both ways", power(x(), number(-1)) / power(MExpression("y"), number(-2)),
+         "quotient(power(y,2),power(x,1))"},
+        {"positive powers stay", x() / power(MExpression("y"), number(3)), "quotient(x,power(y,3))"},
+    };
+    expectShapes(positive, [](MExpression& e) { e.rearrangePowers(SIQUOTIENTOFSUMS, 1, nullptr); });
+
+    const std::vector<ShapeRow> numerator = {
+        {"term denominator", number(3) / mono(1, {{'x', 2}, {'y', 1}}), "product(3,power(x,-2),power(y,-1))"},
+        {"coefficient stays below", number(3) / mono(2, {{'x', 1}}), "quotient(product(3,power(x,-1)),2)"},
+        {"power denominator", x() / power(MExpression("y"), number(2)), "product(x,power(y,-2))"},
+        {"sum denominator stays", x() / (MExpression("y") + number(1)), "quotient(x,sum(y,1))"},
+    };
+    expectShapes(numerator, [](MExpression& e) { e.rearrangePowers(SIQUOTIENTOFSUMS, 2, nullptr); });
+}
+
+TEST(MExpressionModesTest, ProductsAndArithmeticOnly)
+{
+    const std::vector<ShapeRow> products = {
+        {"terms multiply, roots and sums last",
+         nodeOf(ETPRODUCT,
+                {sqrt(x()), number(2), x() + number(1), nodeOf(ETPRODUCT, {number(3), MExpression("y")})}),
+         "product(6y,root(2,x),sum(x,1))"},
+        {"sums are not touched", x() + x(), "sum(x,x)"},
+    };
+    expectShapes(products, [](MExpression& e) { e.realSimplifyExpression(SIPRODUCTS, nullptr); });
+
+    EXPECT_EQ(shape(afterMode(number(6) / number(3), SISIMPLEARITHMETIC)), "2");
+    EXPECT_EQ(shape(afterMode(x() + x(), SISIMPLEARITHMETIC)), "sum(x,x)");
+
+    // Only the top product multiplies its term factors in mode 631.
+    const MExpression inner = nodeOf(ETPRODUCT, {MExpression("2x"), MExpression("3y")});
+    const MExpression nested =
+        nodeOf(ETPRODUCT, {MExpression("2x"), MExpression("3y"), inner / MExpression("z")});
+    const MExpression withTerms = afterMode(nested, SIARITHMETICWITHTERMS);
+    const MExpression numbersOnly = afterMode(nested, SISIMPLEARITHMETIC);
+    ASSERT_EQ(withTerms.type, ETPRODUCT) << shape(withTerms);
+    ASSERT_EQ(numbersOnly.type, ETPRODUCT) << shape(numbersOnly);
+    EXPECT_TRUE(withTerms.children.countType(ETTERM) == 1) << shape(withTerms);
+    EXPECT_TRUE(numbersOnly.children.countType(ETTERM) == 2) << shape(numbersOnly);
+    EXPECT_EQ(shape(*withTerms.children[0]), "quotient(product(2x,3y),z)");
+    EXPECT_EQ(shape(*numbersOnly.children[0]), "quotient(product(2x,3y),z)");
+
+    MExpression notAQuotient = fractionTerm(1, 2, 0, 'x') * number(4);
+    const std::string before = shape(notAQuotient);
+    notAQuotient.realSimplifyExpression(SITEMPTEMP, nullptr);
+    EXPECT_EQ(shape(notAQuotient), before);
+    EXPECT_EQ(shape(afterMode((number(2) * number(3)) / (number(2) * number(3)), SITEMPTEMP)),
+              "quotient(6,product(2,3))");
+}
+
+TEST(MExpressionModesTest, DefaultAndFactoredForms)
+{
+    EXPECT_EQ(shape(afterMode(MExpression("x^2 + 2x + 1"), SIQUOTIENTOFPRODUCTS)), "power(sum(x,1),2)");
+    EXPECT_EQ(afterMode(MExpression("(x + 1)(x - 1)"), SIQUOTIENTOFSUMS), MExpression("x^2 - 1"));
+    EXPECT_EQ(shape(afterMode(MExpression("2^x * 8"), SIQUOTIENTOFSUMS)), "power(2,sum(x,3))");
+    EXPECT_EQ(afterMode(fractionTerm(3, 4, 0, 'x'), SIQUOTIENTOFSUMS).status, ESSIMPLIFIED);
+}
+
+TEST(MExpressionModesTest, MinimizeKeepsTheFirstOfTheSmallestForms)
+{
+    const char* texts[] = {"x + 1", "x^2 + 2x + 1", "(x + 1) / x", "(x^2 - 1) / (x + 1)"};
+    for (const char* typed : texts) {
+        SCOPED_TRACE(typed);
+        const MExpression minimized = afterMode(MExpression(typed), SIMINIMIZE);
+        int smallest = 0;
+        MExpression expected;
+        for (int mode : {SIQUOTIENTOFSUMS, SISUMOFQUOTIENTS, SIQUOTIENTOFPRODUCTS}) {
+            const MExpression candidate = afterMode(MExpression(typed), mode);
+            if (mode == SIQUOTIENTOFSUMS || candidate.size() < smallest) {
+                smallest = candidate.size();
+                expected = candidate;
+            }
+        }
+        EXPECT_TRUE(minimized.treeEqualExact(expected)) << shape(minimized) << " vs " << shape(expected);
+    }
+}
+
+TEST(MExpressionModesTest, ModesSetOptionFieldsInTheCallersRecord)
+{
+    MSimplificationOptions rational;
+    MExpression e("x^2");
+    e.realSimplifyExpression(SIRATIONALEXPONENTS, &rational);
+    EXPECT_EQ(rational.rationalExponents, 1);
+    EXPECT_EQ(rational.powersToRoots, 0);
+    EXPECT_EQ(rational.exponentOverProducts, 1);
+    EXPECT_EQ(rational.exponentSimplifyMode, 600);
+
+    for (int mode : {641, 642, 643, 644, 646, 647, 671, 672}) {
+        SCOPED_TRACE(mode);
+        MSimplificationOptions options;
+        MExpression copy("x + 1");
+        copy.realSimplifyExpression(mode, &options);
+        EXPECT_EQ(options.rationalizeDenominators, 0);
+        EXPECT_EQ(options.absOnEvenRoots, 0);
+        EXPECT_EQ(options.polynomialFactorMode, mode >= 671 ? 0 : 1);
+        EXPECT_EQ(options.expandPowersOfSums, mode == 672 ? 0 : 1);
+    }
+}
+
+TEST(MExpressionModesTest, ExponentModesLeaveTheTreeUnsimplified)
+{
+    const MExpression input = nodeOf(ETPRODUCT, {power(x(), number(-2)), MExpression("y")}) + sqrt(x());
+    for (int mode : {641, 642, 643, 644, 646, 647}) {
+        SCOPED_TRACE(mode);
+        const MExpression result = afterMode(input, mode);
+        EXPECT_TRUE(everyNodeHasStatus(result, ESUNSIMPLIFIED)) << shape(result);
+        double a = 0;
+        double b = 0;
+        ASSERT_TRUE(input.asDecimal(a, 'x', 1.7));
+        ASSERT_TRUE(result.asDecimal(b, 'x', 1.7)) << shape(result);
+        EXPECT_NEAR(a, b, 1e-9);
+    }
+    const MExpression positive =
+        afterMode(nodeOf(ETPRODUCT, {power(x(), number(-2)), MExpression("y")}), 641);
+    EXPECT_EQ(positive.type, ETQUOTIENT) << shape(positive);
+    const MExpression inNumerator = afterMode(MExpression("y") / power(x(), number(2)), 642);
+    EXPECT_EQ(inNumerator.type, ETPRODUCT) << shape(inNumerator);
+}
+
+TEST(MExpressionModesTest, TrigonometricUnitsAreCarriedToNewNodes)
+{
+    MExpression e = fn(ETSIN, x()) + fn(ETSIN, x()) + fractionTerm(1, 2, 0, 'x');
+    e.setOutputOption(TURADIANS, 0);
+    e.realSimplifyExpression(SIQUOTIENTOFSUMS, nullptr);
+    EXPECT_TRUE(everyNodeHasUnits(e, TURADIANS)) << shape(e);
+
+    MExpression top = fractionTerm(1, 2, 0, 'x') + number(1);
+    top.setOutputOption(TURADIANS, 0);
+    top.realSimplifyExpression(SISIMPLEARITHMETIC, nullptr);
+    EXPECT_EQ(top.trigUnits, TURADIANS);
+}
+
+TEST(MExpressionModesTest, RecursiveStatus)
+{
+    MExpression e = x() + number(2) * MExpression("y");
+    e.recursiveSetStatus(ESFACTORED, 1);
+    EXPECT_TRUE(everyNodeHasStatus(e, ESFACTORED));
+    EXPECT_TRUE(e.children[0]->term.isSimplified());
+    e.recursiveSetStatus(ESUNSIMPLIFIED, 1);
+    EXPECT_FALSE(e.children[0]->term.isSimplified());
+    e.recursiveSetStatus(ESSIMPLIFIED, 0);
+    EXPECT_FALSE(e.children[0]->term.isSimplified()) << "terms untouched without termsToo";
+}
+
+TEST(MExpressionModesTest, RootsAndPowersConvert)
+{
+    MExpression e = sqrt(x() + number(1)) + sqrt(number(2));
+    e.changeAllRootsToPowersEx(SIQUOTIENTOFSUMS, nullptr, 1);
+    EXPECT_EQ(e.children[0]->type, ETPOWER) << shape(e);
+    EXPECT_EQ(e.children[1]->type, ETROOT) << "a root without variables stays";
+    e.changeAllRootsToPowersEx(SIQUOTIENTOFSUMS, nullptr, 0);
+    EXPECT_EQ(e.children[1]->type, ETPOWER) << shape(e);
+    e.changeAllPowersToRootsEx();
+    EXPECT_EQ(e.children[0]->type, ETROOT) << shape(e);
+    EXPECT_EQ(e.children[1]->type, ETROOT) << shape(e);
+}
+
+TEST(MExpressionModesTest, HostileInputEndsInEveryMode)
+{
+    MExpression longProduct = x();
+    for (int i = 0; i < 40; ++i)
+        longProduct = longProduct * (i % 2 ? x() : x() + number(1));
+    MExpression illegal;
+    illegal.destroyTree();
+    const MExpression inputs[] = {
+        nodeOf(ETPRODUCT, {power(number(0), x()), number(0)}),
+        nodeOf(ETPRODUCT, {power(number(1), x()), number(1), number(1)}),
+        nodeOf(ETPRODUCT, {power(x(), number(100000)), x(), mono(1, {{'x', 60}})}),
+        nodeOf(ETPRODUCT, {number(0), number(0), x()}),
+        power(x() - x(), number(-1)),
+        number(0) / number(0),
+        sqrt(number(-4)) * sqrt(number(-4)),
+        longProduct,
+        MExpression(),
+        illegal,
+    };
+    const int modes[] = {600, 601, 603, 604, 605, 606, 607, 610, 630, 631, 632, 641,
+                         642, 643, 644, 646, 647, 660, 670, 671, 672, 700, 710};
+    for (const MExpression& input : inputs) {
+        SCOPED_TRACE(shape(input));
+        for (int mode : modes) {
+            SCOPED_TRACE(mode);
+            MExpression e(input);
+            e.realSimplifyExpression(mode, nullptr);
+            EXPECT_GE(e.getTreeSize(), 0);
+        }
+    }
+}

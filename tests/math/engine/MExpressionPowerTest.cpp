@@ -1,0 +1,371 @@
+#include "math/engine/MExpression.h"
+
+#include "ExpressionShape.h"
+#include "ExpressionTestSupport.h"
+#include "PowerTestSupport.h"
+#include "math/engine/MExpressionArithmetic.h"
+#include "math/engine/MSimplificationOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+
+namespace {
+
+const int simplifying = 801;
+
+MSimplificationOptions optionsWith(const std::function<void(MSimplificationOptions&)>& set)
+{
+    MSimplificationOptions options;
+    set(options);
+    return options;
+}
+
+// The power and absolute-value pipelines through simplify, with default options.
+TEST(MExpressionPower, Pipelines)
+{
+    struct Row
+    {
+        const char* typed;
+        const char* shape;
+    };
+    const Row rows[] = {
+        {"0^0", "ILLEGAL"},
+        {"0^5", "0"},
+        {"5^0", "1"},
+        {"1^x", "1"},
+        {"x^1", "x"},
+        {"(x+1)^2", "sum(xx,2x,1)"},
+        {"(a+b+c)^2", "sum(aa,2ab,2ac,bb,2bc,cc)"},
+        {"x^(1/2)", "root(2,x)"},
+        {"x^(3/2)", "product(abs(x),root(2,x))"},
+        {"8^(2/3)", "4"},
+        {"abs(x)^2", "xx"},
+        {"abs(x)^3", "power(abs(x),3)"},
+        {"(x^2)^3", "xxxxxx"},
+        {"(x^(1/2))^2", "x"},
+        {"root(6,x)^4", "root(3,xx)"},
+        {"x^-2", "quotient(1,xx)"},
+        {"(x+1)^-1", "quotient(1,sum(x,1))"},
+        {"(2/3)^-2", "quotient(9,4)"},
+        {"(x/y)^2", "quotient(xx,yy)"},
+        {"2^0.5", "1.41421356237"},
+        {"2.5^2", "6.25"},
+        {"2^log(2,x)", "x"},
+        {"3^log(2,x)", "power(3,log(2,x))"},
+        {"(3x^2y)^2", "product(9,power(x,4y))"},
+        {"abs(-3)", "3"},
+        {"abs(2-5)", "3"},
+        {"abs(x^2)", "xx"},
+        {"abs(x)", "abs(x)"},
+        {"abs(abs(x))", "abs(x)"},
+        {"abs(x-3)", "abs(sum(x,-3))"},
+        {"abs(x^2+1)", "sum(xx,1)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        MExpression e(row.typed);
+        e.simplify(nullptr);
+        EXPECT_EQ(shape(e), row.shape);
+        if (e.isValid()) {
+            EXPECT_EQ(e.status, ESSIMPLIFIED);
+        }
+    }
+}
+
+TEST(MExpressionPower, OptionsSteerThePipeline)
+{
+    const MSimplificationOptions defaults;
+    const MSimplificationOptions noExpansion = optionsWith([](auto& o) { o.expandPowersOfSums = 0; });
+    const MSimplificationOptions noRoots = optionsWith([](auto& o) { o.powersToRoots = 0; });
+    const MSimplificationOptions overProducts = optionsWith([](auto& o) { o.exponentOverProducts = 1; });
+    const MSimplificationOptions overTerms = optionsWith([](auto& o) { o.exponentOverTerms = 1; });
+    struct Row
+    {
+        const char* typed;
+        const MSimplificationOptions& options;
+        const char* shape;
+    };
+    const Row rows[] = {
+        {"(x+1)^2", noExpansion, "power(sum(x,1),2)"},
+        {"(x+1)^13", noExpansion, "power(sum(x,1),13)"},
+        {"(x+1)^1", noExpansion, "sum(x,1)"},
+        {"x^3", noExpansion, "xxx"},
+        {"x^(1/2)", noRoots, "power(x,quotient(1,2))"},
+        {"x^(1/2)", defaults, "root(2,x)"},
+        {"(x*sin(y))^(-1)", defaults, "quotient(1,product(x,t20(y)))"},
+        {"(x*sin(y))^z", overProducts, "product(power(x,z),power(t20(y),z))"},
+        {"(2x)^y", defaults, "power(2x,y)"},
+        {"(2x)^y", overTerms, "product(power(2,y),power(x,y))"},
+        {"x^y", overTerms, "power(x,y)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        MSimplificationOptions options(row.options);
+        MExpression e(row.typed);
+        e.simplify(&options);
+        EXPECT_EQ(shape(e), row.shape);
+    }
+}
+
+// Beyond 12 the multinomial rule gives way to multiplying copies out; the result is the same polynomial.
+TEST(MExpressionPower, PowersOfSums)
+{
+    MExpression thirteenth("(x+1)^13");
+    thirteenth.simplify(nullptr);
+    ASSERT_EQ(thirteenth.type, ETSUM) << shape(thirteenth);
+    EXPECT_EQ(thirteenth.children.count(), 14);
+
+    MExpression direct("(a+b+c)^2");
+    ASSERT_EQ(direct.children[0]->type, ETSUM);
+    EXPECT_EQ(direct.expandPowerOfSum(nullptr), 1);
+    EXPECT_EQ(shape(direct), "sum(aa,2ab,2ac,bb,2bc,cc)");
+
+    const char* untouched[] = {"(x+1)^13", "(x+1)^1", "(x+1)^y", "x^3", "(x+1)^(-2)"};
+    for (const char* typed : untouched) {
+        SCOPED_TRACE(typed);
+        MExpression e(typed);
+        const std::string before = shape(e);
+        EXPECT_EQ(e.expandPowerOfSum(nullptr), 0);
+        EXPECT_EQ(shape(e), before);
+    }
+
+    // The expansions agree with the power at sample points.
+    for (int n = 2; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        const MExpression power = MExpression("2x - 1 + x^2") ^ MExpression(n);
+        MExpression expanded(power);
+        expanded.simplify(nullptr);
+        EXPECT_FALSE(expanded.containsType(ETPOWER) && expanded.children[0]->type == ETSUM);
+        for (double x : {-1.5, 0.25, 1.1}) {
+            double before = 0;
+            double after = 0;
+            ASSERT_TRUE(power.asDecimal(before, 'x', x));
+            ASSERT_TRUE(expanded.asDecimal(after, 'x', x));
+            EXPECT_NEAR(before, after, 1e-9 * (1 + std::fabs(before)));
+        }
+    }
+}
+
+TEST(MExpressionPower, SingleRules)
+{
+    MExpression evenAbs = fn(ETABS, MExpression("x + 1")) ^ MExpression(4);
+    EXPECT_EQ(evenAbs.checkForEvenPowerOfAbs(), 1);
+    EXPECT_EQ(shape(evenAbs), "power(sum(x,1),4)");
+    MExpression oddAbs = fn(ETABS, MExpression("x")) ^ MExpression(3);
+    EXPECT_EQ(oddAbs.checkForEvenPowerOfAbs(), 0);
+
+    MExpression logExponent = MExpression("x + 1") ^ log(MExpression("1 + x"), MExpression("y"));
+    EXPECT_EQ(logExponent.checkForLogAsExponent(), 1);
+    EXPECT_EQ(shape(logExponent), "y");
+
+    MExpression decimalLog = log(MExpression(2), MExpression(0.5));
+    EXPECT_EQ(decimalLog.checkForDecimalNumbers(), 1);
+    EXPECT_EQ(shape(decimalLog), "-1");
+    MExpression integers = MExpression(2) ^ MExpression(3);
+    EXPECT_EQ(integers.checkForDecimalNumbers(), 0);
+    MExpression noValue = MExpression(-2.5) ^ fraction(1, 2);
+    EXPECT_EQ(noValue.checkForDecimalNumbers(), 1);
+    EXPECT_EQ(shape(noValue), "ILLEGAL");
+
+    MExpression twice = (MExpression("x") ^ MExpression("a")) ^ MExpression("b");
+    EXPECT_EQ(twice.checkForDoubleExponent(nullptr), 1);
+    EXPECT_EQ(shape(twice), "power(x,ab)");
+
+    // With powersToRoots off the rule reports true and changes nothing.
+    MSimplificationOptions noRoots;
+    noRoots.powersToRoots = 0;
+    MExpression fractional = MExpression("x") ^ fraction(2, 3);
+    EXPECT_EQ(fractional.changePowerToRoot(simplifying, &noRoots), 1);
+    EXPECT_EQ(shape(fractional), "power(x,2/3)");
+
+    // Outside the contexts 800 and 801 these rules leave their result unfinished.
+    MExpression negative = MExpression("x") ^ MExpression(-2);
+    EXPECT_EQ(negative.checkForNegativeExponent(0, nullptr), 1);
+    EXPECT_EQ(shape(negative), "quotient(1,power(x,2))");
+    MExpression quotientBase = (MExpression("x") / MExpression("y")) ^ MExpression(-3);
+    EXPECT_EQ(quotientBase.checkForNegativeExponent(0, nullptr), 1);
+    EXPECT_EQ(shape(quotientBase), "power(quotient(y,x),3)");
+    MExpression quotientPower = (MExpression("x") / MExpression("y")) ^ MExpression(-2);
+    EXPECT_EQ(quotientPower.applyExponentToQuotient(0, nullptr), 1);
+    EXPECT_EQ(shape(quotientPower), "quotient(power(y,2),power(x,2))");
+
+    MExpression product = (MExpression("x") * MExpression("y")) ^ MExpression(2);
+    EXPECT_EQ(product.applyExponentToProduct(simplifying, nullptr), 0) << "needs the option";
+    MExpression loneVariable = MExpression("x") ^ MExpression(5);
+    MSimplificationOptions overTerms;
+    overTerms.exponentOverTerms = 1;
+    EXPECT_EQ(loneVariable.applyExponentToTerm(simplifying, &overTerms), 0);
+
+    MExpression absOfAbs = fn(ETABS, fn(ETABS, MExpression("x")));
+    EXPECT_EQ(absOfAbs.checkForAbsOfAbs(), 1);
+    EXPECT_EQ(shape(absOfAbs), "abs(x)");
+
+    MExpression unsimplifiedTerm(MTerm("xx"));
+    unsimplifiedTerm.term.setStatus(0);
+    EXPECT_EQ(unsimplifiedTerm.simplifyTerm(604), 1);
+    EXPECT_TRUE(unsimplifiedTerm.term.isSimplified());
+    MExpression sum("x + 1");
+    EXPECT_EQ(sum.simplifyTerm(604), 0);
+}
+
+TEST(MExpressionPower, IsNonNegative)
+{
+    struct Row
+    {
+        const char* name;
+        MExpression e;
+        bool result;
+    };
+    const Row rows[] = {
+        {"even power", MExpression("x") ^ MExpression(2), true},
+        {"odd power", MExpression("x") ^ MExpression(3), false},
+        {"power of a non-negative base", MExpression("x^2 + 1") ^ MExpression("y"), true},
+        {"even term", mono(3, {{'x', 2}}), true},
+        {"negative term", mono(-3, {{'x', 2}}), false},
+        {"sum of squares", MExpression("x^2 + 4"), true},
+        {"difference", MExpression("x^2 - 4"), false},
+        {"quotient", MExpression("x^2") / MExpression("y^2 + 1"), true},
+        {"absolute value", fn(ETABS, MExpression("x")), true},
+        {"factorial", fn(ETFACTORIAL, MExpression("x")), true},
+        {"norm", fn(ETNORM, MExpression("x")), true},
+        {"square root", sqrt(MExpression("x")), true},
+        {"cube root", root(MExpression(3), MExpression("x")), false},
+        {"cube root of a square", root(MExpression(3), MExpression("x^2")), true},
+        {"log above 1", log(MExpression(2), MExpression(8)), true},
+        {"log below 1", log(MExpression(2), MExpression(0.5)), false},
+        {"log of a variable", log(MExpression(2), MExpression("x")), false},
+        {"greatest integer", fn(ETGREATESTINTEGER, MExpression("x^2")), true},
+        {"sine", fn(ETSIN, MExpression("x")), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.e.isNonNegative(), row.result);
+    }
+}
+
+// Trees of powers, roots, absolute values and logarithms keep their value through simplify. Every subtree
+// is positive for x > 0, where the rules that merge exponents hold.
+TEST(MExpressionPower, SimplifyKeepsTheValue)
+{
+    std::mt19937 random(7);
+    const MExpression leaves[] = {MExpression("x"),   MExpression(2),       MExpression(3),
+                                  MExpression("1/2"), MExpression("x + 1"), MExpression("2x")};
+    std::function<MExpression(int)> tree = [&](int depth) -> MExpression {
+        const int choice = depth <= 0 ? 9 : std::uniform_int_distribution<int>(0, 9)(random);
+        switch (choice) {
+        case 0:
+            return tree(depth - 1) ^ MExpression(std::uniform_int_distribution<int>(-3, 4)(random));
+        case 1:
+            return tree(depth - 1) ^
+                   (MExpression(1) / MExpression(std::uniform_int_distribution<int>(2, 4)(random)));
+        case 2:
+            return root(MExpression(std::uniform_int_distribution<int>(2, 4)(random)), tree(depth - 1));
+        case 3:
+            return fn(ETABS, tree(depth - 1));
+        case 4:
+            return log(MExpression(2), tree(depth - 1) + MExpression(2));
+        case 5:
+            return tree(depth - 1) * tree(depth - 1);
+        case 6:
+            return tree(depth - 1) + tree(depth - 1);
+        case 7:
+            // Denominators stay free of roots of sums: rationalising those is not this test's subject.
+            return tree(depth - 1) / leaves[std::uniform_int_distribution<int>(0, 5)(random)];
+        case 8:
+            return (tree(depth - 1) ^ MExpression(2)) ^ tree(depth - 1);
+        default:
+            return leaves[std::uniform_int_distribution<int>(0, 5)(random)];
+        }
+    };
+    for (int round = 0; round < 150; ++round) {
+        const MExpression original = tree(3);
+        SCOPED_TRACE(printed(original));
+        MExpression simplified(original);
+        simplified.simplify(nullptr);
+        for (double x : {0.7, 1.9, 3.3}) {
+            double before = 0;
+            double after = 0;
+            if (!original.asDecimal(before, 'x', x) || std::fabs(before) > 1e6)
+                continue;
+            ASSERT_TRUE(simplified.asDecimal(after, 'x', x))
+                << shape(simplified) << " from " << shape(original);
+            EXPECT_NEAR(before, after, 1e-7 * (1 + std::fabs(before))) << shape(simplified);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Large exponents and indexes and random nesting must end; the sanitizers report any fault on the way.
+TEST(MExpressionPower, HostileInputEnds)
+{
+    const char* texts[] = {"x^999999999",
+                           "(x+1)^100000",
+                           "(x+y+z+w+v+u+t+s)^12",
+                           "2^100000",
+                           "root(1000000000, x^3)",
+                           "root(-2, x^4)",
+                           "sqrt(x)^(2^40)",
+                           "log(2, 2^(2^40))",
+                           "abs(abs(abs(abs(x))))",
+                           "(((x^2)^2)^2)^2",
+                           "root(2, root(2, root(2, root(2, x))))",
+                           "0^(1/2)",
+                           "(0/0)^2",
+                           "root(2, 1/0)",
+                           "log(0.5, x)^-3"};
+    for (const char* typed : texts) {
+        SCOPED_TRACE(typed);
+        MExpression e(typed);
+        e.simplify(nullptr);
+    }
+    MExpression huge("x^999999999");
+    huge.simplify(nullptr);
+    EXPECT_EQ(shape(huge), "power(x,999999999)") << "not multiplied out";
+    MExpression undefined("(0/0)^2");
+    undefined.simplify(nullptr);
+    EXPECT_FALSE(undefined.isValid());
+
+    std::mt19937 random(2026);
+    const MExpression leaves[] = {MExpression("x"), MExpression(0),    MExpression(1),    MExpression(-2),
+                                  MExpression(0.5), MExpression("pi"), MExpression("3y"), MExpression("1/2")};
+    std::function<MExpression(int)> tree = [&](int depth) -> MExpression {
+        const int choice = depth <= 0 ? 8 : std::uniform_int_distribution<int>(0, 8)(random);
+        switch (choice) {
+        case 0:
+            return tree(depth - 1) ^ tree(depth - 1);
+        case 1:
+            return root(tree(depth - 1), tree(depth - 1));
+        case 2:
+            return log(tree(depth - 1), tree(depth - 1));
+        case 3:
+            return fn(ETABS, tree(depth - 1));
+        case 4:
+            return tree(depth - 1) * tree(depth - 1);
+        case 5:
+            return tree(depth - 1) + tree(depth - 1);
+        case 6:
+            return tree(depth - 1) / tree(depth - 1);
+        case 7:
+            return -tree(depth - 1);
+        default:
+            return leaves[std::uniform_int_distribution<int>(0, 7)(random)];
+        }
+    };
+    for (int round = 0; round < 300; ++round) {
+        const MExpression original = tree(4);
+        SCOPED_TRACE(printed(original));
+        MExpression simplified(original);
+        simplified.simplify(nullptr);
+        MExpression rewritten(original);
+        rewritten.expandLogs();
+        rewritten.calcBasicApplyCertainExponents();
+    }
+}
+
+} // namespace

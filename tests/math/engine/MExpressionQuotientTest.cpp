@@ -1,0 +1,303 @@
+#include "ExpressionShape.h"
+#include "ExpressionTestSupport.h"
+
+#include "math/engine/MSimplificationOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rule = std::function<int(MExpression&)>;
+
+struct RuleRow
+{
+    const char* name;
+    MExpression input;
+    std::string expected;
+    bool acted;
+};
+
+void runRule(const Rule& rule, const std::vector<RuleRow>& rows)
+{
+    for (const RuleRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression e(row.input);
+        ASSERT_TRUE(e.isValid());
+        EXPECT_EQ(rule(e) != 0, row.acted);
+        EXPECT_EQ(shape(e), row.expected);
+    }
+}
+
+MExpression quotient(const MExpression& numerator, const MExpression& denominator)
+{
+    return fn(ETQUOTIENT, numerator, denominator);
+}
+
+MExpression typed(const char* text)
+{
+    return MExpression(text);
+}
+
+TEST(MExpressionQuotient, SimpleDivisionCancelsTheLeadingTerms)
+{
+    runRule(
+        [](MExpression& e) { return e.checkSimpleDivision(); },
+        {
+            {"term over term", quotient(mono(6, {{'x', 2}}), mono(4, {{'x', 1}})), "quotient(3x,2)", true},
+            {"first term factor of a product",
+             quotient(mono(6, {{'x', 1}}) * typed("x+1"), mono(4, {{'x', 2}})),
+             "quotient(product(3,sum(x,1)),2x)", true},
+            {"signs go to the numerator", quotient(mono(-6, {{'x', 1}}), mono(-4, {})), "quotient(3x,2)",
+             true},
+            {"nothing in common", quotient(mono(3, {{'x', 1}}), mono(2, {{'y', 1}})), "quotient(3x,2y)",
+             true},
+            {"no term in the denominator", quotient(mono(6, {}), typed("x+1")), "quotient(6,sum(x,1))",
+             false},
+            {"not a quotient", mono(6, {{'x', 1}}) * mono(4, {}), "product(6x,4)", false},
+        });
+}
+
+TEST(MExpressionQuotient, CommonFactorsCancel)
+{
+    const Rule rule = [](MExpression& e) { return e.checkForCommonFactors(nullptr); };
+    runRule(rule, {
+                      {"equal parts", typed("(x+1)/(x+1)"), "1", true},
+                      {"opposite parts", typed("(x-1)/(1-x)"), "-1", true},
+                      {"parts that are zero", typed("(x-x)/(2x-2x)"), "ILLEGAL", true},
+                      {"exact common factor", typed("((x+1)*(x+2))/((x+1)*(x-3))"),
+                       "quotient(product(1,sum(x,2)),product(1,sum(x,-3)))", true},
+                      {"equal after simplifying", typed("((x+2)*(x+1))/((1+x)*(x-3))"),
+                       "quotient(product(sum(x,2),1),product(1,sum(x,-3)))", true},
+                      {"opposite factor leaves -1", typed("((x-1)*(x+2))/((1-x)*(x+3))"),
+                       "quotient(product(-1,sum(x,2)),product(1,sum(x,3)))", true},
+                      {"every numerator factor cancels", typed("((x+1)*(x+2))/((x+2)*(x+1)*(x+3))"),
+                       "quotient(1,sum(x,3))", true},
+                      {"a zero factor is never cancelled", typed("((x+1)*0)/((x+1)*(x+2))"),
+                       "quotient(product(1,0),product(1,sum(x,2)))", true},
+                      {"nothing in common", typed("(x+1)/(x+2)"), "quotient(sum(x,1),sum(x,2))", false},
+                      {"a term part is left alone", typed("x/x"), "quotient(x,x)", false},
+                  });
+}
+
+// Symbolic exponents keep the parts powers when they are simplified (integer powers of sums expand).
+TEST(MExpressionQuotient, PowersOfEqualBaseKeepTheNonNegativeDifference)
+{
+    const Rule rule = [](MExpression& e) { return e.checkForCommonFactors(nullptr); };
+    runRule(
+        rule,
+        {
+            {"numerator higher", typed("(x+1)^(n+3)/(x+1)^n"), "quotient(power(sum(x,1),3),1)", true},
+            {"denominator higher", typed("(x+1)^(2n)/(x+1)^(5n)"), "quotient(1,power(sum(x,1),3n))", true},
+            {"inside products", typed("((x+1)^(n+2)*(x+2))/((x+1)^n*(x+3))"),
+             "quotient(product(power(sum(x,1),2),sum(x,2)),product(1,sum(x,3)))", true},
+            {"different bases", typed("(x+1)^n/(x+2)^n"), "quotient(power(sum(x,1),n),power(sum(x,2),n))",
+             false},
+        });
+}
+
+TEST(MExpressionQuotient, RootsOfEqualIndexShareOneRadicand)
+{
+    const Rule rule = [](MExpression& e) { return e.checkForCommonFactors(nullptr); };
+    runRule(rule, {
+                      {"whole quotient of radicands", typed("(sqrt(8)*x)/(sqrt(2)*(x+1))"),
+                       "quotient(product(2,x),product(1,sum(x,1)))", true},
+                      {"radicands reduce to a fraction", typed("(sqrt(2)*x)/(sqrt(6)*(x+1))"),
+                       "quotient(product(1,x),product(root(2,3),sum(x,1)))", true},
+                  });
+}
+
+TEST(MExpressionQuotient, RationalExponentsHandCancellationToTheQuotientProperty)
+{
+    MSimplificationOptions options;
+    options.rationalExponents = 1;
+    MExpression e("(x+1)/(x+1)");
+    EXPECT_EQ(e.checkForCommonFactors(&options), 0);
+    EXPECT_EQ(shape(e), "quotient(sum(x,1),sum(x,1))");
+
+    MExpression terms(quotient(mono(1, {{'x', 5}}), mono(1, {{'x', 2}})));
+    EXPECT_EQ(terms.checkForQuotientOfPowers(801, &options), 0);
+    EXPECT_EQ(terms.checkForQuotientOfPowers(801, nullptr), 0);
+}
+
+TEST(MExpressionQuotient, NestedQuotientsUnfoldWithoutFinishingOutsideKnownContexts)
+{
+    runRule([](MExpression& e) { return e.checkForDivisionInDenominator(0, nullptr); },
+            {
+                {"quotient in the denominator", typed("a/(b/c)"), "product(a,quotient(c,b))", true},
+                {"plain denominator", typed("a/b"), "quotient(a,b)", false},
+            });
+    runRule([](MExpression& e) { return e.checkForDivisionInNumerator(0, nullptr); },
+            {
+                {"quotient in the numerator", typed("(a/b)/c"), "quotient(a,product(b,c))", true},
+                {"plain numerator", typed("a/b"), "quotient(a,b)", false},
+                {"not a quotient", typed("a*b"), "product(a,b)", false},
+            });
+}
+
+TEST(MExpressionQuotient, DenominatorMadePositive)
+{
+    runRule(
+        [](MExpression& e) { return e.makeDenominatorPositive(nullptr); },
+        {
+            {"negative number", quotient(typed("x"), mono(-2, {})), "quotient(-x,2)", true},
+            {"negative term", quotient(typed("x+1"), mono(-3, {{'y', 1}})), "quotient(sum(-x,-1),3y)", true},
+            {"positive", quotient(typed("x"), mono(2, {})), "quotient(x,2)", false},
+            {"sum denominator", typed("x/(1-y)"), "quotient(x,sum(1,-y))", false},
+        });
+}
+
+TEST(MExpressionQuotient, RationalizingIsSwitchable)
+{
+    MSimplificationOptions off;
+    off.rationalizeDenominators = 0;
+    MExpression e("1/sqrt(2)");
+    const std::string before = shape(e);
+    EXPECT_EQ(e.rationalizeDenominator(801, &off), 0);
+    EXPECT_EQ(shape(e), before);
+
+    MExpression rational("1/(x+1)");
+    EXPECT_EQ(rational.rationalizeDenominator(801, nullptr), 0);
+    EXPECT_EQ(shape(rational), "quotient(1,sum(x,1))");
+}
+
+// Typed text -> simplified (mode 600) -> printed shape.
+TEST(MExpressionQuotient, PipelineShapes)
+{
+    struct Row
+    {
+        const char* typed;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"x/x", "1"},
+        {"(-x)/x", "-1"},
+        {"(x+1)/(x+1)", "1"},
+        {"(x-1)/(1-x)", "-1"},
+        {"6x^2/(4x)", "quotient(3x,2)"},
+        {"x^2/x^5", "quotient(1,xxx)"},
+        {"x/(-2)", "quotient(-x,2)"},
+        {"x/(-1)", "-x"},
+        {"x/1", "x"},
+        {"0/x", "0"},
+        {"((x+1)*(x+2))/((x+1)*(x-3))", "quotient(sum(x,2),sum(x,-3))"},
+        // (x+1)^3 over 1, and then the power of the sum is multiplied out.
+        {"(x+1)^(n+3)/(x+1)^n", "sum(xxx,3xx,3x,1)"},
+        {"(x+1)^(2n)/(x+1)^(5n)", "quotient(1,power(sum(x,1),3n))"},
+        {"a/(b/c)", "quotient(ca,b)"},
+        {"(a/b)/c", "quotient(a,bc)"},
+        {"1/sqrt(2)", "quotient(root(2,2),2)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        MExpression e(row.typed);
+        e.simplifyExpression(600, nullptr, 0);
+        EXPECT_EQ(shape(e), row.expected);
+    }
+}
+
+TEST(MExpressionQuotient, PipelineMakesValuelessQuotientsIllegal)
+{
+    for (const char* t : {"x/0", "(x-x)/(2x-2x)", "(x+1)/(x-x)", "1/(1/0)"}) {
+        SCOPED_TRACE(t);
+        MExpression e(t);
+        e.simplifyExpression(600, nullptr, 0);
+        EXPECT_FALSE(e.isValid());
+    }
+}
+
+// Each conjugate brings back a root of a quotient; the pipeline must still end, with a right value when
+// it gives one.
+TEST(MExpressionQuotient, RationalizingEndsOnRootsOfNegativeIndex)
+{
+    for (const char* t : {"x/root(-2,3)", "1/root(-3,x+1)", "(x+1)/(root(-2,2)+1)"}) {
+        SCOPED_TRACE(t);
+        const MExpression original(t);
+        MExpression e(t);
+        e.simplifyExpression(600, nullptr, 0);
+        double before = 0;
+        double after = 0;
+        if (e.isValid() && original.asDecimal(before, 'x', 1.7) && e.asDecimal(after, 'x', 1.7)) {
+            EXPECT_NEAR(before, after, 1e-9 * (1 + std::abs(before))) << printed(e);
+        }
+    }
+}
+
+TEST(MExpressionQuotient, PipelineLeavesRootsWhenRationalizingIsOff)
+{
+    MSimplificationOptions options;
+    options.rationalizeDenominators = 0;
+    MExpression e("1/sqrt(2)");
+    e.simplify(&options);
+    EXPECT_EQ(shape(e), "quotient(1,root(2,2))");
+}
+
+// Simplifying must not change the value: random points before and after.
+TEST(MExpressionQuotient, PipelineKeepsTheValue)
+{
+    const char* inputs[] = {
+        "(x^2-1)/(x-1)",
+        "(x+1)^3/(x+1)",
+        "(2x+2)/(4x+4)",
+        "6x^2/(4x)",
+        "((x+2)*(x-3))/((x-3)*(x+5))",
+        "x/(1/(x+1))",
+        "(x/(x+1))/(x+2)",
+        "3/(x*(-2))",
+        "(x^2+2x+1)/(x^2-1)",
+        "1/(sqrt(2)+1)",
+        "(x-2)/(2-x)",
+        "(4x^3)/(6x)",
+        "(sqrt(8)*x)/(sqrt(2)*(x+1))",
+        "x/sqrt(x+3)",
+        "x^(5/2)/x^(1/2)",
+        "(x+1)^(1/3)/(x+1)",
+        "x/root(3,4)",
+        "root(3,x/4)*(3x+6)",
+        "1/(root(3,2)*x)",
+    };
+    const double points[] = {0.37, 1.9, -2.6, 4.25};
+    MSimplificationOptions rationalExponents;
+    rationalExponents.rationalExponents = 1;
+    MSimplificationOptions keepRoots;
+    keepRoots.rationalizeDenominators = 0;
+    const struct
+    {
+        const char* name;
+        int mode;
+        const MSimplificationOptions* options;
+    } variants[] = {
+        {"defaults", 600, nullptr},
+        {"rational exponents", 600, &rationalExponents},
+        {"roots kept", 600, &keepRoots},
+        {"rational exponents mode", 607, nullptr},
+    };
+    for (const char* t : inputs) {
+        for (const auto& variant : variants) {
+            SCOPED_TRACE(t);
+            SCOPED_TRACE(variant.name);
+            const MExpression original(t);
+            MExpression simplified(t);
+            MSimplificationOptions copy;
+            if (variant.options)
+                copy = *variant.options;
+            simplified.simplifyExpression(variant.mode, variant.options ? &copy : nullptr, 0);
+            ASSERT_TRUE(simplified.isValid()) << printed(simplified);
+            for (double x : points) {
+                double before = 0;
+                double after = 0;
+                if (!original.asDecimal(before, 'x', x))
+                    continue;
+                ASSERT_TRUE(simplified.asDecimal(after, 'x', x)) << printed(simplified);
+                EXPECT_NEAR(before, after, 1e-9 * (1 + std::abs(before)))
+                    << printed(simplified) << " at " << x;
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,458 @@
+#include "math/engine/MExpression.h"
+
+#include "ExpressionShape.h"
+#include "ExpressionTestSupport.h"
+#include "math/engine/MExpressionArithmetic.h"
+#include "math/objects/MMatrix.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A sum or product node over copies of the operands, built without the parser or any flattening.
+MExpression node(int type, std::initializer_list<MExpression> operands)
+{
+    MExpression e(type, nullptr);
+    e.children.emptyList();
+    for (const MExpression& operand : operands)
+        e.children.append(new MExpression(operand));
+    return e;
+}
+
+MExpression sumOf(std::initializer_list<MExpression> operands)
+{
+    return node(ETSUM, operands);
+}
+
+MExpression productOf(std::initializer_list<MExpression> operands)
+{
+    return node(ETPRODUCT, operands);
+}
+
+MExpression matrix(const char* typed)
+{
+    return MExpression(MMatrix(typed));
+}
+
+// The printed form after the rule-based simplification, which runs the sum and product pipelines.
+TEST(MExpressionSumProduct, Pipelines)
+{
+    struct Row
+    {
+        const char* typed;
+        const char* printed;
+    };
+    const Row rows[] = {
+        // Sums: like terms, zero summands, like function terms, quotient summands.
+        {"3x + 2 + 5x - 2", "8x"},
+        {"2 + 3i + 4 + i", "6 + 4i"},
+        {"x + 2y + 3x", "4x + 2y"},
+        {"(a + b) + (c + a)", "2a + b + c"},
+        {"3sin(x) + 5sin(x)", "8 * sin(x)"},
+        {"2abs(x) + 3abs(x)", "5 * |x|"},
+        {"abs(x) + abs(y)", "|x| + |y|"},
+        {"2sqrt(3) - 2sqrt(3)", "0"},
+        {"x/2 + 1/3", "(3x + 2) / 6"},
+        {"x + x/2", "3x / 2"},
+        // Products: term factors, distribution, roots, absolute values, quotient factors, order.
+        {"2 * x * 3 * y", "6xy"},
+        {"(2 + x) * 3", "6 + 3x"},
+        {"2x(x + 3)", "2xx + 6x"},
+        {"(a + b)(c + d)", "ac + ad + bc + bd"},
+        {"0 * x", "0"},
+        {"x * 1", "x"},
+        {"sqrt(2) * sqrt(8)", "4"},
+        {"sqrt(3) * sqrt(3)", "3"},
+        {"root(3, x) * sqrt(x)", "root(6, xxxxx)"},
+        {"sqrt(x) * y * sqrt(z)", "y * root(2, xz)"},
+        {"abs(x) * abs(x) * abs(x)", "xx * |x|"},
+        {"abs(x) * abs(x)", "xx"},
+        {"3 * (x / 2)", "3x / 2"},
+        {"log(2, x) * sqrt(x) * y * 2", "2y * root(2, x) * log(2, x)"},
+        // Matrices and vectors.
+        {"[[1,2],[3,4]] * [[5],[6]]", "[[17], [39]]"},
+        {"2 * [[1,2],[3,4]]", "[[2, 4], [6, 8]]"},
+        {"[[1,2]] + [[3,4]]", "[[4, 6]]"},
+        {"3 * vector(1,2)", "vector(3, 6)"},
+        {"vector(1,2) + vector(3,4)", "vector(4, 6)"},
+        {"vector(1,2) + vector(1,2,3)", "vector(1, 2) + vector(1, 2, 3)"},
+        // An illegal part makes the whole sum or product illegal.
+        {"x + 1/0", "Illegal expression 62.7"},
+        {"x * (1/0)", "Illegal expression 62.7"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        MExpression e(row.typed);
+        e.simplify(nullptr);
+        EXPECT_EQ(printed(e), row.printed) << shape(e);
+        if (e.isValid()) {
+            EXPECT_EQ(e.status, ESSIMPLIFIED);
+        }
+    }
+}
+
+TEST(MExpressionSumProduct, NonConformableMatricesStayAProduct)
+{
+    MExpression e = matrix("[[1,2]]") * matrix("[[3,4]]");
+    e.simplify(nullptr);
+    EXPECT_EQ(shape(e), "product(matrix(),matrix())");
+}
+
+// Simplifying never changes the value: random sums and products compared at random points.
+MExpression randomTree(std::mt19937& random, int depth)
+{
+    const MExpression leaves[] = {MExpression("x"),  MExpression(0),   MExpression(1),    MExpression(-2),
+                                  MExpression("3x"), MExpression(0.5), MExpression("-x"), MExpression(4)};
+    const int choice = depth <= 0 ? 9 : std::uniform_int_distribution<int>(0, 9)(random);
+    auto sub = [&] { return randomTree(random, depth - 1); };
+    switch (choice) {
+    case 0:
+    case 1:
+        return sub() + sub() + sub();
+    case 2:
+        return sub() - sub();
+    case 3:
+    case 4:
+        return sub() * sub();
+    case 5:
+        return sub() / (MExpression("x") + MExpression(5));
+    case 6:
+        return fn(ETABS, sub());
+    case 7:
+        return sqrt(fn(ETABS, sub()) + MExpression(1));
+    case 8:
+        return sub() ^ MExpression(2);
+    default:
+        return leaves[std::uniform_int_distribution<int>(0, 7)(random)];
+    }
+}
+
+TEST(MExpressionSumProduct, SimplifyKeepsTheValue)
+{
+    std::mt19937 random(4177);
+    std::uniform_real_distribution<double> point(0.25, 3.0);
+    for (int round = 0; round < 150; ++round) {
+        const MExpression original = randomTree(random, 3);
+        MExpression simplified(original);
+        simplified.simplify(nullptr);
+        SCOPED_TRACE(text(original.print()) + "  ->  " + printed(simplified));
+        ASSERT_TRUE(simplified.isValid());
+        for (int k = 0; k < 4; ++k) {
+            const double x = point(random);
+            double before = 0;
+            double after = 0;
+            ASSERT_TRUE(original.asDecimal(before, 'x', x));
+            ASSERT_TRUE(simplified.asDecimal(after, 'x', x));
+            EXPECT_NEAR(before, after, 1e-7 * (1 + std::abs(before)));
+        }
+    }
+}
+
+// One rule applied once to a node built by hand: the result flag and the printed shape afterwards.
+TEST(MExpressionSumProduct, RulesOneAtATime)
+{
+    using Rule = std::function<int(MExpression&)>;
+    struct Row
+    {
+        const char* name;
+        MExpression e;
+        Rule rule;
+        int result;
+        const char* shape;
+    };
+    const MExpression x = term("x");
+    const MExpression y = term("y");
+    const MExpression zero(0);
+    const MExpression one(1);
+    const MExpression a = matrix("[[1,2]]");
+    const Rule absorb = [](MExpression& e) { return e.absorbSameOperation(); };
+    const Rule zeroChild = [](MExpression& e) { return e.checkForZeroChild(); };
+    const Rule unitChild = [](MExpression& e) { return e.checkForUnitChild(); };
+    const Rule likeTerms = [](MExpression& e) { return e.addLikeChildren(); };
+    const Rule multiplyTerms = [](MExpression& e) { return e.multiplyTermChildren(); };
+    const Rule rootsLast = [](MExpression& e) { return e.putRootLast(); };
+    const Rule termFirst = [](MExpression& e) { return e.putTermFirst(); };
+    const Rule intoNumerator = [](MExpression& e) { return e.forceFactorsIntoNumerator(0, nullptr); };
+    const Rule expand = [](MExpression& e) { return e.distribute(0, nullptr, 0); };
+    const Rule exponents = [](MExpression& e) { return e.checkMultExponentBases(nullptr); };
+    const Row rows[] = {
+        {"nested sums spliced in place", sumOf({sumOf({term("a"), term("b")}), term("c"), sumOf({x, y})}),
+         absorb, 1, "sum(a,b,c,x,y)"},
+        {"nothing to absorb", sumOf({x, y}), absorb, 0, "sum(x,y)"},
+        {"a matrix product keeps its grouping behind another matrix",
+         productOf({a, productOf({matrix("[[3],[4]]"), x})}), absorb, 1,
+         "product(matrix(),product(matrix(),x))"},
+        {"a matrix product after plain factors is spliced", productOf({x, productOf({a, y})}), absorb, 1,
+         "product(x,matrix(),y)"},
+        {"the last zero summand goes first", sumOf({x, zero, y, zero}), zeroChild, 1, "sum(x,0,y)"},
+        {"a zero factor", productOf({x, zero, y}), zeroChild, 1, "0"},
+        {"a zero factor next to a matrix", productOf({x, zero, a}), zeroChild, 0, "product(x,0,matrix())"},
+        {"zero denominator", x / zero, zeroChild, 1, "ILLEGAL"},
+        {"zero numerator", zero / x, zeroChild, 1, "0"},
+        {"a power is no product", zero ^ x, zeroChild, 0, "power(0,x)"},
+        {"the last unit factor goes first", productOf({one, x, one}), unitChild, 1, "product(1,x)"},
+        {"a quotient by one", x / one, unitChild, 1, "x"},
+        {"one over x stays", one / x, unitChild, 0, "quotient(1,x)"},
+        {"a lone unit factor stays", productOf({one}), unitChild, 0, "product(1)"},
+        {"like terms at their first place", sumOf({x, MExpression(2), term("3x"), MExpression(-2)}),
+         likeTerms, 1, "sum(4x,0)"},
+        {"real and imaginary numbers apart", sumOf({MExpression(2), term("3i"), MExpression(4)}), likeTerms,
+         1, "sum(6,3i)"},
+        {"like matrices first", sumOf({a, x, matrix("[[3,4]]")}), likeTerms, 1, "sum(matrix(),x)"},
+        {"term factors into the first", productOf({MExpression("x + 1"), MExpression(2), term("3y")}),
+         multiplyTerms, 1, "product(sum(x,1),6y)"},
+        {"a term only in last place", productOf({MExpression("x + 1"), MExpression(2)}), multiplyTerms, 0,
+         "product(sum(x,1),2)"},
+        {"roots, sums, logarithms to the end",
+         productOf({log(MExpression(2), x), MExpression("x + 1"), sqrt(x), y, sqrt(y)}), rootsLast, 1,
+         "product(y,root(2,x),root(2,y),sum(x,1),log(2,x))"},
+        {"first term to the front", productOf({sqrt(x), y, MExpression(2)}), termFirst, 1,
+         "product(y,root(2,x),2)"},
+        {"factors into the numerator, left unfinished", productOf({MExpression(3), x / MExpression(2)}),
+         intoNumerator, 1, "quotient(product(x,3),2)"},
+        {"no quotient factor", productOf({MExpression(3), x}), intoNumerator, 1, "product(3,x)"},
+        {"only products", x / MExpression(2), intoNumerator, 0, "quotient(x,2)"},
+        {"distribute over the first sum", productOf({term("2x"), MExpression("x + 3")}), expand, 1,
+         "sum(product(2x,x),product(2x,3))"},
+        {"the rest multiplies each summand", productOf({MExpression("a + b"), MExpression("c + d")}), expand,
+         1, "sum(product(sum(c,d),a),product(sum(c,d),b))"},
+        {"nothing to distribute", productOf({x, y}), expand, 0, "product(x,y)"},
+        {"powers of one base", productOf({x ^ term("a"), y, x ^ term("b")}), exponents, 1,
+         "product(power(x,sum(a,b)),y)"},
+        {"a bare base is no power", productOf({x ^ term("a"), x}), exponents, 0, "product(power(x,a),x)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression e(row.e);
+        EXPECT_EQ(row.rule(e), row.result);
+        EXPECT_EQ(shape(e), row.shape);
+    }
+}
+
+TEST(MExpressionSumProduct, ZeroAndUnitRulesActOncePerCall)
+{
+    MExpression sum = sumOf({MExpression(0), term("x"), MExpression(0)});
+    EXPECT_EQ(sum.checkForZeroChild(), 1);
+    EXPECT_EQ(sum.checkForZeroChild(), 1);
+    EXPECT_EQ(sum.checkForZeroChild(), 0) << "a sum of one child is left to checkForOnlyChild";
+    EXPECT_EQ(shape(sum), "sum(x)");
+    EXPECT_EQ(sum.checkForOnlyChild(), 1);
+    EXPECT_EQ(shape(sum), "x");
+
+    MExpression product = productOf({MExpression(1), MExpression(1)});
+    EXPECT_EQ(product.checkForUnitChild(), 1);
+    EXPECT_EQ(product.checkForUnitChild(), 0);
+    EXPECT_EQ(shape(product), "product(1)");
+}
+
+TEST(MExpressionSumProduct, LikeFunctionTerms)
+{
+    const MExpression absX = fn(ETABS, term("x"));
+    struct Row
+    {
+        const char* name;
+        MExpression e;
+        int result;
+        const char* printed;
+    };
+    const Row rows[] = {
+        {"multiples added into the first", sumOf({MExpression(3) * absX, term("x"), MExpression(5) * absX}),
+         1, "(8 * |x|) + x"},
+        {"a bare function counts once", sumOf({absX, MExpression(2) * absX}), 1, "3 * |x|"},
+        {"cancelling leaves the rest", sumOf({MExpression(2) * absX, term("y"), MExpression(-2) * absX}), 1,
+         "y"},
+        {"cancelling everything", sumOf({MExpression(2) * absX, MExpression(-2) * absX}), 1, "0"},
+        {"different arguments", sumOf({absX, fn(ETABS, term("y"))}), 0, "|x| + |y|"},
+        {"a quotient never takes part", sumOf({absX / MExpression(2), absX / MExpression(2)}), 0,
+         "(|x| / 2) + (|x| / 2)"},
+        {"a variable multiple is not a number", sumOf({term("y") * absX, absX}), 0, "(y * |x|) + |x|"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression e(row.e);
+        EXPECT_EQ(e.addLikeFunctions(), row.result);
+        e.checkForOnlyChild();
+        EXPECT_EQ(printed(e), row.printed) << shape(e);
+    }
+}
+
+TEST(MExpressionSumProduct, MatrixAndVectorFactors)
+{
+    MExpression chain = productOf({matrix("[[1,2],[3,4]]"), matrix("[[1],[1]]"), matrix("[[2]]")});
+    EXPECT_EQ(chain.multiplyMatrixChildren(801), 1);
+    EXPECT_EQ(printed(chain), "[[6], [14]]") << "neighbours multiply left to right";
+
+    MExpression scaledRight = productOf({matrix("[[1,2]]"), term("x")});
+    EXPECT_EQ(scaledRight.multiplyMatrixChildren(801), 1);
+    ASSERT_EQ(scaledRight.children.count(), 1);
+    EXPECT_EQ(printed(scaledRight), "[[x, 2x]]");
+
+    MExpression three = productOf({term("x"), matrix("[[1,2]]"), term("y")});
+    EXPECT_EQ(three.multiplyMatrixChildren(801), 0) << "a term scales a matrix only in a product of two";
+
+    MExpression vector2 = productOf({term("x"), vector(MExpression(1), MExpression(2))});
+    EXPECT_EQ(vector2.multiplyTermAndVector(801), 1);
+    EXPECT_EQ(printed(vector2), "vector(x, 2x)");
+
+    MExpression notATerm = productOf({MExpression("x + 1"), vector(MExpression(1), MExpression(2))});
+    EXPECT_EQ(notATerm.multiplyTermAndVector(801), 0);
+
+    MExpression vectorsLast = productOf({vector(term("a"), term("b"), term("c")), sqrt(term("x")),
+                                         vector('v'), term("y"), vector(term("a"), term("b"))});
+    EXPECT_EQ(vectorsLast.putVectorsLast(), 1);
+    EXPECT_EQ(shape(vectorsLast), "product(root(2,x),y,vector3d(),vectorvar(),vector2d())")
+        << "all kinds of vector in their previous order";
+
+    MExpression sum =
+        sumOf({vector(MExpression(1), MExpression(2)), term("x"), vector(MExpression(3), term("y"))});
+    EXPECT_EQ(sum.addLikeVectors(801), 1);
+    EXPECT_EQ(printed(sum), "vector(4, 2 + y) + x");
+    EXPECT_TRUE(sum.children[0]->isVector());
+    EXPECT_FALSE(sum.children[1]->isVector());
+    EXPECT_EQ(sum.children[1]->getVector(), nullptr);
+    EXPECT_TRUE(productOf({term("x"), matrix("[[1]]")}).containsMatrix());
+}
+
+// Typed text can ask for products far beyond any worksheet; they stay unexpanded instead of exhausting
+// memory.
+TEST(MExpressionSumProduct, HugeExpansionsAreRefused)
+{
+    MExpression distinct("(a+b)(c+d)(e+f)(g+h)(j+k)(l+m)(n+o)(p+q)(r+s)(t+u)(v+w)(y+z)(a+c)(b+d)");
+    distinct.simplify(nullptr);
+    EXPECT_EQ(distinct.type, ETPRODUCT);
+    EXPECT_LT(distinct.getTreeSize(), 50000) << "2^14 products would be far more";
+
+    MExpression cubic("(x+1)(x+2)(x+3)");
+    cubic.simplify(nullptr);
+    EXPECT_EQ(printed(cubic), "xxx + 6xx + 11x + 6");
+
+    // Like terms combine level by level, so twelve binomials in one letter still multiply out.
+    const MExpression twelve("(x+1)(x+2)(x+3)(x+4)(x+5)(x+6)(x+7)(x+8)(x+9)(x+10)(x+11)(x+12)");
+    MExpression expanded(twelve);
+    expanded.simplify(nullptr);
+    EXPECT_EQ(expanded.type, ETSUM);
+    EXPECT_EQ(expanded.children.count(), 13);
+    double before = 0;
+    double after = 0;
+    ASSERT_TRUE(twelve.asDecimal(before, 'x', 0.5));
+    ASSERT_TRUE(expanded.asDecimal(after, 'x', 0.5));
+    EXPECT_NEAR(before, after, 1e-9 * before);
+
+    MExpression big = MExpression(MMatrix(30, 30)) * MExpression(MMatrix(30, 30));
+    EXPECT_EQ(big.multiplyMatrixChildren(801), 0);
+    EXPECT_EQ(big.children.count(), 2);
+}
+
+MExpression randomMixedTree(std::mt19937& random, int depth)
+{
+    const MExpression leaves[] = {
+        term("x"),  MExpression(0),    MExpression(1),    MExpression(-3),
+        term("2y"), MExpression(0.25), matrix("[[1,x]]"), vector(term("x"), MExpression(2))};
+    const int choice = depth <= 0 ? 10 : std::uniform_int_distribution<int>(0, 10)(random);
+    auto sub = [&] { return randomMixedTree(random, depth - 1); };
+    switch (choice) {
+    case 0:
+    case 1:
+        return sumOf({sub(), sub(), sub()});
+    case 2:
+    case 3:
+        return productOf({sub(), sub(), sub()});
+    case 4:
+        return sub() / sub();
+    case 5:
+        return fn(ETABS, sub());
+    case 6:
+        return sqrt(sub());
+    case 7:
+        return sub() ^ MExpression(2);
+    case 8:
+        return log(MExpression(2), sub());
+    case 9:
+        return fn(ETSIN, sub());
+    default:
+        return leaves[std::uniform_int_distribution<int>(0, 7)(random)];
+    }
+}
+
+// Every rule on random mixed trees, in every context: answers only, never a crash, a hang or a leak.
+TEST(MExpressionSumProduct, RandomTreesSurviveEveryRule)
+{
+    using Rule = std::function<void(MExpression&)>;
+    std::vector<Rule> rules = {
+        [](MExpression& e) { e.simplifyAddition(nullptr); },
+        [](MExpression& e) { e.simplifyMultiplication(nullptr); },
+        [](MExpression& e) { e.addLikeFunctions(); },
+        [](MExpression& e) { e.combineLikeSummands(); },
+        [](MExpression& e) { e.putTermFirst(); },
+        [](MExpression& e) { e.putRootLast(); },
+        [](MExpression& e) { e.putVectorsLast(); },
+        [](MExpression& e) { e.checkMultExponentBases(nullptr); },
+        [](MExpression& e) { e.scrambleSumTerms(); },
+        [](MExpression& e) { e.factorDenominator(); },
+        [](MExpression& e) { (void)e.removeCommmonFactor(); },
+    };
+    for (int context : {0, 800, 801}) {
+        rules.push_back([context](MExpression& e) { e.forceAddAllTerms(context, nullptr); });
+        rules.push_back([context](MExpression& e) { e.checkMultOfRoot(context, nullptr); });
+        rules.push_back([context](MExpression& e) { e.checkForSameAbs(context, nullptr); });
+        rules.push_back([context](MExpression& e) { e.multiplyMatrixChildren(context); });
+        rules.push_back([context](MExpression& e) { e.multiplyTermAndVector(context); });
+        rules.push_back([context](MExpression& e) { e.forceFactorsIntoNumerator(context, nullptr); });
+        rules.push_back([context](MExpression& e) { e.distribute(context, nullptr, context == 801); });
+        rules.push_back([context](MExpression& e) { e.addLikeMatrices(context); });
+        rules.push_back([context](MExpression& e) { e.addLikeVectors(context); });
+    }
+    std::mt19937 random(8123);
+    for (int round = 0; round < 80; ++round) {
+        const MExpression original = randomMixedTree(random, 3);
+        SCOPED_TRACE(text(original.print()));
+        for (const Rule& rule : rules) {
+            MExpression e(original);
+            rule(e);
+        }
+        (void)original.canFactor();
+        (void)areProbablyLikeExpressions(original, original * MExpression(3));
+        (void)original.evaluateAt(MExpression(2)).getVarSafe('x');
+    }
+}
+
+// The 801-only rule finishes in context 801 with simplify and leaves any other context unfinished.
+TEST(MExpressionSumProduct, ContextDecidesTheFinish)
+{
+    MExpression simplified = productOf({MExpression(3), term("x") / MExpression(2), MExpression(2)});
+    simplified.forceFactorsIntoNumerator(801, nullptr);
+    EXPECT_EQ(printed(simplified), "3x");
+
+    MExpression factored = productOf({MExpression(3), term("x") / MExpression(2)});
+    factored.forceFactorsIntoNumerator(800, nullptr);
+    EXPECT_EQ(printed(factored), "3x / 2");
+    EXPECT_EQ(factored.status, ESFACTORED);
+
+    const MExpression absX = fn(ETABS, term("x"));
+    MExpression absolute = productOf({absX, term("y"), absX, absX});
+    EXPECT_EQ(absolute.checkForSameAbs(800, nullptr), 1);
+    EXPECT_EQ(printed(absolute), "xxy * |x|");
+    EXPECT_EQ(absolute.status, ESFACTORED);
+
+    MExpression expanded = productOf({term("2x"), MExpression("x + 3")});
+    expanded.distribute(801, nullptr, 1);
+    EXPECT_EQ(printed(expanded), "2xx + 6x");
+    EXPECT_EQ(expanded.status, ESSIMPLIFIED);
+
+    MExpression sum = sumOf({term("x"), MExpression(1) / term("x")});
+    EXPECT_EQ(sum.forceAddAllTerms(801, nullptr), 1);
+    EXPECT_EQ(printed(sum), "(xx + 1) / x");
+    MExpression alone = sumOf({term("x") / MExpression(2)});
+    EXPECT_EQ(alone.forceAddAllTerms(801, nullptr), 1);
+    EXPECT_EQ(printed(alone), "x / 2") << "a sum of one quotient is that quotient";
+    MExpression plain = sumOf({term("x"), MExpression(1)});
+    EXPECT_EQ(plain.forceAddAllTerms(801, nullptr), 0) << "only sums with a quotient summand";
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "math/engine/MExpression.h"
+
+#include "ExpressionShape.h"
+#include "ExpressionTestSupport.h"
+#include "math/objects/MExpVector2D.h"
+#include "math/objects/MExpVector3D.h"
+
+namespace {
+
+MExpression number(long n)
+{
+    return MExpression(n);
+}
+
+} // namespace
+
+TEST(MExpressionVectorsTest, Builders)
+{
+    EXPECT_EQ(vector('v').type, ETVECTORVAR);
+    EXPECT_EQ(vector(CString("AB")).type, ETVECTORVAR);
+    EXPECT_EQ(shape(vector(number(1), number(2))), "vector2d()");
+    EXPECT_EQ(vector(number(1), number(2), number(3)).type, ETVECTOR3D);
+    EXPECT_EQ(shape(norm(vector('v'))), "norm(vectorvar())");
+
+    MExpVector2D flat;
+    MExpVector3D solid;
+    EXPECT_TRUE(vector(number(1), number(2)).getVector(flat));
+    EXPECT_EQ(flat, MExpVector2D(number(1), number(2)));
+    EXPECT_FALSE(vector(number(1), number(2), number(3)).getVector(flat));
+    EXPECT_EQ(flat, MExpVector2D(number(1), number(2))) << "untouched";
+    EXPECT_FALSE(vector(number(1), number(2)).getVector(solid));
+}
+
+TEST(MExpressionVectorsTest, ComponentForms)
+{
+    MExpression e = number(2) * vector('i') + number(3) * vector('j');
+    e.changeVectorsTo2DComponentForm();
+    EXPECT_EQ(shape(e), "sum(product(2,vector2d()),product(3,vector2d()))");
+    EXPECT_EQ(*e.children[0]->children[1], vector(number(1), number(0)));
+
+    MExpression pair = vector(number(1), number(2)) + vector(number(3), number(4));
+    MExpression flat(pair);
+    EXPECT_TRUE(flat.changeVectorsToLinearCombinationForm(1));
+    EXPECT_EQ(flat.type, ETSUM);
+    EXPECT_EQ(flat.children.count(), 4) << shape(flat);
+    MExpression nested(pair);
+    EXPECT_TRUE(nested.changeVectorsToLinearCombinationForm(0));
+    EXPECT_EQ(nested.children.count(), 2) << shape(nested);
+    MExpression plain("x + 1");
+    EXPECT_FALSE(plain.changeVectorsToLinearCombinationForm(1));
+}
+
+TEST(MExpressionVectorsTest, BasisVectorsCollect)
+{
+    MExpression flat = number(2) * vector('i') + number(3) * vector('j') - vector('i');
+    ASSERT_TRUE(flat.collectBasisVectors()) << shape(flat);
+    EXPECT_EQ(flat, vector('i') + number(3) * vector('j'));
+
+    MExpression solid = number(2) * vector('i') + vector('k');
+    ASSERT_TRUE(solid.collectBasisVectors()) << shape(solid);
+    EXPECT_FALSE(solid.contains(vector('j'))) << "a zero component drops out: " << shape(solid);
+
+    MExpression mixed = MExpression("x") * vector('i') + MExpression("y");
+    const MExpression before(mixed);
+    EXPECT_FALSE(mixed.collectBasisVectors());
+    EXPECT_TRUE(mixed.treeEqualExact(before));
+}
