@@ -352,10 +352,6 @@ TEST(MExpressionPatterns, CubePatterns)
 // Grouping rebuilds through the common-factor code of the factoring pipeline.
 TEST(MExpressionPatterns, Grouping)
 {
-    MExpression probe = sumOfTerms("x*y + 2x");
-    probe.factorOutGCF(nullptr);
-    if (probe.getType() != ETPRODUCT)
-        GTEST_SKIP() << "needs factorOutGCF";
     checkPatternRows({
         {"four terms, first pairing", "x*y + x + 2y + 2", Method::Grouping, "(y + 1) (x + 2)"},
         {"four terms, second pairing", "x*y + 2y + x + 2", Method::Grouping, "(x + 2) (y + 1)"},
@@ -430,10 +426,6 @@ TEST(MExpressionPatterns, RationalRootsPreconditions)
 
 TEST(MExpressionPatterns, RationalRoots)
 {
-    MExpression quotient;
-    MExpression remainder;
-    if (!polynomialDivide(sumOfTerms("x^2 - 1"), sumOfTerms("x - 1"), quotient, remainder))
-        GTEST_SKIP() << "needs polynomialDivide";
     struct Row
     {
         const char* name;

@@ -157,43 +157,6 @@ void reportFailures(const std::vector<Failure>& failures)
     EXPECT_TRUE(failures.empty()) << failures.size() << " cases failed; the first " << shown << " are listed";
 }
 
-// A known fault of another rule, reduced to a small typed expression. While the reduced case still fails,
-// generated cases that match its description are skipped; once it is fixed the skip stops by itself.
-struct KnownFault
-{
-    const char* name;
-    const char* reducedText;
-    int mode;
-    const char* reason;
-    bool (*matches)(const MExpression& input, const MExpression& result);
-};
-
-const KnownFault knownFaults[] = {
-    {"reciprocal of a root with rational exponents", "1 / sqrt(2)", SIRATIONALEXPONENTS,
-     "rationalizeDenominator turns 1/sqrt(2) illegal under the options of mode 607 (powersToRoots 0, "
-     "rationalExponents 1)",
-     [](const MExpression& input, const MExpression& result) {
-         return input.containsType(ETROOT) && !result.isValid();
-     }},
-};
-
-bool stillFails(const KnownFault& fault)
-{
-    const MExpression input(fault.reducedText);
-    MExpression result(input);
-    result.simplifyExpression(fault.mode, nullptr, 0);
-    return !valueMismatch(input, result, fault.mode).empty();
-}
-
-bool isKnownFault(int mode, const MExpression& input, const MExpression& result)
-{
-    for (const KnownFault& fault : knownFaults) {
-        if (fault.mode == mode && fault.matches(input, result) && stillFails(fault))
-            return true;
-    }
-    return false;
-}
-
 void checkModesKeepValues(unsigned seed, int count, int depth)
 {
     RandomExpressionMaker maker(seed);
@@ -205,7 +168,7 @@ void checkModesKeepValues(unsigned seed, int count, int depth)
             MExpression result(input);
             result.simplifyExpression(mode, nullptr, 0);
             const std::string mismatch = valueMismatch(input, result, mode);
-            if (!mismatch.empty() && !isKnownFault(mode, input, result)) {
+            if (!mismatch.empty()) {
                 failures.push_back({"seed " + std::to_string(seed) + " #" + std::to_string(n) + " mode " +
                                     std::to_string(mode) + ": " + inputText + "  ->  " + printed(result) +
                                     "  (" + mismatch + ")"});
@@ -253,16 +216,4 @@ TEST(MSimplifierPropertyTest, FactoringThenMultiplyingOutGivesTheExpandedForm)
                 {label + " (" + valueMismatch(expanded, factored, SIQUOTIENTOFPRODUCTS) + ")"});
     }
     reportFailures(failures);
-}
-
-TEST(MSimplifierPropertyTest, KnownFaultsOfOtherRules)
-{
-    std::string open;
-    for (const KnownFault& fault : knownFaults) {
-        if (stillFails(fault))
-            open += std::string("\n") + fault.name + " (" + fault.reducedText + ", mode " +
-                    std::to_string(fault.mode) + "): " + fault.reason;
-    }
-    if (!open.empty())
-        GTEST_SKIP() << "known faults still open, their cases are skipped above:" << open;
 }
