@@ -421,6 +421,9 @@ public:
     bool round(int n);
     // The light simplification done before a tree is evaluated many times.
     void prepareForEvaluation();
+    // The term i (with allowI set), or a term that is 1 times one letter other than pi to the power 1; the
+    // second argument is not read.
+    bool isLoneVariable(int allowI, int flag) const;
 
     // End of simplifier framework and exact evaluation of special nodes
 
@@ -631,6 +634,8 @@ public:
     // Negates the coefficient of the first term reached through first children.
     bool changeSignNextTerm();
     void moveToFrontInProducts(int kind);
+    // This node's children of the kind move to the front, both groups keeping their order; true when moved.
+    bool moveChildrenToFront(int kind);
     void moveToBackInSumsByVar(char letter);
     void subsimplifySum(int mode, MSimplificationOptions* options);
     void subsimplifyQuotientWithSumDividend(int mode, MSimplificationOptions* options);

@@ -34,6 +34,13 @@ int MExpression::basicSimplify()
         if (children[i])
             children[i]->basicSimplify();
     }
+    // An impossible part makes the whole impossible, as in the full simplifier.
+    for (int i = 0; i < children.count(); ++i) {
+        if (children[i] && children[i]->type == ETILLEGAL) {
+            destroyTree();
+            return 1;
+        }
+    }
     switch (type) {
     case ETSUM:
         absorbSameOperation();
@@ -341,7 +348,11 @@ int MExpression::checkForSpecialPowers()
     const bool baseOne = isTermOfValue(children[0], g_TermNum_1);
     const bool exponentZero = isTermOfValue(children[1], g_TermNum_0);
     const bool exponentOne = isTermOfValue(children[1], g_TermNum_1);
-    if (baseZero && exponentZero)
+    double exponentValue = 0;
+    // 0 to a negative power divides by zero.
+    const bool exponentNegative =
+        baseZero && children[1] && children[1]->asDecimal(exponentValue, 0, 0) && exponentValue < 0;
+    if (baseZero && (exponentZero || exponentNegative))
         destroyTree();
     else if (exponentZero || baseOne)
         becomeNumber(*this, 1);

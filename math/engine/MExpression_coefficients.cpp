@@ -9,21 +9,34 @@ bool isZeroOperand(const MExpression& e)
     return !e.hasAnyVars(0) && e == g_ExpNum_0;
 }
 
-// Moves the children that match to the front (or to the back), both groups keeping their order.
+// Moves the children that match to the front (or to the back), both groups keeping their order; true when
+// the order changed.
 template <typename Predicate>
-void partitionChildren(MChildList& children, Predicate matches, bool toFront)
+bool partitionChildren(MChildList& children, Predicate matches, bool toFront)
 {
     std::vector<MExpression*> first;
     std::vector<MExpression*> second;
+    bool outOfOrder = false;
     for (int i = 0; i < children.count(); ++i) {
         MExpression* child = children[i];
-        (matches(child) == toFront ? first : second).push_back(child);
+        const bool leading = matches(child) == toFront;
+        outOfOrder = outOfOrder || (leading && !second.empty());
+        (leading ? first : second).push_back(child);
     }
+    if (!outOfOrder)
+        return false;
     children.emptyList();
     for (MExpression* child : first)
         children.append(child);
     for (MExpression* child : second)
         children.append(child);
+    return true;
+}
+
+void markChanged(MExpression& node)
+{
+    node.status = ESUNSIMPLIFIED;
+    node.sizeValid = 0;
 }
 
 bool isSum(const MExpression* e)
@@ -72,9 +85,10 @@ bool MExpression::changeSignNextTerm()
     if (node->term.getCoef().getType() == MNumber::Undefined)
         return false;
     node->term.changeSign();
-    node->status = ESUNSIMPLIFIED;
-    node->sizeValid = 0;
-    sizeValid = 0;
+    // Every node on the way now has another value.
+    for (MExpression* on = this; on != node; on = on->children[0])
+        markChanged(*on);
+    markChanged(*node);
     return true;
 }
 
@@ -85,8 +99,16 @@ void MExpression::moveToFrontInProducts(int kind)
             children[i]->moveToFrontInProducts(kind);
     }
     if (type == ETPRODUCT)
-        partitionChildren(
-            children, [kind](const MExpression* e) { return e && e->type == kind; }, true);
+        moveChildrenToFront(kind);
+}
+
+bool MExpression::moveChildrenToFront(int kind)
+{
+    if (!partitionChildren(
+            children, [kind](const MExpression* e) { return e && e->type == kind; }, true))
+        return false;
+    markChanged(*this);
+    return true;
 }
 
 void MExpression::moveToBackInSumsByVar(char letter)
@@ -95,10 +117,10 @@ void MExpression::moveToBackInSumsByVar(char letter)
         if (children[i])
             children[i]->moveToBackInSumsByVar(letter);
     }
-    if (type == ETSUM) {
+    if (type == ETSUM &&
         partitionChildren(
-            children, [letter](const MExpression* e) { return e && e->hasVarUnsimplified(letter); }, false);
-    }
+            children, [letter](const MExpression* e) { return e && e->hasVarUnsimplified(letter); }, false))
+        markChanged(*this);
 }
 
 void MExpression::subsimplifySum(int mode, MSimplificationOptions* options)

@@ -95,9 +95,13 @@ bool polynomialDivide(const MExpression& dividend, const MExpression& divisor, M
     const int dH = h.getDegree(0, 0);
     if (dG < 0 || dH < 0)
         return false;
+    // A constant divisor that is not a number (1 + sqrt(2)) has no leading part that cancels the dividend's:
+    // the remainder would never drop below its degree.
+    if (dH == 0 && h.type != ETTERM)
+        return false;
     MExpression accumulated(0L);
-    // Every round should remove the leading part; a divisor whose leading part does not cancel (or a
-    // constant divisor that is not a number) must not divide for ever.
+    // Every round should remove the leading part; should one fail to, the division gives up rather than
+    // run for ever.
     int rounds = 4 * (dG + 1) + 16;
     do {
         if (--rounds < 0)

@@ -5,23 +5,54 @@
 #include "math/engine/MSimplificationOptions.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int quotientOfSumsMode = 600;
 
-// Common-factor extractions under way on this thread. The cofactor is factored again inside the extraction;
-// should a quotient rule fail to cancel the common factor, the cofactor would hand it back to a new
-// extraction for ever, so nesting beyond this leaves the sum as it is.
-constexpr int maxNestedExtractions = 24;
-thread_local int nestedExtractions = 0;
+// The sums whose common factor is being taken out on this thread, outermost first. The cofactor is factored
+// again inside the extraction, and the simplifier that factoring calls may add it back over a common
+// denominator and factor the same sum once more; an extraction asked for a sum already in progress would
+// repeat for ever, so it leaves the sum as it is. Sums that come back changed a little each time (a sign, a
+// factor i) are stopped by the caps on the nesting depth and on the extractions nested in one outermost
+// extraction, which would otherwise grow exponentially with the depth.
+constexpr int maxNestedExtractions = 12;
+constexpr int maxExtractionsPerOutermost = 256;
+thread_local std::vector<const MExpression*> extractionsInProgress;
+thread_local int extractionsUnderOutermost = 0;
 
-struct ExtractionLevel
+class ExtractionLevel
 {
-    ExtractionLevel() { ++nestedExtractions; }
-    ~ExtractionLevel() { --nestedExtractions; }
+public:
+    explicit ExtractionLevel(const MExpression& sum)
+        : m_sum(sum)
+    {
+        if (extractionsInProgress.empty())
+            extractionsUnderOutermost = 0;
+        ++extractionsUnderOutermost;
+        extractionsInProgress.push_back(&m_sum);
+    }
+    ~ExtractionLevel() { extractionsInProgress.pop_back(); }
     ExtractionLevel(const ExtractionLevel&) = delete;
     ExtractionLevel& operator=(const ExtractionLevel&) = delete;
+
+    static bool refuses(const MExpression& sum)
+    {
+        if (extractionsInProgress.empty())
+            return false;
+        if (static_cast<int>(extractionsInProgress.size()) >= maxNestedExtractions ||
+            extractionsUnderOutermost >= maxExtractionsPerOutermost)
+            return true;
+        for (const MExpression* earlier : extractionsInProgress) {
+            if (earlier->treeEqualExact(sum))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    const MExpression m_sum;
 };
 
 // Drops the factors 1 that dividing a summand by the common factor left behind.
@@ -50,6 +81,25 @@ void dropUnitParts(MExpression& summand)
     }
 }
 
+// The one variable of a sum of terms, pi and e included (the letter lists leave pi out, and a polynomial in
+// pi rebuilt in another letter would change its value). False for a subscripted variable, which factors
+// rebuilt from a letter alone would lose; such a sum is left to the other methods.
+bool polynomialLetter(const MExpression& sum, char& letter)
+{
+    const int count = sum.type == ETSUM ? sum.children.count() : 1;
+    for (int i = 0; i < count; ++i) {
+        const MExpression* part = sum.type == ETSUM ? sum.children[i] : &sum;
+        if (!part || part->type != ETTERM || part->term.getVariables().count() == 0)
+            continue;
+        const MVar& variable = part->term.getVariables().at(0);
+        if (variable.getSubscript())
+            return false;
+        letter = variable.getLetter();
+        return true;
+    }
+    return true;
+}
+
 } // namespace
 
 bool MExpression::factorUsingIntegerPolynomial(int limit, MSimplificationOptions* options)
@@ -57,14 +107,13 @@ bool MExpression::factorUsingIntegerPolynomial(int limit, MSimplificationOptions
     if (hasAnyFunction() || isImaginary() || !isObviousPolynomialHelper())
         return false;
     MIntegerPolynomial rest(*this, 2);
-    if (!rest.isValid())
+    char letter = 'x';
+    if (!rest.isValid() || !polynomialLetter(*this, letter))
         return false;
     CPtrList factors;
     rest.factor(&factors, limit, options ? options->polynomialFactorMode : 1);
     if (factors.isEmpty())
         return true;
-    const CString letters = getVars(0, 0);
-    const char letter = letters.IsEmpty() ? 'x' : letters[0];
     const int ascending = isSumOfTermsWithAscendingDegree() ? 1 : 0;
     // A constant cofactor other than 1 is a factor too: leaving it out would change the value.
     const bool keepRest = rest.getDegree() != 0 || rest[0] != 1;
@@ -86,13 +135,13 @@ bool MExpression::factorUsingIntegerPolynomial(int limit, MSimplificationOptions
 
 int MExpression::factorOutGCF(MSimplificationOptions* options)
 {
-    if (type != ETSUM || children.count() < 2 || nestedExtractions >= maxNestedExtractions)
+    if (type != ETSUM || children.count() < 2 || ExtractionLevel::refuses(*this))
         return 0;
-    const ExtractionLevel level;
     for (int i = 0; i < children.count(); ++i) {
         if (!children[i] || children[i]->isValueUnsimplified(1))
             return 0;
     }
+    const ExtractionLevel level(*this);
     MExpression common(*children[0]);
     for (int i = 1; i < children.count(); ++i) {
         common = GCF(common, *children[i]);

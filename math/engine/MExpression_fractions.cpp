@@ -20,6 +20,16 @@ bool isIntegerTerm(const MExpression* e, long& value)
     return e && e->isInteger() && e->isInteger(value);
 }
 
+// Variables other than e and pi; an unsimplified term may still hold i as a letter, which is no variable.
+bool hasVariables(const MTerm& t)
+{
+    if (t.countVars(1, 1) == 0)
+        return false;
+    MTerm simplified(t);
+    simplified.simplify(SIMINIMIZE);
+    return simplified.countVars(1, 1) > 0;
+}
+
 bool isQuotientOfIntegers(const MExpression& e, long& numerator, long& denominator)
 {
     return e.type == ETQUOTIENT && e.children.count() == 2 && isIntegerTerm(e.children[0], numerator) &&
@@ -76,8 +86,7 @@ bool MExpression::hasMixedNumberInDivision() const
 
 bool MExpression::maxValueExceeds(double limit) const
 {
-    double largest = 0;
-    return getMaxValue(largest) && largest > limit;
+    return containsNumberExceeding(limit);
 }
 
 bool MExpression::makeFractionsIntoCoefficients(int splitProducts)
@@ -90,8 +99,8 @@ bool MExpression::makeFractionsIntoCoefficients(int splitProducts)
         return true;
     MExpression* numerator = children[0];
     MExpression* denominator = children[1];
-    if (isTermNode(numerator) && isTermNode(denominator) && numerator->term.countVars(1, 1) > 0 &&
-        denominator->term.countVars(1, 1) == 0) {
+    if (isTermNode(numerator) && isTermNode(denominator) && hasVariables(numerator->term) &&
+        !hasVariables(denominator->term)) {
         MTerm variablePart = numerator->term;
         variablePart.setCoef(g_Num_1);
         MExpression* coefficient = new MExpression(numerator->term.getCoef());
@@ -183,6 +192,9 @@ bool MExpression::decimalToFraction()
         return false;
     if (!::decimalToFraction(value, numerator, denominator)) {
         const double limit = 9223372036854775808.0; // 2^63
+        // No 64-bit integer is near such a value; rounding it would give a wrong number.
+        if (!(std::fabs(value) < limit))
+            return false;
         double scale = 1;
         for (int power = 1; power <= 18 && std::fabs(value * scale * 10) < limit; ++power)
             scale *= 10;
@@ -211,9 +223,12 @@ bool MExpression::decimalToFraction()
 bool MExpression::roundToNearest(double step)
 {
     double value = 0;
-    if (!(step > 0) || !std::isfinite(step) || !asDecimal(value, 0, 0))
+    if (!asDecimal(value, 0, 0))
         return false;
-    const double rounded = roundToNearestMultiple(value, step);
+    // The shared helper rounds the quotient to 32 bits; beyond that it would saturate to a wrong multiple.
+    const double quotient = step != 0 ? value / step : 0;
+    const double rounded = std::fabs(quotient) < 2147483647.0 ? roundToNearestMultiple(value, step)
+                                                              : std::round(quotient) * step;
     if (!std::isfinite(rounded))
         return false;
     becomeNumberTerm(*this, MNumber(rounded, 0));

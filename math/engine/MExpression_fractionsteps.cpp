@@ -1,7 +1,5 @@
 #include "math/engine/MExpression.h"
 
-#include <vector>
-
 namespace {
 
 void markChanged(MExpression& node)
@@ -13,7 +11,7 @@ void markChanged(MExpression& node)
 // A plain real number: no variables at all (pi and e count as variables) and not imaginary.
 bool isNumericTerm(const MExpression* e)
 {
-    return e && e->type == ETTERM && !e->term.isImaginary() && e->term.getVariables().count() == 0;
+    return e && e->isRealNumber();
 }
 
 bool isTermWithVariables(const MExpression* e)
@@ -233,25 +231,6 @@ bool MExpression::putQuotientsFirst()
 {
     if (type != ETPRODUCT)
         return false;
-    std::vector<MExpression*> quotients;
-    std::vector<MExpression*> others;
-    bool outOfOrder = false;
-    for (int i = 0; i < children.count(); ++i) {
-        MExpression* child = children[i];
-        if (child && child->type == ETQUOTIENT) {
-            outOfOrder = outOfOrder || !others.empty();
-            quotients.push_back(child);
-        } else {
-            others.push_back(child);
-        }
-    }
-    if (!outOfOrder)
-        return true;
-    children.emptyList();
-    for (MExpression* child : quotients)
-        children.append(child);
-    for (MExpression* child : others)
-        children.append(child);
-    markChanged(*this);
+    moveChildrenToFront(ETQUOTIENT);
     return true;
 }

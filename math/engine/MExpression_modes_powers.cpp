@@ -7,9 +7,10 @@
 
 namespace {
 
-// A term divides evenly by itself ever again when it is 0 or 1 (or the other side is 0); these caps also
-// bound hostile powers such as x^100000 * x.
-constexpr int maxDivisionsPerFactor = 64;
+// A number divides a long coefficient fewer times than a long has bits.
+constexpr long maxNumberDivisions = 64;
+// Writing x^1000000000000 * x as one power would take as many divisions; such factors are left apart.
+constexpr long maxVariableDivisions = 1L << 16;
 
 bool isPower(const MExpression* e)
 {
@@ -31,6 +32,27 @@ bool hasNegativeLeadingExponent(const MExpression* power)
     while (node && (node->type == ETSUM || node->type == ETPRODUCT || node->type == ETQUOTIENT))
         node = node->children[0];
     return isTermNode(node) && node->term.getCoef().hasNegativeRealValue();
+}
+
+// How often base can at most divide other evenly: the powers of base's first variable bound it; 0 when the
+// signs of those powers differ (dividing would raise the power for ever) or the count is beyond reason.
+long divisionBound(MTerm other, MTerm base)
+{
+    // A term may hold one variable several times (x·x); simplified, each appears once with its whole power.
+    other.simplify(SIMINIMIZE);
+    base.simplify(SIMINIMIZE);
+    const MVariableList& baseVariables = base.getVariables();
+    if (baseVariables.count() == 0)
+        return maxNumberDivisions;
+    int position = -1;
+    if (!other.getVariables().hasVarUnsimplified(baseVariables.at(0), position))
+        return 0;
+    const long available = other.getVariables().at(position).getPower();
+    const long step = baseVariables.at(0).getPower();
+    if (step == 0 || (available > 0) != (step > 0))
+        return 0;
+    const long bound = available / step;
+    return bound <= maxVariableDivisions ? bound : 0;
 }
 
 // exponent := exponent + addend, unsimplified; takes ownership of addend.
@@ -272,12 +294,21 @@ int MExpression::combinePowersInAProduct(int mode, MSimplificationOptions* optio
 {
     if (type == ETILLEGAL)
         return 0;
+    int childChanged = 0;
     for (int i = 0; i < children.count(); ++i) {
-        if (children[i])
-            children[i]->combinePowersInAProduct(mode, options);
+        if (!children[i] || !children[i]->combinePowersInAProduct(mode, options))
+            continue;
+        childChanged = 1;
+        // 0^0 found below has no value, and neither has anything built on it.
+        if (children[i]->type == ETILLEGAL) {
+            destroyTree();
+            return 1;
+        }
     }
+    if (childChanged)
+        sizeValid = 0;
     if (type != ETPRODUCT)
-        return 0;
+        return childChanged;
     bool changed = false;
     for (int i = 0; i < children.count(); ++i) {
         MExpression* power = children[i];
@@ -335,6 +366,10 @@ int MExpression::combinePowersInAProduct(int mode, MSimplificationOptions* optio
             continue;
         changed = true;
         power->children[1]->realSimplifyExpression(mode, options);
+        if (power->children[1]->type == ETILLEGAL) {
+            destroyTree();
+            return 1;
+        }
         if (power->children[1]->type == ETTERM && power->children[1]->term == g_TermNum_0) {
             if (isTermNode(&base) && base.term == g_TermNum_0) {
                 destroyTree();
@@ -345,7 +380,7 @@ int MExpression::combinePowersInAProduct(int mode, MSimplificationOptions* optio
         }
     }
     if (!changed)
-        return 0;
+        return childChanged;
     status = ESUNSIMPLIFIED;
     sizeValid = 0;
     if (children.count() == 0) {
@@ -451,14 +486,19 @@ int MExpression::writeWithExponents(MSimplificationOptions* options)
             } else if (baseDivides && isTermNode(other) && other->term != g_TermNum_0 &&
                        !((baseIsNumber || other->term.isNumber(1, 1)) &&
                          other->term.getCoef().getType() == MNumber::Decimal)) {
-                for (int k = 0; k < maxDivisionsPerFactor && dividesEvenly(other->term, base.term); ++k) {
+                const long bound = divisionBound(other->term, base.term);
+                long divisions = 0;
+                for (; divisions < bound && dividesEvenly(other->term, base.term); ++divisions) {
                     MTerm quotient;
                     if (!divideEvenly(other->term, base.term, quotient))
                         break;
                     other->term = quotient;
                     other->status = ESUNSIMPLIFIED;
                     other->sizeValid = 0;
-                    addOne(new MExpression(1L));
+                }
+                if (divisions > 0) {
+                    // One addend for all divisions keeps the exponent a flat sum.
+                    addOne(new MExpression(divisions));
                     merged = true;
                 }
             }

@@ -40,6 +40,16 @@ void negate(MExpression& e)
     }
 }
 
+// A number raised to a numeric exponent that has no real value ((-6)^1.5) would make the distributed form
+// illegal where the whole power is defined; such a power is not distributed.
+bool distributesToAValue(const MExpression& number, const MExpression& exponent)
+{
+    double value = 0;
+    if (!exponent.asDecimal(value, 0, 0))
+        return true;
+    return (number ^ exponent).asDecimal(value, 0, 0);
+}
+
 // (a^b)^c: the inner power node becomes the unsimplified product b * c and the node's children a and that
 // product; returns the product, or null when the node is not a power of a power.
 MExpression* mergeDoubleExponent(MExpression& node)
@@ -117,10 +127,21 @@ void MExpression::calcBasicApplyCertainExponents()
         if (children[i])
             children[i]->calcBasicApplyCertainExponents();
     }
+    // An impossible part makes the whole impossible, as in basic simplification.
+    for (int i = 0; i < children.count(); ++i) {
+        if (children[i] && children[i]->type == ETILLEGAL) {
+            destroyTree();
+            return;
+        }
+    }
     MExpression* product = mergeDoubleExponent(*this);
     if (!product)
         return;
     product->basicSimplify();
+    if (product->type == ETILLEGAL) {
+        destroyTree();
+        return;
+    }
     checkForSpecialPowers();
 }
 
@@ -133,6 +154,9 @@ int MExpression::checkForDecimalNumbers()
     if (!a || !b || !a->isNumber(1, 1) || !b->isNumber(1, 1))
         return 0;
     if (a->term.getCoef().getType() != MNumber::Decimal && b->term.getCoef().getType() != MNumber::Decimal)
+        return 0;
+    // No real value to compute, yet (0.5i)^2 has one: the later rules multiply it out.
+    if (a->term.isImaginary() || b->term.isImaginary())
         return 0;
     double value = 0;
     if (!asDecimal(value, 0, 0)) {
@@ -252,6 +276,11 @@ int MExpression::applyExponentToProduct(int context, MSimplificationOptions* opt
     MExpression* base = children[0];
     const MExpression* exponent = children[1];
     for (int i = 0; i < base->children.count(); ++i) {
+        const MExpression* factor = base->children[i];
+        if (factor && factor->isNumber(1, 1) && !distributesToAValue(*factor, *exponent))
+            return 0;
+    }
+    for (int i = 0; i < base->children.count(); ++i) {
         MExpression* factor = base->children[i];
         if (!factor)
             continue;
@@ -272,6 +301,8 @@ int MExpression::applyExponentToTerm(int context, MSimplificationOptions* option
         return 0;
     const MTerm& base = children[0]->term;
     if (base.getDegree(0) == 1 && base.getCoef().isValueUnsimplified(1))
+        return 0;
+    if (!distributesToAValue(MExpression(MTerm(base.getCoef())), *children[1]))
         return 0;
     MExpression result = base.distributeExponent(*children[1]);
     becomeExpression(&result);

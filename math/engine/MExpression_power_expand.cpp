@@ -3,6 +3,7 @@
 #include "core/VnNumeric.h"
 #include "math/engine/MSimplificationOptions.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,14 @@ constexpr long maxMultinomialSummands = 5000;
 // A power is multiplied out into copies of its base only up to this exponent, so that typed text such as
 // x^999999999 cannot ask for a billion nodes.
 constexpr long maxSimpleExponent = 64;
+
+// Numbers beyond the range of a double would come out of the multiplication as infinite coefficients.
+bool powerStaysFinite(const MExpression& base, long n)
+{
+    double largest = 0;
+    base.getMaxValue(largest);
+    return std::isfinite(std::pow(std::fabs(largest), static_cast<double>(n)));
+}
 
 // The next non-decreasing index sequence over 0..m-1, the last position advancing fastest; false after
 // the last one.
@@ -44,7 +53,7 @@ int MExpression::expandPowerOfSum(MSimplificationOptions* options)
     MExpression* sum = children[0];
     const int m = sum->children.count();
     const long summandCount = numberCombinations(n + m - 1, n);
-    if (m < 1 || summandCount <= 0 || summandCount > maxMultinomialSummands)
+    if (m < 1 || summandCount <= 0 || summandCount > maxMultinomialSummands || !powerStaysFinite(*sum, n))
         return 0;
     for (int j = 0; j < m; ++j) {
         if (!sum->children[j])
@@ -96,7 +105,8 @@ int MExpression::applySimpleExponent(int context, MSimplificationOptions* option
     if (options && !options->expandPowersOfSums && base->type == ETSUM && !exponent->isValueUnsimplified(1))
         return 0;
     long n = 0;
-    if (base->type == ETABS || !exponent->isInteger(n) || n <= 0 || n > maxSimpleExponent)
+    if (base->type == ETABS || !exponent->isInteger(n) || n <= 0 || n > maxSimpleExponent ||
+        !powerStaysFinite(*base, n))
         return 0;
     children.deleteAt(1);
     children.growTo(static_cast<int>(n));

@@ -164,13 +164,13 @@ int MExpression::checkMultOfRoot(int context, MSimplificationOptions* options)
         }
         if (absorbed) {
             markChanged(*root);
-            finish(*root, context, options);
+            root->finishRewrite(context, options, 0);
             merged = true;
         }
     }
     if (merged) {
         markChanged(*this);
-        finish(*this, context, nullptr);
+        finishRewrite(context, nullptr, 0);
     }
     return merged ? 1 : 0;
 }
@@ -211,7 +211,7 @@ int MExpression::checkForSameAbs(int context, MSimplificationOptions* options)
         merged = true;
     }
     if (merged)
-        finish(*this, context, options);
+        finishRewrite(context, options, 0);
     return merged ? 1 : 0;
 }
 
@@ -294,8 +294,7 @@ int MExpression::forceFactorsIntoNumerator(int context, MSimplificationOptions* 
         becomeExpression(quotient);
         delete quotient;
     }
-    if (context == simplifyingContext || context == factoringContext)
-        finish(*this, context, options);
+    finishRewrite(context, options, 1);
     return 1;
 }
 
@@ -354,6 +353,8 @@ int MExpression::distribute(int context, MSimplificationOptions* options, int si
         if (productsWhenMultipliedOut(*rest) * std::max(1, sum->children.count()) > maxDistributedProducts) {
             children.append(rest);
             children.append(sum);
+            // The simplified rest goes back as factors, so the product stays flat.
+            absorbSameOperation();
             markChanged(*this);
             return 0;
         }

@@ -11,7 +11,7 @@ constexpr int simplifyContext = 801;
 constexpr int quotientOfSumsMode = 600;
 // Multiplying by a conjugate can bring back a root of a quotient, which splits into a new quotient to
 // rationalise (a root of negative index does so for ever); nesting beyond this leaves the quotient as it is.
-constexpr int maxNestedRationalizing = 4;
+constexpr int maxNestedRationalizing = 2;
 thread_local int nestedRationalizing = 0;
 
 void markChanged(MExpression& node)
@@ -156,15 +156,27 @@ void replaceFactorBy(MExpression& factor, const MExpression& value)
     markChanged(factor);
 }
 
-// Both parts times the conjugate of the denominator; a denominator that stays irrational makes the node
-// illegal.
-int multiplyByConjugateOfDenominator(MExpression& node, int context, MSimplificationOptions* options)
+bool hasIllegalPart(const MExpression& node)
+{
+    for (int i = 0; i < node.children.count(); ++i) {
+        if (!node.children[i] || node.children[i]->type == ETILLEGAL)
+            return true;
+    }
+    return false;
+}
+
+// Both parts times the conjugate of the denominator. A denominator that stays irrational (a radicand grown
+// beyond what factoring takes back, rationalising cut off further in) makes a nested attempt illegal, so the
+// failure reaches the outermost attempt at once; that one leaves the quotient as it was, since its value
+// is defined.
+int multiplyByConjugateOfDenominator(MExpression& node, int context, MSimplificationOptions* options,
+                                     bool outermost)
 {
     MExpression conjugate;
     if (!node.children[1]->getConjugate(conjugate, options))
         return 0;
     const bool asPowers = options && options->rationalExponents;
-    const MExpression before = asPowers ? node : MExpression();
+    const MExpression before = node;
     if (asPowers) {
         MExpression powers(conjugate);
         powers.removeAllAbs();
@@ -193,11 +205,17 @@ int multiplyByConjugateOfDenominator(MExpression& node, int context, MSimplifica
             }
         }
     }
-    markChanged(node);
-    if (!node.children[1]->isRational(1)) {
-        node.destroyTree();
-        return 1;
+    if (node.type != ETQUOTIENT || node.children.count() != 2 || hasIllegalPart(node) ||
+        !node.children[1]->isRational(1)) {
+        if (!outermost) {
+            node.destroyTree();
+            return 1;
+        }
+        MExpression original(before);
+        node.becomeExpression(&original);
+        return 0;
     }
+    markChanged(node);
     node.finishRewrite(context, options, 0);
     return 1;
 }
@@ -334,8 +352,6 @@ int MExpression::checkForCommonFactors(MSimplificationOptions* options)
 
     // Equal and opposite factors.
     for (size_t i = 0; i < nCopies.size(); ++i) {
-        if (isTermOfValue(&nCopies[i], 1))
-            continue;
         size_t match = dCopies.size();
         long replacement = 1;
         for (size_t j = 0; j < dCopies.size() && match == dCopies.size(); ++j) {
@@ -457,8 +473,9 @@ int MExpression::rationalizeDenominator(int context, MSimplificationOptions* opt
         return 0;
     if (children[1]->isRational(1) || nestedRationalizing >= maxNestedRationalizing)
         return 0;
+    const bool outermost = nestedRationalizing == 0;
     ++nestedRationalizing;
-    const int acted = multiplyByConjugateOfDenominator(*this, context, options);
+    const int acted = multiplyByConjugateOfDenominator(*this, context, options, outermost);
     --nestedRationalizing;
     return acted;
 }
@@ -469,8 +486,8 @@ int MExpression::makeDenominatorPositive(MSimplificationOptions* options)
         children[1]->type != ETTERM)
         return 0;
     const MNumber coefficient = children[1]->term.getCoef();
-    // Zero is left to the zero-denominator check, and an imaginary coefficient has no sign to fix.
-    if (coefficient.isImaginary() || !coefficient.hasNegativeRealValue())
+    // An imaginary coefficient has no sign to fix; flipping it would only flip it back on the next pass.
+    if (coefficient.isImaginary() || !(coefficient.isZero() || coefficient.hasNegativeRealValue()))
         return 0;
     for (int i = 0; i < 2; ++i) {
         *children[i] *= g_ExpNum_Neg_1;

@@ -21,6 +21,12 @@ bool isUnitTerm(const MExpression& e)
     return e.type == ETTERM && e.term == g_TermNum_1;
 }
 
+bool hasNegativeValue(const MExpression& e)
+{
+    double value = 0;
+    return e.asDecimal(value, 0, 0) && value < 0;
+}
+
 // Multiplies a split part into its accumulator; a part equal to 1 changes nothing.
 void multiplyInto(MExpression& accumulator, const MExpression& part)
 {
@@ -76,8 +82,8 @@ int MExpression::checkForDoubleRoot(MSimplificationOptions* options)
 int MExpression::reduceRoot(int context, MSimplificationOptions* options)
 {
     long n = 0;
-    // Index 1 and index 0 belong to checkForSpecialRoots; a negative index has no perfect powers to give.
-    if (!isRootNode(this) || !children[0]->isInteger(n) || n < 2 || n > INT_MAX)
+    // Index 0 belongs to checkForSpecialRoots; a negative index has no perfect powers to give.
+    if (!isRootNode(this) || !children[0]->isInteger(n) || n < 1 || n > INT_MAX)
         return 0;
     MExpression* radicand = children[1];
     radicand->simplifyExpression(quotientOfProductsMode, options, 0);
@@ -159,6 +165,9 @@ int MExpression::checkForSpecialRoots(MSimplificationOptions* options)
         becomeChild(1);
         status = ESUNSIMPLIFIED;
         simplify(options);
+    } else if (*children[1] == g_ExpNum_0 && hasNegativeValue(*children[0])) {
+        // 0 to a negative power divides by zero.
+        destroyTree();
     } else if (*children[1] == g_ExpNum_0) {
         MExpression zero(0L);
         zero.status = ESUNSIMPLIFIED;

@@ -20,21 +20,6 @@ constexpr long maxLeibnizOrder = 9;
 // A tree this large is not differentiated once more: one step can square its size.
 constexpr int maxDifferentiatedSize = 500;
 
-// The variable of a term that is exactly one plain letter (power 1, no subscript, not pi), else 0.
-char plainLetterOf(const MExpression* node)
-{
-    if (!node || node->type != ETTERM || node->term.isImaginary() ||
-        !node->term.getCoef().isValueUnsimplified(1))
-        return 0;
-    const MVariableList& vars = node->term.getVariables();
-    if (vars.count() != 1)
-        return 0;
-    const MVar& v = vars.at(0);
-    if (v.getLetter() == MVar::PI || v.getPower() != 1 || v.getSubscript())
-        return 0;
-    return v.getLetter();
-}
-
 } // namespace
 
 int MExpression::simplifyExpression(int mode, MSimplificationOptions* options, int)
@@ -238,10 +223,12 @@ int MExpression::simplifyDerivativeLeibniz(MSimplificationOptions* options)
         children[0]->simplify(options);
     if (type != ETLEIBNIZ || children.count() < 3 || !children[1])
         return 1;
-    const char letter = plainLetterOf(children[2]);
+    const MExpression* variable = children[2];
     long order = 0;
-    if (!letter || !children[0] || !children[0]->isInteger(order) || order < 1 || order > maxLeibnizOrder)
+    if (!variable || !variable->isLoneVariable(0, 0) || variable->term.getVariables().at(0).getSubscript() ||
+        !children[0] || !children[0]->isInteger(order) || order < 1 || order > maxLeibnizOrder)
         return 1;
+    const char letter = variable->term.getVariables().at(0).getLetter();
     // Repeated derivatives are not simplified between steps, so they can grow geometrically (x^x nine
     // times over is over a million nodes); a derivative that grows past the cap stays written as such.
     MExpression derivative(*children[1]);

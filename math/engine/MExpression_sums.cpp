@@ -168,7 +168,7 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
     for (int rounds = children.count(); rounds > 0 && type == ETSUM && checkSumOfDivFast(options); --rounds) {
     }
     if (type != ETSUM) {
-        finish(*this, context, options);
+        finishRewrite(context, options, 0);
         return 1;
     }
     const int index = firstChildOfType(*this, ETQUOTIENT);
@@ -181,7 +181,7 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
             becomeExpression(quotient);
             delete quotient;
             markChanged(*this);
-            finish(*this, context, options);
+            finishRewrite(context, options, 0);
             combineLikeSummands();
             return 1;
         }
@@ -199,7 +199,7 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
         children.append(top);
         children.append(denominator);
         markChanged(*this);
-        finish(*this, context, options);
+        finishRewrite(context, options, 0);
     }
     combineLikeSummands();
     return 1;

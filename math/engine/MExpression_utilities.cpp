@@ -15,19 +15,6 @@ bool isRealIntegerTerm(const MExpression* node, long& value)
     return node && node->type == ETTERM && node->term.isInteger(value);
 }
 
-// The term node i (when allowed), or 1 times one variable to the power 1 that is not pi.
-bool isLoneVariable(const MExpression* node, int allowI)
-{
-    if (!node || node->type != ETTERM)
-        return false;
-    const MTerm& t = node->term;
-    const MVariableList& vars = t.getVariables();
-    if (allowI && vars.count() == 0 && t.getCoef().isI())
-        return true;
-    return t.getCoef().isValueUnsimplified(1) && !t.isImaginary() && vars.count() == 1 &&
-           vars.at(0).getLetter() != MVar::PI && vars.at(0).getPower() == 1;
-}
-
 void setStatusOfOperatorNodes(MExpression& node)
 {
     node.status = ESUNSIMPLIFIED;
@@ -53,11 +40,22 @@ void negateExponent(MExpression& power)
 
 bool hasMovableExponent(const MExpression& power)
 {
-    return power.children.count() == 2 && isLoneVariable(power.children[0], 1) &&
+    return power.children.count() == 2 && power.children[0] && power.children[0]->isLoneVariable(1, 1) &&
            power.children[1]->type != ETSUM;
 }
 
 } // namespace
+
+bool MExpression::isLoneVariable(int allowI, int) const
+{
+    if (type != ETTERM)
+        return false;
+    const MVariableList& vars = term.getVariables();
+    if (allowI && vars.count() == 0 && term.getCoef().isI())
+        return true;
+    return term.getCoef().isValueUnsimplified(1) && !term.isImaginary() && vars.count() == 1 &&
+           vars.at(0).getLetter() != MVar::PI && vars.at(0).getPower() == 1;
+}
 
 bool MExpression::getNumerator(MExpression& out)
 {

@@ -1,4 +1,5 @@
 #include "math/engine/MExpression.h"
+#include "math/engine/MExpressionArithmetic.h"
 
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
@@ -11,14 +12,15 @@ MExpression integer(long value)
     return MExpression(value);
 }
 
-// a i + b j, or a i + b j + c k without the zero parts.
+// a i + b j, or a i + b j + c k without the zero parts; a component 0 gives 0 and a component 1 the bare unit
+// vector.
 MExpression linearCombination(const MExpVectorBase& v)
 {
-    const MExpression i = vector('i');
-    const MExpression j = vector('j');
+    const MExpression i = minimalMultiply(*v.getComponent(0), vector('i'));
+    const MExpression j = minimalMultiply(*v.getComponent(1), vector('j'));
     if (v.getDimension() == 2)
-        return *v.getComponent(0) * i + *v.getComponent(1) * j;
-    return minimalAdd(*v.getComponent(0) * i, *v.getComponent(1) * j, *v.getComponent(2) * vector('k'));
+        return i + j;
+    return minimalAdd(i, j, minimalMultiply(*v.getComponent(2), vector('k')));
 }
 
 // The copy simplified in mode 600 in component form; the tree's units stay as they were.

@@ -34,7 +34,8 @@ long randomBelow(long n)
     return getRand(0, clampToInt(n - 1));
 }
 
-// The integer draw every kind shares; false when low..high holds no allowed value.
+// The integer draw every kind shares; false when low..high holds no allowed value. An empty range answers
+// its lower bound without consulting nonZero; only an excluded bound fails.
 bool drawInteger(long low, long high, int nonZero, long excluded, long& result)
 {
     if (excluded != 0 && (excluded < INT_MIN || excluded > INT_MAX))
@@ -43,8 +44,7 @@ bool drawInteger(long low, long high, int nonZero, long excluded, long& result)
     const bool found =
         getRandAvoiding(clampToInt(low), clampToInt(high), nonZero, static_cast<int>(excluded), drawn);
     result = drawn;
-    // An empty range answers its bound without consulting nonZero.
-    return found && !(nonZero && drawn == 0);
+    return found;
 }
 
 MExpression illegal()
@@ -80,7 +80,7 @@ MExpression randomDecimal(long low, long high, int excluded, int decimals)
     }
     const long lo = static_cast<long>(clampToInt(low)) * scale;
     const long hi = static_cast<long>(clampToInt(high)) * scale;
-    // Zero is always avoided on a real range; an empty one keeps its bound unless that is 0.
+    // Zero is always avoided on a real range; an empty one keeps its bound.
     const long first = std::clamp<long>(lo, INT_MIN, INT_MAX);
     const long last = std::clamp<long>(hi, INT_MIN, INT_MAX);
     long r = 0;

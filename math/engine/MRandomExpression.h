@@ -10,15 +10,15 @@ const int kRandomFractionOrMixed = 2;
 const int kRandomFraction = 505;
 
 // A random number of the kind. excluded 0 excludes nothing; a denominator of 1 or less is drawn.
-// - integer: low to high (low when high <= low), never 0 with nonZero, never excluded.
+// - integer: low to high, never 0 with nonZero, never excluded; low when high <= low.
 // - decimal: a value between low and high with at most `decimals` places (1 to 3 when decimals <= 0),
-//   never 0 and never excluded.
+//   never 0 and never excluded; low when high <= low.
 // - fraction: low and high bound a drawn denominator m; the value lies in (0, 2] for low >= 0, else in
 //   [-2, 2]; 7 percent of draws are integers (drawn as the integer kind).
 // - mixed number: a proper fraction part over m and a small whole part; 5 percent are integers.
 // - fraction or mixed: either, evenly.
-// An unknown kind, or an integer or decimal range that holds no allowed value, gives the illegal node:
-// the draw never spins.
+// An unknown kind, or an integer or decimal range whose only values are excluded, gives the illegal
+// node: the draw never spins.
 MExpression getRand(long low, long high, int kind, int nonZero, int excluded, int denominator, int decimals);
 MExpression getRandom(long low, long high, int kind, int nonZero, int excluded, int denominator,
                       int decimals);

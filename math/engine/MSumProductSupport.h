@@ -8,15 +8,6 @@ namespace sumproduct {
 constexpr int factoringContext = 800;
 constexpr int simplifyingContext = 801;
 
-// A rewritten node is finished with factor when factoring asked for it, with simplify otherwise.
-inline void finish(MExpression& e, int context, MSimplificationOptions* options)
-{
-    if (context == factoringContext)
-        e.factor(options);
-    else
-        e.simplify(options);
-}
-
 // Matrices and vectors are brought to products of quotients when factoring, to the default form otherwise.
 inline int matrixModeFor(int context)
 {

@@ -188,6 +188,8 @@ MExpression MTerm::computeFalseConjugate(int n) const
             p = rest;
         }
         const long m = divideOut(rest, p);
+        if (m == 0)
+            continue;
         for (long j = 0; j < n - m % n; ++j) {
             if (!multiplyChecked(d, p))
                 return rootForm;

@@ -34,6 +34,10 @@ TEST(MExpressionBasic, BasicSimplify)
         {"zero base", MExpression(0) ^ MExpression("x"), ETTERM, "0"},
         {"one base", MExpression(1) ^ MExpression("x"), ETTERM, "1"},
         {"zero to the zero", MExpression(0) ^ MExpression(0), ETILLEGAL, "Illegal expression 62.7"},
+        {"an impossible part spreads", (MExpression(0) ^ MExpression(0)) + MExpression("x"), ETILLEGAL,
+         "Illegal expression 62.7"},
+        {"an impossible exponent spreads", MExpression("x") ^ (MExpression(1) / MExpression(0)), ETILLEGAL,
+         "Illegal expression 62.7"},
         {"nested sums flatten", (MExpression("a") + MExpression("b")) + MExpression("c"), ETSUM, "a + b + c"},
         {"term factors multiply", MExpression(2) * MExpression("x + 1") * MExpression("3y"), ETPRODUCT,
          "6y (x + 1)"},
@@ -291,6 +295,31 @@ TEST(MExpressionBasic, RandomTreesSurviveEveryOperation)
         substituted.substitute(MExpression("x"), b);
         MExpression out;
         (void)minByLikeParts(a, b, out);
+    }
+}
+
+// The same random trees through every simplification mode and through factoring: each run ends with a
+// tree that prints and, where it still has a value, a finite one.
+TEST(MExpressionBasic, RandomTreesSurviveEveryModeAndFactoring)
+{
+    const int modes[] = {600, 601, 603, 604, 605, 606, 607, 610, 630, 631, 632, 641,
+                         642, 643, 644, 646, 647, 660, 670, 671, 672, 700, 710, 650};
+    std::mt19937 random(77);
+    for (int round = 0; round < 500; ++round) {
+        const MExpression tree = randomTree(random, 4);
+        SCOPED_TRACE(printed(tree));
+        for (int mode : modes) {
+            SCOPED_TRACE(mode);
+            MExpression result(tree);
+            result.simplifyExpression(mode, nullptr, 0);
+            double value = 0;
+            if (result.asDecimal(value, 'x', 1.5)) {
+                EXPECT_TRUE(std::isfinite(value)) << printed(result);
+            }
+        }
+        MExpression factored(tree);
+        factored.factor(nullptr);
+        EXPECT_FALSE(printed(factored).empty());
     }
 }
 

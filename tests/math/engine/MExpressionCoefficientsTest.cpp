@@ -39,6 +39,36 @@ TEST(MExpressionCoefficientsTest, MinimalAddLeavesOutZeros)
     }
 }
 
+TEST(MExpressionCoefficientsTest, TopLevelCoefficients)
+{
+    const MExpression threeXSinX = nodeOf(ETPRODUCT, {MExpression("3x"), fn(ETSIN, MExpression("x"))});
+    struct Row
+    {
+        const char* name;
+        MExpression input;
+        std::string eliminated;
+        std::string retained;
+    } rows[] = {
+        {"quotient of terms", MExpression("3x") / MExpression("5y"), "quotient(x,y)", "quotient(3,5)"},
+        {"a sum is not reached", MExpression("3x + 5"), "sum(3x,5)", "1"},
+        {"imaginary coefficient", nodeOf(ETPRODUCT, {MExpression("4i"), MExpression("x")}), "product(i,x)",
+         "product(4,1)"},
+        {"function factor", threeXSinX, "product(x,t20(x))", "product(3,1)"},
+        {"a number alone", number(5), "1", "5"},
+        {"a number without variables is kept whole", nodeOf(ETPRODUCT, {number(2), MExpression("3 + 4")}),
+         "product(1,sum(3,4))", "product(2,sum(3,4))"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression eliminated(row.input);
+        eliminated.eliminateAllTopLevelCoefficients();
+        EXPECT_EQ(shape(eliminated), row.eliminated);
+        MExpression retained(row.input);
+        retained.retainOnlyTopLevelCoefficients();
+        EXPECT_EQ(shape(retained), row.retained);
+    }
+}
+
 TEST(MExpressionCoefficientsTest, SignChanges)
 {
     MExpression sum("3 + x");
@@ -48,8 +78,11 @@ TEST(MExpressionCoefficientsTest, SignChanges)
     EXPECT_TRUE(sine.changeSignNextTerm());
     EXPECT_EQ(shape(sine), "t20(-x)");
     MExpression led = nodeOf(ETPRODUCT, {MExpression("x + 2"), MExpression("y")});
+    led.recursiveSetStatus(ESSIMPLIFIED, 1);
     EXPECT_TRUE(led.changeSignNextTerm());
     EXPECT_EQ(shape(led), "product(sum(-x,2),y)");
+    EXPECT_EQ(led.children[0]->status, ESUNSIMPLIFIED) << "every node on the way changed its value";
+    EXPECT_EQ(led.children[1]->status, ESSIMPLIFIED);
     MExpression undefined(MTerm(MNumber(1L, 0L, 0, 0)));
     EXPECT_FALSE(undefined.changeSignNextTerm());
     MExpression empty;
@@ -73,6 +106,14 @@ TEST(MExpressionCoefficientsTest, ReorderingKeepsEachGroupsOrder)
     sum.cursorySimplify();
     sum.moveToBackInSumsByVar('x');
     EXPECT_EQ(shape(sum), "sum(2,y,x,3x)");
+
+    MExpression ordered = nodeOf(ETPRODUCT, {number(1) / MExpression("b"), MExpression("a")});
+    ordered.status = ESSIMPLIFIED;
+    ordered.moveToFrontInProducts(ETQUOTIENT);
+    EXPECT_EQ(ordered.status, ESSIMPLIFIED) << "nothing moved, nothing marked";
+    e.status = ESSIMPLIFIED;
+    e.moveToFrontInProducts(ETPOWER);
+    EXPECT_EQ(shape(e), "product(quotient(1,b),quotient(d,e),a,c)") << "no child of the kind";
 
     MExpression nested =
         fn(ETSIN, nodeOf(ETPRODUCT, {MExpression("x"), MExpression("y") / MExpression("z")}));
@@ -99,22 +140,32 @@ TEST(MExpressionCoefficientsTest, PartsSimplifySeparately)
 
 TEST(MExpressionCoefficientsTest, ProductsAreMultipliedOutOnlyWhenNoLarger)
 {
+    const MExpression plus("x + 1");
+    const MExpression minus("x - 1");
+    const MExpression squarePlus("x^2 + 1");
     struct Row
     {
         const char* name;
         MExpression input;
         bool changes;
+        std::string expected;
     } rows[] = {
-        {"difference of squares", nodeOf(ETPRODUCT, {MExpression("x + 1"), MExpression("x - 1")}), true},
-        {"trinomial is larger", nodeOf(ETPRODUCT, {MExpression("x + 1"), MExpression("x + 2")}), false},
-        {"one sum only", nodeOf(ETPRODUCT, {MExpression("x + 1"), MExpression("y")}), false},
+        {"difference of squares", nodeOf(ETPRODUCT, {plus, minus}), true, "xx - 1"},
+        {"trinomial is larger", nodeOf(ETPRODUCT, {plus, MExpression("x + 2")}), false, ""},
+        {"one sum only", nodeOf(ETPRODUCT, {plus, MExpression("y")}), false, ""},
+        // (x + 1)(x - 1) merges first; its x^2 - 1 then merges with x^2 + 1 in a second round.
+        {"merges repeat until one child is left", nodeOf(ETPRODUCT, {plus, squarePlus, minus}), true,
+         "xxxx - 1"},
+        {"other factors stay in place", nodeOf(ETPRODUCT, {MExpression("y"), plus, minus}), true,
+         "y (xx - 1)"},
+        {"not a product", MExpression("x + 1"), false, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MExpression e(row.input);
         EXPECT_EQ(e.minifyProduct(SIQUOTIENTOFSUMS), row.changes);
         if (row.changes)
-            EXPECT_EQ(e, MExpression("x^2 - 1"));
+            EXPECT_EQ(printed(e), row.expected) << shape(e);
         else
             EXPECT_TRUE(e.treeEqualExact(row.input)) << shape(e);
     }

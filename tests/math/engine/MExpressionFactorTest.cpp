@@ -1,4 +1,5 @@
 #include "FactoringTestSupport.h"
+#include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MIntegerPolynomial.h"
 #include "math/engine/MSimplificationOptions.h"
 
@@ -48,6 +49,13 @@ TEST(MExpressionFactor, SumsBecomeProductsOfIntegerFactors)
         {"common sum factor", "x*(x+1)+2*(x+1)", "product(sum(x,1),sum(x,2))"},
         {"the simplified copy wins", "(x+1)*(x+2)-2", "product(x,sum(x,3))"},
         {"quotient of opposites", "(1-x)/(x-1)", "-1"},
+        {"factors in the order found: roots of the inner quadratic", "x^4-5x^2+4",
+         "product(sum(x,-2),sum(x,2),sum(x,-1),sum(x,1))"},
+        {"typed from the constant up keeps that order", "6+5x+x^2", "product(sum(3,x),sum(2,x))"},
+        {"one negative leading coefficient is not flipped", "-x^2+5x-6", "product(sum(x,-3),sum(-x,2))"},
+        {"quadratic factors by interpolation", "x^4+4", "product(sum(xx,2x,2),sum(xx,-2x,2))"},
+        {"a polynomial in pi stays in pi", "pi^2-pi", "product(PI,sum(PI,-1))"},
+        {"a polynomial in e stays in e", "2e+4", "product(2,sum(e,2))"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -57,6 +65,20 @@ TEST(MExpressionFactor, SumsBecomeProductsOfIntegerFactors)
         EXPECT_TRUE(sameValues(before, after));
         EXPECT_EQ(after.status, ESFACTORED);
     }
+}
+
+// The sample points give no value to a subscripted letter, so only the shape is checked: the factors must
+// not fall back to the bare letter.
+TEST(MExpressionFactor, SubscriptedLetterKeepsItsSubscript)
+{
+    const MExpression after = factored("x_[1]^2-1");
+    EXPECT_EQ(shape(after), "product(sum(x1,-1),sum(x1,1))");
+    ASSERT_EQ(after.getType(), ETPRODUCT);
+    ASSERT_EQ(after.children[0]->getType(), ETSUM);
+    const MExpression* letter = after.children[0]->children[0];
+    ASSERT_EQ(letter->getType(), ETTERM);
+    ASSERT_EQ(letter->term.getVariables().count(), 1);
+    EXPECT_NE(letter->term.getVariables().at(0).getSubscript(), nullptr);
 }
 
 TEST(MExpressionFactor, PrimeSumsKeepTheirShape)
@@ -171,6 +193,25 @@ TEST(MExpressionFactor, HostileInputEndsAndKeepsTheValue)
         EXPECT_NE(after.getType(), ETILLEGAL);
         EXPECT_TRUE(sameValues(typed(text.c_str()), after));
     }
+}
+
+// Written without radicals, the numerator's common factor 3 went into the cofactor as a quotient; the
+// simplifier run on the cofactor added it back over the denominator 3 and factored the same sum again, and so
+// on, doubling at every level. Built with the builders, since typing it gives a differently shaped tree.
+TEST(MExpressionFactor, CommonFactorThatComesBackThroughTheSimplifierEnds)
+{
+    MTerm quarter(MNumber(1L, 4L, 0, 0));
+    quarter *= MTerm('x', 1);
+    const MExpression numerator =
+        (sqrt(MExpression(6L)) * (MExpression(quarter) + MExpression(-3L))) ^ MExpression(3L);
+    const MExpression inner = mono(5, {{'x', 2}}) + mono(5, {{'x', 1}}) + MExpression(3L);
+    const MExpression denominator =
+        fn(ETABS, inner) + MExpression(5L) / (mono(3, {{'x', 1}}) + MExpression(-1L)) + mono(1, {{'x', 2}});
+    const MExpression before = numerator / denominator;
+    MExpression after(before);
+    after.writeWithoutRadicals(0);
+    EXPECT_TRUE(after.isValid()) << printed(after);
+    EXPECT_TRUE(sameValues(before, after));
 }
 
 TEST(MExpressionFactor, StatusAndDepthBudget)

@@ -5,6 +5,7 @@
 #include "core/VnRandom.h"
 
 #include <climits>
+#include <limits>
 #include <string>
 
 namespace {
@@ -50,10 +51,16 @@ TEST(MExpressionFractionsTest, NumberTests)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.e.isInteger(), row.integer);
+        long value = 0;
+        EXPECT_EQ(row.e.isInteger(value), row.integer);
         EXPECT_EQ(row.e.isRealNumber(), row.realNumber);
         EXPECT_EQ(row.e.isNumeric(), row.numeric);
         EXPECT_EQ(row.e.isMixedNumber(), row.mixed);
     }
+
+    long value = 0;
+    ASSERT_TRUE(number(-7).isInteger(value));
+    EXPECT_EQ(value, -7);
 
     EXPECT_TRUE(
         (MExpression("x") + MExpression(ETQUOTIENT, new MExpression(mixedTerm(5, 2)), new MExpression(3L)))
@@ -61,6 +68,43 @@ TEST(MExpressionFractionsTest, NumberTests)
     EXPECT_FALSE((MExpression("x") + mixedTerm(5, 2)).hasMixedNumberInDivision()) << "not inside a quotient";
     EXPECT_TRUE(MExpression("3x^4 + 2").maxValueExceeds(3.5));
     EXPECT_FALSE(MExpression("3x^4 + 2").maxValueExceeds(4));
+}
+
+TEST(MExpressionFractionsTest, FractionsBecomeCoefficientsByShape)
+{
+    const auto over = [](const MExpression& numerator, long denominator) {
+        return MExpression(ETQUOTIENT, new MExpression(numerator), new MExpression(denominator));
+    };
+    const MExpression threeXY = nodeOf(ETPRODUCT, {number(3), MExpression("x"), MExpression("y")});
+    struct Row
+    {
+        const char* name;
+        MExpression input;
+        int splitProducts;
+        std::string expected;
+    } rows[] = {
+        {"variable term over a number", over(MExpression("3x"), 4), 0, "product(quotient(3,4),x)"},
+        {"pi stays with the variables", over(MExpression(MTerm(3L) * MTerm("pi") * MTerm("x")), 4), 0,
+         "product(quotient(3,4),PI*x)"},
+        {"imaginary term with a variable", over(MExpression("3ix"), 4), 0, "product(quotient(3,4),ix)"},
+        {"i alone is no variable", over(MExpression("3i"), 4), 0, "quotient(3i,4)"},
+        {"product split when asked", over(threeXY, 4), 1, "product(quotient(3,4),x,y)"},
+        {"product kept otherwise", over(threeXY, 4), 0, "quotient(product(3,x,y),4)"},
+        {"product led by a variable", over(nodeOf(ETPRODUCT, {MExpression("x"), number(3)}), 4), 1,
+         "quotient(product(x,3),4)"},
+        {"inside a function", fn(ETSIN, over(MExpression("2x"), 5)), 0, "t20(product(quotient(2,5),x))"},
+        {"nested quotients, children first", over(over(MExpression("2x"), 3), 5), 1,
+         "quotient(product(quotient(2,3),x),5)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression e(row.input);
+        EXPECT_TRUE(e.makeFractionsIntoCoefficients(row.splitProducts));
+        EXPECT_EQ(shape(e), row.expected);
+        if (shape(row.input) != row.expected) {
+            EXPECT_EQ(e.status, ESUNSIMPLIFIED);
+        }
+    }
 }
 
 TEST(MExpressionFractionsTest, FractionsBecomeCoefficients)
@@ -143,6 +187,9 @@ TEST(MExpressionFractionsTest, DecimalsBecomeFractions)
         {"three quarters", MExpression(0.75), true, "quotient(3,4)"},
         {"negative", MExpression(-2.5), true, "quotient(-5,2)"},
         {"whole decimal", MExpression(MTerm(MNumber(1e12, 0))), true, "1000000000000"},
+        // No 64-bit integer is near it: the node must not become a wrapped or saturated integer.
+        {"beyond 64 bits", MExpression(MTerm(MNumber(3.5e19, 0))), false, ""},
+        {"far beyond 64 bits", MExpression(MTerm(MNumber(-1e300, 0))), false, ""},
         {"variable", MExpression("0.5x"), false, "0.5x"},
         {"integer", number(7), true, "7"},
         {"integer quotient", quotient(3, 4), true, "quotient(3,4)"},
@@ -178,7 +225,11 @@ TEST(MExpressionFractionsTest, RoundingToAStep)
         {"half away from zero", MExpression(12.5), 5, true, "15"},
         {"quotient", quotient(7, 3), 1, true, "2"},
         {"variable", MExpression("x"), 1, false, "x"},
-        {"zero step", MExpression(2.26), 0, false, "2.26"},
+        // The shared helper leaves a value alone for the step 0, so the value is defined.
+        {"zero step", MExpression(2.26), 0, true, "2.26"},
+        {"negative step", MExpression(12.5), -5, true, "15"},
+        {"not a finite step", MExpression(2.26), std::numeric_limits<double>::infinity(), false, "2.26"},
+        {"beyond 32-bit multiples", MExpression(1e10 + 0.3), 1, true, "10000000000"},
         {"undefined", quotient(1, 0), 1, false, "quotient(1,0)"},
     };
     for (const Row& row : rows) {

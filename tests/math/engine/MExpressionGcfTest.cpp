@@ -265,7 +265,7 @@ TEST(MExpressionGcf, PolynomialLongDivision)
         const char* name;
         const char* dividend;
         const char* divisor;
-        // 1 divides, 0 is refused, -1 either, as long as it ends.
+        // 1 divides, 0 is refused.
         int divides;
         const char* remainder;
     };
@@ -275,7 +275,8 @@ TEST(MExpressionGcf, PolynomialLongDivision)
         {"by a number", "x^2+2x", "2", 1, "0"},
         {"lower degree", "x+1", "x^2+1", 0, nullptr},
         {"not a polynomial", "1/x+1", "x+1", 0, nullptr},
-        {"constant divisor that is not a number", "x^2+1", "1+sqrt(2)", -1, nullptr},
+        {"constant divisor that is not a number", "x^2+1", "1+sqrt(2)", 0, nullptr},
+        {"by a number, remainder 0 ends it", "6x^3+4", "2", 1, "0"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -292,8 +293,6 @@ TEST(MExpressionGcf, PolynomialLongDivision)
             EXPECT_EQ(shape(remainder), "9");
             continue;
         }
-        if (row.divides == -1)
-            continue;
         EXPECT_EQ(shape(remainder), row.remainder);
         EXPECT_TRUE(sameValues(dividend, quotient * divisor + remainder));
     }

@@ -155,6 +155,11 @@ TEST(MExpressionModesTest, ProofStepsKeepTheWrittenShape)
         {"power one", power(x(), number(1)), "x"},
         {"denominator one", x() / number(1), "x"},
         {"nested sums flatten", (x() + number(0)) + (MExpression("y") + number(0)), "sum(x,y)"},
+        {"a coefficient other than 1 stays apart", nodeOf(ETPRODUCT, {number(2), MExpression("3x")}),
+         "product(2,3x)"},
+        {"three factors stay", nodeOf(ETPRODUCT, {number(2), x(), MExpression("y")}), "product(2,x,y)"},
+        {"fractions are not multiplied", nodeOf(ETPRODUCT, {number(2) / number(3), number(3) / number(4)}),
+         "product(quotient(2,3),quotient(3,4))"},
     };
     expectShapes(rows, [](MExpression& e) { e.realSimplifyExpression(SIPROOF_STEP, nullptr); });
 }
@@ -174,6 +179,11 @@ TEST(MExpressionModesTest, RepeatedFactorsAreWrittenAsPowers)
          "product(2,0.5x)"},
         {"a variable still divides a decimal term", nodeOf(ETPRODUCT, {x(), MExpression("0.5xx")}),
          "product(power(x,3),0.5)"},
+        {"square term and factor", nodeOf(ETPRODUCT, {mono(1, {{'x', 2}}), x()}), "power(x,3)"},
+        {"two-variable base", nodeOf(ETPRODUCT, {term("xy"), mono(1, {{'x', 2}, {'y', 2}})}), "power(xy,3)"},
+        {"high power divides fully", nodeOf(ETPRODUCT, {x(), mono(1, {{'x', 100}})}), "power(x,101)"},
+        {"even power of an absolute value", nodeOf(ETPRODUCT, {fn(ETABS, x()), fn(ETABS, x())}),
+         "power(x,2)"},
     };
     expectShapes(rows, [](MExpression& e) { e.writeWithExponents(nullptr); });
 
@@ -182,12 +192,20 @@ TEST(MExpressionModesTest, RepeatedFactorsAreWrittenAsPowers)
     MExpression sums = nodeOf(ETPRODUCT, {power(x(), MExpression("y")), x()});
     sums.writeWithExponents(&options);
     EXPECT_EQ(shape(sums), "power(x,sum(y,1))");
+
+    // A power beyond any reasonable count of divisions is left as it is rather than divided for ages.
+    MExpression absurd = nodeOf(ETPRODUCT, {x(), mono(1, {{'x', 100000000}})});
+    absurd.writeWithExponents(nullptr);
+    ASSERT_EQ(absurd.type, ETPRODUCT);
+    EXPECT_EQ(absurd.children.count(), 2);
+    EXPECT_EQ(absurd.children.countType(ETPOWER), 0);
 }
 
 TEST(MExpressionModesTest, PowersOfOneBaseCombine)
 {
     MExpression roots = nodeOf(ETPRODUCT, {power(x(), number(1) / number(2)), power(x(), number(2)), x()});
     roots.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
+    EXPECT_EQ(shape(roots), "power(x,quotient(7,2))") << "mode 600 writes the fraction exponent as a quotient";
     ASSERT_EQ(roots.type, ETPOWER) << shape(roots);
     double exponent = 0;
     ASSERT_TRUE(roots.children[1]->asDecimal(exponent, 0, 0));
@@ -205,6 +223,9 @@ TEST(MExpressionModesTest, PowersOfOneBaseCombine)
     MExpression zeroToZero = nodeOf(ETPRODUCT, {power(number(0), x()), power(number(0), MExpression("-x"))});
     zeroToZero.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
     EXPECT_FALSE(zeroToZero.isValid()) << "0^0 has no value";
+    MExpression spread = nodeOf(ETPRODUCT, {power(number(0), x()), power(number(0), MExpression("-x"))}) + x();
+    spread.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
+    EXPECT_FALSE(spread.isValid()) << "an illegal product makes the sum it is in illegal too";
 
     MExpression sumBase =
         nodeOf(ETPRODUCT, {power(x() + number(1), number(2)), x() + number(1), MExpression("y")});
@@ -245,8 +266,30 @@ TEST(MExpressionModesTest, ProductsAndArithmeticOnly)
     };
     expectShapes(products, [](MExpression& e) { e.realSimplifyExpression(SIPRODUCTS, nullptr); });
 
-    EXPECT_EQ(shape(afterMode(number(6) / number(3), SISIMPLEARITHMETIC)), "2");
-    EXPECT_EQ(shape(afterMode(x() + x(), SISIMPLEARITHMETIC)), "sum(x,x)");
+    struct ArithmeticRow
+    {
+        const char* name;
+        MExpression input;
+        int mode;
+        std::string expected;
+    };
+    const ArithmeticRow arithmetic[] = {
+        {"number quotient", number(6) / number(3), SISIMPLEARITHMETIC, "2"},
+        {"denominator one", x() / number(1), SISIMPLEARITHMETIC, "x"},
+        {"sums are not added", number(2) + number(3), SISIMPLEARITHMETIC, "sum(2,3)"},
+        {"like terms stay", x() + x(), SISIMPLEARITHMETIC, "sum(x,x)"},
+        {"number fractions multiply", nodeOf(ETPRODUCT, {number(2) / number(3), number(3) / number(4)}),
+         SISIMPLEARITHMETIC, "quotient(1,2)"},
+        {"numbers only", nodeOf(ETPRODUCT, {number(2), x(), number(5), MExpression("y")}), SISIMPLEARITHMETIC,
+         "product(10,x,y)"},
+        {"terms too", nodeOf(ETPRODUCT, {number(2), x(), number(5), MExpression("y")}), SIARITHMETICWITHTERMS,
+         "10xy"},
+        {"numerator product", (number(2) * number(3)) / x(), SISIMPLEARITHMETIC, "quotient(6,x)"},
+    };
+    for (const ArithmeticRow& row : arithmetic) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(shape(afterMode(row.input, row.mode)), row.expected);
+    }
 
     // Only the top product multiplies its term factors in mode 631.
     const MExpression inner = nodeOf(ETPRODUCT, {MExpression("2x"), MExpression("3y")});
@@ -277,6 +320,42 @@ TEST(MExpressionModesTest, DefaultAndFactoredForms)
     EXPECT_EQ(afterMode(fractionTerm(3, 4, 0, 'x'), SIQUOTIENTOFSUMS).status, ESSIMPLIFIED);
 }
 
+TEST(MExpressionModesTest, PipelinesGiveTheirForms)
+{
+    struct Row
+    {
+        const char* typed;
+        int mode;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"(x + 1)/2", SIQUOTIENTOFSUMS, "quotient(sum(x,1),2)"},
+        {"(x + 1)/2", SISUMOFQUOTIENTS, "sum(quotient(x,2),quotient(1,2))"},
+        {"(x + 1)(x + 1)", SIQUOTIENTOFSUMS, "sum(xx,2x,1)"},
+        {"(x + 1)(x + 1)", SIQUOTIENTOFPRODUCTS, "power(sum(x,1),2)"},
+        {"(x + 1)(x + 1)", SIBASICSIMPLIFY, "product(sum(x,1),sum(x,1))"},
+        {"sin(x) * sin(x)", SIQUOTIENTOFSUMS, "power(t20(x),2)"},
+        {"2x * 3x", SICONSTANTFORM, "product(2x,3x)"},
+        {"2x * 3x", SIPRODUCTS, "6xx"},
+        {"x^(1/2) * x^(1/2) * x^(1/2)", SIQUOTIENTOFSUMS, "product(abs(x),root(2,x))"},
+        {"x^(1/2) * x^(1/2) * x^(1/2)", SIRATIONALEXPONENTS, "power(x,quotient(3,2))"},
+        {"sqrt(x) * sqrt(x)", SIQUOTIENTOFPRODUCTS, "abs(x)"},
+        {"sqrt(x) * sqrt(x)", SICONFUSING, "x"},
+        {"(x + 1)/x^2", SIPOSITIVEEXPONENTS, "quotient(sum(x,1),xx)"},
+        {"(x + 1)/x^2", SIPOSITIVEEXPONENTS_SUMOFQUOTIENTS, "sum(quotient(1,x),quotient(1,xx))"},
+        {"(x + 1)/x^2", SIEXPONENTSINNUMERATOR, "sum(power(x,-1),power(x,-2))"},
+        {"1/sqrt(x)", SIPOSITIVEEXPONENTS, "quotient(1,power(x,quotient(1,2)))"},
+        {"1/sqrt(x)", SIEXPONENTSINNUMERATOR_QUOTIENTOFSUMS, "power(x,quotient(-1,2))"},
+        {"1/sqrt(x)", SICALCULUS_CUSTOM_18, "quotient(1,root(2,x))"},
+        {"sqrt(x) * x", SICALCULUS_BASIC, "power(x,quotient(3,2))"},
+        {"sqrt(x) * x", SICALCULUS_CUSTOM_18, "root(2,power(x,3))"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.typed) + " in mode " + std::to_string(row.mode));
+        EXPECT_EQ(shape(afterMode(MExpression(row.typed), row.mode)), row.expected);
+    }
+}
+
 TEST(MExpressionModesTest, MinimizeKeepsTheFirstOfTheSmallestForms)
 {
     const char* texts[] = {"x + 1", "x^2 + 2x + 1", "(x + 1) / x", "(x^2 - 1) / (x + 1)"};
@@ -294,27 +373,47 @@ TEST(MExpressionModesTest, MinimizeKeepsTheFirstOfTheSmallestForms)
         }
         EXPECT_TRUE(minimized.treeEqualExact(expected)) << shape(minimized) << " vs " << shape(expected);
     }
+    // All three forms of (x + 1)/x have the same size; 603 would give 1 + 1/x.
+    EXPECT_EQ(shape(afterMode(MExpression("(x + 1)/x"), SISUMOFQUOTIENTS)), "sum(1,quotient(1,x))");
+    EXPECT_EQ(shape(afterMode(MExpression("(x + 1)/x"), SIMINIMIZE)), "quotient(sum(x,1),x)");
+    EXPECT_EQ(shape(afterMode(MExpression("x^2 + 2x + 1"), SIMINIMIZE)), "power(sum(x,1),2)");
 }
 
 TEST(MExpressionModesTest, ModesSetOptionFieldsInTheCallersRecord)
 {
-    MSimplificationOptions rational;
-    MExpression e("x^2");
-    e.realSimplifyExpression(SIRATIONALEXPONENTS, &rational);
-    EXPECT_EQ(rational.rationalExponents, 1);
-    EXPECT_EQ(rational.powersToRoots, 0);
-    EXPECT_EQ(rational.exponentOverProducts, 1);
-    EXPECT_EQ(rational.exponentSimplifyMode, 600);
-
-    for (int mode : {641, 642, 643, 644, 646, 647, 671, 672}) {
+    // The caller's record starts away from every value a mode writes, so each write shows.
+    MSimplificationOptions start;
+    start.rationalizeDenominators = 7;
+    start.exponentOverTerms = 7;
+    const auto expectedAfter = [&start](int mode) {
+        MSimplificationOptions expected = start;
+        if (mode == SIRATIONALEXPONENTS) {
+            expected.powersToRoots = 0;
+            expected.exponentOverProducts = 1;
+            expected.exponentOverTerms = 1;
+            expected.exponentSimplifyMode = SIQUOTIENTOFSUMS;
+            expected.rationalExponents = 1;
+            expected.rationalizeDenominators = 1;
+        } else if ((mode >= SIPOSITIVEEXPONENTS && mode <= SIEXPONENTSINNUMERATOR_SUMOFQUOTIENTS) ||
+                   mode == SICONFUSING || mode == SICALCULUS_CUSTOM_18) {
+            expected.rationalizeDenominators = 0;
+            expected.absOnEvenRoots = 0;
+        }
+        if (mode == SICONFUSING || mode == SICALCULUS_CUSTOM_18)
+            expected.polynomialFactorMode = 0;
+        if (mode == SICALCULUS_CUSTOM_18)
+            expected.expandPowersOfSums = 0;
+        return expected;
+    };
+    // 670 hands no record to its pipeline, so the caller's stays as it was.
+    for (int mode : {600, 601, 603, 604, 607, 641, 642, 643, 644, 646, 647, 670, 671, 672, 700}) {
         SCOPED_TRACE(mode);
-        MSimplificationOptions options;
-        MExpression copy("x + 1");
-        copy.realSimplifyExpression(mode, &options);
-        EXPECT_EQ(options.rationalizeDenominators, 0);
-        EXPECT_EQ(options.absOnEvenRoots, 0);
-        EXPECT_EQ(options.polynomialFactorMode, mode >= 671 ? 0 : 1);
-        EXPECT_EQ(options.expandPowersOfSums, mode == 672 ? 0 : 1);
+        MSimplificationOptions options = start;
+        MExpression e("x^2 + sqrt(x) + 1/x");
+        e.realSimplifyExpression(mode, &options);
+        EXPECT_TRUE(options == expectedAfter(mode));
+        EXPECT_EQ(options.exponentSimplifyMode, expectedAfter(mode).exponentSimplifyMode);
+        EXPECT_EQ(options.rationalizeDenominators, expectedAfter(mode).rationalizeDenominators);
     }
 }
 

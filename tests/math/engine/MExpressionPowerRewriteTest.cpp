@@ -151,6 +151,10 @@ TEST(MExpressionPowerRewrite, PowerOfAPowerBottomUp)
         MExpression(2) * (((MExpression("y") ^ MExpression(2)) ^ MExpression(2)) ^ MExpression(0));
     nested.calcBasicApplyCertainExponents();
     EXPECT_EQ(shape(nested), "product(2,1)");
+    // (0^2)^0 is 0^0, and the impossible part makes the whole impossible.
+    MExpression impossible = MExpression("y") + ((MExpression(0) ^ MExpression(2)) ^ MExpression(0));
+    impossible.calcBasicApplyCertainExponents();
+    EXPECT_EQ(shape(impossible), "ILLEGAL");
 }
 
 TEST(MExpressionPowerRewrite, TakingPowersApart)

@@ -33,6 +33,10 @@ TEST(MExpressionPower, Pipelines)
     };
     const Row rows[] = {
         {"0^0", "ILLEGAL"},
+        {"x + 0^0", "ILLEGAL"},
+        {"0^(-1)", "ILLEGAL"},
+        {"0^(-1/2)", "ILLEGAL"},
+        {"0^(1/2)", "0"},
         {"0^5", "0"},
         {"5^0", "1"},
         {"1^x", "1"},
@@ -53,6 +57,13 @@ TEST(MExpressionPower, Pipelines)
         {"(x/y)^2", "quotient(xx,yy)"},
         {"2^0.5", "1.41421356237"},
         {"2.5^2", "6.25"},
+        {"(0.5i)^2", "-0.25"},
+        {"2^(0.5i)", "power(2,0.5i)"},
+        {"sqrt(2)^3", "product(2,root(2,2))"},
+        {"x^3", "xxx"},
+        // Multiplied out, these would leave infinite coefficients.
+        {"1000000^64", "power(1000000,64)"},
+        {"(70000x)^64", "power(70000x,64)"},
         {"2^log(2,x)", "x"},
         {"3^log(2,x)", "power(3,log(2,x))"},
         {"(3x^2y)^2", "product(9,power(x,4y))"},
@@ -100,6 +111,11 @@ TEST(MExpressionPower, OptionsSteerThePipeline)
         {"(2x)^y", defaults, "power(2x,y)"},
         {"(2x)^y", overTerms, "product(power(2,y),power(x,y))"},
         {"x^y", overTerms, "power(x,y)"},
+        {"(-8x)^(1/3)", overTerms, "product(-2,root(3,x))"},
+        {"(-8*sin(x))^(1/3)", overProducts, "product(-2,root(3,t20(x)))"},
+        // (-6)^1.5 has no value, so distributing would make these defined powers illegal.
+        {"(-6x)^1.5", overTerms, "power(-6x,1.5)"},
+        {"(-2*sin(x))^1.5", overProducts, "power(product(-2,t20(x)),1.5)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -108,6 +124,18 @@ TEST(MExpressionPower, OptionsSteerThePipeline)
         e.simplify(&options);
         EXPECT_EQ(shape(e), row.shape);
     }
+}
+
+// A power of a function is multiplied out by simplify, whose product rules merge only powers; the modes
+// write the copies back as a power.
+TEST(MExpressionPower, CopiesOfAFunction)
+{
+    MExpression simplified("sin(y)^2");
+    simplified.simplify(nullptr);
+    EXPECT_EQ(shape(simplified), "product(t20(y),t20(y))");
+    MExpression full("sin(y)^2");
+    full.simplifyExpression(600, nullptr, 0);
+    EXPECT_EQ(shape(full), "power(t20(y),2)");
 }
 
 // Beyond 12 the multinomial rule gives way to multiplying copies out; the result is the same polynomial.
@@ -131,6 +159,11 @@ TEST(MExpressionPower, PowersOfSums)
         EXPECT_EQ(e.expandPowerOfSum(nullptr), 0);
         EXPECT_EQ(shape(e), before);
     }
+
+    MExpression beyondDoubles = (MExpression(1e30) + MExpression("x")) ^ MExpression(12);
+    EXPECT_EQ(beyondDoubles.expandPowerOfSum(nullptr), 0);
+    beyondDoubles.simplify(nullptr);
+    EXPECT_EQ(beyondDoubles.type, ETPOWER) << shape(beyondDoubles);
 
     // The expansions agree with the power at sample points.
     for (int n = 2; n <= 12; ++n) {
@@ -166,6 +199,9 @@ TEST(MExpressionPower, SingleRules)
     EXPECT_EQ(shape(decimalLog), "-1");
     MExpression integers = MExpression(2) ^ MExpression(3);
     EXPECT_EQ(integers.checkForDecimalNumbers(), 0);
+    MExpression imaginary = MExpression(MTerm(MNumber(2.5, 1))) ^ MExpression(2);
+    EXPECT_EQ(imaginary.checkForDecimalNumbers(), 0);
+    EXPECT_EQ(shape(imaginary), "power(2.5i,2)");
     MExpression noValue = MExpression(-2.5) ^ fraction(1, 2);
     EXPECT_EQ(noValue.checkForDecimalNumbers(), 1);
     EXPECT_EQ(shape(noValue), "ILLEGAL");

@@ -301,3 +301,62 @@ TEST(MExpressionQuotient, PipelineKeepsTheValue)
 }
 
 } // namespace
+
+// SCRATCH-BEGIN (temporary exploration, removed before hand-off)
+#include <cstdlib>
+#include <sstream>
+TEST(QScratch, Run)
+{
+    const char* env = std::getenv("QSCRATCH");
+    if (!env)
+        return;
+    std::istringstream in(env);
+    std::string line;
+    const int mode = std::getenv("QMODE") ? std::atoi(std::getenv("QMODE")) : 600;
+    const bool rexp = std::getenv("QREXP") != nullptr;
+    while (std::getline(in, line, ';')) {
+        MExpression original(line.c_str());
+        MExpression e(line.c_str());
+        MSimplificationOptions o;
+        o.rationalExponents = rexp ? 1 : 0;
+        e.simplifyExpression(mode, rexp ? &o : nullptr, 0);
+        double a = 0, b = 0;
+        bool oa = original.asDecimal(a, 'x', 1.7), ob = e.asDecimal(b, 'x', 1.7);
+        std::printf("%-40s -> %s   | %s   [%g %g %s]\n", line.c_str(), shape(e).c_str(), printed(e).c_str(), oa ? a : NAN,
+                    ob ? b : NAN, (oa && ob && std::abs(a - b) > 1e-9 * (1 + std::abs(a))) ? "VALUE CHANGED" : "");
+    }
+}
+
+TEST(QScratch, Rules)
+{
+    const char* env = std::getenv("QRULES");
+    if (!env)
+        return;
+    std::istringstream in(env);
+    std::string line;
+    while (std::getline(in, line, ';')) {
+        MSimplificationOptions o;
+        o.rationalExponents = 1;
+        const char* names[] = {"simple", "common", "common(rexp)", "qpow(801,rexp)", "rat(801)", "rat(801,rexp)", "pos", "divden", "divnum", "pipeline(nullptr)", "pipeline(rexp)"};
+        for (int r = 0; r < 11; ++r) {
+            MExpression e(line.c_str());
+            MSimplificationOptions oc = o;
+            int acted = 0;
+            switch (r) {
+            case 0: acted = e.checkSimpleDivision(); break;
+            case 1: acted = e.checkForCommonFactors(nullptr); break;
+            case 2: acted = e.checkForCommonFactors(&oc); break;
+            case 3: acted = e.checkForQuotientOfPowers(801, &oc); break;
+            case 4: acted = e.rationalizeDenominator(801, nullptr); break;
+            case 5: acted = e.rationalizeDenominator(801, &oc); break;
+            case 6: acted = e.makeDenominatorPositive(nullptr); break;
+            case 7: acted = e.checkForDivisionInDenominator(801, nullptr); break;
+            case 8: acted = e.checkForDivisionInNumerator(801, nullptr); break;
+            case 9: acted = e.simplifyDivision(nullptr); break;
+            case 10: acted = e.simplifyDivision(&oc); break;
+            }
+            std::printf("%-28s %-18s %d %s\n", line.c_str(), names[r], acted, shape(e).c_str());
+        }
+    }
+}
+// SCRATCH-END

@@ -2,6 +2,7 @@
 
 #include "ExpressionShape.h"
 #include "ExpressionTestSupport.h"
+#include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector2D.h"
@@ -235,6 +236,7 @@ TEST(MExpressionSimplify, LeibnizDerivatives)
     for (const MExpression& written : {leibniz(MExpression(3L), "x^4", x), nested}) {
         const MExpression third = simplified(written);
         ASSERT_NE(third.getType(), ETLEIBNIZ) << shape(third);
+        EXPECT_EQ(shape(third), "24x");
         for (double at : {-1.5, 0.0, 2.0}) {
             double value = 0;
             ASSERT_TRUE(third.asDecimal(value, 'x', at));
@@ -287,6 +289,69 @@ TEST(MExpressionSimplify, EntriesOfMatricesAndVectorsAreSimplified)
     ASSERT_EQ(v.getType(), ETVECTOR2D);
     EXPECT_EQ(shape(*v.vector2D->getComponent(0)), "5");
     EXPECT_EQ(shape(*v.vector2D->getComponent(1)), "3x");
+}
+
+TEST(MExpressionSimplify, ChildrenMatchAsMultisets)
+{
+    const MExpression a("a");
+    const MExpression b("b");
+    const struct
+    {
+        const char* name;
+        MExpression left;
+        MExpression right;
+        bool anyOrder;
+        bool sameOrder;
+    } rows[] = {
+        {"same order", nodeOf(ETSUM, {a, b}), nodeOf(ETSUM, {a, b}), true, true},
+        {"swapped", nodeOf(ETSUM, {a, b}), nodeOf(ETSUM, {b, a}), true, false},
+        {"repeated children used once each", nodeOf(ETPRODUCT, {a, a, b}), nodeOf(ETPRODUCT, {a, b, a}), true,
+         false},
+        {"different multiplicities", nodeOf(ETPRODUCT, {a, b, b}), nodeOf(ETPRODUCT, {a, a, b}), false, false},
+        {"more children on the right", nodeOf(ETSUM, {a, b}), nodeOf(ETSUM, {a, b, a}), false, false},
+        {"equal by value, not by form", nodeOf(ETSUM, {MExpression("2x"), b}),
+         nodeOf(ETSUM, {b, MExpression("x+x")}), true, false},
+        {"no children", nodeOf(ETLAGRANGE, {}), nodeOf(ETLAGRANGE, {}), true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(checkChildrenMatch(row.left, row.right), row.anyOrder);
+        EXPECT_EQ(checkChildrenMatch(row.right, row.left), row.anyOrder);
+        EXPECT_EQ(checkChildrenMatchWithSameOrder(row.left, row.right), row.sameOrder);
+    }
+}
+
+TEST(MExpressionSimplify, LimitsOfTheSameSide)
+{
+    const MExpression x("x");
+    const MExpression f("x+1");
+    const auto sided = [&](const MExpression& side) { return nodeOf(ETLIMIT, {x, MExpression(0L), f, side}); };
+    const MExpression left = sided(MExpression(-1L));
+    const MExpression right = sided(MExpression(1L));
+    const MExpression twoSided = nodeOf(ETLIMIT, {x, MExpression(0L), f});
+    const MExpression otherFourth = sided(MExpression(5L)); // neither side: two-sided
+    const MExpression leftByValue = sided(MExpression("3-4"));
+    const struct
+    {
+        const char* name;
+        MExpression a;
+        MExpression b;
+        bool same;
+    } rows[] = {
+        {"left, left", left, left, true},
+        {"left, side written as 3-4", left, leftByValue, true},
+        {"right, right", right, right, true},
+        {"left, right", left, right, false},
+        {"right, two-sided", right, twoSided, false},
+        {"two-sided, fourth child neither side", twoSided, otherFourth, true},
+        {"limits of different functions", twoSided, nodeOf(ETLIMIT, {x, MExpression(2L), x}), true},
+        {"first not a limit", f, twoSided, false},
+        {"second not a limit", twoSided, f, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(limitsAreOfSameType(row.a, row.b), row.same);
+    }
 }
 
 } // namespace

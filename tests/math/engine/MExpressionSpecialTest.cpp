@@ -139,22 +139,31 @@ TEST(MExpressionSpecial, TrigonometricFunctionsOfStandardAngles)
         const char* name;
         MExpression node;
         double expected;
+        const char* result; // the exact form, where the row pins it
     };
     const Row rows[] = {
-        {"sin 30 degrees", sin(MExpression(30L)), 0.5},
-        {"sin pi/6 radians", inRadians(sin(MExpression("pi/6"))), 0.5},
-        {"cos 60 degrees", cos(MExpression(60L)), 0.5},
-        {"tan 45 degrees", tan(MExpression(45L)), 1},
-        {"sec 60 degrees (kind and ratio code differ)", sec(MExpression(60L)), 2},
-        {"csc 30 degrees", csc(MExpression(30L)), 2},
-        {"cot 45 degrees", cot(MExpression(45L)), 1},
-        {"sin 15 degrees", sin(MExpression(15L)), std::sin(pi / 12)},
-        {"sin 22.5 degrees", sin(MExpression(22.5)), std::sin(pi / 8)},
-        {"cos of a constant sum", cos(MExpression("100+20")), -0.5},
+        {"sin 30 degrees", sin(MExpression(30L)), 0.5, "quotient(1,2)"},
+        {"sin pi/6 radians", inRadians(sin(MExpression("pi/6"))), 0.5, "quotient(1,2)"},
+        {"cos 60 degrees", cos(MExpression(60L)), 0.5, nullptr},
+        {"tan 45 degrees", tan(MExpression(45L)), 1, "1"},
+        {"sec 60 degrees (kind and ratio code differ)", sec(MExpression(60L)), 2, "2"},
+        {"csc 30 degrees", csc(MExpression(30L)), 2, nullptr},
+        {"cot 45 degrees", cot(MExpression(45L)), 1, nullptr},
+        {"sin 15 degrees", sin(MExpression(15L)), std::sin(pi / 12),
+         "quotient(sum(root(2,6),product(-1,root(2,2))),4)"},
+        {"sin 22.5 degrees", sin(MExpression(22.5)), std::sin(pi / 8),
+         "quotient(root(2,sum(2,product(-1,root(2,2)))),2)"},
+        {"cos of a constant sum", cos(MExpression("100+20")), -0.5, nullptr},
+        {"sin 210 degrees", sin(MExpression(210L)), -0.5, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         expectExactValue(row.node, false, row.expected);
+        if (row.result) {
+            MExpression e = row.node;
+            e.checkForStandardAngle();
+            EXPECT_EQ(shape(e), row.result);
+        }
     }
 }
 
@@ -210,6 +219,9 @@ TEST(MExpressionSpecial, InverseFunctionsOfStandardRatios)
     EXPECT_TRUE(obtuse.checkForStandardAngleInv());
     EXPECT_EQ(shape(obtuse), "120");
 
+    MExpression radians = inRadians(asin(MExpression("1/2")));
+    EXPECT_TRUE(radians.checkForStandardAngleInv());
+    EXPECT_EQ(shape(radians), "quotient(PI,6)");
     expectExactValue(inRadians(asin(MExpression("1/2"))), true, pi / 6);
     expectExactValue(inRadians(atan(MExpression(1L))), true, pi / 4);
 

@@ -75,6 +75,8 @@ TEST(MExpressionSumProduct, Pipelines)
         {"abs(x) * abs(x)", "xx"},
         {"3 * (x / 2)", "3x / 2"},
         {"log(2, x) * sqrt(x) * y * 2", "2y * root(2, x) * log(2, x)"},
+        {"vector(1,2) * ln(x) * sqrt(x) * 2 * sin(x) * y",
+         "2y * sin(x) * root(2, x) * log(e, x) * vector(1, 2)"},
         // Matrices and vectors.
         {"[[1,2],[3,4]] * [[5],[6]]", "[[17], [39]]"},
         {"2 * [[1,2],[3,4]]", "[[2, 4], [6, 8]]"},
@@ -181,6 +183,10 @@ TEST(MExpressionSumProduct, RulesOneAtATime)
     const Rule intoNumerator = [](MExpression& e) { return e.forceFactorsIntoNumerator(0, nullptr); };
     const Rule expand = [](MExpression& e) { return e.distribute(0, nullptr, 0); };
     const Rule exponents = [](MExpression& e) { return e.checkMultExponentBases(nullptr); };
+    const Rule expandSimplifiedRest = [](MExpression& e) { return e.distribute(0, nullptr, 1); };
+    const Rule roots = [](MExpression& e) { return e.checkMultOfRoot(801, nullptr); };
+    const Rule sameAbs = [](MExpression& e) { return e.checkForSameAbs(801, nullptr); };
+    const MExpression absTwoI = fn(ETABS, term("2i"));
     const Row rows[] = {
         {"nested sums spliced in place", sumOf({sumOf({term("a"), term("b")}), term("c"), sumOf({x, y})}),
          absorb, 1, "sum(a,b,c,x,y)"},
@@ -223,9 +229,16 @@ TEST(MExpressionSumProduct, RulesOneAtATime)
         {"the rest multiplies each summand", productOf({MExpression("a + b"), MExpression("c + d")}), expand,
          1, "sum(product(sum(c,d),a),product(sum(c,d),b))"},
         {"nothing to distribute", productOf({x, y}), expand, 0, "product(x,y)"},
+        {"the rest simplified before it multiplies", productOf({x, MExpression(2), MExpression("a + b")}),
+         expandSimplifiedRest, 1, "sum(product(2x,a),product(2x,b))"},
+        {"a lone root", productOf({sqrt(x)}), roots, 1, "product(root(2,x))"},
+        {"imaginary absolute values stay under the power", productOf({absTwoI, absTwoI, absTwoI}), sameAbs, 1,
+         "power(abs(2i),3)"},
         {"powers of one base", productOf({x ^ term("a"), y, x ^ term("b")}), exponents, 1,
          "product(power(x,sum(a,b)),y)"},
         {"a bare base is no power", productOf({x ^ term("a"), x}), exponents, 0, "product(power(x,a),x)"},
+        {"merges are counted", productOf({x ^ term("a"), x ^ term("b"), y, x ^ term("c")}), exponents, 2,
+         "product(power(x,sum(a,b,c)),y)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -254,6 +267,7 @@ TEST(MExpressionSumProduct, ZeroAndUnitRulesActOncePerCall)
 TEST(MExpressionSumProduct, LikeFunctionTerms)
 {
     const MExpression absX = fn(ETABS, term("x"));
+    const MExpression absY = fn(ETABS, term("y"));
     struct Row
     {
         const char* name;
@@ -272,6 +286,11 @@ TEST(MExpressionSumProduct, LikeFunctionTerms)
         {"a quotient never takes part", sumOf({absX / MExpression(2), absX / MExpression(2)}), 0,
          "(|x| / 2) + (|x| / 2)"},
         {"a variable multiple is not a number", sumOf({term("y") * absX, absX}), 0, "(y * |x|) + |x|"},
+        {"the summand moving into a cancelled place is examined next",
+         sumOf({MExpression(2) * absX, MExpression(-2) * absX, MExpression(3) * absY, MExpression(4) * absY}),
+         1, "7 * |y|"},
+        {"a grown summand can still cancel",
+         sumOf({absX, absX, MExpression(-2) * absX, MExpression(4) * absY}), 1, "4 * |y|"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -327,6 +346,8 @@ TEST(MExpressionSumProduct, HugeExpansionsAreRefused)
     distinct.simplify(nullptr);
     EXPECT_EQ(distinct.type, ETPRODUCT);
     EXPECT_LT(distinct.getTreeSize(), 50000) << "2^14 products would be far more";
+    EXPECT_EQ(distinct.children.countType(ETPRODUCT), 0)
+        << "the refused rest stays flat: " << shape(distinct);
 
     MExpression cubic("(x+1)(x+2)(x+3)");
     cubic.simplify(nullptr);
@@ -448,6 +469,16 @@ TEST(MExpressionSumProduct, ContextDecidesTheFinish)
     MExpression sum = sumOf({term("x"), MExpression(1) / term("x")});
     EXPECT_EQ(sum.forceAddAllTerms(801, nullptr), 1);
     EXPECT_EQ(printed(sum), "(xx + 1) / x");
+    EXPECT_EQ(sum.status, ESSIMPLIFIED);
+    MExpression factoredSum = sumOf({term("x"), MExpression(1) / term("x")});
+    EXPECT_EQ(factoredSum.forceAddAllTerms(800, nullptr), 1);
+    EXPECT_EQ(printed(factoredSum), "(xx + 1) / x");
+    EXPECT_EQ(factoredSum.status, ESFACTORED);
+
+    MExpression roots = productOf({sqrt(MExpression(2)), sqrt(MExpression(8))});
+    EXPECT_EQ(roots.checkMultOfRoot(800, nullptr), 1);
+    EXPECT_EQ(printed(roots), "4");
+    EXPECT_EQ(roots.status, ESFACTORED);
     MExpression alone = sumOf({term("x") / MExpression(2)});
     EXPECT_EQ(alone.forceAddAllTerms(801, nullptr), 1);
     EXPECT_EQ(printed(alone), "x / 2") << "a sum of one quotient is that quotient";

@@ -45,7 +45,11 @@ TEST(MExpressionVectorsTest, ComponentForms)
     EXPECT_EQ(flat.children.count(), 4) << shape(flat);
     MExpression nested(pair);
     EXPECT_TRUE(nested.changeVectorsToLinearCombinationForm(0));
-    EXPECT_EQ(nested.children.count(), 2) << shape(nested);
+    EXPECT_EQ(shape(nested),
+              "sum(sum(vectorvar(),product(2,vectorvar())),sum(product(3,vectorvar()),product(4,vectorvar())))");
+    MExpression zeros(vector(number(0), number(5)));
+    EXPECT_TRUE(zeros.changeVectorsToLinearCombinationForm(0));
+    EXPECT_EQ(shape(zeros), "sum(0,product(5,vectorvar()))") << "the two-dimensional form adds plainly";
     MExpression plain("x + 1");
     EXPECT_FALSE(plain.changeVectorsToLinearCombinationForm(1));
 }
@@ -55,10 +59,15 @@ TEST(MExpressionVectorsTest, BasisVectorsCollect)
     MExpression flat = number(2) * vector('i') + number(3) * vector('j') - vector('i');
     ASSERT_TRUE(flat.collectBasisVectors()) << shape(flat);
     EXPECT_EQ(flat, vector('i') + number(3) * vector('j'));
+    // The component 1 leaves the unit vector bare.
+    EXPECT_EQ(shape(flat), "sum(vectorvar(),product(3,vectorvar()))");
+    EXPECT_TRUE(flat.children[0]->treeEqualExact(vector('i')));
 
     MExpression solid = number(2) * vector('i') + vector('k');
     ASSERT_TRUE(solid.collectBasisVectors()) << shape(solid);
     EXPECT_FALSE(solid.contains(vector('j'))) << "a zero component drops out: " << shape(solid);
+    EXPECT_EQ(shape(solid), "sum(product(2,vectorvar()),vectorvar())");
+    EXPECT_TRUE(solid.children[1]->treeEqualExact(vector('k')));
 
     MExpression mixed = MExpression("x") * vector('i') + MExpression("y");
     const MExpression before(mixed);

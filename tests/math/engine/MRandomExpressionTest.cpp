@@ -1,4 +1,7 @@
 #include "math/engine/MRandomExpression.h"
+
+#include "ExpressionShape.h"
+#include "ExpressionTestSupport.h"
 #include "core/VnRandom.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MNumber.h"
@@ -186,16 +189,109 @@ TEST(MRandomExpression, RangesWithoutAnAllowedValueFailInsteadOfSpinning)
     } rows[] = {
         {"single excluded value", 4, 4, MNumber::Integer, 0, 4},
         {"reversed range at excluded bound", 4, 1, MNumber::Integer, 0, 4},
-        {"only zero, non-zero asked", 0, 0, MNumber::Integer, 1, 0},
         {"pair of zero and excluded", 0, 1, MNumber::Integer, 1, 1},
-        {"decimal only zero", 0, 0, MNumber::Decimal, 0, 0},
+        {"decimal single excluded value", 3, 3, MNumber::Decimal, 0, 3},
         {"unknown kind", 1, 9, 17, 0, 0},
+        {"kind zero", 1, 9, 0, 0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         vnSrand(5);
         EXPECT_FALSE(getRand(row.low, row.high, row.kind, row.nonZero, row.excluded, 0, 0).isValid());
     }
+}
+
+// An empty range answers its lower bound without a draw, even 0 when non-zero is asked.
+TEST(MRandomExpression, EmptyRangesAnswerTheirLowerBound)
+{
+    struct Row
+    {
+        const char* name;
+        long low, high;
+        int kind, nonZero, excluded, decimals;
+        const char* printed;
+    } rows[] = {
+        {"integer single value", 5, 5, MNumber::Integer, 1, 0, 0, "5"},
+        {"integer reversed", 7, 3, MNumber::Integer, 0, 2, 0, "7"},
+        {"integer only zero, non-zero asked", 0, 0, MNumber::Integer, 1, 0, 0, "0"},
+        {"decimal only zero", 0, 0, MNumber::Decimal, 0, 0, 2, "0"},
+        {"decimal reversed", 3, 1, MNumber::Decimal, 0, 0, 1, "3"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        vnSrand(3);
+        const MExpression e = getRand(row.low, row.high, row.kind, row.nonZero, row.excluded, 0, row.decimals);
+        const int next = vnRand();
+        vnSrand(3);
+        EXPECT_EQ(vnRand(), next) << "no draw was made";
+        ASSERT_EQ(e.getType(), ETTERM);
+        EXPECT_EQ(text(e.term.print()), row.printed);
+    }
+}
+
+// The Part's populations: exclusions, steps, denominators and how often the rarer whole parts come.
+TEST(MRandomExpression, WorkedPopulations)
+{
+    int seen4 = 0;
+    std::set<long> decimalSteps;
+    std::set<long> denominators;
+    int wideWholeParts = 0;
+    int mixedCount = 0;
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        vnSrand(seed);
+        const MExpression integer = getRand(3, 5, MNumber::Integer, 0, 4, 0, 0);
+        seen4 += valueOf(integer) == 4;
+
+        for (int k = 0; k < 10; ++k) {
+            const MExpression decimal = getRand(1, 2, MNumber::Decimal, 0, 0, 0, 2);
+            const double d = valueOf(decimal);
+            ASSERT_GE(d, 1.0);
+            ASSERT_LE(d, 2.0);
+            ASSERT_NEAR(d * 100, std::round(d * 100), 1e-9);
+            ASSERT_EQ(numberKind(decimal), d == std::round(d) ? MNumber::Integer : MNumber::Decimal);
+            decimalSteps.insert(std::lround(d * 100));
+        }
+        ASSERT_NE(valueOf(getRand(-1, 1, MNumber::Decimal, 0, 0, 0, 0)), 0.0);
+
+        const MExpression fraction = getRand(2, 6, kRandomFraction, 0, 0, 0, 0);
+        const double f = valueOf(fraction);
+        if (numberKind(fraction) == MNumber::Integer) {
+            // The integer branch gives 2 to 6; a whole quotient such as 4/2 gives 1 or 2.
+            ASSERT_GE(f, 1.0);
+            ASSERT_LE(f, 6.0);
+        } else {
+            ASSERT_EQ(numberKind(fraction), MNumber::Fraction) << printed(fraction);
+            ASSERT_GT(f, 0.0);
+            ASSERT_LE(f, 2.0);
+            long denominator = 0;
+            ASSERT_TRUE(fraction.children[1]->isInteger(denominator));
+            ASSERT_GE(denominator, 2);
+            ASSERT_LE(denominator, 6);
+            denominators.insert(denominator);
+        }
+
+        const MExpression mixed = getRand(2, 10, MNumber::Mixed, 0, 0, 4, 0);
+        const double m = valueOf(mixed);
+        if (numberKind(mixed) == MNumber::Integer) {
+            ASSERT_GE(m, 2.0);
+            ASSERT_LE(m, 10.0);
+            continue;
+        }
+        ASSERT_EQ(numberKind(mixed), MNumber::Mixed) << printed(mixed);
+        const double whole = std::trunc(m);
+        const double part = m - whole;
+        ASSERT_TRUE(part == 0.25 || part == 0.75) << printed(mixed);
+        ASSERT_GE(whole, 2.0);
+        ASSERT_LE(whole, 10.0);
+        ++mixedCount;
+        wideWholeParts += whole > 5;
+    }
+    EXPECT_EQ(seen4, 0);
+    EXPECT_EQ(decimalSteps.size(), 101u) << "1.00 to 2.00 in steps of 0.01 all appear in 4000 draws";
+    EXPECT_EQ(denominators, (std::set<long>{2, 3, 4, 5, 6}));
+    // Whole parts above high / 2 come only from the 5 percent branch.
+    EXPECT_LT(wideWholeParts, mixedCount / 8);
 }
 
 TEST(MRandomExpression, HostileArgumentsStayBounded)

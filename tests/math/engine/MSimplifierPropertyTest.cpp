@@ -5,6 +5,9 @@
 #include "core/VnNumeric.h"
 #include "math/engine/MExpressionArithmetic.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -63,6 +66,36 @@ public:
         return mono(nonZero(3), {{'x', 1}}) + MExpression(nonZero(6));
     }
 
+    // Wider factors: rational roots, negative leads, monomials, differences of squares and cubes, a second
+    // variable, fraction coefficients, and repeated factors.
+    MExpression wideFactor()
+    {
+        switch (pick(0, 8)) {
+        case 0:
+            return mono(nonZero(6), {{'x', 1}}) + MExpression(nonZero(9));
+        case 1:
+            return mono(nonZero(4), {{'x', pick(1, 3)}});
+        case 2:
+            return mono(pick(1, 3) * pick(1, 3), {{'x', 2}}) - MExpression(pick(1, 4) * pick(1, 4));
+        case 3:
+            return MExpression(MTerm('x', 3)) + MExpression(nonZero(3) * 8);
+        case 4:
+            return mono(nonZero(3), {{'x', 1}}) + mono(nonZero(3), {{'y', 1}});
+        case 5:
+            return MExpression(MTerm(MNumber(1L, static_cast<long>(pick(2, 3)), 0, 0) * MNumber(1L, 0))) *
+                       MExpression(MTerm('x', 1)) +
+                   MExpression(nonZero(4));
+        case 6: {
+            const MExpression f = integerFactor();
+            return pick(0, 1) ? f * f : f * f * f;
+        }
+        case 7:
+            return MExpression(MTerm('x', 2)) + MExpression(pick(1, 5));
+        default:
+            return integerFactor();
+        }
+    }
+
     MExpression expression(int depth)
     {
         if (depth <= 0)
@@ -94,7 +127,88 @@ public:
         }
     }
 
+    // The node kinds the rules treat specially: trigonometric functions, logarithms, absolute values,
+    // nested roots, negative, fractional and decimal exponents, and fraction, mixed or decimal numbers.
+    MExpression wideExpression(int depth)
+    {
+        if (depth <= 0)
+            return pick(0, 2) == 0 ? numberTimes(polynomial(pick(0, 2))) : polynomial(pick(0, 2));
+        auto sub = [&] { return wideExpression(depth - 1); };
+        switch (pick(0, 15)) {
+        case 0:
+            return fn(ETSIN + pick(0, 2), linear()) * sub();
+        case 1:
+            return pick(0, 1) ? ln(polynomial(pick(1, 2))) + sub()
+                              : log(MExpression(pick(2, 3)), polynomial(pick(0, 2))) * sub();
+        case 2:
+            return fn(ETABS, sub()) ^ exponent(depth == 1);
+        case 3:
+            return fn(ETABS, linear()) * sub();
+        case 4:
+            return sqrt(sqrt(polynomial(pick(0, 2)))) + sub();
+        case 5:
+            return root(MExpression(3), sqrt(polynomial(pick(0, 2)))) * sub();
+        case 6:
+            return sqrt(polynomial(pick(1, 2)) ^ MExpression(2)) * sub();
+        case 7:
+            return (linear() ^ MExpression(2)) ^ exponent(true);
+        case 8:
+            return sub() ^ exponent(depth == 1);
+        case 9:
+            return (MExpression(MTerm('x', 1)) ^ exponent(true)) + sub();
+        case 10:
+            return sub() / sub();
+        case 11:
+            return sub() * sub();
+        case 12:
+            return sub() + sub();
+        case 13:
+            return numberTimes(sub());
+        case 14:
+            return sub() / (fn(ETABS, linear()) + MExpression(1));
+        default:
+            return expression(depth - 1);
+        }
+    }
+
 private:
+    MExpression linear() { return mono(nonZero(3), {{'x', 1}}) + MExpression(nonZero(4)); }
+
+    // Negative, fractional and decimal exponents as well as small whole ones. Whole powers of powers would
+    // multiply out to degrees where evaluating in doubles loses the digits the comparison needs.
+    MExpression exponent(bool wholeToo)
+    {
+        switch (pick(wholeToo ? 0 : 1, 5)) {
+        case 0:
+            return MExpression(nonZero(3));
+        case 1:
+            return MExpression(nonZero(3)) / MExpression(pick(2, 4));
+        case 2:
+            return MExpression(MTerm(MNumber(static_cast<long>(nonZero(3)), static_cast<long>(pick(2, 3)), 0, 0)));
+        case 3:
+            return MExpression(MTerm(MNumber(nonZero(3) * 0.5, 0)));
+        case 4:
+            return MExpression(-1) / MExpression(2);
+        default:
+            return wholeToo ? MExpression(pick(2, 3)) : MExpression(1) / MExpression(pick(2, 3));
+        }
+    }
+
+    // A fraction, mixed number, decimal or quotient of integers in front of e.
+    MExpression numberTimes(const MExpression& e)
+    {
+        switch (pick(0, 3)) {
+        case 0:
+            return MExpression(MTerm(MNumber(static_cast<long>(nonZero(7)), static_cast<long>(pick(2, 5)), 0, 0))) * e;
+        case 1:
+            return MExpression(MTerm(MNumber(static_cast<long>(pick(5, 11)), 4L, 1, 0))) * e;
+        case 2:
+            return MExpression(MTerm(MNumber(nonZero(40) * 0.05, 0))) * e;
+        default:
+            return (MExpression(nonZero(5)) / MExpression(pick(2, 6))) * e;
+        }
+    }
+
     int nonZero(int limit)
     {
         const int n = pick(1, limit);
@@ -114,13 +228,64 @@ bool dropsAbsoluteValues(int mode)
     return (mode >= 641 && mode <= 647) || (mode >= 670 && mode <= 672);
 }
 
+// Mode 607 multiplies exponents out, (b^2)^(1/2) = b, and removes absolute values when it rationalises, as
+// for non-negative bases.
+bool assumesNonNegativeBases(int mode)
+{
+    return dropsAbsoluteValues(mode) || mode == SIRATIONALEXPONENTS;
+}
+
+// Whether an even power (or an absolute value, or a term with an even power of a variable) is a factor of
+// something under a root or a fractional exponent. With absolute values dropped, the root of b^2 is b even
+// where b is negative, so such inputs keep their value in those modes only where every such b is positive,
+// which sample points in x alone cannot promise. A sum in between keeps its value honest.
+bool evenPowerUnderRoot(const MExpression& e, bool underRoot = false)
+{
+    long whole = 0;
+    switch (e.getType()) {
+    case ETSUM:
+        underRoot = false;
+        break;
+    case ETABS:
+        if (underRoot)
+            return true;
+        break;
+    case ETTERM:
+        for (char letter = 'a'; underRoot && letter <= 'z'; ++letter) {
+            MTerm t(e.term);
+            const long power = t.getPower(letter);
+            if (power != 0 && power % 2 == 0)
+                return true;
+        }
+        return false;
+    case ETPOWER:
+        if (e.children.count() == 2 && e.children[1]->isInteger(whole)) {
+            if (underRoot && whole % 2 == 0)
+                return true;
+        } else {
+            underRoot = true;
+        }
+        break;
+    case ETROOT:
+        underRoot = true;
+        break;
+    default:
+        break;
+    }
+    for (int i = 0; i < e.children.count(); ++i) {
+        if (evenPowerUnderRoot(*e.children[i], underRoot))
+            return true;
+    }
+    return false;
+}
+
 const double positivePoints[] = {0.37, 1.73, 2.41, 3.17};
 const double negativePoints[] = {-0.61, -1.37, -2.83};
 
-bool closeEnough(double a, double b)
+bool closeEnough(double a, double b, double tolerance)
 {
     const double scale = std::max({1.0, std::fabs(a), std::fabs(b)});
-    return std::fabs(a - b) <= 1e-7 * scale;
+    return std::fabs(a - b) <= tolerance * scale;
 }
 
 struct Failure
@@ -129,7 +294,7 @@ struct Failure
 };
 
 // The first point where both sides have a value and the values differ, as text; empty when none.
-std::string valueMismatch(const MExpression& before, const MExpression& after, int mode)
+std::string valueMismatch(const MExpression& before, const MExpression& after, int mode, double tolerance = 1e-7)
 {
     std::vector<double> points(std::begin(positivePoints), std::end(positivePoints));
     if (!dropsAbsoluteValues(mode))
@@ -141,7 +306,7 @@ std::string valueMismatch(const MExpression& before, const MExpression& after, i
         const bool haveA = before.asDecimal(a, 'x', x);
         const bool haveB = after.asDecimal(b, 'x', x);
         beforeDefinedSomewhere = beforeDefinedSomewhere || haveA;
-        if (haveA && haveB && !closeEnough(a, b))
+        if (haveA && haveB && !closeEnough(a, b, tolerance))
             return "at x = " + std::to_string(x) + ": " + std::to_string(a) + " became " + std::to_string(b);
     }
     if (beforeDefinedSomewhere && !after.isValid())
@@ -157,22 +322,104 @@ void reportFailures(const std::vector<Failure>& failures)
     EXPECT_TRUE(failures.empty()) << failures.size() << " cases failed; the first " << shown << " are listed";
 }
 
-void checkModesKeepValues(unsigned seed, int count, int depth)
+// Whether some power in e has an exponent that is a number but not a whole one and a base accepted by baseTest.
+template <typename BaseTest>
+bool hasFractionalPower(const MExpression& e, BaseTest baseTest)
+{
+    long whole = 0;
+    double exponent = 0;
+    if (e.getType() == ETPOWER && e.children.count() == 2 && !e.children[1]->isInteger(whole) &&
+        e.children[1]->asDecimal(exponent, 0, 0) && baseTest(*e.children[0], exponent))
+        return true;
+    for (int i = 0; i < e.children.count(); ++i) {
+        if (hasFractionalPower(*e.children[i], baseTest))
+            return true;
+    }
+    return false;
+}
+
+bool hasNegativeNumberFactor(const MExpression& e)
+{
+    for (int i = 0; e.getType() == ETPRODUCT && i < e.children.count(); ++i) {
+        double value = 0;
+        if (e.children[i]->isNumber(1, 1) && e.children[i]->asDecimal(value, 0, 0) && value < 0)
+            return true;
+    }
+    return false;
+}
+
+// Faults of other rules that the wide population finds, each reduced to a small typed input. A generated
+// failure that fits one of them is left out while its reduced input still fails; once that is fixed the row
+// must go (the test says so), and its cases count again.
+struct OpenFault
+{
+    const char* name;
+    const char* reducedText;
+    int mode;
+    bool (*fits)(int mode, const MExpression& input, const MExpression& result);
+};
+
+const OpenFault openFaults[] = {
+    {"a fractional exponent turns illegal in mode 607", "x^(-2/3)", SIRATIONALEXPONENTS,
+     [](int mode, const MExpression& input, const MExpression& result) {
+         return mode == SIRATIONALEXPONENTS && !result.isValid() &&
+                hasFractionalPower(input, [](const MExpression&, double) { return true; });
+     }},
+    {"a^(3/2) of a sum changes sign in modes 641 to 647", "(-x^2+4x)^(-3/2)", SIPOSITIVEEXPONENTS,
+     [](int mode, const MExpression& input, const MExpression&) {
+         return mode >= SIPOSITIVEEXPONENTS && mode <= SIEXPONENTSINNUMERATOR_SUMOFQUOTIENTS &&
+                hasFractionalPower(input, [](const MExpression& base, double exponent) {
+                    return base.getType() != ETTERM && std::fabs(exponent) > 1;
+                });
+     }},
+    {"a fractional power of a product with a negative number turns illegal", "1/((-7/3(1/4x^2-1))^(-1.5))",
+     SIQUOTIENTOFSUMS, [](int, const MExpression& input, const MExpression& result) {
+         return !result.isValid() && hasFractionalPower(input, [](const MExpression& base, double) {
+                    return hasNegativeNumberFactor(base);
+                });
+     }},
+};
+
+bool stillFails(const OpenFault& fault)
+{
+    const MExpression input(fault.reducedText);
+    MExpression result(input);
+    result.simplifyExpression(fault.mode, nullptr, 0);
+    return !valueMismatch(input, result, fault.mode).empty();
+}
+
+// The modes keep the value of count random expressions. The wide population also holds roots of even
+// powers, which the modes that take bases as non-negative may drop, and powers high enough that doubles
+// lose some digits near their roots.
+void checkModesKeepValues(unsigned seed, int count, int depth, bool wide = false)
 {
     RandomExpressionMaker maker(seed);
     std::vector<Failure> failures;
+    std::vector<const OpenFault*> open;
+    for (const OpenFault& fault : openFaults) {
+        if (!wide)
+            break;
+        if (stillFails(fault))
+            open.push_back(&fault);
+        else
+            failures.push_back({std::string("fixed, remove its row: ") + fault.name});
+    }
     for (int n = 0; n < count; ++n) {
-        const MExpression input = maker.expression(depth);
+        const MExpression input = wide ? maker.wideExpression(depth) : maker.expression(depth);
         const std::string inputText = printed(input);
         for (int mode : allModes) {
+            if (wide && assumesNonNegativeBases(mode) && evenPowerUnderRoot(input))
+                continue;
             MExpression result(input);
             result.simplifyExpression(mode, nullptr, 0);
-            const std::string mismatch = valueMismatch(input, result, mode);
-            if (!mismatch.empty()) {
-                failures.push_back({"seed " + std::to_string(seed) + " #" + std::to_string(n) + " mode " +
-                                    std::to_string(mode) + ": " + inputText + "  ->  " + printed(result) +
-                                    "  (" + mismatch + ")"});
-            }
+            const std::string mismatch = valueMismatch(input, result, mode, wide ? 1e-5 : 1e-7);
+            if (mismatch.empty() ||
+                std::any_of(open.begin(), open.end(),
+                            [&](const OpenFault* fault) { return fault->fits(mode, input, result); }))
+                continue;
+            failures.push_back({"seed " + std::to_string(seed) + " #" + std::to_string(n) + " mode " +
+                                std::to_string(mode) + ": " + inputText + "  ->  " + printed(result) + "  (" +
+                                mismatch + ")"});
         }
     }
     reportFailures(failures);
@@ -190,15 +437,25 @@ TEST(MSimplifierPropertyTest, EveryModeKeepsTheValueOfDeeperExpressions)
     checkModesKeepValues(7051, 700, 2);
 }
 
-TEST(MSimplifierPropertyTest, FactoringThenMultiplyingOutGivesTheExpandedForm)
+TEST(MSimplifierPropertyTest, EveryModeKeepsTheValueOfFunctionsRootsAndExponents)
 {
-    RandomExpressionMaker maker(31337);
+    checkModesKeepValues(4242, 800, 2, true);
+}
+
+namespace {
+
+// Products of factors from makeFactor, multiplied out with mode 600, factored with mode 601 and multiplied
+// out again: the second expansion must equal the first, and the factored form must keep its value.
+template <typename MakeFactor>
+void checkFactoringRoundTrip(unsigned seed, int count, MakeFactor makeFactor)
+{
+    RandomExpressionMaker maker(seed);
     std::vector<Failure> failures;
-    for (int n = 0; n < 600; ++n) {
-        MExpression product = maker.integerFactor();
+    for (int n = 0; n < count; ++n) {
+        MExpression product = makeFactor(maker);
         const int factors = maker.pick(1, 3);
         for (int k = 0; k < factors; ++k)
-            product = product * maker.integerFactor();
+            product = product * makeFactor(maker);
         if (maker.pick(0, 2) == 0)
             product = MExpression(maker.pick(2, 6)) * product;
         MExpression expanded(product);
@@ -216,4 +473,94 @@ TEST(MSimplifierPropertyTest, FactoringThenMultiplyingOutGivesTheExpandedForm)
                 {label + " (" + valueMismatch(expanded, factored, SIQUOTIENTOFPRODUCTS) + ")"});
     }
     reportFailures(failures);
+}
+
+} // namespace
+
+TEST(MSimplifierPropertyTest, FactoringThenMultiplyingOutGivesTheExpandedForm)
+{
+    checkFactoringRoundTrip(31337, 600, [](RandomExpressionMaker& maker) { return maker.integerFactor(); });
+}
+
+TEST(MSimplifierPropertyTest, FactoringWiderProductsGivesBackTheExpandedForm)
+{
+    checkFactoringRoundTrip(2718, 500, [](RandomExpressionMaker& maker) { return maker.wideFactor(); });
+}
+
+namespace {
+
+std::string repeated(const std::string& piece, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += piece;
+    return out;
+}
+
+} // namespace
+
+// Hostile typed input through every mode and through factoring: each ends, nothing overflows the stack, and
+// impossible material (0^0, 0/0, a root of index 0, a logarithm of 0 or to base 1, nesting beyond the
+// parser's depth) gives the illegal node in every mode that runs the full simplifier. The rows with an
+// expected form pin what mode 600 makes of them.
+TEST(MSimplifierPropertyTest, HostileTextEndsInEveryMode)
+{
+    struct Row
+    {
+        const char* name;
+        std::string text;
+        const char* form600; // nullptr: any form
+        bool impossible;
+    };
+    const Row rows[] = {
+        {"5000 nested parentheses", repeated("(", 5000) + "x" + repeated(")", 5000), "x", false},
+        {"5000 nested square roots", repeated("sqrt(", 5000) + "x" + repeated(")", 5000), nullptr, true},
+        {"99 nested square roots", repeated("sqrt(", 99) + "x" + repeated(")", 99), nullptr, false},
+        {"a tower of 3000 powers", "x" + repeated("^x", 3000), nullptr, false},
+        {"a chain of 3000 quotients", "x" + repeated("/x", 3000), nullptr, false},
+        {"5000 minus signs", repeated("-", 5000) + "x", nullptr, false},
+        {"a product of 39 sums", "(x+1)" + repeated("*(x+2)", 38), nullptr, false},
+        {"huge exponent of a sum", "(x+1)^100000", "(x + 1) ^ 100000", false},
+        {"huge exponent of a number", "2^100000", "2 ^ 100000", false},
+        {"exponent beyond 32 bits", "x^99999999999", "(x) ^ 99999999999", false},
+        {"exponent beyond 64 bits", "(x^(2^40))^(2^40)", nullptr, false},
+        {"decimal power beyond a double", "1.5^100000", "Illegal expression 62.7", true},
+        {"high powers cancel", "(x+1)^99999/(x+1)^99998", "x + 1", false},
+        {"root of a huge power", "sqrt(x^100000)", "(x) ^ 50000", false},
+        {"root of huge index", "root(2147483648,x)", nullptr, false},
+        {"coefficient beyond 64 bits", "123456789012345678901234567890x^2-1", nullptr, false},
+        {"0^0", "0^0", "Illegal expression 62.7", true},
+        {"0^0 hidden in an exponent", "x^0^0", "Illegal expression 62.7", true},
+        {"0^0 in a sum", "(0^0)+x", "Illegal expression 62.7", true},
+        {"zero difference to the 0", "(x-x)^0", "Illegal expression 62.7", true},
+        {"root of index 0", "root(0,x)", "Illegal expression 62.7", true},
+        {"root of index 0 of 0", "root(0,0)", "Illegal expression 62.7", true},
+        {"0/0", "0/0", "Illegal expression 62.7", true},
+        {"zero difference over itself", "(x-x)/(x-x)", "Illegal expression 62.7", true},
+        {"nested division by 0", "1/(1/(1/(1/0)))", "Illegal expression 62.7", true},
+        {"logarithm of 0", "ln(0)", "Illegal expression 62.7", true},
+        {"logarithm to base 1", "log(1,x)", "Illegal expression 62.7", true},
+        {"0 to a negative power", "0^(-1)", "Illegal expression 62.7", true},
+    };
+    const int fullModes[] = {600, 601, 603, 604, 607, 641, 642, 643, 644, 646, 647, 671, 672};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MExpression input(row.text.c_str());
+        for (int mode : allModes) {
+            SCOPED_TRACE(mode);
+            MExpression result(input);
+            result.simplifyExpression(mode, nullptr, 0);
+            if (mode == SIQUOTIENTOFSUMS && row.form600) {
+                EXPECT_EQ(printed(result), row.form600);
+            }
+            if (row.impossible && std::find(std::begin(fullModes), std::end(fullModes), mode) != std::end(fullModes)) {
+                EXPECT_FALSE(result.isValid()) << printed(result);
+            }
+        }
+        MExpression factored(input);
+        factored.factor(nullptr);
+        if (row.impossible) {
+            EXPECT_FALSE(factored.isValid()) << printed(factored);
+        }
+    }
 }

@@ -69,6 +69,8 @@ TEST(MTermPowers, FalseConjugate)
         {"square of 8", "8", 2, "2"},
         {"square of x cubed", "xxx", 2, "x"},
         {"squared prime still contributes", "12xxx", 2, "12x"},
+        {"primes that do not divide contribute nothing", "15", 2, "15"},
+        {"odd prime alone", "9x", 3, "3xx"},
         {"cube of 4a", "4a", 3, "2aa"},
         {"a perfect cube contributes the cube", "8", 3, "8"},
         {"sign is dropped", "-18", 2, "18"},
