@@ -20,6 +20,15 @@ inline bool add(long a, long b, long& result)
     return !__builtin_add_overflow(a, b, &result);
 }
 
+// a + b, held at the nearest end of the long range when it would not fit.
+inline long addSaturating(long a, long b)
+{
+    long result = 0;
+    if (add(a, b, result))
+        return result;
+    return a < 0 ? -9223372036854775807L - 1 : 9223372036854775807L;
+}
+
 inline bool multiply(long a, long b, long& result)
 {
     return !__builtin_mul_overflow(a, b, &result);

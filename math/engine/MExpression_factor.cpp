@@ -1,5 +1,6 @@
 #include "math/engine/MExpression.h"
 
+#include "math/engine/MNestingGuard.h"
 #include "math/engine/MSimplificationOptions.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector2D.h"
@@ -58,6 +59,11 @@ int MExpression::factor(MSimplificationOptions* options)
 {
     if (status == ESFACTORED)
         return 0;
+    const MNestingGuard guard;
+    if (guard.exhausted()) {
+        destroyTree();
+        return 1;
+    }
     const bool budgeted = options && options->depthBudget >= 0;
     if (budgeted) {
         if (options->depthBudget == 0) {

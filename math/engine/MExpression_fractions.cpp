@@ -231,7 +231,9 @@ bool MExpression::roundToNearest(double step)
                                                               : std::round(quotient) * step;
     if (!std::isfinite(rounded))
         return false;
-    becomeNumberTerm(*this, MNumber(rounded, 0));
+    // A whole value becomes an integer up to 64 bits; the decimal constructor stops at 32.
+    const bool whole = std::trunc(rounded) == rounded && std::fabs(rounded) < 9223372036854775808.0;
+    becomeNumberTerm(*this, whole ? MNumber(static_cast<long>(rounded), 0) : MNumber(rounded, 0));
     return true;
 }
 

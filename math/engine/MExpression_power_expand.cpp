@@ -4,6 +4,7 @@
 #include "math/engine/MSimplificationOptions.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -19,12 +20,15 @@ constexpr long maxMultinomialSummands = 5000;
 // x^999999999 cannot ask for a billion nodes.
 constexpr long maxSimpleExponent = 64;
 
-// Numbers beyond the range of a double would come out of the multiplication as infinite coefficients.
-bool powerStaysFinite(const MExpression& base, long n)
+// Coefficients beyond the range of a double would come out of the multiplication infinite, and variable
+// powers beyond 64 bits cut off; such a power is left whole.
+bool copiesStayInRange(const MExpression& base, long n)
 {
     double largest = 0;
     base.getMaxValue(largest);
-    return std::isfinite(std::pow(std::fabs(largest), static_cast<double>(n)));
+    largest = std::fabs(largest);
+    return std::isfinite(std::pow(largest, static_cast<double>(n))) &&
+           largest * static_cast<double>(n) < static_cast<double>(std::numeric_limits<long>::max());
 }
 
 // The next non-decreasing index sequence over 0..m-1, the last position advancing fastest; false after
@@ -53,7 +57,7 @@ int MExpression::expandPowerOfSum(MSimplificationOptions* options)
     MExpression* sum = children[0];
     const int m = sum->children.count();
     const long summandCount = numberCombinations(n + m - 1, n);
-    if (m < 1 || summandCount <= 0 || summandCount > maxMultinomialSummands || !powerStaysFinite(*sum, n))
+    if (m < 1 || summandCount <= 0 || summandCount > maxMultinomialSummands || !copiesStayInRange(*sum, n))
         return 0;
     for (int j = 0; j < m; ++j) {
         if (!sum->children[j])
@@ -106,7 +110,7 @@ int MExpression::applySimpleExponent(int context, MSimplificationOptions* option
         return 0;
     long n = 0;
     if (base->type == ETABS || !exponent->isInteger(n) || n <= 0 || n > maxSimpleExponent ||
-        !powerStaysFinite(*base, n))
+        !copiesStayInRange(*base, n))
         return 0;
     children.deleteAt(1);
     children.growTo(static_cast<int>(n));

@@ -56,6 +56,9 @@ bool MExpression::changeRootToPowerEx(int mode, MSimplificationOptions* options)
         result = radicand ^ (MExpression(1L) / index);
     }
     result.children[1]->simplifyExpression(mode, options, 0);
+    // Index 0 gives the exponent 1/0.
+    if (result.children[1]->type == ETILLEGAL)
+        result.destroyTree();
     becomeExpression(&result);
     status = ESUNSIMPLIFIED;
     sizeValid = 0;

@@ -10,7 +10,7 @@ constexpr int simplifyContext = 801;
 // The form the rationalised parts are brought to when exponents stay rational: quotient of sums.
 constexpr int quotientOfSumsMode = 600;
 // Multiplying by a conjugate can bring back a root of a quotient, which splits into a new quotient to
-// rationalise (a root of negative index does so for ever); nesting beyond this leaves the quotient as it is.
+// rationalise (a root of negative index does so for ever); deeper attempts are refused.
 constexpr int maxNestedRationalizing = 2;
 thread_local int nestedRationalizing = 0;
 
@@ -176,7 +176,7 @@ int multiplyByConjugateOfDenominator(MExpression& node, int context, MSimplifica
     if (!node.children[1]->getConjugate(conjugate, options))
         return 0;
     const bool asPowers = options && options->rationalExponents;
-    const MExpression before = node;
+    const MExpression before = asPowers || outermost ? node : MExpression();
     if (asPowers) {
         MExpression powers(conjugate);
         powers.removeAllAbs();

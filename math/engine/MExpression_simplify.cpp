@@ -219,8 +219,13 @@ int MExpression::simplifyDerivativeLeibniz(MSimplificationOptions* options)
         return 1;
     // A merged derivative's order is left as a sum of the two orders; without this it could never be
     // taken below.
-    if (simplifyLeibnizOfLeibniz() && type == ETLEIBNIZ && children[0])
+    if (simplifyLeibnizOfLeibniz() && type == ETLEIBNIZ && children[0]) {
         children[0]->simplify(options);
+        if (children[0]->type == ETILLEGAL) {
+            destroyTree();
+            return 1;
+        }
+    }
     if (type != ETLEIBNIZ || children.count() < 3 || !children[1])
         return 1;
     const MExpression* variable = children[2];

@@ -6,6 +6,7 @@
 #include "math/typeset/MMathObject.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -159,7 +160,8 @@ void MVariableList::simplify(int mode)
             continue;
         for (int k = j + 1; k < m_count; ++k) {
             if (m_array[k].getPower() != 0 && areSameVariable(m_array[j], m_array[k])) {
-                m_array[j].setPower(m_array[j].getPower() + m_array[k].getPower());
+                // Nested powers of powers can pass any long; such a power only must not wrap.
+                m_array[j].setPower(vn::checked::addSaturating(m_array[j].getPower(), m_array[k].getPower()));
                 m_array[k].setPower(0);
             }
         }
@@ -243,7 +245,7 @@ MVariableList MVariableList::operator*(const MVariableList& b) const
 MVariableList& MVariableList::operator*=(const MVariableList& b)
 {
     if (m_count == 1 && b.m_count == 1 && areSameVariable(m_array[0], b.m_array[0])) {
-        const long power = m_array[0].getPower() + b.m_array[0].getPower();
+        const long power = vn::checked::addSaturating(m_array[0].getPower(), b.m_array[0].getPower());
         m_array[0].setPower(power);
         if (power == 0)
             m_count = 0;
@@ -321,9 +323,9 @@ int MVariableList::getDegree(int skipE) const
     for (int i = 0; i < m_count; ++i) {
         if (skipE && isPlainE(m_array[i]))
             continue;
-        degree += m_array[i].getPower();
+        degree = vn::checked::addSaturating(degree, m_array[i].getPower());
     }
-    return static_cast<int>(degree);
+    return static_cast<int>(std::clamp<long>(degree, INT_MIN, INT_MAX));
 }
 
 bool MVariableList::getRoot(int n, MVariableList& out) const

@@ -195,23 +195,45 @@ TEST(MExpressionFactor, HostileInputEndsAndKeepsTheValue)
     }
 }
 
-// Written without radicals, the numerator's common factor 3 went into the cofactor as a quotient; the
-// simplifier run on the cofactor added it back over the denominator 3 and factored the same sum again, and so
-// on, doubling at every level. Built with the builders, since typing it gives a differently shaped tree.
-TEST(MExpressionFactor, CommonFactorThatComesBackThroughTheSimplifierEnds)
+// Written without radicals, these sent factoring round a loop: in the first the numerator's common factor 3
+// went into the cofactor as a quotient, and the simplifier run on the cofactor added it back over the
+// denominator 3 and factored the same sum again; in the second the sums came back with a sign or a factor i
+// changed each time. Either way the work doubled at every level. Built with the builders, since typing them
+// gives differently shaped trees.
+TEST(MExpressionFactor, CommonFactorsThatComeBackThroughTheSimplifierEnd)
 {
     MTerm quarter(MNumber(1L, 4L, 0, 0));
     quarter *= MTerm('x', 1);
-    const MExpression numerator =
+    const MExpression cube =
         (sqrt(MExpression(6L)) * (MExpression(quarter) + MExpression(-3L))) ^ MExpression(3L);
     const MExpression inner = mono(5, {{'x', 2}}) + mono(5, {{'x', 1}}) + MExpression(3L);
     const MExpression denominator =
         fn(ETABS, inner) + MExpression(5L) / (mono(3, {{'x', 1}}) + MExpression(-1L)) + mono(1, {{'x', 2}});
-    const MExpression before = numerator / denominator;
-    MExpression after(before);
-    after.writeWithoutRadicals(0);
-    EXPECT_TRUE(after.isValid()) << printed(after);
-    EXPECT_TRUE(sameValues(before, after));
+
+    const MExpression minusThreeHalves(MTerm(MNumber(-3L, 2L, 0, 0)));
+    const MExpression quadratic = mono(-2, {{'x', 2}}) + mono(5, {{'x', 1}}) + MExpression(3L);
+    const MExpression imaginary = sqrt(minusThreeHalves) * mono(3, {{'x', 1}});
+    const MExpression cubeRootTimes = root(MExpression(3L), mono(-3, {{'x', 2}}) + MExpression(-2L)) *
+                                      ((quadratic * minusThreeHalves * imaginary) ^ MExpression(3L));
+
+    struct Row
+    {
+        const char* name;
+        MExpression input;
+        bool real;
+    };
+    const Row rows[] = {
+        {"the same sum again", cube / denominator, true},
+        {"sums changed a little each time", cubeRootTimes, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression after(row.input);
+        after.writeWithoutRadicals(0);
+        EXPECT_TRUE(after.isValid()) << printed(after);
+        if (row.real)
+            EXPECT_TRUE(sameValues(row.input, after));
+    }
 }
 
 TEST(MExpressionFactor, StatusAndDepthBudget)
@@ -319,6 +341,16 @@ TEST(MExpressionFactor, ProductsWithNegativeOne)
     MExpression intoSum = productOf({minusOne, fn(ETSUM, term("a"), term("b"))});
     EXPECT_TRUE(intoSum.handleProductsWithNegativeOne(nullptr));
     EXPECT_EQ(shape(intoSum), "sum(-a,-b)");
+
+    // The last step of factoring a quotient does the same to its numerator and its denominator; the
+    // denominator's sign is made positive before that, so a -1 found there only now stays inside.
+    for (const auto& [text, expected] : {std::pair{"((a+b)*(-1))/(c+y)", "quotient(sum(-a,-b),sum(c,y))"},
+                                         std::pair{"(c+y)/((a+b)*(-1))", "quotient(sum(c,y),sum(-a,-b))"}}) {
+        SCOPED_TRACE(text);
+        const MExpression after = factored(text);
+        EXPECT_EQ(shape(after), expected);
+        EXPECT_TRUE(sameValues(typed(text), after));
+    }
 }
 
 TEST(MExpressionFactor, CommonFactorOfSummands)

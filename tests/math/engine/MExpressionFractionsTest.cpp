@@ -173,6 +173,18 @@ TEST(MExpressionFractionsTest, MixedNumbers)
     MExpression never = quotient(7, 2);
     never.changeAllFractionsToMixedNumbers(0);
     EXPECT_EQ(never.type, ETQUOTIENT);
+
+    // One draw for every quotient of integers, proper ones included, and none for other quotients.
+    MExpression drawn = nodeOf(ETSUM, {quotient(7, 2), quotient(1, 3),
+                                       MExpression(ETQUOTIENT, new MExpression("x"), new MExpression(2L)),
+                                       fn(ETSIN, quotient(9, 4))});
+    vnSrand(11);
+    drawn.changeAllFractionsToMixedNumbers(50);
+    const int next = vnRand();
+    vnSrand(11);
+    for (int i = 0; i < 3; ++i)
+        vnRand();
+    EXPECT_EQ(vnRand(), next);
 }
 
 TEST(MExpressionFractionsTest, DecimalsBecomeFractions)
@@ -243,6 +255,10 @@ TEST(MExpressionFractionsTest, RoundingToAStep)
             EXPECT_EQ(e.status, ESSIMPLIFIED);
         }
     }
+
+    MExpression large(1e10 + 0.3);
+    ASSERT_TRUE(large.roundToNearest(1));
+    EXPECT_TRUE(large.isInteger()) << "a whole value is an integer beyond 32 bits too";
 }
 
 TEST(MExpressionFractionsTest, PrimePowers)

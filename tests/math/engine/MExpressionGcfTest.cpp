@@ -249,6 +249,14 @@ TEST(MExpressionGcf, QuotientsOfSumsBecomeSums)
             << printed(e);
         EXPECT_TRUE(sameValues(before, e));
     }
+    // Long division gives the quotient, then the remainder over the divisor.
+    for (const auto& [text, expected] : {std::pair{"(x^2+3x+2)/(x+1)", "sum(x,2)"},
+                                         std::pair{"(x^2+1)/(x+1)", "sum(x,-1,quotient(2,sum(x,1)))"}}) {
+        SCOPED_TRACE(text);
+        MExpression e = typed(text);
+        EXPECT_EQ(e.changeDivToSum(nullptr), 1);
+        EXPECT_EQ(shape(e), expected);
+    }
     for (const char* text : {"x/(x+1)", "x+1", "(x+1)/(sin(x)+x)"}) {
         SCOPED_TRACE(text);
         MExpression untouched = typed(text);

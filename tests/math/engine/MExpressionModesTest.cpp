@@ -205,7 +205,8 @@ TEST(MExpressionModesTest, PowersOfOneBaseCombine)
 {
     MExpression roots = nodeOf(ETPRODUCT, {power(x(), number(1) / number(2)), power(x(), number(2)), x()});
     roots.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
-    EXPECT_EQ(shape(roots), "power(x,quotient(7,2))") << "mode 600 writes the fraction exponent as a quotient";
+    EXPECT_EQ(shape(roots), "power(x,quotient(7,2))")
+        << "mode 600 writes the fraction exponent as a quotient";
     ASSERT_EQ(roots.type, ETPOWER) << shape(roots);
     double exponent = 0;
     ASSERT_TRUE(roots.children[1]->asDecimal(exponent, 0, 0));
@@ -223,7 +224,8 @@ TEST(MExpressionModesTest, PowersOfOneBaseCombine)
     MExpression zeroToZero = nodeOf(ETPRODUCT, {power(number(0), x()), power(number(0), MExpression("-x"))});
     zeroToZero.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
     EXPECT_FALSE(zeroToZero.isValid()) << "0^0 has no value";
-    MExpression spread = nodeOf(ETPRODUCT, {power(number(0), x()), power(number(0), MExpression("-x"))}) + x();
+    MExpression spread =
+        nodeOf(ETPRODUCT, {power(number(0), x()), power(number(0), MExpression("-x"))}) + x();
     spread.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
     EXPECT_FALSE(spread.isValid()) << "an illegal product makes the sum it is in illegal too";
 
@@ -420,7 +422,7 @@ TEST(MExpressionModesTest, ModesSetOptionFieldsInTheCallersRecord)
 TEST(MExpressionModesTest, ExponentModesLeaveTheTreeUnsimplified)
 {
     const MExpression input = nodeOf(ETPRODUCT, {power(x(), number(-2)), MExpression("y")}) + sqrt(x());
-    for (int mode : {641, 642, 643, 644, 646, 647}) {
+    for (int mode : {641, 642, 643, 644, 646, 647, 670}) {
         SCOPED_TRACE(mode);
         const MExpression result = afterMode(input, mode);
         EXPECT_TRUE(everyNodeHasStatus(result, ESUNSIMPLIFIED)) << shape(result);

@@ -45,6 +45,9 @@ TEST(MExpressionPowerRewrite, RootsToPowers)
         EXPECT_EQ(shape(e), row.shape);
         EXPECT_EQ(e.status, ESUNSIMPLIFIED);
     }
+    MExpression indexZero = root(MExpression(0), MExpression("x"));
+    EXPECT_TRUE(indexZero.changeRootToPowerEx(quotientOfSums, nullptr));
+    EXPECT_EQ(shape(indexZero), "ILLEGAL");
     MExpression notRoot("x + 1");
     EXPECT_FALSE(notRoot.changeRootToPowerEx(quotientOfSums, nullptr));
     EXPECT_EQ(shape(notRoot), "sum(x,1)");

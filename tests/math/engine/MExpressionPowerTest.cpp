@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -363,6 +364,18 @@ TEST(MExpressionPower, HostileInputEnds)
     MExpression huge("x^999999999");
     huge.simplify(nullptr);
     EXPECT_EQ(shape(huge), "power(x,999999999)") << "not multiplied out";
+    // Squaring 70 times goes past 64-bit variable powers: what cannot be multiplied out stays a power.
+    std::string squares = "x";
+    for (int i = 0; i < 70; ++i)
+        squares = "(" + squares + ")^2";
+    MExpression squared(squares.c_str());
+    squared.simplify(nullptr);
+    EXPECT_TRUE(squared.isValid());
+    EXPECT_TRUE(squared.containsType(ETPOWER)) << shape(squared);
+    MExpression bigPower = MExpression(MTerm(MVar('x', 1L << 62, nullptr))) ^ MExpression(2);
+    bigPower.simplify(nullptr);
+    EXPECT_EQ(bigPower.type, ETPOWER);
+
     MExpression undefined("(0/0)^2");
     undefined.simplify(nullptr);
     EXPECT_FALSE(undefined.isValid());

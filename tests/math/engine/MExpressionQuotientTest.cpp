@@ -56,6 +56,8 @@ TEST(MExpressionQuotient, SimpleDivisionCancelsTheLeadingTerms)
              true},
             {"nothing in common", quotient(mono(3, {{'x', 1}}), mono(2, {{'y', 1}})), "quotient(3x,2y)",
              true},
+            {"the higher power stays below", quotient(mono(1, {{'x', 2}}), mono(1, {{'x', 5}})),
+             "quotient(1,xxx)", true},
             {"no term in the denominator", quotient(mono(6, {}), typed("x+1")), "quotient(6,sum(x,1))",
              false},
             {"not a quotient", mono(6, {{'x', 1}}) * mono(4, {}), "product(6x,4)", false},
@@ -111,6 +113,20 @@ TEST(MExpressionQuotient, RootsOfEqualIndexShareOneRadicand)
                   });
 }
 
+TEST(MExpressionQuotient, QuotientPropertyActsWithRationalExponents)
+{
+    MSimplificationOptions options;
+    options.rationalExponents = 1;
+    runRule([&options](MExpression& e) { return e.checkForQuotientOfPowers(801, &options); },
+            {
+                {"powers of one letter", typed("x^2/x^5"), "quotient(1,xxx)", true},
+                {"a product over a power", typed("(x*y^2)/x^(1/2)"), "product(yy,root(2,x))", true},
+                {"powers of a sum", typed("(x+1)^(5/2)/(x+1)^(1/2)"), "sum(xx,2x,1)", true},
+                {"a sum is not taken apart", typed("((x+1)^(1/2)*x)/(x+1)"),
+                 "quotient(product(power(sum(x,1),quotient(1,2)),x),sum(x,1))", false},
+            });
+}
+
 TEST(MExpressionQuotient, RationalExponentsHandCancellationToTheQuotientProperty)
 {
     MSimplificationOptions options;
@@ -147,6 +163,10 @@ TEST(MExpressionQuotient, DenominatorMadePositive)
             {"negative number", quotient(typed("x"), mono(-2, {})), "quotient(-x,2)", true},
             {"negative term", quotient(typed("x+1"), mono(-3, {{'y', 1}})), "quotient(sum(-x,-1),3y)", true},
             {"positive", quotient(typed("x"), mono(2, {})), "quotient(x,2)", false},
+            {"zero is not positive either", quotient(typed("x"), mono(0, {})), "quotient(-x,0)", true},
+            // An imaginary coefficient has no sign; flipping it would flip back on every pass.
+            {"imaginary", quotient(typed("x"), MExpression(MTerm(MNumber(-2L, 1)))), "quotient(x,-2i)",
+             false},
             {"sum denominator", typed("x/(1-y)"), "quotient(x,sum(1,-y))", false},
         });
 }
@@ -214,16 +234,51 @@ TEST(MExpressionQuotient, PipelineMakesValuelessQuotientsIllegal)
 // it gives one.
 TEST(MExpressionQuotient, RationalizingEndsOnRootsOfNegativeIndex)
 {
-    for (const char* t : {"x/root(-2,3)", "1/root(-3,x+1)", "(x+1)/(root(-2,2)+1)"}) {
+    for (const char* t : {"x/root(-2,3)", "1/root(-3,x+1)", "(x+1)/(root(-2,2)+1)", "root(-5,x/(x+1))",
+                          "root(-3,root(-3,root(-3,x/2)))", "root(4,1/(root(-4,x)+1))"}) {
         SCOPED_TRACE(t);
         const MExpression original(t);
         MExpression e(t);
         e.simplifyExpression(600, nullptr, 0);
+        // The quotients have values, so giving up on rationalising must not make them illegal.
+        EXPECT_TRUE(e.isValid());
         double before = 0;
         double after = 0;
         if (e.isValid() && original.asDecimal(before, 'x', 1.7) && e.asDecimal(after, 'x', 1.7)) {
             EXPECT_NEAR(before, after, 1e-9 * (1 + std::abs(before))) << printed(e);
         }
+    }
+}
+
+// Multiplying by the conjugate gives a radicand of degree 18 or more, which factoring does not take back
+// into a perfect power: the quotient stays as it was instead of becoming illegal.
+TEST(MExpressionQuotient, DenominatorThatStaysIrrationalLeavesTheQuotient)
+{
+    MExpression rule("1/root(18,x+1)");
+    const std::string before = shape(rule);
+    EXPECT_EQ(rule.rationalizeDenominator(801, nullptr), 0);
+    EXPECT_EQ(shape(rule), before);
+
+    struct Row
+    {
+        const char* typed;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"x/root(6,root(3,x^2+2x+1))", "quotient(x,root(18,sum(xx,2x,1)))"},
+        {"1/root(18,x+1)", "quotient(1,root(18,sum(x,1)))"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        const MExpression original(row.typed);
+        MExpression e(row.typed);
+        e.simplifyExpression(600, nullptr, 0);
+        EXPECT_EQ(shape(e), row.expected);
+        double before = 0;
+        double after = 0;
+        ASSERT_TRUE(original.asDecimal(before, 'x', 1.7));
+        ASSERT_TRUE(e.asDecimal(after, 'x', 1.7)) << printed(e);
+        EXPECT_NEAR(before, after, 1e-9 * (1 + std::abs(before)));
     }
 }
 
@@ -259,6 +314,13 @@ TEST(MExpressionQuotient, PipelineKeepsTheValue)
         "x/root(3,4)",
         "root(3,x/4)*(3x+6)",
         "1/(root(3,2)*x)",
+        "root(3,1/(x+1))*root(3,1/x)",
+        "sqrt(x/(sqrt(2)+1))",
+        "root(5,1/(x+1))/root(5,1/(x+2))",
+        "(root(3,x/4)+1)/(root(3,x/4)-1)",
+        "x/(sqrt(x)+sqrt(2)+1)",
+        "x/root(6,root(3,x^2+2x+1))",
+        "((x+1)/(x+2))/((x+3)/(x+4))",
     };
     const double points[] = {0.37, 1.9, -2.6, 4.25};
     MSimplificationOptions rationalExponents;
@@ -301,62 +363,3 @@ TEST(MExpressionQuotient, PipelineKeepsTheValue)
 }
 
 } // namespace
-
-// SCRATCH-BEGIN (temporary exploration, removed before hand-off)
-#include <cstdlib>
-#include <sstream>
-TEST(QScratch, Run)
-{
-    const char* env = std::getenv("QSCRATCH");
-    if (!env)
-        return;
-    std::istringstream in(env);
-    std::string line;
-    const int mode = std::getenv("QMODE") ? std::atoi(std::getenv("QMODE")) : 600;
-    const bool rexp = std::getenv("QREXP") != nullptr;
-    while (std::getline(in, line, ';')) {
-        MExpression original(line.c_str());
-        MExpression e(line.c_str());
-        MSimplificationOptions o;
-        o.rationalExponents = rexp ? 1 : 0;
-        e.simplifyExpression(mode, rexp ? &o : nullptr, 0);
-        double a = 0, b = 0;
-        bool oa = original.asDecimal(a, 'x', 1.7), ob = e.asDecimal(b, 'x', 1.7);
-        std::printf("%-40s -> %s   | %s   [%g %g %s]\n", line.c_str(), shape(e).c_str(), printed(e).c_str(), oa ? a : NAN,
-                    ob ? b : NAN, (oa && ob && std::abs(a - b) > 1e-9 * (1 + std::abs(a))) ? "VALUE CHANGED" : "");
-    }
-}
-
-TEST(QScratch, Rules)
-{
-    const char* env = std::getenv("QRULES");
-    if (!env)
-        return;
-    std::istringstream in(env);
-    std::string line;
-    while (std::getline(in, line, ';')) {
-        MSimplificationOptions o;
-        o.rationalExponents = 1;
-        const char* names[] = {"simple", "common", "common(rexp)", "qpow(801,rexp)", "rat(801)", "rat(801,rexp)", "pos", "divden", "divnum", "pipeline(nullptr)", "pipeline(rexp)"};
-        for (int r = 0; r < 11; ++r) {
-            MExpression e(line.c_str());
-            MSimplificationOptions oc = o;
-            int acted = 0;
-            switch (r) {
-            case 0: acted = e.checkSimpleDivision(); break;
-            case 1: acted = e.checkForCommonFactors(nullptr); break;
-            case 2: acted = e.checkForCommonFactors(&oc); break;
-            case 3: acted = e.checkForQuotientOfPowers(801, &oc); break;
-            case 4: acted = e.rationalizeDenominator(801, nullptr); break;
-            case 5: acted = e.rationalizeDenominator(801, &oc); break;
-            case 6: acted = e.makeDenominatorPositive(nullptr); break;
-            case 7: acted = e.checkForDivisionInDenominator(801, nullptr); break;
-            case 8: acted = e.checkForDivisionInNumerator(801, nullptr); break;
-            case 9: acted = e.simplifyDivision(nullptr); break;
-            case 10: acted = e.simplifyDivision(&oc); break;
-            }
-            std::printf("%-28s %-18s %d %s\n", line.c_str(), names[r], acted, shape(e).c_str());
-        }
-    }
-}
-// SCRATCH-END

@@ -88,6 +88,24 @@ TEST(MExpressionSimplify, DepthBudget)
     EXPECT_EQ(e.status, ESUNSIMPLIFIED) << "an exhausted budget ends simplify before the mark";
 }
 
+TEST(MExpressionSimplify, EveryModeGivesTheBudgetBack)
+{
+    // An exhausted budget makes nodes illegal but leaves the count where the caller put it, and no
+    // pipeline spends any of it for good.
+    for (int mode = 600; mode <= 710; ++mode) {
+        if (text(getSimplificationModeName(mode)).rfind("UNKNOWN", 0) == 0)
+            continue;
+        for (int budget : {3, 400}) {
+            SCOPED_TRACE(text(getSimplificationModeName(mode)) + " budget " + std::to_string(budget));
+            MSimplificationOptions options;
+            options.depthBudget = budget;
+            MExpression e("(x^2-1)/(x+1) + sqrt(8x^3) + sin(30)");
+            e.simplifyExpression(mode, &options, 0);
+            EXPECT_EQ(options.depthBudget, budget);
+        }
+    }
+}
+
 // sin(sin(...sin(x)...)) with the given number of functions.
 MExpression nestedSines(int depth)
 {
@@ -120,6 +138,40 @@ TEST(MExpressionSimplify, DeepNestingIsBounded)
     MExpression again = nestedSines(400);
     again.simplify(nullptr);
     EXPECT_TRUE(again.isValid()) << "the count of nested calls is back to zero afterwards";
+}
+
+// 1/(1+1/(1+...1/(1+x))) with the given number of quotients, as typed text.
+std::string continuedFraction(int depth)
+{
+    std::string text = "x";
+    for (int i = 0; i < depth; ++i)
+        text = "1/(1+" + text + ")";
+    return text;
+}
+
+TEST(MExpressionSimplify, DeeplyNestedTypedTextEnds)
+{
+    // Sums are simplified as copies as well as factored, so each level doubles the work; without a bound
+    // thirty levels would take more than a day. Past the bound the answer is the illegal node.
+    for (int mode : {600, 601}) {
+        SCOPED_TRACE(mode);
+        MExpression shallow(continuedFraction(6).c_str());
+        const MExpression original = shallow;
+        shallow.simplifyExpression(mode, nullptr, 0);
+        ASSERT_TRUE(shallow.isValid());
+        for (double x : {0.5, 3.0}) {
+            double before = 0;
+            double after = 0;
+            ASSERT_TRUE(original.asDecimal(before, 'x', x));
+            ASSERT_TRUE(shallow.asDecimal(after, 'x', x)) << printed(shallow);
+            EXPECT_NEAR(after, before, 1e-9);
+        }
+
+        MExpression deep(continuedFraction(30).c_str());
+        ASSERT_TRUE(deep.isValid()) << "the parser reads it";
+        deep.simplifyExpression(mode, nullptr, 0);
+        EXPECT_FALSE(deep.isValid());
+    }
 }
 
 TEST(MExpressionSimplify, EntryIgnoresItsThirdArgument)
@@ -156,6 +208,19 @@ TEST(MExpressionSimplify, IllegalChildMakesTheNodeIllegal)
         {"limit", nodeOf(ETLIMIT, {x, MExpression(0L), illegal()})},
         {"norm", nodeOf(ETNORM, {illegal()})},
         {"nested two levels down", sin(factorial(illegal()))},
+        {"sum", nodeOf(ETSUM, {x, illegal()})},
+        {"product", nodeOf(ETPRODUCT, {MExpression(2L), illegal()})},
+        {"numerator", nodeOf(ETQUOTIENT, {illegal(), MExpression(2L)})},
+        {"denominator", nodeOf(ETQUOTIENT, {x, illegal()})},
+        {"base", nodeOf(ETPOWER, {illegal(), MExpression(2L)})},
+        {"exponent", nodeOf(ETPOWER, {x, illegal()})},
+        {"absolute value", abs(illegal())},
+        {"radicand", nodeOf(ETROOT, {MExpression(2L), illegal()})},
+        {"logarithm argument", nodeOf(ETLOG, {MExpression(2L), illegal()})},
+        {"deep in a sum of products", nodeOf(ETSUM, {x, nodeOf(ETPRODUCT, {MExpression(3L), sin(illegal())})})},
+        {"0/0 inside", nodeOf(ETSUM, {x, MExpression("0/0")})},
+        {"0^0 inside", nodeOf(ETPRODUCT, {x, nodeOf(ETPOWER, {MExpression(0L), MExpression(0L)})})},
+        {"root of index 0 inside", nodeOf(ETSUM, {x, nodeOf(ETROOT, {MExpression(0L), MExpression(4L)})})},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -224,6 +289,9 @@ TEST(MExpressionSimplify, LeibnizDerivatives)
     }
     EXPECT_EQ(simplified(leibniz(MExpression(2L), "x^4", MExpression("2x"))).getType(), ETLEIBNIZ)
         << "only a plain letter is a variable of differentiation";
+    EXPECT_EQ(simplified(leibniz(MExpression(2L), "x^4", MExpression('x', MExpression(1L), 1))).getType(),
+              ETLEIBNIZ)
+        << "nor a letter with a subscript";
     EXPECT_EQ(simplified(leibniz(MExpression("n"), "x^4", x)).getType(), ETLEIBNIZ);
 
     // Unsimplified repeated derivatives of x^x grow past a million nodes; such a one stays unevaluated.
@@ -280,8 +348,9 @@ TEST(MExpressionSimplify, EntriesOfMatricesAndVectorsAreSimplified)
             const MExpression* entry = m.matrix->getEntry(row, column);
             ASSERT_TRUE(entry);
             EXPECT_TRUE(allSimplified(*entry)) << row << column;
-            if (expected[row][column])
+            if (expected[row][column]) {
                 EXPECT_EQ(shape(*entry), expected[row][column]);
+            }
         }
     }
 

@@ -215,9 +215,24 @@ TEST(MExpressionSpecial, InverseFunctionsOfStandardRatios)
     EXPECT_EQ(shape(degrees), "30");
     EXPECT_EQ(degrees.status, ESUNSIMPLIFIED);
 
-    MExpression obtuse = acos(MExpression("-1/2"));
-    EXPECT_TRUE(obtuse.checkForStandardAngleInv());
-    EXPECT_EQ(shape(obtuse), "120");
+    const struct
+    {
+        const char* name;
+        MExpression node;
+        const char* result;
+    } degreeRows[] = {
+        {"arccos -1/2 is obtuse", acos(MExpression("-1/2")), "120"},
+        {"arctan 1", atan(MExpression(1L)), "45"},
+        {"arcsec 2 (kind and ratio code differ)", asec(MExpression(2L)), "60"},
+        {"arccsc 2", acsc(MExpression(2L)), "30"},
+        {"arccot 1", acot(MExpression(1L)), "45"},
+    };
+    for (const auto& row : degreeRows) {
+        SCOPED_TRACE(row.name);
+        MExpression e = row.node;
+        EXPECT_TRUE(e.checkForStandardAngleInv());
+        EXPECT_EQ(shape(e), row.result);
+    }
 
     MExpression radians = inRadians(asin(MExpression("1/2")));
     EXPECT_TRUE(radians.checkForStandardAngleInv());

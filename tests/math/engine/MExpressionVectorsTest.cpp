@@ -45,8 +45,9 @@ TEST(MExpressionVectorsTest, ComponentForms)
     EXPECT_EQ(flat.children.count(), 4) << shape(flat);
     MExpression nested(pair);
     EXPECT_TRUE(nested.changeVectorsToLinearCombinationForm(0));
-    EXPECT_EQ(shape(nested),
-              "sum(sum(vectorvar(),product(2,vectorvar())),sum(product(3,vectorvar()),product(4,vectorvar())))");
+    EXPECT_EQ(
+        shape(nested),
+        "sum(sum(vectorvar(),product(2,vectorvar())),sum(product(3,vectorvar()),product(4,vectorvar())))");
     MExpression zeros(vector(number(0), number(5)));
     EXPECT_TRUE(zeros.changeVectorsToLinearCombinationForm(0));
     EXPECT_EQ(shape(zeros), "sum(0,product(5,vectorvar()))") << "the two-dimensional form adds plainly";

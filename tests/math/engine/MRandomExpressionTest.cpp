@@ -220,7 +220,8 @@ TEST(MRandomExpression, EmptyRangesAnswerTheirLowerBound)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         vnSrand(3);
-        const MExpression e = getRand(row.low, row.high, row.kind, row.nonZero, row.excluded, 0, row.decimals);
+        const MExpression e =
+            getRand(row.low, row.high, row.kind, row.nonZero, row.excluded, 0, row.decimals);
         const int next = vnRand();
         vnSrand(3);
         EXPECT_EQ(vnRand(), next) << "no draw was made";

@@ -4,7 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
 namespace {
+
+// A plain record of ten 32-bit integers in a fixed order.
+static_assert(std::is_standard_layout_v<MSimplificationOptions>);
+static_assert(!std::is_polymorphic_v<MSimplificationOptions>);
+static_assert(sizeof(MSimplificationOptions) == 10 * sizeof(std::int32_t));
+static_assert(offsetof(MSimplificationOptions, powersToRoots) == 0);
+static_assert(offsetof(MSimplificationOptions, depthBudget) == 5 * sizeof(std::int32_t));
+static_assert(offsetof(MSimplificationOptions, polynomialFactorMode) == 9 * sizeof(std::int32_t));
 
 TEST(MSimplificationOptions, Equality)
 {

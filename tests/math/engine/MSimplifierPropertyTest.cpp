@@ -82,8 +82,7 @@ public:
         case 4:
             return mono(nonZero(3), {{'x', 1}}) + mono(nonZero(3), {{'y', 1}});
         case 5:
-            return MExpression(MTerm(MNumber(1L, static_cast<long>(pick(2, 3)), 0, 0) * MNumber(1L, 0))) *
-                       MExpression(MTerm('x', 1)) +
+            return MExpression(MTerm(MNumber(1L, static_cast<long>(pick(2, 3)), 0, 0)) * MTerm('x', 1)) +
                    MExpression(nonZero(4));
         case 6: {
             const MExpression f = integerFactor();
@@ -184,7 +183,8 @@ private:
         case 1:
             return MExpression(nonZero(3)) / MExpression(pick(2, 4));
         case 2:
-            return MExpression(MTerm(MNumber(static_cast<long>(nonZero(3)), static_cast<long>(pick(2, 3)), 0, 0)));
+            return MExpression(
+                MTerm(MNumber(static_cast<long>(nonZero(3)), static_cast<long>(pick(2, 3)), 0, 0)));
         case 3:
             return MExpression(MTerm(MNumber(nonZero(3) * 0.5, 0)));
         case 4:
@@ -199,7 +199,9 @@ private:
     {
         switch (pick(0, 3)) {
         case 0:
-            return MExpression(MTerm(MNumber(static_cast<long>(nonZero(7)), static_cast<long>(pick(2, 5)), 0, 0))) * e;
+            return MExpression(
+                       MTerm(MNumber(static_cast<long>(nonZero(7)), static_cast<long>(pick(2, 5)), 0, 0))) *
+                   e;
         case 1:
             return MExpression(MTerm(MNumber(static_cast<long>(pick(5, 11)), 4L, 1, 0))) * e;
         case 2:
@@ -238,7 +240,8 @@ bool assumesNonNegativeBases(int mode)
 // Whether an even power (or an absolute value, or a term with an even power of a variable) is a factor of
 // something under a root or a fractional exponent. With absolute values dropped, the root of b^2 is b even
 // where b is negative, so such inputs keep their value in those modes only where every such b is positive,
-// which sample points in x alone cannot promise. A sum in between keeps its value honest.
+// which sample points in x alone cannot promise. The rules take no root of a sum apart term by term, so a
+// sum ends the search.
 bool evenPowerUnderRoot(const MExpression& e, bool underRoot = false)
 {
     long whole = 0;
@@ -250,14 +253,15 @@ bool evenPowerUnderRoot(const MExpression& e, bool underRoot = false)
         if (underRoot)
             return true;
         break;
-    case ETTERM:
+    case ETTERM: {
+        MTerm t(e.term);
         for (char letter = 'a'; underRoot && letter <= 'z'; ++letter) {
-            MTerm t(e.term);
             const long power = t.getPower(letter);
             if (power != 0 && power % 2 == 0)
                 return true;
         }
         return false;
+    }
     case ETPOWER:
         if (e.children.count() == 2 && e.children[1]->isInteger(whole)) {
             if (underRoot && whole % 2 == 0)
@@ -294,7 +298,8 @@ struct Failure
 };
 
 // The first point where both sides have a value and the values differ, as text; empty when none.
-std::string valueMismatch(const MExpression& before, const MExpression& after, int mode, double tolerance = 1e-7)
+std::string valueMismatch(const MExpression& before, const MExpression& after, int mode,
+                          double tolerance = 1e-7)
 {
     std::vector<double> points(std::begin(positivePoints), std::end(positivePoints));
     if (!dropsAbsoluteValues(mode))
@@ -322,7 +327,8 @@ void reportFailures(const std::vector<Failure>& failures)
     EXPECT_TRUE(failures.empty()) << failures.size() << " cases failed; the first " << shown << " are listed";
 }
 
-// Whether some power in e has an exponent that is a number but not a whole one and a base accepted by baseTest.
+// Whether some power in e has an exponent that is a number but not a whole one and a base accepted by
+// baseTest.
 template <typename BaseTest>
 bool hasFractionalPower(const MExpression& e, BaseTest baseTest)
 {
@@ -373,10 +379,11 @@ const OpenFault openFaults[] = {
                 });
      }},
     {"a fractional power of a product with a negative number turns illegal", "1/((-7/3(1/4x^2-1))^(-1.5))",
-     SIQUOTIENTOFSUMS, [](int, const MExpression& input, const MExpression& result) {
+     SIQUOTIENTOFSUMS,
+     [](int, const MExpression& input, const MExpression& result) {
          return !result.isValid() && hasFractionalPower(input, [](const MExpression& base, double) {
-                    return hasNegativeNumberFactor(base);
-                });
+             return hasNegativeNumberFactor(base);
+         });
      }},
 };
 
@@ -413,9 +420,9 @@ void checkModesKeepValues(unsigned seed, int count, int depth, bool wide = false
             MExpression result(input);
             result.simplifyExpression(mode, nullptr, 0);
             const std::string mismatch = valueMismatch(input, result, mode, wide ? 1e-5 : 1e-7);
-            if (mismatch.empty() ||
-                std::any_of(open.begin(), open.end(),
-                            [&](const OpenFault* fault) { return fault->fits(mode, input, result); }))
+            if (mismatch.empty() || std::any_of(open.begin(), open.end(), [&](const OpenFault* fault) {
+                    return fault->fits(mode, input, result);
+                }))
                 continue;
             failures.push_back({"seed " + std::to_string(seed) + " #" + std::to_string(n) + " mode " +
                                 std::to_string(mode) + ": " + inputText + "  ->  " + printed(result) + "  (" +
@@ -451,6 +458,7 @@ void checkFactoringRoundTrip(unsigned seed, int count, MakeFactor makeFactor)
 {
     RandomExpressionMaker maker(seed);
     std::vector<Failure> failures;
+    int sums = 0;
     for (int n = 0; n < count; ++n) {
         MExpression product = makeFactor(maker);
         const int factors = maker.pick(1, 3);
@@ -462,6 +470,7 @@ void checkFactoringRoundTrip(unsigned seed, int count, MakeFactor makeFactor)
         expanded.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
         MExpression factored(expanded);
         factored.simplifyExpression(SIQUOTIENTOFPRODUCTS, nullptr, 0);
+        sums += factored.getType() == ETSUM;
         MExpression again(factored);
         again.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
         const std::string label = "#" + std::to_string(n) + ": " + printed(expanded) + "  factored  " +
@@ -473,6 +482,9 @@ void checkFactoringRoundTrip(unsigned seed, int count, MakeFactor makeFactor)
                 {label + " (" + valueMismatch(expanded, factored, SIQUOTIENTOFPRODUCTS) + ")"});
     }
     reportFailures(failures);
+    // The round trip alone would also hold if factoring gave up; most of these products must come out as
+    // products.
+    EXPECT_LT(sums, count / 10) << "products left multiplied out by factoring";
 }
 
 } // namespace
@@ -484,7 +496,7 @@ TEST(MSimplifierPropertyTest, FactoringThenMultiplyingOutGivesTheExpandedForm)
 
 TEST(MSimplifierPropertyTest, FactoringWiderProductsGivesBackTheExpandedForm)
 {
-    checkFactoringRoundTrip(2718, 500, [](RandomExpressionMaker& maker) { return maker.wideFactor(); });
+    checkFactoringRoundTrip(2718, 1500, [](RandomExpressionMaker& maker) { return maker.wideFactor(); });
 }
 
 namespace {
@@ -553,7 +565,8 @@ TEST(MSimplifierPropertyTest, HostileTextEndsInEveryMode)
             if (mode == SIQUOTIENTOFSUMS && row.form600) {
                 EXPECT_EQ(printed(result), row.form600);
             }
-            if (row.impossible && std::find(std::begin(fullModes), std::end(fullModes), mode) != std::end(fullModes)) {
+            if (row.impossible &&
+                std::find(std::begin(fullModes), std::end(fullModes), mode) != std::end(fullModes)) {
                 EXPECT_FALSE(result.isValid()) << printed(result);
             }
         }

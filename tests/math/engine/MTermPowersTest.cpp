@@ -250,17 +250,25 @@ TEST(MTermPowers, Differentiate)
         const char* value;
         int mode;
         const char* expected;
+        int status;
     };
+    // The status says whether the new term still needs simplifying: only a vanished letter or mode 304's
+    // own simplification leave it simplified.
     const Row rows[] = {
-        {"power rule", "5xxx", 0, "15xx"},          {"first power", "5x", 0, "5"},
-        {"other letter is constant", "7y", 0, "0"}, {"keeps the other variables", "2xxy", 0, "4xy"},
-        {"power kept", "5xxx", 301, "15xxx"},       {"power set to one", "5xxx", 302, "15x"},
-        {"factor dropped", "5xxx", 303, "5xx"},     {"one too few", "5xxx", 304, "10xx"},
+        {"power rule", "5xxx", 0, "15xx", TSUNSIMPLIFIED},
+        {"first power", "5x", 0, "5", TSUNSIMPLIFIED},
+        {"other letter is constant", "7y", 0, "0", TSSIMPLIFIED},
+        {"keeps the other variables", "2xxy", 0, "4xy", TSUNSIMPLIFIED},
+        {"power kept", "5xxx", 301, "15xxx", TSUNSIMPLIFIED},
+        {"power set to one", "5xxx", 302, "15x", TSUNSIMPLIFIED},
+        {"factor dropped", "5xxx", 303, "5xx", TSUNSIMPLIFIED},
+        {"one too few", "5xxx", 304, "10xx", TSSIMPLIFIED},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MTerm t = term(row.value);
         t.differentiate('x', row.mode);
+        EXPECT_EQ(t.getStatus(), row.status);
         t.simplify(604);
         EXPECT_EQ(printed(t), row.expected);
     }

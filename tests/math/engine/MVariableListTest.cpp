@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <random>
 
 namespace {
@@ -185,6 +187,19 @@ TEST(MVariableList, Products)
     MVariableList self = list({var('x', 1), var('y', 1)});
     self *= self;
     EXPECT_EQ(describe(self), "x^2 y^2");
+}
+
+// Squaring a square 99 times passes any long: the power is held at the end of the range, never wrapped.
+TEST(MVariableList, PowersBeyondALongSaturate)
+{
+    const long huge = 4611686018427387904L; // 2^62
+    MVariableList single = list({var('x', huge)});
+    single *= list({var('x', huge)});
+    EXPECT_EQ(single.at(0).getPower(), LONG_MAX);
+    MVariableList merged = list({var('x', -huge), var('y', 1), var('x', -huge), var('x', -huge)});
+    merged.simplify(0);
+    EXPECT_EQ(merged.at(0).getPower(), LONG_MIN);
+    EXPECT_EQ(list({var('x', huge), var('y', huge)}).getDegree(0), INT_MAX);
 }
 
 TEST(MVariableList, LettersAndMembership)
