@@ -595,6 +595,9 @@ public:
     // Roots become powers with fraction exponents (only roots containing a variable when asked), and back.
     int changeAllRootsToPowersEx(int mode, MSimplificationOptions* options, int onlyWithVariables);
     int changeAllPowersToRootsEx();
+    // A radicand's factors, read with absolute values off (every base non-negative), agree in sign before an
+    // even root takes them out: (x - 4)^2 (-x + 4) becomes (-x + 4)^2 (-x + 4). Keeps the value.
+    void orientBasesForEvenRoot();
     // Factors of a product that share a base merge into one power: x^(1/2) x^2 x becomes x^(7/2).
     int combinePowersInAProduct(int mode, MSimplificationOptions* options);
     // Style 1 moves negative exponents across the fraction bar (positive exponents); style 2 moves the

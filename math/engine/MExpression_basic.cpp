@@ -345,14 +345,18 @@ int MExpression::checkForSpecialPowers()
     if (type != ETPOWER || children.count() < 2)
         return 0;
     const bool baseZero = isTermOfValue(children[0], g_TermNum_0);
+    double baseValue = 1;
+    // |0|^0 and sin(0)^0 hide 0^0; their bases are otherwise left to the rules that know them.
+    const bool hiddenZero = !baseZero && children[0] && !children[0]->hasAnyVars(0) &&
+                            children[0]->asDecimal(baseValue, 0, 0) && baseValue == 0;
     const bool baseOne = isTermOfValue(children[0], g_TermNum_1);
     const bool exponentZero = isTermOfValue(children[1], g_TermNum_0);
     const bool exponentOne = isTermOfValue(children[1], g_TermNum_1);
     double exponentValue = 0;
     // 0 to a negative power divides by zero.
-    const bool exponentNegative =
-        baseZero && children[1] && children[1]->asDecimal(exponentValue, 0, 0) && exponentValue < 0;
-    if (baseZero && (exponentZero || exponentNegative))
+    const bool exponentNegative = (baseZero || hiddenZero) && children[1] &&
+                                  children[1]->asDecimal(exponentValue, 0, 0) && exponentValue < 0;
+    if ((baseZero || hiddenZero) && (exponentZero || exponentNegative))
         destroyTree();
     else if (exponentZero || baseOne)
         becomeNumber(*this, 1);

@@ -111,7 +111,10 @@ bool MExpression::factorUsingIntegerPolynomial(int limit, MSimplificationOptions
     if (!rest.isValid() || !polynomialLetter(*this, letter))
         return false;
     CPtrList factors;
-    rest.factor(&factors, limit, options ? options->polynomialFactorMode : 1);
+    // The limit is there to keep the divisor searches short; large coefficients with few divisors do not
+    // make them long, so such a polynomial is searched in full.
+    const int coefficientLimit = rest.divisorSearchesWithin(limit) ? 0 : limit;
+    rest.factor(&factors, coefficientLimit, options ? options->polynomialFactorMode : 1);
     if (factors.isEmpty())
         return true;
     const int ascending = isSumOfTermsWithAscendingDegree() ? 1 : 0;

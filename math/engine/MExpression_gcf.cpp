@@ -41,6 +41,28 @@ bool isOpposite(const MExpression& x, const MExpression& y)
     return x == negation;
 }
 
+// 0, sin(0) or x - x: a quotient over such a factor has no value, however equal its numerator looks.
+bool isIdenticallyZero(const MExpression& e)
+{
+    MExpression copy(e);
+    copy.basicSimplify();
+    if (copy.type == ETTERM)
+        return copy.term == g_TermNum_0;
+    double value = 1;
+    return !copy.hasAnyVars(0) && copy.asDecimal(value, 0, 0) && value == 0;
+}
+
+bool hasZeroFactor(const MExpression& e)
+{
+    if (e.type != ETPRODUCT)
+        return isIdenticallyZero(e);
+    for (int i = 0; i < e.children.count(); ++i) {
+        if (e.children[i] && isIdenticallyZero(*e.children[i]))
+            return true;
+    }
+    return false;
+}
+
 int firstTermIndex(const MChildList& list)
 {
     for (int i = 0; i < list.count(); ++i) {
@@ -578,8 +600,19 @@ int MExpression::recombinePowersInAQuotient(int mode, int towardNumerator, MSimp
         if (children[i])
             children[i]->recombinePowersInAQuotient(mode, towardNumerator, nullptr);
     }
+    for (int i = 0; i < children.count(); ++i) {
+        if (children[i] && children[i]->type == ETILLEGAL) {
+            destroyTree();
+            return 1;
+        }
+    }
     if (type != ETQUOTIENT || children.count() != 2 || !children[0] || !children[1])
         return 0;
+    // Cancelling would turn 0/0 or sin(0)/sin(0) into 1.
+    if (hasZeroFactor(*children[1])) {
+        destroyTree();
+        return 1;
+    }
     MChildList numerator;
     MChildList denominator;
     extractFactorsFromQuotient(numerator, denominator);

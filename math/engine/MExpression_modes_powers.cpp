@@ -260,13 +260,104 @@ bool movePowersIntoNumerator(MExpression& node, int mode, MSimplificationOptions
     return moved;
 }
 
+// The base's negation, simplified.
+MExpression negated(const MExpression& base)
+{
+    MExpression negation = -base;
+    negation.simplify(nullptr);
+    return negation;
+}
+
+bool hasWholeExponent(const MExpression* factor, long& exponent)
+{
+    exponent = 1;
+    return !isPower(factor) || factor->children[1]->isInteger(exponent);
+}
+
+MExpression* baseOf(MExpression* factor)
+{
+    return isPower(factor) ? factor->children[0] : factor;
+}
+
+// root(n, (-2x)^2) is 2x, not -2x: a term base of an even power gives up its negative sign before the
+// exponents are merged.
+void dropSignUnderEvenPower(MExpression& radicand)
+{
+    long exponent = 0;
+    if (!isPower(&radicand) || !radicand.children[1]->isInteger(exponent) || exponent % 2 != 0)
+        return;
+    MExpression* base = radicand.children[0];
+    if (base->type != ETTERM || !base->term.getCoef().hasNegativeRealValue())
+        return;
+    base->term.changeSign();
+    base->status = ESUNSIMPLIFIED;
+    radicand.status = ESUNSIMPLIFIED;
+    radicand.sizeValid = 0;
+}
+
 } // namespace
+
+void MExpression::orientBasesForEvenRoot()
+{
+    if (type != ETPRODUCT)
+        return;
+    long exponent = 0;
+    bool changed = false;
+    // A sum base under an even power takes the sign of its negation under an odd one.
+    for (int i = 0; i < children.count(); ++i) {
+        MExpression* odd = children[i];
+        if (!odd || baseOf(odd)->type != ETSUM || !hasWholeExponent(odd, exponent) || exponent % 2 == 0)
+            continue;
+        const MExpression oddBase(*baseOf(odd));
+        const MExpression opposite = negated(oddBase);
+        for (int j = 0; j < children.count(); ++j) {
+            MExpression* even = children[j];
+            if (j != i && isPower(even) && hasWholeExponent(even, exponent) && exponent % 2 == 0 &&
+                *even->children[0] == opposite) {
+                *even->children[0] = oddBase;
+                even->status = ESUNSIMPLIFIED;
+                even->sizeValid = 0;
+                changed = true;
+            }
+        }
+    }
+    // A negative coefficient goes into a sum base under an odd power: -(x - 4)^3 is (-x + 4)^3.
+    MExpression* negative = nullptr;
+    MExpression* odd = nullptr;
+    for (int i = 0; i < children.count(); ++i) {
+        MExpression* factor = children[i];
+        if (!factor)
+            continue;
+        if (factor->type == ETTERM && factor->term.getCoef().hasNegativeRealValue())
+            negative = negative ? negative : factor;
+        else if (baseOf(factor)->type == ETSUM && hasWholeExponent(factor, exponent) && exponent % 2 != 0)
+            odd = odd ? odd : factor;
+    }
+    if (negative && odd) {
+        negative->term.changeSign();
+        negative->status = ESUNSIMPLIFIED;
+        *baseOf(odd) = negated(*baseOf(odd));
+        odd->status = ESUNSIMPLIFIED;
+        odd->sizeValid = 0;
+        changed = true;
+    }
+    if (!changed)
+        return;
+    status = ESUNSIMPLIFIED;
+    sizeValid = 0;
+    children.deleteUnitChildren();
+    checkForOnlyChild();
+}
 
 int MExpression::changeAllRootsToPowersEx(int mode, MSimplificationOptions* options, int onlyWithVariables)
 {
     int changed = 0;
-    if (type == ETROOT && (!onlyWithVariables || hasAnyVars(1)) && changeRootToPowerEx(mode, options))
-        changed = 1;
+    if (type == ETROOT && (!onlyWithVariables || hasAnyVars(1))) {
+        if (children.count() == 2 && children[1])
+            dropSignUnderEvenPower(*children[1]);
+        if (changeRootToPowerEx(mode, options))
+            changed = 1;
+    }
     for (int i = 0; i < children.count(); ++i) {
         if (children[i] && children[i]->changeAllRootsToPowersEx(mode, options, onlyWithVariables))
             changed = 1;

@@ -52,34 +52,29 @@ char mainLetter(const MExpression& sum)
     return letter;
 }
 
-// Lead and constant coefficients beyond this are refused by the rational-root search: the candidates
-// grow with their divisors, and each one costs an evaluation of the polynomial.
-constexpr long kRationalRootCoefficientLimit = 10000;
+// The rational-root search runs when its lead and constant have no more divisors together than two numbers
+// below this: each candidate costs an evaluation of the polynomial, so the divisor counts decide, not size.
+constexpr int kRationalRootCoefficientLimit = 10000;
 
-// The values the rational-root search takes from a coefficient: its positive divisors ascending, then
-// (when asked) their negatives; the single value 1 for a coefficient that is not a real integer. Imaginary
-// candidates are left out, since the factors are meant to be over the integers.
-bool rationalRootDivisors(MNumber coefficient, bool withNegatives, std::vector<long>& out)
+// The value the rational-root search takes its divisors from: a real integer coefficient, else 1 (the
+// single candidate value 1).
+long long rationalRootBase(MNumber coefficient)
 {
-    out.clear();
     long value = 0;
-    if (!coefficient.asLong(value) || value == 0) {
-        out.push_back(1);
-        return true;
-    }
-    if (value <= -kRationalRootCoefficientLimit || value >= kRationalRootCoefficientLimit)
-        return false;
-    long divisor = 1;
-    long partner = value < 0 ? -value : value;
-    do
-        out.push_back(divisor);
-    while (getNextFactors(divisor, partner));
+    return coefficient.asLong(value) && value != 0 ? value : 1;
+}
+
+// The values the rational-root search takes from a base: its positive divisors ascending, then (when asked)
+// their negatives. Imaginary candidates are left out, since the factors are meant to be over the integers.
+std::vector<long> rationalRootDivisors(long long base, bool withNegatives)
+{
+    const std::vector<long long> positives = positiveDivisors(base);
+    std::vector<long> out(positives.begin(), positives.end());
     if (withNegatives) {
-        const size_t positives = out.size();
-        for (size_t i = 0; i < positives; ++i)
-            out.push_back(-out[i]);
+        for (long long divisor : positives)
+            out.push_back(static_cast<long>(-divisor));
     }
-    return true;
+    return out;
 }
 
 } // namespace
@@ -252,13 +247,14 @@ bool MExpression::factorByRationalRoots(int degree, MSimplificationOptions* opti
     const int count = reduced.children.count();
     if (count < 2 || reduced.children[0]->type != ETTERM || reduced.children[count - 1]->type != ETTERM)
         return false;
-    std::vector<long> leadDivisors;
-    std::vector<long> constantDivisors;
+    const long long lead = rationalRootBase(reduced.children[0]->term.getCoef());
+    const long long constant = rationalRootBase(reduced.children[count - 1]->term.getCoef());
+    if (!rationalRootSearchIsShort(lead, constant, kRationalRootCoefficientLimit))
+        return false;
     // Denominators stay positive: a negative one, or one sharing a divisor with the numerator, repeats a
     // candidate already tried, whose roots are all divided out by then.
-    if (!rationalRootDivisors(reduced.children[0]->term.getCoef(), false, leadDivisors) ||
-        !rationalRootDivisors(reduced.children[count - 1]->term.getCoef(), true, constantDivisors))
-        return false;
+    const std::vector<long> leadDivisors = rationalRootDivisors(lead, false);
+    const std::vector<long> constantDivisors = rationalRootDivisors(constant, true);
 
     MExpression accumulated(1);
     bool found = false;

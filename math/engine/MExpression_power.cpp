@@ -3,6 +3,8 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int factoringContext = 800;
@@ -38,6 +40,34 @@ void negate(MExpression& e)
     } else {
         e *= g_ExpNum_Neg_1;
     }
+}
+
+// A number exponent whose lowest-terms denominator is even (a decimal without such a fraction counts too):
+// raising a^(2k) to it keeps the sign of a only through |a|, as (x^2)^(1/2) is |x|, not x.
+bool hasEvenDenominator(const MExpression& exponent)
+{
+    long whole = 0;
+    double value = 0;
+    if (exponent.isInteger(whole) || !exponent.asDecimal(value, 0, 0))
+        return false;
+    long numerator = 0;
+    long denominator = 0;
+    return !decimalToFraction(value, numerator, denominator) || denominator % 2 == 0;
+}
+
+// A power of even numerator (x^2, x^(2/3)) is never negative.
+bool isEvenNumberPower(const MExpression& exponent)
+{
+    double value = 0;
+    long numerator = 0;
+    long denominator = 0;
+    return exponent.asDecimal(value, 0, 0) && decimalToFraction(value, numerator, denominator) &&
+           numerator % 2 == 0;
+}
+
+bool keepsAbsOnEvenRoots(const MSimplificationOptions* options)
+{
+    return !options || options->absOnEvenRoots;
 }
 
 // A number raised to a numeric exponent that has no real value ((-6)^1.5) would make the distributed form
@@ -112,7 +142,16 @@ int MExpression::simplifyExponent(MSimplificationOptions* options)
 
 int MExpression::checkForDoubleExponent(MSimplificationOptions* options)
 {
+    const bool needsAbs = type == ETPOWER && children.count() == 2 && children[0] && children[1] &&
+                          children[0]->type == ETPOWER && children[0]->children.count() == 2 &&
+                          children[0]->children[0] && children[0]->children[1] &&
+                          keepsAbsOnEvenRoots(options) && isEvenNumberPower(*children[0]->children[1]) &&
+                          hasEvenDenominator(*children[1]) && !children[0]->children[0]->isNonNegative();
     MExpression* product = mergeDoubleExponent(*this);
+    if (product && needsAbs && children[0]->type != ETABS) {
+        MExpression* base = children.replace(0, nullptr);
+        children.replace(0, new MExpression(ETABS, base));
+    }
     if (!product)
         return 0;
     product->simplify(options);
@@ -176,6 +215,9 @@ int MExpression::checkForEvenPowerOfAbs()
     if (type != ETPOWER || children.count() != 2 || !children[0] || children[0]->type != ETABS ||
         children[0]->children.count() != 1 || !integerValue(children[1], n) || n <= 0 || n % 2 != 0)
         return 0;
+    // |z|^2 equals z^2 only for real z: |i|^2 is 1, i^2 is -1.
+    if (!children[0]->children[0] || children[0]->children[0]->isImaginary())
+        return 0;
     children[0]->becomeChild(0);
     status = ESUNSIMPLIFIED;
     sizeValid = 0;
@@ -198,9 +240,24 @@ int MExpression::checkForLogAsExponent()
     return 1;
 }
 
+namespace {
+
+// (-1)^(k/2) for an odd k: kept as a power it is never taken for the imaginary unit, and quotients over it
+// cancel their common factor and rationalise back and forth without end.
+bool isImaginaryUnitPower(const MExpression& node)
+{
+    double exponent = 0;
+    return node.type == ETPOWER && node.children.count() == 2 &&
+           isTermLeaf(node.children[0], g_TermNum_Neg_1) && node.children[1] &&
+           node.children[1]->asDecimal(exponent, 0, 0) && std::fabs(exponent) < 1e9 &&
+           std::fabs(std::fmod(2 * exponent, 2.0)) == 1.0;
+}
+
+} // namespace
+
 int MExpression::changePowerToRoot(int context, MSimplificationOptions* options)
 {
-    if (options && !options->powersToRoots)
+    if (options && !options->powersToRoots && !isImaginaryUnitPower(*this))
         return 1;
     changeFractionsToDivision();
     if (type != ETPOWER || children.count() != 2 || !children[0] || !children[1])
@@ -247,6 +304,11 @@ int MExpression::applyExponentToQuotient(int context, MSimplificationOptions* op
         children[0]->type != ETQUOTIENT || children[0]->children.count() != 2 || !children[0]->children[0] ||
         !children[0]->children[1])
         return 0;
+    for (int i = 0; i < 2; ++i) {
+        const MExpression* part = children[0]->children[i];
+        if (part->isNumber(1, 1) && !distributesToAValue(*part, *children[1]))
+            return 0;
+    }
     MExpression* quotient = children.replace(0, nullptr);
     MExpression* exponent = children.replace(1, nullptr);
     if (isNegativeExponent(exponent)) {
@@ -280,10 +342,21 @@ int MExpression::applyExponentToProduct(int context, MSimplificationOptions* opt
         if (factor && factor->isNumber(1, 1) && !distributesToAValue(*factor, *exponent))
             return 0;
     }
+    // A product of two factors of unknown sign can be positive while both are negative, so with such an
+    // exponent each of them goes in as |f|: ((x+1)(x+1))^(1/2) is |x + 1|, not x + 1.
+    int unknownSigns = 0;
+    for (int i = 0; i < base->children.count(); ++i) {
+        if (base->children[i] && !base->children[i]->isNonNegative())
+            ++unknownSigns;
+    }
+    const bool absOfFactors =
+        unknownSigns > 1 && keepsAbsOnEvenRoots(options) && hasEvenDenominator(*exponent);
     for (int i = 0; i < base->children.count(); ++i) {
         MExpression* factor = base->children[i];
         if (!factor)
             continue;
+        if (absOfFactors && !factor->isNonNegative())
+            factor = new MExpression(ETABS, factor);
         base->children.replace(i, new MExpression(ETPOWER, factor, new MExpression(*exponent)));
     }
     base->status = ESUNSIMPLIFIED;
@@ -304,7 +377,8 @@ int MExpression::applyExponentToTerm(int context, MSimplificationOptions* option
         return 0;
     if (!distributesToAValue(MExpression(MTerm(base.getCoef())), *children[1]))
         return 0;
-    MExpression result = base.distributeExponent(*children[1]);
+    MExpression result = base.distributeExponent(*children[1], keepsAbsOnEvenRoots(options) &&
+                                                                   hasEvenDenominator(*children[1]));
     becomeExpression(&result);
     status = ESUNSIMPLIFIED;
     finishRewrite(context, options, 0);

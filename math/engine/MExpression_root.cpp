@@ -91,6 +91,13 @@ int MExpression::reduceRoot(int context, MSimplificationOptions* options)
         destroyTree();
         return 1;
     }
+    // Without absolute values each base taken out counts as non-negative, so the factors' signs must agree.
+    MExpression oriented;
+    if (options && !options->absOnEvenRoots && n % 2 == 0) {
+        oriented = *radicand;
+        oriented.orientBasesForEvenRoot();
+        radicand = &oriented;
+    }
     const int index = static_cast<int>(n);
     MExpression outside(1L);
     MExpression inside(1L);

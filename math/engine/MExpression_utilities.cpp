@@ -212,10 +212,17 @@ bool MExpression::getConjugate(MExpression& out, MSimplificationOptions* options
             return false;
         MExpression conjugate(s);
         if (index != 2) {
-            // The radicand to the power k - 1 completes any k-th root; the minimal factor of a term
-            // radicand needs the term's own completion, which the term class does not offer yet.
-            MExpression* radicand = conjugate.children.replace(1, nullptr);
-            conjugate.children.replace(1, new MExpression(ETPOWER, radicand, new MExpression(index - 1)));
+            const MExpression* radicand = s.children[1];
+            MExpression completion = radicand->type == ETTERM
+                                         ? radicand->term.computeFalseConjugate(static_cast<int>(index))
+                                         : MExpression(*radicand) ^ MExpression(index - 1);
+            if (completion.type == ETROOT) {
+                // A term that has no whole completion comes back as the completing root itself; put under
+                // the root again it would not rationalise.
+                conjugate = std::move(completion);
+            } else {
+                delete conjugate.children.replace(1, new MExpression(std::move(completion)));
+            }
         }
         conjugate.status = ESUNSIMPLIFIED;
         out = std::move(conjugate);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class CPtrList;
 class CString;
 class MExpression;
@@ -12,6 +14,13 @@ bool willOverflowLong(long long& v);
 // An upper bound of the number of positive divisors of n (the divisor count of the last record holder not
 // above |n|, odd record holders for odd n); 2016 even and 720 odd above the tables.
 int numPositiveFactorsUpperBound(long long n);
+// The positive divisors of |n| ascending, built from its prime powers (1, 0 for n = 0); never more than
+// numPositiveFactorsUpperBound(n), keeping the smallest and their co-divisors when there are more. Trial
+// division is capped: a part without a prime below 2^20 is taken as one prime.
+std::vector<long long> positiveDivisors(long long n);
+// Whether a rational-root search over the divisors of lead and constant is no longer than one over two
+// numbers below maxCoef can be: it costs their divisor counts, not the size of the numbers.
+bool rationalRootSearchIsShort(long long lead, long long constant, int maxCoef);
 
 // A polynomial in one unnamed variable with 64-bit integer coefficients, element k being the coefficient
 // of x^k. The empty polynomial (no array, degree -1) stands for no polynomial at all; the zero polynomial
@@ -94,6 +103,9 @@ public:
     // maxCoef > 0 stops after the common factor when a coefficient reaches +-maxCoef; allowMiddleTerm 0
     // restricts the quadratic factors of the interpolation to those without an x term.
     bool factor(CPtrList* list, int maxCoef, int allowMiddleTerm);
+    // Whether factor() may search without the limit maxCoef: every coefficient is within it, or after the
+    // common factor the rational-root search over the leading and constant coefficients is short.
+    bool divisorSearchesWithin(int maxCoef) const;
     bool extractCommonFactor(CPtrList* list);
     bool factorByQuadraticForm(CPtrList* list, int maxCoef, int allowMiddleTerm);
     bool factorByRationalRoots(CPtrList* list);

@@ -47,37 +47,47 @@ int recordDivisors(const long long (&records)[N], const int (&divisors)[N], unsi
     return count;
 }
 
-// Trial division stops here, so that a huge coefficient costs at most this many steps; above 2^40 the
-// divisors whose co-divisor is also beyond it are then left out of the search.
+// Trial division stops here, so that a huge coefficient costs at most this many steps; what is left then
+// has no prime below the limit and is taken as one prime, so the divisors of such a part are left out.
 constexpr unsigned long long kTrialDivisionLimit = 1ULL << 20;
 // Caps on the candidates one search visits: a hostile input ends the search early instead of hanging.
 constexpr long kRationalRootCandidateLimit = 2000000;
 constexpr long kInterpolationTripleLimit = 20000000;
 
-// The positive divisors of |n| ascending; 1, 0 for n = 0; never more than numPositiveFactorsUpperBound(n).
-std::vector<long long> positiveDivisors(long long n)
+struct PrimePower
 {
-    if (n == 0)
-        return {1, 0};
-    const unsigned long long m = vn::checked::magnitude(n);
-    const std::size_t capacity = static_cast<std::size_t>(numPositiveFactorsUpperBound(n));
-    std::vector<long long> small;
-    std::vector<long long> large;
-    small.reserve(capacity);
-    large.reserve(capacity);
-    for (unsigned long long d = 1; d <= kTrialDivisionLimit && d * d <= m; ++d) {
+    unsigned long long prime;
+    int exponent;
+};
+
+// The prime powers of m found by trial division, and in rest what is left (1 when m is fully factored).
+std::vector<PrimePower> primePowers(unsigned long long m, unsigned long long& rest)
+{
+    std::vector<PrimePower> powers;
+    for (unsigned long long d = 2; d <= kTrialDivisionLimit && d * d <= m; d += d == 2 ? 1 : 2) {
         if (m % d != 0)
             continue;
-        const unsigned long long coDivisor = m / d;
-        const bool paired = coDivisor != d && coDivisor <= static_cast<unsigned long long>(LLONG_MAX);
-        if (small.size() + large.size() + (paired ? 2 : 1) > capacity)
-            break;
-        small.push_back(static_cast<long long>(d));
-        if (paired)
-            large.push_back(static_cast<long long>(coDivisor));
+        int exponent = 0;
+        while (m % d == 0) {
+            m /= d;
+            ++exponent;
+        }
+        powers.push_back({d, exponent});
     }
-    small.insert(small.end(), large.rbegin(), large.rend());
-    return small;
+    rest = m;
+    return powers;
+}
+
+// The number of positive divisors of |n| that the searches visit (2 for n = 0, whose list is 1, 0).
+long long countSearchedDivisors(long long n)
+{
+    if (n == 0)
+        return 2;
+    unsigned long long rest = 1;
+    long long count = 1;
+    for (const PrimePower& power : primePowers(vn::checked::magnitude(n), rest))
+        count *= power.exponent + 1;
+    return rest > 1 ? 2 * count : count;
 }
 
 // The positive divisors followed by their negatives in the same order.
@@ -107,9 +117,65 @@ int numPositiveFactorsUpperBound(long long n)
     return m > 4583103525ULL ? 720 : recordDivisors(kOddRecords, kOddRecordDivisors, m);
 }
 
+std::vector<long long> positiveDivisors(long long n)
+{
+    if (n == 0)
+        return {1, 0};
+    const unsigned long long m = vn::checked::magnitude(n);
+    unsigned long long rest = 1;
+    std::vector<unsigned long long> all{1};
+    for (const PrimePower& power : primePowers(m, rest)) {
+        const std::size_t count = all.size();
+        unsigned long long factor = 1;
+        for (int k = 0; k < power.exponent; ++k) {
+            factor *= power.prime;
+            for (std::size_t i = 0; i < count; ++i)
+                all.push_back(all[i] * factor);
+        }
+    }
+    if (rest > 1) {
+        const std::size_t count = all.size();
+        for (std::size_t i = 0; i < count; ++i)
+            all.push_back(all[i] * rest);
+    }
+    std::sort(all.begin(), all.end());
+    // |LLONG_MIN| itself is no long long.
+    if (all.back() > static_cast<unsigned long long>(LLONG_MAX))
+        all.pop_back();
+    const std::size_t capacity = static_cast<std::size_t>(numPositiveFactorsUpperBound(n));
+    if (all.size() > capacity) {
+        const std::size_t half = capacity / 2;
+        all.erase(all.begin() + static_cast<std::ptrdiff_t>(half),
+                  all.end() - static_cast<std::ptrdiff_t>(half));
+    }
+    return std::vector<long long>(all.begin(), all.end());
+}
+
+bool rationalRootSearchIsShort(long long lead, long long constant, int maxCoef)
+{
+    // The most divisors a number below maxCoef has: a highly composite number, which is even.
+    const long long most = numPositiveFactorsUpperBound(maxCoef > 1 ? 2LL * ((maxCoef - 1) / 2) : 0);
+    return countSearchedDivisors(lead) * countSearchedDivisors(constant) <= most * most;
+}
+
 bool MIntegerPolynomial::coefficientBeyondLimit(int maxCoef) const
 {
     return maxCoef > 0 && !coefAllLessThan(maxCoef);
+}
+
+bool MIntegerPolynomial::divisorSearchesWithin(int maxCoef) const
+{
+    if (!isValid())
+        return false;
+    if (!coefficientBeyondLimit(maxCoef))
+        return true;
+    MIntegerPolynomial rest(*this);
+    CPtrList common;
+    rest.extractCommonFactor(&common);
+    deleteFactors(common);
+    // The values at -1 and 1 are not measured: within the limit they already reach the triple cap of the
+    // quadratic factors, which bounds that search for every polynomial alike.
+    return rest.m_degree < 2 || rationalRootSearchIsShort(rest.leadingCoefficient(), rest[0], maxCoef);
 }
 
 bool MIntegerPolynomial::factor(CPtrList* list, int maxCoef, int allowMiddleTerm)

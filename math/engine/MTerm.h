@@ -131,7 +131,8 @@ public:
     bool getRoot(int n, MTerm& out) const;
     bool isPowerOf(const MTerm& base, MExpression& exponent) const;
     MExpression computeFalseConjugate(int n) const;
-    MExpression distributeExponent(const MExpression& e) const;
+    // With absOfEvenPowers, x^(2k) raised to e gives |x|^(2k e) (for an e whose root of x^(2k) is |x|^k).
+    MExpression distributeExponent(const MExpression& e, bool absOfEvenPowers = false) const;
     MExpression getPrimePowerFactorization(int useExponents) const;
     // How many times base divides value; value is divided by that power of base in place.
     static int doTermLog(MTerm& value, MTerm base);

@@ -203,7 +203,7 @@ MExpression MTerm::computeFalseConjugate(int n) const
     return MExpression(result);
 }
 
-MExpression MTerm::distributeExponent(const MExpression& e) const
+MExpression MTerm::distributeExponent(const MExpression& e, bool absOfEvenPowers) const
 {
     MExpression result(1);
     MNumber real(coef);
@@ -214,7 +214,10 @@ MExpression MTerm::distributeExponent(const MExpression& e) const
         result = result * (MExpression("i") ^ e);
     for (int j = 0; j < vars.count(); ++j) {
         const MVar& v = vars.at(j);
-        result *= MExpression(MTerm(withPower(v, 1))) ^ (MExpression(v.getPower()) * e);
+        MExpression base(MTerm(withPower(v, 1)));
+        if (absOfEvenPowers && v.getPower() % 2 == 0)
+            base = MExpression(ETABS, new MExpression(std::move(base)));
+        result *= base ^ (MExpression(v.getPower()) * e);
     }
     return result;
 }

@@ -56,6 +56,14 @@ TEST(MExpressionFactor, SumsBecomeProductsOfIntegerFactors)
         {"quadratic factors by interpolation", "x^4+4", "product(sum(xx,2x,2),sum(xx,-2x,2))"},
         {"a polynomial in pi stays in pi", "pi^2-pi", "product(PI,sum(PI,-1))"},
         {"a polynomial in e stays in e", "2e+4", "product(2,sum(e,2))"},
+        // Coefficients beyond 10000 whose divisor searches are short are searched in full.
+        {"constant beyond the bound with few divisors",
+         "8x^9+12x^8-90x^7+209x^6+576x^5-4320x^4-3792x^3+6912x^2-51840x-100800",
+         "product(sum(2x,-7),sum(2x,5),sum(2x,5),sum(xxxxxx,48xxx,576))"},
+        {"middle coefficient beyond the bound", "-27x^9+54x^8-36x^7+8x^6+6912x^3-13824x^2+9216x-2048",
+         "product(sum(3x,-2),sum(3x,-2),sum(3x,-2),sum(-xxxxxx,256))"},
+        {"prime lead and constant near the running range", "46337x^3-x^2+2147117569x-46337",
+         "product(sum(46337x,-1),sum(xx,46337))"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -79,6 +87,32 @@ TEST(MExpressionFactor, SubscriptedLetterKeepsItsSubscript)
     ASSERT_EQ(letter->getType(), ETTERM);
     ASSERT_EQ(letter->term.getVariables().count(), 1);
     EXPECT_NE(letter->term.getVariables().at(0).getSubscript(), nullptr);
+}
+
+// Multiplied-out products whose coefficients pass 10000 but whose lead and constant have few divisors come
+// back as products in mode SIQUOTIENTOFPRODUCTS, repeated factors as powers.
+TEST(MExpressionFactor, QuotientOfProductsModeFactorsLargeCoefficients)
+{
+    struct Row
+    {
+        const char* product;
+        const char* shape;
+    };
+    const Row rows[] = {
+        {"(x^3+24)^2*(2x+5)^2*(2x-7)", "product(sum(2x,-7),power(sum(2x,5),2),sum(xxxxxx,48xxx,576))"},
+        {"(-3x+2)^3*(x^3+16)*(x^3-16)", "product(power(sum(3x,-2),3),sum(-xxxxxx,256))"},
+        {"(x+1)^17", "power(sum(x,1),17)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.product);
+        MExpression expanded(row.product);
+        expanded.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+        ASSERT_EQ(expanded.getType(), ETSUM) << printed(expanded);
+        MExpression result(expanded);
+        result.simplifyExpression(SIQUOTIENTOFPRODUCTS, nullptr, 0);
+        EXPECT_EQ(shape(result), row.shape);
+        EXPECT_TRUE(sameValues(expanded, result));
+    }
 }
 
 TEST(MExpressionFactor, PrimeSumsKeepTheirShape)
@@ -107,6 +141,8 @@ TEST(MExpressionFactor, IntegerPolynomialPathDecidesAlone)
         {"a function", "x+sin(x)", false, ETSUM},
         {"decimal coefficient", "0.5x+1", false, ETSUM},
         {"a single term is not a sum of two", "4x^2", false, ETTERM},
+        {"few divisors beyond the bound split", "6x^2+11999x-2000", true, ETPRODUCT},
+        {"lead and constant with many divisors: searches skipped", "27720x^2+768398401x+27720", true, ETSUM},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -187,7 +223,11 @@ TEST(MExpressionFactor, HostileInputEndsAndKeepsTheValue)
     for (int i = 0; i < 30; ++i)
         nested = "2x+2*(" + nested + ")";
     for (const std::string& text : {std::string("123456789x^2+987654321x+1"), std::string("10007x^3-20014x"),
-                                    std::string("99991x^4+1"), std::string("x^60-1"), nested}) {
+                                    std::string("99991x^4+1"), std::string("x^60-1"),
+                                    std::string("46337x^3-x^2+2147117569x-46337"),
+                                    std::string("1073741824x^40+2147483646x^20-1073741823"),
+                                    std::string("735134400x^100-x+735134400"),
+                                    std::string("x^3+367567199x+735134400"), nested}) {
         SCOPED_TRACE(text);
         const MExpression after = factored(text.c_str());
         EXPECT_NE(after.getType(), ETILLEGAL);

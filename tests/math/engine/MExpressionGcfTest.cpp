@@ -219,6 +219,28 @@ TEST(MExpressionGcf, RecombineOppositeBasesCountsSigns)
     }
 }
 
+TEST(MExpressionGcf, RecombiningNeverCancelsAZeroDenominator)
+{
+    const MExpression sinZero = fn(ETSIN, MExpression(0L));
+    const MExpression inputs[] = {
+        fn(ETQUOTIENT, MExpression(0L), MExpression(0L)),
+        fn(ETQUOTIENT, typed("x-x"), typed("x-x")),
+        fn(ETQUOTIENT, fn(ETPRODUCT, sinZero, term("y")), sinZero),
+        fn(ETQUOTIENT, fn(ETPOWER, typed("x-x"), MExpression(3L)),
+           fn(ETPOWER, typed("x-x"), MExpression(2L))),
+        fn(ETSUM, term("x"), fn(ETQUOTIENT, sinZero, sinZero)),
+    };
+    for (const MExpression& input : inputs) {
+        SCOPED_TRACE(printed(input));
+        MExpression e(input);
+        EXPECT_EQ(e.recombinePowersInAQuotient(600, 1, nullptr), 1);
+        EXPECT_FALSE(e.isValid()) << shape(e);
+    }
+    MExpression nonZero = fn(ETQUOTIENT, typed("x+1"), typed("x+1"));
+    EXPECT_EQ(nonZero.recombinePowersInAQuotient(600, 1, nullptr), 1);
+    EXPECT_EQ(shape(nonZero), "1");
+}
+
 TEST(MExpressionGcf, QuotientsOfSumsBecomeSums)
 {
     using Split = std::function<int(MExpression&)>;

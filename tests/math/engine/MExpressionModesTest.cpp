@@ -5,6 +5,7 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -437,6 +438,56 @@ TEST(MExpressionModesTest, ExponentModesLeaveTheTreeUnsimplified)
     EXPECT_EQ(positive.type, ETQUOTIENT) << shape(positive);
     const MExpression inNumerator = afterMode(MExpression("y") / power(x(), number(2)), 642);
     EXPECT_EQ(inNumerator.type, ETPRODUCT) << shape(inNumerator);
+}
+
+// The modes that read bases as non-negative still keep the value wherever x is positive and the input is
+// defined: a root taken out of a power of a sum keeps the sum's sign, a negative term base loses its sign.
+TEST(MExpressionModesTest, NonNegativeBaseModesKeepValuesAtPositivePoints)
+{
+    const char* const inputs[] = {"(-x^2+4x)^(-3/2)", "(7/4(-3x+4))^(3/2)", "sqrt(x^3(x-4)^2(-x+4))",
+                                  "sqrt(-(x-4)^3)",   "sqrt(-x^3(x-4)^3)",  "sqrt((-2x)^2)"};
+    for (const char* typed : inputs) {
+        for (int mode : {641, 642, 643, 644, 646, 647, 670, 671, 672}) {
+            SCOPED_TRACE(std::string(typed) + " in mode " + std::to_string(mode));
+            const MExpression input(typed);
+            const MExpression result = afterMode(input, mode);
+            for (double at : {0.37, 1.3, 3.5}) {
+                double a = 0;
+                double b = 0;
+                if (!input.asDecimal(a, 'x', at))
+                    continue;
+                ASSERT_TRUE(result.asDecimal(b, 'x', at)) << shape(result);
+                EXPECT_NEAR(a, b, 1e-9 * (1 + std::fabs(a))) << "at x = " << at << ": " << shape(result);
+            }
+        }
+    }
+    EXPECT_EQ(shape(afterMode(MExpression("sqrt((-2x)^2)"), SICALCULUS_BASIC)), "2x");
+    EXPECT_EQ(shape(afterMode(MExpression("sqrt((-2x)^2)"), SIPOSITIVEEXPONENTS)), "2x");
+}
+
+TEST(MExpressionModesTest, EvenRootFactorsAgreeInSign)
+{
+    const std::vector<ShapeRow> rows = {
+        {"an even power takes the sign of its odd opposite", MExpression("x^3 (x-4)^2 (-x+4)"),
+         "product(power(x,3),power(sum(-x,4),2),sum(-x,4))"},
+        {"a negative number goes into an odd power", MExpression("-(x-4)^3"), "power(sum(-x,4),3)"},
+        {"two even powers are left alone", MExpression("(x-4)^2 (-x+4)^2"),
+         "product(power(sum(x,-4),2),power(sum(-x,4),2))"},
+        {"a sum alone is left alone", MExpression("x-4"), "sum(x,-4)"},
+    };
+    expectShapes(rows, [](MExpression& e) { e.orientBasesForEvenRoot(); });
+}
+
+TEST(MExpressionModesTest, ImpossibleMaterialIsIllegalInTheFullModes)
+{
+    const char* const inputs[] = {"0/0", "(x-x)/(x-x)", "sin(0)/sin(0)", "abs(0)^0"};
+    for (const char* typed : inputs) {
+        for (int mode : {600, 601, 603, 604, 607, 641, 642, 643, 644, 646, 647, 670, 671, 672}) {
+            SCOPED_TRACE(std::string(typed) + " in mode " + std::to_string(mode));
+            EXPECT_FALSE(afterMode(MExpression(typed), mode).isValid());
+        }
+    }
+    EXPECT_FALSE(afterMode(MExpression("abs(0)^0"), SIBASICSIMPLIFY).isValid());
 }
 
 TEST(MExpressionModesTest, TrigonometricUnitsAreCarriedToNewNodes)

@@ -410,8 +410,10 @@ TEST(MExpressionPatterns, RationalRootsPreconditions)
     const Row rows[] = {
         {"degree below 4", "x^3 - 1", 3},
         {"two variables", "x^4 - y^4", 4},
-        {"lead beyond the search bound", "10007x^4 - 1", 4},
-        {"constant beyond the search bound", "x^4 + 1/2*x - 10007", 4},
+        // The bound counts divisors, not size: 27720 and 55440 have 96 and 120, more than two numbers
+        // below 10000 can have together (64 each).
+        {"lead and constant with many divisors", "27720x^4 + 1/2*x - 55440", 4},
+        {"lead with 1344 divisors, constant with 4", "735134400x^4 - 1/2*x + 6", 4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -437,6 +439,8 @@ TEST(MExpressionPatterns, RationalRoots)
         {"fraction coefficients, roots 1 and -1", "x^4 + 1/2*x^3 - 1/2*x - 1", true},
         {"rational root 1/2", "2x^4 - x^3 + 2x - 1", true},
         {"no rational root", "x^4 + 1/2*x + 3", false},
+        {"prime lead beyond 10000: few candidates, none a root", "10007x^4 - 1", false},
+        {"prime lead beyond 10000, root 1", "10007x^4 - 10007x^3 + 1/2*x - 1/2", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -260,6 +260,11 @@ TEST(MExpressionPowerRewrite, WriteWithoutRadicals)
         {"sqrt(x)", "power(x,quotient(1,2))"},
         {"root(3, x^2)", "power(x,quotient(2,3))"},
         {"sqrt(x)/x", "quotient(power(x,quotient(1,2)),x)"},
+        // The square root of -1 turns into i; kept as (-1)^(1/2), the quotient rules cancelled and
+        // rationalised it back and forth until the depth budget made the whole illegal.
+        {"1/(sqrt(-1)*(x^(1/2)*(x^3+x))+x^2)",
+         "quotient(1,sum(product(i,power(x,quotient(7,2))),product(i,power(x,quotient(3,2))),xx))"},
+        {"(-1)^(3/2)*x^(1/2)", "product(i,power(x,quotient(1,2)))"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);

@@ -334,6 +334,60 @@ TEST(MExpressionPower, SimplifyKeepsTheValue)
     }
 }
 
+// Fractional powers of even powers, of products with a negative number and of absolute values of
+// imaginary numbers keep their value at negative x as well, and stay legal where they are defined.
+TEST(MExpressionPower, FractionalPowersKeepTheValueForNegativeBases)
+{
+    struct Row
+    {
+        const char* typed;
+        int mode;
+        const char* shape;
+    };
+    const Row rows[] = {
+        {"x^(-2/3)", 607, "quotient(power(x,quotient(1,3)),x)"},
+        {"1/x^(2/3)", 607, "quotient(power(x,quotient(1,3)),x)"},
+        {"x^(-3/4)+4x", 607, "quotient(sum(4xx,power(x,quotient(1,4))),x)"},
+        {"(-2x)^1.5", 607, "power(-2x,1.5)"},
+        {"(-2x)^(-0.5)", 607, "quotient(1,power(-2x,0.5))"},
+        {"(4x-x^2)^(-3/2)", 607,
+         "quotient(1,product(power(abs(x),quotient(3,2)),power(abs(sum(4,-x)),quotient(3,2))))"},
+        {"(x^2)^(1/2)", 607, "abs(x)"},
+        {"(x^2)^(3/2)", 607, "power(abs(x),3)"},
+        {"(x^2)^1.5", 607, "power(abs(x),3)"},
+        {"(x^2)^(1/3)", 607, "power(x,quotient(2,3))"},
+        {"(x^4)^(1/2)", 607, "xx"},
+        {"((x+1)^2)^(-1/2)", 607, "quotient(1,abs(sum(x,1)))"},
+        {"1/((x+1)^2)^(1/2)", 607, "quotient(1,abs(sum(x,1)))"},
+        {"((x+1)^2)^(1/2)", 600, "abs(sum(x,1))"},
+        {"1/((-7/3(1/4x^2-1))^(-1.5))", 600, "quotient(1,power(quotient(-12,sum(-28,7xx)),1.5))"},
+        {"1/((-7/3(1/4x^2-1))^(-1.5))", 603, "quotient(1,power(quotient(-12,sum(-28,7xx)),1.5))"},
+        {"1/((-7/3(1/4x^2-1))^(-1.5))", 604, "quotient(1,power(quotient(-12,sum(-28,7xx)),1.5))"},
+        {"1/((-7/3(1/4x^2-1))^(-1.5))", 607,
+         "quotient(product(18.5202591775,power(abs(sum(2,-x)),1.5),power(abs(sum(2,x)),1.5)),41.5692193817)"},
+        {"1/((-2(1/4x^2-1))^(-1.5))", 600, "quotient(1,power(quotient(-2,sum(-4,xx)),1.5))"},
+        {"abs(x)^2", 600, "xx"},
+        {"abs(i)^2", 600, "power(abs(i),2)"},
+        {"abs(2i)^2", 600, "power(abs(2i),2)"},
+        {"abs(x*i)^2", 600, "power(abs(ix),2)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.typed) + " in mode " + std::to_string(row.mode));
+        const MExpression original(row.typed);
+        MExpression e(original);
+        e.simplifyExpression(row.mode, nullptr, 0);
+        EXPECT_EQ(shape(e), row.shape);
+        for (double x : {-2.83, -1.37, -0.61, 0.37, 1.73, 3.17}) {
+            double before = 0;
+            double after = 0;
+            if (!original.asDecimal(before, 'x', x))
+                continue;
+            ASSERT_TRUE(e.asDecimal(after, 'x', x)) << "at " << x << ": " << shape(e);
+            EXPECT_NEAR(before, after, 1e-9 * (1 + std::fabs(before))) << "at " << x;
+        }
+    }
+}
+
 } // namespace
 
 namespace {

@@ -254,7 +254,8 @@ TEST(MExpressionQuotient, RationalizingEndsOnRootsOfNegativeIndex)
 // into a perfect power: the quotient stays as it was instead of becoming illegal.
 TEST(MExpressionQuotient, DenominatorThatStaysIrrationalLeavesTheQuotient)
 {
-    MExpression rule("1/root(18,x+1)");
+    // Powers of x + 1 factor back; those of 2x + 3 leave the integer polynomials' range and do not.
+    MExpression rule("1/root(18,2x+3)");
     const std::string before = shape(rule);
     EXPECT_EQ(rule.rationalizeDenominator(801, nullptr), 0);
     EXPECT_EQ(shape(rule), before);
@@ -265,8 +266,8 @@ TEST(MExpressionQuotient, DenominatorThatStaysIrrationalLeavesTheQuotient)
         std::string expected;
     };
     const Row rows[] = {
-        {"x/root(6,root(3,x^2+2x+1))", "quotient(x,root(18,sum(xx,2x,1)))"},
-        {"1/root(18,x+1)", "quotient(1,root(18,sum(x,1)))"},
+        {"x/root(6,root(3,4x^2+12x+9))", "quotient(x,root(18,sum(4xx,12x,9)))"},
+        {"1/root(18,2x+3)", "quotient(1,root(18,sum(2x,3)))"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);

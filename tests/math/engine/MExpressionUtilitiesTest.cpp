@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // A flat sum of term leaves, as the polynomial code builds it.
@@ -155,4 +157,17 @@ TEST(MExpressionUtilities, Conjugates)
     EXPECT_EQ(shape(out), "root(2,2)");
     EXPECT_TRUE(MExpression("1+sqrt(3)").getConjugate(out, nullptr));
     EXPECT_EQ(shape(out), "sum(1,product(root(2,3),-1))");
+    // A k-th root of a term is completed by the term's own completion; the radicand to the power k - 1
+    // would make x^(-2/3) come back from x^(4/3) / x^2 for ever.
+    const std::pair<const char*, const char*> roots[] = {
+        {"root(3,x^2)", "root(3,x)"},
+        {"root(3,4a)", "root(3,2aa)"},
+        {"root(3,2)", "root(3,4)"},
+        {"root(3,x+1)", "root(3,power(sum(x,1),2))"},
+    };
+    for (const auto& row : roots) {
+        SCOPED_TRACE(row.first);
+        EXPECT_TRUE(MExpression(row.first).getConjugate(out, nullptr));
+        EXPECT_EQ(shape(out), row.second);
+    }
 }

@@ -166,6 +166,38 @@ TEST(MIntegerPolynomialFactorTest, NumPositiveFactorsUpperBound)
     }
 }
 
+// The rational-root search is short when the lead and constant have no more divisors than numbers below the
+// limit can have (64 below 10000, 4 below 10), whatever their size.
+TEST(MIntegerPolynomialFactorTest, DivisorSearchesAreMeasuredByDivisorCounts)
+{
+    struct Row
+    {
+        const char* name;
+        MIntegerPolynomial p;
+        int maxCoef;
+        bool within;
+    };
+    const Row rows[] = {
+        {"coefficients within the limit", polynomial({7560, 9999, -7560}), 10000, true},
+        {"constant beyond the limit with few divisors",
+         polynomial({8, 12, -90, 209, 576, -4320, -3792, 6912, -51840, -100800}), 10000, true},
+        {"lead beyond the limit with few divisors", MIntegerPolynomial(12, 7, 1), 10, true},
+        {"huge lead, unit constant", MIntegerPolynomial(735134400, 0, 1), 10000, true},
+        {"lead and constant with many divisors", MIntegerPolynomial(110880, 1, 110880), 10000, false},
+        {"constant with more divisors than any number below the limit", MIntegerPolynomial(1, 0, -963761198400L),
+         10000, false},
+        {"the common factor is taken out first", MIntegerPolynomial(963761198400L, 963761198400L, 0), 10000,
+         true},
+        // The quadratic-factor search has its own cap on triples, which polynomials within the limit reach too.
+        {"values at 1 and -1 are not measured", MIntegerPolynomial(1, 0, 735134398, 0, 1), 10000, true},
+        {"empty polynomial", MIntegerPolynomial(), 10000, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.p.divisorSearchesWithin(row.maxCoef), row.within);
+    }
+}
+
 // Random products of small factors: the factors found multiply back to the original, and every rational
 // root that the search covers is found.
 TEST(MIntegerPolynomialFactorTest, FactorsMultiplyBackOverSeededRandomPolynomials)

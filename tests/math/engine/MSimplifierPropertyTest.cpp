@@ -327,74 +327,6 @@ void reportFailures(const std::vector<Failure>& failures)
     EXPECT_TRUE(failures.empty()) << failures.size() << " cases failed; the first " << shown << " are listed";
 }
 
-// Whether some power in e has an exponent that is a number but not a whole one and a base accepted by
-// baseTest.
-template <typename BaseTest>
-bool hasFractionalPower(const MExpression& e, BaseTest baseTest)
-{
-    long whole = 0;
-    double exponent = 0;
-    if (e.getType() == ETPOWER && e.children.count() == 2 && !e.children[1]->isInteger(whole) &&
-        e.children[1]->asDecimal(exponent, 0, 0) && baseTest(*e.children[0], exponent))
-        return true;
-    for (int i = 0; i < e.children.count(); ++i) {
-        if (hasFractionalPower(*e.children[i], baseTest))
-            return true;
-    }
-    return false;
-}
-
-bool hasNegativeNumberFactor(const MExpression& e)
-{
-    for (int i = 0; e.getType() == ETPRODUCT && i < e.children.count(); ++i) {
-        double value = 0;
-        if (e.children[i]->isNumber(1, 1) && e.children[i]->asDecimal(value, 0, 0) && value < 0)
-            return true;
-    }
-    return false;
-}
-
-// Faults of other rules that the wide population finds, each reduced to a small typed input. A generated
-// failure that fits one of them is left out while its reduced input still fails; once that is fixed the row
-// must go (the test says so), and its cases count again.
-struct OpenFault
-{
-    const char* name;
-    const char* reducedText;
-    int mode;
-    bool (*fits)(int mode, const MExpression& input, const MExpression& result);
-};
-
-const OpenFault openFaults[] = {
-    {"a fractional exponent turns illegal in mode 607", "x^(-2/3)", SIRATIONALEXPONENTS,
-     [](int mode, const MExpression& input, const MExpression& result) {
-         return mode == SIRATIONALEXPONENTS && !result.isValid() &&
-                hasFractionalPower(input, [](const MExpression&, double) { return true; });
-     }},
-    {"a^(3/2) of a sum changes sign in modes 641 to 647", "(-x^2+4x)^(-3/2)", SIPOSITIVEEXPONENTS,
-     [](int mode, const MExpression& input, const MExpression&) {
-         return mode >= SIPOSITIVEEXPONENTS && mode <= SIEXPONENTSINNUMERATOR_SUMOFQUOTIENTS &&
-                hasFractionalPower(input, [](const MExpression& base, double exponent) {
-                    return base.getType() != ETTERM && std::fabs(exponent) > 1;
-                });
-     }},
-    {"a fractional power of a product with a negative number turns illegal", "1/((-7/3(1/4x^2-1))^(-1.5))",
-     SIQUOTIENTOFSUMS,
-     [](int, const MExpression& input, const MExpression& result) {
-         return !result.isValid() && hasFractionalPower(input, [](const MExpression& base, double) {
-             return hasNegativeNumberFactor(base);
-         });
-     }},
-};
-
-bool stillFails(const OpenFault& fault)
-{
-    const MExpression input(fault.reducedText);
-    MExpression result(input);
-    result.simplifyExpression(fault.mode, nullptr, 0);
-    return !valueMismatch(input, result, fault.mode).empty();
-}
-
 // The modes keep the value of count random expressions. The wide population also holds roots of even
 // powers, which the modes that take bases as non-negative may drop, and powers high enough that doubles
 // lose some digits near their roots.
@@ -402,15 +334,6 @@ void checkModesKeepValues(unsigned seed, int count, int depth, bool wide = false
 {
     RandomExpressionMaker maker(seed);
     std::vector<Failure> failures;
-    std::vector<const OpenFault*> open;
-    for (const OpenFault& fault : openFaults) {
-        if (!wide)
-            break;
-        if (stillFails(fault))
-            open.push_back(&fault);
-        else
-            failures.push_back({std::string("fixed, remove its row: ") + fault.name});
-    }
     for (int n = 0; n < count; ++n) {
         const MExpression input = wide ? maker.wideExpression(depth) : maker.expression(depth);
         const std::string inputText = printed(input);
@@ -420,9 +343,7 @@ void checkModesKeepValues(unsigned seed, int count, int depth, bool wide = false
             MExpression result(input);
             result.simplifyExpression(mode, nullptr, 0);
             const std::string mismatch = valueMismatch(input, result, mode, wide ? 1e-5 : 1e-7);
-            if (mismatch.empty() || std::any_of(open.begin(), open.end(), [&](const OpenFault* fault) {
-                    return fault->fits(mode, input, result);
-                }))
+            if (mismatch.empty())
                 continue;
             failures.push_back({"seed " + std::to_string(seed) + " #" + std::to_string(n) + " mode " +
                                 std::to_string(mode) + ": " + inputText + "  ->  " + printed(result) + "  (" +
