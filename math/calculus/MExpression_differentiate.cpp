@@ -296,7 +296,7 @@ void MExpression::diffExponent(char letter, int mode)
                                : g_ExpNum_0;
     const MExpression de = e.hasVarUnsimplified(letter) ? derivativeOf(e, letter, 0) : g_ExpNum_0;
     MExpression s = e + MExpression(-1L);
-    s.simplifyExpression(600, nullptr, 0);
+    s.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     const bool constantExponent = isZero(de);
     const bool baseIsE = isE(b);
     const MExpression power = b ^ e;
@@ -473,12 +473,11 @@ MExpression trigDerivative(int kind, const MExpression& u)
     }
 }
 
-// Wrong answers 301-305; withoutChain is set when the answer takes no factor u'.
-bool trigWrongDerivative(int kind, int mode, const MExpression& u, MExpression& out, bool& withoutChain)
+// Wrong answers 301-305 in place of the true derivative, before the factor u'.
+MExpression trigWrongDerivative(int kind, int mode, const MExpression& u)
 {
     const MExpression one(1L);
     const MExpression uSquared = squared(u);
-    withoutChain = mode == 304;
     const bool inverse = kind == ETASIN || kind == ETACOS || kind == ETATAN || kind == ETASEC ||
                          kind == ETACSC || kind == ETACOT;
     if (inverse) {
@@ -488,15 +487,13 @@ bool trigWrongDerivative(int kind, int mode, const MExpression& u, MExpression& 
         case ETACOS: {
             const MExpression table[] = {kind == ETASIN ? cos(u) : -sin(u), sign / (one + (-uSquared)),
                                          sign / sqrt(one + (-u)), sign / sqrt(uSquared)};
-            out = table[mode - 301];
-            return true;
+            return table[mode - 301];
         }
         case ETATAN:
         case ETACOT: {
             const MExpression table[] = {kind == ETATAN ? squared(sec(u)) : -squared(sin(u)),
                                          sign / sqrt(uSquared + one), sign / (u + one), sign / uSquared};
-            out = table[mode - 301];
-            return true;
+            return table[mode - 301];
         }
         default: {
             const MExpression abs = absoluteValue(u);
@@ -504,45 +501,38 @@ bool trigWrongDerivative(int kind, int mode, const MExpression& u, MExpression& 
                                          sign / (abs * (uSquared + MExpression(-1L))),
                                          sign / (abs * sqrt(u + MExpression(-1L))),
                                          sign / (abs * sqrt(uSquared))};
-            out = table[mode - 301];
-            return true;
+            return table[mode - 301];
         }
         }
     }
     switch (kind) {
     case ETSIN: {
         const MExpression table[] = {sec(u), tan(u), -cos(u), -cos(u), cot(u)};
-        out = table[mode - 301];
-        return true;
+        return table[mode - 301];
     }
     case ETCOS: {
         const MExpression table[] = {-csc(u), -cot(u), sin(u), sin(u), -sec(u)};
-        out = table[mode - 301];
-        return true;
+        return table[mode - 301];
     }
     case ETTAN: {
         const MExpression table[] = {squared(cos(u)), squared(sin(u)), -squared(sec(u)), -squared(sec(u)),
                                      squared(tan(u))};
-        out = table[mode - 301];
-        return true;
+        return table[mode - 301];
     }
     case ETCOT: {
         const MExpression table[] = {-squared(sin(u)), -squared(cos(u)), squared(csc(u)), squared(csc(u)),
                                      -squared(cot(u))};
-        out = table[mode - 301];
-        return true;
+        return table[mode - 301];
     }
     case ETSEC: {
         const MExpression table[] = {sec(u) * cot(u), sec(u) * sec(u), -(sec(u) * tan(u)), -(sec(u) * tan(u)),
                                      sec(u) * sin(u)};
-        out = table[mode - 301];
-        return true;
+        return table[mode - 301];
     }
     default: { // csc
         const MExpression table[] = {-(csc(u) * tan(u)), -(csc(u) * csc(u)), csc(u) * cot(u), csc(u) * cot(u),
                                      -(csc(u) * cos(u))};
-        out = table[mode - 301];
-        return true;
+        return table[mode - 301];
     }
     }
 }
@@ -560,11 +550,10 @@ void MExpression::diffTrigFunction(char letter, int mode)
         result = randomInteger(-10, 10, 0);
     } else {
         const MExpression du = derivativeOf(u, letter, 0);
-        bool withoutChain = false;
-        MExpression outer;
-        if (!(inRange(mode, 301, 305) && trigWrongDerivative(type, mode, u, outer, withoutChain)))
-            outer = trigDerivative(type, u);
-        result = withoutChain ? outer : outer * du;
+        const MExpression outer =
+            inRange(mode, 301, 305) ? trigWrongDerivative(type, mode, u) : trigDerivative(type, u);
+        // The wrong answer 304 leaves out the chain factor u'.
+        result = mode == 304 ? outer : outer * du;
     }
     become(*this, result);
 }

@@ -9,13 +9,12 @@
 
 namespace {
 
-constexpr int defaultMode = 600; // SIQUOTIENTOFSUMS
 // Beyond this a whole power of a number no longer fits the exact numbers.
 constexpr long maxWholeExponent = 64;
 
 void simplified(MExpression& e)
 {
-    e.simplifyExpression(defaultMode, nullptr, 0);
+    e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
 }
 
 // Whole powers of a number: the term test only matches numbers with the exponent 1, while logarithms of

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double pi = 3.141592653589793;
-constexpr int defaultMode = 600; // SIQUOTIENTOFSUMS
 // The special and quadrantal angles are matched this closely, so that a radian angle converted back to
 // degrees still finds its entry.
 constexpr double angleTolerance = 1e-12;
@@ -22,7 +21,7 @@ bool isRatioCode(int ratio)
 void writeValue(MExpression& out, const char* text)
 {
     out = MExpression(text);
-    out.simplifyExpression(defaultMode, nullptr, 0);
+    out.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
 }
 
 bool near(double a, double b)
@@ -253,7 +252,7 @@ bool getExactTrigRatioValue(int ratio, MExpression& out, double angle, int inDeg
         if (negative)
             out = -out;
     }
-    out.simplifyExpression(defaultMode, nullptr, 0);
+    out.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     return true;
 }
 
@@ -305,6 +304,6 @@ MExpression degreesToRadiansExp(double degrees)
     else
         measure = MExpression(degrees);
     MExpression result = (MExpression("pi") * measure) / MExpression(180L);
-    result.simplifyExpression(defaultMode, nullptr, 0);
+    result.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     return result;
 }

@@ -2,14 +2,16 @@
 
 #include "core/VnNumeric.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/MSumProductSupport.h"
 #include "math/engine/MVariableList.h"
 
 namespace {
 
+using sumproduct::markChanged;
+using sumproduct::simplifyingContext;
+
 // How term leaves are simplified by termSimplify.
 constexpr int termLeafMode = 605;
-// The context in which a rewrite finishes its result with factoring.
-constexpr int factoringContext = 800;
 
 bool isTermOfValue(const MExpression* e, const MTerm& value)
 {
@@ -35,11 +37,9 @@ int MExpression::basicSimplify()
             children[i]->basicSimplify();
     }
     // An impossible part makes the whole impossible, as in the full simplifier.
-    for (int i = 0; i < children.count(); ++i) {
-        if (children[i] && children[i]->type == ETILLEGAL) {
-            destroyTree();
-            return 1;
-        }
+    if (hasChildWithType(ETILLEGAL)) {
+        destroyTree();
+        return 1;
     }
     switch (type) {
     case ETSUM:
@@ -57,8 +57,8 @@ int MExpression::basicSimplify()
         if (checkForZeroChild() && type != ETPRODUCT)
             break;
         multiplyTermChildren();
-        multiplyMatrixChildren(801);
-        multiplyTermAndVector(801);
+        multiplyMatrixChildren(simplifyingContext);
+        multiplyTermAndVector(simplifyingContext);
         checkForUnitChild();
         checkForOnlyChild();
         break;
@@ -102,8 +102,7 @@ int MExpression::checkForNumberDivision()
     }
     MExpression result(quotient);
     becomeExpression(&result);
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markChanged(*this);
     return 1;
 }
 
@@ -140,8 +139,7 @@ bool MExpression::changeType(int newType)
     if (type == newType)
         return false;
     type = newType;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markChanged(*this);
     return true;
 }
 
@@ -205,8 +203,7 @@ int MExpression::absorbSameOperation()
 {
     if ((type != ETSUM && type != ETPRODUCT && type != ETCOMPOSE) || !hasChildWithType(type))
         return 0;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markChanged(*this);
     bool earlierMatrix = false;
     for (int i = 0; i < children.count();) {
         MExpression* child = children[i];
@@ -232,8 +229,8 @@ int MExpression::addLikeChildren()
 {
     if (type != ETSUM || children.count() < 2)
         return 0;
-    bool changed = addLikeMatrices(801) != 0;
-    changed = addLikeVectors(801) != 0 || changed;
+    bool changed = addLikeMatrices(simplifyingContext) != 0;
+    changed = addLikeVectors(simplifyingContext) != 0 || changed;
     for (int i = 0; i + 1 < children.count(); ++i) {
         MExpression* target = children[i];
         if (!target || target->type != ETTERM)
@@ -243,8 +240,7 @@ int MExpression::addLikeChildren()
             if (!other || other->type != ETTERM || !areLike(target->term, other->term) ||
                 !addOptimized(target->term, other->term))
                 continue;
-            target->status = ESUNSIMPLIFIED;
-            target->sizeValid = 0;
+            markChanged(*target);
             delete other;
             children.makeChildNull(j);
             changed = true;
@@ -252,8 +248,7 @@ int MExpression::addLikeChildren()
     }
     if (changed) {
         children.removeAllNullChildren();
-        status = ESUNSIMPLIFIED;
-        sizeValid = 0;
+        markChanged(*this);
     }
     return changed ? 1 : 0;
 }
@@ -279,8 +274,7 @@ int MExpression::checkForZeroChild()
     } else {
         return 0;
     }
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markChanged(*this);
     return 1;
 }
 
@@ -297,8 +291,7 @@ int MExpression::checkForUnitChild()
         becomeChild(0);
     else
         return 0;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markChanged(*this);
     return 1;
 }
 
@@ -332,10 +325,8 @@ int MExpression::multiplyTermChildren()
         changed = true;
     }
     if (changed) {
-        target->status = ESUNSIMPLIFIED;
-        target->sizeValid = 0;
-        status = ESUNSIMPLIFIED;
-        sizeValid = 0;
+        markChanged(*target);
+        markChanged(*this);
     }
     return changed ? 1 : 0;
 }

@@ -1,8 +1,12 @@
 #include "math/engine/MExpression.h"
 
+#include "math/engine/MSumProductSupport.h"
+
 #include <vector>
 
 namespace {
+
+using sumproduct::markChanged;
 
 bool isZeroOperand(const MExpression& e)
 {
@@ -31,12 +35,6 @@ bool partitionChildren(MChildList& children, Predicate matches, bool toFront)
     for (MExpression* child : second)
         children.append(child);
     return true;
-}
-
-void markChanged(MExpression& node)
-{
-    node.status = ESUNSIMPLIFIED;
-    node.sizeValid = 0;
 }
 
 bool isSum(const MExpression* e)
@@ -197,8 +195,7 @@ bool MExpression::minifyProduct(int mode)
     }
     if (!merged)
         return false;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markChanged(*this);
     checkForUnitChild();
     checkForOnlyChild();
     return true;

@@ -11,7 +11,6 @@ namespace {
 
 // The context in which a rule finishes what it rewrote with factor rather than simplify.
 constexpr int factoringContext = 800;
-constexpr int quotientOfProductsMode = 601;
 constexpr int termFactorMode = 600;
 
 // The vector leaf of a node, or null.
@@ -99,7 +98,7 @@ int MExpression::factor(MSimplificationOptions* options)
         break;
     case ETMATRIX:
         if (matrix)
-            matrix->simplify(quotientOfProductsMode);
+            matrix->simplify(SIQUOTIENTOFPRODUCTS);
         break;
     case ETEVALUATION:
         factorEvaluation(options);
@@ -119,7 +118,7 @@ int MExpression::factor(MSimplificationOptions* options)
     case ETVECTOR2D:
     case ETVECTOR3D:
         if (MExpVectorBase* vector = vectorLeaf(*this))
-            vector->components().simplify(quotientOfProductsMode);
+            vector->components().simplify(SIQUOTIENTOFPRODUCTS);
         break;
     case ETNORM:
         factorVectorNorm(options);
@@ -179,11 +178,11 @@ int MExpression::factorAddition(MSimplificationOptions* options)
     factorChildren(options);
     if (type == ETILLEGAL)
         return 1;
-    if (treeEqualExact(simplified)) {
-        factorAdditionEnd(options);
-        return 1;
-    }
+    // A sum that simplifying left as it was would only take the same road twice.
+    const bool simplifiedAlike = treeEqualExact(simplified);
     factorAdditionEnd(options);
+    if (simplifiedAlike)
+        return 1;
     simplified.factorAdditionEnd(options);
     if (!keepOwnRoad(*this, simplified))
         becomeExpression(&simplified);
@@ -476,7 +475,7 @@ bool MExpression::handleProductsWithNegativeOne(MSimplificationOptions* options)
         checkForOnlyChild();
         return changed;
     }
-    if (count % 2 == 0 || children.count() < 2)
+    if (count % 2 == 0)
         return changed;
     if (children.count() > 2) {
         for (int i = 1; i < children.count(); ++i) {

@@ -4,12 +4,9 @@
 #include "math/engine/MIntegerPolynomial.h"
 #include "math/engine/MSimplificationOptions.h"
 
-#include <memory>
 #include <vector>
 
 namespace {
-
-constexpr int quotientOfSumsMode = 600;
 
 // The sums whose common factor is being taken out on this thread, outermost first. The cofactor is factored
 // again inside the extraction, and the simplifier that factoring calls may add it back over a common
@@ -156,7 +153,7 @@ int MExpression::factorOutGCF(MSimplificationOptions* options)
         MExpression quotient = *summand / common;
         summand->becomeExpression(&quotient);
         summand->checkSimpleDivision();
-        summand->recombinePowersInAQuotient(quotientOfSumsMode, 1, nullptr);
+        summand->recombinePowersInAQuotient(SIQUOTIENTOFSUMS, 1, nullptr);
         summand->checkForCommonFactors(options);
         dropUnitParts(*summand);
     }

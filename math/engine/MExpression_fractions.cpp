@@ -9,6 +9,9 @@
 
 namespace {
 
+// 2^63: doubles at or beyond it hold no value a long can.
+constexpr double longLimit = 9223372036854775808.0;
+
 bool isTermNode(const MExpression* e)
 {
     return e && e->type == ETTERM;
@@ -191,12 +194,11 @@ bool MExpression::decimalToFraction()
     if (!std::isfinite(value))
         return false;
     if (!::decimalToFraction(value, numerator, denominator)) {
-        const double limit = 9223372036854775808.0; // 2^63
         // No 64-bit integer is near such a value; rounding it would give a wrong number.
-        if (!(std::fabs(value) < limit))
+        if (!(std::fabs(value) < longLimit))
             return false;
         double scale = 1;
-        for (int power = 1; power <= 18 && std::fabs(value * scale * 10) < limit; ++power)
+        for (int power = 1; power <= 18 && std::fabs(value * scale * 10) < longLimit; ++power)
             scale *= 10;
         numerator = static_cast<long>(std::llround(value * scale));
         denominator = static_cast<long>(scale);
@@ -232,7 +234,7 @@ bool MExpression::roundToNearest(double step)
     if (!std::isfinite(rounded))
         return false;
     // A whole value becomes an integer up to 64 bits; the decimal constructor stops at 32.
-    const bool whole = std::trunc(rounded) == rounded && std::fabs(rounded) < 9223372036854775808.0;
+    const bool whole = std::trunc(rounded) == rounded && std::fabs(rounded) < longLimit;
     becomeNumberTerm(*this, whole ? MNumber(static_cast<long>(rounded), 0) : MNumber(rounded, 0));
     return true;
 }

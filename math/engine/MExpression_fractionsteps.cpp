@@ -1,12 +1,10 @@
 #include "math/engine/MExpression.h"
 
+#include "math/engine/MSumProductSupport.h"
+
 namespace {
 
-void markChanged(MExpression& node)
-{
-    node.status = ESUNSIMPLIFIED;
-    node.sizeValid = 0;
-}
+using sumproduct::markChanged;
 
 // A plain real number: no variables at all (pi and e count as variables) and not imaginary.
 bool isNumericTerm(const MExpression* e)
@@ -78,18 +76,11 @@ void keepAsQuotient(MExpression& fraction)
     markChanged(fraction);
 }
 
-// A product reduced to one child becomes it.
-void collapseLoneChild(MExpression& node)
-{
-    if ((node.type == ETSUM || node.type == ETPRODUCT) && node.children.count() == 1)
-        node.becomeChild(0);
-}
-
 bool endProductStep(MExpression& node, bool changed)
 {
     if (changed)
         markChanged(node);
-    collapseLoneChild(node);
+    node.checkForOnlyChild();
     return changed;
 }
 
@@ -145,7 +136,7 @@ bool MExpression::moveSimpleNumericIntoSimpleFraction()
         markChanged(*fraction);
         markChanged(*this);
         fraction->arithmeticSimplify(0);
-        collapseLoneChild(*this);
+        checkForOnlyChild();
         return true;
     }
     const int termIndex = onlyTermWithVariables(*this);
@@ -223,7 +214,7 @@ bool MExpression::multiplyRealFractionByTermFraction()
     markChanged(*termQuotient);
     children.deleteAt(fractionIndex);
     markChanged(*this);
-    collapseLoneChild(*this);
+    checkForOnlyChild();
     return true;
 }
 

@@ -8,17 +8,27 @@
 
 namespace {
 
-// The factored form that the checks look at; the trigonometric units survive the rewriting.
-void bringToFactoredForm(MExpression& e)
+// Fractions as division, simplified or factored, numbers divided out and repeated factors as powers. The
+// rewriting can replace the node's output options, so the trigonometric units are set again afterwards.
+void bringToForm(MExpression& e, bool factored, int units)
 {
-    const int units = e.trigUnits;
     MSimplificationOptions options;
     e.changeFractionsToDivision();
-    e.basicSimplify();
-    e.factor(&options);
+    if (factored) {
+        e.basicSimplify();
+        e.factor(&options);
+    } else {
+        e.simplify(&options);
+    }
     e.checkForNumberDivision();
     e.writeWithExponents(&options);
     e.setOutputOption(units, 0);
+}
+
+// The factored form that the checks look at, in the node's own units.
+void bringToFactoredForm(MExpression& e)
+{
+    bringToForm(e, true, e.trigUnits);
 }
 
 } // namespace
@@ -62,21 +72,15 @@ bool MExpression::factorDenominator()
     if (type != ETQUOTIENT || children.count() != 2 || !children[1])
         return false;
     bringToFactoredForm(*children[1]);
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    sumproduct::markChanged(*this);
     return true;
 }
 
 MExpression LCM(const MExpression& a, const MExpression& b)
 {
     MExpression result = (a * b) / GCF(a, b);
-    MSimplificationOptions options;
-    result.changeFractionsToDivision();
-    result.simplify(&options);
-    result.checkForNumberDivision();
-    result.writeWithExponents(&options);
     // The new quotient has default options; the operands' units decide how trigonometry reads.
-    result.setOutputOption(a.trigUnits, 0);
+    bringToForm(result, false, a.trigUnits);
     return result;
 }
 
@@ -123,10 +127,10 @@ char MExpression::getVarSafe(char defaultLetter) const
 
 MExpression MExpression::evaluateAt(const MExpression& value) const
 {
-    MExpression copy(*this);
     const int count = countVars(1, 1);
     if (count >= 2)
         return MExpression(0L);
+    MExpression copy(*this);
     if (count == 1)
         copy.substitute(getVar(), value, 1);
     return copy;

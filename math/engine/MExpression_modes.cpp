@@ -48,8 +48,9 @@ bool isExponentMode(int mode)
            mode == SIEXPONENTSINNUMERATOR_QUOTIENTOFSUMS || mode == SIEXPONENTSINNUMERATOR_SUMOFQUOTIENTS;
 }
 
-// The arithmetic-only modes and 660 keep fraction coefficients and the units the nodes already carry.
-bool isLightMode(int mode)
+// The constant form, the arithmetic-only modes and 660 work on the numbers as written, so a fraction
+// coefficient stays one.
+bool keepsFractionCoefficients(int mode)
 {
     return mode == SICONSTANTFORM || mode == SISIMPLEARITHMETIC || mode == SIARITHMETICWITHTERMS ||
            mode == SITEMPTEMP || mode == SIDOUBLENEGATIVES;
@@ -174,7 +175,7 @@ void simplifyCalculusCustom(MExpression& node, MSimplificationOptions* options)
 int MExpression::realSimplifyExpression(int mode, MSimplificationOptions* options)
 {
     const int units = trigUnits;
-    if (!isLightMode(mode))
+    if (!keepsFractionCoefficients(mode))
         changeFractionsToDivision();
     MSimplificationOptions defaults;
     MSimplificationOptions* record = options ? options : &defaults;
@@ -391,7 +392,7 @@ int MExpression::proofStepSimplify()
         }
         MExpression* first = children[0];
         MExpression* second = children[1];
-        if (children.count() == 2 && first->type == ETTERM && !first->term.hasAnyVars(1) &&
+        if (children.count() == 2 && first && second && first->type == ETTERM && !first->term.hasAnyVars(1) &&
             second->type == ETTERM && second->term.getCoef().isValueUnsimplified(1)) {
             first->term *= second->term;
             first->status = ESUNSIMPLIFIED;

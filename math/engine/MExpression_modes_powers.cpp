@@ -1,11 +1,14 @@
 #include "math/engine/MExpression.h"
 
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/MSumProductSupport.h"
 
 #include <memory>
 #include <vector>
 
 namespace {
+
+using sumproduct::markChanged;
 
 // A number divides a long coefficient fewer times than a long has bits.
 constexpr long maxNumberDivisions = 64;
@@ -60,8 +63,7 @@ void addToExponent(MExpression* power, MExpression* addend)
 {
     MExpression* exponent = power->children.replace(1, nullptr);
     power->children.replace(1, new MExpression(ETSUM, exponent, addend));
-    power->status = ESUNSIMPLIFIED;
-    power->sizeValid = 0;
+    markChanged(*power);
 }
 
 // The exponent is multiplied by -1 and brought to the mode.
@@ -71,8 +73,7 @@ void negateExponent(MExpression* power, int mode, MSimplificationOptions* option
     MExpression* negated = new MExpression(ETPRODUCT, new MExpression(-1L), exponent);
     negated->realSimplifyExpression(mode, options);
     power->children.replace(1, negated);
-    power->status = ESUNSIMPLIFIED;
-    power->sizeValid = 0;
+    markChanged(*power);
 }
 
 // The factors of a numerator or denominator, taken out of it; the emptied product shell is deleted.
@@ -117,13 +118,12 @@ MExpression* makeQuotient(MExpression* numerator, MExpression* denominator)
     return new MExpression(ETQUOTIENT, numerator ? numerator : new MExpression(1L), denominator);
 }
 
-// Style 1 on a product: powers with negative exponents move into a denominator.
-bool moveProductPowersDown(MExpression& node, int mode, MSimplificationOptions* options)
+// The powers with negative exponents go to moved, their exponents negated; the other factors to kept.
+void separateNegativePowers(const std::vector<MExpression*>& factors, int mode,
+                            MSimplificationOptions* options, std::vector<MExpression*>& kept,
+                            std::vector<MExpression*>& moved)
 {
-    std::vector<MExpression*> kept;
-    std::vector<MExpression*> moved;
-    for (int i = 0; i < node.children.count(); ++i) {
-        MExpression* factor = node.children[i];
+    for (MExpression* factor : factors) {
         if (hasNegativeLeadingExponent(factor)) {
             negateExponent(factor, mode, options);
             moved.push_back(factor);
@@ -131,6 +131,17 @@ bool moveProductPowersDown(MExpression& node, int mode, MSimplificationOptions* 
             kept.push_back(factor);
         }
     }
+}
+
+// Style 1 on a product: powers with negative exponents move into a denominator.
+bool moveProductPowersDown(MExpression& node, int mode, MSimplificationOptions* options)
+{
+    std::vector<MExpression*> factors;
+    for (int i = 0; i < node.children.count(); ++i)
+        factors.push_back(node.children[i]);
+    std::vector<MExpression*> kept;
+    std::vector<MExpression*> moved;
+    separateNegativePowers(factors, mode, options, kept, moved);
     if (moved.empty())
         return false;
     node.children.emptyList();
@@ -162,22 +173,8 @@ bool movePowersAcrossBar(MExpression& node, int mode, MSimplificationOptions* op
     std::vector<MExpression*> denominator;
     std::vector<MExpression*> movedUp;
     std::vector<MExpression*> movedDown;
-    for (MExpression* factor : takeFactors(top)) {
-        if (hasNegativeLeadingExponent(factor)) {
-            negateExponent(factor, mode, options);
-            movedDown.push_back(factor);
-        } else {
-            numerator.push_back(factor);
-        }
-    }
-    for (MExpression* factor : takeFactors(bottom)) {
-        if (hasNegativeLeadingExponent(factor)) {
-            negateExponent(factor, mode, options);
-            movedUp.push_back(factor);
-        } else {
-            denominator.push_back(factor);
-        }
-    }
+    separateNegativePowers(takeFactors(top), mode, options, numerator, movedDown);
+    separateNegativePowers(takeFactors(bottom), mode, options, denominator, movedUp);
     numerator.insert(numerator.end(), movedUp.begin(), movedUp.end());
     denominator.insert(denominator.end(), movedDown.begin(), movedDown.end());
     MExpression* newNumerator = productOf(numerator);
@@ -202,8 +199,7 @@ void multiplyIntoNumerator(std::unique_ptr<MExpression>& numerator, MExpression*
         return;
     }
     numerator->children.append(factor);
-    numerator->status = ESUNSIMPLIFIED;
-    numerator->sizeValid = 0;
+    markChanged(*numerator);
 }
 
 // Style 2 on a quotient: the denominator's variables and powers move up with negated exponents.
@@ -291,8 +287,7 @@ void dropSignUnderEvenPower(MExpression& radicand)
         return;
     base->term.changeSign();
     base->status = ESUNSIMPLIFIED;
-    radicand.status = ESUNSIMPLIFIED;
-    radicand.sizeValid = 0;
+    markChanged(radicand);
 }
 
 } // namespace
@@ -315,8 +310,7 @@ void MExpression::orientBasesForEvenRoot()
             if (j != i && isPower(even) && hasWholeExponent(even, exponent) && exponent % 2 == 0 &&
                 *even->children[0] == opposite) {
                 *even->children[0] = oddBase;
-                even->status = ESUNSIMPLIFIED;
-                even->sizeValid = 0;
+                markChanged(*even);
                 changed = true;
             }
         }
@@ -337,14 +331,12 @@ void MExpression::orientBasesForEvenRoot()
         negative->term.changeSign();
         negative->status = ESUNSIMPLIFIED;
         *baseOf(odd) = negated(*baseOf(odd));
-        odd->status = ESUNSIMPLIFIED;
-        odd->sizeValid = 0;
+        markChanged(*odd);
         changed = true;
     }
     if (!changed)
         return;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markChanged(*this);
     children.deleteUnitChildren();
     checkForOnlyChild();
 }
@@ -418,8 +410,7 @@ int MExpression::combinePowersInAProduct(int mode, MSimplificationOptions* optio
                 if (times < 1)
                     continue;
                 factor->term = reduced;
-                factor->status = ESUNSIMPLIFIED;
-                factor->sizeValid = 0;
+                markChanged(*factor);
                 added += times;
             }
             if (added >= 1) {
@@ -472,14 +463,7 @@ int MExpression::combinePowersInAProduct(int mode, MSimplificationOptions* optio
     }
     if (!changed)
         return childChanged;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
-    if (children.count() == 0) {
-        MExpression one(1L);
-        one.status = ESUNSIMPLIFIED;
-        becomeExpression(&one);
-        return 1;
-    }
+    markChanged(*this);
     children.deleteUnitChildren();
     if (children.count() == 0) {
         MExpression one(1L);
@@ -528,8 +512,7 @@ int MExpression::rearrangePowers(int mode, int style, MSimplificationOptions* op
         moved = movePowersIntoNumerator(*this, mode, options);
     }
     if (moved) {
-        status = ESUNSIMPLIFIED;
-        sizeValid = 0;
+        markChanged(*this);
         changed = 1;
     }
     return changed;
@@ -549,7 +532,7 @@ int MExpression::writeWithExponents(MSimplificationOptions* options)
         const MExpression base(factorIsPower ? *factor->children[0] : *factor);
         std::unique_ptr<MExpression> exponent(factorIsPower ? new MExpression(*factor->children[1])
                                                             : new MExpression(1L));
-        const auto addOne = [&exponent](MExpression* addend) {
+        const auto growExponent = [&exponent](MExpression* addend) {
             exponent.reset(new MExpression(ETSUM, exponent.release(), addend));
         };
         const bool baseIsTerm = isTermNode(&base);
@@ -569,10 +552,10 @@ int MExpression::writeWithExponents(MSimplificationOptions* options)
             }
             bool removed = false;
             if (isPower(other) && *other->children[0] == base) {
-                addOne(other->children.replace(1, nullptr));
+                growExponent(other->children.replace(1, nullptr));
                 removed = true;
             } else if (*other == base) {
-                addOne(new MExpression(1L));
+                growExponent(new MExpression(1L));
                 removed = true;
             } else if (baseDivides && isTermNode(other) && other->term != g_TermNum_0 &&
                        !((baseIsNumber || other->term.isNumber(1, 1)) &&
@@ -584,12 +567,11 @@ int MExpression::writeWithExponents(MSimplificationOptions* options)
                     if (!divideEvenly(other->term, base.term, quotient))
                         break;
                     other->term = quotient;
-                    other->status = ESUNSIMPLIFIED;
-                    other->sizeValid = 0;
+                    markChanged(*other);
                 }
                 if (divisions > 0) {
                     // One addend for all divisions keeps the exponent a flat sum.
-                    addOne(new MExpression(divisions));
+                    growExponent(new MExpression(divisions));
                     merged = true;
                 }
             }
@@ -609,8 +591,7 @@ int MExpression::writeWithExponents(MSimplificationOptions* options)
                 exponent->basicSimplify();
             MExpression* replacement = new MExpression(ETPOWER, new MExpression(base), exponent.release());
             delete children.replace(i, replacement);
-            status = ESUNSIMPLIFIED;
-            sizeValid = 0;
+            markChanged(*this);
             if (replacement->checkForEvenPowerOfAbs())
                 writeWithExponents(options);
         }

@@ -67,12 +67,6 @@ void setOutputs(std::initializer_list<MNumber*> outputs, std::initializer_list<M
         *output = *value++;
 }
 
-void deleteFactors(CPtrList& factors)
-{
-    while (!factors.isEmpty())
-        delete static_cast<MIntegerPolynomial*>(factors.RemoveHead());
-}
-
 // poly = (m*x + n) * rest over the integers, through the common factor and exactly one rational root;
 // rest's coefficients are written constant first and must fit restDegree.
 bool splitOffLinearFactor(MIntegerPolynomial poly, int restDegree, long& m, long& n, long* rest)
@@ -103,7 +97,7 @@ bool splitOffLinearFactor(MIntegerPolynomial poly, int restDegree, long& m, long
     for (int k = 0; ok && k <= restDegree; ++k)
         rest[k] = static_cast<long>(poly[static_cast<unsigned>(k)]);
     delete common;
-    deleteFactors(factors);
+    deleteFactorList(factors);
     return ok;
 }
 

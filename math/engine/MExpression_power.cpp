@@ -1,33 +1,18 @@
 #include "math/engine/MExpression.h"
 
-#include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/MSumProductSupport.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int factoringContext = 800;
-constexpr int simplifyingContext = 801;
+using sumproduct::factoringContext;
+using sumproduct::simplifyingContext;
 
 bool isTermLeaf(const MExpression* e, const MTerm& value)
 {
     return e && e->type == ETTERM && e->term == value;
-}
-
-// A real integer term leaf (pi and e count as variables here).
-bool integerValue(const MExpression* e, long& n)
-{
-    return e && e->isInteger(n);
-}
-
-// The exponent is below zero: by its value, or by the sign of a term's coefficient.
-bool isNegativeExponent(const MExpression* e)
-{
-    double value = 0;
-    if (e->asDecimal(value, 0, 0) && value < 0)
-        return true;
-    return e->type == ETTERM && e->term.getCoef().hasNegativeRealValue();
 }
 
 // Multiplies in place by -1: a term changes its sign, anything else becomes the product -1 * it.
@@ -213,7 +198,8 @@ int MExpression::checkForEvenPowerOfAbs()
 {
     long n = 0;
     if (type != ETPOWER || children.count() != 2 || !children[0] || children[0]->type != ETABS ||
-        children[0]->children.count() != 1 || !integerValue(children[1], n) || n <= 0 || n % 2 != 0)
+        children[0]->children.count() != 1 || !children[1] || !children[1]->isInteger(n) || n <= 0 ||
+        n % 2 != 0)
         return 0;
     // |z|^2 equals z^2 only for real z: |i|^2 is 1, i^2 is -1.
     if (!children[0]->children[0] || children[0]->children[0]->isImaginary())
@@ -267,11 +253,7 @@ int MExpression::changePowerToRoot(int context, MSimplificationOptions* options)
         !exponent->children[1] || !exponent->children[0]->isNumber(1, 1) ||
         !exponent->children[1]->isNumber(1, 1))
         return 0;
-    // base^1 would hide a root base from the merging of nested roots.
-    const MExpression& p = *exponent->children[0];
-    MExpression result = isTermLeaf(&p, g_TermNum_1) ? root(*exponent->children[1], *children[0])
-                                                     : root(*exponent->children[1], *children[0] ^ p);
-    becomeExpression(&result);
+    changePowerToRootEx();
     finishRewrite(context, options, 0);
     return 1;
 }
@@ -309,9 +291,10 @@ int MExpression::applyExponentToQuotient(int context, MSimplificationOptions* op
         if (part->isNumber(1, 1) && !distributesToAValue(*part, *children[1]))
             return 0;
     }
+    const bool negativeExponent = hasNegativeExponent();
     MExpression* quotient = children.replace(0, nullptr);
     MExpression* exponent = children.replace(1, nullptr);
-    if (isNegativeExponent(exponent)) {
+    if (negativeExponent) {
         negate(*exponent);
         MExpression* numerator = quotient->children.replace(0, quotient->children[1]);
         quotient->children.replace(1, numerator);
@@ -387,8 +370,7 @@ int MExpression::applyExponentToTerm(int context, MSimplificationOptions* option
 
 int MExpression::checkForNegativeExponent(int context, MSimplificationOptions* options)
 {
-    if (type != ETPOWER || children.count() != 2 || !children[0] || !children[1] ||
-        !isNegativeExponent(children[1]))
+    if (type != ETPOWER || children.count() != 2 || !children[0] || !children[1] || !hasNegativeExponent())
         return 0;
     negate(*children[1]);
     MExpression* base = children[0];
@@ -425,7 +407,7 @@ bool MExpression::isNonNegative() const
         return true;
     case ETPOWER:
         return children.count() == 2 && children[0] && children[1] &&
-               (children[0]->isNonNegative() || (integerValue(children[1], n) && n % 2 == 0));
+               (children[0]->isNonNegative() || (children[1]->isInteger(n) && n % 2 == 0));
     case ETTERM: {
         MTerm copy(term);
         return copy.isNonNegative();
@@ -438,7 +420,7 @@ bool MExpression::isNonNegative() const
         return true;
     case ETROOT:
         return children.count() == 2 && children[0] && children[1] &&
-               (children[1]->isNonNegative() || (integerValue(children[0], n) && n % 2 == 0));
+               (children[1]->isNonNegative() || (children[0]->isInteger(n) && n % 2 == 0));
     case ETLOG: {
         double value = 0;
         return asDecimal(value, 0, 0) && value >= 0;

@@ -6,10 +6,9 @@
 
 namespace {
 
-// SIQUOTIENTOFSUMS.
-constexpr int quotientOfSumsMode = 600;
 // A term is divided by a base at most this often while a power is searched, so that a base that never
-// stops dividing (negative powers) cannot hold the search; the count found is still exact.
+// stops dividing (negative powers) cannot hold the search; the power taken out and the rest left behind
+// still make up the term.
 constexpr int maxTermDivisions = 1000;
 
 bool hasTwoChildren(const MExpression* e)
@@ -73,6 +72,7 @@ bool MExpression::changePowerToRootEx()
     const MExpression& base = *children[0];
     const MExpression& p = *children[1]->children[0];
     const MExpression& q = *children[1]->children[1];
+    // base^1 would hide a root base from the merging of nested roots.
     MExpression result = p.type == ETTERM && p.term == g_TermNum_1 ? root(q, base) : root(q, base ^ p);
     becomeExpression(&result);
     status = ESUNSIMPLIFIED;
@@ -87,19 +87,19 @@ void MExpression::writeWithoutRadicals(int dropAbs)
     exponents.powersToRoots = 0;
     exponents.exponentOverProducts = 1;
     exponents.exponentOverTerms = 1;
-    exponents.exponentSimplifyMode = quotientOfSumsMode;
+    exponents.exponentSimplifyMode = SIQUOTIENTOFSUMS;
     status = ESUNSIMPLIFIED;
-    simplifyExpression(quotientOfSumsMode, &exponents, 0);
+    simplifyExpression(SIQUOTIENTOFSUMS, &exponents, 0);
     if (type != ETQUOTIENT || !hasTwoChildren(this) || !children[0]->hasAnyVars(0) ||
         !children[1]->hasAnyVars(0))
         return;
     status = ESUNSIMPLIFIED;
     MSimplificationOptions defaults;
-    simplifyExpression(quotientOfSumsMode, &defaults, 0);
+    simplifyExpression(SIQUOTIENTOFSUMS, &defaults, 0);
     if (dropAbs)
         removeAllAbs();
     changeAllRootsToPowers();
-    simplifyExpression(quotientOfSumsMode, &exponents, 0);
+    simplifyExpression(SIQUOTIENTOFSUMS, &exponents, 0);
 }
 
 bool MExpression::applyQuotientProperty(MExpression* numerator, MExpression* denominator)

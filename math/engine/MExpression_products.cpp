@@ -14,8 +14,6 @@ using namespace sumproduct;
 
 namespace {
 
-// The mode in which a merged root exponent 1/m + 1/n is brought to one fraction.
-constexpr int quotientOfSumsMode = 600;
 // One distribution makes at most this many products: far more than any worksheet shows, and small enough
 // that typed text such as (a + b)(c + d)(e + f)... cannot ask for millions of nodes.
 constexpr long maxDistributedProducts = 2048;
@@ -150,7 +148,8 @@ int MExpression::checkMultOfRoot(int context, MSimplificationOptions* options)
                 root->children.replace(1, new MExpression(ETPRODUCT, radicand, otherRadicand));
             } else if (*root->children[1] == *other->children[1]) {
                 MExpression exponent = g_ExpNum_1 / *root->children[0] + g_ExpNum_1 / *other->children[0];
-                exponent.simplifyExpression(quotientOfSumsMode, options, 0);
+                // Brought to one fraction, so that the power turns back into a single root.
+                exponent.simplifyExpression(SIQUOTIENTOFSUMS, options, 0);
                 MExpression power = *root->children[1] ^ exponent;
                 root->becomeExpression(&power);
                 root->changePowerToRoot(context, options);
@@ -158,7 +157,6 @@ int MExpression::checkMultOfRoot(int context, MSimplificationOptions* options)
                 ++j;
                 continue;
             }
-            markChanged(*root);
             children.deleteAt(j);
             absorbed = true;
         }

@@ -1,24 +1,19 @@
 #include "math/engine/MExpression.h"
 
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/MSumProductSupport.h"
 
 #include <vector>
 
 namespace {
 
-constexpr int simplifyContext = 801;
-// The form the rationalised parts are brought to when exponents stay rational: quotient of sums.
-constexpr int quotientOfSumsMode = 600;
 // Multiplying by a conjugate can bring back a root of a quotient, which splits into a new quotient to
 // rationalise (a root of negative index does so for ever); deeper attempts are refused.
 constexpr int maxNestedRationalizing = 2;
 thread_local int nestedRationalizing = 0;
 
-void markChanged(MExpression& node)
-{
-    node.status = ESUNSIMPLIFIED;
-    node.sizeValid = 0;
-}
+using sumproduct::markChanged;
+using sumproduct::simplifyingContext;
 
 // The node turns into a plain integer term, in place, so that pointers to it stay valid.
 void becomeInteger(MExpression& node, long value)
@@ -181,12 +176,12 @@ int multiplyByConjugateOfDenominator(MExpression& node, int context, MSimplifica
         MExpression powers(conjugate);
         powers.removeAllAbs();
         powers.changeAllRootsToPowers();
-        powers.simplifyExpression(quotientOfSumsMode, options, 0);
+        powers.simplifyExpression(SIQUOTIENTOFSUMS, options, 0);
         // The parts' own roots become powers too, or a root would meet its conjugate power and never merge.
         for (int i = 0; i < 2; ++i) {
             node.children[i]->changeAllRootsToPowers();
             *node.children[i] *= powers;
-            node.children[i]->simplifyExpression(quotientOfSumsMode, options, 0);
+            node.children[i]->simplifyExpression(SIQUOTIENTOFSUMS, options, 0);
         }
     }
     if (!asPowers || !node.children[1]->isRational(1)) {
@@ -201,7 +196,7 @@ int multiplyByConjugateOfDenominator(MExpression& node, int context, MSimplifica
             node.children[i]->simplify(options);
             if (asPowers) {
                 node.children[i]->changeAllRootsToPowers();
-                node.children[i]->simplifyExpression(quotientOfSumsMode, options, 0);
+                node.children[i]->simplifyExpression(SIQUOTIENTOFSUMS, options, 0);
             }
         }
     }
@@ -249,10 +244,10 @@ int MExpression::simplifyDivision(MSimplificationOptions* options)
     checkSimpleDivision();
     checkForZeroChild();
     checkForUnitChild();
-    checkForDivisionInDenominator(simplifyContext, options);
-    checkForDivisionInNumerator(simplifyContext, options);
-    checkForQuotientOfPowers(simplifyContext, options);
-    rationalizeDenominator(simplifyContext, options);
+    checkForDivisionInDenominator(simplifyingContext, options);
+    checkForDivisionInNumerator(simplifyingContext, options);
+    checkForQuotientOfPowers(simplifyingContext, options);
+    rationalizeDenominator(simplifyingContext, options);
     makeDenominatorPositive(options);
     checkForUnitChild();
     checkForOnlyChild();

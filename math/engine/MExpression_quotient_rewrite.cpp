@@ -1,15 +1,10 @@
 #include "math/engine/MExpression.h"
 
+#include "math/engine/MSumProductSupport.h"
+
 namespace {
 
-// The form of sums of quotients: fractions to division, simplify, the sum split over its divisor.
-constexpr int sumOfQuotientsMode = 603;
-
-void markChanged(MExpression& node)
-{
-    node.status = ESUNSIMPLIFIED;
-    node.sizeValid = 0;
-}
+using sumproduct::markChanged;
 
 // The factors of a part go into the list: the children of a product (whose shell is deleted), else the part.
 void appendFactorsOf(MExpression* part, MChildList& factors)
@@ -103,7 +98,8 @@ bool MExpression::makeDivisionIntoMultiplicationByInverse()
 bool MExpression::getSumOfTerms(const MExpression& divisor, MExpression& out) const
 {
     MExpression q = *this / divisor;
-    q.simplifyExpression(sumOfQuotientsMode, nullptr, 0);
+    // The sum split over its divisor, so that each constant term stands alone.
+    q.simplifyExpression(SISUMOFQUOTIENTS, nullptr, 0);
     out = MExpression(0L);
     if (q.type == ETTERM && q.getDegree(0, 0) == 0) {
         out = MExpression(MTerm(q.term.getCoef()));

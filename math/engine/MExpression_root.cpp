@@ -2,14 +2,13 @@
 
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/MSumProductSupport.h"
 
 #include <climits>
 
 namespace {
 
-constexpr int simplifyingContext = 801;
-// SIQUOTIENTOFPRODUCTS: the radicand is factored before perfect powers are taken out.
-constexpr int quotientOfProductsMode = 601;
+using sumproduct::simplifyingContext;
 
 bool isRootNode(const MExpression* e)
 {
@@ -19,12 +18,6 @@ bool isRootNode(const MExpression* e)
 bool isUnitTerm(const MExpression& e)
 {
     return e.type == ETTERM && e.term == g_TermNum_1;
-}
-
-bool hasNegativeValue(const MExpression& e)
-{
-    double value = 0;
-    return e.asDecimal(value, 0, 0) && value < 0;
 }
 
 // Multiplies a split part into its accumulator; a part equal to 1 changes nothing.
@@ -86,7 +79,8 @@ int MExpression::reduceRoot(int context, MSimplificationOptions* options)
     if (!isRootNode(this) || !children[0]->isInteger(n) || n < 1 || n > INT_MAX)
         return 0;
     MExpression* radicand = children[1];
-    radicand->simplifyExpression(quotientOfProductsMode, options, 0);
+    // Factored first, so that perfect powers show as powers of their bases.
+    radicand->simplifyExpression(SIQUOTIENTOFPRODUCTS, options, 0);
     if (radicand->type == ETILLEGAL) {
         destroyTree();
         return 1;
@@ -172,7 +166,7 @@ int MExpression::checkForSpecialRoots(MSimplificationOptions* options)
         becomeChild(1);
         status = ESUNSIMPLIFIED;
         simplify(options);
-    } else if (*children[1] == g_ExpNum_0 && hasNegativeValue(*children[0])) {
+    } else if (*children[1] == g_ExpNum_0 && children[0]->hasNegativeRealValue()) {
         // 0 to a negative power divides by zero.
         destroyTree();
     } else if (*children[1] == g_ExpNum_0) {

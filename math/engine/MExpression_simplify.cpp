@@ -6,19 +6,27 @@
 
 #include "math/engine/MNestingGuard.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/MSumProductSupport.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVectorBase.h"
 #include "math/objects/MMatrix.h"
 
 namespace {
 
-constexpr int defaultMode = 600;  // SIQUOTIENTOFSUMS
-constexpr int termLeafMode = 604; // SIMINIMIZE
-constexpr int simplifyingContext = 801;
+using sumproduct::simplifyingContext;
+
 // Leibniz derivatives of a higher order stay as they are written.
 constexpr long maxLeibnizOrder = 9;
 // A tree this large is not differentiated once more: one step can square its size.
 constexpr int maxDifferentiatedSize = 500;
+
+// The counting nodes: a node that could not be worked out as a number has its arguments simplified.
+int childrenSimplifiedUnless(MExpression& node, bool evaluated, MSimplificationOptions* options)
+{
+    if (!evaluated && node.type != ETILLEGAL)
+        node.simplifyChildren(options);
+    return 1;
+}
 
 } // namespace
 
@@ -58,7 +66,7 @@ int MExpression::simplify(MSimplificationOptions* options)
         break;
     case ETTERM:
         if (!term.isSimplified())
-            term.simplify(termLeafMode);
+            term.simplify(SIMINIMIZE);
         break;
     case ETABS:
         simplifyAbs(options);
@@ -71,7 +79,7 @@ int MExpression::simplify(MSimplificationOptions* options)
         break;
     case ETMATRIX:
         if (matrix)
-            matrix->simplify(defaultMode);
+            matrix->simplify(SIQUOTIENTOFSUMS);
         break;
     case ETSIN:
     case ETCOS:
@@ -119,7 +127,7 @@ int MExpression::simplify(MSimplificationOptions* options)
     case ETVECTOR2D:
     case ETVECTOR3D:
         if (MExpVectorBase* vector = getVector())
-            vector->components().simplify(defaultMode);
+            vector->components().simplify(SIQUOTIENTOFSUMS);
         break;
     case ETNORM:
         simplifyVectorNorm(options);
@@ -260,23 +268,17 @@ int MExpression::simplifyGreatestInteger(MSimplificationOptions* options)
 
 int MExpression::simplifyFactorial(MSimplificationOptions* options)
 {
-    if (evaluateFactorial() || type == ETILLEGAL)
-        return 1;
-    return simplifyChildren(options);
+    return childrenSimplifiedUnless(*this, evaluateFactorial(), options);
 }
 
 int MExpression::simplifyPermutation(MSimplificationOptions* options)
 {
-    if (evaluatePermutation() || type == ETILLEGAL)
-        return 1;
-    return simplifyChildren(options);
+    return childrenSimplifiedUnless(*this, evaluatePermutation(), options);
 }
 
 int MExpression::simplifyCombination(MSimplificationOptions* options)
 {
-    if (evaluateCombination() || type == ETILLEGAL)
-        return 1;
-    return simplifyChildren(options);
+    return childrenSimplifiedUnless(*this, evaluateCombination(), options);
 }
 
 int MExpression::simplifyVectorNorm(MSimplificationOptions* options)

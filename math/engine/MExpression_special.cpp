@@ -9,15 +9,13 @@
 
 namespace {
 
-constexpr int basicSimplifyMode = 610; // SIBASICSIMPLIFY
 constexpr double pi = 3.14159265358979323846;
 constexpr double maxExactWhole = 9007199254740992.0; // 2^53
 
-// A term without variables (pi and e count), not imaginary, whose coefficient is stored as an integer.
+// A whole number stored as an integer: 5.0 and pi do not count.
 bool isRealIntegerTerm(const MExpression* node, long& value)
 {
-    return node && node->type == ETTERM && node->term.getCoef().getType() == MNumber::Integer &&
-           node->isInteger(value);
+    return node && node->isInteger() && node->isInteger(value);
 }
 
 // The node takes over value's content, keeping its identity; its children and leaf object go.
@@ -99,8 +97,7 @@ bool MExpression::checkForStandardAngle()
     MExpression exact;
     if (!getExactTrigRatioValue(getTrigRatioCode(), exact, angle, 1))
         return false;
-    const int exactStatus = exact.status;
-    becomeValue(*this, std::move(exact), exactStatus);
+    becomeExpression(&exact);
     return true;
 }
 
@@ -114,8 +111,7 @@ bool MExpression::checkForStandardAngleInv()
         return false;
     if (trigUnits == TURADIANS) {
         MExpression radians = degreesToRadiansExp(angle);
-        const int radiansStatus = radians.status;
-        becomeValue(*this, std::move(radians), radiansStatus);
+        becomeExpression(&radians);
         return true;
     }
     if (trigUnits == TUDEGREES) {
@@ -131,6 +127,7 @@ bool MExpression::round(int n)
     if (!asDecimal(value, 0, 0))
         return false;
     MExpression rounded(MNumber(::round(value, n), 0));
+    // Only the term is taken over, unlike becomeExpression, so the node keeps its own output options.
     children.deleteAll();
     resetLeafPointers();
     type = ETTERM;
@@ -142,7 +139,7 @@ bool MExpression::round(int n)
 
 void MExpression::prepareForEvaluation()
 {
-    realSimplifyExpression(basicSimplifyMode, nullptr);
+    realSimplifyExpression(SIBASICSIMPLIFY, nullptr);
 }
 
 MExpression factorial(const MExpression& e)

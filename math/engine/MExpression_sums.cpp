@@ -17,26 +17,12 @@ bool isFunctionSummand(MExpression* e)
     return e && e->type != ETQUOTIENT && e->hasAnyFunction();
 }
 
-// The copy of e whose top-level number coefficients are gone, so that 3 sin x and -sin x compare equal.
-MExpression withoutCoefficients(const MExpression& e)
-{
-    MExpression copy(e);
-    copy.eliminateAllTopLevelCoefficients();
-    copy.resetStatuses();
-    return copy;
-}
-
-bool isRealNumberTerm(const MExpression& e)
-{
-    return e.type == ETTERM && e.term.isNumber(0, 0) && !e.term.isImaginary();
-}
-
 // The number n such that e = n * common, when it is a real number; false otherwise.
 bool realMultiple(const MExpression& e, const MExpression& common, MExpression& out)
 {
     MExpression ratio = e / common;
     ratio.simplify(nullptr);
-    if (!isRealNumberTerm(ratio))
+    if (!ratio.isRealNumber())
         return false;
     out = std::move(ratio);
     return true;
@@ -111,8 +97,8 @@ int MExpression::addLikeFunctions()
         bool absorbed = false;
         for (int j = i + 1; j < children.count();) {
             MExpression* h = children[j];
-            if (!isFunctionSummand(h) || haveInequalFunctions(e, h) ||
-                !(withoutCoefficients(*e) == withoutCoefficients(*h))) {
+            // Equal but for their number coefficients, as 3 sin x and -sin x are.
+            if (!isFunctionSummand(h) || haveInequalFunctions(e, h) || !areProbablyLikeExpressions(*e, *h)) {
                 ++j;
                 continue;
             }

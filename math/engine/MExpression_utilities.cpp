@@ -8,13 +8,6 @@
 
 namespace {
 
-constexpr int sumOfQuotientsMode = 603; // SISUMOFQUOTIENTS
-
-bool isRealIntegerTerm(const MExpression* node, long& value)
-{
-    return node && node->type == ETTERM && node->term.isInteger(value);
-}
-
 void setStatusOfOperatorNodes(MExpression& node)
 {
     node.status = ESUNSIMPLIFIED;
@@ -36,6 +29,15 @@ void negateExponent(MExpression& power)
     MExpression* exponent = power.children.replace(1, nullptr);
     power.children.replace(1, new MExpression(ETPRODUCT, new MExpression(-1L), exponent));
     power.status = ESUNSIMPLIFIED;
+}
+
+// a + b becomes a + b(-1), unsimplified.
+MExpression withSecondSummandNegated(const MExpression& sum)
+{
+    MExpression conjugate(sum);
+    *conjugate.children[1] *= g_ExpNum_Neg_1;
+    conjugate.status = ESUNSIMPLIFIED;
+    return conjugate;
 }
 
 bool hasMovableExponent(const MExpression& power)
@@ -155,7 +157,7 @@ bool MExpression::getConjugate(MExpression& out, MSimplificationOptions* options
     if (options && options->rationalExponents)
         setStatusOfOperatorNodes(s);
     MSimplificationOptions fresh;
-    s.simplifyExpression(sumOfQuotientsMode, &fresh, 0);
+    s.simplifyExpression(SISUMOFQUOTIENTS, &fresh, 0);
     if (s.type != ETSUM && s.type != ETPRODUCT && s.type != ETTERM && s.type != ETROOT)
         return false;
     if (s.isRational(1))
@@ -163,10 +165,7 @@ bool MExpression::getConjugate(MExpression& out, MSimplificationOptions* options
     const int terms = s.getNumTerms();
     if ((terms == 1 || terms == 2) && !s.findFunction(ETROOT)) {
         if (terms == 2 && s.type == ETSUM && s.children.count() == 2) {
-            MExpression conjugate(s);
-            *conjugate.children[1] *= g_ExpNum_Neg_1;
-            conjugate.status = ESUNSIMPLIFIED;
-            out = std::move(conjugate);
+            out = withSecondSummandNegated(s);
             return true;
         }
         if (terms == 1 && s.type == ETTERM) {
@@ -185,10 +184,7 @@ bool MExpression::getConjugate(MExpression& out, MSimplificationOptions* options
     case ETSUM: {
         if (s.children.count() != 2 || !s.allRootsAreSquare())
             return false;
-        MExpression conjugate(s);
-        *conjugate.children[1] *= g_ExpNum_Neg_1;
-        conjugate.status = ESUNSIMPLIFIED;
-        out = std::move(conjugate);
+        out = withSecondSummandNegated(s);
         return true;
     }
     case ETPRODUCT: {
@@ -207,7 +203,7 @@ bool MExpression::getConjugate(MExpression& out, MSimplificationOptions* options
     }
     case ETROOT: {
         long index = 0;
-        if (s.children.count() != 2 || !isRealIntegerTerm(s.children[0], index) ||
+        if (s.children.count() != 2 || !s.children[0] || !s.children[0]->isInteger(index) ||
             s.hasAnExponentWithVariable())
             return false;
         MExpression conjugate(s);

@@ -509,3 +509,9 @@ void beautifyFactorList(CPtrList* factors, int ascending, int)
     for (MIntegerPolynomial* factor : selected)
         factor->changeAllSigns();
 }
+
+void deleteFactorList(CPtrList& factors)
+{
+    while (!factors.isEmpty())
+        delete static_cast<MIntegerPolynomial*>(factors.RemoveHead());
+}

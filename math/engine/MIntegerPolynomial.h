@@ -134,3 +134,5 @@ private:
 // Changes the signs of the factors (heap MIntegerPolynomial pointers) whose leading coefficient, or
 // constant when ascending, is negative, when there is an even number of them: the product keeps its sign.
 void beautifyFactorList(CPtrList* factors, int ascending, int unused = 0);
+// Deletes the polynomials of a factor list (heap MIntegerPolynomial pointers) and empties it.
+void deleteFactorList(CPtrList& factors);

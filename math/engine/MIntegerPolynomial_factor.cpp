@@ -101,12 +101,6 @@ std::vector<long long> signedDivisors(long long n)
     return divisors;
 }
 
-void deleteFactors(CPtrList& list)
-{
-    while (!list.isEmpty())
-        delete static_cast<MIntegerPolynomial*>(list.RemoveHead());
-}
-
 } // namespace
 
 int numPositiveFactorsUpperBound(long long n)
@@ -172,7 +166,7 @@ bool MIntegerPolynomial::divisorSearchesWithin(int maxCoef) const
     MIntegerPolynomial rest(*this);
     CPtrList common;
     rest.extractCommonFactor(&common);
-    deleteFactors(common);
+    deleteFactorList(common);
     // The values at -1 and 1 are not measured: within the limit they already reach the triple cap of the
     // quadratic factors, which bounds that search for every polynomial alike.
     return rest.m_degree < 2 || rationalRootSearchIsShort(rest.leadingCoefficient(), rest[0], maxCoef);
@@ -332,7 +326,7 @@ bool MIntegerPolynomial::factorByQuadraticForm(CPtrList* list, int maxCoef, int 
         else
             delete piece;
     }
-    deleteFactors(innerFactors);
+    deleteFactorList(innerFactors);
     *this = 1L;
     return true;
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int quotientOfSumsMode = 600; // SIQUOTIENTOFSUMS
 // Larger denominators would overflow the numerator range 4m + 1 and mean nothing on a worksheet.
 constexpr long maxDenominator = 1000000;
 // 10^6 keeps every scaled bound of a 32-bit range inside 64 bits and the scale itself inside an int.
@@ -57,7 +56,7 @@ MExpression illegal()
 MExpression simplifiedQuotient(long numerator, long denominator)
 {
     MExpression q = MExpression(numerator) / MExpression(denominator);
-    q.simplifyExpression(quotientOfSumsMode, nullptr, 0);
+    q.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     return q;
 }
 
@@ -80,11 +79,10 @@ MExpression randomDecimal(long low, long high, int excluded, int decimals)
     }
     const long lo = static_cast<long>(clampToInt(low)) * scale;
     const long hi = static_cast<long>(clampToInt(high)) * scale;
-    // Zero is always avoided on a real range; an empty one keeps its bound.
-    const long first = std::clamp<long>(lo, INT_MIN, INT_MAX);
-    const long last = std::clamp<long>(hi, INT_MIN, INT_MAX);
+    // Zero is always avoided on a real range; an empty one keeps its bound. The scaled bounds are clamped to
+    // the int range by the draw.
     long r = 0;
-    if (!drawInteger(first, last, 1, static_cast<long>(excluded) * scale, r))
+    if (!drawInteger(lo, hi, 1, static_cast<long>(excluded) * scale, r))
         return illegal();
     return MExpression(MNumber(static_cast<double>(r) / static_cast<double>(scale), 0));
 }
@@ -262,7 +260,7 @@ void getRandomRightTriangleSides(MExpression& legA, MExpression& legB, MExpressi
         legB = sqrt(MExpression(m - h));
     }
     for (MExpression* side : {&legA, &legB, &hypotenuse})
-        side->simplifyExpression(quotientOfSumsMode, nullptr, 0);
+        side->simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     if (meetsChance(50))
         std::swap(legA, legB);
 }

@@ -11,7 +11,7 @@ constexpr int simplifyingContext = 801;
 // Matrices and vectors are brought to products of quotients when factoring, to the default form otherwise.
 inline int matrixModeFor(int context)
 {
-    return context == factoringContext ? 601 : 600;
+    return context == factoringContext ? SIQUOTIENTOFPRODUCTS : SIQUOTIENTOFSUMS;
 }
 
 inline void markChanged(MExpression& e)

@@ -1,5 +1,6 @@
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
+#include "math/engine/MCheckedArithmetic.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
@@ -44,9 +45,19 @@ long divideOut(long& n, long p)
     return m;
 }
 
-bool multiplyChecked(long& value, long factor)
+// Calls take(p, m) for each prime p of n > 0 with its multiplicity m, ascending; false as soon as take is.
+template <typename Take>
+bool forEachPrimePower(long n, Take take)
 {
-    return !__builtin_mul_overflow(value, factor, &value);
+    for (long p = getNextPrime(1); n > 1; p = getNextPrime(p)) {
+        // Past the square root what remains is prime.
+        if (p > n / p)
+            p = n;
+        const long m = divideOut(n, p);
+        if (m > 0 && !take(p, m))
+            return false;
+    }
+    return true;
 }
 
 MVar withPower(const MVar& v, long power)
@@ -169,7 +180,7 @@ bool MTerm::isPowerOf(const MTerm& base, MExpression& exponent) const
     }
     k.simplify();
     exponent = MExpression(MTerm(k));
-    exponent.simplifyExpression(kQuotientOfSums, nullptr, 0);
+    exponent.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     return true;
 }
 
@@ -182,19 +193,15 @@ MExpression MTerm::computeFalseConjugate(int n) const
     if (isImaginary() || !factorableMagnitude(coef, rest))
         return rootForm;
     long d = 1;
-    for (long p = getNextPrime(1); rest > 1; p = getNextPrime(p)) {
-        if (p > rest / p) {
-            // What remains is prime.
-            p = rest;
-        }
-        const long m = divideOut(rest, p);
-        if (m == 0)
-            continue;
+    const bool fits = forEachPrimePower(rest, [&](long p, long m) {
         for (long j = 0; j < n - m % n; ++j) {
-            if (!multiplyChecked(d, p))
-                return rootForm;
+            if (!vn::checked::multiply(d, p, d))
+                return false;
         }
-    }
+        return true;
+    });
+    if (!fits)
+        return rootForm;
     MTerm result;
     result.coef = MNumber(d, 0);
     result.vars = vars.computeFalseConjugate(n);
@@ -230,13 +237,10 @@ MExpression MTerm::getPrimePowerFactorization(int useExponents) const
     const bool negative = coef.hasNegativeRealValue();
     MExpression product;
     bool started = false;
-    for (long p = getNextPrime(1); rest > 1; p = getNextPrime(p)) {
-        if (p > rest / p)
-            p = rest;
-        const long m = divideOut(rest, p);
-        if (m > 0)
-            appendPowerFactor(product, started, negative, MExpression(p), m, useExponents);
-    }
+    forEachPrimePower(rest, [&](long p, long m) {
+        appendPowerFactor(product, started, negative, MExpression(p), m, useExponents);
+        return true;
+    });
     for (int j = 0; j < vars.count(); ++j) {
         const MVar& v = vars.at(j);
         appendPowerFactor(product, started, negative, MExpression(MTerm(withPower(v, 1))), v.getPower(),

@@ -105,7 +105,7 @@ bool MEvaluation::operator==(const MEvaluation& other) const
 
 bool MEvaluation::canEvaluate() const
 {
-    return m_style == betweenBounds && part(0) && part(1) && part(2);
+    return m_style == betweenBounds && isValid();
 }
 
 bool MEvaluation::evaluate(MExpression& result) const

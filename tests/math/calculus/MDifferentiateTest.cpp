@@ -115,8 +115,9 @@ TEST(MDifferentiate, EveryModeOnRandomFunctionsEnds)
             MExpression derivative(f);
             const int result = derivative.realDifferentiate('x', mode);
             EXPECT_TRUE(result == 0 || result == 1);
-            if (result == 0)
+            if (result == 0) {
                 EXPECT_EQ(derivative.getType(), ETILLEGAL);
+            }
         }
     }
 }
@@ -324,8 +325,9 @@ TEST(MDifferentiate, RandomWrongAnswersAreSmallIntegers)
             ASSERT_TRUE(e.isInteger(value)) << shape(e);
             EXPECT_GE(value, row.low);
             EXPECT_LE(value, row.high);
-            if (row.nonZero)
+            if (row.nonZero) {
                 EXPECT_NE(value, 0);
+            }
         }
     }
 }

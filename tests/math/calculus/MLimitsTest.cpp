@@ -137,8 +137,9 @@ TEST(MLimits, AbsoluteValueRemovalRefusals)
         SCOPED_TRACE(row.name);
         MExpression e(row.limit);
         EXPECT_EQ(e.removeAbsoluteValueInLimit(), row.changes);
-        if (!row.changes)
+        if (!row.changes) {
             EXPECT_TRUE(e.treeEqualExact(row.limit));
+        }
     }
     MExpression negative = limitNode("x", "-2", "abs(x) + abs(x - 5)", 0);
     ASSERT_TRUE(negative.removeAbsoluteValueInLimit());

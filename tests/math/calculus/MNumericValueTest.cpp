@@ -23,8 +23,9 @@ TEST(MNumericValue, EvaluateAt)
         SCOPED_TRACE(row.typed);
         double value = -99;
         EXPECT_EQ(MExpression(row.typed).evaluateAt(row.x, value, row.letter), row.defined);
-        if (row.defined)
+        if (row.defined) {
             EXPECT_NEAR(value, row.value, 1e-12);
+        }
     }
 }
 

@@ -152,8 +152,9 @@ TEST(MExpressionFactor, IntegerPolynomialPathDecidesAlone)
         EXPECT_EQ(e.factorUsingIntegerPolynomial(10000, nullptr), row.valid);
         EXPECT_EQ(e.getType(), row.typeAfter) << printed(e);
         EXPECT_TRUE(sameValues(before, e));
-        if (row.typeAfter == before.getType())
+        if (row.typeAfter == before.getType()) {
             EXPECT_TRUE(e.treeEqualExact(before)) << printed(e);
+        }
     }
 }
 
@@ -175,8 +176,9 @@ TEST(MExpressionFactor, ExpandedProductsFactorBack)
         result.factor(nullptr);
         SCOPED_TRACE("seed " + std::to_string(seed) + ": " + printed(expanded));
         EXPECT_TRUE(sameValues(expanded, result));
-        if (p.getDegree() >= 2 && p[0] != 0)
+        if (p.getDegree() >= 2 && p[0] != 0) {
             EXPECT_EQ(result.getType(), ETPRODUCT) << printed(result);
+        }
     }
 }
 
@@ -271,8 +273,9 @@ TEST(MExpressionFactor, CommonFactorsThatComeBackThroughTheSimplifierEnd)
         MExpression after(row.input);
         after.writeWithoutRadicals(0);
         EXPECT_TRUE(after.isValid()) << printed(after);
-        if (row.real)
+        if (row.real) {
             EXPECT_TRUE(sameValues(row.input, after));
+        }
     }
 }
 

@@ -195,8 +195,9 @@ TEST(MExpressionGcf, RecombinePowersInAQuotient)
         MExpression e(row.input);
         const MExpression before(e);
         EXPECT_EQ(e.recombinePowersInAQuotient(600, 1, nullptr), row.changed);
-        if (row.shape)
+        if (row.shape) {
             EXPECT_EQ(shape(e), row.shape);
+        }
         EXPECT_TRUE(sameValues(before, e));
     }
 }
@@ -315,8 +316,9 @@ TEST(MExpressionGcf, PolynomialLongDivision)
         MExpression quotient(7L);
         MExpression remainder(9L);
         const bool divided = polynomialDivide(dividend, divisor, quotient, remainder);
-        if (row.divides == 0)
+        if (row.divides == 0) {
             EXPECT_FALSE(divided);
+        }
         if (!divided) {
             EXPECT_NE(row.divides, 1);
             EXPECT_EQ(shape(quotient), "7");

@@ -392,8 +392,9 @@ TEST(MExpressionPatterns, PatternsOnHostileSums)
             MExpression e = sumOfTerms(typed);
             const bool applied = method < 4 ? apply(static_cast<Method>(method), e)
                                             : e.factorByRationalRoots(4, nullptr) && e.getType() != ETSUM;
-            if (applied)
+            if (applied) {
                 EXPECT_TRUE(e.getType() == ETPRODUCT || e.getType() == ETQUOTIENT) << printed(e);
+            }
             EXPECT_TRUE(e.isValid());
         }
     }

@@ -136,10 +136,15 @@ TEST(MExpressionPowerRewrite, FindAndRemovePower)
     EXPECT_EQ(decimal.findAndRemovePower(MExpression(2.5), MExpression(1)), nullptr);
     EXPECT_EQ(decimal.findAndRemovePower(MExpression("y"), MExpression(1)), nullptr);
 
-    // The count is exact even for a power far beyond what is divided out in one search.
+    // A power far beyond what is divided out in one search: what is taken out and what stays still
+    // make up the whole power.
     MExpression huge(MTerm('x', 5000));
     found = huge.findAndRemovePower(MExpression("x"), MExpression(2));
     ASSERT_NE(found, nullptr);
+    long removed = 0;
+    EXPECT_TRUE(found->children[1]->isInteger(removed)) << shape(*found);
+    EXPECT_GT(removed, 0);
+    EXPECT_EQ(removed + huge.term.getPower('x'), 5000) << shape(*found);
     delete found;
     double before = 0;
     EXPECT_TRUE(huge.asDecimal(before, 'x', 1.0));

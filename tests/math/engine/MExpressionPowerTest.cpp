@@ -388,10 +388,6 @@ TEST(MExpressionPower, FractionalPowersKeepTheValueForNegativeBases)
     }
 }
 
-} // namespace
-
-namespace {
-
 // Large exponents and indexes and random nesting must end; the sanitizers report any fault on the way.
 TEST(MExpressionPower, HostileInputEnds)
 {

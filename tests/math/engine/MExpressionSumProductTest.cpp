@@ -15,24 +15,15 @@
 
 namespace {
 
-// A sum or product node over copies of the operands, built without the parser or any flattening.
-MExpression node(int type, std::initializer_list<MExpression> operands)
-{
-    MExpression e(type, nullptr);
-    e.children.emptyList();
-    for (const MExpression& operand : operands)
-        e.children.append(new MExpression(operand));
-    return e;
-}
-
+// Sum and product nodes over copies of the operands, built without the parser or any flattening.
 MExpression sumOf(std::initializer_list<MExpression> operands)
 {
-    return node(ETSUM, operands);
+    return nodeOf(ETSUM, operands);
 }
 
 MExpression productOf(std::initializer_list<MExpression> operands)
 {
-    return node(ETPRODUCT, operands);
+    return nodeOf(ETPRODUCT, operands);
 }
 
 MExpression matrix(const char* typed)

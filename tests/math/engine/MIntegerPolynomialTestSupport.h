@@ -36,11 +36,7 @@ public:
     FactorList() = default;
     FactorList(const FactorList&) = delete;
     FactorList& operator=(const FactorList&) = delete;
-    ~FactorList()
-    {
-        while (!list.isEmpty())
-            delete static_cast<MIntegerPolynomial*>(list.RemoveHead());
-    }
+    ~FactorList() { deleteFactorList(list); }
 
     std::vector<const MIntegerPolynomial*> factors() const
     {

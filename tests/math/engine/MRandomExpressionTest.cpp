@@ -230,7 +230,7 @@ TEST(MRandomExpression, EmptyRangesAnswerTheirLowerBound)
     }
 }
 
-// The Part's populations: exclusions, steps, denominators and how often the rarer whole parts come.
+// Populations of draws: exclusions, steps, denominators and how often the rarer whole parts come.
 TEST(MRandomExpression, WorkedPopulations)
 {
     int seen4 = 0;

@@ -396,11 +396,13 @@ void checkFactoringRoundTrip(unsigned seed, int count, MakeFactor makeFactor)
         again.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
         const std::string label = "#" + std::to_string(n) + ": " + printed(expanded) + "  factored  " +
                                   printed(factored) + "  multiplied out  " + printed(again);
-        if (!(again == expanded))
+        if (!(again == expanded)) {
             failures.push_back({label + " (not the expanded form)"});
-        else if (!valueMismatch(expanded, factored, SIQUOTIENTOFPRODUCTS).empty())
-            failures.push_back(
-                {label + " (" + valueMismatch(expanded, factored, SIQUOTIENTOFPRODUCTS) + ")"});
+            continue;
+        }
+        const std::string mismatch = valueMismatch(expanded, factored, SIQUOTIENTOFPRODUCTS);
+        if (!mismatch.empty())
+            failures.push_back({label + " (" + mismatch + ")"});
     }
     reportFailures(failures);
     // The round trip alone would also hold if factoring gave up; most of these products must come out as

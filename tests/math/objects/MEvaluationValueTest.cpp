@@ -26,8 +26,9 @@ TEST(MEvaluationValue, WhatCanBeEvaluated)
         EXPECT_EQ(row.evaluation.canEvaluate(), row.can);
         MExpression result(42L);
         EXPECT_EQ(row.evaluation.evaluate(result), row.can);
-        if (!row.can)
+        if (!row.can) {
             EXPECT_TRUE(result.treeEqualExact(MExpression(42L)));
+        }
     }
 }
 
