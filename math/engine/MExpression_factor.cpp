@@ -2,26 +2,17 @@
 
 #include "math/engine/MNestingGuard.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/MSumProductSupport.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
 #include "math/objects/MMatrix.h"
 
+using sumproduct::factoringContext;
+
 namespace {
 
-// The context in which a rule finishes what it rewrote with factor rather than simplify.
-constexpr int factoringContext = 800;
 constexpr int termFactorMode = 600;
-
-// The vector leaf of a node, or null.
-MExpVectorBase* vectorLeaf(const MExpression& e)
-{
-    if (e.type == ETVECTOR2D)
-        return e.vector2D;
-    if (e.type == ETVECTOR3D)
-        return e.vector3D;
-    return nullptr;
-}
 
 // Which of the two roads of factorAddition wins: true keeps the node's own result (a), false takes the
 // result of the simplified copy (b).
@@ -117,7 +108,7 @@ int MExpression::factor(MSimplificationOptions* options)
         break;
     case ETVECTOR2D:
     case ETVECTOR3D:
-        if (MExpVectorBase* vector = vectorLeaf(*this))
+        if (MExpVectorBase* vector = getVector())
             vector->components().simplify(SIQUOTIENTOFPRODUCTS);
         break;
     case ETNORM:
@@ -191,11 +182,7 @@ int MExpression::factorAddition(MSimplificationOptions* options)
 
 int MExpression::factorAdditionEnd(MSimplificationOptions* options)
 {
-    absorbSameOperation();
-    addLikeChildren();
-    addLikeFunctions();
-    addLikeChildren();
-    checkForZeroChild();
+    combineLikeSummands();
     checkForOnlyChild();
     if (type == ETSUM && children.count() == 0) {
         MExpression zero(0L);
@@ -405,7 +392,7 @@ int MExpression::factorGreatestInteger(MSimplificationOptions* options)
 
 int MExpression::factorVectorNorm(MSimplificationOptions* options)
 {
-    const MExpVectorBase* vector = children.count() == 1 && children[0] ? vectorLeaf(*children[0]) : nullptr;
+    const MExpVectorBase* vector = children.count() == 1 && children[0] ? children[0]->getVector() : nullptr;
     if (!vector)
         return factorChildren(options);
     MExpression magnitude = vector->magnitude();

@@ -2,13 +2,15 @@
 
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/MSumProductSupport.h"
 
 #include <cstdlib>
 #include <utility>
 
+using sumproduct::factoringContext;
+
 namespace {
 
-constexpr int factoringContext = 800;
 // A power to a larger integer exponent is listed as one factor rather than as that many copies of its
 // base, so that a typed (x + 1)^1000000 cannot ask for a million nodes.
 constexpr long maxListedCopies = 100;

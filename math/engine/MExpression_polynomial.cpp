@@ -3,6 +3,7 @@
 #include "core/CString.h"
 #include "core/VnNumeric.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/MSumProductSupport.h"
 #include "math/engine/MVar.h"
 #include "math/engine/MVariableList.h"
 
@@ -10,13 +11,10 @@
 #include <memory>
 #include <vector>
 
+using sumproduct::factoringContext;
+
 namespace {
 
-// The simplification modes whose forms the queries judge: a quotient of sums, and a sum of quotients.
-constexpr int quotientOfSumsMode = 600;
-constexpr int sumOfQuotientsMode = 603;
-// The context in which a rewrite finishes its result with factoring.
-constexpr int factoringContext = 800;
 // A term leaf takes the replacement at most this many times.
 constexpr int maxReplacements = 64;
 
@@ -161,14 +159,14 @@ bool MExpression::isPolynomial() const
 {
     if (isObviousPolynomial())
         return true;
-    return isSimplifiedPolynomial(simplifiedCopy(*this, quotientOfSumsMode));
+    return isSimplifiedPolynomial(simplifiedCopy(*this, SIQUOTIENTOFSUMS));
 }
 
 int MExpression::getNumTerms() const
 {
     if (type == ETTERM)
         return 1;
-    const MExpression copy = simplifiedCopy(*this, quotientOfSumsMode);
+    const MExpression copy = simplifiedCopy(*this, SIQUOTIENTOFSUMS);
     if (!copy.isPolynomial())
         return -1;
     return termCount(copy);
@@ -191,7 +189,7 @@ bool MExpression::isTrinomial() const
 
 bool MExpression::isStudentFactorable() const
 {
-    const MExpression copy = simplifiedCopy(*this, sumOfQuotientsMode);
+    const MExpression copy = simplifiedCopy(*this, SISUMOFQUOTIENTS);
     const int degree = copy.getDegree(0, 0);
     int smallest = 99;
     for (int i = 0; i < copy.children.count(); ++i) {

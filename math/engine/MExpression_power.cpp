@@ -152,11 +152,9 @@ void MExpression::calcBasicApplyCertainExponents()
             children[i]->calcBasicApplyCertainExponents();
     }
     // An impossible part makes the whole impossible, as in basic simplification.
-    for (int i = 0; i < children.count(); ++i) {
-        if (children[i] && children[i]->type == ETILLEGAL) {
-            destroyTree();
-            return;
-        }
+    if (hasChildWithType(ETILLEGAL)) {
+        destroyTree();
+        return;
     }
     MExpression* product = mergeDoubleExponent(*this);
     if (!product)

@@ -2,7 +2,7 @@
 
 #include "math/engine/MExpression.h"
 
-// Small steps that the sum and product rules share; internal to the engine.
+// Small steps and the two rule contexts that the rule families share; internal to the engine.
 namespace sumproduct {
 
 constexpr int factoringContext = 800;
