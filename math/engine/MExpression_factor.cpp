@@ -383,20 +383,14 @@ int MExpression::factorLog(MSimplificationOptions* options)
 int MExpression::factorGreatestInteger(MSimplificationOptions* options)
 {
     factorChildren(options);
-    checkCanEvaluateGreatestInt();
-    if (type == ETGREATESTINTEGER && children.count() == 1 && children[0] &&
-        children[0]->isGuaranteedToBeAnInteger())
-        becomeChild(0);
+    sumproduct::finishGreatestInteger(*this);
     return 1;
 }
 
 int MExpression::factorVectorNorm(MSimplificationOptions* options)
 {
-    const MExpVectorBase* vector = children.count() == 1 && children[0] ? children[0]->getVector() : nullptr;
-    if (!vector)
+    if (!sumproduct::becomeMagnitudeOfVector(*this))
         return factorChildren(options);
-    MExpression magnitude = vector->magnitude();
-    becomeExpression(&magnitude);
     status = ESUNSIMPLIFIED;
     factor(options);
     return 1;

@@ -259,10 +259,7 @@ int MExpression::simplifyGreatestInteger(MSimplificationOptions* options)
     simplifyChildren(options);
     if (type == ETILLEGAL)
         return 1;
-    checkCanEvaluateGreatestInt();
-    if (type == ETGREATESTINTEGER && children.count() == 1 && children[0] &&
-        children[0]->isGuaranteedToBeAnInteger())
-        becomeChild(0);
+    sumproduct::finishGreatestInteger(*this);
     return 1;
 }
 
@@ -284,12 +281,8 @@ int MExpression::simplifyCombination(MSimplificationOptions* options)
 int MExpression::simplifyVectorNorm(MSimplificationOptions* options)
 {
     auto replaceByMagnitude = [this, options]() {
-        const MExpVectorBase* vector =
-            children.count() == 1 && children[0] ? children[0]->getVector() : nullptr;
-        if (!vector)
+        if (!sumproduct::becomeMagnitudeOfVector(*this))
             return false;
-        MExpression length = vector->magnitude();
-        becomeExpression(&length);
         simplify(options);
         return true;
     };

@@ -4,6 +4,8 @@
 #include "math/engine/MExpression.h"
 
 #include "core/VnNumeric.h"
+#include "math/engine/MSumProductSupport.h"
+#include "math/objects/MExpVectorBase.h"
 
 #include <cmath>
 
@@ -155,4 +157,22 @@ MExpression permutation(const MExpression& n, const MExpression& r)
 MExpression combination(const MExpression& n, const MExpression& r)
 {
     return createBinaryFunctionTree(ETCOMBINATION, n, r);
+}
+
+void sumproduct::finishGreatestInteger(MExpression& e)
+{
+    e.checkCanEvaluateGreatestInt();
+    if (e.type == ETGREATESTINTEGER && e.children.count() == 1 && e.children[0] &&
+        e.children[0]->isGuaranteedToBeAnInteger())
+        e.becomeChild(0);
+}
+
+bool sumproduct::becomeMagnitudeOfVector(MExpression& e)
+{
+    const MExpVectorBase* vector = e.children.count() == 1 && e.children[0] ? e.children[0]->getVector() : nullptr;
+    if (!vector)
+        return false;
+    MExpression magnitude = vector->magnitude();
+    e.becomeExpression(&magnitude);
+    return true;
 }

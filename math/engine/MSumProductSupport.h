@@ -30,4 +30,12 @@ inline int firstChildOfType(const MExpression& e, int kind)
     return -1;
 }
 
+// Both pipelines end a greatest-integer node the same way: a value is taken when the argument has one, and
+// an argument that is certainly an integer replaces the node.
+void finishGreatestInteger(MExpression& e);
+
+// A norm whose argument is a vector becomes the vector's magnitude, not yet simplified or factored; false
+// when the argument is no vector.
+bool becomeMagnitudeOfVector(MExpression& e);
+
 } // namespace sumproduct

@@ -167,8 +167,14 @@ TEST(MLimits, RandomTypedLimitsEnd)
         SCOPED_TRACE(typed);
         MExpression e(typed.c_str());
         e.removeAbsoluteValueInLimit();
-        e.evaluateLimit(801, nullptr, 0);
+        const MExpression before(e);
+        // A limit that has no value by substitution is left exactly as it was.
+        if (!e.evaluateLimit(801, nullptr, 0)) {
+            EXPECT_TRUE(e.treeEqualExact(before));
+        }
         MExpression copy(e);
-        copy.evaluateLimit(800, nullptr, 0);
+        if (!copy.evaluateLimit(800, nullptr, 0)) {
+            EXPECT_TRUE(copy.treeEqualExact(e));
+        }
     }
 }
