@@ -168,12 +168,14 @@ TEST(MLimits, RandomTypedLimitsEnd)
         MExpression e(typed.c_str());
         e.removeAbsoluteValueInLimit();
         const MExpression before(e);
-        // A limit that has no value by substitution is left exactly as it was.
-        if (!e.evaluateLimit(801, nullptr, 0)) {
+        // A limit that has no value by substitution is left exactly as it was (illegal parts never compare
+        // equal, so only legal trees are compared).
+        const bool comparable = before.isCompletelyValid();
+        if (!e.evaluateLimit(801, nullptr, 0) && comparable) {
             EXPECT_TRUE(e.treeEqualExact(before));
         }
         MExpression copy(e);
-        if (!copy.evaluateLimit(800, nullptr, 0)) {
+        if (!copy.evaluateLimit(800, nullptr, 0) && e.isCompletelyValid()) {
             EXPECT_TRUE(copy.treeEqualExact(e));
         }
     }
