@@ -1,7 +1,7 @@
 #include "app/MGlobalObject.h"
 
 #include "core/MObjectMap.h"
-#include "math/typeset/MMathJax.h"
+#include "output/MMathJax.h"
 #include "math/typeset/MTypesetFonts.h"
 
 #include <QtCore/QByteArray>

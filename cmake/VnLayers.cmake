@@ -1,7 +1,12 @@
 # One static library per layer folder, built from every source below it.
-# Layers are linked whole-archive so that the static class records of the registry survive linking.
+#
+# vn_add_layers takes the levels bottom to top; a level is one layer or several that may call each other,
+# separated by blanks ("ridoreva problemkit"). Binaries link whole-archive, so that the static class
+# records of the registry survive; a layer's test binary links its level and the levels below and nothing
+# else, so a call that goes up fails to link there. Includes that go up fail tests/LayerIncludes.cmake.
 
 set(VN_LAYERS "" CACHE INTERNAL "")
+set(VN_LAYER_LEVELS "" CACHE INTERNAL "")
 
 set(VN_PCH_HEADERS
     <QtCore/QByteArray> <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QMutex>
@@ -9,36 +14,66 @@ set(VN_PCH_HEADERS
 
 function(vn_add_layers)
     set(_layers "")
-    foreach(layer IN LISTS ARGN)
-        # Always register the glob so that a layer's first source file triggers a re-configure.
-        file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
-            ${PROJECT_SOURCE_DIR}/${layer}/*.cpp ${PROJECT_SOURCE_DIR}/${layer}/*.h
-            ${PROJECT_SOURCE_DIR}/${layer}/*.qrc)
-        if(layer STREQUAL "app")
-            list(REMOVE_ITEM _sources ${PROJECT_SOURCE_DIR}/app/main.cpp)
-        endif()
-        set(_cpp ${_sources})
-        list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
-        if(NOT _cpp)
-            continue()
-        endif()
-        add_library(${layer} STATIC ${_sources})
-        target_link_libraries(${layer} PUBLIC vn_deps)
-        target_precompile_headers(${layer} PRIVATE ${VN_PCH_HEADERS})
-        if(EXISTS ${PROJECT_SOURCE_DIR}/${layer}/layer.cmake)
-            include(${PROJECT_SOURCE_DIR}/${layer}/layer.cmake)
-        endif()
-        list(APPEND _layers ${layer})
+    set(_levels "")
+    set(_below "")
+    foreach(level IN LISTS ARGN)
+        string(REPLACE " " ";" _level_layers "${level}")
+        set(_built "")
+        foreach(layer IN LISTS _level_layers)
+            # Always register the glob so that a layer's first source file triggers a re-configure.
+            file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
+                ${PROJECT_SOURCE_DIR}/${layer}/*.cpp ${PROJECT_SOURCE_DIR}/${layer}/*.h
+                ${PROJECT_SOURCE_DIR}/${layer}/*.qrc)
+            if(layer STREQUAL "app")
+                list(REMOVE_ITEM _sources ${PROJECT_SOURCE_DIR}/app/main.cpp)
+            endif()
+            set(_cpp ${_sources})
+            list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
+            if(NOT _cpp)
+                continue()
+            endif()
+            add_library(${layer} STATIC ${_sources})
+            target_link_libraries(${layer} PUBLIC vn_deps)
+            target_precompile_headers(${layer} PRIVATE ${VN_PCH_HEADERS})
+            if(EXISTS ${PROJECT_SOURCE_DIR}/${layer}/layer.cmake)
+                include(${PROJECT_SOURCE_DIR}/${layer}/layer.cmake)
+            endif()
+            list(APPEND _built ${layer})
+        endforeach()
+        # Layers of one level may call each other; binaries that link one link its whole level.
+        list(APPEND _layers ${_level_layers})
+        list(APPEND _below ${_built})
+        string(REPLACE ";" " " _level_text "${_level_layers}")
+        list(APPEND _levels "${_level_text}")
     endforeach()
-    set(VN_LAYERS ${_layers} CACHE INTERNAL "")
+    set(VN_LAYERS ${_below} CACHE INTERNAL "")
+    # Every layer folder, built or not yet, for the include check.
+    set(VN_LAYER_LEVELS "${_levels}" CACHE INTERNAL "")
 endfunction()
 
-# Links every layer, whole-archive: layers may refer to each other's symbols (the painter and
-# the typesetting, for instance), and registration objects must not be dropped.
-function(vn_link_all_layers target)
+# Links, whole-archive, the level of each given layer and every level below (all layers without
+# arguments: the program).
+function(vn_link_layers target)
+    set(_wanted ${ARGN})
+    if(NOT _wanted)
+        set(_wanted ${VN_LAYERS})
+    endif()
     set(_whole "")
-    foreach(layer IN LISTS VN_LAYERS)
-        list(APPEND _whole "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
+    foreach(level IN LISTS VN_LAYER_LEVELS)
+        if(NOT _wanted)
+            break()
+        endif()
+        string(REPLACE " " ";" _level_layers "${level}")
+        foreach(layer IN LISTS _level_layers)
+            if(TARGET ${layer})
+                list(APPEND _whole "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
+            endif()
+            list(REMOVE_ITEM _wanted ${layer})
+        endforeach()
     endforeach()
     target_link_libraries(${target} PRIVATE ${_whole} vn_deps)
+endfunction()
+
+function(vn_link_all_layers target)
+    vn_link_layers(${target})
 endfunction()

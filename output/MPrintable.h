@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/CString.h"
-#include "math/typeset/MMathJax.h"
-#include "math/typeset/MTextSize.h"
+#include "output/MMathJax.h"
+#include "output/MTextSize.h"
 
 #include <QList>
 

@@ -4,7 +4,7 @@
 #include "core/CRect.h"
 #include "core/CSize.h"
 #include "core/VnNumeric.h"
-#include "math/typeset/MTypesetUnits.h"
+#include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 
 #include <QClipboard>

@@ -2,7 +2,7 @@
 # Installs what is missing, builds the test configuration (with sanitizers) and runs every test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build/test"
+build="${VN_BUILD_DIR:-$root/build/test}"
 jobs=$(nproc)
 
 "$root/scripts/install-deps.sh"

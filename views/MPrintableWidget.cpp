@@ -1,9 +1,9 @@
 #include "views/MPrintableWidget.h"
 
 #include "core/CSize.h"
-#include "math/typeset/MTextSize.h"
+#include "output/MTextSize.h"
 #include "math/typeset/MTypesetText.h"
-#include "math/typeset/MTypesetUnits.h"
+#include "output/MTypesetUnits.h"
 #include "output/MPrintable.h"
 #include "output/VnPainter.h"
 

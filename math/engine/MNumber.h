@@ -1,6 +1,6 @@
 #pragma once
 
-#include "math/typeset/MMathJax.h"
+#include "output/MMathJax.h"
 #include "output/MPrintable.h"
 
 class CArchive;

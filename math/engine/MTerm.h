@@ -2,7 +2,7 @@
 
 #include "math/engine/MNumber.h"
 #include "math/engine/MVariableList.h"
-#include "math/typeset/MTextSize.h"
+#include "output/MTextSize.h"
 
 class CArchive;
 class MExpression;

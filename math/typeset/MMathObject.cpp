@@ -8,7 +8,7 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
-#include "math/typeset/MTypesetUnits.h"
+#include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "math/typeset/MTextSize.h"
+#include "output/MTextSize.h"
 
 #include <QSet>
 #include <QString>

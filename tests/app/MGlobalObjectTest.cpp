@@ -1,5 +1,5 @@
 #include "app/MGlobalObject.h"
-#include "math/typeset/MMathJax.h"
+#include "output/MMathJax.h"
 #include "math/typeset/MTypesetFonts.h"
 
 #include "core/CRuntimeClass.h"

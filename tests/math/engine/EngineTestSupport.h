@@ -2,7 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/CString.h"
-#include "math/typeset/MMathJax.h"
+#include "output/MMathJax.h"
 
 #include <QtCore/QByteArray>
 

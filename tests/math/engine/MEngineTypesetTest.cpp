@@ -8,7 +8,7 @@
 #include "math/typeset/MMathObject.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
-#include "math/typeset/MTypesetUnits.h"
+#include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 
 #include <QtGui/QFont>

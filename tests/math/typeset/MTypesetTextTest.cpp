@@ -2,7 +2,7 @@
 
 #include "core/CPoint.h"
 #include "math/typeset/MTypesetFonts.h"
-#include "math/typeset/MTypesetUnits.h"
+#include "output/MTypesetUnits.h"
 #include "math/typeset/TypesetTestSupport.h"
 #include "output/PaintTestSupport.h"
 #include "output/VnFontMetrics.h"

@@ -1,4 +1,4 @@
-#include "math/typeset/MTypesetUnits.h"
+#include "output/MTypesetUnits.h"
 
 #include "core/CPoint.h"
 #include "core/CRect.h"

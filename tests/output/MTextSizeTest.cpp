@@ -1,4 +1,4 @@
-#include "math/typeset/MTextSize.h"
+#include "output/MTextSize.h"
 
 #include "core/CSize.h"
 #include "core/CString.h"

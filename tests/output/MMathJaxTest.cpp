@@ -1,4 +1,4 @@
-#include "math/typeset/MMathJax.h"
+#include "output/MMathJax.h"
 
 #include "core/CString.h"
 
