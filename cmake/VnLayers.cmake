@@ -34,7 +34,17 @@ function(vn_add_layers)
             endif()
             add_library(${layer} STATIC ${_sources})
             target_link_libraries(${layer} PUBLIC vn_deps)
-            target_precompile_headers(${layer} PRIVATE ${VN_PCH_HEADERS})
+            if(VN_UNITY)
+                # Batches of sources share one compiler run. Names local to a source file must therefore be
+                # unique among its neighbours in the folder.
+                set_target_properties(${layer} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+            endif()
+            # Every layer compiles with the same flags, so one precompiled header serves them all.
+            if(TARGET core AND NOT layer STREQUAL "core")
+                target_precompile_headers(${layer} REUSE_FROM core)
+            else()
+                target_precompile_headers(${layer} PRIVATE ${VN_PCH_HEADERS})
+            endif()
             if(EXISTS ${PROJECT_SOURCE_DIR}/${layer}/layer.cmake)
                 include(${PROJECT_SOURCE_DIR}/${layer}/layer.cmake)
             endif()

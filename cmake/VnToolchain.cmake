@@ -18,8 +18,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-fpch-preprocess)
 endif()
 
+# lld links the large sanitized binaries in a fraction of the time of the default linker.
+find_program(VN_LLD ld.lld)
+if(VN_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_link_options(-fuse-ld=lld)
+endif()
+
 if(VN_SANITIZE)
     set(_vn_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${_vn_san} -O1 -g1)
     add_link_options(${_vn_san})
 endif()
+

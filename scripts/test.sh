@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the test configuration (with sanitizers) and runs every test.
+# Installs what is missing, builds the test configuration (with sanitizers), runs every test and checks
+# that the generated sources are current. VN_BUILD_DIR chooses another build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${VN_BUILD_DIR:-$root/build/test}"
@@ -14,6 +15,7 @@ built=$(date +%s)
 
 status=0
 (cd "$build" && ctest -j "$jobs" --output-on-failure --timeout 600) || status=$?
+"$root/scripts/check-generated.sh" || status=1
 done_at=$(date +%s)
 
 echo "build wall time: $((built - start)) s"

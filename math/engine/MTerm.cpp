@@ -3,14 +3,13 @@
 #include "core/CArchive.h"
 #include "core/VnNumeric.h"
 #include "core/VnText.h"
+#include "math/engine/MExpression.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-constexpr int minimizeMode = 604; // SIMINIMIZE
 
 bool isAsciiLetter(char c)
 {
@@ -155,7 +154,7 @@ void MTerm::simplify(int mode)
 MTerm MTerm::simplifiedCopy() const
 {
     MTerm copy(*this);
-    copy.simplify(minimizeMode);
+    copy.simplify(SIMINIMIZE);
     return copy;
 }
 
@@ -195,7 +194,7 @@ bool MTerm::isImaginary() const
 
 bool MTerm::isNonNegative()
 {
-    simplify(minimizeMode);
+    simplify(SIMINIMIZE);
     return coef.hasNonnegativeRealValue() && vars.isNonNegative();
 }
 
@@ -301,7 +300,7 @@ int MTerm::getVars(int& count, char* letters)
 MVar* MTerm::getVarsEx(int& count, int keepPowers) const
 {
     MVariableList simplified(vars);
-    simplified.simplify(minimizeMode);
+    simplified.simplify(SIMINIMIZE);
     count = simplified.count();
     if (count == 0)
         return nullptr;

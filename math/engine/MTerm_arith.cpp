@@ -2,19 +2,13 @@
 
 #include "math/engine/MExpression.h"
 
-namespace {
-
-constexpr int minimizeMode = 604; // SIMINIMIZE
-
-} // namespace
-
 MTerm MTerm::operator*(const MTerm& b) const
 {
     MTerm product(*this);
     product.coef *= b.coef;
     product.vars *= b.vars;
     product.status = TSUNSIMPLIFIED;
-    product.simplify(minimizeMode);
+    product.simplify(SIMINIMIZE);
     return product;
 }
 
@@ -31,7 +25,7 @@ MTerm& MTerm::operator*=(const MTerm& b)
     if (b.vars.count() > 0)
         vars *= b.vars;
     status = TSUNSIMPLIFIED;
-    simplify(minimizeMode);
+    simplify(SIMINIMIZE);
     return *this;
 }
 
@@ -67,13 +61,13 @@ bool combineLike(const MTerm& a, const MTerm& b, MTerm& result, NumberStep step)
         return false;
     MTerm left(a);
     MTerm right(b);
-    left.simplify(minimizeMode);
-    right.simplify(minimizeMode);
+    left.simplify(SIMINIMIZE);
+    right.simplify(SIMINIMIZE);
     MNumber sum;
     if (!step(left.getCoef(), right.getCoef(), sum))
         return false;
     left.setCoef(sum);
-    left.simplify(minimizeMode);
+    left.simplify(SIMINIMIZE);
     result = left;
     return true;
 }
@@ -92,12 +86,12 @@ bool subtract(const MTerm& a, const MTerm& b, MTerm& result)
 
 bool addOptimized(MTerm& a, MTerm& b)
 {
-    a.simplify(minimizeMode);
-    b.simplify(minimizeMode);
+    a.simplify(SIMINIMIZE);
+    b.simplify(SIMINIMIZE);
     if (!addNumbersOptimized(a.coef, b.coef))
         return false;
     a.status = TSUNSIMPLIFIED;
-    a.simplify(minimizeMode);
+    a.simplify(SIMINIMIZE);
     return true;
 }
 
@@ -119,7 +113,7 @@ bool divideAny(const MTerm& a, const MTerm& b, MTerm& result)
     dividend.coef = dividend.coef / divisor.coef;
     dividend.status = TSUNSIMPLIFIED;
     dividend.sizeValid = 0;
-    dividend.simplify(minimizeMode);
+    dividend.simplify(SIMINIMIZE);
     result = dividend;
     return true;
 }
@@ -132,8 +126,8 @@ void cancelGCF(MTerm& a, MTerm& b)
     b.status = TSUNSIMPLIFIED;
     a.sizeValid = 0;
     b.sizeValid = 0;
-    a.simplify(minimizeMode);
-    b.simplify(minimizeMode);
+    a.simplify(SIMINIMIZE);
+    b.simplify(SIMINIMIZE);
 }
 
 bool dividesEvenly(const MTerm& a, const MTerm& b)

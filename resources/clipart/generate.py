@@ -6,11 +6,12 @@ its own closed outline, all outlines run clockwise and the inner contour of a ri
 so that the nonzero rule fills the union of the lines and leaves the holes open. The path data uses
 only absolute M, L, C, A and z with numbers separated by spaces.
 
-Run it from anywhere; it rewrites the .svg files beside it.
+Run it from anywhere; it rewrites the .svg files beside it, or with --check only tells whether they are current.
 """
 
 import math
 import os
+import sys
 
 WIDTH = 3.2  # default line width
 
@@ -957,14 +958,27 @@ WITH_DECLARATION = {"apple", "bee", "cat", "dog", "fish", "leaf", "owl", "pig", 
 
 
 def main():
+    check = "--check" in sys.argv[1:]
     here = os.path.dirname(os.path.abspath(__file__))
+    stale = []
     for stem, fn in sorted(PICTURES.items()):
         p = Picture()
         fn(p)
-        with open(os.path.join(here, stem + ".svg"), "w", newline="\n") as f:
-            f.write(p.svg(stem in WITH_DECLARATION))
+        path = os.path.join(here, stem + ".svg")
+        text = p.svg(stem in WITH_DECLARATION)
+        current = open(path, encoding="utf-8", newline="").read() if os.path.exists(path) else None
+        if current == text:
+            continue
+        stale.append(stem)
+        if not check:
+            with open(path, "w", newline="\n") as f:
+                f.write(text)
     print("%d pictures" % len(PICTURES))
+    if check and stale:
+        print("out of date: " + ", ".join(stale))
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

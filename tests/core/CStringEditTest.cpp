@@ -1,5 +1,6 @@
 // Pieces, searches and in-place changes: all positions are bytes, also inside multi-byte characters.
 #include "core/CString.h"
+#include "core/CStringTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,6 @@ namespace {
 
 // 'a', e-acute (2 bytes), euro sign (3 bytes), a 4-byte emoji: 10 bytes.
 const char* const mixed = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";
-
-std::string bytesOf(const CString& s)
-{
-    return std::string(static_cast<const char*>(s), static_cast<size_t>(s.GetLength()));
-}
 
 TEST(CStringEdit, Pieces)
 {

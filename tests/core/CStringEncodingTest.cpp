@@ -1,5 +1,6 @@
 // Conversions to and from UTF-16, the encoding tests, the Windows-1252 repair and hashing.
 #include "core/CString.h"
+#include "core/CStringTestSupport.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QHash>
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::string bytesOf(const CString& s)
-{
-    return std::string(static_cast<const char*>(s), static_cast<size_t>(s.GetLength()));
-}
 
 TEST(CStringEncoding, Windows1252Decoding)
 {

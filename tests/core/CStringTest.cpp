@@ -1,5 +1,6 @@
 // Construction, memory, assignment, concatenation, comparison and printf-style text.
 #include "core/CString.h"
+#include "core/CStringTestSupport.h"
 
 #include "core/CArchive.h"
 
@@ -14,11 +15,6 @@
 #include <utility>
 
 namespace {
-
-std::string bytesOf(const CString& s)
-{
-    return std::string(static_cast<const char*>(s), static_cast<size_t>(s.GetLength()));
-}
 
 CString format(const char* format, ...) VN_PRINTF_FORMAT(1, 2);
 

@@ -20,7 +20,7 @@ MNumber whole(long value)
     return MNumber(value, 0);
 }
 
-MNumber fraction(long numerator, long denominator)
+MNumber simplifiedFraction(long numerator, long denominator)
 {
     MNumber n(numerator, denominator, 0, 0);
     n.simplify();
@@ -77,9 +77,9 @@ TEST(MExpressionPatterns, TrinomialCoefficientSearch)
         {"irrational roots", whole(1), whole(3), whole(1), false},
         {"no constant", whole(1), whole(2), whole(0), false},
         {"linear", whole(0), whole(2), whole(3), false},
-        {"fraction splits as (a x + 1)(x + c)", fraction(1, 2), fraction(3, 2), whole(1), true},
-        {"fraction that does not", fraction(1, 2), whole(5), whole(1), false},
-        {"fraction with zero constant", fraction(1, 2), whole(5), whole(0), false},
+        {"fraction splits as (a x + 1)(x + c)", simplifiedFraction(1, 2), simplifiedFraction(3, 2), whole(1), true},
+        {"fraction that does not", simplifiedFraction(1, 2), whole(5), whole(1), false},
+        {"fraction with zero constant", simplifiedFraction(1, 2), whole(5), whole(0), false},
         {"imaginary middle needs imaginary factors", whole(1), MNumber(2L, 1), whole(-1), false},
     };
     for (const Row& row : rows) {
@@ -116,9 +116,9 @@ TEST(MExpressionPatterns, CubicCoefficientSearch)
         {"no rational root", whole(1), whole(0), whole(0), whole(2), false},
         {"three rational roots are not one linear factor", whole(1), whole(6), whole(11), whole(6), false},
         {"monomial", whole(1), whole(0), whole(0), whole(0), false},
-        {"fraction, first pair", fraction(1, 2), whole(2), fraction(5, 2), whole(1), true},
-        {"fraction without a split", fraction(1, 2), whole(0), whole(0), whole(1), false},
-        {"fraction with zero constant", fraction(1, 2), whole(1), whole(1), whole(0), false},
+        {"fraction, first pair", simplifiedFraction(1, 2), whole(2), simplifiedFraction(5, 2), whole(1), true},
+        {"fraction without a split", simplifiedFraction(1, 2), whole(0), whole(0), whole(1), false},
+        {"fraction with zero constant", simplifiedFraction(1, 2), whole(1), whole(1), whole(0), false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -151,8 +151,8 @@ TEST(MExpressionPatterns, CoefficientSearchesOnHostileNumbers)
         whole(1),
         whole(-1),
         whole(0),
-        fraction(1, 999999999989L),
-        fraction(LONG_MAX, 2),
+        simplifiedFraction(1, 999999999989L),
+        simplifiedFraction(LONG_MAX, 2),
         MNumber(1e300, 0),
         MNumber(3L, 1),
     };
@@ -192,7 +192,7 @@ MTerm termFromText(const std::string& typed)
         ++at;
         denominator = number(1);
     }
-    MTerm t(fraction(sign * numerator, denominator));
+    MTerm t(simplifiedFraction(sign * numerator, denominator));
     while (at < typed.size()) {
         if (typed[at] == '*') {
             ++at;

@@ -1,29 +1,13 @@
 #include "math/engine/MTerm.h"
 
 #include "ExpressionShape.h"
+#include "TermTestSupport.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MSimplificationOptions.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-
-namespace {
-
-MTerm term(const char* typed)
-{
-    MExpression e(typed);
-    e.simplify(nullptr);
-    EXPECT_EQ(e.getType(), ETTERM) << typed;
-    return e.term;
-}
-
-std::string printed(const MTerm& t)
-{
-    return text(t.print());
-}
-
-} // namespace
 
 TEST(MTermPowers, IsPowerOf)
 {
@@ -49,7 +33,7 @@ TEST(MTermPowers, IsPowerOf)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MExpression exponent;
-        EXPECT_EQ(term(row.value).isPowerOf(term(row.base), exponent), row.expected);
+        EXPECT_EQ(product(row.value).isPowerOf(product(row.base), exponent), row.expected);
         if (row.expected) {
             EXPECT_EQ(shape(exponent), row.exponent);
         }
@@ -82,7 +66,7 @@ TEST(MTermPowers, FalseConjugate)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(shape(term(row.value).computeFalseConjugate(row.n)), row.expected);
+        EXPECT_EQ(shape(product(row.value).computeFalseConjugate(row.n)), row.expected);
     }
 }
 
@@ -103,9 +87,9 @@ TEST(MTermPowers, DistributeExponent)
     const MExpression e(MTerm('e', 1));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(shape(term(row.value).distributeExponent(e)), row.expected);
+        EXPECT_EQ(shape(product(row.value).distributeExponent(e)), row.expected);
     }
-    EXPECT_EQ(shape(term("x").distributeExponent(MExpression(3))), "product(1,power(x,product(1,3)))");
+    EXPECT_EQ(shape(product("x").distributeExponent(MExpression(3))), "product(1,power(x,product(1,3)))");
 }
 
 TEST(MTermPowers, PrimePowerFactorization)
@@ -127,7 +111,7 @@ TEST(MTermPowers, PrimePowerFactorization)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(shape(term(row.value).getPrimePowerFactorization(row.useExponents)), row.expected);
+        EXPECT_EQ(shape(product(row.value).getPrimePowerFactorization(row.useExponents)), row.expected);
     }
     MTerm big('x', 100000);
     EXPECT_EQ(shape(big.getPrimePowerFactorization(0)), "power(x,100000)");
@@ -156,8 +140,8 @@ TEST(MTermPowers, TermLog)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        MTerm value = term(row.value);
-        EXPECT_EQ(MTerm::doTermLog(value, term(row.base)), row.expected);
+        MTerm value = product(row.value);
+        EXPECT_EQ(MTerm::doTermLog(value, product(row.base)), row.expected);
         EXPECT_EQ(printed(value), row.left);
     }
 }
@@ -175,12 +159,12 @@ TEST(MTermPowers, TermLogCountBeyondAnInt)
 TEST(MTermPowers, ExponentOfASingleVariable)
 {
     MExpression out;
-    MTerm t = term("2xxx");
+    MTerm t = product("2xxx");
     EXPECT_FALSE(t.pickOffExponent(out));
-    t = term("xxxy");
+    t = product("xxxy");
     EXPECT_FALSE(t.pickOffExponent(out));
     EXPECT_FALSE(t.getGlobalExponent(out));
-    t = term("xxx");
+    t = product("xxx");
     EXPECT_TRUE(t.getGlobalExponent(out));
     EXPECT_EQ(shape(out), "3");
     EXPECT_EQ(printed(t), "xxx");
@@ -215,31 +199,31 @@ TEST(MTermPowers, ReduceRoot)
         options.absOnEvenRoots = row.absOnEvenRoots;
         MExpression outside;
         MExpression inside;
-        term(row.value).reduceRoot(row.n, outside, inside, &options);
+        product(row.value).reduceRoot(row.n, outside, inside, &options);
         EXPECT_EQ(shape(outside), row.outside);
         EXPECT_EQ(shape(inside), row.inside);
     }
     MExpression outside;
     MExpression inside;
-    term("xx").reduceRoot(2, outside, inside, nullptr);
+    product("xx").reduceRoot(2, outside, inside, nullptr);
     EXPECT_EQ(shape(outside), "product(1,abs(x))");
     outside = MExpression(7);
-    term("xx").reduceRoot(0, outside, inside, nullptr);
+    product("xx").reduceRoot(0, outside, inside, nullptr);
     EXPECT_EQ(shape(outside), "7");
 }
 
 TEST(MTermPowers, RootsOfTerms)
 {
-    EXPECT_TRUE(term("4xx").canReduceRoot(2));
-    EXPECT_TRUE(term("xxx").canReduceRoot(2));
-    EXPECT_FALSE(term("3x").canReduceRoot(2));
-    EXPECT_FALSE(term("4xx").canReduceRoot(0));
+    EXPECT_TRUE(product("4xx").canReduceRoot(2));
+    EXPECT_TRUE(product("xxx").canReduceRoot(2));
+    EXPECT_FALSE(product("3x").canReduceRoot(2));
+    EXPECT_FALSE(product("4xx").canReduceRoot(0));
     MTerm out;
-    EXPECT_TRUE(term("5xxxxyy").getRoot(2, out));
+    EXPECT_TRUE(product("5xxxxyy").getRoot(2, out));
     EXPECT_EQ(printed(out), "xxy");
-    EXPECT_FALSE(term("xxx").getRoot(2, out));
-    EXPECT_FALSE(term("xxx").getRoot(0, out));
-    EXPECT_FALSE(term("xxx").getRoot(-2, out));
+    EXPECT_FALSE(product("xxx").getRoot(2, out));
+    EXPECT_FALSE(product("xxx").getRoot(0, out));
+    EXPECT_FALSE(product("xxx").getRoot(-2, out));
 }
 
 TEST(MTermPowers, Differentiate)
@@ -266,7 +250,7 @@ TEST(MTermPowers, Differentiate)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        MTerm t = term(row.value);
+        MTerm t = product(row.value);
         t.differentiate('x', row.mode);
         EXPECT_EQ(t.getStatus(), row.status);
         t.simplify(604);
@@ -277,12 +261,12 @@ TEST(MTermPowers, Differentiate)
     EXPECT_EQ(reciprocal.getPower('x'), -2);
     EXPECT_EQ(static_cast<double>(reciprocal.getCoef()), -1.0);
     for (int mode : {305, 399}) {
-        MTerm t = term("5xxx");
+        MTerm t = product("5xxx");
         t.differentiate('x', mode);
         EXPECT_EQ(t.getPower('x'), 3);
         const double c = static_cast<double>(t.getCoef());
         EXPECT_TRUE(c != 0 && c >= -10 && c <= 10);
-        MTerm constant = term("7y");
+        MTerm constant = product("7y");
         constant.differentiate('x', mode);
         EXPECT_FALSE(constant.hasAnyVars(1));
         EXPECT_NE(static_cast<double>(constant.getCoef()), 0.0);

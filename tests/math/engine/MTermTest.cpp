@@ -1,6 +1,6 @@
 #include "math/engine/MTerm.h"
 
-#include "EngineTestSupport.h"
+#include "TermTestSupport.h"
 #include "core/MArchiveException.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathObject.h"
@@ -19,24 +19,10 @@ MTerm term(const char* typed)
     return t;
 }
 
-// A product of factors, as the expression parser and the simplifier make it.
-MTerm product(const char* typed)
-{
-    MExpression e(typed);
-    e.simplify(nullptr);
-    EXPECT_EQ(e.getType(), ETTERM) << typed;
-    return e.term;
-}
-
 MTerm simplified(MTerm t)
 {
     t.simplify(604);
     return t;
-}
-
-std::string printed(const MTerm& t)
-{
-    return text(t.print());
 }
 
 TEST(MTerm, ConstructionAndStatus)
