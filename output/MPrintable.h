@@ -9,6 +9,7 @@
 class CPoint;
 class CRect;
 class MExpression;
+class QByteArray;
 class QImage;
 class VnPainter;
 
@@ -49,6 +50,9 @@ public:
     // The measured box plus margin pixels on every side on transparent white; not trimmed.
     QImage asImage(double zoomPercent, int margin);
     void copyToClipboard(int zoomPercent, double marginInches);
+    // A standalone SVG picture (UTF-8) made by the own SVG writer, cropped to the drawing plus margin
+    // twips; measured with the built-in metrics the writer draws with.
+    QByteArray vnSvgBytes(int margin);
     // Opens the viewer of printable objects on this object (not owned: it must outlive the window).
     // Only on the GUI thread; anywhere else nothing happens.
     void showInNewWindow(int zoomPercent, bool modal, CString const& title);

@@ -1,6 +1,10 @@
 #include "output/VnFontMetrics.h"
 
+#include "core/VnLog.h"
+
 #include <QFont>
+#include <QMutex>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +49,32 @@ int clampToInt(qint64 v)
         std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int pixelSizeOf(QFont const& font)
+bool isBold(QFont const& font)
+{
+    return font.weight() >= 501;
+}
+
+bool isItalic(QFont const& font)
+{
+    return font.style() != QFont::StyleNormal;
+}
+
+// Reports a family without a face the first time it is drawn or measured, from any thread.
+void logFallbackOnce(QString const& family)
+{
+    static QMutex mutex;
+    static QSet<QString> reported;
+    QMutexLocker lock(&mutex);
+    if (reported.contains(family))
+        return;
+    reported.insert(family);
+    vnLog(MLogWarning, "No built-in face for the font family \"%s\": drawn in the serif face",
+          family.toUtf8().constData());
+}
+
+} // namespace
+
+int VnFontMetrics::pixelSizeOf(QFont const& font)
 {
     if (font.pixelSize() >= 0)
         return font.pixelSize();
@@ -53,12 +82,41 @@ int pixelSizeOf(QFont const& font)
     return clampToInt(std::round(font.pointSizeF() * 20));
 }
 
-} // namespace
-
 VnFontMetrics::VnFontMetrics(QFont const& font)
-    : VnFontMetrics(font.family(), font.weight() >= 501, font.style() != QFont::StyleNormal,
-                    pixelSizeOf(font))
+    : VnFontMetrics(font.family(), isBold(font), isItalic(font), pixelSizeOf(font))
 {
+}
+
+VnFontMetrics::VnFontMetrics(VnFaceData const* face, int pixelSize)
+    : m_face(face)
+{
+    if (m_face)
+        setPixelSize(pixelSize);
+}
+
+VnFontMetrics VnFontMetrics::forDrawing(QFont const& font)
+{
+    return VnFontMetrics(findDrawingFace(font), pixelSizeOf(font));
+}
+
+VnFaceData const* VnFontMetrics::findDrawingFace(QFont const& font)
+{
+    static char const* const replacements[][2] = {
+        {"Times New Roman", "vorn-solvenna-1"},
+        {"Symbol", "Symbol Vorn"},
+        {"Arial", "Arimo"},
+    };
+    QString const family = font.family();
+    bool const bold = isBold(font);
+    bool const italic = isItalic(font);
+    if (VnFaceData const* face = findFace(family, bold, italic))
+        return face;
+    for (auto const& pair : replacements) {
+        if (family.compare(QLatin1String(pair[0]), Qt::CaseInsensitive) == 0)
+            return findFace(QLatin1String(pair[1]), bold, italic);
+    }
+    logFallbackOnce(family);
+    return findFace(QLatin1String(replacements[0][1]), bold, italic);
 }
 
 VnFontMetrics::VnFontMetrics(QString const& family, bool bold, bool italic, int pixelSize)

@@ -27,6 +27,15 @@ public:
     explicit VnFontMetrics(QFont const& font);
     VnFontMetrics(QString const& family, bool bold, bool italic, int pixelSize);
 
+    // What sink-mode painters measure with and the own writers draw with: the platform families
+    // "Times New Roman", "Symbol" and "Arial" take their replacement faces ("vorn-solvenna-1",
+    // "Symbol Vorn", "Arimo"), and any other family without a face falls back to the serif face (logged
+    // once per family), so that no text measures 0 and vanishes from the output.
+    static VnFontMetrics forDrawing(QFont const& font);
+    static VnFaceData const* findDrawingFace(QFont const& font);
+    // The pixel size measuring uses: a font sized in points only is taken at 20 pixels per point.
+    static int pixelSizeOf(QFont const& font);
+
     // Selects again; when no face matches, the current face stays and only the size changes.
     void init(QString const& family, bool bold, bool italic, int pixelSize);
 
@@ -49,6 +58,7 @@ public:
     static VnFaceData const* findFace(QString const& family, bool bold, bool italic);
 
 private:
+    VnFontMetrics(VnFaceData const* face, int pixelSize);
     void setPixelSize(int pixelSize);
     qint64 kernAdjustment(unsigned left, unsigned right) const; // 26.6 pixels, rounded half away from 0
 

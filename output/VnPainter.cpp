@@ -150,7 +150,7 @@ VnTextMetrics VnPainter::fontMetrics() const
 {
     if (m_active)
         return VnTextMetrics(m_active->fontMetrics());
-    return VnTextMetrics(QFontMetrics(m_font), VnFontMetrics(m_font));
+    return VnTextMetrics(QFontMetrics(m_font), VnFontMetrics::forDrawing(m_font));
 }
 
 void VnPainter::drawLine(QLineF const& line)

@@ -114,7 +114,8 @@ public:
     int deviceKind() const;
     // Whether a new page was started.
     bool newPage();
-    // Qt's metrics on a Qt device; in sink mode the built-in metrics of the current font.
+    // Qt's metrics on a Qt device; in sink mode the built-in metrics of the face the own writers draw
+    // the current font with (VnFontMetrics::forDrawing).
     VnTextMetrics fontMetrics() const;
 
     // Drawing.

@@ -349,3 +349,39 @@ TEST(VnFontMetrics, RandomTextAgreesBetweenAdvanceAndShaping)
 }
 
 } // namespace
+
+namespace {
+
+// What the own writers draw with: the platform families take their replacement faces and any other family
+// the serif face, so that no text measures 0 and vanishes; asked by name, the metrics keep their answer.
+TEST(VnFontMetrics, DrawingFacesReplaceThePlatformFamilies)
+{
+    struct Row
+    {
+        char const* family;
+        bool bold;
+        bool italic;
+        int face;
+    };
+    Row const rows[] = {
+        {"Times New Roman", false, false, 0}, {"times new roman", true, true, 3}, {"Symbol", false, false, 4},
+        {"Symbol", true, false, 5},           {"Arial", false, true, 10},         {"Arimo", true, true, 11},
+        {"Symbol Vorn", false, true, 6},      {"Some Unknown Family", false, false, 0},
+        {"", true, false, 1},
+    };
+    for (Row const& row : rows) {
+        SCOPED_TRACE(row.family);
+        QFont font(QString::fromLatin1(row.family));
+        font.setPixelSize(120);
+        font.setBold(row.bold);
+        font.setItalic(row.italic);
+        VnFontMetrics const drawing = VnFontMetrics::forDrawing(font);
+        EXPECT_EQ(drawing.face(), &vn_FaceData[row.face]);
+        EXPECT_EQ(drawing.pixelSize(), 120);
+        EXPECT_EQ(VnFontMetrics::findDrawingFace(font), &vn_FaceData[row.face]);
+        bool const ownFamily = QLatin1String(row.family) == QLatin1String(vn_FaceData[row.face].family);
+        EXPECT_EQ(VnFontMetrics(font).face() != nullptr, ownFamily);
+    }
+}
+
+} // namespace

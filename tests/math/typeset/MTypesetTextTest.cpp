@@ -78,14 +78,19 @@ TEST(MTypesetText, DrawingAdvancesByTheWidthAndKeepsTheFont)
     EXPECT_EQ(appendToPD(&recorded, font, QStringLiteral("x"), point, 1).width(), 500 * 240 / 1000);
 }
 
-TEST(MTypesetText, FontWithoutBuiltInFaceMeasuresZeroInSinkMode)
+// The platform family has no face of its own; sink mode measures it with its replacement face, so that
+// its text does not vanish from the own writers' output.
+TEST(MTypesetText, PlatformFontMeasuresWithItsReplacementInSinkMode)
 {
     VnPainter painter(static_cast<VnPaintSink*>(nullptr), 1, 1);
     CPoint point(0, 0);
     MTextSize const box =
         appendToPD(&painter, fontOf("Times New Roman", 240), QStringLiteral("abc"), point, 0);
-    EXPECT_EQ(box, MTextSize(0, 274, 58));
-    EXPECT_EQ(point, CPoint(0, 0));
+    int const width = VnFontMetrics(QStringLiteral("vorn-solvenna-1"), false, false, 240)
+                          .horizontalAdvance(QStringLiteral("abc"));
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(box, MTextSize(width, 274, 58));
+    EXPECT_EQ(point, CPoint(width, 0));
 }
 
 TEST(MTypesetText, QtModeDrawsUprightOnThePage)
@@ -306,10 +311,10 @@ TEST(MTypesetText, StretchedGlyphWithoutExtentDrawsNothing)
 {
     RecordingSink sink;
     VnPainter painter(&sink, 1, 1);
-    QFont font = fontOf("Times New Roman", 240); // no built-in face: width 0 in sink mode
+    QFont font = fontOf("Times New Roman", 240); // a character without a glyph: width 0 in sink mode
     CPoint point(0, 0);
     MTextSize const box =
-        appendToPDStretched(&painter, &font, QStringLiteral("("), point, MTextSize(0, 900, 100), 1, 0, 30, 5);
+        appendToPDStretched(&painter, &font, QString(QChar(0xE000)), point, MTextSize(0, 900, 100), 1, 0, 30, 5);
     EXPECT_EQ(box, MTextSize(0, 900, 100));
     EXPECT_TRUE(sink.calls.isEmpty());
     QFont zero = fontOf("vorn-solvenna-1", 240);
