@@ -5,6 +5,8 @@
 // and maxima, twips conversions and the step of graph scales. `long` is 64 bits on every target platform.
 // Results that cannot be represented give the documented failure value, never a wrapped number.
 
+inline constexpr double vnPi = 3.14159265358979323846;
+
 // -threshold < a - b < threshold.
 bool areWithinThreshold(const double& a, const double& b, double threshold);
 // |a - b| below max(1e-13, |a + b| * epsilon * factor), or below the smallest normal double.

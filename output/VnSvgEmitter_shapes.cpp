@@ -1,5 +1,6 @@
 #include "output/VnSvgEmitter.h"
 
+#include "core/VnNumeric.h"
 #include "output/VnPainter.h"
 #include "output/VnWriterSupport.h"
 
@@ -13,7 +14,6 @@ using vn::writer::isFinite;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 QString point(QPointF const& p)
 {
@@ -196,7 +196,7 @@ void VnSvgEmitter::drawArc(VnPainter const& painter, QRectF const& rect, int sta
     double const a0 = startAngle / 16.0;
     double const a1 = (double(startAngle) + spanAngle) / 16.0;
     auto at = [&](double degrees) {
-        double const theta = degrees * kPi / 180;
+        double const theta = degrees * vnPi / 180;
         return c.transform.map(centre + QPointF(rx * std::cos(theta), -ry * std::sin(theta)));
     };
     QPointF const p0 = at(a0);

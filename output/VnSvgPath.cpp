@@ -1,5 +1,7 @@
 #include "output/VnSvgPath.h"
 
+#include "core/VnNumeric.h"
+
 #include <QByteArray>
 #include <QPainterPath>
 #include <QPointF>
@@ -9,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // An exponent this large already overflows every double; saturating it keeps the integer in range.
 constexpr std::int64_t kExponentLimit = 100000;
@@ -162,7 +163,7 @@ void arcToCubics(QPainterPath& path, double x0, double y0, double rx, double ry,
     }
     rx = std::fabs(rx);
     ry = std::fabs(ry);
-    double const phi = angle * kPi / 180;
+    double const phi = angle * vnPi / 180;
     double const cosPhi = std::cos(phi);
     double const sinPhi = std::sin(phi);
     double const dx = (x0 - x) / 2;
@@ -202,9 +203,9 @@ void arcToCubics(QPainterPath& path, double x0, double y0, double rx, double ry,
     if (ux * vy - uy * vx < 0)
         delta = -delta;
     if (!sweep && delta > 0)
-        delta -= 2 * kPi;
+        delta -= 2 * vnPi;
     else if (sweep && delta < 0)
-        delta += 2 * kPi;
+        delta += 2 * vnPi;
 
     // Radii so large that their squares overflow leave nothing meaningful to draw but the chord.
     if (!std::isfinite(delta) || !std::isfinite(theta1) || !std::isfinite(cx) || !std::isfinite(cy) ||
@@ -212,7 +213,7 @@ void arcToCubics(QPainterPath& path, double x0, double y0, double rx, double ry,
         path.lineTo(x, y);
         return;
     }
-    int const n = int(std::ceil(std::fabs(delta) / (kPi / 2)));
+    int const n = int(std::ceil(std::fabs(delta) / (vnPi / 2)));
     if (n < 1)
         return;
     double const step = delta / n;

@@ -28,11 +28,6 @@ QString trimmedNumber(double value, int decimals)
     return text;
 }
 
-bool isFinite(double value)
-{
-    return std::isfinite(value);
-}
-
 bool isFinite(QPointF const& point)
 {
     return isFinite(point.x()) && isFinite(point.y());

@@ -2,6 +2,8 @@
 
 // What the own SVG and PDF writers share; used only inside the output layer.
 
+#include "core/VnNumeric.h"
+
 #include <QPainterPath>
 #include <QPointF>
 #include <QTransform>
@@ -23,7 +25,7 @@ namespace vn::writer {
 QString trimmedNumber(double value, int decimals);
 
 // Writers never put "nan" or "inf" into a file: a call carrying any of these writes nothing.
-bool isFinite(double value);
+using ::isFinite;
 bool isFinite(QPointF const& point);
 bool isFinite(QRectF const& rect);
 bool isFinite(QTransform const& transform);
