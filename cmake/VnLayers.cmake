@@ -12,6 +12,38 @@ set(VN_PCH_HEADERS
     <QtCore/QByteArray> <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QMutex>
     <algorithm> <memory> <string> <vector>)
 
+# Unity build: batches of eight sources of one layer share one compiler run, which halves the layer's cold
+# compile time. The batch files include the sources by their path from the repository root, so that they
+# read the same in every clone and the compiler cache hits across clones (CMake's own unity files hold
+# absolute paths). Names local to a source file must be unique among its neighbours in the folder.
+set(VN_UNITY_BATCH_SIZE 8)
+function(vn_unity_batches layer out_var)
+    set(_sorted ${ARGN})
+    list(SORT _sorted)
+    set(_files "")
+    set(_text "")
+    set(_count 0)
+    list(LENGTH _sorted _total)
+    set(_seen 0)
+    foreach(source IN LISTS _sorted)
+        file(RELATIVE_PATH _relative ${PROJECT_SOURCE_DIR} ${source})
+        string(APPEND _text "#include \"${_relative}\"\n")
+        math(EXPR _count "${_count} + 1")
+        math(EXPR _seen "${_seen} + 1")
+        if(_count EQUAL VN_UNITY_BATCH_SIZE OR _seen EQUAL _total)
+            list(LENGTH _files _index)
+            set(_file ${CMAKE_BINARY_DIR}/unity/${layer}_${_index}.cpp)
+            # Rewritten only when the batch changes, so an unchanged batch is not recompiled.
+            file(CONFIGURE OUTPUT ${_file} CONTENT "${_text}" @ONLY)
+            list(APPEND _files ${_file})
+            set(_text "")
+            set(_count 0)
+        endif()
+    endforeach()
+    set_source_files_properties(${ARGN} PROPERTIES HEADER_FILE_ONLY ON)
+    set(${out_var} ${_files} PARENT_SCOPE)
+endfunction()
+
 function(vn_add_layers)
     set(_layers "")
     set(_levels "")
@@ -32,13 +64,12 @@ function(vn_add_layers)
             if(NOT _cpp)
                 continue()
             endif()
-            add_library(${layer} STATIC ${_sources})
-            target_link_libraries(${layer} PUBLIC vn_deps)
+            set(_batches "")
             if(VN_UNITY)
-                # Batches of sources share one compiler run. Names local to a source file must therefore be
-                # unique among its neighbours in the folder.
-                set_target_properties(${layer} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+                vn_unity_batches(${layer} _batches ${_cpp})
             endif()
+            add_library(${layer} STATIC ${_sources} ${_batches})
+            target_link_libraries(${layer} PUBLIC vn_deps)
             # Every layer compiles with the same flags, so one precompiled header serves them all.
             if(TARGET core AND NOT layer STREQUAL "core")
                 target_precompile_headers(${layer} REUSE_FROM core)
