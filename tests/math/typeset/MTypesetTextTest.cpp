@@ -2,8 +2,8 @@
 
 #include "core/CPoint.h"
 #include "math/typeset/MTypesetFonts.h"
-#include "math/typeset/TypesetTestSupport.h"
 #include "output/MTypesetUnits.h"
+#include "math/typeset/TypesetTestSupport.h"
 #include "output/PaintTestSupport.h"
 #include "output/VnFontMetrics.h"
 #include "output/VnTextMetrics.h"
