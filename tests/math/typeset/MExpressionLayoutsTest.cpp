@@ -444,3 +444,89 @@ TEST(MExpressionLayouts, MissingChildrenOfLeafKinds)
 }
 
 } // namespace
+
+namespace {
+
+using namespace draw;
+
+// Each level wraps the tree built so far.
+struct Chain
+{
+    const char* name;
+    MExpression* (*wrap)(MExpression* inner);
+};
+
+const Chain kChains[] = {
+    {"sums",
+     [](MExpression* e) {
+         return sum({e, num(1)});
+     }},
+    {"products",
+     [](MExpression* e) {
+         return product({num(-1), e});
+     }},
+    {"numerators", [](MExpression* e) { return quotient(e, num(2)); }},
+    {"denominators", [](MExpression* e) { return quotient(num(1), e); }},
+    {"bases", [](MExpression* e) { return power(e, num(2)); }},
+    {"exponents", [](MExpression* e) { return power(var('x'), e); }},
+    {"absolute values", [](MExpression* e) { return unary(ETABS, e); }},
+    {"radicands",
+     [](MExpression* e) {
+         return node(ETROOT, {num(2), e});
+     }},
+    {"root indexes",
+     [](MExpression* e) {
+         return node(ETROOT, {e, var('x')});
+     }},
+    {"logarithms",
+     [](MExpression* e) {
+         return node(ETLOG, {num(10), e});
+     }},
+    {"log bases",
+     [](MExpression* e) {
+         return node(ETLOG, {e, var('x')});
+     }},
+    {"sines", [](MExpression* e) { return unary(ETSIN, e); }},
+    {"arctangents", [](MExpression* e) { return unary(ETATAN, e); }},
+    {"limits",
+     [](MExpression* e) {
+         return node(ETLIMIT, {var('x'), num(0), e});
+     }},
+    {"compositions",
+     [](MExpression* e) {
+         return node(ETCOMPOSE, {var('f'), e});
+     }},
+    {"Lagrange derivatives",
+     [](MExpression* e) {
+         return node(ETLAGRANGE, {num(1), e});
+     }},
+    {"Leibniz derivatives",
+     [](MExpression* e) {
+         return node(ETLEIBNIZ, {num(2), e, var('x')});
+     }},
+    {"greatest integers", [](MExpression* e) { return unary(ETGREATESTINTEGER, e); }},
+    {"factorials", [](MExpression* e) { return unary(ETFACTORIAL, e); }},
+    {"permutations",
+     [](MExpression* e) {
+         return node(ETPERMUTATION, {e, num(2)});
+     }},
+    {"unknown kinds", [](MExpression* e) { return node(77, {e}); }},
+};
+
+TEST(MExpressionLayouts, TreesAtTheRecordNestingBoundHaveADefinedDrawing)
+{
+    for (const Chain& chain : kChains) {
+        SCOPED_TRACE(chain.name);
+        MExpression* tree = var('x');
+        for (int depth = 1; depth < 256; ++depth)
+            tree = chain.wrap(tree);
+        MExpression e = take(tree);
+        ImageDrawing drawing(64);
+        QFont font = twelvePoint();
+        const MTextSize box = drawing.measureAndDraw(e, font);
+        EXPECT_GT(box.width(), 0);
+        EXPECT_GE(box.height(), 0);
+    }
+}
+
+} // namespace
