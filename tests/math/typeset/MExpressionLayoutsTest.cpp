@@ -304,6 +304,16 @@ TEST(MExpressionLayouts, StackedFractionAtTwelvePoints)
     EXPECT_EQ(bar.points[1].y(), 1073);
     EXPECT_EQ(bar.points[1].x() - bar.points[0].x(), point.x - 500);
     EXPECT_EQ(bar.pen.width(), 10);
+
+    // -x/2: the minus stands on the baseline before the bar, three quarters of a space (45) ahead of it.
+    sink.sink.calls.clear();
+    MExpression negative = take(quotient(term("-x"), num(2)));
+    point = CPoint(500, 1000);
+    negative.PDOutput(&sink.painter, point, &serif, 0, 0, 0, 0, 0);
+    ASSERT_EQ(tokens(sink.sink).toStdString(), "−|x|2|<drawLine>");
+    const RecordingSink::Call& minusSign = sink.sink.calls.first();
+    EXPECT_EQ(minusSign.transform.map(minusSign.point), QPointF(500, 1000));
+    EXPECT_EQ(sink.sink.calls.last().points[0], QPointF(500 + 45, 1073));
 }
 
 TEST(MExpressionLayouts, MinusBeforeTheBar)
