@@ -2,11 +2,17 @@
 
 #include "core/MObjectMap.h"
 #include "output/MMathJax.h"
+#include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MTypesetFonts.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QSysInfo>
 #include <QtCore/QtGlobal>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPalette>
+#include <QtGui/QStyleHints>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 
 MGlobalObject g;
 
@@ -36,6 +42,28 @@ void MGlobalObject::init()
     m_logFile.installQtMessageHandler();
     logStartupInfo();
     setOnlineExportFlagReader([] { return g.isOnlineExport(); });
+    m_preferences.init();
+    m_preferences.load();
+    setDrawingPreferencesReader([] { return g.preferences().drawingPreferences(); });
+}
+
+bool MGlobalObject::useDarkTheme() const
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
+#else
+    // Before Qt reported the scheme, a dark scheme shows as window text lighter than the window.
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness();
+#endif
+}
+
+bool MGlobalObject::isWin11Style() const
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    const QStyle* style = QApplication::style();
+    return style && style->name().compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0;
 }
 
 void MGlobalObject::logStartupInfo()

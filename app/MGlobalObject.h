@@ -2,6 +2,7 @@
 
 #include "app/MProgramInfo.h"
 #include "core/MLogFile.h"
+#include "document/MPreferences.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -22,12 +23,14 @@ public:
     ~MGlobalObject() override;
 
     // Start-up: names the product, points the log at "debug.log" in the application-local data folder,
-    // plugs it in as the one log, routes Qt's messages into it and writes the start-up lines.
+    // plugs it in as the one log, routes Qt's messages into it and writes the start-up lines; loads the
+    // preferences, which the expression drawing then reads.
     void init();
     void logStartupInfo();
 
     MProgramInfo& programInfo() { return m_programInfo; }
     MLogFile& logFile() { return m_logFile; }
+    MPreferences& preferences() { return m_preferences; }
 
     // The main window, parent of the program's dialogs; not owned, null before main makes it.
     QWidget* mainWindow() const { return m_mainWindow; }
@@ -37,9 +40,15 @@ public:
     bool isOnlineExport() const { return m_onlineExport.load(std::memory_order_relaxed); }
     void setOnlineExport(bool active) { m_onlineExport.store(active, std::memory_order_relaxed); }
 
+    // The application's current colour scheme is dark.
+    bool useDarkTheme() const;
+    // The Windows 11 look applies (never on macOS).
+    bool isWin11Style() const;
+
 private:
     MProgramInfo m_programInfo;
     MLogFile m_logFile;
+    MPreferences m_preferences;
     QWidget* m_mainWindow = nullptr;
     std::atomic<bool> m_onlineExport{false};
 };

@@ -499,7 +499,7 @@ MExpression* leadingTerm(MExpression* node)
 namespace {
 
 // Vector objects keep their components read-only, so the tidied components make a new vector.
-template<typename Vector, typename... Components>
+template <typename Vector, typename... Components>
 bool eliminateInComponents(Vector* vector, Components... indexes)
 {
     MMatrix components = vector->getComponents();
@@ -563,16 +563,29 @@ int largestOverChildren(const MChildList& children, int (MExpression::*statistic
     return largest;
 }
 
+// The same over the expressions inside a leaf object.
+int largestOver(const QList<MExpression*>& expressions, int (MExpression::*statistic)() const)
+{
+    int largest = 0;
+    for (const MExpression* expression : expressions)
+        largest = std::max(largest, (expression->*statistic)());
+    return largest;
+}
+
 } // namespace
 
 int MExpression::digitsInLongestNumber() const
 {
-    return type == ETTERM ? term.numSignificantDigits()
-                          : largestOverChildren(children, &MExpression::digitsInLongestNumber);
+    if (type == ETTERM)
+        return term.numSignificantDigits();
+    return isLeafNode() ? largestOver(collectExpressionsFromLeafNode(), &MExpression::digitsInLongestNumber)
+                        : largestOverChildren(children, &MExpression::digitsInLongestNumber);
 }
 
 int MExpression::maxNumDecimalPlaces() const
 {
-    return type == ETTERM ? term.numDecimalPlaces()
-                          : largestOverChildren(children, &MExpression::maxNumDecimalPlaces);
+    if (type == ETTERM)
+        return term.numDecimalPlaces();
+    return isLeafNode() ? largestOver(collectExpressionsFromLeafNode(), &MExpression::maxNumDecimalPlaces)
+                        : largestOverChildren(children, &MExpression::maxNumDecimalPlaces);
 }

@@ -421,9 +421,9 @@ public:
     bool round(int n);
     // The light simplification done before a tree is evaluated many times.
     void prepareForEvaluation();
-    // The term i (with allowI set), or a term that is 1 times one letter other than pi to the power 1; the
-    // second argument is not read.
-    bool isLoneVariable(int allowI, int flag) const;
+    // The term i (with allowI set), or a term that is 1 times one letter other than pi to the power 1; a
+    // lone e counts only with eIsVariable set.
+    bool isLoneVariable(int allowI, int eIsVariable) const;
 
     // End of simplifier framework and exact evaluation of special nodes
 
@@ -766,6 +766,81 @@ public:
 
     // End of calculus services (defined in math/calculus/)
 
+    // Drawing (defined in math/typeset/)
+    // (members added by the drawing's owner only; keep this section together)
+    // The node layouts that PDOutput dispatches to by kind. Each draws on the baseline at point and
+    // advances point.x by the returned width, or with measureOnly set only measures and leaves point alone.
+    // A node of another kind gives an empty box; a node that lacks a child its layout reads draws
+    // "Illegal Expression" instead (the derivatives: an empty box; the limit: "Invalid Limit"). An int
+    // argument without a name is not read.
+    MTextSize PDOutputAddition(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    MTextSize PDOutputMultiply(VnPainter* painter, CPoint& point, QFont* font, int, int unsignedForm,
+                               int measureOnly);
+    MTextSize PDOutputDivision(VnPainter* painter, CPoint& point, QFont* font, int, int unsignedForm,
+                               int measureOnly);
+    MTextSize PDOutputExponent(VnPainter* painter, CPoint& point, QFont* font, int, int measureOnly);
+    // Places this node as the exponent of material of size box that ends at point; box widens and rises.
+    void PDOutputAsExponentOf(VnPainter* painter, CPoint& point, QFont* font, MTextSize& box,
+                              int wrapInParens, int measureOnly);
+    // Absolute values and norms alike (the kind is not tested).
+    MTextSize PDOutputAbs(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    MTextSize PDOutputRoot(VnPainter* painter, CPoint& point, QFont* font, int, int measureOnly);
+    MTextSize PDOutputLog(VnPainter* painter, CPoint& point, QFont* font, int, int measureOnly);
+    // The function of trigKind (the node's own kind when 0), with exponent (may be null) after its name.
+    MTextSize PDOutputTrigFunction(VnPainter* painter, CPoint& point, QFont* font, MExpression* exponent,
+                                   int measureOnly, int trigKind);
+    MTextSize PDOutputCompositionOfFunctions(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    // The notation is the greatest-integer preference read at drawing time.
+    MTextSize PDOutputGreatestInteger(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    MTextSize PDOutputFactorial(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    MTextSize PDOutputLimit(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    MTextSize PDOutputDerivativeLagrange(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    MTextSize PDOutputDerivativeLeibniz(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    // The notation is the combinatorics preference read at drawing time.
+    MTextSize PDOutputPermutation(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    MTextSize PDOutputCombination(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    MTextSize helpOutputPermComb(const QString& letter, VnPainter* painter, CPoint& point, QFont* font,
+                                 int measureOnly);
+    // Leaf kinds: the leaf object draws itself.
+    MTextSize PDOutputMatrix(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    MTextSize PDOutputSummation(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    MTextSize PDOutputEvaluation(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    MTextSize PDOutputIntegral(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    MTextSize PDOutputVectorVar(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    MTextSize PDOutputVector(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    // "Illegal Expression" in the font.
+    MTextSize PDOutputIllegal(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+
+    // Layout predicates: the decisions on parentheses, signs and stacked fractions that the drawing and the
+    // TeX and AsciiMath output share. None changes the tree.
+    // Through first children of products and quotients to a term with a negative coefficient.
+    bool startsNegative() const;
+    // A quotient of two plain-number terms, alone or behind a factor 1 or -1.
+    bool isAnyFraction() const;
+    bool isSimpleFraction() const;
+    bool useDivisionLine() const;
+    bool requiresParenWhenBaseOfExponent() const;
+    bool isPowerOfTrigFunctionAndDoesntRequireParen() const;
+    bool requiresParensWhenParameterToTrigFunction() const;
+    // Asked of a factor; sign is the product's multiplicationSign.
+    bool requiresParenInProduct(int isFirst, int unsignedForm, int sign) const;
+    bool willSuppressNegativeInProduct(int a, int b) const;
+    // Whether a multiplication sign goes between the neighbouring factors left and right (index of left);
+    // unitFirst marks the first factor 1 or -1 of a product. this is not read; scratch receives the root
+    // node one search finds.
+    bool useMultDotBetween(MExpression* left, MExpression* right, int index, int unitFirst,
+                           MExpression& scratch) const;
+
+    // Statistics and degree marks.
+    // The expressions held by this node's term or leaf object (not owned by the list).
+    QList<MExpression*> collectExpressionsFromLeafNode() const;
+    // Every number term (not imaginary) gets the degree mark; true when anything changed.
+    bool addDegreesToAllNumericTerms();
+    MExpression withDegreesOnAllNumericTerms() const;
+    bool stripDegreesSymbolFromEverywhere();
+
+    // End of drawing
+
     int type = ETTERM;
     MTerm term;
     // Owned leaf objects, each set only in a node of its kind.
@@ -785,13 +860,6 @@ public:
     int status = ESSIMPLIFIED;
     int sizeValid = 0;
     MTextSize cachedSize;
-
-private:
-    bool startsNegative() const;
-    MTextSize drawQuotient(VnPainter* painter, CPoint& point, QFont* font, int unsignedForm, int measureOnly);
-    MTextSize drawPower(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
-    MTextSize drawSum(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
-    MTextSize drawProduct(VnPainter* painter, CPoint& point, QFont* font, int unsignedForm, int measureOnly);
 };
 
 // The ratio code (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot) of a node type; -1 for other types.

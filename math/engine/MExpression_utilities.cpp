@@ -48,15 +48,17 @@ bool hasMovableExponent(const MExpression& power)
 
 } // namespace
 
-bool MExpression::isLoneVariable(int allowI, int) const
+bool MExpression::isLoneVariable(int allowI, int eIsVariable) const
 {
     if (type != ETTERM)
         return false;
     const MVariableList& vars = term.getVariables();
     if (allowI && vars.count() == 0 && term.getCoef().isI())
         return true;
+    MVar highest;
     return term.getCoef().isValueUnsimplified(1) && !term.isImaginary() && vars.count() == 1 &&
-           vars.at(0).getLetter() != MVar::PI && vars.at(0).getPower() == 1;
+           vars.at(0).getLetter() != MVar::PI && term.getMaxPowerEx(highest, eIsVariable ? 0 : 1) &&
+           highest.getPower() == 1;
 }
 
 bool MExpression::getNumerator(MExpression& out)

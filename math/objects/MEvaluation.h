@@ -32,6 +32,8 @@ public:
     // "eval(f, a)" or "eval(f, a, b)".
     CString getManualEditFormat() const;
     bool operator==(const MEvaluation& other) const;
+    // The typed text as one run, until evaluations get a layout of their own.
+    MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
 
     // A from-to evaluation with both bounds can be worked out as F(upper) - F(lower).
     bool canEvaluate() const;

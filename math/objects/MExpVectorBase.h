@@ -27,6 +27,9 @@ public:
     bool containsExpressionType(int kind) const { return m_components.containsExpressionType(kind); }
     bool getMaxValue(double& out) const { return m_components.getMaxValue(out); }
     void resetSizeData() { m_components.resetSizeData(); }
+    QList<MExpression*> collectExpressions() const { return m_components.collectExpressions(); }
+    // The typed text as one run, until vectors get a layout of their own.
+    MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
     // Every component times the factor; componentwise sum with a vector of the same dimension (another
     // dimension changes nothing). Components are left unsimplified.
     MExpVectorBase& operator*=(const MExpression& factor);

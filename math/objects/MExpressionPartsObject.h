@@ -2,11 +2,17 @@
 
 #include "core/CObject.h"
 #include "core/CString.h"
+#include "output/MTextSize.h"
+
+#include <QList>
 
 #include <memory>
 #include <vector>
 
+class CPoint;
 class MExpression;
+class QFont;
+class VnPainter;
 
 // Common part of the value objects that hold a fixed number of optional expressions (limits, bodies,
 // bounds): copying, the archive record, and the queries that visit every part. A missing part is null.
@@ -26,6 +32,8 @@ public:
     bool getMaxValue(double& out) const;
     void resetSizeData();
     bool eliminateDoubleNegatives();
+    // The present parts in order (not owned by the list).
+    QList<MExpression*> collectExpressions() const;
 
     // Value-object texts contain expression texts that may again contain value objects; each text
     // constructor holds a guard so that nesting beyond what typed math needs is refused instead of

@@ -32,6 +32,8 @@ public:
     // written only when it is not the one the integrand would give.
     CString getManualEditFormat() const;
     bool operator==(const MIntegral& other) const;
+    // The typed text as one run, until integrals get a layout of their own.
+    MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
     bool treeEqualExact(const MIntegral& other) const;
 
 private:

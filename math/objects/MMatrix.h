@@ -4,7 +4,13 @@
 #include "core/CString.h"
 #include "math/engine/MExpression.h"
 
+#include <QList>
+
 #include <vector>
+
+class CPoint;
+class QFont;
+class VnPainter;
 
 // A rectangular matrix of expressions, optionally shown as its determinant. An empty matrix (no rows) is
 // not valid.
@@ -42,6 +48,10 @@ public:
     bool eliminateDoubleNegatives();
     // Every entry brought into the form of the simplification mode.
     void simplify(int mode);
+    // The entries, row by row (not owned by the list).
+    QList<MExpression*> collectExpressions() const;
+    // The typed text as one run, until matrices get a layout of their own.
+    MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
 
 private:
     int m_rows = 0;

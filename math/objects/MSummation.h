@@ -23,4 +23,6 @@ public:
     CString print() const;
     CString getManualEditFormat() const { return "[" + print() + "]"; }
     bool operator==(const MSummation& other) const;
+    // The typed text as one run, until summations get a layout of their own.
+    MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
 };

@@ -3,6 +3,14 @@
 #include "core/CObject.h"
 #include "core/CString.h"
 #include "math/engine/MVar.h"
+#include "output/MTextSize.h"
+
+#include <QList>
+
+class CPoint;
+class MExpression;
+class QFont;
+class VnPainter;
 
 // A vector named by a variable (v, or a longer name such as AB). Two vector variables are the same when
 // their variables are.
@@ -33,6 +41,10 @@ public:
     bool containsExpressionType(int kind) const { return m_var.containsExpressionType(kind); }
     bool getMaxValue(double& out) const;
     void resetSizeData() {}
+    // The expressions in the variable's subscript (not owned by the list).
+    QList<MExpression*> collectExpressions() const;
+    // The typed text as one run, until vector variables get a layout of their own.
+    MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
 
 private:
     MVar m_var;

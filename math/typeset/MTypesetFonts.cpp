@@ -28,10 +28,15 @@ struct ThreadFontHolder
     ~ThreadFontHolder() { delete font; }
 };
 
+// Qt refuses pixel sizes below 1 with a warning and keeps the old size; deeply nested exponents shrink that
+// far, and every level would warn. A font sized in points only keeps its size, as Qt would keep it.
 QFont withPixelSize(QFont const* f, std::int64_t pixelSize)
 {
     QFont font(*f);
-    font.setPixelSize(clampToInt(pixelSize));
+    if (pixelSize >= 1)
+        font.setPixelSize(clampToInt(pixelSize));
+    else if (f->pixelSize() >= 1)
+        font.setPixelSize(1);
     return font;
 }
 

@@ -1,5 +1,6 @@
 #include "app/MGlobalObject.h"
 #include "output/MMathJax.h"
+#include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MTypesetFonts.h"
 
 #include "core/CRuntimeClass.h"
@@ -144,6 +145,12 @@ TEST(MGlobalObjectTest, InitPlugsInTheTypesettingData)
     EXPECT_TRUE(isOnlineExportActive());
     g.setOnlineExport(false);
     EXPECT_FALSE(isOnlineExportActive());
+
+    // The drawing reads the live preference record of g.
+    const int previous = g.preferences().m_greatIntStyle;
+    g.preferences().m_greatIntStyle = MGreatestIntStyle::hollowBracket;
+    EXPECT_EQ(getDrawingPreferences().greatIntStyle, MGreatestIntStyle::hollowBracket);
+    g.preferences().m_greatIntStyle = previous;
 }
 
 TEST(MGlobalObjectTest, DestructionReleasesTheClassMapAndUnplugsTheLog)

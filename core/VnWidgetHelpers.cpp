@@ -1,0 +1,54 @@
+#include "core/VnWidgetHelpers.h"
+
+#include "core/CString.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QOperatingSystemVersion>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QWidget>
+
+void forceQLabelRefresh(QLabel* label)
+{
+    if (!label)
+        return;
+    const QString text = label->text();
+    label->clear();
+    label->setText(text);
+}
+
+void forceQLabelRefreshAllChildren(QWidget* widget)
+{
+    if (!widget)
+        return;
+    for (QLabel* label : widget->findChildren<QLabel*>()) {
+        if (label->text().contains(QLatin1String("<a"), Qt::CaseInsensitive))
+            forceQLabelRefresh(label);
+    }
+}
+
+bool isMacTahoeOrLater()
+{
+    const QOperatingSystemVersion current = QOperatingSystemVersion::current();
+    return current.type() == QOperatingSystemVersion::MacOS && current.majorVersion() >= 26;
+}
+
+void pushWaitCursor()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void popWaitCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
+CString getPathToExecutable(bool full)
+{
+    if (full)
+        return CString(QCoreApplication::applicationFilePath());
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return CString(folder);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+class CString;
+class QLabel;
+class QWidget;
+
+// Small fixes and services between the program's windows and Qt. GUI thread only.
+
+// Makes the label render again: its text is cleared and set back.
+void forceQLabelRefresh(QLabel* label);
+// Does so for every label among the widget's descendants whose text holds a link ("<a", any case), so that
+// links take the colours of a new colour scheme.
+void forceQLabelRefreshAllChildren(QWidget* widget);
+
+// The running system is macOS 26 or later.
+bool isMacTahoeOrLater();
+
+// Qt's wait cursor over the whole application, and the previous cursor back; calls nest.
+void pushWaitCursor();
+void popWaitCursor();
+
+// The program file's path (full set), else its folder ending in "/".
+CString getPathToExecutable(bool full);

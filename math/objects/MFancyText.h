@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/CString.h"
+#include "output/MTextSize.h"
+
+class CPoint;
+class QFont;
+class VnPainter;
+
+// One run of text in one style: the words that stand among typeset math, such as error texts. So far only
+// what the drawing needs: the run, its font and colour, drawn on a baseline.
+class MFancyText
+{
+public:
+    enum Style : unsigned
+    {
+        bold = 1,
+        italic = 2,
+        underline = 4,
+        overline = 8
+    };
+
+    // colour is 0x00BBGGRR.
+    MFancyText(CString text, unsigned flags, int pointSize, CString family, unsigned colour);
+    // The font's family, weight, italic and underline at its pixel size / 20 points; black.
+    MFancyText(CString text, const QFont& font);
+    MFancyText(const MFancyText& other) = default;
+    MFancyText& operator=(const MFancyText& other) = default;
+    virtual ~MFancyText();
+
+    // Pixel size = point size * 20, so that metrics come out in twips.
+    QFont getFont() const;
+    // Draws (or measures) the run on the baseline at point in its colour, advancing point.x when drawing.
+    virtual MTextSize PDOutput(VnPainter* painter, CPoint& point, int measureOnly);
+
+    CString m_text;
+    unsigned m_flags = 0;
+    int m_pointSize = 12;
+    CString m_family;
+    unsigned m_colour = 0;
+};

@@ -1,0 +1,3 @@
+#include "ridoreva/elements/MRidorevaElement.h"
+
+MRidorevaElement::~MRidorevaElement() = default;
