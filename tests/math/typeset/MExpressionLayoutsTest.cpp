@@ -3,6 +3,7 @@
 #include "math/objects/MExpVector2D.h"
 #include "math/typeset/DrawTestSupport.h"
 #include "math/typeset/MLayoutMetrics.h"
+#include "output/VnTextMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -313,7 +314,9 @@ TEST(MExpressionLayouts, StackedFractionAtTwelvePoints)
     ASSERT_EQ(tokens(sink.sink).toStdString(), "−|x|2|<drawLine>");
     const RecordingSink::Call& minusSign = sink.sink.calls.first();
     EXPECT_EQ(minusSign.transform.map(minusSign.point), QPointF(500, 1000));
-    EXPECT_EQ(sink.sink.calls.last().points[0], QPointF(500 + 45, 1073));
+    sink.painter.setFont(minusSign.font);
+    const int minusWidth = sink.painter.fontMetrics().horizontalAdvance(minusSign.text);
+    EXPECT_EQ(sink.sink.calls.last().points[0], QPointF(500 + minusWidth + 45, 1073));
 }
 
 TEST(MExpressionLayouts, MinusBeforeTheBar)
