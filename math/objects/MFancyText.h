@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/CString.h"
+#include "output/MMathJax.h"
 #include "output/MTextSize.h"
 
+class CArchive;
 class CPoint;
 class QFont;
 class VnPainter;
@@ -27,6 +29,20 @@ public:
     MFancyText(const MFancyText& other) = default;
     MFancyText& operator=(const MFancyText& other) = default;
     virtual ~MFancyText();
+
+    // The text underlined, 12 pt "Times New Roman", in the error colour: what typed math that does not
+    // read shows as.
+    static MFancyText formatAsError(const CString& text);
+    static constexpr unsigned errorColour = 0x2AB5FC;
+
+    bool isErrorStyle() const;
+    bool canManualEdit() const { return isErrorStyle(); }
+    CString getManualEditFormat() const { return m_text; }
+    // The HTML-escaped text, in a styled span unless the run has the default style.
+    CString getForMathJax(MMathJax::Type type) const;
+    bool operator==(const MFancyText& other) const;
+    // Version, text, flags, point size, family, colour.
+    void Serialize(CArchive& ar);
 
     // Pixel size = point size * 20, so that metrics come out in twips.
     QFont getFont() const;

@@ -61,8 +61,9 @@ TEST(MSubscriptObject, Archive)
     MMathObject future;
     EXPECT_THROW(loadBytes(hexBytes("04000000fc010000"), [&](CArchive& ar) { ar >> future; }),
                  MArchiveException);
-    MMathObject equation;
-    EXPECT_THROW(loadBytes(hexBytes("03000000d0000000"), [&](CArchive& ar) { ar >> equation; }),
+    // A figure cannot be built until the figures' layer installs its factory.
+    MMathObject figure;
+    EXPECT_THROW(loadBytes(hexBytes("03000000b8040000"), [&](CArchive& ar) { ar >> figure; }),
                  MArchiveException);
 }
 

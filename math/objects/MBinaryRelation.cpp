@@ -1,0 +1,140 @@
+#include "math/objects/MBinaryRelation.h"
+
+#include "core/CArchive.h"
+#include "core/MArchiveException.h"
+#include "core/VnText.h"
+#include "math/objects/MApproximation.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MInequality.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned relationRecordVersion = 1;
+
+} // namespace
+
+int expressionSignature(const MExpression& e)
+{
+    return getStringSignature(e.print());
+}
+
+MBinaryRelation::MBinaryRelation()
+    : m_left(0L)
+    , m_right(0L)
+{
+}
+
+MBinaryRelation::MBinaryRelation(const MExpression& left, const MExpression& right)
+    : m_left(left)
+    , m_right(right)
+{
+}
+
+MBinaryRelation::~MBinaryRelation() = default;
+
+QString MBinaryRelation::relationSymbol() const
+{
+    return QString(relationText());
+}
+
+int MBinaryRelation::getSignature() const
+{
+    return int(unsigned(expressionSignature(m_left)) * 7u + unsigned(expressionSignature(m_right)));
+}
+
+bool MBinaryRelation::containsIllegalExpression() const
+{
+    return !m_left.isCompletelyValid() || !m_right.isCompletelyValid();
+}
+
+bool MBinaryRelation::containsType(int kind) const
+{
+    return m_left.containsType(kind) || m_right.containsType(kind);
+}
+
+bool MBinaryRelation::getMaxValue(double& out) const
+{
+    double left = 0;
+    double right = 0;
+    if (!m_left.getMaxValue(left) || !m_right.getMaxValue(right))
+        return false;
+    out = std::max(left, right);
+    return true;
+}
+
+void MBinaryRelation::resetSizeData()
+{
+    m_left.resetSizeData();
+    m_right.resetSizeData();
+}
+
+void MBinaryRelation::simplify(int mode, MSimplificationOptions* options)
+{
+    m_left.simplifyExpression(mode, options, 0);
+    m_right.simplifyExpression(mode, options, 0);
+}
+
+QList<MExpression*> MBinaryRelation::collectExpressions() const
+{
+    return {const_cast<MExpression*>(&m_left), const_cast<MExpression*>(&m_right)};
+}
+
+bool MBinaryRelation::sidesEqual(const MBinaryRelation& other) const
+{
+    return m_left == other.m_left && m_right == other.m_right;
+}
+
+CString MBinaryRelation::print() const
+{
+    return m_left.print() + " " + relationText() + " " + m_right.print();
+}
+
+CString MBinaryRelation::getManualEditFormat()
+{
+    return "[" + m_left.getManualEditFormat(0, 0) + " " + relationText() + " " +
+           m_right.getManualEditFormat(0, 0) + "]";
+}
+
+void MBinaryRelation::serializeSides(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << relationRecordVersion << m_left << m_right;
+        return;
+    }
+    unsigned version = 0;
+    ar >> version;
+    if (version > relationRecordVersion)
+        throwLoadingFutureVersionException();
+    ar >> m_left >> m_right;
+}
+
+CArchive& operator<<(CArchive& ar, MEquation& equation)
+{
+    equation.serializeSides(ar);
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, MEquation& equation)
+{
+    equation.serializeSides(ar);
+    return ar;
+}
+
+CArchive& operator<<(CArchive& ar, MApproximation& approximation)
+{
+    approximation.serializeSides(ar);
+    return ar;
+}
+
+CArchive& operator>>(CArchive& ar, MApproximation& approximation)
+{
+    approximation.serializeSides(ar);
+    return ar;
+}
+
+QString MApproximation::relationSymbol() const
+{
+    return QString(QChar(0x2248));
+}

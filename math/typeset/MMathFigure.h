@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/CString.h"
+#include "output/MTextSize.h"
+
+#include <QList>
+
+class CArchive;
+class CPoint;
+class MExpression;
+class VnPainter;
+
+// What a math object asks of the pictures it can hold, whose classes live in layers above math: figures
+// (type code 1208), coordinate planes (608) and number lines (708). Those classes implement it, and the
+// layer that owns them installs the factory that makes an empty one for reading a record.
+class MMathFigure
+{
+public:
+    virtual ~MMathFigure();
+
+    // 608, 708 or 1208.
+    virtual int mathObjectType() const = 0;
+    virtual MMathFigure* cloneFigure() const = 0;
+    virtual bool equalsFigure(const MMathFigure& other) const = 0;
+    // Figures (1208) draw inline at a text position and advance origin.x when drawing. Planes and number
+    // lines draw at the point without advancing it and return their size box.
+    virtual MTextSize outputFigure(VnPainter* painter, CPoint& origin, int measureOnly) = 0;
+    virtual void Serialize(CArchive& ar) = 0;
+    // The answer colour.
+    virtual void changeToRed() {}
+    virtual CString vnDescribe(int) const { return CString(); }
+    // The description set on a figure, if any.
+    virtual CString figureDescription() const { return CString(); }
+    virtual bool canManualEdit() const { return false; }
+    virtual CString getSpecialManualEditFormat() const { return CString(); }
+    virtual CString dump(const CString&) const { return CString(); }
+    virtual bool containsIllegalExpression() const { return false; }
+    virtual bool containsExpressionType(int) const { return false; }
+    virtual bool getMaxValue(double&) const { return false; }
+    virtual void resetSizeData() {}
+    virtual bool changesWithLineThicknessPreference() const { return false; }
+    virtual QList<MExpression*> collectExpressions() const { return {}; }
+
+    // An empty figure of the type code for reading, or null when no factory makes one.
+    using Factory = MMathFigure* (*)(int typeCode);
+    static void setFactory(Factory factory);
+    static MMathFigure* create(int typeCode);
+};

@@ -1,0 +1,176 @@
+// Inked sizes and images of math lists: the list drawn into a white bitmap at one pixel per twip and
+// the blank margins measured; the same drawing at a chosen resolution gives an image.
+
+#include "core/CPoint.h"
+#include "core/CRect.h"
+#include "core/VnNumeric.h"
+#include "math/typeset/MMathList.h"
+#include "output/MTypesetUnits.h"
+#include "output/VnPainter.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+
+#include <cstdlib>
+#include <mutex>
+
+// Guards making the measuring device of getAsImage, which worker threads call too.
+QMutex g_MutexFor_getAsImage;
+
+namespace {
+
+// Images beyond this many pixels are refused: a list whose size is garbage must not exhaust memory.
+constexpr long long maxImagePixels = 64LL * 1024 * 1024;
+constexpr int inkMargin = 50;
+constexpr unsigned white = 0xFFFFFFFF;
+
+bool imageSizeAllowed(long long width, long long height)
+{
+    return width > 0 && height > 0 && width * height <= maxImagePixels;
+}
+
+struct InkGaps
+{
+    MTextSize box;
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+    bool inked = false;
+    bool tooLarge = false;
+};
+
+// The list drawn with the top-left corner of its box 50 pixels inside a white image 100 pixels larger
+// than the box, and the blank rows and columns around the ink. No ink, or an image too large to make,
+// leaves inked false.
+InkGaps measureInk(MMathList& list, double scale)
+{
+    InkGaps gaps;
+    gaps.box = list.getSize(nullptr);
+    const long long width = gaps.box.width() + 2 * inkMargin;
+    const long long height = gaps.box.height() + 2 * inkMargin;
+    if (!imageSizeAllowed(width, height)) {
+        gaps.tooLarge = true;
+        return gaps;
+    }
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    image.fill(white);
+    {
+        VnPainter painter(&image);
+        prepareOutputPD(&painter, 0, scale);
+        const QRect viewport = painter.viewport();
+        painter.setWindow(QRect(0, 0, viewport.width(), -viewport.height()));
+        CPoint at(inkMargin, int(-gaps.box.ascent() - inkMargin));
+        list.PDOutput(&painter, at, 0);
+    }
+    getGapsInBitmap(&image, gaps.top, gaps.bottom, gaps.left, gaps.right, white);
+    gaps.inked = gaps.top < height;
+    return gaps;
+}
+
+int screenDotsPerInch()
+{
+    static int dotsPerInch = 0;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        const QScreen* screen = gui ? QGuiApplication::primaryScreen() : nullptr;
+        // Without a screen the resolution of a standard display.
+        dotsPerInch = screen ? roundToInt(screen->logicalDotsPerInch()) : 96;
+    });
+    return dotsPerInch;
+}
+
+} // namespace
+
+MTextSize MMathList::getTrueSize()
+{
+    const InkGaps gaps = measureInk(*this, 1.0);
+    // Beyond the bitmap bound the typeset box stands in; without ink the box is empty.
+    if (gaps.tooLarge)
+        return gaps.box;
+    if (!gaps.inked)
+        return MTextSize();
+    MTextSize size = gaps.box;
+    size.changeSize(inkMargin - gaps.right, 2 * inkMargin - gaps.top - gaps.bottom, inkMargin - gaps.bottom);
+    return size;
+}
+
+CRect MMathList::getTrueOutputRect(double scale)
+{
+    const InkGaps gaps = measureInk(*this, scale);
+    if (gaps.tooLarge)
+        return CRect(0, int(gaps.box.ascent()), int(gaps.box.width()), int(-gaps.box.descent()));
+    if (!gaps.inked)
+        return CRect(0, 0, 0, 0);
+    const MTextSize& box = gaps.box;
+    return CRect(gaps.left - inkMargin, int(box.ascent() - gaps.top + inkMargin),
+                 int(box.width() - gaps.right + inkMargin), int(gaps.bottom - box.descent() - inkMargin));
+}
+
+QImage MMathList::getAsImage(int dotsPerInch, double marginInches)
+{
+    if (dotsPerInch <= 0)
+        return QImage();
+    const int screen = screenDotsPerInch();
+    const bool guiThread =
+        QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread() &&
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    MTextSize box;
+    CRect pixels;
+    {
+        // Pixmaps belong to the GUI thread; elsewhere an image of the same resolution measures.
+        QMutexLocker lock(&g_MutexFor_getAsImage);
+        QPixmap pixmap;
+        QImage scratch;
+        QPaintDevice* device = nullptr;
+        if (guiThread) {
+            pixmap = QPixmap(screen, screen);
+            device = &pixmap;
+        } else {
+            scratch = QImage(screen, screen, QImage::Format_RGB32);
+            const int dotsPerMetre = roundToInt(screen / 0.0254);
+            scratch.setDotsPerMeterX(dotsPerMetre);
+            scratch.setDotsPerMeterY(dotsPerMetre);
+            device = &scratch;
+        }
+        lock.unlock();
+        VnPainter painter(device);
+        prepareOutputPD(&painter, 0, 1.0);
+        box = getSize(&painter);
+        prepareOutputPD(&painter, 0, dotsPerInch / 72.0);
+        const int margin = roundToInt(marginInches * 1440);
+        pixels = CRect(0, 0, int(box.width()) + 2 * margin, -(int(box.height()) + 2 * margin));
+        LPtoDP(&painter, pixels);
+    }
+    const long long width = pixels.right - pixels.left;
+    const long long height = std::llabs(static_cast<long long>(pixels.bottom) - pixels.top);
+    if (!imageSizeAllowed(width, height))
+        return QImage();
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    image.fill(0xFFFFFF);
+    VnPainter painter(&image);
+    prepareOutputPD(&painter, 0, dotsPerInch / 72.0);
+    const int margin = roundToInt(marginInches * 1440);
+    CPoint at(margin, int(-margin - box.ascent()));
+    PDOutput(&painter, at, 0);
+    return image;
+}
+
+void MMathList::saveAsImage(QString path, int dotsPerInch, const char* format)
+{
+    const QImage image = getAsImage(dotsPerInch, 0.1);
+    if (!image.isNull())
+        image.save(path, format, -1);
+}
+
+void MMathList::displayInDlg(int zoom)
+{
+    showInNewWindow(zoom, true, CString());
+}

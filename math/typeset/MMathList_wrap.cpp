@@ -1,0 +1,145 @@
+// Word wrap of math lists: text cut at line feeds and word breaks, mathematics never split, the lines
+// gathered into one vertical-list object.
+
+#include "core/CPoint.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "output/MTypesetUnits.h"
+#include "output/VnPainter.h"
+
+#include <memory>
+
+namespace {
+
+bool isLineBreak(const MMathObject& object)
+{
+    return object.isString("\n", 1);
+}
+
+long measuredWidth(const MMathList& list)
+{
+    MMathList copy(list);
+    return copy.getSize(nullptr).width();
+}
+
+} // namespace
+
+void MMathList::applyWordWrap(int width, VnPainter* painter)
+{
+    if (count() == 0)
+        return;
+    MMathList pieces;
+    for (int i = 0; i < count(); ++i)
+        (*this)[i]->splitOnNewlines(pieces);
+    removeAll();
+    // The pieces are taken one by one; each is deleted or moved onto a line.
+    std::vector<std::unique_ptr<MMathObject>> queue;
+    for (int i = 0; i < pieces.count(); ++i)
+        queue.emplace_back(new MMathObject(*pieces[i]));
+    const std::size_t n = queue.size();
+    std::size_t next = 0;
+    std::unique_ptr<MMathObject> pending;
+    MMathList line;
+    MVerticalList lines;
+    int lineCount = 0;
+    for (;;) {
+        line.removeAll();
+        if (!pending && next < n)
+            pending = std::move(queue[next++]);
+        std::unique_ptr<MMathObject> object = std::move(pending);
+        if (object && !isLineBreak(*object)) {
+            MMathObject* first = nullptr;
+            MMathObject* rest = nullptr;
+            if (!object->split(width, first, rest, 1)) {
+                line.append(object.release());
+            } else if (rest) {
+                line.append(first);
+                pending.reset(rest);
+            } else {
+                line.append(first);
+                long remaining = width - first->getSize(painter).width();
+                while (remaining > 0 && next < n) {
+                    std::unique_ptr<MMathObject> candidate = std::move(queue[next++]);
+                    if (isLineBreak(*candidate))
+                        break;
+                    if (!candidate->split(int(remaining), first, rest, 0)) {
+                        pending = std::move(candidate);
+                        break;
+                    }
+                    line.append(first);
+                    if (rest) {
+                        pending.reset(rest);
+                        break;
+                    }
+                    remaining -= first->getSize(painter).width();
+                }
+            }
+        }
+        const bool more = pending || next < n;
+        if (!more && lineCount == 0)
+            break;
+        if (line.count() == 0)
+            line.append(MMathObject(" "));
+        lines.append(line);
+        ++lineCount;
+        if (!more)
+            break;
+    }
+    if (lineCount > 0)
+        append(MMathObject(lines));
+    else
+        copyList(line);
+}
+
+MMathList convertToList(MVerticalList& items, int width)
+{
+    MMathList current;
+    MVerticalList lines;
+    MMathList item;
+    for (int i = 0; items.getList(i, item); ++i) {
+        MMathList joined(current);
+        joined.copyList(item);
+        if (measuredWidth(joined) > width) {
+            if (current.count() > 0) {
+                lines.append(current);
+                current.removeAll();
+            }
+            item.removeLeadingSpaces();
+        } else if (i == 0) {
+            item.removeLeadingSpaces();
+        }
+        current.copyList(item);
+    }
+    MMathList result;
+    if (lines.count() > 0) {
+        lines.append(current);
+        result.append(MMathObject(lines));
+    } else {
+        result.copyList(current);
+    }
+    return result;
+}
+
+MMathList convertToListWithSeparators(const MVerticalList& items, int width)
+{
+    const int n = items.count();
+    MVerticalList flow;
+    MMathList item;
+    for (int i = 0; i < n && items.getList(i, item); ++i) {
+        if (n == 1) {
+            flow.append(item);
+            break;
+        }
+        if (i <= n - 3)
+            item.append(MMathObject(", "));
+        else if (i == n - 2)
+            item.append(MMathObject(" "));
+        else
+            flow.append(MMathObject("and "));
+        flow.append(item);
+    }
+    if (n == 0)
+        return MMathList();
+    return convertToList(flow, width);
+}

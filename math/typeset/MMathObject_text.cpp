@@ -1,0 +1,273 @@
+// The text forms of a math object: the typed edit text, the MathJax text with the object's style, and
+// the spoken description.
+
+#include "core/VnColors.h"
+#include "core/VnNumeric.h"
+#include "core/VnText.h"
+#include "math/engine/MExpression.h"
+#include "math/objects/MApproximation.h"
+#include "math/objects/MCompoundInequality.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MFancyText.h"
+#include "math/objects/MInequality.h"
+#include "math/objects/MOrderedPair.h"
+#include "math/objects/MSolutionSet.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathFigure.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+
+#include <cstdlib>
+
+namespace {
+
+const char* const noTextForm = "Internal error 76.";
+
+int mathJaxRelationCode(int relation)
+{
+    switch (relation) {
+    case MInequality::less:
+        return 40;
+    case MInequality::greater:
+        return 50;
+    case MInequality::lessOrEqual:
+        return 60;
+    case MInequality::greaterOrEqual:
+        return 70;
+    case MInequality::notEqual:
+        return 100;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+bool MMathObject::canManualEdit() const
+{
+    switch (m_type) {
+    case expressionType:
+    case equationType:
+    case inequalityType:
+    case solutionSetType:
+    case textType:
+    case orderedPairType:
+    case orderedNTupleType:
+    case approximationType:
+        return true;
+    case compoundInequalityType:
+        return m_compoundInequality && m_compoundInequality->canManualEdit();
+    case verticalListType:
+        return m_verticalList && m_verticalList->canManualEdit();
+    case fancyTextType:
+        return m_fancyText && m_fancyText->canManualEdit();
+    case shapeType:
+        return m_figure && m_figure->canManualEdit();
+    default:
+        return false;
+    }
+}
+
+CString MMathObject::getManualEditFormat()
+{
+    if (!getObject())
+        return noTextForm;
+    switch (m_type) {
+    case expressionType:
+        return m_expression->getManualEditFormat(1, 0);
+    case solutionSetType:
+        return m_solutionSet->getManualEditFormat();
+    case textType: {
+        // An escaped bracket reads back as text.
+        CString text = *m_text;
+        text.Replace("[", "\\[");
+        return text;
+    }
+    case compoundInequalityType:
+        return m_compoundInequality->getManualEditFormat();
+    case orderedPairType:
+        return m_orderedPair->getManualEditFormat();
+    case verticalListType:
+        return m_verticalList->getManualEditFormat();
+    case fancyTextType:
+        return m_fancyText->getManualEditFormat();
+    case shapeType:
+        return m_figure->getSpecialManualEditFormat();
+    case orderedNTupleType:
+        return m_orderedNTuple->getManualEditFormat();
+    case equationType:
+    case inequalityType:
+    case approximationType:
+        return getRelation()->getManualEditFormat();
+    default:
+        return noTextForm;
+    }
+}
+
+CString MMathObject::vnDescribe(int level) const
+{
+    switch (m_type) {
+    case graphType:
+        return m_figure ? "a coordinate plane" : "";
+    case lineGraphType:
+        return m_figure ? "a number line" : "";
+    case verticalListType: {
+        if (!m_verticalList)
+            return CString();
+        CString text;
+        MMathList line;
+        for (int i = 0; m_verticalList->getList(i, line); ++i) {
+            const CString spoken = line.vnAccessibleText(level);
+            if (spoken.IsEmpty())
+                continue;
+            if (!text.IsEmpty())
+                text += "  ";
+            text += spoken;
+        }
+        return text;
+    }
+    case shapeType:
+        return m_figure ? m_figure->vnDescribe(level) : "";
+    default:
+        return CString();
+    }
+}
+
+bool MMathObject::isMathKind() const
+{
+    // The kinds that hold a formula are those whose style the formula must carry.
+    return containsMExpression();
+}
+
+bool MMathObject::canGetForMathJax(MMathJax::Type type)
+{
+    if (isMathKind() && ((getTextIsBold() && type == MMathJax::AsciiMath) || m_italic || m_underline))
+        return false;
+    if (m_type == textType)
+        return m_text != nullptr;
+    if (!getObject())
+        return false;
+    switch (m_type) {
+    case expressionType:
+        return m_expression->canGetForMathJax(type);
+    case fancyTextType:
+        return true;
+    case verticalListType: {
+        MMathList line;
+        for (int i = 0; m_verticalList->getList(i, line); ++i) {
+            if (!line.canGetForMathJax(type))
+                return false;
+        }
+        return true;
+    }
+    case graphType:
+    case lineGraphType:
+    case compoundInequalityType:
+        // No formula text of compound inequalities yet.
+        return false;
+    default: {
+        // Relations, sets and tuples are whole formulas when every expression in them is.
+        const QList<MExpression*> expressions = collectExpressions();
+        for (MExpression* e : expressions) {
+            if (!e->canGetForMathJax(type))
+                return false;
+        }
+        return m_type != shapeType;
+    }
+    }
+}
+
+CString MMathObject::getForMathJax(MMathJax::Type type)
+{
+    if (!getObject())
+        return noTextForm;
+    if (isMathKind()) {
+        if (m_italic || m_underline)
+            return CString();
+        if (getTextIsBold()) {
+            if (type == MMathJax::AsciiMath)
+                return CString();
+            if (type == MMathJax::Both)
+                type = MMathJax::TeX;
+        }
+    }
+    CString style;
+    if (!baseFontSizeIsNormal())
+        style += formatString("font-size:%gpt;", round(m_baseFontSize / 20.0, 10));
+    if (m_textColor != 0)
+        style += "color:" + getCssColor(m_textColor) + ";";
+    if (getTextIsBold())
+        style += "font-weight:bold;";
+    if (m_italic)
+        style += "font-style:italic;";
+    if (m_underline)
+        style += "text-decoration:underline;";
+    CString content;
+    switch (m_type) {
+    case textType:
+        content = MMathJax::textToHtml(*m_text);
+        break;
+    case fancyTextType:
+        content = m_fancyText->getForMathJax(type);
+        break;
+    case verticalListType: {
+        MMathList line;
+        for (int i = 0; m_verticalList->getList(i, line); ++i)
+            content += (i > 0 ? "<br>" : "") + line.getForMathJax(type);
+        break;
+    }
+    case graphType:
+    case lineGraphType:
+    case shapeType:
+        return noTextForm;
+    default: {
+        // The printable wrapper adds the delimiters to the bare formula.
+        content = MPrintable::getForMathJax(type);
+        break;
+    }
+    }
+    if (style.IsEmpty())
+        return content;
+    style.ShortenBy(1);
+    return "<span style=\"" + style + "\">" + content + "</span>";
+}
+
+CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
+{
+    if (!hasDefaultFontStyle() || m_textColor != 0 || !getObject())
+        return CString();
+    switch (m_type) {
+    case expressionType:
+        return m_expression->canGetForMathJax(type) ? m_expression->getForMathJaxInsideMathOnly(type) : CString();
+    case solutionSetType:
+        return m_solutionSet->getMeaning() == MSolutionSet::listed && m_solutionSet->count() > 0
+                   ? m_solutionSet->getForMathJaxInsideMathOnly(type)
+                   : CString();
+    case equationType:
+    case inequalityType:
+    case approximationType: {
+        MBinaryRelation* relation = getRelation();
+        if (!relation->m_left.canGetForMathJax(type) || !relation->m_right.canGetForMathJax(type))
+            return CString();
+        const CString sign = m_type == inequalityType
+                                 ? MMathJax::getInequalitySymbol(type, mathJaxRelationCode(m_inequality->m_relation))
+                                 : CString(m_type == equationType ? "=" : (type == MMathJax::TeX ? "\\approx" : "~~"));
+        return relation->m_left.getForMathJaxInsideMathOnly(type) + " " + sign + " " +
+               relation->m_right.getForMathJaxInsideMathOnly(type);
+    }
+    case orderedPairType:
+    case orderedNTupleType: {
+        const MOrderedNTuple* tuple = m_type == orderedPairType ? m_orderedPair : m_orderedNTuple;
+        CString text = "(";
+        for (int i = 0; i < tuple->size(); ++i) {
+            MExpression* c = const_cast<MExpression*>(tuple->getCoordinate(i));
+            if (!c->canGetForMathJax(type))
+                return CString();
+            text += (i > 0 ? ", " : "") + c->getForMathJaxInsideMathOnly(type);
+        }
+        return text + ")";
+    }
+    default:
+        return CString();
+    }
+}

@@ -1,0 +1,112 @@
+// The drawing of the relations, sets and tuples that math objects hold: their parts on one baseline in
+// the object's font, signs as text.
+
+#include "core/CPoint.h"
+#include "math/objects/MBinaryRelation.h"
+#include "math/objects/MCompoundInequality.h"
+#include "math/objects/MOrderedNTuple.h"
+#include "math/objects/MSolutionSet.h"
+#include "math/typeset/MTypesetText.h"
+
+#include <QFont>
+
+namespace {
+
+// Parts drawn or measured left to right from point; only drawing moves point.
+class PartRun
+{
+public:
+    PartRun(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
+        : m_painter(painter)
+        , m_point(point)
+        , m_font(font)
+        , m_measureOnly(measureOnly)
+        , m_cursor(point)
+    {
+    }
+    void text(const QString& run) { advance(appendToPD(m_painter, *m_font, run, m_cursor, m_measureOnly)); }
+    void expression(const MExpression& e)
+    {
+        // The drawing caches sizes inside the nodes.
+        advance(const_cast<MExpression&>(e).PDOutput(m_painter, m_cursor, m_font, 0, 0, 0, m_measureOnly, 0));
+    }
+    MTextSize finish()
+    {
+        if (!m_measureOnly)
+            m_point = m_cursor;
+        return m_box;
+    }
+
+private:
+    void advance(const MTextSize& part)
+    {
+        m_box += part;
+        if (m_measureOnly)
+            m_cursor.x += int(part.width());
+    }
+
+    VnPainter* m_painter;
+    CPoint& m_point;
+    QFont* m_font;
+    int m_measureOnly;
+    CPoint m_cursor;
+    MTextSize m_box;
+};
+
+} // namespace
+
+MTextSize MBinaryRelation::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
+{
+    PartRun run(painter, point, font, measureOnly);
+    run.expression(m_left);
+    run.text(" " + relationSymbol() + " ");
+    run.expression(m_right);
+    return run.finish();
+}
+
+MTextSize MCompoundInequality::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
+{
+    PartRun run(painter, point, font, measureOnly);
+    // A chain shares its middle: a < x < b.
+    const bool chain = m_junction == conjunction && m_first.m_right == m_second.m_left;
+    run.expression(m_first.m_left);
+    run.text(" " + m_first.relationSymbol() + " ");
+    run.expression(m_first.m_right);
+    if (!chain) {
+        run.text(m_junction == disjunction ? " or " : " and ");
+        run.expression(m_second.m_left);
+    }
+    run.text(" " + m_second.relationSymbol() + " ");
+    run.expression(m_second.m_right);
+    return run.finish();
+}
+
+MTextSize MOrderedNTuple::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
+{
+    PartRun run(painter, point, font, measureOnly);
+    run.text("(");
+    for (std::size_t i = 0; i < m_coordinates.size(); ++i) {
+        if (i > 0)
+            run.text(", ");
+        run.expression(m_coordinates[i]);
+    }
+    run.text(")");
+    return run.finish();
+}
+
+MTextSize MSolutionSet::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
+{
+    PartRun run(painter, point, font, measureOnly);
+    if (m_meaning == allReals || (m_meaning == listed && m_solutions.empty())) {
+        run.text(QString(print()));
+        return run.finish();
+    }
+    if (m_meaning == allRealsExcept)
+        run.text("All reals except ");
+    for (std::size_t i = 0; i < m_solutions.size(); ++i) {
+        if (i > 0)
+            run.text(", ");
+        run.expression(m_solutions[i]);
+    }
+    return run.finish();
+}
