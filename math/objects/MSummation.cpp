@@ -1,6 +1,10 @@
 #include "math/objects/MSummation.h"
 
+#include "core/CRuntimeClass.h"
+
 #include "math/engine/MExpression.h"
+
+VN_IMPLEMENT_PERSISTENT(MSummation, CObject, 1)
 
 MSummation::MSummation()
     : MExpressionPartsObject(4)

@@ -6,6 +6,8 @@
 // an incomplete summation compares equal to any other.
 class MSummation : public MExpressionPartsObject
 {
+    VN_DECLARE_PERSISTENT(MSummation)
+
 public:
     MSummation();
     // Typed text "[sum from [n = 1] to [10] of [2n + 1]]" (outer brackets optional); text of another form
