@@ -1,0 +1,150 @@
+#include "math/typeset/MMathList.h"
+
+#include "../engine/EngineTestSupport.h"
+#include "math/engine/MExpression.h"
+#include "math/objects/MFancyText.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathObject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+long widthOf(const MMathObject& object)
+{
+    MMathObject copy(object);
+    return copy.getSize(nullptr).width();
+}
+
+// The lines of a wrapped list, each as its objects' texts joined with "|", lines joined with " / ".
+std::string linesOf(MMathList& list)
+{
+    auto lineText = [](const MMathList& line) {
+        std::string joined;
+        for (int i = 0; i < line.count(); ++i)
+            joined += (i ? "|" : "") + text(line[i]->print());
+        return joined;
+    };
+    if (list.count() != 1 || !list[0]->getVerticalList())
+        return lineText(list);
+    std::string all;
+    MMathList line;
+    for (int i = 0; list[0]->getVerticalList()->getList(i, line); ++i)
+        all += (i ? " / " : "") + lineText(line);
+    return all;
+}
+
+TEST(MMathListWrap, TextIsCutAfterTheLastWordThatFits)
+{
+    const long fits = widthOf(MMathObject("aaa bbb"));
+    MMathList list(MMathObject("aaa bbb ccc"));
+    list.applyWordWrap(int(fits) + 10, nullptr);
+    EXPECT_EQ(linesOf(list), "aaa bbb / ccc");
+
+    MMathObject* first = nullptr;
+    MMathObject* rest = nullptr;
+    MMathObject word("aaaaaaaa tail");
+    // A first word wider than the room stays whole when forced, and is refused otherwise.
+    ASSERT_TRUE(word.split(10, first, rest, 1));
+    EXPECT_EQ(text(first->print()), "aaaaaaaa");
+    EXPECT_EQ(text(rest->print()), "tail");
+    delete first;
+    delete rest;
+    EXPECT_FALSE(word.split(10, first, rest, 0));
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(rest, nullptr);
+}
+
+TEST(MMathListWrap, MathNeverSplitsAndAnExactFitMovesOn)
+{
+    const MMathObject lead("ab ");
+    const MMathObject formula(MExpression("x+1"), 0);
+    const long room = widthOf(lead) + widthOf(formula);
+    MMathList exact;
+    exact.append(lead);
+    exact.append(formula);
+    exact.applyWordWrap(int(room), nullptr);
+    EXPECT_EQ(linesOf(exact), "ab  / x + 1");
+    MMathList roomy;
+    roomy.append(lead);
+    roomy.append(formula);
+    roomy.applyWordWrap(int(room) + 1, nullptr);
+    EXPECT_EQ(roomy.count(), 2);
+    // Wider than the whole width: alone on its line.
+    MMathList narrow;
+    narrow.append(MMathObject("a"));
+    narrow.append(formula);
+    narrow.applyWordWrap(int(widthOf(formula)) / 2, nullptr);
+    EXPECT_EQ(linesOf(narrow), "a / x + 1");
+}
+
+TEST(MMathListWrap, LineFeeds)
+{
+    struct Row
+    {
+        const char* text;
+        const char* lines;
+    };
+    const Row rows[] = {
+        {"abc\n", "abc"},
+        {"\nabc", "  / abc"},
+        {"a\n\nb", "a /   / b"},
+        {"a\r\nb", "a / b"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        MMathList list;
+        list.parseString(row.text, 100000, nullptr);
+        EXPECT_EQ(linesOf(list), row.lines);
+    }
+}
+
+TEST(MMathListWrap, PlainTextComesOutInTheDefaultStyleOthersKeepTheirs)
+{
+    MMathList list;
+    MMathObject coloured("red words");
+    coloured.setTextColor(255);
+    MMathObject formula(MExpression("x"), 0);
+    formula.setTextColor(255);
+    list.append(coloured);
+    list.append(formula);
+    list.append(MMathObject(MFancyText("run", MFancyText::bold, 12, "Arial", 0x00FF00)));
+    list.applyWordWrap(100000, nullptr);
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list[0]->getTextColor(), 0u);
+    EXPECT_EQ(list[1]->getTextColor(), 255u);
+    EXPECT_EQ(list[2]->getFancyText()->m_colour, 0x00FF00u);
+}
+
+TEST(MMathListWrap, WidthsOfZeroOrLessStillEnd)
+{
+    for (int width : {0, -1, -100000}) {
+        SCOPED_TRACE(width);
+        MMathList list;
+        list.parseString("some words [x+1] and more words", width, nullptr);
+        EXPECT_GT(list.getNumLines(), 1);
+    }
+}
+
+TEST(MMathListWrap, SeparatorsRunItemsIntoLines)
+{
+    MVerticalList items;
+    for (const char* name : {"X", "Y", "Z"})
+        items.append(MMathObject(name));
+    MMathList joined = convertToListWithSeparators(items, 100000);
+    EXPECT_EQ(linesOf(joined), "X|, |Y| |and |Z");
+    EXPECT_EQ(text(joined.print()), "X, Y and Z");
+    MVerticalList one;
+    one.append(MMathObject("only"));
+    EXPECT_EQ(text(convertToListWithSeparators(one, 100000).print()), "only");
+    EXPECT_EQ(convertToListWithSeparators(MVerticalList(), 100).count(), 0);
+
+    // The first item wider than the width starts the result; no empty first line.
+    MVerticalList wide;
+    wide.append(MMathObject("a very long first item"));
+    wide.append(MMathObject(" b"));
+    MMathList flowed = convertToList(wide, 50);
+    EXPECT_EQ(linesOf(flowed), "a very long first item / b");
+}
+
+} // namespace
