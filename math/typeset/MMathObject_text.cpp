@@ -221,8 +221,15 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
     case shapeType:
         return noTextForm;
     default: {
-        // The printable wrapper adds the delimiters to the bare formula.
-        content = MPrintable::getForMathJax(type);
+        // The printable wrapper adds the delimiters to the bare formula, which only an object of the
+        // default style gives; the style goes on the span instead.
+        MMathObject plain(*this);
+        plain.m_baseFontSize = 0;
+        plain.m_textColor = 0;
+        plain.m_boldness = 400;
+        plain.m_italic = 0;
+        plain.m_underline = 0;
+        content = plain.MPrintable::getForMathJax(type);
         break;
     }
     }
