@@ -123,8 +123,7 @@ MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& origin, int meas
             below = line.descent();
         width = std::max(width, line.width());
     }
-    box.setWidth(width);
-    box.setDescent(below);
+    box = MTextSize(width, box.ascent() + below, below);
     if (!measureOnly)
         origin.x += int(width);
     return box;

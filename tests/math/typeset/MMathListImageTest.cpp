@@ -1,0 +1,110 @@
+#include "math/typeset/MMathList.h"
+
+#include "core/CRect.h"
+#include "math/engine/MExpression.h"
+#include "math/objects/MMathSet.h"
+#include "math/typeset/MMathObject.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+// Pictures for a person to look at, kept beside the test binary.
+QString artefactFolder()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/math-lists");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+TEST(MMathListImage, InkedSizeOfALetterWithoutAscender)
+{
+    MMathList letter(MMathObject("x"));
+    const MTextSize typeset = letter.getSize(nullptr);
+    const MTextSize inked = letter.getTrueSize();
+    EXPECT_GT(inked.ascent(), 0);
+    EXPECT_LT(inked.ascent(), typeset.ascent());
+    EXPECT_LE(inked.width(), typeset.width());
+    EXPECT_GT(inked.width(), typeset.width() / 3);
+    const CRect rect = letter.getTrueOutputRect(1.0);
+    EXPECT_EQ(rect.top, inked.ascent());
+    EXPECT_EQ(rect.right, inked.width());
+    EXPECT_GE(rect.left, 0);
+}
+
+TEST(MMathListImage, NoInkGivesEmptySizes)
+{
+    for (const char* blank : {"", "   "}) {
+        SCOPED_TRACE(blank);
+        MMathList list{MMathObject(blank)};
+        EXPECT_EQ(list.getTrueSize(), MTextSize());
+        const CRect rect = list.getTrueOutputRect(1.0);
+        EXPECT_EQ(rect.left, 0);
+        EXPECT_EQ(rect.top, 0);
+        EXPECT_EQ(rect.right, 0);
+        EXPECT_EQ(rect.bottom, 0);
+    }
+    MMathList empty;
+    EXPECT_EQ(empty.getTrueSize(), MTextSize());
+}
+
+TEST(MMathListImage, ImagesAtAResolutionWithBoundsAndOnWorkerThreads)
+{
+    MMathList list;
+    list.parseString("Solve [x^2-5x+6=0] for [x].", 100000, nullptr);
+    const QImage image = list.getAsImage(144, 0.1);
+    ASSERT_FALSE(image.isNull());
+    // The resolution scales the device's own.
+    const QImage twice = list.getAsImage(288, 0.1);
+    EXPECT_NEAR(twice.width(), 2 * image.width(), 2);
+    EXPECT_NEAR(twice.height(), 2 * image.height(), 2);
+    EXPECT_TRUE(list.getAsImage(0, 0.1).isNull());
+    EXPECT_TRUE(list.getAsImage(-72, 0.1).isNull());
+    EXPECT_TRUE(list.getAsImage(2000000, 0.1).isNull());
+
+    QImage fromWorker;
+    std::thread worker([&fromWorker] {
+        MMathList own;
+        own.parseString("Solve [x^2-5x+6=0] for [x].", 100000, nullptr);
+        fromWorker = own.getAsImage(144, 0.1);
+    });
+    worker.join();
+    EXPECT_EQ(fromWorker.size(), image.size());
+
+    MMathList huge(MMathObject("x"));
+    huge.setBaseFontSize(2000000);
+    EXPECT_EQ(huge.getTrueSize(), huge.getSize(nullptr));
+}
+
+TEST(MMathListImage, SavesPicturesOfWrappedTextAndSets)
+{
+    const QString folder = artefactFolder();
+    MMathList wrapped;
+    wrapped.parseString("A rectangle is [2x+3] units long and [x-1] units wide. Its area is [A=(2x+3)(x-1)]. "
+                        "Find [x] when [A=24], and check [(2, 7)] on [y>3x+1].\nThen [1<x<=4].",
+                        5000, nullptr);
+    wrapped.saveAsImage(folder + "/wrapped-text.png", 144, "PNG");
+    MMathSet set;
+    for (const char* member : {"x+1", "x", "sqrt(5)"})
+        set.append(MMathObject(MExpression(member), 0));
+    MMathList inline_(set, 2);
+    inline_.saveAsImage(folder + "/set-inline.png", 144, "PNG");
+    MMathList column(set, 3);
+    column.saveAsImage(folder + "/set-column.png", 144, "PNG");
+    for (const char* name : {"/wrapped-text.png", "/set-inline.png", "/set-column.png"}) {
+        SCOPED_TRACE(name);
+        const QImage saved(folder + name);
+        ASSERT_FALSE(saved.isNull());
+        EXPECT_GT(saved.height(), 20);
+    }
+    EXPECT_GT(QImage(folder + "/wrapped-text.png").height(), QImage(folder + "/set-inline.png").height() * 2);
+    EXPECT_GT(QImage(folder + "/set-column.png").height() * 2, QImage(folder + "/set-inline.png").height() * 3);
+}
+
+} // namespace
