@@ -4,6 +4,7 @@
 #include "output/MMathJax.h"
 #include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MTypesetFonts.h"
+#include "ridoreva/elements/MShape.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QSysInfo>
@@ -45,6 +46,7 @@ void MGlobalObject::init()
     m_preferences.init();
     m_preferences.load();
     setDrawingPreferencesReader([] { return g.preferences().drawingPreferences(); });
+    installRidorevaMathFigures();
 }
 
 bool MGlobalObject::useDarkTheme() const

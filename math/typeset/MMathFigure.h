@@ -46,3 +46,16 @@ public:
     static void setFactory(Factory factory);
     static MMathFigure* create(int typeCode);
 };
+
+// Bounds how deeply the records of math objects, lines and figures nest while they are read: a hostile
+// record could nest them until the stack runs out. Raises MArchiveNestedTooDeeply beyond the bound.
+class MRecordNestingGuard
+{
+public:
+    MRecordNestingGuard();
+    ~MRecordNestingGuard();
+    MRecordNestingGuard(const MRecordNestingGuard&) = delete;
+    MRecordNestingGuard& operator=(const MRecordNestingGuard&) = delete;
+
+    static constexpr int maxDepth = 64;
+};

@@ -22,7 +22,9 @@
 
 #include <QFont>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMathObject, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -30,8 +32,17 @@ namespace {
 
 constexpr unsigned mathObjectVersion = 3;
 constexpr int simplifiedCompareMode = 600; // SIQUOTIENTOFSUMS
+// 720 points, in twips.
+constexpr int maxDrawnFontSize = 14400;
 
 MMathFigure::Factory g_figureFactory = nullptr;
+thread_local int t_recordNesting = 0;
+
+// |value|, with the one value whose magnitude an int cannot hold kept at the largest.
+int magnitude(int value)
+{
+    return value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(value);
+}
 
 template <class T>
 T* copyOf(const T* held)
@@ -48,6 +59,18 @@ bool heldEqual(const T* a, const T* b)
 } // namespace
 
 MMathFigure::~MMathFigure() = default;
+
+MRecordNestingGuard::MRecordNestingGuard()
+{
+    if (t_recordNesting >= maxDepth)
+        MArchiveNestedTooDeeply().raise();
+    ++t_recordNesting;
+}
+
+MRecordNestingGuard::~MRecordNestingGuard()
+{
+    --t_recordNesting;
+}
 
 void MMathFigure::setFactory(Factory factory)
 {
@@ -442,7 +465,7 @@ CString MMathObject::dump(const CString& indent) const
 
 void MMathObject::setBaseFontSize(int size)
 {
-    m_baseFontSize = std::abs(size);
+    m_baseFontSize = magnitude(size);
     if (getVerticalList())
         m_verticalList->setBaseFontSize(size);
 }
@@ -477,7 +500,7 @@ void MMathObject::makeTextUnderlined(int underline)
 
 bool MMathObject::baseFontSizeIsNormal() const
 {
-    return m_baseFontSize == 0 || std::abs(m_baseFontSize) == 240;
+    return m_baseFontSize == 0 || magnitude(m_baseFontSize) == 240;
 }
 
 bool MMathObject::hasDefaultFontStyle() const
@@ -710,8 +733,9 @@ MTextSize MMathObject::PDOutput(VnPainter* painter, CPoint& origin, int measureO
         styled.setWeight(m_boldness <= 400 ? QFont::Normal : QFont::Bold);
         styled.setItalic(m_italic != 0);
         styled.setUnderline(m_underline != 0);
+        // A size from a damaged record is kept but drawn no larger than any real text.
         if (!baseFontSizeIsNormal())
-            styled.setPixelSize(std::abs(m_baseFontSize));
+            styled.setPixelSize(std::min(magnitude(m_baseFontSize), maxDrawnFontSize));
         font = &styled;
     }
     // A colour that an enclosing caller put on the pen (a red answer) wins over the object's own.
@@ -837,6 +861,7 @@ void MMathObject::Serialize(CArchive& ar)
     if (version > mathObjectVersion)
         throwLoadingFutureVersionException();
     resetObject();
+    const MRecordNestingGuard nesting;
     unsigned type = 0;
     ar >> type;
     m_type = static_cast<int>(type);

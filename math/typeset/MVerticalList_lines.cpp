@@ -16,26 +16,6 @@ constexpr unsigned verticalListVersion = 1;
 // Lines are created on demand up to an index; no caller needs more, and a bound keeps a stray index from
 // exhausting memory.
 constexpr int maxLines = 10000;
-// Lines hold math objects that may hold vertical lists again; a hostile record could nest them until the
-// stack runs out.
-constexpr int maxRecordNesting = 64;
-thread_local int t_recordNesting = 0;
-
-class RecordNesting
-{
-public:
-    RecordNesting()
-    {
-        if (++t_recordNesting > maxRecordNesting) {
-            --t_recordNesting;
-            MArchiveNestedTooDeeply().raise();
-        }
-    }
-    ~RecordNesting() { --t_recordNesting; }
-    RecordNesting(const RecordNesting&) = delete;
-    RecordNesting& operator=(const RecordNesting&) = delete;
-};
-
 } // namespace
 
 MVerticalList::MVerticalList() = default;
@@ -278,7 +258,6 @@ void MVerticalList::Serialize(CArchive& ar)
     ar >> version;
     if (version > verticalListVersion)
         throwLoadingFutureVersionException();
-    const RecordNesting nesting;
     long surround = 0;
     unsigned lines = 0;
     ar >> surround >> lines;

@@ -19,6 +19,12 @@ public:
     }
 
     void translate(double dx, double dy) override;
+    MRidorevaElement* clone() const override { return new MSimpleLineSegment(*this); }
+    Kind kind() const override { return Kind::segment; }
+    void draw(VnPainter* painter) override;
+    CRect getOutputRect() const override;
+    bool equals(const MRidorevaElement& other) const override;
+    void serializeFields(CArchive& ar) override;
 
     MPoint m_p1;
     MPoint m_p2;
