@@ -4,6 +4,7 @@
 #include "output/MMathJax.h"
 #include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MTypesetFonts.h"
+#include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MShape.h"
 
 #include <QtCore/QByteArray>
@@ -47,6 +48,7 @@ void MGlobalObject::init()
     m_preferences.load();
     setDrawingPreferencesReader([] { return g.preferences().drawingPreferences(); });
     installRidorevaMathFigures();
+    installNotationWriters();
 }
 
 bool MGlobalObject::useDarkTheme() const
