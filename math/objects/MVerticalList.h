@@ -60,8 +60,10 @@ public:
     // Version, line count, each line's record; a count beyond the data ends where the data runs out.
     void Serialize(CArchive& ar);
 
-    // Brackets drawn around the lines (none in what this program builds so far).
-    int m_surround = 0;
+    // Brackets drawn around the lines: none, or a left brace only.
+    static constexpr int noSurround = 0;
+    static constexpr int leftBrace = 5;
+    int m_surround = noSurround;
 
 private:
     std::vector<MMathList*> m_lines;

@@ -8,6 +8,7 @@
 class CArchive;
 class CPoint;
 class MExpression;
+class MMathObject;
 class VnPainter;
 
 // What a math object asks of the pictures it can hold, whose classes live in layers above math: figures
@@ -40,6 +41,12 @@ public:
     virtual void resetSizeData() {}
     virtual bool changesWithLineThicknessPreference() const { return false; }
     virtual QList<MExpression*> collectExpressions() const { return {}; }
+    // For figures built in the math layer: a label showing the content at the figure's origin (alignment
+    // flags as labels take them), and the typed text the figure stands for.
+    virtual void addLabel(const MMathObject&, int) {}
+    virtual void setSpecialManualEditFormat(const CString&) {}
+    // How a figure sits inline: 1 standing on the baseline, 2 centred on it, 3 its own y = 0 on it.
+    virtual void setAlignmentMode(int) {}
 
     // An empty figure of the type code for reading, or null when no factory makes one.
     using Factory = MMathFigure* (*)(int typeCode);

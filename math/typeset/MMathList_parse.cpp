@@ -2,6 +2,7 @@
 // geometric notation or typed math.
 
 #include "core/VnText.h"
+#include "math/objects/MPiecewiseFunction.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 
@@ -125,6 +126,11 @@ void MMathList::convertCommandBlocks(CString text)
 
 void MMathList::autoDetectBlock(CString block)
 {
+    MPiecewiseFunction piecewise;
+    if (piecewise.parse(block)) {
+        copyList(piecewise.getAsList());
+        return;
+    }
     if (parseNotationForLine(block) || parseNotationForRay(block) || parseNotationForSegment(block) ||
         parseNotationForArc(block) || parseNotationForAngle(block) || parseNotationForCircle(block) ||
         parseNotationForTriangle(block) || parseNotationForCongruent(block))

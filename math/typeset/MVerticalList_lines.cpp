@@ -7,6 +7,10 @@
 #include "core/MArchiveException.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "math/typeset/MTypesetFonts.h"
+#include "math/typeset/MTypesetText.h"
+
+#include <QString>
 
 #include <algorithm>
 
@@ -81,31 +85,40 @@ bool MVerticalList::getList(int i, MMathList& out) const
 MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& origin, int measureOnly, int)
 {
     // The first line's baseline is the list's; the others follow below it.
-    MTextSize box;
     long width = 0;
+    long ascent = 0;
     long below = 0;
-    CPoint cursor = origin;
+    std::vector<long> baselines;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const MTextSize line = m_lines[i]->getSize(painter);
         if (i == 0) {
-            box = line;
+            ascent = line.ascent();
+            below = 0;
         } else {
             below += line.ascent();
-            cursor = CPoint(origin.x, origin.y - int(below));
         }
-        if (!measureOnly) {
-            CPoint at(origin.x, cursor.y);
-            m_lines[i]->PDOutput(painter, at, 0);
-        }
-        if (i > 0)
-            below += line.descent();
-        else
-            below = line.descent();
+        baselines.push_back(below);
+        below += line.descent();
         width = std::max(width, line.width());
     }
-    box = MTextSize(width, box.ascent() + below, below);
-    if (!measureOnly)
-        origin.x += int(width);
+    MTextSize box(width, ascent + below, below);
+    long braceWidth = 0;
+    CPoint lineStart = origin;
+    if (m_surround == leftBrace && !m_lines.empty()) {
+        CPoint at = origin;
+        const MTextSize brace =
+            appendToPDStretched(painter, setBaseFont(), QStringLiteral("{"), at, box, 1, measureOnly, 0, 0);
+        braceWidth = brace.width();
+        lineStart.x += int(braceWidth);
+    }
+    if (!measureOnly) {
+        for (std::size_t i = 0; i < m_lines.size(); ++i) {
+            CPoint at(lineStart.x, origin.y - int(baselines[i]));
+            m_lines[i]->PDOutput(painter, at, 0);
+        }
+        origin.x += int(width + braceWidth);
+    }
+    box.setWidth(width + braceWidth);
     return box;
 }
 

@@ -306,3 +306,13 @@ QList<MExpression*> MShape::collectExpressions() const
     forEachLabel(m_elements, [&expressions](MMathList& content) { expressions += content.collectExpressions(); });
     return expressions;
 }
+
+void MShape::addLabel(const MMathObject& content, int alignFlags)
+{
+    addElement(new MLabel(content, MPoint(0, 0), alignFlags, ""));
+}
+
+void MShape::setSpecialManualEditFormat(const CString& text)
+{
+    m_name = manualEditKey + text;
+}

@@ -59,6 +59,9 @@ public:
     void resetSizeData() override;
     bool changesWithLineThicknessPreference() const override;
     QList<MExpression*> collectExpressions() const override;
+    void addLabel(const MMathObject& content, int alignFlags) override;
+    void setSpecialManualEditFormat(const CString& text) override;
+    void setAlignmentMode(int mode) override { m_alignmentMode = mode; }
 
     // How the figure sits when drawn inline in text (1, 2 or 3).
     int m_alignmentMode = 1;

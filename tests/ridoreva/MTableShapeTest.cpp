@@ -1,5 +1,7 @@
 #include "math/typeset/MTableHelper.h"
 
+#include "math/typeset/MMathList.h"
+
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "math/engine/MExpression.h"
@@ -172,6 +174,29 @@ TEST_F(RidorevaFigures, RendersATable)
             grey += image.pixelColor(x, y) == QColor(0xE0, 0xE0, 0xE0);
     }
     EXPECT_GT(grey, 500);
+}
+
+TEST_F(RidorevaFigures, PiecewiseFunctionIsOneFigureWithItsTypedForm)
+{
+    MMathList list;
+    list.parseString("Graph [piecewise function [x+1] if [x < 0], [x^2] if [x >= 0]] on the plane.",
+                     100000, nullptr);
+    int figures = 0;
+    for (int i = 0; i < list.count(); ++i)
+        figures += list[i]->getType() == MMathObject::shapeType;
+    EXPECT_EQ(figures, 1);
+    // The cases are centred on the math axis: about as far above the baseline as below.
+    MMathList alone;
+    alone.parseString("[piecewise function [x+1] if [x < 0], [x^2] if [x >= 0]]", 100000, nullptr);
+    const MTextSize box = alone.getSize(nullptr);
+    EXPECT_LT(std::abs(box.ascent() - box.descent()), box.height() / 4) << box.ascent() << " " << box.descent();
+    MMathList again;
+    again.parseString(list.getManualEditFormat(), 100000, nullptr);
+    EXPECT_TRUE(again == list);
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/math-lists");
+    QDir().mkpath(folder);
+    list.saveAsImage(folder + "/piecewise.png", 144, "PNG");
+    EXPECT_FALSE(QImage(folder + "/piecewise.png").isNull());
 }
 
 } // namespace
