@@ -87,9 +87,9 @@ MShape* notationShape(const CString& lead, const CString& letters, Mark mark, co
     shape->m_description = description;
     double x = 0;
     if (!lead.IsEmpty()) {
-        auto* label = new MLabel(lead.Left(1) == CString("m") || lead.Left(1) == CString("l") ? italicRun(lead)
-                                                                                            : plainRun(lead),
-                                 MPoint(0, 0), 0, "");
+        auto* label = new MLabel(
+            lead.Left(1) == CString("m") || lead.Left(1) == CString("l") ? italicRun(lead) : plainRun(lead),
+            MPoint(0, 0), 0, "");
         x = double(label->m_content.getSize(nullptr).width());
         shape->addElement(label);
     }
@@ -154,8 +154,8 @@ MMathList formatAngleName(CString letters, int measure)
 
 MMathList formatCircleName(const CString& letter)
 {
-    return listOf(notationShape(CString(QString(QChar(0x2299))), letter, Mark::none, "[circle " + letter + "]",
-                                "circle " + letter));
+    return listOf(notationShape(CString(QString(QChar(0x2299))), letter, Mark::none,
+                                "[circle " + letter + "]", "circle " + letter));
 }
 
 MMathList formatTriangleName(CString letters)
@@ -175,7 +175,8 @@ MMathObject getCongruentSymbol()
 
 MLabel* createTextLabel(CString text, int pointSize, CString fontName)
 {
-    return new MLabel(MMathList(MMathObject(MFancyText(text, 0, pointSize, fontName, 0))), MPoint(0, 0), 68, "");
+    return new MLabel(MMathList(MMathObject(MFancyText(text, 0, pointSize, fontName, 0))), MPoint(0, 0), 68,
+                      "");
 }
 
 void installNotationWriters()

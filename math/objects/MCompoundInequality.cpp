@@ -15,7 +15,8 @@ MCompoundInequality::MCompoundInequality(CString text)
     MExpressionPartsObject::NestingGuard guard;
     if (guard.tooDeep())
         return;
-    for (const auto& [word, junction] : {std::pair<const char*, int>{" and ", conjunction}, {" or ", disjunction}}) {
+    for (const auto& [word, junction] :
+         {std::pair<const char*, int>{" and ", conjunction}, {" or ", disjunction}}) {
         const int at = MExpressionPartsObject::findWord(text, word, 0);
         if (at > 0) {
             m_first = MInequality(static_cast<const char*>(text.Left(at)));
@@ -35,7 +36,8 @@ MCompoundInequality::MCompoundInequality(CString text)
     if (second < 0 || second == first + firstLength || second + secondLength >= text.GetLength())
         return;
     const MExpression left(static_cast<const char*>(text.Left(first)));
-    const MExpression middle(static_cast<const char*>(text.Mid(first + firstLength, second - first - firstLength)));
+    const MExpression middle(
+        static_cast<const char*>(text.Mid(first + firstLength, second - first - firstLength)));
     const MExpression right(static_cast<const char*>(text.Mid(second + secondLength)));
     m_first = MInequality(left, firstRelation, middle);
     m_second = MInequality(middle, secondRelation, right);

@@ -386,7 +386,8 @@ void MMathList::removeLeadingSpaces()
     MMathObject* first = (*this)[0];
     if (!first)
         return;
-    CString* text = first->getType() == MMathObject::textType ? static_cast<CString*>(first->getObject()) : nullptr;
+    CString* text =
+        first->getType() == MMathObject::textType ? static_cast<CString*>(first->getObject()) : nullptr;
     if (first->getFancyText())
         text = &first->getFancyText()->m_text;
     if (text) {
@@ -445,7 +446,8 @@ bool MMathList::getMaxValue(double& out) const
 bool MMathList::containsType(int code, int lookInsideLines) const
 {
     return anyObject(m_objects, [code, lookInsideLines](MMathObject& o) {
-        return o.getType() == code || (lookInsideLines && o.getVerticalList() && o.getVerticalList()->containsType(code));
+        return o.getType() == code ||
+               (lookInsideLines && o.getVerticalList() && o.getVerticalList()->containsType(code));
     });
 }
 
@@ -493,7 +495,8 @@ MApproximation* MMathList::getIfJustOneApproximation() const
 
 MMathFigure* MMathList::getIfJustOneShape() const
 {
-    return count() == 1 && (*this)[0]->getType() == MMathObject::shapeType ? (*this)[0]->getFigure() : nullptr;
+    return count() == 1 && (*this)[0]->getType() == MMathObject::shapeType ? (*this)[0]->getFigure()
+                                                                           : nullptr;
 }
 
 CString MMathList::print() const

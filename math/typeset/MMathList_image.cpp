@@ -119,9 +119,9 @@ QImage MMathList::getAsImage(int dotsPerInch, double marginInches)
     if (dotsPerInch <= 0)
         return QImage();
     const int screen = screenDotsPerInch();
-    const bool guiThread =
-        QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread() &&
-        qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    const bool guiThread = QCoreApplication::instance() &&
+                           QThread::currentThread() == QCoreApplication::instance()->thread() &&
+                           qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     MTextSize box;
     CRect pixels;
     {

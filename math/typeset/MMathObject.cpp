@@ -683,7 +683,9 @@ int MMathObject::getSignature() const
 
 bool MMathObject::isString(const CString& text, int caseSensitive) const
 {
-    const CString* held = m_type == textType ? m_text : m_type == fancyTextType && m_fancyText ? &m_fancyText->m_text : nullptr;
+    const CString* held = m_type == textType                       ? m_text
+                          : m_type == fancyTextType && m_fancyText ? &m_fancyText->m_text
+                                                                   : nullptr;
     if (!held)
         return false;
     return caseSensitive ? *held == text : held->CompareNoCase(text) == 0;
@@ -741,7 +743,8 @@ MTextSize MMathObject::PDOutput(VnPainter* painter, CPoint& origin, int measureO
     // A colour that an enclosing caller put on the pen (a red answer) wins over the object's own.
     if (painter->pen().color() == QColor(Qt::black)) {
         QPen pen = painter->pen();
-        pen.setColor(QColor(int(m_textColor & 0xFF), int((m_textColor >> 8) & 0xFF), int((m_textColor >> 16) & 0xFF)));
+        pen.setColor(
+            QColor(int(m_textColor & 0xFF), int((m_textColor >> 8) & 0xFF), int((m_textColor >> 16) & 0xFF)));
         painter->setPen(pen);
     }
     MTextSize box;

@@ -16,7 +16,8 @@ namespace {
 
 // The longest prefix ending at a break that still fits into maxWidth when measured in font: its length,
 // 0 when none fits. With forceFirstWord the first word counts as fitting.
-int lastFittingBreak(VnPainter* painter, const QFont& font, const CString& text, int maxWidth, int forceFirstWord)
+int lastFittingBreak(VnPainter* painter, const QFont& font, const CString& text, int maxWidth,
+                     int forceFirstWord)
 {
     int start = forceFirstWord ? getNextBreakLocation(text, 0) : 0;
     if (start < 1)

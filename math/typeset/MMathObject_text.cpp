@@ -245,7 +245,8 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
         return CString();
     switch (m_type) {
     case expressionType:
-        return m_expression->canGetForMathJax(type) ? m_expression->getForMathJaxInsideMathOnly(type) : CString();
+        return m_expression->canGetForMathJax(type) ? m_expression->getForMathJaxInsideMathOnly(type)
+                                                    : CString();
     case solutionSetType:
         return m_solutionSet->getMeaning() == MSolutionSet::listed && m_solutionSet->count() > 0
                    ? m_solutionSet->getForMathJaxInsideMathOnly(type)
@@ -256,9 +257,10 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
         MBinaryRelation* relation = getRelation();
         if (!relation->m_left.canGetForMathJax(type) || !relation->m_right.canGetForMathJax(type))
             return CString();
-        const CString sign = m_type == inequalityType
-                                 ? MMathJax::getInequalitySymbol(type, mathJaxRelationCode(m_inequality->m_relation))
-                                 : CString(m_type == equationType ? "=" : (type == MMathJax::TeX ? "\\approx" : "~~"));
+        const CString sign =
+            m_type == inequalityType
+                ? MMathJax::getInequalitySymbol(type, mathJaxRelationCode(m_inequality->m_relation))
+                : CString(m_type == equationType ? "=" : (type == MMathJax::TeX ? "\\approx" : "~~"));
         return relation->m_left.getForMathJaxInsideMathOnly(type) + " " + sign + " " +
                relation->m_right.getForMathJaxInsideMathOnly(type);
     }

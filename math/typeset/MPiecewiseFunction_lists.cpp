@@ -77,8 +77,10 @@ bool MPiecewiseFunction::parse(CString text)
             !findNextMathBlock(text, functionStart, functionEnd, conditionEnd + 1))
             break;
         MMathList condition;
-        condition.parseString(text.Mid(conditionStart, conditionEnd - conditionStart + 1), conditionWidth, nullptr);
-        MExpression function(static_cast<const char*>(text.Mid(functionStart + 1, functionEnd - functionStart - 1)));
+        condition.parseString(text.Mid(conditionStart, conditionEnd - conditionStart + 1), conditionWidth,
+                              nullptr);
+        MExpression function(
+            static_cast<const char*>(text.Mid(functionStart + 1, functionEnd - functionStart - 1)));
         function.simplifyExpression(pieceSimplifyMode, nullptr, 0);
         add(function, condition);
         from = std::max(conditionEnd, functionEnd) + 1;

@@ -212,7 +212,8 @@ MTableLineStyle MTableHelper::getBorderStyleToRightOf(int row, int column) const
     return sharedLine(a ? &a->m_border.m_top : nullptr, b ? &b->m_border.m_bottom : nullptr);
 }
 
-MTableLayout::Cell MTableHelper::drawCell(const MTableEntry& entry, const CPoint& at, const MTextSize& box) const
+MTableLayout::Cell MTableHelper::drawCell(const MTableEntry& entry, const CPoint& at,
+                                          const MTextSize& box) const
 {
     MTableLayout::Cell cell;
     cell.topLeft = at;
@@ -260,8 +261,9 @@ MTableLayout MTableHelper::layout()
         rowTops.push_back(top);
         long x = 0;
         for (int i = 0; i < n; ++i) {
-            MTableLayout::Cell cell = drawCell(*getEntry(r, i), CPoint(int(x), int(-top)),
-                                               MTextSize(widths[std::size_t(i)], box.height(), box.descent()));
+            MTableLayout::Cell cell =
+                drawCell(*getEntry(r, i), CPoint(int(x), int(-top)),
+                         MTextSize(widths[std::size_t(i)], box.height(), box.descent()));
             cell.row = r;
             cell.column = i;
             if (m_bordered && holdsDescribedObject(cell.content))
@@ -286,7 +288,8 @@ MTableLayout MTableHelper::layout()
             const MTableLineStyle style = getBorderStyleToRightOf(r, i);
             const int y = int(-rowTops[std::size_t(r)]);
             if (style.m_thickness > 0)
-                table.horizontal.push_back({CPoint(int(x), y), CPoint(int(x + widths[std::size_t(i)]), y), style});
+                table.horizontal.push_back(
+                    {CPoint(int(x), y), CPoint(int(x + widths[std::size_t(i)]), y), style});
             x += widths[std::size_t(i)];
         }
     }

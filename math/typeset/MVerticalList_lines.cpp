@@ -160,8 +160,8 @@ void MVerticalList::changeToRed()
 
 bool MVerticalList::canManualEdit() const
 {
-    return m_surround == 0 &&
-           std::all_of(m_lines.begin(), m_lines.end(), [](const MMathList* line) { return line->canManualEdit(0); });
+    return m_surround == 0 && std::all_of(m_lines.begin(), m_lines.end(),
+                                          [](const MMathList* line) { return line->canManualEdit(0); });
 }
 
 CString MVerticalList::getManualEditFormat()
@@ -177,12 +177,14 @@ CString MVerticalList::getManualEditFormat()
 
 bool MVerticalList::containsMExpression() const
 {
-    return std::any_of(m_lines.begin(), m_lines.end(), [](const MMathList* l) { return l->containsMExpression(); });
+    return std::any_of(m_lines.begin(), m_lines.end(),
+                       [](const MMathList* l) { return l->containsMExpression(); });
 }
 
 bool MVerticalList::containsType(int code) const
 {
-    return std::any_of(m_lines.begin(), m_lines.end(), [code](const MMathList* l) { return l->containsType(code, 1); });
+    return std::any_of(m_lines.begin(), m_lines.end(),
+                       [code](const MMathList* l) { return l->containsType(code, 1); });
 }
 
 bool MVerticalList::containsIllegalExpression() const

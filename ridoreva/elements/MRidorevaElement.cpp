@@ -24,8 +24,8 @@ void MRidorevaElement::passDownColor(unsigned colour, const unsigned* exceptColo
 void MRidorevaElement::serializeElement(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << m_name << m_style.m_color << static_cast<long>(m_style.m_alpha) << static_cast<long>(m_style.m_thickness)
-           << static_cast<long>(m_style.m_style);
+        ar << m_name << m_style.m_color << static_cast<long>(m_style.m_alpha)
+           << static_cast<long>(m_style.m_thickness) << static_cast<long>(m_style.m_style);
     } else {
         long alpha = 255;
         long thickness = 0;

@@ -107,8 +107,8 @@ CRect MShape::getOutputRect() const
     CRect bounds = m_elements.front()->getOutputRect();
     for (const std::unique_ptr<MRidorevaElement>& element : m_elements) {
         const CRect r = element->getOutputRect();
-        bounds = CRect(std::min(bounds.left, r.left), std::max(bounds.top, r.top), std::max(bounds.right, r.right),
-                       std::min(bounds.bottom, r.bottom));
+        bounds = CRect(std::min(bounds.left, r.left), std::max(bounds.top, r.top),
+                       std::max(bounds.right, r.right), std::min(bounds.bottom, r.bottom));
     }
     return bounds;
 }
@@ -256,14 +256,17 @@ void forEachLabel(const std::vector<std::unique_ptr<MRidorevaElement>>& elements
 bool MShape::containsIllegalExpression() const
 {
     bool found = false;
-    forEachLabel(m_elements, [&found](MMathList& content) { found = found || content.containsIllegalExpression(); });
+    forEachLabel(m_elements,
+                 [&found](MMathList& content) { found = found || content.containsIllegalExpression(); });
     return found;
 }
 
 bool MShape::containsExpressionType(int kind) const
 {
     bool found = false;
-    forEachLabel(m_elements, [&found, kind](MMathList& content) { found = found || content.containsExpressionType(kind); });
+    forEachLabel(m_elements, [&found, kind](MMathList& content) {
+        found = found || content.containsExpressionType(kind);
+    });
     return found;
 }
 
@@ -295,15 +298,17 @@ void MShape::resetSizeData()
 bool MShape::changesWithLineThicknessPreference() const
 {
     return std::any_of(m_elements.begin(), m_elements.end(), [](const std::unique_ptr<MRidorevaElement>& e) {
-        return e->kind() == Kind::segment || (e->kind() == Kind::shape &&
-                                              static_cast<const MShape&>(*e).changesWithLineThicknessPreference());
+        return e->kind() == Kind::segment ||
+               (e->kind() == Kind::shape &&
+                static_cast<const MShape&>(*e).changesWithLineThicknessPreference());
     });
 }
 
 QList<MExpression*> MShape::collectExpressions() const
 {
     QList<MExpression*> expressions;
-    forEachLabel(m_elements, [&expressions](MMathList& content) { expressions += content.collectExpressions(); });
+    forEachLabel(m_elements,
+                 [&expressions](MMathList& content) { expressions += content.collectExpressions(); });
     return expressions;
 }
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-
 // A composite figure: a named list of elements, which it owns. It is also what a math object holds as a
 // figure (type code 1208), drawn inline in text by its alignment mode.
 class MShape : public MRidorevaElement, public MMathFigure

@@ -25,8 +25,9 @@ void MSimpleLineSegment::draw(VnPainter* painter)
 CRect MSimpleLineSegment::getOutputRect() const
 {
     const int half = std::max(0, m_style.m_thickness / 2);
-    return CRect(int(std::floor(std::min(m_p1.x, m_p2.x))) - half, int(std::ceil(std::max(m_p1.y, m_p2.y))) + half,
-                 int(std::ceil(std::max(m_p1.x, m_p2.x))) + half, int(std::floor(std::min(m_p1.y, m_p2.y))) - half);
+    return CRect(
+        int(std::floor(std::min(m_p1.x, m_p2.x))) - half, int(std::ceil(std::max(m_p1.y, m_p2.y))) + half,
+        int(std::ceil(std::max(m_p1.x, m_p2.x))) + half, int(std::floor(std::min(m_p1.y, m_p2.y))) - half);
 }
 
 bool MSimpleLineSegment::equals(const MRidorevaElement& other) const

@@ -54,8 +54,9 @@ CSize MGraph::PDOutputGraph(VnPainter* painter, CPoint& point, int measureOnly)
 
 bool MGraph::operator==(const MGraph& other) const
 {
-    return m_xMin == other.m_xMin && m_xMax == other.m_xMax && m_yMin == other.m_yMin && m_yMax == other.m_yMax &&
-           m_widthInches == other.m_widthInches && m_heightInches == other.m_heightInches;
+    return m_xMin == other.m_xMin && m_xMax == other.m_xMax && m_yMin == other.m_yMin &&
+           m_yMax == other.m_yMax && m_widthInches == other.m_widthInches &&
+           m_heightInches == other.m_heightInches;
 }
 
 bool MGraph::equalsFigure(const MMathFigure& other) const

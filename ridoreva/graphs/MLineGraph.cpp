@@ -25,7 +25,9 @@ constexpr double maxTicks = 200;
 MTextSize MLineGraph::PDOutputGraph(VnPainter* painter, CPoint& point, int measureOnly)
 {
     const double inches =
-        std::isfinite(m_lengthInches) && m_lengthInches > 0 && m_lengthInches <= maxLineInches ? m_lengthInches : 2;
+        std::isfinite(m_lengthInches) && m_lengthInches > 0 && m_lengthInches <= maxLineInches
+            ? m_lengthInches
+            : 2;
     const int length = int(inches * 1440);
     const MTextSize box(length + 2 * lineGraphMargin, 2 * tickHeight, tickHeight);
     if (measureOnly)

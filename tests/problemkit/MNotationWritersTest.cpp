@@ -71,9 +71,10 @@ TEST_F(NotationWriters, BlocksBecomeFiguresWhoseEditTextReadsBack)
 TEST_F(NotationWriters, RendersNotationInText)
 {
     MMathList list;
-    list.parseString("If [segment AB] [congruent] [segment CD] and [m angle ABC] = 40, find [m arc AB] on [circle O] "
-                     "and [line PQ] through [ray XY] in [triangle ABC].",
-                     6000, nullptr);
+    list.parseString(
+        "If [segment AB] [congruent] [segment CD] and [m angle ABC] = 40, find [m arc AB] on [circle O] "
+        "and [line PQ] through [ray XY] in [triangle ABC].",
+        6000, nullptr);
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/math-lists");
     QDir().mkpath(folder);
     list.saveAsImage(folder + "/notation.png", 144, "PNG");

@@ -86,7 +86,8 @@ TEST_F(RidorevaFigures, TableFigureHasItsSegmentsBackgroundsAndLabels)
     EXPECT_EQ(countOf<MSimplePolygon>(*first), 1);
     EXPECT_EQ(countOf<MSimplePolygon>(*second), 0);
     EXPECT_EQ(countOf<MLabel>(*second), 1);
-    EXPECT_NE(std::string(shape->m_description).find("A table with 2 rows and 3 columns."), std::string::npos);
+    EXPECT_NE(std::string(shape->m_description).find("A table with 2 rows and 3 columns."),
+              std::string::npos);
 
     const MMathList list = table.asList();
     ASSERT_EQ(list.count(), 1);
@@ -146,7 +147,8 @@ TEST_F(RidorevaFigures, FigureObjectsReadBackAndHostileRecordsAreRefused)
 TEST_F(RidorevaFigures, RendersATable)
 {
     MTableHelper table;
-    const char* const cells[3][3] = {{"x", "y", "Point"}, {"0", "1", "[(0, 1)]"}, {"2", "[2^2+1]", "[(2, 5)]"}};
+    const char* const cells[3][3] = {
+        {"x", "y", "Point"}, {"0", "1", "[(0, 1)]"}, {"2", "[2^2+1]", "[(2, 5)]"}};
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             MMathList content;
@@ -179,8 +181,8 @@ TEST_F(RidorevaFigures, RendersATable)
 TEST_F(RidorevaFigures, PiecewiseFunctionIsOneFigureWithItsTypedForm)
 {
     MMathList list;
-    list.parseString("Graph [piecewise function [x+1] if [x < 0], [x^2] if [x >= 0]] on the plane.",
-                     100000, nullptr);
+    list.parseString("Graph [piecewise function [x+1] if [x < 0], [x^2] if [x >= 0]] on the plane.", 100000,
+                     nullptr);
     int figures = 0;
     for (int i = 0; i < list.count(); ++i)
         figures += list[i]->getType() == MMathObject::shapeType;
@@ -189,7 +191,8 @@ TEST_F(RidorevaFigures, PiecewiseFunctionIsOneFigureWithItsTypedForm)
     MMathList alone;
     alone.parseString("[piecewise function [x+1] if [x < 0], [x^2] if [x >= 0]]", 100000, nullptr);
     const MTextSize box = alone.getSize(nullptr);
-    EXPECT_LT(std::abs(box.ascent() - box.descent()), box.height() / 4) << box.ascent() << " " << box.descent();
+    EXPECT_LT(std::abs(box.ascent() - box.descent()), box.height() / 4)
+        << box.ascent() << " " << box.descent();
     MMathList again;
     again.parseString(list.getManualEditFormat(), 100000, nullptr);
     EXPECT_TRUE(again == list);

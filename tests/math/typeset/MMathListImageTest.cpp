@@ -104,7 +104,8 @@ TEST(MMathListImage, SavesPicturesOfWrappedTextAndSets)
         EXPECT_GT(saved.height(), 20);
     }
     EXPECT_GT(QImage(folder + "/wrapped-text.png").height(), QImage(folder + "/set-inline.png").height() * 2);
-    EXPECT_GT(QImage(folder + "/set-column.png").height() * 2, QImage(folder + "/set-inline.png").height() * 3);
+    EXPECT_GT(QImage(folder + "/set-column.png").height() * 2,
+              QImage(folder + "/set-inline.png").height() * 3);
 }
 
 } // namespace

@@ -19,11 +19,13 @@ TEST(MMathObjectDetect, TypedTextBecomesTheKindItDescribes)
         int type;
     };
     const Row rows[] = {
-        {"x~=3.14", 1408}, {"x =~ 3", 1408}, {"~=3", 1108},    {"x<5", 308},    {"1<x<5", 808},
-        {"x < 1 or x > 4", 808}, {"x<>5", 308}, {"<5", 1108},  {"y=2x+1", 208}, {"2x = 4", 208},
-        {"(1, 2)", 908},   {"1,2", 908},       {"(1,2,3)", 1308}, {"[x+1]", 108}, {"x+1", 108},
-        {"[", 508},        {"", 508},          {")(", 1108},     {"3 <", 1108},   {"(1,2))", 1108},
-        {"x\r\n+\t1", 108},
+        {"x~=3.14", 1408}, {"x =~ 3", 1408}, {"~=3", 1108},
+        {"x<5", 308},      {"1<x<5", 808},   {"x < 1 or x > 4", 808},
+        {"x<>5", 308},     {"<5", 1108},     {"y=2x+1", 208},
+        {"2x = 4", 208},   {"(1, 2)", 908},  {"1,2", 908},
+        {"(1,2,3)", 1308}, {"[x+1]", 108},   {"x+1", 108},
+        {"[", 508},        {"", 508},        {")(", 1108},
+        {"3 <", 1108},     {"(1,2))", 1108}, {"x\r\n+\t1", 108},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -110,7 +112,9 @@ public:
         writers.ray = [](CString letters) { return namedList("ray", letters); };
         writers.segment = [](CString letters) { return namedList("segment", letters); };
         writers.segmentMeasure = [](CString letters) { return MMathObject(CString("m segment:") + letters); };
-        writers.arc = [](CString letters, CString prefix) { return namedList("arc", prefix + "|" + letters); };
+        writers.arc = [](CString letters, CString prefix) {
+            return namedList("arc", prefix + "|" + letters);
+        };
         writers.angle = [](CString letters, int measure) {
             return namedList(measure ? "m angle" : "angle", letters);
         };

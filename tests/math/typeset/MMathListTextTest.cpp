@@ -74,7 +74,8 @@ TEST_F(MMathListText, MathJaxCarriesTheStyleAFormulaCan)
     two.append(MMathObject(MExpression("x"), 0));
     two.append(MMathObject(MExpression("y"), 0));
     EXPECT_EQ(text(two.getForMathJaxInsideMathOnly(MMathJax::TeX)), "");
-    EXPECT_NE(text(MMathList(MMathObject(MExpression("x"), 0)).getForMathJaxInsideMathOnly(MMathJax::TeX)), "");
+    EXPECT_NE(text(MMathList(MMathObject(MExpression("x"), 0)).getForMathJaxInsideMathOnly(MMathJax::TeX)),
+              "");
 }
 
 TEST_F(MMathListText, SpokenTextAndEditability)

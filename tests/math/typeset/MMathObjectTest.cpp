@@ -74,7 +74,8 @@ std::vector<KindRow> everyKind()
              return MMathObject(tuple);
          },
          1308},
-        {"approximation", [] { return MMathObject(MApproximation(MExpression("pi"), MExpression("3.14"))); }, 1408},
+        {"approximation", [] { return MMathObject(MApproximation(MExpression("pi"), MExpression("3.14"))); },
+         1408},
     };
 }
 
@@ -172,9 +173,8 @@ TEST(MMathObject, EmptyAndUnknownKindsAreInert)
     EXPECT_FALSE(a == b);
     EXPECT_EQ(a.getSignature(), 99);
     MMathObject unknown;
-    loadBytes(hexBytes("03000000393000000000000000000000900100000000000000000000"), [&](CArchive& ar) {
-        ar >> unknown;
-    });
+    loadBytes(hexBytes("03000000393000000000000000000000900100000000000000000000"),
+              [&](CArchive& ar) { ar >> unknown; });
     EXPECT_EQ(unknown.getType(), 12345);
     EXPECT_EQ(unknown.getObject(), nullptr);
     EXPECT_EQ(text(unknown.print()), "ILLEGAL MMATHOBJECT (55.3)");
