@@ -18,6 +18,11 @@ class MSimplificationOptions;
 class MSolutionSet;
 class MVerticalList;
 class QImage;
+class QMutex;
+
+// Held while getAsImage makes its measuring device, which worker threads do too. It lives for the whole
+// process.
+extern QMutex g_MutexFor_getAsImage;
 
 // An ordered run of math objects set side by side on one baseline: question text, answers, choices,
 // labels, cells. A list of several lines holds exactly one vertical-list object (type code 1008) whose

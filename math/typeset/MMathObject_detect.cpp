@@ -49,10 +49,11 @@ void MMathObject::autoDetect(CString text)
         m_text = new CString(text);
         return;
     }
-    if (text[0] == '[')
+    if (text[0] == '[') {
         text.Delete(0);
-    if (!text.IsEmpty() && text[text.GetLength() - 1] == ']')
-        text.Delete(text.GetLength() - 1);
+        if (!text.IsEmpty() && text[text.GetLength() - 1] == ']')
+            text.Delete(text.GetLength() - 1);
+    }
     text.Replace("\r\n", "");
     text.Remove('\n');
     text.Remove('\t');
