@@ -153,6 +153,8 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, unsigned int*
         mapObject(record, EntryKind::classRecord);
         if (schemaOut)
             *schemaOut = schema;
+        if (tagOut)
+            *tagOut = shortTag;
         return record;
     } else {
         isClass = (shortTag & classFlag16) != 0;
