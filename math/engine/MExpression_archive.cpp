@@ -2,31 +2,20 @@
 
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
+#include "core/VnDepthGuard.h"
 
 namespace {
 
+// Expressions nest through their children and through the subscripts of their terms; a record nested
+// deeper than this cannot come from the program and would exhaust the stack.
+struct RecordNesting : VnDepthLimits
+{
+    static constexpr int maxDepth = 256;
+    using Exception = MArchiveNestedTooDeeply;
+};
+
 constexpr unsigned recordMarker = 50;
 constexpr unsigned recordVersion = 3;
-
-// Expressions nest through their children and through the subscripts of their
-// terms; a record nested deeper than this cannot come from the program and
-// would exhaust the stack.
-constexpr int maxRecordDepth = 256;
-thread_local int recordDepth = 0;
-
-struct DepthGuard
-{
-    DepthGuard()
-    {
-        if (++recordDepth > maxRecordDepth) {
-            --recordDepth;
-            MArchiveNestedTooDeeply().raise();
-        }
-    }
-    ~DepthGuard() { --recordDepth; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-};
 
 bool hasChildCount(int type)
 {
@@ -96,7 +85,7 @@ CArchive& operator<<(CArchive& ar, MExpression& e)
 
 CArchive& operator>>(CArchive& ar, MExpression& e)
 {
-    DepthGuard guard;
+    const VnDepthGuard<RecordNesting> guard;
     e.destroyTree();
     unsigned first = 0;
     ar >> first;

@@ -1,6 +1,6 @@
 #include "math/engine/MExpression.h"
 
-#include "math/engine/MNestingGuard.h"
+#include "math/engine/MRewriteEntry.h"
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/MSumProductSupport.h"
 #include "math/objects/MEvaluation.h"
@@ -49,18 +49,10 @@ int MExpression::factor(MSimplificationOptions* options)
 {
     if (status == ESFACTORED)
         return 0;
-    const MNestingGuard guard;
-    if (guard.exhausted()) {
+    const MRewriteEntry entry(options);
+    if (entry.refused()) {
         destroyTree();
         return 1;
-    }
-    const bool budgeted = options && options->depthBudget >= 0;
-    if (budgeted) {
-        if (options->depthBudget == 0) {
-            destroyTree();
-            return 1;
-        }
-        --options->depthBudget;
     }
     switch (type) {
     case ETSUM:
@@ -123,8 +115,6 @@ int MExpression::factor(MSimplificationOptions* options)
         factorInverseTrigFunction(options);
     status = ESFACTORED;
     sizeValid = 0;
-    if (budgeted)
-        ++options->depthBudget;
     return 1;
 }
 

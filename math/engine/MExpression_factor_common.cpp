@@ -1,6 +1,7 @@
 #include "math/engine/MExpression.h"
 
 #include "core/CPtrList.h"
+#include "core/VnDepthGuard.h"
 #include "math/engine/MIntegerPolynomial.h"
 #include "math/engine/MSimplificationOptions.h"
 
@@ -14,10 +15,13 @@ namespace {
 // repeat for ever, so it leaves the sum as it is. Sums that come back changed a little each time (a sign, a
 // factor i) are stopped by the caps on the nesting depth and on the extractions nested in one outermost
 // extraction, which would otherwise grow exponentially with the depth.
-constexpr int maxNestedExtractions = 12;
-constexpr int maxExtractionsPerOutermost = 256;
+struct ExtractionNesting : VnDepthLimits
+{
+    static constexpr int maxDepth = 12;
+    static constexpr long maxEntries = 256;
+};
+
 thread_local std::vector<const MExpression*> extractionsInProgress;
-thread_local int extractionsUnderOutermost = 0;
 
 class ExtractionLevel
 {
@@ -25,9 +29,6 @@ public:
     explicit ExtractionLevel(const MExpression& sum)
         : m_sum(sum)
     {
-        if (extractionsInProgress.empty())
-            extractionsUnderOutermost = 0;
-        ++extractionsUnderOutermost;
         extractionsInProgress.push_back(&m_sum);
     }
     ~ExtractionLevel() { extractionsInProgress.pop_back(); }
@@ -36,10 +37,7 @@ public:
 
     static bool refuses(const MExpression& sum)
     {
-        if (extractionsInProgress.empty())
-            return false;
-        if (static_cast<int>(extractionsInProgress.size()) >= maxNestedExtractions ||
-            extractionsUnderOutermost >= maxExtractionsPerOutermost)
+        if (VnDepthGuard<ExtractionNesting>::wouldPassLimit())
             return true;
         for (const MExpression* earlier : extractionsInProgress) {
             if (earlier->treeEqualExact(sum))
@@ -49,6 +47,7 @@ public:
     }
 
 private:
+    const VnDepthGuard<ExtractionNesting> m_nesting;
     const MExpression m_sum;
 };
 

@@ -2,6 +2,7 @@
 
 #include "math/engine/MExpression.h"
 
+#include "core/VnDepthGuard.h"
 #include "core/VnText.h"
 
 namespace {
@@ -9,18 +10,9 @@ namespace {
 // Every nested text (a part of a split, an argument, a subscript, a matrix entry) enters the constructor
 // again; deeper than this the text is refused, so hostile nesting cannot exhaust the stack of a worker
 // thread. Typed math nests a handful of levels.
-constexpr int maxTextDepth = 100;
-
-thread_local int t_textDepth = 0;
-
-class TextDepthGuard
+struct TextNesting : VnDepthLimits
 {
-public:
-    TextDepthGuard() { ++t_textDepth; }
-    ~TextDepthGuard() { --t_textDepth; }
-    TextDepthGuard(const TextDepthGuard&) = delete;
-    TextDepthGuard& operator=(const TextDepthGuard&) = delete;
-    bool exceeded() const { return t_textDepth > maxTextDepth; }
+    static constexpr int maxDepth = 100;
 };
 
 // A run of only spaces reads as the empty text (a blank argument is 0).
@@ -41,8 +33,8 @@ MExpression::MExpression(const char* text)
     if (!text || isBlank(text))
         return; // the term 0, simplified
     status = ESUNSIMPLIFIED;
-    const TextDepthGuard depth;
-    if (depth.exceeded() || !passesIdiotTest(text)) {
+    const VnDepthGuard<TextNesting> depth;
+    if (depth.pastLimit() || !passesIdiotTest(text)) {
         type = ETILLEGAL;
         return;
     }

@@ -1,5 +1,6 @@
 #include "math/engine/MExpression.h"
 
+#include "core/VnDepthGuard.h"
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/MSumProductSupport.h"
 
@@ -9,8 +10,11 @@ namespace {
 
 // Multiplying by a conjugate can bring back a root of a quotient, which splits into a new quotient to
 // rationalise (a root of negative index does so for ever); deeper attempts are refused.
-constexpr int maxNestedRationalizing = 2;
-thread_local int nestedRationalizing = 0;
+struct RationalizingNesting : VnDepthLimits
+{
+    static constexpr int maxDepth = 2;
+};
+using RationalizingGuard = VnDepthGuard<RationalizingNesting>;
 
 using sumproduct::markChanged;
 using sumproduct::simplifyingContext;
@@ -466,13 +470,11 @@ int MExpression::rationalizeDenominator(int context, MSimplificationOptions* opt
         return 0;
     if (options && !options->rationalizeDenominators)
         return 0;
-    if (children[1]->isRational(1) || nestedRationalizing >= maxNestedRationalizing)
+    if (children[1]->isRational(1) || RationalizingGuard::wouldPassLimit())
         return 0;
-    const bool outermost = nestedRationalizing == 0;
-    ++nestedRationalizing;
-    const int acted = multiplyByConjugateOfDenominator(*this, context, options, outermost);
-    --nestedRationalizing;
-    return acted;
+    const bool outermost = RationalizingGuard::depth() == 0;
+    const RationalizingGuard nesting;
+    return multiplyByConjugateOfDenominator(*this, context, options, outermost);
 }
 
 int MExpression::makeDenominatorPositive(MSimplificationOptions* options)

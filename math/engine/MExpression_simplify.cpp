@@ -4,7 +4,7 @@
 
 #include "math/engine/MExpression.h"
 
-#include "math/engine/MNestingGuard.h"
+#include "math/engine/MRewriteEntry.h"
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/MSumProductSupport.h"
 #include "math/objects/MEvaluation.h"
@@ -39,17 +39,10 @@ int MExpression::simplify(MSimplificationOptions* options)
 {
     if (status == ESSIMPLIFIED)
         return 0;
-    const MNestingGuard guard;
-    if (guard.exhausted()) {
+    const MRewriteEntry entry(options);
+    if (entry.refused()) {
         destroyTree();
         return 1;
-    }
-    if (options && options->depthBudget >= 0) {
-        if (options->depthBudget == 0) {
-            destroyTree();
-            return 1;
-        }
-        --options->depthBudget;
     }
     switch (type) {
     case ETSUM:
@@ -137,9 +130,6 @@ int MExpression::simplify(MSimplificationOptions* options)
     }
     status = ESSIMPLIFIED;
     sizeValid = 0;
-    // Tested again rather than remembered: a mode run inside may have switched the budget on or off.
-    if (options && options->depthBudget >= 0)
-        ++options->depthBudget;
     return 1;
 }
 
