@@ -3,7 +3,7 @@
 #include "math/engine/MTerm.h"
 #include "math/engine/MVariableList.h"
 
-#include "EngineTestSupport.h"
+#include "../engine/EngineTestSupport.h"
 #include "core/CPoint.h"
 #include "math/typeset/MMathObject.h"
 #include "math/typeset/MTypesetFonts.h"

@@ -1,4 +1,4 @@
-#include "math/calculus/MTrigRatios.h"
+#include "math/engine/MTrigRatios.h"
 
 #include "core/CString.h"
 

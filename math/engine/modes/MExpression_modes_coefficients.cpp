@@ -1,6 +1,6 @@
 #include "math/engine/MExpression.h"
 
-#include "math/engine/MSumProductSupport.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <vector>
 

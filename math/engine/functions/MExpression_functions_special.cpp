@@ -4,7 +4,7 @@
 #include "math/engine/MExpression.h"
 
 #include "core/VnNumeric.h"
-#include "math/engine/MSumProductSupport.h"
+#include "math/engine/expression/MExpressionInternal.h"
 #include "math/objects/MExpVectorBase.h"
 
 #include <cmath>
@@ -169,7 +169,8 @@ void sumproduct::finishGreatestInteger(MExpression& e)
 
 bool sumproduct::becomeMagnitudeOfVector(MExpression& e)
 {
-    const MExpVectorBase* vector = e.children.count() == 1 && e.children[0] ? e.children[0]->getVector() : nullptr;
+    const MExpVectorBase* vector =
+        e.children.count() == 1 && e.children[0] ? e.children[0]->getVector() : nullptr;
     if (!vector)
         return false;
     MExpression magnitude = vector->magnitude();

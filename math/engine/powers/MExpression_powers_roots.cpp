@@ -2,7 +2,7 @@
 
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
-#include "math/engine/MSumProductSupport.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <climits>
 

@@ -4,9 +4,9 @@
 
 #include "math/engine/MExpression.h"
 
-#include "math/engine/MRewriteEntry.h"
 #include "math/engine/MSimplificationOptions.h"
-#include "math/engine/MSumProductSupport.h"
+#include "math/engine/expression/MExpressionInternal.h"
+#include "math/engine/rewrite/MRewriteEntry.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVectorBase.h"
 #include "math/objects/MMatrix.h"

@@ -1,6 +1,6 @@
 #include "math/engine/MTerm.h"
 
-#include "EngineTestSupport.h"
+#include "../engine/EngineTestSupport.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathObject.h"
 

@@ -1,7 +1,7 @@
 #include "math/engine/MExpression.h"
 
-#include "math/calculus/MTrigRatios.h"
 #include "math/engine/MIntegerPolynomial.h"
+#include "math/engine/MTrigRatios.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
@@ -499,7 +499,7 @@ MExpression* leadingTerm(MExpression* node)
 namespace {
 
 // Vector objects keep their components read-only, so the tidied components make a new vector.
-template<typename Vector, typename... Components>
+template <typename Vector, typename... Components>
 bool eliminateInComponents(Vector* vector, Components... indexes)
 {
     MMatrix components = vector->getComponents();

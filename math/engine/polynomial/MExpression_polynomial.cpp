@@ -3,9 +3,9 @@
 #include "core/CString.h"
 #include "core/VnNumeric.h"
 #include "math/engine/MSimplificationOptions.h"
-#include "math/engine/MSumProductSupport.h"
 #include "math/engine/MVar.h"
 #include "math/engine/MVariableList.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <algorithm>
 #include <memory>

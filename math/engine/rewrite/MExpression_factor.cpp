@@ -1,8 +1,8 @@
 #include "math/engine/MExpression.h"
 
-#include "math/engine/MRewriteEntry.h"
 #include "math/engine/MSimplificationOptions.h"
-#include "math/engine/MSumProductSupport.h"
+#include "math/engine/expression/MExpressionInternal.h"
+#include "math/engine/rewrite/MRewriteEntry.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"

@@ -1,7 +1,7 @@
 #include "math/engine/MExpression.h"
 
 #include "math/engine/MSimplificationOptions.h"
-#include "math/engine/MSumProductSupport.h"
+#include "math/engine/expression/MExpressionInternal.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
 #include "math/objects/MExpVectorBase.h"

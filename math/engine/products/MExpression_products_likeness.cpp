@@ -2,7 +2,7 @@
 
 #include "core/VnRandom.h"
 #include "math/engine/MSimplificationOptions.h"
-#include "math/engine/MSumProductSupport.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "core/VnNumeric.h"
 #include "math/engine/MSimplificationOptions.h"
-#include "math/engine/MSumProductSupport.h"
 #include "math/engine/MVariableList.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 namespace {
 
