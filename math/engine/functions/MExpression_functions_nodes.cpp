@@ -310,3 +310,13 @@ void MExpression::setOptionsFrom(const MExpression& other)
     imaginaryParens = other.imaginaryParens;
     trigUnits = other.trigUnits;
 }
+
+MExpression abs(const MExpression& e)
+{
+    return createUnaryFunctionTree(ETABS, e);
+}
+
+MExpression greatestInt(const MExpression& e)
+{
+    return createUnaryFunctionTree(ETGREATESTINTEGER, e);
+}

@@ -1,0 +1,101 @@
+// The factoring pipeline of products, and the tidying of factors -1.
+
+#include "math/engine/MExpression.h"
+
+#include "math/engine/expression/MExpressionInternal.h"
+
+using sumproduct::factoringContext;
+
+int MExpression::factorMultiplication(MSimplificationOptions* options)
+{
+    factorChildren(options);
+    absorbSameOperation();
+    checkForZeroChild();
+    checkForOnlyChild();
+    if (type != ETPRODUCT)
+        return 1;
+    forceFactorsIntoNumerator(factoringContext, options);
+    factorChildren(options);
+    checkMultOfRoot(factoringContext, options);
+    checkForSameAbs(factoringContext, options);
+    absorbSameOperation();
+    multiplyTermChildren();
+    multiplyMatrixChildren(factoringContext);
+    multiplyTermAndVector(factoringContext);
+    forceFactorsIntoNumerator(factoringContext, options);
+    checkForUnitChild();
+    checkForOnlyChild();
+    if (type != ETPRODUCT || children.count() < 2)
+        return 1;
+    for (int i = 0; i < children.count(); ++i) {
+        if (children[i] && children[i]->type == ETTERM) {
+            children.promoteToHead(i);
+            break;
+        }
+    }
+    putRootLast();
+    putVectorsLast();
+    return 1;
+}
+
+bool MExpression::handleProductsWithNegativeOne(MSimplificationOptions* options)
+{
+    if (type != ETPRODUCT)
+        return false;
+    auto isMinusOne = [](const MExpression* e) { return e && e->treeEqualExact(g_ExpNum_Neg_1); };
+    int count = 0;
+    for (int i = 0; i < children.count(); ++i)
+        count += isMinusOne(children[i]) ? 1 : 0;
+    bool changed = false;
+    if (count >= 2) {
+        int toDelete = count - count % 2;
+        for (int i = 0; i < children.count() && toDelete > 0;) {
+            if (isMinusOne(children[i])) {
+                children.deleteAt(i);
+                --toDelete;
+            } else {
+                ++i;
+            }
+        }
+        status = ESUNSIMPLIFIED;
+        changed = true;
+    }
+    if (children.count() == 0) {
+        MExpression one(1L);
+        becomeExpression(&one);
+        return changed;
+    }
+    if (children.count() == 1) {
+        checkForOnlyChild();
+        return changed;
+    }
+    if (count % 2 == 0)
+        return changed;
+    if (children.count() > 2) {
+        for (int i = 1; i < children.count(); ++i) {
+            if (isMinusOne(children[i])) {
+                children.promoteToHead(i);
+                status = ESUNSIMPLIFIED;
+                return true;
+            }
+        }
+        return changed;
+    }
+    const int minusAt = isMinusOne(children[0]) ? 0 : 1;
+    MExpression* other = children[1 - minusAt];
+    if (other && other->type == ETSUM) {
+        children.deleteAt(minusAt);
+        *other *= g_ExpNum_Neg_1;
+        other->simplify(options);
+        other->factor(options);
+        status = ESUNSIMPLIFIED;
+        checkForOnlyChild();
+        return true;
+    }
+    if (minusAt == 1) {
+        children.promoteToHead(1);
+        status = ESUNSIMPLIFIED;
+        return true;
+    }
+    return changed;
+}
