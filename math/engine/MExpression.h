@@ -66,6 +66,28 @@ enum ExpressionStatus
     ESFACTORED = 852
 };
 
+// The context a rule runs in: what finishes the node it rewrote. The rules take the context's code as an
+// int; any other code runs a rule in neither context (the rules that allow it then leave their node as it
+// is).
+enum class RuleContext
+{
+    factoring = 800,   // finished with factor
+    simplifying = 801, // finished with simplify
+};
+
+constexpr int contextCode(RuleContext context)
+{
+    return static_cast<int>(context);
+}
+constexpr bool operator==(int code, RuleContext context)
+{
+    return code == contextCode(context);
+}
+constexpr bool operator!=(int code, RuleContext context)
+{
+    return !(code == context);
+}
+
 // Output options; each node carries its own copy.
 enum ExpressionOutputOption
 {
@@ -124,6 +146,12 @@ public:
     bool isValid() const { return type != ETILLEGAL; }
     int size() const;
     int countVars(int skipE, int skipPi) const;
+    // A rewritten node is not simplified any more, and the size measured for it is stale.
+    void markRewritten()
+    {
+        status = ESUNSIMPLIFIED;
+        sizeValid = 0;
+    }
     // Deep copy appended into dest; callers run destroyTree on dest first.
     void copySelf(MExpression* dest) const;
     // This node turns into source, which the caller detached and deletes afterwards.

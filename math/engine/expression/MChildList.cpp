@@ -278,8 +278,7 @@ MExpression* MChildList::constructProduct() const
     auto* product = new MExpression();
     product->type = ETPRODUCT;
     product->children = *this;
-    product->status = ESUNSIMPLIFIED;
-    product->sizeValid = 0;
+    product->markRewritten();
     return product;
 }
 
@@ -289,8 +288,7 @@ bool MChildList::changeSign()
         MExpression* child = m_storage[i];
         if (child && child->getType() == ETTERM) {
             child->term.changeSign();
-            child->status = ESUNSIMPLIFIED;
-            child->sizeValid = 0;
+            child->markRewritten();
             return true;
         }
     }

@@ -63,7 +63,7 @@ MExpression::MExpression(double value)
 {
     if (!std::isfinite(value)) {
         type = ETILLEGAL;
-        status = ESUNSIMPLIFIED;
+        markRewritten();
     }
 }
 
@@ -206,8 +206,7 @@ bool MExpression::destroyTree()
 {
     children.deleteAll();
     type = ETILLEGAL;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     return true;
 }
 
@@ -479,8 +478,7 @@ void MExpression::substitute(char letter, const MExpression& value, int bare)
                 children[i]->substitute(letter, value, bare);
         }
     }
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
 }
 
 namespace {

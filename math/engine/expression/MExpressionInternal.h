@@ -2,22 +2,13 @@
 
 #include "math/engine/MExpression.h"
 
-// Small steps and the two rule contexts that the rule families share; internal to the engine.
-namespace sumproduct {
-
-constexpr int factoringContext = 800;
-constexpr int simplifyingContext = 801;
+// What the engine's sources share and no other layer calls.
+namespace engine {
 
 // Matrices and vectors are brought to products of quotients when factoring, to the default form otherwise.
 inline int matrixModeFor(int context)
 {
-    return context == factoringContext ? SIQUOTIENTOFPRODUCTS : SIQUOTIENTOFSUMS;
-}
-
-inline void markChanged(MExpression& e)
-{
-    e.status = ESUNSIMPLIFIED;
-    e.sizeValid = 0;
+    return context == RuleContext::factoring ? SIQUOTIENTOFPRODUCTS : SIQUOTIENTOFSUMS;
 }
 
 // The first child of that kind; -1 when none.
@@ -38,4 +29,4 @@ void finishGreatestInteger(MExpression& e);
 // when the argument is no vector.
 bool becomeMagnitudeOfVector(MExpression& e);
 
-} // namespace sumproduct
+} // namespace engine

@@ -3,9 +3,9 @@
 #include "core/VnNumeric.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MVariableList.h"
+#include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
-#include "math/objects/MEvaluation.h"
 
 #include <cmath>
 #include <utility>
@@ -250,8 +250,7 @@ MExpression& MExpression::operator*=(const MExpression& b)
         children.append(first);
     }
     children.append(factor);
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     return *this;
 }
 
@@ -421,8 +420,7 @@ void MExpression::eliminateAllTopLevelCoefficients()
     if (type == ETTERM) {
         const bool imaginary = term.getCoef().isImaginary();
         term.setCoef(MNumber(1L, imaginary ? 1 : 0));
-        status = ESUNSIMPLIFIED;
-        sizeValid = 0;
+        markRewritten();
     } else if (type == ETPRODUCT || type == ETQUOTIENT) {
         for (int i = 0; i < children.count(); ++i) {
             if (children[i])
@@ -435,8 +433,7 @@ void MExpression::retainOnlyTopLevelCoefficients()
 {
     if (type == ETTERM) {
         term.eliminateAllButRealCoef();
-        status = ESUNSIMPLIFIED;
-        sizeValid = 0;
+        markRewritten();
     } else if (type == ETPRODUCT || type == ETQUOTIENT) {
         for (int i = 0; i < children.count(); ++i) {
             if (children[i])
@@ -476,8 +473,8 @@ bool areLikeParts(const MExpression& p, const MExpression& q)
     MExpression right(q);
     left.eliminateAllTopLevelCoefficients();
     right.eliminateAllTopLevelCoefficients();
-    left.status = ESUNSIMPLIFIED;
-    right.status = ESUNSIMPLIFIED;
+    left.markRewritten();
+    right.markRewritten();
     return left == right;
 }
 

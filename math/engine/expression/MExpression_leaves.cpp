@@ -86,7 +86,7 @@ template <typename Leaf>
 void makeLeaf(MExpression& e, int type, const Leaf& value)
 {
     e.type = type;
-    e.status = ESUNSIMPLIFIED;
+    e.markRewritten();
     slot<Leaf>(e) = new Leaf(value);
 }
 
@@ -213,7 +213,6 @@ void MExpression::inheritChildren(MExpression* other)
 {
     children.append(other->children);
     other->children.emptyList();
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     delete other;
 }

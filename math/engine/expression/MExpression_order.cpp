@@ -44,8 +44,7 @@ void selectionSort(MExpression& sum, std::vector<double> keys, bool ascending)
         exchangeContents(sum.children[i], sum.children[best]);
         std::swap(keys[i], keys[best]);
     }
-    sum.status = ESUNSIMPLIFIED;
-    sum.sizeValid = 0;
+    sum.markRewritten();
 }
 
 // The variable of highest power of the first summand, else of the last; 0 when neither has one. Only term
@@ -307,8 +306,7 @@ bool MExpression::orderSumNicely()
         children[i]->destroyTree();
         chosen.children[i]->copySelf(children[i]);
     }
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     return true;
 }
 

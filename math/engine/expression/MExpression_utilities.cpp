@@ -10,7 +10,7 @@ namespace {
 
 void setStatusOfOperatorNodes(MExpression& node)
 {
-    node.status = ESUNSIMPLIFIED;
+    node.markRewritten();
     for (int i = 0; i < node.children.count(); ++i) {
         if (MExpression* child = node.children[i])
             setStatusOfOperatorNodes(*child);
@@ -28,7 +28,7 @@ void negateExponent(MExpression& power)
 {
     MExpression* exponent = power.children.replace(1, nullptr);
     power.children.replace(1, new MExpression(ETPRODUCT, new MExpression(-1L), exponent));
-    power.status = ESUNSIMPLIFIED;
+    power.markRewritten();
 }
 
 // a + b becomes a + b(-1), unsimplified.
@@ -36,7 +36,7 @@ MExpression withSecondSummandNegated(const MExpression& sum)
 {
     MExpression conjugate(sum);
     *conjugate.children[1] *= g_ExpNum_Neg_1;
-    conjugate.status = ESUNSIMPLIFIED;
+    conjugate.markRewritten();
     return conjugate;
 }
 
@@ -99,8 +99,7 @@ MExpression MExpression::getSumOfTerms(int degree, int piIsConstant, int eIsCons
 
 void MExpression::removeAllVariables(int keepE, int keepPi)
 {
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     if (type == ETTERM)
         term = term.getNonVarPart(!keepPi, !keepE);
     for (int i = 0; i < children.count(); ++i) {
@@ -131,7 +130,7 @@ bool MExpression::isRational(int allowPiAndE)
     switch (type) {
     case ETPOWER: {
         MExpression c(*this);
-        c.status = ESUNSIMPLIFIED;
+        c.markRewritten();
         c.simplify(nullptr);
         return c.type != ETROOT && !c.findFunction(ETROOT);
     }
@@ -220,7 +219,7 @@ bool MExpression::getConjugate(MExpression& out, MSimplificationOptions* options
                 delete conjugate.children.replace(1, new MExpression(std::move(completion)));
             }
         }
-        conjugate.status = ESUNSIMPLIFIED;
+        conjugate.markRewritten();
         out = std::move(conjugate);
         return true;
     }
@@ -288,8 +287,7 @@ void MExpression::removeAllAbs()
     }
     if (type == ETABS && children.count() == 1)
         becomeChild(0);
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
 }
 
 bool MExpression::changeRootToPower()
@@ -302,8 +300,7 @@ bool MExpression::changeRootToPower()
     children.append(radicand);
     children.append(new MExpression(ETQUOTIENT, new MExpression(1L), index));
     type = ETPOWER;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     return true;
 }
 
@@ -386,9 +383,9 @@ bool MExpression::helpDiffDivisionByMovingVarToNumerator(char letter)
     case ETTERM: {
         const long power = powerOf(denominator.term, letter);
         denominator.term.deleteVar(letter);
-        denominator.status = ESUNSIMPLIFIED;
+        denominator.markRewritten();
         numerator *= MExpression(ETPOWER, new MExpression(MTerm(letter, 1)), new MExpression(-power));
-        status = ESUNSIMPLIFIED;
+        markRewritten();
         checkForUnitChild();
         return true;
     }
@@ -419,11 +416,11 @@ bool MExpression::helpDiffDivisionByMovingVarToNumerator(char letter)
             return false;
         std::unique_ptr<MExpression> power(denominator.children[found]);
         denominator.children.remove(found);
-        denominator.status = ESUNSIMPLIFIED;
+        denominator.markRewritten();
         denominator.checkForOnlyChild();
         negateExponent(*power);
         numerator *= *power;
-        status = ESUNSIMPLIFIED;
+        markRewritten();
         return true;
     }
     default:

@@ -26,7 +26,7 @@ int MExpression::factorEvaluation(MSimplificationOptions* options)
     if (!evaluation->evaluate(value))
         return 0;
     becomeExpression(&value);
-    status = ESUNSIMPLIFIED;
+    markRewritten();
     factor(options);
     return 1;
 }
@@ -34,15 +34,15 @@ int MExpression::factorEvaluation(MSimplificationOptions* options)
 int MExpression::factorGreatestInteger(MSimplificationOptions* options)
 {
     factorChildren(options);
-    sumproduct::finishGreatestInteger(*this);
+    engine::finishGreatestInteger(*this);
     return 1;
 }
 
 int MExpression::factorVectorNorm(MSimplificationOptions* options)
 {
-    if (!sumproduct::becomeMagnitudeOfVector(*this))
+    if (!engine::becomeMagnitudeOfVector(*this))
         return factorChildren(options);
-    status = ESUNSIMPLIFIED;
+    markRewritten();
     factor(options);
     return 1;
 }

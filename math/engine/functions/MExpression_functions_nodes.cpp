@@ -244,8 +244,7 @@ bool MExpression::rewriteTrigFuncsUsingOnlySinCos()
         changed = true;
     }
     if (changed) {
-        status = ESUNSIMPLIFIED;
-        sizeValid = 0;
+        markRewritten();
     }
     return changed;
 }

@@ -6,8 +6,6 @@
 #include "math/engine/expression/MExpressionInternal.h"
 #include "math/objects/MEvaluation.h"
 
-using sumproduct::simplifyingContext;
-
 namespace {
 
 // Leibniz derivatives of a higher order stay as they are written.
@@ -78,7 +76,7 @@ int MExpression::simplifyLimit(MSimplificationOptions* options)
             return 1;
         }
     }
-    evaluateLimit(simplifyingContext, options, 0);
+    evaluateLimit(contextCode(RuleContext::simplifying), options, 0);
     return 1;
 }
 
@@ -123,7 +121,7 @@ int MExpression::simplifyGreatestInteger(MSimplificationOptions* options)
     simplifyChildren(options);
     if (type == ETILLEGAL)
         return 1;
-    sumproduct::finishGreatestInteger(*this);
+    engine::finishGreatestInteger(*this);
     return 1;
 }
 
@@ -145,7 +143,7 @@ int MExpression::simplifyCombination(MSimplificationOptions* options)
 int MExpression::simplifyVectorNorm(MSimplificationOptions* options)
 {
     auto replaceByMagnitude = [this, options]() {
-        if (!sumproduct::becomeMagnitudeOfVector(*this))
+        if (!engine::becomeMagnitudeOfVector(*this))
             return false;
         simplify(options);
         return true;

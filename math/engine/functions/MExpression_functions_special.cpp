@@ -159,7 +159,7 @@ MExpression combination(const MExpression& n, const MExpression& r)
     return createBinaryFunctionTree(ETCOMBINATION, n, r);
 }
 
-void sumproduct::finishGreatestInteger(MExpression& e)
+void engine::finishGreatestInteger(MExpression& e)
 {
     e.checkCanEvaluateGreatestInt();
     if (e.type == ETGREATESTINTEGER && e.children.count() == 1 && e.children[0] &&
@@ -167,7 +167,7 @@ void sumproduct::finishGreatestInteger(MExpression& e)
         e.becomeChild(0);
 }
 
-bool sumproduct::becomeMagnitudeOfVector(MExpression& e)
+bool engine::becomeMagnitudeOfVector(MExpression& e)
 {
     const MExpVectorBase* vector =
         e.children.count() == 1 && e.children[0] ? e.children[0]->getVector() : nullptr;

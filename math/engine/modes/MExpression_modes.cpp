@@ -303,7 +303,7 @@ int MExpression::changeFractionsToDivision()
         MExpression quotient(ETQUOTIENT, new MExpression(numerator),
                              new MExpression(MTerm(coefficient.getDenominator())));
         quotient.setOptionsFrom(*this);
-        quotient.status = ESUNSIMPLIFIED;
+        quotient.markRewritten();
         becomeExpression(&quotient);
         return 1;
     }
@@ -314,8 +314,7 @@ int MExpression::changeFractionsToDivision()
     }
     if (changed) {
         // The parent's content changed too, so a later simplify must not take it as finished.
-        status = ESUNSIMPLIFIED;
-        sizeValid = 0;
+        markRewritten();
     }
     return changed ? 1 : 0;
 }
@@ -395,7 +394,7 @@ int MExpression::proofStepSimplify()
         if (children.count() == 2 && first && second && first->type == ETTERM && !first->term.hasAnyVars(1) &&
             second->type == ETTERM && second->term.getCoef().isValueUnsimplified(1)) {
             first->term *= second->term;
-            first->status = ESUNSIMPLIFIED;
+            first->markRewritten();
             becomeChild(0);
         }
         checkForOnlyChild();

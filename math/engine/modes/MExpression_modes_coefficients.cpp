@@ -1,12 +1,8 @@
 #include "math/engine/MExpression.h"
 
-#include "math/engine/expression/MExpressionInternal.h"
-
 #include <vector>
 
 namespace {
-
-using sumproduct::markChanged;
 
 bool isZeroOperand(const MExpression& e)
 {
@@ -85,8 +81,8 @@ bool MExpression::changeSignNextTerm()
     node->term.changeSign();
     // Every node on the way now has another value.
     for (MExpression* on = this; on != node; on = on->children[0])
-        markChanged(*on);
-    markChanged(*node);
+        on->markRewritten();
+    node->markRewritten();
     return true;
 }
 
@@ -105,7 +101,7 @@ bool MExpression::moveChildrenToFront(int kind)
     if (!partitionChildren(
             children, [kind](const MExpression* e) { return e && e->type == kind; }, true))
         return false;
-    markChanged(*this);
+    markRewritten();
     return true;
 }
 
@@ -118,7 +114,7 @@ void MExpression::moveToBackInSumsByVar(char letter)
     if (type == ETSUM &&
         partitionChildren(
             children, [letter](const MExpression* e) { return e && e->hasVarUnsimplified(letter); }, false))
-        markChanged(*this);
+        markRewritten();
 }
 
 void MExpression::subsimplifySum(int mode, MSimplificationOptions* options)
@@ -195,7 +191,7 @@ bool MExpression::minifyProduct(int mode)
     }
     if (!merged)
         return false;
-    markChanged(*this);
+    markRewritten();
     checkForUnitChild();
     checkForOnlyChild();
     return true;

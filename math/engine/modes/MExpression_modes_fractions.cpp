@@ -119,7 +119,7 @@ bool MExpression::makeFractionsIntoCoefficients(int splitProducts)
     // The numerator product becomes the quotient k / d; its other factors follow it in the new product.
     MExpression* product = new MExpression();
     product->type = ETPRODUCT;
-    product->status = ESUNSIMPLIFIED;
+    product->markRewritten();
     product->setOptionsFrom(*this);
     children.emptyList();
     MExpression* first = numerator->children[0];
@@ -128,8 +128,7 @@ bool MExpression::makeFractionsIntoCoefficients(int splitProducts)
         product->children.append(numerator->children[i]);
     numerator->children.emptyList();
     numerator->type = ETQUOTIENT;
-    numerator->status = ESUNSIMPLIFIED;
-    numerator->sizeValid = 0;
+    numerator->markRewritten();
     numerator->children.append(first);
     numerator->children.append(denominator);
     becomeExpression(product);
@@ -152,7 +151,7 @@ bool MExpression::changeToMixedNumber(MExpression& out) const
         denominator = -denominator;
     }
     out = MExpression(MTerm(MNumber(numerator, denominator, 1, 0)));
-    out.status = ESUNSIMPLIFIED;
+    out.markRewritten();
     return true;
 }
 

@@ -1,10 +1,6 @@
 #include "math/engine/MExpression.h"
 
-#include "math/engine/expression/MExpressionInternal.h"
-
 namespace {
-
-using sumproduct::markChanged;
 
 // A plain real number: no variables at all (pi and e count as variables) and not imaginary.
 bool isNumericTerm(const MExpression* e)
@@ -59,7 +55,7 @@ bool isQuotientOfTerms(const MExpression* e)
 void multiplyTermOf(MExpression& node, const MTerm& factor)
 {
     node.term *= factor;
-    markChanged(node);
+    node.markRewritten();
 }
 
 // A fraction that arithmetic reduced to a whole number is written over 1 again, so more fractions can fold
@@ -73,13 +69,13 @@ void keepAsQuotient(MExpression& fraction)
     fraction.type = ETQUOTIENT;
     fraction.children.append(numerator);
     fraction.children.append(new MExpression(1L));
-    markChanged(fraction);
+    fraction.markRewritten();
 }
 
 bool endProductStep(MExpression& node, bool changed)
 {
     if (changed)
-        markChanged(node);
+        node.markRewritten();
     node.checkForOnlyChild();
     return changed;
 }
@@ -133,8 +129,8 @@ bool MExpression::moveSimpleNumericIntoSimpleFraction()
     if (numberIndex >= 0) {
         multiplyTermOf(*fraction->children[0], children[numberIndex]->term);
         children.deleteAt(numberIndex);
-        markChanged(*fraction);
-        markChanged(*this);
+        fraction->markRewritten();
+        markRewritten();
         fraction->arithmeticSimplify(0);
         checkForOnlyChild();
         return true;
@@ -150,10 +146,10 @@ bool MExpression::moveSimpleNumericIntoSimpleFraction()
     } else {
         withVariables->term.setCoef(MNumber(1L, 0));
     }
-    markChanged(*withVariables);
+    withVariables->markRewritten();
     multiplyTermOf(*fraction->children[0], MTerm(moved));
-    markChanged(*fraction);
-    markChanged(*this);
+    fraction->markRewritten();
+    markRewritten();
     fraction->arithmeticSimplify(0);
     return true;
 }
@@ -179,7 +175,7 @@ bool MExpression::multiplyAllFractionsOfRealNumbers()
         multiplyTermOf(*fraction->children[0], other->children[0]->term);
         multiplyTermOf(*fraction->children[1], other->children[1]->term);
         children.deleteAt(i);
-        markChanged(*fraction);
+        fraction->markRewritten();
         fraction->arithmeticSimplify(0);
         changed = true;
     }
@@ -211,9 +207,9 @@ bool MExpression::multiplyRealFractionByTermFraction()
     cancelGCF(fraction->children[1]->term, termQuotient->children[0]->term);
     multiplyTermOf(*termQuotient->children[0], fraction->children[0]->term);
     multiplyTermOf(*termQuotient->children[1], fraction->children[1]->term);
-    markChanged(*termQuotient);
+    termQuotient->markRewritten();
     children.deleteAt(fractionIndex);
-    markChanged(*this);
+    markRewritten();
     checkForOnlyChild();
     return true;
 }

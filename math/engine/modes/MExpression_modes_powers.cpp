@@ -1,14 +1,11 @@
 #include "math/engine/MExpression.h"
 
 #include "math/engine/MSimplificationOptions.h"
-#include "math/engine/expression/MExpressionInternal.h"
 
 #include <memory>
 #include <vector>
 
 namespace {
-
-using sumproduct::markChanged;
 
 // A number divides a long coefficient fewer times than a long has bits.
 constexpr long maxNumberDivisions = 64;
@@ -63,7 +60,7 @@ void addToExponent(MExpression* power, MExpression* addend)
 {
     MExpression* exponent = power->children.replace(1, nullptr);
     power->children.replace(1, new MExpression(ETSUM, exponent, addend));
-    markChanged(*power);
+    power->markRewritten();
 }
 
 // The exponent is multiplied by -1 and brought to the mode.
@@ -73,7 +70,7 @@ void negateExponent(MExpression* power, int mode, MSimplificationOptions* option
     MExpression* negated = new MExpression(ETPRODUCT, new MExpression(-1L), exponent);
     negated->realSimplifyExpression(mode, options);
     power->children.replace(1, negated);
-    markChanged(*power);
+    power->markRewritten();
 }
 
 // The factors of a numerator or denominator, taken out of it; the emptied product shell is deleted.
@@ -100,7 +97,7 @@ MExpression* productOf(const std::vector<MExpression*>& factors)
         return factors.front();
     MExpression* product = new MExpression();
     product->type = ETPRODUCT;
-    product->status = ESUNSIMPLIFIED;
+    product->markRewritten();
     for (MExpression* factor : factors)
         product->children.append(factor);
     return product;
@@ -199,7 +196,7 @@ void multiplyIntoNumerator(std::unique_ptr<MExpression>& numerator, MExpression*
         return;
     }
     numerator->children.append(factor);
-    markChanged(*numerator);
+    numerator->markRewritten();
 }
 
 // Style 2 on a quotient: the denominator's variables and powers move up with negated exponents.
@@ -286,8 +283,8 @@ void dropSignUnderEvenPower(MExpression& radicand)
     if (base->type != ETTERM || !base->term.getCoef().hasNegativeRealValue())
         return;
     base->term.changeSign();
-    base->status = ESUNSIMPLIFIED;
-    markChanged(radicand);
+    base->markRewritten();
+    radicand.markRewritten();
 }
 
 } // namespace
@@ -310,7 +307,7 @@ void MExpression::orientBasesForEvenRoot()
             if (j != i && isPower(even) && hasWholeExponent(even, exponent) && exponent % 2 == 0 &&
                 *even->children[0] == opposite) {
                 *even->children[0] = oddBase;
-                markChanged(*even);
+                even->markRewritten();
                 changed = true;
             }
         }
@@ -329,14 +326,14 @@ void MExpression::orientBasesForEvenRoot()
     }
     if (negative && odd) {
         negative->term.changeSign();
-        negative->status = ESUNSIMPLIFIED;
+        negative->markRewritten();
         *baseOf(odd) = negated(*baseOf(odd));
-        markChanged(*odd);
+        odd->markRewritten();
         changed = true;
     }
     if (!changed)
         return;
-    markChanged(*this);
+    markRewritten();
     children.deleteUnitChildren();
     checkForOnlyChild();
 }
@@ -410,7 +407,7 @@ int MExpression::combinePowersInAProduct(int mode, MSimplificationOptions* optio
                 if (times < 1)
                     continue;
                 factor->term = reduced;
-                markChanged(*factor);
+                factor->markRewritten();
                 added += times;
             }
             if (added >= 1) {
@@ -463,11 +460,11 @@ int MExpression::combinePowersInAProduct(int mode, MSimplificationOptions* optio
     }
     if (!changed)
         return childChanged;
-    markChanged(*this);
+    markRewritten();
     children.deleteUnitChildren();
     if (children.count() == 0) {
         MExpression one(1L);
-        one.status = ESUNSIMPLIFIED;
+        one.markRewritten();
         becomeExpression(&one);
     } else {
         checkForOnlyChild();
@@ -512,7 +509,7 @@ int MExpression::rearrangePowers(int mode, int style, MSimplificationOptions* op
         moved = movePowersIntoNumerator(*this, mode, options);
     }
     if (moved) {
-        markChanged(*this);
+        markRewritten();
         changed = 1;
     }
     return changed;
@@ -567,7 +564,7 @@ int MExpression::writeWithExponents(MSimplificationOptions* options)
                     if (!divideEvenly(other->term, base.term, quotient))
                         break;
                     other->term = quotient;
-                    markChanged(*other);
+                    other->markRewritten();
                 }
                 if (divisions > 0) {
                     // One addend for all divisions keeps the exponent a flat sum.
@@ -591,7 +588,7 @@ int MExpression::writeWithExponents(MSimplificationOptions* options)
                 exponent->basicSimplify();
             MExpression* replacement = new MExpression(ETPOWER, new MExpression(base), exponent.release());
             delete children.replace(i, replacement);
-            markChanged(*this);
+            markRewritten();
             if (replacement->checkForEvenPowerOfAbs())
                 writeWithExponents(options);
         }

@@ -42,28 +42,28 @@ MExpression componentForm(const MExpression& tree, bool threeDimensional)
 MExpression vector(char letter)
 {
     MExpression node{MVectorVar(letter, nullptr)};
-    node.status = ESUNSIMPLIFIED;
+    node.markRewritten();
     return node;
 }
 
 MExpression vector(const CString& name)
 {
     MExpression node{MVectorVar(name)};
-    node.status = ESUNSIMPLIFIED;
+    node.markRewritten();
     return node;
 }
 
 MExpression vector(const MExpression& a, const MExpression& b)
 {
     MExpression node{MExpVector2D(a, b)};
-    node.status = ESUNSIMPLIFIED;
+    node.markRewritten();
     return node;
 }
 
 MExpression vector(const MExpression& a, const MExpression& b, const MExpression& c)
 {
     MExpression node{MExpVector3D(a, b, c)};
-    node.status = ESUNSIMPLIFIED;
+    node.markRewritten();
     return node;
 }
 
@@ -130,8 +130,7 @@ bool MExpression::changeVectorsToLinearCombinationForm(int simplifyAfter)
         changed = true;
     }
     if (changed) {
-        status = ESUNSIMPLIFIED;
-        sizeValid = 0;
+        markRewritten();
         if (simplifyAfter)
             cursorySimplify();
     }

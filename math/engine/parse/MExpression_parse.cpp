@@ -32,7 +32,7 @@ MExpression::MExpression(const char* text)
 {
     if (!text || isBlank(text))
         return; // the term 0, simplified
-    status = ESUNSIMPLIFIED;
+    markRewritten();
     const VnDepthGuard<TextNesting> depth;
     if (depth.pastLimit() || !passesIdiotTest(text)) {
         type = ETILLEGAL;
@@ -47,6 +47,5 @@ MExpression::MExpression(const char* text)
     negativeParens = NPPLAIN;
     imaginaryParens = IPPLAIN;
     trigUnits = TUDEGREES;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
 }

@@ -195,7 +195,7 @@ bool MExpression::parseBracketedLeaf(const CString& text)
         return true;
     }
     type = ETUNPARSED;
-    status = ESUNSIMPLIFIED;
+    markRewritten();
     return false;
 }
 
@@ -203,7 +203,7 @@ MExpression MExpression::limit(const char* text)
 {
     MExpression illegal;
     illegal.type = ETILLEGAL;
-    illegal.status = ESUNSIMPLIFIED;
+    illegal.markRewritten();
     CString worded(text);
     worded.Trim(' ');
     if (worded.BeginsWith("[") && worded.EndsWith("]"))
@@ -221,7 +221,7 @@ MExpression MExpression::limit(const char* text)
     }
     MExpression result;
     result.type = ETLIMIT;
-    result.status = ESUNSIMPLIFIED;
+    result.markRewritten();
     for (auto& part : parts)
         result.children.append(part.release());
     // Typed directly the side may be written with spaces; inside a parse they are already gone.

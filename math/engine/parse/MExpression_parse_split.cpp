@@ -114,7 +114,7 @@ void buildFromPieces(MExpression* node, int type, const CString& text, const std
 {
     clearNode(node);
     node->type = type;
-    node->status = ESUNSIMPLIFIED;
+    node->markRewritten();
     node->children.growTo(static_cast<int>(cuts.size()) + 1);
     int start = 0;
     for (size_t k = 0; k <= cuts.size(); ++k) {
@@ -196,7 +196,7 @@ bool MExpression::parse(CString& text, MExpression* node)
     }
     clearNode(node);
     node->type = node->term.parse(text) ? ETTERM : ETILLEGAL;
-    node->status = ESUNSIMPLIFIED;
+    node->markRewritten();
     return true;
 }
 
@@ -209,7 +209,7 @@ bool MExpression::parseFunctionGeneral(int nodeType, const CString& text, int mi
         return false;
     }
     type = nodeType;
-    status = ESUNSIMPLIFIED;
+    markRewritten();
     return true;
 }
 

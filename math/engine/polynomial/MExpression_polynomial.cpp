@@ -5,13 +5,10 @@
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/MVar.h"
 #include "math/engine/MVariableList.h"
-#include "math/engine/expression/MExpressionInternal.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
-
-using sumproduct::factoringContext;
 
 namespace {
 
@@ -325,7 +322,7 @@ bool MExpression::substitute(const MExpression& pattern, const MExpression& repl
         }
         for (int i = 0; i < k; ++i) {
             *this *= factor;
-            status = ESUNSIMPLIFIED;
+            markRewritten();
         }
         replaced = k > 0;
     } else {
@@ -335,8 +332,7 @@ bool MExpression::substitute(const MExpression& pattern, const MExpression& repl
         }
     }
     if (replaced) {
-        status = ESUNSIMPLIFIED;
-        sizeValid = 0;
+        markRewritten();
     }
     return replaced;
 }
@@ -358,7 +354,7 @@ void MExpression::applyAllSimpleExponents(MSimplificationOptions* options)
             children[i]->applyAllSimpleExponents(options);
     }
     if (type == ETPOWER)
-        applySimpleExponent(factoringContext, options);
+        applySimpleExponent(contextCode(RuleContext::factoring), options);
     basicSimplify();
 }
 

@@ -77,8 +77,7 @@ int MExpression::expandPowerOfSum(MSimplificationOptions* options)
 
     children.deleteAll();
     type = ETSUM;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     children.growTo(static_cast<int>(summandCount));
     std::vector<int> indices(static_cast<std::size_t>(n), 0);
     std::vector<int> multiplicity(static_cast<std::size_t>(m));
@@ -117,8 +116,7 @@ int MExpression::applySimpleExponent(int context, MSimplificationOptions* option
     for (long i = 1; i < n; ++i)
         children.append(new MExpression(*base));
     type = ETPRODUCT;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     finishRewrite(context, options, 0);
     return 1;
 }

@@ -3,12 +3,10 @@
 #include "math/engine/MExpression.h"
 
 #include "math/engine/MSimplificationOptions.h"
-#include "math/engine/expression/MExpressionInternal.h"
-
-using sumproduct::factoringContext;
 
 int MExpression::factorExponent(MSimplificationOptions* options)
 {
+    const int context = contextCode(RuleContext::factoring);
     factorChildren(options);
     if (type == ETILLEGAL)
         return 1;
@@ -16,15 +14,15 @@ int MExpression::factorExponent(MSimplificationOptions* options)
     checkForDecimalNumbers();
     checkForEvenPowerOfAbs();
     checkForLogAsExponent();
-    changePowerToRoot(factoringContext, options);
-    reduceIndexOfRoot(factoringContext, options);
+    changePowerToRoot(context, options);
+    reduceIndexOfRoot(context, options);
     if (options && options->rationalExponents)
-        applyExponentToQuotient(factoringContext, options);
-    applySimpleExponent(factoringContext, options);
-    applyExponentToProduct(factoringContext, options);
-    applyExponentToTerm(factoringContext, options);
+        applyExponentToQuotient(context, options);
+    applySimpleExponent(context, options);
+    applyExponentToProduct(context, options);
+    applyExponentToTerm(context, options);
     checkForSpecialPowers();
-    checkForNegativeExponent(factoringContext, options);
+    checkForNegativeExponent(context, options);
     return 1;
 }
 
@@ -68,9 +66,9 @@ int MExpression::factorRoot(MSimplificationOptions* options)
         return 1;
     }
     checkForDoubleRoot(options);
-    reduceRoot(factoringContext, options);
+    reduceRoot(contextCode(RuleContext::factoring), options);
     checkForSpecialRoots(options);
-    checkRootOfDiv(factoringContext, options);
+    checkRootOfDiv(contextCode(RuleContext::factoring), options);
     return 1;
 }
 

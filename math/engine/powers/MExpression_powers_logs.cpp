@@ -17,7 +17,7 @@ bool isLogNode(const MExpression* e)
 void becomeConstant(MExpression& e, const MExpression& constant)
 {
     MExpression copy(constant);
-    copy.status = ESUNSIMPLIFIED;
+    copy.markRewritten();
     e.becomeExpression(&copy);
 }
 
@@ -69,16 +69,14 @@ bool MExpression::evaluateLog()
         if (areEqual(value, truncated, 4)) {
             MExpression number{MNumber(value, 0)};
             becomeExpression(&number);
-            status = ESUNSIMPLIFIED;
-            sizeValid = 0;
+            markRewritten();
             return true;
         }
     }
     MExpression exponent;
     if (children[1]->isPowerOf(*children[0], exponent)) {
         becomeExpression(&exponent);
-        status = ESUNSIMPLIFIED;
-        sizeValid = 0;
+        markRewritten();
         return true;
     }
     return false;
@@ -150,7 +148,7 @@ bool MExpression::expandLogs()
     default:
         return true;
     }
-    result.status = ESUNSIMPLIFIED;
+    result.markRewritten();
     becomeExpression(&result);
     expandLogs();
     return true;

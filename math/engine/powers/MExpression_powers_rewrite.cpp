@@ -50,7 +50,7 @@ bool MExpression::changeRootToPowerEx(int mode, MSimplificationOptions* options)
     } else if (radicand.type == ETPOWER && hasTwoChildren(&radicand)) {
         result = radicand;
         *result.children[1] *= MExpression(1L) / index;
-        result.status = ESUNSIMPLIFIED;
+        result.markRewritten();
     } else {
         result = radicand ^ (MExpression(1L) / index);
     }
@@ -59,8 +59,7 @@ bool MExpression::changeRootToPowerEx(int mode, MSimplificationOptions* options)
     if (result.children[1]->type == ETILLEGAL)
         result.destroyTree();
     becomeExpression(&result);
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     return true;
 }
 
@@ -75,8 +74,7 @@ bool MExpression::changePowerToRootEx()
     // base^1 would hide a root base from the merging of nested roots.
     MExpression result = p.type == ETTERM && p.term == g_TermNum_1 ? root(q, base) : root(q, base ^ p);
     becomeExpression(&result);
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     return true;
 }
 
@@ -88,12 +86,12 @@ void MExpression::writeWithoutRadicals(int dropAbs)
     exponents.exponentOverProducts = 1;
     exponents.exponentOverTerms = 1;
     exponents.exponentSimplifyMode = SIQUOTIENTOFSUMS;
-    status = ESUNSIMPLIFIED;
+    markRewritten();
     simplifyExpression(SIQUOTIENTOFSUMS, &exponents, 0);
     if (type != ETQUOTIENT || !hasTwoChildren(this) || !children[0]->hasAnyVars(0) ||
         !children[1]->hasAnyVars(0))
         return;
-    status = ESUNSIMPLIFIED;
+    markRewritten();
     MSimplificationOptions defaults;
     simplifyExpression(SIQUOTIENTOFSUMS, &defaults, 0);
     if (dropAbs)
@@ -128,7 +126,7 @@ bool MExpression::applyQuotientProperty(MExpression* numerator, MExpression* den
             MExpression exponent(k);
             exponent -= *power->children[1];
             delete power->children.replace(1, new MExpression(std::move(exponent)));
-            power->status = ESUNSIMPLIFIED;
+            power->markRewritten();
             if (found)
                 collected *= *power;
             else
@@ -140,8 +138,7 @@ bool MExpression::applyQuotientProperty(MExpression* numerator, MExpression* den
             numerator->term.setStatus(0);
         }
         if (found) {
-            numerator->status = ESUNSIMPLIFIED;
-            numerator->sizeValid = 0;
+            numerator->markRewritten();
             *numerator *= collected;
         }
         return found;
@@ -152,8 +149,7 @@ bool MExpression::applyQuotientProperty(MExpression* numerator, MExpression* den
         if (!power)
             return false;
         *numerator->children[1] -= *power->children[1];
-        numerator->status = ESUNSIMPLIFIED;
-        numerator->sizeValid = 0;
+        numerator->markRewritten();
         delete power;
         return true;
     }
@@ -198,8 +194,7 @@ MExpression* MExpression::findAndRemovePower(const MExpression& base, const MExp
     if (count == 0 || !exponentsCanBeSimpler(exponent, MExpression(count)))
         return nullptr;
     term = remaining;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     return new MExpression(ETPOWER, new MExpression(base), new MExpression(count));
 }
 
@@ -221,14 +216,12 @@ bool MExpression::pickOffExponent(MExpression& out)
     if (type == ETPOWER && hasTwoChildren(this)) {
         out = *children[1];
         becomeChild(0);
-        status = ESUNSIMPLIFIED;
-        sizeValid = 0;
+        markRewritten();
         return true;
     }
     if (type != ETTERM || !term.pickOffExponent(out))
         return false;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     return true;
 }
 

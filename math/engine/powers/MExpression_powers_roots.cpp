@@ -2,13 +2,10 @@
 
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
-#include "math/engine/expression/MExpressionInternal.h"
 
 #include <climits>
 
 namespace {
-
-using sumproduct::simplifyingContext;
 
 bool isRootNode(const MExpression* e)
 {
@@ -43,7 +40,7 @@ int MExpression::simplifyRoot(MSimplificationOptions* options)
         return 1;
     }
     checkForDoubleRoot(options);
-    reduceRoot(simplifyingContext, options);
+    reduceRoot(contextCode(RuleContext::simplifying), options);
     if (isRootNode(this)) {
         children[1]->simplify(options);
         if (children[1]->type == ETILLEGAL) {
@@ -52,7 +49,7 @@ int MExpression::simplifyRoot(MSimplificationOptions* options)
         }
     }
     checkForSpecialRoots(options);
-    checkRootOfDiv(simplifyingContext, options);
+    checkRootOfDiv(contextCode(RuleContext::simplifying), options);
     return 1;
 }
 
@@ -66,8 +63,7 @@ int MExpression::checkForDoubleRoot(MSimplificationOptions* options)
         children.replace(1, inner->children.replace(1, nullptr));
         delete inner;
     }
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     simplify(options);
     return 1;
 }
@@ -164,18 +160,18 @@ int MExpression::checkForSpecialRoots(MSimplificationOptions* options)
         destroyTree();
     } else if (*children[0] == g_ExpNum_1) {
         becomeChild(1);
-        status = ESUNSIMPLIFIED;
+        markRewritten();
         simplify(options);
     } else if (*children[1] == g_ExpNum_0 && children[0]->hasNegativeRealValue()) {
         // 0 to a negative power divides by zero.
         destroyTree();
     } else if (*children[1] == g_ExpNum_0) {
         MExpression zero(0L);
-        zero.status = ESUNSIMPLIFIED;
+        zero.markRewritten();
         becomeExpression(&zero);
     } else if (*children[1] == g_ExpNum_1) {
         MExpression one(1L);
-        one.status = ESUNSIMPLIFIED;
+        one.markRewritten();
         becomeExpression(&one);
     } else {
         return 0;

@@ -1,14 +1,10 @@
 #include "math/engine/MExpression.h"
 
 #include "math/engine/MSimplificationOptions.h"
-#include "math/engine/expression/MExpressionInternal.h"
 
 #include <cmath>
 
 namespace {
-
-using sumproduct::factoringContext;
-using sumproduct::simplifyingContext;
 
 bool isTermLeaf(const MExpression* e, const MTerm& value)
 {
@@ -20,8 +16,7 @@ void negate(MExpression& e)
 {
     if (e.type == ETTERM) {
         e.term.changeSign();
-        e.status = ESUNSIMPLIFIED;
-        e.sizeValid = 0;
+        e.markRewritten();
     } else {
         e *= g_ExpNum_Neg_1;
     }
@@ -81,12 +76,10 @@ MExpression* mergeDoubleExponent(MExpression& node)
     inner->children.append(innerExponent);
     inner->children.append(outerExponent);
     inner->type = ETPRODUCT;
-    inner->status = ESUNSIMPLIFIED;
-    inner->sizeValid = 0;
+    inner->markRewritten();
     node.children.replace(0, base);
     node.children.replace(1, inner);
-    node.status = ESUNSIMPLIFIED;
-    node.sizeValid = 0;
+    node.markRewritten();
     return inner;
 }
 
@@ -94,15 +87,16 @@ MExpression* mergeDoubleExponent(MExpression& node)
 
 int MExpression::finishRewrite(int context, MSimplificationOptions* options, int onlyKnownContexts)
 {
-    if (context == factoringContext)
+    if (context == RuleContext::factoring)
         return factor(options);
-    if (onlyKnownContexts && context != simplifyingContext)
+    if (onlyKnownContexts && context != RuleContext::simplifying)
         return 0;
     return simplify(options);
 }
 
 int MExpression::simplifyExponent(MSimplificationOptions* options)
 {
+    const int context = contextCode(RuleContext::simplifying);
     if (type == ETILLEGAL)
         return 0;
     simplifyChildren(options);
@@ -112,16 +106,16 @@ int MExpression::simplifyExponent(MSimplificationOptions* options)
     checkForDecimalNumbers();
     checkForEvenPowerOfAbs();
     checkForLogAsExponent();
-    changePowerToRoot(simplifyingContext, options);
-    reduceIndexOfRoot(simplifyingContext, options);
-    applyExponentToQuotient(simplifyingContext, options);
+    changePowerToRoot(context, options);
+    reduceIndexOfRoot(context, options);
+    applyExponentToQuotient(context, options);
     if (!options || options->expandPowersOfSums)
         expandPowerOfSum(options);
-    applySimpleExponent(simplifyingContext, options);
-    applyExponentToProduct(simplifyingContext, options);
-    applyExponentToTerm(simplifyingContext, options);
+    applySimpleExponent(context, options);
+    applyExponentToProduct(context, options);
+    applyExponentToTerm(context, options);
     checkForSpecialPowers();
-    checkForNegativeExponent(simplifyingContext, options);
+    checkForNegativeExponent(context, options);
     return 1;
 }
 
@@ -187,8 +181,7 @@ int MExpression::checkForDecimalNumbers()
     }
     MExpression result(MNumber(value, 0));
     becomeExpression(&result);
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     return 1;
 }
 
@@ -203,8 +196,7 @@ int MExpression::checkForEvenPowerOfAbs()
     if (!children[0]->children[0] || children[0]->children[0]->isImaginary())
         return 0;
     children[0]->becomeChild(0);
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     return 1;
 }
 
@@ -219,8 +211,7 @@ int MExpression::checkForLogAsExponent()
     MExpression* argument = exponent->children.replace(1, nullptr);
     becomeExpression(argument);
     delete argument;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     return 1;
 }
 
@@ -270,10 +261,8 @@ int MExpression::reduceIndexOfRoot(int context, MSimplificationOptions* options)
         return 0;
     *exponent /= g;
     *index /= g;
-    base->status = ESUNSIMPLIFIED;
-    base->sizeValid = 0;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    base->markRewritten();
+    markRewritten();
     finishRewrite(context, options, 0);
     return 1;
 }
@@ -305,8 +294,7 @@ int MExpression::applyExponentToQuotient(int context, MSimplificationOptions* op
     children.append(new MExpression(ETPOWER, numerator, new MExpression(*exponent)));
     children.append(new MExpression(ETPOWER, denominator, exponent));
     type = ETQUOTIENT;
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     finishRewrite(context, options, 1);
     return 1;
 }
@@ -340,10 +328,9 @@ int MExpression::applyExponentToProduct(int context, MSimplificationOptions* opt
             factor = new MExpression(ETABS, factor);
         base->children.replace(i, new MExpression(ETPOWER, factor, new MExpression(*exponent)));
     }
-    base->status = ESUNSIMPLIFIED;
-    base->sizeValid = 0;
+    base->markRewritten();
     becomeChild(0);
-    status = ESUNSIMPLIFIED;
+    markRewritten();
     finishRewrite(context, options, 0);
     return 1;
 }
@@ -361,7 +348,7 @@ int MExpression::applyExponentToTerm(int context, MSimplificationOptions* option
     MExpression result = base.distributeExponent(*children[1], keepsAbsOnEvenRoots(options) &&
                                                                    hasEvenDenominator(*children[1]));
     becomeExpression(&result);
-    status = ESUNSIMPLIFIED;
+    markRewritten();
     finishRewrite(context, options, 0);
     return 1;
 }
@@ -375,8 +362,7 @@ int MExpression::checkForNegativeExponent(int context, MSimplificationOptions* o
     if (base->type == ETQUOTIENT && base->children.count() == 2) {
         MExpression* numerator = base->children.replace(0, base->children[1]);
         base->children.replace(1, numerator);
-        base->status = ESUNSIMPLIFIED;
-        base->sizeValid = 0;
+        base->markRewritten();
     } else {
         auto* power = new MExpression(std::move(*this));
         children.emptyList();
@@ -385,8 +371,7 @@ int MExpression::checkForNegativeExponent(int context, MSimplificationOptions* o
         type = ETQUOTIENT;
         setOptionsFrom(*power);
     }
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     finishRewrite(context, options, 1);
     return 1;
 }
@@ -449,7 +434,7 @@ int MExpression::simplifyAbs(MSimplificationOptions* options)
         return 1;
     if (children[0]->isNonNegative()) {
         becomeChild(0);
-        status = ESUNSIMPLIFIED;
+        markRewritten();
         simplify(options);
         return 1;
     }
@@ -477,7 +462,6 @@ int MExpression::checkForAbsOfAbs()
     if (type != ETABS || children.count() != 1 || !children[0] || children[0]->type != ETABS)
         return 0;
     becomeChild(0);
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     return 1;
 }

@@ -2,27 +2,24 @@
 
 #include "math/engine/MExpression.h"
 
-#include "math/engine/expression/MExpressionInternal.h"
-
-using sumproduct::factoringContext;
-
 int MExpression::factorMultiplication(MSimplificationOptions* options)
 {
+    const int context = contextCode(RuleContext::factoring);
     factorChildren(options);
     absorbSameOperation();
     checkForZeroChild();
     checkForOnlyChild();
     if (type != ETPRODUCT)
         return 1;
-    forceFactorsIntoNumerator(factoringContext, options);
+    forceFactorsIntoNumerator(context, options);
     factorChildren(options);
-    checkMultOfRoot(factoringContext, options);
-    checkForSameAbs(factoringContext, options);
+    checkMultOfRoot(context, options);
+    checkForSameAbs(context, options);
     absorbSameOperation();
     multiplyTermChildren();
-    multiplyMatrixChildren(factoringContext);
-    multiplyTermAndVector(factoringContext);
-    forceFactorsIntoNumerator(factoringContext, options);
+    multiplyMatrixChildren(context);
+    multiplyTermAndVector(context);
+    forceFactorsIntoNumerator(context, options);
     checkForUnitChild();
     checkForOnlyChild();
     if (type != ETPRODUCT || children.count() < 2)
@@ -57,7 +54,7 @@ bool MExpression::handleProductsWithNegativeOne(MSimplificationOptions* options)
                 ++i;
             }
         }
-        status = ESUNSIMPLIFIED;
+        markRewritten();
         changed = true;
     }
     if (children.count() == 0) {
@@ -75,7 +72,7 @@ bool MExpression::handleProductsWithNegativeOne(MSimplificationOptions* options)
         for (int i = 1; i < children.count(); ++i) {
             if (isMinusOne(children[i])) {
                 children.promoteToHead(i);
-                status = ESUNSIMPLIFIED;
+                markRewritten();
                 return true;
             }
         }
@@ -88,13 +85,13 @@ bool MExpression::handleProductsWithNegativeOne(MSimplificationOptions* options)
         *other *= g_ExpNum_Neg_1;
         other->simplify(options);
         other->factor(options);
-        status = ESUNSIMPLIFIED;
+        markRewritten();
         checkForOnlyChild();
         return true;
     }
     if (minusAt == 1) {
         children.promoteToHead(1);
-        status = ESUNSIMPLIFIED;
+        markRewritten();
         return true;
     }
     return changed;

@@ -47,16 +47,15 @@ int MExpression::canFactor() const
         return 0;
     if (factors > 2)
         return 2;
-    return sumproduct::firstChildOfType(copy, ETTERM) >= 0 ? 1 : 2;
+    return engine::firstChildOfType(copy, ETTERM) >= 0 ? 1 : 2;
 }
 
 MExpression MExpression::removeCommmonFactor()
 {
     MExpression copy(*this);
     bringToFactoredForm(copy);
-    const int index = copy.type == ETPRODUCT && copy.children.count() >= 2
-                          ? sumproduct::firstChildOfType(copy, ETTERM)
-                          : -1;
+    const int index =
+        copy.type == ETPRODUCT && copy.children.count() >= 2 ? engine::firstChildOfType(copy, ETTERM) : -1;
     if (index < 0)
         return MExpression(1L);
     MExpression factor(std::move(*copy.children[index]));
@@ -72,7 +71,7 @@ bool MExpression::factorDenominator()
     if (type != ETQUOTIENT || children.count() != 2 || !children[1])
         return false;
     bringToFactoredForm(*children[1]);
-    sumproduct::markChanged(*this);
+    markRewritten();
     return true;
 }
 

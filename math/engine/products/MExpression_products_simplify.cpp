@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-using namespace sumproduct;
+using namespace engine;
 
 namespace {
 
@@ -40,7 +40,7 @@ MExpression* takeChildrenAsProduct(MExpression& e)
 {
     auto* product = new MExpression();
     product->type = ETPRODUCT;
-    product->status = ESUNSIMPLIFIED;
+    product->markRewritten();
     product->setOptionsFrom(e);
     product->children = std::move(e.children);
     return product;
@@ -72,7 +72,7 @@ bool moveGroupsLast(MExpression& e, int groups, int (*groupOf)(int type))
         return true;
     e.children.emptyList();
     e.children = std::move(order);
-    markChanged(e);
+    e.markRewritten();
     return true;
 }
 
@@ -99,23 +99,24 @@ int vectorGroup(int type)
 
 int MExpression::simplifyMultiplication(MSimplificationOptions* options)
 {
+    const int context = contextCode(RuleContext::simplifying);
     simplifyChildren(options);
     if (type == ETILLEGAL)
         return 1;
     absorbSameOperation();
     if (checkForZeroChild())
         return 1;
-    checkMultOfRoot(simplifyingContext, options);
-    checkForSameAbs(simplifyingContext, options);
+    checkMultOfRoot(context, options);
+    checkForSameAbs(context, options);
     absorbSameOperation();
     multiplyTermChildren();
-    multiplyMatrixChildren(simplifyingContext);
-    multiplyTermAndVector(simplifyingContext);
-    forceFactorsIntoNumerator(simplifyingContext, options);
+    multiplyMatrixChildren(context);
+    multiplyTermAndVector(context);
+    forceFactorsIntoNumerator(context, options);
     checkMultExponentBases(options);
     checkForUnitChild();
     checkForOnlyChild();
-    distribute(simplifyingContext, options, 1);
+    distribute(context, options, 1);
     if (type == ETPRODUCT && children.count() > 1) {
         putTermFirst();
         putRootLast();
@@ -161,13 +162,13 @@ int MExpression::checkMultOfRoot(int context, MSimplificationOptions* options)
             absorbed = true;
         }
         if (absorbed) {
-            markChanged(*root);
+            root->markRewritten();
             root->finishRewrite(context, options, 0);
             merged = true;
         }
     }
     if (merged) {
-        markChanged(*this);
+        markRewritten();
         finishRewrite(context, nullptr, 0);
     }
     return merged ? 1 : 0;
@@ -204,8 +205,8 @@ int MExpression::checkForSameAbs(int context, MSimplificationOptions* options)
         else
             replacement = argument ^ MExpression(k);
         first->becomeExpression(&replacement);
-        markChanged(*first);
-        markChanged(*this);
+        first->markRewritten();
+        markRewritten();
         merged = true;
     }
     if (merged)
@@ -230,7 +231,7 @@ int MExpression::multiplyMatrixChildren(int context)
         }
         *left->matrix = product;
         left->matrix->simplify(mode);
-        markChanged(*left);
+        left->markRewritten();
         children.deleteAt(j + 1);
         changed = true;
     }
@@ -242,13 +243,13 @@ int MExpression::multiplyMatrixChildren(int context)
             *matrixNode->matrix =
                 matrixIndex == 0 ? *matrixNode->matrix * *scalar : *scalar * *matrixNode->matrix;
             matrixNode->matrix->simplify(mode);
-            markChanged(*matrixNode);
+            matrixNode->markRewritten();
             children.deleteAt(1 - matrixIndex);
             changed = true;
         }
     }
     if (changed)
-        markChanged(*this);
+        markRewritten();
     return changed ? 1 : 0;
 }
 
@@ -263,9 +264,9 @@ int MExpression::multiplyTermAndVector(int context)
         return 0;
     *vector *= *scalar;
     vector->components().simplify(matrixModeFor(context));
-    markChanged(*children[vectorIndex]);
+    children[vectorIndex]->markRewritten();
     children.deleteAt(1 - vectorIndex);
-    markChanged(*this);
+    markRewritten();
     return 1;
 }
 
@@ -288,7 +289,7 @@ int MExpression::forceFactorsIntoNumerator(int context, MSimplificationOptions* 
             MExpression* numerator = quotient->children.replace(0, nullptr);
             quotient->children.replace(0, new MExpression(ETPRODUCT, numerator, rest));
         }
-        markChanged(*quotient);
+        quotient->markRewritten();
         becomeExpression(quotient);
         delete quotient;
     }
@@ -316,7 +317,7 @@ int MExpression::checkMultExponentBases(MSimplificationOptions* options)
             MExpression* exponent = power->children.replace(1, nullptr);
             MExpression* otherExponent = other->children.replace(1, nullptr);
             power->children.replace(1, new MExpression(ETSUM, exponent, otherExponent));
-            markChanged(*power);
+            power->markRewritten();
             children.deleteAt(j);
             absorbed = true;
             ++merges;
@@ -325,7 +326,7 @@ int MExpression::checkMultExponentBases(MSimplificationOptions* options)
             power->simplify(options);
     }
     if (merges > 0)
-        markChanged(*this);
+        markRewritten();
     return merges;
 }
 
@@ -353,7 +354,7 @@ int MExpression::distribute(int context, MSimplificationOptions* options, int si
             children.append(sum);
             // The simplified rest goes back as factors, so the product stays flat.
             absorbSameOperation();
-            markChanged(*this);
+            markRewritten();
             return 0;
         }
         for (int k = 0; k < sum->children.count(); ++k) {
@@ -368,8 +369,8 @@ int MExpression::distribute(int context, MSimplificationOptions* options, int si
     children.deleteAll();
     type = ETSUM;
     children = std::move(products);
-    markChanged(*this);
-    if (context == simplifyingContext)
+    markRewritten();
+    if (context == RuleContext::simplifying)
         simplify(options);
     return 1;
 }
@@ -382,7 +383,7 @@ int MExpression::putTermFirst()
     if (index <= 0)
         return 0;
     children.promoteToHead(index);
-    markChanged(*this);
+    markRewritten();
     return 1;
 }
 

@@ -18,7 +18,7 @@ void splitOverDenominator(MExpression& quotient, const std::function<void(MExpre
     const MExpression denominator(*quotient.children[1]);
     MExpression sum;
     sum.type = ETSUM;
-    sum.status = ESUNSIMPLIFIED;
+    sum.markRewritten();
     const MExpression& numerator = *quotient.children[0];
     for (int i = 0; i < numerator.children.count(); ++i) {
         if (!numerator.children[i])

@@ -2,10 +2,6 @@
 
 #include "math/engine/MExpression.h"
 
-#include "math/engine/expression/MExpressionInternal.h"
-
-using sumproduct::factoringContext;
-
 int MExpression::factorDivision(MSimplificationOptions* options)
 {
     factorChildren(options);
@@ -15,20 +11,20 @@ int MExpression::factorDivision(MSimplificationOptions* options)
         MExpression* b = denominator->children[0];
         denominator->children.replace(0, denominator->children[1]);
         denominator->children.replace(1, b);
-        denominator->status = ESUNSIMPLIFIED;
+        denominator->markRewritten();
         type = ETPRODUCT;
-        status = ESUNSIMPLIFIED;
+        markRewritten();
         factor(options);
     }
     if (status == ESFACTORED)
         return 1;
-    checkForDivisionInNumerator(factoringContext, options);
+    checkForDivisionInNumerator(contextCode(RuleContext::factoring), options);
     if (status == ESFACTORED)
         return 1;
     checkForZeroChild();
     checkForCommonFactors(options);
     checkSimpleDivision();
-    rationalizeDenominator(factoringContext, options);
+    rationalizeDenominator(contextCode(RuleContext::factoring), options);
     makeDenominatorPositive(options);
     checkForUnitChild();
     checkForOnlyChild();

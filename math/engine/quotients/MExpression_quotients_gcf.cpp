@@ -2,12 +2,9 @@
 
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
-#include "math/engine/expression/MExpressionInternal.h"
 
 #include <cstdlib>
 #include <utility>
-
-using sumproduct::factoringContext;
 
 namespace {
 
@@ -170,7 +167,7 @@ bool lowerExponent(OwnedList& original, OwnedList& simplified, int i, const MExp
     MExpression lowered = *power->children[1] - m;
     lowered.simplify(nullptr);
     power->children[1]->becomeExpression(&lowered);
-    power->status = ESUNSIMPLIFIED;
+    power->markRewritten();
     power->simplify(nullptr);
     return false;
 }
@@ -223,7 +220,7 @@ MExpression GCF(const MExpression& a, const MExpression& b)
         std::swap(la.list, lb.list);
     MExpression result;
     result.type = ETPRODUCT;
-    result.status = ESUNSIMPLIFIED;
+    result.markRewritten();
     const int termA = firstTermIndex(la.list);
     const int termB = firstTermIndex(lb.list);
     if (termA >= 0 && termB >= 0) {
@@ -285,9 +282,9 @@ int MExpression::checkMultOfDiv()
     MExpression* q2 = children[second];
     *q1->children[0] *= *q2->children[0];
     *q1->children[1] *= *q2->children[1];
-    q1->status = ESUNSIMPLIFIED;
+    q1->markRewritten();
     children.deleteAt(second);
-    status = ESUNSIMPLIFIED;
+    markRewritten();
     q1->basicSimplify();
     checkForOnlyChild();
     return 1;
@@ -324,7 +321,7 @@ int addQuotientPair(MExpression& sum, SumOfDivFinish finish, bool factorDenomina
     q1->children[0]->becomeExpression(&numerator);
     if (!factorDenominatorsFirst || !d2.isValueUnsimplified(1))
         *q1->children[1] *= d2;
-    q1->status = ESUNSIMPLIFIED;
+    q1->markRewritten();
     sum.children.deleteAt(second);
     switch (finish) {
     case SumOfDivFinish::factor:
@@ -338,7 +335,7 @@ int addQuotientPair(MExpression& sum, SumOfDivFinish finish, bool factorDenomina
             q1->simplify(nullptr);
         break;
     }
-    sum.status = ESUNSIMPLIFIED;
+    sum.markRewritten();
     sum.checkForOnlyChild();
     return 1;
 }
@@ -347,9 +344,9 @@ int addQuotientPair(MExpression& sum, SumOfDivFinish finish, bool factorDenomina
 
 int MExpression::checkSumOfDiv(int context, MSimplificationOptions* options)
 {
-    return addQuotientPair(*this,
-                           context == factoringContext ? SumOfDivFinish::factor : SumOfDivFinish::simplify,
-                           false, options);
+    return addQuotientPair(
+        *this, context == RuleContext::factoring ? SumOfDivFinish::factor : SumOfDivFinish::simplify, false,
+        options);
 }
 
 int MExpression::checkSumOfDivFast(MSimplificationOptions* options)
@@ -397,12 +394,12 @@ int MExpression::checkSumOfDivMultiple(int context, MSimplificationOptions* opti
         q1->children[0]->becomeExpression(&numerator);
     }
     q1->children[1]->becomeExpression(&lcm);
-    q1->status = ESUNSIMPLIFIED;
-    if (context == factoringContext)
+    q1->markRewritten();
+    if (context == RuleContext::factoring)
         q1->factor(options);
     else
         q1->simplify(options);
-    status = ESUNSIMPLIFIED;
+    markRewritten();
     checkForOnlyChild();
     return 1;
 }
@@ -461,8 +458,7 @@ private:
     {
         value.realSimplifyExpression(m_mode, m_options);
         power->children[1]->becomeExpression(&value);
-        power->status = ESUNSIMPLIFIED;
-        power->sizeValid = 0;
+        power->markRewritten();
     }
 
     MExpression* newPower(const MExpression& base, MExpression exponent)
@@ -556,7 +552,7 @@ private:
             const int k = MTerm::doTermLog(bottom->term, top->children[0]->term);
             if (k <= 0)
                 return Outcome::none;
-            bottom->status = ESUNSIMPLIFIED;
+            bottom->markRewritten();
             m_changed = true;
             const MExpression m(*top->children[1]);
             if (m_toward) {
@@ -571,7 +567,7 @@ private:
             const int k = MTerm::doTermLog(top->term, bottom->children[0]->term);
             if (k <= 0)
                 return Outcome::none;
-            top->status = ESUNSIMPLIFIED;
+            top->markRewritten();
             m_changed = true;
             const MExpression n(*bottom->children[1]);
             if (m_toward) {

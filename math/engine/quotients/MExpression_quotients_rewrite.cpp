@@ -1,10 +1,6 @@
 #include "math/engine/MExpression.h"
 
-#include "math/engine/expression/MExpressionInternal.h"
-
 namespace {
-
-using sumproduct::markChanged;
 
 // The factors of a part go into the list: the children of a product (whose shell is deleted), else the part.
 void appendFactorsOf(MExpression* part, MChildList& factors)
@@ -47,7 +43,7 @@ bool MExpression::removeDenominator()
     if (type != ETQUOTIENT || !children[0])
         return false;
     becomeChild(0);
-    markChanged(*this);
+    markRewritten();
     return true;
 }
 
@@ -62,7 +58,7 @@ bool MExpression::removeQuotientFromSumOrProduct(MExpression& out)
         children.remove(i);
         out = std::move(*child);
         delete child;
-        markChanged(*this);
+        markRewritten();
         return true;
     }
     return false;
@@ -82,7 +78,7 @@ bool MExpression::makeDivisionIntoMultiplicationByInverse()
         scaled->makeFractionsIntoCoefficients(0);
         becomeExpression(numerator);
         delete numerator;
-        markChanged(*this);
+        markRewritten();
         return true;
     }
     if (numerator->type == ETTERM) {
@@ -103,7 +99,7 @@ bool MExpression::getSumOfTerms(const MExpression& divisor, MExpression& out) co
     out = MExpression(0L);
     if (q.type == ETTERM && q.getDegree(0, 0) == 0) {
         out = MExpression(MTerm(q.term.getCoef()));
-        markChanged(out);
+        out.markRewritten();
         return true;
     }
     if (q.type != ETSUM)
@@ -126,7 +122,7 @@ bool MExpression::formatComplexNumber()
     if (!children[0]->isImaginary() || children[1]->isImaginary())
         return false;
     children.promoteToHead(1);
-    markChanged(*this);
+    markRewritten();
     return true;
 }
 
@@ -139,7 +135,7 @@ void MExpression::extractFactorsFromQuotient(MChildList& numeratorFactors, MChil
     children.emptyList();
     appendFactorsOf(numerator, numeratorFactors);
     appendFactorsOf(denominator, denominatorFactors);
-    markChanged(*this);
+    markRewritten();
 }
 
 void MExpression::reconstructQuotientFromFactors(MChildList& numeratorFactors, MChildList& denominatorFactors)
@@ -167,7 +163,7 @@ void MExpression::reconstructQuotientFromFactors(MChildList& numeratorFactors, M
     }
     numeratorFactors.emptyList();
     denominatorFactors.emptyList();
-    markChanged(*this);
+    markRewritten();
 }
 
 bool MExpression::combineProductsWithDivision()

@@ -2,7 +2,6 @@
 
 #include "core/VnDepthGuard.h"
 #include "math/engine/MSimplificationOptions.h"
-#include "math/engine/expression/MExpressionInternal.h"
 
 #include <vector>
 
@@ -16,15 +15,12 @@ struct RationalizingNesting : VnDepthLimits
 };
 using RationalizingGuard = VnDepthGuard<RationalizingNesting>;
 
-using sumproduct::markChanged;
-using sumproduct::simplifyingContext;
-
 // The node turns into a plain integer term, in place, so that pointers to it stay valid.
 void becomeInteger(MExpression& node, long value)
 {
     MExpression number(value);
     node.becomeExpression(&number);
-    markChanged(node);
+    node.markRewritten();
 }
 
 bool isTermOfValue(const MExpression* e, long value)
@@ -84,7 +80,7 @@ bool hasNegativeLeadingCoefficient(const MExpression& exponent)
 MExpression simplifiedCopy(const MExpression& e, MSimplificationOptions* options)
 {
     MExpression copy(e);
-    copy.status = ESUNSIMPLIFIED;
+    copy.markRewritten();
     copy.simplify(options);
     return copy;
 }
@@ -125,7 +121,7 @@ bool combineRootsOfEqualIndex(const std::vector<MExpression*>& n, const std::vec
             delete bottom->children.replace(1, newBottom);
             // A root of 1, or of a perfect power, is taken at once so that no sqrt(1) is left behind.
             for (MExpression* root : {top, bottom}) {
-                markChanged(*root);
+                root->markRewritten();
                 root->simplify(options);
             }
             changed = true;
@@ -152,7 +148,7 @@ void replaceFactorBy(MExpression& factor, const MExpression& value)
 {
     MExpression copy(value);
     factor.becomeExpression(&copy);
-    markChanged(factor);
+    factor.markRewritten();
 }
 
 bool hasIllegalPart(const MExpression& node)
@@ -214,7 +210,7 @@ int multiplyByConjugateOfDenominator(MExpression& node, int context, MSimplifica
         node.becomeExpression(&original);
         return 0;
     }
-    markChanged(node);
+    node.markRewritten();
     node.finishRewrite(context, options, 0);
     return 1;
 }
@@ -223,6 +219,7 @@ int multiplyByConjugateOfDenominator(MExpression& node, int context, MSimplifica
 
 int MExpression::simplifyDivision(MSimplificationOptions* options)
 {
+    const int context = contextCode(RuleContext::simplifying);
     if (type != ETQUOTIENT)
         return 0;
     checkSimpleDivision();
@@ -248,10 +245,10 @@ int MExpression::simplifyDivision(MSimplificationOptions* options)
     checkSimpleDivision();
     checkForZeroChild();
     checkForUnitChild();
-    checkForDivisionInDenominator(simplifyingContext, options);
-    checkForDivisionInNumerator(simplifyingContext, options);
-    checkForQuotientOfPowers(simplifyingContext, options);
-    rationalizeDenominator(simplifyingContext, options);
+    checkForDivisionInDenominator(context, options);
+    checkForDivisionInNumerator(context, options);
+    checkForQuotientOfPowers(context, options);
+    rationalizeDenominator(context, options);
     makeDenominatorPositive(options);
     checkForUnitChild();
     checkForOnlyChild();
@@ -267,9 +264,9 @@ int MExpression::checkSimpleDivision()
     if (!top || !bottom)
         return 0;
     cancelGCF(top->term, bottom->term);
-    markChanged(*top);
-    markChanged(*bottom);
-    markChanged(*this);
+    top->markRewritten();
+    bottom->markRewritten();
+    markRewritten();
     children[0]->basicSimplify();
     children[1]->basicSimplify();
     return 1;
@@ -330,7 +327,7 @@ int MExpression::checkForCommonFactors(MSimplificationOptions* options)
         }
     }
     if (changed)
-        markChanged(*this);
+        markRewritten();
     if (cancelledPairs == n.size() || cancelledPairs == d.size()) {
         tidyPart(*children[0]);
         tidyPart(*children[1]);
@@ -340,7 +337,7 @@ int MExpression::checkForCommonFactors(MSimplificationOptions* options)
 
     if (children[0]->hasFunction(ETROOT, 0) && children[1]->hasFunction(ETROOT, 0) &&
         combineRootsOfEqualIndex(n, d, options)) {
-        markChanged(*this);
+        markRewritten();
         changed = true;
     }
 
@@ -371,7 +368,7 @@ int MExpression::checkForCommonFactors(MSimplificationOptions* options)
         becomeInteger(*d[match], 1);
         dCopies[match] = MExpression(1L);
         nCopies[i] = MExpression(1L);
-        markChanged(*this);
+        markRewritten();
         changed = true;
     }
 
@@ -402,7 +399,7 @@ int MExpression::checkForCommonFactors(MSimplificationOptions* options)
                 becomeInteger(*d[j], 1);
                 bottom = MExpression(1L);
             }
-            markChanged(*this);
+            markRewritten();
             changed = true;
             break;
         }
@@ -419,9 +416,9 @@ int MExpression::checkForDivisionInDenominator(int context, MSimplificationOptio
     MExpression* b = inner->children.replace(0, nullptr);
     MExpression* c = inner->children.replace(1, b);
     inner->children.replace(0, c);
-    markChanged(*inner);
+    inner->markRewritten();
     type = ETPRODUCT;
-    markChanged(*this);
+    markRewritten();
     finishRewrite(context, options, 1);
     return 1;
 }
@@ -438,7 +435,7 @@ int MExpression::checkForDivisionInNumerator(int context, MSimplificationOptions
     inner->children.replace(1, new MExpression(ETPRODUCT, b, c));
     becomeExpression(inner);
     delete inner;
-    markChanged(*this);
+    markRewritten();
     finishRewrite(context, options, 1);
     return 1;
 }
@@ -459,7 +456,7 @@ int MExpression::checkForQuotientOfPowers(int context, MSimplificationOptions* o
         return 0;
     if (!applyQuotientProperty(children[0], children[1]))
         return 0;
-    markChanged(*this);
+    markRewritten();
     finishRewrite(context, options, 0);
     return 1;
 }
@@ -490,6 +487,6 @@ int MExpression::makeDenominatorPositive(MSimplificationOptions* options)
         *children[i] *= g_ExpNum_Neg_1;
         children[i]->simplify(options);
     }
-    markChanged(*this);
+    markRewritten();
     return 1;
 }

@@ -3,12 +3,8 @@
 #include "core/VnNumeric.h"
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/MVariableList.h"
-#include "math/engine/expression/MExpressionInternal.h"
 
 namespace {
-
-using sumproduct::markChanged;
-using sumproduct::simplifyingContext;
 
 // How term leaves are simplified by termSimplify.
 constexpr int termLeafMode = 605;
@@ -22,7 +18,7 @@ bool isTermOfValue(const MExpression* e, const MTerm& value)
 void becomeNumber(MExpression& e, long value)
 {
     MExpression number(value);
-    number.status = ESUNSIMPLIFIED;
+    number.markRewritten();
     e.becomeExpression(&number);
 }
 
@@ -57,8 +53,8 @@ int MExpression::basicSimplify()
         if (checkForZeroChild() && type != ETPRODUCT)
             break;
         multiplyTermChildren();
-        multiplyMatrixChildren(simplifyingContext);
-        multiplyTermAndVector(simplifyingContext);
+        multiplyMatrixChildren(contextCode(RuleContext::simplifying));
+        multiplyTermAndVector(contextCode(RuleContext::simplifying));
         checkForUnitChild();
         checkForOnlyChild();
         break;
@@ -102,7 +98,7 @@ int MExpression::checkForNumberDivision()
     }
     MExpression result(quotient);
     becomeExpression(&result);
-    markChanged(*this);
+    markRewritten();
     return 1;
 }
 
@@ -139,7 +135,7 @@ bool MExpression::changeType(int newType)
     if (type == newType)
         return false;
     type = newType;
-    markChanged(*this);
+    markRewritten();
     return true;
 }
 
@@ -186,7 +182,7 @@ bool MExpression::hasChildWithType(int kind) const
 
 void MExpression::resetStatuses()
 {
-    status = ESUNSIMPLIFIED;
+    markRewritten();
 }
 
 bool MExpression::tryGrouping(MExpression& a, MExpression& b, MExpression& out)
@@ -203,7 +199,7 @@ int MExpression::absorbSameOperation()
 {
     if ((type != ETSUM && type != ETPRODUCT && type != ETCOMPOSE) || !hasChildWithType(type))
         return 0;
-    markChanged(*this);
+    markRewritten();
     bool earlierMatrix = false;
     for (int i = 0; i < children.count();) {
         MExpression* child = children[i];
@@ -229,8 +225,8 @@ int MExpression::addLikeChildren()
 {
     if (type != ETSUM || children.count() < 2)
         return 0;
-    bool changed = addLikeMatrices(simplifyingContext) != 0;
-    changed = addLikeVectors(simplifyingContext) != 0 || changed;
+    bool changed = addLikeMatrices(contextCode(RuleContext::simplifying)) != 0;
+    changed = addLikeVectors(contextCode(RuleContext::simplifying)) != 0 || changed;
     for (int i = 0; i + 1 < children.count(); ++i) {
         MExpression* target = children[i];
         if (!target || target->type != ETTERM)
@@ -240,7 +236,7 @@ int MExpression::addLikeChildren()
             if (!other || other->type != ETTERM || !areLike(target->term, other->term) ||
                 !addOptimized(target->term, other->term))
                 continue;
-            markChanged(*target);
+            target->markRewritten();
             delete other;
             children.makeChildNull(j);
             changed = true;
@@ -248,7 +244,7 @@ int MExpression::addLikeChildren()
     }
     if (changed) {
         children.removeAllNullChildren();
-        markChanged(*this);
+        markRewritten();
     }
     return changed ? 1 : 0;
 }
@@ -274,7 +270,7 @@ int MExpression::checkForZeroChild()
     } else {
         return 0;
     }
-    markChanged(*this);
+    markRewritten();
     return 1;
 }
 
@@ -291,7 +287,7 @@ int MExpression::checkForUnitChild()
         becomeChild(0);
     else
         return 0;
-    markChanged(*this);
+    markRewritten();
     return 1;
 }
 
@@ -325,8 +321,8 @@ int MExpression::multiplyTermChildren()
         changed = true;
     }
     if (changed) {
-        markChanged(*target);
-        markChanged(*this);
+        target->markRewritten();
+        markRewritten();
     }
     return changed ? 1 : 0;
 }

@@ -3,10 +3,6 @@
 
 #include "math/engine/MExpression.h"
 
-#include "math/engine/expression/MExpressionInternal.h"
-
-using sumproduct::factoringContext;
-
 namespace {
 
 // Which of the two roads of factorAddition wins: true keeps the node's own result (a), false takes the
@@ -75,7 +71,7 @@ int MExpression::factorAdditionEnd(MSimplificationOptions* options)
         MExpression zero(0L);
         becomeExpression(&zero);
     }
-    forceAddAllTerms(factoringContext, options);
+    forceAddAllTerms(contextCode(RuleContext::factoring), options);
     if (factorUsingIntegerPolynomial(10000, options))
         return 1;
     factorOutGCF(options);

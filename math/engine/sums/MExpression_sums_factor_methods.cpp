@@ -68,7 +68,7 @@ void dropUnitParts(MExpression& summand)
             return;
         if (summand.type == ETPRODUCT && summand.children.count() >= 2) {
             summand.children.deleteAt(unit);
-            summand.status = ESUNSIMPLIFIED;
+            summand.markRewritten();
         } else if (summand.type == ETQUOTIENT && unit == 1) {
             summand.becomeChild(0);
         } else {
@@ -121,7 +121,7 @@ bool MExpression::factorUsingIntegerPolynomial(int limit, MSimplificationOptions
     beautifyFactorList(&factors, ascending);
     destroyTree();
     type = ETPRODUCT;
-    status = ESUNSIMPLIFIED;
+    markRewritten();
     while (!factors.isEmpty()) {
         auto* polynomial = static_cast<MIntegerPolynomial*>(factors.RemoveHead());
         children.append(new MExpression(*polynomial, letter, ascending));
@@ -156,7 +156,7 @@ int MExpression::factorOutGCF(MSimplificationOptions* options)
         summand->checkForCommonFactors(options);
         dropUnitParts(*summand);
     }
-    status = ESUNSIMPLIFIED;
+    markRewritten();
     MExpression product = common * *this;
     becomeExpression(&product);
     basicSimplify();

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace sumproduct;
+using namespace engine;
 
 // A summand that takes part in adding like function terms.
 bool isFunctionSummand(MExpression* e)
@@ -46,14 +46,14 @@ int addLaterSummandsInto(MExpression& sum, AddInto addInto)
                 ++j;
                 continue;
             }
-            markChanged(*target);
+            target->markRewritten();
             sum.children.deleteAt(j);
             changed = true;
             j = i + 1;
         }
     }
     if (changed)
-        markChanged(sum);
+        sum.markRewritten();
     return changed ? 1 : 0;
 }
 
@@ -80,7 +80,7 @@ int MExpression::simplifyAddition(MSimplificationOptions* options)
     }
     combineLikeSummands();
     checkForOnlyChild();
-    forceAddAllTerms(simplifyingContext, options);
+    forceAddAllTerms(contextCode(RuleContext::simplifying), options);
     checkForOnlyChild();
     return 1;
 }
@@ -118,7 +118,7 @@ int MExpression::addLikeFunctions()
                 if (children.count() == 0) {
                     MExpression zero(0L);
                     becomeExpression(&zero);
-                    markChanged(*this);
+                    markRewritten();
                     return 1;
                 }
                 // The summand that moved into e's place is examined from its own start.
@@ -131,7 +131,7 @@ int MExpression::addLikeFunctions()
             }
             MExpression combined = total * common;
             e->becomeExpression(&combined);
-            markChanged(*e);
+            e->markRewritten();
             children.deleteAt(j);
             absorbed = true;
         }
@@ -142,7 +142,7 @@ int MExpression::addLikeFunctions()
         }
     }
     if (changed)
-        markChanged(*this);
+        markRewritten();
     return changed ? 1 : 0;
 }
 
@@ -166,7 +166,7 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
             // The quotient was the whole sum.
             becomeExpression(quotient);
             delete quotient;
-            markChanged(*this);
+            markRewritten();
             finishRewrite(context, options, 0);
             combineLikeSummands();
             return 1;
@@ -184,7 +184,7 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
         type = ETQUOTIENT;
         children.append(top);
         children.append(denominator);
-        markChanged(*this);
+        markRewritten();
         finishRewrite(context, options, 0);
     }
     combineLikeSummands();
