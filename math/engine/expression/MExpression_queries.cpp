@@ -1,6 +1,7 @@
 #include "math/engine/MExpression.h"
 
 #include "core/VnNumeric.h"
+#include "math/engine/expression/MExpressionInternal.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"

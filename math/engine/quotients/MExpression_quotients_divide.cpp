@@ -1,6 +1,7 @@
 #include "math/engine/MExpression.h"
 
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <functional>
 

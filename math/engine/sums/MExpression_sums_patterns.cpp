@@ -1,5 +1,7 @@
 #include "math/engine/MExpression.h"
+
 #include "math/engine/MIntegerPolynomial.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <numeric>
 #include <vector>

@@ -1,7 +1,9 @@
 #include "core/CPtrList.h"
+
 #include "math/engine/MCheckedArithmetic.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MIntegerPolynomial.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <initializer_list>
 
