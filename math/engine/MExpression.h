@@ -197,14 +197,8 @@ public:
 
     // Leaf objects (matrix ... 3-D vector).
 
-    // The leaf object of this node's type copied into dest's (dest's own object reused when it has one).
-    void copyLeafInto(MExpression& dest) const;
-    // Moves source's leaf object of source's type into this node, deleting this node's old one.
-    void takeLeafFrom(MExpression& source);
     // The leaf object of the node's type (matrix ... 3-D vector); null for other types or when missing.
     CObject* getLeafObject() const;
-    // The same, made as an empty object of its class when missing; null for types without one.
-    CObject* makeLeafObject();
     void resetLeafPointers();
 
     // Typed text. The steps of MExpression(const char*): work buffers grow with the text and nested texts are
@@ -216,12 +210,6 @@ public:
     static void finalProcessing(CString& text);
     // Builds node from preprocessed text; false when a function form or a bracketed text fails.
     static bool parse(CString& text, MExpression* node);
-    // The arguments of the call text become the children; a count outside min..max makes the node illegal.
-    bool parseFunctionGeneral(int type, const CString& text, int minArguments, int maxArguments);
-    // The forms of det, lim, ln, sqrt, eval, integral and vector; name is lower case.
-    bool parseSpecialFunction(const CString& name, const CString& text);
-    // A text in square brackets as a matrix, summation, evaluation or integral leaf; type 8 when none.
-    bool parseBracketedLeaf(const CString& text);
     // p starts with a function word (any case) directly followed by "(".
     static bool beginsAFunctionCall(const char* p);
     static bool isNameOfFunction(CString name);
@@ -546,52 +534,10 @@ public:
     // A tree in unit vectors becomes one linear combination; false, unchanged, when it does not collapse.
     bool collectBasisVectors();
 
-    // The pipelines by node kind, which simplify and factor dispatch to.
-
-    // Simplifies each child in order; an illegal child makes this node illegal and ends the loop.
-    int simplifyChildren(MSimplificationOptions* options);
-    // A child that comes back illegal makes this node illegal and ends the loop.
-    int factorChildren(MSimplificationOptions* options);
-    // Finishes a rewritten node: factor in context 800, else simplify; with onlyKnownContexts set, a context
-    // other than 800 and 801 leaves the node as it is.
-    int finishRewrite(int context, MSimplificationOptions* options, int onlyKnownContexts);
+    // The simplify pipelines of sums and products; the other pipelines that simplify and factor dispatch to
+    // are the engine's own.
     int simplifyAddition(MSimplificationOptions* options);
-    int factorAddition(MSimplificationOptions* options);
-    int factorAdditionBegin(MSimplificationOptions* options);
-    // The sum pipeline: integer polynomial, common factor, patterns, grouping.
-    int factorAdditionEnd(MSimplificationOptions* options);
     int simplifyMultiplication(MSimplificationOptions* options);
-    int factorMultiplication(MSimplificationOptions* options);
-    int simplifyDivision(MSimplificationOptions* options);
-    int factorDivision(MSimplificationOptions* options);
-    int simplifyExponent(MSimplificationOptions* options);
-    int factorExponent(MSimplificationOptions* options);
-    int simplifyAbs(MSimplificationOptions* options);
-    int factorAbs(MSimplificationOptions* options);
-    int simplifyRoot(MSimplificationOptions* options);
-    int factorRoot(MSimplificationOptions* options);
-    int simplifyLog(MSimplificationOptions* options);
-    int factorLog(MSimplificationOptions* options);
-    int simplifyTrigFunction(MSimplificationOptions* options);
-    int factorTrigFunction(MSimplificationOptions* options);
-    int simplifyInverseTrigFunction(MSimplificationOptions* options);
-    int factorInverseTrigFunction(MSimplificationOptions* options);
-    int simplifyCompositionOfFunctions(MSimplificationOptions* options);
-    int simplifyDerivativeLagrange(MSimplificationOptions* options);
-    int simplifyDerivativeLeibniz(MSimplificationOptions* options);
-    int simplifyLimit(MSimplificationOptions* options);
-    int simplifyEvaluation(MSimplificationOptions* options);
-    int factorEvaluation(MSimplificationOptions* options);
-    int simplifyGreatestInteger(MSimplificationOptions* options);
-    int factorGreatestInteger(MSimplificationOptions* options);
-    int simplifyFactorial(MSimplificationOptions* options);
-    int factorFactorial(MSimplificationOptions* options);
-    int simplifyPermutation(MSimplificationOptions* options);
-    int factorPermutation(MSimplificationOptions* options);
-    int simplifyCombination(MSimplificationOptions* options);
-    int factorCombination(MSimplificationOptions* options);
-    int simplifyVectorNorm(MSimplificationOptions* options);
-    int factorVectorNorm(MSimplificationOptions* options);
 
     // Rules of sums and products.
 

@@ -2,6 +2,7 @@
 
 #include "math/engine/MIntegerPolynomial.h"
 #include "math/engine/MTrigRatios.h"
+#include "math/engine/expression/MExpressionInternal.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
@@ -146,7 +147,7 @@ MExpression::MExpression(MExpression&& other) noexcept
     , sizeValid(other.sizeValid)
     , cachedSize(other.cachedSize)
 {
-    takeLeafFrom(other);
+    engine::takeLeafFrom(*this, other);
 }
 
 MExpression& MExpression::operator=(const MExpression& other)
@@ -175,7 +176,7 @@ void MExpression::copySelf(MExpression* dest) const
     dest->type = type;
     if (type == ETTERM && dest != this)
         dest->term = term;
-    copyLeafInto(*dest);
+    engine::copyLeafInto(*this, *dest);
     dest->status = status;
     dest->sizeValid = sizeValid;
     dest->cachedSize = cachedSize;
@@ -194,7 +195,7 @@ void MExpression::becomeExpression(MExpression* source)
     type = source->type;
     if (type == ETTERM)
         term = source->term;
-    takeLeafFrom(*source);
+    engine::takeLeafFrom(*this, *source);
     status = source->status;
     sizeValid = source->sizeValid;
     cachedSize = source->cachedSize;

@@ -54,4 +54,77 @@ void finishGreatestInteger(MExpression& e);
 // when the argument is no vector.
 bool becomeMagnitudeOfVector(MExpression& e);
 
+// The pipelines by node kind that simplify and factor dispatch to, each on a node of its kind. The simplify
+// pipelines of sums and products are members (MExpression::simplifyAddition, simplifyMultiplication).
+// Simplifies or factors each child in order; an illegal child makes the node illegal and ends the loop.
+int simplifyChildren(MExpression& node, MSimplificationOptions* options);
+int factorChildren(MExpression& node, MSimplificationOptions* options);
+// Finishes a rewritten node: factor in context 800, else simplify; with onlyKnownContexts set, a context
+// other than 800 and 801 leaves the node as it is.
+int finishRewrite(MExpression& node, int context, MSimplificationOptions* options, int onlyKnownContexts);
+
+// sums/
+int factorAddition(MExpression& node, MSimplificationOptions* options);
+// Nested sums absorbed, a one-child sum or product replaced by its child.
+int factorAdditionBegin(MExpression& node, MSimplificationOptions*);
+// The sum pipeline: integer polynomial, common factor, patterns, grouping.
+int factorAdditionEnd(MExpression& node, MSimplificationOptions* options);
+// products/
+int factorMultiplication(MExpression& node, MSimplificationOptions* options);
+// quotients/
+int simplifyDivision(MExpression& node, MSimplificationOptions* options);
+int factorDivision(MExpression& node, MSimplificationOptions* options);
+// powers/
+int simplifyExponent(MExpression& node, MSimplificationOptions* options);
+int factorExponent(MExpression& node, MSimplificationOptions* options);
+// The power rules in their fixed order, for both pipelines: simplifying always gives a quotient its exponent
+// and multiplies out powers of sums (unless the options say no); factoring gives a quotient its exponent
+// only with rational exponents and never multiplies out.
+void applyPowerRules(MExpression& node, int context, MSimplificationOptions* options);
+int simplifyAbs(MExpression& node, MSimplificationOptions* options);
+int factorAbs(MExpression& node, MSimplificationOptions* options);
+int simplifyRoot(MExpression& node, MSimplificationOptions* options);
+int factorRoot(MExpression& node, MSimplificationOptions* options);
+int simplifyLog(MExpression& node, MSimplificationOptions* options);
+int factorLog(MExpression& node, MSimplificationOptions* options);
+// functions/
+int simplifyTrigFunction(MExpression& node, MSimplificationOptions* options);
+int factorTrigFunction(MExpression& node, MSimplificationOptions* options);
+int simplifyInverseTrigFunction(MExpression& node, MSimplificationOptions* options);
+int factorInverseTrigFunction(MExpression& node, MSimplificationOptions* options);
+int simplifyCompositionOfFunctions(MExpression& node, MSimplificationOptions* options);
+int simplifyDerivativeLagrange(MExpression& node, MSimplificationOptions* options);
+int simplifyDerivativeLeibniz(MExpression& node, MSimplificationOptions* options);
+int simplifyLimit(MExpression& node, MSimplificationOptions* options);
+int simplifyEvaluation(MExpression& node, MSimplificationOptions* options);
+int factorEvaluation(MExpression& node, MSimplificationOptions* options);
+int simplifyGreatestInteger(MExpression& node, MSimplificationOptions* options);
+int factorGreatestInteger(MExpression& node, MSimplificationOptions* options);
+int simplifyFactorial(MExpression& node, MSimplificationOptions* options);
+int factorFactorial(MExpression& node, MSimplificationOptions* options);
+int simplifyPermutation(MExpression& node, MSimplificationOptions* options);
+int factorPermutation(MExpression& node, MSimplificationOptions* options);
+int simplifyCombination(MExpression& node, MSimplificationOptions* options);
+int factorCombination(MExpression& node, MSimplificationOptions* options);
+int simplifyVectorNorm(MExpression& node, MSimplificationOptions* options);
+int factorVectorNorm(MExpression& node, MSimplificationOptions* options);
+
+// The steps of the parser that build a node from a call text.
+// The arguments of the call text become the children; a count outside min..max makes the node illegal.
+bool parseFunctionGeneral(MExpression& node, int nodeType, const CString& text, int minArguments,
+                          int maxArguments);
+// The forms of det, lim, ln, sqrt, eval, integral and vector; name is lower case.
+bool parseSpecialFunction(MExpression& node, const CString& name, const CString& text);
+// A text in square brackets as a matrix, summation, evaluation or integral leaf; type 8 when none.
+bool parseBracketedLeaf(MExpression& node, const CString& text);
+
+// The leaf-object plumbing shared by copying, moving and the archive record.
+// The leaf object of node's type copied into dest's (dest's own object reused when it has one).
+void copyLeafInto(const MExpression& node, MExpression& dest);
+// Moves source's leaf object of source's type into node, deleting node's old one.
+void takeLeafFrom(MExpression& node, MExpression& source);
+// The leaf object of node's type, made as an empty object of its class when missing; null for types
+// without one.
+CObject* makeLeafObject(MExpression& node);
+
 } // namespace engine

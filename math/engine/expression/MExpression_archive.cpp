@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "core/VnDepthGuard.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ CArchive& operator<<(CArchive& ar, MExpression& e)
         return ar;
     }
     if (isValueObjectKind(e.type)) {
-        e.makeLeafObject()->Serialize(ar);
+        engine::makeLeafObject(e)->Serialize(ar);
         return ar;
     }
     if (hasChildCount(e.type))
@@ -128,7 +129,7 @@ CArchive& operator>>(CArchive& ar, MExpression& e)
     }
     if (isValueObjectKind(kind)) {
         e.type = kind;
-        e.makeLeafObject()->Serialize(ar);
+        engine::makeLeafObject(e)->Serialize(ar);
         return ar;
     }
     if (kind < ETSUM || kind > ETNORM) {

@@ -1,5 +1,6 @@
 #include "math/engine/MExpression.h"
 
+#include "math/engine/expression/MExpressionInternal.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
@@ -145,12 +146,12 @@ void MExpression::resetLeafPointers()
     vector3D = nullptr;
 }
 
-void MExpression::copyLeafInto(MExpression& dest) const
+void engine::copyLeafInto(const MExpression& node, MExpression& dest)
 {
-    if (&dest == this)
+    if (&dest == &node)
         return;
-    auto* self = const_cast<MExpression*>(this);
-    withLeafClass(type, [&](auto* tag) {
+    auto* self = const_cast<MExpression*>(&node);
+    withLeafClass(node.type, [&](auto* tag) {
         using Leaf = std::remove_pointer_t<decltype(tag)>;
         const Leaf* source = slot<Leaf>(*self);
         Leaf*& target = slot<Leaf>(dest);
@@ -165,13 +166,13 @@ void MExpression::copyLeafInto(MExpression& dest) const
     });
 }
 
-void MExpression::takeLeafFrom(MExpression& source)
+void engine::takeLeafFrom(MExpression& node, MExpression& source)
 {
-    if (&source == this)
+    if (&source == &node)
         return;
     withLeafClass(source.type, [&](auto* tag) {
         using Leaf = std::remove_pointer_t<decltype(tag)>;
-        Leaf*& own = slot<Leaf>(*this);
+        Leaf*& own = slot<Leaf>(node);
         delete own;
         own = slot<Leaf>(source);
         slot<Leaf>(source) = nullptr;
@@ -186,12 +187,12 @@ CObject* MExpression::getLeafObject() const
     return leaf;
 }
 
-CObject* MExpression::makeLeafObject()
+CObject* engine::makeLeafObject(MExpression& node)
 {
     CObject* leaf = nullptr;
-    withLeafClass(type, [&](auto* tag) {
+    withLeafClass(node.type, [&](auto* tag) {
         using Leaf = std::remove_pointer_t<decltype(tag)>;
-        Leaf*& own = slot<Leaf>(*this);
+        Leaf*& own = slot<Leaf>(node);
         if (!own)
             own = new Leaf();
         leaf = own;

@@ -17,6 +17,9 @@
 
 namespace {
 
+// Samples a graph walk takes at most, whatever the step.
+constexpr double maxGraphSamples = 1000000;
+
 // The default simplification mode (a quotient of sums).
 constexpr int defaultSimplifyMode = 600;
 
@@ -413,7 +416,7 @@ bool MExpression::countEntriesAndDeparturesOfGraph(int& entries, int& departures
     bool inside = false;
     // Counting samples rather than adding to x keeps a step too small to move x from looping forever.
     const double samples = (x1 - (x0 - step)) / step;
-    for (double k = 0; k <= samples + 1e-9 && k < 1000000; k += 1) {
+    for (double k = 0; k <= samples + 1e-9 && k < maxGraphSamples; k += 1) {
         const double x = x0 - step + k * step;
         if (x > x1)
             break;

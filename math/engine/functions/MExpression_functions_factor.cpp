@@ -12,66 +12,66 @@ namespace {
 int childrenFactoredUnless(MExpression& node, bool evaluated, MSimplificationOptions* options)
 {
     if (!evaluated)
-        node.factorChildren(options);
+        engine::factorChildren(node, options);
     return 1;
 }
 
 } // namespace
 
-int MExpression::factorEvaluation(MSimplificationOptions* options)
+int engine::factorEvaluation(MExpression& node, MSimplificationOptions* options)
 {
-    if (type != ETEVALUATION || !evaluation || !evaluation->canEvaluate())
+    if (node.type != ETEVALUATION || !node.evaluation || !node.evaluation->canEvaluate())
         return 0;
     MExpression value;
-    if (!evaluation->evaluate(value))
+    if (!node.evaluation->evaluate(value))
         return 0;
-    becomeExpression(&value);
-    markRewritten();
-    factor(options);
+    node.becomeExpression(&value);
+    node.markRewritten();
+    node.factor(options);
     return 1;
 }
 
-int MExpression::factorGreatestInteger(MSimplificationOptions* options)
+int engine::factorGreatestInteger(MExpression& node, MSimplificationOptions* options)
 {
-    factorChildren(options);
-    engine::finishGreatestInteger(*this);
+    engine::factorChildren(node, options);
+    engine::finishGreatestInteger(node);
     return 1;
 }
 
-int MExpression::factorVectorNorm(MSimplificationOptions* options)
+int engine::factorVectorNorm(MExpression& node, MSimplificationOptions* options)
 {
-    if (!engine::becomeMagnitudeOfVector(*this))
-        return factorChildren(options);
-    markRewritten();
-    factor(options);
+    if (!engine::becomeMagnitudeOfVector(node))
+        return engine::factorChildren(node, options);
+    node.markRewritten();
+    node.factor(options);
     return 1;
 }
 
-int MExpression::factorFactorial(MSimplificationOptions* options)
+int engine::factorFactorial(MExpression& node, MSimplificationOptions* options)
 {
-    return childrenFactoredUnless(*this, evaluateFactorial(), options);
+    return childrenFactoredUnless(node, node.evaluateFactorial(), options);
 }
 
-int MExpression::factorPermutation(MSimplificationOptions* options)
+int engine::factorPermutation(MExpression& node, MSimplificationOptions* options)
 {
-    return childrenFactoredUnless(*this, evaluatePermutation(), options);
+    return childrenFactoredUnless(node, node.evaluatePermutation(), options);
 }
 
-int MExpression::factorCombination(MSimplificationOptions* options)
+int engine::factorCombination(MExpression& node, MSimplificationOptions* options)
 {
-    return childrenFactoredUnless(*this, evaluateCombination(), options);
+    return childrenFactoredUnless(node, node.evaluateCombination(), options);
 }
 
-int MExpression::factorTrigFunction(MSimplificationOptions* options)
+int engine::factorTrigFunction(MExpression& node, MSimplificationOptions* options)
 {
-    factorChildren(options);
-    checkForStandardAngle();
+    engine::factorChildren(node, options);
+    node.checkForStandardAngle();
     return 1;
 }
 
-int MExpression::factorInverseTrigFunction(MSimplificationOptions* options)
+int engine::factorInverseTrigFunction(MExpression& node, MSimplificationOptions* options)
 {
-    factorChildren(options);
-    checkForStandardAngleInv();
+    engine::factorChildren(node, options);
+    node.checkForStandardAngleInv();
     return 1;
 }

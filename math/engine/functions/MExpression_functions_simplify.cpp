@@ -17,141 +17,141 @@ constexpr int maxDifferentiatedSize = 500;
 int childrenSimplifiedUnless(MExpression& node, bool evaluated, MSimplificationOptions* options)
 {
     if (!evaluated && node.type != ETILLEGAL)
-        node.simplifyChildren(options);
+        engine::simplifyChildren(node, options);
     return 1;
 }
 
 } // namespace
 
-int MExpression::simplifyTrigFunction(MSimplificationOptions* options)
+int engine::simplifyTrigFunction(MExpression& node, MSimplificationOptions* options)
 {
-    simplifyChildren(options);
-    if (type != ETILLEGAL)
-        checkForStandardAngle();
+    engine::simplifyChildren(node, options);
+    if (node.type != ETILLEGAL)
+        node.checkForStandardAngle();
     return 1;
 }
 
-int MExpression::simplifyInverseTrigFunction(MSimplificationOptions* options)
+int engine::simplifyInverseTrigFunction(MExpression& node, MSimplificationOptions* options)
 {
-    simplifyChildren(options);
-    checkForStandardAngleInv();
+    engine::simplifyChildren(node, options);
+    node.checkForStandardAngleInv();
     return 1;
 }
 
-int MExpression::simplifyCompositionOfFunctions(MSimplificationOptions* options)
+int engine::simplifyCompositionOfFunctions(MExpression& node, MSimplificationOptions* options)
 {
-    simplifyChildren(options);
-    absorbSameOperation();
+    engine::simplifyChildren(node, options);
+    node.absorbSameOperation();
     return 1;
 }
 
-int MExpression::simplifyDerivativeLagrange(MSimplificationOptions* options)
+int engine::simplifyDerivativeLagrange(MExpression& node, MSimplificationOptions* options)
 {
-    return simplifyChildren(options);
+    return engine::simplifyChildren(node, options);
 }
 
-int MExpression::simplifyEvaluation(MSimplificationOptions* options)
+int engine::simplifyEvaluation(MExpression& node, MSimplificationOptions* options)
 {
-    if (!evaluation || !evaluation->canEvaluate())
+    if (!node.evaluation || !node.evaluation->canEvaluate())
         return 0;
     MExpression result;
-    if (!evaluation->evaluate(result))
+    if (!node.evaluation->evaluate(result))
         return 0;
-    becomeExpression(&result);
-    simplify(options);
+    node.becomeExpression(&result);
+    node.simplify(options);
     return 1;
 }
 
-int MExpression::simplifyLimit(MSimplificationOptions* options)
+int engine::simplifyLimit(MExpression& node, MSimplificationOptions* options)
 {
-    if (type == ETILLEGAL)
+    if (node.type == ETILLEGAL)
         return 0;
-    simplifyChildren(options);
-    if (type == ETILLEGAL)
+    engine::simplifyChildren(node, options);
+    if (node.type == ETILLEGAL)
         return 1;
-    if (removeAbsoluteValueInLimit() && children.count() > 2 && children[2]) {
-        children[2]->simplify(options);
-        if (children[2]->type == ETILLEGAL) {
-            destroyTree();
+    if (node.removeAbsoluteValueInLimit() && node.children.count() > 2 && node.children[2]) {
+        node.children[2]->simplify(options);
+        if (node.children[2]->type == ETILLEGAL) {
+            node.destroyTree();
             return 1;
         }
     }
-    evaluateLimit(contextCode(RuleContext::simplifying), options, 0);
+    node.evaluateLimit(contextCode(RuleContext::simplifying), options, 0);
     return 1;
 }
 
-int MExpression::simplifyDerivativeLeibniz(MSimplificationOptions* options)
+int engine::simplifyDerivativeLeibniz(MExpression& node, MSimplificationOptions* options)
 {
-    if (type != ETLEIBNIZ)
+    if (node.type != ETLEIBNIZ)
         return 0;
-    simplifyChildren(options);
-    if (type == ETILLEGAL)
+    engine::simplifyChildren(node, options);
+    if (node.type == ETILLEGAL)
         return 1;
     // A merged derivative's order is left as a sum of the two orders; without this it could never be
     // taken below.
-    if (simplifyLeibnizOfLeibniz() && type == ETLEIBNIZ && children[0]) {
-        children[0]->simplify(options);
-        if (children[0]->type == ETILLEGAL) {
-            destroyTree();
+    if (node.simplifyLeibnizOfLeibniz() && node.type == ETLEIBNIZ && node.children[0]) {
+        node.children[0]->simplify(options);
+        if (node.children[0]->type == ETILLEGAL) {
+            node.destroyTree();
             return 1;
         }
     }
-    if (type != ETLEIBNIZ || children.count() < 3 || !children[1])
+    if (node.type != ETLEIBNIZ || node.children.count() < 3 || !node.children[1])
         return 1;
-    const MExpression* variable = children[2];
+    const MExpression* variable = node.children[2];
     long order = 0;
     if (!variable || !variable->isLoneVariable(0, 0) || variable->term.getVariables().at(0).getSubscript() ||
-        !children[0] || !children[0]->isInteger(order) || order < 1 || order > maxLeibnizOrder)
+        !node.children[0] || !node.children[0]->isInteger(order) || order < 1 || order > maxLeibnizOrder)
         return 1;
     const char letter = variable->term.getVariables().at(0).getLetter();
     // Repeated derivatives are not simplified between steps, so they can grow geometrically (x^x nine
     // times over is over a million nodes); a derivative that grows past the cap stays written as such.
-    MExpression derivative(*children[1]);
+    MExpression derivative(*node.children[1]);
     for (long i = 0; i < order; ++i) {
         if (derivative.getTreeSize() > maxDifferentiatedSize)
             return 1;
         derivative.realDifferentiate(letter, 0);
     }
-    becomeExpression(&derivative);
+    node.becomeExpression(&derivative);
     return 1;
 }
 
-int MExpression::simplifyGreatestInteger(MSimplificationOptions* options)
+int engine::simplifyGreatestInteger(MExpression& node, MSimplificationOptions* options)
 {
-    simplifyChildren(options);
-    if (type == ETILLEGAL)
+    engine::simplifyChildren(node, options);
+    if (node.type == ETILLEGAL)
         return 1;
-    engine::finishGreatestInteger(*this);
+    engine::finishGreatestInteger(node);
     return 1;
 }
 
-int MExpression::simplifyFactorial(MSimplificationOptions* options)
+int engine::simplifyFactorial(MExpression& node, MSimplificationOptions* options)
 {
-    return childrenSimplifiedUnless(*this, evaluateFactorial(), options);
+    return childrenSimplifiedUnless(node, node.evaluateFactorial(), options);
 }
 
-int MExpression::simplifyPermutation(MSimplificationOptions* options)
+int engine::simplifyPermutation(MExpression& node, MSimplificationOptions* options)
 {
-    return childrenSimplifiedUnless(*this, evaluatePermutation(), options);
+    return childrenSimplifiedUnless(node, node.evaluatePermutation(), options);
 }
 
-int MExpression::simplifyCombination(MSimplificationOptions* options)
+int engine::simplifyCombination(MExpression& node, MSimplificationOptions* options)
 {
-    return childrenSimplifiedUnless(*this, evaluateCombination(), options);
+    return childrenSimplifiedUnless(node, node.evaluateCombination(), options);
 }
 
-int MExpression::simplifyVectorNorm(MSimplificationOptions* options)
+int engine::simplifyVectorNorm(MExpression& node, MSimplificationOptions* options)
 {
-    auto replaceByMagnitude = [this, options]() {
-        if (!engine::becomeMagnitudeOfVector(*this))
+    auto replaceByMagnitude = [&node, options]() {
+        if (!engine::becomeMagnitudeOfVector(node))
             return false;
-        simplify(options);
+        node.simplify(options);
         return true;
     };
     if (replaceByMagnitude())
         return 1;
-    simplifyChildren(options);
-    if (type != ETILLEGAL)
+    engine::simplifyChildren(node, options);
+    if (node.type != ETILLEGAL)
         replaceByMagnitude();
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "math/engine/MExpression.h"
 
 #include "core/VnText.h"
+#include "math/engine/expression/MExpressionInternal.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
@@ -117,12 +118,12 @@ bool parseIntegral(MExpression* node, const CString& text)
 bool parseVector(MExpression* node, const CString& text)
 {
     const int length = text.GetLength();
-    if (length > 12 && node->parseFunctionGeneral(ETVECTOR3D, text, 3, 3)) {
+    if (length > 12 && engine::parseFunctionGeneral(*node, ETVECTOR3D, text, 3, 3)) {
         const auto parts = takeChildren(node);
         becomeLeaf(node, MExpression(MExpVector3D(*parts[0], *parts[1], *parts[2])));
         return true;
     }
-    if (length >= 11 && node->parseFunctionGeneral(ETVECTOR2D, text, 2, 2)) {
+    if (length >= 11 && engine::parseFunctionGeneral(*node, ETVECTOR2D, text, 2, 2)) {
         const auto parts = takeChildren(node);
         becomeLeaf(node, MExpression(MExpVector2D(*parts[0], *parts[1])));
         return true;
@@ -139,63 +140,63 @@ bool parseVector(MExpression* node, const CString& text)
 
 } // namespace
 
-bool MExpression::parseSpecialFunction(const CString& name, const CString& text)
+bool engine::parseSpecialFunction(MExpression& node, const CString& name, const CString& text)
 {
     if (name == "det")
-        return parseDeterminant(this, text);
+        return parseDeterminant(&node, text);
     if (name == "lim") {
-        if (parseFunctionGeneral(ETLIMIT, text, 3, 4))
+        if (engine::parseFunctionGeneral(node, ETLIMIT, text, 3, 4))
             return true;
         if (text.GetLength() > 21)
-            *this = limit(text);
-        return type == ETLIMIT;
+            node = MExpression::limit(text);
+        return node.type == ETLIMIT;
     }
     if (name == "ln" || name == "sqrt") {
-        if (!parseFunctionGeneral(ETLOG, text, 1, 1))
+        if (!engine::parseFunctionGeneral(node, ETLOG, text, 1, 1))
             return false;
         if (name == "ln") {
-            children.prepend(new MExpression(g_ExpVar_e));
+            node.children.prepend(new MExpression(g_ExpVar_e));
         } else {
-            type = ETROOT;
-            children.prepend(new MExpression(2L));
+            node.type = ETROOT;
+            node.children.prepend(new MExpression(2L));
         }
         return true;
     }
     if (name == "eval")
-        return parseEvaluation(this, text);
+        return parseEvaluation(&node, text);
     if (name == "integral")
-        return parseIntegral(this, text);
+        return parseIntegral(&node, text);
     if (name == "vector")
-        return parseVector(this, text);
-    destroyTree();
+        return parseVector(&node, text);
+    node.destroyTree();
     return false;
 }
 
-bool MExpression::parseBracketedLeaf(const CString& text)
+bool engine::parseBracketedLeaf(MExpression& node, const CString& text)
 {
     const char* t = text;
     MMatrix matrix(t);
     if (matrix.isValid()) {
-        becomeLeaf(this, MExpression(matrix));
+        becomeLeaf(&node, MExpression(matrix));
         return true;
     }
     MSummation summation(t);
     if (summation.isValid()) {
-        becomeLeaf(this, MExpression(summation));
+        becomeLeaf(&node, MExpression(summation));
         return true;
     }
     MEvaluation evaluation(t);
     if (evaluation.isValid()) {
-        becomeLeaf(this, MExpression(evaluation));
+        becomeLeaf(&node, MExpression(evaluation));
         return true;
     }
     MIntegral integral(t);
     if (integral.isValid()) {
-        becomeLeaf(this, MExpression(integral));
+        becomeLeaf(&node, MExpression(integral));
         return true;
     }
-    type = ETUNPARSED;
-    markRewritten();
+    node.type = ETUNPARSED;
+    node.markRewritten();
     return false;
 }
 

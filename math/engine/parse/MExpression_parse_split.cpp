@@ -3,6 +3,7 @@
 #include "math/engine/MExpression.h"
 
 #include "core/VnText.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <memory>
 #include <vector>
@@ -187,12 +188,12 @@ bool MExpression::parse(CString& text, MExpression* node)
             return false;
         }
         if (form->special)
-            return node->parseSpecialFunction(name, text);
-        return node->parseFunctionGeneral(form->type, text, form->minArguments, form->maxArguments);
+            return engine::parseSpecialFunction(*node, name, text);
+        return engine::parseFunctionGeneral(*node, form->type, text, form->minArguments, form->maxArguments);
     }
     if (text[0] == '[') {
         clearNode(node);
-        return node->parseBracketedLeaf(text);
+        return engine::parseBracketedLeaf(*node, text);
     }
     clearNode(node);
     node->type = node->term.parse(text) ? ETTERM : ETILLEGAL;
@@ -200,16 +201,17 @@ bool MExpression::parse(CString& text, MExpression* node)
     return true;
 }
 
-bool MExpression::parseFunctionGeneral(int nodeType, const CString& text, int minArguments, int maxArguments)
+bool engine::parseFunctionGeneral(MExpression& node, int nodeType, const CString& text, int minArguments,
+                                  int maxArguments)
 {
-    parseFunctionParameters(text);
-    const int count = children.count();
+    node.parseFunctionParameters(text);
+    const int count = node.children.count();
     if (count < minArguments || count > maxArguments) {
-        destroyTree();
+        node.destroyTree();
         return false;
     }
-    type = nodeType;
-    markRewritten();
+    node.type = nodeType;
+    node.markRewritten();
     return true;
 }
 

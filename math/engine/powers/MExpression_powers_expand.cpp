@@ -2,6 +2,7 @@
 
 #include "core/VnNumeric.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <cmath>
 #include <limits>
@@ -117,6 +118,6 @@ int MExpression::applySimpleExponent(int context, MSimplificationOptions* option
         children.append(new MExpression(*base));
     type = ETPRODUCT;
     markRewritten();
-    finishRewrite(context, options, 0);
+    engine::finishRewrite(*this, context, options, 0);
     return 1;
 }

@@ -2,43 +2,30 @@
 
 #include "math/engine/MExpression.h"
 
-#include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
-int MExpression::factorExponent(MSimplificationOptions* options)
+int engine::factorExponent(MExpression& node, MSimplificationOptions* options)
 {
-    const int context = contextCode(RuleContext::factoring);
-    factorChildren(options);
-    if (type == ETILLEGAL)
+    engine::factorChildren(node, options);
+    if (node.type == ETILLEGAL)
         return 1;
-    checkForDoubleExponent(options);
-    checkForDecimalNumbers();
-    checkForEvenPowerOfAbs();
-    checkForLogAsExponent();
-    changePowerToRoot(context, options);
-    reduceIndexOfRoot(context, options);
-    if (options && options->rationalExponents)
-        applyExponentToQuotient(context, options);
-    applySimpleExponent(context, options);
-    applyExponentToProduct(context, options);
-    applyExponentToTerm(context, options);
-    checkForSpecialPowers();
-    checkForNegativeExponent(context, options);
+    engine::applyPowerRules(node, contextCode(RuleContext::factoring), options);
     return 1;
 }
 
-int MExpression::factorAbs(MSimplificationOptions* options)
+int engine::factorAbs(MExpression& node, MSimplificationOptions* options)
 {
-    if (type != ETABS || children.count() < 1 || !children[0])
+    if (node.type != ETABS || node.children.count() < 1 || !node.children[0])
         return 0;
-    if (children[0]->type == ETABS) {
-        becomeChild(0);
-        if (children.count() < 1 || !children[0])
+    if (node.children[0]->type == ETABS) {
+        node.becomeChild(0);
+        if (node.children.count() < 1 || !node.children[0])
             return 1;
     }
-    MExpression* argument = children[0];
+    MExpression* argument = node.children[0];
     argument->factor(options);
     if (argument->type == ETILLEGAL) {
-        destroyTree();
+        node.destroyTree();
         return 1;
     }
     argument->writeWithExponents(options);
@@ -48,37 +35,37 @@ int MExpression::factorAbs(MSimplificationOptions* options)
             *argument *= g_ExpNum_Neg_1;
             argument->simplify(options);
         }
-        becomeChild(0);
+        node.becomeChild(0);
     } else if (argument->isNonNegative()) {
-        becomeChild(0);
+        node.becomeChild(0);
     }
     return 1;
 }
 
-int MExpression::factorRoot(MSimplificationOptions* options)
+int engine::factorRoot(MExpression& node, MSimplificationOptions* options)
 {
-    if (type != ETROOT || children.count() < 2 || !children[0] || !children[1])
+    if (node.type != ETROOT || node.children.count() < 2 || !node.children[0] || !node.children[1])
         return 0;
-    MExpression* index = children[0];
+    MExpression* index = node.children[0];
     index->simplify(options);
     if (index->type == ETILLEGAL || index->isValueUnsimplified(0)) {
-        destroyTree();
+        node.destroyTree();
         return 1;
     }
-    checkForDoubleRoot(options);
-    reduceRoot(contextCode(RuleContext::factoring), options);
-    checkForSpecialRoots(options);
-    checkRootOfDiv(contextCode(RuleContext::factoring), options);
+    node.checkForDoubleRoot(options);
+    node.reduceRoot(contextCode(RuleContext::factoring), options);
+    node.checkForSpecialRoots(options);
+    node.checkRootOfDiv(contextCode(RuleContext::factoring), options);
     return 1;
 }
 
-int MExpression::factorLog(MSimplificationOptions* options)
+int engine::factorLog(MExpression& node, MSimplificationOptions* options)
 {
-    factorChildren(options);
-    if (type != ETLOG)
+    engine::factorChildren(node, options);
+    if (node.type != ETLOG)
         return 1;
-    checkForSpecialLogs();
-    checkForDecimalNumbers();
-    evaluateLog();
+    node.checkForSpecialLogs();
+    node.checkForDecimalNumbers();
+    node.evaluateLog();
     return 1;
 }

@@ -2,6 +2,7 @@
 
 #include "core/VnNumeric.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <climits>
 #include <cmath>
@@ -23,16 +24,16 @@ void becomeConstant(MExpression& e, const MExpression& constant)
 
 } // namespace
 
-int MExpression::simplifyLog(MSimplificationOptions* options)
+int engine::simplifyLog(MExpression& node, MSimplificationOptions* options)
 {
-    if (type == ETILLEGAL)
+    if (node.type == ETILLEGAL)
         return 0;
-    simplifyChildren(options);
-    if (type == ETILLEGAL)
+    engine::simplifyChildren(node, options);
+    if (node.type == ETILLEGAL)
         return 1;
-    checkForSpecialLogs();
-    checkForDecimalNumbers();
-    evaluateLog();
+    node.checkForSpecialLogs();
+    node.checkForDecimalNumbers();
+    node.evaluateLog();
     return 1;
 }
 

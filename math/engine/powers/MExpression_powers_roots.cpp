@@ -2,6 +2,7 @@
 
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <climits>
 
@@ -30,26 +31,26 @@ void multiplyInto(MExpression& accumulator, const MExpression& part)
 
 } // namespace
 
-int MExpression::simplifyRoot(MSimplificationOptions* options)
+int engine::simplifyRoot(MExpression& node, MSimplificationOptions* options)
 {
-    if (!isRootNode(this))
+    if (!isRootNode(&node))
         return 0;
-    children[0]->simplify(options);
-    if (children[0]->type == ETILLEGAL || *children[0] == g_ExpNum_0) {
-        destroyTree();
+    node.children[0]->simplify(options);
+    if (node.children[0]->type == ETILLEGAL || *node.children[0] == g_ExpNum_0) {
+        node.destroyTree();
         return 1;
     }
-    checkForDoubleRoot(options);
-    reduceRoot(contextCode(RuleContext::simplifying), options);
-    if (isRootNode(this)) {
-        children[1]->simplify(options);
-        if (children[1]->type == ETILLEGAL) {
-            destroyTree();
+    node.checkForDoubleRoot(options);
+    node.reduceRoot(contextCode(RuleContext::simplifying), options);
+    if (isRootNode(&node)) {
+        node.children[1]->simplify(options);
+        if (node.children[1]->type == ETILLEGAL) {
+            node.destroyTree();
             return 1;
         }
     }
-    checkForSpecialRoots(options);
-    checkRootOfDiv(contextCode(RuleContext::simplifying), options);
+    node.checkForSpecialRoots(options);
+    node.checkRootOfDiv(contextCode(RuleContext::simplifying), options);
     return 1;
 }
 
@@ -108,8 +109,8 @@ int MExpression::reduceRoot(int context, MSimplificationOptions* options)
     }
     if (isUnitTerm(outside))
         return 0;
-    outside.finishRewrite(context, options, 0);
-    inside.finishRewrite(context, options, 0);
+    engine::finishRewrite(outside, context, options, 0);
+    engine::finishRewrite(inside, context, options, 0);
     MExpression insideRoot = root(MExpression(n), inside);
     insideRoot.checkForSpecialRoots(options);
     MExpression result = outside * insideRoot;
@@ -191,6 +192,6 @@ int MExpression::checkRootOfDiv(int context, MSimplificationOptions* options)
     const MExpression& index = *children[0];
     MExpression result = root(index, *radicand->children[0]) / root(index, *radicand->children[1]);
     becomeExpression(&result);
-    finishRewrite(context, options, 0);
+    engine::finishRewrite(*this, context, options, 0);
     return 1;
 }

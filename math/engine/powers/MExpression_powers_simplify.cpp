@@ -1,6 +1,7 @@
 #include "math/engine/MExpression.h"
 
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <cmath>
 
@@ -85,38 +86,45 @@ MExpression* mergeDoubleExponent(MExpression& node)
 
 } // namespace
 
-int MExpression::finishRewrite(int context, MSimplificationOptions* options, int onlyKnownContexts)
+int engine::finishRewrite(MExpression& node, int context, MSimplificationOptions* options,
+                          int onlyKnownContexts)
 {
     if (context == RuleContext::factoring)
-        return factor(options);
+        return node.factor(options);
     if (onlyKnownContexts && context != RuleContext::simplifying)
         return 0;
-    return simplify(options);
+    return node.simplify(options);
 }
 
-int MExpression::simplifyExponent(MSimplificationOptions* options)
+int engine::simplifyExponent(MExpression& node, MSimplificationOptions* options)
 {
-    const int context = contextCode(RuleContext::simplifying);
-    if (type == ETILLEGAL)
+    if (node.type == ETILLEGAL)
         return 0;
-    simplifyChildren(options);
-    if (type == ETILLEGAL)
+    engine::simplifyChildren(node, options);
+    if (node.type == ETILLEGAL)
         return 1;
-    checkForDoubleExponent(options);
-    checkForDecimalNumbers();
-    checkForEvenPowerOfAbs();
-    checkForLogAsExponent();
-    changePowerToRoot(context, options);
-    reduceIndexOfRoot(context, options);
-    applyExponentToQuotient(context, options);
-    if (!options || options->expandPowersOfSums)
-        expandPowerOfSum(options);
-    applySimpleExponent(context, options);
-    applyExponentToProduct(context, options);
-    applyExponentToTerm(context, options);
-    checkForSpecialPowers();
-    checkForNegativeExponent(context, options);
+    engine::applyPowerRules(node, contextCode(RuleContext::simplifying), options);
     return 1;
+}
+
+void engine::applyPowerRules(MExpression& node, int context, MSimplificationOptions* options)
+{
+    const bool factoring = context == RuleContext::factoring;
+    node.checkForDoubleExponent(options);
+    node.checkForDecimalNumbers();
+    node.checkForEvenPowerOfAbs();
+    node.checkForLogAsExponent();
+    node.changePowerToRoot(context, options);
+    node.reduceIndexOfRoot(context, options);
+    if (!factoring || (options && options->rationalExponents))
+        node.applyExponentToQuotient(context, options);
+    if (!factoring && (!options || options->expandPowersOfSums))
+        node.expandPowerOfSum(options);
+    node.applySimpleExponent(context, options);
+    node.applyExponentToProduct(context, options);
+    node.applyExponentToTerm(context, options);
+    node.checkForSpecialPowers();
+    node.checkForNegativeExponent(context, options);
 }
 
 int MExpression::checkForDoubleExponent(MSimplificationOptions* options)
@@ -243,7 +251,7 @@ int MExpression::changePowerToRoot(int context, MSimplificationOptions* options)
         !exponent->children[1]->isNumber(1, 1))
         return 0;
     changePowerToRootEx();
-    finishRewrite(context, options, 0);
+    engine::finishRewrite(*this, context, options, 0);
     return 1;
 }
 
@@ -263,7 +271,7 @@ int MExpression::reduceIndexOfRoot(int context, MSimplificationOptions* options)
     *index /= g;
     base->markRewritten();
     markRewritten();
-    finishRewrite(context, options, 0);
+    engine::finishRewrite(*this, context, options, 0);
     return 1;
 }
 
@@ -295,7 +303,7 @@ int MExpression::applyExponentToQuotient(int context, MSimplificationOptions* op
     children.append(new MExpression(ETPOWER, denominator, exponent));
     type = ETQUOTIENT;
     markRewritten();
-    finishRewrite(context, options, 1);
+    engine::finishRewrite(*this, context, options, 1);
     return 1;
 }
 
@@ -331,7 +339,7 @@ int MExpression::applyExponentToProduct(int context, MSimplificationOptions* opt
     base->markRewritten();
     becomeChild(0);
     markRewritten();
-    finishRewrite(context, options, 0);
+    engine::finishRewrite(*this, context, options, 0);
     return 1;
 }
 
@@ -349,7 +357,7 @@ int MExpression::applyExponentToTerm(int context, MSimplificationOptions* option
                                                                    hasEvenDenominator(*children[1]));
     becomeExpression(&result);
     markRewritten();
-    finishRewrite(context, options, 0);
+    engine::finishRewrite(*this, context, options, 0);
     return 1;
 }
 
@@ -372,7 +380,7 @@ int MExpression::checkForNegativeExponent(int context, MSimplificationOptions* o
         setOptionsFrom(*power);
     }
     markRewritten();
-    finishRewrite(context, options, 1);
+    engine::finishRewrite(*this, context, options, 1);
     return 1;
 }
 
@@ -424,24 +432,25 @@ int MExpression::simplifyTerm(int mode)
     return 1;
 }
 
-int MExpression::simplifyAbs(MSimplificationOptions* options)
+int engine::simplifyAbs(MExpression& node, MSimplificationOptions* options)
 {
-    if (type != ETABS || children.count() != 1 || !children[0])
+    if (node.type != ETABS || node.children.count() != 1 || !node.children[0])
         return 0;
-    while (type == ETABS && children.count() == 1 && children[0] && children[0]->type == ETABS)
-        becomeChild(0);
-    if (type != ETABS || children.count() != 1 || !children[0])
+    while (node.type == ETABS && node.children.count() == 1 && node.children[0] &&
+           node.children[0]->type == ETABS)
+        node.becomeChild(0);
+    if (node.type != ETABS || node.children.count() != 1 || !node.children[0])
         return 1;
-    if (children[0]->isNonNegative()) {
-        becomeChild(0);
-        markRewritten();
-        simplify(options);
+    if (node.children[0]->isNonNegative()) {
+        node.becomeChild(0);
+        node.markRewritten();
+        node.simplify(options);
         return 1;
     }
-    MExpression* argument = children[0];
+    MExpression* argument = node.children[0];
     argument->simplify(options);
     if (argument->type == ETILLEGAL) {
-        destroyTree();
+        node.destroyTree();
         return 1;
     }
     double value = 0;
@@ -450,9 +459,9 @@ int MExpression::simplifyAbs(MSimplificationOptions* options)
             negate(*argument);
             argument->simplify(options);
         }
-        becomeChild(0);
+        node.becomeChild(0);
     } else if (argument->isNonNegative()) {
-        becomeChild(0);
+        node.becomeChild(0);
     }
     return 1;
 }

@@ -2,36 +2,38 @@
 
 #include "math/engine/MExpression.h"
 
-int MExpression::factorMultiplication(MSimplificationOptions* options)
+#include "math/engine/expression/MExpressionInternal.h"
+
+int engine::factorMultiplication(MExpression& node, MSimplificationOptions* options)
 {
     const int context = contextCode(RuleContext::factoring);
-    factorChildren(options);
-    absorbSameOperation();
-    checkForZeroChild();
-    checkForOnlyChild();
-    if (type != ETPRODUCT)
+    engine::factorChildren(node, options);
+    node.absorbSameOperation();
+    node.checkForZeroChild();
+    node.checkForOnlyChild();
+    if (node.type != ETPRODUCT)
         return 1;
-    forceFactorsIntoNumerator(context, options);
-    factorChildren(options);
-    checkMultOfRoot(context, options);
-    checkForSameAbs(context, options);
-    absorbSameOperation();
-    multiplyTermChildren();
-    multiplyMatrixChildren(context);
-    multiplyTermAndVector(context);
-    forceFactorsIntoNumerator(context, options);
-    checkForUnitChild();
-    checkForOnlyChild();
-    if (type != ETPRODUCT || children.count() < 2)
+    node.forceFactorsIntoNumerator(context, options);
+    engine::factorChildren(node, options);
+    node.checkMultOfRoot(context, options);
+    node.checkForSameAbs(context, options);
+    node.absorbSameOperation();
+    node.multiplyTermChildren();
+    node.multiplyMatrixChildren(context);
+    node.multiplyTermAndVector(context);
+    node.forceFactorsIntoNumerator(context, options);
+    node.checkForUnitChild();
+    node.checkForOnlyChild();
+    if (node.type != ETPRODUCT || node.children.count() < 2)
         return 1;
-    for (int i = 0; i < children.count(); ++i) {
-        if (children[i] && children[i]->type == ETTERM) {
-            children.promoteToHead(i);
+    for (int i = 0; i < node.children.count(); ++i) {
+        if (node.children[i] && node.children[i]->type == ETTERM) {
+            node.children.promoteToHead(i);
             break;
         }
     }
-    putRootLast();
-    putVectorsLast();
+    node.putRootLast();
+    node.putVectorsLast();
     return 1;
 }
 

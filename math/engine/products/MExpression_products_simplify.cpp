@@ -100,7 +100,7 @@ int vectorGroup(int type)
 int MExpression::simplifyMultiplication(MSimplificationOptions* options)
 {
     const int context = contextCode(RuleContext::simplifying);
-    simplifyChildren(options);
+    engine::simplifyChildren(*this, options);
     if (type == ETILLEGAL)
         return 1;
     absorbSameOperation();
@@ -163,13 +163,13 @@ int MExpression::checkMultOfRoot(int context, MSimplificationOptions* options)
         }
         if (absorbed) {
             root->markRewritten();
-            root->finishRewrite(context, options, 0);
+            engine::finishRewrite(*root, context, options, 0);
             merged = true;
         }
     }
     if (merged) {
         markRewritten();
-        finishRewrite(context, nullptr, 0);
+        engine::finishRewrite(*this, context, nullptr, 0);
     }
     return merged ? 1 : 0;
 }
@@ -210,7 +210,7 @@ int MExpression::checkForSameAbs(int context, MSimplificationOptions* options)
         merged = true;
     }
     if (merged)
-        finishRewrite(context, options, 0);
+        engine::finishRewrite(*this, context, options, 0);
     return merged ? 1 : 0;
 }
 
@@ -293,7 +293,7 @@ int MExpression::forceFactorsIntoNumerator(int context, MSimplificationOptions* 
         becomeExpression(quotient);
         delete quotient;
     }
-    finishRewrite(context, options, 1);
+    engine::finishRewrite(*this, context, options, 1);
     return 1;
 }
 

@@ -2,38 +2,40 @@
 
 #include "math/engine/MExpression.h"
 
-int MExpression::factorDivision(MSimplificationOptions* options)
+#include "math/engine/expression/MExpressionInternal.h"
+
+int engine::factorDivision(MExpression& node, MSimplificationOptions* options)
 {
-    factorChildren(options);
-    MExpression* denominator = children[1];
-    if (type == ETQUOTIENT && children.count() == 2 && denominator && denominator->type == ETQUOTIENT &&
-        denominator->children.count() == 2) {
+    engine::factorChildren(node, options);
+    MExpression* denominator = node.children[1];
+    if (node.type == ETQUOTIENT && node.children.count() == 2 && denominator &&
+        denominator->type == ETQUOTIENT && denominator->children.count() == 2) {
         MExpression* b = denominator->children[0];
         denominator->children.replace(0, denominator->children[1]);
         denominator->children.replace(1, b);
         denominator->markRewritten();
-        type = ETPRODUCT;
-        markRewritten();
-        factor(options);
+        node.type = ETPRODUCT;
+        node.markRewritten();
+        node.factor(options);
     }
-    if (status == ESFACTORED)
+    if (node.status == ESFACTORED)
         return 1;
-    checkForDivisionInNumerator(contextCode(RuleContext::factoring), options);
-    if (status == ESFACTORED)
+    node.checkForDivisionInNumerator(contextCode(RuleContext::factoring), options);
+    if (node.status == ESFACTORED)
         return 1;
-    checkForZeroChild();
-    checkForCommonFactors(options);
-    checkSimpleDivision();
-    rationalizeDenominator(contextCode(RuleContext::factoring), options);
-    makeDenominatorPositive(options);
-    checkForUnitChild();
-    checkForOnlyChild();
-    if (type == ETPRODUCT) {
-        handleProductsWithNegativeOne(nullptr);
-    } else if (type == ETQUOTIENT) {
-        for (int i = 0; i < children.count(); ++i) {
-            if (children[i])
-                children[i]->handleProductsWithNegativeOne(nullptr);
+    node.checkForZeroChild();
+    node.checkForCommonFactors(options);
+    node.checkSimpleDivision();
+    node.rationalizeDenominator(contextCode(RuleContext::factoring), options);
+    node.makeDenominatorPositive(options);
+    node.checkForUnitChild();
+    node.checkForOnlyChild();
+    if (node.type == ETPRODUCT) {
+        node.handleProductsWithNegativeOne(nullptr);
+    } else if (node.type == ETQUOTIENT) {
+        for (int i = 0; i < node.children.count(); ++i) {
+            if (node.children[i])
+                node.children[i]->handleProductsWithNegativeOne(nullptr);
         }
     }
     return 1;

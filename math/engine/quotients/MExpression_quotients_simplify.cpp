@@ -2,6 +2,7 @@
 
 #include "core/VnDepthGuard.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <vector>
 
@@ -211,47 +212,47 @@ int multiplyByConjugateOfDenominator(MExpression& node, int context, MSimplifica
         return 0;
     }
     node.markRewritten();
-    node.finishRewrite(context, options, 0);
+    engine::finishRewrite(node, context, options, 0);
     return 1;
 }
 
 } // namespace
 
-int MExpression::simplifyDivision(MSimplificationOptions* options)
+int engine::simplifyDivision(MExpression& node, MSimplificationOptions* options)
 {
     const int context = contextCode(RuleContext::simplifying);
-    if (type != ETQUOTIENT)
+    if (node.type != ETQUOTIENT)
         return 0;
-    checkSimpleDivision();
-    checkForCommonFactors(options);
-    if (type != ETQUOTIENT) {
-        simplify(options);
+    node.checkSimpleDivision();
+    node.checkForCommonFactors(options);
+    if (node.type != ETQUOTIENT) {
+        node.simplify(options);
         return 1;
     }
-    factorChildren(options);
-    if (type == ETILLEGAL)
+    engine::factorChildren(node, options);
+    if (node.type == ETILLEGAL)
         return 1;
-    checkForCommonFactors(options);
-    checkSimpleDivision();
-    if (type != ETQUOTIENT) {
-        simplify(options);
+    node.checkForCommonFactors(options);
+    node.checkSimpleDivision();
+    if (node.type != ETQUOTIENT) {
+        node.simplify(options);
         return 1;
     }
-    simplifyChildren(options);
-    if (type == ETILLEGAL)
+    engine::simplifyChildren(node, options);
+    if (node.type == ETILLEGAL)
         return 1;
-    checkForCommonFactors(options);
-    checkSimpleDivision();
-    checkSimpleDivision();
-    checkForZeroChild();
-    checkForUnitChild();
-    checkForDivisionInDenominator(context, options);
-    checkForDivisionInNumerator(context, options);
-    checkForQuotientOfPowers(context, options);
-    rationalizeDenominator(context, options);
-    makeDenominatorPositive(options);
-    checkForUnitChild();
-    checkForOnlyChild();
+    node.checkForCommonFactors(options);
+    node.checkSimpleDivision();
+    node.checkSimpleDivision();
+    node.checkForZeroChild();
+    node.checkForUnitChild();
+    node.checkForDivisionInDenominator(context, options);
+    node.checkForDivisionInNumerator(context, options);
+    node.checkForQuotientOfPowers(context, options);
+    node.rationalizeDenominator(context, options);
+    node.makeDenominatorPositive(options);
+    node.checkForUnitChild();
+    node.checkForOnlyChild();
     return 1;
 }
 
@@ -419,7 +420,7 @@ int MExpression::checkForDivisionInDenominator(int context, MSimplificationOptio
     inner->markRewritten();
     type = ETPRODUCT;
     markRewritten();
-    finishRewrite(context, options, 1);
+    engine::finishRewrite(*this, context, options, 1);
     return 1;
 }
 
@@ -436,7 +437,7 @@ int MExpression::checkForDivisionInNumerator(int context, MSimplificationOptions
     becomeExpression(inner);
     delete inner;
     markRewritten();
-    finishRewrite(context, options, 1);
+    engine::finishRewrite(*this, context, options, 1);
     return 1;
 }
 
@@ -457,7 +458,7 @@ int MExpression::checkForQuotientOfPowers(int context, MSimplificationOptions* o
     if (!applyQuotientProperty(children[0], children[1]))
         return 0;
     markRewritten();
-    finishRewrite(context, options, 0);
+    engine::finishRewrite(*this, context, options, 0);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "math/engine/MExpression.h"
 
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
 #include "math/engine/rewrite/MRewriteEntry.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
@@ -26,47 +27,47 @@ int MExpression::factor(MSimplificationOptions* options)
     }
     switch (type) {
     case ETSUM:
-        factorAddition(options);
+        engine::factorAddition(*this, options);
         break;
     case ETPRODUCT:
-        factorMultiplication(options);
+        engine::factorMultiplication(*this, options);
         break;
     case ETQUOTIENT:
-        factorDivision(options);
+        engine::factorDivision(*this, options);
         break;
     case ETPOWER:
-        factorExponent(options);
+        engine::factorExponent(*this, options);
         break;
     case ETTERM:
         term.simplify(termFactorMode);
         break;
     case ETABS:
-        factorAbs(options);
+        engine::factorAbs(*this, options);
         break;
     case ETROOT:
-        factorRoot(options);
+        engine::factorRoot(*this, options);
         break;
     case ETLOG:
-        factorLog(options);
+        engine::factorLog(*this, options);
         break;
     case ETMATRIX:
         if (matrix)
             matrix->simplify(SIQUOTIENTOFPRODUCTS);
         break;
     case ETEVALUATION:
-        factorEvaluation(options);
+        engine::factorEvaluation(*this, options);
         break;
     case ETGREATESTINTEGER:
-        factorGreatestInteger(options);
+        engine::factorGreatestInteger(*this, options);
         break;
     case ETFACTORIAL:
-        factorFactorial(options);
+        engine::factorFactorial(*this, options);
         break;
     case ETPERMUTATION:
-        factorPermutation(options);
+        engine::factorPermutation(*this, options);
         break;
     case ETCOMBINATION:
-        factorCombination(options);
+        engine::factorCombination(*this, options);
         break;
     case ETVECTOR2D:
     case ETVECTOR3D:
@@ -74,31 +75,31 @@ int MExpression::factor(MSimplificationOptions* options)
             vector->components().simplify(SIQUOTIENTOFPRODUCTS);
         break;
     case ETNORM:
-        factorVectorNorm(options);
+        engine::factorVectorNorm(*this, options);
         break;
     default:
         break;
     }
     if (isTrigFunction())
-        factorTrigFunction(options);
+        engine::factorTrigFunction(*this, options);
     else if (isInverseTrigFunction())
-        factorInverseTrigFunction(options);
+        engine::factorInverseTrigFunction(*this, options);
     status = ESFACTORED;
     sizeValid = 0;
     return 1;
 }
 
-int MExpression::factorChildren(MSimplificationOptions* options)
+int engine::factorChildren(MExpression& node, MSimplificationOptions* options)
 {
-    if (type == ETILLEGAL)
+    if (node.type == ETILLEGAL)
         return 0;
-    for (int i = 0; i < children.count(); ++i) {
-        MExpression* child = children[i];
+    for (int i = 0; i < node.children.count(); ++i) {
+        MExpression* child = node.children[i];
         if (!child)
             continue;
         child->factor(options);
         if (child->type == ETILLEGAL) {
-            destroyTree();
+            node.destroyTree();
             break;
         }
     }

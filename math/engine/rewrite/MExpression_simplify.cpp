@@ -5,6 +5,7 @@
 #include "math/engine/MExpression.h"
 
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
 #include "math/engine/rewrite/MRewriteEntry.h"
 #include "math/objects/MExpVectorBase.h"
 #include "math/objects/MMatrix.h"
@@ -31,23 +32,23 @@ int MExpression::simplify(MSimplificationOptions* options)
         simplifyMultiplication(options);
         break;
     case ETQUOTIENT:
-        simplifyDivision(options);
+        engine::simplifyDivision(*this, options);
         break;
     case ETPOWER:
-        simplifyExponent(options);
+        engine::simplifyExponent(*this, options);
         break;
     case ETTERM:
         if (!term.isSimplified())
             term.simplify(SIMINIMIZE);
         break;
     case ETABS:
-        simplifyAbs(options);
+        engine::simplifyAbs(*this, options);
         break;
     case ETROOT:
-        simplifyRoot(options);
+        engine::simplifyRoot(*this, options);
         break;
     case ETLOG:
-        simplifyLog(options);
+        engine::simplifyLog(*this, options);
         break;
     case ETMATRIX:
         if (matrix)
@@ -59,7 +60,7 @@ int MExpression::simplify(MSimplificationOptions* options)
     case ETSEC:
     case ETCSC:
     case ETCOT:
-        simplifyTrigFunction(options);
+        engine::simplifyTrigFunction(*this, options);
         break;
     case ETASIN:
     case ETACOS:
@@ -67,34 +68,34 @@ int MExpression::simplify(MSimplificationOptions* options)
     case ETASEC:
     case ETACSC:
     case ETACOT:
-        simplifyInverseTrigFunction(options);
+        engine::simplifyInverseTrigFunction(*this, options);
         break;
     case ETLIMIT:
-        simplifyLimit(options);
+        engine::simplifyLimit(*this, options);
         break;
     case ETCOMPOSE:
-        simplifyCompositionOfFunctions(options);
+        engine::simplifyCompositionOfFunctions(*this, options);
         break;
     case ETEVALUATION:
-        simplifyEvaluation(options);
+        engine::simplifyEvaluation(*this, options);
         break;
     case ETLAGRANGE:
-        simplifyDerivativeLagrange(options);
+        engine::simplifyDerivativeLagrange(*this, options);
         break;
     case ETLEIBNIZ:
-        simplifyDerivativeLeibniz(options);
+        engine::simplifyDerivativeLeibniz(*this, options);
         break;
     case ETGREATESTINTEGER:
-        simplifyGreatestInteger(options);
+        engine::simplifyGreatestInteger(*this, options);
         break;
     case ETFACTORIAL:
-        simplifyFactorial(options);
+        engine::simplifyFactorial(*this, options);
         break;
     case ETPERMUTATION:
-        simplifyPermutation(options);
+        engine::simplifyPermutation(*this, options);
         break;
     case ETCOMBINATION:
-        simplifyCombination(options);
+        engine::simplifyCombination(*this, options);
         break;
     case ETVECTOR2D:
     case ETVECTOR3D:
@@ -102,7 +103,7 @@ int MExpression::simplify(MSimplificationOptions* options)
             vector->components().simplify(SIQUOTIENTOFSUMS);
         break;
     case ETNORM:
-        simplifyVectorNorm(options);
+        engine::simplifyVectorNorm(*this, options);
         break;
     default: // summations, integrals, vector variables, unparsed and illegal nodes
         break;
@@ -112,18 +113,18 @@ int MExpression::simplify(MSimplificationOptions* options)
     return 1;
 }
 
-int MExpression::simplifyChildren(MSimplificationOptions* options)
+int engine::simplifyChildren(MExpression& node, MSimplificationOptions* options)
 {
-    if (type == ETILLEGAL)
+    if (node.type == ETILLEGAL)
         return 0;
-    const int count = children.count();
-    for (int i = 0; i < count && i < children.count(); ++i) {
-        MExpression* child = children[i];
+    const int count = node.children.count();
+    for (int i = 0; i < count && i < node.children.count(); ++i) {
+        MExpression* child = node.children[i];
         if (!child)
             continue;
         child->simplify(options);
         if (child->type == ETILLEGAL) {
-            destroyTree();
+            node.destroyTree();
             break;
         }
     }

@@ -3,7 +3,13 @@
 
 #include "math/engine/MExpression.h"
 
+#include "math/engine/expression/MExpressionInternal.h"
+
 namespace {
+
+// The coefficient bound handed to the integer-polynomial factorer; the pattern methods run only on sums whose
+// largest coefficient or exponent stays below it.
+constexpr int coefficientBound = 10000;
 
 // Which of the two roads of factorAddition wins: true keeps the node's own result (a), false takes the
 // result of the simplified copy (b).
@@ -28,66 +34,66 @@ bool keepOwnRoad(const MExpression& a, const MExpression& b)
 
 } // namespace
 
-int MExpression::factorAdditionBegin(MSimplificationOptions*)
+int engine::factorAdditionBegin(MExpression& node, MSimplificationOptions*)
 {
-    absorbSameOperation();
-    checkForOnlyChild();
+    node.absorbSameOperation();
+    node.checkForOnlyChild();
     return 1;
 }
 
-int MExpression::factorAddition(MSimplificationOptions* options)
+int engine::factorAddition(MExpression& node, MSimplificationOptions* options)
 {
-    factorAdditionBegin(options);
-    if (type != ETSUM) {
+    engine::factorAdditionBegin(node, options);
+    if (node.type != ETSUM) {
         // The lone summand took the node's place; it is factored by its own type.
-        factor(options);
+        node.factor(options);
         return 1;
     }
-    MExpression simplified(*this);
+    MExpression simplified(node);
     simplified.simplify(options);
     if (simplified.type == ETTERM) {
-        becomeExpression(&simplified);
+        node.becomeExpression(&simplified);
         return 1;
     }
-    factorChildren(options);
-    if (type == ETILLEGAL)
+    engine::factorChildren(node, options);
+    if (node.type == ETILLEGAL)
         return 1;
     // A sum that simplifying left as it was would only take the same road twice.
-    const bool simplifiedAlike = treeEqualExact(simplified);
-    factorAdditionEnd(options);
+    const bool simplifiedAlike = node.treeEqualExact(simplified);
+    engine::factorAdditionEnd(node, options);
     if (simplifiedAlike)
         return 1;
-    simplified.factorAdditionEnd(options);
-    if (!keepOwnRoad(*this, simplified))
-        becomeExpression(&simplified);
+    engine::factorAdditionEnd(simplified, options);
+    if (!keepOwnRoad(node, simplified))
+        node.becomeExpression(&simplified);
     return 1;
 }
 
-int MExpression::factorAdditionEnd(MSimplificationOptions* options)
+int engine::factorAdditionEnd(MExpression& node, MSimplificationOptions* options)
 {
-    combineLikeSummands();
-    checkForOnlyChild();
-    if (type == ETSUM && children.count() == 0) {
+    node.combineLikeSummands();
+    node.checkForOnlyChild();
+    if (node.type == ETSUM && node.children.count() == 0) {
         MExpression zero(0L);
-        becomeExpression(&zero);
+        node.becomeExpression(&zero);
     }
-    forceAddAllTerms(contextCode(RuleContext::factoring), options);
-    if (factorUsingIntegerPolynomial(10000, options))
+    node.forceAddAllTerms(contextCode(RuleContext::factoring), options);
+    if (node.factorUsingIntegerPolynomial(coefficientBound, options))
         return 1;
-    factorOutGCF(options);
-    if (type != ETSUM)
+    node.factorOutGCF(options);
+    if (node.type != ETSUM)
         return 1;
     double largest = 0;
-    if (!getMaxValue(largest) || largest >= 10000.0)
+    if (!node.getMaxValue(largest) || largest >= coefficientBound)
         return 1;
-    const int degree = getDegree(0, 0);
+    const int degree = node.getDegree(0, 0);
     if (degree >= 2) {
-        factorBinomial(options);
-        factorTrinomial(options);
-        factorCubic(options);
-        factorByRationalRoots(degree, options);
+        node.factorBinomial(options);
+        node.factorTrinomial(options);
+        node.factorCubic(options);
+        node.factorByRationalRoots(degree, options);
     }
-    factorByGrouping();
+    node.factorByGrouping();
     return 1;
 }
 

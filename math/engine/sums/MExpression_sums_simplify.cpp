@@ -154,7 +154,7 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
     for (int rounds = children.count(); rounds > 0 && type == ETSUM && checkSumOfDivFast(options); --rounds) {
     }
     if (type != ETSUM) {
-        finishRewrite(context, options, 0);
+        engine::finishRewrite(*this, context, options, 0);
         return 1;
     }
     const int index = firstChildOfType(*this, ETQUOTIENT);
@@ -167,7 +167,7 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
             becomeExpression(quotient);
             delete quotient;
             markRewritten();
-            finishRewrite(context, options, 0);
+            engine::finishRewrite(*this, context, options, 0);
             combineLikeSummands();
             return 1;
         }
@@ -185,7 +185,7 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
         children.append(top);
         children.append(denominator);
         markRewritten();
-        finishRewrite(context, options, 0);
+        engine::finishRewrite(*this, context, options, 0);
     }
     combineLikeSummands();
     return 1;
