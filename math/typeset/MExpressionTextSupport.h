@@ -23,12 +23,13 @@ inline CString enclose(MMathJax::Type type, const CString& text, bool simpleTexP
     return "(" + text + ")";
 }
 
-// The text grouped as one argument: TeX braces unless it is one element, AsciiMath parentheses unless it
-// is one element by isOneAsciiMathElement(text, allowSubscript, allowSuperscript).
+// The text grouped as one argument or script: AsciiMath parentheses unless it is one element by
+// isOneAsciiMathElement(text, allowSubscript, allowSuperscript); TeX braces unless it is one character, one
+// group or a symbol (a command that takes arguments, such as \sqrt7, is no argument to KaTeX unbraced).
 inline CString group(MMathJax::Type type, const CString& text, bool allowSubscript, bool allowSuperscript)
 {
     if (isTeX(type))
-        return MMathJax::isOneTexElement(text) ? text : "{" + text + "}";
+        return MMathJax::makeTeXFracArgument(text);
     return MMathJax::isOneAsciiMathElement(text, allowSubscript, allowSuperscript) ? text : "(" + text + ")";
 }
 

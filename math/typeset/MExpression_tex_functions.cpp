@@ -59,8 +59,7 @@ CString MExpression::printToMathJaxRoot(MMathJax::Type type) const
     CString text = written(radicand, type);
     if (!isTeX(type))
         return square ? "sqrt(" + text + ")" : "root(" + written(index, type) + ")(" + text + ")";
-    if (radicand->type == ETROOT || !MMathJax::isOneTexElement(text))
-        text = "{" + text + "}";
+    text = radicand->type == ETROOT ? "{" + text + "}" : group(type, text, false, false);
     return square ? MMathJax::concat(type, "\\sqrt", text) : "\\sqrt[" + written(index, type) + "]" + text;
 }
 
@@ -124,7 +123,8 @@ CString MExpression::printToMathJaxLimit(MMathJax::Type type) const
         if (target->type == ETTERM && targetText.Find('^') < 0)
             result = MMathJax::concat(type, result, "^" + side);
         else
-            result = MMathJax::concat(type, result, (isTeX(type) ? "\\!^" : "{::}^") + side);
+            // An empty group carries the sign: KaTeX refuses a superscript on the negative space alone.
+            result = MMathJax::concat(type, result, (isTeX(type) ? "\\!{}^" : "{::}^") + side);
     }
     result += isTeX(type) ? "}" : ")";
     return MMathJax::concat(type, result, body->printToMathJax(type, wrap, 0, 0, 0, 0));
@@ -258,10 +258,11 @@ CString MExpression::helpPrintToMathJaxPermComb(MMathJax::Type type, char letter
     const CString rText = written(r, type);
     const CString name(letter);
     if (getDrawingPreferences().combinatoricsStyle == MCombinatoricsStyle::subscriptNotation) {
-        if (isTeX(type))
-            return "{_" + group(type, nText, false, false) + name + "_" + group(type, rText, false, false) +
-                   "}";
-        return "{::}_" + group(type, nText, false, false) + name + "_" + group(type, rText, false, false);
+        // Joined, not pasted: n = \pi before the letter P would make the command \piP.
+        const CString text =
+            MMathJax::concat(type, (isTeX(type) ? "{_" : "{::}_") + group(type, nText, false, false), name,
+                             "_" + group(type, rText, false, false));
+        return isTeX(type) ? text + "}" : text;
     }
     const bool simple =
         !isTeX(type) || (n->canBeSurroundedBySimpleTexParen() && r->canBeSurroundedBySimpleTexParen());
