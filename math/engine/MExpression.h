@@ -823,6 +823,33 @@ public:
     bool stripDegreesSymbolFromEverywhere();
 
     // End of drawing
+
+    // TeX, AsciiMath and edit text; the simplification sampler (defined in math/typeset/)
+    // (members added by the text output's owner only; keep this section together)
+    // The writers that printToMathJax dispatches to by kind. Each gives the empty text for a node of
+    // another kind where its kind is checked; a node lacking a child its writer reads gives the illegal text
+    // (the limit: "Invalid Limit"). The two drawing notations are read at writing time.
+    CString printToMathJaxAddition(MMathJax::Type type) const;
+    CString printToMathJaxMultiply(MMathJax::Type type, int unsignedForm) const;
+    CString printToMathJaxDivision(MMathJax::Type type, int unsignedForm, int fracCallForm) const;
+    CString printToMathJaxExponent(MMathJax::Type type) const;
+    // Absolute values and norms alike (the kind is not tested).
+    CString printToMathJaxAbs(MMathJax::Type type) const;
+    CString printToMathJaxRoot(MMathJax::Type type) const;
+    CString printToMathJaxLog(MMathJax::Type type) const;
+    // The function of trigKind (the node's own kind when 0) with exponent (may be null) after its name.
+    CString printToMathJaxTrigFunction(MMathJax::Type type, const MExpression* exponent, int trigKind) const;
+    CString printToMathJaxLimit(MMathJax::Type type) const;
+    CString printToMathJaxCompositionOfFunctions(MMathJax::Type type) const;
+    CString printToMathJaxDerivativeLagrange(MMathJax::Type type) const;
+    CString printToMathJaxDerivativeLeibniz(MMathJax::Type type) const;
+    CString printToMathJaxGreatestInteger(MMathJax::Type type) const;
+    CString printToMathJaxFactorial(MMathJax::Type type) const;
+    CString printToMathJaxPermutation(MMathJax::Type type) const;
+    CString printToMathJaxCombination(MMathJax::Type type) const;
+    CString helpPrintToMathJaxPermComb(MMathJax::Type type, char letter) const;
+
+    // End of text output
 };
 
 // Building --------------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CString.h"
+#include "output/MMathJax.h"
 #include "output/MTextSize.h"
 
 class CPoint;
@@ -32,6 +33,8 @@ public:
     QFont getFont() const;
     // Draws (or measures) the run on the baseline at point in its colour, advancing point.x when drawing.
     virtual MTextSize PDOutput(VnPainter* painter, CPoint& point, int measureOnly);
+    // The run as a text block inside a formula, escaped; its style is not carried over.
+    CString getForMathJax(MMathJax::Type type) const;
 
     CString m_text;
     unsigned m_flags = 0;

@@ -122,7 +122,8 @@ TEST_F(TermOutput, VariableLayoutQueries)
     EXPECT_FALSE(list({var('x', 2)}).canBeSurroundedBySimpleTexParen());
     EXPECT_FALSE(list({withText('a', "g")}).canBeSurroundedBySimpleTexParen());
     EXPECT_FALSE(list({withSubscript('a', 1, "n/2")}).canBeSurroundedBySimpleTexParen());
-    EXPECT_TRUE(list({withSubscript('a', 1, "n/2")}).hasShrinkingTeXCommand());
+    EXPECT_FALSE(list({withSubscript('a', 1, "n/2")}).hasShrinkingTeXCommand());
+    EXPECT_TRUE(list({withSubscript('a', 1, "lim(as [x] approaches [0] of [x])")}).hasShrinkingTeXCommand());
     EXPECT_FALSE(list({withSubscript('a', 1, "n")}).hasShrinkingTeXCommand());
     EXPECT_EQ(list({withSubscript('a', 1, "123"), var('x', 12345)}).numSignificantDigits(), 5);
     EXPECT_EQ(list({withSubscript('a', 1, "1.25")}).numDecimalPlaces(), 2);
