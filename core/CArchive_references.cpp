@@ -2,8 +2,10 @@
 
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
+#include "core/VnDepthGuard.h"
 
 #include <QtCore/QList>
+#include <QtCore/QScopedValueRollback>
 
 namespace {
 
@@ -15,29 +17,10 @@ constexpr unsigned int classFlag32 = 0x80000000u;
 constexpr unsigned int largestShortIndex = 0x7FFEu;
 
 // Nesting of ReadObject calls on this thread; nested archives (records inside objects) count too.
-thread_local int t_readNesting = 0;
-
-class NestingGuard
+struct ReadNesting : VnDepthLimits
 {
-public:
-    NestingGuard(int& archiveDepth)
-        : m_archiveDepth(archiveDepth)
-    {
-        if (t_readNesting >= CArchive::maxReadNesting)
-            throw MArchiveNestedTooDeeply();
-        ++t_readNesting;
-        ++m_archiveDepth;
-    }
-    ~NestingGuard()
-    {
-        --t_readNesting;
-        --m_archiveDepth;
-    }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-
-private:
-    int& m_archiveDepth;
+    static constexpr int maxDepth = CArchive::maxReadNesting;
+    using Exception = MArchiveNestedTooDeeply;
 };
 
 } // namespace
@@ -153,6 +136,8 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, unsigned int*
         mapObject(record, EntryKind::classRecord);
         if (schemaOut)
             *schemaOut = schema;
+        if (tagOut)
+            *tagOut = shortTag;
         return record;
     } else {
         isClass = (shortTag & classFlag16) != 0;
@@ -227,7 +212,9 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
 {
     if (m_mode == store)
         throw MArchiveWrongMode();
-    NestingGuard nesting(m_readDepth);
+    const VnDepthGuard<ReadNesting> nesting;
+    // The depth within this archive decides who owns what the outermost call returns.
+    const QScopedValueRollback<int> archiveDepth(m_readDepth, m_readDepth + 1);
     mapObject(nullptr);
     const unsigned int firstIndex = m_nextIndex;
     try {

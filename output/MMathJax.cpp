@@ -777,8 +777,77 @@ CString MMathJax::getInequalitySymbol(Type type, int relation)
     }
 }
 
+namespace {
+
+// The characters that TeX reads as escapes, groups, parameters, math shifts, comments, alignment, scripts
+// and ties. Raw inside a text block one of them lets the rest of the text act as TeX on the receiving page,
+// and the renderers disagree on escapes inside \text, so each is set in math mode in a form that KaTeX and
+// MathJax (without its text-macros extension) both show as the character itself.
+const char* texSafeForm(char c)
+{
+    switch (c) {
+    case '\\':
+        return "\\verb|\\|";
+    case '^':
+        return "\\verb|^|";
+    case '~':
+        return "\\verb|~|";
+    case '{':
+        return "\\{";
+    case '}':
+        return "\\}";
+    case '#':
+        return "\\#";
+    case '$':
+        return "\\$";
+    case '%':
+        return "\\%";
+    case '&':
+        return "\\&amp;";
+    case '_':
+        return "\\_";
+    default:
+        return nullptr;
+    }
+}
+
+bool hasTexSpecial(const CString& text)
+{
+    for (const char* p = text; *p; ++p) {
+        if (texSafeForm(*p))
+            return true;
+    }
+    return false;
+}
+
+// The text as runs of command{escaped text} between the safe forms of the special characters.
+CString texTextRuns(const char* command, const CString& text)
+{
+    CString result;
+    CString run;
+    auto flush = [&] {
+        if (!run.IsEmpty())
+            result += command + ("{" + MMathJax::textToHtml(run) + "}");
+        run = CString();
+    };
+    for (const char* p = text; *p; ++p) {
+        if (const char* safe = texSafeForm(*p)) {
+            flush();
+            result += safe;
+        } else {
+            run += *p;
+        }
+    }
+    flush();
+    return result;
+}
+
+} // namespace
+
 CString MMathJax::formatTextBlock(Type type, const CString& text)
 {
+    if (type == TeX && hasTexSpecial(text))
+        return texTextRuns("\\text", text);
     const CString escaped = textToHtml(text);
     if (type != TeX)
         return "text(" + escaped + ")";
@@ -802,7 +871,7 @@ CString MMathJax::formatItalicText(Type type, const CString& text)
             result = concat(type, result, CString(static_cast<char>(letter.unicode())));
         return result;
     }
-    if (type == TeX && canBeTextSubscript(TeX, text))
-        return "\\textit{" + textToHtml(text) + "}";
-    return CString();
+    if (type != TeX)
+        return CString();
+    return hasTexSpecial(text) ? texTextRuns("\\textit", text) : "\\textit{" + textToHtml(text) + "}";
 }

@@ -10,6 +10,9 @@ packages=(
     fonts-urw-base35 fonts-stix fonts-croscore fonts-liberation fontconfig
     qpdf poppler-utils libxml2-utils librsvg2-bin
 )
+# Node.js and npm run the renderers that check the TeX and AsciiMath output; any installed ones will do.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,3 +28,5 @@ if ((${#missing[@]})); then
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+"$(dirname "$0")/install-oracle.sh"

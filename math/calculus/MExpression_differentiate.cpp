@@ -56,8 +56,7 @@ void become(MExpression& node, MExpression& result)
     const int units = node.trigUnits;
     result.setTrigUnits(units);
     node.becomeExpression(&result);
-    node.status = ESUNSIMPLIFIED;
-    node.sizeValid = 0;
+    node.markRewritten();
 }
 
 // Whether a part of a logarithm varies: it holds any variable at all (e and pi not counted).
@@ -135,8 +134,7 @@ void MExpression::diffAddition(char letter, int mode)
         if (children[i])
             children[i]->realDifferentiate(letter, mode);
     }
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     while (checkForZeroChild()) {
     }
     if (children.count() == 1)
@@ -148,8 +146,7 @@ void MExpression::diffTerm(char letter, int mode)
     if (type != ETTERM)
         return;
     term.differentiate(letter, mode);
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
 }
 
 void MExpression::diffMultiplication(char letter, int mode)
@@ -169,7 +166,7 @@ void MExpression::diffMultiplication(char letter, int mode)
     } else {
         v = *this;
         v.children.deleteAt(0);
-        v.status = ESUNSIMPLIFIED;
+        v.markRewritten();
     }
     MExpression du;
     MExpression dv;

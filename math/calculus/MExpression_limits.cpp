@@ -39,8 +39,7 @@ bool MExpression::removeAbsoluteValueInLimitHelper(char letter, double x)
         } else {
             becomeChild(0);
         }
-        status = ESUNSIMPLIFIED;
-        sizeValid = 0;
+        markRewritten();
         return true;
     }
     bool changed = false;
@@ -49,8 +48,7 @@ bool MExpression::removeAbsoluteValueInLimitHelper(char letter, double x)
             changed = true;
     }
     if (changed) {
-        status = ESUNSIMPLIFIED;
-        sizeValid = 0;
+        markRewritten();
     }
     return changed;
 }
@@ -69,11 +67,10 @@ bool MExpression::evaluateLimit(int context, MSimplificationOptions* options, in
     if (!check.isCompletelyValid())
         return false;
     becomeExpression(&substituted);
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
-    if (context == 800)
+    markRewritten();
+    if (context == RuleContext::factoring)
         factor(options);
-    else if (context == 801)
+    else if (context == RuleContext::simplifying)
         simplify(options);
     return true;
 }

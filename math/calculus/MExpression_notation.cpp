@@ -18,7 +18,6 @@ bool MExpression::simplifyLeibnizOfLeibniz()
     children.replace(1, innerFunction.release());
     delete inner;
     delete children.replace(0, order);
-    status = ESUNSIMPLIFIED;
-    sizeValid = 0;
+    markRewritten();
     return true;
 }

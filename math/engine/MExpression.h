@@ -66,6 +66,56 @@ enum ExpressionStatus
     ESFACTORED = 852
 };
 
+// The mode codes of simplifyExpression; 600 is the default full simplification.
+enum SimplificationMode
+{
+    SIQUOTIENTOFSUMS = 600,
+    SIQUOTIENTOFPRODUCTS = 601,
+    SISUMOFQUOTIENTS = 603,
+    SIMINIMIZE = 604,
+    SICONSTANTFORM = 605,
+    SIPRODUCTS = 606,
+    SIRATIONALEXPONENTS = 607,
+    SIBASICSIMPLIFY = 610,
+    SISIMPLEARITHMETIC = 630,
+    SIARITHMETICWITHTERMS = 631,
+    SITEMPTEMP = 632,
+    SIPOSITIVEEXPONENTS = 641,
+    SIEXPONENTSINNUMERATOR = 642,
+    SIPOSITIVEEXPONENTS_QUOTIENTOFSUMS = 643,
+    SIPOSITIVEEXPONENTS_SUMOFQUOTIENTS = 644,
+    SIEXPONENTSINNUMERATOR_QUOTIENTOFSUMS = 646,
+    SIEXPONENTSINNUMERATOR_SUMOFQUOTIENTS = 647,
+    SIDOUBLENEGATIVES = 660,
+    SICALCULUS_BASIC = 670,
+    SICONFUSING = 671,
+    SICALCULUS_CUSTOM_18 = 672,
+    SITERMSONLY = 700,
+    SIPROOF_STEP = 710
+};
+
+// The context a rule runs in: what finishes the node it rewrote. The rules take the context's code as an
+// int; any other code runs a rule in neither context (the rules that allow it then leave their node as it
+// is).
+enum class RuleContext
+{
+    factoring = 800,   // finished with factor
+    simplifying = 801, // finished with simplify
+};
+
+constexpr int contextCode(RuleContext context)
+{
+    return static_cast<int>(context);
+}
+constexpr bool operator==(int code, RuleContext context)
+{
+    return code == contextCode(context);
+}
+constexpr bool operator!=(int code, RuleContext context)
+{
+    return !(code == context);
+}
+
 // Output options; each node carries its own copy.
 enum ExpressionOutputOption
 {
@@ -86,10 +136,13 @@ enum ExpressionOutputOption
 // The one tree type of the engine: an operator or function node with owned children, a term leaf, or a
 // leaf that owns one math value object (matrix ... 3-D vector). Nothing here throws: failures give the
 // illegal node (type ETILLEGAL). In-place rewrites keep the node's identity, so a parent's pointer to it
-// stays valid. The class is large, so its members are spread over MExpression_*.cpp by concern.
+// stays valid. The declarations go by what a reader needs: building, reading, arithmetic and comparison,
+// simplifying and factoring, then output last; the definitions are spread over the subfolders of
+// math/engine by concern (see its README).
 class MExpression : public MPrintable
 {
 public:
+    // Building ----------------------------------------------------------------------------------------------
     // Construction, copying and destruction.
     MExpression();
     explicit MExpression(int value);
@@ -119,11 +172,17 @@ public:
     MExpression& operator=(const MExpression& other);
     MExpression& operator=(MExpression&& other) noexcept;
     ~MExpression() override;
+    // A new illegal node owned by the caller.
+    static MExpression* invalidExp();
 
-    int getType() const { return type; }
-    bool isValid() const { return type != ETILLEGAL; }
-    int size() const;
-    int countVars(int skipE, int skipPi) const;
+    // Tree surgery; in-place rewrites keep the node's identity, so a parent's pointer to it stays valid.
+
+    // A rewritten node is not simplified any more, and the size measured for it is stale.
+    void markRewritten()
+    {
+        status = ESUNSIMPLIFIED;
+        sizeValid = 0;
+    }
     // Deep copy appended into dest; callers run destroyTree on dest first.
     void copySelf(MExpression* dest) const;
     // This node turns into source, which the caller detached and deletes afterwards.
@@ -133,124 +192,24 @@ public:
     // Appends other's children, then deletes other.
     void inheritChildren(MExpression* other);
     bool destroyTree();
+    bool changeType(int newType);
+    void resetStatuses();
+
+    // Leaf objects (matrix ... 3-D vector).
+
+    // The leaf object of the node's type (matrix ... 3-D vector); null for other types or when missing.
+    CObject* getLeafObject() const;
     void resetLeafPointers();
-    void resetSizeData();
-    void setOutputOption(int value, int thisNodeOnly);
-    CString print() const;
-    CString recursivePrint() const;
 
-    bool isTrigFunction(int t = 0) const;
-    bool isInverseTrigFunction(int t = 0) const;
-    int getTrigRatioCode() const;
-    int getInverseTrigFunction(int t = 0) const;
-    bool isLeftHandedLimit() const;
-    bool isRightHandedLimit() const;
+    // Typed text. The steps of MExpression(const char*): work buffers grow with the text and nested texts are
+    // refused beyond a fixed depth, so any text gives a tree or the illegal node.
 
-    bool containsType(int kind) const;
-    // Every term leaf gets the letter replaced by value.
-    void substitute(char letter, const MExpression& value, int bare);
-    bool eliminateDoubleNegatives();
-
-    int simplifyExpression(int mode, MSimplificationOptions* options, int unused);
-    int simplify(MSimplificationOptions* options);
-
-    bool operator==(const MExpression& other) const;
-    bool operator!=(const MExpression& other) const { return !(*this == other); }
-    bool treeEqualExact(const MExpression& other) const;
-
-    // Typed text that the parser reads back; bracketed gives "[ text ]" at depth 0.
-    CString getManualEditFormat(int bracketed, int depth);
-
-    // Typesetting and MathJax text.
-    MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int wrapInParens, int unsignedForm,
-                       int omitUnitCoefficient, int measureOnly, int noNegativeParens);
-    CString printToMathJax(MMathJax::Type type, int, int, int, int, int) const;
-    bool canBeSurroundedBySimpleTexParen() const;
-    bool hasShrinkingTeXCommand() const;
-
-    MTextSize PDOutput(VnPainter* painter, CPoint& point, int measureOnly) override;
-    bool canGetForMathJax(MMathJax::Type type) override;
-    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
-    int digitsInLongestNumber() const override;
-    int maxNumDecimalPlaces() const override;
-
-    // Archive record helpers: the kind of the first non-term child (14 when all are terms, 0 without
-    // children), and that child's own child type.
-    int getChildType() const;
-    int getGrandchildType() const;
-
-    // Function nodes and trigonometric rewriting.
-    bool isAFunction() const;
-    // Appends the outermost function nodes of the tree (pointers into it, not copies).
-    void getAllFunctions(MChildList& list);
-    bool containsTrigFunction() const;
-    bool containsTrigFunctionOtherThanSineOrCosine() const;
-    bool containsInverseTrigFunction() const;
-    bool usingDegrees() const { return trigUnits == TUDEGREES; }
-    bool usingRadians() const { return trigUnits == TURADIANS; }
-    bool rewriteTrigFuncsUsingOnlySinCos();
-
-    // Tree queries.
-    bool isLeafNode() const;
-    bool allChildrenAreTerms() const;
-    int getTreeSize() const;
-    // The const form gives the child (null for a bad index); the other a copy of a valid child.
-    MExpression* getChild(int index) const;
-    MExpression getChild(int index);
-    bool findFunction(int kind) const;
-    bool containsRoot() const { return containsType(ETROOT); }
-    bool containsSummation() const { return containsType(ETSUMMATION); }
-    bool containsEvaluation() const { return containsType(ETEVALUATION); }
-    bool containsIntegral() const { return containsType(ETINTEGRAL); }
-    int trigFunctionsPresent() const;
-    bool getMatrix(MMatrix& out) const;
-    bool getSummation(MSummation& out) const;
-    bool getEvaluation(MEvaluation& out) const;
-    bool getIntegral(MIntegral& out) const;
-    bool isCompletelyValid() const;
-    // A new illegal node owned by the caller.
-    static MExpression* invalidExp();
-    // Largest absolute coefficient or exponent; false when a part has none.
-    bool getMaxValue(double& out) const;
-
-    // Value tests; none changes the tree.
-    bool isNegativeReal() const;
-    bool isPositiveReal() const;
-    bool hasNegativeRealValue() const;
-    bool hasPositiveRealValue() const;
-    int sign(int* ok) const;
-    bool isValue(long n) const;
-    bool containsNumberExceeding(const double& limit) const;
-    bool isRealDecimal() const;
-    bool outputWillLoseDigit() const;
-    bool isGuaranteedToBeAnInteger() const;
-    bool isFractionOfRealNumbers() const;
-    bool isConsideredANegativeExponent() const;
-    bool isSumOfTermsWithAscendingDegree() const;
-    bool isSumOfTermsWithDescendingDegree() const;
-    bool isNumericAngleMeasure() const;
-    bool getVarEx(MVar& v, int noE, int noPi, int noZeroPower) const;
-    // A new term node of one variable, owned by the caller.
-    MExpression* selectDefaultVariable(MVar v) const;
-    bool countEntriesAndDeparturesOfGraph(int& entries, int& departures, double x0, double x1, double yLow,
-                                          double yHigh, double step) const;
-
-    // Parsing and argument texts
-    // (members added by the parser's owner only; keep this section together)
-    // The steps of MExpression(const char*). Work buffers grow with the text and nested texts are refused
-    // beyond a fixed depth, so any text gives a tree or the illegal node.
     // Rewrites typed text into explicit form (signs folded, implicit products written out, x-y as x+-y).
     static void preprocess(CString& text);
     // Strips enclosing parentheses and writes a leading minus before a group or call as -1*.
     static void finalProcessing(CString& text);
     // Builds node from preprocessed text; false when a function form or a bracketed text fails.
     static bool parse(CString& text, MExpression* node);
-    // The arguments of the call text become the children; a count outside min..max makes the node illegal.
-    bool parseFunctionGeneral(int type, const CString& text, int minArguments, int maxArguments);
-    // The forms of det, lim, ln, sqrt, eval, integral and vector; name is lower case.
-    bool parseSpecialFunction(const CString& name, const CString& text);
-    // A text in square brackets as a matrix, summation, evaluation or integral leaf; type 8 when none.
-    bool parseBracketedLeaf(const CString& text);
     // p starts with a function word (any case) directly followed by "(".
     static bool beginsAFunctionCall(const char* p);
     static bool isNameOfFunction(CString name);
@@ -261,57 +220,150 @@ public:
     // Children become the parsed arguments of the call text; none when an argument is empty or illegal.
     void parseFunctionParameters(CString text);
 
-    // Expression utilities; the queries write only their out arguments, and only on success.
-    bool getNumerator(MExpression& out);
-    bool getDenominator(MExpression& out);
-    // The sum of the coefficients of the terms of that degree (pi, e count as constants when flagged).
-    MExpression getSumOfTerms(int degree, int piIsConstant, int eIsConstant) const;
+    // Rewriting parts in place.
+
+    // Every term leaf gets the letter replaced by value.
+    void substitute(char letter, const MExpression& value, int bare);
+    // Replaces occurrences of pattern in place; a term leaf divisible by pattern's term takes the
+    // replacement once per division.
+    bool substitute(const MExpression& pattern, const MExpression& replacement);
+    bool eliminateDoubleNegatives();
     void removeAllVariables(int keepE, int keepPi);
-    bool beginsWithVariable();
-    bool endsWithNumber();
-    bool isRational(int allowPiAndE);
-    // The factor that rationalises this expression as a denominator.
-    bool getConjugate(MExpression& out, MSimplificationOptions* options) const;
-    // The first node of the kind, parent before children; withVariables passes over constant ones.
-    bool findFunction(int kind, MExpression& out, int withVariables) const;
-    bool hasAnExponentWithVariable();
-    bool allRootsAreSquare();
     void removeAllAbs();
     // A root (index, radicand) becomes radicand ^ (1 / index); false for other nodes.
     bool changeRootToPower();
     void changeAllRootsToPowers();
-    bool hasVarUnsimplified(char letter) const;
-    bool hasVar(char letter) const;
-    // A term or a sum of terms split by the letter: with holds its terms, without the others negated.
-    bool separateExpression(char letter, MExpression& with, MExpression& without);
-    // Each term divided by t; false unless every term divides.
-    bool factorOut(const MTerm& t, MExpression& out);
     // letter^-p moves from the denominator into the numerator, ready for differentiation.
     bool helpDiffDivisionByMovingVarToNumerator(char letter);
-
-    // End of parsing and argument texts
-
-    // Arithmetic, comparison, polynomial queries and ordering
-    // (members added by the arithmetic's owner only; keep this section together)
-    // The compound forms make this node what the binary operator builds (default output options), except
-    // *=, which appends a factor to a product and keeps this node's options.
-    MExpression& operator+=(const MExpression& b);
-    MExpression& operator-=(const MExpression& b);
-    MExpression& operator*=(const MExpression& b);
-    MExpression& operator/=(const MExpression& b);
-    MExpression& operator^=(const MExpression& b);
-    // The value with the variable letter taken as value (letter 0: none); false when it is undefined or
-    // not finite.
-    bool asDecimal(double& out, char letter, double value) const;
+    bool rewriteTrigFuncsUsingOnlySinCos();
+    void setTrigUnits(int units);
     // Coefficients of a term, or of the factors of a product or quotient, become 1 (i kept).
     void eliminateAllTopLevelCoefficients();
     // Only the real coefficients stay; other nodes with variables become 1.
     void retainOnlyTopLevelCoefficients();
 
-    // Polynomial queries. The ones that simplify work on a copy.
-    void setTrigUnits(int units);
+    // Reading -----------------------------------------------------------------------------------------------
+    // Queries change nothing unless they say so, and write their out arguments only on success.
+    // Structure.
+    int getType() const { return type; }
+    bool isValid() const { return type != ETILLEGAL; }
+    int size() const;
+    int getTreeSize() const;
+    int countVars(int skipE, int skipPi) const;
+    bool isLeafNode() const;
+    bool allChildrenAreTerms() const;
+    // The const form gives the child (null for a bad index); the other a copy of a valid child.
+    MExpression* getChild(int index) const;
+    MExpression getChild(int index);
+    // Archive record helpers: the kind of the first non-term child (14 when all are terms, 0 without
+    // children), and that child's own child type.
+    int getChildType() const;
+    int getGrandchildType() const;
+    bool containsType(int kind) const;
+    bool containsRoot() const { return containsType(ETROOT); }
+    bool containsSummation() const { return containsType(ETSUMMATION); }
+    bool containsEvaluation() const { return containsType(ETEVALUATION); }
+    bool containsIntegral() const { return containsType(ETINTEGRAL); }
+    bool containsMatrix() const;
+    bool hasChildWithType(int kind) const;
+    bool isVector() const;
+
+    // Function nodes.
+    bool isAFunction() const;
+    bool isTrigFunction(int t = 0) const;
+    bool isInverseTrigFunction(int t = 0) const;
+    int getTrigRatioCode() const;
+    int getInverseTrigFunction(int t = 0) const;
+    bool isLeftHandedLimit() const;
+    bool isRightHandedLimit() const;
+    // Appends the outermost function nodes of the tree (pointers into it, not copies).
+    void getAllFunctions(MChildList& list);
+    bool findFunction(int kind) const;
+    // The first node of the kind, parent before children; withVariables passes over constant ones.
+    bool findFunction(int kind, MExpression& out, int withVariables) const;
+    bool hasFunction(int kind, int withVariable) const;
     bool hasAnyFunction() const;
+    bool containsTrigFunction() const;
+    bool containsTrigFunctionOtherThanSineOrCosine() const;
+    bool containsInverseTrigFunction() const;
+    int trigFunctionsPresent() const;
+    bool usingDegrees() const { return trigUnits == TUDEGREES; }
+    bool usingRadians() const { return trigUnits == TURADIANS; }
+
+    // Value objects.
+    bool getMatrix(MMatrix& out) const;
+    bool getSummation(MSummation& out) const;
+    bool getEvaluation(MEvaluation& out) const;
+    bool getIntegral(MIntegral& out) const;
+    // The vector of a 2-D or 3-D vector leaf (owned by the node), else null.
+    class MExpVectorBase* getVector() const;
+    // A copy of a 2-D or 3-D vector leaf's vector; false (out untouched) for other nodes.
+    bool getVector(MExpVector2D& out) const;
+    bool getVector(MExpVector3D& out) const;
+    bool isCompletelyValid() const;
+    // Largest absolute coefficient or exponent; false when a part has none.
+    bool getMaxValue(double& out) const;
+
+    // Values and numbers.
+    bool isNegativeReal() const;
+    bool isPositiveReal() const;
+    bool hasNegativeRealValue() const;
+    bool hasPositiveRealValue() const;
+    int sign(int* ok) const;
+    bool isValue(long n) const;
+    bool isValueUnsimplified(long v) const;
+    bool isNumber(int piIsNumber, int eIsNumber) const;
+    bool isInteger(long& out) const;
+    // A real integer term that fits 64 bits (e and pi count as variables).
+    bool isInteger() const;
+    bool isRealNumber() const;
+    // No variables other than e and pi, and not imaginary.
+    bool isNumeric() const;
     bool isImaginary() const;
+    bool isMixedNumber() const;
+    bool hasMixedNumberInDivision() const;
+    bool maxValueExceeds(double limit) const;
+    bool containsNumberExceeding(const double& limit) const;
+    bool isRealDecimal() const;
+    bool outputWillLoseDigit() const;
+    bool isGuaranteedToBeAnInteger() const;
+    bool isFractionOfRealNumbers() const;
+    bool isConsideredANegativeExponent() const;
+    bool hasNegativeExponent() const;
+    bool isNumericAngleMeasure() const;
+    bool beginsWithMinus() const;
+    bool beginsWithVariable();
+    bool endsWithNumber();
+    bool isRational(int allowPiAndE);
+    bool hasAnExponentWithVariable();
+    bool allRootsAreSquare();
+    // Known to be 0 or more for every value of its variables.
+    bool isNonNegative() const;
+    bool countEntriesAndDeparturesOfGraph(int& entries, int& departures, double x0, double x1, double yLow,
+                                          double yHigh, double step) const;
+
+    // Variables.
+    bool hasAnyVars(int imaginaryCounts) const;
+    bool getVarEx(MVar& v, int noE, int noPi, int noZeroPower) const;
+    // A new term node of one variable, owned by the caller.
+    MExpression* selectDefaultVariable(MVar v) const;
+    bool hasVar(char letter) const;
+    // v holds exactly one variable (e and pi ignored) and the tree contains it.
+    bool hasVar(const MExpression& v) const;
+    bool hasVarUnsimplified(char letter) const;
+    // The one variable letter (e and pi not counted); 0 for none or several.
+    char getVar() const;
+    // The single variable letter (e and pi ignored), defaultLetter when none, 0 when several.
+    char getVarSafe(char defaultLetter) const;
+    CString getVars(int skipE, int unused) const;
+    int getVars(int& count, char* letters, int skipE, int skipPi) const;
+    void helpCountVarsFast(MVariableList& list) const;
+    MTerm helpCountVars(int skipE, int skipPi) const;
+    // The term i (with allowI set), or a term that is 1 times one letter other than pi to the power 1; a
+    // lone e counts only with eIsVariable set.
+    bool isLoneVariable(int allowI, int eIsVariable) const;
+
+    // Polynomials and their parts. The ones that simplify work on a copy.
     bool contains(const MExpression& key) const;
     bool isObviousPolynomial() const;
     bool isObviousPolynomialHelper() const;
@@ -323,49 +375,172 @@ public:
     bool isTrinomial() const;
     bool isStudentFactorable() const;
     bool isSimplifiedFormUnfair() const;
-    bool hasNegativeExponent() const;
-    void helpCountVarsFast(MVariableList& list) const;
-    MTerm helpCountVars(int skipE, int skipPi) const;
-    CString getVars(int skipE, int unused) const;
-    int getVars(int& count, char* letters, int skipE, int skipPi) const;
-    // The one variable letter (e and pi not counted); 0 for none or several.
-    char getVar() const;
-    bool getCoefficient(long& out) const;
-    bool getTermCoefficient(long& out) const;
-    // Replaces occurrences of pattern in place; a term leaf divisible by pattern's term takes the
-    // replacement once per division.
-    bool substitute(const MExpression& pattern, const MExpression& replacement);
-    bool isRoot(const MNumber& value, char* letters, int count) const;
-    int countFactors() const;
-    void applyAllSimpleExponents(MSimplificationOptions* options);
-    // out holds countFactors() elements; this expression is expanded in place.
-    void getFactors(MExpression* out);
     // The polynomial degree, -1 when not a polynomial; pi and e count as 1 when flagged.
     int getDegree(int piAsOne, int eAsOne) const;
+    bool getTermDegree(double& degree, int trigOrder, char letter) const;
+    bool isSumOfTermsWithAscendingDegree() const;
+    bool isSumOfTermsWithDescendingDegree() const;
+    bool getCoefficient(long& out) const;
+    bool getTermCoefficient(long& out) const;
+    bool isRoot(const MNumber& value, char* letters, int count) const;
+    int countFactors() const;
+    // out holds countFactors() elements; this expression is expanded in place.
+    void getFactors(MExpression* out);
+    void applyAllSimpleExponents(MSimplificationOptions* options);
+    // The sum of the coefficients of the terms of that degree (pi, e count as constants when flagged).
+    MExpression getSumOfTerms(int degree, int piIsConstant, int eIsConstant) const;
+    // out: the sum of the constant terms of this / divisor.
+    bool getSumOfTerms(const MExpression& divisor, MExpression& out) const;
+    bool getNumerator(MExpression& out);
+    bool getDenominator(MExpression& out);
+    // The factor that rationalises this expression as a denominator.
+    bool getConjugate(MExpression& out, MSimplificationOptions* options) const;
+    // A term or a sum of terms split by the letter: with holds its terms, without the others negated.
+    bool separateExpression(char letter, MExpression& with, MExpression& without);
+    // Each term divided by t; false unless every term divides.
+    bool factorOut(const MTerm& t, MExpression& out);
+    // Copies of numerator and denominator; any other tree gives a copy of itself over 1.
+    void separateQuotient(MExpression& numerator, MExpression& denominator) const;
+    // A term node split into its coefficient and its variable part, both term nodes.
+    bool separateTerm(MExpression& coef, MExpression& rest);
+    void separatePower(MExpression& base, MExpression& exponent) const;
+    bool getGlobalExponent(MExpression& out) const;
+    bool getPrimePowerFactorization(MExpression& out, int useExponents) const;
+    // The list's entries are new nodes owned by the caller.
+    MChildList getFactorList() const;
+    // 0: does not factor; 1: a term times one other factor; 2: factors further.
+    int canFactor() const;
 
-    // Ordering of summands (500 ascending, 501 descending); the contents of children move, the child
-    // objects stay.
+    // Arithmetic and comparison -----------------------------------------------------------------------------
+    // Arithmetic; the builders and binary operators below make new unsimplified nodes and never simplify.
+
+    // The compound forms make this node what the binary operator builds (default output options), except
+    // *=, which appends a factor to a product and keeps this node's options.
+    MExpression& operator+=(const MExpression& b);
+    MExpression& operator-=(const MExpression& b);
+    MExpression& operator*=(const MExpression& b);
+    MExpression& operator/=(const MExpression& b);
+    MExpression& operator^=(const MExpression& b);
+    // The value with the variable letter taken as value (letter 0: none); false when it is undefined or
+    // not finite.
+    bool asDecimal(double& out, char letter, double value) const;
+    // A copy with the single variable replaced by value; the integer 0 when there are several variables.
+    MExpression evaluateAt(const MExpression& value) const;
+
+    // Comparison.
+    bool operator==(const MExpression& other) const;
+    bool operator!=(const MExpression& other) const { return !(*this == other); }
+    bool treeEqualExact(const MExpression& other) const;
+
+    // Ordering of summands (500 ascending, 501 descending); the contents of children move, the child objects
+    // stay.
     bool orderByDegree();
     bool orderByDegree2();
-    bool getTermDegree(double& degree, int trigOrder, char letter) const;
     bool orderSumNicely();
     int orderTerms(char letter, int order);
     int orderTermsEx(int order);
     int orderByMaxLeadOrEndingTerm(int order);
+    bool scrambleSumTerms();
 
+    // Simplifying and factoring -----------------------------------------------------------------------------
+    // Each rule below acts on this node only and leaves other node types alone; a rule that takes a context
+    // finishes the node it rewrote as RuleContext says.
+    // The entries.
+    int simplifyExpression(int mode, MSimplificationOptions* options, int unused);
+    // Runs the pipeline of a mode code (SimplificationMode) on the node; unknown codes only turn fraction
+    // coefficients into quotients. Fields that a mode sets stay set in the caller's options record.
+    int realSimplifyExpression(int mode, MSimplificationOptions* options);
+    int simplify(MSimplificationOptions* options);
+    // Factoring over the integers, in place; every node it finishes is ESFACTORED and left alone after.
+    int factor(MSimplificationOptions* options);
     // Basic simplification: a bottom-up tidy without the rule set.
     int basicSimplify();
-    int checkForNumberDivision();
+    void recursiveSetStatus(int newStatus, int termsToo);
+    // The light simplification done before a tree is evaluated many times.
+    void prepareForEvaluation();
+
+    // The steps of the modes: number forms, coefficients and signs, powers and radicals, vectors.
+
+    // Arithmetic on numbers only; withTerms multiplies the term factors of this node's product too.
+    int arithmeticSimplify(int withTerms);
+    // Steps of arithmetic-only simplification; each does nothing on a node that is not a product.
+    bool multiplyNumericChildren();
+    bool moveSimpleNumericIntoSimpleFraction();
+    bool multiplyAllFractionsOfRealNumbers();
+    bool multiplyRealFractionByTermFraction();
+    bool putQuotientsFirst();
+    int productSimplify();
+    // The light tidying of a proof step: zeros, ones and one-child nodes go, no arithmetic is done.
+    int proofStepSimplify();
+    int calculusBasicSimplify(MSimplificationOptions* options);
     int termSimplify();
-    bool isValueUnsimplified(long v) const;
-    bool isNumber(int piIsNumber, int eIsNumber) const;
-    bool isInteger(long& out) const;
-    bool changeType(int newType);
-    bool hasFunction(int kind, int withVariable) const;
-    bool beginsWithMinus() const;
-    bool hasAnyVars(int imaginaryCounts) const;
-    bool hasChildWithType(int kind) const;
-    void resetStatuses();
+    int checkForNumberDivision();
+    // Terms with a fraction or mixed-number coefficient become quotients: (3/4)x becomes 3x / 4.
+    int changeFractionsToDivision();
+    // Quotients of a variable term by a number become coefficient form: 3x/4 becomes (3/4) x; with
+    // splitProducts, (3 x y)/4 becomes (3/4) x y. Returns true.
+    bool makeFractionsIntoCoefficients(int splitProducts);
+    // An improper quotient of two integers as a mixed number; false (out untouched) otherwise.
+    bool changeToMixedNumber(MExpression& out) const;
+    bool changeToMixedNumber();
+    void changeAllFractionsToMixedNumbers(int percent);
+    // A decimal number term becomes an integer or a quotient of integers; true when the node now is one.
+    bool decimalToFraction();
+    bool roundToNearest(double step);
+    // The tree becomes its value rounded to the nearest 1/n as a number term; false when it has no value.
+    bool round(int n);
+    // Multiplies the tree by -1 and simplifies it in the mode.
+    void changeSign(int mode, MSimplificationOptions* options);
+    // Negates the coefficient of the first term reached through first children.
+    bool changeSignNextTerm();
+    void moveToFrontInProducts(int kind);
+    // This node's children of the kind move to the front, both groups keeping their order; true when moved.
+    bool moveChildrenToFront(int kind);
+    void moveToBackInSumsByVar(char letter);
+    void subsimplifySum(int mode, MSimplificationOptions* options);
+    void subsimplifyQuotientWithSumDividend(int mode, MSimplificationOptions* options);
+    void minifyAllProducts(int mode);
+    void helpMinifyAllProducts(int mode);
+    // Multiplies out, pair by pair, the sums of a product whose product is no larger.
+    bool minifyProduct(int mode);
+    // Kept for callers; they do nothing.
+    int calcBasicCancelCommonFactors();
+    int factorVariableVar(MSimplificationOptions* options);
+    int simplifyVariableVar(MSimplificationOptions* options);
+    // Roots become powers with fraction exponents (only roots containing a variable when asked), and back.
+    int changeAllRootsToPowersEx(int mode, MSimplificationOptions* options, int onlyWithVariables);
+    int changeAllPowersToRootsEx();
+    bool changeRootToPowerEx(int mode, MSimplificationOptions* options);
+    bool changePowerToRootEx();
+    void writeWithoutRadicals(int dropAbs);
+    void calcBasicApplyCertainExponents();
+    // A radicand's factors, read with absolute values off (every base non-negative), agree in sign before an
+    // even root takes them out: (x - 4)^2 (-x + 4) becomes (-x + 4)^2 (-x + 4). Keeps the value.
+    void orientBasesForEvenRoot();
+    // Factors of a product that share a base merge into one power: x^(1/2) x^2 x becomes x^(7/2).
+    int combinePowersInAProduct(int mode, MSimplificationOptions* options);
+    // Style 1 moves negative exponents across the fraction bar (positive exponents); style 2 moves the
+    // denominator up as negative exponents.
+    int rearrangePowers(int mode, int style, MSimplificationOptions* options);
+    // Repeated factors of a product become powers: x x^2 y becomes x^3 y. Returns 1.
+    int writeWithExponents(MSimplificationOptions* options);
+    bool expandLogs();
+    void changeVectorsTo2DComponentForm();
+    void changeVectorsTo3DComponentForm();
+    // The vector the tree simplifies to in component form; false (out untouched) when it is not one.
+    bool simplifyTo2DVector(MExpVector2D& out) const;
+    bool simplifyTo3DVector(MExpVector3D& out) const;
+    bool changeVectorsToLinearCombinationForm(int simplifyAfter);
+    // A tree in unit vectors becomes one linear combination; false, unchanged, when it does not collapse.
+    bool collectBasisVectors();
+
+    // The simplify pipelines of sums and products; the other pipelines that simplify and factor dispatch to
+    // are the engine's own.
+    int simplifyAddition(MSimplificationOptions* options);
+    int simplifyMultiplication(MSimplificationOptions* options);
+
+    // Rules of sums and products.
+
     // The sum, product and power steps that basic simplification runs; each acts on this node only.
     int absorbSameOperation();
     int addLikeChildren();
@@ -373,66 +548,6 @@ public:
     int checkForUnitChild();
     int checkForOnlyChild();
     int multiplyTermChildren();
-    int checkForSpecialPowers();
-    int applySimpleExponent(int context, MSimplificationOptions* options);
-
-    // End of arithmetic, comparison, polynomial queries and ordering
-
-    // Tree structure and value objects
-    // (members added by the tree's owner; keep this section together)
-    // The five output options of other.
-    void setOptionsFrom(const MExpression& other);
-    // The leaf object of this node's type copied into dest's (dest's own object reused when it has one).
-    void copyLeafInto(MExpression& dest) const;
-    // Moves source's leaf object of source's type into this node, deleting this node's old one.
-    void takeLeafFrom(MExpression& source);
-    // The leaf object of the node's type (matrix ... 3-D vector); null for other types or when missing.
-    CObject* getLeafObject() const;
-    // The same, made as an empty object of its class when missing; null for types without one.
-    CObject* makeLeafObject();
-
-    // End of tree structure and value objects
-
-    // Simplifier framework and exact evaluation of special nodes
-    // (members added by the simplifier owner only; keep this section together)
-    // Simplifies each child in order; an illegal child makes this node illegal and ends the loop.
-    int simplifyChildren(MSimplificationOptions* options);
-    // The steps of the function-like node types that simplify dispatches to.
-    int simplifyTrigFunction(MSimplificationOptions* options);
-    int simplifyInverseTrigFunction(MSimplificationOptions* options);
-    int simplifyCompositionOfFunctions(MSimplificationOptions* options);
-    int simplifyDerivativeLagrange(MSimplificationOptions* options);
-    int simplifyEvaluation(MSimplificationOptions* options);
-    int simplifyLimit(MSimplificationOptions* options);
-    int simplifyDerivativeLeibniz(MSimplificationOptions* options);
-    int simplifyGreatestInteger(MSimplificationOptions* options);
-    int simplifyFactorial(MSimplificationOptions* options);
-    int simplifyPermutation(MSimplificationOptions* options);
-    int simplifyCombination(MSimplificationOptions* options);
-    int simplifyVectorNorm(MSimplificationOptions* options);
-    // Exact values of special nodes; each is true when it replaced the node.
-    bool evaluateFactorial();
-    bool evaluatePermutation();
-    bool evaluateCombination();
-    bool checkCanEvaluateGreatestInt();
-    bool checkForStandardAngle();
-    bool checkForStandardAngleInv();
-    // The tree becomes its value rounded to the nearest 1/n as a number term; false when it has no value.
-    bool round(int n);
-    // The light simplification done before a tree is evaluated many times.
-    void prepareForEvaluation();
-    // The term i (with allowI set), or a term that is 1 times one letter other than pi to the power 1; a
-    // lone e counts only with eIsVariable set.
-    bool isLoneVariable(int allowI, int eIsVariable) const;
-
-    // End of simplifier framework and exact evaluation of special nodes
-
-    // Sum and product rules; likeness and term operations
-    // (members added by the sumproduct owner only; keep this section together)
-    // The sum and product pipelines of simplify. Each rule below tests the node type itself and does
-    // nothing on other types. context: 801 when run by simplification, 800 when run by factoring.
-    int simplifyAddition(MSimplificationOptions* options);
-    int simplifyMultiplication(MSimplificationOptions* options);
     // Summands that are number multiples of one function expression are added: 3 sin x + 5 sin x.
     int addLikeFunctions();
     // The sum steps that simplification and factoring share: nested sums flattened, like terms and like
@@ -457,35 +572,13 @@ public:
     int putVectorsLast();
     int addLikeMatrices(int context);
     int addLikeVectors(int context);
-    bool containsMatrix() const;
-    bool isVector() const;
-    // The vector of a 2-D or 3-D vector leaf (owned by the node), else null.
-    class MExpVectorBase* getVector() const;
-
-    // Factoring checks and term operations; the checks work on copies.
-    // 0: does not factor; 1: a term times one other factor; 2: factors further.
-    int canFactor() const;
     // The term factor of the factored form (this node keeps the rest), or the integer 1 with the node
     // unchanged.
     MExpression removeCommmonFactor();
     bool factorDenominator();
-    // A term node split into its coefficient and its variable part, both term nodes.
-    bool separateTerm(MExpression& coef, MExpression& rest);
-    // v holds exactly one variable (e and pi ignored) and the tree contains it.
-    bool hasVar(const MExpression& v) const;
-    // The single variable letter (e and pi ignored), defaultLetter when none, 0 when several.
-    char getVarSafe(char defaultLetter) const;
-    // A copy with the single variable replaced by value; the integer 0 when there are several variables.
-    MExpression evaluateAt(const MExpression& value) const;
-    bool scrambleSumTerms();
+    bool handleProductsWithNegativeOne(MSimplificationOptions* options);
 
-    // End of sum and product rules
-
-    // Quotient rules and quotient rewriting
-    // (members added by the quotient owner only; keep this section together)
-    // The quotient pipeline and its rules; each rule does nothing on a node that is not a quotient.
-    // context: 801 when run by simplification, 800 when run by factoring.
-    int simplifyDivision(MSimplificationOptions* options);
+    // Rules of quotients.
     int checkSimpleDivision();
     int checkForCommonFactors(MSimplificationOptions* options);
     int checkForDivisionInDenominator(int context, MSimplificationOptions* options);
@@ -493,211 +586,16 @@ public:
     int checkForQuotientOfPowers(int context, MSimplificationOptions* options);
     int rationalizeDenominator(int context, MSimplificationOptions* options);
     int makeDenominatorPositive(MSimplificationOptions* options);
-
-    // Taking quotients apart and putting them together again.
-    // Copies of numerator and denominator; any other tree gives a copy of itself over 1.
-    void separateQuotient(MExpression& numerator, MExpression& denominator) const;
     bool removeDenominator();
     // The first quotient child of a sum or product moves into out.
     bool removeQuotientFromSumOrProduct(MExpression& out);
     bool makeDivisionIntoMultiplicationByInverse();
-    // out: the sum of the constant terms of this / divisor.
-    bool getSumOfTerms(const MExpression& divisor, MExpression& out) const;
     bool formatComplexNumber();
     // The lists take over the factors; the quotient is left a childless shell.
     void extractFactorsFromQuotient(MChildList& numeratorFactors, MChildList& denominatorFactors);
     // The node takes over the lists' entries and the lists are left empty.
     void reconstructQuotientFromFactors(MChildList& numeratorFactors, MChildList& denominatorFactors);
     bool combineProductsWithDivision();
-    // Steps of arithmetic-only simplification; each does nothing on a node that is not a product.
-    bool multiplyNumericChildren();
-    bool moveSimpleNumericIntoSimpleFraction();
-    bool multiplyAllFractionsOfRealNumbers();
-    bool multiplyRealFractionByTermFraction();
-    bool putQuotientsFirst();
-
-    // End of quotient rules and quotient rewriting
-
-    // Power, root, absolute-value and logarithm rules and rewriting
-    // (members added by the power owner only; keep this section together)
-    // The pipelines that simplify runs on powers, roots, absolute values and logarithms.
-    int simplifyExponent(MSimplificationOptions* options);
-    int simplifyRoot(MSimplificationOptions* options);
-    int simplifyAbs(MSimplificationOptions* options);
-    int simplifyLog(MSimplificationOptions* options);
-    // The rules; each acts on this node only and leaves other node types alone. A context of 800 finishes a
-    // rewritten node with factor, 801 (or, where a rule allows, any other value) with simplify.
-    int checkForDoubleExponent(MSimplificationOptions* options);
-    int checkForDecimalNumbers();
-    int checkForEvenPowerOfAbs();
-    int checkForLogAsExponent();
-    int changePowerToRoot(int context, MSimplificationOptions* options);
-    int reduceIndexOfRoot(int context, MSimplificationOptions* options);
-    // Finishes only in contexts 800 and 801.
-    int applyExponentToQuotient(int context, MSimplificationOptions* options);
-    // Multinomial expansion of sum^n for 2 <= n <= 12.
-    int expandPowerOfSum(MSimplificationOptions* options);
-    int applyExponentToProduct(int context, MSimplificationOptions* options);
-    int applyExponentToTerm(int context, MSimplificationOptions* options);
-    // Finishes only in contexts 800 and 801.
-    int checkForNegativeExponent(int context, MSimplificationOptions* options);
-    int checkForDoubleRoot(MSimplificationOptions* options);
-    // Takes the perfect powers of the radicand out of a root of integer index.
-    int reduceRoot(int context, MSimplificationOptions* options);
-    int checkForSpecialRoots(MSimplificationOptions* options);
-    int checkRootOfDiv(int context, MSimplificationOptions* options);
-    int checkForAbsOfAbs();
-    // Known to be 0 or more for every value of its variables.
-    bool isNonNegative() const;
-    int simplifyTerm(int mode);
-    // Finishes a rewritten node: factor in context 800, else simplify; with onlyKnownContexts set, a context
-    // other than 800 and 801 leaves the node as it is.
-    int finishRewrite(int context, MSimplificationOptions* options, int onlyKnownContexts);
-
-    // Logarithms and the split of a radicand.
-    // Out-of-domain base or argument makes the node illegal; an argument of 1 makes it 0 (only then true).
-    bool checkForSpecialLogs();
-    // The exact value of a logarithm when one is found.
-    bool evaluateLog();
-    // This expression taken as the radicand of an n-th root (n not 0): outside * inside^(1/n) is its root.
-    void reduceRoot(int n, MExpression& outside, MExpression& inside, MSimplificationOptions* options) const;
-
-    // Rewriting powers, radicals and logarithms.
-    bool changeRootToPowerEx(int mode, MSimplificationOptions* options);
-    bool changePowerToRootEx();
-    void writeWithoutRadicals(int dropAbs);
-    void calcBasicApplyCertainExponents();
-    // Powers of common bases move from denominator into numerator (exponents subtracted); reads only its
-    // arguments.
-    static bool applyQuotientProperty(MExpression* numerator, MExpression* denominator);
-    // On a denominator: takes out a power of base that may combine with exponent; a new node owned by the
-    // caller, or null.
-    MExpression* findAndRemovePower(const MExpression& base, const MExpression& exponent);
-    static bool exponentsCanBeSimpler(const MExpression& a, const MExpression& b);
-    bool pickOffExponent(MExpression& out);
-    bool getGlobalExponent(MExpression& out) const;
-    void separatePower(MExpression& base, MExpression& exponent) const;
-    int helpFinishRearrangingPowers(int mode, MSimplificationOptions* options);
-    bool expandLogs();
-
-    // End of power, root, absolute-value and logarithm rules and rewriting
-
-    // Simplification modes; fractions, coefficients, signs, vectors in expressions
-    // (members added by the modes owner only; keep this section together)
-    // Runs the pipeline of a mode code (SimplificationMode) on the node; unknown codes only turn fraction
-    // coefficients into quotients. Fields that a mode sets stay set in the caller's options record.
-    int realSimplifyExpression(int mode, MSimplificationOptions* options);
-    // Arithmetic on numbers only; withTerms multiplies the term factors of this node's product too.
-    int arithmeticSimplify(int withTerms);
-    // Terms with a fraction or mixed-number coefficient become quotients: (3/4)x becomes 3x / 4.
-    int changeFractionsToDivision();
-    int calculusBasicSimplify(MSimplificationOptions* options);
-    // Roots become powers with fraction exponents (only roots containing a variable when asked), and back.
-    int changeAllRootsToPowersEx(int mode, MSimplificationOptions* options, int onlyWithVariables);
-    int changeAllPowersToRootsEx();
-    // A radicand's factors, read with absolute values off (every base non-negative), agree in sign before an
-    // even root takes them out: (x - 4)^2 (-x + 4) becomes (-x + 4)^2 (-x + 4). Keeps the value.
-    void orientBasesForEvenRoot();
-    // Factors of a product that share a base merge into one power: x^(1/2) x^2 x becomes x^(7/2).
-    int combinePowersInAProduct(int mode, MSimplificationOptions* options);
-    // Style 1 moves negative exponents across the fraction bar (positive exponents); style 2 moves the
-    // denominator up as negative exponents.
-    int rearrangePowers(int mode, int style, MSimplificationOptions* options);
-    void recursiveSetStatus(int newStatus, int termsToo);
-    // Repeated factors of a product become powers: x x^2 y becomes x^3 y. Returns 1.
-    int writeWithExponents(MSimplificationOptions* options);
-    int productSimplify();
-    // The light tidying of a proof step: zeros, ones and one-child nodes go, no arithmetic is done.
-    int proofStepSimplify();
-
-    // Number tests and number forms; none of the tests changes the node.
-    // A real integer term that fits 64 bits (e and pi count as variables).
-    bool isInteger() const;
-    bool isRealNumber() const;
-    // No variables other than e and pi, and not imaginary.
-    bool isNumeric() const;
-    bool isMixedNumber() const;
-    bool hasMixedNumberInDivision() const;
-    bool maxValueExceeds(double limit) const;
-    // Quotients of a variable term by a number become coefficient form: 3x/4 becomes (3/4) x; with
-    // splitProducts, (3 x y)/4 becomes (3/4) x y. Returns true.
-    bool makeFractionsIntoCoefficients(int splitProducts);
-    // An improper quotient of two integers as a mixed number; false (out untouched) otherwise.
-    bool changeToMixedNumber(MExpression& out) const;
-    bool changeToMixedNumber();
-    void changeAllFractionsToMixedNumbers(int percent);
-    // A decimal number term becomes an integer or a quotient of integers; true when the node now is one.
-    bool decimalToFraction();
-    bool roundToNearest(double step);
-    bool getPrimePowerFactorization(MExpression& out, int useExponents) const;
-
-    // Coefficients, signs, ordering and product minimising.
-    // Multiplies the tree by -1 and simplifies it in the mode.
-    void changeSign(int mode, MSimplificationOptions* options);
-    // Negates the coefficient of the first term reached through first children.
-    bool changeSignNextTerm();
-    void moveToFrontInProducts(int kind);
-    // This node's children of the kind move to the front, both groups keeping their order; true when moved.
-    bool moveChildrenToFront(int kind);
-    void moveToBackInSumsByVar(char letter);
-    void subsimplifySum(int mode, MSimplificationOptions* options);
-    void subsimplifyQuotientWithSumDividend(int mode, MSimplificationOptions* options);
-    void minifyAllProducts(int mode);
-    void helpMinifyAllProducts(int mode);
-    // Multiplies out, pair by pair, the sums of a product whose product is no larger.
-    bool minifyProduct(int mode);
-    // Kept for callers; they do nothing.
-    int calcBasicCancelCommonFactors();
-    int factorVariableVar(MSimplificationOptions* options);
-    int simplifyVariableVar(MSimplificationOptions* options);
-
-    // Vectors in expressions: unit vectors i, j, k and component vectors.
-    // A copy of a 2-D or 3-D vector leaf's vector; false (out untouched) for other nodes.
-    bool getVector(MExpVector2D& out) const;
-    bool getVector(MExpVector3D& out) const;
-    void changeVectorsTo2DComponentForm();
-    void changeVectorsTo3DComponentForm();
-    // The vector the tree simplifies to in component form; false (out untouched) when it is not one.
-    bool simplifyTo2DVector(MExpVector2D& out) const;
-    bool simplifyTo3DVector(MExpVector3D& out) const;
-    bool changeVectorsToLinearCombinationForm(int simplifyAfter);
-    // A tree in unit vectors becomes one linear combination; false, unchanged, when it does not collapse.
-    bool collectBasisVectors();
-
-    // End of simplification modes
-
-    // Factoring and common factors
-    // (members added by the factoring owner only; keep this section together)
-    // Factoring over the integers, in place; every node it finishes is ESFACTORED and left alone after.
-    int factor(MSimplificationOptions* options);
-    // A child that comes back illegal makes this node illegal and ends the loop.
-    int factorChildren(MSimplificationOptions* options);
-    int factorAddition(MSimplificationOptions* options);
-    int factorMultiplication(MSimplificationOptions* options);
-    int factorDivision(MSimplificationOptions* options);
-    int factorExponent(MSimplificationOptions* options);
-    int factorAbs(MSimplificationOptions* options);
-    int factorRoot(MSimplificationOptions* options);
-    int factorEvaluation(MSimplificationOptions* options);
-    int factorLog(MSimplificationOptions* options);
-    int factorGreatestInteger(MSimplificationOptions* options);
-    int factorVectorNorm(MSimplificationOptions* options);
-    int factorFactorial(MSimplificationOptions* options);
-    int factorPermutation(MSimplificationOptions* options);
-    int factorCombination(MSimplificationOptions* options);
-    int factorTrigFunction(MSimplificationOptions* options);
-    int factorInverseTrigFunction(MSimplificationOptions* options);
-    int factorAdditionBegin(MSimplificationOptions* options);
-    // The sum pipeline: integer polynomial, common factor, patterns, grouping.
-    int factorAdditionEnd(MSimplificationOptions* options);
-    bool isSumWithProductOfSum() const;
-    // True when the node is a valid integer polynomial, whether or not it split.
-    bool factorUsingIntegerPolynomial(int limit, MSimplificationOptions* options);
-    int factorOutGCF(MSimplificationOptions* options);
-    bool handleProductsWithNegativeOne(MSimplificationOptions* options);
-
-    // Common factors and quotients. The list's entries are new nodes owned by the caller.
-    MChildList getFactorList() const;
     int checkMultOfDiv();
     // context 800 factors the added quotient, any other simplifies it.
     int checkSumOfDiv(int context, MSimplificationOptions* options);
@@ -708,13 +606,62 @@ public:
     int changeDivToSumSpecial(int mode);
     int changeDivByTermToSum(MSimplificationOptions* options);
     int changeDivToSum(MSimplificationOptions* options);
+
+    // Rules of powers, roots, absolute values and logarithms.
+    int checkForDoubleExponent(MSimplificationOptions* options);
+    int checkForDecimalNumbers();
+    int checkForEvenPowerOfAbs();
+    int checkForLogAsExponent();
+    int changePowerToRoot(int context, MSimplificationOptions* options);
+    int reduceIndexOfRoot(int context, MSimplificationOptions* options);
+    // Finishes only in contexts 800 and 801.
+    int applyExponentToQuotient(int context, MSimplificationOptions* options);
+    // Multinomial expansion of sum^n for 2 <= n <= 12.
+    int expandPowerOfSum(MSimplificationOptions* options);
+    int applySimpleExponent(int context, MSimplificationOptions* options);
+    int applyExponentToProduct(int context, MSimplificationOptions* options);
+    int applyExponentToTerm(int context, MSimplificationOptions* options);
+    int checkForSpecialPowers();
+    // Finishes only in contexts 800 and 801.
+    int checkForNegativeExponent(int context, MSimplificationOptions* options);
+    int checkForDoubleRoot(MSimplificationOptions* options);
+    // Takes the perfect powers of the radicand out of a root of integer index.
+    int reduceRoot(int context, MSimplificationOptions* options);
+    int checkForSpecialRoots(MSimplificationOptions* options);
+    int checkRootOfDiv(int context, MSimplificationOptions* options);
+    int checkForAbsOfAbs();
+    int simplifyTerm(int mode);
+    // Out-of-domain base or argument makes the node illegal; an argument of 1 makes it 0 (only then true).
+    bool checkForSpecialLogs();
+    // The exact value of a logarithm when one is found.
+    bool evaluateLog();
+    // This expression taken as the radicand of an n-th root (n not 0): outside * inside^(1/n) is its root.
+    void reduceRoot(int n, MExpression& outside, MExpression& inside, MSimplificationOptions* options) const;
+    // Powers of common bases move from denominator into numerator (exponents subtracted); reads only its
+    // arguments.
+    static bool applyQuotientProperty(MExpression* numerator, MExpression* denominator);
+    // On a denominator: takes out a power of base that may combine with exponent; a new node owned by the
+    // caller, or null.
+    MExpression* findAndRemovePower(const MExpression& base, const MExpression& exponent);
+    static bool exponentsCanBeSimpler(const MExpression& a, const MExpression& b);
+    bool pickOffExponent(MExpression& out);
+    int helpFinishRearrangingPowers(int mode, MSimplificationOptions* options);
+
+    // Exact values of function nodes; each is true when it replaced the node.
+    bool evaluateFactorial();
+    bool evaluatePermutation();
+    bool evaluateCombination();
+    bool checkCanEvaluateGreatestInt();
+    bool checkForStandardAngle();
+    bool checkForStandardAngleInv();
+
+    // The factoring methods of sums.
+    bool isSumWithProductOfSum() const;
+    // True when the node is a valid integer polynomial, whether or not it split.
+    bool factorUsingIntegerPolynomial(int limit, MSimplificationOptions* options);
+    int factorOutGCF(MSimplificationOptions* options);
     // out becomes a + b with its common factor taken out, when it has one; this node is not used.
     bool tryGrouping(MExpression& a, MExpression& b, MExpression& out);
-
-    // End of factoring and common factors
-
-    // Polynomial pattern factoring
-    // (members added by the patterns owner only; keep this section together)
     // Square patterns a*u^2 + c*v^2 and a*u^2 + b*u*v + c*v^2 of a sum of terms with integer coefficients;
     // on success the node becomes (p*u + q*v)(r*u + s*v), factored again.
     bool factorBinomial(MSimplificationOptions* options);
@@ -727,10 +674,8 @@ public:
     // Pairs of four terms or a triple against the rest of six terms, through the common factor.
     bool factorByGrouping();
 
-    // End of polynomial pattern factoring
+    // Calculus services (defined in math/calculus/) ---------------------------------------------------------
 
-    // Calculus services (defined in math/calculus/)
-    // (members added by the calculus owner only; keep this section together)
     // Derivative with respect to letter (0: the one variable, e and pi not counted), in place and left
     // unsimplified. Mode 0 gives the true derivative; 101-399 select typical wrong answers. 0 when the
     // letter is refused (receiver unchanged) or the kind has no derivative (receiver made illegal).
@@ -750,7 +695,6 @@ public:
     int countVarAppearances(char letter) const;
     // d/dx of d^n f/dx^n becomes d^(1+n) f/dx^(1+n) (order left an unsimplified sum).
     bool simplifyLeibnizOfLeibniz();
-
     // A limit node becomes its value by direct substitution when that value is defined; context 800
     // factors the result, 801 simplifies it, anything else leaves it as substituted.
     bool evaluateLimit(int context, MSimplificationOptions* options, int unused);
@@ -758,13 +702,52 @@ public:
     // is known (one-sided targets moved by 1e-6 towards their side).
     bool removeAbsoluteValueInLimit();
     bool removeAbsoluteValueInLimitHelper(char letter, double x);
-
     // The value with letter (0: the one variable, none for a constant) set to x; false where undefined.
     bool evaluateAt(const double& x, double& value, char letter) const;
     // This expression is base^exponent; exponent is written only on success.
     bool isPowerOf(const MExpression& base, MExpression& exponent) const;
 
-    // End of calculus services (defined in math/calculus/)
+    // The node's fields -------------------------------------------------------------------------------------
+    int type = ETTERM;
+    MTerm term;
+    // Owned leaf objects, each set only in a node of its kind.
+    MMatrix* matrix = nullptr;
+    MSummation* summation = nullptr;
+    MEvaluation* evaluation = nullptr;
+    MIntegral* integral = nullptr;
+    MVectorVar* vectorVar = nullptr;
+    MExpVector2D* vector2D = nullptr;
+    MExpVector3D* vector3D = nullptr;
+    MChildList children;
+    int divisionStyle = DSFRACTIONBAR;
+    int multiplicationSign = MSDOT;
+    int negativeParens = NPPLAIN;
+    int imaginaryParens = IPPLAIN;
+    int trigUnits = TUDEGREES;
+    int status = ESSIMPLIFIED;
+    int sizeValid = 0;
+    MTextSize cachedSize;
+
+    // Output: debug text, typed text, typesetting, MathJax (keep this the last section) ---------------------
+    CString print() const;
+    CString recursivePrint() const;
+    // Typed text that the parser reads back; bracketed gives "[ text ]" at depth 0.
+    CString getManualEditFormat(int bracketed, int depth);
+    void setOutputOption(int value, int thisNodeOnly);
+    // The five output options of other.
+    void setOptionsFrom(const MExpression& other);
+    void resetSizeData();
+    // Typesetting and MathJax text.
+    MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int wrapInParens, int unsignedForm,
+                       int omitUnitCoefficient, int measureOnly, int noNegativeParens);
+    MTextSize PDOutput(VnPainter* painter, CPoint& point, int measureOnly) override;
+    CString printToMathJax(MMathJax::Type type, int, int, int, int, int) const;
+    bool canGetForMathJax(MMathJax::Type type) override;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    bool canBeSurroundedBySimpleTexParen() const;
+    bool hasShrinkingTeXCommand() const;
+    int digitsInLongestNumber() const override;
+    int maxNumDecimalPlaces() const override;
 
     // Drawing (defined in math/typeset/)
     // (members added by the drawing's owner only; keep this section together)
@@ -841,43 +824,37 @@ public:
 
     // End of drawing
 
-    int type = ETTERM;
-    MTerm term;
-    // Owned leaf objects, each set only in a node of its kind.
-    MMatrix* matrix = nullptr;
-    MSummation* summation = nullptr;
-    MEvaluation* evaluation = nullptr;
-    MIntegral* integral = nullptr;
-    MVectorVar* vectorVar = nullptr;
-    MExpVector2D* vector2D = nullptr;
-    MExpVector3D* vector3D = nullptr;
-    MChildList children;
-    int divisionStyle = DSFRACTIONBAR;
-    int multiplicationSign = MSDOT;
-    int negativeParens = NPPLAIN;
-    int imaginaryParens = IPPLAIN;
-    int trigUnits = TUDEGREES;
-    int status = ESSIMPLIFIED;
-    int sizeValid = 0;
-    MTextSize cachedSize;
+    // TeX, AsciiMath and edit text; the simplification sampler (defined in math/typeset/)
+    // (members added by the text output's owner only; keep this section together)
+    // The writers that printToMathJax dispatches to by kind. Each gives the empty text for a node of
+    // another kind where its kind is checked; a node lacking a child its writer reads gives the illegal text
+    // (the limit: "Invalid Limit"). The two drawing notations are read at writing time.
+    CString printToMathJaxAddition(MMathJax::Type type) const;
+    CString printToMathJaxMultiply(MMathJax::Type type, int unsignedForm) const;
+    CString printToMathJaxDivision(MMathJax::Type type, int unsignedForm, int fracCallForm) const;
+    CString printToMathJaxExponent(MMathJax::Type type) const;
+    // Absolute values and norms alike (the kind is not tested).
+    CString printToMathJaxAbs(MMathJax::Type type) const;
+    CString printToMathJaxRoot(MMathJax::Type type) const;
+    CString printToMathJaxLog(MMathJax::Type type) const;
+    // The function of trigKind (the node's own kind when 0) with exponent (may be null) after its name.
+    CString printToMathJaxTrigFunction(MMathJax::Type type, const MExpression* exponent, int trigKind) const;
+    CString printToMathJaxLimit(MMathJax::Type type) const;
+    CString printToMathJaxCompositionOfFunctions(MMathJax::Type type) const;
+    CString printToMathJaxDerivativeLagrange(MMathJax::Type type) const;
+    CString printToMathJaxDerivativeLeibniz(MMathJax::Type type) const;
+    CString printToMathJaxGreatestInteger(MMathJax::Type type) const;
+    CString printToMathJaxFactorial(MMathJax::Type type) const;
+    CString printToMathJaxPermutation(MMathJax::Type type) const;
+    CString printToMathJaxCombination(MMathJax::Type type) const;
+    CString helpPrintToMathJaxPermComb(MMathJax::Type type, char letter) const;
+
+    // End of text output
 };
 
-// The ratio code (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot) of a node type; -1 for other types.
-int getTrigRatioCode(int type);
-
-MExpression operator+(const MExpression& a, const MExpression& b);
-MExpression operator-(const MExpression& a, const MExpression& b);
-MExpression operator-(const MExpression& a);
-MExpression operator*(const MExpression& a, const MExpression& b);
-MExpression operator/(const MExpression& a, const MExpression& b);
-MExpression operator^(const MExpression& a, const MExpression& b);
-
-CArchive& operator<<(CArchive& ar, MExpression& e);
-CArchive& operator>>(CArchive& ar, MExpression& e);
+// Building --------------------------------------------------------------------------------------------------
 
 // Function-node builders; each returns a new node over a copy of its arguments, status unsimplified.
-MExpression createUnaryFunctionTree(int type, const MExpression& argument);
-MExpression createBinaryFunctionTree(int type, const MExpression& a, const MExpression& b);
 MExpression sin(const MExpression& argument);
 MExpression cos(const MExpression& argument);
 MExpression tan(const MExpression& argument);
@@ -893,8 +870,18 @@ MExpression acot(const MExpression& argument);
 // code is a ratio code (0 to 5) or a node type; anything else gives the term 0.
 MExpression trigFunction(int code, const MExpression& argument);
 MExpression inverseTrigFunction(int code, const MExpression& argument);
-// Some outermost function node of one tree has no equal function node of its kind in the other.
-bool haveInequalFunctions(MExpression* a, MExpression* b);
+// |e|, the greatest integer of e, e!, nPr and nCr.
+MExpression abs(const MExpression& e);
+MExpression greatestInt(const MExpression& e);
+MExpression factorial(const MExpression& e);
+MExpression permutation(const MExpression& n, const MExpression& r);
+MExpression combination(const MExpression& n, const MExpression& r);
+// Vector nodes: a vector variable (no subscript), a 2-D or 3-D component vector, the norm of a vector.
+MExpression vector(char letter);
+MExpression vector(const CString& name);
+MExpression vector(const MExpression& a, const MExpression& b);
+MExpression vector(const MExpression& a, const MExpression& b, const MExpression& c);
+MExpression norm(const MExpression& argument);
 
 // Read-only constants made before the program's main work starts.
 extern const MExpression g_ExpNum_0;
@@ -907,109 +894,40 @@ extern const MExpression g_ExpNum_Neg_1;
 extern const MExpression g_ExpVar_e;
 extern const MExpression g_ExpVar_i;
 
-// Free functions: Simplifier framework and exact evaluation of special nodes
-// (added by the simplifier owner only; keep this section together)
-// New unsimplified nodes over a copy of the argument(s): |e|, the greatest integer of e, e!, nPr and nCr.
-MExpression abs(const MExpression& e);
-MExpression greatestInt(const MExpression& e);
-MExpression factorial(const MExpression& e);
-MExpression permutation(const MExpression& n, const MExpression& r);
-MExpression combination(const MExpression& n, const MExpression& r);
+// The archive record (marker 50, version 3); reading throws the archive's exceptions on damaged data.
+CArchive& operator<<(CArchive& ar, MExpression& e);
+CArchive& operator>>(CArchive& ar, MExpression& e);
 
-// End of free functions: simplifier
+// Reading ---------------------------------------------------------------------------------------------------
 
-// Free functions: Sum and product rules; likeness and term operations
-// (added by the sumproduct owner only; keep this section together)
-// a * b / GCF(a, b), simplified.
-MExpression LCM(const MExpression& a, const MExpression& b);
+// The ratio code (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot) of a node type; -1 for other types.
+int getTrigRatioCode(int type);
+
 // Simplified copies of both are like terms.
 bool areLike(const MExpression& a, const MExpression& b);
-// Equal once every top-level coefficient is 1: 3x^2 and -x^2, 2 sin x and sin x.
-bool areProbablyLikeExpressions(MExpression a, MExpression b);
 
-// End of free functions: sumproduct
+// Arithmetic and comparison ---------------------------------------------------------------------------------
 
-// Free functions: Quotient rules and quotient rewriting
-// (added by the quotient owner only; keep this section together)
+MExpression operator+(const MExpression& a, const MExpression& b);
+MExpression operator-(const MExpression& a, const MExpression& b);
+MExpression operator-(const MExpression& a);
+MExpression operator*(const MExpression& a, const MExpression& b);
+MExpression operator/(const MExpression& a, const MExpression& b);
+MExpression operator^(const MExpression& a, const MExpression& b);
+// a + b + c with the operands that are the number 0 left out (unsimplified).
+MExpression minimalAdd(const MExpression& a, const MExpression& b, const MExpression& c);
+// The greatest common factor of a and b as a new expression (the term 1 when they share none).
+MExpression GCF(const MExpression& a, const MExpression& b);
+// a * b / GCF(a, b), simplified.
+MExpression LCM(const MExpression& a, const MExpression& b);
 
-// End of free functions: quotient
+// Simplifying and factoring ---------------------------------------------------------------------------------
 
-// Free functions: Power, root, absolute-value and logarithm rules and rewriting
-// (added by the power owner only; keep this section together)
-
-// End of free functions: power
-
-// Free functions: Simplification modes; fractions, coefficients, signs, vectors in expressions
-// (added by the modes owner only; keep this section together)
-// The mode codes of simplifyExpression; 600 is the default full simplification.
-enum SimplificationMode
-{
-    SIQUOTIENTOFSUMS = 600,
-    SIQUOTIENTOFPRODUCTS = 601,
-    SISUMOFQUOTIENTS = 603,
-    SIMINIMIZE = 604,
-    SICONSTANTFORM = 605,
-    SIPRODUCTS = 606,
-    SIRATIONALEXPONENTS = 607,
-    SIBASICSIMPLIFY = 610,
-    SISIMPLEARITHMETIC = 630,
-    SIARITHMETICWITHTERMS = 631,
-    SITEMPTEMP = 632,
-    SIPOSITIVEEXPONENTS = 641,
-    SIEXPONENTSINNUMERATOR = 642,
-    SIPOSITIVEEXPONENTS_QUOTIENTOFSUMS = 643,
-    SIPOSITIVEEXPONENTS_SUMOFQUOTIENTS = 644,
-    SIEXPONENTSINNUMERATOR_QUOTIENTOFSUMS = 646,
-    SIEXPONENTSINNUMERATOR_SUMOFQUOTIENTS = 647,
-    SIDOUBLENEGATIVES = 660,
-    SICALCULUS_BASIC = 670,
-    SICONFUSING = 671,
-    SICALCULUS_CUSTOM_18 = 672,
-    SITERMSONLY = 700,
-    SIPROOF_STEP = 710
-};
 // The constant's name of a mode code, "UNKNOWN (code)" for a code without one.
 CString getSimplificationModeName(int mode);
 
-// a + b + c with the operands that are the number 0 left out (unsimplified).
-MExpression minimalAdd(const MExpression& a, const MExpression& b, const MExpression& c);
+// Calculus services (defined in math/calculus/) -------------------------------------------------------------
 
-// Vector nodes: a vector variable (no subscript), a 2-D or 3-D component vector, the norm of a vector.
-MExpression vector(char letter);
-MExpression vector(const CString& name);
-MExpression vector(const MExpression& a, const MExpression& b);
-MExpression vector(const MExpression& a, const MExpression& b, const MExpression& c);
-MExpression norm(const MExpression& argument);
-
-// End of free functions: modes
-
-// Free functions: Factoring and common factors
-// (added by the factoring owner only; keep this section together)
-// The greatest common factor of a and b as a new expression (the term 1 when they share none).
-MExpression GCF(const MExpression& a, const MExpression& b);
-// Both factored and divided in place by their common factor.
-void cancelGCF(MExpression& a, MExpression& b);
-// Long division of polynomials; quotient and remainder are written only when it runs to its end.
-bool polynomialDivide(const MExpression& dividend, const MExpression& divisor, MExpression& quotient,
-                      MExpression& remainder);
-
-// End of free functions: factoring
-
-// Free functions: Polynomial pattern factoring
-// (added by the patterns owner only; keep this section together)
-// a*x^2 + b*x + c = (p*x + q)(r*x + s) with integers p, q, r, s; outputs written only on success.
-bool getTrinomialCoef(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r, MNumber& s);
-bool getTrinomialCoefFast(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r, MNumber& s);
-// a*x^3 + b*x^2 + c*x + d = (I*x + J)(K*x^2 + L*x + M) with integers; outputs written only on success.
-bool getCubicCoef(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& I, MNumber& J, MNumber& K, MNumber& L,
-                  MNumber& M);
-bool getCubicCoefFast(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& I, MNumber& J, MNumber& K,
-                      MNumber& L, MNumber& M);
-
-// End of free functions: patterns
-
-// Free functions: Calculus services (defined in math/calculus/)
-// (added by the calculus owner only; keep this section together)
 // Exact values of the ratios (codes 0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot) at multiples of 30 and 45
 // degrees and odd multiples of 15 and 22.5 degrees (degrees unless inDegrees is 0), simplified; an
 // undefined ratio is written as 1/0 and still succeeds. False for other angles. More in MTrigValues.h.
@@ -1019,5 +937,3 @@ bool getExactTrigRatioValue(int ratio, MExpression& out, double angle, int inDeg
 bool getExactInverseTrigRatioValue(int ratio, double& angleDegrees, const MExpression& value, bool* error);
 // pi * degrees / 180, simplified: 30 gives pi/6; a fractional angle stays a decimal factor.
 MExpression degreesToRadiansExp(double degrees);
-
-// End of free functions: calculus

@@ -13,7 +13,7 @@ constexpr unsigned compoundRecordVersion = 1;
 MCompoundInequality::MCompoundInequality(CString text)
 {
     MExpressionPartsObject::NestingGuard guard;
-    if (guard.tooDeep())
+    if (guard.pastLimit())
         return;
     for (const auto& [word, junction] :
          {std::pair<const char*, int>{" and ", conjunction}, {" or ", disjunction}}) {

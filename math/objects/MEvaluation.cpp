@@ -15,7 +15,7 @@ MEvaluation::MEvaluation(const char* text)
     : MEvaluation()
 {
     NestingGuard guard;
-    if (guard.tooDeep() || !text)
+    if (guard.pastLimit() || !text)
         return;
     const CString body = typedBody(text);
     if (findWord(body, "eval ", 0) != 0)

@@ -6,7 +6,7 @@ MExpression MExpVectorBase::magnitude() const
 {
     MExpression squares;
     squares.type = ETSUM;
-    squares.status = ESUNSIMPLIFIED;
+    squares.markRewritten();
     for (int i = 0; i < m_dimension; ++i) {
         if (const MExpression* component = getComponent(i))
             squares.children.append(

@@ -3,24 +3,6 @@
 #include "core/CArchive.h"
 #include "math/engine/MExpression.h"
 
-namespace {
-
-// Deeper than any typed value object; each level costs a full expression parse on the stack.
-constexpr int maxNesting = 12;
-thread_local int nesting = 0;
-
-} // namespace
-
-MExpressionPartsObject::NestingGuard::NestingGuard()
-    : m_tooDeep(++nesting > maxNesting)
-{
-}
-
-MExpressionPartsObject::NestingGuard::~NestingGuard()
-{
-    --nesting;
-}
-
 MExpressionPartsObject::MExpressionPartsObject(int partCount)
     : m_parts(static_cast<std::size_t>(partCount))
 {

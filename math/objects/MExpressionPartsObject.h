@@ -2,6 +2,7 @@
 
 #include "core/CObject.h"
 #include "core/CString.h"
+#include "core/VnDepthGuard.h"
 #include "output/MTextSize.h"
 
 #include <QList>
@@ -13,6 +14,12 @@ class CPoint;
 class MExpression;
 class QFont;
 class VnPainter;
+
+// Deeper than any typed value object; each level costs a full expression parse on the stack.
+struct MValueObjectTextNesting : VnDepthLimits
+{
+    static constexpr int maxDepth = 12;
+};
 
 // Common part of the value objects that hold a fixed number of optional expressions (limits, bodies,
 // bounds): copying, the archive record, and the queries that visit every part. A missing part is null.
@@ -38,18 +45,7 @@ public:
     // Value-object texts contain expression texts that may again contain value objects; each text
     // constructor holds a guard so that nesting beyond what typed math needs is refused instead of
     // exhausting the stack.
-    class NestingGuard
-    {
-    public:
-        NestingGuard();
-        ~NestingGuard();
-        NestingGuard(const NestingGuard&) = delete;
-        NestingGuard& operator=(const NestingGuard&) = delete;
-        bool tooDeep() const { return m_tooDeep; }
-
-    private:
-        bool m_tooDeep;
-    };
+    using NestingGuard = VnDepthGuard<MValueObjectTextNesting>;
 
     // The position of word (ignoring case) at or after from, outside brackets and parentheses; -1 when
     // it does not occur there.

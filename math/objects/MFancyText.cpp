@@ -60,7 +60,7 @@ bool MFancyText::isErrorStyle() const
            m_colour == errorColour;
 }
 
-CString MFancyText::getForMathJax(MMathJax::Type) const
+CString MFancyText::getForMathJaxAsHtml() const
 {
     CString style;
     if (m_pointSize != 12)

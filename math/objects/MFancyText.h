@@ -38,8 +38,9 @@ public:
     bool isErrorStyle() const;
     bool canManualEdit() const { return isErrorStyle(); }
     CString getManualEditFormat() const { return m_text; }
-    // The HTML-escaped text, in a styled span unless the run has the default style.
-    CString getForMathJax(MMathJax::Type type) const;
+    // The HTML-escaped text, in a styled span unless the run has the default style: the run standing
+    // among the formulas of a page.
+    CString getForMathJaxAsHtml() const;
     bool operator==(const MFancyText& other) const;
     // Version, text, flags, point size, family, colour.
     void Serialize(CArchive& ar);
@@ -48,6 +49,8 @@ public:
     QFont getFont() const;
     // Draws (or measures) the run on the baseline at point in its colour, advancing point.x when drawing.
     virtual MTextSize PDOutput(VnPainter* painter, CPoint& point, int measureOnly);
+    // The run as a text block inside a formula, escaped; its style is not carried over.
+    CString getForMathJax(MMathJax::Type type) const;
 
     CString m_text;
     unsigned m_flags = 0;

@@ -31,7 +31,7 @@ MIntegral::MIntegral(const char* text)
     : MIntegral()
 {
     NestingGuard guard;
-    if (guard.tooDeep() || !text)
+    if (guard.pastLimit() || !text)
         return;
     const CString body = typedBody(text);
     if (findWord(body, "integral of ", 0) != 0)

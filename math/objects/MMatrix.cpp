@@ -58,7 +58,7 @@ MMatrix::MMatrix(int rows, int columns)
 MMatrix::MMatrix(const char* text)
 {
     MExpressionPartsObject::NestingGuard guard;
-    if (guard.tooDeep() || !text)
+    if (guard.pastLimit() || !text)
         return;
     CString compact = text;
     compact.Remove(' ');

@@ -15,7 +15,7 @@ MSummation::MSummation(const char* text)
     : MSummation()
 {
     NestingGuard guard;
-    if (guard.tooDeep() || !text)
+    if (guard.pastLimit() || !text)
         return;
     const CString body = typedBody(text);
     if (findWord(body, "sum from", 0) != 0)

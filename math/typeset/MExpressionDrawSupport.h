@@ -8,6 +8,8 @@
 #include <QPen>
 #include <QString>
 
+#include <memory>
+
 // Small helpers that the node layouts in MExpression_draw*.cpp share; not for use outside them.
 namespace MExpressionDraw {
 
@@ -35,6 +37,27 @@ inline const MExpression* baseOf(const MExpression* node)
 
 // A term holding a real integer above 0; its value in n.
 bool isPositiveIntegerTerm(const MExpression* node, long& n);
+
+// Where a quotient (both children present) puts its minus and its parentheses; the drawing and the
+// TeX and AsciiMath text follow the same decisions.
+struct QuotientLayout
+{
+    bool stacked = false;
+    // The numerator's leading minus stands before the fraction bar.
+    bool pullMinus = false;
+    int numeratorUnsigned = 0;
+    bool wrapNumerator = false;
+    bool wrapDenominator = false;
+};
+QuotientLayout getQuotientLayout(const MExpression& quotient, int unsignedForm);
+
+// A term holding a real whole number (no variables, not even pi or e); its value in n.
+bool isRealIntegerTerm(const MExpression* node, long& n);
+
+// The single terms that a Leibniz derivative of whole order k writes as its numerator (d^k y, when the
+// function is a lone variable) and denominator (d x^k, when the variable is one); null where there is none.
+void getLeibnizSingleTerms(const MExpression& node, std::unique_ptr<MExpression>& numerator,
+                           std::unique_ptr<MExpression>& denominator);
 
 // The node at the origin with measureOnly set: nothing drawn, no point moved.
 MTextSize measure(MExpression* node, VnPainter* painter, QFont* font, int wrapInParens = 0,

@@ -18,9 +18,8 @@
 
 using namespace MExpressionDraw;
 
-namespace {
+namespace MExpressionDraw {
 
-// A term holding a real whole number (no variables, not even pi or e); its value in n.
 bool isRealIntegerTerm(const MExpression* node, long& n)
 {
     if (!node || node->type != ETTERM || !node->term.isNumber(0, 0) || node->term.isImaginary())
@@ -29,7 +28,28 @@ bool isRealIntegerTerm(const MExpression* node, long& n)
     return coefficient.getType() == MNumber::Integer && node->term.isInteger(n);
 }
 
-} // namespace
+void getLeibnizSingleTerms(const MExpression& node, std::unique_ptr<MExpression>& numerator,
+                           std::unique_ptr<MExpression>& denominator)
+{
+    numerator.reset();
+    denominator.reset();
+    const MExpression* order = node.children[0];
+    const MExpression* function = node.children[1];
+    const MExpression* variable = node.children[2];
+    long n = 0;
+    if (!function || !variable || !isRealIntegerTerm(order, n) || n <= 0 || n > INT_MAX)
+        return;
+    MVar v;
+    if (function->isLoneVariable(1, 0) && function->getVarEx(v, 1, 1, 1))
+        numerator = std::make_unique<MExpression>(MTerm('d', int(n)) * MTerm(v));
+    MVar u;
+    if (variable->isLoneVariable(0, 0) && variable->getVarEx(u, 1, 1, 1)) {
+        u.setPower(n);
+        denominator = std::make_unique<MExpression>(MTerm('d', 1) * MTerm(u));
+    }
+}
+
+} // namespace MExpressionDraw
 
 MTextSize MExpression::PDOutputLimit(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
 {
@@ -151,17 +171,7 @@ MTextSize MExpression::PDOutputDerivativeLeibniz(VnPainter* painter, CPoint& poi
     // A whole order can make the numerator and the denominator single terms: d^2y over dx^2.
     std::unique_ptr<MExpression> singleNumerator;
     std::unique_ptr<MExpression> singleDenominator;
-    long n = 0;
-    if (isRealIntegerTerm(order, n) && n > 0 && n <= INT_MAX) {
-        MVar v;
-        if (loneFunction && function->getVarEx(v, 1, 1, 1))
-            singleNumerator = std::make_unique<MExpression>(MTerm('d', int(n)) * MTerm(v));
-        MVar u;
-        if (variable->isLoneVariable(0, 0) && variable->getVarEx(u, 1, 1, 1)) {
-            u.setPower(n);
-            singleDenominator = std::make_unique<MExpression>(MTerm('d', 1) * MTerm(u));
-        }
-    }
+    getLeibnizSingleTerms(*this, singleNumerator, singleDenominator);
     MExpression up = firstOrder ? d : MExpression(ETPOWER, new MExpression(d), new MExpression(*order));
     MExpression low =
         firstOrder ? *variable : MExpression(ETPOWER, new MExpression(*variable), new MExpression(*order));

@@ -4,7 +4,7 @@
 #include "math/engine/MExpression.h"
 
 #include "core/CString.h"
-#include "math/calculus/MTrigRatios.h"
+#include "math/engine/MTrigRatios.h"
 #include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MExpressionDrawSupport.h"
 #include "math/typeset/MLayoutMetrics.h"

@@ -41,6 +41,34 @@ bool wrapsBesideDivisionSign(const MExpression& quotient, const MExpression* par
 
 } // namespace
 
+namespace MExpressionDraw {
+
+QuotientLayout getQuotientLayout(const MExpression& quotient, int unsignedForm)
+{
+    const MExpression* numerator = quotient.children[0];
+    const MExpression* denominator = quotient.children[1];
+    QuotientLayout layout;
+    layout.pullMinus = numerator->startsNegative() && !denominator->startsNegative() &&
+                       numerator->type != ETQUOTIENT && quotient.divisionStyle == DSFRACTIONBAR;
+    layout.numeratorUnsigned = unsignedForm || layout.pullMinus ? 1 : 0;
+    layout.stacked = quotient.useDivisionLine();
+    if (!layout.stacked) {
+        layout.wrapNumerator = wrapsBesideDivisionSign(quotient, numerator, layout.numeratorUnsigned);
+        layout.wrapDenominator = wrapsBesideDivisionSign(quotient, denominator, -1);
+        if (isEvaluationAtPoint(numerator) && isEvaluationAtPoint(denominator))
+            layout.wrapNumerator = layout.wrapDenominator = false;
+        return layout;
+    }
+    // Stacked: negative numbers in the parts keep their minus without parentheses.
+    layout.wrapNumerator = !layout.numeratorUnsigned && quotient.negativeParens == NPPARENS &&
+                           numerator->isAnyFraction() && numerator->startsNegative();
+    layout.wrapDenominator =
+        quotient.negativeParens == NPPARENS && denominator->isAnyFraction() && denominator->startsNegative();
+    return layout;
+}
+
+} // namespace MExpressionDraw
+
 MTextSize MExpression::PDOutputDivision(VnPainter* painter, CPoint& point, QFont* font, int, int unsignedForm,
                                         int measureOnly)
 {
@@ -52,15 +80,13 @@ MTextSize MExpression::PDOutputDivision(VnPainter* painter, CPoint& point, QFont
         return PDOutputIllegal(painter, point, font, measureOnly);
     const int space = getSpaceWidth(painter, *font);
     const QFont symbols = getSymbolFont(font, false);
-    const bool pullMinus = numerator->startsNegative() && !denominator->startsNegative() &&
-                           numerator->type != ETQUOTIENT && divisionStyle == DSFRACTIONBAR;
-    const int numeratorUnsigned = unsignedForm || pullMinus ? 1 : 0;
+    const QuotientLayout layout = getQuotientLayout(*this, unsignedForm);
+    const bool pullMinus = layout.pullMinus;
+    const int numeratorUnsigned = layout.numeratorUnsigned;
+    const bool wrapN = layout.wrapNumerator;
+    const bool wrapD = layout.wrapDenominator;
 
-    if (!useDivisionLine()) {
-        bool wrapN = wrapsBesideDivisionSign(*this, numerator, numeratorUnsigned);
-        bool wrapD = wrapsBesideDivisionSign(*this, denominator, -1);
-        if (isEvaluationAtPoint(numerator) && isEvaluationAtPoint(denominator))
-            wrapN = wrapD = false;
+    if (!layout.stacked) {
         const MTextSize numeratorBox = measure(numerator, painter, font, wrapN, numeratorUnsigned);
         const MTextSize denominatorBox = measure(denominator, painter, font, wrapD);
         const MTextSize signBox = measureText(painter, symbols, getChar(18));
@@ -76,11 +102,6 @@ MTextSize MExpression::PDOutputDivision(VnPainter* painter, CPoint& point, QFont
         return box;
     }
 
-    // Stacked: negative numbers in the parts keep their minus without parentheses.
-    const bool wrapN = !numeratorUnsigned && negativeParens == NPPARENS && numerator->isAnyFraction() &&
-                       numerator->startsNegative();
-    const bool wrapD =
-        negativeParens == NPPARENS && denominator->isAnyFraction() && denominator->startsNegative();
     const MTextSize top = measure(numerator, painter, font, wrapN, numeratorUnsigned, 0, 1);
     const MTextSize bottom = measure(denominator, painter, font, wrapD, 0, 0, 1);
     const int nb = getNumeratorBottom(painter, font);

@@ -1,6 +1,7 @@
 #include "math/typeset/MLayoutMetrics.h"
 
 #include "core/CPoint.h"
+#include "core/VnNumeric.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
 #include "output/VnPainter.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // The font's line height; 0 when it does not fit an int (or the font has no pixel size).
 int lineHeightOf(QFont const* font)
@@ -29,12 +29,12 @@ MTextSize measured(VnPainter* painter, QFont const& font, QString const& text)
 
 double degrees(double radians)
 {
-    return radians * 180.0 / kPi;
+    return radians * 180.0 / vnPi;
 }
 
 double radians(double degrees)
 {
-    return degrees * kPi / 180.0;
+    return degrees * vnPi / 180.0;
 }
 
 double length(QPointF const& v)

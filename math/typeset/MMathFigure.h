@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/CString.h"
+#include "core/MArchiveException.h"
+#include "core/VnDepthGuard.h"
 #include "output/MTextSize.h"
 
 #include <QList>
@@ -54,15 +56,11 @@ public:
     static MMathFigure* create(int typeCode);
 };
 
-// Bounds how deeply the records of math objects, lines and figures nest while they are read: a hostile
-// record could nest them until the stack runs out. Raises MArchiveNestedTooDeeply beyond the bound.
-class MRecordNestingGuard
+// How deeply the records of math objects, lines and figures may nest while they are read: a hostile record
+// could nest them until the stack runs out.
+struct MMathRecordNesting : VnDepthLimits
 {
-public:
-    MRecordNestingGuard();
-    ~MRecordNestingGuard();
-    MRecordNestingGuard(const MRecordNestingGuard&) = delete;
-    MRecordNestingGuard& operator=(const MRecordNestingGuard&) = delete;
-
     static constexpr int maxDepth = 64;
+    using Exception = MArchiveNestedTooDeeply;
 };
+using MRecordNestingGuard = VnDepthGuard<MMathRecordNesting>;

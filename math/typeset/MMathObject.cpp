@@ -36,7 +36,6 @@ constexpr int simplifiedCompareMode = 600; // SIQUOTIENTOFSUMS
 constexpr int maxDrawnFontSize = 14400;
 
 MMathFigure::Factory g_figureFactory = nullptr;
-thread_local int t_recordNesting = 0;
 
 // |value|, with the one value whose magnitude an int cannot hold kept at the largest.
 int magnitude(int value)
@@ -59,18 +58,6 @@ bool heldEqual(const T* a, const T* b)
 } // namespace
 
 MMathFigure::~MMathFigure() = default;
-
-MRecordNestingGuard::MRecordNestingGuard()
-{
-    if (t_recordNesting >= maxDepth)
-        MArchiveNestedTooDeeply().raise();
-    ++t_recordNesting;
-}
-
-MRecordNestingGuard::~MRecordNestingGuard()
-{
-    --t_recordNesting;
-}
 
 void MMathFigure::setFactory(Factory factory)
 {

@@ -208,7 +208,7 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
         content = MMathJax::textToHtml(*m_text);
         break;
     case fancyTextType:
-        content = m_fancyText->getForMathJax(type);
+        content = m_fancyText->getForMathJaxAsHtml();
         break;
     case verticalListType: {
         MMathList line;

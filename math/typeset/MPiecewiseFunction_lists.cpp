@@ -53,7 +53,7 @@ bool MPiecewiseFunction::parse(CString text)
     removeAll();
     // Conditions are math-list text, which may hold piecewise blocks again.
     MExpressionPartsObject::NestingGuard guard;
-    if (guard.tooDeep())
+    if (guard.pastLimit())
         return false;
     text.Trim(' ');
     if (text.GetLength() >= 2 && text[0] == '[' && text[text.GetLength() - 1] == ']') {

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 struct MetricsLog
 {
@@ -125,7 +124,7 @@ MTextSize appendToPDStretched(VnPainter* painter, QFont* font, QString text, CPo
         painter->rotate(angle);
         double const x1 = cornerX / sx;
         double const y1 = (dy - cornerY) / sy;
-        double const turn = -angle * kPi / 180;
+        double const turn = -angle * vnPi / 180;
         QPointF const p2(x1 * std::cos(turn) - y1 * std::sin(turn),
                          y1 * std::cos(turn) + x1 * std::sin(turn));
         painter->translate(p2);

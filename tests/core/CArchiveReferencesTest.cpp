@@ -236,6 +236,44 @@ TEST(CArchiveReferences, ReadClassWithoutTagOutRefusesObjectReferences)
     }
 }
 
+TEST(CArchiveReferences, ReadClassGivesTheRawTag)
+{
+    // Each row writes the class record once or twice from the given index; the last tag read is checked.
+    const struct
+    {
+        const char* name;
+        unsigned int index;
+        int writes;
+        unsigned int tag;
+    } rows[] = {
+        {"new class record", 1, 1, 0xFFFFu},
+        {"short class index", 1, 2, 0x8001u},
+        {"long class index", 0x7FFF, 2, 0x80007FFFu},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray bytes = storedBytes([&](CArchive& ar) {
+            ar.setNextIndexForTesting(row.index);
+            for (int i = 0; i < row.writes; ++i)
+                ar.WriteClass(VN_RUNTIME_CLASS(CObList));
+        });
+        CArchive in(&bytes, CArchive::load);
+        in.setNextIndexForTesting(row.index);
+        for (int i = 0; i < row.writes; ++i) {
+            unsigned int tag = 0;
+            EXPECT_EQ(in.ReadClass(nullptr, nullptr, &tag), VN_RUNTIME_CLASS(CObList));
+            if (i == row.writes - 1) {
+                EXPECT_EQ(tag, row.tag);
+            }
+        }
+    }
+    QByteArray object = hexBytes("0200");
+    CArchive in(&object, CArchive::load);
+    unsigned int tag = 0;
+    EXPECT_EQ(in.ReadClass(nullptr, nullptr, &tag), nullptr);
+    EXPECT_EQ(tag, 2u);
+}
+
 TEST(CArchiveReferences, ObjectWithoutItsOwnRecordIsWrittenAsTheRoot)
 {
     TestUnregistered object;

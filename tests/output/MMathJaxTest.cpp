@@ -188,6 +188,15 @@ TEST_F(MMathJaxTest, SymbolsBlocksAndItalics)
     EXPECT_STREQ(MMathJax::formatItalicText(MMathJax::AsciiMath, "sin"), "si n");
     EXPECT_STREQ(MMathJax::formatItalicText(MMathJax::AsciiMath, "pi"), "p i");
     EXPECT_STREQ(MMathJax::formatItalicText(MMathJax::TeX, "pi"), "pi");
+    // TeX's special characters never reach the formula raw: the text block closes around each.
+    EXPECT_STREQ(
+        MMathJax::formatTextBlock(MMathJax::TeX, "a}\\def\\x{1}\\text{b"),
+        "\\text{a}\\}\\verb|\\|\\text{def}\\verb|\\|\\text{x}\\{\\text{1}\\}\\verb|\\|\\text{text}\\{"
+        "\\text{b}");
+    EXPECT_STREQ(MMathJax::formatTextBlock(MMathJax::TeX, "}"), "\\}");
+    EXPECT_STREQ(MMathJax::formatTextBlock(MMathJax::TeX, "R&D 5%"), "\\text{R}\\&amp;\\text{D 5}\\%");
+    EXPECT_STREQ(MMathJax::formatTextBlock(MMathJax::AsciiMath, "a}b"), "text(a}b)");
+    EXPECT_STREQ(MMathJax::formatItalicText(MMathJax::TeX, "a_1"), "\\textit{a}\\_\\textit{1}");
     EXPECT_TRUE(MMathJax::canBeTextSubscript(MMathJax::AsciiMath, "max"));
     EXPECT_FALSE(MMathJax::canBeTextSubscript(MMathJax::AsciiMath, "f(x)"));
     EXPECT_FALSE(MMathJax::canBeTextSubscript(MMathJax::TeX, "{a}"));

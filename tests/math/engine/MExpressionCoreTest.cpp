@@ -80,7 +80,7 @@ TEST(MExpressionCore, TextThatDoesNotReadIsIllegal)
     deep += "x" + std::string(5000, ')');
     EXPECT_FALSE(MExpression(deep.c_str()).isValid());
     EXPECT_EQ(printed(MExpression(" x + 1 ")), "x + 1");
-    EXPECT_EQ(printed(MExpression("x_[n-1]+1")), "x_[ n-1 ] + 1");
+    EXPECT_EQ(printed(MExpression("x_[n-1]+1")), "x_[ n - 1 ] + 1");
 }
 
 TEST(MExpressionCore, LightSimplification)

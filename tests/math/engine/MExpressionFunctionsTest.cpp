@@ -1,6 +1,7 @@
 #include "math/engine/MExpression.h"
 
 #include "EngineTestSupport.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "FactoringTestSupport.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <gtest/gtest.h>
 

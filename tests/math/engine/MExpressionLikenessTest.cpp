@@ -3,6 +3,7 @@
 #include "ExpressionShape.h"
 #include "ExpressionTestSupport.h"
 #include "core/VnRandom.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "ExpressionShape.h"
 #include "ExpressionTestSupport.h"
 #include "math/engine/MVar.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "ExpressionShape.h"
 #include "ExpressionTestSupport.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "math/engine/expression/MExpressionInternal.h"
 #include "math/objects/MMatrix.h"
 
 #include <gtest/gtest.h>

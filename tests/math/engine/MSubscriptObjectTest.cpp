@@ -26,7 +26,7 @@ TEST(MSubscriptObject, ComparisonAndCopies)
     EXPECT_FALSE(text1 == a);
     MMathObject bracket(CString("a [b]"));
     EXPECT_EQ(text(bracket.getManualEditFormat()), "a \\[b]");
-    EXPECT_EQ(text(a.getManualEditFormat()), "[ n+1 ]");
+    EXPECT_EQ(text(a.getManualEditFormat()), "[ n + 1 ]");
     MMathObject assigned;
     assigned = text1;
     EXPECT_EQ(text(assigned.extractString()), "max");

@@ -253,7 +253,7 @@ TEST(MVariableList, PrintIsTheTypedForm)
         {"x^-1", list({var('x', -1)}), ""},
         {"x_n", list({subscripted('x', 1, "n")}), "x_n"},
         {"text subscript", list({MVar('v', 1, new MMathObject(CString("max"))), var('y', 1)}), "v_\"max\"*y"},
-        {"a_(n-1) b", list({subscripted('a', 1, "n-1"), var('b', 1)}), "a_[ n-1 ]*b"},
+        {"a_(n-1) b", list({subscripted('a', 1, "n-1"), var('b', 1)}), "a_[ n - 1 ]*b"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "math/engine/MExpression.h"
+
+// What the engine's sources share and no other folder calls.
+
+// Function-node builders over a copy of the argument(s), status unsimplified.
+MExpression createUnaryFunctionTree(int type, const MExpression& argument);
+MExpression createBinaryFunctionTree(int type, const MExpression& a, const MExpression& b);
+// Some outermost function node of one tree has no equal function node of its kind in the other.
+bool haveInequalFunctions(MExpression* a, MExpression* b);
+// Equal once every top-level coefficient is 1: 3x^2 and -x^2, 2 sin x and sin x.
+bool areProbablyLikeExpressions(MExpression a, MExpression b);
+
+// Both factored and divided in place by their common factor.
+void cancelGCF(MExpression& a, MExpression& b);
+// Long division of polynomials; quotient and remainder are written only when it runs to its end.
+bool polynomialDivide(const MExpression& dividend, const MExpression& divisor, MExpression& quotient,
+                      MExpression& remainder);
+// a*x^2 + b*x + c = (p*x + q)(r*x + s) with integers p, q, r, s; outputs written only on success.
+bool getTrinomialCoef(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r, MNumber& s);
+bool getTrinomialCoefFast(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r, MNumber& s);
+// a*x^3 + b*x^2 + c*x + d = (I*x + J)(K*x^2 + L*x + M) with integers; outputs written only on success.
+bool getCubicCoef(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& I, MNumber& J, MNumber& K, MNumber& L,
+                  MNumber& M);
+bool getCubicCoefFast(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& I, MNumber& J, MNumber& K,
+                      MNumber& L, MNumber& M);
+
+namespace engine {
+
+// Matrices and vectors are brought to products of quotients when factoring, to the default form otherwise.
+inline int matrixModeFor(int context)
+{
+    return context == RuleContext::factoring ? SIQUOTIENTOFPRODUCTS : SIQUOTIENTOFSUMS;
+}
+
+// The first child of that kind; -1 when none.
+inline int firstChildOfType(const MExpression& e, int kind)
+{
+    for (int i = 0; i < e.children.count(); ++i) {
+        if (e.children[i] && e.children[i]->type == kind)
+            return i;
+    }
+    return -1;
+}
+
+// Both pipelines end a greatest-integer node the same way: a value is taken when the argument has one, and
+// an argument that is certainly an integer replaces the node.
+void finishGreatestInteger(MExpression& e);
+
+// A norm whose argument is a vector becomes the vector's magnitude, not yet simplified or factored; false
+// when the argument is no vector.
+bool becomeMagnitudeOfVector(MExpression& e);
+
+// The pipelines by node kind that simplify and factor dispatch to, each on a node of its kind. The simplify
+// pipelines of sums and products are members (MExpression::simplifyAddition, simplifyMultiplication).
+// Simplifies or factors each child in order; an illegal child makes the node illegal and ends the loop.
+int simplifyChildren(MExpression& node, MSimplificationOptions* options);
+int factorChildren(MExpression& node, MSimplificationOptions* options);
+// Finishes a rewritten node: factor in context 800, else simplify; with onlyKnownContexts set, a context
+// other than 800 and 801 leaves the node as it is.
+int finishRewrite(MExpression& node, int context, MSimplificationOptions* options, int onlyKnownContexts);
+
+// sums/
+int factorAddition(MExpression& node, MSimplificationOptions* options);
+// Nested sums absorbed, a one-child sum or product replaced by its child.
+int factorAdditionBegin(MExpression& node, MSimplificationOptions*);
+// The sum pipeline: integer polynomial, common factor, patterns, grouping.
+int factorAdditionEnd(MExpression& node, MSimplificationOptions* options);
+// products/
+int factorMultiplication(MExpression& node, MSimplificationOptions* options);
+// quotients/
+int simplifyDivision(MExpression& node, MSimplificationOptions* options);
+int factorDivision(MExpression& node, MSimplificationOptions* options);
+// powers/
+int simplifyExponent(MExpression& node, MSimplificationOptions* options);
+int factorExponent(MExpression& node, MSimplificationOptions* options);
+// The power rules in their fixed order, for both pipelines: simplifying always gives a quotient its exponent
+// and multiplies out powers of sums (unless the options say no); factoring gives a quotient its exponent
+// only with rational exponents and never multiplies out.
+void applyPowerRules(MExpression& node, int context, MSimplificationOptions* options);
+int simplifyAbs(MExpression& node, MSimplificationOptions* options);
+int factorAbs(MExpression& node, MSimplificationOptions* options);
+int simplifyRoot(MExpression& node, MSimplificationOptions* options);
+int factorRoot(MExpression& node, MSimplificationOptions* options);
+int simplifyLog(MExpression& node, MSimplificationOptions* options);
+int factorLog(MExpression& node, MSimplificationOptions* options);
+// functions/
+int simplifyTrigFunction(MExpression& node, MSimplificationOptions* options);
+int factorTrigFunction(MExpression& node, MSimplificationOptions* options);
+int simplifyInverseTrigFunction(MExpression& node, MSimplificationOptions* options);
+int factorInverseTrigFunction(MExpression& node, MSimplificationOptions* options);
+int simplifyCompositionOfFunctions(MExpression& node, MSimplificationOptions* options);
+int simplifyDerivativeLagrange(MExpression& node, MSimplificationOptions* options);
+int simplifyDerivativeLeibniz(MExpression& node, MSimplificationOptions* options);
+int simplifyLimit(MExpression& node, MSimplificationOptions* options);
+int simplifyEvaluation(MExpression& node, MSimplificationOptions* options);
+int factorEvaluation(MExpression& node, MSimplificationOptions* options);
+int simplifyGreatestInteger(MExpression& node, MSimplificationOptions* options);
+int factorGreatestInteger(MExpression& node, MSimplificationOptions* options);
+int simplifyFactorial(MExpression& node, MSimplificationOptions* options);
+int factorFactorial(MExpression& node, MSimplificationOptions* options);
+int simplifyPermutation(MExpression& node, MSimplificationOptions* options);
+int factorPermutation(MExpression& node, MSimplificationOptions* options);
+int simplifyCombination(MExpression& node, MSimplificationOptions* options);
+int factorCombination(MExpression& node, MSimplificationOptions* options);
+int simplifyVectorNorm(MExpression& node, MSimplificationOptions* options);
+int factorVectorNorm(MExpression& node, MSimplificationOptions* options);
+
+// The steps of the parser that build a node from a call text.
+// The arguments of the call text become the children; a count outside min..max makes the node illegal.
+bool parseFunctionGeneral(MExpression& node, int nodeType, const CString& text, int minArguments,
+                          int maxArguments);
+// The forms of det, lim, ln, sqrt, eval, integral and vector; name is lower case.
+bool parseSpecialFunction(MExpression& node, const CString& name, const CString& text);
+// A text in square brackets as a matrix, summation, evaluation or integral leaf; type 8 when none.
+bool parseBracketedLeaf(MExpression& node, const CString& text);
+
+// The leaf-object plumbing shared by copying, moving and the archive record.
+// The leaf object of node's type copied into dest's (dest's own object reused when it has one).
+void copyLeafInto(const MExpression& node, MExpression& dest);
+// Moves source's leaf object of source's type into node, deleting node's old one.
+void takeLeafFrom(MExpression& node, MExpression& source);
+// The leaf object of node's type, made as an empty object of its class when missing; null for types
+// without one.
+CObject* makeLeafObject(MExpression& node);
+
+} // namespace engine

@@ -1,0 +1,123 @@
+#include "math/engine/MExpression.h"
+
+#include "core/VnNumeric.h"
+#include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// 0! to 12!: the multinomial coefficients of exponents up to 12 are exact in 64 bits.
+constexpr long factorials[] = {1, 1, 2, 6, 24, 120, 720, 5040, 40320, 362880, 3628800, 39916800, 479001600};
+constexpr long maxMultinomialExponent = 12;
+// A sum with many summands raised to a high power has more summands than anyone can read; beyond this the
+// power is left for the other rules instead of allocating them all.
+constexpr long maxMultinomialSummands = 5000;
+// A power is multiplied out into copies of its base only up to this exponent, so that typed text such as
+// x^999999999 cannot ask for a billion nodes.
+constexpr long maxSimpleExponent = 64;
+
+// Coefficients beyond the range of a double would come out of the multiplication infinite, and variable
+// powers beyond 64 bits cut off; such a power is left whole.
+bool copiesStayInRange(const MExpression& base, long n)
+{
+    double largest = 0;
+    base.getMaxValue(largest);
+    largest = std::fabs(largest);
+    return std::isfinite(std::pow(largest, static_cast<double>(n))) &&
+           largest * static_cast<double>(n) < static_cast<double>(std::numeric_limits<long>::max());
+}
+
+// The next non-decreasing index sequence over 0..m-1, the last position advancing fastest; false after
+// the last one.
+bool nextMultiset(std::vector<int>& indices, int m)
+{
+    int position = static_cast<int>(indices.size()) - 1;
+    while (position >= 0 && indices[position] == m - 1)
+        --position;
+    if (position < 0)
+        return false;
+    const int value = indices[position] + 1;
+    for (std::size_t k = position; k < indices.size(); ++k)
+        indices[k] = value;
+    return true;
+}
+
+} // namespace
+
+int MExpression::expandPowerOfSum(MSimplificationOptions* options)
+{
+    long n = 0;
+    if (type != ETPOWER || children.count() != 2 || !children[0] || !children[1] ||
+        children[0]->type != ETSUM || !children[1]->isInteger(n) || n < 2 || n > maxMultinomialExponent)
+        return 0;
+    MExpression* sum = children[0];
+    const int m = sum->children.count();
+    const long summandCount = numberCombinations(n + m - 1, n);
+    if (m < 1 || summandCount <= 0 || summandCount > maxMultinomialSummands || !copiesStayInRange(*sum, n))
+        return 0;
+    for (int j = 0; j < m; ++j) {
+        if (!sum->children[j])
+            return 0;
+    }
+
+    // powers[j][k - 1] is summand j to the power k, built once and copied into every summand using it.
+    std::vector<std::vector<std::unique_ptr<MExpression>>> powers(m);
+    for (int j = 0; j < m; ++j) {
+        powers[j].emplace_back(new MExpression(*sum->children[j]));
+        for (long k = 2; k <= n; ++k) {
+            auto next = std::make_unique<MExpression>(*powers[j].back() * *sum->children[j]);
+            next->simplify(options);
+            powers[j].push_back(std::move(next));
+        }
+    }
+
+    children.deleteAll();
+    type = ETSUM;
+    markRewritten();
+    children.growTo(static_cast<int>(summandCount));
+    std::vector<int> indices(static_cast<std::size_t>(n), 0);
+    std::vector<int> multiplicity(static_cast<std::size_t>(m));
+    do {
+        std::fill(multiplicity.begin(), multiplicity.end(), 0);
+        for (int index : indices)
+            ++multiplicity[index];
+        long coefficient = factorials[n];
+        for (int count : multiplicity)
+            coefficient /= factorials[count];
+        auto* summand = new MExpression(ETPRODUCT, new MExpression(coefficient));
+        for (int j = 0; j < m; ++j) {
+            if (multiplicity[j] > 0)
+                summand->children.append(new MExpression(*powers[j][multiplicity[j] - 1]));
+        }
+        children.append(summand);
+    } while (nextMultiset(indices, m));
+    simplify(options);
+    return 1;
+}
+
+int MExpression::applySimpleExponent(int context, MSimplificationOptions* options)
+{
+    if (type != ETPOWER || children.count() != 2 || !children[0] || !children[1])
+        return 0;
+    MExpression* base = children[0];
+    MExpression* exponent = children[1];
+    if (options && !options->expandPowersOfSums && base->type == ETSUM && !exponent->isValueUnsimplified(1))
+        return 0;
+    long n = 0;
+    if (base->type == ETABS || !exponent->isInteger(n) || n <= 0 || n > maxSimpleExponent ||
+        !copiesStayInRange(*base, n))
+        return 0;
+    children.deleteAt(1);
+    children.growTo(static_cast<int>(n));
+    for (long i = 1; i < n; ++i)
+        children.append(new MExpression(*base));
+    type = ETPRODUCT;
+    markRewritten();
+    engine::finishRewrite(*this, context, options, 0);
+    return 1;
+}

@@ -1,0 +1,246 @@
+#include "math/engine/MExpression.h"
+
+#include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
+#include "math/objects/MExpVector2D.h"
+#include "math/objects/MExpVector3D.h"
+#include "math/objects/MExpVectorBase.h"
+#include "math/objects/MMatrix.h"
+
+namespace {
+
+using namespace engine;
+
+// A summand that takes part in adding like function terms.
+bool isFunctionSummand(MExpression* e)
+{
+    return e && e->type != ETQUOTIENT && e->hasAnyFunction();
+}
+
+// The number n such that e = n * common, when it is a real number; false otherwise.
+bool realMultiple(const MExpression& e, const MExpression& common, MExpression& out)
+{
+    MExpression ratio = e / common;
+    ratio.simplify(nullptr);
+    if (!ratio.isRealNumber())
+        return false;
+    out = std::move(ratio);
+    return true;
+}
+
+// Walks the summands in order; every later summand that addInto adds into the current one is deleted, and
+// the search starts again right after the one that grew. addInto answers false when it changed nothing.
+template <typename AddInto>
+int addLaterSummandsInto(MExpression& sum, AddInto addInto)
+{
+    if (sum.type != ETSUM || sum.children.count() < 2)
+        return 0;
+    bool changed = false;
+    for (int i = 0; i < sum.children.count(); ++i) {
+        MExpression* target = sum.children[i];
+        if (!target)
+            continue;
+        for (int j = i + 1; j < sum.children.count();) {
+            MExpression* other = sum.children[j];
+            if (!other || !addInto(*target, *other)) {
+                ++j;
+                continue;
+            }
+            target->markRewritten();
+            sum.children.deleteAt(j);
+            changed = true;
+            j = i + 1;
+        }
+    }
+    if (changed)
+        sum.markRewritten();
+    return changed ? 1 : 0;
+}
+
+} // namespace
+
+int MExpression::simplifyAddition(MSimplificationOptions* options)
+{
+    const int count = children.count();
+    for (int i = 0; i < count && i < children.count(); ++i) {
+        MExpression* child = children[i];
+        if (!child)
+            continue;
+        if (child->type == ETQUOTIENT)
+            child->factor(options);
+        else
+            child->simplify(options);
+        // A quotient that factoring turned into a product is factored, not yet simplified.
+        if (child->type == ETPRODUCT)
+            child->simplify(options);
+        if (child->type == ETILLEGAL) {
+            destroyTree();
+            return 1;
+        }
+    }
+    combineLikeSummands();
+    checkForOnlyChild();
+    forceAddAllTerms(contextCode(RuleContext::simplifying), options);
+    checkForOnlyChild();
+    return 1;
+}
+
+int MExpression::addLikeFunctions()
+{
+    if (type != ETSUM || children.count() < 2 || !hasAnyFunction())
+        return 0;
+    bool changed = false;
+    for (int i = 0; i + 1 < children.count(); ++i) {
+        MExpression* e = children[i];
+        if (!isFunctionSummand(e))
+            continue;
+        bool absorbed = false;
+        for (int j = i + 1; j < children.count();) {
+            MExpression* h = children[j];
+            // Equal but for their number coefficients, as 3 sin x and -sin x are.
+            if (!isFunctionSummand(h) || haveInequalFunctions(e, h) || !areProbablyLikeExpressions(*e, *h)) {
+                ++j;
+                continue;
+            }
+            const MExpression common = GCF(*e, *h);
+            MExpression c1;
+            MExpression c2;
+            if (!common.hasAnyFunction() || !realMultiple(*e, common, c1) || !realMultiple(*h, common, c2)) {
+                ++j;
+                continue;
+            }
+            MExpression total = c1 + c2;
+            total.simplify(nullptr);
+            changed = true;
+            if (total.type == ETTERM && total.term == g_TermNum_0) {
+                children.deleteAt(j);
+                children.deleteAt(i);
+                if (children.count() == 0) {
+                    MExpression zero(0L);
+                    becomeExpression(&zero);
+                    markRewritten();
+                    return 1;
+                }
+                // The summand that moved into e's place is examined from its own start.
+                e = children[i];
+                absorbed = false;
+                j = i + 1;
+                if (!isFunctionSummand(e))
+                    break;
+                continue;
+            }
+            MExpression combined = total * common;
+            e->becomeExpression(&combined);
+            e->markRewritten();
+            children.deleteAt(j);
+            absorbed = true;
+        }
+        if (absorbed) {
+            e->checkForUnitChild();
+            e->absorbSameOperation();
+            e->multiplyTermChildren();
+        }
+    }
+    if (changed)
+        markRewritten();
+    return changed ? 1 : 0;
+}
+
+int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
+{
+    if (type != ETSUM || !hasChildWithType(ETQUOTIENT))
+        return 0;
+    // Each addition leaves one quotient fewer, so the count bounds the loop even if a step misreports.
+    for (int rounds = children.count(); rounds > 0 && type == ETSUM && checkSumOfDivFast(options); --rounds) {
+    }
+    if (type != ETSUM) {
+        engine::finishRewrite(*this, context, options, 0);
+        return 1;
+    }
+    const int index = firstChildOfType(*this, ETQUOTIENT);
+    if (index >= 0 && children[index]->children.count() == 2) {
+        MExpression* quotient = children[index];
+        children.remove(index);
+        checkForOnlyChild();
+        if (type == ETSUM && children.count() == 0) {
+            // The quotient was the whole sum.
+            becomeExpression(quotient);
+            delete quotient;
+            markRewritten();
+            engine::finishRewrite(*this, context, options, 0);
+            combineLikeSummands();
+            return 1;
+        }
+        // node := (node * denominator + numerator) / denominator
+        MExpression* numerator = quotient->children[0];
+        MExpression* denominator = quotient->children[1];
+        quotient->children.emptyList();
+        delete quotient;
+        auto* rest = new MExpression(std::move(*this));
+        auto* scaled = new MExpression(ETPRODUCT, rest, new MExpression(*denominator));
+        auto* top = new MExpression(ETSUM, scaled, numerator);
+        children.deleteAll();
+        resetLeafPointers();
+        type = ETQUOTIENT;
+        children.append(top);
+        children.append(denominator);
+        markRewritten();
+        engine::finishRewrite(*this, context, options, 0);
+    }
+    combineLikeSummands();
+    return 1;
+}
+
+void MExpression::combineLikeSummands()
+{
+    absorbSameOperation();
+    addLikeChildren();
+    addLikeFunctions();
+    addLikeChildren();
+    checkForZeroChild();
+}
+
+int MExpression::addLikeMatrices(int context)
+{
+    return addLaterSummandsInto(*this, [context](MExpression& target, const MExpression& other) {
+        MMatrix sum;
+        if (target.type != ETMATRIX || other.type != ETMATRIX || !target.matrix || !other.matrix ||
+            !haveEqualDimensions(*target.matrix, *other.matrix) || !add(*target.matrix, *other.matrix, sum))
+            return false;
+        *target.matrix = sum;
+        target.matrix->simplify(matrixModeFor(context));
+        return true;
+    });
+}
+
+int MExpression::addLikeVectors(int context)
+{
+    return addLaterSummandsInto(*this, [context](MExpression& target, const MExpression& other) {
+        MExpVectorBase* vector = target.getVector();
+        const MExpVectorBase* added = other.getVector();
+        if (!vector || !added || vector->getDimension() != added->getDimension())
+            return false;
+        *vector += *added;
+        vector->components().simplify(matrixModeFor(context));
+        return true;
+    });
+}
+
+bool MExpression::containsMatrix() const
+{
+    return containsType(ETMATRIX);
+}
+
+bool MExpression::isVector() const
+{
+    return type == ETVECTOR2D || type == ETVECTOR3D;
+}
+
+MExpVectorBase* MExpression::getVector() const
+{
+    if (type == ETVECTOR2D)
+        return vector2D;
+    if (type == ETVECTOR3D)
+        return vector3D;
+    return nullptr;
+}
