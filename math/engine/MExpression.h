@@ -708,6 +708,25 @@ public:
     bool isPowerOf(const MExpression& base, MExpression& exponent) const;
 
     // The node's fields -------------------------------------------------------------------------------------
+    // Fingerprints, answer-form comparisons and random alteration (definitions in compare/; the free
+    // functions of the family are in MExpressionCompare.h).
+    // Fingerprints decide which questions count as duplicates: their values must never change.
+    unsigned getSignature() const;
+    unsigned getSignatureOrderMatters() const;
+    int getEvalSignature() const;
+    bool equalButDifferentOrder(const MExpression& other) const;
+    bool equalButOrderAndSigns(const MExpression& other) const;
+    bool isOppositeAnyOrder(const MExpression& other) const;
+    bool equalButMissingPlusZero(const MExpression& other) const;
+    bool containsTerm(const MTerm& t) const;
+    bool canSubstitute(const MExpression& pattern) const;
+    bool fastCanSubstitute(const MExpression& pattern) const;
+    bool divides(const MExpression& other) const;
+    bool isConstant() const;
+    void randomlyChangeSigns(int chance);
+    void randomlyAlterValues(int range, int chance, int nonNegative, int keepLogBases);
+    void randomlyAlterValuesByPercent(int percent, int minRange, int chance, int nonNegative);
+
     int type = ETTERM;
     MTerm term;
     // Owned leaf objects, each set only in a node of its kind.

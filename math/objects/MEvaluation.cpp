@@ -131,3 +131,13 @@ bool MEvaluation::asDecimal(double& out, char letter, double value) const
     MExpression difference;
     return evaluate(difference) && difference.asDecimal(out, letter, value);
 }
+
+int MEvaluation::getSignature() const
+{
+    if (!isValid())
+        return 0;
+    unsigned value = partSignature(1) * 30000u + partSignature(0);
+    if (part(2))
+        value += partSignature(2) * 200u;
+    return int(value);
+}

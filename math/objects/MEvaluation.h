@@ -32,6 +32,9 @@ public:
     // "eval(f, a)" or "eval(f, a, b)".
     CString getManualEditFormat() const;
     bool operator==(const MEvaluation& other) const;
+    // 0 when invalid; else 30000 x the lower limit's signature + the function's (+ 200 x the upper limit's
+    // when present), wrapping.
+    int getSignature() const;
     // The typed text as one run, until evaluations get a layout of their own.
     MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
 

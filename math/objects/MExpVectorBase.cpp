@@ -30,3 +30,15 @@ CString MExpVectorBase::print() const
     }
     return text + ")";
 }
+
+bool MExpVectorBase::containsTerm(const MTerm& t) const
+{
+    return m_components.containsTerm(t);
+}
+
+int MExpVectorBase::getSignature() const
+{
+    int s1 = 0, s2 = 0, s3 = 0;
+    m_components.getSignature(s1, s2, s3);
+    return int(unsigned(s1) * unsigned(m_dimension) - 17u * unsigned(s2) + 37u * unsigned(s3));
+}

@@ -25,6 +25,9 @@ public:
     CString getManualEditFormat() const { return print(); }
     bool operator==(const MExpVectorBase& other) const { return m_components == other.m_components; }
     bool containsExpressionType(int kind) const { return m_components.containsExpressionType(kind); }
+    bool containsTerm(const MTerm& t) const;
+    // s1 x dimension - 17 x s2 + 37 x s3 over the component matrix's three-value signature, wrapping.
+    int getSignature() const;
     bool getMaxValue(double& out) const { return m_components.getMaxValue(out); }
     void resetSizeData() { m_components.resetSizeData(); }
     QList<MExpression*> collectExpressions() const { return m_components.collectExpressions(); }

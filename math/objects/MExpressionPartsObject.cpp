@@ -183,3 +183,18 @@ std::unique_ptr<MExpression> MExpressionPartsObject::parsePart(const CString& te
         return nullptr;
     return expression;
 }
+
+bool MExpressionPartsObject::containsTerm(const MTerm& t, int skippedPart) const
+{
+    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        if (int(i) != skippedPart && m_parts[i] && m_parts[i]->containsTerm(t))
+            return true;
+    }
+    return false;
+}
+
+unsigned MExpressionPartsObject::partSignature(int i) const
+{
+    const MExpression* p = part(i);
+    return p ? p->getSignature() : 0u;
+}

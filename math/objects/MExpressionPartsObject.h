@@ -12,6 +12,7 @@
 
 class CPoint;
 class MExpression;
+class MTerm;
 class QFont;
 class VnPainter;
 
@@ -35,6 +36,8 @@ public:
     void Serialize(CArchive& ar) override;
 
     bool containsExpressionType(int kind) const;
+    // Whether a present part other than the skipped one (-1: none) contains the term.
+    bool containsTerm(const MTerm& t, int skippedPart = -1) const;
     // The largest value over the present parts; false when one has none.
     bool getMaxValue(double& out) const;
     void resetSizeData();
@@ -58,6 +61,8 @@ public:
 
 protected:
     const MExpression* part(int i) const { return m_parts[static_cast<std::size_t>(i)].get(); }
+    // The part's MExpression::getSignature, 0 when it is missing.
+    unsigned partSignature(int i) const;
     void setPart(int i, std::unique_ptr<MExpression> value);
     void setPart(int i, const MExpression& value);
     void clearParts();

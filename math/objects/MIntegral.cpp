@@ -148,3 +148,9 @@ bool MIntegral::treeEqualExact(const MIntegral& other) const
     }
     return true;
 }
+
+int MIntegral::getSignature() const
+{
+    return int(partSignature(0) * 10000u + partSignature(1) * 100u + partSignature(2) * 10u +
+               partSignature(3));
+}

@@ -32,6 +32,13 @@ public:
     // written only when it is not the one the integrand would give.
     CString getManualEditFormat() const;
     bool operator==(const MIntegral& other) const;
+    // integrand x 10000 + variable x 100 + lower x 10 + upper, wrapping; a missing part adds 0.
+    int getSignature() const;
+    // Integrand and limits; the variable too only with withVariable set.
+    bool containsTerm(const MTerm& t, int withVariable) const
+    {
+        return MExpressionPartsObject::containsTerm(t, withVariable ? -1 : 1);
+    }
     // The typed text as one run, until integrals get a layout of their own.
     MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
     bool treeEqualExact(const MIntegral& other) const;

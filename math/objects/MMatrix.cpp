@@ -218,3 +218,62 @@ bool MMatrix::eliminateDoubleNegatives()
         changed = entry.eliminateDoubleNegatives() || changed;
     return changed;
 }
+
+bool MMatrix::containsTerm(const MTerm& t) const
+{
+    for (const MExpression& entry : m_entries) {
+        if (entry.containsTerm(t))
+            return true;
+    }
+    return false;
+}
+
+void MMatrix::getSignature(int& out) const
+{
+    out = 0;
+    if (!isValid())
+        return;
+    unsigned value = unsigned(m_rows) + unsigned(m_columns) + (m_determinant ? 1u : 0u);
+    for (const MExpression& entry : m_entries)
+        value += entry.getSignature();
+    out = int(value);
+}
+
+void MMatrix::getSignature(int& a, int& b, int& c) const
+{
+    a = b = c = 0;
+    if (!isValid())
+        return;
+    unsigned sums[3] = {unsigned(m_rows), unsigned(m_columns), m_determinant ? 1u : 0u};
+    for (int i = 0; i < m_rows; ++i) {
+        for (int j = 0; j < m_columns; ++j)
+            sums[(i + j) % 3] += getEntry(i, j)->getSignature();
+    }
+    a = int(sums[0]);
+    b = int(sums[1]);
+    c = int(sums[2]);
+}
+
+void MMatrix::getSignature(int& a, int& b) const
+{
+    int c = 0;
+    getSignature(a, b, c);
+    a = int(unsigned(a) + unsigned(c / 2));
+    b = int(unsigned(b) + unsigned(c / 2));
+}
+
+MMatrix MMatrix::randomlyChangeSigns(int percent) const
+{
+    MMatrix copy(*this);
+    for (MExpression& entry : copy.m_entries)
+        entry.randomlyChangeSigns(percent);
+    return copy;
+}
+
+MMatrix MMatrix::randomlyAlterValues(int range, int percent, int forcePositive) const
+{
+    MMatrix copy(*this);
+    for (MExpression& entry : copy.m_entries)
+        entry.randomlyAlterValues(range, percent, forcePositive, 0);
+    return copy;
+}

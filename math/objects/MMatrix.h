@@ -9,6 +9,7 @@
 #include <vector>
 
 class CPoint;
+class MTerm;
 class QFont;
 class VnPainter;
 
@@ -42,6 +43,16 @@ public:
     bool operator==(const MMatrix& other) const;
     bool operator!=(const MMatrix& other) const { return !(*this == other); }
     bool containsExpressionType(int kind) const;
+    bool containsTerm(const MTerm& t) const;
+    // Duplicate-check numbers in wrapping 32-bit arithmetic; all 0 for an empty matrix. The one-value form
+    // adds up rows, columns, the determinant flag and every entry's signature; the others spread the
+    // entries over a, b and c by (row + column) mod 3 (the two-value form then adds c / 2 to both).
+    void getSignature(int& out) const;
+    void getSignature(int& a, int& b) const;
+    void getSignature(int& a, int& b, int& c) const;
+    // Copies with MExpression::randomlyChangeSigns / randomlyAlterValues applied to each entry, row by row.
+    MMatrix randomlyChangeSigns(int percent) const;
+    MMatrix randomlyAlterValues(int range, int percent, int forcePositive) const;
     bool getMaxValue(double& out) const;
     void resetSizeData();
     void setOutputOption(int code);

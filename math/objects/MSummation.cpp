@@ -4,6 +4,8 @@
 
 #include "math/engine/MExpression.h"
 
+#include <utility>
+
 VN_IMPLEMENT_PERSISTENT(MSummation, CObject, 1)
 
 MSummation::MSummation()
@@ -63,4 +65,17 @@ CString MSummation::print() const
 bool MSummation::operator==(const MSummation& other) const
 {
     return !isValid() || !other.isValid() || partsEqual(other);
+}
+
+int MSummation::getSignature() const
+{
+    if (!isValid())
+        return 0;
+    // The lower limit is the equation index = lower; an equation's sides enter in ascending (signed) order.
+    int a = int(partSignature(0));
+    int b = int(partSignature(1));
+    if (b < a)
+        std::swap(a, b);
+    const unsigned equation = unsigned(a) * 97u + unsigned(b);
+    return int(30000u * equation + 200u * partSignature(2) + partSignature(3));
 }

@@ -25,6 +25,9 @@ public:
     CString print() const;
     CString getManualEditFormat() const { return "[" + print() + "]"; }
     bool operator==(const MSummation& other) const;
+    // 0 when incomplete; else 30000 x the signature of the equation index = lower + 200 x the upper
+    // limit's + the body's, wrapping.
+    int getSignature() const;
     // The typed text as one run, until summations get a layout of their own.
     MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
 };

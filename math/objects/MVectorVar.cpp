@@ -1,7 +1,9 @@
 #include "math/objects/MVectorVar.h"
 
 #include "core/CArchive.h"
+#include "core/VnText.h"
 #include "math/engine/MTerm.h"
+#include "math/typeset/MMathObject.h"
 
 #include <cctype>
 
@@ -81,4 +83,14 @@ bool MVectorVar::getMaxValue(double& out) const
     if (m_var.getPower() > out)
         out = static_cast<double>(m_var.getPower());
     return true;
+}
+
+int MVectorVar::getSignature() const
+{
+    if (!m_name.IsEmpty())
+        return int(unsigned(getStringSignature(m_name)) * 1001u);
+    unsigned value = unsigned(int(static_cast<signed char>(m_var.getLetter()))) * 100013u;
+    if (const MMathObject* subscript = m_var.getSubscript())
+        value -= 9u * unsigned(subscript->getSignature());
+    return int(value);
 }

@@ -38,6 +38,8 @@ public:
     CString print() const;
     CString getManualEditFormat() const { return "vector(" + print() + ")"; }
     bool operator==(const MVectorVar& other) const;
+    // Named: the name's string signature x 1001; else the letter code x 100013 - 9 x the subscript's.
+    int getSignature() const;
     bool containsExpressionType(int kind) const { return m_var.containsExpressionType(kind); }
     bool getMaxValue(double& out) const;
     void resetSizeData() {}

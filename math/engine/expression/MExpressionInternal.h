@@ -28,6 +28,18 @@ bool getCubicCoefFast(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& I, MN
 
 namespace engine {
 
+// Two leaf objects, both present and equal.
+template <typename T>
+bool bothEqual(const T* a, const T* b)
+{
+    return a && b && *a == *b;
+}
+
+inline bool isTermNode(const MExpression* e)
+{
+    return e && e->type == ETTERM;
+}
+
 // Matrices and vectors are brought to products of quotients when factoring, to the default form otherwise.
 inline int matrixModeFor(int context)
 {

@@ -2,6 +2,7 @@
 
 #include "core/VnNumeric.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "math/engine/expression/MExpressionInternal.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
@@ -14,11 +15,7 @@
 
 namespace {
 
-template <typename T>
-bool bothEqual(const T* a, const T* b)
-{
-    return a && b && *a == *b;
-}
+using engine::bothEqual;
 
 bool isValueObjectLeaf(const MExpression& e)
 {

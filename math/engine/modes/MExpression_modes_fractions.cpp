@@ -1,5 +1,7 @@
 #include "math/engine/MExpression.h"
 
+#include "math/engine/expression/MExpressionInternal.h"
+
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 
@@ -12,10 +14,7 @@ namespace {
 // 2^63: doubles at or beyond it hold no value a long can.
 constexpr double longLimit = 9223372036854775808.0;
 
-bool isTermNode(const MExpression* e)
-{
-    return e && e->type == ETTERM;
-}
+using engine::isTermNode;
 
 // Real integer terms, as the quotients the number forms work on need them.
 bool isIntegerTerm(const MExpression* e, long& value)

@@ -1,5 +1,7 @@
 #include "math/engine/MExpression.h"
 
+#include "math/engine/expression/MExpressionInternal.h"
+
 #include "math/engine/MSimplificationOptions.h"
 
 #include <memory>
@@ -17,10 +19,7 @@ bool isPower(const MExpression* e)
     return e && e->type == ETPOWER && e->children.count() == 2 && e->children[0] && e->children[1];
 }
 
-bool isTermNode(const MExpression* e)
-{
-    return e && e->type == ETTERM;
-}
+using engine::isTermNode;
 
 // The exponent's leading coefficient is negative: first children are followed through sums, products and
 // quotients down to a term.
