@@ -1,6 +1,8 @@
 #include "ExpressionTestSupport.h"
 #include "math/engine/MExpression.h"
+#include "math/objects/MIntegral.h"
 #include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +74,8 @@ TEST(MExpressionFingerprint, EvalSignatureFoldsEightSamples)
     EXPECT_EQ(reciprocal.getEvalSignature(), int(expected));
 
     EXPECT_EQ(nodeOf(ETSUM, {x, term("y")}).getEvalSignature(), 0);
-    // Thousandths beyond 32 bits count as undefined: 10^7 and 10^8 both give the undefined fold.
+    // Thousandths beyond 32 bits count as undefined: 10^7 and 10^8 both give the fold of eight undefined
+    // samples.
     EXPECT_EQ(MExpression(10000000L).getEvalSignature(), MExpression(100000000L).getEvalSignature());
 }
 
@@ -105,11 +108,19 @@ TEST(MExpressionFingerprint, PinnedValues)
         {"2.5", MExpression(2.5), 2832549657u, 2832549657u, 476348},
         {"xy", term("xy"), 574425520u, 574425520u, 0},
         {"matrix [[1, x], [2, 3]]", MExpression(MMatrix("[[1,x],[2,3]]")), 1662589714u, 1662589714u, 2044716},
+        {"vector v", vector('v'), 503497686u, 503497686u, 2044716},
+        {"<1, x>", vector(MExpression(1), x), 1682438798u, 1682438798u, 2044716},
+        {"sum of n for n = 1 to 3", MExpression(MSummation("[sum from [n = 1] to [3] of [n]]")), 741505529u,
+         741505529u, 2044716},
+        {"integral of x from 0 to 1", MExpression(MIntegral("[integral of [x] from [0] to [1]]")),
+         3763484940u, 3763484940u, 2044716},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.tree.getSignature(), row.signature);
         EXPECT_EQ(row.tree.getSignatureOrderMatters(), row.ordered);
         EXPECT_EQ(row.tree.getEvalSignature(), row.eval);
+        // A copy fingerprints the same.
+        EXPECT_EQ(MExpression(row.tree).getSignature(), row.signature);
     }
 }

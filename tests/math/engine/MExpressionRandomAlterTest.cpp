@@ -137,6 +137,15 @@ TEST(MExpressionRandomAlter, AlterValuesDrawsAndDefinedExtremes)
     third.randomlyAlterValues(0, 100, 0, 0);
     EXPECT_NEAR(valueOf(third), 1.0 / 3, 1e-9);
 
+    // An undefined coefficient stays a defined node.
+    MExpression undefined(MNumber(1L, 0L, 0, 0));
+    undefined.randomlyAlterValues(3, 100, 1, 0);
+    undefined.randomlyChangeSigns(100);
+    EXPECT_EQ(undefined.type, ETTERM);
+    MExpression huge(1e300);
+    huge.randomlyAlterValues(3, 100, 0, 0);
+    EXPECT_EQ(huge.type, ETTERM);
+
     // Huge and negative ranges are clamped, never overflowing the draw.
     for (int range : {INT_MAX, INT_MAX / 10 + 1, -5, INT_MIN}) {
         SCOPED_TRACE(range);
