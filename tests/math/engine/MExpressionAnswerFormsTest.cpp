@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 const MExpression x = term("x");
@@ -142,4 +144,73 @@ TEST(MExpressionAnswerForms, NumericEquivalence)
     MExpression illegal;
     illegal.type = ETILLEGAL;
     EXPECT_FALSE(illegal.isConstant());
+}
+
+namespace {
+
+// A random small tree of any kind, children counts included that no builder makes (empty sums, one-child
+// quotients, illegal nodes).
+MExpression randomAnswerFormTree(std::mt19937& random, int depth)
+{
+    const int leaf = int(random() % 5);
+    if (depth == 0 || random() % 3 == 0) {
+        switch (leaf) {
+        case 0:
+            return MExpression(int(random() % 7) - 3);
+        case 1:
+            return term(random() % 2 ? "x" : "-x");
+        case 2:
+            return MExpression(2.5);
+        case 3: {
+            MExpression illegal;
+            illegal.type = ETILLEGAL;
+            return illegal;
+        }
+        default:
+            return MExpression(MMatrix("[[1,x]]"));
+        }
+    }
+    static const int kinds[] = {ETSUM,  ETPRODUCT, ETQUOTIENT, ETPOWER,    ETABS,
+                                ETROOT, ETLOG,     ETSIN,      ETFACTORIAL};
+    MExpression node;
+    node.type = kinds[random() % (sizeof(kinds) / sizeof(kinds[0]))];
+    node.status = ESUNSIMPLIFIED;
+    for (int i = int(random() % 4); i > 0; --i)
+        node.children.append(new MExpression(randomAnswerFormTree(random, depth - 1)));
+    return node;
+}
+
+} // namespace
+
+// Every operation gives a defined answer on odd trees, and the comparisons agree with themselves.
+TEST(MExpressionAnswerForms, RandomTreesNeverBreakTheOperations)
+{
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const MExpression a = randomAnswerFormTree(random, 3);
+        const MExpression b = randomAnswerFormTree(random, 3);
+        const MExpression copy(a);
+        const std::string before = printed(a);
+        EXPECT_EQ(copy.getSignature(), a.getSignature());
+        EXPECT_EQ(copy.getSignatureOrderMatters(), a.getSignatureOrderMatters());
+        EXPECT_EQ(copy.getEvalSignature(), a.getEvalSignature());
+        if (a.equalButDifferentOrder(b)) {
+            EXPECT_TRUE(a.equalButOrderAndSigns(b));
+        }
+        a.isOppositeAnyOrder(b);
+        a.equalButMissingPlusZero(b);
+        a.containsTerm(MTerm(0));
+        a.fastCanSubstitute(b);
+        a.canSubstitute(b);
+        vnSrand(seed);
+        MExpression changed(a);
+        changed.randomlyChangeSigns(50);
+        changed.randomlyAlterValues(3, 50, 0, 1);
+        changed.randomlyAlterValuesByPercent(10, 1, 50, 0);
+        MExpression left(a), right(b);
+        swapAbsoluteValuesKeepSigns(left, right, SIQUOTIENTOFSUMS);
+        // Illegal nodes equal nothing, so the printed form is the witness.
+        EXPECT_EQ(printed(a), before) << "the read-only operations leave it alone";
+    }
 }
