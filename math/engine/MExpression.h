@@ -15,6 +15,8 @@ class MExpVector3D;
 class MIntegerPolynomial;
 class MVar;
 class MVariableList;
+class MMathFigure;
+class MMathList;
 
 // Node types; the codes are stored in archives.
 enum ExpressionType
@@ -733,6 +735,20 @@ public:
     CString recursivePrint() const;
     // Typed text that the parser reads back; bracketed gives "[ text ]" at depth 0.
     CString getManualEditFormat(int bracketed, int depth);
+
+    // Diagnostic pictures of the tree (MExpression_tree.cpp): a bubble per node coloured by its status,
+    // children below joined by lines. The figures are new and owned by the caller; null until the figures'
+    // layer installs its builder.
+    MMathFigure* getTreeDiagram() const;
+    // The typeset expression above the diagram, a rule between them.
+    MMathFigure* getTreeDiagramWithOutputForm() const;
+    // A list whose one object owns that figure; empty without a builder.
+    MMathList getTreeDiagramWithOutputFormAsList() const;
+    // Modal viewer windows without a title.
+    void displayWithTree(int zoom);
+    void displayTreeOnly(int zoom);
+    using TreeDiagramBuilder = MMathFigure* (*)(const MExpression& expression, bool withOutputForm);
+    static void setTreeDiagramBuilder(TreeDiagramBuilder builder);
     void setOutputOption(int value, int thisNodeOnly);
     // The five output options of other.
     void setOptionsFrom(const MExpression& other);

@@ -49,6 +49,8 @@ public:
     virtual void setSpecialManualEditFormat(const CString&) {}
     // How a figure sits inline: 1 standing on the baseline, 2 centred on it, 3 its own y = 0 on it.
     virtual void setAlignmentMode(int) {}
+    // Moves the figure so that its output rectangle lies in the quadrant (1 to 4) touching both axes.
+    virtual void translateToQuadrant(int) {}
 
     // An empty figure of the type code for reading, or null when no factory makes one.
     using Factory = MMathFigure* (*)(int typeCode);
