@@ -749,6 +749,10 @@ public:
     void displayTreeOnly(int zoom);
     using TreeDiagramBuilder = MMathFigure* (*)(const MExpression& expression, bool withOutputForm);
     static void setTreeDiagramBuilder(TreeDiagramBuilder builder);
+    // The tree simplified in every named mode, side by side with the mode names, equal results sharing a
+    // background, in a modal viewer (MExpression_sampler.cpp). markTooWide replaces results wider than
+    // three inches by a marker.
+    void simplificationSampler(int zoom, int markTooWide) const;
     void setOutputOption(int value, int thisNodeOnly);
     // The five output options of other.
     void setOptionsFrom(const MExpression& other);
@@ -941,6 +945,9 @@ MExpression LCM(const MExpression& a, const MExpression& b);
 
 // The constant's name of a mode code, "UNKNOWN (code)" for a code without one.
 CString getSimplificationModeName(int mode);
+// The named mode codes in table order (600 first); index past the end gives 0.
+int simplificationModeCount();
+int simplificationModeAt(int index);
 
 // Calculus services (defined in math/calculus/) -------------------------------------------------------------
 

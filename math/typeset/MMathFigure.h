@@ -51,6 +51,8 @@ public:
     virtual void setAlignmentMode(int) {}
     // Moves the figure so that its output rectangle lies in the quadrant (1 to 4) touching both axes.
     virtual void translateToQuadrant(int) {}
+    // Takes ownership of figure and adds it as a part; a figure that cannot hold parts deletes it.
+    virtual void addFigure(MMathFigure* figure) { delete figure; }
 
     // An empty figure of the type code for reading, or null when no factory makes one.
     using Factory = MMathFigure* (*)(int typeCode);

@@ -102,6 +102,14 @@ void MShape::translateToQuadrant(int quadrant)
     translate(dx, dy);
 }
 
+void MShape::addFigure(MMathFigure* figure)
+{
+    if (auto* shape = dynamic_cast<MShape*>(figure))
+        addElement(shape);
+    else
+        delete figure;
+}
+
 MRidorevaElement::Kind MShape::kind() const
 {
     return Kind::shape;

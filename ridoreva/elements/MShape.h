@@ -63,6 +63,8 @@ public:
     void setAlignmentMode(int mode) override { m_alignmentMode = mode; }
     // Other quadrants than 1 to 4 leave the figure where it is.
     void translateToQuadrant(int quadrant) override;
+    // A shape becomes an element; other figures are deleted.
+    void addFigure(MMathFigure* figure) override;
 
     // How the figure sits when drawn inline in text (1, 2 or 3).
     int m_alignmentMode = 1;

@@ -6,6 +6,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "output/MPrintable.h"
+#include "ridoreva/RecordingViewer.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 
@@ -19,38 +20,13 @@
 
 namespace {
 
-struct ViewerRecord
-{
-    int opened = 0;
-    int zoom = 0;
-    bool modal = false;
-    int objects = -1;
-    QString picture;
-};
-ViewerRecord g_debugViewerRecord;
-
-// Stands in for the modal window: notes what it was asked to show and keeps a picture of it.
-void recordDebugViewer(MPrintable* object, int zoom, bool modal, const CString&)
-{
-    ViewerRecord& r = g_debugViewerRecord;
-    ++r.opened;
-    r.zoom = zoom;
-    r.modal = modal;
-    if (auto* list = dynamic_cast<MMathList*>(object)) {
-        r.objects = list->count();
-        if (!r.picture.isEmpty())
-            list->saveAsImage(r.picture, 144, "PNG");
-    }
-}
-
 class FigureDebugAids : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         installRidorevaMathFigures();
-        g_debugViewerRecord = ViewerRecord();
-        MPrintable::setViewerOpener(&recordDebugViewer);
+        RecordingViewer::install();
     }
     void TearDown() override { MPrintable::setViewerOpener(nullptr); }
 };
@@ -96,19 +72,19 @@ TEST_F(FigureDebugAids, BeforeAndAfterShowsBothTreesAndTheDesiredOne)
     const QString folder =
         QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/tree-diagrams");
     QDir().mkpath(folder);
-    g_debugViewerRecord.picture = folder + "/before-after.png";
+    RecordingViewer::current().picture = folder + "/before-after.png";
     const MExpression e("2x+3x+x*x");
     const MExpression desired("x^2+5x");
     displayTreeBeforeAndAfter(e, SIQUOTIENTOFSUMS, 150, &desired);
-    EXPECT_EQ(g_debugViewerRecord.opened, 1);
-    EXPECT_EQ(g_debugViewerRecord.zoom, 150);
-    EXPECT_TRUE(g_debugViewerRecord.modal);
-    EXPECT_EQ(g_debugViewerRecord.objects, 5);
-    EXPECT_FALSE(QImage(g_debugViewerRecord.picture).isNull());
+    EXPECT_EQ(RecordingViewer::current().opened, 1);
+    EXPECT_EQ(RecordingViewer::current().zoom, 150);
+    EXPECT_TRUE(RecordingViewer::current().modal);
+    EXPECT_EQ(RecordingViewer::current().objects, 5);
+    EXPECT_FALSE(QImage(RecordingViewer::current().picture).isNull());
 
-    g_debugViewerRecord.picture.clear();
+    RecordingViewer::current().picture.clear();
     displayTreeBeforeAndAfter(e, nullptr, 12345, 100);
-    EXPECT_EQ(g_debugViewerRecord.objects, 3);
+    EXPECT_EQ(RecordingViewer::current().objects, 3);
     // An unknown mode is named, not refused, and the input is untouched.
     const MMathList list = treeBeforeAndAfterList(e, 12345, nullptr);
     ASSERT_NE(list[1]->getVerticalList(), nullptr);
