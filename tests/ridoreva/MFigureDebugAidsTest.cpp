@@ -61,6 +61,8 @@ TEST_F(FigureDebugAids, PixelDifferenceOfFigures)
     EXPECT_DOUBLE_EQ(averagePixelDiff(a.get(), same.get()), 0);
     EXPECT_DOUBLE_EQ(averagePixelDiff(a.get(), longer.get()), 1000000);
     EXPECT_DOUBLE_EQ(averagePixelDiff(a.get(), nullptr), 1000000);
+    const MShape empty("");
+    EXPECT_DOUBLE_EQ(averagePixelDiff(&empty, &empty), 0);
 
     std::unique_ptr<MShape> red(segmentShape(1440));
     red->passDownColor(0xFF, nullptr, 1);

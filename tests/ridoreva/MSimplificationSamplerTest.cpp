@@ -62,6 +62,14 @@ TEST_F(SimplificationSamplerWindow, ShownModallyAsOneFigure)
     illegal->simplificationSampler(100, 0);
     EXPECT_EQ(RecordingViewer::current().opened, 2);
     EXPECT_EQ(RecordingViewer::current().objects, 1);
+
+    // A tree as deep as the archive reads.
+    MExpression deep("x");
+    for (int i = 1; i < 256; ++i)
+        deep = abs(deep);
+    deep.simplificationSampler(100, 1);
+    EXPECT_EQ(RecordingViewer::current().opened, 3);
+    EXPECT_EQ(RecordingViewer::current().objects, 1);
 }
 
 } // namespace

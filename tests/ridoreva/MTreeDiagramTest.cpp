@@ -3,6 +3,7 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MTableHelper.h"
+#include "ridoreva/RecordingViewer.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
@@ -114,6 +115,19 @@ TEST_F(TreeDiagram, BubbleColourFollowsStatus)
     }
 }
 
+TEST_F(TreeDiagram, QuadrantFourPutsTheDiagramBelowAndRightOfTheOrigin)
+{
+    std::unique_ptr<MShape> shape(buildTreeDiagram(MExpression("x+y+z")));
+    shape->translateToQuadrant(4);
+    const CRect r = shape->getOutputRect();
+    // Output rectangles round outward to whole twips.
+    EXPECT_NEAR(r.left, 0, 1);
+    EXPECT_NEAR(r.top, 0, 1);
+    MShape empty("");
+    empty.translateToQuadrant(4);
+    EXPECT_EQ(empty.count(), 0);
+}
+
 TEST_F(TreeDiagram, IllegalAndUnknownNodesGiveDefinedBubbles)
 {
     std::unique_ptr<MExpression> illegal(MExpression::invalidExp());
@@ -128,13 +142,23 @@ TEST_F(TreeDiagram, IllegalAndUnknownNodesGiveDefinedBubbles)
     EXPECT_EQ(elementsOf<MShape>(*empty).size(), 2u);
 }
 
-TEST_F(TreeDiagram, TreesPastTheNestingBoundAreCutOff)
+MExpression absChain(int depth)
 {
     MExpression deep("x");
-    for (int i = 0; i < 300; ++i)
+    for (int i = 1; i < depth; ++i)
         deep = abs(deep);
-    std::unique_ptr<MShape> shape(buildTreeDiagram(deep));
-    EXPECT_EQ(nestingOf(*shape), 257);
+    return deep;
+}
+
+TEST_F(TreeDiagram, TreesPastTheNestingBoundAreCutOff)
+{
+    // 256 levels are drawn whole; deeper ones end in one marker bubble.
+    std::unique_ptr<MShape> atBound(buildTreeDiagram(absChain(256)));
+    EXPECT_EQ(nestingOf(*atBound), 256);
+    std::unique_ptr<MShape> past(buildTreeDiagram(absChain(300)));
+    EXPECT_EQ(nestingOf(*past), 257);
+    std::unique_ptr<MShape> withOutput(buildTreeDiagramWithOutputForm(absChain(300)));
+    EXPECT_EQ(nestingOf(*withOutput), 257);
 }
 
 TEST_F(TreeDiagram, HooksReachTheFigureFromTheExpression)
@@ -149,6 +173,14 @@ TEST_F(TreeDiagram, HooksReachTheFigureFromTheExpression)
     QDir().mkpath(folder);
     list.saveAsImage(folder + "/tree.png", 144, "PNG");
     EXPECT_FALSE(QImage(folder + "/tree.png").isNull());
+
+    RecordingViewer::install();
+    e.displayWithTree(150);
+    e.displayTreeOnly(100);
+    EXPECT_EQ(RecordingViewer::current().opened, 2);
+    EXPECT_TRUE(RecordingViewer::current().modal);
+    EXPECT_EQ(RecordingViewer::current().objects, 1);
+    MPrintable::setViewerOpener(nullptr);
 
     MExpression::setTreeDiagramBuilder(nullptr);
     EXPECT_EQ(e.getTreeDiagram(), nullptr);
