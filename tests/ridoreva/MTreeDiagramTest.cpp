@@ -1,7 +1,9 @@
 #include "ridoreva/elements/MTreeDiagram.h"
 
+#include "core/CArchive.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
 #include "math/typeset/MTableHelper.h"
 #include "ridoreva/RecordingViewer.h"
 #include "ridoreva/elements/MLabel.h"
@@ -113,6 +115,30 @@ TEST_F(TreeDiagram, BubbleColourFollowsStatus)
         for (const MSimpleLineSegment* line : elementsOf<MSimpleLineSegment>(*shape))
             EXPECT_EQ(line->m_style.m_color, row.colour);
     }
+}
+
+TEST_F(TreeDiagram, RecordOfTheDiagramReadsBackEqual)
+{
+    MMathObject stored(static_cast<MMathFigure*>(buildTreeDiagram(MExpression("x+y*z"))));
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        ar << stored;
+        ar.Close();
+    }
+    MMathObject read;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        ar >> read;
+        ar.Close();
+    }
+    const auto* before = dynamic_cast<MShape*>(stored.getFigure());
+    const auto* after = dynamic_cast<MShape*>(read.getFigure());
+    ASSERT_TRUE(before && after);
+    EXPECT_TRUE(*before == *after);
+    const auto* ellipse = elementsOf<MSimpleEllipse>(*after).at(0);
+    EXPECT_GT(ellipse->m_width, 0);
+    EXPECT_EQ(ellipse->m_style.m_alpha, 255);
 }
 
 TEST_F(TreeDiagram, QuadrantFourPutsTheDiagramBelowAndRightOfTheOrigin)
