@@ -15,6 +15,8 @@ class MExpVector3D;
 class MIntegerPolynomial;
 class MVar;
 class MVariableList;
+class MMathFigure;
+class MMathList;
 
 // Node types; the codes are stored in archives.
 enum ExpressionType
@@ -752,6 +754,24 @@ public:
     CString recursivePrint() const;
     // Typed text that the parser reads back; bracketed gives "[ text ]" at depth 0.
     CString getManualEditFormat(int bracketed, int depth);
+
+    // Diagnostic pictures of the tree (MExpression_tree.cpp): a bubble per node coloured by its status,
+    // children below joined by lines. The figures are new and owned by the caller; null until the figures'
+    // layer installs its builder.
+    MMathFigure* getTreeDiagram() const;
+    // The typeset expression above the diagram, a rule between them.
+    MMathFigure* getTreeDiagramWithOutputForm() const;
+    // A list whose one object owns that figure; empty without a builder.
+    MMathList getTreeDiagramWithOutputFormAsList() const;
+    // Modal viewer windows without a title.
+    void displayWithTree(int zoom);
+    void displayTreeOnly(int zoom);
+    using TreeDiagramBuilder = MMathFigure* (*)(const MExpression& expression, bool withOutputForm);
+    static void setTreeDiagramBuilder(TreeDiagramBuilder builder);
+    // The tree simplified in every named mode, side by side with the mode names, equal results sharing a
+    // background, in a modal viewer (MExpression_sampler.cpp). markTooWide replaces results wider than
+    // three inches by a marker.
+    void simplificationSampler(int zoom, int markTooWide) const;
     void setOutputOption(int value, int thisNodeOnly);
     // The five output options of other.
     void setOptionsFrom(const MExpression& other);
@@ -944,6 +964,9 @@ MExpression LCM(const MExpression& a, const MExpression& b);
 
 // The constant's name of a mode code, "UNKNOWN (code)" for a code without one.
 CString getSimplificationModeName(int mode);
+// The named mode codes in table order (600 first); index past the end gives 0.
+int simplificationModeCount();
+int simplificationModeAt(int index);
 
 // Calculus services (defined in math/calculus/) -------------------------------------------------------------
 

@@ -49,6 +49,10 @@ public:
     virtual void setSpecialManualEditFormat(const CString&) {}
     // How a figure sits inline: 1 standing on the baseline, 2 centred on it, 3 its own y = 0 on it.
     virtual void setAlignmentMode(int) {}
+    // Moves the figure so that its output rectangle lies in the quadrant (1 to 4) touching both axes.
+    virtual void translateToQuadrant(int) {}
+    // Takes ownership of figure and adds it as a part; a figure that cannot hold parts deletes it.
+    virtual void addFigure(MMathFigure* figure) { delete figure; }
 
     // An empty figure of the type code for reading, or null when no factory makes one.
     using Factory = MMathFigure* (*)(int typeCode);

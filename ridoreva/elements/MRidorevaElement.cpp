@@ -4,6 +4,7 @@
 #include "output/VnPainter.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 
@@ -57,6 +58,8 @@ MRidorevaElement* MRidorevaElement::createOfKind(unsigned kind)
         return new MLabel(MMathList(), MPoint(), 0, "");
     case Kind::shape:
         return new MShape("");
+    case Kind::ellipse:
+        return new MSimpleEllipse(MPoint(), 0, 0, "");
     default:
         return nullptr;
     }

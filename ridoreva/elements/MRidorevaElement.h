@@ -17,7 +17,8 @@ public:
         segment = 1,
         polygon = 2,
         label = 3,
-        shape = 4
+        shape = 4,
+        ellipse = 5
     };
 
     explicit MRidorevaElement(const CString& name)

@@ -4,9 +4,11 @@
 #include "core/CPoint.h"
 #include "core/MArchiveException.h"
 #include "core/VnText.h"
+#include "math/engine/MExpression.h"
 #include "math/typeset/MTableHelper.h"
 #include "output/VnPainter.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MTreeDiagram.h"
 #include "ridoreva/graphs/MGraph.h"
 #include "ridoreva/graphs/MLineGraph.h"
 
@@ -40,6 +42,7 @@ MMathFigure* buildTableFigure(const MTableLayout& layout)
 
 void installRidorevaMathFigures()
 {
+    MExpression::setTreeDiagramBuilder(&buildTreeDiagramFigure);
     MMathFigure::setFactory(&makeFigure);
     MTableHelper::setShapeBuilder(&buildTableFigure);
 }
@@ -87,6 +90,24 @@ void MShape::translate(double dx, double dy)
 {
     for (const std::unique_ptr<MRidorevaElement>& element : m_elements)
         element->translate(dx, dy);
+}
+
+void MShape::translateToQuadrant(int quadrant)
+{
+    if (m_elements.empty() || quadrant < 1 || quadrant > 4)
+        return;
+    const CRect r = getOutputRect();
+    const double dx = quadrant == 1 || quadrant == 4 ? -r.left : -r.right;
+    const double dy = quadrant == 1 || quadrant == 2 ? -r.bottom : -r.top;
+    translate(dx, dy);
+}
+
+void MShape::addFigure(MMathFigure* figure)
+{
+    if (auto* shape = dynamic_cast<MShape*>(figure))
+        addElement(shape);
+    else
+        delete figure;
 }
 
 MRidorevaElement::Kind MShape::kind() const

@@ -61,6 +61,10 @@ public:
     void addLabel(const MMathObject& content, int alignFlags) override;
     void setSpecialManualEditFormat(const CString& text) override;
     void setAlignmentMode(int mode) override { m_alignmentMode = mode; }
+    // Other quadrants than 1 to 4 leave the figure where it is.
+    void translateToQuadrant(int quadrant) override;
+    // A shape becomes an element; other figures are deleted.
+    void addFigure(MMathFigure* figure) override;
 
     // How the figure sits when drawn inline in text (1, 2 or 3).
     int m_alignmentMode = 1;

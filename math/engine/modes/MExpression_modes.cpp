@@ -3,6 +3,8 @@
 #include "core/CString.h"
 #include "math/engine/MSimplificationOptions.h"
 
+#include <iterator>
+
 namespace {
 
 // Mode 672 repeats its power steps until recombining stops changing anything; hostile trees could make two
@@ -91,6 +93,16 @@ CString getSimplificationModeName(int mode)
     CString text;
     text.Format("UNKNOWN (%i)", mode);
     return text;
+}
+
+int simplificationModeCount()
+{
+    return int(std::size(modeNames));
+}
+
+int simplificationModeAt(int index)
+{
+    return index >= 0 && index < simplificationModeCount() ? modeNames[index].mode : 0;
 }
 
 namespace {
