@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need; does nothing when all are there.
+# Installs the Debian packages the build, the tests and the program need, and any named as arguments;
+# does nothing when all are there.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
     zlib1g-dev libgtest-dev googletest libbenchmark-dev
     python3 python3-fonttools
     fonts-urw-base35 fonts-stix fonts-croscore fonts-liberation fontconfig
+    "$@"
 )
 
 missing=()

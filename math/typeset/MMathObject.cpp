@@ -9,11 +9,14 @@
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
 #include "output/MTypesetUnits.h"
+#include "output/VnFontMetrics.h"
 #include "output/VnPainter.h"
 
 #include <QFont>
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMathObject, CObject, 1, CRuntimeClass::Ownership::ownsNone)
 
@@ -25,6 +28,19 @@ constexpr int simplifiedCompareMode = 600; // SIQUOTIENTOFSUMS
 bool isInFamilyTable(int type)
 {
     return type >= 108 && type <= 1408 && type % 100 == 8;
+}
+
+// A size read from a document may be any int, the most negative one included.
+std::int64_t sizeMagnitude(int size)
+{
+    return size < 0 ? -std::int64_t(size) : std::int64_t(size);
+}
+
+// The stored size stays as read, so that the record writes back unchanged; drawing holds it to what the
+// metrics measure, which keeps the typesetting arithmetic far from overflow.
+int pixelSizeFor(int size)
+{
+    return int(std::min<std::int64_t>(sizeMagnitude(size), VnFontMetrics::maxPixelSize));
 }
 
 } // namespace
@@ -150,12 +166,12 @@ CString MMathObject::print() const
 
 void MMathObject::setBaseFontSize(int size)
 {
-    m_baseFontSize = std::abs(size);
+    m_baseFontSize = int(std::min<std::int64_t>(sizeMagnitude(size), std::numeric_limits<int>::max()));
 }
 
 bool MMathObject::baseFontSizeIsNormal() const
 {
-    return m_baseFontSize == 0 || std::abs(m_baseFontSize) == 240;
+    return m_baseFontSize == 0 || sizeMagnitude(m_baseFontSize) == 240;
 }
 
 MTextSize MMathObject::getSize(VnPainter* painter)
@@ -208,7 +224,7 @@ MTextSize MMathObject::PDOutput(VnPainter* painter, CPoint& origin, int measureO
         styled.setItalic(m_italic != 0);
         styled.setUnderline(m_underline != 0);
         if (!baseFontSizeIsNormal())
-            styled.setPixelSize(std::abs(m_baseFontSize));
+            styled.setPixelSize(pixelSizeFor(m_baseFontSize));
         font = &styled;
     }
     // A colour that an enclosing caller put on the pen (a red answer) wins over
