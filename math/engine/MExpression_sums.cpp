@@ -57,6 +57,22 @@ int addLaterSummandsInto(MExpression& sum, AddInto addInto)
     return changed ? 1 : 0;
 }
 
+// A summand as a term times a power: 2x x^(M+1) gives 2x and x^(M+1), x^M gives 1 and x^M.
+bool splitPowerMultiple(const MExpression& e, MTerm& coefficient, const MExpression*& power)
+{
+    if (e.type == ETPOWER) {
+        coefficient = g_TermNum_1;
+        power = &e;
+        return true;
+    }
+    if (e.type != ETPRODUCT || e.children.count() != 2 || !e.children[0] || !e.children[1] ||
+        e.children[0]->type != ETTERM || e.children[1]->type != ETPOWER)
+        return false;
+    coefficient = e.children[0]->term;
+    power = e.children[1];
+    return true;
+}
+
 } // namespace
 
 int MExpression::simplifyAddition(MSimplificationOptions* options)
@@ -196,8 +212,31 @@ void MExpression::combineLikeSummands()
     absorbSameOperation();
     addLikeChildren();
     addLikeFunctions();
+    addLikePowerMultiples();
     addLikeChildren();
     checkForZeroChild();
+}
+
+int MExpression::addLikePowerMultiples()
+{
+    return addLaterSummandsInto(*this, [](MExpression& target, const MExpression& other) {
+        MTerm total;
+        MTerm added;
+        const MExpression* power = nullptr;
+        const MExpression* otherPower = nullptr;
+        if (!splitPowerMultiple(target, total, power) || !splitPowerMultiple(other, added, otherPower) ||
+            !power->treeEqualExact(*otherPower) || !areLike(total, added) || !addOptimized(total, added))
+            return false;
+        MExpression combined;
+        if (total == g_TermNum_0)
+            combined = MExpression(g_TermNum_0);
+        else if (total == g_TermNum_1)
+            combined = *power;
+        else
+            combined = MExpression(ETPRODUCT, new MExpression(total), new MExpression(*power));
+        target.becomeExpression(&combined);
+        return true;
+    });
 }
 
 int MExpression::addLikeMatrices(int context)
