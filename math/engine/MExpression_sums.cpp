@@ -57,18 +57,19 @@ int addLaterSummandsInto(MExpression& sum, AddInto addInto)
     return changed ? 1 : 0;
 }
 
-// A summand as a term times a power: 2x x^(M+1) gives 2x and x^(M+1), x^M gives 1 and x^M.
-bool splitPowerMultiple(const MExpression& e, MTerm& coefficient, const MExpression*& power)
+// A summand as a term times a power: 2x x^(M+1) gives 2x and x^(M+1), x^M gives 1 and x^M. Nothing is
+// copied: this runs on every pair of summands.
+bool splitPowerMultiple(const MExpression& e, const MTerm*& coefficient, const MExpression*& power)
 {
     if (e.type == ETPOWER) {
-        coefficient = g_TermNum_1;
+        coefficient = &g_TermNum_1;
         power = &e;
         return true;
     }
     if (e.type != ETPRODUCT || e.children.count() != 2 || !e.children[0] || !e.children[1] ||
         e.children[0]->type != ETTERM || e.children[1]->type != ETPOWER)
         return false;
-    coefficient = e.children[0]->term;
+    coefficient = &e.children[0]->term;
     power = e.children[1];
     return true;
 }
@@ -220,12 +221,17 @@ void MExpression::combineLikeSummands()
 int MExpression::addLikePowerMultiples()
 {
     return addLaterSummandsInto(*this, [](MExpression& target, const MExpression& other) {
-        MTerm total;
-        MTerm added;
+        const MTerm* coefficient = nullptr;
+        const MTerm* added = nullptr;
         const MExpression* power = nullptr;
         const MExpression* otherPower = nullptr;
-        if (!splitPowerMultiple(target, total, power) || !splitPowerMultiple(other, added, otherPower) ||
-            !power->treeEqualExact(*otherPower) || !areLike(total, added) || !addOptimized(total, added))
+        if (!splitPowerMultiple(target, coefficient, power) ||
+            !splitPowerMultiple(other, added, otherPower) || !power->treeEqualExact(*otherPower) ||
+            !areLike(*coefficient, *added))
+            return false;
+        MTerm total = *coefficient;
+        MTerm addend = *added;
+        if (!addOptimized(total, addend))
             return false;
         MExpression combined;
         if (total == g_TermNum_0)
