@@ -3,8 +3,9 @@
 #     scripts/fuzz.sh [SECONDS] [TARGET...]
 # Installs Debian's clang and its fuzzer runtime if missing, builds the targets with libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer in build/fuzz, runs each for SECONDS (default 600),
-# VN_FUZZ_JOBS (default 3) at a time, and prints executions, coverage and findings per target. Inputs that
-# found something are left in build/fuzz/findings/TARGET/; copy each into fuzz/repro/TARGET/ once fixed.
+# VN_FUZZ_JOBS (default 3) at a time, and prints executions, coverage, slow inputs and findings (crashes,
+# sanitizer reports, failed checks, leaks, hangs past VN_FUZZ_TIMEOUT, memory past 2 GB) per target. Inputs
+# are left in build/fuzz/findings/TARGET/; copy each that found a fault into fuzz/repro/TARGET/ once fixed.
 # Exits non-zero when any target found something.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +13,10 @@ build="${VN_FUZZ_BUILD_DIR:-$root/build/fuzz}"
 seconds="${1:-600}"
 shift || true
 jobs="${VN_FUZZ_JOBS:-3}"
+# One input running longer than this many seconds counts as a hang. The sanitizers and the coverage
+# counters make the engine many times slower than a release build, where a minute here is seconds for a
+# user; inputs over 10 seconds are listed as slow, not counted as findings.
+timeout="${VN_FUZZ_TIMEOUT:-60}"
 all=(archive keyed typedmath svgpath svgsource decompress strings numbers)
 targets=("$@")
 if [ "$#" -eq 0 ]; then targets=("${all[@]}"); fi
@@ -32,7 +37,7 @@ run_one() {
     local target=$1
     local work="$build/corpus/$target" findings="$build/findings/$target/"
     mkdir -p "$work" "$findings"
-    local options=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len=4096
+    local options=(-max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -max_len=4096
         -print_final_stats=1 -artifact_prefix="$findings")
     [ -f "$root/fuzz/dict/$target.dict" ] && options+=(-dict="$root/fuzz/dict/$target.dict")
     # New inputs go into the first folder; the kept seeds and reproducers are only read.
@@ -41,11 +46,11 @@ run_one() {
     "$build/fuzz/fuzz_$target" "${options[@]}" "${folders[@]}" >"$build/logs/$target.log" 2>&1 || true
 }
 export -f run_one
-export build root seconds
+export build root seconds timeout
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}'
 
 status=0
-printf '%-11s %12s %9s %7s %8s  %s\n' target execs execs/s cov ft findings
+printf '%-11s %12s %9s %7s %8s %5s  %s\n' target execs execs/s cov ft slow findings
 for target in "${targets[@]}"; do
     log="$build/logs/$target.log"
     # The last status line ("#N ... cov: C ft: F ... exec/s: R") holds the figures; a run that ended on a
@@ -59,6 +64,7 @@ for target in "${targets[@]}"; do
     ft=$(grep -oE 'ft: [0-9]+' <<<"$status_line" | cut -d' ' -f2 || true)
     found=$(find "$build/findings/$target" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
         -o -name 'oom-*' \) | wc -l)
+    slow=$(find "$build/findings/$target" -type f -name 'slow-unit-*' | wc -l)
     note=""
     if [ "$found" -ne 0 ]; then
         status=1
@@ -67,7 +73,7 @@ for target in "${targets[@]}"; do
         status=1
         note="  did not finish: see $log"
     fi
-    printf '%-11s %12s %9s %7s %8s  %s%s\n' "$target" "${execs:--}" "${rate:--}" "${cov:--}" "${ft:--}" \
-        "$found" "$note"
+    printf '%-11s %12s %9s %7s %8s %5s  %s%s\n' "$target" "${execs:--}" "${rate:--}" "${cov:--}" "${ft:--}" \
+        "$slow" "$found" "$note"
 done
 exit "$status"
