@@ -26,7 +26,8 @@ public:
     static ByteArray uncompress(const ByteArray& data);
     // The same container built with zlib's compress2; a negative level means zlib's default.
     static ByteArray compressZlib(const ByteArray& data, int level);
-    // Inflates the container into exactly its declared length; null for anything damaged or implausible.
+    // Inflates the container, reserving its declared length, and returns the bytes the stream produced (at
+    // most that length); null for anything damaged or implausible.
     static ByteArray uncompressZlib(const ByteArray& data);
 
 private:

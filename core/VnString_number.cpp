@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace vn {
 
@@ -96,9 +97,13 @@ String String::number(double v, char format, int precision)
         return fixedHalfAwayFromZero(v, precision);
     const char conversion = isFloatingConversion(format) ? format : 'g';
     const char pattern[] = {'%', '.', '*', conversion, '\0'};
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, pattern, precision, v);
-    return fromAscii(buffer);
+    // 'f' spells out every integer digit (309 for 1e308) and any precision asked for: measure first.
+    const int length = std::snprintf(nullptr, 0, pattern, precision, v);
+    if (length < 0)
+        return String();
+    std::string text(std::size_t(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), pattern, precision, v);
+    return fromAscii(text.c_str());
 }
 
 long long String::toLongLongImpl(bool* ok, int base) const

@@ -13,7 +13,6 @@
 namespace {
 
 // Keeps the 64-bit pen far from overflow on any text Qt can hold; no real font comes near it (45 inches).
-constexpr int kMaxPixelSize = 1 << 16;
 constexpr qint64 kTabStop = 80 * 64; // 26.6
 
 // Calls f(codePoint) for each code point of UTF-16 text that is not default-ignorable. Only a high
@@ -144,7 +143,7 @@ VnFaceData const* VnFontMetrics::findFace(QString const& family, bool bold, bool
 
 void VnFontMetrics::setPixelSize(int pixelSize)
 {
-    m_pixelSize = std::clamp(pixelSize, 0, kMaxPixelSize);
+    m_pixelSize = std::clamp(pixelSize, 0, maxPixelSize);
     m_scale = 0;
     if (m_face && m_face->unitsPerEm > 0) {
         qint64 const unitsPerEm = m_face->unitsPerEm;

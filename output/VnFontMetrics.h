@@ -21,9 +21,12 @@ public:
         qint64 penAdvance; // 26.6 pixels, kerning with the next glyph included
     };
 
+    // The largest pixel size measured; drawing code that takes sizes from documents holds them to it too.
+    static constexpr int maxPixelSize = 1 << 16;
+
     // Bold when the weight is 501 or more, italic when the style is not normal. A font sized in points
     // only (pixel size -1) is measured at 20 pixels per point, the system's twips. Pixel sizes are held
-    // between 0 and 65536.
+    // between 0 and maxPixelSize.
     explicit VnFontMetrics(QFont const& font);
     VnFontMetrics(QString const& family, bool bold, bool italic, int pixelSize);
 

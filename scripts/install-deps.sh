@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need; does nothing when all are there.
+# Installs the Debian packages the build, the tests and the program need, and any named as arguments;
+# does nothing when all are there.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
     python3 python3-fonttools
     fonts-urw-base35 fonts-stix fonts-croscore fonts-liberation fontconfig
     qpdf poppler-utils libxml2-utils librsvg2-bin
+    "$@"
 )
 # Node.js and npm run the renderers that check the TeX and AsciiMath output; any installed ones will do.
 command -v node >/dev/null || packages+=(nodejs)

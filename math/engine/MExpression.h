@@ -552,6 +552,9 @@ public:
     int multiplyTermChildren();
     // Summands that are number multiples of one function expression are added: 3 sin x + 5 sin x.
     int addLikeFunctions();
+    // Summands that are like terms times one power are added: 2x y^M + 3x y^M. Without it a power of a sum
+    // multiplied out next to a power that stays (x^M) doubles its summands with every factor.
+    int addLikePowerMultiples();
     // The sum steps that simplification and factoring share: nested sums flattened, like terms and like
     // function terms added, one zero summand dropped.
     void combineLikeSummands();

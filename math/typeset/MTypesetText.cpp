@@ -63,10 +63,11 @@ MTextSize appendToPD(VnPainter* painter, QFont const& font, QString const& text,
                              .arg(text));
     }
 
-    int const p = font.pixelSize();
+    // A document may ask for any size: the products stay in 64 bits.
+    std::int64_t const p = font.pixelSize();
     bool const symbol = isSymbolFont(font);
-    long const ascent = symbol ? p : 9 * p / 10;
-    long const descent = symbol ? 53 * p / 240 : 29 * p / 120;
+    std::int64_t const ascent = symbol ? p : 9 * p / 10;
+    std::int64_t const descent = symbol ? 53 * p / 240 : 29 * p / 120;
     if (!measureOnly)
         point.x += width;
     return MTextSize(width, ascent + descent, descent);

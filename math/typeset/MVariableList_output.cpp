@@ -11,6 +11,7 @@
 #include <QFont>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -18,18 +19,19 @@ namespace {
 // width; draws unless measuring.
 long boxGlyph(VnPainter* painter, const QFont& font, CPoint& point, int measureOnly)
 {
-    const int p = std::abs(font.pixelSize());
-    const int d = p / 16;
-    const int side = (14 * p) / 20;
-    const int t = p / 12;
-    const long width = roundToInt(side + 2.0 * d);
+    // A document may ask for any size: the products stay in 64 bits.
+    const std::int64_t p = std::abs(std::int64_t(font.pixelSize()));
+    const std::int64_t d = p / 16;
+    const std::int64_t side = (14 * p) / 20;
+    const std::int64_t t = p / 12;
+    const long width = long(side + 2 * d);
     if (measureOnly || !painter)
         return width;
-    const int left = point.x + d;
-    const int bottom = point.y - t;
-    const int top = bottom + (11 * p) / 12;
+    const double left = double(point.x) + double(d);
+    const double bottom = double(point.y) - double(t);
+    const double top = bottom + double((11 * p) / 12);
     QPen pen(painter->pen().color());
-    pen.setWidth(font.weight() <= 500 ? p / 24 : t);
+    pen.setWidth(int(font.weight() <= 500 ? p / 24 : t));
     painter->save();
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);

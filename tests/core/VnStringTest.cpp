@@ -213,16 +213,20 @@ TEST(VnString, DoubleNumbers)
         {"infinity", HUGE_VAL, 'f', 2, "inf"},
         {"nan", std::nan(""), 'f', 2, "nan"},
         {"unknown conversion reads as g", 1.5, 's', 6, "1.5"},
-        {"long output is cut", 1e300, 'f', 2, nullptr},
+        // Every integer digit of a large number, and every decimal asked for.
+        {"1e300 whole", 1e300, 'f', 6,
+         "100000000000000005250476025520442024870446858110815915491585411551180245798890819578637137"
+         "508044786404370444383288387817694252323536043057564479218478670698284838720092657580373783"
+         "023379478809005936895323497079994508111903896764088007465274278014249457925878882005684283"
+         "8115669472196386865459400540160.000000"},
+        {"1e56 keeps its last decimal", 1e56, 'f', 6,
+         "100000000000000009190283508143378238084034459715684532224.000000"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const String text = String::number(row.value, row.format, row.precision);
         EXPECT_FALSE(text.isNull());
-        if (row.expected)
-            EXPECT_EQ(text.toStdString8(), row.expected);
-        else
-            EXPECT_EQ(text.length(), 63);
+        EXPECT_EQ(text.toStdString8(), row.expected);
     }
 }
 

@@ -57,6 +57,36 @@ int addLaterSummandsInto(MExpression& sum, AddInto addInto)
     return changed ? 1 : 0;
 }
 
+// Whether at least two summands of the sum could be added by a rule; with fewer the rule's pairwise search,
+// quadratic in the summands, is skipped.
+template <typename Candidate>
+bool hasTwoCandidates(const MExpression& sum, Candidate candidate)
+{
+    int found = 0;
+    for (int i = 0; i < sum.children.count() && found < 2; ++i) {
+        if (sum.children[i] && candidate(*sum.children[i]))
+            ++found;
+    }
+    return found >= 2;
+}
+
+// A summand as a term times a power: 2x x^(M+1) gives 2x and x^(M+1), x^M gives 1 and x^M. Nothing is
+// copied: this runs on every pair of summands.
+bool splitPowerMultiple(const MExpression& e, const MTerm*& coefficient, const MExpression*& power)
+{
+    if (e.type == ETPOWER) {
+        coefficient = &g_TermNum_1;
+        power = &e;
+        return true;
+    }
+    if (e.type != ETPRODUCT || e.children.count() != 2 || !e.children[0] || !e.children[1] ||
+        e.children[0]->type != ETTERM || e.children[1]->type != ETPOWER)
+        return false;
+    coefficient = &e.children[0]->term;
+    power = e.children[1];
+    return true;
+}
+
 } // namespace
 
 int MExpression::simplifyAddition(MSimplificationOptions* options)
@@ -196,12 +226,47 @@ void MExpression::combineLikeSummands()
     absorbSameOperation();
     addLikeChildren();
     addLikeFunctions();
+    addLikePowerMultiples();
     addLikeChildren();
     checkForZeroChild();
 }
 
+int MExpression::addLikePowerMultiples()
+{
+    const MTerm* coefficient = nullptr;
+    const MExpression* power = nullptr;
+    if (!hasTwoCandidates(*this,
+                          [&](const MExpression& e) { return splitPowerMultiple(e, coefficient, power); }))
+        return 0;
+    return addLaterSummandsInto(*this, [](MExpression& target, const MExpression& other) {
+        const MTerm* coefficient = nullptr;
+        const MTerm* added = nullptr;
+        const MExpression* power = nullptr;
+        const MExpression* otherPower = nullptr;
+        if (!splitPowerMultiple(target, coefficient, power) ||
+            !splitPowerMultiple(other, added, otherPower) || !power->treeEqualExact(*otherPower) ||
+            !areLike(*coefficient, *added))
+            return false;
+        MTerm total = *coefficient;
+        MTerm addend = *added;
+        if (!addOptimized(total, addend))
+            return false;
+        MExpression combined;
+        if (total == g_TermNum_0)
+            combined = MExpression(g_TermNum_0);
+        else if (total == g_TermNum_1)
+            combined = *power;
+        else
+            combined = MExpression(ETPRODUCT, new MExpression(total), new MExpression(*power));
+        target.becomeExpression(&combined);
+        return true;
+    });
+}
+
 int MExpression::addLikeMatrices(int context)
 {
+    if (!hasTwoCandidates(*this, [](const MExpression& e) { return e.type == ETMATRIX; }))
+        return 0;
     return addLaterSummandsInto(*this, [context](MExpression& target, const MExpression& other) {
         MMatrix sum;
         if (target.type != ETMATRIX || other.type != ETMATRIX || !target.matrix || !other.matrix ||
@@ -215,6 +280,8 @@ int MExpression::addLikeMatrices(int context)
 
 int MExpression::addLikeVectors(int context)
 {
+    if (!hasTwoCandidates(*this, [](const MExpression& e) { return e.getVector() != nullptr; }))
+        return 0;
     return addLaterSummandsInto(*this, [context](MExpression& target, const MExpression& other) {
         MExpVectorBase* vector = target.getVector();
         const MExpVectorBase* added = other.getVector();

@@ -526,6 +526,12 @@ CString MVariableList::print() const
         const CString subscript = v.getSubscriptText();
         // A power too large to spell out by repetition is written as an exponent.
         const long repetitions = v.getPower() > maxRepetitions ? 1 : v.getPower();
+        // Room for every repetition at once: growing letter by letter copies the text each time.
+        const long long letterLength =
+            v.isSpecialVariable() ? MVar::getSpecialVariableText(v.getLetter()).GetLength() + 1 : 1;
+        const long long room =
+            text.GetLength() + repetitions * (letterLength + subscript.GetLength() + 1) + 32;
+        text.growTo(static_cast<int>(std::min<long long>(room, INT_MAX)));
         for (long r = 0; r < repetitions; ++r) {
             const bool lastRepetition = r + 1 == repetitions;
             const bool moreFollows = !lastRepetition || i < last;

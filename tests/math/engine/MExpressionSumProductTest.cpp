@@ -256,18 +256,31 @@ TEST(MExpressionSumProduct, ZeroAndUnitRulesActOncePerCall)
     EXPECT_EQ(shape(product), "product(1)");
 }
 
+struct SumRuleRow
+{
+    const char* name;
+    MExpression e;
+    int result;
+    const char* printed;
+};
+
+// The rule on each row's sum: its answer, and what is left with a lone summand unwrapped.
+void expectSumRule(const std::vector<SumRuleRow>& rows, int (MExpression::*rule)())
+{
+    for (const SumRuleRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression e(row.e);
+        EXPECT_EQ((e.*rule)(), row.result);
+        e.checkForOnlyChild();
+        EXPECT_EQ(printed(e), row.printed) << shape(e);
+    }
+}
+
 TEST(MExpressionSumProduct, LikeFunctionTerms)
 {
     const MExpression absX = fn(ETABS, term("x"));
     const MExpression absY = fn(ETABS, term("y"));
-    struct Row
-    {
-        const char* name;
-        MExpression e;
-        int result;
-        const char* printed;
-    };
-    const Row rows[] = {
+    const std::vector<SumRuleRow> rows = {
         {"multiples added into the first", sumOf({MExpression(3) * absX, term("x"), MExpression(5) * absX}),
          1, "(8 * |x|) + x"},
         {"a bare function counts once", sumOf({absX, MExpression(2) * absX}), 1, "3 * |x|"},
@@ -284,13 +297,24 @@ TEST(MExpressionSumProduct, LikeFunctionTerms)
         {"a grown summand can still cancel",
          sumOf({absX, absX, MExpression(-2) * absX, MExpression(4) * absY}), 1, "4 * |y|"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        MExpression e(row.e);
-        EXPECT_EQ(e.addLikeFunctions(), row.result);
-        e.checkForOnlyChild();
-        EXPECT_EQ(printed(e), row.printed) << shape(e);
-    }
+    expectSumRule(rows, &MExpression::addLikeFunctions);
+}
+
+TEST(MExpressionSumProduct, LikePowerMultiples)
+{
+    const MExpression xM = MExpression("x") ^ MExpression("M");
+    const MExpression yM = MExpression("y") ^ MExpression("M");
+    const std::vector<SumRuleRow> rows = {
+        {"number multiples", sumOf({MExpression(2) * xM, term("y"), MExpression(3) * xM}), 1,
+         "(5 ((x) ^ M)) + y"},
+        {"a bare power counts once", sumOf({xM, MExpression(2) * xM}), 1, "3 ((x) ^ M)"},
+        {"like term multiples", sumOf({term("2x") * xM, term("3x") * xM}), 1, "5x ((x) ^ M)"},
+        {"cancelling leaves zero", sumOf({xM, MExpression(-1) * xM}), 1, "0"},
+        {"unlike terms stay", sumOf({term("2x") * xM, term("3y") * xM}), 0,
+         "(2x ((x) ^ M)) + (3y ((x) ^ M))"},
+        {"other powers stay", sumOf({xM, yM}), 0, "((x) ^ M) + ((y) ^ M)"},
+    };
+    expectSumRule(rows, &MExpression::addLikePowerMultiples);
 }
 
 TEST(MExpressionSumProduct, MatrixAndVectorFactors)
@@ -357,6 +381,14 @@ TEST(MExpressionSumProduct, HugeExpansionsAreRefused)
     ASSERT_TRUE(expanded.asDecimal(after, 'x', 0.5));
     EXPECT_NEAR(before, after, 1e-9 * before);
 
+    // Beside a power that stays, like multiples combine too, or each factor would double the summands.
+    const MExpression beside("x^M(x+2)^22/3+5");
+    MExpression combined(beside);
+    combined.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    ASSERT_EQ(combined.type, ETQUOTIENT) << shape(combined);
+    ASSERT_TRUE(combined.children[0]);
+    EXPECT_EQ(combined.children[0]->children.count(), 24) << "15 and x^(M+k) for k = 0..22";
+
     MExpression big = MExpression(MMatrix(30, 30)) * MExpression(MMatrix(30, 30));
     EXPECT_EQ(big.multiplyMatrixChildren(801), 0);
     EXPECT_EQ(big.children.count(), 2);
@@ -401,6 +433,7 @@ TEST(MExpressionSumProduct, RandomTreesSurviveEveryRule)
         [](MExpression& e) { e.simplifyAddition(nullptr); },
         [](MExpression& e) { e.simplifyMultiplication(nullptr); },
         [](MExpression& e) { e.addLikeFunctions(); },
+        [](MExpression& e) { e.addLikePowerMultiples(); },
         [](MExpression& e) { e.combineLikeSummands(); },
         [](MExpression& e) { e.putTermFirst(); },
         [](MExpression& e) { e.putRootLast(); },

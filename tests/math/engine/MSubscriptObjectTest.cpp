@@ -3,8 +3,12 @@
 #include "EngineTestSupport.h"
 #include "core/MArchiveException.h"
 #include "math/engine/MExpression.h"
+#include "output/VnFontMetrics.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
 
 // The math object as variables use it for their subscripts: expressions and plain text.
 namespace {
@@ -65,6 +69,38 @@ TEST(MSubscriptObject, Archive)
     MMathObject figure;
     EXPECT_THROW(loadBytes(hexBytes("03000000b8040000"), [&](CArchive& ar) { ar >> figure; }),
                  MArchiveException);
+}
+
+// Sizes from a document stay as read, so the record writes back unchanged; measuring holds them to the
+// largest size the metrics know.
+TEST(MSubscriptObject, HugeStoredSizesMeasureAndWriteBack)
+{
+    MMathObject largest(CString("max"));
+    largest.setBaseFontSize(VnFontMetrics::maxPixelSize);
+    const long largestHeight = largest.getSize(nullptr).height();
+    ASSERT_GT(largestHeight, 0);
+    const struct
+    {
+        const char* name;
+        const char* size;
+        int expected;
+    } rows[] = {
+        {"2^28", "00000010", 0x10000000},
+        {"most negative", "00000080", INT_MIN},
+        {"largest", "ffffff7f", INT_MAX},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray bytes =
+            hexBytes((std::string("02000000fc010000036d6178") + row.size + "00000000").c_str());
+        MMathObject object;
+        loadBytes(bytes, [&](CArchive& ar) { ar >> object; });
+        EXPECT_EQ(object.getBaseFontSize(), row.expected);
+        EXPECT_FALSE(object.baseFontSizeIsNormal());
+        EXPECT_EQ(object.getSize(nullptr).height(), largestHeight);
+        const QByteArray written = storeBytes([&](CArchive& ar) { ar << object; });
+        EXPECT_EQ(written.mid(12, 4), bytes.mid(12, 4));
+    }
 }
 
 } // namespace

@@ -358,6 +358,18 @@ TEST(MVariableList, ArchiveReadsOldListsAndRefusesNewerOnes)
     EXPECT_LE(greedy.capacity(), 64);
 }
 
+// A record may hold many factors at the largest power still spelled out; they print whole.
+TEST(MVariableList, LongSpelledOutPowersPrintWhole)
+{
+    QByteArray bytes = hexBytes("64000000"); // the layout from before the marker: 100 factors
+    for (int i = 0; i < 100; ++i)
+        bytes += hexBytes("78e8030000"); // x^1000
+    MVariableList l;
+    loadBytes(bytes, [&](CArchive& ar) { ar >> l; });
+    ASSERT_EQ(l.count(0, 0), 100);
+    EXPECT_EQ(text(l.print()), std::string(100000, 'x'));
+}
+
 TEST(MVariableList, ArchiveRoundTripWithSubscripts)
 {
     MVariableList l = list(

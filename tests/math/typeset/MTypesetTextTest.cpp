@@ -32,6 +32,9 @@ TEST(MTypesetText, BoxComesFromTheFontSize)
         {"symbol font", "Symbol", 240, 240, 53},
         {"replacement symbol family", "Symbol Vorn", 240, 240, 53},
         {"odd size", "Times New Roman", 173, 155, 41},
+        // A document's size whose products pass the range of int.
+        {"huge size", "Times New Roman", 0x10000000, 241591910, 64871901},
+        {"huge symbol size", "Symbol", 0x10000000, 0x10000000, 59279496},
     };
     for (Row const& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,0 +1,205 @@
+// Writes the seed corpus of every target with the project's own writers:
+//     vn-fuzz-seeds [-v] fuzz/corpus
+// (-v lists the files in the order written).
+// The seeds are kept in the repository; write them again when a writer or the archive's class choice
+// changes. Kept small: the test suite replays every one under the sanitizers.
+
+#include "fuzz/VnFuzzTargets.h"
+
+#include "core/CArchive.h"
+#include "core/CObList.h"
+#include "core/CPoint.h"
+#include "core/CRect.h"
+#include "core/CSize.h"
+#include "core/CString.h"
+#include "core/MSerializeHelper.h"
+#include "core/VnByteArray.h"
+#include "core/VnCompression.h"
+#include "math/engine/MExpression.h"
+#include "math/typeset/MMathObject.h"
+#include "output/VnSvgAsset.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Seeds = std::vector<std::pair<const char*, QByteArray>>;
+
+const char* const typedSamples[] = {
+    "2x^2+3x-5",
+    "sqrt(x^2+1)/(x-1)*abs(-3)",
+    "lim(as [x] approaches [0] of [sin(x)/x] fromtheright)",
+    "compose(sin(x), ln(x), root(3, x))",
+    "x_\"label\"+y_[2n]-3.25pi",
+    "[[1, 2], [3, 4]]+det([[1, 0], [0, 1]])",
+    "eval(x^2, 1, 2)+integral(x, x, 0, 1)+vector(1, 2, 3)",
+    "(x+1)^3/(x^2-1)",
+    "log(2, 8)+e^(ln(3))",
+    "2/3+5/6-0.125",
+    "arcsin(1/2)+cos(pi/3)",
+    "x^(-2)*y^(1/2)/z",
+    "factorial(5)+comb(5, 2)+perm(4, 2)",
+    "magnitude(vector(3, 4))+floor(2.5)",
+    "(a+b)(a-b)=a^2-b^2",
+    "ALPHA+BETA*theta",
+    "BOX+2ALPHA",
+};
+
+QByteArray typedText(const char* text)
+{
+    return QByteArray(text);
+}
+
+void addArchiveSeeds(Seeds& seeds)
+{
+    std::vector<std::unique_ptr<MMathObject>> objects;
+    objects.push_back(std::make_unique<MMathObject>("x"));
+    objects.push_back(std::make_unique<MMathObject>("plain text \xC3\xA9"));
+    for (const char* text : typedSamples)
+        objects.push_back(std::make_unique<MMathObject>(MExpression(text), 0));
+    objects[2]->setBaseFontSize(300);
+    // A comparison keeps the simplified copy, which is written too.
+    (void)(*objects[3] == *objects[3]);
+    for (const auto& object : objects)
+        seeds.emplace_back("archive", vn::fuzz::archiveInput(object.get()));
+
+    CObList inner;
+    inner.AddTail(objects[0].get());
+    CObList outer;
+    outer.AddTail(objects[1].get());
+    outer.AddTail(&inner);
+    outer.AddTail(objects[1].get());
+    outer.AddTail(objects[4].get());
+    seeds.emplace_back("archive", vn::fuzz::archiveInput(&outer));
+}
+
+void addKeyedSeeds(Seeds& seeds)
+{
+    MMathObject object(MExpression("x^2+1"), 0);
+    MSerializeHelper record;
+    record.addValue("int", 1);
+    record.addValue("text", CString("text"));
+    record.addValue("double", 2.5);
+    record.addValue("rect", CRect(1, 2, 3, 4));
+    record.addValue("size", CSize(5, 6));
+    record.addValue("time", QDateTime::fromSecsSinceEpoch(1000000000));
+    record.addValue("long long", 1LL << 40);
+    record.addValue("long", 7L);
+    record.addValue("point", CPoint(7, 8));
+    record.addValue("bool", true);
+    record.addValue("bytes", QByteArray("bytes"));
+    record.addValue("object", &object, 0, 0);
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        record.store(ar);
+    }
+    seeds.emplace_back("keyed", bytes);
+
+    MSerializeHelper small;
+    small.addValue("n", 3);
+    QByteArray smallBytes;
+    {
+        CArchive ar(&smallBytes, CArchive::store);
+        small.store(ar);
+    }
+    seeds.emplace_back("keyed", smallBytes);
+}
+
+void addSvgSeeds(Seeds& seeds)
+{
+    for (const char* data :
+         {"M10 10L20 20z", "M0 0 C 10 10 20 10 30 0 S 50 -10 60 0", "m1,2 h3 v4 H5 V6 z",
+          "M10 10 A 5 5 0 1 0 20 20 a2 3 45 0 1 4 4", "M0,0 Q 5 5 10 0 T 20 0 t 5 5", "M1e2.5.5-1E-1l.1.2Z"})
+        seeds.emplace_back("svgpath", QByteArray(data));
+    for (const char* stem : {"apple", "cheese"}) {
+        if (const VnSvgAsset* asset = vn_svgAssetForStem(stem))
+            seeds.emplace_back("svgsource", QByteArray(asset->svg, static_cast<qsizetype>(asset->size)));
+    }
+    seeds.emplace_back("svgsource",
+                       QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"><g><path d=\"M0 0h10v10z\"/>"
+                                  "<path d='m5 5 l1 1'/></g></svg>"));
+}
+
+void addCompressedSeeds(Seeds& seeds)
+{
+    const vn::ByteArray text(QByteArray("The quick brown fox jumps over the lazy dog. 0123456789"));
+    seeds.emplace_back("decompress", vn::ByteArray::compress(text, -1).bytes());
+    seeds.emplace_back("decompress", vn::ByteArray::compressZlib(text, 9).bytes());
+    seeds.emplace_back("decompress", vn::ByteArray::compress(vn::ByteArray(QByteArray("")), 0).bytes());
+    seeds.emplace_back("decompress", gzip(text.bytes(), 6));
+}
+
+void addTextSeeds(Seeds& seeds)
+{
+    for (const char* text : typedSamples)
+        seeds.emplace_back("typedmath", typedText(text));
+    for (const char* text : {"plot(line(1, [2,3]), \"a,b\", [x] of [y])", "caf\xC3\xA9 na\xEFve \x80\x93",
+                             "mail a.b@example.com, (c) 2024 All rights reserved", "%1 and %2 [[x]] {y}"})
+        seeds.emplace_back("strings", QByteArray(text));
+    // The first byte chooses base, format and precision.
+    const std::pair<char, const char*> numbers[] = {
+        {10, "123"},
+        {10, "-42"},
+        {16, "0x1F"},
+        {3 * 6, "1e300"},
+        {3 * 6, "1e56"},
+        {2, "3.14159"},
+        {1, "  7  "},
+        {10, "1,234,567.89"},
+        {5, "March 3, 2024"},
+        {8, "12/25/2023"},
+        {3 * 4 + 1, "-0.000123"},
+        {0, "0777"},
+    };
+    for (const auto& [choice, text] : numbers)
+        seeds.emplace_back("numbers", char(choice) + QByteArray(text));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool verbose = argc == 3 && std::strcmp(argv[1], "-v") == 0;
+    if (argc != 2 && !verbose) {
+        std::fprintf(stderr, "usage: %s [-v] CORPUS_DIR\n", argv[0]);
+        return 2;
+    }
+    Seeds seeds;
+    addArchiveSeeds(seeds);
+    addKeyedSeeds(seeds);
+    addSvgSeeds(seeds);
+    addCompressedSeeds(seeds);
+    addTextSeeds(seeds);
+
+    const QDir root(QString::fromLocal8Bit(argv[argc - 1]));
+    for (const auto& [target, bytes] : seeds) {
+        if (bytes.isEmpty()) {
+            std::fprintf(stderr, "empty %s seed\n", target);
+            return 1;
+        }
+        const QString folder = root.filePath(QString::fromLatin1(target));
+        QDir().mkpath(folder);
+        // Named by content, as libFuzzer names what it keeps.
+        const QString name =
+            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+            return 1;
+        }
+        if (verbose)
+            std::printf("%s\n", qPrintable(file.fileName()));
+    }
+    std::printf("%zu seeds written\n", seeds.size());
+    return 0;
+}

@@ -1,0 +1,472 @@
+#include "fuzz/VnFuzzTargets.h"
+
+#include "core/CArchive.h"
+#include "core/CObList.h"
+#include "core/CRuntimeClass.h"
+#include "core/CString.h"
+#include "core/CStringArray.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/MSerializeHelper.h"
+#include "core/VnByteArray.h"
+#include "core/VnCompression.h"
+#include "core/VnString.h"
+#include "core/VnStringList.h"
+#include "core/VnText.h"
+#include "math/engine/MExpression.h"
+#include "math/typeset/MMathObject.h"
+#include "output/MPrintable.h"
+#include "output/VnPainter.h"
+#include "output/VnSvgPath.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QSet>
+#include <QtGui/QPainterPath>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vn::fuzz {
+
+namespace {
+
+void abortOnFailure(const char* target, const char* what)
+{
+    std::fprintf(stderr, "fuzz target %s: check failed: %s\n", target, what);
+    std::abort();
+}
+
+FailureHandler g_failureHandler = abortOnFailure;
+
+void check(bool condition, const char* target, const char* what)
+{
+    if (!condition)
+        g_failureHandler(target, what);
+}
+
+QByteArray bytesOf(const std::uint8_t* data, std::size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// Text up to the first NUL, as the readers of typed text see a C string.
+std::string textOf(const std::uint8_t* data, std::size_t size)
+{
+    const auto* begin = reinterpret_cast<const char*>(data);
+    return std::string(begin, strnlen(begin, size));
+}
+
+// --- Archive records --------------------------------------------------------------------------------------
+
+// Classes whose choice byte must not move when classes are added: the kept seeds and reproducers name them
+// by this position. New classes need no entry here: every other registered class follows, by name.
+constexpr const char* fixedArchiveClasses[] = {"CObList", "MMathObject"};
+
+const std::vector<const CRuntimeClass*>& archiveClasses()
+{
+    static const std::vector<const CRuntimeClass*> classes = [] {
+        std::vector<const CRuntimeClass*> chosen;
+        for (const char* name : fixedArchiveClasses) {
+            if (const CRuntimeClass* record = globalObjectMapLookup(name))
+                chosen.push_back(record);
+        }
+        std::vector<const CRuntimeClass*> others;
+        if (g_pObjectMap) {
+            for (const CString& name : g_pObjectMap->getClassNames()) {
+                const CRuntimeClass* record = globalObjectMapLookup(name);
+                if (std::find(chosen.begin(), chosen.end(), record) == chosen.end())
+                    others.push_back(record);
+            }
+        }
+        std::sort(others.begin(), others.end(), [](const CRuntimeClass* a, const CRuntimeClass* b) {
+            return a->className().Compare(b->className()) < 0;
+        });
+        chosen.insert(chosen.end(), others.begin(), others.end());
+        chosen.erase(std::remove_if(chosen.begin(), chosen.end(),
+                                    [](const CRuntimeClass* record) {
+                                        // The tests register classes named "Test..." that are no part
+                                        // of the format.
+                                        std::unique_ptr<CObject> probe(record->Create());
+                                        return !probe ||
+                                               record->schema() == CRuntimeClass::notSerializableSchema ||
+                                               record->className().Left(4) == CString("Test");
+                                    }),
+                     chosen.end());
+        return chosen;
+    }();
+    return classes;
+}
+
+QByteArray classHeader(const CRuntimeClass* record)
+{
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    ar.WriteClass(record);
+    return bytes;
+}
+
+// Every object reachable from root through lists, each once.
+QList<CObject*> reachableObjects(CObject* root)
+{
+    QSet<CObject*> reached;
+    QList<CObject*> order;
+    QList<CObject*> pending{root};
+    while (!pending.isEmpty()) {
+        CObject* current = pending.takeLast();
+        if (!current || reached.contains(current))
+            continue;
+        reached.insert(current);
+        order.append(current);
+        if (auto* list = dynamic_cast<CObList*>(current)) {
+            for (CPtrList::Position position = list->headPosition(); position;)
+                pending.append(static_cast<CObject*>(list->GetNext(position)));
+        }
+    }
+    return order;
+}
+
+// Everything a read made: lists hold their items without owning them, and the classes archived so far own
+// no object that they read, so each object reached is released once.
+void releaseGraph(CObject* root)
+{
+    for (CObject* object : reachableObjects(root))
+        delete object;
+}
+
+using GraphPointer = std::unique_ptr<CObject, void (*)(CObject*)>;
+
+GraphPointer readGraph(QByteArray bytes, const CRuntimeClass* requested)
+{
+    CArchive ar(&bytes, CArchive::load);
+    return GraphPointer(ar.ReadObject(requested), releaseGraph);
+}
+
+QByteArray writeGraph(const CObject* object)
+{
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    ar.WriteObject(object);
+    return bytes;
+}
+
+// Printing, MathJax text, measuring and drawing: what a document does with a math object it has read.
+void exercisePrintables(CObject* root)
+{
+    for (CObject* current : reachableObjects(root)) {
+        if (auto* object = dynamic_cast<MMathObject*>(current)) {
+            (void)object->print();
+            (void)object->getManualEditFormat();
+        }
+        auto* printable = dynamic_cast<MPrintable*>(current);
+        if (!printable)
+            continue;
+        for (MMathJax::Type type : {MMathJax::TeX, MMathJax::AsciiMath})
+            (void)printable->getForMathJax(type);
+        (void)printable->getSize();
+        // A sink-mode painter without a sink takes every drawing call and draws nothing.
+        VnPainter painter(nullptr, 1000, 1000);
+        CPoint origin(0, 0);
+        (void)printable->PDOutput(&painter, origin, 0);
+    }
+}
+
+// --- Checks shared by several targets ---------------------------------------------------------------------
+
+QByteArray expressionRecord(MExpression& expression)
+{
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    ar << expression;
+    return bytes;
+}
+
+void checkExpressionRoundTrip(MExpression& expression, const char* target)
+{
+    const QByteArray written = expressionRecord(expression);
+    QByteArray readable = written;
+    MExpression back;
+    try {
+        CArchive ar(&readable, CArchive::load);
+        ar >> back;
+    } catch (const MArchiveException&) {
+        check(false, target, "an expression record that was written does not read back");
+        return;
+    }
+    check(expressionRecord(back) == written, target, "an expression record changes when read back");
+}
+
+bool pathIsFinite(const QPainterPath& path)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (!std::isfinite(element.x) || !std::isfinite(element.y))
+            return false;
+    }
+    return true;
+}
+
+// --- Number formats ---------------------------------------------------------------------------------------
+
+// How far a number written in the format may lie from the value: half a unit in the last place written,
+// plus what parsing a decimal costs.
+double formatTolerance(double value, char format, int precision)
+{
+    const double magnitude = std::fabs(value);
+    const double parsing = magnitude * 4 * DBL_EPSILON + DBL_MIN;
+    if (format == 'f')
+        return 0.5 * std::pow(10.0, -precision) * (1 + 1e-9) + parsing;
+    const int significant = format == 'e' ? precision + 1 : std::max(precision, 1);
+    return 0.5 * magnitude * std::pow(10.0, 1 - significant) * (1 + 1e-9) + parsing;
+}
+
+} // namespace
+
+void setFailureHandler(FailureHandler handler)
+{
+    g_failureHandler = handler ? handler : abortOnFailure;
+}
+
+QByteArray archiveInput(const CObject* object)
+{
+    const std::vector<const CRuntimeClass*>& classes = archiveClasses();
+    const auto found = std::find(classes.begin(), classes.end(), object->GetRuntimeClass());
+    if (found == classes.end())
+        return QByteArray();
+    const QByteArray header = classHeader(*found);
+    const QByteArray record = writeGraph(object);
+    if (!record.startsWith(header))
+        return QByteArray();
+    return char(found - classes.begin()) + record.mid(header.size());
+}
+
+void archiveRecord(const std::uint8_t* data, std::size_t size)
+{
+    const std::vector<const CRuntimeClass*>& classes = archiveClasses();
+    if (size == 0 || classes.empty())
+        return;
+    const CRuntimeClass* record = classes[data[0] % classes.size()];
+    const QByteArray input = classHeader(record) + bytesOf(data + 1, size - 1);
+    GraphPointer object(nullptr, releaseGraph);
+    try {
+        object = readGraph(input, record);
+    } catch (const MArchiveException&) {
+        return;
+    }
+    if (!object)
+        return;
+    exercisePrintables(object.get());
+    const QByteArray written = writeGraph(object.get());
+    GraphPointer back(nullptr, releaseGraph);
+    try {
+        back = readGraph(written, record);
+    } catch (const MArchiveException&) {
+        check(false, "archive", "a record that was written does not read back");
+        return;
+    }
+    check(back && writeGraph(back.get()) == written, "archive", "a record changes when read back");
+}
+
+void keyedRecord(const std::uint8_t* data, std::size_t size)
+{
+    QByteArray input = bytesOf(data, size);
+    MSerializeHelper record;
+    try {
+        CArchive ar(&input, CArchive::load);
+        if (!record.load(ar))
+            return;
+    } catch (const MArchiveException&) {
+        return;
+    }
+    QByteArray written;
+    {
+        CArchive ar(&written, CArchive::store);
+        record.store(ar);
+    }
+    MSerializeHelper back;
+    QByteArray rewritten;
+    try {
+        QByteArray readable = written;
+        CArchive in(&readable, CArchive::load);
+        check(back.load(in), "keyed", "a keyed record that was written does not load");
+        CArchive out(&rewritten, CArchive::store);
+        back.store(out);
+    } catch (const MArchiveException&) {
+        check(false, "keyed", "a keyed record that was written raises when loaded");
+        return;
+    }
+    check(rewritten == written, "keyed", "a keyed record changes when loaded back");
+}
+
+void typedMath(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text = textOf(data, std::min(size, typedMathLimit));
+    MExpression parsed(text.c_str());
+    (void)parsed.print();
+    MExpression simplified(parsed);
+    simplified.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    (void)simplified.print();
+    checkExpressionRoundTrip(parsed, "typedmath");
+    checkExpressionRoundTrip(simplified, "typedmath");
+}
+
+void svgPathData(const std::uint8_t* data, std::size_t size)
+{
+    QPainterPath path;
+    const int length = static_cast<int>(std::min<std::size_t>(size, 1 << 20));
+    if (vnParseSvgPathData(reinterpret_cast<const char*>(data), length, path))
+        check(pathIsFinite(path), "svgpath", "path data read as non-finite coordinates");
+}
+
+void svgSource(const std::uint8_t* data, std::size_t size)
+{
+    QPainterPath path;
+    if (vnSvgPathFromSvgSource(bytesOf(data, size), path))
+        check(pathIsFinite(path), "svgsource", "a document's paths read as non-finite coordinates");
+}
+
+void decompress(const std::uint8_t* data, std::size_t size)
+{
+    const vn::ByteArray input(bytesOf(data, size));
+    for (auto expand : {&vn::ByteArray::uncompress, &vn::ByteArray::uncompressZlib}) {
+        const vn::ByteArray expanded = expand(input);
+        if (expanded.isNull())
+            continue;
+        const vn::ByteArray again = vn::ByteArray::uncompress(vn::ByteArray::compress(expanded, -1));
+        check(again.bytes() == expanded.bytes(), "decompress", "expanded bytes do not survive compression");
+    }
+    const QByteArray unzipped = gunzip(input.bytes());
+    if (!unzipped.isNull())
+        check(gunzip(gzip(unzipped, -1)) == unzipped, "decompress", "gunzipped bytes do not survive gzip");
+}
+
+void stringParsers(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes = textOf(data, std::min<std::size_t>(size, 4096));
+    const int length = static_cast<int>(bytes.size());
+
+    CString repaired(bytes.c_str());
+    const bool wasUtf8 = repaired.allMultiByteSequencesAreUTF8();
+    repaired.win1252ToUTF8IfNecessary();
+    check(repaired.allMultiByteSequencesAreUTF8(), "strings", "repaired text is not UTF-8");
+    if (wasUtf8)
+        check(std::string(static_cast<const char*>(repaired)) == bytes, "strings", "UTF-8 text was changed");
+    const CString again = repaired;
+    repaired.win1252ToUTF8IfNecessary();
+    check(repaired == again, "strings", "repairing twice changes the text");
+
+    const vn::String decoded = vn::String::fromUtf8(bytes.data(), length);
+    check(decoded.length() <= length, "strings", "decoding made more characters than bytes");
+    const std::string encoded = decoded.toStdString8();
+    check(vn::String::fromUtf8(encoded.data(), int(encoded.size())) == decoded, "strings",
+          "decoded text does not survive encoding");
+    check(decoded.split(vn::String("%")).join(vn::String("%")) == decoded, "strings",
+          "split and join do not give the text back");
+    (void)decoded.multiArg(vn::StringList{"a", "b"});
+
+    const CString text(bytes.c_str());
+    (void)passesIdiotTest(text);
+    (void)parensOK(text);
+    (void)bracketsOK(text);
+    (void)hasGlobalParen(text);
+    (void)hasGlobalParen_correct(text);
+    (void)hasGlobalBraces(text);
+    (void)hasGlobalBrackets(text);
+    for (int i = -1; i <= length; ++i) {
+        const int end = findGroupEnd(text, i);
+        check(end == 0 || (end > i && end < length), "strings", "a group ends outside the text");
+        const int sequence = beginsMultiByteUTF8Char(text, i);
+        check(sequence == 0 || (sequence >= 2 && i + sequence <= length), "strings",
+              "a character runs past the text");
+    }
+    CString error;
+    const CString name = getFunctionNameIfValidCall(text, error);
+    check(name.IsEmpty() == !error.IsEmpty(), "strings", "a call has both a name and an error, or neither");
+    CStringArray arguments;
+    parseFunctionArgumentsStr(text, arguments, error);
+    for (const CString& argument : arguments)
+        check(argument.GetLength() <= length, "strings", "an argument is longer than the call");
+    int start = 0;
+    int end = 0;
+    for (int from = 0; from <= length && findNextMathBlock(text, start, end, from); from = end + 1)
+        check(start >= from && start <= end && end <= length, "strings",
+              "a math block lies outside the text");
+    CStringArray addresses;
+    extractAllEmailAddresses(text, addresses);
+    for (const CString& address : addresses)
+        check(address.GetLength() <= length, "strings", "an address is longer than the text");
+    CStringArray pieces;
+    split(", ", text, pieces);
+    (void)containsCopyrightLanguage(text);
+}
+
+void numberParsers(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return;
+    const std::uint8_t choice = data[0];
+    const std::string bytes = textOf(data + 1, std::min<std::size_t>(size - 1, 512));
+    const vn::String text = vn::String::fromUtf8(bytes.data(), int(bytes.size()));
+
+    // Bases 0 and 2-36, and a few the parsers must refuse.
+    const int base = choice % 40;
+    bool ok = false;
+    const long long whole = text.toLongLongImpl(&ok, base);
+    if (ok && base >= 2 && base <= 36 && (whole >= 0 || base == 10)) {
+        bool back = false;
+        check(vn::String::number(whole, base).toLongLongImpl(&back, base) == whole && back, "numbers",
+              "an integer does not survive writing");
+    }
+    (void)text.toInt(&ok, base);
+    (void)text.toUInt(&ok, base);
+
+    const double value = text.toDouble(&ok);
+    if (ok && std::isfinite(value)) {
+        const char format = "feg"[choice % 3];
+        const int precision = (choice / 3) % 24;
+        bool back = false;
+        const double parsed = vn::String::number(value, format, precision).toDouble(&back);
+        check(back && std::fabs(parsed - value) <= formatTolerance(value, format, precision), "numbers",
+              "a number does not survive writing");
+        (void)addCommasToNumber(value, choice & 1);
+    }
+
+    const CString cstring(bytes.c_str());
+    QDate date;
+    if (stringToDate(cstring, date))
+        check(date.isValid(), "numbers", "a date reads as an invalid one");
+    int cursor = static_cast<int>(choice % (bytes.size() + 1));
+    const CString laidOut = formatStringNumber(cstring, cursor, choice & 1, (choice >> 1) & 1);
+    check(cursor >= 0 && cursor <= laidOut.GetLength(), "numbers", "the cursor left the laid-out number");
+    (void)addCommasToNumber(cstring);
+}
+
+const Target* targets(std::size_t* count)
+{
+    static const Target all[] = {
+        {"archive", archiveRecord}, {"keyed", keyedRecord},     {"typedmath", typedMath},
+        {"svgpath", svgPathData},   {"svgsource", svgSource},   {"decompress", decompress},
+        {"strings", stringParsers}, {"numbers", numberParsers},
+    };
+    *count = std::size(all);
+    return all;
+}
+
+const Target* findTarget(const char* name)
+{
+    std::size_t count = 0;
+    const Target* all = targets(&count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (std::strcmp(all[i].name, name) == 0)
+            return &all[i];
+    }
+    return nullptr;
+}
+
+} // namespace vn::fuzz

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class CObject;
+class QByteArray;
+
+// The entry points of the coverage-guided fuzzers, one per reader of outside data. The fuzz binaries
+// (fuzz/CMakeLists.txt, scripts/fuzz.sh) call them from libFuzzer; the test suite replays the kept seeds
+// and reproducers through the same functions. Each takes any bytes: a crash, a sanitizer report or a
+// failed check is a finding. A check states what a sound reader must give beyond not crashing (a record
+// that reads writes, reads back and writes the same bytes).
+namespace vn::fuzz {
+
+using Entry = void (*)(const std::uint8_t* data, std::size_t size);
+
+struct Target
+{
+    const char* name;
+    Entry run;
+};
+
+// Every target, in a fixed order; the names are the folder names under fuzz/corpus and fuzz/repro.
+const Target* targets(std::size_t* count);
+// Null for an unknown name.
+const Target* findTarget(const char* name);
+
+// Called with the target's name and what went wrong when a check fails; the default prints and aborts,
+// which is what libFuzzer needs to keep the input. The suite installs one that records a failure.
+using FailureHandler = void (*)(const char* target, const char* what);
+void setFailureHandler(FailureHandler handler);
+
+// archive: the first byte chooses an archivable class (fixed names first, then every other registered
+// class by name); the rest are that object's fields, read through ReadObject behind the class's own tag.
+// An object that reads is printed, measured, drawn without a device and must write, read back and write
+// the same bytes.
+void archiveRecord(const std::uint8_t* data, std::size_t size);
+// keyed: a keyed record (MSerializeHelper); one that loads must store, load back and store the same bytes.
+void keyedRecord(const std::uint8_t* data, std::size_t size);
+// typedmath: typed mathematics, cut at typedMathLimit bytes: parsed, simplified in the default mode,
+// printed; both trees must write, read back and write the same expression record.
+void typedMath(const std::uint8_t* data, std::size_t size);
+// svgpath: SVG path data; what reads must be finite.
+void svgPathData(const std::uint8_t* data, std::size_t size);
+// svgsource: an SVG document's path elements; what reads must be finite.
+void svgSource(const std::uint8_t* data, std::size_t size);
+// decompress: the compressed container (both readers) and gzip; whatever expands must compress and expand
+// to the same bytes.
+void decompress(const std::uint8_t* data, std::size_t size);
+// strings: UTF-8 and Windows-1252 repair, the quick checks of typed text, group, call and block scanners.
+void stringParsers(const std::uint8_t* data, std::size_t size);
+// numbers: the first byte chooses a base or a format and precision; the rest is parsed as an integer and as
+// a decimal, and what parses is written with that format and must parse back to within its rounding.
+void numberParsers(const std::uint8_t* data, std::size_t size);
+
+constexpr std::size_t typedMathLimit = 300;
+
+// The archive target's input that reads back as the object: its class choice and the fields that its
+// Serialize writes. Empty when the object's class is not among the choices.
+QByteArray archiveInput(const CObject* object);
+
+} // namespace vn::fuzz

@@ -1,0 +1,66 @@
+// Replays the kept seeds and reproducers of every fuzz target (fuzz/corpus, fuzz/repro) through the same
+// entry points as the fuzzers, under this build's sanitizers, so that a fault once fixed stays fixed.
+
+#include "TestSupport.h"
+
+#include "fuzz/VnFuzzTargets.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+void recordFailure(const char* target, const char* what)
+{
+    ADD_FAILURE() << target << ": " << what;
+}
+
+class FuzzReplay : public ::testing::TestWithParam<std::string>
+{
+protected:
+    void SetUp() override { vn::fuzz::setFailureHandler(recordFailure); }
+    void TearDown() override { vn::fuzz::setFailureHandler(nullptr); }
+};
+
+QFileInfoList inputsOf(const QString& folder)
+{
+    return QDir(vnSourceDir() + QLatin1Char('/') + folder).entryInfoList(QDir::Files, QDir::Name);
+}
+
+TEST_P(FuzzReplay, KeptInputsReadSafely)
+{
+    const vn::fuzz::Target* target = vn::fuzz::findTarget(GetParam().c_str());
+    ASSERT_NE(target, nullptr);
+    const QString name = QString::fromStdString(GetParam());
+    const QFileInfoList seeds = inputsOf(QStringLiteral("fuzz/corpus/") + name);
+    // A missing corpus would make the replay pass without replaying anything.
+    ASSERT_FALSE(seeds.isEmpty()) << "no seeds for " << GetParam() << " under "
+                                  << vnSourceDir().toStdString();
+    for (const QFileInfo& input : seeds + inputsOf(QStringLiteral("fuzz/repro/") + name)) {
+        SCOPED_TRACE(input.filePath().toStdString());
+        QFile file(input.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        target->run(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+    }
+}
+
+std::vector<std::string> targetNames()
+{
+    std::size_t count = 0;
+    const vn::fuzz::Target* all = vn::fuzz::targets(&count);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < count; ++i)
+        names.emplace_back(all[i].name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay, ::testing::ValuesIn(targetNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+} // namespace
