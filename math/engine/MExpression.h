@@ -15,6 +15,7 @@ class MExpVector3D;
 class MIntegerPolynomial;
 class MVar;
 class MVariableList;
+class MSolutionSet;
 
 // Node types; the codes are stored in archives.
 enum ExpressionType
@@ -706,6 +707,20 @@ public:
     bool evaluateAt(const double& x, double& value, char letter) const;
     // This expression is base^exponent; exponent is written only on success.
     bool isPowerOf(const MExpression& base, MExpression& exponent) const;
+
+    // Exact solving of this expression = 0 in one variable (defined in math/calculus/). Each solver adds
+    // cleaned-up solutions with multiplicity 1 to the set it is given, leaves earlier content alone, and
+    // leaves this expression unchanged.
+    // 0: not linear (nothing added); 1: solved; 2: solved and the coefficient of the variable is a negative
+    // number, so an inequality reverses.
+    int solveDegree1(MSolutionSet& solutions) const;
+    // True when quadratic; the two roots of the quadratic formula are added, + first.
+    bool solveDegree2(MSolutionSet& solutions) const;
+    // True for a binomial a*x^n + c (n >= 1); its real n-th roots are added.
+    bool solveDegreeN(MSolutionSet& solutions) const;
+    // Merges logarithms in place: c*log_b(x) into log_b(x^c), log_b(x) + log_b(y) into log_b(x*y). True
+    // when this expression was rewritten.
+    bool combineLogs();
 
     // The node's fields -------------------------------------------------------------------------------------
     int type = ETTERM;

@@ -29,10 +29,22 @@ public:
     int count() const { return int(m_solutions.size()); }
     int getMeaning() const { return m_meaning; }
     void setMeaning(int meaning) { m_meaning = meaning; }
-    // A copy of solution i; false when absent.
+    // A copy of solution i (and its stored multiplicity, -1 when multiplicities are not used); false when
+    // absent.
     bool getNumber(int i, MExpression& out) const;
-    void append(const MExpression& solution) { m_solutions.push_back(solution); }
-    // Removes every solution; the meaning is listed solutions again.
+    bool getNumber(int i, MExpression& out, int& multiplicity) const;
+    // Appends without any check; 2 when the list was empty before, else 1.
+    int append(const MExpression& solution, int multiplicity = 1);
+    // By meaning: listed gives 0 when an equal solution exists (its multiplicity grows when multiplicities
+    // are used) and 3 when x was appended; all reals gives 1; all reals except drops an equal exception
+    // and gives 2; any other meaning 0.
+    int addSolution(const MExpression& x, int multiplicity);
+    // Switches multiplicities on or off, only on an empty listed set.
+    bool useMultiplicities(int flag);
+    bool usesMultiplicities() const { return m_useMultiplicities != 0; }
+    // The stored multiplicity of the first solution equal to x; false when there is none.
+    bool getMultiplicityOfNumber(const MExpression& x, int& multiplicity) const;
+    // Removes every solution; the meaning is listed solutions again (multiplicity flag and text stay).
     void resetAll();
     // The union with other.
     MSolutionSet& operator+=(const MSolutionSet& other);
@@ -54,7 +66,10 @@ public:
 
 private:
     int m_meaning = listed;
+    int m_useMultiplicities = 0;
     std::vector<MExpression> m_solutions;
+    // Parallel to m_solutions: -1 for a solution appended while multiplicities were not used.
+    std::vector<int> m_multiplicities;
 };
 
 CArchive& operator<<(CArchive& ar, MSolutionSet& set);

@@ -1,0 +1,148 @@
+#include "math/engine/MExpression.h"
+#include "math/objects/MSolutionSet.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<CString> printed(const MSolutionSet& set)
+{
+    std::vector<CString> out;
+    MExpression s;
+    for (int i = 0; set.getNumber(i, s); ++i)
+        out.push_back(s.print());
+    return out;
+}
+
+std::vector<CString> printedAll(const std::vector<const char*>& typed)
+{
+    std::vector<CString> out;
+    for (const char* t : typed)
+        out.push_back(MExpression(t).print());
+    return out;
+}
+
+} // namespace
+
+TEST(MSolve, Degree1)
+{
+    struct Row
+    {
+        const char* typed;
+        int result;
+        std::vector<const char*> solutions;
+    };
+    const std::vector<Row> rows = {
+        {"3x - 6", 1, {"2"}}, {"-2x + 4", 2, {"2"}}, {"x + pi", 1, {"-pi"}},
+        {"3pi x", 0, {}},     {"x^2 + 1", 0, {}},    {"5", 0, {}},
+        {"-x", 2, {"0"}},     {"4x", 1, {"0"}},      {"2x + 1", 1, {"-1/2"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        const MExpression e(row.typed);
+        const CString before = e.print();
+        MSolutionSet set;
+        set.append(MExpression("100"));
+        EXPECT_EQ(e.solveDegree1(set), row.result);
+        std::vector<const char*> expected = {"100"};
+        expected.insert(expected.end(), row.solutions.begin(), row.solutions.end());
+        EXPECT_EQ(printed(set), printedAll(expected));
+        EXPECT_EQ(e.print(), before);
+    }
+}
+
+TEST(MSolve, Degree2)
+{
+    MSolutionSet set;
+    EXPECT_TRUE(MExpression("x^2 - 4").solveDegree2(set));
+    EXPECT_EQ(printed(set), printedAll({"2", "-2"}));
+
+    MSolutionSet counted;
+    counted.useMultiplicities(1);
+    EXPECT_TRUE(MExpression("x^2 + 2x + 1").solveDegree2(counted));
+    ASSERT_EQ(counted.count(), 1);
+    int m = 0;
+    EXPECT_TRUE(counted.getMultiplicityOfNumber(MExpression("-1"), m));
+    EXPECT_EQ(m, 2);
+
+    MSolutionSet imaginary;
+    EXPECT_TRUE(MExpression("x^2 + 1").solveDegree2(imaginary));
+    EXPECT_EQ(imaginary.count(), 2);
+
+    MSolutionSet refused;
+    EXPECT_FALSE(MExpression("x + 1").solveDegree2(refused));
+    EXPECT_FALSE(MExpression("x^3 + 1").solveDegree2(refused));
+    EXPECT_EQ(refused.count(), 0);
+}
+
+TEST(MSolve, Solutions2MatchTheirEquation)
+{
+    // Each solution put back into the equation gives 0.
+    for (const char* typed : {"x^2 - 5x + 6", "2x^2 - 3x - 2", "x^2 - 2", "3x^2 + x"}) {
+        SCOPED_TRACE(typed);
+        const MExpression e(typed);
+        MSolutionSet set;
+        ASSERT_TRUE(e.solveDegree2(set));
+        MExpression s;
+        for (int i = 0; set.getNumber(i, s); ++i) {
+            double x = 0;
+            double value = 1;
+            ASSERT_TRUE(s.asDecimal(x, 0, 0));
+            ASSERT_TRUE(e.evaluateAt(x, value, 'x'));
+            EXPECT_NEAR(value, 0, 1e-9);
+        }
+    }
+}
+
+TEST(MSolve, DegreeN)
+{
+    struct Row
+    {
+        const char* typed;
+        bool solved;
+        std::vector<const char*> solutions;
+    };
+    const std::vector<Row> rows = {
+        {"x^3 - 8", true, {"2"}}, {"x^4 - 16", true, {"2", "-2"}},
+        {"2x^4 + 3x", false, {}}, {"x^3 + 2x + 1", false, {}},
+        {"x^3", false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        MSolutionSet set;
+        EXPECT_EQ(MExpression(row.typed).solveDegreeN(set), row.solved);
+        EXPECT_EQ(printed(set), printedAll(row.solutions));
+    }
+}
+
+TEST(MSolve, CombineLogs)
+{
+    MExpression twice(ETSUM, new MExpression(ETPRODUCT, new MExpression(2L), new MExpression("log(3, x)")),
+                      new MExpression("log(3, x)"));
+    ASSERT_TRUE(twice.combineLogs());
+    // The sum keeps its one child until it is simplified.
+    ASSERT_EQ(twice.children.count(), 1);
+    ASSERT_EQ(twice.children[0]->getType(), ETLOG);
+    const MExpression argument = *twice.children[0]->children[1];
+    EXPECT_EQ(argument.getType(), ETPRODUCT);
+    ASSERT_EQ(argument.children.count(), 2);
+    EXPECT_EQ(argument.children[0]->getType(), ETPOWER);
+    EXPECT_EQ(twice.status, ESUNSIMPLIFIED);
+    double value = 0;
+    ASSERT_TRUE(twice.evaluateAt(9, value, 'x'));
+    EXPECT_NEAR(value, 6, 1e-9);
+
+    MExpression differentBases("log(2, x) + log(3, x)");
+    EXPECT_FALSE(differentBases.combineLogs());
+    MExpression noLog("x + 2");
+    EXPECT_FALSE(noLog.combineLogs());
+    MExpression power("x^2");
+    EXPECT_FALSE(power.combineLogs());
+
+    MExpression product(ETPRODUCT, new MExpression("c"), new MExpression("log(2, x)"));
+    ASSERT_TRUE(product.combineLogs());
+    EXPECT_EQ(product.getType(), ETLOG);
+    EXPECT_EQ(product.children[1]->getType(), ETPOWER);
+}
