@@ -708,6 +708,15 @@ public:
     // This expression is base^exponent; exponent is written only on success.
     bool isPowerOf(const MExpression& base, MExpression& exponent) const;
 
+    // Reductions of equations (defined in math/engine/solve/); this expression stands for this = 0.
+    // Given this = rhs, rewrites rhs so that target = rhs, taking target to be linear where it occurs in a
+    // sum; true on success (rhs may have changed even on failure).
+    bool isolate(const MExpression& target, MExpression& rhs) const;
+    // A copy of the first node of the kind, or of the first power whose base has it, depth first.
+    bool findFunctionOrPowerOf(int kind, MExpression& out) const;
+    // For a sum: its terms move at random to the other side of this = other (negative ones more often).
+    void scrambleSumForEquation(MExpression& other);
+
     // Exact solving of this expression = 0 in one variable (defined in math/calculus/). Each solver adds
     // cleaned-up solutions with multiplicity 1 to the set it is given, leaves earlier content alone, and
     // leaves this expression unchanged.
