@@ -4,6 +4,7 @@
 #include "math/engine/MExpression.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/objects/MEquation.h"
 #include "math/objects/MSolutionSet.h"
 
 #include <algorithm>
@@ -146,4 +147,56 @@ bool MExpression::combineLogs()
     if (changed)
         markRewritten();
     return changed;
+}
+
+bool MExpression::solveLog(MSolutionSet& solutions)
+{
+    solutions.resetAll();
+    simplify(nullptr);
+    if (combineLogs())
+        simplify(nullptr);
+    MExpression logarithm;
+    if (!findFunction(ETLOG, logarithm, 0) || !isLogarithm(&logarithm))
+        return false;
+    MExpression value(0L);
+    if (!isolate(logarithm, value) || value.countVars(1, 1) != 0)
+        return false;
+    const MExpression power(ETPOWER, new MExpression(*logarithm.children[0]), new MExpression(value));
+    return MEquation(*logarithm.children[1], power).solve(solutions, nullptr, 1);
+}
+
+bool MExpression::getZeros(MSolutionSet& solutions, MRealInterval* interval) const
+{
+    return MEquation(*this, MExpression(0L)).solve(solutions, interval, 1);
+}
+
+MSolutionSet MExpression::getExcludedValues(MRealInterval* interval) const
+{
+    MSolutionSet excluded;
+    if (type == ETILLEGAL || type == ETTERM)
+        return excluded;
+    for (int i = 0; i < children.count(); ++i) {
+        if (children[i])
+            excluded += children[i]->getExcludedValues(interval);
+    }
+    if (children.count() != 2 || !children[0] || !children[1])
+        return excluded;
+    if (type == ETQUOTIENT) {
+        MSolutionSet zeros;
+        MEquation(*children[1], MExpression(0L)).solve(zeros, interval, 1);
+        excluded += zeros;
+    } else if (type == ETPOWER) {
+        // 0^0 arises where base and exponent vanish together.
+        MSolutionSet baseZeros;
+        MSolutionSet exponentZeros;
+        children[0]->getZeros(baseZeros, interval);
+        children[1]->getZeros(exponentZeros, interval);
+        MExpression s;
+        for (int i = 0; baseZeros.getNumber(i, s); ++i) {
+            int unused = 0;
+            if (exponentZeros.getMultiplicityOfNumber(s, unused))
+                excluded.addSolution(s, 1);
+        }
+    }
+    return excluded;
 }

@@ -16,6 +16,7 @@ class MIntegerPolynomial;
 class MVar;
 class MVariableList;
 class MSolutionSet;
+class MRealInterval;
 
 // Node types; the codes are stored in archives.
 enum ExpressionType
@@ -716,6 +717,12 @@ public:
     bool findFunctionOrPowerOf(int kind, MExpression& out) const;
     // For a sum: its terms move at random to the other side of this = other (negative ones more often).
     void scrambleSumForEquation(MExpression& other);
+    // Solve this = 0 through the equation solver after removing the first absolute value (both signs), the
+    // first root (raised to its index) or the first power (by a logarithm of the isolated side); false when
+    // the pattern is absent or cannot be isolated. solveAbs leaves the set alone then, the others empty it.
+    bool solveAbs(MSolutionSet& solutions) const;
+    bool solveRadical(MSolutionSet& solutions) const;
+    bool solveExponential(MSolutionSet* solutions) const;
 
     // Exact solving of this expression = 0 in one variable (defined in math/calculus/). Each solver adds
     // cleaned-up solutions with multiplicity 1 to the set it is given, leaves earlier content alone, and
@@ -727,6 +734,14 @@ public:
     bool solveDegree2(MSolutionSet& solutions) const;
     // True for a binomial a*x^n + c (n >= 1); its real n-th roots are added.
     bool solveDegreeN(MSolutionSet& solutions) const;
+    // Empties the set, simplifies this and merges its logarithms in place, then solves argument = base^v for
+    // the first logarithm isolated as log = v with v constant.
+    bool solveLog(MSolutionSet& solutions);
+    // Solves this = 0 without the values excluded from its domain.
+    bool getZeros(MSolutionSet& solutions, MRealInterval* interval) const;
+    // Where this is undefined: zeros of denominators, and 0^0 of powers. Roots and logarithms of
+    // negative values are not counted.
+    MSolutionSet getExcludedValues(MRealInterval* interval) const;
     // Merges logarithms in place: c*log_b(x) into log_b(x^c), log_b(x) + log_b(y) into log_b(x*y). True
     // when this expression was rewritten.
     bool combineLogs();

@@ -2,6 +2,9 @@
 
 #include "math/objects/MBinaryRelation.h"
 
+class MRealInterval;
+class MSolutionSet;
+
 // left = right.
 class MEquation : public MBinaryRelation
 {
@@ -13,6 +16,19 @@ public:
     }
     CString relationText() const override { return "="; }
     bool operator==(const MEquation& other) const { return sidesEqual(other); }
+
+    // Exact real solving for the one variable: left - right is factored and each factor goes to the solver
+    // for its form. True when every factor was solved; an empty listed set then means no solution. False
+    // for no variable or several, and for forms without a solver. The interval is for periodic solutions.
+    bool solve(MSolutionSet& solutions, MRealInterval* interval, int removeExcluded) const;
+    bool realSolve(MSolutionSet& solutions, MRealInterval* interval, int removeExcluded) const;
+    // True only for exactly one listed solution, copied out.
+    bool solve(MExpression& solution, MRealInterval* interval, int removeExcluded) const;
+    // The candidates that do not satisfy the equation go to rejected; false when the candidates are not a
+    // list or the equation has not exactly one variable.
+    bool checkSolutions(const MSolutionSet& candidates, MSolutionSet& rejected) const;
+    // The values where either side is undefined.
+    MSolutionSet getExcludedValues() const;
 };
 
 CArchive& operator<<(CArchive& ar, MEquation& equation);

@@ -64,6 +64,29 @@ int MSolutionSet::addSolution(const MExpression& x, int multiplicity)
     }
 }
 
+int MSolutionSet::removeSolution(const MExpression& x)
+{
+    const auto found = std::find(m_solutions.begin(), m_solutions.end(), x);
+    switch (m_meaning) {
+    case listed:
+        if (found == m_solutions.end())
+            return 0;
+        m_multiplicities.erase(m_multiplicities.begin() + (found - m_solutions.begin()));
+        m_solutions.erase(found);
+        return 1;
+    case allRealsExcept:
+        if (found == m_solutions.end())
+            append(x, 1);
+        return 1;
+    case allReals:
+        append(x, 1);
+        m_meaning = allRealsExcept;
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 bool MSolutionSet::useMultiplicities(int flag)
 {
     if (m_meaning != listed || !m_solutions.empty())

@@ -39,6 +39,9 @@ public:
     // are used) and 3 when x was appended; all reals gives 1; all reals except drops an equal exception
     // and gives 2; any other meaning 0.
     int addSolution(const MExpression& x, int multiplicity);
+    // By meaning: listed removes the first equal solution (0 when none); all reals except adds x as an
+    // exception unless present; all reals becomes all reals except x; 1 unless nothing could change.
+    int removeSolution(const MExpression& x);
     // Switches multiplicities on or off, only on an empty listed set.
     bool useMultiplicities(int flag);
     bool usesMultiplicities() const { return m_useMultiplicities != 0; }

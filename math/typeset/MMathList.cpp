@@ -7,6 +7,7 @@
 #include "core/VnText.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MBinaryRelation.h"
+#include "math/objects/MFancyText.h"
 #include "math/objects/MMathSet.h"
 #include "math/objects/MSolutionSet.h"
 #include "math/objects/MVerticalList.h"

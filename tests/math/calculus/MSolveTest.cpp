@@ -1,8 +1,11 @@
 #include "math/engine/MExpression.h"
+#include "math/objects/MEquation.h"
 #include "math/objects/MSolutionSet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -145,4 +148,106 @@ TEST(MSolve, CombineLogs)
     ASSERT_TRUE(product.combineLogs());
     EXPECT_EQ(product.getType(), ETLOG);
     EXPECT_EQ(product.children[1]->getType(), ETPOWER);
+}
+
+TEST(MSolve, Equations)
+{
+    struct Row
+    {
+        const char* left;
+        const char* right;
+        bool solved;
+        int meaning;
+        std::vector<double> solutions;
+    };
+    const std::vector<Row> rows = {
+        {"2x + 1", "7", true, MSolutionSet::listed, {3}},
+        {"x", "x", true, MSolutionSet::allReals, {}},
+        {"x + 1", "x", true, MSolutionSet::listed, {}},
+        {"x^2 - 5x", "-6", true, MSolutionSet::listed, {2, 3}},
+        {"abs(x - 1) - 3", "0", true, MSolutionSet::listed, {4, -2}},
+        {"sqrt(x)", "3", true, MSolutionSet::listed, {9}},
+        {"sqrt(x + 2)", "x", true, MSolutionSet::listed, {2}},
+        {"2^x", "8", true, MSolutionSet::listed, {3}},
+        {"log(2, x) - 3", "0", true, MSolutionSet::listed, {8}},
+        {"x/(x - 2)", "0", true, MSolutionSet::listed, {0}},
+        {"x + y", "1", false, MSolutionSet::listed, {}},
+        {"5", "5", false, MSolutionSet::listed, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.left) + " = " + row.right);
+        MSolutionSet set;
+        set.append(MExpression("100"));
+        const bool solved = MEquation(MExpression(row.left), MExpression(row.right)).solve(set, nullptr, 1);
+        EXPECT_EQ(solved, row.solved);
+        if (!row.solved) {
+            EXPECT_EQ(set.count(), 1);
+            continue;
+        }
+        EXPECT_EQ(set.getMeaning(), row.meaning);
+        std::vector<double> values;
+        MExpression s;
+        for (int i = 0; set.getNumber(i, s); ++i) {
+            double value = 0;
+            EXPECT_TRUE(s.asDecimal(value, 0, 0)) << static_cast<const char*>(s.print());
+            values.push_back(value);
+        }
+        // The factors decide the order, so compare as sets.
+        std::vector<double> expected = row.solutions;
+        std::sort(values.begin(), values.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(values.size(), expected.size());
+        for (std::size_t i = 0; i < values.size(); ++i)
+            EXPECT_NEAR(values[i], expected[i], 1e-9);
+    }
+}
+
+TEST(MSolve, SingleTermHasItsDegreeAsMultiplicity)
+{
+    MSolutionSet set;
+    set.useMultiplicities(1);
+    ASSERT_TRUE(MEquation(MExpression("x^5"), MExpression(0L)).solve(set, nullptr, 1));
+    int m = 0;
+    ASSERT_TRUE(set.getMultiplicityOfNumber(MExpression(0L), m));
+    EXPECT_EQ(m, 5);
+}
+
+TEST(MSolve, ExcludedValues)
+{
+    struct Row
+    {
+        const char* name;
+        MExpression e;
+        std::vector<long> excluded;
+    };
+    const Row rows[] = {
+        {"1/(x-2)", MExpression(ETQUOTIENT, new MExpression(1L), new MExpression("x - 2")), {2}},
+        {"x/(x(x-3))", MExpression(ETQUOTIENT, new MExpression("x"), new MExpression("x(x - 3)")), {0, 3}},
+        {"x^x", MExpression(ETPOWER, new MExpression("x"), new MExpression("x")), {0}},
+        {"polynomial", MExpression("x^2 + 3x"), {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MSolutionSet set = row.e.getExcludedValues(nullptr);
+        EXPECT_EQ(set.count(), int(row.excluded.size()));
+        for (long value : row.excluded) {
+            int m = 0;
+            EXPECT_TRUE(set.getMultiplicityOfNumber(MExpression(value), m)) << value;
+        }
+    }
+}
+
+TEST(MSolve, RejectedCandidates)
+{
+    // Squaring sqrt(x + 2) = x brings in -1, which does not satisfy the equation.
+    const MEquation equation(MExpression("sqrt(x + 2)"), MExpression("x"));
+    MSolutionSet candidates;
+    candidates.addSolution(MExpression("2"), 1);
+    candidates.addSolution(MExpression("-1"), 1);
+    MSolutionSet rejected;
+    ASSERT_TRUE(equation.checkSolutions(candidates, rejected));
+    ASSERT_EQ(rejected.count(), 1);
+    MExpression s;
+    rejected.getNumber(0, s);
+    EXPECT_EQ(s.print(), MExpression("-1").print());
 }

@@ -1,8 +1,14 @@
 #include "math/engine/MExpression.h"
 
 #include "core/VnRandom.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MSolutionSet.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -91,4 +97,60 @@ TEST(MExpressionSolveReduce, ScrambleKeepsTheEquation)
     notASum.scrambleSumForEquation(right);
     EXPECT_EQ(notASum.print(), MExpression("4x").print());
     EXPECT_EQ(right.print(), MExpression("2").print());
+}
+
+TEST(MExpressionSolveReduce, FunctionReductions)
+{
+    struct Row
+    {
+        const char* name;
+        MExpression e;
+        int solver; // 0 abs, 1 radical, 2 exponential
+        bool solved;
+        std::vector<double> solutions;
+    };
+    const Row rows[] = {
+        {"both signs of abs", MExpression("abs(x - 1) - 3"), 0, true, {4, -2}},
+        {"no abs", MExpression("x - 3"), 0, false, {}},
+        {"square root", MExpression("sqrt(x) - 3"), 1, true, {9}},
+        {"cube root of a square", MExpression("root(3, x^2) - 2"), 1, true, {std::pow(2.0, 1.5)}},
+        {"no root", MExpression("x^2 - 3"), 1, false, {}},
+        {"exponential", MExpression("2^x - 8"), 2, true, {3}},
+        {"other variable left over", MExpression("2^x - y"), 2, false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MSolutionSet set;
+        const bool solved = row.solver == 0   ? row.e.solveAbs(set)
+                            : row.solver == 1 ? row.e.solveRadical(set)
+                                              : row.e.solveExponential(&set);
+        EXPECT_EQ(solved, row.solved);
+        ASSERT_EQ(set.count(), int(row.solutions.size()));
+        MExpression s;
+        for (int i = 0; set.getNumber(i, s); ++i) {
+            double value = 0;
+            ASSERT_TRUE(s.asDecimal(value, 0, 0)) << static_cast<const char*>(s.print());
+            EXPECT_NEAR(value, row.solutions[std::size_t(i)], 1e-9);
+        }
+    }
+    MSolutionSet untouched;
+    untouched.append(MExpression("7"));
+    EXPECT_FALSE(MExpression("x + 1").solveAbs(untouched));
+    EXPECT_EQ(untouched.count(), 1);
+    EXPECT_FALSE(MExpression("2^x - 8").solveExponential(nullptr));
+}
+
+TEST(MExpressionSolveReduce, RandomEquationsEnd)
+{
+    // Nested functions and nonsense forms give an answer or a refusal, never a hang or a crash.
+    const char* parts[] = {"abs(", "sqrt(", "2^(", "log(3, ", "x", "x^2", "-1", "+3", "/(x-1)", ")", "*x"};
+    for (unsigned seed = 1; seed <= 80; ++seed) {
+        SCOPED_TRACE(seed);
+        vnSrand(seed);
+        CString text;
+        for (int i = getRandom(2, 9, 0); i > 0; --i)
+            text += parts[getRandom(0, int(std::size(parts)) - 1, 0)];
+        MSolutionSet set;
+        MEquation(MExpression(static_cast<const char*>(text)), MExpression(0L)).solve(set, nullptr, 1);
+    }
 }
