@@ -15,6 +15,9 @@ public:
     {
     }
     CString relationText() const override { return "="; }
+    // Typed text with one "=" outside brackets and quotes; any other text is 0 = 0. Both sides are
+    // simplified to constant form.
+    explicit MEquation(const char* text);
     bool operator==(const MEquation& other) const { return sidesEqual(other); }
 
     // Exact real solving for the one variable: left - right is factored and each factor goes to the solver

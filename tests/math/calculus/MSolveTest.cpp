@@ -251,3 +251,30 @@ TEST(MSolve, RejectedCandidates)
     rejected.getNumber(0, s);
     EXPECT_EQ(s.print(), MExpression("-1").print());
 }
+
+TEST(MSolve, EquationText)
+{
+    struct Row
+    {
+        const char* typed;
+        const char* left;
+        const char* right;
+    };
+    const Row rows[] = {
+        {"2x + 1 = 7", "2x + 1", "7"}, {"a = b = c", "0", "0"},         {"x + 1", "0", "0"}, {"", "0", "0"},
+        {"f(x=1) = 2", "f(x=1)", "2"}, {"\"a=b\" = 3", "\"a=b\"", "3"}, {"y = ", "y", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        const MEquation equation(row.typed);
+        MExpression left(row.left);
+        MExpression right(row.right);
+        left.simplifyExpression(SICONSTANTFORM, nullptr, 0);
+        right.simplifyExpression(SICONSTANTFORM, nullptr, 0);
+        EXPECT_EQ(equation.m_left.print(), left.print());
+        EXPECT_EQ(equation.m_right.print(), right.print());
+    }
+    MSolutionSet set;
+    ASSERT_TRUE(MEquation("2x + 1 = 7").solve(set, nullptr, 1));
+    EXPECT_EQ(printed(set), printedAll({"3"}));
+}
