@@ -28,13 +28,6 @@ MSolutionSet setLike(const MSolutionSet& pattern)
     return set;
 }
 
-void removeAll(MSolutionSet& from, const MSolutionSet& removed)
-{
-    MExpression s;
-    for (int i = 0; removed.getNumber(i, s); ++i)
-        from.removeSolution(s);
-}
-
 // Solves a factor that is not a polynomial by the first function holding the variable; false when no
 // solver fits or the one that fits fails.
 bool solveByFunction(const MExpression& factor, MSolutionSet& solutions)
@@ -103,14 +96,14 @@ bool MEquation::realSolve(MSolutionSet& solutions, MRealInterval* interval, int 
             if (!solveByFunction(f, factorSolutions))
                 return false;
             if (checkSolutions(factorSolutions, rejected))
-                removeAll(factorSolutions, rejected);
+                factorSolutions -= rejected;
         }
         solutions += factorSolutions;
     }
     if (d.isValue(0))
         solutions.setMeaning(MSolutionSet::allReals);
     if (removeExcluded)
-        removeAll(solutions, getExcludedValues());
+        solutions -= getExcludedValues();
     return true;
 }
 

@@ -111,15 +111,86 @@ void MSolutionSet::resetAll()
     m_meaning = listed;
 }
 
+MSolutionSet MSolutionSet::operator+(const MSolutionSet& other) const
+{
+    MSolutionSet result;
+    result.m_useMultiplicities = m_useMultiplicities && other.m_useMultiplicities ? 1 : 0;
+    if (m_meaning == allReals || other.m_meaning == allReals) {
+        result.m_meaning = allReals;
+        return result;
+    }
+    // An all-reals-except operand always comes first.
+    const bool swap = other.m_meaning == allRealsExcept && m_meaning != allRealsExcept;
+    const MSolutionSet& a = swap ? other : *this;
+    const MSolutionSet& b = swap ? *this : other;
+    if (a.m_meaning == allRealsExcept) {
+        result = a;
+        for (std::size_t i = 0; i < a.m_solutions.size(); ++i) {
+            const MExpression& e = a.m_solutions[i];
+            if (b.isSolution(e))
+                result.addSolution(e, a.m_multiplicities[i]);
+        }
+        return result;
+    }
+    if (a.m_meaning == listed && b.m_meaning == listed) {
+        result = a;
+        for (std::size_t i = 0; i < b.m_solutions.size(); ++i)
+            result.addSolution(b.m_solutions[i], b.m_multiplicities[i]);
+    }
+    return result;
+}
+
+MSolutionSet MSolutionSet::operator-(const MSolutionSet& other) const
+{
+    MSolutionSet result;
+    result.m_useMultiplicities = m_useMultiplicities && other.m_useMultiplicities ? 1 : 0;
+    if (other.m_meaning == listed) {
+        result = *this;
+        for (const MExpression& e : other.m_solutions)
+            result.removeSolution(e);
+    } else if (other.m_meaning == allRealsExcept) {
+        for (const MExpression& e : other.m_solutions) {
+            if (!isSolution(e))
+                continue;
+            int m = 1;
+            if (!result.m_useMultiplicities || !getMultiplicityOfNumber(e, m))
+                m = 1;
+            result.addSolution(e, m);
+        }
+    }
+    return result;
+}
+
 MSolutionSet& MSolutionSet::operator+=(const MSolutionSet& other)
 {
-    if (this == &other)
-        return *this;
-    for (std::size_t i = 0; i < other.m_solutions.size(); ++i) {
-        if (std::find(m_solutions.begin(), m_solutions.end(), other.m_solutions[i]) == m_solutions.end())
-            append(other.m_solutions[i], other.m_multiplicities[i]);
-    }
+    *this = *this + other;
     return *this;
+}
+
+MSolutionSet& MSolutionSet::operator-=(const MSolutionSet& other)
+{
+    *this = *this - other;
+    return *this;
+}
+
+bool MSolutionSet::isSolution(const MExpression& x) const
+{
+    const bool held = std::find(m_solutions.begin(), m_solutions.end(), x) != m_solutions.end();
+    switch (m_meaning) {
+    case listed:
+        return held;
+    case allReals:
+        return true;
+    case allRealsExcept:
+        return !held;
+    default:
+        return false;
+    }
+}
+
+MSolutionSet intersect(const MSolutionSet& a, const MSolutionSet& b)
+{
+    return a - (a - b);
 }
 
 bool MSolutionSet::operator==(const MSolutionSet& other) const

@@ -50,8 +50,17 @@ public:
     // Removes every solution; the meaning is listed solutions again (multiplicity flag and text stay).
     void resetAll();
     // The union with other.
+    // Union and difference of any two meanings; the compound forms take over the result's solutions,
+    // meaning, multiplicity flag and no-solution text.
+    MSolutionSet operator+(const MSolutionSet& other) const;
+    MSolutionSet operator-(const MSolutionSet& other) const;
     MSolutionSet& operator+=(const MSolutionSet& other);
+    MSolutionSet& operator-=(const MSolutionSet& other);
+    // x belongs to the set: listed and held, all reals, or all reals and not an exception.
+    bool isSolution(const MExpression& x) const;
+    // Same meaning and solutions matched one to one with equal multiplicities, in any order.
     bool operator==(const MSolutionSet& other) const;
+    bool operator!=(const MSolutionSet& other) const { return !(*this == other); }
     int getSignature() const;
 
     bool containsIllegalExpression() const;
@@ -74,6 +83,9 @@ private:
     // Parallel to m_solutions: -1 for a solution appended while multiplicities were not used.
     std::vector<int> m_multiplicities;
 };
+
+// A - (A - B): the solutions of a that b also holds, with a's multiplicities and order.
+MSolutionSet intersect(const MSolutionSet& a, const MSolutionSet& b);
 
 CArchive& operator<<(CArchive& ar, MSolutionSet& set);
 CArchive& operator>>(CArchive& ar, MSolutionSet& set);

@@ -142,3 +142,43 @@ TEST(MSolutionSet, DamagedRecords)
             EXPECT_TRUE(target.getNumber(i, out, m));
     }
 }
+
+TEST(MSolutionSet, Algebra)
+{
+    auto except = [](std::initializer_list<const char*> exceptions) {
+        MSolutionSet set = listedWith(exceptions, 0);
+        set.setMeaning(exceptions.size() ? MSolutionSet::allRealsExcept : MSolutionSet::allReals);
+        return set;
+    };
+    struct Row
+    {
+        const char* name;
+        MSolutionSet result;
+        MSolutionSet expected;
+    };
+    const Row rows[] = {
+        {"union of lists", listedWith({"1", "2"}, 0) + listedWith({"2", "3"}, 0),
+         listedWith({"1", "2", "3"}, 0)},
+        {"union with all reals", listedWith({"1"}, 0) + except({}), except({})},
+        {"union fills an exception", listedWith({"2"}, 0) + except({"2", "5"}), except({"5"})},
+        {"union fills the last exception", except({"2"}) + listedWith({"2"}, 0), except({})},
+        {"union of two excepts", except({"1", "2"}) + except({"2", "3"}), except({"2"})},
+        {"difference of lists", listedWith({"1", "2", "3"}, 0) - listedWith({"2"}, 0),
+         listedWith({"1", "3"}, 0)},
+        {"all reals minus a list", except({}) - listedWith({"4"}, 0), except({"4"})},
+        {"list minus an except", listedWith({"1", "4"}, 0) - except({"4"}), listedWith({"4"}, 0)},
+        {"list minus all reals", listedWith({"1"}, 0) - except({}), listedWith({}, 0)},
+        {"intersection", intersect(listedWith({"3", "1", "2"}, 0), listedWith({"2", "3", "9"}, 0)),
+         listedWith({"3", "2"}, 0)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.result, row.expected) << static_cast<const char*>(row.result.print());
+    }
+    // Multiplicities add up in a union of counted lists.
+    MSolutionSet counted = listedWith({"1"}, 1);
+    counted += listedWith({"1", "2"}, 1);
+    int m = 0;
+    ASSERT_TRUE(counted.getMultiplicityOfNumber(MExpression("1"), m));
+    EXPECT_EQ(m, 2);
+}
