@@ -19,6 +19,12 @@ public:
     // simplified to constant form.
     explicit MEquation(const char* text);
     bool operator==(const MEquation& other) const { return sidesEqual(other); }
+    bool operator!=(const MEquation& other) const { return !sidesEqual(other); }
+    // The same for an equation and its mirror image.
+    int getSignature() const override;
+    // Rewrites this as letter^k = expression (that side simplified with the mode code); false, out
+    // untouched, when the letter cannot be isolated.
+    bool solveFor(char letter, MEquation& out, int mode) const;
 
     // Exact real solving for the one variable: left - right is factored and each factor goes to the solver
     // for its form. True when every factor was solved; an empty listed set then means no solution. False

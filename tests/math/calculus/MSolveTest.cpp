@@ -278,3 +278,43 @@ TEST(MSolve, EquationText)
     ASSERT_TRUE(MEquation("2x + 1 = 7").solve(set, nullptr, 1));
     EXPECT_EQ(printed(set), printedAll({"3"}));
 }
+
+TEST(MSolve, SolveFor)
+{
+    struct Row
+    {
+        const char* typed;
+        bool solved;
+        const char* unknown;
+        const char* value;
+    };
+    const Row rows[] = {
+        {"2x + 3y = 6", true, "y", "(6 - 2x)/3"},
+        {"x + x y = 2", true, "y", "(2 - x)/x"},
+        {"y^2 + y = 1", false, "", ""},
+        {"x = 4", false, "", ""},
+        {"y/2 = x", true, "y", "2x"},
+        {"y^2 = x + 1", true, "y^2", "x + 1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        MEquation out(MExpression("7"), MExpression("7"));
+        ASSERT_EQ(MEquation(row.typed).solveFor('y', out, SIQUOTIENTOFSUMS), row.solved);
+        if (!row.solved) {
+            EXPECT_EQ(out.m_left.print(), MExpression("7").print());
+            continue;
+        }
+        MExpression unknown(row.unknown);
+        unknown.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+        EXPECT_EQ(out.m_left.print(), unknown.print());
+        // The value side agrees with the expected one at a few points.
+        for (double x : {-2.0, 0.5, 3.0}) {
+            double got = 0;
+            double expected = 0;
+            ASSERT_TRUE(out.m_right.evaluateAt(x, got, 'x'));
+            ASSERT_TRUE(MExpression(row.value).evaluateAt(x, expected, 'x'));
+            EXPECT_NEAR(got, expected, 1e-9);
+        }
+    }
+    EXPECT_EQ(MEquation("x = 3").getSignature(), MEquation("3 = x").getSignature());
+}
