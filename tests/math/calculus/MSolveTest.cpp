@@ -1,5 +1,6 @@
 #include "math/engine/MExpression.h"
 #include "math/objects/MEquation.h"
+#include "math/objects/MInequality.h"
 #include "math/objects/MSolutionSet.h"
 
 #include <gtest/gtest.h>
@@ -317,4 +318,28 @@ TEST(MSolve, SolveFor)
         }
     }
     EXPECT_EQ(MEquation("x = 3").getSignature(), MEquation("3 = x").getSignature());
+}
+
+TEST(MSolve, LinearInequality)
+{
+    struct Row
+    {
+        const char* typed;
+        bool solved;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"2x + 1 < 7", true, "x<3"}, {"-2x + 4 <= 0", true, "x>=2"},   {"3 - x > 1", true, "x<2"},
+        {"x <> 5", true, "x<>5"},    {"x^2 < 4", false, ""},           {"x + y < 1", false, ""},
+        {"1/x < 2", false, ""},      {"(x + 1)/2 >= 1", true, "x>=1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        MInequality out("9 < 10");
+        ASSERT_EQ(MInequality(row.typed).solve(out), row.solved);
+        const MInequality expected(row.solved ? row.expected : "9 < 10");
+        EXPECT_EQ(out.m_relation, expected.m_relation);
+        EXPECT_EQ(out.m_left.print(), expected.m_left.print());
+        EXPECT_EQ(out.m_right.print(), expected.m_right.print());
+    }
 }
