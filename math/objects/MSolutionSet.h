@@ -47,6 +47,25 @@ public:
     bool usesMultiplicities() const { return m_useMultiplicities != 0; }
     // The stored multiplicity of the first solution equal to x; false when there is none.
     bool getMultiplicityOfNumber(const MExpression& x, int& multiplicity) const;
+    // Restriction to the interval from low to high (ends included when flagged). A listed set keeps each
+    // value inside, and of each family c + k*n over the integers n the members inside; all reals stays
+    // as it is; false (out untouched) for all reals except, or for a listed set with low >= high.
+    bool restrictToInterval(double low, int lowClosed, double high, int highClosed, MSolutionSet& out) const;
+    bool restrictToInterval(const MExpression& low, int lowClosed, const MExpression& high, int highClosed,
+                            MSolutionSet& out) const;
+    bool restrictToInterval(double low, int lowClosed, double high, int highClosed);
+    bool restrictToInterval(const MExpression& low, int lowClosed, const MExpression& high, int highClosed);
+    // The values of x (one value, or a family in one variable over the integers) inside the interval.
+    static bool solveSequenceOnInterval(const MExpression& x, double low, int lowClosed, double high,
+                                        int highClosed, MSolutionSet& out);
+    // Values in ascending order first, then the others by signature; the order is otherwise stable.
+    void sort();
+    void purgeNonRationalSolutions();
+    void purgeImaginarySolutions();
+    void purgeRealSolutions();
+    void randomlyRemove(int chance);
+    MSolutionSet getRandomSubset(int chance) const;
+    MSolutionSet getRandomSubsetBySize(int n) const;
     // Removes every solution; the meaning is listed solutions again (multiplicity flag and text stay).
     void resetAll();
     // The union with other.
@@ -77,6 +96,9 @@ public:
     CString m_noSolutionText = "No solution.";
 
 private:
+    template <typename Test>
+    void removeWhere(Test test);
+
     int m_meaning = listed;
     int m_useMultiplicities = 0;
     std::vector<MExpression> m_solutions;

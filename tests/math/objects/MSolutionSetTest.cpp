@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
+#include "core/VnRandom.h"
 #include "math/engine/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -181,4 +182,77 @@ TEST(MSolutionSet, Algebra)
     int m = 0;
     ASSERT_TRUE(counted.getMultiplicityOfNumber(MExpression("1"), m));
     EXPECT_EQ(m, 2);
+}
+
+TEST(MSolutionSet, RestrictToInterval)
+{
+    struct Row
+    {
+        const char* name;
+        MSolutionSet set;
+        double low;
+        int lowClosed;
+        double high;
+        int highClosed;
+        bool restricted;
+        std::vector<double> values;
+    };
+    const Row rows[] = {
+        {"values inside", listedWith({"-1", "2", "5"}, 0), 0, 1, 5, 0, true, {2}},
+        {"closed ends", listedWith({"0", "5"}, 0), 0, 1, 5, 1, true, {0, 5}},
+        {"family", listedWith({"30 + 360n"}, 0), 0, 1, 720, 0, true, {30, 390}},
+        {"negative step", listedWith({"10 - 90k"}, 0), -200, 1, 0, 1, true, {-170, -80}},
+        {"empty interval", listedWith({"1"}, 0), 3, 1, 3, 1, false, {}},
+        {"two variables", listedWith({"n + m"}, 0), 0, 1, 10, 1, true, {}},
+        {"tiny step", listedWith({"0.000001n"}, 0), 0, 1, 1000, 1, true, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MSolutionSet set = row.set;
+        ASSERT_EQ(set.restrictToInterval(row.low, row.lowClosed, row.high, row.highClosed), row.restricted);
+        if (!row.restricted)
+            continue;
+        ASSERT_EQ(set.count(), int(row.values.size())) << static_cast<const char*>(set.print());
+        set.sort();
+        MExpression s;
+        for (int i = 0; set.getNumber(i, s); ++i) {
+            double value = 0;
+            ASSERT_TRUE(s.asDecimal(value, 0, 0));
+            EXPECT_NEAR(value, row.values[std::size_t(i)], 1e-9);
+        }
+    }
+    MSolutionSet except = listedWith({"1"}, 0);
+    except.setMeaning(MSolutionSet::allRealsExcept);
+    EXPECT_FALSE(except.restrictToInterval(0, 1, 5, 1));
+}
+
+TEST(MSolutionSet, SortAndSubsets)
+{
+    MSolutionSet set = listedWith({"x", "3", "-1/2", "2"}, 1);
+    set.sort();
+    std::vector<CString> order;
+    MExpression s;
+    for (int i = 0; set.getNumber(i, s); ++i)
+        order.push_back(s.print());
+    EXPECT_EQ(order, (std::vector<CString>{MExpression("-1/2").print(), MExpression("2").print(),
+                                           MExpression("3").print(), MExpression("x").print()}));
+
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        vnSrand(seed);
+        const MSolutionSet subset = set.getRandomSubsetBySize(2);
+        EXPECT_EQ(subset.count(), 2);
+        for (int i = 0; subset.getNumber(i, s); ++i)
+            EXPECT_TRUE(set.isSolution(s));
+        EXPECT_LE(set.getRandomSubset(50).count(), set.count());
+    }
+    EXPECT_EQ(set.getRandomSubsetBySize(5).count(), 0);
+    EXPECT_EQ(set.getRandomSubsetBySize(4), set);
+    EXPECT_EQ(set.getRandomSubset(0).count(), 0);
+
+    MSolutionSet mixed = listedWith({"sqrt(2)", "3", "2i"}, 0);
+    mixed.purgeImaginarySolutions();
+    EXPECT_EQ(mixed.count(), 2);
+    mixed.purgeNonRationalSolutions();
+    EXPECT_EQ(mixed.count(), 1);
 }
