@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
+#include "core/VnNumeric.h"
 #include "math/objects/MBinaryRelation.h"
 
 #include <algorithm>
@@ -211,12 +212,35 @@ bool MSolutionSet::operator==(const MSolutionSet& other) const
     return true;
 }
 
+int MSolutionSet::getBasicSignature() const
+{
+    if (m_solutions.empty())
+        return 99;
+    std::vector<int> values;
+    for (std::size_t i = 0; i < m_solutions.size(); ++i) {
+        const unsigned multiplicity = m_useMultiplicities ? unsigned(m_multiplicities[i]) : 0u;
+        values.push_back(int(unsigned(expressionSignature(m_solutions[i])) + multiplicity));
+    }
+    // Order-free, so that sets listing the same solutions differently match.
+    sortDescending(values.data(), int(values.size()));
+    unsigned folded = 0;
+    for (int v : values)
+        folded = 3u * folded + unsigned(v);
+    return int(folded);
+}
+
 int MSolutionSet::getSignature() const
 {
-    unsigned value = unsigned(m_meaning);
-    for (const MExpression& s : m_solutions)
-        value += unsigned(expressionSignature(s));
-    return int(value);
+    switch (m_meaning) {
+    case allReals:
+        return 314159;
+    case listed:
+        return getBasicSignature();
+    case allRealsExcept:
+        return int(unsigned(getBasicSignature()) * unsigned(-3));
+    default:
+        return 0;
+    }
 }
 
 bool MSolutionSet::containsIllegalExpression() const

@@ -80,6 +80,8 @@ public:
     // Same meaning and solutions matched one to one with equal multiplicities, in any order.
     bool operator==(const MSolutionSet& other) const;
     bool operator!=(const MSolutionSet& other) const { return !(*this == other); }
+    // Fingerprints for duplicate detection, independent of the order of the solutions.
+    int getBasicSignature() const;
     int getSignature() const;
 
     bool containsIllegalExpression() const;

@@ -256,3 +256,19 @@ TEST(MSolutionSet, SortAndSubsets)
     mixed.purgeNonRationalSolutions();
     EXPECT_EQ(mixed.count(), 1);
 }
+
+TEST(MSolutionSet, Signatures)
+{
+    EXPECT_EQ(listedWith({"1", "x", "-3"}, 0).getSignature(), listedWith({"-3", "1", "x"}, 0).getSignature());
+    EXPECT_NE(listedWith({"1", "2"}, 0).getSignature(), listedWith({"1", "3"}, 0).getSignature());
+    EXPECT_EQ(MSolutionSet().getSignature(), 99);
+    MSolutionSet all;
+    all.setMeaning(MSolutionSet::allReals);
+    EXPECT_EQ(all.getSignature(), 314159);
+    MSolutionSet except = listedWith({"2"}, 0);
+    const int listedSignature = except.getSignature();
+    except.setMeaning(MSolutionSet::allRealsExcept);
+    EXPECT_EQ(except.getSignature(), int(unsigned(listedSignature) * unsigned(-3)));
+    // A counted double root differs from a simple one.
+    EXPECT_NE(listedWith({"1", "1"}, 1).getSignature(), listedWith({"1"}, 1).getSignature());
+}
