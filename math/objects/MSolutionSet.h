@@ -58,6 +58,10 @@ public:
     // The values of x (one value, or a family in one variable over the integers) inside the interval.
     static bool solveSequenceOnInterval(const MExpression& x, double low, int lowClosed, double high,
                                         int highClosed, MSolutionSet& out);
+    // Every value of family a (c + k*n over the integers n, or one value) is a value of family b.
+    static bool firstIsSubsequenceOfSecond(const MExpression& a, const MExpression& b);
+    // Drops each solution whose values another solution already lists.
+    void removeRedundantSequences();
     // Values in ascending order first, then the others by signature; the order is otherwise stable.
     void sort();
     void purgeNonRationalSolutions();

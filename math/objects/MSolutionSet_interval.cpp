@@ -201,3 +201,54 @@ MSolutionSet MSolutionSet::getRandomSubsetBySize(int n) const
     }
     return subset;
 }
+
+namespace {
+
+// The constant c and step k of a family c + k*n, both simplified.
+void familyParts(const MExpression& family, MExpression& constant, MExpression& step)
+{
+    constant = family.getSumOfTerms(0, 1, 0);
+    step = (family - constant).evaluateAt(MExpression(1L));
+    constant.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    step.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+}
+
+} // namespace
+
+bool MSolutionSet::firstIsSubsequenceOfSecond(const MExpression& a, const MExpression& b)
+{
+    MExpression constantA;
+    MExpression stepA;
+    MExpression constantB;
+    MExpression stepB;
+    familyParts(a, constantA, stepA);
+    familyParts(b, constantB, stepB);
+    const bool aSingle = stepA.isValue(0);
+    const bool bSingle = stepB.isValue(0);
+    if (aSingle && bSingle)
+        return constantA == constantB;
+    if (bSingle)
+        return false;
+    MExpression offset = (constantA - constantB) / stepB;
+    offset.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    if (!offset.isInteger())
+        return false;
+    MExpression ratio = stepA / stepB;
+    ratio.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    return ratio.isInteger();
+}
+
+void MSolutionSet::removeRedundantSequences()
+{
+    for (std::size_t i = 0; i < m_solutions.size();) {
+        bool redundant = false;
+        for (std::size_t j = 0; j < m_solutions.size() && !redundant; ++j)
+            redundant = j != i && firstIsSubsequenceOfSecond(m_solutions[i], m_solutions[j]);
+        if (redundant) {
+            m_solutions.erase(m_solutions.begin() + std::ptrdiff_t(i));
+            m_multiplicities.erase(m_multiplicities.begin() + std::ptrdiff_t(i));
+        } else {
+            ++i;
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 namespace {
 
@@ -271,4 +272,31 @@ TEST(MSolutionSet, Signatures)
     EXPECT_EQ(except.getSignature(), int(unsigned(listedSignature) * unsigned(-3)));
     // A counted double root differs from a simple one.
     EXPECT_NE(listedWith({"1", "1"}, 1).getSignature(), listedWith({"1"}, 1).getSignature());
+}
+
+TEST(MSolutionSet, RedundantSequences)
+{
+    struct Row
+    {
+        const char* a;
+        const char* b;
+        bool contained;
+    };
+    const Row rows[] = {
+        {"30 + 360n", "30 + 180n", true},
+        {"30 + 180n", "30 + 360n", false},
+        {"210 + 360n", "30 + 180n", true},
+        {"45 + 360n", "30 + 180n", false},
+        {"5", "5", true},
+        {"5", "2 + 3n", true},
+        {"2 + 3n", "5", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.a) + " in " + row.b);
+        EXPECT_EQ(MSolutionSet::firstIsSubsequenceOfSecond(MExpression(row.a), MExpression(row.b)),
+                  row.contained);
+    }
+    MSolutionSet set = listedWith({"30 + 360n", "210 + 360n", "30 + 180n", "45"}, 0);
+    set.removeRedundantSequences();
+    EXPECT_EQ(set, listedWith({"30 + 180n", "45"}, 0)) << static_cast<const char*>(set.print());
 }
