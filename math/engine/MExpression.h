@@ -17,6 +17,8 @@ class MVar;
 class MVariableList;
 class MMathFigure;
 class MMathList;
+class MSolutionSet;
+class MRealInterval;
 
 // Node types; the codes are stored in archives.
 enum ExpressionType
@@ -711,6 +713,43 @@ public:
     bool evaluateAt(const double& x, double& value, char letter) const;
     // This expression is base^exponent; exponent is written only on success.
     bool isPowerOf(const MExpression& base, MExpression& exponent) const;
+
+    // Reductions of equations (defined in math/engine/solve/); this expression stands for this = 0.
+    // Given this = rhs, rewrites rhs so that target = rhs, taking target to be linear where it occurs in a
+    // sum; true on success (rhs may have changed even on failure).
+    bool isolate(const MExpression& target, MExpression& rhs) const;
+    // A copy of the first node of the kind, or of the first power whose base has it, depth first.
+    bool findFunctionOrPowerOf(int kind, MExpression& out) const;
+    // For a sum: its terms move at random to the other side of this = other (negative ones more often).
+    void scrambleSumForEquation(MExpression& other);
+    // Solve this = 0 through the equation solver after removing the first absolute value (both signs), the
+    // first root (raised to its index) or the first power (by a logarithm of the isolated side); false when
+    // the pattern is absent or cannot be isolated. solveAbs leaves the set alone then, the others empty it.
+    bool solveAbs(MSolutionSet& solutions) const;
+    bool solveRadical(MSolutionSet& solutions) const;
+    bool solveExponential(MSolutionSet* solutions) const;
+
+    // Exact solving of this expression = 0 in one variable (defined in math/calculus/). Each solver adds
+    // cleaned-up solutions with multiplicity 1 to the set it is given, leaves earlier content alone, and
+    // leaves this expression unchanged.
+    // 0: not linear (nothing added); 1: solved; 2: solved and the coefficient of the variable is a negative
+    // number, so an inequality reverses.
+    int solveDegree1(MSolutionSet& solutions) const;
+    // True when quadratic; the two roots of the quadratic formula are added, + first.
+    bool solveDegree2(MSolutionSet& solutions) const;
+    // True for a binomial a*x^n + c (n >= 1); its real n-th roots are added.
+    bool solveDegreeN(MSolutionSet& solutions) const;
+    // Empties the set, simplifies this and merges its logarithms in place, then solves argument = base^v for
+    // the first logarithm isolated as log = v with v constant.
+    bool solveLog(MSolutionSet& solutions);
+    // Solves this = 0 without the values excluded from its domain.
+    bool getZeros(MSolutionSet& solutions, MRealInterval* interval) const;
+    // Where this is undefined: zeros of denominators, and 0^0 of powers. Roots and logarithms of
+    // negative values are not counted.
+    MSolutionSet getExcludedValues(MRealInterval* interval) const;
+    // Merges logarithms in place: c*log_b(x) into log_b(x^c), log_b(x) + log_b(y) into log_b(x*y). True
+    // when this expression was rewritten.
+    bool combineLogs();
 
     // The node's fields -------------------------------------------------------------------------------------
     // Fingerprints, answer-form comparisons and random alteration (definitions in compare/; the free

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class CString;
 class MExpression;
 
@@ -14,6 +16,9 @@ int sizeOfQuotient(const MExpression& n, const MExpression& d);
 // Equal trees, or both with a numeric value and a's smaller (larger).
 bool expressionLessThanOrEq(const MExpression& a, const MExpression& b);
 bool expressionGreaterThanOrEq(const MExpression& a, const MExpression& b);
+
+// Positions of op in typed text outside parentheses, brackets and double quotes.
+std::vector<int> topLevelPositions(const CString& text, char op);
 
 // The arguments of name(a, b, ...) as expressions carrying the output option (callers pass the
 // trigonometric units, 90 or 91); null with "Function parameter required" or "Invalid expression '%s'".

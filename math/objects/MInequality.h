@@ -33,6 +33,9 @@ public:
     QString relationSymbol() const override;
     int getSignature() const override;
     bool operator==(const MInequality& other) const;
+    // A linear inequality in one variable as letter rel value, the sign reversed when the variable's
+    // coefficient is negative; false, out untouched, for anything else.
+    bool solve(MInequality& out) const;
 
     int m_relation = lessOrEqual;
 };

@@ -2,13 +2,14 @@
 
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
+#include "core/VnNumeric.h"
 #include "math/objects/MBinaryRelation.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr unsigned solutionSetRecordVersion = 1;
+constexpr unsigned solutionSetRecordVersion = 2;
 
 } // namespace
 
@@ -20,39 +21,226 @@ bool MSolutionSet::getNumber(int i, MExpression& out) const
     return true;
 }
 
+bool MSolutionSet::getNumber(int i, MExpression& out, int& multiplicity) const
+{
+    if (!getNumber(i, out))
+        return false;
+    multiplicity = m_multiplicities[std::size_t(i)];
+    return true;
+}
+
+int MSolutionSet::append(const MExpression& solution, int multiplicity)
+{
+    const bool wasEmpty = m_solutions.empty();
+    m_solutions.push_back(solution);
+    m_multiplicities.push_back(m_useMultiplicities ? multiplicity : -1);
+    return wasEmpty ? 2 : 1;
+}
+
+int MSolutionSet::addSolution(const MExpression& x, int multiplicity)
+{
+    const auto found = std::find(m_solutions.begin(), m_solutions.end(), x);
+    const std::size_t at = std::size_t(found - m_solutions.begin());
+    switch (m_meaning) {
+    case listed:
+        if (found == m_solutions.end()) {
+            append(x, multiplicity);
+            return 3;
+        }
+        if (m_useMultiplicities)
+            m_multiplicities[at] += multiplicity;
+        return 0;
+    case allReals:
+        return 1;
+    case allRealsExcept:
+        if (found != m_solutions.end()) {
+            m_solutions.erase(found);
+            m_multiplicities.erase(m_multiplicities.begin() + std::ptrdiff_t(at));
+        }
+        if (m_solutions.empty())
+            m_meaning = allReals;
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+int MSolutionSet::removeSolution(const MExpression& x)
+{
+    const auto found = std::find(m_solutions.begin(), m_solutions.end(), x);
+    switch (m_meaning) {
+    case listed:
+        if (found == m_solutions.end())
+            return 0;
+        m_multiplicities.erase(m_multiplicities.begin() + (found - m_solutions.begin()));
+        m_solutions.erase(found);
+        return 1;
+    case allRealsExcept:
+        if (found == m_solutions.end())
+            append(x, 1);
+        return 1;
+    case allReals:
+        append(x, 1);
+        m_meaning = allRealsExcept;
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool MSolutionSet::useMultiplicities(int flag)
+{
+    if (m_meaning != listed || !m_solutions.empty())
+        return false;
+    m_useMultiplicities = flag ? 1 : 0;
+    return true;
+}
+
+bool MSolutionSet::getMultiplicityOfNumber(const MExpression& x, int& multiplicity) const
+{
+    const auto found = std::find(m_solutions.begin(), m_solutions.end(), x);
+    if (found == m_solutions.end())
+        return false;
+    multiplicity = m_multiplicities[std::size_t(found - m_solutions.begin())];
+    return true;
+}
+
 void MSolutionSet::resetAll()
 {
     m_solutions.clear();
+    m_multiplicities.clear();
     m_meaning = listed;
+}
+
+MSolutionSet MSolutionSet::operator+(const MSolutionSet& other) const
+{
+    MSolutionSet result;
+    result.m_useMultiplicities = m_useMultiplicities && other.m_useMultiplicities ? 1 : 0;
+    if (m_meaning == allReals || other.m_meaning == allReals) {
+        result.m_meaning = allReals;
+        return result;
+    }
+    // An all-reals-except operand always comes first.
+    const bool swap = other.m_meaning == allRealsExcept && m_meaning != allRealsExcept;
+    const MSolutionSet& a = swap ? other : *this;
+    const MSolutionSet& b = swap ? *this : other;
+    if (a.m_meaning == allRealsExcept) {
+        result = a;
+        for (std::size_t i = 0; i < a.m_solutions.size(); ++i) {
+            const MExpression& e = a.m_solutions[i];
+            if (b.isSolution(e))
+                result.addSolution(e, a.m_multiplicities[i]);
+        }
+        return result;
+    }
+    if (a.m_meaning == listed && b.m_meaning == listed) {
+        result = a;
+        for (std::size_t i = 0; i < b.m_solutions.size(); ++i)
+            result.addSolution(b.m_solutions[i], b.m_multiplicities[i]);
+    }
+    return result;
+}
+
+MSolutionSet MSolutionSet::operator-(const MSolutionSet& other) const
+{
+    MSolutionSet result;
+    result.m_useMultiplicities = m_useMultiplicities && other.m_useMultiplicities ? 1 : 0;
+    if (other.m_meaning == listed) {
+        result = *this;
+        for (const MExpression& e : other.m_solutions)
+            result.removeSolution(e);
+    } else if (other.m_meaning == allRealsExcept) {
+        for (const MExpression& e : other.m_solutions) {
+            if (!isSolution(e))
+                continue;
+            int m = 1;
+            if (!result.m_useMultiplicities || !getMultiplicityOfNumber(e, m))
+                m = 1;
+            result.addSolution(e, m);
+        }
+    }
+    return result;
 }
 
 MSolutionSet& MSolutionSet::operator+=(const MSolutionSet& other)
 {
-    if (this == &other)
-        return *this;
-    for (const MExpression& s : other.m_solutions) {
-        if (std::find(m_solutions.begin(), m_solutions.end(), s) == m_solutions.end())
-            m_solutions.push_back(s);
-    }
+    *this = *this + other;
     return *this;
+}
+
+MSolutionSet& MSolutionSet::operator-=(const MSolutionSet& other)
+{
+    *this = *this - other;
+    return *this;
+}
+
+bool MSolutionSet::isSolution(const MExpression& x) const
+{
+    const bool held = std::find(m_solutions.begin(), m_solutions.end(), x) != m_solutions.end();
+    switch (m_meaning) {
+    case listed:
+        return held;
+    case allReals:
+        return true;
+    case allRealsExcept:
+        return !held;
+    default:
+        return false;
+    }
+}
+
+MSolutionSet intersect(const MSolutionSet& a, const MSolutionSet& b)
+{
+    return a - (a - b);
 }
 
 bool MSolutionSet::operator==(const MSolutionSet& other) const
 {
     if (m_meaning != other.m_meaning || m_solutions.size() != other.m_solutions.size())
         return false;
-    // Order does not matter in a set.
-    return std::all_of(m_solutions.begin(), m_solutions.end(), [&other](const MExpression& s) {
-        return std::find(other.m_solutions.begin(), other.m_solutions.end(), s) != other.m_solutions.end();
-    });
+    // Order does not matter in a set; each solution of this set takes the first unmatched equal one of
+    // other, whose multiplicity must agree.
+    std::vector<bool> matched(other.m_solutions.size(), false);
+    for (std::size_t i = 0; i < m_solutions.size(); ++i) {
+        std::size_t j = 0;
+        while (j < other.m_solutions.size() && (matched[j] || !(other.m_solutions[j] == m_solutions[i])))
+            ++j;
+        if (j == other.m_solutions.size() || other.m_multiplicities[j] != m_multiplicities[i])
+            return false;
+        matched[j] = true;
+    }
+    return true;
+}
+
+int MSolutionSet::getBasicSignature() const
+{
+    if (m_solutions.empty())
+        return 99;
+    std::vector<int> values;
+    for (std::size_t i = 0; i < m_solutions.size(); ++i) {
+        const unsigned multiplicity = m_useMultiplicities ? unsigned(m_multiplicities[i]) : 0u;
+        values.push_back(int(unsigned(expressionSignature(m_solutions[i])) + multiplicity));
+    }
+    // Order-free, so that sets listing the same solutions differently match.
+    sortDescending(values.data(), int(values.size()));
+    unsigned folded = 0;
+    for (int v : values)
+        folded = 3u * folded + unsigned(v);
+    return int(folded);
 }
 
 int MSolutionSet::getSignature() const
 {
-    unsigned value = unsigned(m_meaning);
-    for (const MExpression& s : m_solutions)
-        value += unsigned(expressionSignature(s));
-    return int(value);
+    switch (m_meaning) {
+    case allReals:
+        return 314159;
+    case listed:
+        return getBasicSignature();
+    case allRealsExcept:
+        return int(unsigned(getBasicSignature()) * unsigned(-3));
+    default:
+        return 0;
+    }
 }
 
 bool MSolutionSet::containsIllegalExpression() const
@@ -134,26 +322,38 @@ CString MSolutionSet::getForMathJaxInsideMathOnly(MMathJax::Type type)
 void MSolutionSet::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << solutionSetRecordVersion << static_cast<long>(m_meaning) << m_noSolutionText
+        ar << solutionSetRecordVersion << static_cast<long>(m_meaning)
+           << static_cast<unsigned>(m_useMultiplicities) << m_noSolutionText
            << static_cast<unsigned>(m_solutions.size());
-        for (MExpression& s : m_solutions)
-            ar << s;
+        for (std::size_t i = 0; i < m_solutions.size(); ++i)
+            ar << m_solutions[i] << static_cast<long>(m_multiplicities[i]);
         return;
     }
     unsigned version = 0;
     ar >> version;
     if (version > solutionSetRecordVersion)
         throwLoadingFutureVersionException();
+    resetAll();
     long meaning = listed;
+    ar >> meaning;
+    unsigned useMultiplicities = 0;
+    m_noSolutionText = "No solution.";
+    if (version >= 2)
+        ar >> useMultiplicities >> m_noSolutionText;
     unsigned count = 0;
-    ar >> meaning >> m_noSolutionText >> count;
+    ar >> count;
     m_meaning = meaning >= listed && meaning <= allReals ? int(meaning) : listed;
-    m_solutions.clear();
-    for (unsigned i = 0; i < count && !ar.HasRunOut(); ++i) {
+    m_useMultiplicities = useMultiplicities ? 1 : 0;
+    // A count read as negative stands for no solutions; a damaged count stops where the data runs out.
+    const int solutions = int(count);
+    for (int i = 0; i < solutions && !ar.HasRunOut(); ++i) {
         MExpression s;
+        long multiplicity = 1;
         ar >> s;
+        if (version >= 2)
+            ar >> multiplicity;
         if (!ar.HasRunOut())
-            m_solutions.push_back(std::move(s));
+            append(s, int(multiplicity));
     }
 }
 

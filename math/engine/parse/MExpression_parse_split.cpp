@@ -1,6 +1,7 @@
 // The split of rewritten text at its weakest operator, the function words and the clean-up after parsing.
 
 #include "math/engine/MExpression.h"
+#include "math/engine/MExpressionHelpers.h"
 
 #include "core/VnText.h"
 #include "math/engine/expression/MExpressionInternal.h"
@@ -76,6 +77,30 @@ const FunctionForm* findForm(const CString& lowerName)
     return nullptr;
 }
 
+// Clears what a node held before it is rebuilt from text.
+void clearNode(MExpression* node)
+{
+    node->children.deleteAll();
+    node->resetLeafPointers();
+}
+
+// The node becomes type with one child per piece of text cut at the positions.
+void buildFromPieces(MExpression* node, int type, const CString& text, const std::vector<int>& cuts)
+{
+    clearNode(node);
+    node->type = type;
+    node->markRewritten();
+    node->children.growTo(static_cast<int>(cuts.size()) + 1);
+    int start = 0;
+    for (size_t k = 0; k <= cuts.size(); ++k) {
+        const int end = k < cuts.size() ? cuts[k] : text.GetLength();
+        node->children.append(new MExpression(static_cast<const char*>(text.Mid(start, end - start))));
+        start = end + 1;
+    }
+}
+
+} // namespace
+
 // Positions of op outside parentheses, brackets and double quotes.
 std::vector<int> topLevelPositions(const CString& text, char op)
 {
@@ -102,30 +127,6 @@ std::vector<int> topLevelPositions(const CString& text, char op)
     }
     return positions;
 }
-
-// Clears what a node held before it is rebuilt from text.
-void clearNode(MExpression* node)
-{
-    node->children.deleteAll();
-    node->resetLeafPointers();
-}
-
-// The node becomes type with one child per piece of text cut at the positions.
-void buildFromPieces(MExpression* node, int type, const CString& text, const std::vector<int>& cuts)
-{
-    clearNode(node);
-    node->type = type;
-    node->markRewritten();
-    node->children.growTo(static_cast<int>(cuts.size()) + 1);
-    int start = 0;
-    for (size_t k = 0; k <= cuts.size(); ++k) {
-        const int end = k < cuts.size() ? cuts[k] : text.GetLength();
-        node->children.append(new MExpression(static_cast<const char*>(text.Mid(start, end - start))));
-        start = end + 1;
-    }
-}
-
-} // namespace
 
 bool MExpression::isNameOfFunction(CString name)
 {
