@@ -14,3 +14,12 @@ bool MExpression::evaluateAt(const double& x, double& value, char letter) const
     }
     return asDecimal(value, letter, x);
 }
+
+double MExpression::evaluateAtDecimal(const double& x, char letter, int* ok) const
+{
+    double value = -99;
+    const bool defined = evaluateAt(x, value, letter);
+    if (ok)
+        *ok = defined;
+    return value;
+}

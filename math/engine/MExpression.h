@@ -711,6 +711,9 @@ public:
     bool removeAbsoluteValueInLimitHelper(char letter, double x);
     // The value with letter (0: the one variable, none for a constant) set to x; false where undefined.
     bool evaluateAt(const double& x, double& value, char letter) const;
+    // The same as a value: -99 where undefined unless the evaluation left another; ok (when given) says
+    // whether it is defined.
+    double evaluateAtDecimal(const double& x, char letter, int* ok) const;
     // This expression is base^exponent; exponent is written only on success.
     bool isPowerOf(const MExpression& base, MExpression& exponent) const;
 

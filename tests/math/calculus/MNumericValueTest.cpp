@@ -18,15 +18,30 @@ TEST(MNumericValue, EvaluateAt)
         {"x + y", 1, 0, false, 0},          {"2 + 3", 7, 0, true, 5}, {"x^2", 3, 0, true, 9},
         {"t^2 + pi", 2, 0, true, 4 + M_PI}, {"1/x", 0, 0, false, 0},  {"sqrt(x)", -4, 'x', false, 0},
         {"x*y", 2, 'y', false, 0},          {"3y", 2, 'y', true, 6},  {"e^x", 0, 'x', true, 1},
+        {"0y + x", 2, 0, true, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
+        const MExpression e(row.typed);
         double value = -99;
-        EXPECT_EQ(MExpression(row.typed).evaluateAt(row.x, value, row.letter), row.defined);
+        EXPECT_EQ(e.evaluateAt(row.x, value, row.letter), row.defined);
+        int ok = -1;
+        const double decimal = e.evaluateAtDecimal(row.x, row.letter, &ok);
+        EXPECT_EQ(ok, row.defined ? 1 : 0);
+        // Both forms leave the same value, defined or not.
+        EXPECT_EQ(decimal, value);
+        EXPECT_EQ(e.evaluateAtDecimal(row.x, row.letter, nullptr), value);
         if (row.defined) {
             EXPECT_NEAR(value, row.value, 1e-12);
         }
     }
+}
+
+TEST(MNumericValue, EvaluateAtDecimalKeepsItsStartValueWhereUndefined)
+{
+    int ok = 1;
+    EXPECT_EQ(MExpression("x + y").evaluateAtDecimal(1, 0, &ok), -99);
+    EXPECT_EQ(ok, 0);
 }
 
 TEST(MNumericValue, IsPowerOf)
