@@ -13,7 +13,6 @@
 
 namespace {
 
-
 struct MetricsLog
 {
     bool on = false;

@@ -1,6 +1,7 @@
 #include "output/PaintTestSupport.h"
 
 #include "output/VnSvgAsset.h"
+#include "output/NonFiniteDrawing.h"
 #include "output/VnSvgEmitter.h"
 #include "output/VnTextMetrics.h"
 
@@ -455,82 +456,7 @@ TEST(VnSvgEmitter, ForeignPicturesComeFromTheBuiltInTable)
 // bounds alone.
 TEST(VnSvgEmitter, NonFiniteCallsWriteNothing)
 {
-    double const nan = std::numeric_limits<double>::quiet_NaN();
-    double const inf = std::numeric_limits<double>::infinity();
-    struct Row
-    {
-        char const* name;
-        std::function<void(VnPainter&)> draw;
-    };
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    Row const rows[] = {
-        {"line", [&](VnPainter& p) { p.drawLine(QLineF(0, 0, nan, 1)); }},
-        {"rect", [&](VnPainter& p) { p.drawRect(QRectF(0, 0, inf, 1)); }},
-        {"rotated rect",
-         [&](VnPainter& p) {
-             p.rotate(30);
-             p.drawRect(QRectF(0, nan, 1, 1));
-         }},
-        {"fill", [&](VnPainter& p) { p.fillRect(QRectF(inf, 0, 1, 1), Qt::red); }},
-        {"rounded", [&](VnPainter& p) { p.drawRoundedRect(QRectF(0, 0, 1, 1), nan, 1); }},
-        {"ellipse", [&](VnPainter& p) { p.drawEllipse(QRectF(0, 0, -inf, 1)); }},
-        {"arc", [&](VnPainter& p) { p.drawArc(QRectF(0, nan, 1, 1), 0, 100); }},
-        {"polyline",
-         [&](VnPainter& p) {
-             QPointF const pts[] = {{0, 0}, {nan, 1}};
-             p.drawPolyline(pts, 2);
-         }},
-        {"polygon",
-         [&](VnPainter& p) {
-             QPointF const pts[] = {{0, 0}, {1, inf}, {2, 2}};
-             p.drawPolygon(pts, 3);
-         }},
-        {"path",
-         [&](VnPainter& p) {
-             QPainterPath path(QPointF(0, 0));
-             path.lineTo(1, 1);
-             p.scale(1, nan);
-             p.drawPath(path);
-         }},
-        {"transform",
-         [&](VnPainter& p) {
-             p.setTransform(QTransform(nan, 0, 0, 1, 0, 0));
-             p.drawLine(QLineF(0, 0, 1, 1));
-         }},
-        {"translation",
-         [&](VnPainter& p) {
-             p.translate(inf, 0);
-             p.drawEllipse(QRectF(0, 0, 1, 1));
-         }},
-        {"miter limit",
-         [&](VnPainter& p) {
-             QPen pen(Qt::black);
-             pen.setMiterLimit(inf);
-             p.setPen(pen);
-             p.drawLine(QLineF(0, 0, 1, 1));
-         }},
-        {"dashes",
-         [&](VnPainter& p) {
-             QPen pen(Qt::black);
-             pen.setDashPattern({inf, 2});
-             p.setPen(pen);
-             p.drawLine(QLineF(0, 0, 1, 1));
-         }},
-        {"text", [&](VnPainter& p) { p.drawText(QPointF(nan, 0), QStringLiteral("x")); }},
-        {"text transform",
-         [&](VnPainter& p) {
-             p.scale(inf, 1);
-             p.drawText(QPointF(0, 0), QStringLiteral("x"));
-         }},
-        {"image",
-         [&](VnPainter& p) {
-             p.scale(nan, 1);
-             p.drawImage(0, 0, image);
-         }},
-        {"foreign", [&](VnPainter& p) { p.drawForeignSvg(QRectF(0, 0, inf, 1), QByteArray(), "owl"); }},
-    };
-    for (Row const& row : rows) {
+    for (NonFiniteDrawing const& row : nonFiniteDrawings()) {
         SCOPED_TRACE(row.name);
         Svg s;
         QFont font(QStringLiteral("Arimo"));
@@ -542,7 +468,7 @@ TEST(VnSvgEmitter, NonFiniteCallsWriteNothing)
     }
     Svg s;
     s.painter.drawLine(QLineF(0, 0, 1, 1));
-    QByteArray const doc = s.svg.endCropped(nan);
+    QByteArray const doc = s.svg.endCropped(std::numeric_limits<double>::quiet_NaN());
     EXPECT_FALSE(doc.contains("nan"));
     EXPECT_TRUE(doc.contains("viewBox=\"-0.5 -0.5 2 2\""));
 }

@@ -69,7 +69,7 @@ TEST(MPiecewiseFunction, NestedBlocksEnd)
         typed += "]";
     MMathList list;
     list.convertCommandBlocks(typed);
-    SUCCEED();
+    EXPECT_GT(list.count(), 0);
 }
 
 } // namespace
