@@ -1,4 +1,5 @@
-#include "app/MGlobalObject.h"
+#include "document/shell/MGlobalObject.h"
+#include "app/VnStartup.h"
 #include "app/VornApplication.h"
 #include "core/VnRandom.h"
 
@@ -24,7 +25,7 @@ QString windowTitleFor(const QString& documentPath)
 int main(int argc, char** argv)
 {
     VornApplication app(argc, argv);
-    g.init();
+    initApplicationServices();
     seedRandomNumberGenerator();
 
     // Documents cannot be opened yet; the path named on the command line is remembered by the window.

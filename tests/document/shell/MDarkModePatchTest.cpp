@@ -1,7 +1,7 @@
-#include "app/MDarkModePatch.h"
+#include "document/shell/MDarkModePatch.h"
 
-#include "app/MGlobalObject.h"
-#include "app/MSystemWatcher.h"
+#include "document/shell/MGlobalObject.h"
+#include "document/shell/MSystemWatcher.h"
 
 #include <gtest/gtest.h>
 

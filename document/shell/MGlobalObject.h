@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MProgramInfo.h"
+#include "document/shell/MProgramInfo.h"
 #include "core/MLogFile.h"
 #include "document/MPreferences.h"
 

@@ -1,11 +1,9 @@
-#include "app/MGlobalObject.h"
+#include "document/shell/MGlobalObject.h"
 
 #include "core/MObjectMap.h"
 #include "output/MMathJax.h"
 #include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MTypesetFonts.h"
-#include "problemkit/MNotationWriters.h"
-#include "ridoreva/elements/MShape.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QSysInfo>
@@ -47,8 +45,6 @@ void MGlobalObject::init()
     m_preferences.init();
     m_preferences.load();
     setDrawingPreferencesReader([] { return g.preferences().drawingPreferences(); });
-    installRidorevaMathFigures();
-    installNotationWriters();
 }
 
 bool MGlobalObject::useDarkTheme() const

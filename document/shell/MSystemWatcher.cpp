@@ -1,4 +1,4 @@
-#include "app/MSystemWatcher.h"
+#include "document/shell/MSystemWatcher.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QWidget>

@@ -1,4 +1,4 @@
-#include "app/MProgramInfo.h"
+#include "document/shell/MProgramInfo.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "app/MGlobalObject.h"
+#include "document/shell/MGlobalObject.h"
 #include "output/MMathJax.h"
 #include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MTypesetFonts.h"
