@@ -1,11 +1,33 @@
 #include "app/VnStartup.h"
 
 #include "document/shell/MGlobalObject.h"
+#include "online/MOvreltInterface.h"
+#include "online/MSvgCleaner.h"
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MShape.h"
 
+namespace {
+
+void releaseOvreltInterface(MOvreltInterface* client)
+{
+    delete client;
+}
+
+} // namespace
+
+void installStartupHooks()
+{
+    if (!g.ovreltInterface())
+        g.setOvreltInterface(MHeldFromAbove<MOvreltInterface>(new MOvreltInterface, &releaseOvreltInterface));
+    MStartupHooks hooks;
+    hooks.initOnlineClient = [] { g.ovreltInterface()->init(); };
+    hooks.initOnlineExportData = &MSvgCleaner::initSvgData;
+    g.setStartupHooks(std::move(hooks));
+}
+
 void initApplicationServices()
 {
+    installStartupHooks();
     g.init();
     installRidorevaMathFigures();
     installNotationWriters();

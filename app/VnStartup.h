@@ -1,5 +1,8 @@
 #pragma once
 
-// The program's start-up beyond the global object: g.init() first, then the services of the layers above
-// the document, which g cannot reach from where it lives.
+// The program's start-up beyond the global object: g gets the objects and start-up steps of the layers
+// above the document, which it cannot reach from where it lives, then g.init() runs, then those layers'
+// services are installed.
 void initApplicationServices();
+// Hands g the online-service client and fills its start-up hooks; initApplicationServices calls it first.
+void installStartupHooks();

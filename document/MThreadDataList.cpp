@@ -1,7 +1,5 @@
 #include "document/MThreadDataList.h"
 
-#include "math/typeset/MTypesetFonts.h"
-
 #include <QFont>
 #include <QMutexLocker>
 #include <QThread>
@@ -34,21 +32,3 @@ void MThreadDataList::free()
     }
     delete record;
 }
-
-MThreadDataList& MThreadDataList::process()
-{
-    static MThreadDataList list;
-    return list;
-}
-
-namespace {
-
-QFont** baseFontSlotOfThisThread()
-{
-    return &MThreadDataList::process().get()->m_baseFont;
-}
-
-// The typesetting sits below this layer and learns of the records through its provider hook.
-bool const g_providerInstalled = (setThreadBaseFontSlotProvider(&baseFontSlotOfThisThread), true);
-
-} // namespace

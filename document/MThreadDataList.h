@@ -18,7 +18,8 @@ public:
     QFont* m_baseFont = nullptr; // owned; null until the typesetting makes it
 };
 
-// The per-thread records of the process, keyed by thread. The records live until the list goes (or a
+// The per-thread records of the process, keyed by thread; the global object owns the one list, through which
+// the typesetting finds each thread's base font. The records live until the list goes (or a
 // thread frees its own); worker threads of the pool keep theirs from one generation run to the next.
 class MThreadDataList
 {
@@ -32,9 +33,6 @@ public:
     MThreadData* get();
     // Deletes the calling thread's record, if it has one.
     void free();
-
-    // The list of the running program, through which the typesetting finds each thread's base font.
-    static MThreadDataList& process();
 
 private:
     QMutex m_lock;

@@ -1,25 +1,71 @@
 #include "document/shell/MGlobalObject.h"
 
 #include "core/MObjectMap.h"
-#include "output/MMathJax.h"
+#include "document/shell/MCheckedSetting.h"
+#include "document/shell/MColorSchemeService.h"
+#include "document/shell/MProxySettings.h"
 #include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MTypesetFonts.h"
+#include "output/MMathJax.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
+#include <QtCore/QSettings>
+#include <QtCore/QStringList>
 #include <QtCore/QSysInfo>
 #include <QtCore/QtGlobal>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QPalette>
-#include <QtGui/QStyleHints>
+#include <QtGui/QImage>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkInformation>
+#include <QtNetwork/QNetworkProxy>
+#include <QtNetwork/QSslSocket>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
 MGlobalObject g;
 
+namespace {
+
+// The typesetting sits below this layer and finds each thread's base font through this provider.
+QFont** baseFontSlotOfThisThread()
+{
+    return &g.threadDataList().get()->m_baseFont;
+}
+
+const bool g_baseFontProviderInstalled = (setThreadBaseFontSlotProvider(&baseFontSlotOfThisThread), true);
+
+bool isColorSchemePreference(int value)
+{
+    return value >= 0 && value <= 2;
+}
+
+bool isProxyChoice(int value)
+{
+    return value >= 0 && value <= 2;
+}
+
+bool usesStyle(const char* name)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    const QStyle* style = QApplication::style();
+    return style && style->name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+const char* globalLogText(const CString& text)
+{
+    return static_cast<const char*>(text);
+}
+
+} // namespace
+
 MGlobalObject::MGlobalObject(QObject* parent)
     : QObject(parent)
     , m_logFile(CString(), MLogInfo, 1, 1)
+    , m_platformName(QStringLiteral("Mac"))
 {
+    Q_UNUSED(g_baseFontProviderInstalled);
 }
 
 MGlobalObject::~MGlobalObject()
@@ -35,35 +81,72 @@ MGlobalObject::~MGlobalObject()
 void MGlobalObject::init()
 {
     m_programInfo.init();
+
+    m_preferences.init();
+    m_preferences.load();
+    setDrawingPreferencesReader([] { return g.preferences().drawingPreferences(); });
+
+    // The preference record does not hold the scheme yet; it is read here, and what was wrong with it is
+    // logged once the log is open.
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Defaults"));
+    const MCheckedSetting colorScheme =
+        readCheckedIntSetting(settings, QStringLiteral("ColorScheme"), 0, &isColorSchemePreference);
+    applyColorSchemePreference(colorScheme.value);
+
+    if (m_startupHooks.initDocument)
+        m_startupHooks.initDocument();
+    if (m_startupHooks.initOnlineClient)
+        m_startupHooks.initOnlineClient();
+    if (m_startupHooks.clearDocumentModified)
+        m_startupHooks.clearDocumentModified();
+
     MMathJax::initMathJaxData();
+    if (m_startupHooks.initOnlineExportData)
+        m_startupHooks.initOnlineExportData();
+    setOnlineExportFlagReader([] { return g.isOnlineExport(); });
 
     m_logFile.setPath(MLogFile::getPathToLogDirectory() + "debug.log");
     vnSetLogFile(&m_logFile);
     m_logFile.installQtMessageHandler();
     logStartupInfo();
-    setOnlineExportFlagReader([] { return g.isOnlineExport(); });
-    m_preferences.init();
-    m_preferences.load();
-    setDrawingPreferencesReader([] { return g.preferences().drawingPreferences(); });
+    if (!colorScheme.problem.IsEmpty())
+        m_logFile.add(MLogWarning, "%s", globalLogText(colorScheme.problem));
+
+    m_networkAccessManager = new QNetworkAccessManager(QCoreApplication::instance());
+    setProxy();
+    logNetworkingInfo();
+    triggerQImageIOPlugin();
+}
+
+QNetworkAccessManager* MGlobalObject::networkAccessManager() const
+{
+    return m_networkAccessManager.data();
+}
+
+void MGlobalObject::applyColorSchemePreference(int type)
+{
+    MColorSchemeService::instance().applyPreference(type);
+}
+
+VnColorScheme MGlobalObject::colorScheme() const
+{
+    return MColorSchemeService::instance().colorScheme();
 }
 
 bool MGlobalObject::useDarkTheme() const
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
-#else
-    // Before Qt reported the scheme, a dark scheme shows as window text lighter than the window.
-    const QPalette palette = QGuiApplication::palette();
-    return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness();
-#endif
+    return colorScheme() == VnColorScheme::Dark;
 }
 
 bool MGlobalObject::isWin11Style() const
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return false;
-    const QStyle* style = QApplication::style();
-    return style && style->name().compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0;
+    return usesStyle("windows11");
+}
+
+bool MGlobalObject::isWin10Style() const
+{
+    return usesStyle("windowsvista");
 }
 
 void MGlobalObject::logStartupInfo()
@@ -71,20 +154,75 @@ void MGlobalObject::logStartupInfo()
     m_logFile.add(MLogInfo, " ");
     m_logFile.add(MLogInfo, " ");
     m_logFile.add(MLogInfo, "%s", QByteArray(75, '-').constData());
-    m_logFile.add(MLogInfo, "%s - v%s", static_cast<const char*>(m_programInfo.getName()),
-                  static_cast<const char*>(m_programInfo.getVersion().print(2)));
-    m_logFile.add(MLogInfo, "%s", static_cast<const char*>(CString(getOSVersionName())));
-    m_logFile.add(MLogInfo, "Built with Qt %s (%s)", QT_VERSION_STR,
-                  static_cast<const char*>(CString(QSysInfo::buildAbi())));
+    m_logFile.add(MLogInfo, "%s - v%s", globalLogText(m_programInfo.getName()), globalLogText(m_programInfo.getVersion().print(2)));
+    m_logFile.add(MLogInfo, "%s", globalLogText(CString(getOSVersionName())));
+    m_logFile.add(MLogInfo, "Built with Qt %s (%s)", QT_VERSION_STR, globalLogText(CString(QSysInfo::buildAbi())));
     m_logFile.add(MLogInfo, "Running on Qt %s", qVersion());
-    m_logFile.add(MLogInfo, "Build architecture: %s",
-                  static_cast<const char*>(CString(QSysInfo::buildCpuArchitecture())));
-    m_logFile.add(MLogInfo, "Current CPU architecture: %s",
-                  static_cast<const char*>(CString(QSysInfo::currentCpuArchitecture())));
+    m_logFile.add(MLogInfo, "Build architecture: %s", globalLogText(CString(QSysInfo::buildCpuArchitecture())));
+    m_logFile.add(MLogInfo, "Current CPU architecture: %s", globalLogText(CString(QSysInfo::currentCpuArchitecture())));
+}
+
+void MGlobalObject::setProxy()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Proxy"));
+    // A choice that cannot be used falls back to the default, the system's proxy, and says so.
+    const MCheckedSetting choice = readCheckedIntSetting(settings, QStringLiteral("ProxyChoice"), 1, &isProxyChoice);
+    if (!choice.problem.IsEmpty())
+        vnLog(MLogWarning, "%s", globalLogText(choice.problem));
+
+    QNetworkProxy proxy(QNetworkProxy::NoProxy);
+    switch (choice.value) {
+    case 2:
+        proxy = loadCustomProxy(settings);
+        vnLog(MLogInfo, "Using a custom proxy");
+        logProxyInfo(proxy);
+        break;
+    case 1:
+        proxy = pickSystemProxy();
+        if (proxy.type() == QNetworkProxy::NoProxy) {
+            vnLog(MLogInfo, "No system proxy detected.  Not using a proxy");
+        } else {
+            vnLog(MLogInfo, "Using the system proxy");
+            logProxyInfo(proxy);
+        }
+        break;
+    default:
+        vnLog(MLogInfo, "Proxy selection: None");
+        break;
+    }
+    if (m_networkAccessManager)
+        m_networkAccessManager->setProxy(proxy);
+}
+
+void MGlobalObject::logNetworkingInfo() const
+{
+    vnLog(MLogInfo, "Available network backends: %s",
+          globalLogText(CString(QNetworkInformation::availableBackends().join(QStringLiteral(", ")))));
+    if (!QSslSocket::supportsSsl()) {
+        vnLog(MLogWarning, "SSL is not supported");
+        return;
+    }
+    vnLog(MLogInfo, "Using SSL library = %s (%08lX)", globalLogText(CString(QSslSocket::sslLibraryVersionString())),
+          static_cast<unsigned long>(QSslSocket::sslLibraryVersionNumber()));
+    vnLog(MLogInfo, "Qt SSL built with = %s (%08lX)", globalLogText(CString(QSslSocket::sslLibraryBuildVersionString())),
+          static_cast<unsigned long>(QSslSocket::sslLibraryBuildVersionNumber()));
+    vnLog(MLogInfo, "SSL available backends: %s",
+          globalLogText(CString(QSslSocket::availableBackends().join(QStringLiteral(", ")))));
+}
+
+void MGlobalObject::triggerQImageIOPlugin()
+{
+    QImage image(5, 5, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QBuffer buffer;
+    if (buffer.open(QIODevice::WriteOnly)) {
+        image.save(&buffer, "PNG");
+        buffer.close();
+    }
 }
 
 QString getOSVersionName()
 {
-    return QSysInfo::prettyProductName() + QStringLiteral(" (") + QSysInfo::kernelVersion() +
-           QLatin1Char(')');
+    return QSysInfo::prettyProductName() + QStringLiteral(" (") + QSysInfo::kernelVersion() + QLatin1Char(')');
 }

@@ -1,19 +1,45 @@
 #pragma once
 
-#include "document/shell/MProgramInfo.h"
 #include "core/MLogFile.h"
 #include "document/MPreferences.h"
+#include "document/MThreadDataList.h"
+#include "document/shell/MProgramInfo.h"
+#include "document/shell/VnColorScheme.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 
+class MDocument;
+class MOvreltInterface;
+class QNetworkAccessManager;
 class QWidget;
 
-// The process-wide state of the program, reached through the one instance g: the product information and
-// the log file so far. Built before main, initialised by main once the application object exists, destroyed
-// at process exit.
+// An object of a layer above the document that g owns without knowing its type: the layer that makes it
+// hands over the function that deletes it.
+template <class T>
+using MHeldFromAbove = std::unique_ptr<T, void (*)(T*)>;
+
+// The start-up steps of init that lie above this layer; app's start-up fills them before it calls init.
+// Each is skipped while unset.
+struct MStartupHooks
+{
+    // Sets up the empty assignment from the loaded preferences.
+    std::function<void()> initDocument;
+    // Connects the online-service client's token refresh and loads its stored sign-in.
+    std::function<void()> initOnlineClient;
+    // Marks the new assignment unmodified.
+    std::function<void()> clearDocumentModified;
+    // The tables of the online export that live above this layer (the SVG cleaner's).
+    std::function<void()> initOnlineExportData;
+};
+
+// The process-wide state of the program, reached through the one instance g. Built before main,
+// initialised by app's start-up once the application object exists, destroyed at process exit.
 class MGlobalObject : public QObject
 {
 public:
@@ -22,35 +48,67 @@ public:
     // First releases the class map, so that class lookups made afterwards answer null.
     ~MGlobalObject() override;
 
-    // Start-up: names the product, points the log at "debug.log" in the application-local data folder,
-    // plugs it in as the one log, routes Qt's messages into it and writes the start-up lines; loads the
-    // preferences, which the expression drawing then reads.
+    // Start-up, in this order: the product's names, the preferences, the colour scheme, the document and
+    // the online-service client (through the hooks), the export tables, the log "debug.log" in the
+    // application-local data folder with Qt's messages routed into it, the start-up lines, the network
+    // access manager with its proxy, the network diagnostics and the image plug-ins.
     void init();
+    void setStartupHooks(MStartupHooks hooks) { m_startupHooks = std::move(hooks); }
     void logStartupInfo();
 
+    MThreadDataList& threadDataList() { return m_threadDataList; }
     MProgramInfo& programInfo() { return m_programInfo; }
     MLogFile& logFile() { return m_logFile; }
     MPreferences& preferences() { return m_preferences; }
+
+    // The open assignment; null until the layer that makes it hands it over.
+    MDocument* document() const { return m_document.get(); }
+    void setDocument(MHeldFromAbove<MDocument> document) { m_document = std::move(document); }
 
     // The main window, parent of the program's dialogs; not owned, null before main makes it.
     QWidget* mainWindow() const { return m_mainWindow; }
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
 
+    // The one manager of every web request, made by init as a child of the application object.
+    QNetworkAccessManager* networkAccessManager() const;
+
+    // The client of the online assignment service; null until app's start-up hands it over.
+    MOvreltInterface* ovreltInterface() const { return m_ovreltInterface.get(); }
+    void setOvreltInterface(MHeldFromAbove<MOvreltInterface> client) { m_ovreltInterface = std::move(client); }
+
     // Set while an export to the online service runs; typesetting on worker threads reads it.
     bool isOnlineExport() const { return m_onlineExport.load(std::memory_order_relaxed); }
     void setOnlineExport(bool active) { m_onlineExport.store(active, std::memory_order_relaxed); }
 
-    // The application's current colour scheme is dark.
+    // Sent to web services as the system's name.
+    const QString& platformName() const { return m_platformName; }
+
+    // Applies a "ColorScheme" preference at once: 1 light, 2 dark, anything else follows the system.
+    void applyColorSchemePreference(int type);
+    // The scheme in force, and whether it is dark; asked by everything that draws its own colours.
+    VnColorScheme colorScheme() const;
     bool useDarkTheme() const;
-    // The Windows 11 look applies (never on macOS).
+    // Whether the widget style imitates those desktop styles of another platform.
     bool isWin11Style() const;
+    bool isWin10Style() const;
+
+    // The network set-up of start-up; setProxy runs again when the proxy settings change.
+    void setProxy();
+    void logNetworkingInfo() const;
+    void triggerQImageIOPlugin();
 
 private:
+    MThreadDataList m_threadDataList;
     MProgramInfo m_programInfo;
-    MLogFile m_logFile;
+    MHeldFromAbove<MDocument> m_document{nullptr, nullptr};
     MPreferences m_preferences;
+    MLogFile m_logFile;
     QWidget* m_mainWindow = nullptr;
+    QPointer<QNetworkAccessManager> m_networkAccessManager; // owned by the application object
+    MHeldFromAbove<MOvreltInterface> m_ovreltInterface{nullptr, nullptr};
     std::atomic<bool> m_onlineExport{false};
+    QString m_platformName;
+    MStartupHooks m_startupHooks;
 };
 
 extern MGlobalObject g;

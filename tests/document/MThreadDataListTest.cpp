@@ -1,4 +1,5 @@
 #include "document/MThreadDataList.h"
+#include "document/shell/MGlobalObject.h"
 
 #include "math/typeset/MTypesetFonts.h"
 
@@ -49,15 +50,16 @@ TEST(MThreadDataList, FreeDropsOnlyTheCallersRecord)
     // The other thread's record (and its font) goes with the list.
 }
 
+// The typesetting finds each thread's font in the list of g.
 TEST(MThreadDataList, HoldsTheBaseFontOfTypesetting)
 {
     QFont* font = setBaseFont();
-    EXPECT_EQ(MThreadDataList::process().get()->m_baseFont, font);
+    EXPECT_EQ(g.threadDataList().get()->m_baseFont, font);
     QFont* workerFont = nullptr;
     QFont* workerRecordFont = nullptr;
     onOtherThread([&] {
         workerFont = setBaseFont();
-        workerRecordFont = MThreadDataList::process().get()->m_baseFont;
+        workerRecordFont = g.threadDataList().get()->m_baseFont;
     });
     EXPECT_EQ(workerFont, workerRecordFont);
     EXPECT_NE(workerFont, font);

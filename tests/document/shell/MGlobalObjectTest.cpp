@@ -1,4 +1,5 @@
 #include "document/shell/MGlobalObject.h"
+#include "document/shell/ShellTestSupport.h"
 #include "output/MMathJax.h"
 #include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MTypesetFonts.h"
@@ -6,14 +7,22 @@
 #include "core/CRuntimeClass.h"
 #include "core/MLogFileTestSupport.h"
 #include "core/MObjectMap.h"
+#include "document/shell/MColorSchemeService.h"
+#include "document/shell/MProxySettings.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPalette>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkProxy>
+#include <QtWidgets/QApplication>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,40 +51,6 @@ public:
 
 private:
     std::vector<std::pair<CString, CRuntimeClass*>> m_entries;
-};
-
-// Sends the application-local data folder into a temporary folder, and puts back the one log and Qt's
-// message handler that a start-up replaces.
-class StartupSandbox
-{
-public:
-    StartupSandbox()
-        : m_previousDataHome(qgetenv("XDG_DATA_HOME"))
-        , m_previousLog(vnLogFile())
-        , m_previousHandler(qInstallMessageHandler(nullptr))
-    {
-        qInstallMessageHandler(m_previousHandler);
-        qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
-    }
-    ~StartupSandbox()
-    {
-        if (m_previousDataHome.isEmpty())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", m_previousDataHome);
-        qInstallMessageHandler(m_previousHandler);
-        vnSetLogFile(m_previousLog);
-    }
-    StartupSandbox(const StartupSandbox&) = delete;
-    StartupSandbox& operator=(const StartupSandbox&) = delete;
-
-    QString dataHome() const { return m_dataHome.path(); }
-
-private:
-    QTemporaryDir m_dataHome;
-    QByteArray m_previousDataHome;
-    MLogFile* m_previousLog;
-    QtMessageHandler m_previousHandler;
 };
 
 // The line without its time stamp ("MM/dd/yy hh:mm:ss  ").
@@ -119,7 +94,7 @@ TEST(MGlobalObjectTest, InitPointsTheLogAtTheDataFolderAndWritesTheStartupLines)
     vnLog(MLogError, "through %s", "the hook");
 
     const QList<QByteArray> lines = readLogLines(path);
-    ASSERT_EQ(lines.size(), 11);
+    ASSERT_GE(lines.size(), 11);
     EXPECT_EQ(unstamped(lines[0]), "(I)  ");
     EXPECT_EQ(unstamped(lines[1]), "(I)  ");
     EXPECT_EQ(unstamped(lines[2]), "(I) " + QByteArray(75, '-'));
@@ -129,8 +104,24 @@ TEST(MGlobalObjectTest, InitPointsTheLogAtTheDataFolderAndWritesTheStartupLines)
     EXPECT_EQ(unstamped(lines[6]), QByteArray("(I) Running on Qt ") + qVersion());
     EXPECT_TRUE(unstamped(lines[7]).startsWith("(I) Build architecture: "));
     EXPECT_TRUE(unstamped(lines[8]).startsWith("(I) Current CPU architecture: "));
-    EXPECT_TRUE(unstamped(lines[9]).startsWith("(W) routed 1"));
-    EXPECT_EQ(unstamped(lines[10]), "(!) through the hook");
+    // The network set-up follows: the proxy (the system's by default), then the back-ends.
+    EXPECT_TRUE(unstamped(lines[9]) == "(I) No system proxy detected.  Not using a proxy" ||
+                unstamped(lines[9]) == "(I) Using the system proxy")
+        << lines[9].constData();
+    int backends = 0;
+    while (backends < lines.size() && !unstamped(lines[backends]).startsWith("(I) Available network backends: "))
+        ++backends;
+    ASSERT_LT(backends, lines.size() - 2);
+    if (unstamped(lines[backends + 1]) == "(W) SSL is not supported") {
+        EXPECT_EQ(backends + 4, lines.size());
+    } else {
+        ASSERT_EQ(backends + 6, lines.size());
+        EXPECT_TRUE(unstamped(lines[backends + 1]).startsWith("(I) Using SSL library = "));
+        EXPECT_TRUE(unstamped(lines[backends + 2]).startsWith("(I) Qt SSL built with = "));
+        EXPECT_TRUE(unstamped(lines[backends + 3]).startsWith("(I) SSL available backends: "));
+    }
+    EXPECT_TRUE(unstamped(lines[lines.size() - 2]).startsWith("(W) routed 1"));
+    EXPECT_EQ(unstamped(lines.last()), "(!) through the hook");
 }
 
 TEST(MGlobalObjectTest, InitPlugsInTheTypesettingData)
@@ -170,6 +161,188 @@ TEST(MGlobalObjectTest, DestructionReleasesTheClassMapAndUnplugsTheLog)
     qWarning("after the global object");
     // The records themselves are untouched.
     EXPECT_EQ(s_testRecord.GetClassName(), "MGlobalObjectTestRecord");
+}
+
+} // namespace
+
+namespace {
+
+// Names the application as init does, so that a test can store settings before it runs.
+void storeSetting(const QString& key, const QVariant& value)
+{
+    MProgramInfo().init();
+    QSettings settings;
+    settings.setValue(key, value);
+}
+
+QString logOf(const MGlobalObject& object)
+{
+    return QString::fromUtf8(readLogFile(QString(const_cast<MGlobalObject&>(object).logFile().getPath())));
+}
+
+TEST(MGlobalObjectTest, StoredColorSchemeIsAppliedAtStartAndBadValuesFallBackToTheSystem)
+{
+    struct Row
+    {
+        const char* name;
+        QVariant stored;
+        bool dark;
+        const char* warning; // the stored value as the log shows it, or null
+    };
+    const Row rows[] = {
+        {"absent", QVariant(), false, nullptr},
+        {"follow the system", 0, false, nullptr},
+        {"light", 1, false, nullptr},
+        {"dark", 2, true, nullptr},
+        {"out of range", 9, false, "9"},
+        {"negative", -1, false, "-1"},
+        {"not a number", QStringLiteral("dark"), false, "dark"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartupSandbox sandbox;
+        ClassMapSnapshot snapshot;
+        if (row.stored.isValid())
+            storeSetting(QStringLiteral("Defaults/ColorScheme"), row.stored);
+        MGlobalObject object;
+        object.init();
+
+        EXPECT_EQ(object.useDarkTheme(), row.dark);
+        EXPECT_EQ(object.colorScheme(), row.dark ? VnColorScheme::Dark : VnColorScheme::Light);
+        const QPalette expected =
+            row.dark ? MColorSchemeService::darkPalette() : MColorSchemeService::lightPalette();
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window), expected.color(QPalette::Window));
+        const QString log = logOf(object);
+        if (row.warning) {
+            EXPECT_TRUE(log.contains(QStringLiteral("(W) Setting Defaults/ColorScheme holds the unusable value "
+                                                    "'%1'; the default 0 is used")
+                                         .arg(QString::fromUtf8(row.warning))))
+                << log.toStdString();
+        } else {
+            EXPECT_FALSE(log.contains(QStringLiteral("ColorScheme"))) << log.toStdString();
+        }
+    }
+}
+
+TEST(MGlobalObjectTest, ColorSchemeChangesAtOnceAndIsAnnounced)
+{
+    StartupSandbox sandbox;
+    std::vector<VnColorScheme> announced;
+    const QMetaObject::Connection connection =
+        QObject::connect(&MColorSchemeService::instance(), &MColorSchemeService::colorSchemeChanged,
+                         [&announced](VnColorScheme scheme) { announced.push_back(scheme); });
+    g.applyColorSchemePreference(2);
+    EXPECT_TRUE(g.useDarkTheme());
+    g.applyColorSchemePreference(2);
+    g.applyColorSchemePreference(1);
+    EXPECT_FALSE(g.useDarkTheme());
+    g.applyColorSchemePreference(0); // the system's scheme, light here: no change
+    g.applyColorSchemePreference(7);
+    EXPECT_EQ(MColorSchemeService::instance().preference(), 0);
+    QObject::disconnect(connection);
+    EXPECT_EQ(announced, (std::vector<VnColorScheme>{VnColorScheme::Dark, VnColorScheme::Light}));
+}
+
+TEST(MGlobalObjectTest, StartupStepsAboveTheDocumentRunInOrderAfterThePreferences)
+{
+    StartupSandbox sandbox;
+    ClassMapSnapshot snapshot;
+    storeSetting(QStringLiteral("Defaults/ColorScheme"), 2);
+    storeSetting(QStringLiteral("Defaults/GreatIntStyle"), 2);
+    MGlobalObject object;
+    std::vector<std::string> steps;
+    MStartupHooks hooks;
+    hooks.initDocument = [&] {
+        // The document is set up from loaded preferences under the chosen scheme, before the log opens.
+        EXPECT_EQ(object.preferences().m_greatIntStyle, 2);
+        EXPECT_TRUE(object.useDarkTheme());
+        EXPECT_TRUE(object.logFile().getPath().IsEmpty());
+        steps.push_back("document");
+    };
+    hooks.initOnlineClient = [&] { steps.push_back("online client"); };
+    hooks.clearDocumentModified = [&] { steps.push_back("unmodified"); };
+    hooks.initOnlineExportData = [&] {
+        EXPECT_FALSE(MMathJax::g_AsciiMathCommandsSorted.isEmpty());
+        steps.push_back("export tables");
+    };
+    object.setStartupHooks(hooks);
+    object.init();
+
+    EXPECT_EQ(steps, (std::vector<std::string>{"document", "online client", "unmodified", "export tables"}));
+    ASSERT_NE(object.networkAccessManager(), nullptr);
+    EXPECT_EQ(object.networkAccessManager()->parent(), QCoreApplication::instance());
+    EXPECT_EQ(object.platformName(), QStringLiteral("Mac"));
+    EXPECT_EQ(object.document(), nullptr);
+    EXPECT_FALSE(object.isWin10Style());
+}
+
+// The scramble of an old stored proxy password, as the program reads it back.
+QByteArray scramble(const QString& password)
+{
+    QByteArray out;
+    unsigned previous = 0;
+    for (const char byte : password.toUtf8()) {
+        const auto plain = static_cast<unsigned char>(byte);
+        out.append(static_cast<char>((plain * 167u + previous + 89u) & 0xFFu));
+        previous = plain;
+    }
+    return out;
+}
+
+TEST(MGlobalObjectTest, ProxyChoiceIsAppliedAndLoggedWithoutThePassword)
+{
+    struct Row
+    {
+        const char* name;
+        QVariant choice;
+        int type;             // "Type" of the manual proxy
+        QNetworkProxy::ProxyType expected; // DefaultProxy: the system's, whatever it is
+        QStringList logged;
+    };
+    const QString password = QStringLiteral("s\u00e9cr\u20acto");
+    const Row rows[] = {
+        {"none", 0, 0, QNetworkProxy::NoProxy, {QStringLiteral("(I) Proxy selection: None")}},
+        {"manual HTTP", 2, 3, QNetworkProxy::HttpProxy,
+         {QStringLiteral("(I) Using a custom proxy"),
+          QStringLiteral("(I) Host: 'proxy.example'  /  Port: 4464  /  Type: HTTP  /  User Name: 'ann'  /  "
+                         "Password: '***'")}},
+        {"manual SOCKS5", 2, 0, QNetworkProxy::Socks5Proxy,
+         {QStringLiteral("Type: SOCKS5  /  User Name: 'ann'  /  Password: '***'")}},
+        {"out of range", 5, 0, QNetworkProxy::DefaultProxy,
+         {QStringLiteral("(W) Setting Proxy/ProxyChoice holds the unusable value '5'; the default 1 is used")}},
+        {"not a number", QStringLiteral("custom"), 0, QNetworkProxy::DefaultProxy,
+         {QStringLiteral("(W) Setting Proxy/ProxyChoice holds the unusable value 'custom'; the default 1 is used")}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartupSandbox sandbox;
+        ClassMapSnapshot snapshot;
+        storeSetting(QStringLiteral("Proxy/ProxyChoice"), row.choice);
+        storeSetting(QStringLiteral("Proxy/HostName"), QStringLiteral("proxy.example"));
+        storeSetting(QStringLiteral("Proxy/Port"), 70000);
+        storeSetting(QStringLiteral("Proxy/Type"), row.type);
+        storeSetting(QStringLiteral("Proxy/UserName"), QStringLiteral("ann"));
+        storeSetting(QStringLiteral("Proxy/Design"), scramble(password));
+        MGlobalObject object;
+        object.init();
+
+        const QNetworkProxy proxy = object.networkAccessManager()->proxy();
+        if (row.expected == QNetworkProxy::DefaultProxy) {
+            EXPECT_EQ(proxy.type(), pickSystemProxy().type());
+        } else {
+            EXPECT_EQ(proxy.type(), row.expected);
+        }
+        if (row.expected == QNetworkProxy::HttpProxy || row.expected == QNetworkProxy::Socks5Proxy) {
+            EXPECT_EQ(proxy.hostName(), QStringLiteral("proxy.example"));
+            EXPECT_EQ(proxy.port(), 70000 & 0xFFFF);
+            EXPECT_EQ(proxy.user(), QStringLiteral("ann"));
+            EXPECT_EQ(proxy.password(), password);
+        }
+        const QString log = logOf(object);
+        for (const QString& line : row.logged)
+            EXPECT_TRUE(log.contains(line)) << line.toStdString() << "\n" << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("cr\u20ac"))) << "the password reached the log";
+    }
 }
 
 } // namespace
