@@ -1,5 +1,7 @@
 #include "document/shell/MSystemWatcher.h"
 
+#include "document/shell/MColorSchemeService.h"
+
 #include <QtCore/QEvent>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -16,6 +18,12 @@ MSystemWatcher::MSystemWatcher(QWidget* widget, QObject* parent)
         m_lastPixelRatio = widget->devicePixelRatioF();
         followWindowScreen();
     }
+    // A new scheme counts as a palette change even where Qt sends no event for it (before the event loop
+    // runs, or for a scheme this Qt does not know).
+    connect(&MColorSchemeService::instance(), &MColorSchemeService::colorSchemeChanged, this, [this] {
+        if (m_widget)
+            Q_EMIT paletteChanged();
+    });
     connect(&m_timer, &QTimer::timeout, this, [this] {
         if (!m_widget)
             return;
