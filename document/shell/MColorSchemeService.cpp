@@ -38,6 +38,16 @@ MColorSchemeService::MColorSchemeService() = default;
 void MColorSchemeService::applyPreference(int preference)
 {
     m_preference = (preference == 1 || preference == 2) ? preference : 0;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // From here on the system's own changes reach whoever follows it.
+    if (!m_listensToSystem && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        m_listensToSystem = true;
+        connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this, [this] {
+            if (m_preference == 0)
+                applyPreference(0);
+        });
+    }
+#endif
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::styleHints()->setColorScheme(static_cast<Qt::ColorScheme>(m_preference));

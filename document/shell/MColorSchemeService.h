@@ -36,4 +36,5 @@ private:
 
     int m_preference = 0;
     VnColorScheme m_scheme = VnColorScheme::Light;
+    bool m_listensToSystem = false; // only a Qt that reports the system's scheme
 };

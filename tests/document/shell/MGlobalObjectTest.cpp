@@ -70,6 +70,9 @@ TEST(MGlobalObjectTest, ConstructionTouchesNothing)
         EXPECT_EQ(object.logFile().getTimeStamp(), 1);
         EXPECT_EQ(vnLogFile(), before);
         EXPECT_EQ(object.mainWindow(), nullptr);
+        EXPECT_EQ(object.networkAccessManager(), nullptr);
+        EXPECT_EQ(object.ovreltInterface(), nullptr);
+        EXPECT_FALSE(object.isOnlineExport());
     }
     EXPECT_EQ(vnLogFile(), before);
 }
