@@ -9,7 +9,8 @@ MBiggerIconProxyStyle::MBiggerIconProxyStyle(int iconSize)
 {
 }
 
-int MBiggerIconProxyStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+int MBiggerIconProxyStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                       const QWidget* widget) const
 {
     if (metric == PM_SmallIconSize)
         return m_iconSize;

@@ -19,7 +19,8 @@ MCheckedSetting readCheckedIntSetting(const QSettings& settings, const QString& 
         return result;
     }
     // The stored text is outside input: shown shortened, and only as an argument of the line.
-    const QString shown = stored.canConvert<QString>() ? stored.toString().left(40) : QString::fromUtf8(stored.typeName());
+    const QString shown =
+        stored.canConvert<QString>() ? stored.toString().left(40) : QString::fromUtf8(stored.typeName());
     QString group = settings.group();
     if (!group.isEmpty())
         group += QLatin1Char('/');

@@ -79,8 +79,8 @@ QPalette MColorSchemeService::darkPalette()
     const QColor window(50, 50, 50);
     const QColor text(240, 240, 240);
     const QColor disabledText(127, 127, 127);
-    QPalette palette(text, QColor(60, 60, 60), QColor(80, 80, 80), QColor(30, 30, 30), QColor(42, 42, 42), text,
-                     QColor(255, 255, 255), QColor(30, 30, 30), window);
+    QPalette palette(text, QColor(60, 60, 60), QColor(80, 80, 80), QColor(30, 30, 30), QColor(42, 42, 42),
+                     text, QColor(255, 255, 255), QColor(30, 30, 30), window);
     palette.setColor(QPalette::Midlight, QColor(70, 70, 70));
     palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
     palette.setColor(QPalette::ButtonText, text);

@@ -154,12 +154,16 @@ void MGlobalObject::logStartupInfo()
     m_logFile.add(MLogInfo, " ");
     m_logFile.add(MLogInfo, " ");
     m_logFile.add(MLogInfo, "%s", QByteArray(75, '-').constData());
-    m_logFile.add(MLogInfo, "%s - v%s", globalLogText(m_programInfo.getName()), globalLogText(m_programInfo.getVersion().print(2)));
+    m_logFile.add(MLogInfo, "%s - v%s", globalLogText(m_programInfo.getName()),
+                  globalLogText(m_programInfo.getVersion().print(2)));
     m_logFile.add(MLogInfo, "%s", globalLogText(CString(getOSVersionName())));
-    m_logFile.add(MLogInfo, "Built with Qt %s (%s)", QT_VERSION_STR, globalLogText(CString(QSysInfo::buildAbi())));
+    m_logFile.add(MLogInfo, "Built with Qt %s (%s)", QT_VERSION_STR,
+                  globalLogText(CString(QSysInfo::buildAbi())));
     m_logFile.add(MLogInfo, "Running on Qt %s", qVersion());
-    m_logFile.add(MLogInfo, "Build architecture: %s", globalLogText(CString(QSysInfo::buildCpuArchitecture())));
-    m_logFile.add(MLogInfo, "Current CPU architecture: %s", globalLogText(CString(QSysInfo::currentCpuArchitecture())));
+    m_logFile.add(MLogInfo, "Build architecture: %s",
+                  globalLogText(CString(QSysInfo::buildCpuArchitecture())));
+    m_logFile.add(MLogInfo, "Current CPU architecture: %s",
+                  globalLogText(CString(QSysInfo::currentCpuArchitecture())));
 }
 
 void MGlobalObject::setProxy()
@@ -167,7 +171,8 @@ void MGlobalObject::setProxy()
     QSettings settings;
     settings.beginGroup(QStringLiteral("Proxy"));
     // A choice that cannot be used falls back to the default, the system's proxy, and says so.
-    const MCheckedSetting choice = readCheckedIntSetting(settings, QStringLiteral("ProxyChoice"), 1, &isProxyChoice);
+    const MCheckedSetting choice =
+        readCheckedIntSetting(settings, QStringLiteral("ProxyChoice"), 1, &isProxyChoice);
     if (!choice.problem.IsEmpty())
         vnLog(MLogWarning, "%s", globalLogText(choice.problem));
 
@@ -203,9 +208,11 @@ void MGlobalObject::logNetworkingInfo() const
         vnLog(MLogWarning, "SSL is not supported");
         return;
     }
-    vnLog(MLogInfo, "Using SSL library = %s (%08lX)", globalLogText(CString(QSslSocket::sslLibraryVersionString())),
+    vnLog(MLogInfo, "Using SSL library = %s (%08lX)",
+          globalLogText(CString(QSslSocket::sslLibraryVersionString())),
           static_cast<unsigned long>(QSslSocket::sslLibraryVersionNumber()));
-    vnLog(MLogInfo, "Qt SSL built with = %s (%08lX)", globalLogText(CString(QSslSocket::sslLibraryBuildVersionString())),
+    vnLog(MLogInfo, "Qt SSL built with = %s (%08lX)",
+          globalLogText(CString(QSslSocket::sslLibraryBuildVersionString())),
           static_cast<unsigned long>(QSslSocket::sslLibraryBuildVersionNumber()));
     vnLog(MLogInfo, "SSL available backends: %s",
           globalLogText(CString(QSslSocket::availableBackends().join(QStringLiteral(", ")))));
@@ -224,5 +231,6 @@ void MGlobalObject::triggerQImageIOPlugin()
 
 QString getOSVersionName()
 {
-    return QSysInfo::prettyProductName() + QStringLiteral(" (") + QSysInfo::kernelVersion() + QLatin1Char(')');
+    return QSysInfo::prettyProductName() + QStringLiteral(" (") + QSysInfo::kernelVersion() +
+           QLatin1Char(')');
 }

@@ -74,7 +74,10 @@ public:
 
     // The client of the online assignment service; null until app's start-up hands it over.
     MOvreltInterface* ovreltInterface() const { return m_ovreltInterface.get(); }
-    void setOvreltInterface(MHeldFromAbove<MOvreltInterface> client) { m_ovreltInterface = std::move(client); }
+    void setOvreltInterface(MHeldFromAbove<MOvreltInterface> client)
+    {
+        m_ovreltInterface = std::move(client);
+    }
 
     // Set while an export to the online service runs; typesetting on worker threads reads it.
     bool isOnlineExport() const { return m_onlineExport.load(std::memory_order_relaxed); }

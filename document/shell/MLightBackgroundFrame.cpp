@@ -27,7 +27,8 @@ void MLightBackgroundFrame::setDesiredColorScheme(ColorScheme scheme)
 void MLightBackgroundFrame::updateForLightDarkMode(bool force)
 {
     const bool dark = g.useDarkTheme();
-    const bool light = m_desiredColorScheme == StayLight || (m_desiredColorScheme == FollowApplication && !dark);
+    const bool light =
+        m_desiredColorScheme == StayLight || (m_desiredColorScheme == FollowApplication && !dark);
     if (!force && light == m_lastLight && dark == m_lastDark)
         return;
     m_lastLight = light;

@@ -103,7 +103,8 @@ QString simplePasswordDecrypt(const QByteArray& scrambled)
     unsigned previous = 0;
     for (const char byte : scrambled) {
         const unsigned decoded =
-            ((static_cast<unsigned char>(byte) + 512u - kScrambleOffset - previous) * kScrambleInverse) & 0xFFu;
+            ((static_cast<unsigned char>(byte) + 512u - kScrambleOffset - previous) * kScrambleInverse) &
+            0xFFu;
         plain.append(static_cast<char>(decoded));
         previous = decoded;
     }

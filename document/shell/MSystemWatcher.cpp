@@ -43,7 +43,8 @@ void MSystemWatcher::followWindowScreen()
     QWindow* window = m_widget ? m_widget->window()->windowHandle() : nullptr;
     disconnect(m_screenConnection);
     if (window)
-        m_screenConnection = connect(window, &QWindow::screenChanged, this, [this] { checkDevicePixelRatio(); });
+        m_screenConnection =
+            connect(window, &QWindow::screenChanged, this, [this] { checkDevicePixelRatio(); });
 }
 
 bool MSystemWatcher::eventFilter(QObject* watched, QEvent* event)

@@ -7,7 +7,8 @@
 class QWidget;
 
 // Watches a widget and reports when its palette changes (also when the application's does, or the colour
-// scheme) and when its device pixel ratio changes. The widget may go before the watcher; from then on nothing is reported.
+// scheme) and when its device pixel ratio changes. The widget may go before the watcher; from then on nothing
+// is reported.
 class MSystemWatcher : public QObject
 {
     Q_OBJECT

@@ -16,11 +16,8 @@ TEST(MSvgCleaner, AttributeTableIsFilledOnceAndLookupsAddNothing)
         bool inherited;
     };
     const Row rows[] = {
-        {"fill", "#000", true},
-        {"font-family", "<Depends>", true},
-        {"stroke-miterlimit", "4", true},
-        {"transform", "none", false},
-        {"xml:space", "default", false},
+        {"fill", "#000", true},       {"font-family", "<Depends>", true}, {"stroke-miterlimit", "4", true},
+        {"transform", "none", false}, {"xml:space", "default", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

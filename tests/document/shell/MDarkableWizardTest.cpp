@@ -1,5 +1,5 @@
-#include "document/shell/MBiggerIconProxyStyle.h"
 #include "document/shell/MDarkableWizard.h"
+#include "document/shell/MBiggerIconProxyStyle.h"
 
 #include "document/shell/MGlobalObject.h"
 #include "document/shell/ShellTestSupport.h"

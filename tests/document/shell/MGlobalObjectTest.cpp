@@ -1,8 +1,8 @@
 #include "document/shell/MGlobalObject.h"
 #include "document/shell/ShellTestSupport.h"
-#include "output/MMathJax.h"
 #include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MTypesetFonts.h"
+#include "output/MMathJax.h"
 
 #include "core/CRuntimeClass.h"
 #include "core/MLogFileTestSupport.h"
@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPalette>
 #include <QtNetwork/QNetworkAccessManager>
@@ -112,7 +112,8 @@ TEST(MGlobalObjectTest, InitPointsTheLogAtTheDataFolderAndWritesTheStartupLines)
                 unstamped(lines[9]) == "(I) Using the system proxy")
         << lines[9].constData();
     int backends = 0;
-    while (backends < lines.size() && !unstamped(lines[backends]).startsWith("(I) Available network backends: "))
+    while (backends < lines.size() &&
+           !unstamped(lines[backends]).startsWith("(I) Available network backends: "))
         ++backends;
     ASSERT_LT(backends, lines.size() - 2);
     if (unstamped(lines[backends + 1]) == "(W) SSL is not supported") {
@@ -217,9 +218,10 @@ TEST(MGlobalObjectTest, StoredColorSchemeIsAppliedAtStartAndBadValuesFallBackToT
         EXPECT_EQ(QApplication::palette().color(QPalette::Window), expected.color(QPalette::Window));
         const QString log = logOf(object);
         if (row.warning) {
-            EXPECT_TRUE(log.contains(QStringLiteral("(W) Setting Defaults/ColorScheme holds the unusable value "
-                                                    "'%1'; the default 0 is used")
-                                         .arg(QString::fromUtf8(row.warning))))
+            EXPECT_TRUE(
+                log.contains(QStringLiteral("(W) Setting Defaults/ColorScheme holds the unusable value "
+                                            "'%1'; the default 0 is used")
+                                 .arg(QString::fromUtf8(row.warning))))
                 << log.toStdString();
         } else {
             EXPECT_FALSE(log.contains(QStringLiteral("ColorScheme"))) << log.toStdString();
@@ -298,23 +300,37 @@ TEST(MGlobalObjectTest, ProxyChoiceIsAppliedAndLoggedWithoutThePassword)
     {
         const char* name;
         QVariant choice;
-        int type;             // "Type" of the manual proxy
+        int type;                          // "Type" of the manual proxy
         QNetworkProxy::ProxyType expected; // DefaultProxy: the system's, whatever it is
         QStringList logged;
     };
     const QString password = QStringLiteral("s\u00e9cr\u20acto");
     const Row rows[] = {
         {"none", 0, 0, QNetworkProxy::NoProxy, {QStringLiteral("(I) Proxy selection: None")}},
-        {"manual HTTP", 2, 3, QNetworkProxy::HttpProxy,
+        {"manual HTTP",
+         2,
+         3,
+         QNetworkProxy::HttpProxy,
          {QStringLiteral("(I) Using a custom proxy"),
           QStringLiteral("(I) Host: 'proxy.example'  /  Port: 4464  /  Type: HTTP  /  User Name: 'ann'  /  "
                          "Password: '***'")}},
-        {"manual SOCKS5", 2, 0, QNetworkProxy::Socks5Proxy,
+        {"manual SOCKS5",
+         2,
+         0,
+         QNetworkProxy::Socks5Proxy,
          {QStringLiteral("Type: SOCKS5  /  User Name: 'ann'  /  Password: '***'")}},
-        {"out of range", 5, 0, QNetworkProxy::DefaultProxy,
-         {QStringLiteral("(W) Setting Proxy/ProxyChoice holds the unusable value '5'; the default 1 is used")}},
-        {"not a number", QStringLiteral("custom"), 0, QNetworkProxy::DefaultProxy,
-         {QStringLiteral("(W) Setting Proxy/ProxyChoice holds the unusable value 'custom'; the default 1 is used")}},
+        {"out of range",
+         5,
+         0,
+         QNetworkProxy::DefaultProxy,
+         {QStringLiteral(
+             "(W) Setting Proxy/ProxyChoice holds the unusable value '5'; the default 1 is used")}},
+        {"not a number",
+         QStringLiteral("custom"),
+         0,
+         QNetworkProxy::DefaultProxy,
+         {QStringLiteral(
+             "(W) Setting Proxy/ProxyChoice holds the unusable value 'custom'; the default 1 is used")}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

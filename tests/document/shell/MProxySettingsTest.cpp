@@ -37,11 +37,13 @@ TEST(MProxySettings, DescriptionHidesThePassword)
 {
     QNetworkProxy proxy(QNetworkProxy::Socks5Proxy, QStringLiteral("h"), 1080, QStringLiteral("u"),
                         QStringLiteral("secret"));
-    EXPECT_EQ(describeProxy(proxy),
-              QStringLiteral("Host: 'h'  /  Port: 1080  /  Type: SOCKS5  /  User Name: 'u'  /  Password: '***'"));
+    EXPECT_EQ(
+        describeProxy(proxy),
+        QStringLiteral("Host: 'h'  /  Port: 1080  /  Type: SOCKS5  /  User Name: 'u'  /  Password: '***'"));
     proxy.setPassword(QString());
     EXPECT_TRUE(describeProxy(proxy).endsWith(QStringLiteral("Password: ''")));
-    EXPECT_TRUE(describeProxy(QNetworkProxy(QNetworkProxy::FtpCachingProxy)).contains(QStringLiteral("Ftp-caching")));
+    EXPECT_TRUE(
+        describeProxy(QNetworkProxy(QNetworkProxy::FtpCachingProxy)).contains(QStringLiteral("Ftp-caching")));
 }
 
 TEST(MProxySettings, ScrambledPasswordsThatAreBrokenStillDecode)
