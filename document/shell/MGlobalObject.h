@@ -19,8 +19,9 @@ class MOvreltInterface;
 class QNetworkAccessManager;
 class QWidget;
 
-// An object of a layer above the document that g owns without knowing its type: the layer that makes it
-// hands over the function that deletes it.
+// An object that g owns without knowing its type, because it belongs to a layer above this one (the
+// online-service client) or is not part of this layer yet (the document): whoever makes it hands over the
+// function that deletes it.
 template <class T>
 using MHeldFromAbove = std::unique_ptr<T, void (*)(T*)>;
 
@@ -61,7 +62,7 @@ public:
     MLogFile& logFile() { return m_logFile; }
     MPreferences& preferences() { return m_preferences; }
 
-    // The open assignment; null until the layer that makes it hands it over.
+    // The open assignment; null until whoever makes it hands it over.
     MDocument* document() const { return m_document.get(); }
     void setDocument(MHeldFromAbove<MDocument> document) { m_document = std::move(document); }
 
