@@ -4,6 +4,8 @@
 #include "core/MArchiveException.h"
 #include "core/MSerializeHelper.h"
 
+#include "DocumentTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,21 +57,6 @@ MHeading sampleHeading()
     return heading;
 }
 
-QByteArray store(MHeading& heading)
-{
-    QByteArray bytes;
-    CArchive ar(&bytes, CArchive::store);
-    heading.Serialize(ar);
-    ar.Close();
-    return bytes;
-}
-
-void load(MHeading& heading, QByteArray bytes)
-{
-    CArchive ar(&bytes, CArchive::load);
-    heading.Serialize(ar);
-}
-
 TEST(MHeading, RecordBytes)
 {
     MHeading heading = sampleHeading();
@@ -90,27 +77,27 @@ TEST(MHeading, RecordBytes)
                                     .item(12012, "IncludeAdditional").boolean(false)
                                     .item(12012, "IncludeVersion").boolean(true)
                                     .bytes();
-    EXPECT_EQ(store(heading).toHex(), expected.toHex());
+    EXPECT_EQ(storeFields(heading).toHex(), expected.toHex());
 
     MHeading reread;
-    load(reread, expected);
+    loadFields(reread, expected);
     EXPECT_TRUE(reread == heading);
 }
 
 TEST(MHeading, VersionsAndMissingKeys)
 {
     MHeading original = sampleHeading();
-    QByteArray future = store(original);
+    QByteArray future = storeFields(original);
     future[0] = 2;
     MHeading target;
     target.m_title = "kept";
-    EXPECT_THROW(load(target, future), MLoadingFutureVersionException);
+    EXPECT_THROW(loadFields(target, future), MLoadingFutureVersionException);
     EXPECT_EQ(target.m_title, "kept");
 
-    QByteArray version0 = store(original);
+    QByteArray version0 = storeFields(original);
     version0[0] = 0;
     MHeading reread;
-    load(reread, version0);
+    loadFields(reread, version0);
     EXPECT_TRUE(reread == original);
 
     // A record without "IncludeVersion" and with "Version" of the wrong type leaves those fields alone.
@@ -125,7 +112,7 @@ TEST(MHeading, VersionsAndMissingKeys)
     }
     MHeading before = sampleHeading();
     before.m_includeVersion = false;
-    load(before, partial);
+    loadFields(before, partial);
     EXPECT_EQ(before.m_title, "Only a title");
     EXPECT_EQ(before.m_version, 7);
     EXPECT_FALSE(before.m_includeVersion);
@@ -159,7 +146,7 @@ TEST(MHeading, MalformedKeyedRecordIsAnArchiveError)
 {
     const QByteArray bytes = Bytes().u32(1).u32(9).u32(0).bytes();
     MHeading heading;
-    EXPECT_THROW(load(heading, bytes), MArchiveException);
+    EXPECT_THROW(loadFields(heading, bytes), MArchiveException);
 }
 
 } // namespace
