@@ -1,21 +1,118 @@
 #include "document/MPreferences.h"
 
 #include "core/CString.h"
+#include "core/VnNumeric.h"
+#include "document/MHeading.h"
+#include "document/shell/MGlobalObject.h"
 
-#include <QSettings>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSettings>
+#include <QtCore/QSize>
 
 namespace {
 
-const char* const kGroup = "Defaults";
-const char* const kGreatIntStyle = "GreatIntStyle";
-const char* const kCombinatoricsStyle = "CombinatoricsStyle";
+const char* const kDefaultsGroup = "Defaults";
+const char* const kDefaultLetters = "ABCDE";
+const char* const kLastUpdateCheck = "LastUpdateCheck";
+const char* const kNextNotificationCheck = "NextNotificationCheck";
+
+MPreferences::MergeMethodAsker s_mergeMethodAsker = nullptr;
+
+QString key(const char* name)
+{
+    return QLatin1String(name);
+}
+
+int readInt(QSettings& settings, const char* name, int fallback)
+{
+    return settings.value(key(name), fallback).toInt();
+}
+
+CString readText(QSettings& settings, const char* name, const CString& fallback)
+{
+    return CString(settings.value(key(name), QString(fallback)).toString());
+}
+
+// The line thickness is stored in hundredths.
+int roundToHundredths(double value)
+{
+    return roundToInt(value * 100);
+}
+
+// The value when it is one of the kept ones, else the replacement.
+int keepOr(int value, std::initializer_list<int> kept, int replacement)
+{
+    for (int candidate : kept) {
+        if (value == candidate)
+            return value;
+    }
+    return replacement;
+}
+
+void writeDate(const char* name, const QDate& date)
+{
+    QSettings settings;
+    settings.beginGroup(key(kDefaultsGroup));
+    settings.setValue(key(name), date);
+    settings.endGroup();
+    settings.sync();
+}
+
+QDate reloadDate(QDate (*read)(QSettings&))
+{
+    QSettings settings;
+    settings.beginGroup(key(kDefaultsGroup));
+    const QDate date = read(settings);
+    settings.endGroup();
+    return date;
+}
 
 } // namespace
 
 void MPreferences::init()
 {
+    m_colorScheme = MColorSchemePreference::followSystem;
     m_greatIntStyle = MGreatestIntStyle::floorBrackets;
     m_combinatoricsStyle = MCombinatoricsStyle::subscriptNotation;
+    m_vectorNotationStyle = MVectorNotationStyle::bold;
+    m_units = MUnits::either;
+    m_variablePreference = MVariablePreference::topicDefault;
+    m_lineThickness = 1.0;
+    m_letters = kDefaultLetters;
+    m_layoutTechnique = MLayoutTechnique::spacious;
+    m_scramble = 1;
+    m_showReadOnlyNotice = 1;
+    m_mergeMethod = MMergeMethod::askEveryTime;
+    m_autoCheckForUpdates = 1;
+    m_showNotifications = 1;
+    m_showTips = 1;
+    m_multiThreaded = 1;
+    m_warnOnHeadingClick = 1;
+    m_sortBy = 0;
+    m_useHttps = 0;
+    m_largeToolbarIcons = 0;
+    m_defaultPageSize = QPageSize::Letter;
+    m_defaultPageOrientation = 0;
+    m_defaultMargins = CRect(972, 576, 720, 432);
+    m_subtitle = CString(g.programInfo().getTranslatedName());
+    m_title = CString(QCoreApplication::translate("MPreferences", "Assignment"));
+    m_nameLineLabel = CString(QCoreApplication::translate("MPreferences", "Name", "Name of student"));
+    m_dateLineLabel = CString(QCoreApplication::translate("MPreferences", "Date"));
+    m_periodLineLabel =
+        CString(QCoreApplication::translate("MPreferences", "Period", "Period of school, ie period 2"));
+    m_additionalLineLabel = CString();
+    m_nameLine = 1;
+    m_dateLine = 1;
+    m_periodLine = 1;
+    m_version = 1;
+    m_additionalLine = 0;
+    m_numChoices = 4;
+    m_noneOfThese = MUseNoneOfThese::never;
+    m_showPunchHoles = 0;
+    m_pageNumbers = 1;
+    m_ovreltRememberEmail = 1;
+    m_ovreltAutoSignOut = 0;
+    m_lastRunVersion = CString();
 }
 
 void MPreferences::load()
@@ -27,16 +124,75 @@ void MPreferences::load()
 void MPreferences::load(QSettings& settings)
 {
     MPreferences defaults;
-    settings.beginGroup(QLatin1String(kGroup));
-    const int greatInt = settings.value(QLatin1String(kGreatIntStyle), defaults.m_greatIntStyle).toInt();
-    m_greatIntStyle =
-        greatInt == MGreatestIntStyle::hollowBracket || greatInt == MGreatestIntStyle::floorBrackets
-            ? greatInt
-            : int(MGreatestIntStyle::singleBracket);
-    const int combinatorics =
-        settings.value(QLatin1String(kCombinatoricsStyle), defaults.m_combinatoricsStyle).toInt();
-    m_combinatoricsStyle = combinatorics == 0 ? int(MCombinatoricsStyle::subscriptNotation)
-                                              : int(MCombinatoricsStyle::functionNotation);
+    defaults.init();
+    settings.beginGroup(key(kDefaultsGroup));
+
+    m_letters = readText(settings, "Letters", defaults.m_letters);
+    if (!areValidLetters(m_letters))
+        m_letters = kDefaultLetters;
+    m_subtitle = readText(settings, "Subtitle", defaults.m_subtitle);
+    m_title = readText(settings, "Title", defaults.m_title);
+    m_nameLineLabel = readText(settings, "NameLineLabel", defaults.m_nameLineLabel);
+    m_dateLineLabel = readText(settings, "DateLineLabel", defaults.m_dateLineLabel);
+    m_periodLineLabel = readText(settings, "PeriodLineLabel", defaults.m_periodLineLabel);
+    m_additionalLineLabel = readText(settings, "AdditionalLineLabel", defaults.m_additionalLineLabel);
+    m_lastRunVersion = readText(settings, "LastRunVersion", defaults.m_lastRunVersion);
+
+    m_numChoices = readInt(settings, "NumChoices", defaults.m_numChoices);
+    m_defaultMargins.left = readInt(settings, "Left", defaults.m_defaultMargins.left);
+    m_defaultMargins.right = readInt(settings, "Right", defaults.m_defaultMargins.right);
+    m_defaultMargins.top = readInt(settings, "Top", defaults.m_defaultMargins.top);
+    m_defaultMargins.bottom = readInt(settings, "Bottom", defaults.m_defaultMargins.bottom);
+    m_scramble = readInt(settings, "Scramble", defaults.m_scramble);
+    m_pageNumbers = readInt(settings, "PageNum", defaults.m_pageNumbers);
+    m_showTips = readInt(settings, "ShowTips", defaults.m_showTips);
+    m_multiThreaded = readInt(settings, "MultiThreaded", defaults.m_multiThreaded);
+    m_showNotifications = readInt(settings, "ShowNotifications", defaults.m_showNotifications);
+    m_autoCheckForUpdates = readInt(settings, "Auto check for updates", defaults.m_autoCheckForUpdates);
+    m_warnOnHeadingClick = readInt(settings, "WarnOnHeadingClick", defaults.m_warnOnHeadingClick);
+    m_showReadOnlyNotice = readInt(settings, "ShowReadOnlyNotice", defaults.m_showReadOnlyNotice);
+    m_showPunchHoles = readInt(settings, "ShowPunchHoles", defaults.m_showPunchHoles);
+    m_nameLine = readInt(settings, "NameLine", defaults.m_nameLine);
+    m_dateLine = readInt(settings, "DateLine", defaults.m_dateLine);
+    m_periodLine = readInt(settings, "PeriodLine", defaults.m_periodLine);
+    m_version = readInt(settings, "Version", defaults.m_version);
+    m_additionalLine = readInt(settings, "AdditionalLine", defaults.m_additionalLine);
+    m_largeToolbarIcons = readInt(settings, "LargeToolbarIcons", defaults.m_largeToolbarIcons);
+    m_ovreltRememberEmail = readInt(settings, "OvreltRememberEmail", defaults.m_ovreltRememberEmail);
+    m_ovreltAutoSignOut = readInt(settings, "OvreltAutoSignOut", defaults.m_ovreltAutoSignOut);
+    m_defaultPageOrientation = readInt(settings, "DefaultPageOrientation", defaults.m_defaultPageOrientation);
+    m_lineThickness = readInt(settings, "LineThickness", roundToHundredths(defaults.m_lineThickness)) / 100.0;
+    // Pens scaled by nothing or less would vanish.
+    if (!(m_lineThickness > 0))
+        m_lineThickness = defaults.m_lineThickness;
+
+    m_lastUpdateCheck = readLastUpdateCheck(settings);
+    m_nextNotificationCheck = readNextNotificationCheck(settings);
+
+    m_layoutTechnique = settings.value(key("TightLayout"), defaults.m_layoutTechnique == MLayoutTechnique::tight)
+                                .toBool()
+        ? MLayoutTechnique::tight
+        : MLayoutTechnique::spacious;
+    m_greatIntStyle = keepOr(readInt(settings, "GreatIntStyle", defaults.m_greatIntStyle),
+                             {MGreatestIntStyle::hollowBracket, MGreatestIntStyle::floorBrackets},
+                             MGreatestIntStyle::singleBracket);
+    m_combinatoricsStyle = keepOr(readInt(settings, "CombinatoricsStyle", defaults.m_combinatoricsStyle), {0}, 1);
+    m_vectorNotationStyle = keepOr(readInt(settings, "VectorStyle", defaults.m_vectorNotationStyle), {0}, 1);
+    m_variablePreference = keepOr(readInt(settings, "VariablePreference", defaults.m_variablePreference), {0}, 1);
+    m_sortBy = keepOr(readInt(settings, "Sort By", defaults.m_sortBy), {0}, 1);
+    m_units = keepOr(readInt(settings, "Units", defaults.m_units), {MUnits::either, MUnits::metric},
+                     MUnits::imperial);
+    m_useHttps = keepOr(readInt(settings, "UseHttps", 0), {1, 2}, 0);
+    m_mergeMethod = keepOr(readInt(settings, "MergeMethod", defaults.m_mergeMethod),
+                           {MMergeMethod::groupSimilarTopics, MMergeMethod::askEveryTime}, MMergeMethod::endToEnd);
+    m_defaultPageSize = settings.contains(key("DefaultPageSize2"))
+        ? pageSizeFromInt(readInt(settings, "DefaultPageSize2", 0))
+        : pageSizeFromInt(readInt(settings, "DefaultPageSize", 2));
+    m_colorScheme = keepOr(readInt(settings, "ColorScheme", defaults.m_colorScheme),
+                           {MColorSchemePreference::light, MColorSchemePreference::dark},
+                           MColorSchemePreference::followSystem);
+    m_noneOfThese = keepOr(readInt(settings, "NoneOfThese", defaults.m_noneOfThese),
+                           {MUseNoneOfThese::never, MUseNoneOfThese::sometimes}, MUseNoneOfThese::always);
     settings.endGroup();
 }
 
@@ -48,11 +204,168 @@ void MPreferences::store() const
 
 void MPreferences::store(QSettings& settings) const
 {
-    settings.beginGroup(QLatin1String(kGroup));
-    settings.setValue(QLatin1String(kGreatIntStyle), m_greatIntStyle);
-    settings.setValue(QLatin1String(kCombinatoricsStyle), m_combinatoricsStyle);
+    settings.beginGroup(key(kDefaultsGroup));
+    const auto write = [&settings](const char* name, const QVariant& value) { settings.setValue(key(name), value); };
+    write("NumChoices", m_numChoices);
+    write("Letters", QString(m_letters));
+    write("NoneOfThese", m_noneOfThese);
+    write("Subtitle", QString(m_subtitle));
+    write("Title", QString(m_title));
+    write("Left", m_defaultMargins.left);
+    write("Right", m_defaultMargins.right);
+    write("Top", m_defaultMargins.top);
+    write("Bottom", m_defaultMargins.bottom);
+    write("Scramble", m_scramble);
+    write("PageNum", m_pageNumbers);
+    write("LineThickness", roundToHundredths(m_lineThickness));
+    write("ShowTips", m_showTips);
+    write("MultiThreaded", m_multiThreaded);
+    write("ShowNotifications", m_showNotifications);
+    write("TightLayout", m_layoutTechnique == MLayoutTechnique::tight);
+    write("GreatIntStyle", m_greatIntStyle);
+    write("CombinatoricsStyle", m_combinatoricsStyle);
+    write("VectorStyle", m_vectorNotationStyle);
+    write("Units", m_units);
+    write("VariablePreference", m_variablePreference);
+    write("Auto check for updates", m_autoCheckForUpdates);
+    write("WarnOnHeadingClick", m_warnOnHeadingClick);
+    write("ShowReadOnlyNotice", m_showReadOnlyNotice);
+    write("Sort By", m_sortBy);
+    write("NameLine", m_nameLine);
+    write("DateLine", m_dateLine);
+    write("PeriodLine", m_periodLine);
+    write("Version", m_version);
+    write("AdditionalLine", m_additionalLine);
+    write("NameLineLabel", QString(m_nameLineLabel));
+    write("DateLineLabel", QString(m_dateLineLabel));
+    write("PeriodLineLabel", QString(m_periodLineLabel));
+    write("AdditionalLineLabel", QString(m_additionalLineLabel));
+    // The program that wrote the record, whatever the field holds.
+    write("LastRunVersion", QString(g.programInfo().getVersion().print(2)));
+    write("MergeMethod", m_mergeMethod);
+    write("ShowPunchHoles", m_showPunchHoles);
+    write("DefaultPageSize2", pageSizeToInt(QPageSize::PageSizeId(m_defaultPageSize)));
+    write("DefaultPageOrientation", m_defaultPageOrientation);
+    write("LargeToolbarIcons", m_largeToolbarIcons);
+    write("OvreltRememberEmail", m_ovreltRememberEmail);
+    write("OvreltAutoSignOut", m_ovreltAutoSignOut);
+    // Left alone while unset, so that a choice written earlier survives.
+    if (m_useHttps != 0)
+        write("UseHttps", m_useHttps);
+    write("ColorScheme", m_colorScheme);
     settings.endGroup();
     settings.sync();
+}
+
+int MPreferences::getMergeMethod()
+{
+    if (m_mergeMethod != MMergeMethod::askEveryTime)
+        return m_mergeMethod;
+    int method = MMergeMethod::groupSimilarTopics;
+    int remembered = MMergeMethod::askEveryTime;
+    if (!s_mergeMethodAsker || !s_mergeMethodAsker(method, remembered))
+        return MMergeMethod::cancelled;
+    m_mergeMethod = remembered;
+    return method;
+}
+
+void MPreferences::setMergeMethodAsker(MergeMethodAsker asker)
+{
+    s_mergeMethodAsker = asker;
+}
+
+MHeading MPreferences::getHeading() const
+{
+    MHeading heading;
+    heading.m_subtitle = m_subtitle;
+    heading.m_title = m_title;
+    heading.m_nameLabel = m_nameLineLabel;
+    heading.m_dateLabel = m_dateLineLabel;
+    heading.m_periodLabel = m_periodLineLabel;
+    heading.m_additionalLabel = m_additionalLineLabel;
+    heading.m_version = 1;
+    heading.m_includeName = m_nameLine != 0;
+    heading.m_includeDate = m_dateLine != 0;
+    heading.m_includePeriod = m_periodLine != 0;
+    heading.m_includeAdditional = m_additionalLine != 0;
+    heading.m_includeVersion = m_version != 0;
+    return heading;
+}
+
+int MPreferences::pageSizeToInt(QPageSize::PageSizeId size)
+{
+    switch (size) {
+    case QPageSize::A4:
+        return 1003;
+    case QPageSize::Legal:
+        return 1002;
+    default:
+        return 1001;
+    }
+}
+
+QPageSize::PageSizeId MPreferences::pageSizeFromInt(int code)
+{
+    // 0 and 3 are the A4 and Legal codes of the older key.
+    if (code == 1003 || code == 0)
+        return QPageSize::A4;
+    if (code == 1002 || code == 3)
+        return QPageSize::Legal;
+    return QPageSize::Letter;
+}
+
+QSize MPreferences::getToolbarIconSize() const
+{
+    return m_largeToolbarIcons ? QSize(32, 32) : QSize(16, 16);
+}
+
+CString MPreferences::getLetters() const
+{
+    return areValidLetters(m_letters) ? m_letters : CString(kDefaultLetters);
+}
+
+bool MPreferences::areValidLetters(const CString& letters)
+{
+    if (letters.GetLength() != 5 && letters.GetLength() != 10)
+        return false;
+    for (int i = 0; i < letters.GetLength(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(letters[i]);
+        if (c <= ' ' || c > '~')
+            return false;
+    }
+    return true;
+}
+
+QDate MPreferences::readLastUpdateCheck(QSettings& settings)
+{
+    return settings.value(key(kLastUpdateCheck)).toDate();
+}
+
+QDate MPreferences::readNextNotificationCheck(QSettings& settings)
+{
+    return settings.value(key(kNextNotificationCheck)).toDate();
+}
+
+void MPreferences::setLastUpdateCheck(const QDate& date)
+{
+    m_lastUpdateCheck = date;
+    writeDate(kLastUpdateCheck, date);
+}
+
+void MPreferences::setNextNotificationCheck(const QDate& date)
+{
+    m_nextNotificationCheck = date;
+    writeDate(kNextNotificationCheck, date);
+}
+
+void MPreferences::reloadLastUpdateCheck()
+{
+    m_lastUpdateCheck = reloadDate(&MPreferences::readLastUpdateCheck);
+}
+
+void MPreferences::reloadNextNotificationCheck()
+{
+    m_nextNotificationCheck = reloadDate(&MPreferences::readNextNotificationCheck);
 }
 
 MDrawingPreferences MPreferences::drawingPreferences() const
@@ -83,6 +396,54 @@ CString MPreferences::toString(MCombinatoricsStyle::Type style)
         return "Subscript";
     case MCombinatoricsStyle::functionNotation:
         return "Function";
+    }
+    return "Unknown";
+}
+
+CString MPreferences::toString(MVectorNotationStyle::Type style)
+{
+    switch (style) {
+    case MVectorNotationStyle::bold:
+        return "Bold";
+    case MVectorNotationStyle::arrow:
+        return "Arrow";
+    }
+    return "Unknown";
+}
+
+CString MPreferences::toString(MUnits::Type units)
+{
+    switch (units) {
+    case MUnits::either:
+        return "Either";
+    case MUnits::metric:
+        return "Metric";
+    case MUnits::imperial:
+        return "Imperial";
+    }
+    return "Unknown";
+}
+
+CString MPreferences::toString(MVariablePreference::Type preference)
+{
+    switch (preference) {
+    case MVariablePreference::topicDefault:
+        return "TopicDefault";
+    case MVariablePreference::preferX:
+        return "PreferX";
+    }
+    return "Unknown";
+}
+
+CString MPreferences::toString(MUseNoneOfThese::Type use)
+{
+    switch (use) {
+    case MUseNoneOfThese::never:
+        return "Never";
+    case MUseNoneOfThese::sometimes:
+        return "Sometimes";
+    case MUseNoneOfThese::always:
+        return "Always";
     }
     return "Unknown";
 }

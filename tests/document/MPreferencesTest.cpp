@@ -1,13 +1,239 @@
 #include "document/MPreferences.h"
 
 #include "core/CString.h"
+#include "document/MHeading.h"
+#include "document/shell/MGlobalObject.h"
+
+#include "VnTestSettings.h"
 
 #include <gtest/gtest.h>
 
-#include <QSettings>
-#include <QTemporaryDir>
+#include <QtCore/QSettings>
+#include <QtCore/QSize>
+#include <QtCore/QTemporaryDir>
 
 namespace {
+
+class MPreferencesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { vnClearTestSettings(); }
+    void TearDown() override { MPreferences::setMergeMethodAsker(nullptr); }
+
+    // Writes the values into group "Defaults" of the default store.
+    static void write(std::initializer_list<std::pair<const char*, QVariant>> values)
+    {
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("Defaults"));
+        for (const auto& [name, value] : values)
+            settings.setValue(QLatin1String(name), value);
+    }
+    static QVariant stored(const char* name)
+    {
+        QSettings settings;
+        return settings.value(QStringLiteral("Defaults/") + QLatin1String(name));
+    }
+    static MPreferences loaded()
+    {
+        MPreferences preferences;
+        preferences.init();
+        preferences.load();
+        return preferences;
+    }
+};
+
+TEST_F(MPreferencesTest, EmptyStoreLoadsTheDefaults)
+{
+    const MPreferences preferences = loaded();
+    EXPECT_EQ(preferences.m_numChoices, 4);
+    EXPECT_EQ(preferences.getLetters(), "ABCDE");
+    EXPECT_EQ(preferences.m_defaultMargins, CRect(972, 576, 720, 432));
+    EXPECT_EQ(preferences.m_mergeMethod, 2);
+    EXPECT_EQ(preferences.m_defaultPageSize, QPageSize::Letter);
+    EXPECT_DOUBLE_EQ(preferences.m_lineThickness, 1.0);
+    EXPECT_FALSE(preferences.m_lastUpdateCheck.isValid());
+    EXPECT_EQ(preferences.getToolbarIconSize(), QSize(16, 16));
+
+    const MHeading heading = preferences.getHeading();
+    EXPECT_EQ(heading.m_title, "Assignment");
+    EXPECT_EQ(heading.m_nameLabel, "Name");
+    EXPECT_EQ(heading.m_periodLabel, "Period");
+    EXPECT_EQ(heading.m_subtitle, CString(g.programInfo().getTranslatedName()));
+    EXPECT_EQ(heading.m_version, 1);
+    EXPECT_TRUE(heading.m_includeName && heading.m_includeDate && heading.m_includePeriod);
+    EXPECT_TRUE(heading.m_includeVersion);
+    EXPECT_FALSE(heading.m_includeAdditional);
+}
+
+TEST_F(MPreferencesTest, WrongValuesLoadNormalised)
+{
+    struct Row
+    {
+        const char* key;
+        QVariant value;
+        int MPreferences::*field;
+        int expected;
+    };
+    const Row rows[] = {
+        {"GreatIntStyle", 0, &MPreferences::m_greatIntStyle, 1},
+        {"GreatIntStyle", 2, &MPreferences::m_greatIntStyle, 2},
+        {"Units", 7, &MPreferences::m_units, 2},
+        {"Units", 1, &MPreferences::m_units, 1},
+        {"NoneOfThese", -1, &MPreferences::m_noneOfThese, 2},
+        {"NoneOfThese", 1, &MPreferences::m_noneOfThese, 1},
+        {"ColorScheme", 3, &MPreferences::m_colorScheme, 0},
+        {"ColorScheme", 2, &MPreferences::m_colorScheme, 2},
+        {"MergeMethod", 5, &MPreferences::m_mergeMethod, 1},
+        {"MergeMethod", 0, &MPreferences::m_mergeMethod, 0},
+        {"CombinatoricsStyle", 9, &MPreferences::m_combinatoricsStyle, 1},
+        {"VectorStyle", -3, &MPreferences::m_vectorNotationStyle, 1},
+        {"VariablePreference", 4, &MPreferences::m_variablePreference, 1},
+        {"Sort By", 2, &MPreferences::m_sortBy, 1},
+        {"UseHttps", 3, &MPreferences::m_useHttps, 0},
+        {"UseHttps", 2, &MPreferences::m_useHttps, 2},
+        {"TightLayout", true, &MPreferences::m_layoutTechnique, 1},
+        {"GreatIntStyle", QStringLiteral("floor"), &MPreferences::m_greatIntStyle, 1},
+        {"DefaultPageSize", 0, &MPreferences::m_defaultPageSize, QPageSize::A4},
+        {"DefaultPageSize", 3, &MPreferences::m_defaultPageSize, QPageSize::Legal},
+        {"DefaultPageSize", 2, &MPreferences::m_defaultPageSize, QPageSize::Letter},
+        {"DefaultPageSize2", 1001, &MPreferences::m_defaultPageSize, QPageSize::Letter},
+        {"DefaultPageSize2", 1003, &MPreferences::m_defaultPageSize, QPageSize::A4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.key) + " = " + row.value.toString().toStdString());
+        vnClearTestSettings();
+        write({{row.key, row.value}});
+        EXPECT_EQ(loaded().*row.field, row.expected);
+    }
+    // The newer page-size key wins over the older one.
+    vnClearTestSettings();
+    write({{"DefaultPageSize", 0}, {"DefaultPageSize2", 1002}});
+    EXPECT_EQ(loaded().m_defaultPageSize, QPageSize::Legal);
+}
+
+TEST_F(MPreferencesTest, LettersAreValidatedWhenLoadedAndBeforeUse)
+{
+    const struct
+    {
+        const char* stored;
+        const char* expected;
+    } rows[] = {
+        {"VWXYZ", "VWXYZ"},     {"ABCDEFGHJK", "ABCDEFGHJK"}, {"ABC", "ABCDE"},      {"", "ABCDE"},
+        {"AB DE", "ABCDE"},     {"ABCDEF", "ABCDE"},          {"ABCD\t", "ABCDE"},   {"ABCD\xc3\xa9", "ABCDE"},
+        {"12345", "12345"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored);
+        vnClearTestSettings();
+        write({{"Letters", QString::fromUtf8(row.stored)}});
+        EXPECT_EQ(loaded().getLetters(), row.expected);
+    }
+    MPreferences preferences = loaded();
+    preferences.m_letters = "XY";
+    EXPECT_EQ(preferences.getLetters(), "ABCDE");
+}
+
+TEST_F(MPreferencesTest, StoreWritesWhatLoadReads)
+{
+    MPreferences preferences = loaded();
+    preferences.m_lineThickness = 1.234;
+    preferences.m_letters = "ABCDEFGHJK";
+    preferences.m_defaultMargins = CRect(1, 2, 3, 4);
+    preferences.m_layoutTechnique = MLayoutTechnique::tight;
+    preferences.m_defaultPageSize = QPageSize::A4;
+    preferences.m_title = "Título";
+    preferences.m_additionalLine = 1;
+    preferences.store();
+
+    EXPECT_EQ(stored("LineThickness").toInt(), 123);
+    EXPECT_EQ(stored("DefaultPageSize2").toInt(), 1003);
+    EXPECT_EQ(stored("TightLayout").toBool(), true);
+    EXPECT_EQ(stored("LastRunVersion").toString(), QString(g.programInfo().getVersion().print(2)));
+
+    const MPreferences reread = loaded();
+    EXPECT_DOUBLE_EQ(reread.m_lineThickness, 1.23);
+    EXPECT_EQ(reread.m_letters, "ABCDEFGHJK");
+    EXPECT_EQ(reread.m_defaultMargins, CRect(1, 2, 3, 4));
+    EXPECT_EQ(reread.m_layoutTechnique, 1);
+    EXPECT_EQ(reread.m_defaultPageSize, QPageSize::A4);
+    EXPECT_EQ(reread.m_title, "Título");
+    EXPECT_EQ(reread.m_additionalLine, 1);
+
+    write({{"LineThickness", 150}});
+    EXPECT_DOUBLE_EQ(loaded().m_lineThickness, 1.5);
+    // A thickness of nothing would make every pen vanish.
+    write({{"LineThickness", 0}});
+    EXPECT_DOUBLE_EQ(loaded().m_lineThickness, 1.0);
+}
+
+TEST_F(MPreferencesTest, UseHttpsIsWrittenOnlyWhenSet)
+{
+    write({{"UseHttps", 2}});
+    MPreferences preferences = loaded();
+    preferences.m_useHttps = 0;
+    preferences.store();
+    EXPECT_EQ(stored("UseHttps").toInt(), 2);
+
+    vnClearTestSettings();
+    preferences.store();
+    EXPECT_FALSE(stored("UseHttps").isValid());
+    preferences.m_useHttps = 1;
+    preferences.store();
+    EXPECT_EQ(stored("UseHttps").toInt(), 1);
+}
+
+TEST_F(MPreferencesTest, DatesAreWrittenOnTheirOwn)
+{
+    MPreferences preferences = loaded();
+    preferences.setNextNotificationCheck(QDate(2026, 12, 24));
+    preferences.setLastUpdateCheck(QDate(2026, 12, 1));
+    EXPECT_FALSE(stored("NumChoices").isValid());
+
+    MPreferences other = loaded();
+    EXPECT_EQ(other.m_nextNotificationCheck, QDate(2026, 12, 24));
+    write({{"NextNotificationCheck", QDate(2027, 1, 2)}});
+    other.reloadNextNotificationCheck();
+    other.reloadLastUpdateCheck();
+    EXPECT_EQ(other.m_nextNotificationCheck, QDate(2027, 1, 2));
+    EXPECT_EQ(other.m_lastUpdateCheck, QDate(2026, 12, 1));
+}
+
+TEST_F(MPreferencesTest, MergeMethodAsksOnlyWhenToldTo)
+{
+    static int s_asked = 0;
+    static bool s_accept = true;
+    static int s_method = 1;
+    static int s_remembered = 1;
+    MPreferences::setMergeMethodAsker([](int& method, int& remembered) {
+        ++s_asked;
+        method = s_method;
+        remembered = s_remembered;
+        return s_accept;
+    });
+    MPreferences preferences = loaded();
+
+    preferences.m_mergeMethod = 1;
+    EXPECT_EQ(preferences.getMergeMethod(), 1);
+    EXPECT_EQ(s_asked, 0);
+
+    preferences.m_mergeMethod = 2;
+    EXPECT_EQ(preferences.getMergeMethod(), 1);
+    EXPECT_EQ(s_asked, 1);
+    EXPECT_EQ(preferences.m_mergeMethod, 1);
+
+    preferences.m_mergeMethod = 2;
+    s_method = 0;
+    s_remembered = 2;
+    EXPECT_EQ(preferences.getMergeMethod(), 0);
+    EXPECT_EQ(preferences.m_mergeMethod, 2);
+
+    s_accept = false;
+    EXPECT_EQ(preferences.getMergeMethod(), 3);
+    EXPECT_EQ(preferences.m_mergeMethod, 2);
+
+    MPreferences::setMergeMethodAsker(nullptr);
+    EXPECT_EQ(preferences.getMergeMethod(), 3);
+}
 
 TEST(MPreferences, DrawingNotationsLoadNormalisedAndStoreBack)
 {
@@ -57,7 +283,7 @@ TEST(MPreferences, DrawingNotationsLoadNormalisedAndStoreBack)
     }
 }
 
-TEST(MPreferences, NamesOfTheNotations)
+TEST(MPreferences, NamesOfTheSettings)
 {
     EXPECT_EQ(MPreferences::toString(MGreatestIntStyle::singleBracket), "SingleBracket");
     EXPECT_EQ(MPreferences::toString(MGreatestIntStyle::hollowBracket), "HollowBracket");
@@ -66,6 +292,12 @@ TEST(MPreferences, NamesOfTheNotations)
     EXPECT_EQ(MPreferences::toString(MCombinatoricsStyle::subscriptNotation), "Subscript");
     EXPECT_EQ(MPreferences::toString(MCombinatoricsStyle::functionNotation), "Function");
     EXPECT_EQ(MPreferences::toString(MCombinatoricsStyle::Type(-1)), "Unknown");
+    EXPECT_EQ(MPreferences::toString(MVectorNotationStyle::arrow), "Arrow");
+    EXPECT_EQ(MPreferences::toString(MUnits::imperial), "Imperial");
+    EXPECT_EQ(MPreferences::toString(MUnits::Type(3)), "Unknown");
+    EXPECT_EQ(MPreferences::toString(MVariablePreference::preferX), "PreferX");
+    EXPECT_EQ(MPreferences::toString(MUseNoneOfThese::sometimes), "Sometimes");
+    EXPECT_EQ(MPreferences::toString(MUseNoneOfThese::Type(9)), "Unknown");
 }
 
 } // namespace

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "document/MQuestion.h"
+#include "math/typeset/MMathList.h"
+
+class MMathFigure;
+class MMathObject;
+
+// The one concrete question: the question text, five answer choices of which one is the answer, optional
+// working aids printed with it (a coordinate plane, a number line or a figure), a figure of the answer, a
+// figure shown only in multiple-choice mode and a special free-response answer.
+//
+// The planes, number lines and figures are classes of the layers above (MGraph, MLineGraph, MShape); the
+// question holds and owns them through the math layer's figure interface, MMathFigure, and takes only
+// figures of the matching kind (type codes 608, 708 and 1208); a figure of another kind is refused.
+class MExpQuestion : public MQuestion
+{
+    VN_DECLARE_PERSISTENT(MExpQuestion)
+
+public:
+    // The kinds of figure a question holds, by their math-object type codes.
+    enum FigureKind
+    {
+        graphKind = 608,
+        lineGraphKind = 708,
+        shapeKind = 1208
+    };
+
+    MExpQuestion();
+    MExpQuestion(const MExpQuestion& other);
+    MExpQuestion& operator=(const MExpQuestion& other);
+    ~MExpQuestion() override;
+
+    void setDefaultValues();
+    // Version 4 after the base record; versions 1 to 3 are read.
+    void Serialize(CArchive& ar) override;
+
+    MMathList getQuestion() const { return m_question; }
+    // Also records the units and variable preferences in force.
+    void setQuestion(const MMathList& question);
+    int getChoice(int i, MMathList& out) const;
+    int getAnswer(MMathList& out) const;
+    int getAnswerIndex() const { return m_answerIndex; }
+    void resetChoices();
+    void setSpecialFreeResponseAnswer(const MMathList& answer);
+    int useSpecialFreeReponseAnswerForAnswer() const;
+
+    // Each stores choice i (0..4), making it the answer when isAnswer is set, and returns 1; 0 for an index
+    // outside 0..4 or a refused repeat of an earlier choice (by equality; setChoice2 by signature;
+    // setChoiceWithShape takes only a single figure and compares figures; setChoice3 takes anything).
+    // Storing the fifth choice fits the choices to the page height, except in setChoice4.
+    int setChoice(int i, const MMathList& choice, int isAnswer);
+    int setChoice(int i, const MMathObject& choice, int isAnswer);
+    int setChoice2(int i, const MMathList& choice, int isAnswer);
+    int setChoice2(int i, const MMathObject& choice, int isAnswer);
+    int setChoiceWithShape(int i, const MMathList& choice, int isAnswer);
+    int setChoice3(int i, const MMathList& choice, int isAnswer);
+    int setChoice4(int i, const MMathList& choice, int isAnswer);
+    // Lowers the maximum choices when five stacked choices would not fit on a page.
+    void removeChoicesToFitPageHeight();
+
+    // After a change the answer stands at a random place among the choices shown.
+    int setNumChoices(int n) override;
+    // With allowSamePlace 0 and the "Scramble" preference on, the answer always moves.
+    void scrambleChoices(int allowSamePlace) override;
+
+    int seemsToOnlySupportFreeResponse() const override;
+    // Two numeric choices among the first n (-1: the maximum) have equal values.
+    int hasEquivalentChoices(int n) const;
+    int containsError(int freeResponseOnly) override;
+    int containsIllegalExpression();
+    int containsExpressionType(int kind) override;
+    int changesWithLineThicknessPreference() override;
+    void resetSizeData() override;
+
+    // A question has at most one of a work plane and a work number line. Figures of another kind are
+    // refused.
+    void setWorkGraph(const MMathFigure& graph);
+    void setWorkLineGraph(const MMathFigure& lineGraph);
+    void setSupplementaryGraph(const MMathFigure& graph);
+    // The reference forms store a copy; the pointer forms take ownership (deleting a refused figure).
+    void setWorkShape(const MMathFigure& shape);
+    void setWorkShape(MMathFigure* shape);
+    void setAnswerShape(const MMathFigure& shape);
+    void setAnswerShape(MMathFigure* shape);
+    void setMultipleChoiceShape(const MMathFigure& shape);
+    void setMultipleChoiceShape(MMathFigure* shape);
+    void doAlwaysShowWorkShape(int show) { m_alwaysShowWorkShape = show; }
+    void doShowAnswerWithWorkShape(int show) { m_showAnswerWithWorkShape = show; }
+    MMathFigure* getWorkGraph() const { return m_workGraph; }
+    MMathFigure* getWorkLineGraph() const { return m_workLineGraph; }
+    MMathFigure* getSupplementaryGraph() const { return m_supplementaryGraph; }
+    MMathFigure* getWorkShape() const { return m_workShape; }
+    MMathFigure* getAnswerShape() const { return m_answerShape; }
+    MMathFigure* getMultipleChoiceShape() const { return m_multipleChoiceShape; }
+
+    int canManualEdit() const;
+    CString getManualEditFormatQuestion() const;
+    CString getManualEditFormatChoice(int i) const;
+    void dumpChoices() {}
+
+    CSize DCOutputQuestion(VnPainter* painter, CPoint& point, int measureOnly, int numbered,
+                           int squeeze) override;
+    CSize DCOutputAnswer(VnPainter* painter, CPoint& point, int measureOnly) override;
+
+    MMathList m_question;
+    MMathList m_choices[5];
+    MMathList m_specialFreeResponseAnswer;
+    int m_alwaysShowWorkShape = 0;
+    int m_showAnswerWithWorkShape = 0;
+    int m_answerIndex = 0;
+    // Set only while the question is exported for the online service; neither stored nor copied.
+    unsigned char m_exporting = 0;
+
+private:
+    void deleteFigures();
+    void copyFrom(const MExpQuestion& other);
+    // Stores choice i after the caller's repeat test passed.
+    int storeChoice(int i, const MMathList& choice, int isAnswer, bool fitToPage);
+    void swapChoices(int i, int j);
+
+    // Owned; null when absent.
+    MMathFigure* m_workGraph = nullptr;
+    MMathFigure* m_workLineGraph = nullptr;
+    MMathFigure* m_supplementaryGraph = nullptr;
+    MMathFigure* m_workShape = nullptr;
+    MMathFigure* m_answerShape = nullptr;
+    MMathFigure* m_multipleChoiceShape = nullptr;
+};
