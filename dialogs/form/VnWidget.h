@@ -32,6 +32,8 @@ class VnWidget
 public:
     enum Kind : int
     {
+        // A plain or custom container widget below the root; unlike the root it binds like any widget.
+        Container = 0,
         Dialog = 1,
         GroupBox = 2,
         Label = 3,

@@ -62,6 +62,23 @@ TEST(AssignmentLength, OkFollowsTheValidatorAndTheMinimumHintStays)
     EXPECT_EQ(dialog.getNumDesired(), 0);
 }
 
+TEST(AssignmentLength, HintColourFollowsASchemeChange)
+{
+    const QPalette light = QApplication::palette();
+    MQueryNumQuestionsDlg dialog;
+    auto* hint = dialog.findChild<QLabel*>(QStringLiteral("errorMsg"));
+    EXPECT_EQ(hint->styleSheet(), QStringLiteral("QLabel { color:blue; }"));
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hint->styleSheet(), QStringLiteral("QLabel { color:lightblue; }"));
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hint->styleSheet(), QStringLiteral("QLabel { color:blue; }"));
+}
+
 TEST(AssignmentLength, NodeNotificationWithoutQtWidgets)
 {
     vn_setUiMode(VnUiDescriptionOnly);

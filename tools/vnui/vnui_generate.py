@@ -35,7 +35,7 @@ NODE_KINDS = {
     "QDateTimeEdit": ("VnWidget::DateEdit", "VnDateEdit"),
     "MColorPickerWidget": ("VnWidget::ColorPicker", "VnWidget"),
 }
-CONTAINER = ("VnWidget::Dialog", "VnWidget")
+CONTAINER = ("VnWidget::Container", "VnWidget")
 LAYOUT_KINDS = {
     "QHBoxLayout": "VnWidget::HBox",
     "QVBoxLayout": "VnWidget::VBox",

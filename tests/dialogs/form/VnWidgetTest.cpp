@@ -1,5 +1,6 @@
 #include "dialogs/form/VnForm.h"
 #include "dialogs/form/VnFormRegistry.h"
+#include "document/shell/MColorPickerWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -226,4 +227,23 @@ TEST(VnFormRegistry, RegistersByAddressAndIgnoresNull)
     vn_unregisterForm(&dialog);
     EXPECT_EQ(vn_formFor(&dialog), nullptr);
     EXPECT_EQ(vn_uiMode(), VnUiQtWidgets);
+}
+
+TEST(VnWidget, ColourNodeShowsOnThePickerWithoutUserSignal)
+{
+    QDialog host;
+    auto* picker = new MColorPickerWidget(&host);
+    picker->setObjectName(QStringLiteral("colour"));
+    int userChanges = 0;
+    QObject::connect(picker, &MColorPickerWidget::changedByUser, [&userChanges] { ++userChanges; });
+    VnForm form;
+    VnWidget* node = form.root()->addChild(new VnWidget(VnWidget::ColorPicker, QStringLiteral("colour")));
+    node->setColor(Qt::red);
+    EXPECT_EQ(node->color(), QColor(Qt::red));
+    EXPECT_TRUE(form.bindTo(&host).isEmpty());
+    node->setColor(QColor(0, 128, 255));
+    EXPECT_EQ(picker->getColor(), QColor(0, 128, 255));
+    picker->setColor(Qt::green);
+    EXPECT_EQ(node->color(), QColor(Qt::green));
+    EXPECT_EQ(userChanges, 0);
 }
