@@ -1,6 +1,7 @@
 #include "dialogs/MJustAHeadingDlg.h"
 
 #include "VnUi_MJustAHeadingDlg.h"
+#include "document/shell/MGlobalObject.h"
 
 #include <QtCore/QSettings>
 
@@ -31,5 +32,8 @@ void MJustAHeadingDlg::dialogAccepted()
     const bool warning = settings.value(warnOnHeadingKey, 1).toInt() != 0;
     if (dontShowAgain != warning)
         return;
+    // The whole record goes to the store at once; the warning key is written last, as the record does not
+    // hold it yet.
+    g.preferences().store();
     settings.setValue(warnOnHeadingKey, dontShowAgain ? 0 : 1);
 }

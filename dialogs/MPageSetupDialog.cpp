@@ -50,14 +50,10 @@ double MPageSetupDialog::unitFactor() const
 
 void MPageSetupDialog::takeEditedMargins()
 {
+    m_twips = getMargins();
     const std::array<VnWidget*, 4> nodes = marginNodes();
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        const double value = nodes[i]->valueF();
-        if (value != m_shown[i]) {
-            m_twips[i] = value * m_shownFactor;
-            m_shown[i] = value;
-        }
-    }
+    for (size_t i = 0; i < nodes.size(); ++i)
+        m_shown[i] = nodes[i]->valueF();
 }
 
 void MPageSetupDialog::showMargins()
@@ -82,10 +78,17 @@ void MPageSetupDialog::setMargins(double left, double top, double right, double 
     showMargins();
 }
 
-MPageSetupDialog::Margins MPageSetupDialog::getMargins()
+MPageSetupDialog::Margins MPageSetupDialog::getMargins() const
 {
-    takeEditedMargins();
-    return m_twips;
+    // A box still showing what was written into it stands for the exact twips behind it.
+    Margins margins = m_twips;
+    const std::array<VnWidget*, 4> nodes = marginNodes();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const double value = nodes[i]->valueF();
+        if (value != m_shown[i])
+            margins[i] = value * m_shownFactor;
+    }
+    return margins;
 }
 
 void MPageSetupDialog::setOrientation(QPageLayout::Orientation orientation)

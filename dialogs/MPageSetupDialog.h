@@ -31,7 +31,7 @@ public:
 
     // Margins in twips.
     void setMargins(double left, double top, double right, double bottom);
-    Margins getMargins();
+    Margins getMargins() const;
     // Selects the orientation without turning the margins.
     void setOrientation(QPageLayout::Orientation orientation);
     int getOrientation() const;

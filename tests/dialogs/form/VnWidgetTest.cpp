@@ -9,6 +9,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <thread>
+
 namespace {
 
 // root
@@ -246,4 +248,25 @@ TEST(VnWidget, ColourNodeShowsOnThePickerWithoutUserSignal)
     picker->setColor(Qt::green);
     EXPECT_EQ(node->color(), QColor(Qt::green));
     EXPECT_EQ(userChanges, 0);
+}
+
+TEST(VnFormRegistryDeathTest, WorkerThreadsMayNotTouchTheRegistry)
+{
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "assertions are compiled out";
+#else
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(
+        {
+            std::thread worker([] { vn_formFor(nullptr); });
+            worker.join();
+        },
+        "GUI thread");
+    EXPECT_DEATH(
+        {
+            std::thread worker([] { vn_setUiMode(VnUiQtWidgets); });
+            worker.join();
+        },
+        "GUI thread");
+#endif
 }
