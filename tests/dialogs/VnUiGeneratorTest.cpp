@@ -80,6 +80,10 @@ TEST(VnUiGenerator, RefusesBrokenDesignerFilesWithAMessage)
         {"no class", "<ui version=\"4.0\"><widget class=\"QDialog\" name=\"x\"/></ui>"},
         {"unknown layout", "<ui><class>MGeneratorSample</class><widget class=\"QDialog\" name=\"x\">"
                            "<layout class=\"QNoLayout\"/></widget></ui>"},
+        {"reserved name", "<ui><class>MGeneratorSample</class><widget class=\"QDialog\" name=\"x\">"
+                          "<widget class=\"QLabel\" name=\"form\"/></widget></ui>"},
+        {"repeated name", "<ui><class>MGeneratorSample</class><widget class=\"QDialog\" name=\"x\">"
+                          "<widget class=\"QLabel\" name=\"a\"/><widget class=\"QLabel\" name=\"a\"/></widget></ui>"},
         {"bad number", "<ui><class>MGeneratorSample</class><widget class=\"QDialog\" name=\"x\">"
                        "<layout class=\"QVBoxLayout\"><property name=\"spacing\"><number>six</number></property>"
                        "</layout></widget></ui>"},

@@ -43,6 +43,8 @@ LAYOUT_KINDS = {
     "QFormLayout": "VnWidget::Grid",
 }
 DEFAULT_GAP = 6
+# Names the form class uses for itself; a widget of such a name would hide them.
+RESERVED_NAMES = {"form", "host", "qt", "buildForm", "setupUi", "qtBacking"}
 # Qt's own ranges, for a .ui that gives only one bound.
 QT_RANGES = {"QDoubleSpinBox": (0.0, 99.99), "QSpinBox": (0, 99), "QSlider": (0, 99)}
 
@@ -156,6 +158,10 @@ class Generator:
         self.position(var, cell, grow or self.dynamic_flag(props, "grow"))
         self.attributes(var, cls, kind, props, element)
         if name:
+            if name in RESERVED_NAMES or not name.isidentifier():
+                raise UiError("a widget cannot be named %r" % name)
+            if any(name == known for _, known, _ in self.members):
+                raise UiError("two widgets are named %r" % name)
             self.members.append((node_class, name, var))
         if kind == "VnWidget::GroupBox":
             self.emit("%s->m_ordered = true;" % var)
