@@ -1,6 +1,7 @@
 #include "dialogs/MQueryMergeBehaviorDlg.h"
 
 #include "VnUi_MQueryMergeBehaviorDlg.h"
+#include "document/shell/MGlobalObject.h"
 
 MQueryMergeBehaviorDlg::MQueryMergeBehaviorDlg(QWidget* parent)
     : QDialog(parent)
@@ -24,11 +25,12 @@ int MQueryMergeBehaviorDlg::getMergePreference() const
     return m_form->remember->isChecked() ? getMergeMethod() : int(VnMergeMethod::Ask);
 }
 
-int vnAskMergeMethod(QWidget* parent, int& storedMethod)
+bool vnAskMergeMethod(int& method, int& rememberedChoice)
 {
-    MQueryMergeBehaviorDlg dialog(parent);
+    MQueryMergeBehaviorDlg dialog(g.mainWindow());
     if (dialog.exec() == 0)
-        return int(VnMergeMethod::Cancelled);
-    storedMethod = dialog.getMergePreference();
-    return dialog.getMergeMethod();
+        return false;
+    method = dialog.getMergeMethod();
+    rememberedChoice = dialog.getMergePreference();
+    return true;
 }

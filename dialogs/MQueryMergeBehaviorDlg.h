@@ -36,7 +36,7 @@ private:
     VnUi::Common::MQueryMergeBehaviorDlg* m_form;
 };
 
-// Asks the teacher how to merge: runs the dialog on the parent and returns the method for this merge, or 3
-// when cancelled. On OK the stored method becomes the dialog's preference; on cancel it is left alone. The
-// preference record's merge hook calls this while its stored method is 2.
-int vnAskMergeMethod(QWidget* parent, int& storedMethod);
+// The preference record's merge question: runs the dialog over the main window; on OK gives the method for
+// this merge and the choice to keep (the method, or 2 to ask again) and answers true; on cancel answers
+// false and leaves both alone.
+bool vnAskMergeMethod(int& method, int& rememberedChoice);

@@ -42,6 +42,8 @@ int MQueryNumQuestionsDlg::getNumDesired() const
 
 void MQueryNumQuestionsDlg::on_numQuestions_textChanged(QString const& text)
 {
+    if (!m_validator)
+        return;
     QString judged = text;
     int position = 0;
     const bool acceptable = m_validator->validate(judged, position) == QValidator::Acceptable;

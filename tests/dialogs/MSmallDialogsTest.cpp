@@ -134,15 +134,18 @@ TEST(MergeMethod, RadiosWithoutQtAreOneGroup)
     EXPECT_EQ(dialog.getMergeMethod(), 1);
 }
 
-TEST(MergeMethod, AskingStoresOnlyOnOk)
+TEST(MergeMethod, AskingAnswersOnlyOnOk)
 {
-    int stored = 2;
+    int method = 7;
+    int remembered = 7;
     closeNextModalDialog(false);
-    EXPECT_EQ(vnAskMergeMethod(nullptr, stored), 3);
-    EXPECT_EQ(stored, 2);
+    EXPECT_FALSE(vnAskMergeMethod(method, remembered));
+    EXPECT_EQ(method, 7);
+    EXPECT_EQ(remembered, 7);
     closeNextModalDialog(true);
-    EXPECT_EQ(vnAskMergeMethod(nullptr, stored), 0);
-    EXPECT_EQ(stored, 2);
+    EXPECT_TRUE(vnAskMergeMethod(method, remembered));
+    EXPECT_EQ(method, 0);
+    EXPECT_EQ(remembered, 2);
 }
 
 TEST(NotATopic, AcceptingWithTheBoxOnTurnsTheWarningOff)
