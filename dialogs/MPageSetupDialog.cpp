@@ -33,8 +33,8 @@ MPageSetupDialog::MPageSetupDialog(QWidget* parent)
 
 MPageSetupDialog::~MPageSetupDialog()
 {
-    QSettings().setValue(marginUnitsKey,
-        m_form->unitsCombo->currentIndex() == centimetresItem ? centimetresItem : inchesItem);
+    QSettings().setValue(
+        marginUnitsKey, m_form->unitsCombo->currentIndex() == centimetresItem ? centimetresItem : inchesItem);
     delete m_form;
 }
 

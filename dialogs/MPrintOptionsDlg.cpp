@@ -1,8 +1,8 @@
 #include "dialogs/MPrintOptionsDlg.h"
 
 #include "VnUi_MPrintOptionsDlg.h"
-#include "dialogs/exchange/MDataExchange.h"
 #include "dialogs/MDialogSettings.h"
+#include "dialogs/exchange/MDataExchange.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>

@@ -19,7 +19,7 @@ MQueryNumQuestionsDlg::MQueryNumQuestionsDlg(QWidget* parent)
     // Qt 6.4 reports no scheme change of its own; a change of scheme reaches the dialog as a palette change.
     auto* watcher = new MSystemWatcher(this, this);
     connect(watcher, &MSystemWatcher::paletteChanged, this,
-        [this] { updateColors(g.useDarkTheme() ? VnColorScheme::Dark : VnColorScheme::Light); });
+            [this] { updateColors(g.useDarkTheme() ? VnColorScheme::Dark : VnColorScheme::Light); });
 }
 
 MQueryNumQuestionsDlg::~MQueryNumQuestionsDlg()
@@ -60,8 +60,9 @@ void MQueryNumQuestionsDlg::on_numQuestions_textChanged(QString const& text)
 
 void MQueryNumQuestionsDlg::updateColors(VnColorScheme scheme)
 {
-    m_form->errorMsg->setStyleSheet(scheme == VnColorScheme::Dark ? QStringLiteral("QLabel { color:lightblue; }")
-                                                                  : QStringLiteral("QLabel { color:blue; }"));
+    m_form->errorMsg->setStyleSheet(scheme == VnColorScheme::Dark
+                                        ? QStringLiteral("QLabel { color:lightblue; }")
+                                        : QStringLiteral("QLabel { color:blue; }"));
 }
 
 void MQueryNumQuestionsDlg::vnWidgetChanged(VnWidget* node, bool)

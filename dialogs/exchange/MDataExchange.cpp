@@ -387,9 +387,7 @@ void DDX_DoubleSpinBox(CDataExchange* exchange, VnDoubleSpinBox* spin, double& m
     spin->setValueF(member);
 }
 
-void DDV_MinMaxInt(CDataExchange*, int, int, int)
-{
-}
+void DDV_MinMaxInt(CDataExchange*, int, int, int) {}
 
 void unsignaledSetText(QLineEdit* edit, CString const& text)
 {

@@ -15,9 +15,7 @@ void MMFCDialog::UpdateData(bool save)
     DoDataExchange(&exchange);
 }
 
-void MMFCDialog::DoDataExchange(CDataExchange*)
-{
-}
+void MMFCDialog::DoDataExchange(CDataExchange*) {}
 
 void MMFCDialog::onAccepted()
 {

@@ -217,8 +217,8 @@ void addWidgetKindKeys(VnWidget const* node, QJsonObject& object, NameCounter& c
         return;
     case VnWidget::DateEdit:
         object.insert(QStringLiteral("kind"), QStringLiteral("date"));
-        object.insert(QStringLiteral("value"), node->date().isValid() ? node->date().toString(Qt::ISODate)
-                                                                      : QString());
+        object.insert(QStringLiteral("value"),
+                      node->date().isValid() ? node->date().toString(Qt::ISODate) : QString());
         return;
     case VnWidget::ColorPicker:
         object.insert(QStringLiteral("kind"), QStringLiteral("color"));
@@ -235,7 +235,7 @@ void addWidgetKindKeys(VnWidget const* node, QJsonObject& object, NameCounter& c
     default:
         object.insert(QStringLiteral("kind"), QStringLiteral("container"));
         object.insert(QStringLiteral("cls"),
-            node->m_className.isEmpty() ? QStringLiteral("QWidget") : node->m_className);
+                      node->m_className.isEmpty() ? QStringLiteral("QWidget") : node->m_className);
         addChildrenAndOrder(node, object, counter);
         return;
     }

@@ -19,7 +19,7 @@ void assertGuiThread()
 {
     QCoreApplication* application = QCoreApplication::instance();
     Q_ASSERT_X(!application || QThread::currentThread() == application->thread(), "form registry",
-        "used outside the GUI thread");
+               "used outside the GUI thread");
     Q_UNUSED(application);
 }
 

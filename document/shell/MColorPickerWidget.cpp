@@ -32,7 +32,8 @@ void MColorPickerWidget::paintEvent(QPaintEvent* event)
     QToolButton::paintEvent(event);
     QPainter painter(this);
     const QRect swatch = rect().adjusted(5, 4, -5, -4);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.setBrush(m_color.isValid() ? m_color : QColor(Qt::transparent));
     painter.drawRect(swatch);
 }

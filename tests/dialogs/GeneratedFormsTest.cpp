@@ -38,13 +38,16 @@ struct DialogCase
 std::vector<DialogCase> everyDialog()
 {
     return {
-        {"MPrintOptionsDlg", [] { return new MPrintOptionsDlg; }, VnUi::Common::MPrintOptionsDlg::qtBacking()},
+        {"MPrintOptionsDlg", [] { return new MPrintOptionsDlg; },
+         VnUi::Common::MPrintOptionsDlg::qtBacking()},
         {"MQueryNumQuestionsDlg", [] { return new MQueryNumQuestionsDlg; },
-            VnUi::Common::MQueryNumQuestionsDlg::qtBacking()},
+         VnUi::Common::MQueryNumQuestionsDlg::qtBacking()},
         {"MQueryMergeBehaviorDlg", [] { return new MQueryMergeBehaviorDlg; },
-            VnUi::Common::MQueryMergeBehaviorDlg::qtBacking()},
-        {"MPageSetupDialog", [] { return new MPageSetupDialog; }, VnUi::QtLayer::MPageSetupDialog::qtBacking()},
-        {"MJustAHeadingDlg", [] { return new MJustAHeadingDlg; }, VnUi::QtLayer::MJustAHeadingDlg::qtBacking()},
+         VnUi::Common::MQueryMergeBehaviorDlg::qtBacking()},
+        {"MPageSetupDialog", [] { return new MPageSetupDialog; },
+         VnUi::QtLayer::MPageSetupDialog::qtBacking()},
+        {"MJustAHeadingDlg", [] { return new MJustAHeadingDlg; },
+         VnUi::QtLayer::MJustAHeadingDlg::qtBacking()},
     };
 }
 
@@ -96,8 +99,8 @@ void compareWithLive(QJsonObject const& node, QDialog* live, int& compared)
         SCOPED_TRACE(name.toStdString());
         auto* widget = live->findChild<QWidget*>(name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_TRUE(liveKindAgrees(kind, widget)) << kind.toStdString() << " rendered as "
-                                                  << widget->metaObject()->className();
+        EXPECT_TRUE(liveKindAgrees(kind, widget))
+            << kind.toStdString() << " rendered as " << widget->metaObject()->className();
         if (child.contains(QStringLiteral("text")))
             EXPECT_EQ(child.value(QStringLiteral("text")).toString(), liveText(widget));
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {

@@ -27,7 +27,7 @@ struct PageSetup : ::testing::Test
     static std::array<double, 4> shown(MPageSetupDialog& dialog)
     {
         return {node(dialog, "leftMargin")->valueF(), node(dialog, "topMargin")->valueF(),
-            node(dialog, "rightMargin")->valueF(), node(dialog, "bottomMargin")->valueF()};
+                node(dialog, "rightMargin")->valueF(), node(dialog, "bottomMargin")->valueF()};
     }
 
     static void chooseUnits(MPageSetupDialog& dialog, int item)
@@ -95,8 +95,8 @@ TEST_F(PageSetup, PaperSizesMapToPageSizeIds)
         int returned;
     };
     MPageSetupDialog dialog;
-    for (Row const& row : {Row{QPageSize::Letter, 0, 0}, Row{QPageSize::A4, 1, 7}, Row{QPageSize::Legal, 2, 1},
-             Row{QPageSize::A3, 0, 0}}) {
+    for (Row const& row : {Row{QPageSize::Letter, 0, 0}, Row{QPageSize::A4, 1, 7},
+                           Row{QPageSize::Legal, 2, 1}, Row{QPageSize::A3, 0, 0}}) {
         SCOPED_TRACE(row.given);
         dialog.setPageSizeId(row.given);
         EXPECT_EQ(node(dialog, "paperSize")->currentIndex(), row.item);

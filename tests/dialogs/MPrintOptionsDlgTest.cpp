@@ -28,7 +28,10 @@ struct PrintOptions : ::testing::Test
         return !dialog.findChild<QWidget*>(QString::fromLatin1(name))->testAttribute(Qt::WA_ForceDisabled);
     }
 
-    static QString key(char const* name) { return QStringLiteral("PrintOptions/") + QString::fromLatin1(name); }
+    static QString key(char const* name)
+    {
+        return QStringLiteral("PrintOptions/") + QString::fromLatin1(name);
+    }
 };
 
 } // namespace
@@ -68,8 +71,8 @@ TEST_F(PrintOptions, VersionsFieldEnablesTheVariation)
         char const* text;
         bool allowed;
     };
-    for (Row const& row : {Row{"7", true}, Row{"99", true}, Row{"0", false}, Row{"05", false}, Row{"100", false},
-             Row{"x", false}}) {
+    for (Row const& row : {Row{"7", true}, Row{"99", true}, Row{"0", false}, Row{"05", false},
+                           Row{"100", false}, Row{"x", false}}) {
         SCOPED_TRACE(row.text);
         QString text = QString::fromLatin1(row.text);
         int position = 0;

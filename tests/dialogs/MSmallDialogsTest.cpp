@@ -174,8 +174,9 @@ TEST(NotATopic, AcceptingWithTheBoxOnTurnsTheWarningOff)
             QSettings().setValue(key, row.before);
         MJustAHeadingDlg dialog;
         EXPECT_EQ(node(dialog, "label")->text(),
-            QStringLiteral("What you selected is just a heading.  Please select a topic below this heading to "
-                           "generate questions."));
+                  QStringLiteral(
+                      "What you selected is just a heading.  Please select a topic below this heading to "
+                      "generate questions."));
         EXPECT_TRUE(node(dialog, "dontShowAgain")->isChecked());
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Not a Topic"));
         node(dialog, "dontShowAgain")->setChecked(row.boxOn);

@@ -20,9 +20,9 @@ Generated generate(QString const& uiPath)
 {
     QTemporaryDir out;
     QProcess python;
-    python.start(QStringLiteral("python3"),
-        {vnSourceDir() + QStringLiteral("/tools/vnui/vnui_generate.py"), QStringLiteral("--namespace"),
-            QStringLiteral("QtLayer"), QStringLiteral("--out"), out.path(), uiPath});
+    python.start(QStringLiteral("python3"), {vnSourceDir() + QStringLiteral("/tools/vnui/vnui_generate.py"),
+                                             QStringLiteral("--namespace"), QStringLiteral("QtLayer"),
+                                             QStringLiteral("--out"), out.path(), uiPath});
     python.waitForFinished(60000);
     Generated result;
     result.exitCode = python.exitCode();
@@ -37,7 +37,8 @@ Generated generate(QString const& uiPath)
 
 TEST(VnUiGenerator, WritesWhatTheDesignerFileLeavesImplicit)
 {
-    const Generated result = generate(vnSourceDir() + QStringLiteral("/tests/dialogs/data/GeneratorSample.ui"));
+    const Generated result =
+        generate(vnSourceDir() + QStringLiteral("/tests/dialogs/data/GeneratorSample.ui"));
     ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
     const QString& code = result.source;
     struct Row
@@ -47,7 +48,8 @@ TEST(VnUiGenerator, WritesWhatTheDesignerFileLeavesImplicit)
     };
     const Row rows[] = {
         {"title with quote and accent", R"(form.m_title = QString::fromUtf8("Sample \"\303\251\"");)"},
-        {"radios without a Qt group, first run", R"(n4->m_radioGroupName = QString::fromUtf8("auto:groupBoxUnits#0");)"},
+        {"radios without a Qt group, first run",
+         R"(n4->m_radioGroupName = QString::fromUtf8("auto:groupBoxUnits#0");)"},
         {"same run", R"(n5->m_radioGroupName = QString::fromUtf8("auto:groupBoxUnits#0");)"},
         {"a label splits the run", R"(n7->m_radioGroupName = QString::fromUtf8("auto:groupBoxUnits#1");)"},
         {"grid columns from spans", "n3->m_gridColumns = 4;"},
@@ -82,11 +84,13 @@ TEST(VnUiGenerator, RefusesBrokenDesignerFilesWithAMessage)
                            "<layout class=\"QNoLayout\"/></widget></ui>"},
         {"reserved name", "<ui><class>MGeneratorSample</class><widget class=\"QDialog\" name=\"x\">"
                           "<widget class=\"QLabel\" name=\"form\"/></widget></ui>"},
-        {"repeated name", "<ui><class>MGeneratorSample</class><widget class=\"QDialog\" name=\"x\">"
-                          "<widget class=\"QLabel\" name=\"a\"/><widget class=\"QLabel\" name=\"a\"/></widget></ui>"},
-        {"bad number", "<ui><class>MGeneratorSample</class><widget class=\"QDialog\" name=\"x\">"
-                       "<layout class=\"QVBoxLayout\"><property name=\"spacing\"><number>six</number></property>"
-                       "</layout></widget></ui>"},
+        {"repeated name",
+         "<ui><class>MGeneratorSample</class><widget class=\"QDialog\" name=\"x\">"
+         "<widget class=\"QLabel\" name=\"a\"/><widget class=\"QLabel\" name=\"a\"/></widget></ui>"},
+        {"bad number",
+         "<ui><class>MGeneratorSample</class><widget class=\"QDialog\" name=\"x\">"
+         "<layout class=\"QVBoxLayout\"><property name=\"spacing\"><number>six</number></property>"
+         "</layout></widget></ui>"},
     };
     for (Row const& row : rows) {
         SCOPED_TRACE(row.name);

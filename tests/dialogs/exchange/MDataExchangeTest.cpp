@@ -1,6 +1,6 @@
+#include "dialogs/exchange/MDataExchange.h"
 #include "core/CString.h"
 #include "dialogs/exchange/CDataExchange.h"
-#include "dialogs/exchange/MDataExchange.h"
 #include "dialogs/exchange/MFixedSizeDialog.h"
 #include "dialogs/exchange/MMFCDialog.h"
 #include "dialogs/form/VnForm.h"
@@ -129,11 +129,8 @@ TEST(DataExchange, IntegerTextsThatAreNotIntsSaveAsZero)
         int expected;
     };
     const Row rows[] = {
-        {"letters", "abc", 0},
-        {"empty", "", 0},
-        {"beyond int", "99999999999", 0},
-        {"negative", "-12", -12},
-        {"plain", "42", 42},
+        {"letters", "abc", 0},    {"empty", "", 0},    {"beyond int", "99999999999", 0},
+        {"negative", "-12", -12}, {"plain", "42", 42},
     };
     QLineEdit edit;
     VnLineEdit node(QStringLiteral("node"));

@@ -1,5 +1,5 @@
-#include "dialogs/MPrintOptionsDlg.h"
 #include "dialogs/form/VnDumpForm.h"
+#include "dialogs/MPrintOptionsDlg.h"
 #include "dialogs/form/VnForm.h"
 #include "dialogs/form/VnFormRegistry.h"
 
@@ -52,8 +52,8 @@ TEST(VnDumpForm, PrintingOptionsAsDescribed)
     const QJsonObject grid = variation.value(QStringLiteral("children")).toArray().at(0).toObject();
     EXPECT_EQ(grid, json(R"({"kind":"grid","cols":3,"gap":6,"children":)"
                          R"(
-        [{"name":"scrambleChoices","enabled":false,"kind":"checkbox","text":"Scramble choices","checked":false,
-          "gr":0,"gc":0},
+        [{"name":"scrambleChoices","enabled":false,"kind":"checkbox","text":"Scramble choices",
+          "checked":false,"gr":0,"gc":0},
          {"name":"scrambleQuestions","enabled":false,"kind":"checkbox","text":"Scramble questions",
           "checked":false,"gr":1,"gc":0},
          {"name":"scrambleType","enabled":false,"aname":"Scramble scope","kind":"combo",
@@ -71,7 +71,7 @@ TEST(VnDumpForm, PrintingOptionsAsDescribed)
     EXPECT_FALSE(versions.contains(QStringLiteral("imin")));
     EXPECT_FALSE(versions.contains(QStringLiteral("maxlen")));
     EXPECT_EQ(childNamed(root, QStringLiteral("frame")).value(QStringLiteral("kind")).toString(),
-        QStringLiteral("hline"));
+              QStringLiteral("hline"));
 }
 
 TEST(VnDumpForm, NamesRepeatsAndLeavesCommandButtonsOut)
@@ -91,12 +91,17 @@ TEST(VnDumpForm, NamesRepeatsAndLeavesCommandButtonsOut)
 
     const QJsonObject root = vnDumpForm(form);
     EXPECT_FALSE(root.contains(QStringLiteral("hidden")));
-    const QJsonArray items = root.value(QStringLiteral("children")).toArray().at(0).toObject()
-                                 .value(QStringLiteral("children")).toArray();
+    const QJsonArray items = root.value(QStringLiteral("children"))
+                                 .toArray()
+                                 .at(0)
+                                 .toObject()
+                                 .value(QStringLiteral("children"))
+                                 .toArray();
     ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items.at(0).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("ok#1"));
     EXPECT_EQ(items.at(1).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("choice"));
-    const QJsonObject hidden = items.at(2).toObject().value(QStringLiteral("children")).toArray().at(0).toObject();
+    const QJsonObject hidden =
+        items.at(2).toObject().value(QStringLiteral("children")).toArray().at(0).toObject();
     EXPECT_EQ(hidden.value(QStringLiteral("name")).toString(), QStringLiteral("choice#1"));
     EXPECT_EQ(hidden.value(QStringLiteral("hidden")), QJsonValue(true));
     EXPECT_EQ(items.at(3).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("choice#2"));
@@ -131,8 +136,11 @@ TEST(VnDumpForm, KindsAndOptionalKeys)
     menu->setText(QStringLiteral("More"));
     menu->m_menuItems.append(VnMenuItem{false, QStringLiteral("One"), QString(), QIcon(), {}});
     menu->m_menuItems.append(VnMenuItem{true, QStringLiteral("ignored"), QStringLiteral("x"), QIcon(), {}});
-    menu->m_menuItems.append(VnMenuItem{false, QStringLiteral("Two"), QStringLiteral("2"), QIcon(),
-        {VnMenuItem{false, QStringLiteral("Deep"), QString(), QIcon(), {}}}});
+    menu->m_menuItems.append(VnMenuItem{false,
+                                        QStringLiteral("Two"),
+                                        QStringLiteral("2"),
+                                        QIcon(),
+                                        {VnMenuItem{false, QStringLiteral("Deep"), QString(), QIcon(), {}}}});
     auto* color = new VnWidget(VnWidget::ColorPicker, QStringLiteral("c"));
     color->setColor(QColor(255, 0, 170));
     auto* date = new VnDateEdit(QStringLiteral("d"));
@@ -150,14 +158,17 @@ TEST(VnDumpForm, KindsAndOptionalKeys)
     tool->m_checkable = true;
 
     const Row rows[] = {
-        {"bold label keeps tags", label("<b>x</b>"), R"({"name":"l","enabled":true,"kind":"label","text":"<b>x</b>"})"},
+        {"bold label keeps tags", label("<b>x</b>"),
+         R"({"name":"l","enabled":true,"kind":"label","text":"<b>x</b>"})"},
         {"link strips tags", label("See <a href=x>this</a> page"),
-            R"({"name":"l","enabled":true,"kind":"link","text":"See this page"})"},
-        {"stray < opens a tag", label("x < y <a href=q>z</a>"), R"({"name":"l","enabled":true,"kind":"link","text":"x z"})"},
+         R"({"name":"l","enabled":true,"kind":"link","text":"See this page"})"},
+        {"stray < opens a tag", label("x < y <a href=q>z</a>"),
+         R"({"name":"l","enabled":true,"kind":"link","text":"x z"})"},
         {"< without > is kept", label("<a b"), R"({"name":"l","enabled":true,"kind":"link","text":"<a b"})"},
-        {"maxlen 99", edit(99, false), R"({"name":"e","enabled":true,"kind":"lineedit","text":"","maxlen":99})"},
+        {"maxlen 99", edit(99, false),
+         R"({"name":"e","enabled":true,"kind":"lineedit","text":"","maxlen":99})"},
         {"maxlen 100", edit(100, true),
-            R"({"name":"e","enabled":true,"kind":"lineedit","text":"","imin":0,"imax":9})"},
+         R"({"name":"e","enabled":true,"kind":"lineedit","text":"","imin":0,"imax":9})"},
         {"maxlen 0", edit(0, false), R"({"name":"e","enabled":true,"kind":"lineedit","text":""})"},
         {"warning without tip", warn, R"({"name":"w","enabled":true,"kind":"label","text":""})"},
         {"warning with tip", tippedWarn, R"({"name":"w","enabled":true,"tip":"careful","kind":"warn"})"},
@@ -168,11 +179,11 @@ TEST(VnDumpForm, KindsAndOptionalKeys)
         {"empty combo", combo, R"({"name":"cb","enabled":true,"kind":"combo","items":[],"value":-1})"},
         {"empty group", group, R"({"name":"g","enabled":true,"kind":"group","text":""})"},
         {"custom container", custom,
-            R"({"name":"x","enabled":true,"kind":"container","cls":"MUserGraphElementWidget"})"},
+         R"({"name":"x","enabled":true,"kind":"container","cls":"MUserGraphElementWidget"})"},
         {"space", space, R"({"kind":"space","w":10,"h":12})"},
         {"empty box", emptyBox, R"({"kind":"vbox","children":[]})"},
         {"checkable tool", tool,
-            R"({"name":"t","enabled":true,"kind":"checkbox","text":"","checked":false,"tool":true})"},
+         R"({"name":"t","enabled":true,"kind":"checkbox","text":"","checked":false,"tool":true})"},
     };
     for (Row const& row : rows) {
         SCOPED_TRACE(row.name);
@@ -197,8 +208,13 @@ TEST(VnDumpForm, IconsAtTwiceTheirSize)
     iconic->setIcon(QIcon(square));
     iconic->m_columnSpan = 2;
 
-    const QJsonArray items = vnDumpForm(form).value(QStringLiteral("children")).toArray().at(0).toObject()
-                                 .value(QStringLiteral("children")).toArray();
+    const QJsonArray items = vnDumpForm(form)
+                                 .value(QStringLiteral("children"))
+                                 .toArray()
+                                 .at(0)
+                                 .toObject()
+                                 .value(QStringLiteral("children"))
+                                 .toArray();
     const QJsonObject first = items.at(0).toObject();
     EXPECT_FALSE(first.contains(QStringLiteral("icon")));
     EXPECT_EQ(first.value(QStringLiteral("gr")).toInt(), 2);
@@ -208,7 +224,7 @@ TEST(VnDumpForm, IconsAtTwiceTheirSize)
     EXPECT_EQ(second.value(QStringLiteral("iconw")).toInt(), 16);
     EXPECT_EQ(second.value(QStringLiteral("iconh")).toInt(), 16);
     QPixmap decoded;
-    ASSERT_TRUE(decoded.loadFromData(QByteArray::fromBase64(second.value(QStringLiteral("icon")).toString().toLatin1()),
-        "PNG"));
+    ASSERT_TRUE(decoded.loadFromData(
+        QByteArray::fromBase64(second.value(QStringLiteral("icon")).toString().toLatin1()), "PNG"));
     EXPECT_EQ(decoded.size(), QSize(32, 32));
 }

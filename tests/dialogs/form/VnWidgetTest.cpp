@@ -47,10 +47,8 @@ TEST_F(RepeatedNames, FindCountsOrdinalsDepthFirstAndRefusesMalformedKeys)
         VnWidget* RepeatedNames::*expected;
     };
     const Row rows[] = {
-        {"label", &RepeatedNames::first},
-        {"label#0", &RepeatedNames::first},
-        {"label#1", &RepeatedNames::second},
-        {"label#2", &RepeatedNames::third},
+        {"label", &RepeatedNames::first},    {"label#0", &RepeatedNames::first},
+        {"label#1", &RepeatedNames::second}, {"label#2", &RepeatedNames::third},
         {"box", &RepeatedNames::group},
     };
     for (Row const& row : rows) {
@@ -58,7 +56,7 @@ TEST_F(RepeatedNames, FindCountsOrdinalsDepthFirstAndRefusesMalformedKeys)
         EXPECT_EQ(form.find(QString::fromLatin1(row.key)), this->*row.expected);
     }
     for (char const* key : {"label#3", "#1", "label#x", "label#-1", "label#+1", "label# 1", "label#",
-             "label#99999999999", "", "nothing", "dialog#1"}) {
+                            "label#99999999999", "", "nothing", "dialog#1"}) {
         SCOPED_TRACE(key);
         EXPECT_EQ(form.find(QString::fromLatin1(key)), nullptr);
     }
