@@ -9,6 +9,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <random>
 #include <thread>
 
 namespace {
@@ -61,6 +62,27 @@ TEST_F(RepeatedNames, FindCountsOrdinalsDepthFirstAndRefusesMalformedKeys)
         EXPECT_EQ(form.find(QString::fromLatin1(key)), nullptr);
     }
     EXPECT_EQ(form.find(QStringLiteral("dialog")), form.root());
+}
+
+TEST_F(RepeatedNames, RandomKeysFindOnlyWhatTheyName)
+{
+    const QString alphabet = QStringLiteral("label#box-+ 0123456789x");
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        std::mt19937 random(seed);
+        QString key;
+        const int length = int(random() % 14);
+        for (int i = 0; i < length; ++i)
+            key.append(alphabet.at(int(random() % alphabet.size())));
+        SCOPED_TRACE(QStringLiteral("seed %1, key \"%2\"").arg(seed).arg(key).toStdString());
+        VnWidget* found = form.find(key);
+        if (!found)
+            continue;
+        EXPECT_FALSE(found->isLayout());
+        const QString name = key.contains(QLatin1Char('#')) && found->name() != key
+            ? key.left(key.indexOf(QLatin1Char('#')))
+            : key;
+        EXPECT_EQ(found->name(), name);
+    }
 }
 
 TEST_F(RepeatedNames, NameHoldingHashWinsOverOrdinalReading)
