@@ -19,30 +19,30 @@
 namespace {
 
 // Blocks an object's signals for one scope and restores the earlier state.
-class SignalBlock
+class ExchangeSignalBlock
 {
 public:
-    explicit SignalBlock(QObject* object)
+    explicit ExchangeSignalBlock(QObject* object)
         : m_object(object)
         , m_wasBlocked(object->blockSignals(true))
     {
     }
-    ~SignalBlock() { m_object->blockSignals(m_wasBlocked); }
+    ~ExchangeSignalBlock() { m_object->blockSignals(m_wasBlocked); }
 
 private:
     QObject* m_object;
     bool m_wasBlocked;
 };
 
-class NodeSignalBlock
+class ExchangeNodeSignalBlock
 {
 public:
-    explicit NodeSignalBlock(VnWidget* node)
+    explicit ExchangeNodeSignalBlock(VnWidget* node)
         : m_node(node)
         , m_wasBlocked(node->blockSignals(true))
     {
     }
-    ~NodeSignalBlock() { m_node->blockSignals(m_wasBlocked); }
+    ~ExchangeNodeSignalBlock() { m_node->blockSignals(m_wasBlocked); }
 
 private:
     VnWidget* m_node;
@@ -302,7 +302,7 @@ void DDX_Text(CDataExchange* exchange, VnPlainTextEdit* edit, CString& member)
         member = CString(edit->text());
         return;
     }
-    NodeSignalBlock block(edit);
+    ExchangeNodeSignalBlock block(edit);
     edit->setText(member);
 }
 
@@ -373,7 +373,7 @@ void DDX_SpinBox(CDataExchange* exchange, VnSpinBox* spin, int& member)
         member = spin->value();
         return;
     }
-    NodeSignalBlock block(spin);
+    ExchangeNodeSignalBlock block(spin);
     spin->setValueF(member);
 }
 
@@ -383,7 +383,7 @@ void DDX_DoubleSpinBox(CDataExchange* exchange, VnDoubleSpinBox* spin, double& m
         member = spin->valueF();
         return;
     }
-    NodeSignalBlock block(spin);
+    ExchangeNodeSignalBlock block(spin);
     spin->setValueF(member);
 }
 
@@ -391,48 +391,48 @@ void DDV_MinMaxInt(CDataExchange*, int, int, int) {}
 
 void unsignaledSetText(QLineEdit* edit, CString const& text)
 {
-    SignalBlock block(edit);
+    ExchangeSignalBlock block(edit);
     edit->setText(text);
 }
 
 void unsignaledSetPlainText(QPlainTextEdit* edit, CString const& text)
 {
-    SignalBlock block(edit);
+    ExchangeSignalBlock block(edit);
     edit->setPlainText(text);
 }
 
 void unsignaledSetText(QTextEdit* edit, CString const& text)
 {
-    SignalBlock block(edit);
+    ExchangeSignalBlock block(edit);
     edit->setText(text);
 }
 
 void unsignaledSetValue(QSpinBox* spin, int value)
 {
-    SignalBlock block(spin);
+    ExchangeSignalBlock block(spin);
     spin->setValue(value);
 }
 
 void unsignaledSetValue(QDoubleSpinBox* spin, double value)
 {
-    SignalBlock block(spin);
+    ExchangeSignalBlock block(spin);
     spin->setValue(value);
 }
 
 void unsignaledSetCurrentIndex(QComboBox* combo, int index)
 {
-    SignalBlock block(combo);
+    ExchangeSignalBlock block(combo);
     combo->setCurrentIndex(index);
 }
 
 void unsignaledSetText(VnLineEdit* edit, CString const& text)
 {
-    NodeSignalBlock block(edit);
+    ExchangeNodeSignalBlock block(edit);
     edit->setText(text);
 }
 
 void unsignaledSetCurrentIndex(VnComboBox* combo, int index)
 {
-    NodeSignalBlock block(combo);
+    ExchangeNodeSignalBlock block(combo);
     combo->setCurrentIndex(index);
 }

@@ -50,7 +50,7 @@ QJsonArray dumpChildren(VnWidget const* node, NameCounter& counter)
     return children;
 }
 
-void addPositionKeys(VnWidget const* node, QJsonObject& object)
+void dumpPositionKeys(VnWidget const* node, QJsonObject& object)
 {
     if (node->parent() && node->parent()->kind() == VnWidget::Grid) {
         object.insert(QStringLiteral("gr"), node->m_gridRow);
@@ -64,7 +64,7 @@ void addPositionKeys(VnWidget const* node, QJsonObject& object)
         object.insert(QStringLiteral("grow"), true);
 }
 
-void addIconKeys(VnWidget const* node, QJsonObject& object, bool withHeight)
+void dumpIconKeys(VnWidget const* node, QJsonObject& object, bool withHeight)
 {
     if (!node->hasIcon())
         return;
@@ -102,7 +102,7 @@ QJsonArray dumpMenuItems(QList<VnMenuItem> const& items)
     return array;
 }
 
-void addChildrenAndOrder(VnWidget const* node, QJsonObject& object, NameCounter& counter)
+void dumpChildrenAndOrder(VnWidget const* node, QJsonObject& object, NameCounter& counter)
 {
     const QJsonArray children = dumpChildren(node, counter);
     if (!children.isEmpty())
@@ -111,14 +111,14 @@ void addChildrenAndOrder(VnWidget const* node, QJsonObject& object, NameCounter&
         object.insert(QStringLiteral("ordered"), true);
 }
 
-void addCheckable(VnWidget const* node, QJsonObject& object, char const* kind)
+void dumpCheckKeys(VnWidget const* node, QJsonObject& object, char const* kind)
 {
     object.insert(QStringLiteral("kind"), QLatin1String(kind));
     object.insert(QStringLiteral("text"), node->text());
     object.insert(QStringLiteral("checked"), node->isChecked());
 }
 
-void addRange(VnWidget const* node, QJsonObject& object, char const* kind)
+void dumpRangeKeys(VnWidget const* node, QJsonObject& object, char const* kind)
 {
     object.insert(QStringLiteral("kind"), QLatin1String(kind));
     object.insert(QStringLiteral("min"), node->minimum());
@@ -126,13 +126,13 @@ void addRange(VnWidget const* node, QJsonObject& object, char const* kind)
     object.insert(QStringLiteral("value"), node->value());
 }
 
-void addWidgetKindKeys(VnWidget const* node, QJsonObject& object, NameCounter& counter)
+void dumpWidgetKindKeys(VnWidget const* node, QJsonObject& object, NameCounter& counter)
 {
     switch (node->kind()) {
     case VnWidget::GroupBox:
         object.insert(QStringLiteral("kind"), QStringLiteral("group"));
         object.insert(QStringLiteral("text"), node->text());
-        addChildrenAndOrder(node, object, counter);
+        dumpChildrenAndOrder(node, object, counter);
         return;
     case VnWidget::Label: {
         const QString text = node->text();
@@ -142,12 +142,12 @@ void addWidgetKindKeys(VnWidget const* node, QJsonObject& object, NameCounter& c
         return;
     }
     case VnWidget::CheckBox:
-        addCheckable(node, object, "checkbox");
-        addIconKeys(node, object, true);
+        dumpCheckKeys(node, object, "checkbox");
+        dumpIconKeys(node, object, true);
         return;
     case VnWidget::RadioButton:
-        addCheckable(node, object, "radio");
-        addIconKeys(node, object, true);
+        dumpCheckKeys(node, object, "radio");
+        dumpIconKeys(node, object, true);
         if (node->m_inRadioGroup)
             object.insert(QStringLiteral("bgroup"), node->m_radioGroupName);
         return;
@@ -157,16 +157,16 @@ void addWidgetKindKeys(VnWidget const* node, QJsonObject& object, NameCounter& c
             object.insert(QStringLiteral("text"), node->text());
             object.insert(QStringLiteral("items"), dumpMenuItems(node->m_menuItems));
         } else if (node->m_checkable) {
-            addCheckable(node, object, "checkbox");
+            dumpCheckKeys(node, object, "checkbox");
         } else {
             object.insert(QStringLiteral("kind"), QStringLiteral("button"));
             object.insert(QStringLiteral("text"), node->text());
         }
         return;
     case VnWidget::ToolButton:
-        addCheckable(node, object, node->m_checkable ? "checkbox" : "button");
+        dumpCheckKeys(node, object, node->m_checkable ? "checkbox" : "button");
         object.insert(QStringLiteral("tool"), true);
-        addIconKeys(node, object, false);
+        dumpIconKeys(node, object, false);
         return;
     case VnWidget::ComboBox: {
         object.insert(QStringLiteral("kind"), QStringLiteral("combo"));
@@ -178,10 +178,10 @@ void addWidgetKindKeys(VnWidget const* node, QJsonObject& object, NameCounter& c
         return;
     }
     case VnWidget::Slider:
-        addRange(node, object, "slider");
+        dumpRangeKeys(node, object, "slider");
         return;
     case VnWidget::SpinBox:
-        addRange(node, object, "spin");
+        dumpRangeKeys(node, object, "spin");
         return;
     case VnWidget::DoubleSpinBox:
         object.insert(QStringLiteral("kind"), QStringLiteral("dspin"));
@@ -236,7 +236,7 @@ void addWidgetKindKeys(VnWidget const* node, QJsonObject& object, NameCounter& c
         object.insert(QStringLiteral("kind"), QStringLiteral("container"));
         object.insert(QStringLiteral("cls"),
                       node->m_className.isEmpty() ? QStringLiteral("QWidget") : node->m_className);
-        addChildrenAndOrder(node, object, counter);
+        dumpChildrenAndOrder(node, object, counter);
         return;
     }
 }
@@ -259,8 +259,8 @@ QJsonObject dumpWidget(VnWidget const* node, NameCounter& counter)
         object.insert(QStringLiteral("tip"), node->m_tooltip);
     if (!node->m_accessibleName.isEmpty())
         object.insert(QStringLiteral("aname"), node->m_accessibleName);
-    addWidgetKindKeys(node, object, counter);
-    addPositionKeys(node, object);
+    dumpWidgetKindKeys(node, object, counter);
+    dumpPositionKeys(node, object);
     return object;
 }
 
@@ -294,7 +294,7 @@ QJsonObject dumpLayout(VnWidget const* node, NameCounter& counter)
             object.insert(QStringLiteral("gap"), node->m_gap);
         object.insert(QStringLiteral("children"), dumpChildren(node, counter));
     }
-    addPositionKeys(node, object);
+    dumpPositionKeys(node, object);
     if (!node->isVisible())
         object.insert(QStringLiteral("hidden"), true);
     return object;
