@@ -1,5 +1,6 @@
 #include "app/VnStartup.h"
 
+#include "dialogs/MQueryMergeBehaviorDlg.h"
 #include "document/shell/MGlobalObject.h"
 #include "online/MOvreltInterface.h"
 #include "online/MSvgCleaner.h"
@@ -31,4 +32,5 @@ void initApplicationServices()
     g.init();
     installRidorevaMathFigures();
     installNotationWriters();
+    MPreferences::setMergeMethodAsker(&vnAskMergeMethod);
 }

@@ -6,6 +6,9 @@
 
 #include "dialogs/DialogTestSupport.h"
 
+#include "document/shell/MColorSchemeService.h"
+#include "document/shell/MGlobalObject.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QSettings>
@@ -64,17 +67,15 @@ TEST(AssignmentLength, OkFollowsTheValidatorAndTheMinimumHintStays)
 
 TEST(AssignmentLength, HintColourFollowsASchemeChange)
 {
-    const QPalette light = QApplication::palette();
+    MColorSchemeService& schemes = MColorSchemeService::instance();
+    schemes.applyPreference(1);
     MQueryNumQuestionsDlg dialog;
     auto* hint = dialog.findChild<QLabel*>(QStringLiteral("errorMsg"));
     EXPECT_EQ(hint->styleSheet(), QStringLiteral("QLabel { color:blue; }"));
-    QPalette dark = light;
-    dark.setColor(QPalette::Window, QColor(30, 30, 30));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    QApplication::setPalette(dark);
+    schemes.applyPreference(2);
     QCoreApplication::processEvents();
     EXPECT_EQ(hint->styleSheet(), QStringLiteral("QLabel { color:lightblue; }"));
-    QApplication::setPalette(light);
+    schemes.applyPreference(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(hint->styleSheet(), QStringLiteral("QLabel { color:blue; }"));
 }
@@ -172,6 +173,7 @@ TEST(NotATopic, AcceptingWithTheBoxOnTurnsTheWarningOff)
         useEmptyTemporarySettings();
         if (row.before.isValid())
             QSettings().setValue(key, row.before);
+        g.preferences().load();
         MJustAHeadingDlg dialog;
         EXPECT_EQ(node(dialog, "label")->text(),
                   QStringLiteral(
