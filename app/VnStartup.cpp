@@ -1,5 +1,7 @@
 #include "app/VnStartup.h"
 
+#include "dialogs/MQueryOptions.h"
+#include "document/MMeasurementKit.h"
 #include "document/shell/MGlobalObject.h"
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MShape.h"
@@ -9,4 +11,10 @@ void initApplicationServices()
     g.init();
     installRidorevaMathFigures();
     installNotationWriters();
+    installQueryOptionsHooks();
+    MMeasurementKit kit;
+    kit.angleName = &formatAngleName;
+    kit.segmentMeasure = &formatSegmentMeasure;
+    kit.arcName = &formatArcName;
+    setMeasurementKit(kit);
 }
