@@ -5,7 +5,7 @@
 #include "math/typeset/MMathFigure.h"
 #include "math/typeset/MMathObject.h"
 
-VN_IMPLEMENT_PERSISTENT(MExpQuestion, CObject, 1)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MExpQuestion, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 

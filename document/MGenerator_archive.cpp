@@ -9,6 +9,7 @@
 
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QSet>
 
 #include <memory>
 
@@ -96,9 +97,12 @@ void MGenerator::loadOlderRecord(CArchive& ar, unsigned int version)
     m_useCustomDirections = int(value);
     if (version == 2)
         ar >> m_description;
+    // Each question is owned by this set alone: a reference to one read before is refused.
     CObList list;
     try {
-        list.Serialize(ar);
+        const unsigned int items = ar.ReadCount();
+        for (unsigned int i = 0; i < items && !ar.HasRunOut(); ++i)
+            list.AddTail(ar.ReadOwnedObject(nullptr));
     } catch (...) {
         for (CPtrList::Position position = list.headPosition(); position;)
             delete static_cast<CObject*>(list.GetNext(position));
@@ -109,14 +113,18 @@ void MGenerator::loadOlderRecord(CArchive& ar, unsigned int version)
 
 void MGenerator::adoptLoadedQuestions(CObList& list)
 {
-    bool allQuestions = true;
+    // Anything but distinct questions (a null, another class, one question listed twice) is refused, and
+    // each object read is deleted once.
+    QSet<CObject*> seen;
+    bool acceptable = true;
     for (CPtrList::Position position = list.headPosition(); position;) {
-        if (!dynamic_cast<MQuestion*>(static_cast<CObject*>(list.GetNext(position))))
-            allQuestions = false;
+        auto* object = static_cast<CObject*>(list.GetNext(position));
+        if (!dynamic_cast<MQuestion*>(object) || seen.contains(object))
+            acceptable = false;
+        seen.insert(object);
     }
-    if (!allQuestions) {
-        for (CPtrList::Position position = list.headPosition(); position;)
-            delete static_cast<CObject*>(list.GetNext(position));
+    if (!acceptable) {
+        qDeleteAll(seen);
         list.RemoveAll();
         throw MArchiveWrongClass();
     }

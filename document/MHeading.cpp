@@ -6,7 +6,7 @@
 #include "core/MSerializeHelper.h"
 #include "document/MRecordReading.h"
 
-VN_IMPLEMENT_PERSISTENT(MHeading, CObject, 1)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MHeading, CObject, 1, CRuntimeClass::Ownership::ownsNone)
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include <QtCore/QCoreApplication>
 
-VN_IMPLEMENT_PERSISTENT(MReadOnlyGenerator, CObject, 1)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MReadOnlyGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 

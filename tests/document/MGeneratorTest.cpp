@@ -342,22 +342,47 @@ TEST(MGenerator, RecordRoundTripAndOlderVersions)
                  MLoadingFutureVersionException);
 }
 
-TEST(MGenerator, QuestionListOfAnotherKindIsRefused)
+TEST(MGenerator, QuestionListsThatCannotBeOwnedAreRefused)
 {
-    // The list holds a heading where a question belongs.
-    CObList list;
-    MHeading* heading = new MHeading;
-    list.AddTail(heading);
-    MSerializeHelper record;
-    record.addValue("questionList", &list, 0, 0);
-    const QByteArray bytes = storeBytes([&](CArchive& ar) {
-        ar << 3u;
-        record.store(ar);
-    });
-    delete heading;
-    TestTopicGenerator set;
-    EXPECT_THROW(loadFields(static_cast<MGenerator&>(set), bytes), MArchiveException);
-    EXPECT_EQ(set.count(), 0);
+    std::unique_ptr<MQuestion> question(makeTestQuestion(1, 3));
+    std::unique_ptr<MHeading> heading(new MHeading);
+    const auto keyedRecord = [](std::initializer_list<CObject*> items) {
+        CObList list;
+        for (CObject* item : items)
+            list.AddTail(item);
+        MSerializeHelper record;
+        record.addValue("questionList", &list, 0, 0);
+        return storeBytes([&](CArchive& ar) {
+            ar << 3u;
+            record.store(ar);
+        });
+    };
+    // The same question listed twice is written once and referred to again.
+    const auto olderRecord = [&question]() {
+        return storeBytes([&](CArchive& ar) {
+            ar << 1u << 1u << CString() << 480u << CString() << 0u;
+            CObList list;
+            list.AddTail(question.get());
+            list.AddTail(question.get());
+            list.Serialize(ar);
+        });
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } rows[] = {
+        {"a heading among the questions", keyedRecord({question.get(), heading.get()})},
+        {"one question twice", keyedRecord({question.get(), question.get()})},
+        {"a null item", keyedRecord({question.get(), nullptr})},
+        {"one question twice in an older record", olderRecord()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestTopicGenerator set;
+        EXPECT_THROW(loadFields(static_cast<MGenerator&>(set), row.bytes), MArchiveException);
+        EXPECT_EQ(set.count(), 0);
+    }
 }
 
 TEST(MGenerator, OptionBytesIgnoreQuestionsNumberingAndTexts)

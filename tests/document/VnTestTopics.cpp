@@ -8,8 +8,8 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 
-VN_IMPLEMENT_PERSISTENT(TestTopicGenerator, CObject, 1)
-VN_IMPLEMENT_PERSISTENT(TestRestartTopic, CObject, 1)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(TestTopicGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(TestRestartTopic, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
