@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "core/VnRandom.h"
 #include <cstring>
 
 namespace {
@@ -183,8 +183,11 @@ TEST(MQuestion, OlderRecordsAndNormalisedStatus)
         int expected;
     };
     const Row rows[] = {
-        {"generated, edited at a time", 1, true, 0}, {"edited", 0, false, 0},   {"generated", 1, false, 1},
-        {"unknown", 2, false, 2},                    {"nonsense", 9, false, 2},
+        {"generated, edited at a time", 1, true, 0},
+        {"edited", 0, false, 0},
+        {"generated", 1, false, 1},
+        {"unknown", 2, false, 2},
+        {"nonsense", 9, false, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -243,7 +246,7 @@ TEST(MExpQuestion, ChangingTheChoiceCountKeepsTheAnswerShown)
 {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        std::srand(seed);
+        vnSrand(seed);
         MExpQuestion question;
         for (int i = 0; i < 5; ++i)
             question.setChoice(i, number(std::to_string(i + 1).c_str()), i == 4);
@@ -261,7 +264,7 @@ TEST(MExpQuestion, ScrambleMovesTheAnswerWhenAsked)
     g.preferences().m_scramble = 1;
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        std::srand(seed);
+        vnSrand(seed);
         MExpQuestion question;
         question.setChoice(0, number("1"), 1);
         question.setChoice(1, number("2"), 0);
