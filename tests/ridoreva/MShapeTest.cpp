@@ -20,6 +20,7 @@
 #include <QImage>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -32,6 +33,27 @@ MLabel* labelNamed(const char* name)
 {
     return new MLabel("x", MPoint(0, 0), 68, name);
 }
+
+// An element that only records where it was asked to draw.
+class OriginProbe : public MRidorevaElement
+{
+public:
+    void scale(double) override {}
+    void rotate(MPoint, double) override {}
+    void translate(double, double) override {}
+    void reflectAcross(const MSimpleLineSegment&) override {}
+    void apply3DTransform(double, double, double) override {}
+    void applyAffineTransformation(const MVector&, const MVector&) override {}
+    CSize PDOutputOrigin(VnPainter*, const CPoint& origin, int measureOnly) override
+    {
+        if (!measureOnly)
+            drawnAt.push_back(origin);
+        return CSize(0, 0);
+    }
+    bool getOutputExtents(CPoint, int&, int&, int&, int&, int) const override { return false; }
+
+    std::vector<CPoint> drawnAt;
+};
 
 class ShapeTest : public ::testing::Test
 {
@@ -195,12 +217,18 @@ TEST_F(ShapeTest, BoxDrawingAndTransforms)
     QImage image(400, 400, QImage::Format_ARGB32);
     image.fill(Qt::white);
     VnPainter painter(&image);
+    auto* probe = new OriginProbe;
+    shape.addElement(probe);
     const CPoint point(1000, -500);
     EXPECT_EQ(shape.PDOutput(&painter, point, 0), CSize(101, 231));
+    ASSERT_EQ(probe->drawnAt.size(), 1u);
+    EXPECT_EQ(probe->drawnAt[0], CPoint(1000, -700));
     // The inline entry advances the point by the width.
     CPoint inlinePoint(1000, -500);
     const MTextSize inlineSize = shape.PDOutput(&painter, inlinePoint, 0);
     EXPECT_EQ(inlinePoint, CPoint(1101, -500));
+    ASSERT_EQ(probe->drawnAt.size(), 2u);
+    EXPECT_EQ(probe->drawnAt[1], CPoint(1000, -500));
     EXPECT_EQ(inlineSize, MTextSize(101, 231, 231));
 
     MShape empty("E");

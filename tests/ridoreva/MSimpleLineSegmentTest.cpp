@@ -158,6 +158,7 @@ TEST(MSimpleLineSegmentTest, RecordBytes)
 {
     MSimpleLineSegment s(MPoint(0, 0), MPoint(100, 50), "AB");
     s.m_style = MElementStyle(0x102030u, 12, 3);
+    s.setDescription("not stored");
     const QByteArray bytes = s.getSerializeBytes(false, 0);
     ASSERT_EQ(bytes.size(), 71);
     // Element version, then the name with its one-byte length.
@@ -174,6 +175,7 @@ TEST(MSimpleLineSegmentTest, RecordBytes)
     EXPECT_EQ(read, s);
     EXPECT_EQ(read.getName(), CString("AB"));
     EXPECT_EQ(read.m_style, s.m_style);
+    EXPECT_EQ(read.getDescription(), CString());
 
     QByteArray newer = bytes;
     newer[27] = 2;
