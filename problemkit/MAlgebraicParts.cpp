@@ -80,7 +80,9 @@ int assemble(Assembly a, int spread)
     for (int attempt = 1;; ++attempt) {
         for (std::size_t i = 0; i < a.parts.size(); ++i) {
             const bool given = std::find(a.givens.begin(), a.givens.end(), int(i + 1)) != a.givens.end();
-            *a.parts[i] = given ? a.values[i] : createBinomialWithValue(a.variable, a.variableValue, a.values[i], spread, 1);
+            *a.parts[i] = given
+                              ? a.values[i]
+                              : createBinomialWithValue(a.variable, a.variableValue, a.values[i], spread, 1);
         }
         if (attempt == assemblyAttempts)
             return 0;
@@ -139,7 +141,8 @@ MExpression createBinomialWithValue(const MExpression& variable, MExpression var
     variableValue.separateQuotient(variableNumerator, variableDenominator);
     value.separateQuotient(valueNumerator, valueDenominator);
     return createBinomialWithValueHelper(variable, variableNumerator, variableDenominator, valueNumerator,
-                                         valueDenominator, spread, coefficient, constant, positiveCoefficient);
+                                         valueDenominator, spread, coefficient, constant,
+                                         positiveCoefficient);
 }
 
 MExpression createBinomialWithValue(const MExpression& variable, MExpression variableValue, MExpression value,
@@ -176,8 +179,8 @@ MExpression createBinomialWithValueHelper(const MExpression& variable, MExpressi
     return r;
 }
 
-int assembleAlgebraicParts(MExpression variable, MExpression variableValue, MExpression value, MExpression& part,
-                           int spread)
+int assembleAlgebraicParts(MExpression variable, MExpression variableValue, MExpression value,
+                           MExpression& part, int spread)
 {
     const MExpression noRelation(0);
     return assemble({variable, variableValue, {value}, {&part}, {}, &noRelation}, spread);
@@ -187,15 +190,20 @@ int assembleAlgebraicParts(MExpression variable, MExpression variableValue, MExp
                            MExpression value2, MExpression& part1, MExpression& part2, int spread,
                            MExpression relation, int given)
 {
-    return assemble({variable, variableValue, {value1, value2}, {&part1, &part2}, {given}, &relation}, spread);
+    return assemble({variable, variableValue, {value1, value2}, {&part1, &part2}, {given}, &relation},
+                    spread);
 }
 
 int assembleAlgebraicParts(MExpression variable, MExpression variableValue, MExpression value1,
                            MExpression value2, MExpression value3, MExpression& part1, MExpression& part2,
                            MExpression& part3, int spread, MExpression relation, int given, int given2)
 {
-    return assemble({variable, variableValue, {value1, value2, value3}, {&part1, &part2, &part3},
-                     {given, given2}, &relation},
+    return assemble({variable,
+                     variableValue,
+                     {value1, value2, value3},
+                     {&part1, &part2, &part3},
+                     {given, given2},
+                     &relation},
                     spread);
 }
 
@@ -204,7 +212,11 @@ int assembleAlgebraicParts(MExpression variable, MExpression variableValue, MExp
                            MExpression& part2, MExpression& part3, MExpression& part4, int spread,
                            MExpression relation, int given, int given2, int given3)
 {
-    return assemble({variable, variableValue, {value1, value2, value3, value4}, {&part1, &part2, &part3, &part4},
-                     {given, given2, given3}, &relation},
+    return assemble({variable,
+                     variableValue,
+                     {value1, value2, value3, value4},
+                     {&part1, &part2, &part3, &part4},
+                     {given, given2, given3},
+                     &relation},
                     spread);
 }

@@ -28,8 +28,8 @@ MExpression createBinomialWithValueHelper(const MExpression& variable, MExpressi
 // parts of the last attempt stay). The relation is an expression in A to D standing for parts 1 to 4, or 0
 // for the proportion test (no two compared parts proportional to their values). A spread of 1 or less is
 // derived from the values.
-int assembleAlgebraicParts(MExpression variable, MExpression variableValue, MExpression value, MExpression& part,
-                           int spread);
+int assembleAlgebraicParts(MExpression variable, MExpression variableValue, MExpression value,
+                           MExpression& part, int spread);
 int assembleAlgebraicParts(MExpression variable, MExpression variableValue, MExpression value1,
                            MExpression value2, MExpression& part1, MExpression& part2, int spread,
                            MExpression relation, int given);

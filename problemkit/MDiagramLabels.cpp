@@ -1,12 +1,12 @@
 #include "problemkit/MDiagramLabels.h"
 
-#include "ridoreva/elements/MExpressionLabels.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MNumber.h"
 #include "math/engine/MTerm.h"
 #include "math/objects/MFancyText.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "ridoreva/elements/MExpressionLabels.h"
 
 namespace {
 

@@ -176,10 +176,10 @@ CString MElementStyle::printColor() const
         const char* name;
     };
     static const Named names[] = {
-        {0x000000, "Black"},      {0x0000FF, "Red"},         {0x00AA00, "DarkGreen"}, {0x00FF00, "Green"},
-        {0x03F2FD, "Yellow"},     {0x0505F0, "DarkRed"},     {0x0F0FC8, "VeryDarkRed"},
-        {0x2AB5FD, "Orange"},     {0x323232, "DarkGray"},    {0x969696, "Gray"},      {0xAA0000, "DarkBlue"},
-        {0xFF0000, "Blue"},       {0xFFFFFF, "White"},
+        {0x000000, "Black"},    {0x0000FF, "Red"},     {0x00AA00, "DarkGreen"},   {0x00FF00, "Green"},
+        {0x03F2FD, "Yellow"},   {0x0505F0, "DarkRed"}, {0x0F0FC8, "VeryDarkRed"}, {0x2AB5FD, "Orange"},
+        {0x323232, "DarkGray"}, {0x969696, "Gray"},    {0xAA0000, "DarkBlue"},    {0xFF0000, "Blue"},
+        {0xFFFFFF, "White"},
     };
     if (m_color.alpha() == 255) {
         for (const Named& named : names) {

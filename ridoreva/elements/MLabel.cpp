@@ -11,8 +11,8 @@
 #include "output/VnPainter.h"
 #include "problemkit/MDiagramLabels.h"
 #include "ridoreva/elements/MGeometry.h"
-#include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MRecordVersion.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,8 @@ constexpr int centredFlags = 68;
 
 int clampToInt(long long value)
 {
-    return int(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return int(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool isZeroVector(const MVector& v)
@@ -174,7 +175,8 @@ void MLabel::reflectAcross(const MSimpleLineSegment& mirror)
 {
     const bool directed = !isZeroVector(m_alignmentVector);
     if (directed)
-        m_alignmentVector = MVector(mirror.reflectPoint(m_anchor), mirror.reflectPoint(m_anchor + m_alignmentVector));
+        m_alignmentVector =
+            MVector(mirror.reflectPoint(m_anchor), mirror.reflectPoint(m_anchor + m_alignmentVector));
     m_anchor = mirror.reflectPoint(m_anchor);
     m_lockPoint = mirror.reflectPoint(m_lockPoint);
     if (directed)
@@ -259,8 +261,9 @@ bool MLabel::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, in
         return true;
     }
     const MPoint centre = turningCentre() + MVector(origin.x, origin.y);
-    const MPoint corners[] = {MPoint(px + local.left, py + local.top), MPoint(px + local.left, py + local.bottom),
-                              MPoint(px + local.right, py + local.top), MPoint(px + local.right, py + local.bottom)};
+    const MPoint corners[] = {
+        MPoint(px + local.left, py + local.top), MPoint(px + local.left, py + local.bottom),
+        MPoint(px + local.right, py + local.top), MPoint(px + local.right, py + local.bottom)};
     double lowX = std::numeric_limits<double>::infinity();
     double highX = -lowX;
     double lowY = lowX;
@@ -353,10 +356,14 @@ void MLabel::setTextAlign(double angle)
         int flags;
     };
     const Range ranges[] = {
-        {360 - a2 < a && a < 360 - a1, 34}, {180 + a2 <= a && a <= 360 - a2, 36},
-        {180 + a1 < a && a < 180 + a2, 33}, {180 - a1 <= a && a <= 180 + a1, 65},
-        {180 - a2 < a && a < 180 - a1, 9},  {a2 <= a && a <= 180 - a2, 12},
-        {a1 < a && a < a2, 10},             {a <= a1 || a > 360 - a1, 66},
+        {360 - a2 < a && a < 360 - a1, 34},
+        {180 + a2 <= a && a <= 360 - a2, 36},
+        {180 + a1 < a && a < 180 + a2, 33},
+        {180 - a1 <= a && a <= 180 + a1, 65},
+        {180 - a2 < a && a < 180 - a1, 9},
+        {a2 <= a && a <= 180 - a2, 12},
+        {a1 < a && a < a2, 10},
+        {a <= a1 || a > 360 - a1, 66},
     };
     for (const Range& range : ranges) {
         if (range.holds) {
@@ -419,8 +426,8 @@ double MLabel::getDistanceTo(MPoint p) const
     const long long midX = ((long long)box.left + box.right) / 2;
     const long long midY = ((long long)box.top + box.bottom) / 2;
     const MPoint points[] = {
-        MPoint(box.left, box.top),     MPoint(box.right, box.top), MPoint(box.left, box.bottom),
-        MPoint(box.right, box.bottom), MPoint(double(midX), box.top), MPoint(double(midX), box.bottom),
+        MPoint(box.left, box.top),      MPoint(box.right, box.top),      MPoint(box.left, box.bottom),
+        MPoint(box.right, box.bottom),  MPoint(double(midX), box.top),   MPoint(double(midX), box.bottom),
         MPoint(box.left, double(midY)), MPoint(box.right, double(midY)),
     };
     double nearest = std::numeric_limits<double>::infinity();

@@ -44,7 +44,8 @@ public:
     void applyAffineTransformation(const MVector& u, const MVector& v) override;
     CSize PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly) override;
     // inked: the box of the inked pixels where the text is drawn (placed by the typeset size).
-    bool getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY, int inked) const override;
+    bool getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
+                          int inked) const override;
     // The anchor snapped to the unit grid, x·321010 + y, exclusive-or the content's signature.
     unsigned int getSignature() const override;
     QList<MExpression*> collectExpressions() const override;

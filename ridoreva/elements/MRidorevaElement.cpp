@@ -6,10 +6,10 @@
 #include "core/CRuntimeClass.h"
 #include "core/CSize.h"
 #include "core/MArchiveException.h"
+#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MVector.h"
-#include "ridoreva/elements/MRecordVersion.h"
 
 namespace {
 
@@ -215,10 +215,9 @@ void MRidorevaElement::skewUpDown(double degrees)
 MRidorevaElement* MRidorevaElement::readOwnedElement(CArchive& ar)
 {
     // The element family has no record of its own in the class map; the archive only needs the kind test.
-    static const CRuntimeClass anyElement(CRuntimeClass::RequestOnly(), "MRidorevaElement",
-                                          [](const CObject* object) {
-                                              return dynamic_cast<const MRidorevaElement*>(object) != nullptr;
-                                          });
+    static const CRuntimeClass anyElement(
+        CRuntimeClass::RequestOnly(), "MRidorevaElement",
+        [](const CObject* object) { return dynamic_cast<const MRidorevaElement*>(object) != nullptr; });
     return static_cast<MRidorevaElement*>(ar.ReadOwnedObject(&anyElement));
 }
 

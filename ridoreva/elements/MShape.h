@@ -99,7 +99,8 @@ public:
     void apply3DTransform(double depth, double angleX, double angleY) override;
     void applyAffineTransformation(const MVector& u, const MVector& v) override;
     CSize PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly) override;
-    bool getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY, int inked) const override;
+    bool getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
+                          int inked) const override;
     void translateToQuadrant(int quadrant) override;
     // The sum of the leaves' signatures times 21 plus the number of leaves, modulo 2^32.
     unsigned int getSignature() const override;
@@ -214,9 +215,9 @@ void MShape::removeElementsNameContains(const CString& text, int caseSensitive, 
 {
     const std::vector<MRidorevaElement*> children = m_children;
     for (MRidorevaElement* child : children) {
-        const bool matches = dynamic_cast<T*>(child) &&
-                             (caseSensitive ? child->getName().Find(text) >= 0
-                                            : child->getName().FindNoCase(text) >= 0);
+        const bool matches =
+            dynamic_cast<T*>(child) &&
+            (caseSensitive ? child->getName().Find(text) >= 0 : child->getName().FindNoCase(text) >= 0);
         if (matches) {
             removeElement(child);
             if (destination)

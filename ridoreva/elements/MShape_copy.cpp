@@ -9,10 +9,10 @@
 #include "core/CSize.h"
 #include "core/MArchiveException.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
-#include "ridoreva/elements/MRecordVersion.h"
 
 #include <algorithm>
 #include <memory>
@@ -47,10 +47,8 @@ ShapeCopyRow copyRowFor()
 const std::vector<ShapeCopyRow>& shapeCopyRows()
 {
     static const std::vector<ShapeCopyRow> rows = {
-        copyRowFor<MLabel>(),
-        copyRowFor<MSimpleLineSegment>(),
-        copyRowFor<MSimplePolygon>(),
-        copyRowFor<MSimpleEllipse>(),
+        copyRowFor<MLabel>(),         copyRowFor<MSimpleLineSegment>(),
+        copyRowFor<MSimplePolygon>(), copyRowFor<MSimpleEllipse>(),
         copyRowFor<MShape>(),
     };
     return rows;

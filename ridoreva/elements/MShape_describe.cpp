@@ -240,7 +240,8 @@ CString MShape::vnComposeFigure(int flag, bool& composed) const
         joinInto(result, part, "; ");
     }
     if (rightAngles[0] > 0) {
-        part.Format("%i right-angle mark%s", rightAngles[0], static_cast<const char*>(plural(rightAngles[0])));
+        part.Format("%i right-angle mark%s", rightAngles[0],
+                    static_cast<const char*>(plural(rightAngles[0])));
         joinInto(result, part, "; ");
     }
     if (!others.IsEmpty())

@@ -113,9 +113,9 @@ MTextSize MShape::outputFigure(VnPainter* painter, CPoint& origin, int measureOn
 
 void MShape::changeToRed()
 {
-    // White stays white, so that backgrounds and erasing strokes keep their purpose.
-    const unsigned int excepted = 0xFFFFFF;
-    passDownColor(0x0000C8, &excepted, 1);
+    // Parts in the near-white 0xFFFEFE (erasing strokes, backgrounds) keep their colour.
+    const unsigned int excepted = 0xFFFEFE;
+    passDownColor(0x0000F0, &excepted, 1);
 }
 
 CString MShape::getSpecialManualEditFormat() const
@@ -179,8 +179,8 @@ CString MShape::getForMathJaxInsideMathOnly(MMathJax::Type type)
             return name;
         CString argument = name;
         if (notation.argument)
-            argument = tex ? MMathJax::makeTeXFracArgument(name)
-                           : (name.GetLength() == 1 ? name : "(" + name + ")");
+            argument =
+                tex ? MMathJax::makeTeXFracArgument(name) : (name.GetLength() == 1 ? name : "(" + name + ")");
         return MMathJax::concat(type, CString(command), argument);
     }
     return CString();

@@ -8,9 +8,9 @@
 #include "core/VnNumeric.h"
 #include "output/VnPainter.h"
 #include "ridoreva/elements/MGeometry.h"
+#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MVector.h"
-#include "ridoreva/elements/MRecordVersion.h"
 
 #include <QRectF>
 
@@ -93,7 +93,8 @@ CSize MSimpleEllipse::PDOutputOrigin(VnPainter* painter, const CPoint& origin, i
     return getSize();
 }
 
-bool MSimpleEllipse::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY, int inked) const
+bool MSimpleEllipse::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
+                                      int inked) const
 {
     const double half = inked ? std::max(0, m_style.getThickness()) / 2.0 : 0.0;
     const double rx = std::fabs(m_width) / 2 + half;

@@ -26,7 +26,8 @@ public:
     void applyAffineTransformation(const MVector& u, const MVector& v) override;
     CSize PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly) override;
     // inked widens the box by half the line thickness.
-    bool getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY, int inked) const override;
+    bool getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
+                          int inked) const override;
     bool operator==(const MSimpleEllipse& other) const;
 
     MPoint m_centre;

@@ -8,8 +8,8 @@
 #include "core/VnNumeric.h"
 #include "output/VnPainter.h"
 #include "ridoreva/elements/MGeometry.h"
-#include "ridoreva/elements/MVector.h"
 #include "ridoreva/elements/MRecordVersion.h"
+#include "ridoreva/elements/MVector.h"
 
 #include <QLineF>
 
@@ -121,15 +121,17 @@ CSize MSimpleLineSegment::PDOutputOrigin(VnPainter* painter, const CPoint& origi
     if (!measureOnly && painter) {
         const QPen remembered = painter->pen();
         painter->setPen(m_style.getPen(0));
-        painter->drawLine(QLineF(double(origin.x) + truncateToInt(m_p1.x), double(origin.y) + truncateToInt(m_p1.y),
-                                 double(origin.x) + truncateToInt(m_p2.x),
-                                 double(origin.y) + truncateToInt(m_p2.y)));
+        painter->drawLine(
+            QLineF(double(origin.x) + truncateToInt(m_p1.x), double(origin.y) + truncateToInt(m_p1.y),
+                   double(origin.x) + truncateToInt(m_p2.x), double(origin.y) + truncateToInt(m_p2.y)));
         painter->setPen(remembered);
     }
-    return CSize(truncateToInt(std::fabs(m_p1.x - m_p2.x)) + 1, truncateToInt(std::fabs(m_p1.y - m_p2.y)) + 1);
+    return CSize(truncateToInt(std::fabs(m_p1.x - m_p2.x)) + 1,
+                 truncateToInt(std::fabs(m_p1.y - m_p2.y)) + 1);
 }
 
-bool MSimpleLineSegment::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY, int) const
+bool MSimpleLineSegment::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
+                                          int) const
 {
     const double x1 = origin.x + m_p1.x;
     const double x2 = origin.x + m_p2.x;

@@ -29,7 +29,8 @@ public:
     void apply3DTransform(double depth, double angleX, double angleY) override;
     void applyAffineTransformation(const MVector& u, const MVector& v) override;
     CSize PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly) override;
-    bool getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY, int inked) const override;
+    bool getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
+                          int inked) const override;
     // The ends snapped to the unit grid, 100000·x + y of both summed: the same for the reversed segment.
     unsigned int getSignature() const override;
 

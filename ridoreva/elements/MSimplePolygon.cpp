@@ -7,9 +7,9 @@
 #include "core/MArchiveException.h"
 #include "output/VnPainter.h"
 #include "ridoreva/elements/MGeometry.h"
+#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MVector.h"
-#include "ridoreva/elements/MRecordVersion.h"
 
 #include <QPointF>
 

@@ -28,7 +28,8 @@ public:
     void apply3DTransform(double depth, double angleX, double angleY) override;
     void applyAffineTransformation(const MVector& u, const MVector& v) override;
     CSize PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly) override;
-    bool getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY, int inked) const override;
+    bool getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
+                          int inked) const override;
     // The same vertices in the same order, and the same filling.
     bool operator==(const MSimplePolygon& other) const;
 

@@ -5,8 +5,8 @@
 #include "core/MArchiveException.h"
 #include "core/VnNumeric.h"
 #include "ridoreva/elements/MGeometry.h"
-#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MPoint.h"
+#include "ridoreva/elements/MRecordVersion.h"
 
 #include <cmath>
 

@@ -52,7 +52,8 @@ TEST(AlgebraicParts, BinomialsTakeTheValueAtTheVariableValue)
         EXPECT_NEAR(valueAt(e, 1.5), 1.75, 1e-12) << seed;
     }
     int untouched = 99;
-    EXPECT_TRUE(createBinomialWithValue(x, MExpression("y"), MExpression(3), 8, untouched, untouched, 1).isValue(0));
+    EXPECT_TRUE(
+        createBinomialWithValue(x, MExpression("y"), MExpression(3), 8, untouched, untouched, 1).isValue(0));
     EXPECT_EQ(untouched, 99);
 }
 

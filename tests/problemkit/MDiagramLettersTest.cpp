@@ -26,7 +26,8 @@ int drawsMadeBy(Call call)
 bool isRun(const CString& letters)
 {
     for (int i = 1; i < letters.GetLength(); ++i) {
-        if (std::abs(letters[i] - letters[i - 1]) != 1 || letters[i] - letters[i - 1] != letters[1] - letters[0])
+        if (std::abs(letters[i] - letters[i - 1]) != 1 ||
+            letters[i] - letters[i - 1] != letters[1] - letters[0])
             return false;
     }
     return true;
@@ -78,7 +79,8 @@ TEST(DiagramLetters, ImpossibleRequestsEndWithoutSpinning)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(drawsMadeBy([&] { EXPECT_EQ(getRandomDiagramLetters(row.count, row.exclusion), CString()); }), 0);
+        EXPECT_EQ(
+            drawsMadeBy([&] { EXPECT_EQ(getRandomDiagramLetters(row.count, row.exclusion), CString()); }), 0);
     }
 
     CString first = "keep";
@@ -105,14 +107,16 @@ TEST(DiagramLetters, NamesAndTriangleSets)
         const char* name;
     };
     const Row rows[] = {
-        {7, {0, 0, 0, 0, 0}, "7-gon"},  {7, {1, 0, 0, 0, 0}, "heptagon"}, {7, {0, 1, 0, 0, 0}, "heptagon"},
-        {11, {1, 1, 1, 1, 1}, "11-gon"}, {2, {1, 1, 1, 1, 1}, ""},         {8, {0, 0, 0, 0, 0}, "octagon"},
+        {7, {0, 0, 0, 0, 0}, "7-gon"},      {7, {1, 0, 0, 0, 0}, "heptagon"},
+        {7, {0, 1, 0, 0, 0}, "heptagon"},   {11, {1, 1, 1, 1, 1}, "11-gon"},
+        {2, {1, 1, 1, 1, 1}, ""},           {8, {0, 0, 0, 0, 0}, "octagon"},
         {12, {0, 0, 0, 0, 1}, "dodecagon"}, {10, {0, 0, 1, 0, 0}, "10-gon"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(namePolygon(row.sides, row.flags[0], row.flags[1], row.flags[2], row.flags[3], row.flags[4]),
-                  CString(row.name));
+        EXPECT_EQ(
+            namePolygon(row.sides, row.flags[0], row.flags[1], row.flags[2], row.flags[3], row.flags[4]),
+            CString(row.name));
     }
 
     for (int seed = 1; seed <= 200; ++seed) {

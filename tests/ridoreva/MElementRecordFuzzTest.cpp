@@ -41,7 +41,8 @@ MShape* sampleShape()
     auto* shape = new MShape("Figure");
     shape->setAlignmentMode(2);
     shape->addElement(new MSimpleLineSegment(MPoint(0, 0), MPoint(100, 50), "AB"));
-    auto* label = new MLabel(MMathObject(MExpression(35), 0), MPoint(10, 20), MVector(45), "Figure Point 1 Label");
+    auto* label =
+        new MLabel(MMathObject(MExpression(35), 0), MPoint(10, 20), MVector(45), "Figure Point 1 Label");
     label->m_rotation = 15;
     label->lockToPoint();
     shape->addElement(label);

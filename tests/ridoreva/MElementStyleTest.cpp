@@ -1,7 +1,7 @@
+#include "ridoreva/elements/MElementStyle.h"
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "document/MLineThicknessFactor.h"
-#include "ridoreva/elements/MElementStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +34,12 @@ TEST(MElementStyleTest, LegacyCodesColoursAndListingTexts)
         const char* lineStyle;
     };
     const Row rows[] = {
-        {"code -1", -1, 0x2000, "Solid-Miter-Round"}, {"code 1", 1, 0x2201, "Dash-Miter-Flat"},
-        {"code 7", 7, 0x2207, "BigDash-Miter-Flat"},  {"code 5 is not translated", 5, 5, "Style?-Round-Round"},
-        {"bits kept", 0x1101, 0x1101, "Dash-Bevel-Square"}, {"unknown nibbles", 0x3309, 0x3309, "Style?-Join?-Endcap?"},
+        {"code -1", -1, 0x2000, "Solid-Miter-Round"},
+        {"code 1", 1, 0x2201, "Dash-Miter-Flat"},
+        {"code 7", 7, 0x2207, "BigDash-Miter-Flat"},
+        {"code 5 is not translated", 5, 5, "Style?-Round-Round"},
+        {"bits kept", 0x1101, 0x1101, "Dash-Bevel-Square"},
+        {"unknown nibbles", 0x3309, 0x3309, "Style?-Join?-Endcap?"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -86,12 +86,14 @@ std::vector<MLabel> sampleLabels(const CRect& page)
     }
     MLabel flow = geoLabel(4.5, "cm", 20, 0x0000C8);
     flow.setTextAlign(128);
-    flow.m_anchor = MPoint(page.left + cellWidth * 3 + cellWidth / 2, page.top - cellHeight * 3 - cellHeight / 2);
+    flow.m_anchor =
+        MPoint(page.left + cellWidth * 3 + cellWidth / 2, page.top - cellHeight * 3 - cellHeight / 2);
     flow.setAlignmentVector(MVector(30));
     labels.push_back(flow);
     MLabel turned = geoLabel(CString("turned"), 20, 0);
     turned.m_rotation = 30;
-    turned.m_anchor = MPoint(page.left + cellWidth * 4 + cellWidth / 2, page.top - cellHeight * 3 - cellHeight / 2);
+    turned.m_anchor =
+        MPoint(page.left + cellWidth * 4 + cellWidth / 2, page.top - cellHeight * 3 - cellHeight / 2);
     labels.push_back(turned);
     return labels;
 }
@@ -117,9 +119,9 @@ TEST(LabelRendering, InkStaysInsideTheInkedBoxAndLabelsKeepApart)
         int maxY = 0;
         ASSERT_TRUE(label.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
         const QRect box = probe.toPixels(CRect(minX, maxY, maxX, minY)).adjusted(-1, -1, 1, 1);
-        EXPECT_TRUE(box.contains(ink)) << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x"
-                                       << ink.height() << " box " << box.x() << "," << box.y() << " "
-                                       << box.width() << "x" << box.height();
+        EXPECT_TRUE(box.contains(ink))
+            << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height() << " box "
+            << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
         const QRect typeset = probe.toPixels(label.getOutputRect(CPoint(0, 0)));
         EXPECT_TRUE(QRect(0, 0, sheetWidth, sheetHeight).contains(typeset));
     }

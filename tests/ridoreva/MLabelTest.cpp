@@ -1,3 +1,4 @@
+#include "ridoreva/elements/MLabel.h"
 #include "core/CArchive.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
@@ -5,7 +6,6 @@
 #include "core/MArchiveException.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathObject.h"
-#include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 
@@ -44,7 +44,7 @@ TEST_F(LabelTest, FlagsFromADirection)
         double degrees;
         int flags;
     };
-    const Row rows[] = {{0, 65},  {180, 66}, {90, 36},  {270, 12}, {45, 33},
+    const Row rows[] = {{0, 65},   {180, 66}, {90, 36}, {270, 12}, {45, 33},
                         {135, 34}, {225, 10}, {315, 9}, {1, 65},   {1.2, 33}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.degrees);

@@ -1,8 +1,8 @@
+#include "ridoreva/elements/MPoint.h"
 #include "core/CArchive.h"
 #include "core/CPoint.h"
 #include "core/MArchiveException.h"
 #include "ridoreva/elements/MGeometry.h"
-#include "ridoreva/elements/MPoint.h"
 #include "ridoreva/elements/MVector.h"
 
 #include <QByteArray>
@@ -63,7 +63,8 @@ TEST(MVectorTest, DirectionsUnitVectorsAndDivision)
         double y;
     };
     // The four quarter turns are exact, so a direction of 270 never yields a stray 6e-17.
-    const Row exact[] = {{"up", 90, 0, 1}, {"down", -90, 0, -1}, {"down again", 270, 0, -1}, {"up again", 450, 0, 1}};
+    const Row exact[] = {
+        {"up", 90, 0, 1}, {"down", -90, 0, -1}, {"down again", 270, 0, -1}, {"up again", 450, 0, 1}};
     for (const Row& row : exact) {
         SCOPED_TRACE(row.name);
         const MVector v(row.degrees);
@@ -138,13 +139,18 @@ TEST(MGeometryTest, AngleNormalisationAndDifferences)
         double expected;
     };
     const Row turns[] = {
-        {"360 of -30", standardizeAngle360(-30), 330},   {"360 of -360", standardizeAngle360(-360), 0},
-        {"360 of -390", standardizeAngle360(-390), 330}, {"360 of 720", standardizeAngle360(720), 0},
+        {"360 of -30", standardizeAngle360(-30), 330},
+        {"360 of -360", standardizeAngle360(-360), 0},
+        {"360 of -390", standardizeAngle360(-390), 330},
+        {"360 of 720", standardizeAngle360(720), 0},
         {"360 of 359.5", standardizeAngle360(359.5), 359.5},
-        {"180 of 190", standardizeAngle180(190), -170}, {"180 of 180", standardizeAngle180(180), 180},
+        {"180 of 190", standardizeAngle180(190), -170},
+        {"180 of 180", standardizeAngle180(180), 180},
         {"180 of -180", standardizeAngle180(-180), 180},
-        {"difference across 0", angleDifference(350, 10), 20}, {"opposite", angleDifference(0, 180), 180},
-        {"opposite signed", angleDifference(90, -90), 180}, {"same", angleDifference(30, 30), 0},
+        {"difference across 0", angleDifference(350, 10), 20},
+        {"opposite", angleDifference(0, 180), 180},
+        {"opposite signed", angleDifference(90, -90), 180},
+        {"same", angleDifference(30, 30), 0},
         {"right angle", getAngleMeasurement(MPoint(1, 0), MPoint(0, 0), MPoint(0, 1)), 90},
         {"never reflex", getAngleMeasurement(MPoint(1, 0), MPoint(0, 0), MPoint(0, -1)), 90},
     };
@@ -199,7 +205,8 @@ TEST(MGeometryTest, RotationProjectionAndSnapping)
         MPoint in;
         MPoint out;
     };
-    const Snap snaps[] = {{{14, -14}, {10, -10}}, {{15, -15}, {20, -10}}, {{0, 0}, {0, 0}}, {{-25, 25}, {-20, 30}}};
+    const Snap snaps[] = {
+        {{14, -14}, {10, -10}}, {{15, -15}, {20, -10}}, {{0, 0}, {0, 0}}, {{-25, 25}, {-20, 30}}};
     for (const Snap& snap : snaps) {
         SCOPED_TRACE(snap.in.print());
         EXPECT_EQ(snapToGrid(snap.in, 10, 10), snap.out);

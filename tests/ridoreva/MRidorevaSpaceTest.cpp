@@ -26,8 +26,8 @@ std::vector<Line> linesOf(const MShape& shape)
         if (!segment)
             continue;
         const bool vertical = segment->m_p1.x == segment->m_p2.x;
-        lines.push_back({vertical, vertical ? segment->m_p1.x : segment->m_p1.y, segment->m_style.getColorRef(),
-                         segment->m_style.getThickness()});
+        lines.push_back({vertical, vertical ? segment->m_p1.x : segment->m_p1.y,
+                         segment->m_style.getColorRef(), segment->m_style.getThickness()});
     }
     return lines;
 }

@@ -1,3 +1,4 @@
+#include "ridoreva/elements/MShape.h"
 #include "core/CArchive.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
@@ -9,7 +10,6 @@
 #include "math/typeset/MMathObject.h"
 #include "output/VnPainter.h"
 #include "ridoreva/elements/MLabel.h"
-#include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
@@ -24,7 +24,8 @@
 
 namespace {
 
-MSimpleLineSegment* segmentNamed(const char* name, double x1 = 0, double y1 = 0, double x2 = 100, double y2 = 0)
+MSimpleLineSegment* segmentNamed(const char* name, double x1 = 0, double y1 = 0, double x2 = 100,
+                                 double y2 = 0)
 {
     return new MSimpleLineSegment(x1, y1, x2, y2, name);
 }
@@ -381,7 +382,11 @@ TEST_F(ShapeTest, DescriptionsFromPartNames)
          "a right-angle mark at angle 3; 1 right-angle mark"},
         {"unrecognised parts describe themselves", {{"caption", "hello"}}, {}, "", "hello"},
         {"a finished description stands", {{"PQR Point 1 Label", "P"}}, {}, "A rhombus.", "A rhombus."},
-        {"a description names the figure", {{"PQR Point 1 Label", "P"}}, {}, "a kite", "a kite with vertices labeled P"},
+        {"a description names the figure",
+         {{"PQR Point 1 Label", "P"}},
+         {},
+         "a kite",
+         "a kite with vertices labeled P"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

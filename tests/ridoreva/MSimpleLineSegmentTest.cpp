@@ -1,9 +1,9 @@
+#include "ridoreva/elements/MSimpleLineSegment.h"
 #include "core/CArchive.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "core/CSize.h"
 #include "core/MArchiveException.h"
-#include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MVector.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +162,9 @@ TEST(MSimpleLineSegmentTest, RecordBytes)
     const QByteArray bytes = s.getSerializeBytes(false, 0);
     ASSERT_EQ(bytes.size(), 71);
     // Element version, then the name with its one-byte length.
-    EXPECT_EQ(bytes.left(7), QByteArray("\x01\x00\x00\x00\x02" "AB", 7));
+    EXPECT_EQ(bytes.left(7), QByteArray("\x01\x00\x00\x00\x02"
+                                        "AB",
+                                        7));
     // The own version sits after the style record.
     EXPECT_EQ(bytes.mid(27, 4), QByteArray("\x01\x00\x00\x00", 4));
 

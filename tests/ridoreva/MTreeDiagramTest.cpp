@@ -95,8 +95,9 @@ TEST_F(TreeDiagram, SumOfThreeTermsHangsThreeChildrenBelowThePlusBubble)
         }
     }
     // The row is centred under the bubble.
-    EXPECT_NEAR(children[0]->getOutputRect(CPoint(0, 0)).left + children[2]->getOutputRect(CPoint(0, 0)).right, 0,
-                2);
+    const CRect first = children[0]->getOutputRect(CPoint(0, 0));
+    const CRect last = children[2]->getOutputRect(CPoint(0, 0));
+    EXPECT_NEAR(first.left + last.right, 0, 2);
 }
 
 TEST_F(TreeDiagram, BubbleColourFollowsStatus)
