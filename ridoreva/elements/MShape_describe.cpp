@@ -165,9 +165,9 @@ CString MShape::vnComposeFigure(int flag, bool& composed) const
     bool found = false;
     for (const MRidorevaElement* child : m_children) {
         const CString& name = child->getName();
-        if (isOfRegisteredClass(child, "MLineSegment") &&
+        const auto* side = dynamic_cast<const MShape*>(child);
+        if (side && isOfRegisteredClass(child, "MLineSegment") &&
             (name.Find(" Side ") >= 0 || name.Left(5) == "Side ") && name.Find("Bisector") < 0) {
-            const auto* side = static_cast<const MShape*>(child);
             CString text;
             for (const MLabel* label : side->findElementsByType<MLabel>()) {
                 const CString part = label->vnDescribe(flag);
