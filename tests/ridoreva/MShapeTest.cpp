@@ -354,7 +354,9 @@ TEST_F(ShapeTest, CopiesTakeTheNounAndTheModeAndListTheTree)
     EXPECT_EQ(shape.count(), 2);
     EXPECT_NE(added, &copy);
 
+    shape.addElement(segmentNamed("answer"))->m_style = MElementStyle(0x0000C8u, 15, 0);
     const CString listing = shape.dumpShapeNamesStr(0);
+    EXPECT_NE(listing.Find(" | answer (MSimpleLineSegment)  - Answer Element\t ["), -1);
     EXPECT_NE(listing.Find(" S (MShape)\t *10 x Black x Solid-Miter-Round*"), -1);
     EXPECT_NE(listing.Find(" | a (MSimpleLineSegment)\t [10 x Black x Solid-Miter-Round]   70 bytes\n"), -1);
 }

@@ -106,6 +106,8 @@ TEST(MSimpleLineSegmentTest, BoxSizeAndElementBase)
     const MTextSize measured = s.PDOutput(nullptr, origin, 1);
     EXPECT_EQ(origin, CPoint(5, 5));
     EXPECT_EQ(measured, MTextSize(101, 51, 51));
+    EXPECT_EQ(s.PDOutput(nullptr, origin, 0), measured);
+    EXPECT_EQ(origin, CPoint(106, 5));
 
     // Drawing sizes truncate the differences; boxes truncate each coordinate.
     MSimpleLineSegment odd = segment(0.9, -0.9, 10.2, 5.7);
