@@ -105,22 +105,22 @@ int getRandWithWeights5(int w0, int w1, int w2, int w3, int w4, int c0, int c1, 
     return getRandWithWeightedValues(w, c, 5);
 }
 
-int getRandWithWeights6(int w0, int w1, int w2, int w3, int w4, int w5, int c0, int c1, int c2, int c3, int c4,
-                        int c5)
+int getRandWithWeights6(int w0, int w1, int w2, int w3, int w4, int w5, int c0, int c1, int c2, int c3,
+                        int c4, int c5)
 {
     const int w[] = {w0, w1, w2, w3, w4, w5}, c[] = {c0, c1, c2, c3, c4, c5};
     return getRandWithWeightedValues(w, c, 6);
 }
 
-int getRandWithWeights7(int w0, int w1, int w2, int w3, int w4, int w5, int w6, int c0, int c1, int c2, int c3,
-                        int c4, int c5, int c6)
+int getRandWithWeights7(int w0, int w1, int w2, int w3, int w4, int w5, int w6, int c0, int c1, int c2,
+                        int c3, int c4, int c5, int c6)
 {
     const int w[] = {w0, w1, w2, w3, w4, w5, w6}, c[] = {c0, c1, c2, c3, c4, c5, c6};
     return getRandWithWeightedValues(w, c, 7);
 }
 
-int getRandWithWeights8(int w0, int w1, int w2, int w3, int w4, int w5, int w6, int w7, int c0, int c1, int c2,
-                        int c3, int c4, int c5, int c6, int c7)
+int getRandWithWeights8(int w0, int w1, int w2, int w3, int w4, int w5, int w6, int w7, int c0, int c1,
+                        int c2, int c3, int c4, int c5, int c6, int c7)
 {
     const int w[] = {w0, w1, w2, w3, w4, w5, w6, w7}, c[] = {c0, c1, c2, c3, c4, c5, c6, c7};
     return getRandWithWeightedValues(w, c, 8);

@@ -21,9 +21,9 @@ int getRandWithWeights2(int w0, int w1, int c0, int c1);
 int getRandWithWeights3(int w0, int w1, int w2, int c0, int c1, int c2);
 int getRandWithWeights4(int w0, int w1, int w2, int w3, int c0, int c1, int c2, int c3);
 int getRandWithWeights5(int w0, int w1, int w2, int w3, int w4, int c0, int c1, int c2, int c3, int c4);
-int getRandWithWeights6(int w0, int w1, int w2, int w3, int w4, int w5, int c0, int c1, int c2, int c3, int c4,
-                        int c5);
-int getRandWithWeights7(int w0, int w1, int w2, int w3, int w4, int w5, int w6, int c0, int c1, int c2, int c3,
-                        int c4, int c5, int c6);
-int getRandWithWeights8(int w0, int w1, int w2, int w3, int w4, int w5, int w6, int w7, int c0, int c1, int c2,
-                        int c3, int c4, int c5, int c6, int c7);
+int getRandWithWeights6(int w0, int w1, int w2, int w3, int w4, int w5, int c0, int c1, int c2, int c3,
+                        int c4, int c5);
+int getRandWithWeights7(int w0, int w1, int w2, int w3, int w4, int w5, int w6, int c0, int c1, int c2,
+                        int c3, int c4, int c5, int c6);
+int getRandWithWeights8(int w0, int w1, int w2, int w3, int w4, int w5, int w6, int w7, int c0, int c1,
+                        int c2, int c3, int c4, int c5, int c6, int c7);

@@ -19,12 +19,19 @@ TEST(MRandomDraws, PercentBandsFollowTheDraw)
     };
     const Row rows[] = {
         {"36 36 28", [] { return getRandWithDistribution(36, 36, 28); },
-         [](int t) { return t < 36 ? 0 : t < 72 ? 1 : 2; }},
+         [](int t) { return t < 36   ? 0
+                            : t < 72 ? 1
+                                     : 2; }},
         {"last takes the rest", [] { return getRandWithDistribution(50, 10, 0); },
-         [](int t) { return t < 50 ? 0 : t < 60 ? 1 : 2; }},
+         [](int t) { return t < 50   ? 0
+                            : t < 60 ? 1
+                                     : 2; }},
         {"zero percent", [] { return getRandWithDistribution(0, 100); }, [](int) { return 1; }},
-        {"eleven read as bands", [] { return getRandWithDistribution(8, 12, 12, 12, 12, 12, 12, 8, 12, 0, 0); },
-         [](int t) { return t < 8 ? 0 : t < 80 ? 1 + (t - 8) / 12 : t < 88 ? 7 : 8; }},
+        {"eleven read as bands",
+         [] { return getRandWithDistribution(8, 12, 12, 12, 12, 12, 12, 8, 12, 0, 0); },
+         [](int t) {
+             return t < 8 ? 0 : t < 80 ? 1 + (t - 8) / 12 : t < 88 ? 7 : 8;
+         }},
         {"eleven short of 100", [] { return getRandWithDistribution(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 90); },
          [](int t) { return t < 90 ? 10 : 0; }},
     };
