@@ -1,11 +1,11 @@
 #include "problemkit/MNumberWords.h"
 
 #include "core/CString.h"
+#include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "core/VnText.h"
 #include "math/engine/MExpression.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -100,9 +100,8 @@ CString digitsOrWords(const CString& numeral, int percent)
 
 bool isWholeForPrecision(double v)
 {
-    const double r = std::trunc(v < 0 ? v - 0.5 : v + 0.5);
-    const double difference = std::fabs(v - r);
-    return difference < DBL_MIN || difference < std::fmax(1e-13, std::fabs(r + v) * DBL_EPSILON * 4000);
+    // Rounded in doubles: a value beyond 32 bits is never cast.
+    return areEqual(v, std::trunc(v < 0 ? v - 0.5 : v + 0.5), 4000);
 }
 
 } // namespace
