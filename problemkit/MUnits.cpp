@@ -17,6 +17,14 @@ CString pickFrom(const char* const (&list)[N])
     return list[vnRand() % N];
 }
 
+template <int M, int I, int E>
+CString pickByPreference(const char* const (&metric)[M], const char* const (&imperial)[I],
+                         const char* const (&either)[E])
+{
+    const int preference = unitsPreference();
+    return preference == 1 ? pickFrom(metric) : preference == 2 ? pickFrom(imperial) : pickFrom(either);
+}
+
 } // namespace
 
 int getUnitSystem()
@@ -42,14 +50,7 @@ CString getRandomUnits()
     static const char* const metric[] = {"cm", "m", "km"};
     static const char* const imperial[] = {"in", "ft", "yd", "mi"};
     static const char* const either[] = {"cm", "m", "km", "in", "ft", "yd", "mi"};
-    switch (unitsPreference()) {
-    case 1:
-        return pickFrom(metric);
-    case 2:
-        return pickFrom(imperial);
-    default:
-        return pickFrom(either);
-    }
+    return pickByPreference(metric, imperial, either);
 }
 
 CString getRandomLiquidMeasure()
@@ -57,14 +58,7 @@ CString getRandomLiquidMeasure()
     static const char* const metric[] = {"L", "ml"};
     static const char* const imperial[] = {"gal.", "fl. oz.", "qt."};
     static const char* const either[] = {"L", "ml", "gal.", "fl. oz.", "qt."};
-    switch (unitsPreference()) {
-    case 1:
-        return pickFrom(metric);
-    case 2:
-        return pickFrom(imperial);
-    default:
-        return pickFrom(either);
-    }
+    return pickByPreference(metric, imperial, either);
 }
 
 CString getRandomWeightMeasure()
@@ -72,14 +66,7 @@ CString getRandomWeightMeasure()
     static const char* const metric[] = {"kg", "mg"};
     static const char* const imperial[] = {"oz.", "lb."};
     static const char* const either[] = {"kg", "oz.", "lb.", "mg"};
-    switch (unitsPreference()) {
-    case 1:
-        return pickFrom(metric);
-    case 2:
-        return pickFrom(imperial);
-    default:
-        return pickFrom(either);
-    }
+    return pickByPreference(metric, imperial, either);
 }
 
 void getMixedUnits(CString& larger, CString& smaller, double& factor)
