@@ -8,6 +8,8 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 
+#include "KitValues.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,13 +20,6 @@ double at(const MExpression& e, double x)
 {
     double value = NAN;
     EXPECT_TRUE(e.asDecimal(value, 'x', x));
-    return value;
-}
-
-double valueOf(const MExpression& e)
-{
-    double value = NAN;
-    EXPECT_TRUE(e.asDecimal(value, 0, 0));
     return value;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "math/engine/MExpression.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+// The decimal value of an expression that must have one.
+inline double valueOf(const MExpression& e)
+{
+    double value = NAN;
+    EXPECT_TRUE(e.asDecimal(value, 0, 0));
+    return value;
+}
