@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <utility>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,8 +41,9 @@ std::vector<std::pair<unsigned long, int>> primeFactors(unsigned long n)
     return factors;
 }
 
-// The positive divisors of n in increasing order; none for 0.
-std::vector<unsigned long> divisorsOf(unsigned long n)
+} // namespace
+
+std::vector<unsigned long> positiveDivisors(unsigned long n)
 {
     if (n == 0)
         return {};
@@ -59,6 +60,8 @@ std::vector<unsigned long> divisorsOf(unsigned long n)
     std::sort(divisors.begin(), divisors.end());
     return divisors;
 }
+
+namespace {
 
 int truncatedToInt(double value)
 {
@@ -195,7 +198,7 @@ int numPrimesLessThanOrEqualTo(long n)
 
 CString getFactorList(int n)
 {
-    const std::vector<unsigned long> divisors = divisorsOf(magnitudeOf(n));
+    const std::vector<unsigned long> divisors = positiveDivisors(magnitudeOf(n));
     CString list;
     for (size_t i = 0; i < divisors.size(); ++i) {
         if (i > 0)
@@ -212,8 +215,8 @@ int getNumPossibleRationalZeros(long lead, long constant)
     if (lead == 0)
         return 0;
     std::vector<double> recorded;
-    for (unsigned long q : divisorsOf(magnitudeOf(lead))) {
-        for (unsigned long p : divisorsOf(magnitudeOf(constant))) {
+    for (unsigned long q : positiveDivisors(magnitudeOf(lead))) {
+        for (unsigned long p : positiveDivisors(magnitudeOf(constant))) {
             const double value = round(static_cast<double>(p) / static_cast<double>(q), 1000);
             if (std::none_of(recorded.begin(), recorded.end(), [&](double r) { return areEqual(r, value); }))
                 recorded.push_back(value);
@@ -246,8 +249,8 @@ MMathList getAllPossibleRationalZeros(long lead, long constant, int width, int f
     std::vector<MMathList> items;
     if (includeZero)
         items.emplace_back(MMathObject(MExpression(0), 0));
-    for (unsigned long q : divisorsOf(magnitudeOf(lead))) {
-        for (unsigned long p : divisorsOf(magnitudeOf(constant))) {
+    for (unsigned long q : positiveDivisors(magnitudeOf(lead))) {
+        for (unsigned long p : positiveDivisors(magnitudeOf(constant))) {
             MMathList item{MMathObject(signRun)};
             const MExpression value = simplifiedIn(
                 MExpression(static_cast<long>(p)) / MExpression(static_cast<long>(q)), SIQUOTIENTOFSUMS);

@@ -4,9 +4,14 @@
 // of the rational zero theorem, their typeset list, and the most positive and negative real zeros by the
 // rule of signs.
 
+#include <vector>
+
 class CString;
 class MExpression;
 class MMathList;
+
+// The positive divisors of n in increasing order; none for 0.
+std::vector<unsigned long> positiveDivisors(unsigned long n);
 
 // Divides both by their greatest common factor (1 when either is 0), keeping signs; returns the factor.
 long cancelGCF(long& a, long& b);
