@@ -13,3 +13,11 @@ inline double valueOf(const MExpression& e)
     EXPECT_TRUE(e.asDecimal(value, 0, 0));
     return value;
 }
+
+// The value with x taken as the given number.
+inline double at(const MExpression& e, double x)
+{
+    double value = NAN;
+    EXPECT_TRUE(e.asDecimal(value, 'x', x));
+    return value;
+}

@@ -14,17 +14,6 @@
 
 #include <cmath>
 
-namespace {
-
-double at(const MExpression& e, double x)
-{
-    double value = NAN;
-    EXPECT_TRUE(e.asDecimal(value, 'x', x));
-    return value;
-}
-
-} // namespace
-
 TEST(MQuadratics, NumericRoots)
 {
     struct Row
