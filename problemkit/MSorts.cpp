@@ -292,6 +292,11 @@ int sign(double x)
     return x < 0 ? -1 : 1;
 }
 
+bool haveSameSign(int a, int b)
+{
+    return haveSameSign(static_cast<long>(a), static_cast<long>(b));
+}
+
 bool haveSameSign(long a, long b)
 {
     return (a < 0 && b < 0) || (a > 0 && b > 0) || (a == 0 && b == 0);

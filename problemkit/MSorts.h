@@ -46,6 +46,8 @@ int modAdd(int a, int b, int n);
 int sign(int x);
 int sign(long x);
 int sign(double x);
+// Whole numbers: both negative, both positive or both 0 (the int form keeps haveSameSign(0, -2) whole).
+bool haveSameSign(int a, int b);
 bool haveSameSign(long a, long b);
 bool haveSameSign(const double& a, const double& b);
 bool haveSameSign(MExpression a, MExpression b);

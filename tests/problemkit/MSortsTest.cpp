@@ -138,6 +138,8 @@ TEST(MSorts, SortednessCyclesSignsParities)
     EXPECT_TRUE(haveSameSign(0.0, 1e-15));
     EXPECT_TRUE(haveSameSign(1e-15, 3.0));
     EXPECT_FALSE(haveSameSign(0L, -2L));
+    EXPECT_FALSE(haveSameSign(0, -2));
+    EXPECT_TRUE(haveSameSign(-1, -2));
     EXPECT_TRUE(haveSameSign(0L, 0L));
     EXPECT_TRUE(haveSameSign(MExpression(-2), MExpression("-1/3")));
     EXPECT_FALSE(haveSameSign(MExpression(2), MExpression("x")));
