@@ -216,7 +216,7 @@ long chooseUnit(long coarse, long middle, long fine)
     return vnRand() % 100 <= 49 ? middle : fine;
 }
 
-long truncated(double value)
+long truncatedAmount(double value)
 {
     if (!(value > static_cast<double>(LONG_MIN) && value < static_cast<double>(LONG_MAX)))
         return 0;
@@ -330,7 +330,7 @@ double choosePrice(int low, int high)
 
 long choosePaymentAmount(double price)
 {
-    const long t = truncated(price);
+    const long t = truncatedAmount(price);
     const bool whole = price == static_cast<double>(t);
     auto applies = [&](long m) { return !whole || t % m != 0; };
     auto next = [&](long m) { return t - t % m + m; };

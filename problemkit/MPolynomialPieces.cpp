@@ -21,7 +21,7 @@ namespace {
 const int kMostWholeRedraws = 1000;
 const int kMostTrinomialTries = 100000;
 
-bool isWhole(const MExpression& e)
+bool isWholeCoefficient(const MExpression& e)
 {
     double value = 0;
     return e.asDecimal(value, 0, 0) && value == std::trunc(value);
@@ -53,7 +53,7 @@ void finishPiece(MExpression& e, int numberType, bool order)
     }
 }
 
-MExpression letter(char c)
+MExpression letterExpression(char c)
 {
     const char text[2] = {c, '\0'};
     return MExpression(text);
@@ -84,7 +84,7 @@ MExpression createMonomial(const MExpression& x, const MExpression& y, int& valu
     if (!one) {
         c = coefficientDraw(positive ? 0 : low, high, numberType, 1);
         redrawWhileWhole(numberType, [&] {
-            if (!isWhole(c))
+            if (!isWholeCoefficient(c))
                 return false;
             c = coefficientDraw(positive ? 0 : low, high, numberType, 1);
             return true;
@@ -117,8 +117,8 @@ MExpression createMonomial(const MExpression& x, const MExpression& y, int low, 
 MExpression createMonomial(char x, char y, int& value, MExpression& coefficient, int low, int high,
                            int numberType, int positive, int one, int maxFactors)
 {
-    return createMonomial(letter(x), letter(y), value, coefficient, low, high, numberType, positive, one,
-                          maxFactors);
+    return createMonomial(letterExpression(x), letterExpression(y), value, coefficient, low, high, numberType,
+                          positive, one, maxFactors);
 }
 
 MExpression createBinomial(const MExpression& x, const MExpression& y, int& value1, int& value2,
@@ -129,7 +129,7 @@ MExpression createBinomial(const MExpression& x, const MExpression& y, int& valu
         c1 = MExpression(1);
         c2 = coefficientDraw(low, high, numberType);
         redrawWhileWhole(numberType, [&] {
-            if (!isWhole(c2))
+            if (!isWholeCoefficient(c2))
                 return false;
             c2 = coefficientDraw(low, high, numberType);
             return true;
@@ -146,7 +146,7 @@ MExpression createBinomial(const MExpression& x, const MExpression& y, int& valu
         };
         drawBoth();
         redrawWhileWhole(numberType, [&] {
-            if (!isWhole(c1) || !isWhole(c2))
+            if (!isWholeCoefficient(c1) || !isWholeCoefficient(c2))
                 return false;
             drawBoth();
             return true;
@@ -171,8 +171,8 @@ MExpression createBinomial(const MExpression& x, const MExpression& y, int low, 
 MExpression createBinomial(char x, char y, int& value1, int& value2, MExpression& c1, MExpression& c2,
                            int low, int high, int numberType, int firstPositive, int firstOne, int firstPrime)
 {
-    return createBinomial(letter(x), letter(y), value1, value2, c1, c2, low, high, numberType, firstPositive,
-                          firstOne, firstPrime);
+    return createBinomial(letterExpression(x), letterExpression(y), value1, value2, c1, c2, low, high,
+                          numberType, firstPositive, firstOne, firstPrime);
 }
 
 MExpression createTrinomial(const MExpression& x, const MExpression& y, int& value1, int& value2, int& value3,
@@ -189,7 +189,7 @@ MExpression createTrinomial(const MExpression& x, const MExpression& y, int& val
     };
     drawAll();
     redrawWhileWhole(numberType, [&] {
-        if (!isWhole(c1) || !isWhole(c2) || !isWhole(c3))
+        if (!isWholeCoefficient(c1) || !isWholeCoefficient(c2) || !isWholeCoefficient(c3))
             return false;
         drawAll();
         return true;
@@ -214,8 +214,8 @@ MExpression createTrinomial(char x, char y, int& value1, int& value2, int& value
                             MExpression& c2, MExpression& c3, int low, int high, int numberType,
                             int firstPositive, int firstOne)
 {
-    return createTrinomial(letter(x), letter(y), value1, value2, value3, c1, c2, c3, low, high, numberType,
-                           firstPositive, firstOne);
+    return createTrinomial(letterExpression(x), letterExpression(y), value1, value2, value3, c1, c2, c3, low,
+                           high, numberType, firstPositive, firstOne);
 }
 
 MExpression getVariedBinomial(const MExpression& variable, int range, int numberType, int& value1,
@@ -254,7 +254,7 @@ MExpression createExpression(int degree, int terms, int* values, int slots, int 
     else if (terms >= 2)
         std::swap(list[0], list[static_cast<size_t>(vnRand() % terms)]);
     const char variableLetter = variablePreference() == 1 ? 'x' : kSingleLetterPool[vnRand() % 14];
-    const MExpression variable = letter(variableLetter);
+    const MExpression variable = letterExpression(variableLetter);
     MExpression sum;
     for (size_t i = 0; i < list.size(); ++i) {
         const MExpression coefficient = coefficientDraw(low, high, numberType);

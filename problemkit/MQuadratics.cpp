@@ -42,7 +42,7 @@ MExpression decimalRoundedToThousandths(double v)
     return MExpression(rounded);
 }
 
-void approximate(MExpression& e)
+void approximateToThousandths(MExpression& e)
 {
     double value = 0;
     if (e.asDecimal(value, 0, 0))
@@ -90,8 +90,8 @@ void convertSolutions(MExpression& first, MExpression& second, int approximateRa
     first.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     second.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     if (approximateAlways || (approximateRadicals && first.containsRoot())) {
-        approximate(first);
-        approximate(second);
+        approximateToThousandths(first);
+        approximateToThousandths(second);
     }
     if (mixedNumbers) {
         first.changeAllFractionsToMixedNumbers(100);

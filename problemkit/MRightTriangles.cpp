@@ -33,7 +33,7 @@ double acosDegrees(double x)
     return std::acos(std::clamp(x, -1.0, 1.0)) * 180 / kPi;
 }
 
-double spread(std::initializer_list<double> values)
+double largestMinusSmallest(std::initializer_list<double> values)
 {
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
     return *high - *low;
@@ -132,8 +132,9 @@ double solveTriangleSAS(double p, double angle, double q, double& oppositeP, dou
         oppositeQ = 180 - angle - byCosines;
     }
     const double q0 = finiteOrZero(qBySines), p0 = finiteOrZero(pBySines);
-    const double forP = spread({byCosines, std::isfinite(qBySines) ? 180 - angle - q0 : 0, p0});
-    const double forQ = spread({180 - angle - byCosines, q0, std::isfinite(pBySines) ? 180 - angle - p0 : 0});
+    const double forP = largestMinusSmallest({byCosines, std::isfinite(qBySines) ? 180 - angle - q0 : 0, p0});
+    const double forQ =
+        largestMinusSmallest({180 - angle - byCosines, q0, std::isfinite(pBySines) ? 180 - angle - p0 : 0});
     return std::max(forP, forQ);
 }
 
@@ -153,7 +154,8 @@ double solveTriangleSSS(double s1, double s2, double s3, double& oppositeS2, dou
         const int j = (i + 1) % 3, k = (i + 2) % 3;
         const double fromJ = angleBySines(sides[i], angles[j], sides[j], sides[j], sides[k], v);
         const double fromK = angleBySines(sides[i], angles[k], sides[k], sides[j], sides[k], v);
-        largest = std::max(largest, spread({angles[i], fromJ, fromK, 180 - angles[j] - angles[k]}));
+        largest =
+            std::max(largest, largestMinusSmallest({angles[i], fromJ, fromK, 180 - angles[j] - angles[k]}));
     }
     return largest;
 }

@@ -57,7 +57,7 @@ const auto charLess = [](char x, char y) {
 };
 const auto stringLess = [](const CString& x, const CString& y) { return x.Compare(y) < 0; };
 
-bool isZero(double x)
+bool countsAsZero(double x)
 {
     return std::fabs(x) < 1e-13;
 }
@@ -287,7 +287,7 @@ int sign(long x)
 
 int sign(double x)
 {
-    if (isZero(x))
+    if (countsAsZero(x))
         return 0;
     return x < 0 ? -1 : 1;
 }
@@ -306,9 +306,9 @@ bool haveSameSign(const double& a, const double& b)
 {
     if ((a < 0 && b < 0) || (a > 0 && b > 0))
         return true;
-    if (!isZero(a))
+    if (!countsAsZero(a))
         return false;
-    return isZero(b);
+    return countsAsZero(b);
 }
 
 bool haveSameSign(MExpression a, MExpression b)
