@@ -245,7 +245,9 @@ MMathList getAllPossibleRationalZeros(long lead, long constant, int width, int f
         result.setBaseFontSize(fontSize);
         return result;
     }
-    const MFancyText signRun("± ", 0, -(fontSize / 20), CString(svgAwareSymbolFamily()), 0);
+    // The run's size is the list's font size in points; a negative size would leave it at the font's own
+    // few pixels, too small to see in twips.
+    const MFancyText signRun("± ", 0, fontSize / 20, CString(svgAwareSymbolFamily()), 0);
     std::vector<MMathList> items;
     if (includeZero)
         items.emplace_back(MMathObject(MExpression(0), 0));

@@ -6,6 +6,9 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -108,6 +111,10 @@ TEST(MNumberTheory, CandidateList)
     ASSERT_TRUE(oneLine.getList(0, first));
     // Three items and two separators.
     EXPECT_EQ(first.count(), 3 * 2 + 2);
+    // The sign run is drawn at the list's size: wider than a quarter of the font size.
+    ASSERT_EQ(first[0]->getType(), MMathObject::fancyTextType);
+    MMathList sign{MMathObject(*first[0]->getFancyText())};
+    EXPECT_GT(sign.getSize(nullptr).width(), 240 / 4);
 
     MVerticalList withZero;
     lines(getAllPossibleRationalZeros(1, 4, 20000, 240, true), withZero);
@@ -126,4 +133,14 @@ TEST(MNumberTheory, CandidateList)
     lines(getAllPossibleRationalZeros(MExpression("x^3-4x"), 20000, 240), fromPolynomial);
     fromPolynomial.getList(0, first);
     EXPECT_EQ(first.count(), 1 + 3 * 3);
+}
+
+// The list drawn as the worksheet shows it; the picture is kept beside the test binary.
+TEST(MNumberTheory, CandidateListDraws)
+{
+    MMathList list = getAllPossibleRationalZeros(6, 12, 2880, 240, true);
+    const QImage image = list.getAsImage(96, 0.1);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.height(), image.width() / 20);
+    EXPECT_TRUE(image.save(QCoreApplication::applicationDirPath() + "/rational-zero-candidates.png"));
 }
