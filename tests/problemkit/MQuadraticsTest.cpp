@@ -10,6 +10,9 @@
 
 #include "KitValues.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -149,4 +152,12 @@ TEST(MQuadratics, FunctionNotation)
         convertToFunctionNotation(MEquation(MExpression("y"), MExpression(4)), 1, 'g', 0);
     MExpression constantLeft = constant[0]->getRelation()->m_left;
     EXPECT_EQ(constantLeft.getManualEditFormat(0, 0), CString("eval(g, x)"));
+}
+
+TEST(MQuadratics, FunctionNotationDraws)
+{
+    MMathList list = convertToFunctionNotation(MEquation(MExpression("y"), MExpression("t^2+1")), 1, 'f', 0);
+    const QImage image = list.getAsImage(96, 0.1);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(QCoreApplication::applicationDirPath() + "/function-notation.png"));
 }
