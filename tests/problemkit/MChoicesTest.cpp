@@ -8,6 +8,9 @@
 
 #include "KitDraws.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,4 +218,19 @@ TEST(MChoices, ShufflesAndRemovals)
         after.insert(static_cast<int*>(list.GetNext(position)));
     EXPECT_EQ(after.size(), 5u);
     EXPECT_EQ(stdRandomDrawsMade([&] { scramble(list); }), 4);
+}
+
+// Two items a line, drawn: the picture kept beside the tests shows two lines of two.
+TEST(MChoices, OrderedListsDraw)
+{
+    const MMathList items[] = {MMathList(MMathObject("first")), MMathList(MMathObject("second")),
+                               MMathList(MMathObject("third")), MMathList(MMathObject("fourth"))};
+    MMathList twoLines = randomlyOrderLists(items, 4, 2, 0);
+    MMathList oneLine = randomlyOrderLists(items, 4, 0, 0);
+    const QImage wrapped = twoLines.getAsImage(96, 0.1);
+    const QImage flat = oneLine.getAsImage(96, 0.1);
+    ASSERT_FALSE(wrapped.isNull());
+    EXPECT_GT(wrapped.height(), flat.height() + 12);
+    EXPECT_LT(wrapped.width(), flat.width());
+    EXPECT_TRUE(wrapped.save(QCoreApplication::applicationDirPath() + "/ordered-lists.png"));
 }
