@@ -1,6 +1,8 @@
 #include "problemkit/MPolynomialPieces.h"
+#include "problemkit/MKitPreferences.h"
 #include "problemkit/MRandomVariables.h"
 
+#include "core/CString.h"
 #include "core/VnRandom.h"
 #include "math/engine/MExpression.h"
 
@@ -12,6 +14,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 
 TEST(MPolynomialPieces, RandomPrimesCompositesFactors)
 {
@@ -141,4 +144,25 @@ TEST(MPolynomialPieces, RelatedNumbersAndUnfactorableTrinomials)
     swapSigns(r, s);
     EXPECT_EQ(r, -3);
     EXPECT_EQ(s, -5);
+}
+
+// Under "prefer x" a polynomial is always in x; otherwise its letter comes from the pool.
+TEST(MPolynomialPieces, PolynomialLetterFollowsThePreference)
+{
+    std::set<std::string> letters;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        vnSrand(seed);
+        letters.insert(
+            static_cast<const char*>(createExpression(2, 3, nullptr, 0, 1, 5, 3, 1).getVars(1, 0)));
+    }
+    EXPECT_GT(letters.size(), 3u);
+    for (const std::string& letter : letters)
+        EXPECT_NE(std::string("xnabmkvrp").find(letter), std::string::npos) << letter;
+
+    setVariablePreferenceReader([] { return 1; });
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        vnSrand(seed);
+        EXPECT_EQ(createExpression(2, 3, nullptr, 0, 1, 5, 3, 1).getVars(1, 0), CString("x"));
+    }
+    setVariablePreferenceReader(nullptr);
 }
