@@ -136,6 +136,11 @@ public:
     std::vector<Identity> m_excludedIds;
 
 protected:
+    // For a subclass's Serialize when loading: reads the base record, then the version of the subclass's own
+    // record. A version above newest puts the set back as it was (its questions too) and throws the
+    // future-version exception.
+    unsigned int loadBaseAndVersion(CArchive& ar, unsigned int newest);
+
     // Detaches the questions, and optionally the start number, while the set writes its record; puts them
     // back however the write ends.
     class WithoutQuestions

@@ -398,7 +398,12 @@ TEST(MExpQuestion, OlderContentRecordsLeaveLaterMembersAtDefaults)
 
     QByteArray version5 = full;
     version5[baseBytes.size()] = 5;
+    reread.setQuestionNum(77);
+    reread.setSpaceTrailing(123);
     EXPECT_THROW(loadFields(reread, version5), MLoadingFutureVersionException);
+    EXPECT_EQ(reread.getQuestionNum(), 77);
+    EXPECT_EQ(reread.getSpaceTrailing(), 123);
+    EXPECT_TRUE(reread.m_specialFreeResponseAnswer == number("4"));
 }
 
 TEST(MExpQuestion, FigureWithoutAFactoryIsAnArchiveError)
