@@ -10,7 +10,15 @@
 
 #include "DocumentTestSupport.h"
 
+#include "output/MTypesetUnits.h"
+#include "output/VnPainter.h"
+
 #include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include "core/VnRandom.h"
 #include <cstring>
@@ -430,6 +438,7 @@ TEST(MQuestion, InkRectangleAndPicture)
     const CRect rect = question.getTrueOutputRect(100, false);
     EXPECT_GT(rect.right - rect.left, 10);
     EXPECT_GT(rect.bottom - rect.top, 5);
+    EXPECT_LT(rect.bottom - rect.top, 40);
     EXPECT_GE(rect.left, -50);
     EXPECT_GE(rect.top, -50);
     const CRect twice = question.getTrueOutputRect(200, false);
@@ -437,6 +446,31 @@ TEST(MQuestion, InkRectangleAndPicture)
 
     const QByteArray svg = question.vnSvgBytesNumbered(20);
     EXPECT_TRUE(svg.contains("<svg"));
+
+    // The question drawn with its top-left corner one inch in, and the ink rectangle found at zoom 100
+    // around it, kept beside the test program for a look by eye.
+    QImage page(300, 120, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    {
+        VnPainter painter(&page);
+        prepareOutputPD(&painter, 0, 1.0);
+        CPoint topLeft(1440, -720);
+        question.DCOutputQuestion(&painter, topLeft, 0, 1, 0);
+        painter.qtPainter()->resetTransform();
+        painter.qtPainter()->setPen(Qt::red);
+        painter.qtPainter()->drawRect(
+            QRect(96 + rect.left, 48 + rect.top, rect.right - rect.left, rect.bottom - rect.top));
+    }
+    QDir folder(QCoreApplication::applicationDirPath());
+    folder.mkpath(QStringLiteral("artefacts/document"));
+    page.save(folder.filePath(QStringLiteral("artefacts/document/question-ink.png")));
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+    getGapsInBitmap(&page, top, bottom, left, right, 0xFFFFFFFFu);
+    EXPECT_GE(left, 90);
+    EXPECT_GE(top, 40);
 }
 
 } // namespace
