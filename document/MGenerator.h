@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+struct MGeneratorExportValues;
 class MQuestion;
 class MQueryOptions;
 class MReadOnlyGenerator;
@@ -51,6 +52,8 @@ public:
     virtual CString getDescriptionForOvrelt();
     virtual CString getProductIdForOvrelt();
     virtual CString getClassNameForOvrelt();
+    // Everything the set's record for the online service holds but its questions.
+    MGeneratorExportValues getExportValues();
 
     // The question list. A refused question stays with the caller.
     int addQuestion(MQuestion* question);
