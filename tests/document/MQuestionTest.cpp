@@ -218,6 +218,46 @@ TEST(MQuestion, OlderRecordsAndNormalisedStatus)
     EXPECT_EQ(future.getSpaceTrailing(), 480);
 }
 
+TEST(MQuestion, ValuesThatWouldIndexPastTheChoicesAreBroughtIntoRange)
+{
+    const struct
+    {
+        const char* name;
+        int numChoices;
+        int maxChoices;
+        int type;
+        int noneOfThese;
+        int expectedNumChoices;
+        int expectedMaxChoices;
+        int expectedType;
+        int expectedNoneOfThese;
+    } rows[] = {
+        {"in range", 3, 4, 8, 2, 3, 4, 8, 2},
+        {"too many", 9, 77, 8, 5, 5, 5, 8, -1},
+        {"negative", -4, 0, -1, -7, 2, 2, 10, -1},
+        {"type past the codes", 4, 5, 11, -1, 4, 5, 10, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpQuestion damaged;
+        damaged.m_numChoices = row.numChoices;
+        damaged.m_maxNumChoices = row.maxChoices;
+        damaged.m_type = row.type;
+        damaged.m_noneOfTheseIndex = row.noneOfThese;
+        MExpQuestion reread;
+        loadFields(reread, storeFields(damaged));
+        EXPECT_EQ(reread.getNumChoices(), row.expectedNumChoices);
+        EXPECT_EQ(reread.getMaxNumChoices(), row.expectedMaxChoices);
+        EXPECT_EQ(reread.getType(), row.expectedType);
+        EXPECT_EQ(reread.m_noneOfTheseIndex, row.expectedNoneOfThese);
+    }
+    MExpQuestion damaged;
+    damaged.m_answerIndex = 9;
+    MExpQuestion reread;
+    loadFields(reread, storeFields(damaged));
+    EXPECT_EQ(reread.getAnswerIndex(), 0);
+}
+
 TEST(MExpQuestion, RepeatedChoicesAreRefused)
 {
     MExpQuestion question;
