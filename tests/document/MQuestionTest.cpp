@@ -324,6 +324,13 @@ TEST(MExpQuestion, ScrambleMovesTheAnswerWhenAsked)
         question.getAnswer(answer);
         EXPECT_TRUE(answer == number("1"));
     }
+    // An answer beyond the choices shown stays where it is instead of being chased for ever.
+    MExpQuestion outside;
+    for (int i = 0; i < 5; ++i)
+        outside.setChoice(i, number(std::to_string(i + 1).c_str()), i == 4);
+    outside.m_numChoices = 2;
+    outside.scrambleChoices(0);
+    EXPECT_EQ(outside.getAnswerIndex(), 4);
     g.preferences().m_scramble = previous;
 }
 
