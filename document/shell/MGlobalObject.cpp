@@ -1,6 +1,7 @@
 #include "document/shell/MGlobalObject.h"
 
 #include "core/MObjectMap.h"
+#include "document/MLineThicknessFactor.h"
 #include "document/shell/MCheckedSetting.h"
 #include "document/shell/MColorSchemeService.h"
 #include "document/shell/MProxySettings.h"
@@ -85,6 +86,7 @@ void MGlobalObject::init()
     m_preferences.init();
     m_preferences.load();
     setDrawingPreferencesReader([] { return g.preferences().drawingPreferences(); });
+    setLineThicknessPercent(qRound(m_preferences.m_lineThickness * 100));
 
     // The preference record does not hold the scheme yet; it is read here, and what was wrong with it is
     // logged once the log is open.
