@@ -151,15 +151,9 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case expressionType:
         return m_expression->canGetForMathJax(type);
     case fancyTextType:
-        return true;
-    case verticalListType: {
-        MMathList line;
-        for (int i = 0; m_verticalList->getList(i, line); ++i) {
-            if (!line.canGetForMathJax(type))
-                return false;
-        }
-        return true;
-    }
+        return m_fancyText->canGetForMathJax(type);
+    case verticalListType:
+        return m_verticalList->canGetForMathJax(type);
     case graphType:
     case lineGraphType:
     case compoundInequalityType:
@@ -208,14 +202,11 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
         content = MMathJax::textToHtml(*m_text);
         break;
     case fancyTextType:
-        content = m_fancyText->getForMathJaxAsHtml();
+        content = m_fancyText->getForMathJax(type);
         break;
-    case verticalListType: {
-        MMathList line;
-        for (int i = 0; m_verticalList->getList(i, line); ++i)
-            content += (i > 0 ? "<br>" : "") + line.getForMathJax(type);
+    case verticalListType:
+        content = m_verticalList->getForMathJax(type);
         break;
-    }
     case graphType:
     case lineGraphType:
     case shapeType:
