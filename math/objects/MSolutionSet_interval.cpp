@@ -5,6 +5,7 @@
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "math/objects/MBinaryRelation.h"
+#include "math/objects/MRealInterval.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +70,8 @@ bool MSolutionSet::restrictToInterval(double low, int lowClosed, double high, in
     out.m_solutions.clear();
     out.m_multiplicities.clear();
     out.m_meaning = listed;
+    out.m_cursor = -1;
+    out.m_sizeValid = 0;
     for (const MExpression& s : m_solutions) {
         MSolutionSet members;
         if (solveSequenceOnInterval(s, low, lowClosed, high, highClosed, members))
@@ -103,6 +106,11 @@ bool MSolutionSet::restrictToInterval(const MExpression& low, int lowClosed, con
         return false;
     *this = restricted;
     return true;
+}
+
+bool MSolutionSet::restrictToInterval(const MRealInterval& interval)
+{
+    return restrictToInterval(interval.low, interval.lowClosed, interval.high, interval.highClosed);
 }
 
 void MSolutionSet::sort()
@@ -140,8 +148,7 @@ void MSolutionSet::removeWhere(Test test)
 {
     for (std::size_t i = 0; i < m_solutions.size();) {
         if (test(m_solutions[i])) {
-            m_solutions.erase(m_solutions.begin() + std::ptrdiff_t(i));
-            m_multiplicities.erase(m_multiplicities.begin() + std::ptrdiff_t(i));
+            eraseAt(i);
         } else {
             ++i;
         }

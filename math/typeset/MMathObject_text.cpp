@@ -154,6 +154,8 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
         return m_fancyText->canGetForMathJax(type);
     case verticalListType:
         return m_verticalList->canGetForMathJax(type);
+    case solutionSetType:
+        return m_solutionSet->canGetForMathJax(type);
     case graphType:
     case lineGraphType:
     case compoundInequalityType:
@@ -207,6 +209,9 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
     case verticalListType:
         content = m_verticalList->getForMathJax(type);
         break;
+    case solutionSetType:
+        content = m_solutionSet->getForMathJax(type);
+        break;
     case graphType:
     case lineGraphType:
     case shapeType:
@@ -239,9 +244,7 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
         return m_expression->canGetForMathJax(type) ? m_expression->getForMathJaxInsideMathOnly(type)
                                                     : CString();
     case solutionSetType:
-        return m_solutionSet->getMeaning() == MSolutionSet::listed && m_solutionSet->count() > 0
-                   ? m_solutionSet->getForMathJaxInsideMathOnly(type)
-                   : CString();
+        return m_solutionSet->getForMathJaxInsideMathOnly(type);
     case equationType:
     case inequalityType:
     case approximationType: {

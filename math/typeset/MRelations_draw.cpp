@@ -1,11 +1,10 @@
-// The drawing of the relations, sets and tuples that math objects hold: their parts on one baseline in
+// The drawing of the relations and tuples that math objects hold: their parts on one baseline in
 // the object's font, signs as text.
 
 #include "core/CPoint.h"
 #include "math/objects/MBinaryRelation.h"
 #include "math/objects/MCompoundInequality.h"
 #include "math/objects/MOrderedNTuple.h"
-#include "math/objects/MSolutionSet.h"
 #include "math/typeset/MTypesetText.h"
 
 #include <QFont>
@@ -91,22 +90,5 @@ MTextSize MOrderedNTuple::PDOutput(VnPainter* painter, CPoint& point, QFont* fon
         run.expression(m_coordinates[i]);
     }
     run.text(")");
-    return run.finish();
-}
-
-MTextSize MSolutionSet::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
-{
-    PartRun run(painter, point, font, measureOnly);
-    if (m_meaning == allReals || (m_meaning == listed && m_solutions.empty())) {
-        run.text(QString(print()));
-        return run.finish();
-    }
-    if (m_meaning == allRealsExcept)
-        run.text("All reals except ");
-    for (std::size_t i = 0; i < m_solutions.size(); ++i) {
-        if (i > 0)
-            run.text(", ");
-        run.expression(m_solutions[i]);
-    }
     return run.finish();
 }
