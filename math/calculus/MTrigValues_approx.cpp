@@ -4,11 +4,11 @@
 #include "math/calculus/MTrigValues.h"
 
 #include "core/VnNumeric.h"
+#include "core/VnRandom.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MExpressionArithmetic.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -179,7 +179,7 @@ MExpression degreesToRadiansExp(const MExpression& degrees)
 double getWellKnownTrigAngle(int upToHalfTurn)
 {
     static const double angles[] = {30, 45, 60, 90, 120, 135, 150, 180, 210, 225, 240, 270, 300, 315, 330};
-    const int draw = std::rand() % (upToHalfTurn ? 9 : 16);
+    const int draw = vnRand() % (upToHalfTurn ? 9 : 16);
     return draw == 0 ? 0.0 : angles[draw - 1];
 }
 
@@ -198,21 +198,21 @@ MExpression getWellKnownTrigRatioValue(int ratio, int negativePercent, int undef
     switch (ratio) {
     case 0:
     case 1:
-        chosen = sineValues[std::rand() % 5];
+        chosen = sineValues[vnRand() % 5];
         break;
     case 3:
     case 4:
-        chosen = reciprocalValues[std::rand() % (undefinedAllowed ? 5 : 4)];
+        chosen = reciprocalValues[vnRand() % (undefinedAllowed ? 5 : 4)];
         break;
     case 2:
     case 5:
-        chosen = tangentValues[std::rand() % (undefinedAllowed ? 5 : 4)];
+        chosen = tangentValues[vnRand() % (undefinedAllowed ? 5 : 4)];
         break;
     default:
         return MExpression(0L);
     }
     MExpression value(chosen);
-    if (std::rand() % 100 < negativePercent)
+    if (vnRand() % 100 < negativePercent)
         value = -value;
     return simplified(value);
 }

@@ -37,7 +37,7 @@ public:
     QList<MExpression*> collectExpressions() const;
     bool sidesEqual(const MBinaryRelation& other) const;
 
-    CString print() const;
+    virtual CString print() const;
     CString getManualEditFormat();
     MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
     // Version, then both sides.

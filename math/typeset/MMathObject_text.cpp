@@ -23,24 +23,6 @@ namespace {
 
 const char* const noTextForm = "Internal error 76.";
 
-int mathJaxRelationCode(int relation)
-{
-    switch (relation) {
-    case MInequality::less:
-        return 40;
-    case MInequality::greater:
-        return 50;
-    case MInequality::lessOrEqual:
-        return 60;
-    case MInequality::greaterOrEqual:
-        return 70;
-    case MInequality::notEqual:
-        return 100;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 bool MMathObject::canManualEdit() const
@@ -156,10 +138,10 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
         return m_verticalList->canGetForMathJax(type);
     case solutionSetType:
         return m_solutionSet->canGetForMathJax(type);
+    case compoundInequalityType:
+        return m_compoundInequality->canGetForMathJax(type);
     case graphType:
     case lineGraphType:
-    case compoundInequalityType:
-        // No formula text of compound inequalities yet.
         return false;
     default: {
         // Relations, sets and tuples are whole formulas when every expression in them is.
@@ -245,16 +227,17 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
                                                     : CString();
     case solutionSetType:
         return m_solutionSet->getForMathJaxInsideMathOnly(type);
-    case equationType:
     case inequalityType:
+        return m_inequality->canGetForMathJax(type) ? m_inequality->getForMathJaxInsideMathOnly(type) : CString();
+    case compoundInequalityType:
+        return m_compoundInequality->canGetForMathJax(type) ? m_compoundInequality->getForMathJaxInsideMathOnly(type)
+                                                            : CString();
+    case equationType:
     case approximationType: {
         MBinaryRelation* relation = getRelation();
         if (!relation->m_left.canGetForMathJax(type) || !relation->m_right.canGetForMathJax(type))
             return CString();
-        const CString sign =
-            m_type == inequalityType
-                ? MMathJax::getInequalitySymbol(type, mathJaxRelationCode(m_inequality->m_relation))
-                : CString(m_type == equationType ? "=" : (type == MMathJax::TeX ? "\\approx" : "~~"));
+        const CString sign = CString(m_type == equationType ? "=" : (type == MMathJax::TeX ? "\\approx" : "~~"));
         return relation->m_left.getForMathJaxInsideMathOnly(type) + " " + sign + " " +
                relation->m_right.getForMathJaxInsideMathOnly(type);
     }

@@ -5,6 +5,7 @@
 #include "math/objects/MBinaryRelation.h"
 #include "math/objects/MCompoundInequality.h"
 #include "math/objects/MOrderedNTuple.h"
+#include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
 
 #include <QFont>
@@ -29,6 +30,7 @@ public:
         // The drawing caches sizes inside the nodes.
         advance(const_cast<MExpression&>(e).PDOutput(m_painter, m_cursor, m_font, 0, 0, 0, m_measureOnly, 0));
     }
+    void relation(MBinaryRelation& r) { advance(r.PDOutput(m_painter, m_cursor, m_font, m_measureOnly)); }
     MTextSize finish()
     {
         if (!m_measureOnly)
@@ -63,20 +65,27 @@ MTextSize MBinaryRelation::PDOutput(VnPainter* painter, CPoint& point, QFont* fo
     return run.finish();
 }
 
+MTextSize MCompoundInequality::PDOutput(VnPainter* painter, CPoint& point, int measureOnly)
+{
+    return PDOutput(painter, point, setBaseFont(), measureOnly);
+}
+
 MTextSize MCompoundInequality::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
 {
     PartRun run(painter, point, font, measureOnly);
-    // A chain shares its middle: a < x < b.
-    const bool chain = m_junction == conjunction && m_first.m_right == m_second.m_left;
-    run.expression(m_first.m_left);
-    run.text(" " + m_first.relationSymbol() + " ");
-    run.expression(m_first.m_right);
-    if (!chain) {
+    if (m_junction != conjunction && m_junction != disjunction)
+        return run.finish();
+    if (canPrintInShortForm()) {
+        run.relation(m_first);
+        run.text(" " + getInequalitySymbol(m_second.m_relation) + " ");
+        run.expression(m_second.m_right);
+    } else if (m_first == m_second) {
+        run.relation(m_first);
+    } else {
+        run.relation(m_first);
         run.text(m_junction == disjunction ? " or " : " and ");
-        run.expression(m_second.m_left);
+        run.relation(m_second);
     }
-    run.text(" " + m_second.relationSymbol() + " ");
-    run.expression(m_second.m_right);
     return run.finish();
 }
 

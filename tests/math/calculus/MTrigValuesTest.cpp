@@ -1,12 +1,12 @@
 #include "math/calculus/MTrigValues.h"
 
 #include "core/VnNumeric.h"
+#include "core/VnRandom.h"
 #include "math/engine/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -350,7 +350,7 @@ TEST(MTrigValues, CoterminalAnglesAndRandomWellKnownValues)
     EXPECT_FALSE(anglesAreCoterminal(10, 190));
     EXPECT_TRUE(referenceAngleIsWellKnownAngle(-150));
     EXPECT_FALSE(referenceAngleIsWellKnownAngle(100));
-    std::srand(1015);
+    vnSrand(1015);
     for (int draw = 0; draw < 200; ++draw) {
         SCOPED_TRACE(draw);
         const double upToHalf = getWellKnownTrigAngle(1);
