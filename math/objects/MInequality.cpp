@@ -57,21 +57,22 @@ bool MInequality::setRelationCode(int relation)
 
 void MInequality::flipSymbol()
 {
-    switch (m_relation) {
-    case less:
-        m_relation = greater;
-        break;
-    case greater:
-        m_relation = less;
-        break;
-    case lessOrEqual:
-        m_relation = greaterOrEqual;
-        break;
-    case greaterOrEqual:
-        m_relation = lessOrEqual;
-        break;
+    m_relation = reverseRelationCode(m_relation);
+}
+
+int reverseRelationCode(int relation)
+{
+    switch (relation) {
+    case MInequality::less:
+        return MInequality::greater;
+    case MInequality::greater:
+        return MInequality::less;
+    case MInequality::lessOrEqual:
+        return MInequality::greaterOrEqual;
+    case MInequality::greaterOrEqual:
+        return MInequality::lessOrEqual;
     default:
-        break;
+        return relation;
     }
 }
 

@@ -69,6 +69,8 @@ public:
     int m_relation = lessOrEqual;
 };
 
+// 40 and 50 swap, 60 and 70 swap; other codes stay.
+int reverseRelationCode(int relation);
 // The typeset symbol and the typed symbol of a code; "?" for another.
 QString getInequalitySymbol(int relation);
 CString getInequalitySymbolAsText(int relation);

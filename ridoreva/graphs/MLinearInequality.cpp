@@ -87,18 +87,8 @@ void MLinearInequality::Serialize(CArchive& ar)
 
 int flipSymbol(int relation)
 {
-    switch (relation) {
-    case MInequality::less:
-        return MInequality::greater;
-    case MInequality::greater:
-        return MInequality::less;
-    case MInequality::lessOrEqual:
-        return MInequality::greaterOrEqual;
-    case MInequality::greaterOrEqual:
-        return MInequality::lessOrEqual;
-    default:
-        return MInequality::invalid;
-    }
+    const int reversed = reverseRelationCode(relation);
+    return reversed == relation ? int(MInequality::invalid) : reversed;
 }
 
 MLinearInequality createRandomInequality(MOrderedPair& p, MOrderedPair& q, int low, int high, int allowVertical)
