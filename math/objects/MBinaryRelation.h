@@ -46,6 +46,3 @@ public:
     MExpression m_left;
     MExpression m_right;
 };
-
-// A fingerprint of an expression taken from its printed form, until expressions have their own.
-int expressionSignature(const MExpression& e);

@@ -19,8 +19,8 @@ MEquation::MEquation(const char* text)
 
 int MEquation::getSignature() const
 {
-    const int left = expressionSignature(m_left);
-    const int right = expressionSignature(m_right);
+    const int left = int(m_left.getSignature());
+    const int right = int(m_right.getSignature());
     const int smaller = std::min(left, right);
     const int larger = std::max(left, right);
     return int(unsigned(smaller) * 97u + unsigned(larger));

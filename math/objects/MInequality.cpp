@@ -198,8 +198,8 @@ CString MInequality::print() const
 
 int MInequality::getSignature() const
 {
-    const unsigned a = unsigned(expressionSignature(m_left));
-    const unsigned b = unsigned(expressionSignature(m_right));
+    const unsigned a = m_left.getSignature();
+    const unsigned b = m_right.getSignature();
     // A flipped inequality (x < 3, 3 > x) fingerprints as the same.
     switch (m_relation) {
     case less:

@@ -316,7 +316,7 @@ int MSolutionSet::getBasicSignature() const
     std::vector<int> values;
     for (std::size_t i = 0; i < m_solutions.size(); ++i) {
         const unsigned multiplicity = m_useMultiplicities ? unsigned(m_multiplicities[i]) : 0u;
-        values.push_back(int(unsigned(expressionSignature(m_solutions[i])) + multiplicity));
+        values.push_back(int(m_solutions[i].getSignature() + multiplicity));
     }
     // Order-free, so that sets listing the same solutions differently match.
     sortDescending(values.data(), int(values.size()));

@@ -126,7 +126,7 @@ void MSolutionSet::sort()
         double value = 0;
         const bool hasValue = m_solutions[i].asDecimal(value, 0, 0);
         keys.push_back(
-            {hasValue, hasValue ? roundToInt(value * 1000) : expressionSignature(m_solutions[i]), i});
+            {hasValue, hasValue ? roundToInt(value * 1000) : int(m_solutions[i].getSignature()), i});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
         if (a.hasValue != b.hasValue)

@@ -8,6 +8,7 @@
 #include "math/objects/MEquation.h"
 #include "math/objects/MFancyText.h"
 #include "math/objects/MInequality.h"
+#include "math/objects/MOrderedNTuple.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/typeset/MMathObject.h"
 

@@ -10,6 +10,7 @@
 #include "math/objects/MEquation.h"
 #include "math/objects/MFancyText.h"
 #include "math/objects/MInequality.h"
+#include "math/objects/MOrderedNTuple.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/objects/MSolutionSet.h"
 #include "math/objects/MVerticalList.h"
@@ -232,27 +233,22 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
     case compoundInequalityType:
         return m_compoundInequality->canGetForMathJax(type) ? m_compoundInequality->getForMathJaxInsideMathOnly(type)
                                                             : CString();
-    case equationType:
-    case approximationType: {
+    case approximationType:
+        if (!m_approximation->m_left.canGetForMathJax(type) || !m_approximation->m_right.canGetForMathJax(type))
+            return CString();
+        return m_approximation->getForMathJaxInsideMathOnly(type);
+    case equationType: {
         MBinaryRelation* relation = getRelation();
         if (!relation->m_left.canGetForMathJax(type) || !relation->m_right.canGetForMathJax(type))
             return CString();
-        const CString sign = CString(m_type == equationType ? "=" : (type == MMathJax::TeX ? "\\approx" : "~~"));
-        return relation->m_left.getForMathJaxInsideMathOnly(type) + " " + sign + " " +
+        return relation->m_left.getForMathJaxInsideMathOnly(type) + " = " +
                relation->m_right.getForMathJaxInsideMathOnly(type);
     }
     case orderedPairType:
-    case orderedNTupleType: {
-        const MOrderedNTuple* tuple = m_type == orderedPairType ? m_orderedPair : m_orderedNTuple;
-        CString text = "(";
-        for (int i = 0; i < tuple->size(); ++i) {
-            MExpression* c = const_cast<MExpression*>(tuple->getCoordinate(i));
-            if (!c->canGetForMathJax(type))
-                return CString();
-            text += (i > 0 ? ", " : "") + c->getForMathJaxInsideMathOnly(type);
-        }
-        return text + ")";
-    }
+        return m_orderedPair->canGetForMathJax(type) ? m_orderedPair->getForMathJaxInsideMathOnly(type) : CString();
+    case orderedNTupleType:
+        return m_orderedNTuple->canGetForMathJax(type) ? m_orderedNTuple->getForMathJaxInsideMathOnly(type)
+                                                       : CString();
     default:
         return CString();
     }

@@ -1,10 +1,9 @@
-// The drawing of the relations and tuples that math objects hold: their parts on one baseline in
+// The drawing of the relations that math objects hold: their parts on one baseline in
 // the object's font, signs as text.
 
 #include "core/CPoint.h"
 #include "math/objects/MBinaryRelation.h"
 #include "math/objects/MCompoundInequality.h"
-#include "math/objects/MOrderedNTuple.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
 
@@ -86,18 +85,5 @@ MTextSize MCompoundInequality::PDOutput(VnPainter* painter, CPoint& point, QFont
         run.text(m_junction == disjunction ? " or " : " and ");
         run.relation(m_second);
     }
-    return run.finish();
-}
-
-MTextSize MOrderedNTuple::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
-{
-    PartRun run(painter, point, font, measureOnly);
-    run.text("(");
-    for (std::size_t i = 0; i < m_coordinates.size(); ++i) {
-        if (i > 0)
-            run.text(", ");
-        run.expression(m_coordinates[i]);
-    }
-    run.text(")");
     return run.finish();
 }

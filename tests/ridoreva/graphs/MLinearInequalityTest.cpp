@@ -89,8 +89,7 @@ TEST(MLinearInequality, RandomLinesAndRelations)
         MOrderedPair p;
         MOrderedPair q;
         const MLinearInequality random = createRandomInequality(p, q, -5, 5, draw % 2);
-        ASSERT_FALSE(p.getCoordinate(0)->print() == q.getCoordinate(0)->print() &&
-                     p.getCoordinate(1)->print() == q.getCoordinate(1)->print());
+        ASSERT_FALSE(p == q);
         EXPECT_TRUE(random.m_a != 0 || random.m_b != 0);
         if (draw % 2 == 0) {
             EXPECT_NE(random.m_b, 0);
@@ -99,8 +98,8 @@ TEST(MLinearInequality, RandomLinesAndRelations)
         for (const MOrderedPair* point : {&p, &q}) {
             long x = 0;
             long y = 0;
-            ASSERT_TRUE(point->getCoordinate(0)->isInteger(x));
-            ASSERT_TRUE(point->getCoordinate(1)->isInteger(y));
+            ASSERT_TRUE(point->m_x.isInteger(x));
+            ASSERT_TRUE(point->m_y.isInteger(y));
             EXPECT_EQ(random.m_a * x + random.m_b * y, random.m_c);
         }
     }
