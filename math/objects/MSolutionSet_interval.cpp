@@ -118,7 +118,8 @@ void MSolutionSet::sort()
     struct Keyed
     {
         bool hasValue;
-        int key;
+        // Thousandths of values beyond 2^31 / 1000 must still order correctly.
+        long key;
         std::size_t at;
     };
     std::vector<Keyed> keys;
@@ -126,7 +127,7 @@ void MSolutionSet::sort()
         double value = 0;
         const bool hasValue = m_solutions[i].asDecimal(value, 0, 0);
         keys.push_back(
-            {hasValue, hasValue ? roundToInt(value * 1000) : int(m_solutions[i].getSignature()), i});
+            {hasValue, hasValue ? roundToLong(value * 1000) : long(int(m_solutions[i].getSignature())), i});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
         if (a.hasValue != b.hasValue)

@@ -300,3 +300,15 @@ TEST(MSolutionSet, RedundantSequences)
     set.removeRedundantSequences();
     EXPECT_EQ(set, listedWith({"30 + 180n", "45"}, 0)) << static_cast<const char*>(set.print());
 }
+
+TEST(MSolutionSet, SortKeysHoldLargeValues)
+{
+    // Thousandths of these values lie beyond 32 bits; they must still sort by value.
+    MSolutionSet set = listedWith({"5000000000", "-4000000000", "3000000", "7"}, 0);
+    set.sort();
+    MExpression s;
+    std::vector<std::string> order;
+    for (int i = 0; set.getNumber(i, s); ++i)
+        order.push_back(text(s.print()));
+    EXPECT_EQ(order, (std::vector<std::string>{"-4000000000", "7", "3000000", "5000000000"}));
+}
