@@ -24,6 +24,12 @@ public:
     {
     }
     void text(const QString& run) { advance(appendToPD(m_painter, *m_font, run, m_cursor, m_measureOnly)); }
+    // Relation signs are set in the symbol version of the font, upright.
+    void sign(const QString& symbol)
+    {
+        const QFont font = getSymbolFont(m_font, false);
+        advance(appendToPD(m_painter, font, " " + symbol + " ", m_cursor, m_measureOnly));
+    }
     void expression(const MExpression& e)
     {
         // The drawing caches sizes inside the nodes.
@@ -59,7 +65,7 @@ MTextSize MBinaryRelation::PDOutput(VnPainter* painter, CPoint& point, QFont* fo
 {
     PartRun run(painter, point, font, measureOnly);
     run.expression(m_left);
-    run.text(" " + relationSymbol() + " ");
+    run.sign(relationSymbol());
     run.expression(m_right);
     return run.finish();
 }
@@ -76,7 +82,7 @@ MTextSize MCompoundInequality::PDOutput(VnPainter* painter, CPoint& point, QFont
         return run.finish();
     if (canPrintInShortForm()) {
         run.relation(m_first);
-        run.text(" " + getInequalitySymbol(m_second.m_relation) + " ");
+        run.sign(getInequalitySymbol(m_second.m_relation));
         run.expression(m_second.m_right);
     } else if (m_first == m_second) {
         run.relation(m_first);
