@@ -19,7 +19,7 @@ public:
     int getSignature() const override;
     bool operator==(const MApproximation& other) const { return sidesEqual(other); }
     bool operator!=(const MApproximation& other) const { return !sidesEqual(other); }
-    CString getForMathJaxInsideMathOnly(MMathJax::Type type) const;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
 };
 
 // Version 1, then the equation's record.

@@ -39,6 +39,58 @@ int MBinaryRelation::getSignature() const
     return int(m_left.getSignature() * 7u + m_right.getSignature());
 }
 
+int MBinaryRelation::countVars(int skipE, int skipPi) const
+{
+    return (m_left + m_right).countVars(skipE, skipPi);
+}
+
+int MBinaryRelation::getVars(int& count, char* letters, int skipE, int skipPi) const
+{
+    return (m_left + m_right).getVars(count, letters, skipE, skipPi);
+}
+
+bool MBinaryRelation::hasVar(char letter) const
+{
+    return m_left.hasVar(letter) || m_right.hasVar(letter);
+}
+
+void MBinaryRelation::substitute(char letter, const MExpression& value, int bare)
+{
+    m_left.substitute(letter, value, bare);
+    m_right.substitute(letter, value, bare);
+}
+
+void MBinaryRelation::setTrigUnits(int units)
+{
+    m_left.setTrigUnits(units);
+    m_right.setTrigUnits(units);
+}
+
+bool MBinaryRelation::containsTerm(const MTerm& term) const
+{
+    return m_left.containsTerm(term) || m_right.containsTerm(term);
+}
+
+bool MBinaryRelation::canBeSurroundedBySimpleTexParen() const
+{
+    return m_left.canBeSurroundedBySimpleTexParen() && m_right.canBeSurroundedBySimpleTexParen();
+}
+
+int MBinaryRelation::maxNumDecimalPlaces() const
+{
+    return std::max(m_left.maxNumDecimalPlaces(), m_right.maxNumDecimalPlaces());
+}
+
+bool MBinaryRelation::canGetForMathJax(MMathJax::Type type)
+{
+    return m_left.canGetForMathJax(type) && m_right.canGetForMathJax(type);
+}
+
+CString MBinaryRelation::getForMathJaxInsideMathOnly(MMathJax::Type)
+{
+    return CString();
+}
+
 bool MBinaryRelation::containsIllegalExpression() const
 {
     return !m_left.isCompletelyValid() || !m_right.isCompletelyValid();
@@ -147,7 +199,7 @@ int MApproximation::getSignature() const
     return int(unsigned(std::min(left, right)) * 91u + unsigned(std::max(left, right)));
 }
 
-CString MApproximation::getForMathJaxInsideMathOnly(MMathJax::Type type) const
+CString MApproximation::getForMathJaxInsideMathOnly(MMathJax::Type type)
 {
     return MMathJax::concat(type, m_left.printToMathJax(type, 0, 0, 0, 0, 0),
                             type == MMathJax::TeX ? "\\approx" : "~~", m_right.printToMathJax(type, 0, 0, 0, 0, 0));

@@ -17,6 +17,12 @@ MEquation::MEquation(const char* text)
     m_right.simplifyExpression(SICONSTANTFORM, nullptr, 0);
 }
 
+CString MEquation::getForMathJaxInsideMathOnly(MMathJax::Type type)
+{
+    return MMathJax::concat(type, m_left.printToMathJax(type, 0, 0, 0, 0, 0), "=",
+                            m_right.printToMathJax(type, 0, 0, 0, 0, 0));
+}
+
 int MEquation::getSignature() const
 {
     const int left = int(m_left.getSignature());

@@ -60,8 +60,8 @@ public:
     // "Error with type." for an invalid code.
     CString print() const override;
     int getSignature() const override;
-    bool canGetForMathJax(MMathJax::Type type);
-    CString getForMathJaxInsideMathOnly(MMathJax::Type type);
+    bool canGetForMathJax(MMathJax::Type type) override;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
     // Same code and equal sides, not swapped to match.
     bool operator==(const MInequality& other) const;
     bool operator!=(const MInequality& other) const { return !(*this == other); }

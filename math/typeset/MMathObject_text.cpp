@@ -229,21 +229,14 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
     case solutionSetType:
         return m_solutionSet->getForMathJaxInsideMathOnly(type);
     case inequalityType:
-        return m_inequality->canGetForMathJax(type) ? m_inequality->getForMathJaxInsideMathOnly(type) : CString();
+    case equationType:
+    case approximationType: {
+        MBinaryRelation* relation = getRelation();
+        return relation->canGetForMathJax(type) ? relation->getForMathJaxInsideMathOnly(type) : CString();
+    }
     case compoundInequalityType:
         return m_compoundInequality->canGetForMathJax(type) ? m_compoundInequality->getForMathJaxInsideMathOnly(type)
                                                             : CString();
-    case approximationType:
-        if (!m_approximation->m_left.canGetForMathJax(type) || !m_approximation->m_right.canGetForMathJax(type))
-            return CString();
-        return m_approximation->getForMathJaxInsideMathOnly(type);
-    case equationType: {
-        MBinaryRelation* relation = getRelation();
-        if (!relation->m_left.canGetForMathJax(type) || !relation->m_right.canGetForMathJax(type))
-            return CString();
-        return relation->m_left.getForMathJaxInsideMathOnly(type) + " = " +
-               relation->m_right.getForMathJaxInsideMathOnly(type);
-    }
     case orderedPairType:
         return m_orderedPair->canGetForMathJax(type) ? m_orderedPair->getForMathJaxInsideMathOnly(type) : CString();
     case orderedNTupleType:

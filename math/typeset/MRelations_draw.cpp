@@ -61,6 +61,11 @@ private:
 
 } // namespace
 
+MTextSize MBinaryRelation::PDOutput(VnPainter* painter, CPoint& point, int measureOnly)
+{
+    return PDOutput(painter, point, setBaseFont(), measureOnly);
+}
+
 MTextSize MBinaryRelation::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
 {
     PartRun run(painter, point, font, measureOnly);

@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "math/engine/EngineTestSupport.h"
+#include "math/objects/MEquation.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,10 @@ TEST(MInequality, TextFormsAndRecord)
     EXPECT_EQ(text(inequality.print()), "x <= 5");
     EXPECT_EQ(text(inequality.getForMathJaxInsideMathOnly(MMathJax::TeX)), "x\\le5");
     EXPECT_TRUE(inequality.canGetForMathJax(MMathJax::AsciiMath));
+    MEquation equation("y = x/2 + 1");
+    EXPECT_EQ(text(equation.getForMathJaxInsideMathOnly(MMathJax::TeX)), "y=\\frac x2+1");
+    EXPECT_EQ(equation.countVars(1, 1), 2);
+    EXPECT_TRUE(equation.hasVar('y'));
 
     const QByteArray bytes = storeBytes([&](CArchive& ar) { ar << inequality; });
     MInequality back;

@@ -180,7 +180,7 @@ TEST(MOrderedNTuple, CoordinatesTextsAndSignature)
 
 TEST(MApproximation, TypedTextAndSignature)
 {
-    const MApproximation a("x ~= 3.14");
+    MApproximation a("x ~= 3.14");
     const MApproximation b("x =~ 3.14");
     EXPECT_TRUE(a == b);
     EXPECT_EQ(text(a.print()), "x ~= 3.14");
