@@ -18,7 +18,8 @@ constexpr double inversePi = 3.141592653589793;
 
 MExpression letterTerm(char letter)
 {
-    const std::unique_ptr<MExpression> variable(MExpression(0L).selectDefaultVariable(MVar(letter, 1, nullptr)));
+    const std::unique_ptr<MExpression> variable(
+        MExpression(0L).selectDefaultVariable(MVar(letter, 1, nullptr)));
     return variable ? *variable : MExpression(0L);
 }
 
@@ -50,7 +51,8 @@ MExpression periodTerm(long turnsOfHalf, int inDegrees, const MExpression& lette
     return period;
 }
 
-void addGeneralSolution(MSolutionSet& solutions, double angle, int inDegrees, int scale, const MExpression& period)
+void addGeneralSolution(MSolutionSet& solutions, double angle, int inDegrees, int scale,
+                        const MExpression& period)
 {
     if (areEqual(angle, 0, 4))
         solutions.addSolution(period, 1);
@@ -126,8 +128,8 @@ bool getApproxInverseTrigRatioValue(int ratio, double& angleDegrees, const MExpr
     return getApproxInverseTrigRatioValue(ratio, angleDegrees, decimal, error);
 }
 
-bool helpSolveTrigEquation(int ratio, const MExpression& value, MSolutionSet& solutions, int inDegrees, int scale,
-                           char letter, bool* error)
+bool helpSolveTrigEquation(int ratio, const MExpression& value, MSolutionSet& solutions, int inDegrees,
+                           int scale, char letter, bool* error)
 {
     bool misuse = false;
     double principal = 0;
@@ -142,7 +144,9 @@ bool helpSolveTrigEquation(int ratio, const MExpression& value, MSolutionSet& so
     if (misuse)
         return false;
     solutions.resetAll();
-    const double second = ratio == 0 || ratio == 3 ? 180 - principal : ratio == 1 || ratio == 4 ? -principal : principal;
+    const double second = ratio == 0 || ratio == 3   ? 180 - principal
+                          : ratio == 1 || ratio == 4 ? -principal
+                                                     : principal;
     double a1 = normalizeAngle(principal);
     double a2 = normalizeAngle(second);
     if (a2 < a1)

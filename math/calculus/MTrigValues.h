@@ -50,5 +50,5 @@ bool getApproxInverseTrigRatioValue(int ratio, double& angleDegrees, const MExpr
 // The general solutions of ratio(x) = value over the integers letter: angle + period * letter, in degrees
 // unless inDegrees is 0, non-whole angles rounded to 1/scale when scale >= 1. False for a value outside
 // the ratio's range (error false) and for a misuse (error true); the set is touched only on success.
-bool helpSolveTrigEquation(int ratio, const MExpression& value, MSolutionSet& solutions, int inDegrees, int scale,
-                           char letter, bool* error);
+bool helpSolveTrigEquation(int ratio, const MExpression& value, MSolutionSet& solutions, int inDegrees,
+                           int scale, char letter, bool* error);

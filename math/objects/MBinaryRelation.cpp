@@ -202,7 +202,8 @@ int MApproximation::getSignature() const
 CString MApproximation::getForMathJaxInsideMathOnly(MMathJax::Type type)
 {
     return MMathJax::concat(type, m_left.printToMathJax(type, 0, 0, 0, 0, 0),
-                            type == MMathJax::TeX ? "\\approx" : "~~", m_right.printToMathJax(type, 0, 0, 0, 0, 0));
+                            type == MMathJax::TeX ? "\\approx" : "~~",
+                            m_right.printToMathJax(type, 0, 0, 0, 0, 0));
 }
 
 CArchive& operator<<(CArchive& ar, MApproximation& approximation)

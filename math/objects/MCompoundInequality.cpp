@@ -166,7 +166,8 @@ void MCompoundInequality::tryToWriteInShortForm()
 CString MCompoundInequality::print() const
 {
     if (canPrintInShortForm())
-        return m_first.print() + " " + getInequalitySymbolAsText(m_second.m_relation) + " " + m_second.m_right.print();
+        return m_first.print() + " " + getInequalitySymbolAsText(m_second.m_relation) + " " +
+               m_second.m_right.print();
     if (m_first == m_second)
         return m_first.print();
     if (m_junction != conjunction && m_junction != disjunction)
@@ -288,16 +289,14 @@ bool MCompoundInequality::solve(MMathObject& result) const
         s1.m_right.asDecimal(u, 0, 0);
         s2.m_right.asDecimal(w, 0, 0);
         const bool same = pointInSameDirection(s1, s2);
-        const bool opposite = !same && !(s1.m_relation == MInequality::notEqual) &&
-                              !(s2.m_relation == MInequality::notEqual);
+        const bool opposite =
+            !same && !(s1.m_relation == MInequality::notEqual) && !(s2.m_relation == MInequality::notEqual);
         const bool equalBounds = s1.m_right == s2.m_right;
-        if (opposite && isOr &&
-            ((s1.hasAnyGreaterThan() && w > u) || (s2.hasAnyGreaterThan() && u > w))) {
+        if (opposite && isOr && ((s1.hasAnyGreaterThan() && w > u) || (s2.hasAnyGreaterThan() && u > w))) {
             result = MMathObject(allReals);
             return false;
         }
-        if (opposite && isAnd &&
-            ((s1.hasAnyGreaterThan() && u > w) || (s2.hasAnyGreaterThan() && w > u))) {
+        if (opposite && isAnd && ((s1.hasAnyGreaterThan() && u > w) || (s2.hasAnyGreaterThan() && w > u))) {
             result = MMathObject(noSolution);
             return false;
         }

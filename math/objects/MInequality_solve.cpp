@@ -23,6 +23,7 @@ bool MInequality::solve(MInequality& out) const
     if (result == 0 || !solutions.getNumber(0, solution))
         return false;
     const char name[2] = {letter, '\0'};
-    out = MInequality(MExpression(name), result == 2 ? reverseRelationCode(m_relation) : m_relation, solution);
+    out =
+        MInequality(MExpression(name), result == 2 ? reverseRelationCode(m_relation) : m_relation, solution);
     return true;
 }

@@ -34,7 +34,8 @@ public:
     void setCoordinates(const MExpression& a);
     void setCoordinates(const MExpression& a, const MExpression& b);
     void setCoordinates(const MExpression& a, const MExpression& b, const MExpression& c);
-    void setCoordinates(const MExpression& a, const MExpression& b, const MExpression& c, const MExpression& d);
+    void setCoordinates(const MExpression& a, const MExpression& b, const MExpression& c,
+                        const MExpression& d);
     int size() const { return int(m_coordinates.size()); }
     // n coordinates, each the integer 0; a negative n gives none.
     void setSize(int n);

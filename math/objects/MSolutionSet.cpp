@@ -384,7 +384,8 @@ int MSolutionSet::maxNumDecimalPlaces() const
 
 bool MSolutionSet::containsAllIntegers() const
 {
-    return std::all_of(m_solutions.begin(), m_solutions.end(), [](const MExpression& s) { return s.isInteger(); });
+    return std::all_of(m_solutions.begin(), m_solutions.end(),
+                       [](const MExpression& s) { return s.isInteger(); });
 }
 
 void MSolutionSet::simplifyAll(int mode, MSimplificationOptions* options)

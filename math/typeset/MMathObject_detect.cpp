@@ -81,7 +81,8 @@ void MMathObject::autoDetect(CString text)
             return;
         }
         // The inequality reader takes a missing right side for 0; typed math must give one.
-        const bool rightSideGiven = !compact.EndsWith("<") && !compact.EndsWith(">") && !compact.EndsWith("=");
+        const bool rightSideGiven =
+            !compact.EndsWith("<") && !compact.EndsWith(">") && !compact.EndsWith("=");
         const MInequality inequality(static_cast<const char*>(spaced));
         if (rightSideGiven && inequality.isValid() && !inequality.containsIllegalExpression()) {
             m_type = inequalityType;

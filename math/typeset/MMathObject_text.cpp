@@ -235,10 +235,12 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
         return relation->canGetForMathJax(type) ? relation->getForMathJaxInsideMathOnly(type) : CString();
     }
     case compoundInequalityType:
-        return m_compoundInequality->canGetForMathJax(type) ? m_compoundInequality->getForMathJaxInsideMathOnly(type)
-                                                            : CString();
+        return m_compoundInequality->canGetForMathJax(type)
+                   ? m_compoundInequality->getForMathJaxInsideMathOnly(type)
+                   : CString();
     case orderedPairType:
-        return m_orderedPair->canGetForMathJax(type) ? m_orderedPair->getForMathJaxInsideMathOnly(type) : CString();
+        return m_orderedPair->canGetForMathJax(type) ? m_orderedPair->getForMathJaxInsideMathOnly(type)
+                                                     : CString();
     case orderedNTupleType:
         return m_orderedNTuple->canGetForMathJax(type) ? m_orderedNTuple->getForMathJaxInsideMathOnly(type)
                                                        : CString();

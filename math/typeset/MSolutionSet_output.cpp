@@ -82,7 +82,9 @@ MTextSize MSolutionSet::PDOutput(VnPainter* painter, CPoint& point, QFont* font,
     if (measureOnly && m_sizeValid)
         return m_cachedSize;
     MTextSize total;
-    auto plainText = [&](const CString& text) { total += appendToPD(painter, *font, QString(text), point, measureOnly); };
+    auto plainText = [&](const CString& text) {
+        total += appendToPD(painter, *font, QString(text), point, measureOnly);
+    };
     if (m_meaning == listed && m_solutions.empty()) {
         plainText(m_noSolutionText);
     } else if (m_meaning == listed || m_meaning == allRealsExcept) {
@@ -91,9 +93,11 @@ MTextSize MSolutionSet::PDOutput(VnPainter* painter, CPoint& point, QFont* font,
         CPoint scratch = point;
         const MTextSize list = PDOutputSolutionList(painter, scratch, font, 1);
         QFont symbol = getSymbolFont(font, false);
-        total += appendToPDStretched(painter, &symbol, QStringLiteral("{"), point, list, 1, measureOnly, 18, 0.0);
+        total +=
+            appendToPDStretched(painter, &symbol, QStringLiteral("{"), point, list, 1, measureOnly, 18, 0.0);
         total += PDOutputSolutionList(painter, point, font, measureOnly);
-        total += appendToPDStretched(painter, &symbol, QStringLiteral("}"), point, list, 1, measureOnly, 18, 0.0);
+        total +=
+            appendToPDStretched(painter, &symbol, QStringLiteral("}"), point, list, 1, measureOnly, 18, 0.0);
     } else if (m_meaning == allReals) {
         plainText(allRealsText);
     }
@@ -135,7 +139,8 @@ CString MSolutionSet::getForMathJax(MMathJax::Type type)
 {
     switch (m_meaning) {
     case listed:
-        return m_solutions.empty() ? MMathJax::textToHtml(m_noSolutionText) : printSolutionListToMathJax(type, true);
+        return m_solutions.empty() ? MMathJax::textToHtml(m_noSolutionText)
+                                   : printSolutionListToMathJax(type, true);
     case allRealsExcept:
         return allRealsExceptText + printSolutionListToMathJax(type, true);
     case allReals:
@@ -161,9 +166,11 @@ bool MSolutionSet::solutionListCanBeSurroundedBySimpleTexBraces() const
 CString MSolutionSet::printSolutionListToMathJax(MMathJax::Type type, bool wrap)
 {
     if (type != MMathJax::TeX && type != MMathJax::AsciiMath) {
-        const CString tex = canGetForMathJax(MMathJax::TeX) ? printSolutionListToMathJax(MMathJax::TeX, true) : "";
-        const CString ascii =
-            canGetForMathJax(MMathJax::AsciiMath) ? printSolutionListToMathJax(MMathJax::AsciiMath, true) : "";
+        const CString tex =
+            canGetForMathJax(MMathJax::TeX) ? printSolutionListToMathJax(MMathJax::TeX, true) : "";
+        const CString ascii = canGetForMathJax(MMathJax::AsciiMath)
+                                  ? printSolutionListToMathJax(MMathJax::AsciiMath, true)
+                                  : "";
         if (!ascii.IsEmpty() && (tex.IsEmpty() || ascii.GetLength() < tex.GetLength()))
             return ascii;
         return tex;
@@ -184,6 +191,7 @@ CString MSolutionSet::printSolutionListToMathJax(MMathJax::Type type, bool wrap)
         text = "{" + text + "}";
         return wrap ? "`" + text + "`" : text;
     }
-    text = solutionListCanBeSurroundedBySimpleTexBraces() ? "\\{" + text + "\\}" : "\\left\\{" + text + "\\right\\}";
+    text = solutionListCanBeSurroundedBySimpleTexBraces() ? "\\{" + text + "\\}"
+                                                          : "\\left\\{" + text + "\\right\\}";
     return wrap ? "\\(" + text + "\\)" : text;
 }

@@ -3,8 +3,8 @@
 #include "math/objects/MVerticalList.h"
 
 #include "core/CArchive.h"
-#include "core/CRuntimeClass.h"
 #include "core/CPoint.h"
+#include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "core/VnNumeric.h"
 #include "core/VnText.h"
@@ -298,7 +298,8 @@ void MVerticalList::changeToRed()
 bool MVerticalList::canManualEdit() const
 {
     return m_surround == NO_SURROUND &&
-           std::all_of(m_lines.begin(), m_lines.end(), [](const MMathList* line) { return line->canManualEdit(0); });
+           std::all_of(m_lines.begin(), m_lines.end(),
+                       [](const MMathList* line) { return line->canManualEdit(0); });
 }
 
 CString MVerticalList::getManualEditFormat()
@@ -349,7 +350,8 @@ CString MVerticalList::getForMathJax(MMathJax::Type type)
 
 bool MVerticalList::containsMExpression() const
 {
-    return std::any_of(m_lines.begin(), m_lines.end(), [](const MMathList* l) { return l->containsMExpression(); });
+    return std::any_of(m_lines.begin(), m_lines.end(),
+                       [](const MMathList* l) { return l->containsMExpression(); });
 }
 
 bool MVerticalList::containsType(int code) const

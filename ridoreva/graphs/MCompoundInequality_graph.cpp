@@ -63,8 +63,8 @@ bool MCompoundInequality::getSolutionAsGraph(MLineGraph& graph, MMathObject& res
     }
     case MMathObject::compoundInequalityType: {
         const auto* compound = static_cast<const MCompoundInequality*>(result.getObject());
-        const double a = decimalOf(compound->canPrintInShortForm() ? compound->m_first.m_left
-                                                                   : compound->m_first.m_right);
+        const double a =
+            decimalOf(compound->canPrintInShortForm() ? compound->m_first.m_left : compound->m_first.m_right);
         const double b = decimalOf(compound->m_second.m_right);
         const bool isOr = compound->m_junction == disjunction;
         const int lowReach = isOr ? getRand(3, 5) : getRand(1, 3);

@@ -7,8 +7,8 @@
 
 #include <QBrush>
 #include <QLineF>
-#include <QRectF>
 #include <QPen>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +51,9 @@ MTextSize MLineGraph::PDOutputGraph(VnPainter* painter, CPoint& point, int measu
         }
     }
     if (std::isfinite(span) && span > 0) {
-        auto position = [&](double v) { return left + length * (std::clamp(v, m_min, m_max) - m_min) / span; };
+        auto position = [&](double v) {
+            return left + length * (std::clamp(v, m_min, m_max) - m_min) / span;
+        };
         QPen thick(m_answerMode == 1 || m_answerMode == 2 ? Qt::red : Qt::blue);
         thick.setWidth(40);
         for (const MInterval& interval : m_intervals) {

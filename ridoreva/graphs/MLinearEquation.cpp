@@ -78,7 +78,8 @@ bool MLinearEquation::operator==(const MLinearEquation& other) const
 
 MEquation MLinearEquation::getStandardForm() const
 {
-    const MExpression left = simplifiedExpression(MExpression(m_a) * MExpression("x") + MExpression(m_b) * MExpression("y"));
+    const MExpression left =
+        simplifiedExpression(MExpression(m_a) * MExpression("x") + MExpression(m_b) * MExpression("y"));
     return MEquation(left, MExpression(m_c));
 }
 
@@ -111,7 +112,8 @@ MLinearEquation createRandomLine(MOrderedPair& p, MOrderedPair& q, int low, int 
     int y1 = getRand(low, high);
     int x2 = x1;
     int y2 = y1;
-    for (int draws = 0; draws < maxPointDraws && ((x2 == x1 && y2 == y1) || (!allowVertical && x2 == x1)); ++draws) {
+    for (int draws = 0; draws < maxPointDraws && ((x2 == x1 && y2 == y1) || (!allowVertical && x2 == x1));
+         ++draws) {
         x2 = getRand(low, high);
         y2 = getRand(low, high);
     }

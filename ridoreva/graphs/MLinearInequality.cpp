@@ -45,8 +45,8 @@ bool MLinearInequality::operator==(const MLinearInequality& other) const
 
 bool MLinearInequality::setIRCode(int relation)
 {
-    if (relation != MInequality::less && relation != MInequality::greater && relation != MInequality::lessOrEqual &&
-        relation != MInequality::greaterOrEqual)
+    if (relation != MInequality::less && relation != MInequality::greater &&
+        relation != MInequality::lessOrEqual && relation != MInequality::greaterOrEqual)
         return false;
     m_relation = relation;
     return true;
@@ -91,7 +91,8 @@ int flipSymbol(int relation)
     return reversed == relation ? int(MInequality::invalid) : reversed;
 }
 
-MLinearInequality createRandomInequality(MOrderedPair& p, MOrderedPair& q, int low, int high, int allowVertical)
+MLinearInequality createRandomInequality(MOrderedPair& p, MOrderedPair& q, int low, int high,
+                                         int allowVertical)
 {
     const MLinearEquation line = createRandomLine(p, q, low, high, allowVertical);
     return MLinearInequality(line, getRandInequalityRelationCode());

@@ -70,7 +70,8 @@ TEST(MTrigEquations, OneRatioEqualsAValue)
         SCOPED_TRACE(row.name);
         MSolutionSet set;
         bool error = true;
-        ASSERT_TRUE(helpSolveTrigEquation(row.ratio, MExpression(row.value), set, row.inDegrees, 0, 'n', &error));
+        ASSERT_TRUE(
+            helpSolveTrigEquation(row.ratio, MExpression(row.value), set, row.inDegrees, 0, 'n', &error));
         EXPECT_FALSE(error);
         expectSolutions(set, row.solutions);
     }

@@ -42,18 +42,16 @@ TEST(MFancyText, HtmlForTheOnlinePage)
         {"empty text, whatever the style", MFancyText("", MFancyText::bold, 12, "Arial", 255), ""},
         {"default style is only escaped", MFancyText("a<b", 0, 12, "Times New Roman", 0), "a&lt;b"},
         {"family case does not matter", MFancyText("x", 0, 12, "times new roman", 0), "x"},
-        {"all four flags in Arial",
-         MFancyText("x", all, 12, "Arial", 0),
+        {"all four flags in Arial", MFancyText("x", all, 12, "Arial", 0),
          "<span style=\"font-weight:bold;font-style:italic;text-decoration:underline overline;"
          "font-family:Arial,Helvetica,sans-serif\">x</span>"},
-        {"Courier New, 10 points, orange",
-         MFancyText("x", 0, 10, "Courier New", 0x2AB5FC),
+        {"Courier New, 10 points, orange", MFancyText("x", 0, 10, "Courier New", 0x2AB5FC),
          "<span style=\"font-family:'Courier New';font-size:.83em;color:#FCB52A\">x</span>"},
         {"overline alone, 18 points", MFancyText("x", MFancyText::overline, 18, "Times New Roman", 0),
          "<span style=\"text-decoration:overline;font-size:1.5em\">x</span>"},
-        {"red is named", MFancyText("x", 0, 12, "Times New Roman", 255), "<span style=\"color:red\">x</span>"},
-        {"a family cannot leave the attribute",
-         MFancyText("x", 0, 12, "A\"><script>';", 0),
+        {"red is named", MFancyText("x", 0, 12, "Times New Roman", 255),
+         "<span style=\"color:red\">x</span>"},
+        {"a family cannot leave the attribute", MFancyText("x", 0, 12, "A\"><script>';", 0),
          "<span style=\"font-family:'Ascript'\">x</span>"},
         {"Symbol equals for TeX", MFancyText(" = ", 0, 12, "Symbol", 0), " \\(\\;=\\;\\) "},
     };
@@ -144,7 +142,11 @@ TEST(MFancyText, SymbolRepairOnReading)
     const Row rows[] = {
         {"a becomes alpha", "Symbol", "a", "\xCE\xB1"},
         {"every mapped code is remapped", "Symbol", "p \xC3\x97 D", "\xCF\x80 \xE2\x8B\x85 \xCE\x94"},
-        {"the multiplication sign alone stays", "Symbol", "2\xC3\x97" "3", "2\xC3\x97" "3"},
+        {"the multiplication sign alone stays", "Symbol",
+         "2\xC3\x97"
+         "3",
+         "2\xC3\x97"
+         "3"},
         {"digits and brackets stay", "Symbol", "(1)", "(1)"},
         {"Unicode Greek stays", "Symbol", "\xCE\xB8", "\xCE\xB8"},
         {"other families are never touched", "Times New Roman", "a", "a"},

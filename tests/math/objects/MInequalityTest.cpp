@@ -19,8 +19,8 @@ TEST(MInequality, TypedText)
         const char* right;
     };
     const Row rows[] = {
-        {"x<=5", "x", MInequality::lessOrEqual, "5"},  {"2 < > x", "2", MInequality::notEqual, "x"},
-        {"<5", "0", MInequality::lessOrEqual, "0"},    {"x=5", "0", MInequality::lessOrEqual, "0"},
+        {"x<=5", "x", MInequality::lessOrEqual, "5"},        {"2 < > x", "2", MInequality::notEqual, "x"},
+        {"<5", "0", MInequality::lessOrEqual, "0"},          {"x=5", "0", MInequality::lessOrEqual, "0"},
         {"x >= 2+3", "x", MInequality::greaterOrEqual, "5"}, {"x>y", "x", MInequality::greater, "y"},
     };
     for (const Row& row : rows) {

@@ -1,8 +1,8 @@
 #include "math/objects/MMathSet.h"
 
 #include "core/CArchive.h"
-#include "math/engine/MExpression.h"
 #include "math/engine/EngineTestSupport.h"
+#include "math/engine/MExpression.h"
 
 #include <gtest/gtest.h>
 

@@ -51,7 +51,8 @@ TEST(MOrderedPair, TextsAndSignatures)
     MOrderedPair fraction = pairOf("1/2", "x");
     EXPECT_EQ(text(fraction.getForMathJaxInsideMathOnly(MMathJax::TeX)), "\\left(\\frac12,x\\right)");
     EXPECT_EQ(text(fraction.getForMathJaxInsideMathOnly(MMathJax::AsciiMath)), "(1/2,x)");
-    EXPECT_EQ(unsigned(pair.getSignature()), MExpression("3").getSignature() * 5u + MExpression("-2").getSignature());
+    EXPECT_EQ(unsigned(pair.getSignature()),
+              MExpression("3").getSignature() * 5u + MExpression("-2").getSignature());
     EXPECT_TRUE(pairOf("2/4", "1") == pairOf("1/2", "1"));
     EXPECT_FALSE(pairOf("1", "2") == pairOf("2", "1"));
 

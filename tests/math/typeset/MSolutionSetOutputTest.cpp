@@ -30,9 +30,8 @@ MSolutionSet setOf(int meaning, std::initializer_list<const char*> solutions, in
 // A set whose meaning is none of the three, as only a record can bring one in.
 MSolutionSet withMeaning(long meaning)
 {
-    const QByteArray bytes = storeBytes([&](CArchive& ar) {
-        ar << 2u << meaning << 0u << CString("none") << 0u;
-    });
+    const QByteArray bytes =
+        storeBytes([&](CArchive& ar) { ar << 2u << meaning << 0u << CString("none") << 0u; });
     MSolutionSet set;
     loadBytes(bytes, [&](CArchive& ar) { ar >> set; });
     return set;
@@ -68,8 +67,8 @@ TEST(MSolutionSetOutput, TextsByMeaning)
          "\\(\\{2\\text{ mult. 2},3\\}\\)"},
         {"except never shows multiplicities", setOf(MSolutionSet::allRealsExcept, {"1", "2"}),
          "All reals except {1, 2}", "All reals except {[ 1 ], [ 2 ]}", "All reals except \\(\\{1,2\\}\\)"},
-        {"a stacked fraction needs tall braces", setOf(MSolutionSet::listed, {"1/2"}), "{1 / 2}", "{[ 1 / 2 ]}",
-         "\\(\\left\\{\\frac12\\right\\}\\)"},
+        {"a stacked fraction needs tall braces", setOf(MSolutionSet::listed, {"1/2"}), "{1 / 2}",
+         "{[ 1 / 2 ]}", "\\(\\left\\{\\frac12\\right\\}\\)"},
         {"unknown meaning", withMeaning(7), "ERROR 33.112", "# Illegal meaning-Error 87 #", ""},
     };
     for (const Row& row : rows) {

@@ -119,9 +119,12 @@ TEST(MVerticalList, SurroundsAddBracketsOnTheirSides)
         bool editable;
     };
     const Row rows[] = {
-        {MVerticalList::NO_SURROUND, false, false, true}, {MVerticalList::BRACKET_PAREN, true, true, false},
-        {MVerticalList::BRACKET_RIGHT, false, true, false}, {MVerticalList::BRACE_LEFT, true, false, false},
-        {12, false, false, false},                          {-1, false, false, false},
+        {MVerticalList::NO_SURROUND, false, false, true},
+        {MVerticalList::BRACKET_PAREN, true, true, false},
+        {MVerticalList::BRACKET_RIGHT, false, true, false},
+        {MVerticalList::BRACE_LEFT, true, false, false},
+        {12, false, false, false},
+        {-1, false, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.code);
