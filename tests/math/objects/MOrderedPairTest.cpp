@@ -190,3 +190,20 @@ TEST(MApproximation, TypedTextAndSignature)
     EXPECT_EQ(swapped.getSignature(), a.getSignature());
     EXPECT_EQ(text(a.getForMathJaxInsideMathOnly(MMathJax::TeX)), "x\\approx3.14");
 }
+
+TEST(MOrderedNTuple, FontSizesOnlyTheParentheses)
+{
+    MOrderedNTuple tuple(MExpression("1"), MExpression("2"));
+    VnPainter painter(VnPainter::MeasureTag{});
+    CPoint point(0, 0);
+    const MTextSize inside = tuple.PDOutputInside(&painter, point, 1);
+    QFont big = *setBaseFont();
+    big.setPixelSize(big.pixelSize() * 3);
+    const MTextSize normal = tuple.PDOutput(&painter, point, 1);
+    const MTextSize large = tuple.PDOutput(&painter, point, &big, 1);
+    EXPECT_GT(large.width(), normal.width());
+    // The content keeps its width; only the parentheses grew.
+    EXPECT_LT(large.width() - normal.width(), inside.width() * 2);
+    MOrderedNTuple empty;
+    EXPECT_GT(empty.PDOutput(&painter, point, 1).width(), 0);
+}

@@ -7,8 +7,10 @@
 #include "math/engine/EngineTestSupport.h"
 #include "math/objects/MCompoundInequality.h"
 #include "math/objects/MInequality.h"
+#include "math/objects/MOrderedPair.h"
 #include "math/typeset/MMathObject.h"
 #include "output/VnPainter.h"
+#include "ridoreva/elements/MPoint.h"
 #include "ridoreva/graphs/MInterval.h"
 
 #include <gtest/gtest.h>
@@ -114,4 +116,16 @@ TEST(MNumberLine, RecordWithIntervals)
     ASSERT_TRUE(wide.setSize(-2147483647, 2147483647));
     EXPECT_EQ(wide.m_min, -MLineGraph::maxRange);
     EXPECT_EQ(wide.m_max, MLineGraph::maxRange);
+}
+
+TEST(MNumberLine, PairsFromFigurePoints)
+{
+    const MOrderedPair whole(MPoint(3, -2));
+    EXPECT_EQ(text(whole.print()), "(3, -2)");
+    EXPECT_EQ(text(whole.nameQuadrantOrAxis()), "IV");
+    const MOrderedPair fractional(MPoint(0.5, 0));
+    EXPECT_EQ(text(fractional.nameQuadrantOrAxis()), "x-axis");
+    double x = 0;
+    ASSERT_TRUE(fractional.m_x.asDecimal(x, 0, 0));
+    EXPECT_DOUBLE_EQ(x, 0.5);
 }
