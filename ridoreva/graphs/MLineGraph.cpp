@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/CPoint.h"
+#include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "output/VnPainter.h"
 
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MLineGraph, CObject, 1, CRuntimeClass::Ownership::ownsNone)
 
 namespace {
 

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/CObject.h"
 #include "math/typeset/MMathFigure.h"
 #include "ridoreva/graphs/MInterval.h"
 
 #include <vector>
 
 // A number line with ticks at the integers and intervals marked on it (thick, with open or filled ends).
-class MLineGraph : public MMathFigure
+class MLineGraph : public CObject, public MMathFigure
 {
+    VN_DECLARE_PERSISTENT(MLineGraph)
+
 public:
     // Ranges are kept within this many units of 0, so that ticks and positions stay finite.
     static constexpr int maxRange = 1000000;

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <memory>
 #include <random>
 
 TEST(MNumberLine, IntervalsOfInequalities)
@@ -97,6 +98,12 @@ TEST(MNumberLine, RecordWithIntervals)
     EXPECT_EQ(loadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0);
     EXPECT_TRUE(back == graph);
     EXPECT_EQ(storeBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+    // As a registered class it travels as an object reference too.
+    const QByteArray reference = storeBytes([&](CArchive& ar) { ar.WriteObject(&graph); });
+    std::unique_ptr<CObject> object;
+    loadBytes(reference, [&](CArchive& ar) { object.reset(ar.ReadObject(VN_RUNTIME_CLASS(MLineGraph))); });
+    ASSERT_NE(dynamic_cast<MLineGraph*>(object.get()), nullptr);
+    EXPECT_TRUE(*static_cast<MLineGraph*>(object.get()) == graph);
     const QByteArray future = storeBytes([](CArchive& ar) { ar << 3u; });
     EXPECT_THROW(loadBytes(future, [&](CArchive& ar) { back.Serialize(ar); }), MArchiveException);
 
