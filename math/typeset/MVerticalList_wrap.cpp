@@ -66,7 +66,21 @@ public:
     }
 
 private:
+    // Whether the first bytes of s fit. A long word is tried on growing prefixes first, so that a text of
+    // one huge word costs each line about its own length instead of the whole rest of the text.
     bool fits(const QByteArray& s, int bytes)
+    {
+        for (int probe = 32; probe < bytes; probe *= 2) {
+            int at = probe;
+            while (at < bytes && isUtf8Continuation(s[at]))
+                ++at;
+            if (at < bytes && !measuredFits(s, at))
+                return false;
+        }
+        return measuredFits(s, bytes);
+    }
+
+    bool measuredFits(const QByteArray& s, int bytes)
     {
         CPoint point(0, 0);
         const QString prefix = QString::fromUtf8(s.constData(), bytes);
@@ -81,7 +95,7 @@ private:
         for (int n = 1; n <= lastEnd && n <= s.size(); ++n) {
             if (n < s.size() && isUtf8Continuation(s[n]))
                 continue;
-            if (!fits(s, n))
+            if (!measuredFits(s, n))
                 break;
             best = n;
         }

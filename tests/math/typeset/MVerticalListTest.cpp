@@ -312,6 +312,11 @@ TEST(MVerticalList, WordWrapOfPlainText)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(wrapped(row.input, row.width), row.lines);
     }
+    // One huge word at width 0 still ends, a letter a line.
+    const std::string huge(20000, 'w');
+    const MVerticalList letters(huge.c_str(), 0);
+    EXPECT_EQ(letters.count(), 20000);
+
     QFont font("Arial");
     font.setPixelSize(200);
     font.setBold(true);
