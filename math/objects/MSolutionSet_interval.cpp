@@ -48,7 +48,10 @@ bool MSolutionSet::solveSequenceOnInterval(const MExpression& x, double low, int
     const double t2 = (low - c) / k;
     const double first = std::floor(std::min(t1, t2));
     const double last = std::ceil(std::max(t1, t2));
-    if (!std::isfinite(first) || !std::isfinite(last) || last - first > maxFamilyMembers)
+    // Members are counted in 64-bit integers; bounds beyond exact integers of a double cannot be walked.
+    constexpr double exactIntegers = 9007199254740992.0;
+    if (!std::isfinite(first) || !std::isfinite(last) || std::fabs(first) > exactIntegers ||
+        std::fabs(last) > exactIntegers || last - first > maxFamilyMembers)
         return false;
     for (long i = long(first); i <= long(last); ++i) {
         const MExpression y = x.evaluateAt(MExpression(i));

@@ -206,6 +206,9 @@ TEST(MSolutionSet, RestrictToInterval)
         {"empty interval", listedWith({"1"}, 0), 3, 1, 3, 1, false, {}},
         {"two variables", listedWith({"n + m"}, 0), 0, 1, 10, 1, true, {}},
         {"tiny step", listedWith({"0.000001n"}, 0), 0, 1, 1000, 1, true, {}},
+        {"odd numbers", listedWith({"2n + 1"}, 0), 0, 1, 6, 0, true, {1, 3, 5}},
+        {"members beyond 64 bits", listedWith({"n"}, 0), 1e300, 1, 1.0000000001e300, 1, true, {}},
+        {"members beyond 32 bits", listedWith({"n"}, 0), 5e9, 1, 5e9 + 2, 1, true, {5e9, 5e9 + 1, 5e9 + 2}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
