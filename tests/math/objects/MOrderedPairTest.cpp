@@ -120,12 +120,14 @@ TEST(MOrderedPair, RecordsOfPairsTuplesAndApproximations)
     EXPECT_EQ(loadBytes(tupleBytes, [&](CArchive& ar) { tupleBack.Serialize(ar); }), 0);
     EXPECT_EQ(tupleBack.size(), 3);
     EXPECT_TRUE(tupleBack == tuple);
+    EXPECT_EQ(storeBytes([&](CArchive& ar) { tupleBack.Serialize(ar); }), tupleBytes);
 
     MApproximation approximation("x ~= 3.14");
     const QByteArray approxBytes = storeBytes([&](CArchive& ar) { ar << approximation; });
     MApproximation approxBack;
     EXPECT_EQ(loadBytes(approxBytes, [&](CArchive& ar) { ar >> approxBack; }), 0);
     EXPECT_TRUE(approxBack == approximation);
+    EXPECT_EQ(storeBytes([&](CArchive& ar) { ar << approxBack; }), approxBytes);
 
     const QByteArray future = storeBytes([](CArchive& ar) { ar << 2u; });
     EXPECT_THROW(loadBytes(future, [&](CArchive& ar) { back.Serialize(ar); }), MArchiveException);

@@ -32,6 +32,15 @@ TEST(MNumberLine, IntervalsOfInequalities)
     EXPECT_TRUE((MInterval(0, 1, inf, 0) && MInterval(0, -inf, 5, 1)) == MInterval(0, 1, 5, 1));
     EXPECT_TRUE((MInterval(0, 1, inf, 0) && MInterval(0, -inf, 1, 1)).isEmpty());
     EXPECT_TRUE((MInterval(1, 2, 2, 1) && MInterval(1, 2, 4, 0)) == MInterval(1, 2, 2, 1));
+
+    MInterval interval(1, -2.5, MInterval::infinity, 0);
+    const QByteArray bytes = storeBytes([&](CArchive& ar) { interval.Serialize(ar); });
+    MInterval back;
+    EXPECT_EQ(loadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0);
+    EXPECT_TRUE(back == interval);
+    EXPECT_EQ(storeBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+    const QByteArray future = storeBytes([](CArchive& ar) { ar << 2u; });
+    EXPECT_THROW(loadBytes(future, [&](CArchive& ar) { back.Serialize(ar); }), MArchiveException);
 }
 
 TEST(MNumberLine, SolutionsOfCompoundInequalities)
