@@ -97,6 +97,25 @@ TEST(MVerticalList, StackedLinesWithAGap)
     EXPECT_EQ(drawn, box);
     EXPECT_EQ(point, CPoint(500 + int(box.width()), 1000));
 
+    // Baselines of text lines: the second lies d1 + 80 + a2 below the first.
+    MVerticalList text;
+    text.append(MMathList(MMathObject("gap")));
+    text.append(MMathList(MMathObject("Top")));
+    text.m_lineGap = 80;
+    const MTextSize d1 = sizeOf(MMathList(MMathObject("gap")));
+    const MTextSize a2 = sizeOf(MMathList(MMathObject("Top")));
+    RecordingSink lines;
+    VnPainter linePainter(&lines, 1, 1);
+    CPoint linePoint(0, 5000);
+    text.PDOutput(&linePainter, linePoint, 0);
+    std::vector<QPointF> baselines;
+    for (const RecordingSink::Call& call : lines.calls) {
+        if (call.name == QStringLiteral("drawTextPoint"))
+            baselines.push_back(call.transform.map(call.point));
+    }
+    ASSERT_EQ(baselines.size(), 2u);
+    EXPECT_NEAR(baselines[0].y() - baselines[1].y(), double(d1.descent() + 80 + a2.ascent()), 1.0);
+
     MVerticalList empty;
     EXPECT_EQ(measure(empty), MTextSize(0, 0, 0));
     RecordingSink nothing;
