@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/CArchive.h"
+#include "core/MLogFile.h"
+#include "core/MLogFileTestSupport.h"
+#include "core/MSerializeHelper.h"
+#include "core/VnByteArray.h"
+#include "core/VnDigest.h"
+#include "document/MDocument.h"
+#include "document/MHeading.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
+
+#include <functional>
+#include <vector>
+
+// The message boxes and the read-only notice of loading, recorded instead of shown, and the log lines,
+// for the life of the scope.
+class LoadObserver
+{
+public:
+    struct Box
+    {
+        QString title;
+        QString text;
+    };
+
+    LoadObserver()
+        : m_log(CString(m_dir.filePath(QStringLiteral("test.log"))), MLogDebug, 0, 0)
+        , m_plugged(m_log)
+    {
+        MDocument::setWarningBoxHook([this](const QString& title, const QString& text) {
+            boxes.push_back(Box{title, text});
+        });
+        MDocument::setReadOnlyNoticeHook([this] { ++notices; });
+    }
+    ~LoadObserver()
+    {
+        MDocument::setWarningBoxHook(nullptr);
+        MDocument::setReadOnlyNoticeHook(nullptr);
+    }
+    LoadObserver(const LoadObserver&) = delete;
+    LoadObserver& operator=(const LoadObserver&) = delete;
+
+    QByteArray log() const { return readLogFile(m_dir.filePath(QStringLiteral("test.log"))); }
+
+    std::vector<Box> boxes;
+    int notices = 0;
+
+private:
+    QTemporaryDir m_dir;
+    MLogFile m_log;
+    PluggedLog m_plugged;
+};
+
+// An uncompressed payload: version, heading, then the keyed record that fill builds.
+inline QByteArray makePayload(const std::function<void(MSerializeHelper&)>& fill, unsigned int version = 1)
+{
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    ar << version;
+    MHeading heading;
+    heading.Serialize(ar);
+    MSerializeHelper record;
+    fill(record);
+    record.store(ar);
+    ar.Close();
+    return bytes;
+}
+
+// A current-format container around a payload, with the given header byte count (extra header bytes are
+// zero) and checksum.
+inline QByteArray makeContainer(const QByteArray& payload, unsigned int version = 3,
+                                unsigned int headerBytes = 2)
+{
+    const QByteArray packed = vn::ByteArray::compress(vn::ByteArray(payload), -1).bytes();
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    for (const unsigned int magic : {8012006u, 3132007u, 8152008u, 4082010u})
+        ar << magic;
+    ar << version << headerBytes;
+    ar << static_cast<unsigned short>(crc16X25(packed));
+    for (unsigned int i = 2; i < headerBytes; ++i)
+        ar << static_cast<unsigned char>(0);
+    ar << packed;
+    ar.Close();
+    return bytes;
+}
+
+// The keyed record of a saved file's payload.
+inline void readSavedRecord(const QByteArray& file, MSerializeHelper& record)
+{
+    QByteArray container = file;
+    CArchive ar(&container, CArchive::load);
+    unsigned int skip = 0;
+    for (int i = 0; i < 6; ++i)
+        ar >> skip;
+    unsigned short checksum = 0;
+    ar >> checksum;
+    QByteArray packed;
+    ar >> packed;
+    ar.Close();
+    QByteArray payload = vn::ByteArray::uncompress(vn::ByteArray(packed)).bytes();
+    CArchive payloadArchive(&payload, CArchive::load);
+    unsigned int version = 0;
+    payloadArchive >> version;
+    MHeading heading;
+    heading.Serialize(payloadArchive);
+    record.load(payloadArchive);
+    payloadArchive.Close();
+}
