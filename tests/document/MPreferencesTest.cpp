@@ -118,9 +118,9 @@ TEST_F(MPreferencesTest, LettersAreValidatedWhenLoadedAndBeforeUse)
         const char* stored;
         const char* expected;
     } rows[] = {
-        {"VWXYZ", "VWXYZ"},     {"ABCDEFGHJK", "ABCDEFGHJK"}, {"ABC", "ABCDE"},      {"", "ABCDE"},
-        {"AB DE", "ABCDE"},     {"ABCDEF", "ABCDE"},          {"ABCD\t", "ABCDE"},   {"ABCD\xc3\xa9", "ABCDE"},
-        {"12345", "12345"},
+        {"VWXYZ", "VWXYZ"},  {"ABCDEFGHJK", "ABCDEFGHJK"}, {"ABC", "ABCDE"},
+        {"", "ABCDE"},       {"AB DE", "ABCDE"},           {"ABCDEF", "ABCDE"},
+        {"ABCD\t", "ABCDE"}, {"ABCD\xc3\xa9", "ABCDE"},    {"12345", "12345"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.stored);

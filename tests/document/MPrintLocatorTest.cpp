@@ -49,9 +49,9 @@ TEST(MPrintLocator, ColumnWidths)
         int columns;
         int expected;
     } rows[] = {
-        {"one column", 100, 1, 10080},      {"two columns", 100, 2, 5040},   {"three columns", 100, 3, 3360},
-        {"automatic, no width", 0, 0, 5040}, {"automatic, negative", -5, 7, 5040},
-        {"wider than the page", 20000, 0, 10080},
+        {"one column", 100, 1, 10080},        {"two columns", 100, 2, 5040},
+        {"three columns", 100, 3, 3360},      {"automatic, no width", 0, 0, 5040},
+        {"automatic, negative", -5, 7, 5040}, {"wider than the page", 20000, 0, 10080},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -195,9 +195,9 @@ TEST(MOutputLocation, RectangleAndHits)
         CPoint point;
         bool hit;
     } rows[] = {
-        {"top-left corner", 3, CPoint(100, -200), true},  {"bottom-right corner", 3, CPoint(150, -240), true},
-        {"inside", 3, CPoint(120, -220), true},           {"left of it", 3, CPoint(99, -220), false},
-        {"below it", 3, CPoint(120, -241), false},        {"above it", 3, CPoint(120, -199), false},
+        {"top-left corner", 3, CPoint(100, -200), true}, {"bottom-right corner", 3, CPoint(150, -240), true},
+        {"inside", 3, CPoint(120, -220), true},          {"left of it", 3, CPoint(99, -220), false},
+        {"below it", 3, CPoint(120, -241), false},       {"above it", 3, CPoint(120, -199), false},
         {"other page", 2, CPoint(120, -220), false},
     };
     for (const auto& row : rows) {

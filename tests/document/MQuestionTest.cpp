@@ -183,8 +183,11 @@ TEST(MQuestion, OlderRecordsAndNormalisedStatus)
         int expected;
     };
     const Row rows[] = {
-        {"generated, edited at a time", 1, true, 0}, {"edited", 0, false, 0},   {"generated", 1, false, 1},
-        {"unknown", 2, false, 2},                    {"nonsense", 9, false, 2},
+        {"generated, edited at a time", 1, true, 0},
+        {"edited", 0, false, 0},
+        {"generated", 1, false, 1},
+        {"unknown", 2, false, 2},
+        {"nonsense", 9, false, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
