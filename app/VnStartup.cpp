@@ -1,5 +1,8 @@
 #include "app/VnStartup.h"
 
+#include "dialogs/MQueryMergeBehaviorDlg.h"
+#include "dialogs/MQueryOptions.h"
+#include "document/MMeasurementKit.h"
 #include "document/shell/MGlobalObject.h"
 #include "online/MOvreltInterface.h"
 #include "online/MSvgCleaner.h"
@@ -31,4 +34,11 @@ void initApplicationServices()
     g.init();
     installRidorevaMathFigures();
     installNotationWriters();
+    MPreferences::setMergeMethodAsker(&vnAskMergeMethod);
+    installQueryOptionsHooks();
+    MMeasurementKit kit;
+    kit.angleName = &formatAngleName;
+    kit.segmentMeasure = &formatSegmentMeasure;
+    kit.arcName = &formatArcName;
+    setMeasurementKit(kit);
 }

@@ -159,6 +159,8 @@ private:
     void checkMapCount() const;
     CObject* readNewObject(CRuntimeClass* record, unsigned int schema, const CRuntimeClass* requested);
     CObject* readReference(unsigned int tag, const CRuntimeClass* requested);
+    // owning: the caller will own what it gets, so an object that already has an owner is refused.
+    CObject* readObject(const CRuntimeClass* requested, bool owning);
     void releaseAfterFailure(unsigned int firstIndex);
 
     Mode m_mode;

@@ -210,6 +210,11 @@ CObject* CArchive::readNewObject(CRuntimeClass* record, unsigned int schema, con
 
 CObject* CArchive::ReadObject(const CRuntimeClass* requested)
 {
+    return readObject(requested, false);
+}
+
+CObject* CArchive::readObject(const CRuntimeClass* requested, bool owning)
+{
     if (m_mode == store)
         throw MArchiveWrongMode();
     const VnDepthGuard<ReadNesting> nesting;
@@ -222,9 +227,14 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
         unsigned int tag = 0;
         CRuntimeClass* record = ReadClass(requested, &schema, &tag);
         CObject* object = record ? readNewObject(record, schema, requested) : readReference(tag, requested);
-        // What the outermost call returns belongs to the caller.
-        if (m_readDepth == 1)
-            (*m_loadTable)[m_lastReadIndex].owned = true;
+        // What the outermost call returns belongs to the caller; an owning caller may not take an object
+        // that already has an owner, or two owners would delete it.
+        if (m_readDepth == 1) {
+            LoadEntry& entry = (*m_loadTable)[m_lastReadIndex];
+            if (owning && object && !record && entry.owned)
+                throw MArchiveBadIndex();
+            entry.owned = true;
+        }
         return object;
     } catch (...) {
         if (m_readDepth == 1)
@@ -237,7 +247,7 @@ CObject* CArchive::ReadOwnedObject(const CRuntimeClass* requested)
 {
     // At the outermost level the caller is the owner, which ReadObject already records.
     if (m_readDepth == 0)
-        return ReadObject(requested);
+        return readObject(requested, true);
     CObject* object = ReadObject(requested);
     if (!object)
         return nullptr;

@@ -23,6 +23,16 @@ CRuntimeClass::CRuntimeClass(const char* className, const char* baseClassName, F
     globalObjectMapAdd(m_className, this);
 }
 
+CRuntimeClass::CRuntimeClass(RequestOnly, const char* familyName, KindTest kindTest)
+    : m_className(familyName)
+    , m_baseClassName()
+    , m_schema(0)
+    , m_factory(nullptr)
+    , m_kindTest(kindTest)
+    , m_ownership(Ownership::unknown)
+{
+}
+
 CRuntimeClass::~CRuntimeClass() = default;
 
 CString CRuntimeClass::GetClassName() const

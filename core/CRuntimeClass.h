@@ -35,6 +35,12 @@ public:
     // record can only vouch for objects whose GetRuntimeClass is the record itself.
     CRuntimeClass(const char* className, const char* baseClassName, Factory factory, unsigned int schema,
                   KindTest kindTest = nullptr, Ownership ownership = Ownership::unknown);
+    // A record that only stands for a family in a reader's request (ReadObject): it answers isInstance with
+    // the kind test, is not registered, has no factory and never names a class in an archive.
+    struct RequestOnly
+    {
+    };
+    CRuntimeClass(RequestOnly, const char* familyName, KindTest kindTest);
     CRuntimeClass(const CRuntimeClass&) = delete;
     CRuntimeClass& operator=(const CRuntimeClass&) = delete;
     virtual ~CRuntimeClass();

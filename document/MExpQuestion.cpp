@@ -5,7 +5,7 @@
 #include "math/typeset/MMathFigure.h"
 #include "math/typeset/MMathObject.h"
 
-VN_IMPLEMENT_PERSISTENT(MExpQuestion, CObject, 1)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MExpQuestion, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -137,10 +137,10 @@ void MExpQuestion::setSpecialFreeResponseAnswer(const MMathList& answer)
 
 int MExpQuestion::useSpecialFreeReponseAnswerForAnswer() const
 {
-    return m_specialFreeResponseAnswer.count() > 0 && m_type == MQuestionType::freeResponse
-            && m_multipleChoiceShape && (!m_workShape || !m_answerShape)
-        ? 1
-        : 0;
+    return m_specialFreeResponseAnswer.count() > 0 && m_type == MQuestionType::freeResponse &&
+                   m_multipleChoiceShape && (!m_workShape || !m_answerShape)
+               ? 1
+               : 0;
 }
 
 void MExpQuestion::setWorkGraph(const MMathFigure& graph)

@@ -7,7 +7,6 @@
 #include "math/typeset/MMathFigure.h"
 #include "math/typeset/MMathObject.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -154,7 +153,7 @@ void MExpQuestion::scrambleChoices(int allowSamePlace)
         const bool mustMove = g.preferences().m_scramble && !allowSamePlace;
         do {
             for (int i = 0; i < n - 1; ++i)
-                swapChoices(i, i + std::rand() % (n - i));
+                swapChoices(i, i + vnRand() % (n - i));
         } while (mustMove && m_answerIndex == before);
     }
     resetSizeData();

@@ -6,7 +6,7 @@
 #include "core/MSerializeHelper.h"
 #include "document/MRecordReading.h"
 
-VN_IMPLEMENT_PERSISTENT(MHeading, CObject, 1)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MHeading, CObject, 1, CRuntimeClass::Ownership::ownsNone)
 
 namespace {
 
@@ -16,12 +16,12 @@ constexpr unsigned int kHeadingVersion = 1;
 
 bool MHeading::operator==(const MHeading& other) const
 {
-    return m_subtitle == other.m_subtitle && m_title == other.m_title && m_nameLabel == other.m_nameLabel
-        && m_dateLabel == other.m_dateLabel && m_periodLabel == other.m_periodLabel
-        && m_additionalLabel == other.m_additionalLabel && m_version == other.m_version
-        && m_includeName == other.m_includeName && m_includeDate == other.m_includeDate
-        && m_includePeriod == other.m_includePeriod && m_includeAdditional == other.m_includeAdditional
-        && m_includeVersion == other.m_includeVersion;
+    return m_subtitle == other.m_subtitle && m_title == other.m_title && m_nameLabel == other.m_nameLabel &&
+           m_dateLabel == other.m_dateLabel && m_periodLabel == other.m_periodLabel &&
+           m_additionalLabel == other.m_additionalLabel && m_version == other.m_version &&
+           m_includeName == other.m_includeName && m_includeDate == other.m_includeDate &&
+           m_includePeriod == other.m_includePeriod && m_includeAdditional == other.m_includeAdditional &&
+           m_includeVersion == other.m_includeVersion;
 }
 
 void MHeading::Serialize(CArchive& ar)

@@ -30,6 +30,6 @@ CPoint MOutputLocation::bottomRight() const
 
 bool MOutputLocation::didHit(int page, const CPoint& point) const
 {
-    return page == m_page && point.x >= m_topLeft.x && point.x <= m_topLeft.x + m_size.cx
-        && point.y >= m_topLeft.y - m_size.cy && point.y <= m_topLeft.y;
+    return page == m_page && point.x >= m_topLeft.x && point.x <= m_topLeft.x + m_size.cx &&
+           point.y >= m_topLeft.y - m_size.cy && point.y <= m_topLeft.y;
 }

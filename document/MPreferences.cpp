@@ -169,25 +169,28 @@ void MPreferences::load(QSettings& settings)
     m_lastUpdateCheck = readLastUpdateCheck(settings);
     m_nextNotificationCheck = readNextNotificationCheck(settings);
 
-    m_layoutTechnique = settings.value(key("TightLayout"), defaults.m_layoutTechnique == MLayoutTechnique::tight)
-                                .toBool()
-        ? MLayoutTechnique::tight
-        : MLayoutTechnique::spacious;
+    m_layoutTechnique =
+        settings.value(key("TightLayout"), defaults.m_layoutTechnique == MLayoutTechnique::tight).toBool()
+            ? MLayoutTechnique::tight
+            : MLayoutTechnique::spacious;
     m_greatIntStyle = keepOr(readInt(settings, "GreatIntStyle", defaults.m_greatIntStyle),
                              {MGreatestIntStyle::hollowBracket, MGreatestIntStyle::floorBrackets},
                              MGreatestIntStyle::singleBracket);
-    m_combinatoricsStyle = keepOr(readInt(settings, "CombinatoricsStyle", defaults.m_combinatoricsStyle), {0}, 1);
+    m_combinatoricsStyle =
+        keepOr(readInt(settings, "CombinatoricsStyle", defaults.m_combinatoricsStyle), {0}, 1);
     m_vectorNotationStyle = keepOr(readInt(settings, "VectorStyle", defaults.m_vectorNotationStyle), {0}, 1);
-    m_variablePreference = keepOr(readInt(settings, "VariablePreference", defaults.m_variablePreference), {0}, 1);
+    m_variablePreference =
+        keepOr(readInt(settings, "VariablePreference", defaults.m_variablePreference), {0}, 1);
     m_sortBy = keepOr(readInt(settings, "Sort By", defaults.m_sortBy), {0}, 1);
     m_units = keepOr(readInt(settings, "Units", defaults.m_units), {MUnits::either, MUnits::metric},
                      MUnits::imperial);
     m_useHttps = keepOr(readInt(settings, "UseHttps", 0), {1, 2}, 0);
-    m_mergeMethod = keepOr(readInt(settings, "MergeMethod", defaults.m_mergeMethod),
-                           {MMergeMethod::groupSimilarTopics, MMergeMethod::askEveryTime}, MMergeMethod::endToEnd);
+    m_mergeMethod =
+        keepOr(readInt(settings, "MergeMethod", defaults.m_mergeMethod),
+               {MMergeMethod::groupSimilarTopics, MMergeMethod::askEveryTime}, MMergeMethod::endToEnd);
     m_defaultPageSize = settings.contains(key("DefaultPageSize2"))
-        ? pageSizeFromInt(readInt(settings, "DefaultPageSize2", 0))
-        : pageSizeFromInt(readInt(settings, "DefaultPageSize", 2));
+                            ? pageSizeFromInt(readInt(settings, "DefaultPageSize2", 0))
+                            : pageSizeFromInt(readInt(settings, "DefaultPageSize", 2));
     m_colorScheme = keepOr(readInt(settings, "ColorScheme", defaults.m_colorScheme),
                            {MColorSchemePreference::light, MColorSchemePreference::dark},
                            MColorSchemePreference::followSystem);
@@ -205,7 +208,9 @@ void MPreferences::store() const
 void MPreferences::store(QSettings& settings) const
 {
     settings.beginGroup(key(kDefaultsGroup));
-    const auto write = [&settings](const char* name, const QVariant& value) { settings.setValue(key(name), value); };
+    const auto write = [&settings](const char* name, const QVariant& value) {
+        settings.setValue(key(name), value);
+    };
     write("NumChoices", m_numChoices);
     write("Letters", QString(m_letters));
     write("NoneOfThese", m_noneOfThese);

@@ -21,8 +21,8 @@ MPrintLocator::MPrintLocator()
 int MPrintLocator::setPageSize(const CSize& size, const CRect& margins)
 {
     // A page setup read from a file may be anything; a usable area of nothing would divide by zero later.
-    if (size.cx <= 0 || size.cy <= 0 || margins.left < 0 || margins.top < 0 || margins.right < 0
-        || margins.bottom < 0)
+    if (size.cx <= 0 || size.cy <= 0 || margins.left < 0 || margins.top < 0 || margins.right < 0 ||
+        margins.bottom < 0)
         return 0;
     const long long usableWidth = (long long)size.cx - margins.left - margins.right;
     const long long usableHeight = (long long)size.cy - margins.top - margins.bottom;

@@ -123,7 +123,8 @@ bool MQuestion::operator==(const MQuestion& other) const
 void MQuestion::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kQuestionVersion << u32(m_spaceTrailing) << u32(m_questionNum) << u32(m_type) << u32(m_numChoices);
+        ar << kQuestionVersion << u32(m_spaceTrailing) << u32(m_questionNum) << u32(m_type)
+           << u32(m_numChoices);
         for (char letter : m_choiceLetters)
             ar << static_cast<unsigned char>(letter);
         ar << m_numberSuffix;
@@ -261,9 +262,9 @@ int MQuestion::setType(int type)
 
 int MQuestion::safeSetType(int type)
 {
-    if (type == MQuestionType::freeResponse
-        || ((type == MQuestionType::multipleChoice || type == MQuestionType::notSet)
-            && !seemsToOnlySupportFreeResponse()))
+    if (type == MQuestionType::freeResponse ||
+        ((type == MQuestionType::multipleChoice || type == MQuestionType::notSet) &&
+         !seemsToOnlySupportFreeResponse()))
         return setType(type);
     return 0;
 }

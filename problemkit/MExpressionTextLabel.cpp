@@ -2,10 +2,9 @@
 
 #include "core/VnText.h"
 #include "math/engine/MExpression.h"
-#include "problemkit/MNotationWriters.h"
+#include "problemkit/MDiagramLabels.h"
 #include "ridoreva/elements/MExpressionLabels.h"
 
-#include <memory>
 
 MLabel convertToLabel(const MExpression& expression, int withDegrees, int pointSize)
 {
@@ -18,6 +17,5 @@ MLabel convertToLabel(const MExpression& expression, int withDegrees, int pointS
             text = "(" + text + ")";
         text += degreeSign();
     }
-    const std::unique_ptr<MLabel> label(createTextLabel(text, pointSize, "Arial"));
-    return *label;
+    return createTextLabel(text, pointSize, "Arial");
 }

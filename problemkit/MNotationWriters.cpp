@@ -84,7 +84,7 @@ MShape* notationShape(const CString& lead, const CString& letters, Mark mark, co
 {
     auto* shape = new MShape("ManualEdit=" + editText);
     shape->m_alignmentMode = 3;
-    shape->m_description = description;
+    shape->setDescription(description);
     double x = 0;
     if (!lead.IsEmpty()) {
         auto* label = new MLabel(
@@ -168,15 +168,9 @@ MMathObject getCongruentSymbol()
 {
     auto* shape = new MShape("ManualEdit=[congruent]");
     shape->m_alignmentMode = 3;
-    shape->m_description = "is congruent to";
+    shape->setDescription("is congruent to");
     shape->addElement(new MLabel(plainRun(CString(QString(QChar(0x2245)))), MPoint(0, 0), 0, ""));
     return MMathObject(static_cast<MMathFigure*>(shape));
-}
-
-MLabel* createTextLabel(CString text, int pointSize, CString fontName)
-{
-    return new MLabel(MMathList(MMathObject(MFancyText(text, 0, pointSize, fontName, 0))), MPoint(0, 0), 68,
-                      "");
 }
 
 void installNotationWriters()

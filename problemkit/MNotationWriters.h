@@ -19,8 +19,6 @@ MMathList formatAngleName(CString letters, int measure);
 MMathList formatCircleName(const CString& letter);
 MMathList formatTriangleName(CString letters);
 MMathObject getCongruentSymbol();
-// Plain text in that size and font, black, centred on its anchor; the caller owns it.
-MLabel* createTextLabel(CString text, int pointSize, CString fontName);
 
 // Lets math-list text read the notation blocks; called once at start-up.
 void installNotationWriters();

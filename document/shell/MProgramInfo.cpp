@@ -32,8 +32,8 @@ QStringList extensionsInFilter(const QString& filter)
     for (int start = filter.indexOf(QStringLiteral("*.")); start >= 0;
          start = filter.indexOf(QStringLiteral("*."), start + 2)) {
         int end = start + 2;
-        while (end < filter.size() && filter[end] != QLatin1Char(' ') && filter[end] != QLatin1Char('(')
-               && filter[end] != QLatin1Char(')'))
+        while (end < filter.size() && filter[end] != QLatin1Char(' ') && filter[end] != QLatin1Char('(') &&
+               filter[end] != QLatin1Char(')'))
             ++end;
         extensions << filter.mid(start + 2, end - start - 2);
     }
@@ -66,7 +66,7 @@ void MProgramInfo::setProduct(MBaseProduct product)
 {
     // This program is the only product of the maker it knows; its documents are the only ones it lists.
     m_baseProduct = product;
-    m_name = "Solvenna Ridoreva";
+    m_name = productName();
     m_translatedName = QCoreApplication::translate("ProgramInfo", "Solvenna Ridoreva");
     m_shortName = "Ridoreva";
     m_translatedShortName = QCoreApplication::translate("ProgramInfo", "Ridoreva");
@@ -78,12 +78,17 @@ void MProgramInfo::setProduct(MBaseProduct product)
     m_allExtensions = extensionsInFilter(m_openFilter);
     const QString allOwnFiles = QCoreApplication::translate("ProgramInfo", "All Vorn Software files");
     m_openFilter += QStringLiteral(";;") + filterEntry(allOwnFiles, m_allExtensions);
-    m_openFilter += QStringLiteral(";;") + QCoreApplication::translate("ProgramInfo", "All files")
-        + QStringLiteral(" (*.*)");
+    m_openFilter += QStringLiteral(";;") + QCoreApplication::translate("ProgramInfo", "All files") +
+                    QStringLiteral(" (*.*)");
 
     m_openFileFilters.clear();
     m_openFileFilters.append({m_translatedName, ownExtensions});
     m_openFileFilters.append({allOwnFiles, m_allExtensions});
+}
+
+CString MProgramInfo::productName()
+{
+    return "Solvenna Ridoreva";
 }
 
 CString MProgramInfo::getProductID() const
@@ -108,8 +113,8 @@ QJsonObject MProgramInfo::toJson() const
 
 QString MProgramInfo::userAgent(const QString& label) const
 {
-    return label + QStringLiteral(" for ") + QString(m_name) + QStringLiteral(" (v")
-        + QString(m_version.print(2)) + QLatin1Char(')');
+    return label + QStringLiteral(" for ") + QString(m_name) + QStringLiteral(" (v") +
+           QString(m_version.print(2)) + QLatin1Char(')');
 }
 
 QString MProgramInfo::buildArchitecture() const

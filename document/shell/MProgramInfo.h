@@ -49,6 +49,8 @@ public:
     const QStringList& getAllExtensions() const { return m_allExtensions; }
     const QList<MOpenFileFilter>& getOpenFileFilters() const { return m_openFileFilters; }
 
+    // This program's product name, untranslated: the name that other copies of it write into files.
+    static CString productName();
     // The two-letter product code.
     CString getProductID() const;
     CString getWebProductID() const;

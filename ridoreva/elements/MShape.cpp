@@ -1,13 +1,14 @@
+// The composite shape: children, ownership and the operations that push style down.
+
 #include "ridoreva/elements/MShape.h"
 
-#include "core/CArchive.h"
-#include "core/CPoint.h"
-#include "core/MArchiveException.h"
-#include "core/VnText.h"
+#include "core/VnNumeric.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MTableHelper.h"
-#include "output/VnPainter.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MSimpleEllipse.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MTreeDiagram.h"
 #include "ridoreva/graphs/MGraph.h"
 #include "ridoreva/graphs/MLineGraph.h"
@@ -16,10 +17,7 @@
 
 namespace {
 
-constexpr unsigned shapeRecordVersion = 2;
-const char* const manualEditKey = "ManualEdit=";
-
-MMathFigure* makeFigure(int typeCode)
+MMathFigure* makeMathFigure(int typeCode)
 {
     switch (typeCode) {
     case 608:
@@ -27,7 +25,7 @@ MMathFigure* makeFigure(int typeCode)
     case 708:
         return new MLineGraph();
     case 1208:
-        return new MShape("");
+        return new MShape();
     default:
         return nullptr;
     }
@@ -43,7 +41,7 @@ MMathFigure* buildTableFigure(const MTableLayout& layout)
 void installRidorevaMathFigures()
 {
     MExpression::setTreeDiagramBuilder(&buildTreeDiagramFigure);
-    MMathFigure::setFactory(&makeFigure);
+    MMathFigure::setFactory(&makeMathFigure);
     MTableHelper::setShapeBuilder(&buildTableFigure);
 }
 
@@ -52,293 +50,221 @@ MShape::MShape(const CString& name)
 {
 }
 
-MShape::MShape(const MShape& other)
-    : MRidorevaElement(other)
-    , MMathFigure()
-    , m_alignmentMode(other.m_alignmentMode)
-    , m_description(other.m_description)
+MShape::MShape(MRidorevaElement* first, const CString& name)
+    : MRidorevaElement(name)
 {
-    for (const std::unique_ptr<MRidorevaElement>& element : other.m_elements)
-        m_elements.emplace_back(element->clone());
+    addElement(first);
 }
 
-MShape::~MShape() = default;
-
-void MShape::addElement(MRidorevaElement* element)
+MShape::~MShape()
 {
-    if (element)
-        m_elements.emplace_back(element);
+    removeAll();
 }
 
 MRidorevaElement* MShape::getElement(int index) const
 {
-    return index >= 0 && index < count() ? m_elements[std::size_t(index)].get() : nullptr;
+    return index >= 0 && index < count() ? m_children[std::size_t(index)] : nullptr;
 }
 
-bool MShape::operator==(const MShape& other) const
+MRidorevaElement* MShape::getElement(const CString& name, int ignoreCase) const
 {
-    if (count() != other.count() || m_alignmentMode != other.m_alignmentMode)
-        return false;
-    for (int i = 0; i < count(); ++i) {
-        if (!m_elements[std::size_t(i)]->equals(*other.m_elements[std::size_t(i)]))
-            return false;
-    }
-    return true;
-}
-
-void MShape::translate(double dx, double dy)
-{
-    for (const std::unique_ptr<MRidorevaElement>& element : m_elements)
-        element->translate(dx, dy);
-}
-
-void MShape::translateToQuadrant(int quadrant)
-{
-    if (m_elements.empty() || quadrant < 1 || quadrant > 4)
-        return;
-    const CRect r = getOutputRect();
-    const double dx = quadrant == 1 || quadrant == 4 ? -r.left : -r.right;
-    const double dy = quadrant == 1 || quadrant == 2 ? -r.bottom : -r.top;
-    translate(dx, dy);
-}
-
-void MShape::addFigure(MMathFigure* figure)
-{
-    if (auto* shape = dynamic_cast<MShape*>(figure))
-        addElement(shape);
-    else
-        delete figure;
-}
-
-MRidorevaElement::Kind MShape::kind() const
-{
-    return Kind::shape;
-}
-
-void MShape::draw(VnPainter* painter)
-{
-    for (const std::unique_ptr<MRidorevaElement>& element : m_elements)
-        element->draw(painter);
-}
-
-CRect MShape::getOutputRect() const
-{
-    if (m_elements.empty())
-        return CRect();
-    CRect bounds = m_elements.front()->getOutputRect();
-    for (const std::unique_ptr<MRidorevaElement>& element : m_elements) {
-        const CRect r = element->getOutputRect();
-        bounds = CRect(std::min(bounds.left, r.left), std::max(bounds.top, r.top),
-                       std::max(bounds.right, r.right), std::min(bounds.bottom, r.bottom));
-    }
-    return bounds;
-}
-
-bool MShape::equals(const MRidorevaElement& other) const
-{
-    const auto* shape = dynamic_cast<const MShape*>(&other);
-    return shape && *this == *shape;
-}
-
-void MShape::serializeFields(CArchive& ar)
-{
-    if (ar.IsStoring()) {
-        ar << shapeRecordVersion << m_description << static_cast<long>(m_alignmentMode)
-           << static_cast<unsigned>(m_elements.size());
-        for (const std::unique_ptr<MRidorevaElement>& element : m_elements) {
-            ar << static_cast<unsigned>(element->kind());
-            element->serializeElement(ar);
+    if (isNamed(name, ignoreCase))
+        return const_cast<MShape*>(this);
+    for (MRidorevaElement* child : m_children) {
+        if (child->isNamed(name, ignoreCase))
+            return child;
+        if (auto* shape = dynamic_cast<MShape*>(child)) {
+            if (MRidorevaElement* found = shape->getElement(name, ignoreCase))
+                return found;
         }
-        return;
     }
-    unsigned version = 0;
-    ar >> version;
-    if (version > shapeRecordVersion)
-        throwLoadingFutureVersionException();
-    const MRecordNestingGuard nesting;
-    long mode = 1;
-    unsigned elements = 0;
-    ar >> m_description >> mode >> elements;
-    m_alignmentMode = int(mode);
-    m_elements.clear();
-    for (unsigned i = 0; i < elements && !ar.HasRunOut(); ++i) {
-        unsigned kind = 0;
-        ar >> kind;
-        std::unique_ptr<MRidorevaElement> element(createOfKind(kind));
-        if (!element)
-            MArchiveCreateObjectFailed().raise();
-        element->serializeElement(ar);
-        m_elements.push_back(std::move(element));
+    return nullptr;
+}
+
+bool MShape::hasElement(const MRidorevaElement* element) const
+{
+    if (element == this)
+        return true;
+    for (MRidorevaElement* child : m_children) {
+        if (child == element)
+            return true;
+        if (auto* shape = dynamic_cast<MShape*>(child)) {
+            if (shape->hasElement(element))
+                return true;
+        }
     }
+    return false;
 }
 
-void MShape::Serialize(CArchive& ar)
+MRidorevaElement* MShape::addElement(MRidorevaElement* element)
 {
-    serializeElement(ar);
+    if (element)
+        m_children.push_back(element);
+    return element;
 }
 
-CString MShape::vnDescribe(int level) const
+MRidorevaElement* MShape::insertElement(int index, MRidorevaElement* element)
 {
-    if (!m_description.IsEmpty())
-        return m_description;
-    CString text;
-    for (const std::unique_ptr<MRidorevaElement>& element : m_elements) {
-        const CString part = element->vnDescribe(level);
-        if (!part.IsEmpty())
-            text += (text.IsEmpty() ? "" : "  ") + part;
-    }
-    return text;
-}
-
-void MShape::passDownColor(unsigned colour, const unsigned* exceptColour, int keepAlpha)
-{
-    MRidorevaElement::passDownColor(colour, exceptColour, keepAlpha);
-    for (const std::unique_ptr<MRidorevaElement>& element : m_elements)
-        element->passDownColor(colour, exceptColour, keepAlpha);
-}
-
-MTextSize MShape::PDOutputAligned(VnPainter* painter, CPoint& origin, int measureOnly)
-{
-    const CRect bounds = getOutputRect();
-    const long width = bounds.right - bounds.left;
-    const long height = bounds.top - bounds.bottom;
-    // How far the figure's own coordinates move up to sit on the baseline.
-    long lift = 0;
-    if (m_alignmentMode == 1)
-        lift = -bounds.bottom;
-    else if (m_alignmentMode == 2)
-        lift = -(bounds.top + bounds.bottom) / 2;
-    const long ascent = bounds.top + lift;
-    if (!measureOnly) {
-        painter->save();
-        painter->translate(QPointF(origin.x - bounds.left, origin.y + lift));
-        draw(painter);
-        painter->restore();
-        origin.x += int(width);
-    }
-    return MTextSize(width, height, height - ascent);
-}
-
-CString MShape::getSpecialManualEditFormat() const
-{
-    const int at = m_name.FindNoCase(manualEditKey);
-    return at < 0 ? CString() : m_name.Mid(at + CString(manualEditKey).GetLength());
-}
-
-int MShape::mathObjectType() const
-{
-    return 1208;
-}
-
-bool MShape::equalsFigure(const MMathFigure& other) const
-{
-    const auto* shape = dynamic_cast<const MShape*>(&other);
-    return shape && *this == *shape;
-}
-
-MTextSize MShape::outputFigure(VnPainter* painter, CPoint& origin, int measureOnly)
-{
-    return PDOutputAligned(painter, origin, measureOnly);
-}
-
-void MShape::changeToRed()
-{
-    const unsigned excepted = 0xFFFEFE;
-    passDownColor(0x0000F0, &excepted, 1);
-}
-
-CString MShape::dump(const CString&) const
-{
-    CString text = "Shape \"" + m_name + "\"";
-    for (const std::unique_ptr<MRidorevaElement>& element : m_elements)
-        text += " " + element->m_name;
-    return text;
+    if (!element)
+        return nullptr;
+    if (index >= 0 && index < count())
+        m_children.insert(m_children.begin() + index, element);
+    else
+        m_children.push_back(element);
+    return element;
 }
 
 namespace {
 
-template <class Visit>
-void forEachLabel(const std::vector<std::unique_ptr<MRidorevaElement>>& elements, Visit visit)
+template <class T>
+T* appendCopy(MShape& shape, const T& element)
 {
-    for (const std::unique_ptr<MRidorevaElement>& element : elements) {
-        if (auto* label = dynamic_cast<MLabel*>(element.get()))
-            visit(label->m_content);
-        else if (auto* shape = dynamic_cast<MShape*>(element.get())) {
-            for (int i = 0; i < shape->count(); ++i) {
-                if (auto* inner = dynamic_cast<MLabel*>(shape->getElement(i)))
-                    visit(inner->m_content);
-            }
-        }
-    }
+    auto* copy = new T(element);
+    shape.addElement(static_cast<MRidorevaElement*>(copy));
+    return copy;
 }
 
 } // namespace
 
-bool MShape::containsIllegalExpression() const
+MLabel* MShape::addElement(const MLabel& element)
 {
-    bool found = false;
-    forEachLabel(m_elements,
-                 [&found](MMathList& content) { found = found || content.containsIllegalExpression(); });
-    return found;
+    return appendCopy(*this, element);
 }
 
-bool MShape::containsExpressionType(int kind) const
+MSimpleLineSegment* MShape::addElement(const MSimpleLineSegment& element)
 {
-    bool found = false;
-    forEachLabel(m_elements, [&found, kind](MMathList& content) {
-        found = found || content.containsExpressionType(kind);
-    });
-    return found;
+    return appendCopy(*this, element);
 }
 
-bool MShape::getMaxValue(double& out) const
+MSimplePolygon* MShape::addElement(const MSimplePolygon& element)
 {
-    bool any = false;
-    bool all = true;
-    double best = 0;
-    forEachLabel(m_elements, [&](MMathList& content) {
-        double value = 0;
-        if (!content.getMaxValue(value)) {
-            all = false;
-            return;
-        }
-        best = any ? std::max(best, value) : value;
-        any = true;
-    });
-    if (!any || !all)
+    return appendCopy(*this, element);
+}
+
+MSimpleEllipse* MShape::addElement(const MSimpleEllipse& element)
+{
+    return appendCopy(*this, element);
+}
+
+MShape* MShape::addElement(const MShape& element)
+{
+    return appendCopy(*this, element);
+}
+
+void MShape::inheritElements(MShape* other)
+{
+    if (!other || other == this)
+        return;
+    m_children.insert(m_children.end(), other->m_children.begin(), other->m_children.end());
+    other->m_children.clear();
+}
+
+bool MShape::unlinkChild(MRidorevaElement* element)
+{
+    const auto at = std::find(m_children.begin(), m_children.end(), element);
+    if (at == m_children.end())
         return false;
-    out = best;
+    m_children.erase(at);
     return true;
 }
 
-void MShape::resetSizeData()
+MRidorevaElement* MShape::removeElement(int index)
 {
-    forEachLabel(m_elements, [](MMathList& content) { content.resetSizeData(1); });
+    MRidorevaElement* element = getElement(index);
+    if (element)
+        m_children.erase(m_children.begin() + index);
+    return element;
 }
 
-bool MShape::changesWithLineThicknessPreference() const
+MRidorevaElement* MShape::removeElement(const CString& name, int ignoreCase)
 {
-    return std::any_of(m_elements.begin(), m_elements.end(), [](const std::unique_ptr<MRidorevaElement>& e) {
-        return e->kind() == Kind::segment ||
-               (e->kind() == Kind::shape &&
-                static_cast<const MShape&>(*e).changesWithLineThicknessPreference());
-    });
+    if (isNamed(name, ignoreCase))
+        return nullptr;
+    MRidorevaElement* found = getElement(name, ignoreCase);
+    return found ? removeElement(found) : nullptr;
 }
 
-QList<MExpression*> MShape::collectExpressions() const
+MRidorevaElement* MShape::removeElement(MRidorevaElement* element)
 {
-    QList<MExpression*> expressions;
-    forEachLabel(m_elements,
-                 [&expressions](MMathList& content) { expressions += content.collectExpressions(); });
-    return expressions;
+    if (!element || element == this)
+        return nullptr;
+    if (unlinkChild(element))
+        return element;
+    for (MRidorevaElement* child : m_children) {
+        if (auto* shape = dynamic_cast<MShape*>(child)) {
+            if (MRidorevaElement* removed = shape->removeElement(element))
+                return removed;
+        }
+    }
+    return nullptr;
 }
 
-void MShape::addLabel(const MMathObject& content, int alignFlags)
+bool MShape::deleteElementSafe(int index)
 {
-    addElement(new MLabel(content, MPoint(0, 0), alignFlags, ""));
+    MRidorevaElement* element = removeElement(index);
+    delete element;
+    return element != nullptr;
 }
 
-void MShape::setSpecialManualEditFormat(const CString& text)
+bool MShape::deleteElementSafe(const CString& name, int ignoreCase)
 {
-    m_name = manualEditKey + text;
+    MRidorevaElement* element = removeElement(name, ignoreCase);
+    delete element;
+    return element != nullptr;
+}
+
+bool MShape::deleteElementSafe(MRidorevaElement* element)
+{
+    MRidorevaElement* removed = removeElement(element);
+    delete removed;
+    return removed != nullptr;
+}
+
+void MShape::removeAll()
+{
+    std::vector<MRidorevaElement*> children;
+    children.swap(m_children);
+    for (MRidorevaElement* child : children)
+        delete child;
+}
+
+void MShape::passDownStyle()
+{
+    for (MRidorevaElement* child : m_children) {
+        child->m_style = m_style;
+        if (auto* shape = dynamic_cast<MShape*>(child))
+            shape->passDownStyle();
+    }
+}
+
+void MShape::passDownStyle(const MElementStyle& style)
+{
+    m_style = style;
+    passDownStyle();
+}
+
+void MShape::scaleThickness(double factor)
+{
+    if (areEqual(factor, 1, 4))
+        return;
+    for (MRidorevaElement* child : m_children) {
+        if (auto* shape = dynamic_cast<MShape*>(child))
+            shape->scaleThickness(factor);
+        else
+            child->m_style.scaleThickness(factor);
+    }
+}
+
+void MShape::passDownColor(unsigned int colour, const unsigned int* except, int keepAlpha)
+{
+    m_style.setColor(int(colour), 255);
+    for (MRidorevaElement* child : m_children) {
+        const bool excepted = except && child->m_style.getColorRef() == *except;
+        if (!excepted)
+            child->m_style.setColor(int(colour), keepAlpha ? child->m_style.getColor().alpha() : 255);
+        if (auto* shape = dynamic_cast<MShape*>(child))
+            shape->passDownColor(colour, except, keepAlpha);
+        else if (auto* label = dynamic_cast<MLabel*>(child); label && !excepted)
+            label->passDownColor(colour);
+    }
 }

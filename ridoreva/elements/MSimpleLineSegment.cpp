@@ -1,47 +1,268 @@
 #include "ridoreva/elements/MSimpleLineSegment.h"
 
 #include "core/CArchive.h"
+#include "core/CPoint.h"
+#include "core/CRuntimeClass.h"
+#include "core/CSize.h"
+#include "core/MArchiveException.h"
+#include "core/VnNumeric.h"
 #include "output/VnPainter.h"
+#include "ridoreva/elements/MGeometry.h"
+#include "ridoreva/elements/MRecordVersion.h"
+#include "ridoreva/elements/MVector.h"
 
 #include <QLineF>
 
 #include <algorithm>
 #include <cmath>
 
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimpleLineSegment, CObject, 1, CRuntimeClass::Ownership::ownsNone)
+
+namespace {
+
+constexpr unsigned int segmentRecordVersion = 1;
+constexpr double verticalThreshold = 1e-11;
+
+bool isVertical(const MSimpleLineSegment& s)
+{
+    return areWithinThreshold(s.m_p1.x, s.m_p2.x, verticalThreshold);
+}
+
+double slopeOf(const MSimpleLineSegment& s)
+{
+    return (s.m_p1.y - s.m_p2.y) / (s.m_p1.x - s.m_p2.x);
+}
+
+bool isWithin(double v, double a, double b)
+{
+    return v >= std::min(a, b) && v <= std::max(a, b);
+}
+
+} // namespace
+
+MSimpleLineSegment::MSimpleLineSegment(const CString& name)
+    : MRidorevaElement(name)
+{
+}
+
+MSimpleLineSegment::MSimpleLineSegment(double x1, double y1, double x2, double y2, const CString& name)
+    : MRidorevaElement(name)
+    , m_p1(x1, y1)
+    , m_p2(x2, y2)
+{
+}
+
+MSimpleLineSegment::MSimpleLineSegment(const MPoint& a, const MPoint& b, const CString& name)
+    : MRidorevaElement(name)
+    , m_p1(a)
+    , m_p2(b)
+{
+}
+
+MSimpleLineSegment::MSimpleLineSegment(const MPoint& a, const MVector& v, const CString& name)
+    : MRidorevaElement(name)
+    , m_p1(a)
+    , m_p2(a + v)
+{
+}
+
+void MSimpleLineSegment::Serialize(CArchive& ar)
+{
+    MRidorevaElement::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << segmentRecordVersion;
+        m_p1.Serialize(ar);
+        m_p2.Serialize(ar);
+        return;
+    }
+    readRecordVersion(ar, segmentRecordVersion);
+    m_p1.Serialize(ar);
+    m_p2.Serialize(ar);
+}
+
+void MSimpleLineSegment::scale(double factor)
+{
+    m_p1.scale(factor);
+    m_p2.scale(factor);
+}
+
+void MSimpleLineSegment::rotate(MPoint centre, double degrees)
+{
+    m_p1 = rotatePointAbout(m_p1, centre, degrees);
+    m_p2 = rotatePointAbout(m_p2, centre, degrees);
+}
+
 void MSimpleLineSegment::translate(double dx, double dy)
 {
-    m_p1 = MPoint(m_p1.x + dx, m_p1.y + dy);
-    m_p2 = MPoint(m_p2.x + dx, m_p2.y + dy);
+    m_p1 += MVector(dx, dy);
+    m_p2 += MVector(dx, dy);
 }
 
-void MSimpleLineSegment::draw(VnPainter* painter)
+void MSimpleLineSegment::reflectAcross(const MSimpleLineSegment& mirror)
 {
-    painter->save();
-    applyPen(painter);
-    painter->drawLine(QLineF(m_p1.x, m_p1.y, m_p2.x, m_p2.y));
-    painter->restore();
+    m_p1 = mirror.reflectPoint(m_p1);
+    m_p2 = mirror.reflectPoint(m_p2);
 }
 
-CRect MSimpleLineSegment::getOutputRect() const
+void MSimpleLineSegment::apply3DTransform(double depth, double angleX, double angleY)
 {
-    const int half = std::max(0, m_style.m_thickness / 2);
-    return CRect(
-        int(std::floor(std::min(m_p1.x, m_p2.x))) - half, int(std::ceil(std::max(m_p1.y, m_p2.y))) + half,
-        int(std::ceil(std::max(m_p1.x, m_p2.x))) + half, int(std::floor(std::min(m_p1.y, m_p2.y))) - half);
+    m_p1 = do3DTransform(m_p1, depth, angleX, angleY);
+    m_p2 = do3DTransform(m_p2, depth, angleX, angleY);
 }
 
-bool MSimpleLineSegment::equals(const MRidorevaElement& other) const
+void MSimpleLineSegment::applyAffineTransformation(const MVector& u, const MVector& v)
 {
-    const auto* segment = dynamic_cast<const MSimpleLineSegment*>(&other);
-    return segment && segment->m_p1.x == m_p1.x && segment->m_p1.y == m_p1.y && segment->m_p2.x == m_p2.x &&
-           segment->m_p2.y == m_p2.y;
+    m_p1 = doAffineTransformation(m_p1.x, m_p1.y, u, v);
+    m_p2 = doAffineTransformation(m_p2.x, m_p2.y, u, v);
 }
 
-void MSimpleLineSegment::serializeFields(CArchive& ar)
+CSize MSimpleLineSegment::PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly)
 {
-    if (ar.IsStoring())
-        ar << m_p1.x << m_p1.y << m_p2.x << m_p2.y;
-    else
-        for (double* value : {&m_p1.x, &m_p1.y, &m_p2.x, &m_p2.y})
-            *value = readCoordinate(ar);
+    if (!measureOnly && painter) {
+        const QPen remembered = painter->pen();
+        painter->setPen(m_style.getPen(0));
+        painter->drawLine(
+            QLineF(double(origin.x) + truncateToInt(m_p1.x), double(origin.y) + truncateToInt(m_p1.y),
+                   double(origin.x) + truncateToInt(m_p2.x), double(origin.y) + truncateToInt(m_p2.y)));
+        painter->setPen(remembered);
+    }
+    return CSize(truncateToInt(std::fabs(m_p1.x - m_p2.x)) + 1,
+                 truncateToInt(std::fabs(m_p1.y - m_p2.y)) + 1);
+}
+
+bool MSimpleLineSegment::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
+                                          int) const
+{
+    const double x1 = origin.x + m_p1.x;
+    const double x2 = origin.x + m_p2.x;
+    const double y1 = origin.y + m_p1.y;
+    const double y2 = origin.y + m_p2.y;
+    minX = truncateToInt(std::min(x1, x2));
+    maxX = truncateToInt(std::max(x1, x2));
+    minY = truncateToInt(std::min(y1, y2));
+    maxY = truncateToInt(std::max(y1, y2));
+    return true;
+}
+
+unsigned int MSimpleLineSegment::getSignature() const
+{
+    const MPoint a = snapToGrid(m_p1, 1, 1);
+    const MPoint b = snapToGrid(m_p2, 1, 1);
+    return signatureBits(100000 * b.x + b.y + (100000 * a.x + a.y));
+}
+
+MPoint MSimpleLineSegment::getMidpoint() const
+{
+    return MPoint((m_p1.x + m_p2.x) * 0.5, (m_p1.y + m_p2.y) * 0.5);
+}
+
+double MSimpleLineSegment::getLength() const
+{
+    return dist(m_p1, m_p2);
+}
+
+MVector MSimpleLineSegment::asUnitVector() const
+{
+    return MVector(m_p1, m_p2).asUnitVector();
+}
+
+MPoint MSimpleLineSegment::getPointAt(double t) const
+{
+    return m_p1 + MVector(m_p1, m_p2) * t;
+}
+
+void MSimpleLineSegment::extendEnd1(double d)
+{
+    m_p1 += MVector(m_p2, m_p1).asUnitVector() * d;
+}
+
+void MSimpleLineSegment::extendEnd2(double d)
+{
+    m_p2 += asUnitVector() * d;
+}
+
+void MSimpleLineSegment::swapEndpoints()
+{
+    swap(m_p1, m_p2);
+}
+
+MPoint MSimpleLineSegment::reflectPoint(const MPoint& p) const
+{
+    const MVector v(m_p1, p);
+    const MVector u = asUnitVector();
+    const MVector w = MVector(2 * u.getAngle() - v.getAngle()) * v.norm();
+    return m_p1 + w;
+}
+
+double MSimpleLineSegment::getDistanceFromLineTo(const MPoint& p) const
+{
+    const double dx = m_p1.x - m_p2.x;
+    const double dy = m_p1.y - m_p2.y;
+    return std::fabs(dy * (m_p1.x - p.x) - dx * (m_p1.y - p.y)) / std::sqrt(dx * dx + dy * dy);
+}
+
+bool MSimpleLineSegment::isOnLeftSide(const MPoint& p) const
+{
+    double a1 = asUnitVector().getAngle();
+    double a2 = MVector(m_p1, p).getAngle();
+    standardizeArcAngles(a1, a2);
+    return a1 < a2 && a2 < a1 + 180;
+}
+
+bool MSimpleLineSegment::containsThePoint(const MPoint& p) const
+{
+    const double length = getLength();
+    return areWithinThreshold(getDistanceFromLineTo(p), 0, verticalThreshold) && dist(m_p1, p) <= length &&
+           dist(m_p2, p) <= length;
+}
+
+MPoint MSimpleLineSegment::getPointOnLineClosestTo(const MPoint& p) const
+{
+    const MVector normal = asUnitVector().rotate(90);
+    const MSimpleLineSegment perpendicular(p, p + normal, CString());
+    MPoint foot(0, 0);
+    doIntersect(*this, perpendicular, foot);
+    return foot;
+}
+
+bool MSimpleLineSegment::operator==(const MSimpleLineSegment& other) const
+{
+    return (m_p1 == other.m_p1 && m_p2 == other.m_p2) || (m_p1 == other.m_p2 && m_p2 == other.m_p1);
+}
+
+bool doIntersect(const MSimpleLineSegment& s1, const MSimpleLineSegment& s2, MPoint& out)
+{
+    const bool vertical1 = isVertical(s1);
+    const bool vertical2 = isVertical(s2);
+    if (vertical1 && vertical2)
+        return false;
+    if (vertical1 || vertical2) {
+        const MSimpleLineSegment& upright = vertical1 ? s1 : s2;
+        const MSimpleLineSegment& other = vertical1 ? s2 : s1;
+        const double x = upright.m_p1.x;
+        const double y = (x - other.m_p1.x) * slopeOf(other) + other.m_p1.y;
+        out = MPoint(x, y);
+        return isWithin(y, s1.m_p1.y, s1.m_p2.y) && isWithin(y, s2.m_p1.y, s2.m_p2.y) &&
+               isWithin(x, s1.m_p1.x, s1.m_p2.x) && isWithin(x, s2.m_p1.x, s2.m_p2.x);
+    }
+    const double m1 = slopeOf(s1);
+    const double m2 = slopeOf(s2);
+    if (areEqual(m1, m2, 4))
+        return false;
+    const double x = (s1.m_p1.x * m1 - s2.m_p1.x * m2 + s2.m_p1.y - s1.m_p1.y) / (m1 - m2);
+    const double y = (x - s1.m_p1.x) * m1 + s1.m_p1.y;
+    out = MPoint(x, y);
+    return isWithin(x, s1.m_p1.x, s1.m_p2.x) && isWithin(x, s2.m_p1.x, s2.m_p2.x);
+}
+
+MPoint getIntersection(const MSimpleLineSegment& s1, const MSimpleLineSegment& s2)
+{
+    MPoint crossing;
+    return doIntersect(s1, s2, crossing) ? crossing : MPoint();
+}
+
+bool areParallel(const MSimpleLineSegment& s1, const MSimpleLineSegment& s2)
+{
+    return areEqual((s2.m_p1.x - s2.m_p2.x) * (s1.m_p1.y - s1.m_p2.y),
+                    (s2.m_p2.y - s2.m_p1.y) * (s1.m_p2.x - s1.m_p1.x), 4);
 }

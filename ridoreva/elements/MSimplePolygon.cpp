@@ -1,84 +1,134 @@
 #include "ridoreva/elements/MSimplePolygon.h"
 
 #include "core/CArchive.h"
+#include "core/CPoint.h"
+#include "core/CRuntimeClass.h"
+#include "core/CSize.h"
+#include "core/MArchiveException.h"
 #include "output/VnPainter.h"
+#include "ridoreva/elements/MGeometry.h"
+#include "ridoreva/elements/MRecordVersion.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MVector.h"
 
-#include <QBrush>
-#include <QColor>
 #include <QPointF>
 
 #include <algorithm>
-#include <cmath>
+#include <memory>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimplePolygon, CObject, 1, CRuntimeClass::Ownership::ownsNone)
+
+namespace {
+
+constexpr unsigned int polygonRecordVersion = 1;
+
+} // namespace
+
+MSimplePolygon::MSimplePolygon(int fill, const CString& name)
+    : MRidorevaElement(name)
+    , m_fill(fill)
+{
+}
+
+void MSimplePolygon::Serialize(CArchive& ar)
+{
+    MRidorevaElement::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << polygonRecordVersion;
+        ar.WriteCount(unsigned(m_points.size()));
+        for (MPoint& point : m_points)
+            point.Serialize(ar);
+        ar.writeInts({m_fill});
+        return;
+    }
+    readRecordVersion(ar, polygonRecordVersion);
+    const unsigned int vertices = ar.ReadCount();
+    for (unsigned int i = 0; i < vertices && !ar.HasRunOut(); ++i) {
+        MPoint point;
+        point.Serialize(ar);
+        m_points.push_back(point);
+    }
+    ar.readInts({&m_fill});
+}
+
+template <class Map>
+void MSimplePolygon::mapPoints(Map map)
+{
+    for (MPoint& point : m_points)
+        point = map(point);
+}
+
+void MSimplePolygon::scale(double factor)
+{
+    for (MPoint& point : m_points)
+        point.scale(factor);
+}
+
+void MSimplePolygon::rotate(MPoint centre, double degrees)
+{
+    mapPoints([&](const MPoint& p) { return rotatePointAbout(p, centre, degrees); });
+}
 
 void MSimplePolygon::translate(double dx, double dy)
 {
-    for (MPoint& point : m_points)
-        point = MPoint(point.x + dx, point.y + dy);
+    mapPoints([&](const MPoint& p) { return p + MVector(dx, dy); });
 }
 
-void MSimplePolygon::draw(VnPainter* painter)
+void MSimplePolygon::reflectAcross(const MSimpleLineSegment& mirror)
 {
-    if (m_points.empty())
-        return;
-    painter->save();
-    std::vector<QPointF> corners;
-    for (const MPoint& point : m_points)
-        corners.emplace_back(point.x, point.y);
-    const QColor colour(int(m_style.m_color & 0xFF), int((m_style.m_color >> 8) & 0xFF),
-                        int((m_style.m_color >> 16) & 0xFF), m_style.m_alpha);
-    if (m_style.m_thickness > 0)
-        applyPen(painter);
-    else
-        painter->setPen(Qt::NoPen);
-    painter->setBrush(m_fill ? QBrush(colour) : QBrush(Qt::NoBrush));
-    painter->drawPolygon(corners.data(), int(corners.size()));
-    painter->restore();
+    mapPoints([&](const MPoint& p) { return mirror.reflectPoint(p); });
 }
 
-CRect MSimplePolygon::getOutputRect() const
+void MSimplePolygon::apply3DTransform(double depth, double angleX, double angleY)
+{
+    mapPoints([&](const MPoint& p) { return do3DTransform(p, depth, angleX, angleY); });
+}
+
+void MSimplePolygon::applyAffineTransformation(const MVector& u, const MVector& v)
+{
+    mapPoints([&](const MPoint& p) { return doAffineTransformation(p, u, v); });
+}
+
+CSize MSimplePolygon::PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly)
+{
+    if (!measureOnly && painter && !m_points.empty()) {
+        std::vector<QPointF> corners;
+        for (const MPoint& point : m_points)
+            corners.emplace_back(point.x + origin.x, point.y + origin.y);
+        painter->save();
+        if (m_style.getThickness() > 0)
+            painter->setPen(m_style.getPen(0));
+        else
+            painter->setPen(Qt::NoPen);
+        painter->setBrush(m_fill ? m_style.getBrush() : QBrush(Qt::NoBrush));
+        painter->drawPolygon(corners.data(), int(corners.size()));
+        painter->restore();
+    }
+    return getSize();
+}
+
+bool MSimplePolygon::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY, int) const
 {
     if (m_points.empty())
-        return CRect();
+        return false;
     double left = m_points[0].x;
     double right = left;
-    double top = m_points[0].y;
-    double bottom = top;
+    double bottom = m_points[0].y;
+    double top = bottom;
     for (const MPoint& point : m_points) {
         left = std::min(left, point.x);
         right = std::max(right, point.x);
-        top = std::max(top, point.y);
         bottom = std::min(bottom, point.y);
+        top = std::max(top, point.y);
     }
-    return CRect(int(std::floor(left)), int(std::ceil(top)), int(std::ceil(right)), int(std::floor(bottom)));
-}
-
-bool MSimplePolygon::equals(const MRidorevaElement& other) const
-{
-    const auto* polygon = dynamic_cast<const MSimplePolygon*>(&other);
-    if (!polygon || polygon->m_fill != m_fill || polygon->m_points.size() != m_points.size())
-        return false;
-    for (std::size_t i = 0; i < m_points.size(); ++i) {
-        if (polygon->m_points[i].x != m_points[i].x || polygon->m_points[i].y != m_points[i].y)
-            return false;
-    }
+    minX = truncateToInt(left + origin.x);
+    maxX = truncateToInt(right + origin.x);
+    minY = truncateToInt(bottom + origin.y);
+    maxY = truncateToInt(top + origin.y);
     return true;
 }
 
-void MSimplePolygon::serializeFields(CArchive& ar)
+bool MSimplePolygon::operator==(const MSimplePolygon& other) const
 {
-    if (ar.IsStoring()) {
-        ar << static_cast<long>(m_fill) << static_cast<unsigned>(m_points.size());
-        for (const MPoint& point : m_points)
-            ar << point.x << point.y;
-        return;
-    }
-    long fill = 0;
-    unsigned count = 0;
-    ar >> fill >> count;
-    m_fill = int(fill);
-    m_points.clear();
-    for (unsigned i = 0; i < count && !ar.HasRunOut(); ++i) {
-        const double x = readCoordinate(ar);
-        m_points.emplace_back(x, readCoordinate(ar));
-    }
+    return m_fill == other.m_fill && m_points == other.m_points;
 }

@@ -11,7 +11,7 @@ namespace {
 MElementStyle elementStyleOf(const MTableLineStyle& line)
 {
     MElementStyle style(line.m_color, line.m_thickness, line.m_style);
-    style.m_alpha = line.m_alpha;
+    style.setColor(int(line.m_color), line.m_alpha);
     return style;
 }
 
@@ -39,7 +39,7 @@ MShape* cellFigure(const MTableLayout::Cell& cell)
     }
     figure->addElement(new MLabel(cell.content, pointOf(cell.contentTopLeft), 9, ""));
     if (!cell.description.IsEmpty()) {
-        figure->m_description = cell.description;
+        figure->setDescription(cell.description);
         figure->m_style.setColor(200, 255);
     }
     return figure;
@@ -63,6 +63,6 @@ MShape* buildTableShape(const MTableLayout& layout)
     }
     shape->translate(0, layout.dy);
     shape->m_alignmentMode = 3;
-    shape->m_description = layout.description;
+    shape->setDescription(layout.description);
     return shape;
 }

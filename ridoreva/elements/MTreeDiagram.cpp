@@ -1,5 +1,7 @@
 #include "ridoreva/elements/MTreeDiagram.h"
 
+#include "core/CPoint.h"
+#include "core/CRect.h"
 #include "core/VnDepthGuard.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MFancyText.h"
@@ -122,7 +124,7 @@ MShape* nodeDiagram(const MExpression& node)
     auto* ellipse = new MSimpleEllipse(MPoint(0, -h / 2), w * 1.6, h * 1.2, "");
     ellipse->m_style.setColor(int(colour), 255);
     shape->addElement(ellipse);
-    shape->translate(0, -shape->getOutputRect().top);
+    shape->translate(0, -shape->getOutputRect(CPoint(0, 0)).top);
     const MPoint bottom(ellipse->m_centre.x, ellipse->m_centre.y - ellipse->m_height / 2);
 
     std::vector<std::unique_ptr<MShape>> children;
@@ -132,12 +134,12 @@ MShape* nodeDiagram(const MExpression& node)
         if (!child)
             continue;
         children.emplace_back(nodeDiagram(*child));
-        const CRect r = children.back()->getOutputRect();
+        const CRect r = children.back()->getOutputRect(CPoint(0, 0));
         rowWidth += (children.size() > 1 ? treeSiblingGap : 0) + double(r.right - r.left);
     }
     double x = -rowWidth / 2;
     for (std::unique_ptr<MShape>& child : children) {
-        const CRect r = child->getOutputRect();
+        const CRect r = child->getOutputRect(CPoint(0, 0));
         const double width = double(r.right - r.left);
         const double centre = x + width / 2;
         child->translate(centre, -treeRowDrop);
@@ -173,7 +175,7 @@ MShape* buildTreeDiagramWithOutputForm(const MExpression& expression)
 {
     MShape* shape = buildTreeDiagram(expression);
     shape->addElement(new MLabel(MMathObject(expression, 0), MPoint(0, 600), 36, ""));
-    const CRect r = shape->getOutputRect();
+    const CRect r = shape->getOutputRect(CPoint(0, 0));
     auto* rule = new MSimpleLineSegment(MPoint(r.left, 300), MPoint(r.right, 300), "");
     rule->m_style.setStyle(2);
     shape->addElement(rule);

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "core/VnRandom.h"
 #include <cstring>
 
 namespace {
@@ -246,7 +246,7 @@ TEST(MExpQuestion, ChangingTheChoiceCountKeepsTheAnswerShown)
 {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        std::srand(seed);
+        vnSrand(seed);
         MExpQuestion question;
         for (int i = 0; i < 5; ++i)
             question.setChoice(i, number(std::to_string(i + 1).c_str()), i == 4);
@@ -264,7 +264,7 @@ TEST(MExpQuestion, ScrambleMovesTheAnswerWhenAsked)
     g.preferences().m_scramble = 1;
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        std::srand(seed);
+        vnSrand(seed);
         MExpQuestion question;
         question.setChoice(0, number("1"), 1);
         question.setChoice(1, number("2"), 0);

@@ -40,7 +40,7 @@ TEST(ExpressionTextLabel, DebugTextWithoutOuterParenthesesAndOptionalDegrees)
         SCOPED_TRACE(row.name);
         const MLabel label = convertToLabel(*row.expression, row.withDegrees, 14);
         EXPECT_EQ(labelText(label), row.expected);
-        EXPECT_EQ(label.m_alignFlags, 68);
+        EXPECT_EQ(label.m_textAlign, 68);
         const MFancyText* run = label.m_content[0]->getFancyText();
         ASSERT_NE(run, nullptr);
         EXPECT_EQ(run->m_family, CString("Arial"));

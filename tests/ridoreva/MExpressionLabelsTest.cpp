@@ -22,7 +22,7 @@ TEST(ExpressionLabels, MeasurementPutsTheUnitAfterTheNumber)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const MLabel label = convertToLabelMeasurement(MExpression("12"), row.unit, 12);
-        EXPECT_EQ(label.m_alignFlags, 68);
+        EXPECT_EQ(label.m_textAlign, 68);
         EXPECT_DOUBLE_EQ(label.m_anchor.x, 0);
         EXPECT_DOUBLE_EQ(label.m_anchor.y, 0);
         ASSERT_EQ(label.m_content.count(), row.objects);
@@ -43,7 +43,7 @@ TEST(ExpressionLabels, TypesetLabelAddsDegreesOnRequest)
     const MLabel degrees = convertToLabel2(MExpression("x+30"), 1, 10);
     ASSERT_EQ(degrees.m_content.count(), 2);
     EXPECT_EQ(degrees.m_content[1]->print(), CString(degreeSign()));
-    EXPECT_EQ(degrees.m_alignFlags, 68);
+    EXPECT_EQ(degrees.m_textAlign, 68);
 }
 
 } // namespace

@@ -34,7 +34,8 @@ protected:
 MShape* segmentShape(double length)
 {
     auto* shape = new MShape("");
-    shape->addElement(new MSimpleLineSegment(0, 0, length, 0, ""));
+    // A segment's box leaves its thickness out, so the segment climbs to give its picture some height.
+    shape->addElement(new MSimpleLineSegment(0, 0, length, 720, ""));
     shape->getElement(0)->m_style.setThickness(40);
     return shape;
 }
@@ -47,7 +48,7 @@ TEST_F(FigureDebugAids, ColourReachesOnlyFiguresInListOrder)
     EXPECT_EQ(passColorIntoMathList(list, 0x112233), 2);
     const auto* shape = dynamic_cast<MShape*>(list[0]->getFigure());
     ASSERT_NE(shape, nullptr);
-    EXPECT_EQ(shape->getElement(0)->m_style.m_color, 0x332211u);
+    EXPECT_EQ(shape->getElement(0)->m_style.getColorRef(), 0x332211u);
 
     MMathList empty;
     EXPECT_EQ(passColorIntoMathList(empty, 0xFF), 0);

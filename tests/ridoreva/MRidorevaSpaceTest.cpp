@@ -26,8 +26,8 @@ std::vector<Line> linesOf(const MShape& shape)
         if (!segment)
             continue;
         const bool vertical = segment->m_p1.x == segment->m_p2.x;
-        lines.push_back({vertical, vertical ? segment->m_p1.x : segment->m_p1.y, segment->m_style.m_color,
-                         segment->m_style.m_thickness});
+        lines.push_back({vertical, vertical ? segment->m_p1.x : segment->m_p1.y,
+                         segment->m_style.getColorRef(), segment->m_style.getThickness()});
     }
     return lines;
 }
@@ -35,7 +35,7 @@ std::vector<Line> linesOf(const MShape& shape)
 TEST(MRidorevaSpace, TwoInchesInQuarterInchSteps)
 {
     std::unique_ptr<MShape> space(drawRidorevaSpace(2880, 2880, 360));
-    EXPECT_EQ(space->m_name, "Ridoreva Space");
+    EXPECT_EQ(space->getName(), "Ridoreva Space");
     const std::vector<Line> lines = linesOf(*space);
     ASSERT_EQ(lines.size(), 2u * (6 + 2 + 1));
     const double thin[] = {-1080, -720, -360, 360, 720, 1080};

@@ -1,5 +1,7 @@
 #include "math/typeset/MExpressionDebug.h"
 
+#include "core/CPoint.h"
+#include "core/CRect.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MTableHelper.h"
 #include "ridoreva/RecordingViewer.h"
@@ -38,8 +40,8 @@ TEST_F(SimplificationSamplerWindow, HeaderSitsCentredAboveTheResults)
     auto* shape = dynamic_cast<MShape*>(figure.get());
     ASSERT_NE(shape, nullptr);
     ASSERT_EQ(shape->count(), 2);
-    const CRect results = shape->getElement(0)->getOutputRect();
-    const CRect header = shape->getElement(1)->getOutputRect();
+    const CRect results = shape->getElement(0)->getOutputRect(CPoint(0, 0));
+    const CRect header = shape->getElement(1)->getOutputRect(CPoint(0, 0));
     EXPECT_GE(header.bottom, results.top - 20);
     EXPECT_NEAR((header.left + header.right) / 2, (results.left + results.right) / 2, 30);
 }

@@ -86,7 +86,7 @@ TEST_F(RidorevaFigures, TableFigureHasItsSegmentsBackgroundsAndLabels)
     EXPECT_EQ(countOf<MSimplePolygon>(*first), 1);
     EXPECT_EQ(countOf<MSimplePolygon>(*second), 0);
     EXPECT_EQ(countOf<MLabel>(*second), 1);
-    EXPECT_NE(std::string(shape->m_description).find("A table with 2 rows and 3 columns."),
+    EXPECT_NE(std::string(shape->getDescription()).find("A table with 2 rows and 3 columns."),
               std::string::npos);
 
     const MMathList list = table.asList();

@@ -1,6 +1,8 @@
 #include "ridoreva/elements/MTreeDiagram.h"
 
 #include "core/CArchive.h"
+#include "core/CPoint.h"
+#include "core/CRect.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
@@ -73,7 +75,7 @@ TEST_F(TreeDiagram, SumOfThreeTermsHangsThreeChildrenBelowThePlusBubble)
     ASSERT_EQ(ellipses.size(), 1u);
     ASSERT_EQ(children.size(), 3u);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(shape->getOutputRect().top, 0);
+    EXPECT_EQ(shape->getOutputRect(CPoint(0, 0)).top, 0);
 
     const MSimpleEllipse& bubble = *ellipses[0];
     const double bottom = bubble.m_centre.y - bubble.m_height / 2;
@@ -86,11 +88,16 @@ TEST_F(TreeDiagram, SumOfThreeTermsHangsThreeChildrenBelowThePlusBubble)
         EXPECT_DOUBLE_EQ(lines[i]->m_p1.y, bottom);
         EXPECT_DOUBLE_EQ(lines[i]->m_p2.x, childLabel->m_anchor.x);
         EXPECT_DOUBLE_EQ(lines[i]->m_p2.y, -800);
-        if (i > 0)
-            EXPECT_NEAR(children[i]->getOutputRect().left - children[i - 1]->getOutputRect().right, 400, 2);
+        if (i > 0) {
+            EXPECT_NEAR(children[i]->getOutputRect(CPoint(0, 0)).left -
+                            children[i - 1]->getOutputRect(CPoint(0, 0)).right,
+                        400, 2);
+        }
     }
     // The row is centred under the bubble.
-    EXPECT_NEAR(children[0]->getOutputRect().left + children[2]->getOutputRect().right, 0, 2);
+    const CRect first = children[0]->getOutputRect(CPoint(0, 0));
+    const CRect last = children[2]->getOutputRect(CPoint(0, 0));
+    EXPECT_NEAR(first.left + last.right, 0, 2);
 }
 
 TEST_F(TreeDiagram, BubbleColourFollowsStatus)
@@ -111,9 +118,9 @@ TEST_F(TreeDiagram, BubbleColourFollowsStatus)
         e.recursiveSetStatus(row.status, 1);
         EXPECT_EQ(treeDiagramColour(row.status), row.colour);
         std::unique_ptr<MShape> shape(buildTreeDiagram(e));
-        EXPECT_EQ(elementsOf<MSimpleEllipse>(*shape)[0]->m_style.m_color, row.colour);
+        EXPECT_EQ(elementsOf<MSimpleEllipse>(*shape)[0]->m_style.getColorRef(), row.colour);
         for (const MSimpleLineSegment* line : elementsOf<MSimpleLineSegment>(*shape))
-            EXPECT_EQ(line->m_style.m_color, row.colour);
+            EXPECT_EQ(line->m_style.getColorRef(), row.colour);
     }
 }
 
@@ -132,20 +139,20 @@ TEST_F(TreeDiagram, RecordOfTheDiagramReadsBackEqual)
         ar >> read;
         ar.Close();
     }
-    const auto* before = dynamic_cast<MShape*>(stored.getFigure());
-    const auto* after = dynamic_cast<MShape*>(read.getFigure());
+    auto* before = dynamic_cast<MShape*>(stored.getFigure());
+    auto* after = dynamic_cast<MShape*>(read.getFigure());
     ASSERT_TRUE(before && after);
     EXPECT_TRUE(*before == *after);
     const auto* ellipse = elementsOf<MSimpleEllipse>(*after).at(0);
     EXPECT_GT(ellipse->m_width, 0);
-    EXPECT_EQ(ellipse->m_style.m_alpha, 255);
+    EXPECT_EQ(ellipse->m_style.getColor().alpha(), 255);
 }
 
 TEST_F(TreeDiagram, QuadrantFourPutsTheDiagramBelowAndRightOfTheOrigin)
 {
     std::unique_ptr<MShape> shape(buildTreeDiagram(MExpression("x+y+z")));
     shape->translateToQuadrant(4);
-    const CRect r = shape->getOutputRect();
+    const CRect r = shape->getOutputRect(CPoint(0, 0));
     // Output rectangles round outward to whole twips.
     EXPECT_NEAR(r.left, 0, 1);
     EXPECT_NEAR(r.top, 0, 1);

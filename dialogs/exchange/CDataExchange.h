@@ -4,7 +4,7 @@
 class CDataExchange
 {
 public:
-    // True: from the controls into the data; false: from the data into the controls.
+    // True: from the controls into the members; false: from the members into the controls.
     explicit CDataExchange(bool saveAndValidate)
         : m_bSaveAndValidate(saveAndValidate)
     {

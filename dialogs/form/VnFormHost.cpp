@@ -1,0 +1,6 @@
+#include "dialogs/form/VnFormHost.h"
+
+bool VnFormHost::vnMenuTriggered(VnWidget*, int)
+{
+    return false;
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "core/CObList.h"
+#include "core/CObject.h"
+#include "core/CString.h"
+#include "document/MOutputLocation.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+
+#include <array>
+#include <vector>
+
+class MQuestion;
+class MQueryOptions;
+class MReadOnlyGenerator;
+
+// The abstract base of every topic generator: one question set of an assignment. It owns its questions,
+// the directions printed above them, the topic's description line, the numbering and spacing of its
+// questions and the answers-shown flag; the topic's options dialog (created and released by the topic)
+// points back at it. Topics supply generate and the two transfers of options to and from the dialog.
+//
+// Every subclass's Serialize writes this base record first and its own record behind it; a set's option
+// identity (stripDownSerialize) is the bytes after the base record.
+class MGenerator : public CObject
+{
+public:
+    using Identity = std::array<int, 7>;
+
+    MGenerator();
+    // Deletes the questions; the dialog is the topic's to release.
+    ~MGenerator() override;
+    MGenerator(const MGenerator&) = delete;
+    MGenerator& operator=(const MGenerator&) = delete;
+
+    // Version 3: a keyed record of the start number, texts, spacing and question list. Versions 0 to 2
+    // are read; a newer one throws before anything is read.
+    void Serialize(CArchive& ar) override;
+    virtual bool generatesOnServer() const { return false; }
+    // Only multiple choice (8) and free response (9) are acted on; each question switches if it can.
+    virtual void setType(int type);
+    // 10 for an empty set, the common type of the questions, or 11 for mixed.
+    virtual int getType();
+    virtual void resetSizeData();
+    // One new question, owned by the caller, or null.
+    virtual MQuestion* generate() = 0;
+    virtual void transferOptionsToDialog() = 0;
+    virtual void transferOptionsToGenerator() = 0;
+    // What identifies the set to the online service.
+    virtual QByteArray getSettingsForOvrelt();
+    virtual CString getDescriptionForOvrelt();
+    virtual CString getProductIdForOvrelt();
+    virtual CString getClassNameForOvrelt();
+
+    // The question list. A refused question stays with the caller.
+    int addQuestion(MQuestion* question);
+    int remove(MQuestion* question);
+    void removeAll();
+    int removeAndDeleteLastQuestion();
+    int replaceQuestion(MQuestion* oldQuestion, MQuestion* newQuestion);
+    int swapQuestions(MQuestion* a, MQuestion* b);
+    int moveQuestionToNewLocation(MQuestion* moved, MQuestion* target);
+    bool ownsQuestion(MQuestion* question) const;
+    MQuestion* ownsQuestion(int number) const;
+    MQuestion* getQuestion(int index) const;
+    int count() const { return m_questionList.count(); }
+    int countNumberedQuestions() const;
+    // Hands every question to out, in order; the set is left empty.
+    void stealQuestionList(CObList* out);
+    // Equal to a question of the set, or an excluded identity.
+    int isInList(MQuestion* question) const;
+    void addExcludedId(int code, int a, int b, int c, int d, int e, int f);
+    void clearExcludedIds() { m_excludedIds.clear(); }
+
+    int setStartNum(int start);
+    int getStartNum() const { return m_startNum; }
+    void renumberQuestions();
+    // The custom directions when they are in use, else the standard ones.
+    CString getActiveDirections() const;
+    bool hasDirections() const { return !getActiveDirections().IsEmpty(); }
+    void setDirections(const CString& directions);
+    const CString& getDescription() const { return m_description; }
+
+    void setNumChoices(int n);
+    int getNumChoices() const;
+    void setSpaceTrailing(int twips);
+    void increaseSpaceTrailing(int delta);
+    void setRevealAns(int shown);
+    int scrambleQuestions();
+    void scrambleChoices();
+
+    bool generatesFreeResponseOnly() const;
+    // Free response only, or a set of teacher-written questions.
+    bool questionsAreFreeResponseOnly() const;
+    bool isCustomQuestionSet() const;
+    bool allQuestionsAreOfType(int type) const;
+    bool anyQuestionCanChangeToMultipleChoice() const;
+    bool hasQuestionWhichContainsExpressionType(int kind) const;
+    bool hasQuestionWhichChangesWithLineThicknessPreference() const;
+    bool hasQuestionWhichIsFreeResponseOnly() const;
+    bool allQuestionsAreFreeResponseOnly() const;
+    int isUsingChoiceNoneOfThese() const;
+    int effectivePreferenceForUnits() const;
+    int effectivePreferenceForVariablePreference() const;
+
+    // The set's whole record without its questions and with start number 0.
+    QByteArray getSerializeGeneratorBytes();
+    // The subclass's own option bytes.
+    QByteArray stripDownSerialize();
+    // n fresh sets of this class read from this set's record without questions; the caller owns them.
+    QList<MGenerator*> copyWithoutQuestions(int n);
+    void copyValuesAndQuestions(const MGenerator& other);
+    void setQuestionOptions(const CObList* previous);
+    // A read-only copy with copies of the questions; the caller owns it.
+    MReadOnlyGenerator* copyToReadOnly();
+
+    // A question that passes its own error check, with the description in title case and the "none of
+    // these" preference applied; null when the topic gives none. The caller owns it.
+    MQuestion* safeGenerate();
+    // The question now in the old one's place: a new one unlike every question of the set, or the old one.
+    MQuestion* regenerate(MQuestion* oldQuestion);
+    // Title case with fixed spellings of known terms. Safe from any thread.
+    static CString enforceDescriptionCapitalization(const CString& description);
+
+    CObList m_questionList;
+    int m_startNum = 0;
+    CString m_directions;
+    CString m_description;
+    CString m_customDirections;
+    int m_useCustomDirections = 0;
+    int m_answersShown = 0;
+    int m_spaceTrailing = 480;
+    MOutputLocation m_directionsLocation;
+    // The topic's options dialog; made and released by the topic (a read-only set owns its own).
+    MQueryOptions* m_queryBox = nullptr;
+    std::vector<Identity> m_excludedIds;
+
+protected:
+    // Detaches the questions, and optionally the start number, while the set writes its record; puts them
+    // back however the write ends.
+    class WithoutQuestions
+    {
+    public:
+        explicit WithoutQuestions(MGenerator& set, bool alsoStartNumber = false);
+        ~WithoutQuestions();
+        WithoutQuestions(const WithoutQuestions&) = delete;
+        WithoutQuestions& operator=(const WithoutQuestions&) = delete;
+
+    private:
+        MGenerator& m_set;
+        CObList m_questions;
+        int m_startNum;
+    };
+
+private:
+    void loadOlderRecord(CArchive& ar, unsigned int version);
+    // Takes the questions read into list, checking that each is one.
+    void adoptLoadedQuestions(CObList& list);
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QWidget>
+
+// Every dialog test reads and writes settings in a temporary configuration folder, empty at each start.
+inline void useEmptyTemporarySettings()
+{
+    static QTemporaryDir* folder = [] {
+        auto* dir = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", dir->path().toUtf8());
+        QCoreApplication::setOrganizationName(QStringLiteral("VnDialogTests"));
+        QCoreApplication::setApplicationName(QStringLiteral("dialogs"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir->path());
+        return dir;
+    }();
+    Q_UNUSED(folder);
+    QSettings().clear();
+}
+
+// Closes the modal dialog that exec() is about to show, with the given result.
+inline void closeNextModalDialog(bool accept)
+{
+    QTimer::singleShot(0, [accept] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            accept ? dialog->accept() : dialog->reject();
+    });
+}
+
+// Pictures of dialogs for a person to look at, kept in the build tree beside the test binary.
+inline QString saveDialogPicture(QWidget* widget, QString const& name)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/dialog-pictures");
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    widget->grab().save(path);
+    return path;
+}
