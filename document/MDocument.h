@@ -17,7 +17,9 @@
 
 class CArchive;
 class CPoint;
+class MGenerator;
 class MMFCDocument;
+class MQuestion;
 class MOutputLocation;
 class MPrintLocator;
 class QSaveFile;
@@ -107,10 +109,43 @@ public:
     CObList& generators() { return m_generators; }
     const CObList& generators() const { return m_generators; }
 
+    // Queries and changes over all sets.
+    void renumberGenerators();
+    void resetAllSizeData();
+    // 10 without questions, 8 or 9 when every set with questions has that type, else 11.
+    int getType();
+    // Only 8 or 9; each question switches where it can.
+    void setType(int type);
+    int countQuestions() const;
+    int countGenerators() const;
+    MGenerator* getGeneratorFor(MQuestion* question) const;
+    MQuestion* getQuestion(int number) const;
+    // The questions laid out on the page; out does not own them.
+    void getQuestionsByPage(int page, CObList& out) const;
+    bool allGeneratorsAreCustomOrReadOnly() const;
+    bool allGeneratorsAreCustom() const;
+    bool hasAnyReadOnlyGenerators() const;
+    bool allQuestionsAreOfType(int type) const;
+    bool anyQuestionCanChangeToMultipleChoice() const;
+    // -1 unless every question has the same space after it.
+    int getAllSpaceTrailing() const;
+    void setAllSpaceTrailing(int twips);
+    void increaseAllSpaceTrailing(int twips);
+    void setAllNumChoices(int n);
+    // Read-only copies of every set, in order; the caller owns the list and the copies.
+    CObList* createImportableGeneratorList();
+    // Read-only sets whose class this program has become those sets again, in place.
+    void convertReadOnlyGeneratorsBackToOriginalForm();
+
     // Hit tests; pages count from 1.
     CRect getHeadingBounds();
     bool didHitHeading(int page, const CPoint& point, CRect* rect);
     bool didHitHeading(const MOutputLocation& location, CRect& rect);
+    // Directions equal to those of the previous set with questions are not printed, so never hit.
+    bool didHitDirections(int page, const CPoint& point, CRect& rect, MGenerator** hit) const;
+    bool didHitDirections(const MOutputLocation& location, CRect& rect, MGenerator** hit) const;
+    bool didHitQuestion(int page, const CPoint& point, CRect& rect, MQuestion** hit) const;
+    bool didHitQuestion(const MOutputLocation& location, CRect& rect, MQuestion** hit) const;
 
     // The laid-out material in pages; without the answer key it also updates the page count.
     double computeLength(bool withAnswerKey, bool oddAnswersOnly);
@@ -156,9 +191,6 @@ private:
     bool loadContainer(CArchive& ar);
     bool loadFromArchive(CArchive& ar);
     void appendLoadedGenerators(CObject* list);
-    CObList* createImportableGeneratorList();
-    bool hasAnyReadOnlyGenerators() const;
-    void convertReadOnlyGeneratorsBackToOriginalForm();
     void warnWhenMarginsUnusable();
 
     CObList m_generators;

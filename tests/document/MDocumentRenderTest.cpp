@@ -1,9 +1,9 @@
 #include "document/MDocument.h"
 
+#include "document/DocumentPaintTestSupport.h"
 #include "document/MPrintLocator.h"
 #include "document/shell/MGlobalObject.h"
 #include "output/MTypesetUnits.h"
-#include "output/PaintTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +14,6 @@
 #include <QtGui/QPdfWriter>
 
 namespace {
-
-// The text of a PDF file by the poppler tools, page by page.
-QStringList pdfPages(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QChar(u'\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 
 int darkPixels(const QImage& image, int fromRow, int toRow)
 {
@@ -50,27 +37,13 @@ void prepareQuizDocument()
     document.setHeading(heading);
 }
 
-QString writePdf(const QString& path, int firstPage, int lastPage)
-{
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF());
-    writer.setResolution(300);
-    {
-        VnPainter painter(&writer);
-        prepareOutputPD(&painter, 0, 1.0);
-        g.document()->renderPages(&painter, firstPage, lastPage, false, true);
-    }
-    return path;
-}
-
 } // namespace
 
 TEST(MDocumentRenderTest, PrintedPagesShowTheHeadingThenTheAnswerKeyOnAPageOfItsOwn)
 {
     prepareQuizDocument();
     QTemporaryDir dir;
-    const QStringList pages = pdfPages(writePdf(dir.filePath(QStringLiteral("quiz.pdf")), 1, 2));
+    const QStringList pages = pdfPages(writeDocumentPdf(dir.filePath(QStringLiteral("quiz.pdf")), 1, 2));
     if (pages.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed (scripts/install-deps.sh)";
     ASSERT_EQ(pages.size(), 2);
@@ -161,19 +134,10 @@ TEST(MDocumentRenderTest, ScreenPageRendersToAnImage)
     heading.m_subtitle = "Algebra 1";
     heading.m_includeVersion = true;
     g.document()->setHeading(heading);
-    const CSize page = g.document()->getPhysicalPageSize();
-    QImage image(page.cx / 15, page.cy / 15, QImage::Format_ARGB32);
     for (const int number : {1, 2}) {
-        image.fill(Qt::white);
-        {
-            VnPainter painter(&image);
-            prepareOutputPD(&painter, 0, 1.0);
-            g.document()->renderPageToScreen(&painter, number);
-        }
+        const QImage image = renderScreenPage(number, QStringLiteral("document-page-%1").arg(number));
         // Ink in the top tenth of the page only: the heading on page 1, the key's title on page 2.
         EXPECT_GT(darkPixels(image, 0, image.height() / 10), 0);
         EXPECT_EQ(darkPixels(image, image.height() / 10, image.height()), 0);
-        QDir().mkpath(QStringLiteral("artefacts"));
-        image.save(QStringLiteral("artefacts/document-page-%1.png").arg(number));
     }
 }

@@ -1,9 +1,9 @@
 #include "document/MHeading.h"
 
 #include "core/CPoint.h"
+#include "document/DocumentPaintTestSupport.h"
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
-#include "output/PaintTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +26,6 @@ MTextSize runHeading(MHeading& heading, VnPainter& painter, int measureOnly)
     g.document()->init();
     CPoint unused(5000, -5000);
     return heading.PDOutput(&painter, unused, measureOnly);
-}
-
-QStringList drawnTexts(const RecordingSink& sink)
-{
-    QStringList texts;
-    for (const auto& call : sink.calls) {
-        if (call.name == QLatin1String("drawTextPoint"))
-            texts.append(call.text);
-    }
-    return texts;
 }
 
 } // namespace

@@ -1,0 +1,285 @@
+#include "document/MDocument.h"
+
+#include "document/DocumentFileTestSupport.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MExpQuestion.h"
+#include "document/MPrintLocator.h"
+#include "document/MReadOnlyGenerator.h"
+#include "document/VnTestTopics.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/typeset/MTypesetFonts.h"
+#include "math/typeset/MTypesetText.h"
+#include "output/MTypesetUnits.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QPdfWriter>
+
+namespace {
+
+// A set of n test questions numbered from 1 under the given directions, appended to g's document.
+TestTopicGenerator* addSet(int questions, const char* directions, int firstN = 1)
+{
+    TestTopicGenerator* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+    set->setDirections(CString(directions));
+    for (int i = 0; i < questions; ++i)
+        set->addQuestion(makeTestQuestion(1, firstN + i));
+    g.document()->generators().AddTail(set);
+    return set;
+}
+
+MDocument& freshDocument()
+{
+    MDocument& document = *g.document();
+    document.init();
+    document.setPageSizeId(QPageSize::Letter);
+    document.setMargins(CRect(1080, 720, 1080, 720));
+    return document;
+}
+
+MExpQuestion* question(MGenerator* set, int i)
+{
+    return static_cast<MExpQuestion*>(set->getQuestion(i));
+}
+
+} // namespace
+
+TEST(MDocumentSetsTest, QuestionWidthFollowsTheColumnsAndGrowsWithAWideHeader)
+{
+    MDocument& document = freshDocument();
+    MGenerator* set = addSet(1, "Solve.");
+    MExpQuestion* q = question(set, 0);
+    q->setType(9);
+    VnPainter measuring{VnPainter::MeasureTag()};
+    prepareOutputPD(&measuring, 0, 1.0);
+    CPoint origin(0, 0);
+    EXPECT_EQ(q->DCOutputQuestion(&measuring, origin, 1, 1, 0).cx, 4320);
+    ASSERT_TRUE(document.setNumColumns(1));
+    EXPECT_EQ(q->DCOutputQuestion(&measuring, origin, 1, 1, 0).cx, 10080);
+    document.setNumColumns(2);
+
+    MMathList text;
+    text = CString("A question whose text runs on and on across the page, well past half the width of it");
+    q->setQuestion(text);
+    q->resetSizeData();
+    CPoint scratch;
+    const QFont font = *setBaseFont();
+    const long header = appendToPD(&measuring, font, QStringLiteral("1)  "), scratch, 1).width() +
+                        text.PDOutput(&measuring, scratch, 1).width();
+    ASSERT_GT(header, 4320);
+    EXPECT_EQ(q->DCOutputQuestion(&measuring, origin, 1, 1, 0).cx, header + 576);
+    document.removeAll();
+}
+
+TEST(MDocumentSetsTest, AnswerKeyEntriesShowNumberAndLetterOrStars)
+{
+    freshDocument();
+    MGenerator* set = addSet(1, "Solve.");
+    MExpQuestion* q = question(set, 0);
+    q->setQuestionNum(12);
+    q->setChoiceLetters("ABCDE");
+    q->m_answerIndex = 2;
+
+    struct Row
+    {
+        const char* name;
+        int numbered;
+        const char* text;
+    };
+    for (const Row& row : {Row{"numbered", 1, "12)  C"}, Row{"unnumbered", 0, "***"}}) {
+        SCOPED_TRACE(row.name);
+        q->m_numbered = row.numbered;
+        RecordingSink sink;
+        VnPainter painter(&sink, 1000, 1000);
+        CPoint at(0, 0);
+        const CSize size = q->DCOutputAnswer(&painter, at, 0);
+        EXPECT_EQ(drawnTexts(sink), QStringList{QString::fromLatin1(row.text)});
+        EXPECT_EQ(size.cx, 2592);
+    }
+
+    // A long free-response answer reports its width plus 360.
+    q->m_numbered = 1;
+    q->setType(9);
+    MMathList wide;
+    wide = CString("an answer long enough to pass the least entry width");
+    q->setChoice3(q->getAnswerIndex(), wide, 1);
+    VnPainter measuring{VnPainter::MeasureTag()};
+    CPoint scratch;
+    const long box = appendToPD(&measuring, *setBaseFont(), QStringLiteral("12)  "), scratch, 1).width() +
+                     wide.PDOutput(&measuring, scratch, 1).width();
+    ASSERT_GT(box, 2232);
+    CPoint at(0, 0);
+    EXPECT_EQ(q->DCOutputAnswer(&measuring, at, 1).cx, box + 360);
+    g.document()->removeAll();
+}
+
+TEST(MDocumentSetsTest, ShortChoicesShareOneRowWhenTheColumnIsWideEnough)
+{
+    const auto labelsOf = [](MExpQuestion* q) {
+        RecordingSink sink;
+        VnPainter painter(&sink, 1000, 1000);
+        CPoint origin(0, 0);
+        q->DCOutputQuestion(&painter, origin, 0, 1, 0);
+        QList<QPointF> labels;
+        for (const auto& call : sink.calls) {
+            if (call.text.size() == 4 && call.text.at(0).isLetter() &&
+                call.text.endsWith(QStringLiteral(")  ")))
+                labels.append(call.transform.map(call.point));
+        }
+        return labels;
+    };
+    MDocument& document = freshDocument();
+    MGenerator* set = addSet(1, "Solve.");
+    MExpQuestion* q = question(set, 0);
+    q->setNumChoices(4);
+    // Half a page is too narrow for one row: rows of two, the second row below the first.
+    QList<QPointF> rows = labelsOf(q);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].y(), rows[1].y());
+    EXPECT_EQ(rows[2].y(), rows[3].y());
+    EXPECT_LT(rows[2].y(), rows[0].y());
+    EXPECT_EQ(rows[2].x(), rows[0].x());
+
+    document.setNumColumns(1);
+    const QList<QPointF> labels = labelsOf(q);
+    ASSERT_EQ(labels.size(), 4);
+    for (const QPointF& label : labels)
+        EXPECT_EQ(label.y(), labels[0].y());
+    EXPECT_EQ(labels[0].x(), 200);
+    // Each next label starts 720 after the end of the previous choice, so the gaps exceed 720.
+    for (qsizetype i = 1; i < labels.size(); ++i)
+        EXPECT_GT(labels[i].x() - labels[i - 1].x(), 720);
+    g.document()->removeAll();
+}
+
+TEST(MDocumentSetsTest, DocumentQueriesWalkTheSetsInOrder)
+{
+    MDocument& document = freshDocument();
+    EXPECT_EQ(document.getType(), 10);
+    EXPECT_EQ(document.getAllSpaceTrailing(), -1);
+    MGenerator* first = addSet(3, "Add.");
+    MGenerator* empty = addSet(0, "Subtract.");
+    MGenerator* third = addSet(2, "Multiply.", 10);
+    document.setStartNum(5);
+    document.renumberGenerators();
+    EXPECT_EQ(first->getStartNum(), 5);
+    EXPECT_EQ(empty->getStartNum(), 8);
+    EXPECT_EQ(third->getStartNum(), 8);
+    EXPECT_EQ(document.countQuestions(), 5);
+    EXPECT_EQ(document.countGenerators(), 2);
+    EXPECT_EQ(document.getQuestion(9), third->getQuestion(1));
+    EXPECT_EQ(document.getGeneratorFor(third->getQuestion(0)), third);
+    EXPECT_EQ(document.getType(), 8);
+    question(third, 0)->setType(9);
+    EXPECT_EQ(document.getType(), 11);
+    EXPECT_EQ(document.getAllSpaceTrailing(), question(first, 0)->getSpaceTrailing());
+    question(third, 1)->setSpaceTrailing(99);
+    EXPECT_EQ(document.getAllSpaceTrailing(), -1);
+    EXPECT_FALSE(document.allGeneratorsAreCustomOrReadOnly());
+    document.setRevealAnswers(false);
+    EXPECT_EQ(question(third, 1)->m_answersShown, 0);
+    document.removeAll();
+}
+
+TEST(MDocumentSetsTest, SetsSurviveSavingAsReadOnlyCopiesAndComeBackAsThemselves)
+{
+    LoadObserver observer;
+    MDocument& document = freshDocument();
+    addSet(2, "Add.");
+    addSet(1, "Subtract.", 40);
+    document.renumberGenerators();
+    QByteArray bytes;
+    ASSERT_TRUE(document.saveToBuffer(bytes));
+
+    MDocument copy;
+    ASSERT_TRUE(copy.load(bytes));
+    ASSERT_EQ(copy.generators().count(), 2);
+    auto* second = dynamic_cast<TestTopicGenerator*>(
+        static_cast<CObject*>(copy.generators().GetAt(copy.generators().FindIndex(1))));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getActiveDirections(), CString("Subtract."));
+    EXPECT_EQ(copy.countQuestions(), 3);
+    EXPECT_FALSE(copy.hasAnyReadOnlyGenerators());
+    EXPECT_EQ(observer.notices, 0);
+
+    // A copy whose class this program lacks stays read-only, and the notice is shown once.
+    MReadOnlyGenerator* foreign = static_cast<MGenerator*>(copy.generators().GetHead())->copyToReadOnly();
+    foreign->m_importedFrom = "Another Program";
+    copy.generators().AddTail(foreign);
+    QByteArray withForeign;
+    ASSERT_TRUE(copy.saveToBuffer(withForeign));
+    MDocument reread;
+    ASSERT_TRUE(reread.load(withForeign));
+    EXPECT_TRUE(reread.hasAnyReadOnlyGenerators());
+    EXPECT_EQ(observer.notices, 1);
+    document.removeAll();
+}
+
+TEST(MDocumentSetsTest, HitTestsFindQuestionsAndOnlyPrintedDirections)
+{
+    MDocument& document = freshDocument();
+    MGenerator* first = addSet(2, "Add.");
+    MGenerator* same = addSet(1, "Add.", 30);
+    document.renumberGenerators();
+    RecordingSink sink;
+    VnPainter painter(&sink, 1000, 1000);
+    document.renderPage(&painter, 1, false, false, nullptr, true);
+
+    CRect rect;
+    MGenerator* hitSet = nullptr;
+    const CPoint directionsPoint = first->m_directionsLocation.m_topLeft + CPoint(10, -10);
+    ASSERT_TRUE(document.didHitDirections(1, directionsPoint, rect, &hitSet));
+    EXPECT_EQ(hitSet, first);
+    EXPECT_FALSE(document.didHitDirections(2, directionsPoint, rect, &hitSet));
+    // The second set's directions were not printed: they take no location and are never hit.
+    EXPECT_EQ(same->m_directionsLocation.m_page, 0);
+
+    MQuestion* hitQuestion = nullptr;
+    const MOutputLocation& location = same->getQuestion(0)->m_outputLocation;
+    ASSERT_TRUE(document.didHitQuestion(1, location.m_topLeft + CPoint(5, -5), rect, &hitQuestion));
+    EXPECT_EQ(hitQuestion, same->getQuestion(0));
+    EXPECT_EQ(rect, location.getRect());
+    CObList onPage;
+    document.getQuestionsByPage(1, onPage);
+    EXPECT_EQ(onPage.count(), 3);
+    onPage.RemoveAll();
+    document.removeAll();
+}
+
+TEST(MDocumentSetsTest, PagesOfQuestionsCarryNumbersAndTheKeyFollows)
+{
+    MDocument& document = freshDocument();
+    g.preferences().m_pageNumbers = 1;
+    MHeading heading = document.getHeading();
+    heading.m_title = "Assignment";
+    heading.m_includeVersion = false;
+    document.setHeading(heading);
+    MGenerator* set = addSet(0, "Answer each question.");
+    int n = 1;
+    while (document.computeLength(false, false) < 1.5) {
+        set->addQuestion(makeTestQuestion(1, n++));
+        document.renumberGenerators();
+        ASSERT_LT(n, 400);
+    }
+    EXPECT_EQ(document.getPageCount(), 2);
+    EXPECT_EQ(document.getNumPages(MAnswerFormat::answerSheet, true), 3);
+
+    QTemporaryDir dir;
+    const QString path = writeDocumentPdf(dir.filePath(QStringLiteral("pages.pdf")), 1, 3);
+    const QStringList pages = pdfPages(path);
+    if (pages.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/install-deps.sh)";
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("-1-")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("-2-")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Answer each question.")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("1)")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Answers to Assignment")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("-3-")));
+
+    for (const int number : {1, 3})
+        renderScreenPage(number, QStringLiteral("document-questions-%1").arg(number));
+    document.removeAll();
+}
