@@ -125,6 +125,9 @@ public:
     int getAnsLineGraphIndex() const;
     // A red copy of the answer shown for a free-response question.
     MMathList getAnsWithRedGraphs() const;
+    // One line for screen readers: the text, figure descriptions, lettered choices and, where answers are
+    // shown, the correct choice or the answer (MExpQuestion_accessible.cpp).
+    CString vnAccessibleText() override;
 
     MMathList m_question;
     MMathList m_choices[5];

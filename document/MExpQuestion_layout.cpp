@@ -395,6 +395,9 @@ void MExpQuestion::removeChoicesToFitPageHeight()
     if (m_workGraph || m_workLineGraph || m_supplementaryGraph || m_multipleChoiceShape)
         return;
     const int limit = g.document()->getUsablePageSize().cy;
+    // Before the document has a page (or with one that leaves no room) there is nothing to fit to.
+    if (limit <= 0)
+        return;
     VnPainter painter{VnPainter::MeasureTag()};
     prepareOutputPD(&painter, 0, 1.0);
     const QFont font = *setBaseFont();

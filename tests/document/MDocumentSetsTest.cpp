@@ -283,3 +283,65 @@ TEST(MDocumentSetsTest, PagesOfQuestionsCarryNumbersAndTheKeyFollows)
         renderScreenPage(number, QStringLiteral("document-questions-%1").arg(number));
     document.removeAll();
 }
+
+TEST(MDocumentSetsTest, ChoicesAreTrimmedToAShortPageOnlyPastTheAnswer)
+{
+    struct Row
+    {
+        const char* name;
+        int answer;
+        int maxChoices;
+    };
+    const Row rows[] = {
+        {"answer first", 0, 2},
+        {"answer fourth", 3, 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MDocument& document = freshDocument();
+        // A page with room for the question and about two choices.
+        document.setMargins(CRect(1080, 7000, 1080, 7840));
+        ASSERT_EQ(document.getUsablePageSize().cy, 1000);
+        MExpQuestion q;
+        MMathList text;
+        text = CString("Which one?");
+        q.setQuestion(text);
+        for (int i = 0; i < 5; ++i) {
+            MMathList choice;
+            choice = CString(QStringLiteral("choice %1").arg(i).toUtf8().constData());
+            q.setChoice(i, choice, i == row.answer ? 1 : 0);
+        }
+        EXPECT_EQ(q.getMaxNumChoices(), row.maxChoices);
+        EXPECT_LE(q.getNumChoices(), row.maxChoices);
+        EXPECT_LT(q.getAnswerIndex(), q.getNumChoices());
+    }
+    freshDocument();
+}
+
+TEST(MDocumentSetsTest, TightLayoutPutsOneQuestionSetsSideBySide)
+{
+    for (const auto technique : {MLayoutTechnique::tight, MLayoutTechnique::spacious}) {
+        SCOPED_TRACE(int(technique));
+        MDocument& document = freshDocument();
+        document.setLayoutTechnique(technique);
+        MGenerator* first = addSet(1, "Add.");
+        MGenerator* second = addSet(1, "Subtract.", 20);
+        document.renumberGenerators();
+        RecordingSink sink;
+        VnPainter painter(&sink, 1000, 1000);
+        document.renderPage(&painter, 1, false, false, nullptr, true);
+        const CPoint a = first->m_directionsLocation.m_topLeft;
+        const CPoint b = second->m_directionsLocation.m_topLeft;
+        ASSERT_EQ(second->m_directionsLocation.m_page, 1);
+        if (technique == MLayoutTechnique::tight) {
+            EXPECT_EQ(a.y, b.y);
+            EXPECT_GT(b.x, a.x);
+            // Each question stands under its own directions.
+            EXPECT_EQ(second->getQuestion(0)->m_outputLocation.m_topLeft.x, b.x);
+        } else {
+            EXPECT_EQ(a.x, b.x);
+            EXPECT_LT(b.y, first->getQuestion(0)->m_outputLocation.m_topLeft.y);
+        }
+        document.removeAll();
+    }
+}
