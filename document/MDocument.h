@@ -93,7 +93,6 @@ public:
     int getStartNum() const { return m_startNum; }
     bool getRevealAnswers() const { return m_answersRevealed != 0; }
     void setRevealAnswers(bool reveal);
-    Q_INVOKABLE bool toggleAnswers();
     // Only 1 and 2; true when the value was taken and differed.
     bool setNumColumns(int columns);
     int getNumColumns() const { return m_numColumns; }
@@ -179,6 +178,10 @@ public:
 
     vn::Signal<> docChangedSignal;
     vn::Signal<> pageFormatSignal;
+
+public Q_SLOTS:
+    // Shows or hides the answers on the question pages; returns the new state.
+    bool toggleAnswers();
 
 private:
     void deleteGenerators();

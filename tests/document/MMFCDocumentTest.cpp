@@ -6,51 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-struct LegacyFields
-{
-    unsigned int formatVersion = 1;
-    CSize physical{11950, 16800};
-    unsigned short orientation = 2;
-    CRect margins{800, 700, 600, 500};
-};
-
-// A version 1 file, laid out field by field: an empty set list, then the positional record.
-QByteArray makeVersion1File(const LegacyFields& fields)
-{
-    QByteArray bytes;
-    CArchive ar(&bytes, CArchive::store);
-    CObList sets;
-    sets.Serialize(ar);
-    ar << fields.formatVersion << 4u;
-    ar << CSize(9000, 12000) << fields.physical;
-    ar << static_cast<unsigned short>(9) << fields.orientation;
-    ar << CString("Algebra 1") << CString("Quiz 3");
-    ar << 5u << 0u << 1u << 0u << 1u;
-    ar << fields.margins << CRect(360, 360, 360, 360);
-    ar.Close();
-    return bytes;
-}
-
-// A version 2 file: the magic numbers, a serial version and a keyed record.
-QByteArray makeVersion2File(unsigned int serialVersion, const std::function<void(MSerializeHelper&)>& fill)
-{
-    QByteArray bytes;
-    CArchive ar(&bytes, CArchive::store);
-    for (const unsigned int magic : {8012006u, 3132007u, 8152008u, 4082010u})
-        ar << magic;
-    ar << serialVersion;
-    MSerializeHelper record;
-    record.addValue("GenericList", new CObList, 0, 1);
-    fill(record);
-    record.store(ar);
-    ar.Close();
-    return bytes;
-}
-
-} // namespace
-
 TEST(MMFCDocumentTest, Version1FileIsTakenOverWithItsFieldsAndLegacyPaper)
 {
     LoadObserver observer;
