@@ -153,3 +153,19 @@ inline QByteArray makeVersion2File(unsigned int serialVersion,
     ar.Close();
     return bytes;
 }
+
+// A document that differs from what init gives in every stored field.
+inline void changeEverything(MDocument& document)
+{
+    document.init();
+    document.setPageSizeId(QPageSize::A4);
+    document.setPageOrientation(QPageLayout::Landscape);
+    document.setMargins(CRect(1000, 900, 800, 700));
+    document.setStartNum(7);
+    document.setRevealAnswers(false);
+    document.setNumColumns(1);
+    MHeading heading = document.getHeading();
+    heading.m_title = "Unit 4";
+    heading.m_version = 3;
+    document.setHeading(heading);
+}

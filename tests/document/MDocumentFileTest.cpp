@@ -11,22 +11,6 @@
 
 namespace {
 
-// A document that differs from what init gives in every stored field.
-void changeEverything(MDocument& document)
-{
-    document.init();
-    document.setPageSizeId(QPageSize::A4);
-    document.setPageOrientation(QPageLayout::Landscape);
-    document.setMargins(CRect(1000, 900, 800, 700));
-    document.setStartNum(7);
-    document.setRevealAnswers(false);
-    document.setNumColumns(1);
-    MHeading heading = document.getHeading();
-    heading.m_title = "Unit 4";
-    heading.m_version = 3;
-    document.setHeading(heading);
-}
-
 // Whether the document is what init makes of the current preferences.
 void expectAsInit(MDocument& document)
 {

@@ -35,13 +35,7 @@ void makeReferenceDocument(MDocument& document)
 {
     g.programInfo().appSpecificInit();
     g.programInfo().setProduct(g.programInfo().getBaseProduct());
-    document.init();
-    document.setPageSizeId(QPageSize::A4);
-    document.setPageOrientation(QPageLayout::Landscape);
-    document.setMargins(CRect(1000, 900, 800, 700));
-    document.setStartNum(7);
-    document.setRevealAnswers(false);
-    document.setNumColumns(1);
+    changeEverything(document);
     MHeading heading;
     heading.m_subtitle = "Algebra 1";
     heading.m_title = "Unit 4 review";
