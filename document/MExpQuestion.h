@@ -128,6 +128,8 @@ public:
     // One line for screen readers: the text, figure descriptions, lettered choices and, where answers are
     // shown, the correct choice or the answer (MExpQuestion_accessible.cpp).
     CString vnAccessibleText() override;
+    // The question's figures, flags and special answer, or "No special options used".
+    std::optional<QStringList> fourModeOptions() const override;
 
     MMathList m_question;
     MMathList m_choices[5];

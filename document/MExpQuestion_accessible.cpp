@@ -71,3 +71,23 @@ CString MExpQuestion::vnAccessibleText()
         text += CString("  Answer:  ") + answer;
     return text;
 }
+
+std::optional<QStringList> MExpQuestion::fourModeOptions() const
+{
+    QStringList options;
+    if (m_workShape)
+        options << QStringLiteral("Work shape");
+    if (m_answerShape)
+        options << QStringLiteral("Answer shape");
+    if (m_alwaysShowWorkShape)
+        options << QStringLiteral("Always show work shape");
+    if (m_showAnswerWithWorkShape)
+        options << QStringLiteral("Still show answer with work shape");
+    if (m_multipleChoiceShape)
+        options << QStringLiteral("Multiple choice shape");
+    if (m_specialFreeResponseAnswer.count() > 0)
+        options << QStringLiteral("Special free response answer");
+    if (options.isEmpty())
+        options << QStringLiteral("No special options used");
+    return options;
+}

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+
 #include <memory>
 
 TEST(MExpQuestionAccessibleTest, TextReadsTheQuestionChoicesAndTheRevealedAnswer)
@@ -47,4 +51,31 @@ TEST(MExpQuestionAccessibleTest, TextReadsTheQuestionChoicesAndTheRevealedAnswer
                                           .arg(answer.vnAccessibleText(1).toUnicode("UTF-8"))));
         }
     }
+}
+
+TEST(MExpQuestionAccessibleTest, FourModeWindowShowsFourPicturesAndTheOptionsUsed)
+{
+    std::unique_ptr<MExpQuestion> question(static_cast<MExpQuestion*>(makeTestQuestion(1, 8)));
+    const int type = question->getType();
+    std::unique_ptr<QDialog> window(question->makeFourModeWindow(nullptr));
+    for (const char* name : {"mode90", "mode91", "mode80", "mode81"}) {
+        SCOPED_TRACE(name);
+        auto* picture = window->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->pixmap().isNull());
+    }
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("No special options used")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Ans Revealed")));
+    EXPECT_EQ(question->getType(), type);
+    window->adjustSize();
+    QDir().mkpath(QStringLiteral("artefacts"));
+    window->grab().save(QStringLiteral("artefacts/four-modes.png"));
+
+    MMathList special;
+    special = CString("nine");
+    question->setSpecialFreeResponseAnswer(special);
+    EXPECT_EQ(question->fourModeOptions(), QStringList{QStringLiteral("Special free response answer")});
 }
