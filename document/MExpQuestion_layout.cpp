@@ -398,7 +398,9 @@ void MExpQuestion::removeChoicesToFitPageHeight()
     // Before the document has a page (or with one that leaves no room) there is nothing to fit to.
     if (limit <= 0)
         return;
-    VnPainter painter{VnPainter::MeasureTag()};
+    // Choices are set while questions are generated, on worker threads too: the measuring painter without
+    // a device uses the built-in metrics and no pixmap, which only the GUI thread may touch.
+    VnPainter painter(static_cast<VnPaintSink*>(nullptr), 1000, 1000);
     prepareOutputPD(&painter, 0, 1.0);
     const QFont font = *setBaseFont();
     CPoint scratch;

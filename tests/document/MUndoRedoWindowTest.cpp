@@ -1,6 +1,9 @@
 #include "document/MUndoRedoWindow.h"
 
+#include "document/DocumentFileTestSupport.h"
 #include "document/MDocument.h"
+#include "document/MReadOnlyGenerator.h"
+#include "document/VnTestTopics.h"
 #include "document/shell/MGlobalObject.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +112,24 @@ TEST(MUndoRedoWindowTest, ASnapshotBeforeInitialisationOnlyBecomesTheCurrentStat
     EXPECT_FALSE(window.canUndo());
     window.saveUndoState();
     EXPECT_TRUE(window.canUndo());
+}
+
+TEST_F(UndoFixture, UndoingToAStateWithAForeignSetShowsTheReadOnlyNoticeAgain)
+{
+    LoadObserver observer;
+    auto* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+    set->addQuestion(makeTestQuestion(1, 3));
+    MReadOnlyGenerator* foreign = set->copyToReadOnly();
+    delete set;
+    foreign->m_importedFrom = "Another Program";
+    document().generators().AddTail(foreign);
+    document().setModifiedFlag(true);
+    changeStartNum(2);
+    ASSERT_EQ(observer.notices, 0);
+
+    window.onUndo();
+    EXPECT_EQ(observer.notices, 1);
+    EXPECT_TRUE(document().hasAnyReadOnlyGenerators());
+    EXPECT_EQ(document().getStartNum(), 1);
+    document().removeAll();
 }
