@@ -276,8 +276,13 @@ void MDocument::setAllNumChoices(int n)
 CObList* MDocument::createImportableGeneratorList()
 {
     auto* list = new CObList;
-    for (MGenerator* set : setsOf(m_generators))
-        list->AddTail(set->copyToReadOnly());
+    try {
+        for (MGenerator* set : setsOf(m_generators))
+            list->AddTail(set->copyToReadOnly());
+    } catch (...) {
+        deleteObjectList(list);
+        throw;
+    }
     return list;
 }
 

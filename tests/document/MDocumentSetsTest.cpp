@@ -1,5 +1,7 @@
 #include "document/MDocument.h"
 
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
 #include "document/DocumentFileTestSupport.h"
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MExpQuestion.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPdfWriter>
@@ -44,7 +47,50 @@ MExpQuestion* question(MGenerator* set, int i)
     return static_cast<MExpQuestion*>(set->getQuestion(i));
 }
 
+// A topic whose record cannot be written once armed, as a set with a damaged option would fail.
+class UnwritableTopic : public TestTopicGenerator
+{
+    VN_DECLARE_PERSISTENT(UnwritableTopic)
+
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring() && m_armed)
+            throw MArchiveException(QStringLiteral("unwritable option"));
+        TestTopicGenerator::Serialize(ar);
+    }
+
+    bool m_armed = false;
+};
+
+VN_IMPLEMENT_PERSISTENT(UnwritableTopic, CObject, 1)
+
 } // namespace
+
+TEST(MDocumentSetsTest, ASaveThatCannotWriteASetFailsAndKeepsTheOldFile)
+{
+    LoadObserver observer;
+    MDocument& document = freshDocument();
+    addSet(1, "Add.");
+    auto* unwritable = new UnwritableTopic;
+    unwritable->addQuestion(makeTestQuestion(1, 9));
+    document.generators().AddTail(unwritable);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.vn-qv"));
+    ASSERT_TRUE(document.saveToFile(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+
+    unwritable->m_armed = true;
+    document.setStartNum(40);
+    EXPECT_FALSE(document.saveToFile(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_TRUE(observer.log().contains("Storing EXCEPTION: unwritable option"));
+    document.removeAll();
+}
 
 TEST(MDocumentSetsTest, QuestionWidthFollowsTheColumnsAndGrowsWithAWideHeader)
 {
