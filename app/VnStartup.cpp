@@ -6,6 +6,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "online/MOvreltInterface.h"
 #include "online/MSvgCleaner.h"
+#include "problemkit/MKitPreferences.h"
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MShape.h"
 
@@ -36,6 +37,8 @@ void initApplicationServices()
     installNotationWriters();
     MPreferences::setMergeMethodAsker(&vnAskMergeMethod);
     installQueryOptionsHooks();
+    setUnitsPreferenceReader([] { return g.preferences().m_units; });
+    setVariablePreferenceReader([] { return g.preferences().m_variablePreference; });
     MMeasurementKit kit;
     kit.angleName = &formatAngleName;
     kit.segmentMeasure = &formatSegmentMeasure;

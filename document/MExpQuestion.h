@@ -141,6 +141,7 @@ public:
     unsigned char m_exporting = 0;
 
 private:
+    void load(CArchive& ar);
     void deleteFigures();
     void copyFrom(const MExpQuestion& other);
     // Stores choice i after the caller's repeat test passed.

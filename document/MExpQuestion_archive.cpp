@@ -36,30 +36,45 @@ MMathFigure* loadFigure(CArchive& ar, int kind)
 
 void MExpQuestion::Serialize(CArchive& ar)
 {
-    MQuestion::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kExpQuestionVersion;
-        ar << m_question;
-        for (MMathList& choice : m_choices)
-            ar << choice;
-        ar << static_cast<unsigned int>(m_answerIndex);
-        storeFigure(ar, m_workGraph);
-        storeFigure(ar, m_workLineGraph);
-        storeFigure(ar, m_supplementaryGraph);
-        storeFigure(ar, m_workShape);
-        if (m_workShape)
-            ar << static_cast<unsigned int>(m_alwaysShowWorkShape);
-        storeFigure(ar, m_answerShape);
-        storeFigure(ar, m_multipleChoiceShape);
-        ar << m_specialFreeResponseAnswer;
-        ar << static_cast<unsigned int>(m_showAnswerWithWorkShape);
+    if (ar.IsLoading()) {
+        load(ar);
         return;
     }
+    MQuestion::Serialize(ar);
+    ar << kExpQuestionVersion;
+    ar << m_question;
+    for (MMathList& choice : m_choices)
+        ar << choice;
+    ar << static_cast<unsigned int>(m_answerIndex);
+    storeFigure(ar, m_workGraph);
+    storeFigure(ar, m_workLineGraph);
+    storeFigure(ar, m_supplementaryGraph);
+    storeFigure(ar, m_workShape);
+    if (m_workShape)
+        ar << static_cast<unsigned int>(m_alwaysShowWorkShape);
+    storeFigure(ar, m_answerShape);
+    storeFigure(ar, m_multipleChoiceShape);
+    ar << m_specialFreeResponseAnswer;
+    ar << static_cast<unsigned int>(m_showAnswerWithWorkShape);
+}
 
+void MExpQuestion::load(CArchive& ar)
+{
+    // A newer content record must leave the whole question as it was, base fields included.
+    QByteArray base;
+    {
+        CArchive snapshot(&base, CArchive::store);
+        MQuestion::Serialize(snapshot);
+        snapshot.Close();
+    }
+    MQuestion::Serialize(ar);
     unsigned int version = 0;
     ar >> version;
-    if (version > kExpQuestionVersion)
+    if (version > kExpQuestionVersion) {
+        CArchive snapshot(&base, CArchive::load);
+        MQuestion::Serialize(snapshot);
         throwLoadingFutureVersionException();
+    }
     deleteFigures();
     m_alwaysShowWorkShape = 0;
     m_showAnswerWithWorkShape = 0;

@@ -150,7 +150,9 @@ void MExpQuestion::scrambleChoices(int allowSamePlace)
     const int n = m_numChoices < 5 ? m_numChoices : 5;
     if (n >= 2) {
         const int before = m_answerIndex;
-        const bool mustMove = g.preferences().m_scramble && !allowSamePlace;
+        // An answer outside the choices shown (a question read from a file may hold one) cannot move: asking
+        // for it would never end.
+        const bool mustMove = g.preferences().m_scramble && !allowSamePlace && m_answerIndex < n;
         do {
             for (int i = 0; i < n - 1; ++i)
                 swapChoices(i, i + vnRand() % (n - i));

@@ -16,6 +16,7 @@
 class CPoint;
 class CRect;
 class MPrintLocator;
+struct MGeneratorExportValues;
 class MQuestion;
 class MQueryOptions;
 class VnPainter;
@@ -57,6 +58,8 @@ public:
     virtual CString getDescriptionForOvrelt();
     virtual CString getProductIdForOvrelt();
     virtual CString getClassNameForOvrelt();
+    // Everything the set's record for the online service holds but its questions.
+    MGeneratorExportValues getExportValues();
 
     // The question list. A refused question stays with the caller.
     int addQuestion(MQuestion* question);
@@ -161,6 +164,11 @@ public:
     std::vector<Identity> m_excludedIds;
 
 protected:
+    // For a subclass's Serialize when loading: reads the base record, then the version of the subclass's own
+    // record. A version above newest puts the set back as it was (its questions too) and throws the
+    // future-version exception.
+    unsigned int loadBaseAndVersion(CArchive& ar, unsigned int newest);
+
     // Detaches the questions, and optionally the start number, while the set writes its record; puts them
     // back however the write ends.
     class WithoutQuestions

@@ -133,6 +133,41 @@ void MGenerator::adoptLoadedQuestions(CObList& list)
     list.RemoveAll();
 }
 
+unsigned int MGenerator::loadBaseAndVersion(CArchive& ar, unsigned int newest)
+{
+    CObList previous;
+    stealQuestionList(&previous);
+    const int answersShown = m_answersShown;
+    QByteArray base;
+    {
+        CArchive snapshot(&base, CArchive::store);
+        MGenerator::Serialize(snapshot);
+        snapshot.Close();
+    }
+    const auto restore = [&]() {
+        CArchive snapshot(&base, CArchive::load);
+        MGenerator::Serialize(snapshot);
+        m_questionList.AddTail(&previous);
+        previous.RemoveAll();
+        m_answersShown = answersShown;
+    };
+    unsigned int version = 0;
+    try {
+        MGenerator::Serialize(ar);
+        ar >> version;
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (version > newest) {
+        restore();
+        throwLoadingFutureVersionException();
+    }
+    for (CPtrList::Position position = previous.headPosition(); position;)
+        delete static_cast<MQuestion*>(previous.GetNext(position));
+    return version;
+}
+
 QByteArray MGenerator::getSerializeGeneratorBytes()
 {
     WithoutQuestions detached(*this, true);

@@ -349,13 +349,15 @@ CRect MQuestion::getTrueOutputRect(int zoomPercent, bool squeeze)
 
     QImage image(int(width), int(height), QImage::Format_ARGB32);
     image.fill(Qt::white);
+    CSize drawnQuestion;
     {
         VnPainter painter(&image);
         prepareOutputPD(&painter, 0, scale);
         CPoint topLeft(half, half);
         // The painter works in twips with y upwards; the top-left pixel (half, half) in those units.
         DPtoLP(&painter, topLeft);
-        DCOutputQuestion(&painter, topLeft, 0, 1, squeeze ? 1 : 0);
+        drawnQuestion = DCOutputQuestion(&painter, topLeft, 0, 1, squeeze ? 1 : 0);
+        LPtoDP(&painter, drawnQuestion);
     }
     int top = 0;
     int bottom = 0;
@@ -363,8 +365,8 @@ CRect MQuestion::getTrueOutputRect(int zoomPercent, bool squeeze)
     int right = 0;
     getGapsInBitmap(&image, top, bottom, left, right, 0xFFFFFFFFu);
     CRect rect(left - half, top - half, int(width) - (right + half), int(height) - (half + bottom));
-    if (drawn.cy >= rect.bottom - rect.top + 1)
-        rect.bottom = rect.top + drawn.cy + 1;
+    if (drawnQuestion.cy >= rect.bottom - rect.top + 1)
+        rect.bottom = rect.top + drawnQuestion.cy + 1;
     return rect;
 }
 

@@ -46,8 +46,8 @@ MReadOnlyGenerator::~MReadOnlyGenerator()
 
 void MReadOnlyGenerator::Serialize(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     if (ar.IsStoring()) {
+        MGenerator::Serialize(ar);
         ar << kReadOnlyVersion;
         MSerializeHelper record;
         record.addValue("ProblemType", m_problemType);
@@ -61,10 +61,7 @@ void MReadOnlyGenerator::Serialize(CArchive& ar)
         return;
     }
 
-    unsigned int version = 0;
-    ar >> version;
-    if (version > kReadOnlyVersion)
-        throwLoadingFutureVersionException();
+    loadBaseAndVersion(ar, kReadOnlyVersion);
     m_problemType = 0;
     m_importedFrom = CString();
     m_originalDescription = CString();

@@ -1,9 +1,9 @@
 #include "online/MOvreltExport.h"
 
 #include "core/CString.h"
-#include "core/VnLog.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
+#include "document/MGeneratorExportValues.h"
 #include "document/MOutputLocation.h"
 #include "math/typeset/MMathList.h"
 #include "online/MOvreltContent.h"
@@ -39,33 +39,22 @@ MOvreltContent* questionPictureContent(MExpQuestion& question)
 
 MOvreltGenerator* exportGeneratorToOvrelt(MGenerator& set)
 {
+    const MGeneratorExportValues values = set.getExportValues();
     auto* record = new MOvreltGenerator(&set);
-    record->m_className = fromUtf8(set.getClassNameForOvrelt());
-    record->m_settings = set.getSettingsForOvrelt();
-    record->m_description = fromUtf8(set.getDescriptionForOvrelt());
-    for (int i = 0; i < set.count(); ++i)
-        record->m_numChoices = std::max(record->m_numChoices, set.getQuestion(i)->getNumChoices());
-    record->m_productId = fromUtf8(set.getProductIdForOvrelt());
-    record->m_greatestIntegerUsed = set.hasQuestionWhichContainsExpressionType(38);
-    record->m_combinatoricsUsed =
-        set.hasQuestionWhichContainsExpressionType(40) || set.hasQuestionWhichContainsExpressionType(41);
-    record->m_vectorNotationUsed = set.hasQuestionWhichContainsExpressionType(42);
-    record->m_lineThicknessUsed = set.hasQuestionWhichChangesWithLineThicknessPreference();
-    record->m_noneOfThese = set.isUsingChoiceNoneOfThese();
-    record->m_units = set.effectivePreferenceForUnits();
-    record->m_variablePreference = set.effectivePreferenceForVariablePreference();
-    record->m_modifiedByUser = (set.m_useCustomDirections && set.m_customDirections != set.m_directions) ||
-                               set.isCustomQuestionSet();
-
-    const CString directions = set.getActiveDirections();
-    MMathList list;
-    list.parseString(directions, 1440000, nullptr);
-    if (list.canGetForMathJax(MMathJax::TeX)) {
-        record->m_directions = fromUtf8(list.getForMathJax(MMathJax::TeX));
-    } else {
-        vnLog(MLogWarning, "%s - Can't convert to directions to MathJax: '%s'",
-              static_cast<const char*>(set.getClassNameForOvrelt()), static_cast<const char*>(directions));
-    }
+    record->m_className = fromUtf8(values.className);
+    record->m_settings = values.settings;
+    record->m_description = fromUtf8(values.description);
+    record->m_numChoices = values.numChoices;
+    record->m_productId = fromUtf8(values.productId);
+    record->m_greatestIntegerUsed = values.greatestIntegerUsed;
+    record->m_combinatoricsUsed = values.combinatoricsUsed;
+    record->m_vectorNotationUsed = values.vectorNotationUsed;
+    record->m_lineThicknessUsed = values.lineThicknessUsed;
+    record->m_noneOfThese = values.noneOfThese;
+    record->m_units = values.units;
+    record->m_variablePreference = values.variablePreference;
+    record->m_modifiedByUser = values.modifiedByUser;
+    record->m_directions = fromUtf8(values.directionsTeX);
     return record;
 }
 

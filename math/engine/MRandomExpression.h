@@ -23,8 +23,14 @@ MExpression getRand(long low, long high, int kind, int nonZero, int excluded, in
 MExpression getRandom(long low, long high, int kind, int nonZero, int excluded, int denominator,
                       int decimals);
 
-// A random Pythagorean triple (shorter leg, longer leg, hypotenuse) with the hypotenuse at most maxSize;
-// a maxSize below 5 counts as 5.
+// The 48 primitive Pythagorean triples (shorter leg, longer leg, hypotenuse), ordered by the shorter and then
+// the longer leg. Draws index the rows, so the order is fixed.
+const int kPythagoreanTripleCount = 48;
+extern const int kPythagoreanTriples[kPythagoreanTripleCount][3];
+
+// A random Pythagorean triple (shorter leg, longer leg, hypotenuse) with the hypotenuse at most maxSize (a
+// maxSize below 6 counts as 5): with even odds a scale k of up to maxSize / 5 is drawn first, then a table
+// row whose hypotenuse fits maxSize / k, then a further whole scale that still fits.
 void getRandomRightTriangleSides(int& legA, int& legB, int& hypotenuse, int maxSize);
 // The sides of a random right triangle, some possibly square roots: with percentIntegral percent a
 // Pythagorean triple, otherwise an integer hypotenuse and leg, two integer legs, or one integer leg and an

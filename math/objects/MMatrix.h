@@ -53,6 +53,11 @@ public:
     // Copies with MExpression::randomlyChangeSigns / randomlyAlterValues applied to each entry, row by row.
     MMatrix randomlyChangeSigns(int percent) const;
     MMatrix randomlyAlterValues(int range, int percent, int forcePositive) const;
+    // Copies with rows and columns exchanged, or without the 1-based row or column (MMatrix_reshape.cpp); a
+    // number out of range gives an unchanged copy.
+    MMatrix transpose() const;
+    MMatrix deleteRow(int row) const;
+    MMatrix deleteColumn(int column) const;
     bool getMaxValue(double& out) const;
     void resetSizeData();
     void setOutputOption(int code);

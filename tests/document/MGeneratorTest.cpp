@@ -479,6 +479,14 @@ TEST(MGenerator, SafeGenerateRetriesAnErrorFiveTimes)
     EXPECT_EQ(scripted.safeGenerate(), nullptr);
     EXPECT_EQ(scripted.calls, 3);
 
+    std::unique_ptr<TestTopicGenerator> runsDry(
+        TestTopicGenerator::make(TestTopicGenerator::nullAfterLimit, 2));
+    for (int i = 0; i < 2; ++i) {
+        question.reset(runsDry->safeGenerate());
+        EXPECT_NE(question, nullptr);
+    }
+    EXPECT_EQ(runsDry->safeGenerate(), nullptr);
+
     ScriptedTopic good;
     good.script = {[] { return erroneousQuestion(1); }, [] { return makeTestQuestion(1, 4); }};
     question.reset(good.safeGenerate());

@@ -10,7 +10,15 @@
 
 #include "DocumentTestSupport.h"
 
+#include "output/MTypesetUnits.h"
+#include "output/VnPainter.h"
+
 #include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include "core/VnRandom.h"
 #include <cstring>
@@ -210,6 +218,46 @@ TEST(MQuestion, OlderRecordsAndNormalisedStatus)
     EXPECT_EQ(future.getSpaceTrailing(), 480);
 }
 
+TEST(MQuestion, ValuesThatWouldIndexPastTheChoicesAreBroughtIntoRange)
+{
+    const struct
+    {
+        const char* name;
+        int numChoices;
+        int maxChoices;
+        int type;
+        int noneOfThese;
+        int expectedNumChoices;
+        int expectedMaxChoices;
+        int expectedType;
+        int expectedNoneOfThese;
+    } rows[] = {
+        {"in range", 3, 4, 8, 2, 3, 4, 8, 2},
+        {"too many", 9, 77, 8, 5, 5, 5, 8, -1},
+        {"negative", -4, 0, -1, -7, 2, 2, 10, -1},
+        {"type past the codes", 4, 5, 11, -1, 4, 5, 10, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpQuestion damaged;
+        damaged.m_numChoices = row.numChoices;
+        damaged.m_maxNumChoices = row.maxChoices;
+        damaged.m_type = row.type;
+        damaged.m_noneOfTheseIndex = row.noneOfThese;
+        MExpQuestion reread;
+        loadFields(reread, storeFields(damaged));
+        EXPECT_EQ(reread.getNumChoices(), row.expectedNumChoices);
+        EXPECT_EQ(reread.getMaxNumChoices(), row.expectedMaxChoices);
+        EXPECT_EQ(reread.getType(), row.expectedType);
+        EXPECT_EQ(reread.m_noneOfTheseIndex, row.expectedNoneOfThese);
+    }
+    MExpQuestion damaged;
+    damaged.m_answerIndex = 9;
+    MExpQuestion reread;
+    loadFields(reread, storeFields(damaged));
+    EXPECT_EQ(reread.getAnswerIndex(), 0);
+}
+
 TEST(MExpQuestion, RepeatedChoicesAreRefused)
 {
     MExpQuestion question;
@@ -276,6 +324,13 @@ TEST(MExpQuestion, ScrambleMovesTheAnswerWhenAsked)
         question.getAnswer(answer);
         EXPECT_TRUE(answer == number("1"));
     }
+    // An answer beyond the choices shown stays where it is instead of being chased for ever.
+    MExpQuestion outside;
+    for (int i = 0; i < 5; ++i)
+        outside.setChoice(i, number(std::to_string(i + 1).c_str()), i == 4);
+    outside.m_numChoices = 2;
+    outside.scrambleChoices(0);
+    EXPECT_EQ(outside.getAnswerIndex(), 4);
     g.preferences().m_scramble = previous;
 }
 
@@ -398,7 +453,12 @@ TEST(MExpQuestion, OlderContentRecordsLeaveLaterMembersAtDefaults)
 
     QByteArray version5 = full;
     version5[baseBytes.size()] = 5;
+    reread.setQuestionNum(77);
+    reread.setSpaceTrailing(123);
     EXPECT_THROW(loadFields(reread, version5), MLoadingFutureVersionException);
+    EXPECT_EQ(reread.getQuestionNum(), 77);
+    EXPECT_EQ(reread.getSpaceTrailing(), 123);
+    EXPECT_TRUE(reread.m_specialFreeResponseAnswer == number("4"));
 }
 
 TEST(MExpQuestion, FigureWithoutAFactoryIsAnArchiveError)
@@ -425,6 +485,8 @@ TEST(MQuestion, InkRectangleAndPicture)
     const CRect rect = question.getTrueOutputRect(100, false);
     EXPECT_GT(rect.right - rect.left, 10);
     EXPECT_GT(rect.bottom - rect.top, 5);
+    // The question's size counts the space after it (480 twips, 32 pixels at zoom 100).
+    EXPECT_LT(rect.bottom - rect.top, 40 + 32);
     EXPECT_GE(rect.left, -50);
     EXPECT_GE(rect.top, -50);
     const CRect twice = question.getTrueOutputRect(200, false);
@@ -432,6 +494,31 @@ TEST(MQuestion, InkRectangleAndPicture)
 
     const QByteArray svg = question.vnSvgBytesNumbered(20);
     EXPECT_TRUE(svg.contains("<svg"));
+
+    // The question drawn with its top-left corner one inch in, and the ink rectangle found at zoom 100
+    // around it, kept beside the test program for a look by eye.
+    QImage page(300, 120, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    {
+        VnPainter painter(&page);
+        prepareOutputPD(&painter, 0, 1.0);
+        CPoint topLeft(1440, -720);
+        question.DCOutputQuestion(&painter, topLeft, 0, 1, 0);
+        painter.qtPainter()->resetTransform();
+        painter.qtPainter()->setPen(Qt::red);
+        painter.qtPainter()->drawRect(
+            QRect(96 + rect.left, 48 + rect.top, rect.right - rect.left, rect.bottom - rect.top));
+    }
+    QDir folder(QCoreApplication::applicationDirPath());
+    folder.mkpath(QStringLiteral("artefacts/document"));
+    page.save(folder.filePath(QStringLiteral("artefacts/document/question-ink.png")));
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+    getGapsInBitmap(&page, top, bottom, left, right, 0xFFFFFFFFu);
+    EXPECT_GE(left, 90);
+    EXPECT_GE(top, 40);
 }
 
 } // namespace

@@ -175,8 +175,18 @@ TEST(MReadOnlyGenerator, NewerRecordThrows)
     });
     MReadOnlyGenerator set;
     set.m_importedFrom = "kept";
+    set.m_description = "[Geo] kept";
+    set.setStartNum(4);
+    MQuestion* question = makeTestQuestion(1, 5);
+    ASSERT_EQ(set.addQuestion(question), 1);
+    set.setRevealAns(1);
     EXPECT_THROW(loadFields(set, bytes), MLoadingFutureVersionException);
     EXPECT_EQ(set.m_importedFrom, "kept");
+    EXPECT_EQ(set.m_description, "[Geo] kept");
+    EXPECT_EQ(set.getStartNum(), 4);
+    EXPECT_EQ(set.m_answersShown, 1);
+    ASSERT_EQ(set.count(), 1);
+    EXPECT_EQ(set.getQuestion(0), question);
 }
 
 } // namespace

@@ -19,8 +19,6 @@ namespace {
 constexpr long maxDenominator = 1000000;
 // 10^6 keeps every scaled bound of a 32-bit range inside 64 bits and the scale itself inside an int.
 constexpr int maxDecimalPlaces = 6;
-// Enough triples for any figure; keeps the list small whatever limit a caller passes.
-constexpr int maxTripleHypotenuse = 2000;
 
 int clampToInt(long value)
 {
@@ -193,24 +191,41 @@ MExpression getRandom(long low, long high, int kind, int nonZero, int excluded, 
     return getRand(low, high, kind, nonZero, excluded, denominator, decimals);
 }
 
+const int kPythagoreanTriples[kPythagoreanTripleCount][3] = {
+    {3, 4, 5},      {5, 12, 13},    {7, 24, 25},    {8, 15, 17},    {9, 40, 41},    {11, 60, 61},
+    {12, 35, 37},   {13, 84, 85},   {15, 112, 113}, {16, 63, 65},   {17, 144, 145}, {19, 180, 181},
+    {20, 21, 29},   {20, 99, 101},  {21, 220, 221}, {23, 264, 265}, {24, 143, 145}, {25, 312, 313},
+    {27, 364, 365}, {28, 45, 53},   {28, 195, 197}, {29, 420, 421}, {31, 480, 481}, {32, 255, 257},
+    {33, 56, 65},   {33, 544, 545}, {35, 612, 613}, {36, 77, 85},   {36, 323, 325}, {37, 684, 685},
+    {39, 80, 89},   {39, 760, 761}, {40, 399, 401}, {41, 840, 841}, {43, 924, 925}, {44, 117, 125},
+    {44, 483, 485}, {48, 55, 73},   {48, 575, 577}, {51, 140, 149}, {52, 165, 173}, {52, 675, 677},
+    {56, 783, 785}, {57, 176, 185}, {60, 91, 109},  {60, 221, 229}, {60, 899, 901}, {65, 72, 97},
+};
+
 void getRandomRightTriangleSides(int& legA, int& legB, int& hypotenuse, int maxSize)
 {
-    const long limit = std::clamp(maxSize, 5, maxTripleHypotenuse);
-    std::vector<std::pair<int, int>> legs;
-    // Every triple is a multiple of a primitive one (s^2 - t^2, 2st, s^2 + t^2).
-    for (long s = 2; s * s + 1 <= limit; ++s) {
-        for (long t = 1; t < s && s * s + t * t <= limit; ++t) {
-            if ((s - t) % 2 == 0 || GCF(s, t) != 1)
-                continue;
-            const long a = s * s - t * t, b = 2 * s * t, c = s * s + t * t;
-            for (long k = 1; k * c <= limit; ++k)
-                legs.emplace_back(static_cast<int>(k * std::min(a, b)), static_cast<int>(k * std::max(a, b)));
+    const int limit = maxSize < 6 ? 5 : maxSize;
+    const int chance = vnRand();
+    int scale = 1;
+    if (limit >= 10 && chance % 100 < 50)
+        scale = vnRand() % (limit / 5) + 1;
+    const int reach = limit / scale;
+    int eligible = 0;
+    for (const auto& row : kPythagoreanTriples)
+        eligible += row[2] <= reach;
+    const int pick = eligible >= 2 ? vnRand() % eligible : 0;
+    const int* chosen = kPythagoreanTriples[0];
+    for (int i = 0, seen = 0; i < kPythagoreanTripleCount; ++i) {
+        if (kPythagoreanTriples[i][2] <= reach && seen++ == pick) {
+            chosen = kPythagoreanTriples[i];
+            break;
         }
     }
-    const auto& chosen = legs[static_cast<size_t>(randomBelow(static_cast<long>(legs.size())))];
-    legA = chosen.first;
-    legB = chosen.second;
-    hypotenuse = static_cast<int>(std::lround(std::sqrt(double(legA) * legA + double(legB) * legB)));
+    if (reach / chosen[2] >= 2)
+        scale *= vnRand() % (reach / chosen[2]) + 1;
+    legA = chosen[0] * scale;
+    legB = chosen[1] * scale;
+    hypotenuse = chosen[2] * scale;
 }
 
 void getRandomRightTriangleSides(MExpression& legA, MExpression& legB, MExpression& hypotenuse, int maxSize,

@@ -1,0 +1,41 @@
+#pragma once
+
+// Wrong numeric answer choices near an answer, nicely rounded numbers, math lists joined in a random
+// order, and shuffles of object lists and strings. Each call stands alone: a generator calls a choice
+// maker once per wrong choice and lets the question refuse duplicates.
+
+class CObList;
+class CString;
+class MMathList;
+
+// A multiple of step in about answer * (1 -+ spread), strictly inside lower..upper where there is room
+// (else past the lower bound down to floor, then past the upper), never equal to the answer. With nice set
+// and a step of 1, wide ranges favour multiples of 5 and 10. A step of 0 or less, or a minimum count that
+// leaves no second value, ends after capped rounds with a value other than the answer.
+double createGenericChoice(double answer, double step, double spread, double lower, double upper, int nice,
+                           double floor, int minimumCount);
+// The same at least one gap away from the answer: slots 2 * gap wide on either side, each with a candidate
+// jittered by a fixed function of the slot and the answer, so only the slot is random.
+double createGenericChoiceWithGap(double answer, double gap, double step, double spread, double lower,
+                                  double upper, double floor, int minimumCount);
+// The jitter of slot i for the answer, in 0..1.
+double choiceGapJitter(int slot, double answer);
+
+// value rounded to a coarse rung (500000, 100000, ... 2) by chance: at each rung from the first that fits
+// the value, percent percent chance to stop there. Values of 1 or less come back without a draw.
+int roundNicely(int value, int percent);
+
+// Copies of the lists joined by ",  " with "\n" after every itemsPerLine items (no line breaks when
+// itemsPerLine < 1), in an order shuffled with getStdRandom when shuffle is set; word-wrapped when
+// 0 < itemsPerLine < count.
+MMathList randomlyOrderLists(const MMathList* lists, int count, int itemsPerLine, int shuffle);
+MMathList randomlyOrderLists(const MMathList& first, const MMathList& second, int itemsPerLine, int shuffle);
+MMathList randomlyOrderLists(const MMathList& x, const MMathList& y, const MMathList& z, int itemsPerLine,
+                             int shuffle);
+
+// Shuffles the list's items (getStdRandom) without freeing them.
+void scramble(CObList& list);
+// Shuffles the string's bytes (vnRand); for strings of single-byte characters.
+void scramble(CString& text);
+// The comma-separated list without one of its inner items; unchanged with fewer than three items.
+CString removeRandomItem(CString list);

@@ -1,0 +1,236 @@
+#include "problemkit/MChoices.h"
+
+#include "core/CObList.h"
+#include "core/CString.h"
+#include "core/VnRandom.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+
+#include "KitDraws.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+namespace {
+
+bool isWhole(double v)
+{
+    return std::fabs(v - std::round(v)) < 1e-9;
+}
+
+} // namespace
+
+TEST(MChoices, ChoiceBySpreadStaysInItsRange)
+{
+    struct Row
+    {
+        const char* name;
+        double answer, step, spread, lower, upper;
+        int nice;
+        double floor;
+        int minimumCount;
+        double low, high;
+    };
+    const Row rows[] = {
+        {"typical", 50, 1, 0.4, 20, 165, 0, 0, 4, 30, 70},
+        {"low end falls past the lower bound", 10, 1, 0.1, 8, 12, 0, 0, 4, 7, 11},
+        {"floor holds, high end grows", 10, 1, 0.1, 8, 12, 0, 8, 4, 9, 13},
+        {"nice", 100, 1, 0.5, 0, 1000, 1, 0, 4, 50, 150},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::set<double> seen;
+        int multiplesOfFive = 0;
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            vnSrand(seed);
+            const double v = createGenericChoice(row.answer, row.step, row.spread, row.lower, row.upper,
+                                                 row.nice, row.floor, row.minimumCount);
+            ASSERT_TRUE(isWhole(v)) << v;
+            ASSERT_GE(v, row.low);
+            ASSERT_LE(v, row.high);
+            ASSERT_NE(v, row.answer);
+            seen.insert(v);
+            multiplesOfFive += std::fmod(v, 5) == 0;
+        }
+        EXPECT_EQ(*seen.begin(), row.low);
+        EXPECT_EQ(*seen.rbegin(), row.high);
+        if (row.nice) {
+            EXPECT_GT(multiplesOfFive, 150);
+        }
+    }
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        vnSrand(seed);
+        const double tenth = createGenericChoice(3.5, 0.1, 0.4, 0, 100, 0, 0, 4);
+        ASSERT_NEAR(tenth * 10, std::round(tenth * 10), 1e-9);
+        ASSERT_GT(std::fabs(tenth - 3.5), 0.05);
+    }
+}
+
+// Requests that leave nothing to draw end promptly with a value other than the answer.
+TEST(MChoices, ImpossibleChoiceRequestsEnd)
+{
+    struct Row
+    {
+        const char* name;
+        double answer, step, spread, lower, upper, floor;
+        int minimumCount;
+    };
+    const Row rows[] = {
+        {"step 0", 10, 0, 0.4, 0, 100, 0, 4},
+        {"negative step", 10, -1, 0.4, 0, 100, 0, 4},
+        {"minimum count 0 and no spread", 10, 1, 0, 0, 100, 0, 0},
+        {"minimum count negative", 10, 1, 0, 0, 100, 0, -5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        vnSrand(3);
+        const double plain = createGenericChoice(row.answer, row.step, row.spread, row.lower, row.upper, 0,
+                                                 row.floor, row.minimumCount);
+        EXPECT_NE(plain, row.answer);
+        const double gapped = createGenericChoiceWithGap(row.answer, 0.4, row.step, row.spread, row.lower,
+                                                         row.upper, row.floor, row.minimumCount);
+        EXPECT_NE(gapped, row.answer);
+        EXPECT_NE(createGenericChoiceWithGap(row.answer, 0, 0.1, 0.4, 0, 100, 0, 4), row.answer);
+        EXPECT_NE(createGenericChoiceWithGap(row.answer, -1, 0.1, 0.4, 0, 100, 0, 4), row.answer);
+    }
+}
+
+TEST(MChoices, GapChoicesComeFromFixedSlots)
+{
+    std::set<long> seen;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        vnSrand(seed);
+        const double v = createGenericChoiceWithGap(5, 0.4, 0.1, 0.4, 0, 1000000, 0, 4);
+        seen.insert(std::lround(v * 10));
+    }
+    EXPECT_EQ(seen, (std::set<long>{37, 43, 57, 63}));
+    // Answers elsewhere: always at least a gap away, within the widened range, on the step.
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        vnSrand(seed);
+        const double answer = 2 + seed % 40;
+        const double v = createGenericChoiceWithGap(answer, 1, 0.5, 0.3, 0, 1000, 0, 4);
+        ASSERT_GE(std::fabs(v - answer), 1 - 1e-9) << answer;
+        ASSERT_NEAR(v * 2, std::round(v * 2), 1e-9);
+    }
+}
+
+TEST(MChoices, JitterHandlesValuesOutsideThirtyTwoBits)
+{
+    for (double answer : {0.0, 1.0, 5.0, -7.25, 3.0e6, 1.0e12, -1.0e300}) {
+        for (int slot : {-3, -1, 1, 2, 40}) {
+            const double j = choiceGapJitter(slot, answer);
+            ASSERT_GE(j, 0.0);
+            ASSERT_LE(j, 1.0);
+        }
+    }
+    // Slot 0 has x = 0: every part is 0 and u = int(1559 * ln(1)) = 0.
+    EXPECT_EQ(choiceGapJitter(0, 5), 0.0);
+}
+
+TEST(MChoices, NicelyRounded)
+{
+    struct Row
+    {
+        int value, percent, expected, draws;
+    };
+    const Row rows[] = {{1234, 100, 1200, 1}, {1234, 0, 1234, 10},        {23, 100, 24, 1},
+                        {1, 50, 1, 0},        {7000000, 100, 7000000, 1}, {2, 0, 2, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(vnRandDrawsMade([&] { EXPECT_EQ(roundNicely(row.value, row.percent), row.expected); }),
+                  row.draws);
+    }
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        vnSrand(seed);
+        const int v = roundNicely(73456, 50);
+        ASSERT_NEAR(v, 73456, 2500);
+    }
+}
+
+TEST(MChoices, OrderedLists)
+{
+    MMathList w(MMathObject("W")), x(MMathObject("X")), y(MMathObject("Y")), z(MMathObject("Z"));
+    auto texts = [](const MMathList& list) {
+        std::string out;
+        for (int i = 0; i < list.count(); ++i) {
+            for (const char* piece : {"W", "X", "Y", "Z", ",  ", "\n"})
+                if (list[i]->isString(piece, 1))
+                    out += piece[0] == '\n' ? "|" : piece[0] == ',' ? "," : piece;
+        }
+        return out;
+    };
+    const MMathList four[] = {w, x, y, z};
+    EXPECT_EQ(texts(randomlyOrderLists(four, 4, 4, 0)), "W,X,Y,Z");
+    EXPECT_EQ(texts(randomlyOrderLists(four, 4, 0, 0)), "W,X,Y,Z");
+    EXPECT_EQ(randomlyOrderLists(four, 0, 2, 1).count(), 0);
+    EXPECT_EQ(texts(randomlyOrderLists(x, y, z, 2, 0)), "X,Y|Z");
+    EXPECT_EQ(texts(randomlyOrderLists(x, y, z, 1, 0)), "X|Y|Z");
+    EXPECT_EQ(texts(randomlyOrderLists(x, y, 1, 0)), "X|Y");
+    EXPECT_EQ(vnRandDrawsMade([&] { randomlyOrderLists(x, y, z, 3, 0); }), 1);
+    std::set<std::string> orders;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        vnSrand(seed);
+        orders.insert(texts(randomlyOrderLists(x, y, z, 3, 1)));
+        seedStdRandom(seed);
+        std::string shuffled = texts(randomlyOrderLists(four, 4, 0, 1));
+        std::sort(shuffled.begin(), shuffled.end());
+        ASSERT_EQ(shuffled, ",,,WXYZ");
+    }
+    EXPECT_EQ(orders.size(), 6u);
+}
+
+TEST(MChoices, ShufflesAndRemovals)
+{
+    CString empty;
+    scramble(empty);
+    EXPECT_TRUE(empty.IsEmpty());
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        vnSrand(seed);
+        CString letters("ABC");
+        scramble(letters);
+        std::string sorted(static_cast<const char*>(letters));
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(sorted, "ABC");
+
+        const CString removed = removeRandomItem("a,b,c,d");
+        ASSERT_TRUE(removed == "a,c,d" || removed == "a,b,d") << static_cast<const char*>(removed);
+    }
+    EXPECT_EQ(removeRandomItem("a,b"), CString("a,b"));
+    EXPECT_EQ(vnRandDrawsMade([] { EXPECT_EQ(removeRandomItem("a,b,c"), CString("a,c")); }), 0);
+
+    int items[5] = {0, 1, 2, 3, 4};
+    CObList list;
+    for (int& item : items)
+        list.AddTail(&item);
+    seedStdRandom(5);
+    scramble(list);
+    ASSERT_EQ(list.count(), 5);
+    std::set<int*> after;
+    CPtrList::Position position = list.headPosition();
+    while (position)
+        after.insert(static_cast<int*>(list.GetNext(position)));
+    EXPECT_EQ(after.size(), 5u);
+    EXPECT_EQ(stdRandomDrawsMade([&] { scramble(list); }), 4);
+}
+
+// Two items a line, drawn: the picture kept beside the tests shows two lines of two.
+TEST(MChoices, OrderedListsDraw)
+{
+    const MMathList items[] = {MMathList(MMathObject("first")), MMathList(MMathObject("second")),
+                               MMathList(MMathObject("third")), MMathList(MMathObject("fourth"))};
+    MMathList twoLines = randomlyOrderLists(items, 4, 2, 0);
+    MMathList oneLine = randomlyOrderLists(items, 4, 0, 0);
+    const QImage wrapped = twoLines.getAsImage(96, 0.1);
+    const QImage flat = oneLine.getAsImage(96, 0.1);
+    ASSERT_FALSE(wrapped.isNull());
+    EXPECT_GT(wrapped.height(), flat.height() + 12);
+    EXPECT_LT(wrapped.width(), flat.width());
+    EXPECT_TRUE(wrapped.save(QCoreApplication::applicationDirPath() + "/ordered-lists.png"));
+}
