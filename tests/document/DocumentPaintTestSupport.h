@@ -6,6 +6,7 @@
 #include "output/MTypesetUnits.h"
 #include "output/PaintTestSupport.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QString>
@@ -37,6 +38,14 @@ inline QStringList pdfPages(const QString& path)
     return pages;
 }
 
+// Where pictures for a person to look at are kept: beside the test program, in the build tree.
+inline QString artefactPath(const QString& fileName)
+{
+    QDir folder(QCoreApplication::applicationDirPath());
+    folder.mkpath(QStringLiteral("artefacts"));
+    return folder.filePath(QStringLiteral("artefacts/") + fileName);
+}
+
 // Pages of g's document printed into a Letter PDF file, as the print command draws them.
 inline QString writeDocumentPdf(const QString& path, int firstPage, int lastPage)
 {
@@ -62,7 +71,6 @@ inline QImage renderScreenPage(int page, const QString& name)
         prepareOutputPD(&painter, 0, 1.0);
         g.document()->renderPageToScreen(&painter, page);
     }
-    QDir().mkpath(QStringLiteral("artefacts"));
-    image.save(QStringLiteral("artefacts/%1.png").arg(name));
+    image.save(artefactPath(name + QStringLiteral(".png")));
     return image;
 }

@@ -1,10 +1,10 @@
 #include "document/MExpQuestion.h"
 
+#include "document/DocumentPaintTestSupport.h"
 #include "document/VnTestTopics.h"
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QDir>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 
@@ -71,8 +71,7 @@ TEST(MExpQuestionAccessibleTest, FourModeWindowShowsFourPicturesAndTheOptionsUse
     EXPECT_TRUE(texts.contains(QStringLiteral("Ans Revealed")));
     EXPECT_EQ(question->getType(), type);
     window->adjustSize();
-    QDir().mkpath(QStringLiteral("artefacts"));
-    window->grab().save(QStringLiteral("artefacts/four-modes.png"));
+    window->grab().save(artefactPath(QStringLiteral("four-modes.png")));
 
     MMathList special;
     special = CString("nine");
