@@ -13,6 +13,9 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
+#include <QtCore/QtEndian>
+
+#include <zlib.h>
 
 #include <memory>
 
@@ -30,6 +33,48 @@ int legacyPageSizeCode(QPageSize::PageSizeId id)
     if (id == QPageSize::Legal)
         return 3;
     return 2;
+}
+
+// The largest payload a document may expand to; no assignment comes near it.
+constexpr qsizetype maxPayloadBytes = qsizetype(256) * 1024 * 1024;
+
+// The payload of the qCompress form, inflated piece by piece: the declared length is only checked against
+// what the stream yields, never used to reserve memory. Null when the data is damaged, ends early, yields
+// another length than declared or more than the largest payload.
+QByteArray expandPayload(const QByteArray& packed)
+{
+    if (packed.size() < 4)
+        return QByteArray();
+    const quint32 declared = qFromBigEndian<quint32>(packed.constData());
+    if (declared > quint32(maxPayloadBytes))
+        return QByteArray();
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return QByteArray();
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData() + 4));
+    stream.avail_in = static_cast<uInt>(packed.size() - 4);
+    QByteArray expanded("");
+    char piece[64 * 1024];
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(piece);
+        stream.avail_out = sizeof(piece);
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END)
+            break;
+        const qsizetype produced = qsizetype(sizeof(piece) - stream.avail_out);
+        if (expanded.size() + produced > qsizetype(declared)) {
+            result = Z_DATA_ERROR;
+            break;
+        }
+        expanded.append(piece, produced);
+        if (result == Z_OK && produced == 0 && stream.avail_in == 0)
+            result = Z_BUF_ERROR;
+    }
+    inflateEnd(&stream);
+    if (result != Z_STREAM_END || expanded.size() != qsizetype(declared))
+        return QByteArray();
+    return expanded;
 }
 
 QString newerVersionText()
@@ -163,8 +208,7 @@ QByteArray MDocument::storeDataCompressed(bool& failed)
 
 bool MDocument::loadDataCompressed(const QByteArray& bytes, bool showMessages)
 {
-    const vn::ByteArray expanded = vn::ByteArray::uncompress(vn::ByteArray(bytes));
-    QByteArray payload = expanded.isNull() ? QByteArray() : expanded.bytes();
+    QByteArray payload = expandPayload(bytes);
     return loadData(payload, showMessages);
 }
 

@@ -70,12 +70,10 @@ inline QByteArray makePayload(const std::function<void(MSerializeHelper&)>& fill
     return bytes;
 }
 
-// A current-format container around a payload, with the given header byte count (extra header bytes are
-// zero) and checksum.
-inline QByteArray makeContainer(const QByteArray& payload, unsigned int version = 3,
-                                unsigned int headerBytes = 2)
+// A current-format container around compressed payload bytes, with the given header byte count (extra
+// header bytes are zero) and the right checksum.
+inline QByteArray wrapPacked(const QByteArray& packed, unsigned int version = 3, unsigned int headerBytes = 2)
 {
-    const QByteArray packed = vn::ByteArray::compress(vn::ByteArray(payload), -1).bytes();
     QByteArray bytes;
     CArchive ar(&bytes, CArchive::store);
     for (const unsigned int magic : {8012006u, 3132007u, 8152008u, 4082010u})
@@ -87,6 +85,13 @@ inline QByteArray makeContainer(const QByteArray& payload, unsigned int version 
     ar << packed;
     ar.Close();
     return bytes;
+}
+
+// The same around a payload compressed in the qCompress form.
+inline QByteArray makeContainer(const QByteArray& payload, unsigned int version = 3,
+                                unsigned int headerBytes = 2)
+{
+    return wrapPacked(vn::ByteArray::compress(vn::ByteArray(payload), -1).bytes(), version, headerBytes);
 }
 
 // The keyed record of a saved file's payload.

@@ -204,7 +204,19 @@ TEST(MDocumentFileTest, LoadFailuresExplainThemselvesAndLeaveTheDocumentAsInitMa
     corrupted[40] = char(corrupted[40] ^ 0x01);
     QByteArray wrongEmptyChecksum = makeContainer(QByteArray());
     wrongEmptyChecksum[24] = 1;
+    // Counts that claim far more than the compressed stream holds, with checksums that match.
+    QByteArray packed =
+        vn::ByteArray::compress(vn::ByteArray(makePayload([](MSerializeHelper&) {})), -1).bytes();
+    packed[0] = char(0x7F);
+    const QByteArray hugeDeclared = wrapPacked(packed);
+    packed[0] = char(0x00);
+    packed[1] = char(0x10);
+    const QByteArray longerDeclared = wrapPacked(packed);
     const Row rows[] = {
+        {"declared length of two gigabytes", hugeDeclared, "Unable to Open Assignment",
+         "Please update your software and try again.", "Loading EXCEPTION: "},
+        {"declared length beyond the stream", longerDeclared, "Unable to Open Assignment",
+         "Please update your software and try again.", "Loading EXCEPTION: "},
         {"bad magic", badMagic, "Corrupted File", "trying again.",
          "Loading error - File is probably corrupted (bad magic number)"},
         {"version 4", makeContainer(makePayload([](MSerializeHelper&) {}), 4), "Unable to Open Assignment",
