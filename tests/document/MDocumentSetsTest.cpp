@@ -391,3 +391,21 @@ TEST(MDocumentSetsTest, TightLayoutPutsOneQuestionSetsSideBySide)
         document.removeAll();
     }
 }
+
+TEST(MDocumentSetsTest, RepeatedDirectionsPrintOnceEvenAcrossAnEmptySet)
+{
+    MDocument& document = freshDocument();
+    MGenerator* first = addSet(1, "Add.");
+    MGenerator* empty = addSet(0, "Subtract.");
+    MGenerator* third = addSet(1, "Add.", 30);
+    document.renumberGenerators();
+    RecordingSink sink;
+    VnPainter painter(&sink, 1000, 1000);
+    document.renderPage(&painter, 1, false, false, nullptr, true);
+    EXPECT_EQ(drawnTexts(sink).count(QStringLiteral("Add.")), 1);
+    EXPECT_EQ(first->m_directionsLocation.m_page, 1);
+    EXPECT_EQ(empty->m_directionsLocation.m_page, 0);
+    EXPECT_EQ(third->m_directionsLocation.m_page, 0);
+    EXPECT_EQ(third->getQuestion(0)->m_outputLocation.m_page, 1);
+    document.removeAll();
+}
