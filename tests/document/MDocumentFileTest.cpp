@@ -294,9 +294,22 @@ TEST(MDocumentFileTest, HostileFilesEndInADefinedFailureWithoutCrashing)
         expectAsInit(document);
     }
 
+    // Read from a file, the older formats' reader and the current one work on a device instead.
+    QTemporaryDir dir;
+    const QString inputPath = dir.filePath(QStringLiteral("input.vn-qv"));
+    for (std::size_t i = 0; i < inputs.size(); i += 4) {
+        SCOPED_TRACE(i);
+        QFile input(inputPath);
+        ASSERT_TRUE(input.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        input.write(inputs[i]);
+        input.close();
+        MDocument document;
+        if (!document.load(inputPath))
+            expectAsInit(document);
+    }
+
     // The same through a file, whose payload is streamed rather than sized by its count: the count is only
     // a bound, so the bytes that are there still make the document.
-    QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("huge.vn-qv"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
