@@ -242,29 +242,45 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
     }
     int rightEdge = std::max(point.x, int(point.x + header.width()));
 
-    const auto placeAid = [&](MMathFigure* figure, int indent, int gap, MMathFigure* overlay) {
+    const auto placeAid = [&](MMathFigure* figure, int indent, int gap) {
         const CPoint topLeft(point.x + indent, int(cursor.y - header.descent() - gap));
-        MTextSize size = placeQuestionAid(figure, painter, topLeft, !measureOnly);
-        if (overlay) {
-            // The answer figure takes its room whether shown or not, so revealing answers moves nothing.
-            std::unique_ptr<MMathFigure> red(overlay->cloneFigure());
-            red->changeToRed();
-            const MTextSize answer =
-                placeQuestionAid(red.get(), painter, topLeft, !measureOnly && m_answersShown);
-            size.setWidth(std::max(size.width(), answer.width()));
-            size.setHeight(std::max(size.height(), answer.height()));
-        }
+        const MTextSize size = placeQuestionAid(figure, painter, topLeft, !measureOnly);
         cursor.y -= int(size.height()) + gap;
         rightEdge = std::max(rightEdge, int(point.x + size.width()));
     };
+    // The work figure takes the room of the work and answer figures together, so that revealing the
+    // answer moves nothing: the composite is drawn when answers are shown, else the work figure alone where
+    // it lies inside the composite (lowered by how much higher the answer reaches).
+    const auto placeWorkFigure = [&]() {
+        if (!m_answerShape) {
+            placeAid(m_workShape, 100, 140);
+            return;
+        }
+        std::unique_ptr<MMathFigure> composite(m_workShape->cloneFigure());
+        std::unique_ptr<MMathFigure> answer(m_answerShape->cloneFigure());
+        answer->changeToRed();
+        composite->addFigure(answer.release());
+        const CPoint topLeft(point.x + 100, int(cursor.y - header.descent() - 140));
+        const MTextSize size =
+            placeQuestionAid(composite.get(), painter, topLeft, !measureOnly && m_answersShown);
+        if (!measureOnly && !m_answersShown) {
+            CPoint scratch;
+            const MTextSize work = m_workShape->outputFigure(painter, scratch, 1);
+            const CPoint lowered(topLeft.x,
+                                 int(topLeft.y - std::max<long>(size.ascent() - work.ascent(), 0)));
+            placeQuestionAid(m_workShape, painter, lowered, true);
+        }
+        cursor.y -= int(size.height()) + 140;
+        rightEdge = std::max(rightEdge, int(point.x + size.width()));
+    };
     if (m_type == 9 && m_workGraph)
-        placeAid(m_workGraph, 200, 140, nullptr);
+        placeAid(m_workGraph, 200, 140);
     if (m_type == 9 && m_workLineGraph)
-        placeAid(m_workLineGraph, 200, 240, nullptr);
+        placeAid(m_workLineGraph, 200, 240);
     if (m_workShape && (m_type == 9 || (m_alwaysShowWorkShape && !m_multipleChoiceShape)))
-        placeAid(m_workShape, 100, 140, m_answerShape);
+        placeWorkFigure();
     if (m_type == 8 && m_multipleChoiceShape)
-        placeAid(m_multipleChoiceShape, 100, 140, nullptr);
+        placeAid(m_multipleChoiceShape, 100, 140);
 
     if (!measureOnly && m_type == 9 && m_answersShown && m_numbered)
         drawFreeResponseAnswer(painter, point, cursor, header, lineHeight);

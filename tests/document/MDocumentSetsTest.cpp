@@ -11,6 +11,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
+#include "math/typeset/MathListTestSupport.h"
 #include "output/MTypesetUnits.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,58 @@ public:
 
 VN_IMPLEMENT_PERSISTENT(UnwritableTopic, CObject, 1)
 
+// A figure that, like a composite shape, grows to hold the figures added to it.
+class GrowingFigure : public FakeFigure
+{
+public:
+    using FakeFigure::FakeFigure;
+    MMathFigure* cloneFigure() const override { return new GrowingFigure(*this); }
+    void addFigure(MMathFigure* figure) override
+    {
+        std::unique_ptr<MMathFigure> added(figure);
+        if (const auto* fake = dynamic_cast<const FakeFigure*>(figure)) {
+            m_width = std::max(m_width, fake->m_width);
+            m_height = std::max(m_height, fake->m_height);
+        }
+    }
+};
+
 } // namespace
+
+TEST(MDocumentSetsTest, RevealingTheAnswerFigureMovesNothing)
+{
+    freshDocument();
+    MExpQuestion question;
+    MMathList text;
+    text = CString("Draw the reflection.");
+    question.setQuestion(text);
+    question.setType(9);
+    question.setWorkShape(new GrowingFigure(MExpQuestion::shapeKind, 2000, 1500));
+    question.setAnswerShape(new GrowingFigure(MExpQuestion::shapeKind, 2600, 1800));
+    question.m_numbered = 1;
+    VnPainter measuring{VnPainter::MeasureTag()};
+    CPoint origin(0, 0);
+    const CSize hidden = question.DCOutputQuestion(&measuring, origin, 1, 1, 0);
+    question.m_answersShown = 1;
+    question.resetSizeData();
+    EXPECT_EQ(question.DCOutputQuestion(&measuring, origin, 1, 1, 0), hidden);
+
+    // Hidden, only the work figure is drawn; revealed, the composite of both.
+    for (const int shown : {0, 1}) {
+        SCOPED_TRACE(shown);
+        question.m_answersShown = shown;
+        RecordingSink sink;
+        VnPainter painter(&sink, 1000, 1000);
+        question.DCOutputQuestion(&painter, origin, 0, 1, 0);
+        QList<QRectF> boxes;
+        for (const auto& call : sink.calls) {
+            if (call.name == QLatin1String("drawRect"))
+                boxes.append(call.rect);
+        }
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].width(), shown ? 2600 : 2000);
+    }
+}
 
 TEST(MDocumentSetsTest, ASaveThatCannotWriteASetFailsAndKeepsTheOldFile)
 {
