@@ -377,6 +377,7 @@ TEST(MDocumentSetsTest, PagesOfQuestionsCarryNumbersAndTheKeyFollows)
     EXPECT_TRUE(pages[2].contains(QStringLiteral("Answers to Assignment")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("-3-")));
 
+    document.setRevealAnswers(true);
     for (const int number : {1, 3})
         renderScreenPage(number, QStringLiteral("document-questions-%1").arg(number));
     document.removeAll();
