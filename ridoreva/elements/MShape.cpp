@@ -6,8 +6,11 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MTableHelper.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MTreeDiagram.h"
 #include "ridoreva/graphs/MGraph.h"
@@ -131,7 +134,22 @@ MLabel* MShape::addElement(const MLabel& element)
     return appendCopy(*this, element);
 }
 
+MPointElement* MShape::addElement(const MPointElement& element)
+{
+    return appendCopy(*this, element);
+}
+
 MSimpleLineSegment* MShape::addElement(const MSimpleLineSegment& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSimpleArc* MShape::addElement(const MSimpleArc& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSimplePolyLine* MShape::addElement(const MSimplePolyLine& element)
 {
     return appendCopy(*this, element);
 }
@@ -157,6 +175,15 @@ void MShape::inheritElements(MShape* other)
         return;
     m_children.insert(m_children.end(), other->m_children.begin(), other->m_children.end());
     other->m_children.clear();
+}
+
+void MShape::handOverOrDelete(MRidorevaElement* child, MShape* destination)
+{
+    unlinkChild(child);
+    if (destination)
+        destination->addElement(child);
+    else
+        delete child;
 }
 
 bool MShape::unlinkChild(MRidorevaElement* element)
