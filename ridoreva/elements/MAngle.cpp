@@ -9,9 +9,14 @@
 
 namespace {
 
+// Directions in degrees within tolerance, also across the cut at 180 degrees.
 bool sameDirection(double a, double b)
 {
-    return areEqual(angleDifference(a, b), 0, 4);
+    if (b - a > 180)
+        b -= 360;
+    else if (a - b > 180)
+        b += 360;
+    return areEqual(a, b, 4);
 }
 
 } // namespace
