@@ -1,5 +1,7 @@
 #include "ridoreva/elements/MSimpleArc.h"
 
+#include "ridoreva/elements/MShape.h"
+
 #include "core/CRect.h"
 #include "core/CSize.h"
 #include "core/MArchiveException.h"
@@ -118,6 +120,19 @@ TEST(SimpleArc, EqualityComparesRadiusAndTheRecordRoundTrips)
     MSimpleArc damaged = stored;
     damaged.m_endAngle = 1e300;
     EXPECT_EQ(damaged.getSize(), CSize(51, 51));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SimpleArc, AnArcNamedAsAMarkIsDescribedAsOne)
+{
+    MShape figure;
+    figure.addElement(new MSimpleArc(MPoint(0, 0), 100, 0, 40, "Angle 13 Arc", 0));
+    EXPECT_EQ(figure.vnDescribe(0), CString("1 angle arc mark"));
+    figure.addElement(new MSimpleArc(MPoint(0, 0), 120, 0, 40, "Figure Angle 2 Arc 1", 0));
+    EXPECT_EQ(figure.vnDescribe(0), CString("1 arc mark on angle 2; 1 angle arc mark"));
 }
 
 } // namespace
