@@ -6,6 +6,7 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MTableHelper.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
@@ -165,6 +166,11 @@ MSimpleEllipse* MShape::addElement(const MSimpleEllipse& element)
 }
 
 MShape* MShape::addElement(const MShape& element)
+{
+    return appendCopy(*this, element);
+}
+
+MLineSegment* MShape::addElement(const MLineSegment& element)
 {
     return appendCopy(*this, element);
 }

@@ -12,6 +12,7 @@ class CObList;
 class MAngle;
 class MExpression;
 class MLabel;
+class MLineSegment;
 class MMathList;
 class MPointElement;
 class MSimpleArc;
@@ -68,6 +69,7 @@ public:
     MSimplePolyLine* addElement(const MSimplePolyLine& element);
     MSimpleEllipse* addElement(const MSimpleEllipse& element);
     MShape* addElement(const MShape& element);
+    MLineSegment* addElement(const MLineSegment& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 

@@ -9,6 +9,7 @@
 #include "core/CSize.h"
 #include "core/MArchiveException.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MSimpleArc.h"
@@ -52,7 +53,7 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
     static const std::vector<ShapeCopyRow> rows = {
         copyRowFor<MLabel>(),          copyRowFor<MPointElement>(),  copyRowFor<MSimpleLineSegment>(),
         copyRowFor<MSimpleArc>(),      copyRowFor<MSimplePolygon>(), copyRowFor<MSimpleEllipse>(),
-        copyRowFor<MSimplePolyLine>(), copyRowFor<MShape>(),
+        copyRowFor<MSimplePolyLine>(), copyRowFor<MLineSegment>(),   copyRowFor<MShape>(),
     };
     return rows;
 }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ridoreva/elements/MShape.h"
+
+class MPointElement;
+class MSimplePolygon;
+
+// The segment as a figure: child 0 is the simple segment holding the two endpoints, and the decorations
+// (dots, arrowheads, marks, labels, extensions, constructions) follow it. A figure built for the name N is
+// the shape "N Group" and its parts take that name as prefix. A ray or a line is a segment figure with an
+// outward arrowhead at one or both ends.
+class MLineSegment : public MShape
+{
+    VN_DECLARE_PERSISTENT(MLineSegment)
+
+public:
+    // No child: the segment comes from the archive.
+    explicit MLineSegment(const CString& name = CString());
+    MLineSegment(double x1, double y1, double x2, double y2, const CString& name);
+    MLineSegment(const MPoint& a, const MPoint& b, const CString& name);
+    // Named after s, holding a copy of it.
+    explicit MLineSegment(const MSimpleLineSegment& s);
+    MLineSegment(const MLineSegment& other);
+    MLineSegment& operator=(const MLineSegment& other);
+
+    // The shape record, then version 1. Child 0 of a loaded figure must be a simple segment.
+    void Serialize(CArchive& ar) override;
+
+    // Without a segment: points (0, 0), length 0, and setters do nothing.
+    MPoint getPoint1() const;
+    MPoint getPoint2() const;
+    void setPoint1(const MPoint& p);
+    void setPoint2(const MPoint& p);
+    MPoint getMidpoint() const;
+    MPoint getPointAt(double t) const;
+    double getLength() const;
+    MVector asUnitVector() const;
+    void extendEnd1(double d);
+    void extendEnd2(double d);
+    void swapEndpoints();
+    // Child 0, or null before an archive was read.
+    MSimpleLineSegment* getBasicShape() const { return m_simpleSegment; }
+
+    double getDistanceFromLineTo(MPoint p) const;
+    MPoint reflectPoint(const MPoint& p) const;
+    MPoint getPointOnLineClosestTo(MPoint p) const;
+    bool containsThePoint(MPoint p) const;
+    bool isOnLeftSide(MPoint p) const;
+
+    // A dot at the point t of the way from endpoint 1; a non-zero thickness is its diameter.
+    MPointElement* addPointAt(double t, int thickness, CString name);
+    MPointElement* addPointAtP1(int thickness);
+    MPointElement* addPointAtP2(int thickness);
+    // Endpoint 1 first; the second dot.
+    MPointElement* addPointAtBothEnds(int thickness);
+    // Pointing away from the other end; with shorten the line first ends under the arrowhead. Null without
+    // a segment.
+    MSimplePolygon* addOutwardArrowAtP1(double size, int shorten);
+    MSimplePolygon* addOutwardArrowAtP2(double size, int shorten);
+    MSimplePolygon* addOutwardArrowAtBothEnds(double size, int shorten);
+    // A separate piece continuing beyond the end, overlapping it by 10, in the same styles.
+    MLineSegment* extendEnd1WithNewSegment(double length);
+    MLineSegment* extendEnd2WithNewSegment(double length);
+    // Reaches the target (on the line) plus overshoot beyond it: a new piece, or the end moved with inPlace
+    // (null then, and when the segment already reaches).
+    MLineSegment* extendTo(MPoint target, double overshoot, int inPlace);
+
+protected:
+    // Not owned: child 0.
+    MSimpleLineSegment* m_simpleSegment = nullptr;
+
+private:
+    MSimplePolygon* addOutwardArrow(bool atP2, double size, int shorten);
+    MLineSegment* continuation(bool atP2, double length);
+    void refindSimpleSegment();
+};
+
+// False when either figure has no segment.
+bool doIntersect(const MLineSegment& s1, const MLineSegment& s2, MPoint& out);
