@@ -65,6 +65,37 @@ public:
     // (null then, and when the segment already reaches).
     MLineSegment* extendTo(MPoint target, double overshoot, int inPlace);
 
+    // Marks and labels (MLineSegment_marks.cpp). Without a segment the marks add nothing and labels sit as if
+    // both ends were at (0, 0). Modes: '-' centres the box beyond the point, '2' keeps the label's alignment,
+    // anything else flows.
+    // count ticks across the segment centred on the point t (along a zero direction: the segment's).
+    void addTickMarks(int count, double t, double size, unsigned int colour, MVector direction);
+    // count small arrowheads near the point t; a zero direction points the same way whichever way the
+    // segment runs.
+    void addParallelMarks(int count, double t, double size, MVector direction, unsigned int colour);
+    // Beside the point t, on the left (side non-zero) or the right; an empty name becomes the figure name
+    // and " Label".
+    MLabel* labelSide(const MLabel& label, int side, double t, double distance, int mode, CString name,
+                      int addDot);
+    // Just beyond the end on the line; the distance is not used, the gap is fixed.
+    MLabel* labelEndpointP1(const MLabel& label, double distance, int mode, CString name);
+    MLabel* labelEndpointP2(const MLabel& label, double distance, int mode, CString name);
+    // Lengthens the segment and labels where the end was.
+    MLabel* labelThenExtendEnd1(double extension, const MLabel& label, int side, int arrow, double distance,
+                                int mode, CString name);
+    MLabel* labelThenExtendEnd2(double extension, const MLabel& label, int side, int arrow, double distance,
+                                int mode, CString name);
+    // Adds a continuation, labels the end and returns the continuation.
+    MLineSegment* labelThenAddExtensionToEnd1(double length, const MLabel& label, int side, int arrow,
+                                              double distance, int mode, CString name);
+    MLineSegment* labelThenAddExtensionToEnd2(double length, const MLabel& label, int side, int arrow,
+                                              double distance, int mode, CString name);
+    // The length (or value, over scale when scale is not 0) rounded to the step, at the midpoint.
+    MLabel* labelSideWithMeasure(int side, double value, double step, double scale);
+    // A binomial in the variable worth that measure at variableValue.
+    MLabel* labelSideWithExpression(MExpression variable, int variableValue, int side, int spread,
+                                    int nonZeroCoefficient, int value, int step, double scale);
+
 protected:
     // Not owned: child 0.
     MSimpleLineSegment* m_simpleSegment = nullptr;
@@ -72,6 +103,13 @@ protected:
 private:
     MSimplePolygon* addOutwardArrow(bool atP2, double size, int shorten);
     MLineSegment* continuation(bool atP2, double length);
+    MLabel* labelEndpoint(bool atP2, const MLabel& label, int mode, const CString& name);
+    MLabel* labelThenExtend(bool atP2, double extension, const MLabel& label, int side, int arrow,
+                            double distance, int mode, const CString& name);
+    MLineSegment* labelThenAddExtension(bool atP2, double length, const MLabel& label, int side, int arrow,
+                                        double distance, int mode, const CString& name);
+    // The length (or the value given), over the scale unless it is 0.
+    double measuredValue(double value, double scale) const;
     void refindSimpleSegment();
 };
 

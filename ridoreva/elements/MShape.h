@@ -247,6 +247,8 @@ public:
                                     MExpression variable, int value, int spread, int extra,
                                     MExpression relation, int m1, int m2, int m3, int m4, int step,
                                     int numeric1, int numeric2, int numeric3);
+    // The spread of a binomial label given none (0 or less): the target over |value| + 1, within 5..25.
+    static int expressionSpread(int spread, int target, int variableValue);
     // Below the inked box's bottom-left corner; null without a box.
     MLabel* addToBottomLeft(const MMathList& text, int dx, int dy, CString name);
 

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int centredOnAnchor = 68;
-constexpr int flowAlignment = 128;
 // Gap between a reference point and its label.
 constexpr double labelGap = 10;
 // Inside an angle: how far beyond its fitted box a measure label is pushed.
@@ -33,30 +32,6 @@ MLabel* renamedCopy(const MLabel& label, const CString& name)
     auto* copy = new MLabel(label);
     copy->setName(name);
     return copy;
-}
-
-double halfDiagonal(const MLabel& label)
-{
-    return getMaxDistanceToCenter(label.getSize());
-}
-
-// The three placements shared by points, vertices and bisectors: '2' keeps the alignment and points it
-// along u at the given distance, '-' centres the label a half diagonal further out, any other mode flows.
-// keptExtra is what '2' adds to the distance (a half diagonal beside points, nothing elsewhere).
-void placeAlong(MLabel& label, const MPoint& from, const MVector& u, double distance, int mode,
-                double keptExtra)
-{
-    if (mode == '2') {
-        label.m_anchor = from + u * (distance + keptExtra);
-        label.setAlignmentVector(u);
-    } else if (mode == '-') {
-        label.setTextAlign(centredOnAnchor);
-        label.m_anchor = from + u * (distance + halfDiagonal(label));
-    } else {
-        label.m_anchor = from + u * distance;
-        label.setTextAlign(flowAlignment);
-        label.setAlignmentVector(u);
-    }
 }
 
 // From the vertex through p, pushed a further distance out.
@@ -74,22 +49,22 @@ int targetMeasure(const MAngle& angle, int measure, int step)
     return roundToInt(roundToNearestMultiple(angle.getMeasure(), step));
 }
 
-int spreadFor(int spread, int largestTarget, int value)
+} // namespace
+
+int MShape::expressionSpread(int spread, int target, int variableValue)
 {
     if (spread > 0)
         return spread;
-    const int derived = largestTarget / (std::abs(value) + 1);
+    const int derived = target / (std::abs(variableValue) + 1);
     return derived < 6 ? 5 : (derived > 25 ? 25 : derived);
 }
-
-} // namespace
 
 MLabel* MShape::labelPoint(const MLabel& label, const MPoint& point, MVector direction, double distance,
                            int mode, CString name)
 {
     MLabel* copy = renamedCopy(label, name);
-    const MVector u = direction.asUnitVector();
-    placeAlong(*copy, point, u, labelGap + distance, mode, halfDiagonal(*copy));
+    const double away = labelGap + distance;
+    copy->placeByMode(point, direction.asUnitVector(), mode, away + copy->getHalfDiagonal(), away, away);
     addElement(copy);
     return copy;
 }
@@ -99,7 +74,8 @@ MLabel* MShape::labelAngleVertex(const MLabel& label, MPoint a, MPoint vertex, M
 {
     MLabel* copy = renamedCopy(label, name);
     const MVector v = getAngleBisector(a, vertex, c, reflex == 0).asUnitVector();
-    placeAlong(*copy, vertex, v, distance + labelGap, mode, 0);
+    const double away = distance + labelGap;
+    copy->placeByMode(vertex, v, mode, away, away, away);
     addElement(copy);
     return copy;
 }
@@ -126,7 +102,8 @@ MLabel* MShape::labelInsideAngle(const MLabel& label, MPoint a, MPoint vertex, M
     } else {
         const double radius = arcRadius ? getAngleArcRadius(getAngleMeasurement(a, vertex, c)) : 40;
         const MVector v = getAngleBisector(a, vertex, c, reflex).asUnitVector();
-        placeAlong(*copy, vertex, v, radius + labelGap + distance, mode, 0);
+        const double away = radius + labelGap + distance;
+        copy->placeByMode(vertex, v, mode, away, away, away);
     }
     addElement(copy);
     return copy;
@@ -168,7 +145,7 @@ MLabel* MShape::labelAngleWithExpression(const MAngle& angle, MExpression variab
     if (step < 2)
         step = 1;
     const int target = targetMeasure(angle, measure, step);
-    spread = spreadFor(spread, target, value);
+    spread = expressionSpread(spread, target, value);
     const MExpression expression = createBinomialWithValue(variable, value, target, spread, positiveOnly);
     return placeInsideAngleNearVertex(geoLabel(expression, CString(), 9, 0), angle);
 }
@@ -186,7 +163,7 @@ bool MShape::labelAnglesWithExpressions(const std::vector<const MAngle*>& angles
         targets.push_back(targetMeasure(*angles[i], measures[i], step));
         largest = i == 0 ? targets.back() : std::max(largest, targets.back());
     }
-    spread = spreadFor(spread, largest, value);
+    spread = expressionSpread(spread, largest, value);
     std::vector<MExpression> parts(angles.size());
     const MExpression at(value);
     auto target = [&targets](std::size_t i) { return MExpression(targets[i]); };
