@@ -96,6 +96,10 @@ public:
     MLabel* labelSideWithExpression(MExpression variable, int variableValue, int side, int spread,
                                     int nonZeroCoefficient, int value, int step, double scale);
 
+    // A blue dimension line parallel to the part t1..t2, set off to one side by offset + 100.
+    MLabel* labelFromAfar(const MLabel& label, double t1, double t2, int side, double labelT, double offset,
+                          double labelGap, int mode);
+
 protected:
     // Not owned: child 0.
     MSimpleLineSegment* m_simpleSegment = nullptr;

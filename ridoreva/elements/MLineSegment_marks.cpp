@@ -179,3 +179,14 @@ MLabel* MLineSegment::labelSideWithExpression(MExpression variable, int variable
         createBinomialWithValue(variable, variableValue, target, spread, nonZeroCoefficient);
     return labelSide(geoLabel(expression, CString(), 9, 0), side, 0.5, 0, '(', CString(), 0);
 }
+
+MLabel* MLineSegment::labelFromAfar(const MLabel& label, double t1, double t2, int side, double labelT,
+                                    double offset, double labelGap, int mode)
+{
+    const MVector u = asUnitVector();
+    const double length = getLength();
+    const MVector away = u.rotate(side ? 90 : -90) * (offset + 100);
+    const MPoint a = getPoint1() + u * (length * t1 + 10) + away;
+    const MPoint b = getPoint1() + u * (length * t2 - 10) + away;
+    return labelDistance(label, a, b, 0xFF0000, side, labelT, labelGap, mode);
+}

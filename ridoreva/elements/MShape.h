@@ -247,6 +247,18 @@ public:
                                     MExpression variable, int value, int spread, int extra,
                                     MExpression relation, int m1, int m2, int m3, int m4, int step,
                                     int numeric1, int numeric2, int numeric3);
+    // Arcs in the angle and an arrow pointing into it from outside along direction (length long), labelled
+    // beyond its tail.
+    MLabel* labelInsideAngleWithArrow(const MLabel& label, int arcCount, const MAngle& angle,
+                                      MVector direction, double length, double distance, int mode,
+                                      unsigned int colour, CString name);
+    MLabel* labelInsideAngleWithArrow(const MLabel& label, int arcCount, MPoint a, MPoint vertex, MPoint c,
+                                      MVector direction, double length, double distance, int mode,
+                                      unsigned int colour, CString name, int reflex);
+    // A dimension line for the distance p-q (arrowheads, extension lines across the ends), labelled beside
+    // it at t.
+    MLabel* labelDistance(const MLabel& label, MPoint p, MPoint q, unsigned int colour, int side, double t,
+                          double offset, int mode);
     // The spread of a binomial label given none (0 or less): the target over |value| + 1, within 5..25.
     static int expressionSpread(int spread, int target, int variableValue);
     // Below the inked box's bottom-left corner; null without a box.

@@ -4,6 +4,7 @@
 #include "core/VnRandom.h"
 #include "math/engine/MExpression.h"
 #include "problemkit/MDiagramLabels.h"
+#include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
@@ -135,6 +136,48 @@ TEST(SegmentMarks, MeasureAndExpressionLabels)
     EXPECT_EQ(MShape::expressionSpread(0, 60, 3), 15);
     EXPECT_EQ(MShape::expressionSpread(0, 600, 3), 25);
     EXPECT_EQ(MShape::expressionSpread(7, 600, 3), 7);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DimensionLines, LinesExtensionsAndArrowsIntoAngles)
+{
+    const MLabel length = geoLabel(CString("5 cm"), 12, 0);
+    MShape shape;
+    MLabel* label = shape.labelDistance(length, MPoint(0, 0), MPoint(1000, 0), 0x00AA00, 1, 0.5, 0, '(');
+    auto* line = dynamic_cast<MLineSegment*>(shape.getElement(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getPoint1(), MPoint(40, 0));
+    EXPECT_EQ(line->getPoint2(), MPoint(960, 0));
+    const QList<MSimpleLineSegment*> pieces = line->findElementsByType<MSimpleLineSegment>();
+    ASSERT_EQ(pieces.size(), 3);
+    EXPECT_EQ(pieces[1]->m_p1, MPoint(0, 60));
+    EXPECT_EQ(pieces[1]->m_p2, MPoint(0, -60));
+    EXPECT_EQ(pieces[2]->m_p1, MPoint(1000, 60));
+    EXPECT_EQ(pieces[2]->m_style.getColorRef(), 0x00AA00u);
+    EXPECT_EQ(line->findElementsByType<MSimplePolygon>().size(), 2);
+    EXPECT_EQ(label->m_anchor, MPoint(500, 50));
+
+    MLineSegment measured(MPoint(0, 0), MPoint(1000, 0), "AB");
+    measured.labelFromAfar(length, 0, 1, 1, 0.5, 0, 0, '(');
+    auto* afar = dynamic_cast<MLineSegment*>(measured.getElement(1));
+    ASSERT_NE(afar, nullptr);
+    EXPECT_EQ(afar->getPoint1(), MPoint(50, 100));
+    EXPECT_EQ(afar->getPoint2(), MPoint(950, 100));
+    EXPECT_EQ(afar->getBasicShape()->m_style.getColorRef(), 0xFF0000u);
+
+    MShape angleShape;
+    const MAngle right(MPoint(1000, 0), MPoint(0, 0), MPoint(0, 1000), 0);
+    MLabel* tail = angleShape.labelInsideAngleWithArrow(length, 0, right, MVector(1, 1), 500, 0, '(', 0, "T");
+    ASSERT_EQ(angleShape.count(), 1) << "no arcs, only the arrow that holds its label";
+    EXPECT_EQ(tail->getName(), CString("T"));
+    auto* arrow = dynamic_cast<MLineSegment*>(angleShape.getElement(0));
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_GT(dist(tail->m_anchor, MPoint(0, 0)), 500);
+    angleShape.labelInsideAngleWithArrow(length, 2, right, MVector(1, 1), 500, 0, '(', 0, "T");
+    EXPECT_EQ(angleShape.count(), 4);
 }
 
 } // namespace
