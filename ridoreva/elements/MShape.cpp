@@ -9,6 +9,7 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
@@ -146,6 +147,11 @@ MSimpleLineSegment* MShape::addElement(const MSimpleLineSegment& element)
 }
 
 MSimpleArc* MShape::addElement(const MSimpleArc& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSimpleCircle* MShape::addElement(const MSimpleCircle& element)
 {
     return appendCopy(*this, element);
 }

@@ -16,6 +16,7 @@ class MLineSegment;
 class MMathList;
 class MPointElement;
 class MSimpleArc;
+class MSimpleCircle;
 class MSimpleEllipse;
 class MSimpleLineSegment;
 class MSimplePolyLine;
@@ -65,6 +66,7 @@ public:
     MPointElement* addElement(const MPointElement& element);
     MSimpleLineSegment* addElement(const MSimpleLineSegment& element);
     MSimpleArc* addElement(const MSimpleArc& element);
+    MSimpleCircle* addElement(const MSimpleCircle& element);
     MSimplePolygon* addElement(const MSimplePolygon& element);
     MSimplePolyLine* addElement(const MSimplePolyLine& element);
     MSimpleEllipse* addElement(const MSimpleEllipse& element);

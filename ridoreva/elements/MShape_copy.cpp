@@ -13,6 +13,7 @@
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
@@ -51,9 +52,10 @@ ShapeCopyRow copyRowFor()
 const std::vector<ShapeCopyRow>& shapeCopyRows()
 {
     static const std::vector<ShapeCopyRow> rows = {
-        copyRowFor<MLabel>(),          copyRowFor<MPointElement>(),  copyRowFor<MSimpleLineSegment>(),
-        copyRowFor<MSimpleArc>(),      copyRowFor<MSimplePolygon>(), copyRowFor<MSimpleEllipse>(),
-        copyRowFor<MSimplePolyLine>(), copyRowFor<MLineSegment>(),   copyRowFor<MShape>(),
+        copyRowFor<MLabel>(),         copyRowFor<MPointElement>(),   copyRowFor<MSimpleLineSegment>(),
+        copyRowFor<MSimpleArc>(),     copyRowFor<MSimpleCircle>(),   copyRowFor<MSimplePolygon>(),
+        copyRowFor<MSimpleEllipse>(), copyRowFor<MSimplePolyLine>(), copyRowFor<MLineSegment>(),
+        copyRowFor<MShape>(),
     };
     return rows;
 }

@@ -12,6 +12,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
@@ -41,8 +42,8 @@ bool leavesAreEqual(const MRidorevaElement& a, const MRidorevaElement& b)
     bool equal = false;
     if (bothAre<MLabel>(a, b, equal) || bothAre<MPointElement>(a, b, equal) ||
         bothAre<MSimpleLineSegment>(a, b, equal) || bothAre<MSimpleArc>(a, b, equal) ||
-        bothAre<MSimpleEllipse>(a, b, equal) || bothAre<MSimplePolygon>(a, b, equal) ||
-        bothAre<MSimplePolyLine>(a, b, equal))
+        bothAre<MSimpleCircle>(a, b, equal) || bothAre<MSimpleEllipse>(a, b, equal) ||
+        bothAre<MSimplePolygon>(a, b, equal) || bothAre<MSimplePolyLine>(a, b, equal))
         return equal;
     return false;
 }
@@ -396,9 +397,9 @@ void MShape::resetSizeData()
 
 bool MShape::changesWithLineThicknessPreference() const
 {
-    return hasElementOfType<MSimpleArc>() || hasElementOfType<MSimpleEllipse>() ||
-           hasElementOfType<MSimpleLineSegment>() || hasElementOfType<MSimplePolyLine>() ||
-           hasElementOfType<MSimplePolygon>();
+    return hasElementOfType<MSimpleArc>() || hasElementOfType<MSimpleCircle>() ||
+           hasElementOfType<MSimpleEllipse>() || hasElementOfType<MSimpleLineSegment>() ||
+           hasElementOfType<MSimplePolyLine>() || hasElementOfType<MSimplePolygon>();
 }
 
 QList<MExpression*> MShape::collectExpressions() const
