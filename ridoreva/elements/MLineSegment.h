@@ -100,6 +100,21 @@ public:
     MLabel* labelFromAfar(const MLabel& label, double t1, double t2, int side, double labelT, double offset,
                           double labelGap, int mode);
 
+    // Perpendiculars and compass constructions (MLineSegment_constructions.cpp); each returns the line it
+    // made, appended after the construction marks, or null without a segment.
+    // From the point to the line, red and dashed, with a bracket and a base extension when the foot lies
+    // beyond an end.
+    MLineSegment* addPerpSegmentToPoint(MPoint point, int bracket, CString name, double bracketSize);
+    // Across the segment at the point t, reaching leftLength to the left and rightLength to the right.
+    MLineSegment* addPerpBisector(double leftLength, double rightLength, double t, int bracket, CString name);
+    MLineSegment* constructPerpendicularBisector(int showArcs);
+    MLineSegment* constructPerpLineThroughPoint(const MPoint& point, int reachArcs);
+    MLineSegment* constructPerpLineThroughPointOnLine(const MPoint& point, int showArcs);
+    // At endpoint 1 (end 1) or 2, by a circle through the endpoint.
+    MLineSegment* constructPerpLineThroughEndpoint(int end, int showConstruction);
+    // By copying the angle at a transversal.
+    MLineSegment* constructParallelThroughPoint(const MPoint& point, int showConstruction);
+
 protected:
     // Not owned: child 0.
     MSimpleLineSegment* m_simpleSegment = nullptr;

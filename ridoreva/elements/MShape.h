@@ -261,6 +261,11 @@ public:
     // it at t.
     MLabel* labelDistance(const MLabel& label, MPoint p, MPoint q, unsigned int colour, int side, double t,
                           double offset, int mode);
+    // The bisector from the vertex, length long, with its compass construction when asked (above 135 degrees
+    // the arcs meet toward the midpoint of the two arc points, which lies on the bisector for any arms).
+    MLineSegment* constructAngleBisector(MPoint a, MPoint vertex, MPoint c, double length, int showArcs,
+                                         CString name);
+    MLineSegment* constructAngleBisector(const MAngle& angle, double length, int showArcs, CString name);
     // The spread of a binomial label given none (0 or less): the target over |value| + 1, within 5..25.
     static int expressionSpread(int spread, int target, int variableValue);
     // Below the inked box's bottom-left corner; null without a box.
