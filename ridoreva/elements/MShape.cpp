@@ -8,6 +8,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
@@ -177,6 +178,11 @@ MShape* MShape::addElement(const MShape& element)
 }
 
 MLineSegment* MShape::addElement(const MLineSegment& element)
+{
+    return appendCopy(*this, element);
+}
+
+MPolygon* MShape::addElement(const MPolygon& element)
 {
     return appendCopy(*this, element);
 }

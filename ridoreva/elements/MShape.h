@@ -15,6 +15,7 @@ class MLabel;
 class MLineSegment;
 class MMathList;
 class MPointElement;
+class MPolygon;
 class MSimpleArc;
 class MSimpleCircle;
 class MSimpleEllipse;
@@ -72,6 +73,7 @@ public:
     MSimpleEllipse* addElement(const MSimpleEllipse& element);
     MShape* addElement(const MShape& element);
     MLineSegment* addElement(const MLineSegment& element);
+    MPolygon* addElement(const MPolygon& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 

@@ -11,6 +11,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleCircle.h"
@@ -55,7 +56,7 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MLabel>(),         copyRowFor<MPointElement>(),   copyRowFor<MSimpleLineSegment>(),
         copyRowFor<MSimpleArc>(),     copyRowFor<MSimpleCircle>(),   copyRowFor<MSimplePolygon>(),
         copyRowFor<MSimpleEllipse>(), copyRowFor<MSimplePolyLine>(), copyRowFor<MLineSegment>(),
-        copyRowFor<MShape>(),
+        copyRowFor<MPolygon>(),       copyRowFor<MShape>(),
     };
     return rows;
 }
