@@ -86,6 +86,31 @@ public:
     void getSignature(int& a, int& b) const;
     void getSignature(int& a, int& b, int& c) const;
 
+    // Orientation and placement (MPolygon_placement.cpp), through the shape's transforms so that labels and
+    // marks move along. Out-of-range indices do nothing.
+    // Side i horizontal at the bottom (polygon above) or at the top (polygon below), turned about its
+    // endpoint 1.
+    void rotateSideToBottom(int i);
+    void rotateSideToTop(int i);
+    // A random side to the top with percent chance, else to the bottom.
+    void rotateRandomlyToSide(int percent);
+    void recenterAtOrigin();
+    void translatePointToOrigin(int i);
+    void resizeLongestSideTo(double length);
+    // Every vertex to the nearest grid point; false when two vertices then coincide (they stay snapped).
+    bool snapToGrid(double xStep, double yStep);
+    // Mirrors vertex i across the line through its neighbours; not for triangles.
+    void bendInwardAt(int i);
+    // Mirrors, then reverses every side so that the inside stays on the right of each.
+    using MShape::reflectAcross;
+    void reflectAcross(const MSimpleLineSegment& line) override;
+    // An odd number of reflections: the sides chain backwards.
+    bool hasBeenReflected() const;
+    // The integer box around the vertices that also holds the origin.
+    void getMinimumGraphExtents(int& left, int& right, int& bottom, int& top) const;
+    // The same with each non-zero edge one unit further out.
+    void getDesiredGraphExtents(int& left, int& right, int& bottom, int& top) const;
+
 protected:
     int m_vertexCount = 0;
 
@@ -96,3 +121,8 @@ private:
     template <class Value, class Better>
     int firstBest(Value value, Better better) const;
 };
+
+// Moves and turns inner so that its vertex b lies on outer's vertex a with the angle bisectors there aligned,
+// and returns a new shape owning both (outer first). Null when an index is out of range: the caller then
+// keeps both polygons, unchanged.
+MShape* embedAtAngle(MPolygon* outer, int a, MPolygon* inner, int b, int checkAngles);

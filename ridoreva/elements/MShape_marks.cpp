@@ -4,6 +4,7 @@
 #include "ridoreva/elements/MShape.h"
 
 #include "core/CPoint.h"
+#include "core/CSize.h"
 #include "core/VnRandom.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathObject.h"
