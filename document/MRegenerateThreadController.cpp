@@ -1,6 +1,7 @@
 #include "document/MRegenerateThreadController.h"
 
 #include "core/CObList.h"
+#include "document/MDocumentDialogHooks.h"
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
 
@@ -40,4 +41,14 @@ void MRegenerateThreadController::setQuestionOptions()
         set->scrambleQuestions();
         set->setQuestionOptions(m_keepQuestionOptions ? m_savedQuestions.value(set) : nullptr);
     }
+}
+
+void MRegenerateThreadController::runWithProgress(bool offerRetry)
+{
+    if (const auto& run = documentDialogHooks().runGenerateProgress) {
+        run(this, offerRetry);
+        return;
+    }
+    startSync();
+    setQuestionOptions();
 }

@@ -24,6 +24,9 @@ public:
     bool validateQuestion(MGenerator* set, MQuestion* question) override;
     // Once generation is over for good, on the GUI thread.
     void setQuestionOptions();
+    // Runs the generation behind the modal progress dialog; without one, on this thread. Either way
+    // setQuestionOptions has run when it returns.
+    void runWithProgress(bool offerRetry);
 
 private:
     bool m_keepQuestionOptions;
