@@ -219,6 +219,8 @@ bool MDocument::scaleNumQuestions(int n)
 
 bool MDocument::modifyLength(double target, bool ask)
 {
+    if (!std::isfinite(target))
+        return true;
     WaitCursorScope cursor;
     const QList<int> savedQuestions = saveSpaceTrailing();
     const QList<int> savedSets = setSpacingOf(m_generators);
@@ -261,15 +263,17 @@ bool MDocument::modifyLength(double target, bool ask)
         length = computeLength(false, false);
     }
 
-    const int wholePages = int(target + 0.0005);
+    const int wholePages = int(std::min(target, 9999.0) + 0.0005);
     if (wholePages <= 0) {
         respaceWithinEachPage(0);
     } else {
-        for (int i = 1; i <= wholePages; ++i)
+        // Pages past the material hold no question to respace.
+        const int lastPage = std::min(wholePages, roundUp(length) + 1);
+        for (int i = 1; i <= lastPage; ++i)
             respaceWithinPage(i, 1.0);
-        if (!areEqual(double(wholePages), target))
-            respaceWithinPage(wholePages + 1, target - wholePages);
     }
+    if (!areEqual(double(wholePages), target))
+        respaceWithinPage(wholePages + 1, target - wholePages);
     return true;
 }
 

@@ -4,10 +4,12 @@
 
 #include "GenerationTestSupport.h"
 #include "VnTestTopics.h"
+#include "core/MLogFileTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
 #include <memory>
@@ -209,6 +211,10 @@ TEST(MGeneratorThreadController, ThrowingTopicCostsFailedAttemptsOnly)
     };
     for (const Row& row : {Row{"threaded", true}, Row{"synchronous", false}}) {
         SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        const QString logPath = folder.filePath(QStringLiteral("debug.log"));
+        MLogFile log(CString(logPath), MLogInfo, 0, 0);
+        PluggedLog plugged(log);
         auto set = std::make_unique<ThrowingTopic>();
         std::unique_ptr<MGenerator> good(TestTopicGenerator::make(TestTopicGenerator::distinctQuestions));
         TestClock clock(1);
@@ -227,6 +233,7 @@ TEST(MGeneratorThreadController, ThrowingTopicCostsFailedAttemptsOnly)
         EXPECT_EQ(run.total, 4);
         EXPECT_EQ(set->count(), 0);
         EXPECT_EQ(good->count(), 2);
+        EXPECT_TRUE(readLogFile(logPath).contains("failed: the topic broke"));
     }
 }
 
