@@ -6,20 +6,12 @@
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
 #include "document/MQuestionSetList.h"
-#include "document/MReadOnlyGenerator.h"
 #include "document/MRegenerateThreadController.h"
-
-#include <QtCore/QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-QString lengthText(const char* text)
-{
-    return QCoreApplication::translate("MDocument", text);
-}
 
 void showInformation(const QString& title, const QString& text)
 {
@@ -111,7 +103,7 @@ void MDocument::initScaleSizes(QList<int>& sizes, QList<int>& minimums, QList<in
         if (set->isCustomQuestionSet()) {
             most = 1;
             weight = 1.0;
-        } else if (dynamic_cast<const MReadOnlyGenerator*>(set)) {
+        } else if (isReadOnlyQuestionSet(set)) {
             most = size;
         }
         sizes.append(size);
@@ -139,21 +131,20 @@ bool MDocument::scaleNumQuestions(int n)
     if (n == total)
         return false;
     if (n < minimum) {
-        showInformation(
-            lengthText("Quantity Too Low"),
-            lengthText("The minimum number of questions that you can scale to is %1.").arg(minimum) +
-                QLatin1Char('\n') +
-                lengthText("Shorten the assignment by deleting some question sets and then try again."));
+        showInformation(tr("Quantity Too Low"),
+                        tr("The minimum number of questions that you can scale to is %1.").arg(minimum) +
+                            QLatin1Char('\n') +
+                            tr("Shorten the assignment by deleting some question sets and then try again."));
         return false;
     }
     if (n > maximum) {
-        showInformation(lengthText("Quantity Too High"),
-                        lengthText("You can only scale the number of questions into the range %1 to %2.")
+        showInformation(tr("Quantity Too High"),
+                        tr("You can only scale the number of questions into the range %1 to %2.")
                                 .arg(minimum)
                                 .arg(maximum) +
-                            QLatin1Char('\n') + lengthText("Custom questions cannot be duplicated.") +
+                            QLatin1Char('\n') + tr("Custom questions cannot be duplicated.") +
                             QLatin1Char('\n') +
-                            lengthText("Question sets from other programs can only be shortened."));
+                            tr("Question sets from other programs can only be shortened."));
         return false;
     }
 
@@ -186,11 +177,9 @@ bool MDocument::scaleNumQuestions(int n)
         }
         if (best < 0) {
             if (direction > 0)
-                showInformation(lengthText("Scaling Error 1"),
-                                lengthText("Unable to make that many questions."));
+                showInformation(tr("Scaling Error 1"), tr("Unable to make that many questions."));
             else
-                showInformation(lengthText("Scaling Error 2"),
-                                lengthText("Unable to make so few questions."));
+                showInformation(tr("Scaling Error 2"), tr("Unable to make so few questions."));
             return true;
         }
         sizes[best] += direction;
@@ -200,14 +189,13 @@ bool MDocument::scaleNumQuestions(int n)
     int i = 0;
     for (MGenerator* set : questionSetsIn(m_generators)) {
         const int size = sizes[i++];
-        if (!dynamic_cast<MReadOnlyGenerator*>(set)) {
+        if (!isReadOnlyQuestionSet(set)) {
             controller.addGenerator(set, size);
             continue;
         }
         while (set->countNumberedQuestions() > size) {
             if (!set->removeAndDeleteLastQuestion()) {
-                showInformation(lengthText("Scaling Error 3"),
-                                lengthText("Failed to shorten read-only question set."));
+                showInformation(tr("Scaling Error 3"), tr("Failed to shorten read-only question set."));
                 break;
             }
         }

@@ -6,10 +6,8 @@
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
 #include "document/MQuestionSetList.h"
-#include "document/MReadOnlyGenerator.h"
 #include "document/MRegenerateThreadController.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 
@@ -17,16 +15,6 @@
 #include <memory>
 
 namespace {
-
-bool isReadOnlyQuestionSet(const MGenerator* set)
-{
-    return dynamic_cast<const MReadOnlyGenerator*>(set) != nullptr;
-}
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("MDocument", text);
-}
 
 // Appends question to set as it stands: moved questions are never refused as repeats.
 void appendQuestion(MGenerator* set, MQuestion* question)
@@ -270,9 +258,8 @@ bool MDocument::changeGeneratorDirections(MGenerator* target, const CString& old
             break;
         if (!allowed) {
             const auto& ask = documentDialogHooks().askYesNo;
-            if (!ask ||
-                !ask(translated("Shared Directions"),
-                     translated("Do you also want to change the directions for the question sets after "
+            if (!ask || !ask(tr("Shared Directions"),
+                             tr("Do you also want to change the directions for the question sets after "
                                 "this one that have been sharing its directions?")))
                 break;
         }
@@ -287,7 +274,7 @@ bool MDocument::queryForAndMakeChanges(MGenerator* set)
     if (!set || isReadOnlyQuestionSet(set))
         return false;
     const CString remembered = set->getActiveDirections();
-    int result = set->queryOptions(1, 1, -1, CString(translated("Edit && Continue")));
+    int result = set->queryOptions(1, 1, -1, CString(tr("Edit && Continue")));
     if (result != 1 && result != 909)
         return false;
     const CString current = set->getActiveDirections();
@@ -307,7 +294,7 @@ bool MDocument::queryForAndMakeChanges(MGenerator* set)
         const int count = copy->count();
         copy->removeAll();
         copy->setRevealAns(m_answersRevealed);
-        result = copy->queryOptions(1, 1, count, CString(translated("Add && Continue")));
+        result = copy->queryOptions(1, 1, count, CString(tr("Add && Continue")));
         if (result != 1 && result != 909)
             break;
         const CPtrList::Position position = m_generators.Find(last);

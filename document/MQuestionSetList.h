@@ -2,6 +2,7 @@
 
 #include "core/CObList.h"
 #include "document/MGenerator.h"
+#include "document/MReadOnlyGenerator.h"
 
 #include <QtCore/QList>
 
@@ -27,4 +28,10 @@ inline void setQuestionSets(CObList& list, const QList<MGenerator*>& sets)
     list.RemoveAll();
     for (MGenerator* set : sets)
         list.AddTail(set);
+}
+
+// A set whose class this program lacks: it keeps its questions and options as they are.
+inline bool isReadOnlyQuestionSet(const MGenerator* set)
+{
+    return dynamic_cast<const MReadOnlyGenerator*>(set) != nullptr;
 }
