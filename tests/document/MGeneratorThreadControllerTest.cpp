@@ -281,6 +281,27 @@ TEST(MGeneratorThreadController, CancelEndsARunThatWouldNeverEnd)
     }
 }
 
+// On the GUI thread too a generation in progress sees the cancel, here from another thread.
+TEST(MGeneratorThreadController, CancelReachesASynchronousGeneration)
+{
+    topicScript().reset();
+    auto set = std::make_unique<StuckTopic>();
+    TestClock frozen;
+    AcceptingController controller;
+    controller.setClock(frozen.clock());
+    controller.addGenerator(set.get(), 2);
+    std::unique_ptr<QThread> canceller(QThread::create([&controller] {
+        topicScript().entered.acquire();
+        controller.cancel();
+    }));
+    canceller->start();
+    const GenerationRun run = runUntilFinished(controller, [&] { controller.startSync(); });
+    canceller->wait();
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.generated, 0);
+    EXPECT_EQ(run.total, 2);
+}
+
 // Destroying the controller in the middle of generation stops the workers and waits for them; the
 // sanitizers would see a worker that outlived its controller or its copies.
 TEST(MGeneratorThreadController, DestructionStopsAndWaitsForBusyWorkers)
