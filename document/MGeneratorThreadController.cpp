@@ -135,7 +135,8 @@ int MGeneratorThreadController::start()
     if (!m_workers.isEmpty())
         return m_total;
     QThreadPool* pool = QThreadPool::globalInstance();
-    const int workers = qMin(m_total.load(), pool->maxThreadCount());
+    // The pool runs at least one thread whatever its maximum says.
+    const int workers = qMin(m_total.load(), qMax(1, pool->maxThreadCount()));
     m_workerCount = workers;
     for (int i = 0; i < workers; ++i) {
         auto* worker = new MGeneratorThread(this, vnRand());
