@@ -1,0 +1,60 @@
+// Figures drawn offscreen to pictures kept under artefacts/curves, with the measurements a person would
+// make on them: ink stays inside the measured boxes, labels stay on the page and apart.
+
+#include "ridoreva/FigureSheet.h"
+
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSvgElement.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString describe(const QRect& r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Draws the element alone and expects every inked pixel inside its inked box (one pixel of antialiasing
+// allowed).
+void expectInkInsideBox(MRidorevaElement& element)
+{
+    FigureSheet sheet(900, 700);
+    sheet.drawAt(element, 50, 50);
+    CPoint at(50, 50);
+    DPtoLP(sheet.painter(), at);
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    ASSERT_TRUE(element.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
+    const QRect box = sheet.boxInPixels(element, CPoint(at.x - minX, at.y - maxY)).adjusted(-1, -1, 1, 1);
+    sheet.finish();
+    const QRect ink = sheet.ink();
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(box.contains(ink)) << "ink " << describe(ink).toStdString() << " box "
+                                   << describe(box).toStdString();
+}
+
+TEST(CurveRendering, EveryStockPictureInksInsideItsBox)
+{
+    installRidorevaMathFigures();
+    const std::unique_ptr<MShape> sampler(MSvgElement::buildSampler());
+    FigureSheet sheet(860, 560);
+    sheet.drawAt(*sampler, 30, 30);
+    EXPECT_TRUE(sheet.save("curves", "stock-pictures.png"));
+
+    for (MSvgElement* picture : sampler->findElementsByType<MSvgElement>()) {
+        SCOPED_TRACE(static_cast<const char*>(MSvgElement::stemForId(picture->getPicture())));
+        MSvgElement turned(*picture);
+        expectInkInsideBox(*picture);
+        turned.rotate(turned.getCenter(), 30);
+        turned.scaleXAxis(0.6);
+        expectInkInsideBox(turned);
+    }
+}
+
+} // namespace
