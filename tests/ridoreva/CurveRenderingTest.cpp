@@ -5,11 +5,14 @@
 
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSvgElement.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,46 @@ TEST(CurveRendering, EveryStockPictureInksInsideItsBox)
         turned.scaleXAxis(0.6);
         expectInkInsideBox(turned);
     }
+}
+
+// Every curve of the sheet, each with a name for the trace.
+std::vector<std::pair<const char*, std::unique_ptr<MRidorevaElement>>> curveSamples()
+{
+    std::vector<std::pair<const char*, std::unique_ptr<MRidorevaElement>>> samples;
+    const auto add = [&samples](const char* name, MRidorevaElement* element) {
+        element->m_style.setThickness(30);
+        samples.emplace_back(name, element);
+    };
+    add("ellipse", new MSimpleEllipse(MPoint(0, 0), 1200, 2400, "E"));
+    auto* turned = new MSimpleEllipse(MPoint(0, 0), 1200, 2400, "E");
+    turned->rotate(MPoint(0, 0), 30);
+    add("turned ellipse", turned);
+    auto* tilted = new MSimpleEllipse(MPoint(0, 0), 2000, 2000, "C");
+    tilted->apply3DTransform(0, 60, 20);
+    add("tilted circle", tilted);
+    auto* skewed = new MSimpleEllipse(MPoint(0, 0), 1500, 1500, "C");
+    skewed->skewLeftRight(25);
+    add("skewed circle", skewed);
+    return samples;
+}
+
+TEST(CurveRendering, CurvesInkInsideTheirBoxes)
+{
+    FigureSheet sheet(1000, 700);
+    int x = 20;
+    int y = 20;
+    for (auto& [name, element] : curveSamples()) {
+        SCOPED_TRACE(name);
+        expectInkInsideBox(*element);
+        const QRect box = sheet.boxInPixels(*element, CPoint(0, 0));
+        if (x + box.width() > 980) {
+            x = 20;
+            y += 260;
+        }
+        sheet.drawAt(*element, x, y);
+        x += box.width() + 30;
+    }
+    EXPECT_TRUE(sheet.save("curves", "curves.png"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/CSize.h"
 #include "core/MArchiveException.h"
 #include "output/PaintTestSupport.h"
+#include "ridoreva/ElementBoxSupport.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
@@ -18,26 +19,6 @@
 #include <string>
 
 namespace {
-
-struct Box
-{
-    int minX, maxX, minY, maxY;
-};
-
-Box boxOf(const MRidorevaElement& element, CPoint origin = CPoint(0, 0))
-{
-    Box b{};
-    EXPECT_TRUE(element.getOutputExtents(origin, b.minX, b.maxX, b.minY, b.maxY, 0));
-    return b;
-}
-
-void expectBox(const Box& b, int minX, int maxX, int minY, int maxY)
-{
-    EXPECT_EQ(b.minX, minX);
-    EXPECT_EQ(b.maxX, maxX);
-    EXPECT_EQ(b.minY, minY);
-    EXPECT_EQ(b.maxY, maxY);
-}
 
 MSvgElement readBack(QByteArray bytes)
 {
