@@ -5,6 +5,7 @@
 
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSvgElement.h"
 
@@ -78,6 +79,19 @@ std::vector<std::pair<const char*, std::unique_ptr<MRidorevaElement>>> curveSamp
     auto* skewed = new MSimpleEllipse(MPoint(0, 0), 1500, 1500, "C");
     skewed->skewLeftRight(25);
     add("skewed circle", skewed);
+    auto* outline = new MSimpleBezierFigure("R");
+    outline->createRoundedRect(0, 2400, 1400, 0, 300);
+    add("rounded outline", outline);
+    auto* wave = new MSimpleBezierFigure("W");
+    wave->addSpline(MPoint(0, 0), MPoint(400, 1200), MPoint(800, -1200), MPoint(1200, 0));
+    wave->addSpline(MPoint(1600, 1200), MPoint(2000, 1200), MPoint(2400, 0));
+    add("wave", wave);
+    auto* blob = new MSimpleBezierFigure("B");
+    blob->addSpline(MPoint(0, 0), MPoint(0, 1500), MPoint(1500, 1500), MPoint(1500, 0));
+    blob->addSpline(MPoint(1000, -500), MPoint(500, -500), MPoint(0, 0));
+    blob->m_filled = 1;
+    blob->m_style.setColor(0x50A0F0, 255);
+    add("filled blob", blob);
     return samples;
 }
 
