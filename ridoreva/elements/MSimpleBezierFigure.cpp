@@ -195,24 +195,7 @@ bool MSimpleBezierFigure::getOutputExtents(CPoint origin, int& minX, int& maxX, 
         minY = maxY = roundToInt(m_points[0].y) + origin.y;
         return true;
     }
-    for (int last = 3; last < n; last += 3) {
-        const MPoint* q = m_points.data() + last - 3;
-        double left = 0;
-        double right = 0;
-        double bottom = 0;
-        double top = 0;
-        getBezierExtents(q[0], q[1], q[2], q[3], left, right, bottom, top, 100);
-        const int l = roundToInt(left) + origin.x;
-        const int r = roundToInt(right) + origin.x;
-        const int b = roundToInt(bottom) + origin.y;
-        const int t = roundToInt(top) + origin.y;
-        const bool first = last == 3;
-        minX = first ? l : std::min(minX, l);
-        maxX = first ? r : std::max(maxX, r);
-        minY = first ? b : std::min(minY, b);
-        maxY = first ? t : std::max(maxY, t);
-    }
-    return true;
+    return getBezierChainExtents(m_points.data(), n, origin, minX, maxX, minY, maxY);
 }
 
 CSize MSimpleBezierFigure::PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly)
@@ -285,6 +268,29 @@ void MSimpleBezierFigure::Serialize(CArchive& ar)
     } else {
         throwLoadingFutureVersionException();
     }
+}
+
+bool getBezierChainExtents(const MPoint* points, int count, CPoint origin, int& minX, int& maxX, int& minY,
+                           int& maxY)
+{
+    for (int last = 3; last < count; last += 3) {
+        const MPoint* q = points + last - 3;
+        double left = 0;
+        double right = 0;
+        double bottom = 0;
+        double top = 0;
+        getBezierExtents(q[0], q[1], q[2], q[3], left, right, bottom, top, 100);
+        const int l = roundToInt(left) + origin.x;
+        const int r = roundToInt(right) + origin.x;
+        const int b = roundToInt(bottom) + origin.y;
+        const int t = roundToInt(top) + origin.y;
+        const bool first = last == 3;
+        minX = first ? l : std::min(minX, l);
+        maxX = first ? r : std::max(maxX, r);
+        minY = first ? b : std::min(minY, b);
+        maxY = first ? t : std::max(maxY, t);
+    }
+    return count >= 4;
 }
 
 bool computeBezierSpline(MPoint start, MVector startDirection, MPoint through, MVector endDirection, MPoint end,

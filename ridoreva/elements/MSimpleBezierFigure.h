@@ -91,6 +91,12 @@ private:
     std::vector<std::shared_ptr<const CObject>> m_readPoints;
 };
 
+// The box of a chain of cubic pieces (points 0 to 3, 3 to 6, ... while a whole piece remains), each piece
+// sampled at 100 steps, every edge rounded to an integer and moved by the origin; false for fewer than four
+// points.
+bool getBezierChainExtents(const MPoint* points, int count, CPoint origin, int& minX, int& maxX, int& minY,
+                           int& maxY);
+
 // The cubic from start to end that leaves start along startDirection, arrives moving along endDirection and
 // passes through `through` at parameter t (t outside (0, 1): the chord-length parameter). False, outputs
 // untouched, when the directions are parallel, a control would have to point backwards, or the input is

@@ -10,6 +10,7 @@
 #include "ridoreva/elements/MBezierPending.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MRecordVersion.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MVector.h"
 
@@ -148,22 +149,7 @@ unsigned int MSimpleEllipse::getSignature() const
 bool MSimpleEllipse::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
                                       int inked) const
 {
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        const MPoint* q = m_points + 3 * quarter;
-        double left = 0;
-        double right = 0;
-        double bottom = 0;
-        double top = 0;
-        getBezierExtents(q[0], q[1], q[2], q[3], left, right, bottom, top, 100);
-        const int l = roundToInt(left) + origin.x;
-        const int r = roundToInt(right) + origin.x;
-        const int b = roundToInt(bottom) + origin.y;
-        const int t = roundToInt(top) + origin.y;
-        minX = quarter == 0 ? l : std::min(minX, l);
-        maxX = quarter == 0 ? r : std::max(maxX, r);
-        minY = quarter == 0 ? b : std::min(minY, b);
-        maxY = quarter == 0 ? t : std::max(maxY, t);
-    }
+    getBezierChainExtents(m_points, pointCount, origin, minX, maxX, minY, maxY);
     if (inked) {
         const int half = m_style.getThickness() / 2;
         minX -= half;
