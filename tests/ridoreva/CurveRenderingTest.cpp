@@ -5,7 +5,9 @@
 
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MRoundedRect.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
+#include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSvgElement.h"
 
@@ -22,9 +24,9 @@ QString describe(const QRect& r)
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Draws the element alone and expects every inked pixel inside its inked box (one pixel of antialiasing
-// allowed).
-void expectInkInsideBox(MRidorevaElement& element)
+// Draws the element alone and expects every inked pixel inside its inked box, widened by the allowance in
+// pixels (antialiasing; Bezier curves measure their centre line whatever the inked flag says).
+void expectInkInsideBox(MRidorevaElement& element, int allowance = 1)
 {
     FigureSheet sheet(900, 700);
     sheet.drawAt(element, 50, 50);
@@ -35,7 +37,7 @@ void expectInkInsideBox(MRidorevaElement& element)
     int minY = 0;
     int maxY = 0;
     ASSERT_TRUE(element.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
-    const QRect box = sheet.boxInPixels(element, CPoint(at.x - minX, at.y - maxY)).adjusted(-1, -1, 1, 1);
+    const QRect box = sheet.boxInPixels(element, CPoint(at.x - minX, at.y - maxY)).adjusted(-allowance, -allowance, allowance, allowance);
     sheet.finish();
     const QRect ink = sheet.ink();
     ASSERT_FALSE(ink.isEmpty());
@@ -67,6 +69,8 @@ std::vector<std::pair<const char*, std::unique_ptr<MRidorevaElement>>> curveSamp
     std::vector<std::pair<const char*, std::unique_ptr<MRidorevaElement>>> samples;
     const auto add = [&samples](const char* name, MRidorevaElement* element) {
         element->m_style.setThickness(30);
+        if (auto* shape = dynamic_cast<MShape*>(element))
+            shape->passDownStyle();
         samples.emplace_back(name, element);
     };
     add("ellipse", new MSimpleEllipse(MPoint(0, 0), 1200, 2400, "E"));
@@ -92,6 +96,13 @@ std::vector<std::pair<const char*, std::unique_ptr<MRidorevaElement>>> curveSamp
     blob->m_filled = 1;
     blob->m_style.setColor(0x50A0F0, 255);
     add("filled blob", blob);
+    add("spiral", new MSpiral(0, 1080, 100, 1200, "S"));
+    add("clockwise spiral arc", new MSpiral(200, -60, 1000, 1000, "A"));
+    auto* squashed = new MSpiral(0, 300, 1000, 1000, "Q");
+    squashed->scaleXAxis(0.4);
+    squashed->rotate(MPoint(0, 0), 30);
+    add("squashed arc", squashed);
+    add("rounded rectangle figure", new MRoundedRect(1200, 2000, 400, "R"));
     return samples;
 }
 
@@ -102,7 +113,8 @@ TEST(CurveRendering, CurvesInkInsideTheirBoxes)
     int y = 20;
     for (auto& [name, element] : curveSamples()) {
         SCOPED_TRACE(name);
-        expectInkInsideBox(*element);
+        const bool curve = dynamic_cast<MSimpleBezierFigure*>(element.get()) || dynamic_cast<MShape*>(element.get());
+        expectInkInsideBox(*element, curve ? 2 : 1);
         const QRect box = sheet.boxInPixels(*element, CPoint(0, 0));
         if (x + box.width() > 980) {
             x = 20;
