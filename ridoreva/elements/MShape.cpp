@@ -5,10 +5,13 @@
 #include "core/VnNumeric.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MTableHelper.h"
+#include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MTreeDiagram.h"
 #include "ridoreva/graphs/MGraph.h"
 #include "ridoreva/graphs/MLineGraph.h"
@@ -147,6 +150,21 @@ MSimpleEllipse* MShape::addElement(const MSimpleEllipse& element)
 }
 
 MShape* MShape::addElement(const MShape& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSimpleBezierFigure* MShape::addElement(const MSimpleBezierFigure& element)
+{
+    return appendCopy(*this, element);
+}
+
+MBezierFigure* MShape::addElement(const MBezierFigure& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSpiral* MShape::addElement(const MSpiral& element)
 {
     return appendCopy(*this, element);
 }

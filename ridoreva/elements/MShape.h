@@ -7,10 +7,13 @@
 
 #include <vector>
 
+class MBezierFigure;
 class MLabel;
+class MSimpleBezierFigure;
 class MSimpleEllipse;
 class MSimpleLineSegment;
 class MSimplePolygon;
+class MSpiral;
 
 // The composite element: an ordered list of children that it owns, drawn first to last, each possibly a
 // shape itself. Every figure derives from it, and it is what a math object of type 1208 holds. Figures find
@@ -57,6 +60,10 @@ public:
     MSimplePolygon* addElement(const MSimplePolygon& element);
     MSimpleEllipse* addElement(const MSimpleEllipse& element);
     MShape* addElement(const MShape& element);
+    // Curves (MBezierFigure.cpp).
+    MSimpleBezierFigure* addElement(const MSimpleBezierFigure& element);
+    MBezierFigure* addElement(const MBezierFigure& element);
+    MSpiral* addElement(const MSpiral& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 

@@ -8,11 +8,15 @@
 #include "core/CRuntimeClass.h"
 #include "core/CSize.h"
 #include "core/MArchiveException.h"
+#include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/elements/MSpiral.h"
+#include "ridoreva/elements/MSvgElement.h"
 
 #include <algorithm>
 #include <memory>
@@ -48,7 +52,9 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
 {
     static const std::vector<ShapeCopyRow> rows = {
         copyRowFor<MLabel>(),         copyRowFor<MSimpleLineSegment>(),
-        copyRowFor<MSimplePolygon>(), copyRowFor<MSimpleEllipse>(),
+        copyRowFor<MSimplePolygon>(), copyRowFor<MSimpleBezierFigure>(),
+        copyRowFor<MSimpleEllipse>(), copyRowFor<MSvgElement>(),
+        copyRowFor<MSpiral>(),        copyRowFor<MBezierFigure>(),
         copyRowFor<MShape>(),
     };
     return rows;

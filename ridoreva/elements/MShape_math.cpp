@@ -7,9 +7,11 @@
 #include "core/VnText.h"
 #include "math/typeset/MMathObject.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/elements/MSvgElement.h"
 
 #include <algorithm>
 
@@ -34,7 +36,8 @@ bool leavesAreEqual(const MRidorevaElement& a, const MRidorevaElement& b)
 {
     bool equal = false;
     if (bothAre<MLabel>(a, b, equal) || bothAre<MSimpleLineSegment>(a, b, equal) ||
-        bothAre<MSimpleEllipse>(a, b, equal) || bothAre<MSimplePolygon>(a, b, equal))
+        bothAre<MSimpleEllipse>(a, b, equal) || bothAre<MSimplePolygon>(a, b, equal) ||
+        bothAre<MSimpleBezierFigure>(a, b, equal) || bothAre<MSvgElement>(a, b, equal))
         return equal;
     return false;
 }
@@ -254,7 +257,8 @@ bool MShape::changesWithLineThicknessPreference() const
     bool stroked = false;
     forEachDescendant([&stroked](MRidorevaElement* element) {
         stroked = stroked || dynamic_cast<MSimpleLineSegment*>(element) ||
-                  dynamic_cast<MSimpleEllipse*>(element) || dynamic_cast<MSimplePolygon*>(element);
+                  dynamic_cast<MSimpleEllipse*>(element) || dynamic_cast<MSimplePolygon*>(element) ||
+                  dynamic_cast<MSimpleBezierFigure*>(element);
     });
     return stroked;
 }

@@ -41,7 +41,8 @@ MSimpleBezierFigure::MSimpleBezierFigure(const CString& name)
 {
 }
 
-void MSimpleBezierFigure::addSpline(const MPoint& start, const MPoint& c1, const MPoint& c2, const MPoint& end)
+void MSimpleBezierFigure::addSpline(const MPoint& start, const MPoint& c1, const MPoint& c2,
+                                    const MPoint& end)
 {
     if (m_points.empty())
         m_points.push_back(start);
@@ -71,7 +72,8 @@ void MSimpleBezierFigure::addToFigure(const MVector& in, const MPoint& knot, con
     addToFigure(knot + in, knot, knot + out);
 }
 
-void MSimpleBezierFigure::createRoundedRect(double left, double right, double top, double bottom, double radius)
+void MSimpleBezierFigure::createRoundedRect(double left, double right, double top, double bottom,
+                                            double radius)
 {
     const double r = radius;
     const double k = 2 * r * quarterCircleControlFactor;
@@ -293,8 +295,8 @@ bool getBezierChainExtents(const MPoint* points, int count, CPoint origin, int& 
     return count >= 4;
 }
 
-bool computeBezierSpline(MPoint start, MVector startDirection, MPoint through, MVector endDirection, MPoint end,
-                         MPoint& p0, MPoint& c1, MPoint& c2, MPoint& p3, double t)
+bool computeBezierSpline(MPoint start, MVector startDirection, MPoint through, MVector endDirection,
+                         MPoint end, MPoint& p0, MPoint& c1, MPoint& c2, MPoint& p3, double t)
 {
     const MVector u1 = startDirection.asUnitVector();
     const MVector u2 = -endDirection.asUnitVector();
@@ -328,8 +330,8 @@ bool computeBezierSpline(MPoint start, MVector startDirection, MPoint through, M
     return true;
 }
 
-bool computeBezierSpline(MPoint a, MPoint b, MPoint c, MPoint d, MPoint& p0, MPoint& c1, MPoint& c2, MPoint& p3,
-                         double tb, double tc)
+bool computeBezierSpline(MPoint a, MPoint b, MPoint c, MPoint d, MPoint& p0, MPoint& c1, MPoint& c2,
+                         MPoint& p3, double tb, double tc)
 {
     const double d1 = dist(a, b);
     const double d2 = dist(b, c);
@@ -356,7 +358,8 @@ bool computeBezierSpline(MPoint a, MPoint b, MPoint c, MPoint d, MPoint& p0, MPo
     MPoint control1;
     MPoint control2;
     if (!solveSystem(first, second, xs, control1.x, control2.x) ||
-        !solveSystem(first, second, ys, control1.y, control2.y) || !isFinitePoint(control1) || !isFinitePoint(control2))
+        !solveSystem(first, second, ys, control1.y, control2.y) || !isFinitePoint(control1) ||
+        !isFinitePoint(control2))
         return false;
     p0 = a;
     c1 = control1;

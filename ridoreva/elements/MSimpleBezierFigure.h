@@ -101,9 +101,9 @@ bool getBezierChainExtents(const MPoint* points, int count, CPoint origin, int& 
 // passes through `through` at parameter t (t outside (0, 1): the chord-length parameter). False, outputs
 // untouched, when the directions are parallel, a control would have to point backwards, or the input is
 // degenerate.
-bool computeBezierSpline(MPoint start, MVector startDirection, MPoint through, MVector endDirection, MPoint end,
-                         MPoint& p0, MPoint& c1, MPoint& c2, MPoint& p3, double t);
+bool computeBezierSpline(MPoint start, MVector startDirection, MPoint through, MVector endDirection,
+                         MPoint end, MPoint& p0, MPoint& c1, MPoint& c2, MPoint& p3, double t);
 // The cubic from a to d through b at parameter tb and c at tc (each outside (0, 1): chord-length). False,
 // outputs untouched, when no such cubic exists.
-bool computeBezierSpline(MPoint a, MPoint b, MPoint c, MPoint d, MPoint& p0, MPoint& c1, MPoint& c2, MPoint& p3,
-                         double tb, double tc);
+bool computeBezierSpline(MPoint a, MPoint b, MPoint c, MPoint d, MPoint& p0, MPoint& c1, MPoint& c2,
+                         MPoint& p3, double tb, double tc);

@@ -190,7 +190,8 @@ CSize MSimpleEllipse::PDOutputOrigin(VnPainter* painter, const CPoint& origin, i
         }
     }
     if (native) {
-        const MPoint m = MPoint((m_points[0].x + m_points[6].x) / 2, (m_points[0].y + m_points[6].y) / 2) + offset;
+        const MPoint m =
+            MPoint((m_points[0].x + m_points[6].x) / 2, (m_points[0].y + m_points[6].y) / 2) + offset;
         painter->save();
         painter->setPen(m_style.getPen(0));
         painter->setBrush(Qt::NoBrush);

@@ -13,7 +13,8 @@ public:
     explicit MSimpleRoundedRect(const CString& name = CString());
     // Lower left corner at the origin; the height comes first.
     MSimpleRoundedRect(double height, double width, double radius, const CString& name);
-    MSimpleRoundedRect(double left, double right, double top, double bottom, double radius, const CString& name);
+    MSimpleRoundedRect(double left, double right, double top, double bottom, double radius,
+                       const CString& name);
     MSimpleRoundedRect(const MSimpleRoundedRect& other) = default;
     MSimpleRoundedRect& operator=(const MSimpleRoundedRect& other) = default;
 

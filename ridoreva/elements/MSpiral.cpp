@@ -41,13 +41,15 @@ MSpiral::MSpiral(const CString& name)
 {
 }
 
-MSpiral::MSpiral(double startAngle, double endAngle, double startRadius, double endRadius, const CString& name)
+MSpiral::MSpiral(double startAngle, double endAngle, double startRadius, double endRadius,
+                 const CString& name)
     : MBezierFigure(name)
 {
     createSpiral(startAngle, endAngle, startRadius, endRadius);
 }
 
-MSpiral::MSpiral(double startAngle, double endAngle, double startRadius, double growth, int, const CString& name)
+MSpiral::MSpiral(double startAngle, double endAngle, double startRadius, double growth, int,
+                 const CString& name)
     : MBezierFigure(name)
 {
     createSpiral(startAngle, endAngle, startRadius, growth, 0);

@@ -29,13 +29,12 @@ namespace {
 constexpr unsigned int svgElementRecordVersion = 1;
 
 const char* const stockStems[] = {
-    "leaf",       "banana",   "bird",        "butterfly", "cat",       "dog",        "alligator",
-    "apple",      "bee",      "carrot",      "cheese",    "chicken",   "corn",       "cow",
-    "crab",       "deer",     "dragonfly",   "duck",      "egg",       "elephant",   "fish",
-    "flamingo",   "frog",     "grasshopper", "hamburger", "horse",     "hot-dog",    "hummingbird",
-    "kangaroo",   "milk-bottle", "mosquito", "octopus",   "orange",    "owl",        "penguin",
-    "pig",        "pineapple", "pizza",      "rabbit",    "sandwich",  "seahorse",   "sheep",
-    "spider",     "starfish", "taco",        "turtle",    "watermelon", "whale",
+    "leaf",      "banana", "bird",    "butterfly",   "cat",       "dog",         "alligator",  "apple",
+    "bee",       "carrot", "cheese",  "chicken",     "corn",      "cow",         "crab",       "deer",
+    "dragonfly", "duck",   "egg",     "elephant",    "fish",      "flamingo",    "frog",       "grasshopper",
+    "hamburger", "horse",  "hot-dog", "hummingbird", "kangaroo",  "milk-bottle", "mosquito",   "octopus",
+    "orange",    "owl",    "penguin", "pig",         "pineapple", "pizza",       "rabbit",     "sandwich",
+    "seahorse",  "sheep",  "spider",  "starfish",    "taco",      "turtle",      "watermelon", "whale",
 };
 static_assert(sizeof(stockStems) / sizeof(stockStems[0]) == MSvgElement::pictureCount,
               "one stem per stock picture");
@@ -331,12 +330,12 @@ MShape* MSvgElement::buildSampler()
         picture->setSizeFromHeight(1200);
         picture->setCenter(MPoint(middleX, -(row * samplerCellHeight) - 600));
         sampler->addElement(picture);
-        sampler->addElement(
-            new MLabel(stemForId(StockImage(k)), MPoint(middleX, -(row * samplerCellHeight) - 1415), 20, CString()));
+        sampler->addElement(new MLabel(stemForId(StockImage(k)),
+                                       MPoint(middleX, -(row * samplerCellHeight) - 1415), 20, CString()));
     }
     for (int k = 0; k <= samplerRows; ++k)
-        sampler->addElement(new MSimpleLineSegment(0, -k * samplerCellHeight, samplerColumns * samplerCellWidth,
-                                                   -k * samplerCellHeight, CString()));
+        sampler->addElement(new MSimpleLineSegment(
+            0, -k * samplerCellHeight, samplerColumns * samplerCellWidth, -k * samplerCellHeight, CString()));
     for (int k = 0; k <= samplerColumns; ++k)
         sampler->addElement(new MSimpleLineSegment(k * samplerCellWidth, 0, k * samplerCellWidth,
                                                    -samplerRows * samplerCellHeight, CString()));

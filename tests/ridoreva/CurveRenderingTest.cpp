@@ -4,11 +4,11 @@
 #include "ridoreva/FigureSheet.h"
 
 #include "ridoreva/elements/MLabel.h"
-#include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MRoundedRect.h"
+#include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
-#include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
+#include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MSvgElement.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,8 @@ void expectInkInsideBox(MRidorevaElement& element, int allowance = 1)
     int minY = 0;
     int maxY = 0;
     ASSERT_TRUE(element.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
-    const QRect box = sheet.boxInPixels(element, CPoint(at.x - minX, at.y - maxY)).adjusted(-allowance, -allowance, allowance, allowance);
+    const QRect box = sheet.boxInPixels(element, CPoint(at.x - minX, at.y - maxY))
+                          .adjusted(-allowance, -allowance, allowance, allowance);
     sheet.finish();
     const QRect ink = sheet.ink();
     ASSERT_FALSE(ink.isEmpty());
@@ -113,7 +114,8 @@ TEST(CurveRendering, CurvesInkInsideTheirBoxes)
     int y = 20;
     for (auto& [name, element] : curveSamples()) {
         SCOPED_TRACE(name);
-        const bool curve = dynamic_cast<MSimpleBezierFigure*>(element.get()) || dynamic_cast<MShape*>(element.get());
+        const bool curve =
+            dynamic_cast<MSimpleBezierFigure*>(element.get()) || dynamic_cast<MShape*>(element.get());
         expectInkInsideBox(*element, curve ? 2 : 1);
         const QRect box = sheet.boxInPixels(*element, CPoint(0, 0));
         if (x + box.width() > 980) {

@@ -1,11 +1,14 @@
+#include "ridoreva/elements/MBezierFigure.h"
 #include "core/CArchive.h"
+#include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "ridoreva/ElementBoxSupport.h"
-#include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MRoundedRect.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimpleRoundedRect.h"
+#include "ridoreva/elements/MSpiral.h"
+#include "ridoreva/elements/MSvgElement.h"
 #include "ridoreva/elements/MVector.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +177,81 @@ TEST(RoundedRect, RecordsEndWithTheirOwnVersion)
     QByteArray newerFigure = figureBytes;
     newerFigure[newerFigure.size() - 4] = 2;
     EXPECT_THROW(readBack<MRoundedRect>(newerFigure), MLoadingFutureVersionException);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CurveShapes, DeepCopiesKeepOrNarrowTheClass)
+{
+    MShape shape("S");
+    shape.addElement(new MSimpleBezierFigure("curve"));
+    shape.addElement(new MSimpleRoundedRect(60, 100, 10, "outline"));
+    shape.addElement(new MSvgElement(MSvgElement::pig, "pig"));
+    shape.addElement(new MSpiral(0, 200, 100, 300, "spiral"));
+    shape.addElement(new MBezierFigure("figure"));
+    shape.addElement(new MRoundedRect(60, 100, 10, "box"));
+    MShape copy(shape);
+    ASSERT_EQ(copy.count(), 6);
+    struct Row
+    {
+        const char* className;
+        const char* name;
+    };
+    // A rounded outline is copied as its base curve, a rounded figure as a curve figure.
+    const Row rows[] = {
+        {"MSimpleBezierFigure", "curve"}, {"MSimpleBezierFigure", "outline"}, {"MSvgElement", "pig"},
+        {"MSpiral", "spiral Group"},      {"MBezierFigure", "figure Group"},  {"MBezierFigure", "box Group"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(rows[i].name);
+        EXPECT_EQ(CString(copy.getElement(i)->GetRuntimeClass()->GetClassName()), CString(rows[i].className));
+        EXPECT_EQ(copy.getElement(i)->getName(), CString(rows[i].name));
+    }
+    EXPECT_TRUE(copy == shape);
+    EXPECT_EQ(copy.getSignature(), shape.getSignature());
+    const auto* spiral = dynamic_cast<const MSpiral*>(copy.getElement(3));
+    ASSERT_NE(spiral, nullptr);
+    EXPECT_EQ(spiral->simpleBezierFigure(), spiral->getElement(0));
+
+    MShape typed("T");
+    MSpiral* added = typed.addElement(MSpiral(0, 90, 10, 10, "s"));
+    EXPECT_EQ(added, typed.getElement(0));
+    MBezierFigure* plain = typed.addElement(static_cast<const MBezierFigure&>(MRoundedRect(6, 10, 1, "r")));
+    EXPECT_EQ(CString(plain->GetRuntimeClass()->GetClassName()), CString("MBezierFigure"));
+    MSimpleBezierFigure* outline =
+        typed.addElement(static_cast<const MSimpleBezierFigure&>(MSimpleRoundedRect(6, 10, 1, "o")));
+    EXPECT_EQ(outline->m_points.size(), 25u);
+    EXPECT_TRUE(typed.changesWithLineThicknessPreference());
+}
+
+TEST(CurveShapes, LeavesCompareByTheirOwnEquality)
+{
+    MSimpleBezierFigure forward("F");
+    forward.addSpline(MPoint(0, 0), MPoint(0, 50), MPoint(50, 100), MPoint(100, 100));
+    MSimpleBezierFigure backward("B");
+    backward.addSpline(MPoint(100, 100), MPoint(50, 100), MPoint(0, 50), MPoint(0, 0));
+    MShape a("A");
+    a.addElement(forward);
+    MShape b("B");
+    b.addElement(backward);
+    EXPECT_TRUE(a == b);
+    backward.translate(1, 0);
+    MShape c("C");
+    c.addElement(backward);
+    EXPECT_FALSE(a == c);
+
+    // Pictures are equal when their numbers and placements are.
+    MShape pictures("P");
+    pictures.addElement(new MSvgElement(MSvgElement::owl, "owl"));
+    MShape same(pictures);
+    EXPECT_TRUE(pictures == same);
+    dynamic_cast<MSvgElement*>(same.getElement(0))->rotate(MPoint(0, 0), 10);
+    EXPECT_FALSE(pictures == same);
+    MShape other("O");
+    other.addElement(new MSvgElement(MSvgElement::cat, "owl"));
+    EXPECT_FALSE(pictures == other);
 }
 
 } // namespace

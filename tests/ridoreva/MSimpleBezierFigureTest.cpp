@@ -1,10 +1,10 @@
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "core/CArchive.h"
 #include "core/CPoint.h"
 #include "core/CSize.h"
 #include "core/MArchiveException.h"
 #include "output/PaintTestSupport.h"
 #include "ridoreva/ElementBoxSupport.h"
-#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MVector.h"
 
@@ -42,8 +42,8 @@ MSimpleBezierFigure readBack(QByteArray bytes)
 }
 
 // A record written field by field: element part, version, the given points as a list, then the flag words.
-QByteArray handMadeRecord(MSimpleBezierFigure element, unsigned int version, const std::vector<MPoint>& points,
-                          std::vector<unsigned int> tail = {})
+QByteArray handMadeRecord(MSimpleBezierFigure element, unsigned int version,
+                          const std::vector<MPoint>& points, std::vector<unsigned int> tail = {})
 {
     QByteArray bytes;
     CArchive ar(&bytes, CArchive::store);
@@ -179,7 +179,8 @@ TEST(SimpleBezierFigure, BoxesSampleWholePieces)
 
     MSimpleBezierFigure empty("E");
     int untouched[4] = {7, 7, 7, 7};
-    EXPECT_FALSE(empty.getOutputExtents(CPoint(0, 0), untouched[0], untouched[1], untouched[2], untouched[3], 0));
+    EXPECT_FALSE(
+        empty.getOutputExtents(CPoint(0, 0), untouched[0], untouched[1], untouched[2], untouched[3], 0));
     EXPECT_EQ(untouched[0], 7);
     EXPECT_EQ(empty.getSignature(), 0u);
     EXPECT_EQ(empty.getSize(), CSize(0, 0));
@@ -270,8 +271,8 @@ TEST(SimpleBezierFigure, FitThroughAPointWithEndDirections)
         MPoint c1(1, 1);
         MPoint c2(1, 1);
         MPoint p3(1, 1);
-        const bool fitted = computeBezierSpline(MPoint(100, 0), row.startDirection, MPoint(r, r), row.endDirection,
-                                                MPoint(0, 100), p0, c1, c2, p3, row.t);
+        const bool fitted = computeBezierSpline(MPoint(100, 0), row.startDirection, MPoint(r, r),
+                                                row.endDirection, MPoint(0, 100), p0, c1, c2, p3, row.t);
         ASSERT_EQ(fitted, row.fits);
         if (!row.fits) {
             EXPECT_EQ(c1, MPoint(1, 1));
@@ -286,8 +287,8 @@ TEST(SimpleBezierFigure, FitThroughAPointWithEndDirections)
     }
     // Everything on one spot has no chord parameter.
     MPoint out(3, 3);
-    EXPECT_FALSE(computeBezierSpline(MPoint(5, 5), MVector(1, 0), MPoint(5, 5), MVector(0, 1), MPoint(5, 5), out, out,
-                                     out, out, 0));
+    EXPECT_FALSE(computeBezierSpline(MPoint(5, 5), MVector(1, 0), MPoint(5, 5), MVector(0, 1), MPoint(5, 5),
+                                     out, out, out, out, 0));
     EXPECT_EQ(out, MPoint(3, 3));
 }
 
@@ -314,8 +315,8 @@ TEST(SimpleBezierFigure, FitThroughFourPoints)
     EXPECT_EQ(p3, d);
 
     // Chord-length parameters for points spaced evenly on a line reproduce the line.
-    ASSERT_TRUE(computeBezierSpline(MPoint(0, 0), MPoint(100, 0), MPoint(200, 0), MPoint(300, 0), p0, c1, c2, p3,
-                                    0, 2));
+    ASSERT_TRUE(computeBezierSpline(MPoint(0, 0), MPoint(100, 0), MPoint(200, 0), MPoint(300, 0), p0, c1, c2,
+                                    p3, 0, 2));
     expectNear(c1, 100, 0, 1e-9);
     expectNear(c2, 200, 0, 1e-9);
 

@@ -1,3 +1,4 @@
+#include "ridoreva/elements/MSimpleEllipse.h"
 #include "core/CArchive.h"
 #include "core/CPoint.h"
 #include "core/CSize.h"
@@ -6,7 +7,6 @@
 #include "output/PaintTestSupport.h"
 #include "ridoreva/ElementBoxSupport.h"
 #include "ridoreva/elements/MShape.h"
-#include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MVector.h"
 
@@ -69,11 +69,22 @@ TEST(SimpleEllipse, TransformsMoveTheThirteenPoints)
         ElementBox box;
     };
     const Row rows[] = {
-        {"turned a quarter", [](MSimpleEllipse& e) { e.rotate(MPoint(0, 0), 90); }, 400, 200, {-100, 100, -200, 200}},
+        {"turned a quarter",
+         [](MSimpleEllipse& e) { e.rotate(MPoint(0, 0), 90); },
+         400,
+         200,
+         {-100, 100, -200, 200}},
         {"scaled", [](MSimpleEllipse& e) { e.scale(0.5); }, 200, 100, {-100, 100, -50, 50}},
-        {"moved", [](MSimpleEllipse& e) { e.translate(MVector(1000, -30)); }, 400, 200, {800, 1200, -130, 70}},
+        {"moved",
+         [](MSimpleEllipse& e) { e.translate(MVector(1000, -30)); },
+         400,
+         200,
+         {800, 1200, -130, 70}},
         {"stretched", [](MSimpleEllipse& e) { e.scaleXAxis(2); }, 800, 200, {-400, 400, -100, 100}},
-        {"mirrored", [](MSimpleEllipse& e) { e.reflectAcross(MSimpleLineSegment(0, 500, 10, 500, "")); }, 400, 200,
+        {"mirrored",
+         [](MSimpleEllipse& e) { e.reflectAcross(MSimpleLineSegment(0, 500, 10, 500, "")); },
+         400,
+         200,
          {-200, 200, 900, 1100}},
     };
     for (const Row& row : rows) {

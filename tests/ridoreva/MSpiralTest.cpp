@@ -1,10 +1,10 @@
+#include "ridoreva/elements/MSpiral.h"
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "ridoreva/ElementBoxSupport.h"
 #include "ridoreva/elements/MBezierPending.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
-#include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MVector.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +59,8 @@ TEST(Spiral, PiecesFollowTheSpiral)
         ASSERT_EQ(points.size(), row.points);
         const int pieces = spiral.countSplines();
         EXPECT_EQ(std::size_t(3 * pieces + 1), points.size());
-        // Every knot and the middle of every piece lie on the spiral (the knots exactly, the middles where the
-        // fit passes through them).
+        // Every knot and the middle of every piece lie on the spiral (the knots exactly, the middles where
+        // the fit passes through them).
         const double step = row.endAngle > row.startAngle ? 90 : -90;
         for (int i = 0; i <= pieces; ++i) {
             SCOPED_TRACE(i);
@@ -73,11 +73,12 @@ TEST(Spiral, PiecesFollowTheSpiral)
             const double next = i + 1 == pieces ? row.endAngle : angle + step;
             const double middleAngle = (angle + next) / 2;
             const MPoint middle = getSpiralPoint(
-                radiusAt(row.startAngle, row.endAngle, row.startRadius, row.endRadius, middleAngle), middleAngle);
+                radiusAt(row.startAngle, row.endAngle, row.startRadius, row.endRadius, middleAngle),
+                middleAngle);
             double x = 0;
             double y = 0;
-            getBezierPoint(points[std::size_t(3 * i)], points[std::size_t(3 * i + 1)], points[std::size_t(3 * i + 2)],
-                           points[std::size_t(3 * i + 3)], 0.5, x, y);
+            getBezierPoint(points[std::size_t(3 * i)], points[std::size_t(3 * i + 1)],
+                           points[std::size_t(3 * i + 2)], points[std::size_t(3 * i + 3)], 0.5, x, y);
             EXPECT_NEAR(x, middle.x, 1e-6);
             EXPECT_NEAR(y, middle.y, 1e-6);
         }
@@ -119,12 +120,9 @@ TEST(Spiral, RefusedParametersKeepTheCurve)
         double startAngle, endAngle, startRadius, endRadius;
     };
     const Row rows[] = {
-        {"equal angles", 30, 30, 100, 100},
-        {"negative start radius", 0, 90, -5, 100},
-        {"negative end radius", 0, 90, 5, -100},
-        {"not a number", 0, nan, 5, 100},
-        {"infinite radius", 0, 90, 5, inf},
-        {"a million turns", 0, 3.6e8, 5, 100},
+        {"equal angles", 30, 30, 100, 100},      {"negative start radius", 0, 90, -5, 100},
+        {"negative end radius", 0, 90, 5, -100}, {"not a number", 0, nan, 5, 100},
+        {"infinite radius", 0, 90, 5, inf},      {"a million turns", 0, 3.6e8, 5, 100},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -161,6 +159,7 @@ TEST(Spiral, RecordsKeepThePoints)
     EXPECT_EQ(read.getName(), CString("S Group"));
     ASSERT_NE(read.simpleBezierFigure(), nullptr);
     EXPECT_EQ(pointsOf(read), pointsOf(spiral));
+    EXPECT_TRUE(read == spiral);
 
     // The spiral's own version word comes last.
     QByteArray newer = bytes;

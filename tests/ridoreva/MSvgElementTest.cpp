@@ -1,3 +1,4 @@
+#include "ridoreva/elements/MSvgElement.h"
 #include "core/CArchive.h"
 #include "core/CPoint.h"
 #include "core/CSize.h"
@@ -8,7 +9,6 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
-#include "ridoreva/elements/MSvgElement.h"
 #include "ridoreva/elements/MVector.h"
 
 #include <gtest/gtest.h>
@@ -92,16 +92,16 @@ TEST(SvgElement, OperationsMoveTheBox)
         {"turned about its centre", [](MSvgElement& e) { e.rotate(MPoint(50, 50), 45); }, -21, 121, -21, 121},
         {"mirrored", [](MSvgElement& e) { e.reflectAcross(MSimpleLineSegment(200, 0, 200, 1000, "")); }, 300,
          400, 0, 100},
-        {"mirrored in a diagonal", [](MSvgElement& e) { e.reflectAcross(MSimpleLineSegment(0, 200, 200, 0, "")); },
-         100, 200, 100, 200},
+        {"mirrored in a diagonal",
+         [](MSvgElement& e) { e.reflectAcross(MSimpleLineSegment(0, 200, 200, 0, "")); }, 100, 200, 100, 200},
         {"scaled and moved",
          [](MSvgElement& e) {
              e.scale(2);
              e.translate(10, -5);
          },
          10, 210, -5, 195},
-        {"sheared", [](MSvgElement& e) { e.applyAffineTransformation(MVector(1, 0), MVector(1, 1)); }, 0, 200, 0,
-         100},
+        {"sheared", [](MSvgElement& e) { e.applyAffineTransformation(MVector(1, 0), MVector(1, 1)); }, 0, 200,
+         0, 100},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -253,12 +253,9 @@ TEST(SvgElement, NewerRecordsAreRefusedAndPictureZeroLoads)
         bool refused;
     };
     const Row rows[] = {
-        {"current", 1, 8, false},
-        {"last picture", 1, 48, false},
-        {"newer picture", 1, 49, true},
-        {"far picture", 1, 0xFFFFFFFFu, true},
-        {"newer version", 2, 8, true},
-        {"no picture", 1, 0, false},
+        {"current", 1, 8, false},       {"last picture", 1, 48, false},
+        {"newer picture", 1, 49, true}, {"far picture", 1, 0xFFFFFFFFu, true},
+        {"newer version", 2, 8, true},  {"no picture", 1, 0, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
