@@ -5,16 +5,19 @@
 #include "core/VnNumeric.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MTableHelper.h"
+#include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleCircle.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MTreeDiagram.h"
 #include "ridoreva/graphs/MGraph.h"
 #include "ridoreva/graphs/MLineGraph.h"
@@ -183,6 +186,21 @@ MLineSegment* MShape::addElement(const MLineSegment& element)
 }
 
 MPolygon* MShape::addElement(const MPolygon& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSimpleBezierFigure* MShape::addElement(const MSimpleBezierFigure& element)
+{
+    return appendCopy(*this, element);
+}
+
+MBezierFigure* MShape::addElement(const MBezierFigure& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSpiral* MShape::addElement(const MSpiral& element)
 {
     return appendCopy(*this, element);
 }

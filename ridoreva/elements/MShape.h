@@ -18,10 +18,13 @@ class MPointElement;
 class MPolygon;
 class MSimpleArc;
 class MSimpleCircle;
+class MBezierFigure;
+class MSimpleBezierFigure;
 class MSimpleEllipse;
 class MSimpleLineSegment;
 class MSimplePolyLine;
 class MSimplePolygon;
+class MSpiral;
 
 // The composite element: an ordered list of children that it owns, drawn first to last, each possibly a
 // shape itself. Every figure derives from it, and it is what a math object of type 1208 holds. Figures find
@@ -74,6 +77,10 @@ public:
     MShape* addElement(const MShape& element);
     MLineSegment* addElement(const MLineSegment& element);
     MPolygon* addElement(const MPolygon& element);
+    // Curves (MBezierFigure.cpp).
+    MSimpleBezierFigure* addElement(const MSimpleBezierFigure& element);
+    MBezierFigure* addElement(const MBezierFigure& element);
+    MSpiral* addElement(const MSpiral& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 

@@ -8,6 +8,7 @@
 #include "core/CRuntimeClass.h"
 #include "core/CSize.h"
 #include "core/MArchiveException.h"
+#include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
@@ -18,7 +19,10 @@
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/elements/MSpiral.h"
+#include "ridoreva/elements/MSvgElement.h"
 
 #include <algorithm>
 #include <memory>
@@ -53,10 +57,11 @@ ShapeCopyRow copyRowFor()
 const std::vector<ShapeCopyRow>& shapeCopyRows()
 {
     static const std::vector<ShapeCopyRow> rows = {
-        copyRowFor<MLabel>(),         copyRowFor<MPointElement>(),   copyRowFor<MSimpleLineSegment>(),
-        copyRowFor<MSimpleArc>(),     copyRowFor<MSimpleCircle>(),   copyRowFor<MSimplePolygon>(),
-        copyRowFor<MSimpleEllipse>(), copyRowFor<MSimplePolyLine>(), copyRowFor<MLineSegment>(),
-        copyRowFor<MPolygon>(),       copyRowFor<MShape>(),
+        copyRowFor<MLabel>(),         copyRowFor<MPointElement>(),       copyRowFor<MSimpleLineSegment>(),
+        copyRowFor<MSimpleArc>(),     copyRowFor<MSimpleCircle>(),       copyRowFor<MSimplePolygon>(),
+        copyRowFor<MSimpleEllipse>(), copyRowFor<MSimplePolyLine>(),     copyRowFor<MSimpleBezierFigure>(),
+        copyRowFor<MSvgElement>(),    copyRowFor<MSpiral>(),             copyRowFor<MBezierFigure>(),
+        copyRowFor<MLineSegment>(),   copyRowFor<MPolygon>(),            copyRowFor<MShape>(),
     };
     return rows;
 }

@@ -121,11 +121,11 @@ MShape* nodeDiagram(const MExpression& node)
     const MTextSize size = label->m_content.getSize(nullptr);
     const double w = double(size.width());
     const double h = double(size.height());
-    auto* ellipse = new MSimpleEllipse(MPoint(0, -h / 2), w * 1.6, h * 1.2, "");
+    auto* ellipse = new MSimpleEllipse(MPoint(0, -h / 2), h * 1.2, w * 1.6, "");
     ellipse->m_style.setColor(int(colour), 255);
     shape->addElement(ellipse);
     shape->translate(0, -shape->getOutputRect(CPoint(0, 0)).top);
-    const MPoint bottom(ellipse->m_centre.x, ellipse->m_centre.y - ellipse->m_height / 2);
+    const MPoint bottom = ellipse->m_points[9];
 
     std::vector<std::unique_ptr<MShape>> children;
     double rowWidth = 0;

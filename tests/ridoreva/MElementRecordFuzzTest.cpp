@@ -7,12 +7,15 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPoint.h"
+#include "ridoreva/elements/MRoundedRect.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/elements/MSpiral.h"
+#include "ridoreva/elements/MSvgElement.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,11 @@ std::vector<Sample> samples()
         {"segment", segment.getSerializeBytes(false, 0), readerOf<MSimpleLineSegment>()},
         {"label", label.getSerializeBytes(false, 0), readerOf<MLabel>()},
         {"shape", shape->getSerializeBytes(false, 0), readerOf<MShape>()},
+        {"ellipse", MSimpleEllipse(MPoint(1, 2), 30, 40, "E").getSerializeBytes(false, 0),
+         readerOf<MSimpleEllipse>()},
+        {"stock picture", MSvgElement(MSvgElement::apple, "A").getSerializeBytes(false, 0), readerOf<MSvgElement>()},
+        {"spiral", MSpiral(0, 200, 100, 300, "S").getSerializeBytes(false, 0), readerOf<MSpiral>()},
+        {"rounded rectangle", MRoundedRect(60, 100, 10, "R").getSerializeBytes(false, 0), readerOf<MRoundedRect>()},
         {"shape reference", shape->toBytes(false, 0),
          [](CArchive& ar) { delete ar.ReadObject(VN_RUNTIME_CLASS(MShape)); }},
     };

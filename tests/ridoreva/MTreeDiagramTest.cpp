@@ -78,13 +78,13 @@ TEST_F(TreeDiagram, SumOfThreeTermsHangsThreeChildrenBelowThePlusBubble)
     EXPECT_EQ(shape->getOutputRect(CPoint(0, 0)).top, 0);
 
     const MSimpleEllipse& bubble = *ellipses[0];
-    const double bottom = bubble.m_centre.y - bubble.m_height / 2;
+    const double bottom = bubble.getCenter().y - bubble.getHeight() / 2;
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const auto* childLabel = dynamic_cast<MLabel*>(children[i]->getElement(0));
         ASSERT_NE(childLabel, nullptr);
         EXPECT_DOUBLE_EQ(childLabel->m_anchor.y, -800);
-        EXPECT_DOUBLE_EQ(lines[i]->m_p1.x, bubble.m_centre.x);
+        EXPECT_DOUBLE_EQ(lines[i]->m_p1.x, bubble.getCenter().x);
         EXPECT_DOUBLE_EQ(lines[i]->m_p1.y, bottom);
         EXPECT_DOUBLE_EQ(lines[i]->m_p2.x, childLabel->m_anchor.x);
         EXPECT_DOUBLE_EQ(lines[i]->m_p2.y, -800);
@@ -144,7 +144,7 @@ TEST_F(TreeDiagram, RecordOfTheDiagramReadsBackEqual)
     ASSERT_TRUE(before && after);
     EXPECT_TRUE(*before == *after);
     const auto* ellipse = elementsOf<MSimpleEllipse>(*after).at(0);
-    EXPECT_GT(ellipse->m_width, 0);
+    EXPECT_GT(ellipse->getWidth(), 0);
     EXPECT_EQ(ellipse->m_style.getColor().alpha(), 255);
 }
 

@@ -1,0 +1,131 @@
+// Figures drawn offscreen to pictures kept under artefacts/curves, with the measurements a person would
+// make on them: ink stays inside the measured boxes, labels stay on the page and apart.
+
+#include "ridoreva/FigureSheet.h"
+
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MRoundedRect.h"
+#include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
+#include "ridoreva/elements/MSimpleEllipse.h"
+#include "ridoreva/elements/MSpiral.h"
+#include "ridoreva/elements/MSvgElement.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QString describe(const QRect& r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Draws the element alone and expects every inked pixel inside its inked box, widened by the allowance in
+// pixels (antialiasing; Bezier curves measure their centre line whatever the inked flag says).
+void expectInkInsideBox(MRidorevaElement& element, int allowance = 1)
+{
+    FigureSheet sheet(900, 700);
+    sheet.drawAt(element, 50, 50);
+    CPoint at(50, 50);
+    DPtoLP(sheet.painter(), at);
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    ASSERT_TRUE(element.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
+    const QRect box = sheet.boxInPixels(element, CPoint(at.x - minX, at.y - maxY))
+                          .adjusted(-allowance, -allowance, allowance, allowance);
+    sheet.finish();
+    const QRect ink = sheet.ink();
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(box.contains(ink)) << "ink " << describe(ink).toStdString() << " box "
+                                   << describe(box).toStdString();
+}
+
+TEST(CurveRendering, EveryStockPictureInksInsideItsBox)
+{
+    installRidorevaMathFigures();
+    const std::unique_ptr<MShape> sampler(MSvgElement::buildSampler());
+    FigureSheet sheet(860, 560);
+    sheet.drawAt(*sampler, 30, 30);
+    EXPECT_TRUE(sheet.save("curves", "stock-pictures.png"));
+
+    for (MSvgElement* picture : sampler->findElementsByType<MSvgElement>()) {
+        SCOPED_TRACE(static_cast<const char*>(MSvgElement::stemForId(picture->getPicture())));
+        MSvgElement turned(*picture);
+        expectInkInsideBox(*picture);
+        turned.rotate(turned.getCenter(), 30);
+        turned.scaleXAxis(0.6);
+        expectInkInsideBox(turned);
+    }
+}
+
+// Every curve of the sheet, each with a name for the trace.
+std::vector<std::pair<const char*, std::unique_ptr<MRidorevaElement>>> curveSamples()
+{
+    std::vector<std::pair<const char*, std::unique_ptr<MRidorevaElement>>> samples;
+    const auto add = [&samples](const char* name, MRidorevaElement* element) {
+        element->m_style.setThickness(30);
+        if (auto* shape = dynamic_cast<MShape*>(element))
+            shape->passDownStyle();
+        samples.emplace_back(name, element);
+    };
+    add("ellipse", new MSimpleEllipse(MPoint(0, 0), 1200, 2400, "E"));
+    auto* turned = new MSimpleEllipse(MPoint(0, 0), 1200, 2400, "E");
+    turned->rotate(MPoint(0, 0), 30);
+    add("turned ellipse", turned);
+    auto* tilted = new MSimpleEllipse(MPoint(0, 0), 2000, 2000, "C");
+    tilted->apply3DTransform(0, 60, 20);
+    add("tilted circle", tilted);
+    auto* skewed = new MSimpleEllipse(MPoint(0, 0), 1500, 1500, "C");
+    skewed->skewLeftRight(25);
+    add("skewed circle", skewed);
+    auto* outline = new MSimpleBezierFigure("R");
+    outline->createRoundedRect(0, 2400, 1400, 0, 300);
+    add("rounded outline", outline);
+    auto* wave = new MSimpleBezierFigure("W");
+    wave->addSpline(MPoint(0, 0), MPoint(400, 1200), MPoint(800, -1200), MPoint(1200, 0));
+    wave->addSpline(MPoint(1600, 1200), MPoint(2000, 1200), MPoint(2400, 0));
+    add("wave", wave);
+    auto* blob = new MSimpleBezierFigure("B");
+    blob->addSpline(MPoint(0, 0), MPoint(0, 1500), MPoint(1500, 1500), MPoint(1500, 0));
+    blob->addSpline(MPoint(1000, -500), MPoint(500, -500), MPoint(0, 0));
+    blob->m_filled = 1;
+    blob->m_style.setColor(0x50A0F0, 255);
+    add("filled blob", blob);
+    add("spiral", new MSpiral(0, 1080, 100, 1200, "S"));
+    add("clockwise spiral arc", new MSpiral(200, -60, 1000, 1000, "A"));
+    auto* squashed = new MSpiral(0, 300, 1000, 1000, "Q");
+    squashed->scaleXAxis(0.4);
+    squashed->rotate(MPoint(0, 0), 30);
+    add("squashed arc", squashed);
+    add("rounded rectangle figure", new MRoundedRect(1200, 2000, 400, "R"));
+    return samples;
+}
+
+TEST(CurveRendering, CurvesInkInsideTheirBoxes)
+{
+    FigureSheet sheet(1000, 700);
+    int x = 20;
+    int y = 20;
+    for (auto& [name, element] : curveSamples()) {
+        SCOPED_TRACE(name);
+        const bool curve =
+            dynamic_cast<MSimpleBezierFigure*>(element.get()) || dynamic_cast<MShape*>(element.get());
+        expectInkInsideBox(*element, curve ? 2 : 1);
+        const QRect box = sheet.boxInPixels(*element, CPoint(0, 0));
+        if (x + box.width() > 980) {
+            x = 20;
+            y += 260;
+        }
+        sheet.drawAt(*element, x, y);
+        x += box.width() + 30;
+    }
+    EXPECT_TRUE(sheet.save("curves", "curves.png"));
+}
+
+} // namespace

@@ -1,0 +1,257 @@
+#include "ridoreva/elements/MBezierFigure.h"
+#include "core/CArchive.h"
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "ridoreva/ElementBoxSupport.h"
+#include "ridoreva/elements/MRoundedRect.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimpleRoundedRect.h"
+#include "ridoreva/elements/MSpiral.h"
+#include "ridoreva/elements/MSvgElement.h"
+#include "ridoreva/elements/MVector.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include <memory>
+
+namespace {
+
+template <class T>
+T readBack(QByteArray bytes)
+{
+    T read;
+    CArchive ar(&bytes, CArchive::load);
+    read.Serialize(ar);
+    return read;
+}
+
+MBezierFigure arch()
+{
+    MBezierFigure f("Radius");
+    f.addSpline(MPoint(0, 0), MPoint(0, 100), MPoint(200, 100), MPoint(200, 0));
+    return f;
+}
+
+TEST(BezierFigure, NamesTheGroupAndTheCurve)
+{
+    const MBezierFigure f("Radius");
+    EXPECT_EQ(f.getName(), CString("Radius Group"));
+    ASSERT_EQ(f.count(), 1);
+    ASSERT_NE(f.simpleBezierFigure(), nullptr);
+    EXPECT_EQ(f.simpleBezierFigure(), f.getElement(0));
+    EXPECT_EQ(f.simpleBezierFigure()->getName(), CString("Radius"));
+
+    const MBezierFigure unnamed;
+    EXPECT_EQ(unnamed.getName(), CString("Group"));
+    EXPECT_EQ(unnamed.simpleBezierFigure()->getName(), CString());
+
+    MSimpleBezierFigure curve("Arc");
+    curve.addToFigure(MPoint(1, 2));
+    const MBezierFigure wrapped(curve);
+    EXPECT_EQ(wrapped.getName(), CString("Arc Group"));
+    EXPECT_NE(wrapped.simpleBezierFigure(), &curve);
+    EXPECT_EQ(wrapped.simpleBezierFigure()->m_points, curve.m_points);
+}
+
+TEST(BezierFigure, CurveOperationsForwardOrAnswerNothing)
+{
+    MBezierFigure f = arch();
+    f.addSpline(MPoint(300, 100), MPoint(400, 100), MPoint(400, 0));
+    EXPECT_EQ(f.countSplines(), 2);
+    EXPECT_EQ(f.countCurvePoints(), 3);
+    EXPECT_EQ(f.countControlPoints(), 7);
+    EXPECT_EQ(f.getStartPoint(), MPoint(0, 0));
+    EXPECT_EQ(f.getEndPoint(), MPoint(400, 0));
+    EXPECT_EQ(f.getControlPoint(4), MPoint(300, 100));
+    MPoint s;
+    MPoint a;
+    MPoint b;
+    MPoint e;
+    EXPECT_TRUE(f.getSpline(1, s, a, b, e));
+    EXPECT_EQ(e, MPoint(400, 0));
+    expectBox(boxOf(f), 0, 400, 0, 75);
+    f.removeAll();
+    EXPECT_EQ(f.count(), 1);
+    EXPECT_EQ(f.countControlPoints(), 0);
+    f.addToFigure(MPoint(0, 0));
+    f.addToFigure(MVector(-5, 0), MPoint(50, 50), MVector(5, 0));
+    f.addToFigure(MPoint(90, 0), MPoint(100, 0), MPoint(110, 0));
+    EXPECT_EQ(f.countCurvePoints(), 3);
+    f.createRoundedRect(0, 100, 50, 0, 10);
+    EXPECT_EQ(f.countControlPoints(), 25);
+
+    // Child 0 gone or replaced by something that is not a curve: everything answers nothing.
+    MBezierFigure bare = arch();
+    delete bare.removeElement(0);
+    bare.addElement(new MSimpleLineSegment(0, 0, 1, 1, "S"));
+    EXPECT_EQ(bare.simpleBezierFigure(), nullptr);
+    bare.addSpline(MPoint(0, 0), MPoint(1, 1), MPoint(2, 2), MPoint(3, 3));
+    bare.addToFigure(MPoint(0, 0));
+    bare.removeAll();
+    bare.createRoundedRect(0, 100, 50, 0, 10);
+    EXPECT_EQ(bare.countSplines(), 0);
+    EXPECT_EQ(bare.countCurvePoints(), 0);
+    EXPECT_EQ(bare.countControlPoints(), 0);
+    EXPECT_EQ(bare.getStartPoint(), MPoint(0, 0));
+    EXPECT_EQ(bare.getEndPoint(), MPoint(0, 0));
+    EXPECT_EQ(bare.getControlPoint(0), MPoint(0, 0));
+    EXPECT_FALSE(bare.getSpline(0, s, a, b, e));
+    EXPECT_EQ(bare.count(), 1);
+}
+
+TEST(BezierFigure, CopiesAndLoadsOwnTheirCurve)
+{
+    const MBezierFigure f = arch();
+    MBezierFigure copy(f);
+    ASSERT_NE(copy.simpleBezierFigure(), nullptr);
+    EXPECT_NE(copy.simpleBezierFigure(), f.simpleBezierFigure());
+    copy.translate(10, 0);
+    EXPECT_EQ(f.getStartPoint(), MPoint(0, 0));
+    EXPECT_EQ(copy.getStartPoint(), MPoint(10, 0));
+
+    const QByteArray bytes = copy.getSerializeBytes(false, 0);
+    MBezierFigure read = readBack<MBezierFigure>(bytes);
+    ASSERT_NE(read.simpleBezierFigure(), nullptr);
+    EXPECT_EQ(read.simpleBezierFigure(), read.getElement(0));
+    EXPECT_EQ(read.simpleBezierFigure()->m_points, copy.simpleBezierFigure()->m_points);
+    EXPECT_EQ(read.getName(), CString("Radius Group"));
+
+    MBezierFigure assigned("Other");
+    assigned = read;
+    EXPECT_EQ(assigned.simpleBezierFigure(), assigned.getElement(0));
+    EXPECT_EQ(assigned.getStartPoint(), MPoint(10, 0));
+
+    // The figure's own version word closes the record.
+    QByteArray newer = bytes;
+    newer[newer.size() - 4] = 2;
+    EXPECT_THROW(readBack<MBezierFigure>(newer), MLoadingFutureVersionException);
+}
+
+TEST(RoundedRect, BothFormsBuildTheSameOutline)
+{
+    MSimpleBezierFigure expected("E");
+    expected.createRoundedRect(0, 1000, 600, 0, 100);
+    const MSimpleRoundedRect byHeight(600, 1000, 100, "R");
+    const MSimpleRoundedRect byEdges(0, 1000, 600, 0, 100, "R");
+    EXPECT_EQ(byHeight.m_points, expected.m_points);
+    EXPECT_EQ(byEdges.m_points, expected.m_points);
+    EXPECT_EQ(byHeight.m_points.size(), 25u);
+    EXPECT_EQ(byHeight.m_points.front(), MPoint(100, 0));
+    expectBox(boxOf(byHeight), 0, 1000, 0, 600);
+    EXPECT_TRUE(MSimpleRoundedRect("empty").m_points.empty());
+
+    const MRoundedRect figure(600, 1000, 100, "Box");
+    EXPECT_EQ(figure.getName(), CString("Box Group"));
+    ASSERT_NE(figure.simpleBezierFigure(), nullptr);
+    EXPECT_EQ(figure.simpleBezierFigure()->m_points, expected.m_points);
+    EXPECT_EQ(MRoundedRect(-50, 950, 300, -300, 100, "Box").getControlPoint(0), MPoint(50, -300));
+
+    const MSimpleRoundedRect copy(byEdges);
+    EXPECT_EQ(copy.m_points, expected.m_points);
+    EXPECT_EQ(copy.getName(), CString("R"));
+}
+
+TEST(RoundedRect, RecordsEndWithTheirOwnVersion)
+{
+    MSimpleRoundedRect simple(600, 1000, 100, "R");
+    const QByteArray bytes = simple.getSerializeBytes(false, 0);
+    const QByteArray base = MSimpleBezierFigure(simple).getSerializeBytes(false, 0);
+    EXPECT_EQ(bytes, base + QByteArray("\x01\0\0\0", 4));
+    EXPECT_EQ(readBack<MSimpleRoundedRect>(bytes).m_points, simple.m_points);
+
+    MRoundedRect figure(600, 1000, 100, "Box");
+    const QByteArray figureBytes = figure.getSerializeBytes(false, 0);
+    EXPECT_EQ(figureBytes, MBezierFigure(figure).getSerializeBytes(false, 0) + QByteArray("\x01\0\0\0", 4));
+    const MRoundedRect read = readBack<MRoundedRect>(figureBytes);
+    ASSERT_NE(read.simpleBezierFigure(), nullptr);
+    EXPECT_EQ(read.simpleBezierFigure()->m_points, simple.m_points);
+    // The outline keeps its class inside the figure's record.
+    EXPECT_NE(dynamic_cast<MSimpleBezierFigure*>(read.getElement(0)), nullptr);
+
+    QByteArray newer = bytes;
+    newer[newer.size() - 4] = 2;
+    EXPECT_THROW(readBack<MSimpleRoundedRect>(newer), MLoadingFutureVersionException);
+    QByteArray newerFigure = figureBytes;
+    newerFigure[newerFigure.size() - 4] = 2;
+    EXPECT_THROW(readBack<MRoundedRect>(newerFigure), MLoadingFutureVersionException);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CurveShapes, DeepCopiesKeepOrNarrowTheClass)
+{
+    MShape shape("S");
+    shape.addElement(new MSimpleBezierFigure("curve"));
+    shape.addElement(new MSimpleRoundedRect(60, 100, 10, "outline"));
+    shape.addElement(new MSvgElement(MSvgElement::pig, "pig"));
+    shape.addElement(new MSpiral(0, 200, 100, 300, "spiral"));
+    shape.addElement(new MBezierFigure("figure"));
+    shape.addElement(new MRoundedRect(60, 100, 10, "box"));
+    MShape copy(shape);
+    ASSERT_EQ(copy.count(), 6);
+    struct Row
+    {
+        const char* className;
+        const char* name;
+    };
+    // A rounded outline is copied as its base curve, a rounded figure as a curve figure.
+    const Row rows[] = {
+        {"MSimpleBezierFigure", "curve"}, {"MSimpleBezierFigure", "outline"}, {"MSvgElement", "pig"},
+        {"MSpiral", "spiral Group"},      {"MBezierFigure", "figure Group"},  {"MBezierFigure", "box Group"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(rows[i].name);
+        EXPECT_EQ(CString(copy.getElement(i)->GetRuntimeClass()->GetClassName()), CString(rows[i].className));
+        EXPECT_EQ(copy.getElement(i)->getName(), CString(rows[i].name));
+    }
+    EXPECT_TRUE(copy == shape);
+    EXPECT_EQ(copy.getSignature(), shape.getSignature());
+    const auto* spiral = dynamic_cast<const MSpiral*>(copy.getElement(3));
+    ASSERT_NE(spiral, nullptr);
+    EXPECT_EQ(spiral->simpleBezierFigure(), spiral->getElement(0));
+
+    MShape typed("T");
+    MSpiral* added = typed.addElement(MSpiral(0, 90, 10, 10, "s"));
+    EXPECT_EQ(added, typed.getElement(0));
+    MBezierFigure* plain = typed.addElement(static_cast<const MBezierFigure&>(MRoundedRect(6, 10, 1, "r")));
+    EXPECT_EQ(CString(plain->GetRuntimeClass()->GetClassName()), CString("MBezierFigure"));
+    MSimpleBezierFigure* outline =
+        typed.addElement(static_cast<const MSimpleBezierFigure&>(MSimpleRoundedRect(6, 10, 1, "o")));
+    EXPECT_EQ(outline->m_points.size(), 25u);
+    EXPECT_TRUE(typed.changesWithLineThicknessPreference());
+}
+
+TEST(CurveShapes, LeavesCompareByTheirOwnEquality)
+{
+    MSimpleBezierFigure forward("F");
+    forward.addSpline(MPoint(0, 0), MPoint(0, 50), MPoint(50, 100), MPoint(100, 100));
+    MSimpleBezierFigure backward("B");
+    backward.addSpline(MPoint(100, 100), MPoint(50, 100), MPoint(0, 50), MPoint(0, 0));
+    MShape a("A");
+    a.addElement(forward);
+    MShape b("B");
+    b.addElement(backward);
+    EXPECT_TRUE(a == b);
+    backward.translate(1, 0);
+    MShape c("C");
+    c.addElement(backward);
+    EXPECT_FALSE(a == c);
+
+    // Pictures are equal when their numbers and placements are.
+    MShape pictures("P");
+    pictures.addElement(new MSvgElement(MSvgElement::owl, "owl"));
+    MShape same(pictures);
+    EXPECT_TRUE(pictures == same);
+    dynamic_cast<MSvgElement*>(same.getElement(0))->rotate(MPoint(0, 0), 10);
+    EXPECT_FALSE(pictures == same);
+    MShape other("O");
+    other.addElement(new MSvgElement(MSvgElement::cat, "owl"));
+    EXPECT_FALSE(pictures == other);
+}
+
+} // namespace
