@@ -4,9 +4,13 @@
 #include "math/objects/MFancyText.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MShape.h"
-#include "ridoreva/elements/MSimpleEllipse.h"
+#include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 
 #include <memory>
@@ -46,22 +50,11 @@ MMathList listHolding(const MShape& figure)
     return list;
 }
 
-// What the segment figure of the figures layer does for an outward arrowhead: the tip 1.75 line widths
-// beyond the end, pointing away from the other end.
-void addOutwardArrow(MShape& figure, const MSimpleLineSegment& bar, bool atSecondEnd)
+MPoint cubicPoint(const MPoint& p0, const MPoint& c1, const MPoint& c2, const MPoint& p3, double t)
 {
-    const MVector u = bar.asUnitVector();
-    const double beyond = 1.75 * bar.m_style.getThickness();
-    const MPoint tip = atSecondEnd ? bar.m_p2 + u * beyond : bar.m_p1 - u * beyond;
-    const MVector direction = atSecondEnd ? u : -u;
-    const CString name = figure.getName() + (atSecondEnd ? " Point 2 Arrow" : " Point 1 Arrow");
-    // Interim barbs until the figures layer's arrowhead is in.
-    const double size = 0.4;
-    for (double turn : {156.0, -156.0}) {
-        auto* barb = new MSimpleLineSegment(tip, tip + direction.rotate(turn).asUnitVector() * (55 * size), name);
-        barb->m_style = bar.m_style;
-        figure.addElement(barb);
-    }
+    const double s = 1 - t;
+    return MPoint(s * s * s * p0.x + 3 * s * s * t * c1.x + 3 * s * t * t * c2.x + t * t * t * p3.x,
+                  s * s * s * p0.y + 3 * s * s * t * c1.y + 3 * s * t * t * c2.y + t * t * t * p3.y);
 }
 
 // The angle or triangle sign and the letters after it; the angle's measure puts "m" in front.
@@ -97,15 +90,12 @@ MMathList addLineOrRaySymbol(const MMathList& letters, int arrowAtRight, int arr
     }
     const double y = box.cy - 60;
 
-    // The segment figure: named as an unnamed segment figure is, its segment first.
-    MShape figure{CString("Group")};
-    auto* bar = new MSimpleLineSegment(x1, y, x2, y, CString());
-    bar->m_style.setStyle(barLineStyle);
-    figure.addElement(bar);
+    MLineSegment figure(x1, y, x2, y, CString());
+    figure.getBasicShape()->m_style.setStyle(barLineStyle);
     if (arrowAtRight)
-        addOutwardArrow(figure, *bar, true);
+        figure.addOutwardArrowAtP2(0.4, 0);
     if (arrowAtLeft)
-        addOutwardArrow(figure, *bar, false);
+        figure.addOutwardArrowAtP1(0.4, 0);
     figure.addElement(label.release());
     figure.m_alignmentMode = onBaseline;
     return listHolding(figure);
@@ -168,18 +158,15 @@ MMathList formatArcName(CString letters, CString prefix)
     const MPoint apex((p3.x - p0.x) * 0.5, a + 87);
     const MPoint c1((8 * p0.x + 12 * apex.x) / 20, (8 * p0.y + 12 * apex.y) / 20);
     const MPoint c2((8 * p3.x + 12 * apex.x) / 20, (8 * p3.y + 12 * apex.y) / 20);
+    // The circular arc through the cubic's ends and its middle point, which it follows within a twip.
+    const MPoint middle = cubicPoint(p0, c1, c2, p3, 0.5);
+    const double halfChord = (p3.x - p0.x) / 2;
+    const double rise = middle.y - p0.y;
+    const double radius = (halfChord * halfChord + rise * rise) / (2 * rise);
+    const MPoint centre(middle.x, middle.y - radius);
     MShape figure{CString()};
-    // Interim: the cubic traced in short segments until the figures layer's curve is in.
-    const int pieces = 16;
-    MPoint previous = p0;
-    for (int i = 1; i <= pieces; ++i) {
-        const double t = double(i) / pieces;
-        const double s = 1 - t;
-        const MPoint next(s * s * s * p0.x + 3 * s * s * t * c1.x + 3 * s * t * t * c2.x + t * t * t * p3.x,
-                          s * s * s * p0.y + 3 * s * s * t * c1.y + 3 * s * t * t * c2.y + t * t * t * p3.y);
-        figure.addElement(new MSimpleLineSegment(previous, next, CString()));
-        previous = next;
-    }
+    figure.addElement(new MSimpleArc(centre, radius, MVector(centre, p3).getAngle(),
+                                     MVector(centre, p0).getAngle(), CString(), 1));
     if (!prefix.IsEmpty())
         figure.addElement(newNotationLabel(italicLetters(prefix), MPoint(-10, 0), prefixFlags));
     figure.addElement(label);
@@ -201,13 +188,10 @@ MMathList formatArcName(char letter)
 
 MMathList formatAngleName(CString letters, int measure)
 {
-    // Interim: the open sign as two strokes until the figures layer's polyline is in.
-    auto* sign = new MShape(CString());
-    sign->addElement(new MSimpleLineSegment(140, 0, 0, 0, CString()));
-    sign->addElement(new MSimpleLineSegment(0, 0, 120, 130, CString()));
-    sign->m_style.setStyle(signLineStyle);
-    sign->m_style.setThickness(signThickness);
-    sign->passDownStyle();
+    auto* sign = new MSimplePolyLine(CString());
+    sign->addPoint(MPoint(140, 0));
+    sign->addPoint(MPoint(0, 0));
+    sign->addPoint(MPoint(120, 130));
     return signedNotation(sign, letters,
                           (measure ? "[measure of angle " : "[angle ") + letters + "]", measure != 0);
 }
@@ -229,13 +213,13 @@ MMathList formatTriangleName(CString letters)
 MMathList formatCircleName(const CString& letters)
 {
     const MPoint centre(-79, 83);
+    // The circle figure: named as an unnamed circle figure is, its circle first.
     MShape figure{CString("Group")};
-    figure.addElement(new MSimpleEllipse(centre, 150, 150, CString()));
+    figure.addElement(new MSimpleCircle(centre, 75, CString()));
     figure.m_style.setThickness(8);
     figure.passDownStyle();
-    // Interim: a ring that closes into a dot of diameter 12 until the figures layer's dot is in.
-    auto* dot = new MSimpleEllipse(centre, 6, 6, CString());
-    dot->m_style.setThickness(6);
+    auto* dot = new MPointElement(centre, CString());
+    dot->m_style.setThickness(12);
     figure.addElement(dot);
     figure.addElement(newNotationLabel(italicLetters(letters), MPoint(0, 0), lettersFlags));
     figure.m_alignmentMode = onBaseline;

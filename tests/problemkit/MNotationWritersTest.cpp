@@ -6,8 +6,12 @@
 #include "math/typeset/MTableHelper.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
+#include "ridoreva/elements/MSimplePolygon.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -190,7 +194,17 @@ TEST_F(NotationWriters, SignsPrefixesAndLettersSitWhereTheyBelong)
     EXPECT_EQ(str(angleLabels[1]->m_content[0]->print()), "m");
     EXPECT_EQ(angleLabels[1]->m_content[0]->getTextItalic(), 1);
 
+    const auto* angleSign = dynamic_cast<const MSimplePolyLine*>(figureOf(angle)->getElement(0));
+    ASSERT_NE(angleSign, nullptr);
+    EXPECT_EQ(angleSign->m_points, (std::vector<MPoint>{MPoint(140, 7), MPoint(0, 7), MPoint(120, 137)}));
+    EXPECT_EQ(angleSign->m_style.getStyle(), 0x2200);
+    EXPECT_EQ(angleSign->m_style.getThickness(), 8);
+
     const MMathList triangle = formatTriangleName("DEF");
+    const auto* triangleSign = dynamic_cast<const MSimplePolygon*>(figureOf(triangle)->getElement(0));
+    ASSERT_NE(triangleSign, nullptr);
+    EXPECT_EQ(triangleSign->m_points, (std::vector<MPoint>{MPoint(0, 7), MPoint(70, 157), MPoint(140, 7)}));
+    EXPECT_EQ(triangleSign->m_fill, 0);
     EXPECT_EQ(figureOf(triangle)->count(), 2);
     EXPECT_EQ(labelsOf(*figureOf(triangle))[0]->m_anchor, MPoint(155, 0));
     EXPECT_EQ(str(figureOf(triangle)->getSpecialManualEditFormat()), "[triangle DEF]");
@@ -206,6 +220,10 @@ TEST_F(NotationWriters, SignsPrefixesAndLettersSitWhereTheyBelong)
     EXPECT_NEAR(minY, 8, 1);
     EXPECT_NEAR(maxY, 158, 1);
     EXPECT_EQ(figureOf(circle)->getElement(0)->m_style.getThickness(), 8);
+    const auto* dot = dynamic_cast<const MPointElement*>(figureOf(circle)->getElement(1));
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->m_point, MPoint(-79, 83));
+    EXPECT_EQ(dot->m_style.getThickness(), 12);
 
     struct ArcRow
     {
@@ -233,6 +251,22 @@ TEST_F(NotationWriters, SignsPrefixesAndLettersSitWhereTheyBelong)
         }
     }
     EXPECT_TRUE(formatArcName('A') == formatArcName("A", ""));
+
+    // The arc runs from (0, a + 32) to (w + 20, a + 32) and rises to the cubic's middle, a + 56.75.
+    const MMathList arc = formatArcName("AB", "");
+    const auto* curve = dynamic_cast<const MSimpleArc*>(figureOf(arc)->getElement(0));
+    ASSERT_NE(curve, nullptr);
+    MMathList letters{MMathObject("AB")};
+    letters.makeTextItalic(1);
+    const MTextSize size = letters.getTrueSize();
+    MPoint start;
+    MPoint end;
+    curve->getArcEndPoints(start, end);
+    EXPECT_NEAR(start.x, double(size.width()) + 20, 1e-6);
+    EXPECT_NEAR(end.x, 0, 1e-6);
+    EXPECT_NEAR(start.y, double(size.ascent()) + 32, 1e-6);
+    EXPECT_NEAR(end.y, double(size.ascent()) + 32, 1e-6);
+    EXPECT_NEAR(curve->m_center.y + curve->m_radius, double(size.ascent()) + 56.75, 1e-6);
 
     const MMathObject measureOfSegment = formatSegmentMeasure("AB");
     const auto* segmentMeasure = dynamic_cast<const MShape*>(measureOfSegment.getFigure());
