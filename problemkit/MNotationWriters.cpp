@@ -1,176 +1,250 @@
 #include "problemkit/MNotationWriters.h"
 
+#include "core/CSize.h"
 #include "math/objects/MFancyText.h"
+#include "math/typeset/MTypesetFonts.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
+#include "ridoreva/elements/MSimplePolygon.h"
 
-#include <QString>
+#include <memory>
 
 namespace {
 
-enum class Mark
-{
-    none,
-    bar,
-    arrow,
-    twoArrows,
-    arc
-};
+// Sits the figure's y = 0 on the text baseline.
+constexpr int onBaseline = 3;
+constexpr int centredFlags = 68;
+// Baseline on the anchor, left end (letters) or right end (prefixes) on it.
+constexpr int lettersFlags = 17;
+constexpr int prefixFlags = 18;
+// Solid, square caps, round joins; solid, flat caps, miter joins.
+constexpr int barLineStyle = 0x100;
+constexpr int signLineStyle = 0x2200;
+constexpr int signThickness = 8;
 
-const char* const notationFamily = "Times New Roman";
-constexpr int notationPointSize = 12;
-// Distances above the letters, in twips at 12 points.
-constexpr int markGap = 40;
-constexpr int arrowHead = 50;
-constexpr int markThickness = 12;
-
-MMathList italicRun(const CString& text)
+MMathList italicLetters(const CString& text)
 {
-    return MMathList(MMathObject(MFancyText(text, MFancyText::italic, notationPointSize, notationFamily, 0)));
+    MMathList list{MMathObject(text)};
+    list.makeTextItalic(1);
+    return list;
 }
 
-MMathList plainRun(const CString& text)
+// Made centred, then set to the notation's alignment, as every notation label is.
+MLabel* newNotationLabel(const MMathList& content, MPoint anchor, int flags)
 {
-    return MMathList(MMathObject(MFancyText(text, 0, notationPointSize, notationFamily, 0)));
+    auto* label = new MLabel(content, anchor, centredFlags, CString());
+    label->setTextAlign(flags);
+    return label;
 }
 
-void addSegment(MShape& shape, double x1, double y1, double x2, double y2)
-{
-    auto* segment = new MSimpleLineSegment(x1, y1, x2, y2, "");
-    segment->m_style = MElementStyle(0, markThickness, 0);
-    shape.addElement(segment);
-}
-
-// The mark drawn over letters spanning x from left to right whose ascent is top.
-void addMark(MShape& shape, Mark mark, double left, double right, double top)
-{
-    const double y = top + markGap;
-    switch (mark) {
-    case Mark::none:
-        return;
-    case Mark::arc: {
-        // A shallow arc as a polyline.
-        const int steps = 8;
-        double previousX = left;
-        double previousY = y;
-        for (int i = 1; i <= steps; ++i) {
-            const double t = double(i) / steps;
-            const double x = left + (right - left) * t;
-            const double yy = y + 4 * markGap * t * (1 - t);
-            addSegment(shape, previousX, previousY, x, yy);
-            previousX = x;
-            previousY = yy;
-        }
-        return;
-    }
-    default:
-        addSegment(shape, left, y, right, y);
-        if (mark == Mark::arrow || mark == Mark::twoArrows) {
-            addSegment(shape, right, y, right - arrowHead, y + arrowHead / 2);
-            addSegment(shape, right, y, right - arrowHead, y - arrowHead / 2);
-        }
-        if (mark == Mark::twoArrows) {
-            addSegment(shape, left, y, left + arrowHead, y + arrowHead / 2);
-            addSegment(shape, left, y, left + arrowHead, y - arrowHead / 2);
-        }
-        return;
-    }
-}
-
-// A figure on the baseline (its y = 0): the lead text, then the letters with the mark over them.
-MShape* notationShape(const CString& lead, const CString& letters, Mark mark, const CString& editText,
-                      const CString& description)
-{
-    auto* shape = new MShape("ManualEdit=" + editText);
-    shape->m_alignmentMode = 3;
-    shape->setDescription(description);
-    double x = 0;
-    if (!lead.IsEmpty()) {
-        auto* label = new MLabel(
-            lead.Left(1) == CString("m") || lead.Left(1) == CString("l") ? italicRun(lead) : plainRun(lead),
-            MPoint(0, 0), 0, "");
-        x = double(label->m_content.getSize(nullptr).width());
-        shape->addElement(label);
-    }
-    auto* letterLabel = new MLabel(italicRun(letters), MPoint(x, 0), 0, "");
-    const MTextSize box = letterLabel->m_content.getSize(nullptr);
-    shape->addElement(letterLabel);
-    addMark(*shape, mark, x, x + double(box.width()), double(box.ascent()));
-    return shape;
-}
-
-MMathList listOf(MShape* shape)
+MMathList listHolding(const MShape& figure)
 {
     MMathList list;
-    list.append(static_cast<MMathFigure*>(shape));
+    list.append(MMathObject(static_cast<const MMathFigure&>(figure)));
+    return list;
+}
+
+MPoint cubicPoint(const MPoint& p0, const MPoint& c1, const MPoint& c2, const MPoint& p3, double t)
+{
+    const double s = 1 - t;
+    return MPoint(s * s * s * p0.x + 3 * s * s * t * c1.x + 3 * s * t * t * c2.x + t * t * t * p3.x,
+                  s * s * s * p0.y + 3 * s * s * t * c1.y + 3 * s * t * t * c2.y + t * t * t * p3.y);
+}
+
+// The angle or triangle sign and the letters after it; the angle's measure puts "m" in front.
+MMathList signedNotation(MRidorevaElement* sign, const CString& letters, const CString& editText, bool measure)
+{
+    MShape figure{CString()};
+    sign->m_style.setStyle(signLineStyle);
+    sign->m_style.setThickness(signThickness);
+    sign->translate(0, 7);
+    figure.addElement(sign);
+    figure.addElement(newNotationLabel(italicLetters(letters), MPoint(155, 0), lettersFlags));
+    if (measure)
+        figure.addElement(newNotationLabel(italicLetters("m"), MPoint(-10, 0), prefixFlags));
+    figure.setSpecialManualEditFormat(editText);
+    figure.m_alignmentMode = onBaseline;
+    return listHolding(figure);
+}
+
+} // namespace
+
+MMathList addLineOrRaySymbol(const MMathList& letters, int arrowAtRight, int arrowAtLeft)
+{
+    std::unique_ptr<MLabel> label(newNotationLabel(letters, MPoint(0, 0), lettersFlags));
+    const CSize box = label->getSize();
+    const int w = box.cx;
+    double x1 = arrowAtLeft ? 21 : 6;
+    double x2 = w + 20;
+    // A narrow name gets a bar of at least about 100 twips, centred over it.
+    if (w < 100) {
+        const int d = (100 - w) / 2;
+        x1 -= d;
+        x2 += d;
+    }
+    const double y = box.cy - 60;
+
+    MLineSegment figure(x1, y, x2, y, CString());
+    figure.getBasicShape()->m_style.setStyle(barLineStyle);
+    if (arrowAtRight)
+        figure.addOutwardArrowAtP2(0.4, 0);
+    if (arrowAtLeft)
+        figure.addOutwardArrowAtP1(0.4, 0);
+    figure.addElement(label.release());
+    figure.m_alignmentMode = onBaseline;
+    return listHolding(figure);
+}
+
+namespace {
+
+MMathList barNotation(const CString& letters, int arrowAtRight, int arrowAtLeft, const char* keyword)
+{
+    MMathList list = addLineOrRaySymbol(italicLetters(letters), arrowAtRight, arrowAtLeft);
+    if (auto* figure = dynamic_cast<MShape*>(list.getIfJustOneShape())) {
+        figure->setName(CString());
+        figure->setSpecialManualEditFormat("[" + CString(keyword) + " " + letters + "]");
+    }
     return list;
 }
 
 } // namespace
 
-MMathList writeUsingNotationForLine(CString letters)
+MMathList writeUsingNotationForSegment(CString letters)
 {
-    return listOf(notationShape("", letters, Mark::twoArrows, "[line " + letters + "]", "line " + letters));
+    return barNotation(letters, 0, 0, "segment");
 }
 
 MMathList writeUsingNotationForRay(CString letters)
 {
-    return listOf(notationShape("", letters, Mark::arrow, "[ray " + letters + "]", "ray " + letters));
+    return barNotation(letters, 1, 0, "ray");
 }
 
-MMathList writeUsingNotationForSegment(CString letters)
+MMathList writeUsingNotationForLine(CString letters)
 {
-    return listOf(notationShape("", letters, Mark::bar, "[segment " + letters + "]", "segment " + letters));
+    return barNotation(letters, 1, 1, "line");
+}
+
+MMathList formatSegmentName(CString letters)
+{
+    return writeUsingNotationForSegment(letters);
 }
 
 MMathObject formatSegmentMeasure(CString letters)
 {
-    return MMathObject(static_cast<MMathFigure*>(notationShape(
-        "m", letters, Mark::bar, "[measure of segment " + letters + "]", "measure of segment " + letters)));
+    MShape figure{CString()};
+    figure.addElement(new MLabel(italicLetters(letters), MPoint(0, 0), lettersFlags, CString()));
+    figure.setSpecialManualEditFormat("[measure of segment " + letters + "]");
+    figure.m_alignmentMode = onBaseline;
+    return MMathObject(static_cast<const MMathFigure&>(figure));
 }
 
 MMathList formatArcName(CString letters, CString prefix)
 {
-    CString edit = "[arc " + letters + "]";
-    if (prefix == CString("m"))
-        edit = "[measure of arc " + letters + "]";
-    else if (prefix == CString("l"))
-        edit = "[length of arc " + letters + "]";
-    CString description = edit.Mid(1, edit.GetLength() - 2);
-    return listOf(notationShape(prefix, letters, Mark::arc, edit, description));
+    const MMathList lettersList = italicLetters(letters);
+    MLabel* label = newNotationLabel(lettersList, MPoint(0, 0), lettersFlags);
+    const MTextSize size = MMathList(lettersList).getTrueSize();
+    const double w = double(size.width());
+    const double a = double(size.ascent());
+
+    // A cubic from P0 to P3 whose controls lie 60 % of the way from each end to the apex M.
+    const MPoint p0(0, a + 32);
+    const MPoint p3(w + 20, a + 32);
+    const MPoint apex((p3.x - p0.x) * 0.5, a + 87);
+    const MPoint c1((8 * p0.x + 12 * apex.x) / 20, (8 * p0.y + 12 * apex.y) / 20);
+    const MPoint c2((8 * p3.x + 12 * apex.x) / 20, (8 * p3.y + 12 * apex.y) / 20);
+    // The circular arc through the cubic's ends and its middle point, which it follows within a twip.
+    const MPoint middle = cubicPoint(p0, c1, c2, p3, 0.5);
+    const double halfChord = (p3.x - p0.x) / 2;
+    const double rise = middle.y - p0.y;
+    const double radius = (halfChord * halfChord + rise * rise) / (2 * rise);
+    const MPoint centre(middle.x, middle.y - radius);
+    MShape figure{CString()};
+    figure.addElement(new MSimpleArc(centre, radius, MVector(centre, p3).getAngle(),
+                                     MVector(centre, p0).getAngle(), CString(), 1));
+    if (!prefix.IsEmpty())
+        figure.addElement(newNotationLabel(italicLetters(prefix), MPoint(-10, 0), prefixFlags));
+    figure.addElement(label);
+    figure.m_alignmentMode = onBaseline;
+    figure.setName(CString());
+    if (prefix.CompareNoCase("M") == 0)
+        figure.setSpecialManualEditFormat("[measure of arc " + letters + "]");
+    else if (prefix.CompareNoCase("L") == 0)
+        figure.setSpecialManualEditFormat("[length of arc " + letters + "]");
+    else
+        figure.setSpecialManualEditFormat("[arc " + letters + "]");
+    return listHolding(figure);
+}
+
+MMathList formatArcName(char letter)
+{
+    return formatArcName(CString(letter), CString());
 }
 
 MMathList formatAngleName(CString letters, int measure)
 {
-    const CString sign = CString(QString(QChar(0x2220)));
-    MMathList list;
-    if (measure)
-        list.copyList(italicRun("m"));
-    const CString edit = measure ? "[measure of angle " + letters + "]" : "[angle " + letters + "]";
-    list.copyList(listOf(notationShape(sign, letters, Mark::none, edit, edit.Mid(1, edit.GetLength() - 2))));
-    return list;
+    auto* sign = new MSimplePolyLine(CString());
+    sign->addPoint(MPoint(140, 0));
+    sign->addPoint(MPoint(0, 0));
+    sign->addPoint(MPoint(120, 130));
+    return signedNotation(sign, letters,
+                          (measure ? "[measure of angle " : "[angle ") + letters + "]", measure != 0);
 }
 
-MMathList formatCircleName(const CString& letter)
+MMathList formatAngleName(char letter, int measure)
 {
-    return listOf(notationShape(CString(QString(QChar(0x2299))), letter, Mark::none,
-                                "[circle " + letter + "]", "circle " + letter));
+    return formatAngleName(CString(letter), measure);
 }
 
 MMathList formatTriangleName(CString letters)
 {
-    return listOf(notationShape(CString(QString(QChar(0x25B3))), letters, Mark::none,
-                                "[triangle " + letters + "]", "triangle " + letters));
+    auto* sign = new MSimplePolygon(0, CString());
+    sign->addPoint(MPoint(0, 0));
+    sign->addPoint(MPoint(70, 150));
+    sign->addPoint(MPoint(140, 0));
+    return signedNotation(sign, letters, "[triangle " + letters + "]", false);
+}
+
+MMathList formatCircleName(const CString& letters)
+{
+    const MPoint centre(-79, 83);
+    // The circle figure: named as an unnamed circle figure is, its circle first.
+    MShape figure{CString("Group")};
+    figure.addElement(new MSimpleCircle(centre, 75, CString()));
+    figure.m_style.setThickness(8);
+    figure.passDownStyle();
+    auto* dot = new MPointElement(centre, CString());
+    dot->m_style.setThickness(12);
+    figure.addElement(dot);
+    figure.addElement(newNotationLabel(italicLetters(letters), MPoint(0, 0), lettersFlags));
+    figure.m_alignmentMode = onBaseline;
+    figure.setName(CString());
+    figure.setSpecialManualEditFormat("[circle " + letters + "]");
+    return listHolding(figure);
+}
+
+MMathList formatCircleName(char letter)
+{
+    return formatCircleName(CString(letter));
 }
 
 MMathObject getCongruentSymbol()
 {
-    auto* shape = new MShape("ManualEdit=[congruent]");
-    shape->m_alignmentMode = 3;
-    shape->setDescription("is congruent to");
-    shape->addElement(new MLabel(plainRun(CString(QString(QChar(0x2245)))), MPoint(0, 0), 0, ""));
-    return MMathObject(static_cast<MMathFigure*>(shape));
+    const MFancyText sign("\xE2\x89\x85", 0, 12, CString(svgAwareSymbolFamily()), 0);
+    auto* figure = new MShape(new MLabel(MMathList(MMathObject(sign)), MPoint(0, 0), lettersFlags, CString()),
+                              CString());
+    figure->m_alignmentMode = onBaseline;
+    return MMathObject(static_cast<MMathFigure*>(figure));
+}
+
+MMathObject formatLineNameLetter(char letter, int pointSize, unsigned int colour)
+{
+    return MMathObject(MFancyText(CString(letter), MFancyText::italic, pointSize, "Times New Roman", colour));
 }
 
 void installNotationWriters()
