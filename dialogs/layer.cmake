@@ -30,3 +30,8 @@ endforeach()
 target_sources(dialogs PRIVATE ${_vnui_sources})
 target_include_directories(dialogs PUBLIC ${_vnui_dir})
 set_target_properties(dialogs PROPERTIES AUTOUIC ON AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/dialogs)
+
+# The translation of the plural texts, compiled by lrelease into the resource ":/Lang/common_en.qm".
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+qt_add_translations(dialogs TS_FILES ${PROJECT_SOURCE_DIR}/resources/common_en.ts RESOURCE_PREFIX /Lang
+    LUPDATE_TARGET dialogs_lupdate LRELEASE_TARGET dialogs_lrelease)
