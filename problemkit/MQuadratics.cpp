@@ -161,15 +161,15 @@ void scrambleQuadraticEquation(MExpression& left, MExpression& right, const MExp
 
 MExpression distance(const MOrderedPair& p1, const MOrderedPair& p2)
 {
-    const MExpression dx = *p2.getCoordinate(0) - *p1.getCoordinate(0);
-    const MExpression dy = *p2.getCoordinate(1) - *p1.getCoordinate(1);
+    const MExpression dx = p2.m_x - p1.m_x;
+    const MExpression dy = p2.m_y - p1.m_y;
     return sqrt((dx ^ MExpression(2)) + (dy ^ MExpression(2)));
 }
 
 MExpression distanceSquared(const MOrderedPair& p1, const MOrderedPair& p2)
 {
-    const MExpression dx = *p2.getCoordinate(0) - *p1.getCoordinate(0);
-    const MExpression dy = *p2.getCoordinate(1) - *p1.getCoordinate(1);
+    const MExpression dx = p2.m_x - p1.m_x;
+    const MExpression dy = p2.m_y - p1.m_y;
     return dx * dx + dy * dy;
 }
 

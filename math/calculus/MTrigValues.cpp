@@ -144,13 +144,14 @@ bool matchCandidate(const InverseCandidate (&candidates)[N], const MExpression& 
 
 double normalizeAngle(double x)
 {
-    const double q = x / 360.0;
-    const double k = std::trunc(q);
-    if (x >= 360.0)
-        return x - 360.0 * k;
-    if (x < 0.0)
-        return q == k ? 0.0 : x - (360.0 * k - 360.0);
-    return x;
+    if (!std::isfinite(x))
+        return 0.0;
+    // fmod is exact, so even an angle of 1e17 degrees keeps its true place on the circle.
+    const double r = std::fmod(x, 360.0);
+    if (r < 0.0)
+        return r + 360.0 >= 360.0 ? 0.0 : r + 360.0;
+    // A negative whole number of turns leaves -0.
+    return r + 0.0;
 }
 
 double getReferenceAngle(double degrees)
@@ -177,12 +178,12 @@ int getQuadrant(double degrees)
 
 bool evaluateExactLesserKnownAngle(int ratio, double degrees, MExpression& out)
 {
-    if (!std::isfinite(degrees) || std::fabs(degrees) > 1e15)
+    if (!std::isfinite(degrees))
         return false;
-    const double whole = static_cast<double>(roundToLong(degrees));
+    const double whole = std::round(degrees);
     if (!areEqual(whole, degrees, 400) || !isRatioCode(ratio))
         return false;
-    const double angle = static_cast<double>(roundToLong(normalizeAngle(whole)));
+    const double angle = std::round(normalizeAngle(whole));
     for (const AngleRow& row : lesserKnownAngles) {
         if (row.angle == angle) {
             writeValue(out, row.values[ratio]);

@@ -730,7 +730,7 @@ public:
     // the pattern is absent or cannot be isolated. solveAbs leaves the set alone then, the others empty it.
     bool solveAbs(MSolutionSet& solutions) const;
     bool solveRadical(MSolutionSet& solutions) const;
-    bool solveExponential(MSolutionSet* solutions) const;
+    bool solveExponential(MSolutionSet& solutions) const;
 
     // Exact solving of this expression = 0 in one variable (defined in math/calculus/). Each solver adds
     // cleaned-up solutions with multiplicity 1 to the set it is given, leaves earlier content alone, and
@@ -745,6 +745,12 @@ public:
     // Empties the set, simplifies this and merges its logarithms in place, then solves argument = base^v for
     // the first logarithm isolated as log = v with v constant.
     bool solveLog(MSolutionSet& solutions);
+    // Equations in one trigonometric function (sin first, then cos, tan, csc, sec, cot) of a linear argument,
+    // alone, squared or cubed: the general solutions angle + period * n over a free integer letter, in
+    // degrees unless inDegrees is 0. True also with no real solution (the set is left alone then).
+    bool solveTrig(MSolutionSet& solutions, int inDegrees) const;
+    // The first of the candidate letters that does not occur here, else 2 (theta).
+    char getUnusedVariable(const char* candidates) const;
     // Solves this = 0 without the values excluded from its domain.
     bool getZeros(MSolutionSet& solutions, MRealInterval* interval) const;
     // Where this is undefined: zeros of denominators, and 0^0 of powers. Roots and logarithms of

@@ -15,11 +15,6 @@ constexpr unsigned relationRecordVersion = 1;
 
 } // namespace
 
-int expressionSignature(const MExpression& e)
-{
-    return getStringSignature(e.print());
-}
-
 MBinaryRelation::MBinaryRelation()
     : m_left(0L)
     , m_right(0L)
@@ -41,7 +36,59 @@ QString MBinaryRelation::relationSymbol() const
 
 int MBinaryRelation::getSignature() const
 {
-    return int(unsigned(expressionSignature(m_left)) * 7u + unsigned(expressionSignature(m_right)));
+    return int(m_left.getSignature() * 7u + m_right.getSignature());
+}
+
+int MBinaryRelation::countVars(int skipE, int skipPi) const
+{
+    return (m_left + m_right).countVars(skipE, skipPi);
+}
+
+int MBinaryRelation::getVars(int& count, char* letters, int skipE, int skipPi) const
+{
+    return (m_left + m_right).getVars(count, letters, skipE, skipPi);
+}
+
+bool MBinaryRelation::hasVar(char letter) const
+{
+    return m_left.hasVar(letter) || m_right.hasVar(letter);
+}
+
+void MBinaryRelation::substitute(char letter, const MExpression& value, int bare)
+{
+    m_left.substitute(letter, value, bare);
+    m_right.substitute(letter, value, bare);
+}
+
+void MBinaryRelation::setTrigUnits(int units)
+{
+    m_left.setTrigUnits(units);
+    m_right.setTrigUnits(units);
+}
+
+bool MBinaryRelation::containsTerm(const MTerm& term) const
+{
+    return m_left.containsTerm(term) || m_right.containsTerm(term);
+}
+
+bool MBinaryRelation::canBeSurroundedBySimpleTexParen() const
+{
+    return m_left.canBeSurroundedBySimpleTexParen() && m_right.canBeSurroundedBySimpleTexParen();
+}
+
+int MBinaryRelation::maxNumDecimalPlaces() const
+{
+    return std::max(m_left.maxNumDecimalPlaces(), m_right.maxNumDecimalPlaces());
+}
+
+bool MBinaryRelation::canGetForMathJax(MMathJax::Type type)
+{
+    return m_left.canGetForMathJax(type) && m_right.canGetForMathJax(type);
+}
+
+CString MBinaryRelation::getForMathJaxInsideMathOnly(MMathJax::Type)
+{
+    return CString();
 }
 
 bool MBinaryRelation::containsIllegalExpression() const
@@ -122,14 +169,56 @@ CArchive& operator>>(CArchive& ar, MEquation& equation)
     return ar;
 }
 
+namespace {
+
+constexpr unsigned approximationRecordVersion = 1;
+
+} // namespace
+
+MApproximation::MApproximation(const char* text)
+{
+    CString typed(text ? text : "");
+    int marker = typed.Find("~=");
+    if (marker > 0) {
+        typed.Delete(marker);
+    } else {
+        marker = typed.Find("=~");
+        if (marker <= 0)
+            return;
+        typed.Delete(marker + 1);
+    }
+    const MEquation equation(static_cast<const char*>(typed));
+    m_left = equation.m_left;
+    m_right = equation.m_right;
+}
+
+int MApproximation::getSignature() const
+{
+    const int left = int(m_left.getSignature());
+    const int right = int(m_right.getSignature());
+    return int(unsigned(std::min(left, right)) * 91u + unsigned(std::max(left, right)));
+}
+
+CString MApproximation::getForMathJaxInsideMathOnly(MMathJax::Type type)
+{
+    return MMathJax::concat(type, m_left.printToMathJax(type, 0, 0, 0, 0, 0),
+                            type == MMathJax::TeX ? "\\approx" : "~~",
+                            m_right.printToMathJax(type, 0, 0, 0, 0, 0));
+}
+
 CArchive& operator<<(CArchive& ar, MApproximation& approximation)
 {
+    ar << approximationRecordVersion;
     approximation.serializeSides(ar);
     return ar;
 }
 
 CArchive& operator>>(CArchive& ar, MApproximation& approximation)
 {
+    unsigned version = 0;
+    ar >> version;
+    if (version > approximationRecordVersion)
+        throwLoadingFutureVersionException();
     approximation.serializeSides(ar);
     return ar;
 }

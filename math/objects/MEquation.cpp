@@ -17,10 +17,16 @@ MEquation::MEquation(const char* text)
     m_right.simplifyExpression(SICONSTANTFORM, nullptr, 0);
 }
 
+CString MEquation::getForMathJaxInsideMathOnly(MMathJax::Type type)
+{
+    return MMathJax::concat(type, m_left.printToMathJax(type, 0, 0, 0, 0, 0), "=",
+                            m_right.printToMathJax(type, 0, 0, 0, 0, 0));
+}
+
 int MEquation::getSignature() const
 {
-    const int left = expressionSignature(m_left);
-    const int right = expressionSignature(m_right);
+    const int left = int(m_left.getSignature());
+    const int right = int(m_right.getSignature());
     const int smaller = std::min(left, right);
     const int larger = std::max(left, right);
     return int(unsigned(smaller) * 97u + unsigned(larger));

@@ -20,6 +20,8 @@ public:
     explicit MEquation(const char* text);
     bool operator==(const MEquation& other) const { return sidesEqual(other); }
     bool operator!=(const MEquation& other) const { return !sidesEqual(other); }
+    // left = right in the syntax.
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
     // The same for an equation and its mirror image.
     int getSignature() const override;
     // Rewrites this as letter^k = expression (that side simplified with the mode code); false, out

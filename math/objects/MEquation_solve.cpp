@@ -28,21 +28,41 @@ MSolutionSet setLike(const MSolutionSet& pattern)
     return set;
 }
 
-// Solves a factor that is not a polynomial by the first function holding the variable; false when no
-// solver fits or the one that fits fails.
-bool solveByFunction(const MExpression& factor, MSolutionSet& solutions)
+bool holdsTrigFunction(const MExpression& factor)
 {
+    MExpression found;
+    for (int kind : {ETSIN, ETCOS, ETTAN, ETCSC, ETSEC, ETCOT}) {
+        if (factor.findFunction(kind, found, 1))
+            return true;
+    }
+    return false;
+}
+
+enum class FunctionSolving
+{
+    noSolver,
+    failed,
+    solved
+};
+
+// Solves a factor that is not a polynomial by the first function holding the variable.
+FunctionSolving solveByFunction(const MExpression& factor, MSolutionSet& solutions)
+{
+    auto outcome = [](bool solved) { return solved ? FunctionSolving::solved : FunctionSolving::failed; };
     MExpression found;
     MExpression work(factor);
     if (factor.findFunction(ETLOG, found, 1))
-        return work.solveLog(solutions);
-    if (factor.findFunction(ETPOWER, found, 1))
-        return factor.solveExponential(&solutions);
+        return outcome(work.solveLog(solutions));
+    // A power of a trigonometric function (sin(x)^2) is no exponential equation: its exponent is constant.
+    if (factor.findFunction(ETPOWER, found, 1) &&
+        !(holdsTrigFunction(factor) && found.children.count() == 2 && found.children[1] &&
+          found.children[1]->countVars(1, 1) == 0))
+        return outcome(factor.solveExponential(solutions));
     if (factor.findFunction(ETROOT, found, 1))
-        return factor.solveRadical(solutions);
+        return outcome(factor.solveRadical(solutions));
     if (factor.findFunction(ETABS, found, 1))
-        return factor.solveAbs(solutions);
-    return false;
+        return outcome(factor.solveAbs(solutions));
+    return FunctionSolving::noSolver;
 }
 
 } // namespace
@@ -90,13 +110,24 @@ bool MEquation::realSolve(MSolutionSet& solutions, MRealInterval* interval, int 
         } else if (degree >= 3 && f.getNumTerms() == 2) {
             if (!f.solveDegreeN(factorSolutions))
                 return false;
-        } else {
-            // Periodic (trigonometric) solutions are not solved here, so the interval has no use yet.
-            (void)interval;
-            if (!solveByFunction(f, factorSolutions))
+        } else if (const FunctionSolving outcome = solveByFunction(f, factorSolutions);
+                   outcome != FunctionSolving::noSolver) {
+            if (outcome == FunctionSolving::failed)
                 return false;
             if (checkSolutions(factorSolutions, rejected))
                 factorSolutions -= rejected;
+        } else if (holdsTrigFunction(f)) {
+            factorSolutions.resetAll();
+            if (!f.solveTrig(factorSolutions, m_left.usingDegrees() ? 1 : 0))
+                return false;
+            // General solutions are families; only their members in an interval can be checked.
+            if (interval) {
+                factorSolutions.restrictToInterval(*interval);
+                if (checkSolutions(factorSolutions, rejected))
+                    factorSolutions -= rejected;
+            }
+        } else {
+            return false;
         }
         solutions += factorSolutions;
     }

@@ -2,27 +2,6 @@
 
 #include "math/objects/MSolutionSet.h"
 
-namespace {
-
-// Dividing by a negative coefficient turns the sign round.
-int reversedRelation(int relation)
-{
-    switch (relation) {
-    case MInequality::less:
-        return MInequality::greater;
-    case MInequality::greater:
-        return MInequality::less;
-    case MInequality::lessOrEqual:
-        return MInequality::greaterOrEqual;
-    case MInequality::greaterOrEqual:
-        return MInequality::lessOrEqual;
-    default:
-        return relation;
-    }
-}
-
-} // namespace
-
 bool MInequality::solve(MInequality& out) const
 {
     MExpression d = m_left - m_right;
@@ -44,6 +23,7 @@ bool MInequality::solve(MInequality& out) const
     if (result == 0 || !solutions.getNumber(0, solution))
         return false;
     const char name[2] = {letter, '\0'};
-    out = MInequality(MExpression(name), result == 2 ? reversedRelation(m_relation) : m_relation, solution);
+    out =
+        MInequality(MExpression(name), result == 2 ? reverseRelationCode(m_relation) : m_relation, solution);
     return true;
 }

@@ -1,11 +1,13 @@
 #include "math/objects/MOrderedNTuple.h"
 
 #include "core/CArchive.h"
+#include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
-#include "math/objects/MBinaryRelation.h"
 #include "math/objects/MOrderedPair.h"
 
 #include <algorithm>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MOrderedNTuple, CObject, 1, CRuntimeClass::Ownership::ownsNone)
 
 namespace {
 
@@ -13,7 +15,63 @@ constexpr unsigned tupleRecordVersion = 1;
 
 } // namespace
 
+MOrderedNTuple::MOrderedNTuple(const MExpression& a)
+{
+    setCoordinates(a);
+}
+
+MOrderedNTuple::MOrderedNTuple(const MExpression& a, const MExpression& b)
+{
+    setCoordinates(a, b);
+}
+
+MOrderedNTuple::MOrderedNTuple(const MExpression& a, const MExpression& b, const MExpression& c)
+{
+    setCoordinates(a, b, c);
+}
+
+MOrderedNTuple::MOrderedNTuple(const MExpression& a, const MExpression& b, const MExpression& c,
+                               const MExpression& d)
+{
+    setCoordinates(a, b, c, d);
+}
+
+MOrderedNTuple::MOrderedNTuple(const MOrderedNTuple& other)
+    : CObject()
+    , MPrintable()
+    , m_coordinates(other.m_coordinates)
+{
+}
+
+MOrderedNTuple& MOrderedNTuple::operator=(const MOrderedNTuple& other)
+{
+    if (this != &other)
+        m_coordinates = other.m_coordinates;
+    return *this;
+}
+
 MOrderedNTuple::~MOrderedNTuple() = default;
+
+void MOrderedNTuple::setCoordinates(const MExpression& a)
+{
+    m_coordinates = {a};
+}
+
+void MOrderedNTuple::setCoordinates(const MExpression& a, const MExpression& b)
+{
+    m_coordinates = {a, b};
+}
+
+void MOrderedNTuple::setCoordinates(const MExpression& a, const MExpression& b, const MExpression& c)
+{
+    m_coordinates = {a, b, c};
+}
+
+void MOrderedNTuple::setCoordinates(const MExpression& a, const MExpression& b, const MExpression& c,
+                                    const MExpression& d)
+{
+    m_coordinates = {a, b, c, d};
+}
 
 void MOrderedNTuple::setSize(int n)
 {
@@ -28,9 +86,19 @@ bool MOrderedNTuple::setCoordinate(int i, const MExpression& value)
     return true;
 }
 
-const MExpression* MOrderedNTuple::getCoordinate(int i) const
+bool MOrderedNTuple::getCoordinate(int i, MExpression& out) const
 {
-    return i >= 0 && i < size() ? &m_coordinates[std::size_t(i)] : nullptr;
+    if (i < 0 || i >= size())
+        return false;
+    out = m_coordinates[std::size_t(i)];
+    return true;
+}
+
+MExpression MOrderedNTuple::getCoordinate(int i) const
+{
+    MExpression out(0L);
+    getCoordinate(i, out);
+    return out;
 }
 
 bool MOrderedNTuple::convertToOrderedPair(MOrderedPair& out) const
@@ -48,9 +116,9 @@ bool MOrderedNTuple::operator==(const MOrderedNTuple& other) const
 
 int MOrderedNTuple::getSignature() const
 {
-    unsigned value = unsigned(size());
+    unsigned value = 0;
     for (const MExpression& c : m_coordinates)
-        value = value * 3u + unsigned(expressionSignature(c));
+        value = c.getSignature() - 3u * value;
     return int(value);
 }
 
@@ -87,6 +155,12 @@ void MOrderedNTuple::resetSizeData()
         c.resetSizeData();
 }
 
+bool MOrderedNTuple::canBeSurroundedBySimpleTexParen() const
+{
+    return std::all_of(m_coordinates.begin(), m_coordinates.end(),
+                       [](const MExpression& c) { return c.canBeSurroundedBySimpleTexParen(); });
+}
+
 QList<MExpression*> MOrderedNTuple::collectExpressions() const
 {
     QList<MExpression*> expressions;
@@ -97,24 +171,38 @@ QList<MExpression*> MOrderedNTuple::collectExpressions() const
 
 CString MOrderedNTuple::print() const
 {
+    if (m_coordinates.empty())
+        return "(Empty n-tuple)";
     CString text = "(";
-    for (std::size_t i = 0; i < m_coordinates.size(); ++i) {
-        if (i > 0)
-            text += ", ";
-        text += m_coordinates[i].print();
-    }
+    for (std::size_t i = 0; i < m_coordinates.size(); ++i)
+        text += (i > 0 ? ", " : "") + m_coordinates[i].print();
     return text + ")";
 }
 
-CString MOrderedNTuple::getManualEditFormat()
+CString MOrderedNTuple::getManualEditFormat() const
 {
-    CString text = "[(";
+    return "[" + print() + "]";
+}
+
+bool MOrderedNTuple::canGetForMathJax(MMathJax::Type type)
+{
+    return !m_coordinates.empty() && std::all_of(m_coordinates.begin(), m_coordinates.end(),
+                                                 [type](MExpression& c) { return c.canGetForMathJax(type); });
+}
+
+CString MOrderedNTuple::getForMathJaxInsideMathOnly(MMathJax::Type type)
+{
+    CString text;
     for (std::size_t i = 0; i < m_coordinates.size(); ++i) {
         if (i > 0)
-            text += ", ";
-        text += m_coordinates[i].getManualEditFormat(0, 0);
+            text = MMathJax::concat(type, text, ",");
+        text = MMathJax::concat(type, text, m_coordinates[i].getForMathJaxInsideMathOnly(type));
     }
-    return text + ")]";
+    if (type == MMathJax::AsciiMath)
+        return MMathJax::concat(type, "(", text, ")");
+    if (!canBeSurroundedBySimpleTexParen())
+        return MMathJax::concat(type, "\\left(", text, "\\right)");
+    return MMathJax::concat(type, "(", text, ")");
 }
 
 void MOrderedNTuple::Serialize(CArchive& ar)
@@ -140,21 +228,4 @@ void MOrderedNTuple::Serialize(CArchive& ar)
             break;
         m_coordinates.push_back(std::move(c));
     }
-}
-
-MOrderedPair::MOrderedPair()
-{
-    setSize(2);
-}
-
-MOrderedPair::MOrderedPair(const MExpression& x, const MExpression& y)
-{
-    m_coordinates = {x, y};
-}
-
-void MOrderedPair::Serialize(CArchive& ar)
-{
-    MOrderedNTuple::Serialize(ar);
-    if (!ar.IsStoring())
-        m_coordinates.resize(2, MExpression(0L));
 }

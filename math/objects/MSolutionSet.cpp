@@ -13,6 +13,101 @@ constexpr unsigned solutionSetRecordVersion = 2;
 
 } // namespace
 
+MSolutionSet::MSolutionSet(const MSolutionSet& other)
+    : MPrintable()
+    , m_noSolutionText(other.m_noSolutionText)
+    , m_meaning(other.m_meaning)
+    , m_useMultiplicities(other.m_useMultiplicities)
+    , m_solutions(other.m_solutions)
+    , m_multiplicities(other.m_multiplicities)
+    , m_sizeValid(other.m_sizeValid)
+    , m_cachedSize(other.m_cachedSize)
+{
+}
+
+MSolutionSet& MSolutionSet::operator=(const MSolutionSet& other)
+{
+    if (this == &other)
+        return *this;
+    m_solutions = other.m_solutions;
+    m_multiplicities = other.m_multiplicities;
+    m_meaning = other.m_meaning;
+    m_useMultiplicities = other.m_useMultiplicities;
+    m_noSolutionText = other.m_noSolutionText;
+    m_cursor = -1;
+    m_sizeValid = other.m_solutions.empty() ? 0 : other.m_sizeValid;
+    m_cachedSize = other.m_cachedSize;
+    return *this;
+}
+
+MSolutionSet::~MSolutionSet() = default;
+
+bool MSolutionSet::setMeaning(int meaning)
+{
+    if (meaning != listed && meaning != allRealsExcept && meaning != allReals)
+        return false;
+    m_meaning = meaning;
+    m_sizeValid = 0;
+    if (meaning == allReals) {
+        m_solutions.clear();
+        m_multiplicities.clear();
+        m_cursor = -1;
+    }
+    return true;
+}
+
+void MSolutionSet::eraseAt(std::size_t i)
+{
+    m_solutions.erase(m_solutions.begin() + std::ptrdiff_t(i));
+    m_multiplicities.erase(m_multiplicities.begin() + std::ptrdiff_t(i));
+    m_sizeValid = 0;
+}
+
+bool MSolutionSet::removeNumber(int i)
+{
+    if (i < 0 || i >= count())
+        return false;
+    eraseAt(std::size_t(i));
+    return true;
+}
+
+bool MSolutionSet::first()
+{
+    m_cursor = m_solutions.empty() ? -1 : 0;
+    return m_cursor >= 0;
+}
+
+bool MSolutionSet::next()
+{
+    if (m_cursor < 0)
+        return false;
+    m_cursor = m_cursor + 1 < count() ? m_cursor + 1 : -1;
+    return m_cursor >= 0;
+}
+
+bool MSolutionSet::last()
+{
+    m_cursor = count() - 1;
+    return m_cursor >= 0;
+}
+
+bool MSolutionSet::find(const MExpression& x)
+{
+    const auto found = std::find(m_solutions.begin(), m_solutions.end(), x);
+    m_cursor = found == m_solutions.end() ? -1 : int(found - m_solutions.begin());
+    return m_cursor >= 0;
+}
+
+bool MSolutionSet::remove()
+{
+    if (m_cursor < 0 || m_cursor >= count())
+        return false;
+    eraseAt(std::size_t(m_cursor));
+    if (m_cursor >= count())
+        m_cursor = -1;
+    return true;
+}
+
 bool MSolutionSet::getNumber(int i, MExpression& out) const
 {
     if (i < 0 || i >= count())
@@ -34,6 +129,7 @@ int MSolutionSet::append(const MExpression& solution, int multiplicity)
     const bool wasEmpty = m_solutions.empty();
     m_solutions.push_back(solution);
     m_multiplicities.push_back(m_useMultiplicities ? multiplicity : -1);
+    m_sizeValid = 0;
     return wasEmpty ? 2 : 1;
 }
 
@@ -53,12 +149,12 @@ int MSolutionSet::addSolution(const MExpression& x, int multiplicity)
     case allReals:
         return 1;
     case allRealsExcept:
-        if (found != m_solutions.end()) {
-            m_solutions.erase(found);
-            m_multiplicities.erase(m_multiplicities.begin() + std::ptrdiff_t(at));
-        }
-        if (m_solutions.empty())
+        if (found != m_solutions.end())
+            eraseAt(at);
+        if (m_solutions.empty()) {
             m_meaning = allReals;
+            m_sizeValid = 0;
+        }
         return 2;
     default:
         return 0;
@@ -72,8 +168,7 @@ int MSolutionSet::removeSolution(const MExpression& x)
     case listed:
         if (found == m_solutions.end())
             return 0;
-        m_multiplicities.erase(m_multiplicities.begin() + (found - m_solutions.begin()));
-        m_solutions.erase(found);
+        eraseAt(std::size_t(found - m_solutions.begin()));
         return 1;
     case allRealsExcept:
         if (found == m_solutions.end())
@@ -110,6 +205,8 @@ void MSolutionSet::resetAll()
     m_solutions.clear();
     m_multiplicities.clear();
     m_meaning = listed;
+    m_cursor = -1;
+    m_sizeValid = 0;
 }
 
 MSolutionSet MSolutionSet::operator+(const MSolutionSet& other) const
@@ -219,7 +316,7 @@ int MSolutionSet::getBasicSignature() const
     std::vector<int> values;
     for (std::size_t i = 0; i < m_solutions.size(); ++i) {
         const unsigned multiplicity = m_useMultiplicities ? unsigned(m_multiplicities[i]) : 0u;
-        values.push_back(int(unsigned(expressionSignature(m_solutions[i])) + multiplicity));
+        values.push_back(int(m_solutions[i].getSignature() + multiplicity));
     }
     // Order-free, so that sets listing the same solutions differently match.
     sortDescending(values.data(), int(values.size()));
@@ -274,6 +371,100 @@ void MSolutionSet::resetSizeData()
 {
     for (MExpression& s : m_solutions)
         s.resetSizeData();
+    m_sizeValid = 0;
+}
+
+int MSolutionSet::maxNumDecimalPlaces() const
+{
+    int most = 0;
+    for (const MExpression& s : m_solutions)
+        most = std::max(most, s.maxNumDecimalPlaces());
+    return most;
+}
+
+bool MSolutionSet::containsAllIntegers() const
+{
+    return std::all_of(m_solutions.begin(), m_solutions.end(),
+                       [](const MExpression& s) { return s.isInteger(); });
+}
+
+void MSolutionSet::simplifyAll(int mode, MSimplificationOptions* options)
+{
+    for (MExpression& s : m_solutions)
+        s.simplifyExpression(mode, options, 0);
+}
+
+void MSolutionSet::roundAll(int scale)
+{
+    for (MExpression& s : m_solutions) {
+        if (s.isValid())
+            s.round(scale);
+    }
+}
+
+bool MSolutionSet::toDecimals()
+{
+    bool all = true;
+    for (MExpression& s : m_solutions) {
+        double value = 0;
+        if (s.asDecimal(value, 0, 0))
+            s = MExpression(value);
+        else
+            all = false;
+    }
+    return all;
+}
+
+void MSolutionSet::changeImproperFractionsIntoMixedNumbers()
+{
+    for (MExpression& s : m_solutions) {
+        MExpression mixed;
+        if (s.changeToMixedNumber(mixed))
+            s = mixed;
+    }
+}
+
+void MSolutionSet::convertSolutionSpaceLinear(const MExpression& a, const MExpression& b)
+{
+    for (MExpression& s : m_solutions)
+        s = (s - b) / a;
+}
+
+bool MSolutionSet::orderByMaxLeadOrEndingTerm(int order)
+{
+    return std::all_of(m_solutions.begin(), m_solutions.end(),
+                       [order](MExpression& s) { return s.orderByMaxLeadOrEndingTerm(order) != 0; });
+}
+
+bool MSolutionSet::orderTerms(char letter, int order)
+{
+    return std::all_of(m_solutions.begin(), m_solutions.end(),
+                       [letter, order](MExpression& s) { return s.orderTerms(letter, order) != 0; });
+}
+
+bool MSolutionSet::orderTermsEx(char, int order)
+{
+    return std::all_of(m_solutions.begin(), m_solutions.end(),
+                       [order](MExpression& s) { return s.orderTermsEx(order) != 0; });
+}
+
+void MSolutionSet::moveToBackInSumsByVar(char letter)
+{
+    for (MExpression& s : m_solutions)
+        s.moveToBackInSumsByVar(letter);
+}
+
+void MSolutionSet::randomlyAlter(int mode, int range, int chance, int nonNegative)
+{
+    for (MExpression& s : m_solutions) {
+        if (!s.isValid())
+            continue;
+        const MExpression saved = s;
+        s.randomlyAlterValues(range, chance, nonNegative, 0);
+        s.simplifyExpression(mode, nullptr, 0);
+        if (!s.isValid())
+            s = saved;
+    }
 }
 
 QList<MExpression*> MSolutionSet::collectExpressions() const
@@ -282,41 +473,6 @@ QList<MExpression*> MSolutionSet::collectExpressions() const
     for (const MExpression& s : m_solutions)
         expressions.append(const_cast<MExpression*>(&s));
     return expressions;
-}
-
-CString MSolutionSet::print() const
-{
-    if (m_meaning == allReals)
-        return "All real numbers";
-    if (m_meaning == listed && m_solutions.empty())
-        return m_noSolutionText;
-    CString text = m_meaning == allRealsExcept ? "All reals except " : "";
-    for (std::size_t i = 0; i < m_solutions.size(); ++i) {
-        if (i > 0)
-            text += ", ";
-        text += m_solutions[i].print();
-    }
-    return text;
-}
-
-CString MSolutionSet::getManualEditFormat()
-{
-    return print();
-}
-
-CString MSolutionSet::getForMathJaxInsideMathOnly(MMathJax::Type type)
-{
-    if (m_meaning != listed || m_solutions.empty())
-        return CString();
-    CString text;
-    for (std::size_t i = 0; i < m_solutions.size(); ++i) {
-        if (!m_solutions[i].canGetForMathJax(type))
-            return CString();
-        if (i > 0)
-            text += ", ";
-        text += m_solutions[i].getForMathJaxInsideMathOnly(type);
-    }
-    return text;
 }
 
 void MSolutionSet::Serialize(CArchive& ar)
@@ -342,7 +498,8 @@ void MSolutionSet::Serialize(CArchive& ar)
         ar >> useMultiplicities >> m_noSolutionText;
     unsigned count = 0;
     ar >> count;
-    m_meaning = meaning >= listed && meaning <= allReals ? int(meaning) : listed;
+    // Another code is kept as read: every output has a text for it.
+    m_meaning = int(meaning);
     m_useMultiplicities = useMultiplicities ? 1 : 0;
     // A count read as negative stands for no solutions; a damaged count stops where the data runs out.
     const int solutions = int(count);
@@ -355,6 +512,7 @@ void MSolutionSet::Serialize(CArchive& ar)
         if (!ar.HasRunOut())
             append(s, int(multiplicity));
     }
+    m_sizeValid = 0;
 }
 
 CArchive& operator<<(CArchive& ar, MSolutionSet& set)

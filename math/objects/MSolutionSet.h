@@ -2,6 +2,7 @@
 
 #include "core/CString.h"
 #include "math/engine/MExpression.h"
+#include "output/MPrintable.h"
 #include "output/MTextSize.h"
 
 #include <QList>
@@ -10,11 +11,14 @@
 
 class CArchive;
 class CPoint;
+class MRealInterval;
+class MSimplificationOptions;
 class QFont;
 class VnPainter;
 
-// The solutions of an equation: a list of values, all real numbers, or all real numbers but a list.
-class MSolutionSet
+// The solutions of an equation: a list of values, all real numbers, or all real numbers but a list. Its
+// size is cached after the first drawing or measuring, until the list changes.
+class MSolutionSet : public MPrintable
 {
 public:
     enum Meaning
@@ -25,10 +29,26 @@ public:
     };
 
     MSolutionSet() = default;
+    // Copies the cached size too.
+    MSolutionSet(const MSolutionSet& other);
+    // Takes over the cached size only from a set that has solutions.
+    MSolutionSet& operator=(const MSolutionSet& other);
+    ~MSolutionSet() override;
 
     int count() const { return int(m_solutions.size()); }
     int getMeaning() const { return m_meaning; }
-    void setMeaning(int meaning) { m_meaning = meaning; }
+    // Only the three meanings; all reals empties the list. False, and nothing changes, for another code.
+    bool setMeaning(int meaning);
+    bool isNoSolution() const { return m_meaning == listed && m_solutions.empty(); }
+    bool removeNumber(int i);
+
+    // A cursor over the solutions; walks leave it where they end. Only next and remove read it.
+    bool first();
+    bool next();
+    bool last();
+    bool find(const MExpression& x);
+    // Removes the solution under the cursor; the cursor moves to the one after it.
+    bool remove();
     // A copy of solution i (and its stored multiplicity, -1 when multiplicities are not used); false when
     // absent.
     bool getNumber(int i, MExpression& out) const;
@@ -55,6 +75,7 @@ public:
                             MSolutionSet& out) const;
     bool restrictToInterval(double low, int lowClosed, double high, int highClosed);
     bool restrictToInterval(const MExpression& low, int lowClosed, const MExpression& high, int highClosed);
+    bool restrictToInterval(const MRealInterval& interval);
     // The values of x (one value, or a family in one variable over the integers) inside the interval.
     static bool solveSequenceOnInterval(const MExpression& x, double low, int lowClosed, double high,
                                         int highClosed, MSolutionSet& out);
@@ -88,15 +109,44 @@ public:
     int getBasicSignature() const;
     int getSignature() const;
 
+    // Operations on every solution, whatever the meaning.
+    void simplifyAll(int mode, MSimplificationOptions* options);
+    // Each valid solution rounded to 1/scale.
+    void roundAll(int scale);
+    // Solutions with a decimal value become decimals; false when one had none.
+    bool toDecimals();
+    void changeImproperFractionsIntoMixedNumbers();
+    // Each solution s becomes (s - b) / a, unsimplified.
+    void convertSolutionSpaceLinear(const MExpression& a, const MExpression& b);
+    bool orderByMaxLeadOrEndingTerm(int order);
+    bool orderTerms(char letter, int order);
+    bool orderTermsEx(char letter, int order);
+    void moveToBackInSumsByVar(char letter);
+    // Each valid solution altered at random and simplified; a result that is no longer valid is undone.
+    void randomlyAlter(int mode, int range, int chance, int nonNegative);
+
+    bool containsAllIntegers() const;
     bool containsIllegalExpression() const;
     bool containsExpressionType(int kind) const;
     bool getMaxValue(double& out) const;
+    int maxNumDecimalPlaces() const override;
+    // The solutions' sizes and the set's own cached size, so that a rounded set is measured anew.
     void resetSizeData();
-    QList<MExpression*> collectExpressions() const;
+    QList<MExpression*> collectExpressions() const override;
+
+    // Texts, drawing and the online forms (MSolutionSet_output.cpp).
     CString print() const;
     CString getManualEditFormat();
-    CString getForMathJaxInsideMathOnly(MMathJax::Type type);
+    MTextSize PDOutput(VnPainter* painter, CPoint& point, int measureOnly) override;
     MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    // The solutions joined by ", " without braces.
+    MTextSize PDOutputSolutionList(VnPainter* painter, CPoint& point, QFont* font, int measureOnly);
+    bool canGetForMathJax(MMathJax::Type type) override;
+    CString getForMathJax(MMathJax::Type type) override;
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) override;
+    CString printSolutionListToMathJax(MMathJax::Type type, bool wrap);
+    bool solutionListCanBeSurroundedBySimpleTexBraces() const;
+
     void Serialize(CArchive& ar);
 
     CString m_noSolutionText = "No solution.";
@@ -104,12 +154,19 @@ public:
 private:
     template <typename Test>
     void removeWhere(Test test);
+    void eraseAt(std::size_t i);
+    // The multiplicity shown after solution i: 2 or more in a listed set that uses multiplicities, else 0.
+    int shownMultiplicity(std::size_t i) const;
 
     int m_meaning = listed;
     int m_useMultiplicities = 0;
     std::vector<MExpression> m_solutions;
     // Parallel to m_solutions: -1 for a solution appended while multiplicities were not used.
     std::vector<int> m_multiplicities;
+    // Index of the cursor's solution, -1 for none.
+    int m_cursor = -1;
+    int m_sizeValid = 0;
+    MTextSize m_cachedSize;
 };
 
 // A - (A - B): the solutions of a that b also holds, with a's multiplicities and order.

@@ -5,6 +5,7 @@
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "math/objects/MBinaryRelation.h"
+#include "math/objects/MRealInterval.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,10 @@ bool MSolutionSet::solveSequenceOnInterval(const MExpression& x, double low, int
     const double t2 = (low - c) / k;
     const double first = std::floor(std::min(t1, t2));
     const double last = std::ceil(std::max(t1, t2));
-    if (!std::isfinite(first) || !std::isfinite(last) || last - first > maxFamilyMembers)
+    // Members are counted in 64-bit integers; bounds beyond exact integers of a double cannot be walked.
+    constexpr double exactIntegers = 9007199254740992.0;
+    if (!std::isfinite(first) || !std::isfinite(last) || std::fabs(first) > exactIntegers ||
+        std::fabs(last) > exactIntegers || last - first > maxFamilyMembers)
         return false;
     for (long i = long(first); i <= long(last); ++i) {
         const MExpression y = x.evaluateAt(MExpression(i));
@@ -69,6 +73,8 @@ bool MSolutionSet::restrictToInterval(double low, int lowClosed, double high, in
     out.m_solutions.clear();
     out.m_multiplicities.clear();
     out.m_meaning = listed;
+    out.m_cursor = -1;
+    out.m_sizeValid = 0;
     for (const MExpression& s : m_solutions) {
         MSolutionSet members;
         if (solveSequenceOnInterval(s, low, lowClosed, high, highClosed, members))
@@ -105,12 +111,18 @@ bool MSolutionSet::restrictToInterval(const MExpression& low, int lowClosed, con
     return true;
 }
 
+bool MSolutionSet::restrictToInterval(const MRealInterval& interval)
+{
+    return restrictToInterval(interval.low, interval.lowClosed, interval.high, interval.highClosed);
+}
+
 void MSolutionSet::sort()
 {
     struct Keyed
     {
         bool hasValue;
-        int key;
+        // Thousandths of values beyond 2^31 / 1000 must still order correctly.
+        long key;
         std::size_t at;
     };
     std::vector<Keyed> keys;
@@ -118,7 +130,7 @@ void MSolutionSet::sort()
         double value = 0;
         const bool hasValue = m_solutions[i].asDecimal(value, 0, 0);
         keys.push_back(
-            {hasValue, hasValue ? roundToInt(value * 1000) : expressionSignature(m_solutions[i]), i});
+            {hasValue, hasValue ? roundToLong(value * 1000) : long(int(m_solutions[i].getSignature())), i});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
         if (a.hasValue != b.hasValue)
@@ -140,8 +152,7 @@ void MSolutionSet::removeWhere(Test test)
 {
     for (std::size_t i = 0; i < m_solutions.size();) {
         if (test(m_solutions[i])) {
-            m_solutions.erase(m_solutions.begin() + std::ptrdiff_t(i));
-            m_multiplicities.erase(m_multiplicities.begin() + std::ptrdiff_t(i));
+            eraseAt(i);
         } else {
             ++i;
         }

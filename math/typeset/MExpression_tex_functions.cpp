@@ -104,7 +104,7 @@ CString MExpression::printToMathJaxLimit(MMathJax::Type type) const
     const MExpression* body = children[2];
     if (this->type != ETLIMIT || children.count() < 3 || !variable || !target || !body)
         return MFancyText("Invalid Limit", MFancyText::bold | MFancyText::italic, 12, "Times New Roman", 255)
-            .getForMathJax(type);
+            .getTextBlockForMathJax(type);
     CString side;
     const MExpression* sideNode = children[3];
     if (children.count() == 4 && sideNode) {

@@ -11,6 +11,7 @@
 #include "math/objects/MEquation.h"
 #include "math/objects/MFancyText.h"
 #include "math/objects/MInequality.h"
+#include "math/objects/MOrderedNTuple.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/objects/MSolutionSet.h"
 #include "math/objects/MVerticalList.h"
@@ -383,8 +384,7 @@ bool MMathObject::operator==(MMathObject& other)
     case compoundInequalityType:
         return heldEqual(m_compoundInequality, other.m_compoundInequality);
     case orderedPairType:
-        return m_orderedPair && other.m_orderedPair &&
-               static_cast<const MOrderedNTuple&>(*m_orderedPair) == *other.m_orderedPair;
+        return heldEqual(m_orderedPair, other.m_orderedPair);
     case verticalListType:
         return heldEqual(m_verticalList, other.m_verticalList);
     case fancyTextType:
@@ -644,7 +644,7 @@ int MMathObject::getSignature() const
         return 99;
     switch (m_type) {
     case expressionType:
-        return expressionSignature(*m_expression);
+        return int(m_expression->getSignature());
     case solutionSetType:
         return m_solutionSet->getSignature();
     case textType:

@@ -8,6 +8,7 @@
 #include "math/objects/MEquation.h"
 #include "math/objects/MFancyText.h"
 #include "math/objects/MInequality.h"
+#include "math/objects/MOrderedNTuple.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/typeset/MMathObject.h"
 
@@ -79,8 +80,11 @@ void MMathObject::autoDetect(CString text)
             m_compoundInequality = new MCompoundInequality(compound);
             return;
         }
+        // The inequality reader takes a missing right side for 0; typed math must give one.
+        const bool rightSideGiven =
+            !compact.EndsWith("<") && !compact.EndsWith(">") && !compact.EndsWith("=");
         const MInequality inequality(static_cast<const char*>(spaced));
-        if (inequality.isValid() && !inequality.containsIllegalExpression()) {
+        if (rightSideGiven && inequality.isValid() && !inequality.containsIllegalExpression()) {
             m_type = inequalityType;
             m_inequality = new MInequality(inequality);
             return;

@@ -10,6 +10,7 @@
 #include "math/objects/MEquation.h"
 #include "math/objects/MFancyText.h"
 #include "math/objects/MInequality.h"
+#include "math/objects/MOrderedNTuple.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/objects/MSolutionSet.h"
 #include "math/objects/MVerticalList.h"
@@ -22,24 +23,6 @@
 namespace {
 
 const char* const noTextForm = "Internal error 76.";
-
-int mathJaxRelationCode(int relation)
-{
-    switch (relation) {
-    case MInequality::less:
-        return 40;
-    case MInequality::greater:
-        return 50;
-    case MInequality::lessOrEqual:
-        return 60;
-    case MInequality::greaterOrEqual:
-        return 70;
-    case MInequality::notEqual:
-        return 100;
-    default:
-        return 0;
-    }
-}
 
 } // namespace
 
@@ -151,19 +134,15 @@ bool MMathObject::canGetForMathJax(MMathJax::Type type)
     case expressionType:
         return m_expression->canGetForMathJax(type);
     case fancyTextType:
-        return true;
-    case verticalListType: {
-        MMathList line;
-        for (int i = 0; m_verticalList->getList(i, line); ++i) {
-            if (!line.canGetForMathJax(type))
-                return false;
-        }
-        return true;
-    }
+        return m_fancyText->canGetForMathJax(type);
+    case verticalListType:
+        return m_verticalList->canGetForMathJax(type);
+    case solutionSetType:
+        return m_solutionSet->canGetForMathJax(type);
+    case compoundInequalityType:
+        return m_compoundInequality->canGetForMathJax(type);
     case graphType:
     case lineGraphType:
-    case compoundInequalityType:
-        // No formula text of compound inequalities yet.
         return false;
     default: {
         // Relations, sets and tuples are whole formulas when every expression in them is.
@@ -208,14 +187,14 @@ CString MMathObject::getForMathJax(MMathJax::Type type)
         content = MMathJax::textToHtml(*m_text);
         break;
     case fancyTextType:
-        content = m_fancyText->getForMathJaxAsHtml();
+        content = m_fancyText->getForMathJax(type);
         break;
-    case verticalListType: {
-        MMathList line;
-        for (int i = 0; m_verticalList->getList(i, line); ++i)
-            content += (i > 0 ? "<br>" : "") + line.getForMathJax(type);
+    case verticalListType:
+        content = m_verticalList->getForMathJax(type);
         break;
-    }
+    case solutionSetType:
+        content = m_solutionSet->getForMathJax(type);
+        break;
     case graphType:
     case lineGraphType:
     case shapeType:
@@ -248,34 +227,23 @@ CString MMathObject::getForMathJaxInsideMathOnly(MMathJax::Type type)
         return m_expression->canGetForMathJax(type) ? m_expression->getForMathJaxInsideMathOnly(type)
                                                     : CString();
     case solutionSetType:
-        return m_solutionSet->getMeaning() == MSolutionSet::listed && m_solutionSet->count() > 0
-                   ? m_solutionSet->getForMathJaxInsideMathOnly(type)
-                   : CString();
-    case equationType:
+        return m_solutionSet->getForMathJaxInsideMathOnly(type);
     case inequalityType:
+    case equationType:
     case approximationType: {
         MBinaryRelation* relation = getRelation();
-        if (!relation->m_left.canGetForMathJax(type) || !relation->m_right.canGetForMathJax(type))
-            return CString();
-        const CString sign =
-            m_type == inequalityType
-                ? MMathJax::getInequalitySymbol(type, mathJaxRelationCode(m_inequality->m_relation))
-                : CString(m_type == equationType ? "=" : (type == MMathJax::TeX ? "\\approx" : "~~"));
-        return relation->m_left.getForMathJaxInsideMathOnly(type) + " " + sign + " " +
-               relation->m_right.getForMathJaxInsideMathOnly(type);
+        return relation->canGetForMathJax(type) ? relation->getForMathJaxInsideMathOnly(type) : CString();
     }
+    case compoundInequalityType:
+        return m_compoundInequality->canGetForMathJax(type)
+                   ? m_compoundInequality->getForMathJaxInsideMathOnly(type)
+                   : CString();
     case orderedPairType:
-    case orderedNTupleType: {
-        const MOrderedNTuple* tuple = m_type == orderedPairType ? m_orderedPair : m_orderedNTuple;
-        CString text = "(";
-        for (int i = 0; i < tuple->size(); ++i) {
-            MExpression* c = const_cast<MExpression*>(tuple->getCoordinate(i));
-            if (!c->canGetForMathJax(type))
-                return CString();
-            text += (i > 0 ? ", " : "") + c->getForMathJaxInsideMathOnly(type);
-        }
-        return text + ")";
-    }
+        return m_orderedPair->canGetForMathJax(type) ? m_orderedPair->getForMathJaxInsideMathOnly(type)
+                                                     : CString();
+    case orderedNTupleType:
+        return m_orderedNTuple->canGetForMathJax(type) ? m_orderedNTuple->getForMathJaxInsideMathOnly(type)
+                                                       : CString();
     default:
         return CString();
     }

@@ -22,7 +22,7 @@ MMathList MPiecewiseFunction::getAsList() const
     table.m_verticalPlacement = MTableHelper::mathAxis;
     auto* lines = new MVerticalList();
     lines->append(table.asList());
-    lines->m_surround = MVerticalList::leftBrace;
+    lines->setSurround(MVerticalList::BRACE_LEFT);
     MMathList list;
     std::unique_ptr<MMathFigure> figure(MMathFigure::create(MMathObject::shapeType));
     if (!figure) {

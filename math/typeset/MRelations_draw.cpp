@@ -1,11 +1,10 @@
-// The drawing of the relations, sets and tuples that math objects hold: their parts on one baseline in
+// The drawing of the relations that math objects hold: their parts on one baseline in
 // the object's font, signs as text.
 
 #include "core/CPoint.h"
 #include "math/objects/MBinaryRelation.h"
 #include "math/objects/MCompoundInequality.h"
-#include "math/objects/MOrderedNTuple.h"
-#include "math/objects/MSolutionSet.h"
+#include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
 
 #include <QFont>
@@ -25,11 +24,18 @@ public:
     {
     }
     void text(const QString& run) { advance(appendToPD(m_painter, *m_font, run, m_cursor, m_measureOnly)); }
+    // Relation signs are set in the symbol version of the font, upright.
+    void sign(const QString& symbol)
+    {
+        const QFont font = getSymbolFont(m_font, false);
+        advance(appendToPD(m_painter, font, " " + symbol + " ", m_cursor, m_measureOnly));
+    }
     void expression(const MExpression& e)
     {
         // The drawing caches sizes inside the nodes.
         advance(const_cast<MExpression&>(e).PDOutput(m_painter, m_cursor, m_font, 0, 0, 0, m_measureOnly, 0));
     }
+    void relation(MBinaryRelation& r) { advance(r.PDOutput(m_painter, m_cursor, m_font, m_measureOnly)); }
     MTextSize finish()
     {
         if (!m_measureOnly)
@@ -55,58 +61,40 @@ private:
 
 } // namespace
 
+MTextSize MBinaryRelation::PDOutput(VnPainter* painter, CPoint& point, int measureOnly)
+{
+    return PDOutput(painter, point, setBaseFont(), measureOnly);
+}
+
 MTextSize MBinaryRelation::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
 {
     PartRun run(painter, point, font, measureOnly);
     run.expression(m_left);
-    run.text(" " + relationSymbol() + " ");
+    run.sign(relationSymbol());
     run.expression(m_right);
     return run.finish();
+}
+
+MTextSize MCompoundInequality::PDOutput(VnPainter* painter, CPoint& point, int measureOnly)
+{
+    return PDOutput(painter, point, setBaseFont(), measureOnly);
 }
 
 MTextSize MCompoundInequality::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
 {
     PartRun run(painter, point, font, measureOnly);
-    // A chain shares its middle: a < x < b.
-    const bool chain = m_junction == conjunction && m_first.m_right == m_second.m_left;
-    run.expression(m_first.m_left);
-    run.text(" " + m_first.relationSymbol() + " ");
-    run.expression(m_first.m_right);
-    if (!chain) {
-        run.text(m_junction == disjunction ? " or " : " and ");
-        run.expression(m_second.m_left);
-    }
-    run.text(" " + m_second.relationSymbol() + " ");
-    run.expression(m_second.m_right);
-    return run.finish();
-}
-
-MTextSize MOrderedNTuple::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
-{
-    PartRun run(painter, point, font, measureOnly);
-    run.text("(");
-    for (std::size_t i = 0; i < m_coordinates.size(); ++i) {
-        if (i > 0)
-            run.text(", ");
-        run.expression(m_coordinates[i]);
-    }
-    run.text(")");
-    return run.finish();
-}
-
-MTextSize MSolutionSet::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
-{
-    PartRun run(painter, point, font, measureOnly);
-    if (m_meaning == allReals || (m_meaning == listed && m_solutions.empty())) {
-        run.text(QString(print()));
+    if (m_junction != conjunction && m_junction != disjunction)
         return run.finish();
-    }
-    if (m_meaning == allRealsExcept)
-        run.text("All reals except ");
-    for (std::size_t i = 0; i < m_solutions.size(); ++i) {
-        if (i > 0)
-            run.text(", ");
-        run.expression(m_solutions[i]);
+    if (canPrintInShortForm()) {
+        run.relation(m_first);
+        run.sign(getInequalitySymbol(m_second.m_relation));
+        run.expression(m_second.m_right);
+    } else if (m_first == m_second) {
+        run.relation(m_first);
+    } else {
+        run.relation(m_first);
+        run.text(m_junction == disjunction ? " or " : " and ");
+        run.relation(m_second);
     }
     return run.finish();
 }

@@ -4,49 +4,117 @@
 
 #include "core/CArchive.h"
 #include "core/CPoint.h"
+#include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
+#include "core/VnNumeric.h"
+#include "core/VnText.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
+#include "output/VnPainter.h"
 
+#include <QColor>
+#include <QPen>
 #include <QString>
 
 #include <algorithm>
+#include <memory>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MVerticalList, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
-constexpr unsigned verticalListVersion = 1;
+constexpr unsigned verticalListVersion = 3;
 // Lines are created on demand up to an index; no caller needs more, and a bound keeps a stray index from
 // exhausting memory.
 constexpr int maxLines = 10000;
+
+struct SurroundGlyphs
+{
+    const char* left;
+    const char* right;
+};
+
+SurroundGlyphs surroundGlyphs(int code)
+{
+    static const SurroundGlyphs table[] = {
+        {nullptr, nullptr}, {"(", ")"},     {"(", nullptr}, {nullptr, ")"}, {"{", "}"}, {"{", nullptr},
+        {nullptr, "}"},     {nullptr, "]"}, {"[", nullptr}, {"[", "]"},     {"[", ")"}, {"(", "]"},
+    };
+    if (code < 0 || code >= int(sizeof(table) / sizeof(table[0])))
+        return {nullptr, nullptr};
+    return table[code];
+}
+
+// Draws or measures one stretched bracket in the bracket colour; braces reach higher than the content.
+long drawBracket(VnPainter* painter, const char* glyph, CPoint& at, const MTextSize& content, unsigned colour,
+                 int measureOnly)
+{
+    const bool brace = glyph[0] == '{' || glyph[0] == '}';
+    MTextSize target = content;
+    if (brace)
+        target.setHeight(content.height() * 230 / 200);
+    painter->save();
+    if (!measureOnly) {
+        QPen pen(painter->pen());
+        pen.setColor(QColor(int(colour & 0xff), int((colour >> 8) & 0xff), int((colour >> 16) & 0xff)));
+        painter->setPen(pen);
+    }
+    const MTextSize box = appendToPDStretched(painter, setBaseFont(), QString::fromLatin1(glyph), at, target,
+                                              brace ? 0 : 1, measureOnly, 15, 0);
+    painter->restore();
+    return box.width();
+}
+
 } // namespace
 
 MVerticalList::MVerticalList() = default;
 
 MVerticalList::MVerticalList(const MVerticalList& other)
-    : m_surround(other.m_surround)
+    : CObject()
+    , MPrintable()
 {
-    for (const MMathList* line : other.m_lines)
-        m_lines.push_back(new MMathList(*line));
+    copyList(other);
 }
 
 MVerticalList& MVerticalList::operator=(const MVerticalList& other)
 {
     if (this != &other) {
-        MVerticalList copy(other);
-        std::swap(m_lines, copy.m_lines);
-        m_surround = other.m_surround;
+        deleteAll();
+        copyList(other);
     }
     return *this;
 }
 
 MVerticalList::~MVerticalList()
 {
-    removeAll();
+    deleteAll();
 }
 
-void MVerticalList::removeAll()
+void MVerticalList::copyList(const MVerticalList& other)
+{
+    if (this == &other) {
+        // Copying a list onto itself doubles its lines; copy from a snapshot.
+        const MVerticalList snapshot(other);
+        copyList(snapshot);
+        return;
+    }
+    for (const MMathList* line : other.m_lines)
+        m_lines.push_back(new MMathList(*line));
+    m_surround = other.m_surround;
+    m_textColor = other.m_textColor;
+    m_lineGap = other.m_lineGap;
+}
+
+void MVerticalList::initObject()
+{
+    m_surround = NO_SURROUND;
+    m_textColor = 0;
+    m_lineGap = 0;
+}
+
+void MVerticalList::deleteAll()
 {
     for (MMathList* line : m_lines)
         delete line;
@@ -63,63 +131,130 @@ void MVerticalList::append(const MMathObject& object)
     m_lines.push_back(new MMathList(object));
 }
 
+void MVerticalList::append(MMathObject* object)
+{
+    auto line = std::make_unique<MMathList>();
+    line->append(object);
+    m_lines.push_back(line.release());
+}
+
+void MVerticalList::appendToLine(int i, const MMathList& line)
+{
+    if (MMathList* target = getList(i, 1))
+        target->append(line);
+}
+
+void MVerticalList::appendToLine(int i, const MMathObject& object)
+{
+    if (MMathList* target = getList(i, 1))
+        target->append(object);
+}
+
+void MVerticalList::appendToLine(int i, MMathObject* object)
+{
+    std::unique_ptr<MMathObject> owned(object);
+    if (MMathList* target = getList(i, 1))
+        target->append(owned.release());
+}
+
+void MVerticalList::growTo(int n)
+{
+    const int target = std::min(n, maxLines);
+    while (count() < target)
+        m_lines.push_back(new MMathList());
+}
+
+bool MVerticalList::removeAt(int i)
+{
+    if (i < 0 || i >= count())
+        return false;
+    delete m_lines[std::size_t(i)];
+    m_lines.erase(m_lines.begin() + i);
+    return true;
+}
+
+MMathList* MVerticalList::operator[](int i) const
+{
+    return i >= 0 && i < count() ? m_lines[std::size_t(i)] : nullptr;
+}
+
 MMathList* MVerticalList::getList(int i, int grow)
 {
     if (i < 0)
         return nullptr;
-    if (grow && i < maxLines) {
-        while (count() <= i)
-            m_lines.push_back(new MMathList());
-    }
-    return i < count() ? m_lines[std::size_t(i)] : nullptr;
+    if (grow && i < maxLines)
+        growTo(i + 1);
+    return (*this)[i];
 }
 
 bool MVerticalList::getList(int i, MMathList& out) const
 {
-    if (i < 0 || i >= count())
+    const MMathList* line = (*this)[i];
+    if (!line)
         return false;
-    out = *m_lines[std::size_t(i)];
+    out = *line;
     return true;
 }
 
-MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& origin, int measureOnly, int)
+bool MVerticalList::contains(const MMathList& line) const
 {
-    // The first line's baseline is the list's; the others follow below it.
+    return std::any_of(m_lines.begin(), m_lines.end(), [&line](const MMathList* l) { return *l == line; });
+}
+
+MTextSize MVerticalList::PDOutput(VnPainter* painter, CPoint& point, int measureOnly)
+{
+    return PDOutputEx(painter, point, measureOnly, 0);
+}
+
+MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measureOnly, int contentOnly)
+{
+    const SurroundGlyphs glyphs = contentOnly ? SurroundGlyphs{nullptr, nullptr} : surroundGlyphs(m_surround);
+    const long gap = long(std::clamp<long long>(m_lineGap, -1000000000LL, 1000000000LL));
+    long leftWidth = 0;
+    long rightWidth = 0;
     long width = 0;
-    long ascent = 0;
-    long below = 0;
-    std::vector<long> baselines;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const MTextSize line = m_lines[i]->getSize(painter);
-        if (i == 0) {
-            ascent = line.ascent();
-            below = 0;
-        } else {
-            below += line.ascent();
+    MTextSize stack;
+    bool stacked = false;
+    if (glyphs.left) {
+        const MTextSize content = PDOutputEx(painter, point, 1, 1);
+        leftWidth = drawBracket(painter, glyphs.left, point, content, m_textColor, measureOnly);
+        if (measureOnly) {
+            stack = content;
+            width = content.width();
+            stacked = true;
         }
-        baselines.push_back(below);
-        below += line.descent();
-        width = std::max(width, line.width());
     }
-    MTextSize box(width, ascent + below, below);
-    long braceWidth = 0;
-    CPoint lineStart = origin;
-    if (m_surround == leftBrace && !m_lines.empty()) {
-        CPoint at = origin;
-        const MTextSize brace =
-            appendToPDStretched(painter, setBaseFont(), QStringLiteral("{"), at, box, 1, measureOnly, 0, 0);
-        braceWidth = brace.width();
-        lineStart.x += int(braceWidth);
-    }
-    if (!measureOnly) {
+    if (!stacked) {
+        CPoint at = point;
         for (std::size_t i = 0; i < m_lines.size(); ++i) {
-            CPoint at(lineStart.x, origin.y - int(baselines[i]));
-            m_lines[i]->PDOutput(painter, at, 0);
+            MMathList* line = m_lines[i];
+            CPoint scratch(0, 0);
+            const MTextSize box = line->PDOutput(painter, scratch, 1);
+            if (i == 0) {
+                stack = box;
+                width = box.width();
+            } else {
+                at.x = point.x;
+                at.y -= int(box.ascent() + gap);
+                stack.setHeight(stack.height() + box.height() + gap);
+                stack.setDescent(stack.descent() + box.height() + gap);
+                width = std::max(width, box.width());
+            }
+            if (!measureOnly) {
+                CPoint drawAt = at;
+                line->PDOutput(painter, drawAt, 0);
+            }
+            at.y -= int(box.descent());
         }
-        origin.x += int(width + braceWidth);
     }
-    box.setWidth(width + braceWidth);
-    return box;
+    if (glyphs.right) {
+        CPoint at(int(point.x + width), point.y);
+        rightWidth = drawBracket(painter, glyphs.right, at, stack, m_textColor, measureOnly);
+    }
+    if (!measureOnly)
+        point.x += int(width + rightWidth);
+    stack.setWidth(leftWidth + rightWidth + width);
+    return stack;
 }
 
 void MVerticalList::setBaseFontSize(int size)
@@ -132,6 +267,7 @@ void MVerticalList::setTextColor(unsigned colour)
 {
     for (MMathList* line : m_lines)
         line->setTextColor(colour);
+    m_textColor = colour;
 }
 
 void MVerticalList::setTextBoldness(long boldness)
@@ -156,12 +292,14 @@ void MVerticalList::changeToRed()
 {
     for (MMathList* line : m_lines)
         line->changeToRed();
+    m_textColor = 255;
 }
 
 bool MVerticalList::canManualEdit() const
 {
-    return m_surround == 0 && std::all_of(m_lines.begin(), m_lines.end(),
-                                          [](const MMathList* line) { return line->canManualEdit(0); });
+    return m_surround == NO_SURROUND &&
+           std::all_of(m_lines.begin(), m_lines.end(),
+                       [](const MMathList* line) { return line->canManualEdit(0); });
 }
 
 CString MVerticalList::getManualEditFormat()
@@ -173,6 +311,41 @@ CString MVerticalList::getManualEditFormat()
         text += m_lines[i]->getManualEditFormat();
     }
     return text;
+}
+
+bool MVerticalList::canGetForMathJax(MMathJax::Type type)
+{
+    if (m_surround != NO_SURROUND || m_lineGap != 0)
+        return false;
+    return std::all_of(m_lines.begin(), m_lines.end(),
+                       [type](MMathList* line) { return line->canGetForMathJax(type); });
+}
+
+CString MVerticalList::getForMathJaxInsideMathOnly(MMathJax::Type type)
+{
+    return count() == 1 ? m_lines[0]->getForMathJaxInsideMathOnly(type) : CString();
+}
+
+CString MVerticalList::getForMathJax(MMathJax::Type type)
+{
+    if (m_lines.empty())
+        return CString();
+    if (count() == 1)
+        return m_lines[0]->getForMathJax(type);
+    // The page's stack is raised so that the first line sits on the surrounding text's baseline.
+    const double raise = round((216 - getSize().ascent()) / 274.0, 100);
+    CString text = "<V>";
+    if (!areEqual(raise, 0, 4)) {
+        CString value = formatString("%.2f", raise);
+        if (value.BeginsWith("0."))
+            value.Delete(0);
+        else if (value.BeginsWith("-0."))
+            value.Delete(1);
+        text = "<V" + value + ">";
+    }
+    for (MMathList* line : m_lines)
+        text += "<L>" + line->getForMathJax(type) + "</L>";
+    return text + "</V>";
 }
 
 bool MVerticalList::containsMExpression() const
@@ -230,7 +403,7 @@ int MVerticalList::getSignature() const
 {
     unsigned value = 0;
     for (const MMathList* line : m_lines)
-        value = value * 5u + unsigned(line->getSignature());
+        value = unsigned(line->getSignature()) - 3u * value;
     return int(value);
 }
 
@@ -244,7 +417,7 @@ QList<MExpression*> MVerticalList::collectExpressions() const
 
 bool MVerticalList::operator==(const MVerticalList& other) const
 {
-    if (count() != other.count())
+    if (count() != other.count() || m_surround != other.m_surround)
         return false;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         if (*m_lines[i] != *other.m_lines[i])
@@ -255,7 +428,8 @@ bool MVerticalList::operator==(const MVerticalList& other) const
 
 CString MVerticalList::dump(CString indent) const
 {
-    CString text = "MVerticalList";
+    CString text = formatString("MVerticalList (%i %s)", count(), count() == 1 ? "object" : "objects");
+    indent += "|   ";
     for (const MMathList* line : m_lines)
         text += "\n" + indent + line->dump(indent);
     return text;
@@ -264,22 +438,49 @@ CString MVerticalList::dump(CString indent) const
 void MVerticalList::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << verticalListVersion << static_cast<long>(m_surround) << static_cast<unsigned>(m_lines.size());
-        for (MMathList* line : m_lines)
-            line->Serialize(ar);
+        ar << verticalListVersion;
+        ar.WriteCount(unsigned(m_lines.size()));
+        for (const MMathList* line : m_lines)
+            ar.WriteObject(line);
+        ar << unsigned(m_surround) << m_textColor << long(m_lineGap);
         return;
     }
     unsigned version = 0;
     ar >> version;
     if (version > verticalListVersion)
         throwLoadingFutureVersionException();
-    long surround = 0;
-    unsigned lines = 0;
-    ar >> surround >> lines;
-    m_surround = int(surround);
-    removeAll();
+    const unsigned lines = ar.ReadCount();
+    // The count never sizes anything: the loop ends where the data does.
     for (unsigned i = 0; i < lines && !ar.HasRunOut(); ++i) {
-        m_lines.push_back(new MMathList());
-        m_lines.back()->Serialize(ar);
+        auto* line = static_cast<MMathList*>(ar.ReadOwnedObject(VN_RUNTIME_CLASS(MMathList)));
+        if (line)
+            m_lines.push_back(line);
     }
+    unsigned surround = 0;
+    unsigned colour = 0;
+    long gap = 0;
+    if (version >= 2)
+        ar >> surround >> colour;
+    if (version >= 3)
+        ar >> gap;
+    m_surround = int(surround);
+    m_textColor = colour;
+    m_lineGap = gap;
+}
+
+void surroundWithParens(MMathList& list)
+{
+    auto* lines = new MVerticalList();
+    lines->append(list);
+    lines->setSurround(MVerticalList::PAREN_BOTH);
+    list.removeAll();
+    list.append(new MMathObject(lines));
+}
+
+void surroundWithParens(MMathObject& object)
+{
+    auto* lines = new MVerticalList();
+    lines->append(object);
+    lines->setSurround(MVerticalList::PAREN_BOTH);
+    object = MMathObject(lines);
 }

@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/CPoint.h"
+#include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "output/VnPainter.h"
 
@@ -10,6 +11,8 @@
 #include <QRectF>
 
 #include <cmath>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MGraph, CObject, 1, CRuntimeClass::Ownership::ownsNone)
 
 namespace {
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/CObject.h"
 #include "core/CSize.h"
 #include "math/typeset/MMathFigure.h"
 
 // A coordinate plane: a window of x and y values on a physical size. So far the frame, the axes and the
 // answer colour; the features graphed on it arrive with the graphing classes.
-class MGraph : public MMathFigure
+class MGraph : public CObject, public MMathFigure
 {
+    VN_DECLARE_PERSISTENT(MGraph)
+
 public:
     // -5 to 5 both ways on 3 x 3 inches.
     MGraph() = default;

@@ -2,17 +2,25 @@
 
 #include "core/CArchive.h"
 #include "core/CPoint.h"
+#include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "output/VnPainter.h"
 
+#include <QBrush>
 #include <QLineF>
 #include <QPen>
+#include <QRectF>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MLineGraph, CObject, 1, CRuntimeClass::Ownership::ownsNone)
 
 namespace {
 
-constexpr unsigned lineGraphRecordVersion = 1;
+constexpr unsigned lineGraphRecordVersion = 2;
+constexpr int endDotRadius = 50;
 constexpr int lineGraphMargin = 200;
 constexpr int tickHeight = 80;
 // Lengths beyond this are damaged data, not number lines.
@@ -45,13 +53,59 @@ MTextSize MLineGraph::PDOutputGraph(VnPainter* painter, CPoint& point, int measu
             painter->drawLine(QLineF(x, point.y + tickHeight, x, point.y - tickHeight));
         }
     }
+    if (std::isfinite(span) && span > 0) {
+        auto position = [&](double v) {
+            return left + length * (std::clamp(v, m_min, m_max) - m_min) / span;
+        };
+        QPen thick(m_answerMode == 1 || m_answerMode == 2 ? Qt::red : Qt::blue);
+        thick.setWidth(40);
+        for (const MInterval& interval : m_intervals) {
+            if (interval.isEmpty())
+                continue;
+            painter->setPen(thick);
+            painter->drawLine(QLineF(position(interval.m_low), point.y, position(interval.m_high), point.y));
+            // Ends inside the range get a dot: filled when closed.
+            for (const auto& [value, closed] : {std::pair<double, int>{interval.m_low, interval.m_lowClosed},
+                                                {interval.m_high, interval.m_highClosed}}) {
+                if (value < m_min || value > m_max)
+                    continue;
+                painter->setBrush(closed ? QBrush(thick.color()) : QBrush(Qt::white));
+                QPen outline(thick.color());
+                outline.setWidth(15);
+                painter->setPen(outline);
+                painter->drawEllipse(QRectF(position(value) - endDotRadius, point.y - endDotRadius,
+                                            2 * endDotRadius, 2 * endDotRadius));
+            }
+        }
+    }
     painter->restore();
     return box;
 }
 
+bool MLineGraph::setSize(int min, int max)
+{
+    if (min >= max)
+        return false;
+    m_min = std::clamp(min, -maxRange, maxRange - 1);
+    m_max = std::clamp(max, int(m_min) + 1, maxRange);
+    return true;
+}
+
 bool MLineGraph::operator==(const MLineGraph& other) const
 {
-    return m_min == other.m_min && m_max == other.m_max && m_lengthInches == other.m_lengthInches;
+    if (m_min != other.m_min || m_max != other.m_max || m_lengthInches != other.m_lengthInches ||
+        m_intervals.size() != other.m_intervals.size())
+        return false;
+    std::vector<bool> matched(other.m_intervals.size(), false);
+    for (const MInterval& interval : m_intervals) {
+        std::size_t j = 0;
+        while (j < matched.size() && (matched[j] || interval != other.m_intervals[j]))
+            ++j;
+        if (j == matched.size())
+            return false;
+        matched[j] = true;
+    }
+    return true;
 }
 
 bool MLineGraph::equalsFigure(const MMathFigure& other) const
@@ -69,6 +123,9 @@ void MLineGraph::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << lineGraphRecordVersion << m_min << m_max << m_lengthInches << static_cast<long>(m_answerMode);
+        ar << static_cast<unsigned>(m_intervals.size());
+        for (MInterval& interval : m_intervals)
+            interval.Serialize(ar);
         return;
     }
     unsigned version = 0;
@@ -78,4 +135,16 @@ void MLineGraph::Serialize(CArchive& ar)
     long mode = 0;
     ar >> m_min >> m_max >> m_lengthInches >> mode;
     m_answerMode = int(mode);
+    m_intervals.clear();
+    if (version < 2)
+        return;
+    unsigned count = 0;
+    ar >> count;
+    // The count never sizes anything: the loop ends where the data does.
+    for (unsigned i = 0; i < count && !ar.HasRunOut(); ++i) {
+        MInterval interval;
+        interval.Serialize(ar);
+        if (!ar.HasRunOut())
+            m_intervals.push_back(interval);
+    }
 }

@@ -55,12 +55,12 @@ TEST(MGeneratorExport, DirectionsThatCannotBeTeXAreLeftOutWithAWarning)
     MLogFile log(CString(folder.filePath(QStringLiteral("debug.log"))), MLogInfo, 0, 0);
     PluggedLog plugged(log);
     std::unique_ptr<TestTopicGenerator> set(TestTopicGenerator::make(TestTopicGenerator::distinctQuestions));
-    set->setDirections("Graph [1<x<5].");
+    set->setDirections("Evaluate [[1,2],[3,4]].");
     const MGeneratorExportValues values = set->getExportValues();
     EXPECT_TRUE(values.directionsTeX.IsEmpty());
     const QByteArray text = readLogFile(folder.filePath(QStringLiteral("debug.log")));
     EXPECT_TRUE(
-        text.contains("TestTopicGenerator - Can't convert to directions to MathJax: 'Graph [1<x<5].'"))
+        text.contains("TestTopicGenerator - Can't convert to directions to MathJax: 'Evaluate [[1,2],[3,4]].'"))
         << text.constData();
 }
 

@@ -50,11 +50,9 @@ bool MExpression::solveRadical(MSolutionSet& solutions) const
     return MEquation(unknownSide, rhs).solve(solutions, nullptr, 0);
 }
 
-bool MExpression::solveExponential(MSolutionSet* solutions) const
+bool MExpression::solveExponential(MSolutionSet& solutions) const
 {
-    if (!solutions)
-        return false;
-    solutions->resetAll();
+    solutions.resetAll();
     MExpression power;
     MExpression rhs(0L);
     if (!findFunction(ETPOWER, power, 0) || power.children.count() != 2 || !power.children[0] ||
@@ -62,5 +60,5 @@ bool MExpression::solveExponential(MSolutionSet* solutions) const
         return false;
     if (!isolate(power, rhs) || rhs.countVars(1, 1) != 0)
         return false;
-    return MEquation(*power.children[1], log(*power.children[0], rhs)).solve(*solutions, nullptr, 1);
+    return MEquation(*power.children[1], log(*power.children[0], rhs)).solve(solutions, nullptr, 1);
 }

@@ -169,6 +169,7 @@ TEST(MSolve, Equations)
         {"abs(x - 1) - 3", "0", true, MSolutionSet::listed, {4, -2}},
         {"sqrt(x)", "3", true, MSolutionSet::listed, {9}},
         {"sqrt(x + 2)", "x", true, MSolutionSet::listed, {2}},
+        {"sqrt(x)", "x - 2", true, MSolutionSet::listed, {4}},
         {"2^x", "8", true, MSolutionSet::listed, {3}},
         {"log(2, x) - 3", "0", true, MSolutionSet::listed, {8}},
         {"x/(x - 2)", "0", true, MSolutionSet::listed, {0}},
@@ -201,6 +202,13 @@ TEST(MSolve, Equations)
         for (std::size_t i = 0; i < values.size(); ++i)
             EXPECT_NEAR(values[i], expected[i], 1e-9);
     }
+}
+
+TEST(MSolve, CubicWithoutASolverIsRefused)
+{
+    // No factor, no binomial: the set may keep what the solver cleared, but the answer is false.
+    MSolutionSet set;
+    EXPECT_FALSE(MEquation(MExpression("x^3 + x + 1"), MExpression("0")).solve(set, nullptr, 1));
 }
 
 TEST(MSolve, SingleTermHasItsDegreeAsMultiplicity)

@@ -1,6 +1,8 @@
 #include "math/calculus/MTrigValues.h"
 
 #include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "math/engine/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -231,4 +233,137 @@ TEST(MTrigValues, DegreesToRadians)
         EXPECT_NEAR(value, degrees * pi / 180, 1e-12);
     }
     EXPECT_EQ(degreesToRadiansExp(std::nan("")).getType(), ETILLEGAL);
+}
+
+TEST(MTrigValues, ExactFormsAsWritten)
+{
+    struct Row
+    {
+        const char* name;
+        int ratio;
+        double angle;
+        int inDegrees;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"sin 210", 0, 210, 1, "-1/2"},
+        {"cos 135", 1, 135, 1, "-sqrt(2)/2"},
+        {"tan 240", 2, 240, 1, "sqrt(3)"},
+        {"csc 30", 3, 30, 1, "2"},
+        {"sin pi/12", 0, pi / 12, 0, "(sqrt(6) - sqrt(2))/4"},
+        {"sin -15", 0, -15, 1, "(sqrt(2) - sqrt(6))/4"},
+        {"cos 22.5", 1, 22.5, 1, "sqrt(2 + sqrt(2))/2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression value;
+        ASSERT_TRUE(getExactTrigRatioValue(row.ratio, value, row.angle, row.inDegrees));
+        MExpression expected(row.expected);
+        expected.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+        EXPECT_TRUE(value == expected) << text(value.print());
+    }
+}
+
+TEST(MTrigValues, HugeAnglesKeepTheirPlaceOnTheCircle)
+{
+    EXPECT_DOUBLE_EQ(getReferenceAngle(1e17), 80);
+    EXPECT_EQ(getQuadrant(1e17), 4);
+    for (double angle : {1e300, -1e300, 1.7976931348623157e308, -4.9e-324, 1e17 + 15, -1e-300}) {
+        SCOPED_TRACE(angle);
+        const double n = normalizeAngle(angle);
+        EXPECT_GE(n, 0);
+        EXPECT_LT(n, 360);
+        const double reference = getReferenceAngle(angle);
+        EXPECT_GE(reference, 0);
+        EXPECT_LE(reference, 90);
+        MExpression value;
+        getExactTrigRatioValue(0, value, angle, 1);
+        double approx = 0;
+        getApproxTrigRatioValue(2, approx, angle, 1);
+    }
+    EXPECT_DOUBLE_EQ(normalizeAngle(INFINITY), 0);
+    MExpression sine;
+    // Doubles near 1e17 lie 16 apart: 1e17 + 16 is at 296 degrees, 1e17 + 560 at 120.
+    EXPECT_FALSE(getExactTrigRatioValue(0, sine, 1e17 + 16, 1));
+    ASSERT_TRUE(getExactTrigRatioValue(1, sine, 1e17 + 560, 1));
+    EXPECT_TRUE(sine == MExpression("-1/2"));
+}
+
+TEST(MTrigValues, ApproximateValuesAndSides)
+{
+    struct Row
+    {
+        const char* name;
+        int ratio;
+        double angle;
+        int inDegrees;
+        bool defined;
+        double value;
+    };
+    const Row rows[] = {
+        {"tan 90 is undefined", 2, 90, 1, false, 0},
+        {"cot 90 is 0", 5, 90, 1, true, 0},
+        {"cot 180 is undefined", 5, 180, 1, false, 0},
+        {"sec 270 is undefined", 4, 270, 1, false, 0},
+        {"csc 30", 3, 30, 1, true, 2},
+        {"sin pi/6 in radians", 0, pi / 6, 0, true, 0.5},
+        {"code 6", 6, 30, 1, false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        double out = -7;
+        EXPECT_EQ(getApproxTrigRatioValue(row.ratio, out, row.angle, row.inDegrees), row.defined);
+        EXPECT_NEAR(out, row.defined ? row.value : -7, 1e-12);
+    }
+    MExpression angle("pi/4");
+    double out = 0;
+    EXPECT_TRUE(getApproxTrigRatioValue(2, out, angle, 0));
+    EXPECT_NEAR(out, 1, 1e-12);
+    MExpression variable("x");
+    EXPECT_FALSE(getApproxTrigRatioValue(0, out, variable, 1));
+
+    const MExpression o(3L), a(4L), h(5L);
+    const char* sides[] = {"3/5", "4/5", "3/4", "5/3", "5/4", "4/3"};
+    for (int ratio = 0; ratio < 6; ++ratio) {
+        SCOPED_TRACE(ratio);
+        EXPECT_TRUE(getTrigRatioValue(ratio, o, a, h) == MExpression(sides[ratio]));
+        double numeric = 0;
+        EXPECT_TRUE(getApproxTrigRatioValue(ratio, numeric, 3.0, 4.0, 5.0));
+        EXPECT_TRUE(getApproxTrigRatioValue(ratio, numeric, o, a, h));
+    }
+    EXPECT_EQ(getTrigRatioValue(6, o, a, h).getType(), ETILLEGAL);
+    EXPECT_FALSE(getApproxTrigRatioValue(2, out, 3.0, 0.0, 5.0));
+    EXPECT_FALSE(getApproxTrigRatioValue(2, out, o, MExpression(0L), h));
+
+    MExpression ratio;
+    ASSERT_TRUE(getTrigRatioOfArcFunction(0, ratio, 1, MExpression("3/5")));
+    EXPECT_TRUE(ratio == MExpression("4/5"));
+    ASSERT_TRUE(getTrigRatioOfArcFunction(1, ratio, 2, MExpression("1")));
+    EXPECT_TRUE(ratio == MExpression("sqrt(2)/2"));
+    EXPECT_TRUE(degreesToRadiansExp(MExpression("45")) == MExpression("pi/4"));
+}
+
+TEST(MTrigValues, CoterminalAnglesAndRandomWellKnownValues)
+{
+    EXPECT_TRUE(anglesAreCoterminal(10, 370));
+    EXPECT_TRUE(anglesAreCoterminal(-90, 270));
+    EXPECT_FALSE(anglesAreCoterminal(10, 190));
+    EXPECT_TRUE(referenceAngleIsWellKnownAngle(-150));
+    EXPECT_FALSE(referenceAngleIsWellKnownAngle(100));
+    vnSrand(1015);
+    for (int draw = 0; draw < 200; ++draw) {
+        SCOPED_TRACE(draw);
+        const double upToHalf = getWellKnownTrigAngle(1);
+        EXPECT_LE(upToHalf, 180);
+        EXPECT_TRUE(referenceAngleIsWellKnownAngle(int(getWellKnownTrigAngle(0))));
+        const int ratio = draw % 6;
+        const MExpression value = getWellKnownTrigRatioValue(ratio, 50, draw % 2);
+        if (value.getType() == ETILLEGAL) {
+            EXPECT_TRUE(draw % 2 == 1 && ratio >= 2);
+            continue;
+        }
+        double angle = 0;
+        EXPECT_TRUE(getExactInverseTrigRatioValue(ratio, angle, value, nullptr)) << text(value.print());
+    }
+    EXPECT_TRUE(getWellKnownTrigRatioValue(7, 0, 0) == MExpression(0L));
 }

@@ -123,7 +123,7 @@ TEST(MExpressionSolveReduce, FunctionReductions)
         MSolutionSet set;
         const bool solved = row.solver == 0   ? row.e.solveAbs(set)
                             : row.solver == 1 ? row.e.solveRadical(set)
-                                              : row.e.solveExponential(&set);
+                                              : row.e.solveExponential(set);
         EXPECT_EQ(solved, row.solved);
         ASSERT_EQ(set.count(), int(row.solutions.size()));
         MExpression s;
@@ -137,7 +137,6 @@ TEST(MExpressionSolveReduce, FunctionReductions)
     untouched.append(MExpression("7"));
     EXPECT_FALSE(MExpression("x + 1").solveAbs(untouched));
     EXPECT_EQ(untouched.count(), 1);
-    EXPECT_FALSE(MExpression("2^x - 8").solveExponential(nullptr));
 }
 
 TEST(MExpressionSolveReduce, RandomEquationsEnd)

@@ -206,6 +206,9 @@ TEST(MSolutionSet, RestrictToInterval)
         {"empty interval", listedWith({"1"}, 0), 3, 1, 3, 1, false, {}},
         {"two variables", listedWith({"n + m"}, 0), 0, 1, 10, 1, true, {}},
         {"tiny step", listedWith({"0.000001n"}, 0), 0, 1, 1000, 1, true, {}},
+        {"odd numbers", listedWith({"2n + 1"}, 0), 0, 1, 6, 0, true, {1, 3, 5}},
+        {"members beyond 64 bits", listedWith({"n"}, 0), 1e300, 1, 1.0000000001e300, 1, true, {}},
+        {"members beyond 32 bits", listedWith({"n"}, 0), 5e9, 1, 5e9 + 2, 1, true, {5e9, 5e9 + 1, 5e9 + 2}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -299,4 +302,16 @@ TEST(MSolutionSet, RedundantSequences)
     MSolutionSet set = listedWith({"30 + 360n", "210 + 360n", "30 + 180n", "45"}, 0);
     set.removeRedundantSequences();
     EXPECT_EQ(set, listedWith({"30 + 180n", "45"}, 0)) << static_cast<const char*>(set.print());
+}
+
+TEST(MSolutionSet, SortKeysHoldLargeValues)
+{
+    // Thousandths of these values lie beyond 32 bits; they must still sort by value.
+    MSolutionSet set = listedWith({"5000000000", "-4000000000", "3000000", "7"}, 0);
+    set.sort();
+    MExpression s;
+    std::vector<std::string> order;
+    for (int i = 0; set.getNumber(i, s); ++i)
+        order.push_back(text(s.print()));
+    EXPECT_EQ(order, (std::vector<std::string>{"-4000000000", "7", "3000000", "5000000000"}));
 }

@@ -92,7 +92,7 @@ TEST(MMathListImage, SavesPicturesOfWrappedTextAndSets)
     wrapped.saveAsImage(folder + "/wrapped-text.png", 144, "PNG");
     MMathSet set;
     for (const char* member : {"x+1", "x", "sqrt(5)"})
-        set.append(MMathObject(MExpression(member), 0));
+        set.addObject(MMathObject(MExpression(member), 0));
     MMathList inline_(set, 2);
     inline_.saveAsImage(folder + "/set-inline.png", 144, "PNG");
     MMathList column(set, 3);

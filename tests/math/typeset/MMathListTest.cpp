@@ -98,12 +98,12 @@ TEST(MMathList, SetsAndSolutionSetsLaidOut)
 {
     MMathSet three;
     for (const char* name : {"X", "Y", "Z"})
-        three.append(MMathObject(name));
+        three.addObject(MMathObject(name));
     EXPECT_EQ(texts(MMathList(three, 2)), "X|, |Y|, |Z");
     EXPECT_EQ(texts(MMathList(three, 1)), "X|, |Y|, |Z");
     MMathSet two;
-    two.append(MMathObject("X"));
-    two.append(MMathObject("Y"));
+    two.addObject(MMathObject("X"));
+    two.addObject(MMathObject("Y"));
     EXPECT_EQ(texts(MMathList(two, 2)), "X| and |Y");
     MMathList lines(three, 3);
     EXPECT_EQ(lines.getNumLines(), 3);

@@ -9,6 +9,7 @@
 #include "math/objects/MEquation.h"
 #include "math/objects/MFancyText.h"
 #include "math/objects/MInequality.h"
+#include "math/objects/MOrderedNTuple.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/objects/MSolutionSet.h"
 #include "math/objects/MVerticalList.h"

@@ -47,10 +47,10 @@ TEST(MPiecewiseFunction, ShownBehindABraceWhenNoFigureCanBeMade)
     MMathList list = f.getAsList();
     ASSERT_EQ(list.count(), 1);
     ASSERT_NE(list[0]->getVerticalList(), nullptr);
-    EXPECT_EQ(list[0]->getVerticalList()->m_surround, MVerticalList::leftBrace);
+    EXPECT_EQ(list[0]->getVerticalList()->m_surround, MVerticalList::BRACE_LEFT);
     // The brace adds to the width of the lines.
     MVerticalList bare(*list[0]->getVerticalList());
-    bare.m_surround = MVerticalList::noSurround;
+    bare.m_surround = MVerticalList::NO_SURROUND;
     EXPECT_GT(list.getSize(nullptr).width(), MMathList(MMathObject(bare)).getSize(nullptr).width());
 
     MMathList text;
