@@ -4,9 +4,11 @@
 #include "dialogs/MPreviewWidget.h"
 #include "dialogs/MQuestionWidget.h"
 #include "dialogs/MReadOnlyGeneratorDlg.h"
+#include "dialogs/MReadOnlyGeneratorWarningDlg.h"
 #include "dialogs/exchange/MDataExchange.h"
 #include "dialogs/form/VnForm.h"
 #include "dialogs/form/VnFormRegistry.h"
+#include "document/MDocument.h"
 #include "document/MGenerator.h"
 #include "document/MQueryOptionsHooks.h"
 #include "document/MQuestion.h"
@@ -574,4 +576,5 @@ void installQueryOptionsHooks()
     };
     hooks.deleteDialog = [](MQueryOptions* dialog) { delete dialog; };
     setQueryOptionsHooks(hooks);
+    MDocument::setReadOnlyNoticeHook(&showReadOnlyNoticeIfWanted);
 }

@@ -1,9 +1,11 @@
 #include "dialogs/MAboutBox.h"
 #include "dialogs/MQueryLengthDlg.h"
+#include "dialogs/MQueryOptions.h"
 #include "dialogs/MReadOnlyGeneratorWarningDlg.h"
 
 #include "dialogs/DialogTestSupport.h"
 
+#include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
 
 #include <gtest/gtest.h>
@@ -141,9 +143,24 @@ TEST(ReadOnlyNotice, OkWritesThePreferenceOnlyWhenItChanges)
         if (row.after.isValid())
             EXPECT_EQ(after.toInt(), row.after.toInt());
     }
+    // The document reaches the notice through the hook the dialogs install.
+    useEmptyTemporarySettings();
+    g.preferences().load();
+    installQueryOptionsHooks();
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* notice = qobject_cast<MReadOnlyGeneratorWarningDlg*>(QApplication::activeModalWidget())) {
+            shown = true;
+            notice->accept();
+        }
+    });
+    MDocument::showReadOnlyNotice();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(QSettings().value(key).toInt(), 0);
+    MDocument::setReadOnlyNoticeHook(nullptr);
+
     // The box left on: the second document's notice is not shown at all.
-    EXPECT_EQ(g.preferences().m_showReadOnlyNotice, 1);
-    g.preferences().m_showReadOnlyNotice = 0;
+    EXPECT_EQ(g.preferences().m_showReadOnlyNotice, 0);
     closeNextModalDialog(false);
     showReadOnlyNoticeIfWanted();
     // Had the notice shown, the closer would have ended it; unused, it must not close a later dialog.
