@@ -30,9 +30,9 @@ void MQueryLengthDlg::setLengths(double shortest, int offered)
 void MQueryLengthDlg::onButtonClicked(QAbstractButton* button)
 {
     if (button == m_ui->buttonBox->button(QDialogButtonBox::Yes))
-        done(offeredPagesResult);
+        done(usePagesResult);
     else if (button == m_ui->buttonBox->button(QDialogButtonBox::No))
-        done(shortestLengthResult);
+        done(useShortestResult);
     else if (button == m_ui->buttonBox->button(QDialogButtonBox::Cancel))
         done(0);
 }

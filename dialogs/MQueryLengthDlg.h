@@ -12,8 +12,8 @@ class MQueryLengthDlg : public MFixedSizeDialog
     Q_OBJECT
 
 public:
-    static constexpr int offeredPagesResult = 911;
-    static constexpr int shortestLengthResult = 910;
+    static constexpr int usePagesResult = 911;
+    static constexpr int useShortestResult = 910;
 
     explicit MQueryLengthDlg(QWidget* parent = nullptr);
     ~MQueryLengthDlg() override;
