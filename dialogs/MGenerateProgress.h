@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QtWidgets/QDialog>
+
+class MRegenerateThreadController;
+class Ui_MGenerateProgress;
+
+// The modal dialog behind which questions are generated. Showing it starts the controller (on worker
+// threads or, with "MultiThreaded" off, on the GUI thread); progress moves the label and the bar; when the
+// controller has finished it offers, if asked to, to keep trying after a shortfall, then lets the
+// controller finish its sets and closes with 1. Escape and the window's close request do nothing; the
+// Cancel button stops the run, and the sets keep what was accepted.
+class MGenerateProgress : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // controller is not owned and must outlive the dialog.
+    MGenerateProgress(MRegenerateThreadController* controller, QWidget* parent, bool offerRetry);
+    ~MGenerateProgress() override;
+
+    void reject() override {}
+
+public Q_SLOTS:
+    void onProgress(int generated, int total);
+    void onFinished(int generated, int total);
+    void onCancelClicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Ui_MGenerateProgress* m_ui;
+    MRegenerateThreadController* m_controller;
+    bool m_offerRetry;
+    bool m_started = false;
+    bool m_cancelled = false;
+    bool m_done = false;
+};
+
+// Lets the question sets and the document of the layer below reach their dialogs: the options dialog's
+// directions, quantity and run, this progress dialog, the length question and the message boxes. Called
+// once at start-up.
+void installDocumentDialogHooks();
