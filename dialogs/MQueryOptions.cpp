@@ -97,10 +97,8 @@ MQueryOptions::MQueryOptions(QWidget* parent)
 
 MQueryOptions::~MQueryOptions()
 {
-    for (MQuestion*& sample : m_samples) {
-        delete sample;
-        sample = nullptr;
-    }
+    // The strip goes with the dialog; it must not paint a deleted sample on the way.
+    removeAllExamples();
 }
 
 VnWidget* MQueryOptions::vnNode(char const* name)

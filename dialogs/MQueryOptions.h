@@ -129,6 +129,8 @@ private:
     bool m_sized = false;
     QScrollArea* m_optionsScrollArea = nullptr;
     bool m_descriptionsOnly = false;
+    bool m_updatingExamples = false;
+    bool m_examplesPending = false;
 };
 
 // An options dialog that offers only the quantity and the choice between free response (0) and multiple

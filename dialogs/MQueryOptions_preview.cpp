@@ -63,6 +63,13 @@ void MQueryOptions::removeAllExamples()
 
 void MQueryOptions::updateExamples()
 {
+    // Events are processed between samples; a change arriving then (a slider's deferred action) asks
+    // again once this round is over instead of deleting the samples under it.
+    if (m_updatingExamples) {
+        m_examplesPending = true;
+        return;
+    }
+    m_updatingExamples = true;
     if (m_generator) {
         pushWaitCursor();
         removeAllExamples();
@@ -81,6 +88,12 @@ void MQueryOptions::updateExamples()
             }
         }
         popWaitCursor();
+    }
+    m_updatingExamples = false;
+    if (m_examplesPending) {
+        m_examplesPending = false;
+        updateExamples();
+        return;
     }
     if (!m_sized) {
         if (!m_descriptionsOnly)

@@ -77,6 +77,23 @@ public:
     bool generatesOnServer() const override { return true; }
 };
 
+// Asks its dialog for new samples while the dialog is making them, as a deferred slider action
+// delivered between two samples does.
+class ReentrantTopic : public TestTopicGenerator
+{
+public:
+    MQuestion* generate() override
+    {
+        if (dialog && !asked) {
+            asked = true;
+            dialog->updateExamples();
+        }
+        return TestTopicGenerator::generate();
+    }
+    MQueryOptions* dialog = nullptr;
+    bool asked = false;
+};
+
 // A question widget of a fixed size, for the arithmetic of the strip.
 class FixedQuestionWidget : public MQuestionWidget
 {
@@ -490,6 +507,22 @@ TEST(SamplePreview, NumberOfSamplesAndTopicsThatFail)
         }
         EXPECT_TRUE(fixture.dialog->isSized());
         EXPECT_LE(fixture.topic->m_calls, 2);
+    }
+}
+
+TEST(SamplePreview, AChangeWhileSamplesAreMadeWaitsForTheRound)
+{
+    auto* topic = new ReentrantTopic;
+    TopicAndDialog fixture(topic);
+    topic->dialog = fixture.dialog.get();
+    fixture.dialog->updateExamples();
+    EXPECT_TRUE(topic->asked);
+    // Two full rounds, the second after the first, and every widget shows its own sample.
+    EXPECT_EQ(topic->m_calls, 8);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(fixture.dialog->sample(i), nullptr);
+        EXPECT_EQ(fixture.dialog->sample(i)->getQuestionNum(), i + 1);
+        EXPECT_EQ(fixture.dialog->previewStrip()->questionWidgets().at(i)->question(), fixture.dialog->sample(i));
     }
 }
 
