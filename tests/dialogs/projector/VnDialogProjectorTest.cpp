@@ -351,3 +351,59 @@ TEST(DialogProjector, HostNodesNotifyOnlyRealChanges)
     nodes.date->setDateIso(QStringLiteral("not a date"));
     EXPECT_FALSE(nodes.date->date().isValid());
 }
+
+TEST(DialogProjector, LayoutsDescribeCellsStretchesAndEachWidgetOnce)
+{
+    QDialog dialog;
+    auto* column = new QVBoxLayout(&dialog);
+    auto* grid = new QGridLayout;
+    column->addLayout(grid);
+    grid->addWidget(named<QLabel>(&dialog, "cellA"), 2, 0);
+    grid->addWidget(named<QLineEdit>(&dialog, "cellB"), 0, 0, 1, 2);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    row->addWidget(named<QPushButton>(&dialog, "left"));
+    row->addStretch();
+    row->addWidget(named<QPushButton>(&dialog, "right"));
+    // A child outside every layout follows the layout object.
+    auto* loose = named<QCheckBox>(&dialog, "loose");
+    loose->setGeometry(3, 4, 50, 20);
+
+    const QJsonObject description = VnDialogProjector::dumpDialog(&dialog);
+    EXPECT_TRUE(description.value(QStringLiteral("ordered")).toBool());
+    const QJsonArray children = description.value(QStringLiteral("children")).toArray();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(children.at(0).toObject().value("kind").toString(), QStringLiteral("vbox"));
+    const QJsonObject looseObject = children.at(1).toObject();
+    EXPECT_EQ(looseObject.value("name").toString(), QStringLiteral("loose"));
+    EXPECT_EQ(looseObject.value("x").toInt(), 3);
+    EXPECT_EQ(looseObject.value("w").toInt(), 50);
+
+    const QJsonArray boxes = children.at(0).toObject().value("children").toArray();
+    ASSERT_EQ(boxes.size(), 2);
+    const QJsonObject gridObject = boxes.at(0).toObject();
+    EXPECT_EQ(gridObject.value("kind").toString(), QStringLiteral("grid"));
+    const QJsonArray cells = gridObject.value("children").toArray();
+    ASSERT_EQ(cells.size(), 2);
+    // Sorted by row: the field of row 0 spanning two columns, then the label of row 2.
+    EXPECT_EQ(cells.at(0).toObject().value("name").toString(), QStringLiteral("cellB"));
+    EXPECT_EQ(cells.at(0).toObject().value("gcs").toInt(), 2);
+    EXPECT_FALSE(cells.at(0).toObject().contains("grs"));
+    EXPECT_EQ(cells.at(1).toObject().value("gr").toInt(), 2);
+    EXPECT_EQ(cells.at(1).toObject().value("gc").toInt(), 0);
+    EXPECT_FALSE(cells.at(1).toObject().contains("gcs"));
+
+    const QJsonObject rowObject = boxes.at(1).toObject();
+    EXPECT_EQ(rowObject.value("kind").toString(), QStringLiteral("hbox"));
+    EXPECT_FALSE(rowObject.contains("spread"));
+    const QJsonArray rowItems = rowObject.value("children").toArray();
+    ASSERT_EQ(rowItems.size(), 3);
+    EXPECT_EQ(rowItems.at(1).toObject().value("kind").toString(), QStringLiteral("stretch"));
+    // Every widget appears exactly once.
+    QList<QJsonObject> all;
+    flatten(description, all);
+    int lefts = 0;
+    for (QJsonObject const& object : all)
+        lefts += object.value("name").toString() == QStringLiteral("left") ? 1 : 0;
+    EXPECT_EQ(lefts, 1);
+}
