@@ -3,8 +3,8 @@
 #include "ui_MGenerateProgress.h"
 
 #include "dialogs/MQueryLengthDlg.h"
-#include "dialogs/MRegenerateFailedDlg.h"
 #include "dialogs/MQueryOptions.h"
+#include "dialogs/MRegenerateFailedDlg.h"
 #include "document/MDocumentDialogHooks.h"
 #include "document/MRegenerateThreadController.h"
 #include "document/shell/MGlobalObject.h"

@@ -20,9 +20,9 @@ MQueryLengthDlg::~MQueryLengthDlg()
 void MQueryLengthDlg::setLengths(double shortest, int offered)
 {
     const QString shortestText = QString::number(shortest, 'f', 2);
-    m_ui->label->setText(tr("The shortest the assignment can be is %1 pages.").arg(shortestText) +
-                         QLatin1Char('\n') +
-                         tr("Would you like to make it that length or round up to %n page(s)?", nullptr, offered));
+    m_ui->label->setText(
+        tr("The shortest the assignment can be is %1 pages.").arg(shortestText) + QLatin1Char('\n') +
+        tr("Would you like to make it that length or round up to %n page(s)?", nullptr, offered));
     m_ui->buttonBox->button(QDialogButtonBox::Yes)->setText(tr("%n page(s)", nullptr, offered));
     m_ui->buttonBox->button(QDialogButtonBox::No)->setText(tr("%1 pages").arg(shortestText));
 }

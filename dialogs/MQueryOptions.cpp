@@ -456,9 +456,9 @@ void MQueryOptions::onDirectionsChanged(QString str)
     if (m_useCustomDirections) {
         m_customDirections = CString(str);
         if (m_directionsField) {
-            m_directionsField->setStyleSheet(QStringLiteral("QLineEdit{background:%1;}")
-                                                 .arg(g.useDarkTheme() ? QStringLiteral("#0069B4")
-                                                                       : QStringLiteral("#FFFAE0")));
+            m_directionsField->setStyleSheet(
+                QStringLiteral("QLineEdit{background:%1;}")
+                    .arg(g.useDarkTheme() ? QStringLiteral("#0069B4") : QStringLiteral("#FFFAE0")));
             if (isMacTahoeOrLater())
                 m_directionsField->setStyle(directionsFieldStyle());
         }

@@ -168,7 +168,8 @@ void MQueryOptions::setInitialSize()
         growHeight = std::max(hintHeight, std::max(needHeight - area->horizontalScrollBar()->height(), 0));
 
     const int newWidth = growWidth <= 0 ? width : std::max(std::min(width + growWidth, maxWidth), width);
-    const int newHeight = growHeight == 0 ? height : std::max(std::min(height + growHeight, maxHeight), height);
+    const int newHeight =
+        growHeight == 0 ? height : std::max(std::min(height + growHeight, maxHeight), height);
     if (!parent)
         return;
 

@@ -60,8 +60,9 @@ void collectDescendants(QObject const* object, QList<QWidget*>& out)
 
 bool isSkipped(QWidget const* widget)
 {
-    static QStringList const names{QStringLiteral("ok"), QStringLiteral("cancel"), QStringLiteral("addContinue"),
-                                   QStringLiteral("preview"), QStringLiteral("moreExamples")};
+    static QStringList const names{QStringLiteral("ok"), QStringLiteral("cancel"),
+                                   QStringLiteral("addContinue"), QStringLiteral("preview"),
+                                   QStringLiteral("moreExamples")};
     return names.contains(widget->objectName()) || qobject_cast<QDialogButtonBox const*>(widget) ||
            widget->inherits("MPreviewWidget") || widget->inherits("MPrintableWidget") ||
            qobject_cast<QMenuBar const*>(widget) || qobject_cast<QStatusBar const*>(widget) ||
@@ -72,8 +73,9 @@ QString projectorIconPng(QIcon const& icon, QSize const& size)
 {
     if (icon.isNull())
         return QString();
-    return vnPngBase64(icon.pixmap(QSize(int(std::round(size.width() * 2.0)), int(std::round(size.height() * 2.0))),
-                                   QIcon::Normal, QIcon::Off));
+    return vnPngBase64(
+        icon.pixmap(QSize(int(std::round(size.width() * 2.0)), int(std::round(size.height() * 2.0))),
+                    QIcon::Normal, QIcon::Off));
 }
 
 void addIconKeys(QAbstractButton const* button, QJsonObject& object, bool withHeight)
@@ -213,8 +215,8 @@ void describeKind(QWidget* widget, QJsonObject& object, Labels const& labels)
 {
     auto* frame = qobject_cast<QFrame*>(widget);
     if (frame && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine)) {
-        object.insert(QStringLiteral("kind"),
-                      frame->frameShape() == QFrame::VLine ? QStringLiteral("vline") : QStringLiteral("hline"));
+        object.insert(QStringLiteral("kind"), frame->frameShape() == QFrame::VLine ? QStringLiteral("vline")
+                                                                                   : QStringLiteral("hline"));
         return;
     }
     if (auto* picker = qobject_cast<MColorPickerWidget*>(widget)) {
@@ -245,7 +247,8 @@ void describeKind(QWidget* widget, QJsonObject& object, Labels const& labels)
         return;
     }
     if (auto* push = qobject_cast<QPushButton*>(widget)) {
-        object.insert(QStringLiteral("kind"), push->menu() ? QStringLiteral("menubutton") : QStringLiteral("button"));
+        object.insert(QStringLiteral("kind"),
+                      push->menu() ? QStringLiteral("menubutton") : QStringLiteral("button"));
         object.insert(QStringLiteral("text"), push->text());
         if (push->menu())
             object.insert(QStringLiteral("items"), describeMenu(push->menu()));

@@ -185,12 +185,13 @@ TEST(MGenerateProgress, OnTheGuiThreadTheDialogShowsBeforeTheFirstQuestion)
     WatchedProgress dialog(&controller, nullptr, false);
     QList<bool> shownAtProgress;
     QStringList labels;
-    QObject::connect(&controller, &MGeneratorThreadController::progress, &dialog,
-                     [&](int, int) {
-                         shownAtProgress << dialog.shownCompletely;
-                         labels << dialog.findChild<QLabel*>()->text();
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &controller, &MGeneratorThreadController::progress, &dialog,
+        [&](int, int) {
+            shownAtProgress << dialog.shownCompletely;
+            labels << dialog.findChild<QLabel*>()->text();
+        },
+        Qt::DirectConnection);
     EXPECT_EQ(dialog.exec(), 1);
     // The last success may be reported by the finish alone.
     ASSERT_GE(shownAtProgress.size(), 3);
@@ -237,7 +238,8 @@ TEST(MGenerateProgress, AShortfallAsksAndKeepTryingKeepsTheDialogOpen)
         EXPECT_EQ(dialog.exec(), 1);
         // Asked twice, each time with the count so far; the set keeps what was made.
         ASSERT_EQ(asked.size(), 2);
-        EXPECT_EQ(asked.last(), QStringLiteral("Only %1 unique questions could be generated.").arg(set->count()));
+        EXPECT_EQ(asked.last(),
+                  QStringLiteral("Only %1 unique questions could be generated.").arg(set->count()));
         EXPECT_GE(set->count(), 2);
         EXPECT_LE(set->count(), 7);
     }

@@ -46,15 +46,18 @@ TEST(LengthQuestion, TextsNameTheShortestLengthAndTheOfferedPages)
     };
     const Row rows[] = {
         {"half a page short of three", 2.5, 3,
-         "The shortest the assignment can be is 2.50 pages.\nWould you like to make it that length or round up "
+         "The shortest the assignment can be is 2.50 pages.\nWould you like to make it that length or round "
+         "up "
          "to 3 pages?",
          "3 pages", "2.50 pages"},
         {"one page offered", 0.43, 1,
-         "The shortest the assignment can be is 0.43 pages.\nWould you like to make it that length or round up "
+         "The shortest the assignment can be is 0.43 pages.\nWould you like to make it that length or round "
+         "up "
          "to 1 page?",
          "1 page", "0.43 pages"},
         {"a whole number keeps two decimals", 3.0, 4,
-         "The shortest the assignment can be is 3.00 pages.\nWould you like to make it that length or round up "
+         "The shortest the assignment can be is 3.00 pages.\nWould you like to make it that length or round "
+         "up "
          "to 4 pages?",
          "4 pages", "3.00 pages"},
     };

@@ -45,9 +45,9 @@ void pressKey(QWidget* widget, Qt::Key key)
 // The dialog of a test topic, pointing at each other as a topic and its dialog do.
 struct TopicAndDialog
 {
-    explicit TopicAndDialog(TestTopicGenerator* generator = TestTopicGenerator::make(
-                                TestTopicGenerator::distinctQuestions),
-                            QWidget* parent = nullptr)
+    explicit TopicAndDialog(
+        TestTopicGenerator* generator = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions),
+        QWidget* parent = nullptr)
         : topic(generator)
         , dialog(new MTestTopicOptions(parent))
     {
@@ -108,10 +108,11 @@ public:
     WarningCatcher()
     {
         messages().clear();
-        m_previous = qInstallMessageHandler([](QtMsgType type, QMessageLogContext const&, QString const& text) {
-            if (type == QtWarningMsg)
-                messages() << text;
-        });
+        m_previous =
+            qInstallMessageHandler([](QtMsgType type, QMessageLogContext const&, QString const& text) {
+                if (type == QtWarningMsg)
+                    messages() << text;
+            });
     }
     ~WarningCatcher() { qInstallMessageHandler(m_previous); }
     static QStringList& messages()
@@ -149,12 +150,9 @@ TEST(OptionsBase, QuantityEnablesOkAndContinue)
     {
         char const* text;
         QValidator::State state;
-    } typed[] = {{"100", QValidator::Acceptable},
-                 {"99", QValidator::Acceptable},
-                 {"101", QValidator::Invalid},
-                 {"250", QValidator::Invalid},
-                 {"-1", QValidator::Invalid},
-                 {"1000", QValidator::Invalid}};
+    } typed[] = {{"100", QValidator::Acceptable}, {"99", QValidator::Acceptable},
+                 {"101", QValidator::Invalid},    {"250", QValidator::Invalid},
+                 {"-1", QValidator::Invalid},     {"1000", QValidator::Invalid}};
     for (auto const& row : typed) {
         SCOPED_TRACE(row.text);
         QString text = QString::fromLatin1(row.text);
@@ -355,7 +353,8 @@ TEST(OptionsBase, FormWithoutTheRequiredControlsWarnsAndWorks)
     EXPECT_TRUE(all.contains(QStringLiteral("MBareOptions has no \"addContinue\" button")));
     EXPECT_TRUE(all.contains(QStringLiteral("MBareOptions has no \"preview\" area")));
 
-    std::unique_ptr<TestTopicGenerator> topic(TestTopicGenerator::make(TestTopicGenerator::distinctQuestions));
+    std::unique_ptr<TestTopicGenerator> topic(
+        TestTopicGenerator::make(TestTopicGenerator::distinctQuestions));
     dialog.m_generator = topic.get();
     dialog.m_showContinueButton = 1;
     dialog.m_useCustomDirections = 1;
@@ -412,7 +411,10 @@ TEST(PreviewStrip, SizeOfTheFirstQuestions)
     {
         int n;
         QSize size;
-    } rows[] = {{0, QSize(0, 8)}, {-2, QSize(0, 8)}, {1, QSize(320, 108)}, {2, QSize(320, 216)},
+    } rows[] = {{0, QSize(0, 8)},
+                {-2, QSize(0, 8)},
+                {1, QSize(320, 108)},
+                {2, QSize(320, 216)},
                 {4, QSize(320, 442)}};
     for (auto const& row : rows) {
         SCOPED_TRACE(row.n);
@@ -522,7 +524,8 @@ TEST(SamplePreview, AChangeWhileSamplesAreMadeWaitsForTheRound)
     for (int i = 0; i < 4; ++i) {
         ASSERT_NE(fixture.dialog->sample(i), nullptr);
         EXPECT_EQ(fixture.dialog->sample(i)->getQuestionNum(), i + 1);
-        EXPECT_EQ(fixture.dialog->previewStrip()->questionWidgets().at(i)->question(), fixture.dialog->sample(i));
+        EXPECT_EQ(fixture.dialog->previewStrip()->questionWidgets().at(i)->question(),
+                  fixture.dialog->sample(i));
     }
 }
 

@@ -12,9 +12,9 @@
 TEST(RegenerateFailed, MessageNamesTheCountInItsPluralForm)
 {
     ASSERT_TRUE(installCommonTranslator());
-    const QString second = QStringLiteral(
-        "This must be near the theoretical maximum for the selected options.  To generate more questions, relax "
-        "the options or keep trying.");
+    const QString second = QStringLiteral("This must be near the theoretical maximum for the selected "
+                                          "options.  To generate more questions, relax "
+                                          "the options or keep trying.");
     const struct
     {
         int n;
@@ -29,7 +29,8 @@ TEST(RegenerateFailed, MessageNamesTheCountInItsPluralForm)
         const QString first = QString::fromLatin1(row.first);
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("label"))->text(),
                   first + QStringLiteral("\n\n") + second);
-        EXPECT_EQ(dialog.accessibleName(), QStringLiteral("Possibilities exhausted. ") + first + ' ' + second);
+        EXPECT_EQ(dialog.accessibleName(),
+                  QStringLiteral("Possibilities exhausted. ") + first + ' ' + second);
     }
     MRegenerateFailedDlg dialog;
     dialog.setNumGenerated(7);

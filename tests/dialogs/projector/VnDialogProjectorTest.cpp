@@ -187,13 +187,15 @@ TEST(DialogProjector, RepeatedNamesAreNumberedAndResolved)
         SCOPED_TRACE(row.name);
         for (QLineEdit* field : sample.fields)
             field->clear();
-        EXPECT_TRUE(VnDialogProjector::applyValue(&sample.dialog, request(row.name, nullptr, "set"), true, error));
+        EXPECT_TRUE(
+            VnDialogProjector::applyValue(&sample.dialog, request(row.name, nullptr, "set"), true, error));
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(sample.fields[i]->text().isEmpty(), i != row.reached) << i;
     }
     for (char const* name : {"field#3", "field#-1", "#1"}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(VnDialogProjector::applyValue(&sample.dialog, request(name, nullptr, "set"), true, error));
+        EXPECT_FALSE(
+            VnDialogProjector::applyValue(&sample.dialog, request(name, nullptr, "set"), true, error));
         EXPECT_EQ(error, QStringLiteral("no widget named '%1'").arg(QString::fromLatin1(name)));
     }
 }
@@ -205,12 +207,14 @@ TEST(DialogProjector, RequestsActAsAUserWould)
     QStringList triggered;
     QObject::connect(sample.menu, &QMenu::triggered,
                      [&triggered](QAction* action) { triggered << action->text(); });
-    EXPECT_TRUE(VnDialogProjector::applyValue(&sample.dialog, request("menuButton", "menu", 0), false, error));
+    EXPECT_TRUE(
+        VnDialogProjector::applyValue(&sample.dialog, request("menuButton", "menu", 0), false, error));
     EXPECT_EQ(triggered, QStringList{QStringLiteral("First")});
 
     int clicks = 0;
     QObject::connect(sample.check, &QCheckBox::clicked, [&clicks] { ++clicks; });
-    EXPECT_TRUE(VnDialogProjector::applyValue(&sample.dialog, request("check", nullptr, false), false, error));
+    EXPECT_TRUE(
+        VnDialogProjector::applyValue(&sample.dialog, request("check", nullptr, false), false, error));
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(VnDialogProjector::applyValue(&sample.dialog, request("check", nullptr, true), false, error));
     EXPECT_EQ(clicks, 1);
@@ -220,9 +224,12 @@ TEST(DialogProjector, RequestsActAsAUserWould)
     EXPECT_FALSE(sample.check->isChecked());
 
     QStringList edited;
-    QObject::connect(sample.fields[0], &QLineEdit::textEdited, [&edited](QString const& text) { edited << text; });
-    EXPECT_TRUE(VnDialogProjector::applyValue(&sample.dialog, request("field", nullptr, "abc"), false, error));
-    EXPECT_TRUE(VnDialogProjector::applyValue(&sample.dialog, request("field", nullptr, "abc"), false, error));
+    QObject::connect(sample.fields[0], &QLineEdit::textEdited,
+                     [&edited](QString const& text) { edited << text; });
+    EXPECT_TRUE(
+        VnDialogProjector::applyValue(&sample.dialog, request("field", nullptr, "abc"), false, error));
+    EXPECT_TRUE(
+        VnDialogProjector::applyValue(&sample.dialog, request("field", nullptr, "abc"), false, error));
     EXPECT_EQ(edited, QStringList{QStringLiteral("abc")});
 
     QList<QColor> picked;
@@ -314,7 +321,8 @@ TEST(DialogProjector, OptionsDialogRequestsReachItsHooks)
     EXPECT_FALSE(options.findChild<QPushButton*>(QStringLiteral("ok"))->isEnabled());
     EXPECT_TRUE(VnDialogProjector::applyValueVn(&options, form, request("quantity", nullptr, "12"), error));
     EXPECT_TRUE(options.findChild<QPushButton*>(QStringLiteral("ok"))->isEnabled());
-    EXPECT_TRUE(VnDialogProjector::applyValueVn(&options, form, request("directions", nullptr, "Add."), error));
+    EXPECT_TRUE(
+        VnDialogProjector::applyValueVn(&options, form, request("directions", nullptr, "Add."), error));
     EXPECT_EQ(options.m_useCustomDirections, 1);
     EXPECT_TRUE(VnDialogProjector::applyValueVn(&options, form, request("multipleChoice", nullptr), error));
     EXPECT_TRUE(options.findChild<QWidget*>(QStringLiteral("multipleChoice"))->property("checked").toBool());
@@ -333,21 +341,24 @@ TEST(DialogProjector, HostNodesNotifyOnlyRealChanges)
     NodeForm nodes;
     RecordingHost host;
     QString error;
-    EXPECT_TRUE(VnDialogProjector::applyValueVnHost(&host, &nodes.form, request("box", nullptr, true), error));
+    EXPECT_TRUE(
+        VnDialogProjector::applyValueVnHost(&host, &nodes.form, request("box", nullptr, true), error));
     EXPECT_TRUE(nodes.box->isChecked());
     EXPECT_TRUE(host.changes.isEmpty());
-    EXPECT_TRUE(VnDialogProjector::applyValueVnHost(&host, &nodes.form, request("menuButton", "menu", 1), error));
     EXPECT_TRUE(
-        VnDialogProjector::applyValueVnHost(&host, &nodes.form, request("date", nullptr, "2026-12-16"), error));
+        VnDialogProjector::applyValueVnHost(&host, &nodes.form, request("menuButton", "menu", 1), error));
+    EXPECT_TRUE(VnDialogProjector::applyValueVnHost(&host, &nodes.form,
+                                                    request("date", nullptr, "2026-12-16"), error));
     EXPECT_EQ(nodes.date->date(), QDate(2026, 12, 16));
-    EXPECT_TRUE(
-        VnDialogProjector::applyValueVnHost(&host, &nodes.form, request("date", nullptr, "2026-12-16"), error));
-    EXPECT_TRUE(
-        VnDialogProjector::applyValueVnHost(&host, &nodes.form, request("colour", nullptr, "#FF8000"), error));
+    EXPECT_TRUE(VnDialogProjector::applyValueVnHost(&host, &nodes.form,
+                                                    request("date", nullptr, "2026-12-16"), error));
+    EXPECT_TRUE(VnDialogProjector::applyValueVnHost(&host, &nodes.form, request("colour", nullptr, "#FF8000"),
+                                                    error));
     EXPECT_EQ(nodes.colour->colorName(), QStringLiteral("#ff8000"));
     EXPECT_TRUE(VnDialogProjector::applyValueVnHost(&host, &nodes.form, request("caption", "click"), error));
-    EXPECT_EQ(host.changes, (QStringList{QStringLiteral("menuButton menu 1"), QStringLiteral("date changed"),
-                                         QStringLiteral("colour changed"), QStringLiteral("caption clicked")}));
+    EXPECT_EQ(host.changes,
+              (QStringList{QStringLiteral("menuButton menu 1"), QStringLiteral("date changed"),
+                           QStringLiteral("colour changed"), QStringLiteral("caption clicked")}));
     nodes.date->setDateIso(QStringLiteral("not a date"));
     EXPECT_FALSE(nodes.date->date().isValid());
 }
