@@ -562,6 +562,36 @@ TEST(SamplePreview, ATallFirstSampleGrowsTheDialogWithinLimits)
     EXPECT_EQ(dialog.height(), before);
 }
 
+TEST(SamplePreview, FirstSizingKeepsTheFrameOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Row
+    {
+        char const* name;
+        QRect parent;
+    };
+    const Row rows[] = {
+        {"parent near the right edge", QRect(screen.right() - 150, screen.top() + 100, 120, 120)},
+        {"parent near the bottom left", QRect(screen.left(), screen.bottom() - 90, 80, 80)},
+    };
+    for (Row const& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget parent;
+        parent.setGeometry(row.parent);
+        parent.show();
+        TopicAndDialog fixture(TestTopicGenerator::make(TestTopicGenerator::distinctQuestions), &parent);
+        MTestTopicOptions& dialog = *fixture.dialog;
+        dialog.show();
+        const QRect frame = dialog.frameGeometry();
+        // The top-left corner always stays on the screen; the rest too when the dialog fits.
+        EXPECT_TRUE(screen.contains(frame.topLeft())) << frame.x() << "," << frame.y();
+        if (frame.width() <= screen.width())
+            EXPECT_LE(frame.right(), screen.right());
+        if (frame.height() <= screen.height())
+            EXPECT_LE(frame.bottom(), screen.bottom());
+    }
+}
+
 TEST(SamplePreview, ALowScreenMakesTheOptionsScroll)
 {
     TopicAndDialog fixture;
