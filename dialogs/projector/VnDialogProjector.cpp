@@ -371,8 +371,9 @@ QJsonObject describeWidget(QWidget* widget, Labels const& labels)
     return object;
 }
 
-// The k-th widget of the base name for "name#k" (k a whole number, "#" not first), else the first widget of
-// the whole name found child by child.
+// The k-th widget of the base name for "name#k" ("#" not first), else the first widget of the whole name
+// found child by child. An ordinal that is not a whole number, or is negative, finds nothing, as it does
+// for form nodes.
 QWidget* resolveWidget(QWidget* dialog, QString const& name)
 {
     const qsizetype hash = name.indexOf(QLatin1Char('#'));
@@ -380,9 +381,7 @@ QWidget* resolveWidget(QWidget* dialog, QString const& name)
         const QString base = name.left(hash);
         bool isNumber = false;
         int ordinal = name.mid(hash + 1).toInt(&isNumber, 10);
-        if (!isNumber)
-            ordinal = 0;
-        if (ordinal < 0)
+        if (!isNumber || ordinal < 0)
             return nullptr;
         QList<QWidget*> all;
         collectDescendants(dialog, all);

@@ -182,7 +182,7 @@ TEST(DialogProjector, RepeatedNamesAreNumberedAndResolved)
         char const* name;
         int reached;
     };
-    const Row rows[] = {{"field", 0}, {"field#1", 1}, {"field#2", 2}, {"field#x", 0}};
+    const Row rows[] = {{"field", 0}, {"field#1", 1}, {"field#2", 2}};
     for (Row const& row : rows) {
         SCOPED_TRACE(row.name);
         for (QLineEdit* field : sample.fields)
@@ -192,7 +192,7 @@ TEST(DialogProjector, RepeatedNamesAreNumberedAndResolved)
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(sample.fields[i]->text().isEmpty(), i != row.reached) << i;
     }
-    for (char const* name : {"field#3", "field#-1", "#1"}) {
+    for (char const* name : {"field#3", "field#-1", "field#x", "field#", "#1"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(
             VnDialogProjector::applyValue(&sample.dialog, request(name, nullptr, "set"), true, error));
