@@ -1,7 +1,10 @@
 #include "dialogs/MGenerateProgress.h"
 
+#include "ui_MGenerateProgress.h"
+
 #include "dialogs/MQueryLengthDlg.h"
 #include "dialogs/MQueryOptions.h"
+#include "dialogs/MRegenerateFailedDlg.h"
 #include "document/MDocumentDialogHooks.h"
 #include "document/MRegenerateThreadController.h"
 #include "document/shell/MGlobalObject.h"
@@ -9,72 +12,92 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
-#include <QtWidgets/QProgressBar>
-#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
 
 MGenerateProgress::MGenerateProgress(MRegenerateThreadController* controller, QWidget* parent,
                                      bool offerRetry)
     : QDialog(parent)
+    , m_ui(new Ui_MGenerateProgress)
     , m_controller(controller)
     , m_offerRetry(offerRetry)
-    , m_label(new QLabel(this))
-    , m_progressBar(new QProgressBar(this))
 {
-    setObjectName(QStringLiteral("MGenerateProgress"));
-    setWindowTitle(tr("Generating..."));
+    m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::CustomizeWindowHint);
-    m_label->setMinimumWidth(280);
-    m_label->setWordWrap(true);
-    m_progressBar->setTextVisible(false);
-    m_progressBar->setValue(0);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_label);
-    layout->addWidget(m_progressBar);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    onProgress(0, controller->total());
-    // Both signals come from worker threads with the controller's lock held.
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(m_ui->buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this,
+            &MGenerateProgress::onCancelClicked);
+    // Both signals may come from worker threads, with the controller's lock held.
     connect(controller, &MGeneratorThreadController::progress, this, &MGenerateProgress::onProgress,
             Qt::QueuedConnection);
     connect(controller, &MGeneratorThreadController::finished, this, &MGenerateProgress::onFinished,
             Qt::QueuedConnection);
 }
 
+MGenerateProgress::~MGenerateProgress()
+{
+    delete m_ui;
+}
+
 void MGenerateProgress::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // A second showing would start the same run again.
     if (m_started)
         return;
     m_started = true;
-    if (g.preferences().m_multiThreaded)
-        m_controller->start();
-    else
+    if (g.preferences().m_multiThreaded) {
+        onProgress(0, m_controller->start());
+    } else {
+        onProgress(0, m_controller->total());
         QTimer::singleShot(0, this, [this] { m_controller->startSync(); });
-}
-
-void MGenerateProgress::reject()
-{
-    m_controller->cancel();
+    }
 }
 
 void MGenerateProgress::onProgress(int generated, int total)
 {
-    m_label->setText(
-        tr("Generating question #%1 of %2...").arg(qMin(generated + 1, qMax(total, 1))).arg(total));
-    m_progressBar->setRange(0, qMax(total, 1));
-    m_progressBar->setValue(generated);
+    const int shown = std::max(std::min(generated + 1, total), 0);
+    m_ui->label->setText(tr("Generating question #%1 of %2...").arg(shown).arg(total));
+    m_ui->progressBar->setMaximum(total);
+    m_ui->progressBar->setValue(generated);
+}
+
+void MGenerateProgress::onCancelClicked()
+{
+    m_cancelled = true;
+    m_ui->buttonBox->setEnabled(false);
+    m_controller->cancel();
 }
 
 void MGenerateProgress::onFinished(int generated, int total)
 {
-    if (m_finished)
+    if (m_done)
         return;
-    m_finished = true;
+    // The last progress report may still be queued behind this one.
     onProgress(generated, total);
+    if (generated < total && m_offerRetry && !m_cancelled) {
+        int answer = 0;
+        {
+            MRegenerateFailedDlg question(this);
+            question.setNumGenerated(generated);
+            answer = question.exec();
+        }
+        // The user may have cancelled while the question was open; that wins.
+        if (answer == MRegenerateFailedDlg::keepTryingResult && !m_cancelled) {
+            if (g.preferences().m_multiThreaded)
+                m_controller->retry();
+            else
+                m_controller->retrySync();
+            return;
+        }
+    }
+    m_done = true;
     m_controller->setQuestionOptions();
-    done(1);
+    QDialog::accept();
 }
 
 void installDocumentDialogHooks()

@@ -3,13 +3,13 @@
 #include <QtWidgets/QDialog>
 
 class MRegenerateThreadController;
-class QLabel;
-class QProgressBar;
+class Ui_MGenerateProgress;
 
-// The modal dialog behind which questions are generated: showing it starts the controller (on worker
-// threads or, with "MultiThreaded" off, on the GUI thread), each progress report moves its bar, and when
-// the controller has finished it lets the controller finish its sets and closes with 1. Escape or closing
-// the window cancels the generation; the dialog still closes only once the controller has finished.
+// The modal dialog behind which questions are generated. Showing it starts the controller (on worker
+// threads or, with "MultiThreaded" off, on the GUI thread); progress moves the label and the bar; when the
+// controller has finished it offers, if asked to, to keep trying after a shortfall, then lets the
+// controller finish its sets and closes with 1. Escape and the window's close request do nothing; the
+// Cancel button stops the run, and the sets keep what was accepted.
 class MGenerateProgress : public QDialog
 {
     Q_OBJECT
@@ -17,24 +17,25 @@ class MGenerateProgress : public QDialog
 public:
     // controller is not owned and must outlive the dialog.
     MGenerateProgress(MRegenerateThreadController* controller, QWidget* parent, bool offerRetry);
+    ~MGenerateProgress() override;
 
-    void reject() override;
+    void reject() override {}
+
+public Q_SLOTS:
+    void onProgress(int generated, int total);
+    void onFinished(int generated, int total);
+    void onCancelClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
-private Q_SLOTS:
-    void onProgress(int generated, int total);
-    void onFinished(int generated, int total);
-
 private:
+    Ui_MGenerateProgress* m_ui;
     MRegenerateThreadController* m_controller;
-    // A shortfall is not offered for a retry here.
     bool m_offerRetry;
     bool m_started = false;
-    bool m_finished = false;
-    QLabel* m_label;
-    QProgressBar* m_progressBar;
+    bool m_cancelled = false;
+    bool m_done = false;
 };
 
 // Lets the question sets and the document of the layer below reach their dialogs: the options dialog's

@@ -1,40 +1,38 @@
 #include "dialogs/MQueryLengthDlg.h"
 
-#include <QtWidgets/QDialogButtonBox>
-#include <QtWidgets/QLabel>
+#include "ui_MQueryLengthDlg.h"
+
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 MQueryLengthDlg::MQueryLengthDlg(QWidget* parent)
-    : QDialog(parent)
-    , m_label(new QLabel(this))
+    : MFixedSizeDialog(parent)
+    , m_ui(new Ui_MQueryLengthDlg)
 {
-    setObjectName(QStringLiteral("MQueryLengthDlg"));
-    setWindowTitle(tr("Assignment Length"));
-    m_label->setWordWrap(true);
-    auto* buttons = new QDialogButtonBox(this);
-    m_pagesButton = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
-    m_shortestButton = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QDialogButtonBox::Cancel);
-    connect(m_pagesButton, &QPushButton::clicked, this, [this] { done(usePagesResult); });
-    connect(m_shortestButton, &QPushButton::clicked, this, [this] { done(useShortestResult); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_label);
-    layout->addWidget(buttons);
+    m_ui->setupUi(this);
+    connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this, &MQueryLengthDlg::onButtonClicked);
 }
 
-void MQueryLengthDlg::setLengths(double shortest, int pages)
+MQueryLengthDlg::~MQueryLengthDlg()
 {
-    const QString length = QString::number(shortest, 'f', 2);
-    m_label->setText(tr("The shortest the assignment can be is %1 pages.").arg(length) +
-                     QStringLiteral("\n\n") +
-                     tr("Would you like to make it that length or round up to %n page(s)?", nullptr, pages));
-    m_pagesButton->setText(tr("%n page(s)", nullptr, pages));
-    m_shortestButton->setText(tr("%1 pages").arg(length));
+    delete m_ui;
 }
 
-QString MQueryLengthDlg::text() const
+void MQueryLengthDlg::setLengths(double shortest, int offered)
 {
-    return m_label->text();
+    const QString shortestText = QString::number(shortest, 'f', 2);
+    m_ui->label->setText(
+        tr("The shortest the assignment can be is %1 pages.").arg(shortestText) + QLatin1Char('\n') +
+        tr("Would you like to make it that length or round up to %n page(s)?", nullptr, offered));
+    m_ui->buttonBox->button(QDialogButtonBox::Yes)->setText(tr("%n page(s)", nullptr, offered));
+    m_ui->buttonBox->button(QDialogButtonBox::No)->setText(tr("%1 pages").arg(shortestText));
+}
+
+void MQueryLengthDlg::onButtonClicked(QAbstractButton* button)
+{
+    if (button == m_ui->buttonBox->button(QDialogButtonBox::Yes))
+        done(usePagesResult);
+    else if (button == m_ui->buttonBox->button(QDialogButtonBox::No))
+        done(useShortestResult);
+    else if (button == m_ui->buttonBox->button(QDialogButtonBox::Cancel))
+        done(0);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QtWidgets/QDialog>
+#include "dialogs/exchange/MFixedSizeDialog.h"
 
-class QLabel;
-class QPushButton;
+class QAbstractButton;
+class Ui_MQueryLengthDlg;
 
-// "Assignment Length": the assignment cannot be as short as asked; offers the next whole number of pages
-// (result 911), the shortest length (910) or cancel (0).
-class MQueryLengthDlg : public QDialog
+// "Assignment Length": the questions cannot fit the length asked for; make the assignment its shortest
+// length (910) or the offered whole number of pages (911), or change nothing (0, also Escape).
+class MQueryLengthDlg : public MFixedSizeDialog
 {
     Q_OBJECT
 
@@ -16,14 +16,14 @@ public:
     static constexpr int useShortestResult = 910;
 
     explicit MQueryLengthDlg(QWidget* parent = nullptr);
+    ~MQueryLengthDlg() override;
 
-    void setLengths(double shortest, int pages);
-    QString text() const;
-    QPushButton* pagesButton() const { return m_pagesButton; }
-    QPushButton* shortestButton() const { return m_shortestButton; }
+    // The shortest length in pages and the offered page count.
+    void setLengths(double shortest, int offered);
+
+public Q_SLOTS:
+    void onButtonClicked(QAbstractButton* button);
 
 private:
-    QLabel* m_label;
-    QPushButton* m_pagesButton;
-    QPushButton* m_shortestButton;
+    Ui_MQueryLengthDlg* m_ui;
 };

@@ -372,6 +372,21 @@ QString VnWidget::iconPngBase64() const
     return vnPngBase64(icon.pixmap(size * 2, QIcon::Normal, QIcon::Off));
 }
 
+void VnWidget::setDateIso(QString const& text)
+{
+    setDate(QDate::fromString(text, Qt::ISODate));
+}
+
+QString VnWidget::colorName() const
+{
+    return color().name(QColor::HexRgb);
+}
+
+void VnWidget::setColorName(QString const& name)
+{
+    setColor(QColor::fromString(name));
+}
+
 QString vnPngBase64(QPixmap const& pixmap)
 {
     if (pixmap.isNull())

@@ -102,6 +102,10 @@ public:
     QDate date() const;
     void setColor(QColor const& color);
     QColor color() const;
+    // Text forms for outside tooling: an ISO 8601 date (invalid when it does not parse) and "#rrggbb".
+    void setDateIso(QString const& text);
+    QString colorName() const;
+    void setColorName(QString const& name);
 
     void setIcon(QString const& path);
     void setIcon(QIcon const& icon);

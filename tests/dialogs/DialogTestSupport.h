@@ -5,6 +5,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QWidget>
@@ -42,4 +43,16 @@ inline QString saveDialogPicture(QWidget* widget, QString const& name)
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     widget->grab().save(path);
     return path;
+}
+
+// The program's translation of the plural texts, installed once for the whole suite.
+inline bool installCommonTranslator()
+{
+    static bool loaded = [] {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        const bool ok = translator->load(QStringLiteral("common_en"), QStringLiteral(":/Lang/"));
+        QCoreApplication::installTranslator(translator);
+        return ok;
+    }();
+    return loaded;
 }

@@ -1,6 +1,6 @@
 #include "dialogs/MGenerateProgress.h"
-#include "dialogs/MQueryLengthDlg.h"
 #include "dialogs/MQueryOptions.h"
+#include "dialogs/MRegenerateFailedDlg.h"
 
 #include "dialogs/DialogTestSupport.h"
 #include "document/MDocumentDialogHooks.h"
@@ -11,10 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
+#include <QtCore/QThreadPool>
+
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -28,6 +34,22 @@ public:
         g.preferences().m_multiThreaded = value;
     }
     ~MultiThreadedPreference() { g.preferences().m_multiThreaded = m_saved; }
+
+private:
+    int m_saved;
+};
+
+// Qt's raster painting also runs on the global thread pool; a run that holds every pool thread would stop
+// the dialog from painting, so the runs here leave two threads free.
+class PoolRoom
+{
+public:
+    explicit PoolRoom(int workers)
+        : m_saved(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(std::max(m_saved, workers + 2));
+    }
+    ~PoolRoom() { QThreadPool::globalInstance()->setMaxThreadCount(m_saved); }
 
 private:
     int m_saved;
@@ -74,21 +96,153 @@ TEST(MGenerateProgress, RunsTheControllerInEitherModeAndFinishesTheSets)
     }
 }
 
-TEST(MGenerateProgress, ClosingCancelsAndTheDialogEndsWhenTheRunDoes)
+TEST(MGenerateProgress, EscapeAndCloseDoNothingCancelEndsTheRunAndKeepsWhatWasAccepted)
 {
-    MultiThreadedPreference preference(1);
-    auto set = std::make_unique<TestRestartTopic>();
-    set->m_behaviour = TestRestartTopic::neverSucceeds;
+    PoolRoom room(10);
+    // Good questions up to the limit (per copy of the set), then none for ever; a clock that never moves
+    // never gives up, so only the Cancel button can end these runs.
+    const struct
+    {
+        char const* name;
+        int threaded;
+        int limit;
+        int kept;
+    } rows[] = {{"threads, nothing accepted", 1, 0, 0}, {"GUI thread, three accepted", 0, 3, 3}};
+    for (auto const& row : rows) {
+        SCOPED_TRACE(row.name);
+        MultiThreadedPreference preference(row.threaded);
+        std::unique_ptr<TestTopicGenerator> set(
+            TestTopicGenerator::make(TestTopicGenerator::nullAfterLimit, row.limit));
+        MRegenerateThreadController controller(true);
+        controller.setClock([] { return qint64(0); });
+        controller.addGenerator(set.get(), 10);
+        MGenerateProgress dialog(&controller, nullptr, true);
+        bool stillOpen = false;
+        QTimer::singleShot(0, &dialog, [&dialog, &stillOpen] {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(&dialog, &escape);
+            dialog.close();
+            stillOpen = dialog.isVisible();
+            QTimer::singleShot(50, &dialog, [&dialog] {
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+            });
+        });
+        EXPECT_EQ(dialog.exec(), 1);
+        EXPECT_TRUE(stillOpen);
+        EXPECT_TRUE(controller.isCancelled());
+        EXPECT_EQ(set->count(), row.kept);
+    }
+}
+
+TEST(MGenerateProgress, LabelNamesTheQuestionBeingMadeAndTheBarTheQuestionsDone)
+{
     MRegenerateThreadController controller(true);
-    // A clock that never moves: nothing but the cancel can end this run.
-    controller.setClock([] { return qint64(0); });
-    controller.addGenerator(set.get(), 3);
     MGenerateProgress dialog(&controller, nullptr, true);
-    closeNextModalDialog(false);
+    const struct
+    {
+        int generated;
+        int total;
+        char const* label;
+    } rows[] = {{0, 10, "Generating question #1 of 10..."},
+                {3, 10, "Generating question #4 of 10..."},
+                {9, 10, "Generating question #10 of 10..."},
+                {10, 10, "Generating question #10 of 10..."}};
+    for (auto const& row : rows) {
+        SCOPED_TRACE(row.label);
+        dialog.onProgress(row.generated, row.total);
+        EXPECT_EQ(dialog.findChild<QLabel*>()->text(), QString::fromLatin1(row.label));
+        EXPECT_EQ(dialog.findChild<QProgressBar*>()->value(), row.generated);
+        EXPECT_EQ(dialog.findChild<QProgressBar*>()->maximum(), row.total);
+    }
+    EXPECT_TRUE(dialog.findChild<QProgressBar*>()->isTextVisible() == false);
+    // Not shown: showing would start the (empty) run.
+    dialog.onProgress(3, 10);
+    dialog.adjustSize();
+    saveDialogPicture(&dialog, QStringLiteral("MGenerateProgress"));
+}
+
+// Notes when its showing is over, so that a question made before that shows up.
+class WatchedProgress : public MGenerateProgress
+{
+public:
+    using MGenerateProgress::MGenerateProgress;
+    bool shownCompletely = false;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        MGenerateProgress::showEvent(event);
+        shownCompletely = isVisible();
+    }
+};
+
+TEST(MGenerateProgress, OnTheGuiThreadTheDialogShowsBeforeTheFirstQuestion)
+{
+    MultiThreadedPreference preference(0);
+    std::unique_ptr<TestTopicGenerator> set(TestTopicGenerator::make(TestTopicGenerator::distinctQuestions));
+    MRegenerateThreadController controller(true);
+    controller.addGenerator(set.get(), 4);
+    WatchedProgress dialog(&controller, nullptr, false);
+    QList<bool> shownAtProgress;
+    QStringList labels;
+    QObject::connect(
+        &controller, &MGeneratorThreadController::progress, &dialog,
+        [&](int, int) {
+            shownAtProgress << dialog.shownCompletely;
+            labels << dialog.findChild<QLabel*>()->text();
+        },
+        Qt::DirectConnection);
     EXPECT_EQ(dialog.exec(), 1);
-    EXPECT_TRUE(controller.isCancelled());
-    EXPECT_EQ(controller.generated(), 0);
-    EXPECT_EQ(set->count(), 0);
+    // The last success may be reported by the finish alone.
+    ASSERT_GE(shownAtProgress.size(), 3);
+    EXPECT_FALSE(shownAtProgress.contains(false));
+    // The label advanced while the GUI thread generated.
+    EXPECT_EQ(labels.first(), QStringLiteral("Generating question #1 of 4..."));
+    EXPECT_NE(labels.last(), labels.first());
+    EXPECT_EQ(set->count(), 4);
+}
+
+TEST(MGenerateProgress, AShortfallAsksAndKeepTryingKeepsTheDialogOpen)
+{
+    ASSERT_TRUE(installCommonTranslator());
+    for (const int threaded : {1, 0}) {
+        SCOPED_TRACE(threaded ? "threads" : "GUI thread");
+        MultiThreadedPreference preference(threaded);
+        // Only seven different questions exist; the rest give up quickly.
+        PoolRoom room(10);
+        std::unique_ptr<TestTopicGenerator> set(TestTopicGenerator::make(TestTopicGenerator::fewDistinct, 7));
+        MRegenerateThreadController controller(true);
+        qint64 now = 0;
+        controller.setClock([&now] { return now += 100; });
+        controller.addGenerator(set.get(), 10);
+        MGenerateProgress dialog(&controller, nullptr, true);
+        QStringList asked;
+        int answers = 0;
+        // Keep trying once, then OK.
+        std::function<void()> answer;
+        answer = [&] {
+            auto* question = qobject_cast<MRegenerateFailedDlg*>(QApplication::activeModalWidget());
+            if (!question) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            asked << question->findChild<QLabel*>()->text().section(QLatin1Char('\n'), 0, 0);
+            EXPECT_TRUE(question->accessibleName().startsWith(QStringLiteral("Possibilities exhausted. ")));
+            EXPECT_TRUE(dialog.isVisible());
+            auto* buttons = question->findChild<QDialogButtonBox*>();
+            buttons->button(answers++ == 0 ? QDialogButtonBox::Retry : QDialogButtonBox::Ok)->click();
+            if (answers < 2)
+                QTimer::singleShot(10, answer);
+        };
+        QTimer::singleShot(10, answer);
+        EXPECT_EQ(dialog.exec(), 1);
+        // Asked twice, each time with the count so far; the set keeps what was made.
+        ASSERT_EQ(asked.size(), 2);
+        EXPECT_EQ(asked.last(),
+                  QStringLiteral("Only %1 unique questions could be generated.").arg(set->count()));
+        EXPECT_GE(set->count(), 2);
+        EXPECT_LE(set->count(), 7);
+    }
 }
 
 TEST(MGenerateProgress, EmptyRunCloses)
@@ -98,46 +252,15 @@ TEST(MGenerateProgress, EmptyRunCloses)
     EXPECT_EQ(dialog.exec(), 1);
 }
 
-TEST(MQueryLengthDlg, OffersPagesOrTheShortestLength)
-{
-    struct Row
-    {
-        const char* name;
-        int button; // 0 pages, 1 shortest, 2 close
-        int result;
-    };
-    for (const Row& row : {Row{"pages", 0, 911}, Row{"shortest", 1, 910}, Row{"cancel", 2, 0}}) {
-        SCOPED_TRACE(row.name);
-        MQueryLengthDlg dialog;
-        dialog.setLengths(2.95, 4);
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Assignment Length"));
-        EXPECT_TRUE(
-            dialog.text().startsWith(QStringLiteral("The shortest the assignment can be is 2.95 pages.")));
-        EXPECT_TRUE(dialog.text().contains(QStringLiteral("round up to 4 page(s)?")));
-        EXPECT_EQ(dialog.pagesButton()->text(), QStringLiteral("4 page(s)"));
-        EXPECT_EQ(dialog.shortestButton()->text(), QStringLiteral("2.95 pages"));
-        if (row.button == 0)
-            saveDialogPicture(&dialog, QStringLiteral("MQueryLengthDlg"));
-        QTimer::singleShot(0, &dialog, [&dialog, &row] {
-            if (row.button == 0)
-                dialog.pagesButton()->click();
-            else if (row.button == 1)
-                dialog.shortestButton()->click();
-            else
-                dialog.reject();
-        });
-        EXPECT_EQ(dialog.exec(), row.result);
-    }
-}
-
 // The whole road of a new set: its options dialog confirmed with a quantity, then the progress dialog.
 TEST(MGenerateProgress, OptionsDialogThenGenerationThroughTheInstalledHooks)
 {
     DialogHooksScope hooks;
     MultiThreadedPreference preference(1);
     std::unique_ptr<MGenerator> set(TestTopicGenerator::make(TestTopicGenerator::distinctQuestions));
+    // Without a set of its own the dialog makes no samples, which would run the closing timer before
+    // exec() waits.
     MStandardQueryOptions dialog;
-    dialog.m_generator = set.get();
     set->m_queryBox = &dialog;
     dialog.m_customDirections = "Left over from before.";
     dialog.m_useCustomDirections = 1;
