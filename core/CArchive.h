@@ -50,6 +50,8 @@ public:
     Mode GetMode() const { return m_mode; }
     bool IsStoring() const { return m_mode == store; }
     bool IsLoading() const { return m_mode != store; }
+    // The device of a device archive; null for an in-memory one.
+    QIODevice* GetFile() const { return m_device; }
 
     // Primitives: little-endian, whatever the mode. An int goes through unsigned int, smaller signed values
     // through the unsigned type of their width. long takes 4 bytes (sign-extended on reading), wchar_t 2.

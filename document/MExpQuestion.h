@@ -4,6 +4,7 @@
 #include "math/typeset/MMathList.h"
 
 class MMathFigure;
+class QFont;
 class MMathObject;
 
 // The one concrete question: the question text, five answer choices of which one is the answer, optional
@@ -99,9 +100,36 @@ public:
     CString getManualEditFormatChoice(int i) const;
     void dumpChoices() {}
 
+    // Layout (MExpQuestion_layout.cpp): number and text, working aids, the revealed answer and the choices
+    // in one row, in rows of two or three, or stacked, whichever fits first; squeeze forces rows of two.
     CSize DCOutputQuestion(VnPainter* painter, CPoint& point, int measureOnly, int numbered,
                            int squeeze) override;
+    // The answer-key entry: "12)  C", the number and the answer, or "***" for an unnumbered question.
     CSize DCOutputAnswer(VnPainter* painter, CPoint& point, int measureOnly) override;
+    // 10080 in a one-column document, else 4320.
+    int currentMinimumQuestionWidth() const;
+    // Whether rows of two choices are narrower than maxWidth.
+    int choicesArentTooWide(int maxWidth);
+    bool choicesCanUseOneRow(VnPainter* painter, const CPoint& origin, int availableWidth, int* xs, int* ys,
+                             CSize& blockSize, int force);
+    bool choicesCanSqueeze(VnPainter* painter, const CPoint& origin, int availableWidth, int* xs, int* ys,
+                           CSize& blockSize, int force);
+    bool tryChoicesArrangement(int firstRow, int secondRow, const CPoint& origin, int availableWidth,
+                               MTextSize* boxes, int* xs, int* ys, CSize& blockSize, int force);
+    void PDOutputChoicesAtPoints(VnPainter* painter, QFont* font, const MTextSize& starBox, CPoint& cursor,
+                                 int& rightEdge, int* xs, int* ys, const CSize& blockSize, int extendRight,
+                                 int measureOnly);
+    int ansHasGraph() const { return getAnsGraphIndex() >= 0 ? 1 : 0; }
+    int getAnsGraphIndex() const;
+    int ansHasLineGraph() const { return getAnsLineGraphIndex() >= 0 ? 1 : 0; }
+    int getAnsLineGraphIndex() const;
+    // A red copy of the answer shown for a free-response question.
+    MMathList getAnsWithRedGraphs() const;
+    // One line for screen readers: the text, figure descriptions, lettered choices and, where answers are
+    // shown, the correct choice or the answer (MExpQuestion_accessible.cpp).
+    CString vnAccessibleText() override;
+    // The question's figures, flags and special answer, or "No special options used".
+    std::optional<QStringList> fourModeOptions() const override;
 
     MMathList m_question;
     MMathList m_choices[5];
@@ -119,6 +147,13 @@ private:
     // Stores choice i after the caller's repeat test passed.
     int storeChoice(int i, const MMathList& choice, int isAnswer, bool fitToPage);
     void swapChoices(int i, int j);
+    // Choice i as printed ("None of these" at its index), its label and content box, and its drawing.
+    MMathList shownChoice(int i) const;
+    MTextSize measureChoiceBox(VnPainter* painter, int i);
+    void drawChoice(VnPainter* painter, int i, const CPoint& at, const MTextSize& starBox);
+    void drawFreeResponseAnswer(VnPainter* painter, const CPoint& point, const CPoint& cursor,
+                                const MTextSize& header, int lineHeight);
+    int indexOfAnswerObject(int typeCode) const;
 
     // Owned; null when absent.
     MMathFigure* m_workGraph = nullptr;

@@ -2,8 +2,10 @@
 
 #include "core/CObList.h"
 #include "core/CObject.h"
+#include "core/CSize.h"
 #include "core/CString.h"
 #include "document/MOutputLocation.h"
+#include "output/MTextSize.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -11,9 +13,13 @@
 #include <array>
 #include <vector>
 
+class CPoint;
+class CRect;
+class MPrintLocator;
 struct MGeneratorExportValues;
 class MQuestion;
 class MQueryOptions;
+class VnPainter;
 class MReadOnlyGenerator;
 
 // The abstract base of every topic generator: one question set of an assignment. It owns its questions,
@@ -42,6 +48,14 @@ public:
     virtual void setType(int type);
     // 10 for an empty set, the common type of the questions, or 11 for mixed.
     virtual int getType();
+    // Runs the options dialog for a new (editing 0) or an existing set (1); on OK or continue with a
+    // quantity above 0 the set is regenerated with that many questions and the result (1 or 909) returned.
+    // Otherwise the description and standard directions are restored and 0 returned. A quantity below 0
+    // stands for the set's current count. (MGenerator_queryOptions.cpp)
+    virtual int queryOptions(int editing, int showContinueButton, int quantity, CString continueCaption);
+    // The custom directions and their switch, into the options dialog and back.
+    void transferOptionsToQueryBox();
+    void transferOptionsToBaseGenerator();
     virtual void resetSizeData();
     // One new question, owned by the caller, or null.
     virtual MQuestion* generate() = 0;
@@ -125,6 +139,25 @@ public:
     // Title case with fixed spellings of known terms. Safe from any thread.
     static CString enforceDescriptionCapitalization(const CString& description);
 
+    // Page layout (MGenerator_layout.cpp). PDOutput places the directions and every question on the cursor
+    // and draws what lands on page (0: everything); skipDirections when the previous set printed the same
+    // directions. Returns the directions' width and the height of directions and questions.
+    virtual CSize PDOutput(VnPainter* painter, MPrintLocator& locator, int skipDirections, int page,
+                           MGenerator* next);
+    // A one-question set with its own directions goes into half a row beside the next such set.
+    bool shouldUseTightLayout(VnPainter* painter, MPrintLocator cursor, int skipDirections, int unused,
+                              MGenerator* next);
+    CSize outputInTightLayout(VnPainter* painter, MPrintLocator& locator, int page);
+    bool canSqueezeIntoCurrentRow(VnPainter* painter, MPrintLocator cursor, MPrintLocator& after);
+    bool canSqueezeIntoCurrentRow(VnPainter* painter, MPrintLocator cursor);
+    // Bold directions wrapped to 35/40 of the usable width (of a half or third column for 2 or 3).
+    MTextSize printDirections(VnPainter* painter, CPoint& point, int measureOnly, int columns);
+    // This set's questions and those of the following sets of the open document with the same directions.
+    int countProceedingQuestionWithTheseActiveDirections();
+    virtual void DCOutputAnswers(VnPainter* painter, MPrintLocator& locator, int page, int oddOnly);
+    bool didHitDirections(int page, const CPoint& point, CRect& rect) const;
+    bool didHitQuestion(int page, const CPoint& point, CRect& rect, MQuestion** hit) const;
+
     CObList m_questionList;
     int m_startNum = 0;
     CString m_directions;
@@ -161,6 +194,7 @@ protected:
     };
 
 private:
+    CSize tightBlockSize(VnPainter* painter, MTextSize& directions);
     void loadOlderRecord(CArchive& ar, unsigned int version);
     // Takes the questions read into list, checking that each is one.
     void adoptLoadedQuestions(CObList& list);

@@ -63,9 +63,3 @@ void MHeading::Serialize(CArchive& ar)
     record.getValue("IncludeAdditional", m_includeAdditional);
     record.getValue("IncludeVersion", m_includeVersion);
 }
-
-MTextSize MHeading::PDOutput(VnPainter*, CPoint&, int)
-{
-    // The page renderer draws the heading itself; on its own it takes no room.
-    return MTextSize();
-}

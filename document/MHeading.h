@@ -4,6 +4,9 @@
 #include "core/CString.h"
 #include "output/MPrintable.h"
 
+class MMFCDocument;
+class QString;
+
 // The heading at the top of an assignment's first page: two title lines on the left, and on the right a
 // line with the name blank and the version identifier and a line with date, period and an additional
 // label, each label followed by a blank to write on. The document owns one; a new document takes it from
@@ -24,6 +27,11 @@ public:
     // keys that are absent, or of another type, leave their fields as they were.
     void Serialize(CArchive& ar) override;
     MTextSize PDOutput(VnPainter* painter, CPoint& origin, int measureOnly) override;
+    // The two right-hand lines of labelled blanks; empty when nothing is shown on them.
+    QString rightLine1Text() const;
+    QString rightLine2Text() const;
+    // The heading fields of an older file.
+    void fromMFCDocument(const MMFCDocument& legacy);
 
     CString m_subtitle;
     CString m_title;

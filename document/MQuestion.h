@@ -6,10 +6,15 @@
 #include "output/MPrintable.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QStringList>
+
+#include <optional>
 
 class CPoint;
 class CRect;
 class CSize;
+class QDialog;
+class QWidget;
 class VnPainter;
 
 // Question type codes; a question set's summary type adds mixed.
@@ -63,6 +68,12 @@ public:
     // The whole question hangs below the baseline through origin.
     MTextSize PDOutput(VnPainter* painter, CPoint& origin, int measureOnly) override;
     virtual void collectStrings() {}
+    // A window of pictures of copies of the question as free response and multiple choice, answers hidden
+    // and revealed (MQuestion_fourModes.cpp); the caller owns it. displayInAllFourModes runs it modally.
+    virtual QDialog* makeFourModeWindow(QWidget* parent);
+    void displayInAllFourModes();
+    // The rows of options listed under the pictures; none for the base.
+    virtual std::optional<QStringList> fourModeOptions() const;
 
     void setDefaultValues();
 

@@ -15,6 +15,8 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <memory>
+
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MReadOnlyGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
@@ -184,7 +186,8 @@ QString MReadOnlyGenerator::productAbbreviation(const CString& productName)
 
 MReadOnlyGenerator* MGenerator::copyToReadOnly()
 {
-    auto* copy = new MReadOnlyGenerator;
+    // A set whose record cannot be written raises an archive exception below; the copy must not leak.
+    auto copy = std::make_unique<MReadOnlyGenerator>();
     copy->copyValuesAndQuestions(*this);
     if (auto* readOnly = dynamic_cast<MReadOnlyGenerator*>(this)) {
         copy->m_problemType = readOnly->m_problemType;
@@ -194,7 +197,7 @@ MReadOnlyGenerator* MGenerator::copyToReadOnly()
         copy->m_originalSettings = readOnly->m_originalSettings;
         if (readOnly->m_originalOptions)
             copy->m_originalOptions.reset(copyBuffer(readOnly->m_originalOptions.get()));
-        return copy;
+        return copy.release();
     }
     const MQuestion* first = getQuestion(0);
     copy->m_problemType = first && first->getType() != 9 ? 1 : 0;
@@ -203,5 +206,5 @@ MReadOnlyGenerator* MGenerator::copyToReadOnly()
     copy->m_originalSettings = getSettingsForOvrelt();
     copy->m_originalClass = GetRuntimeClass()->GetClassName();
     copy->setOriginalOptions(*this);
-    return copy;
+    return copy.release();
 }

@@ -1,6 +1,7 @@
 #include "document/shell/MGlobalObject.h"
 
 #include "core/MObjectMap.h"
+#include "document/MDocument.h"
 #include "document/MLineThicknessFactor.h"
 #include "document/shell/MCheckedSetting.h"
 #include "document/shell/MColorSchemeService.h"
@@ -67,6 +68,7 @@ MGlobalObject::MGlobalObject(QObject* parent)
     , m_platformName(QStringLiteral("Mac"))
 {
     Q_UNUSED(g_baseFontProviderInstalled);
+    m_document = std::make_unique<MDocument>();
 }
 
 MGlobalObject::~MGlobalObject()
@@ -96,12 +98,10 @@ void MGlobalObject::init()
         readCheckedIntSetting(settings, QStringLiteral("ColorScheme"), 0, &isColorSchemePreference);
     applyColorSchemePreference(colorScheme.value);
 
-    if (m_startupHooks.initDocument)
-        m_startupHooks.initDocument();
+    m_document->init();
     if (m_startupHooks.initOnlineClient)
         m_startupHooks.initOnlineClient();
-    if (m_startupHooks.clearDocumentModified)
-        m_startupHooks.clearDocumentModified();
+    m_document->setModifiedFlag(false);
 
     MMathJax::initMathJaxData();
     if (m_startupHooks.initOnlineExportData)

@@ -20,8 +20,7 @@ class QNetworkAccessManager;
 class QWidget;
 
 // An object that g owns without knowing its type, because it belongs to a layer above this one (the
-// online-service client) or is not part of this layer yet (the document): whoever makes it hands over the
-// function that deletes it.
+// online-service client): whoever makes it hands over the function that deletes it.
 template <class T>
 using MHeldFromAbove = std::unique_ptr<T, void (*)(T*)>;
 
@@ -29,12 +28,8 @@ using MHeldFromAbove = std::unique_ptr<T, void (*)(T*)>;
 // Each is skipped while unset.
 struct MStartupHooks
 {
-    // Sets up the empty assignment from the loaded preferences.
-    std::function<void()> initDocument;
     // Connects the online-service client's token refresh and loads its stored sign-in.
     std::function<void()> initOnlineClient;
-    // Marks the new assignment unmodified.
-    std::function<void()> clearDocumentModified;
     // The tables of the online export that live above this layer (the SVG cleaner's).
     std::function<void()> initOnlineExportData;
 };
@@ -62,9 +57,8 @@ public:
     MLogFile& logFile() { return m_logFile; }
     MPreferences& preferences() { return m_preferences; }
 
-    // The open assignment; null until whoever makes it hands it over.
+    // The open assignment, made with g and set up from the preferences by init.
     MDocument* document() const { return m_document.get(); }
-    void setDocument(MHeldFromAbove<MDocument> document) { m_document = std::move(document); }
 
     // The main window, parent of the program's dialogs; not owned, null before main makes it.
     QWidget* mainWindow() const { return m_mainWindow; }
@@ -104,8 +98,9 @@ public:
 private:
     MThreadDataList m_threadDataList;
     MProgramInfo m_programInfo;
-    MHeldFromAbove<MDocument> m_document{nullptr, nullptr};
     MPreferences m_preferences;
+    // Made after the preferences, whose defaults it reads.
+    std::unique_ptr<MDocument> m_document;
     MLogFile m_logFile;
     QWidget* m_mainWindow = nullptr;
     QPointer<QNetworkAccessManager> m_networkAccessManager; // owned by the application object

@@ -7,9 +7,15 @@
 #include "math/typeset/MTableHelper.h"
 #include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MPolygon.h"
+#include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MTreeDiagram.h"
@@ -134,7 +140,27 @@ MLabel* MShape::addElement(const MLabel& element)
     return appendCopy(*this, element);
 }
 
+MPointElement* MShape::addElement(const MPointElement& element)
+{
+    return appendCopy(*this, element);
+}
+
 MSimpleLineSegment* MShape::addElement(const MSimpleLineSegment& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSimpleArc* MShape::addElement(const MSimpleArc& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSimpleCircle* MShape::addElement(const MSimpleCircle& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSimplePolyLine* MShape::addElement(const MSimplePolyLine& element)
 {
     return appendCopy(*this, element);
 }
@@ -150,6 +176,16 @@ MSimpleEllipse* MShape::addElement(const MSimpleEllipse& element)
 }
 
 MShape* MShape::addElement(const MShape& element)
+{
+    return appendCopy(*this, element);
+}
+
+MLineSegment* MShape::addElement(const MLineSegment& element)
+{
+    return appendCopy(*this, element);
+}
+
+MPolygon* MShape::addElement(const MPolygon& element)
 {
     return appendCopy(*this, element);
 }
@@ -175,6 +211,15 @@ void MShape::inheritElements(MShape* other)
         return;
     m_children.insert(m_children.end(), other->m_children.begin(), other->m_children.end());
     other->m_children.clear();
+}
+
+void MShape::handOverOrDelete(MRidorevaElement* child, MShape* destination)
+{
+    unlinkChild(child);
+    if (destination)
+        destination->addElement(child);
+    else
+        delete child;
 }
 
 bool MShape::unlinkChild(MRidorevaElement* element)

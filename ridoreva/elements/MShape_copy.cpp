@@ -10,10 +10,16 @@
 #include "core/MArchiveException.h"
 #include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MRecordVersion.h"
+#include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MSvgElement.h"
@@ -51,10 +57,11 @@ ShapeCopyRow copyRowFor()
 const std::vector<ShapeCopyRow>& shapeCopyRows()
 {
     static const std::vector<ShapeCopyRow> rows = {
-        copyRowFor<MLabel>(),         copyRowFor<MSimpleLineSegment>(),
-        copyRowFor<MSimplePolygon>(), copyRowFor<MSimpleBezierFigure>(),
-        copyRowFor<MSimpleEllipse>(), copyRowFor<MSvgElement>(),
-        copyRowFor<MSpiral>(),        copyRowFor<MBezierFigure>(),
+        copyRowFor<MLabel>(),         copyRowFor<MPointElement>(),       copyRowFor<MSimpleLineSegment>(),
+        copyRowFor<MSimpleArc>(),     copyRowFor<MSimpleCircle>(),       copyRowFor<MSimplePolygon>(),
+        copyRowFor<MSimpleBezierFigure>(),                               copyRowFor<MSimpleEllipse>(),
+        copyRowFor<MSimplePolyLine>(), copyRowFor<MSvgElement>(),        copyRowFor<MLineSegment>(),
+        copyRowFor<MPolygon>(),       copyRowFor<MSpiral>(),             copyRowFor<MBezierFigure>(),
         copyRowFor<MShape>(),
     };
     return rows;

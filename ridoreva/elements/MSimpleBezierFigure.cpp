@@ -7,7 +7,6 @@
 #include "core/MArchiveException.h"
 #include "core/VnNumeric.h"
 #include "output/VnPainter.h"
-#include "ridoreva/elements/MBezierPending.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"

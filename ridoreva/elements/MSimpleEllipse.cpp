@@ -7,7 +7,6 @@
 #include "core/VnNumeric.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "output/VnPainter.h"
-#include "ridoreva/elements/MBezierPending.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"

@@ -485,7 +485,8 @@ TEST(MQuestion, InkRectangleAndPicture)
     const CRect rect = question.getTrueOutputRect(100, false);
     EXPECT_GT(rect.right - rect.left, 10);
     EXPECT_GT(rect.bottom - rect.top, 5);
-    EXPECT_LT(rect.bottom - rect.top, 40);
+    // The question's size counts the space after it (480 twips, 32 pixels at zoom 100).
+    EXPECT_LT(rect.bottom - rect.top, 40 + 32);
     EXPECT_GE(rect.left, -50);
     EXPECT_GE(rect.top, -50);
     const CRect twice = question.getTrueOutputRect(200, false);

@@ -2,7 +2,6 @@
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "ridoreva/ElementBoxSupport.h"
-#include "ridoreva/elements/MBezierPending.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MVector.h"

@@ -7,6 +7,7 @@
 #include "core/CRuntimeClass.h"
 #include "core/MLogFileTestSupport.h"
 #include "core/MObjectMap.h"
+#include "document/MDocument.h"
 #include "document/shell/MColorSchemeService.h"
 #include "document/shell/MProxySettings.h"
 
@@ -257,15 +258,14 @@ TEST(MGlobalObjectTest, StartupStepsAboveTheDocumentRunInOrderAfterThePreference
     MGlobalObject object;
     std::vector<std::string> steps;
     MStartupHooks hooks;
-    hooks.initDocument = [&] {
+    hooks.initOnlineClient = [&] {
         // The document is set up from loaded preferences under the chosen scheme, before the log opens.
         EXPECT_EQ(object.preferences().m_greatIntStyle, 2);
         EXPECT_TRUE(object.useDarkTheme());
         EXPECT_TRUE(object.logFile().getPath().IsEmpty());
-        steps.push_back("document");
+        EXPECT_EQ(object.document()->getStartNum(), 1);
+        steps.push_back("online client");
     };
-    hooks.initOnlineClient = [&] { steps.push_back("online client"); };
-    hooks.clearDocumentModified = [&] { steps.push_back("unmodified"); };
     hooks.initOnlineExportData = [&] {
         EXPECT_FALSE(MMathJax::g_AsciiMathCommandsSorted.isEmpty());
         steps.push_back("export tables");
@@ -273,11 +273,11 @@ TEST(MGlobalObjectTest, StartupStepsAboveTheDocumentRunInOrderAfterThePreference
     object.setStartupHooks(hooks);
     object.init();
 
-    EXPECT_EQ(steps, (std::vector<std::string>{"document", "online client", "unmodified", "export tables"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"online client", "export tables"}));
     ASSERT_NE(object.networkAccessManager(), nullptr);
     EXPECT_EQ(object.networkAccessManager()->parent(), QCoreApplication::instance());
     EXPECT_EQ(object.platformName(), QStringLiteral("Mac"));
-    EXPECT_EQ(object.document(), nullptr);
+    EXPECT_FALSE(object.document()->isModified());
     EXPECT_FALSE(object.isWin10Style());
 }
 

@@ -1,0 +1,251 @@
+#pragma once
+
+#include "core/CObList.h"
+#include "core/CRect.h"
+#include "core/CSize.h"
+#include "core/VnSignal.h"
+#include "document/MHeading.h"
+#include "document/MPreferenceTypes.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtGui/QPageLayout>
+#include <QtGui/QPageSize>
+
+#include <functional>
+
+class CArchive;
+class CString;
+class CPoint;
+class MGenerator;
+class MMFCDocument;
+class MQuestion;
+class MOutputLocation;
+class MPrintLocator;
+class QSaveFile;
+class VnPainter;
+
+// What printing adds after the questions.
+struct MAnswerFormat
+{
+    enum Type
+    {
+        answerSheet = 0,
+        oddAnswers = 1,
+        inContext = 2,
+        noAnswers = 3
+    };
+};
+
+// The open assignment: its question sets in print order, the heading, the page setup, numbering, the
+// answers switch and the number of question columns. g owns the one document. Every change ends with
+// setModifiedFlag(true), the single change notification. Lengths are twips, y upwards, the origin at each
+// page's top-left corner.
+class MDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The message boxes of loading (title, text) and the read-only notice live in the dialog layer, which
+    // installs them at start-up; unset, a failure is only logged and the notice is skipped.
+    using WarningBox = std::function<void(const QString& title, const QString& text)>;
+    using ReadOnlyNotice = std::function<void()>;
+    static void setWarningBoxHook(WarningBox box);
+    static void setReadOnlyNoticeHook(ReadOnlyNotice notice);
+    static void showWarningBox(const QString& title, const QString& text);
+    static void showReadOnlyNotice();
+
+    explicit MDocument(QObject* parent = nullptr);
+    ~MDocument() override;
+
+    // An empty assignment set up from the preferences; emits nothing.
+    void init();
+    // Deletes every set; nothing else changes.
+    void removeAll();
+
+    // Page setup; none of these emits.
+    void setPageSizeId(QPageSize::PageSizeId id);
+    void recalcPhysicalPageSize();
+    void setPageOrientation(QPageLayout::Orientation orientation);
+    void setMargins(const CRect& margins);
+    void setLayoutTechnique(MLayoutTechnique::Type technique);
+    CSize getPhysicalPageSize() const;
+    CSize getUsablePageSize() const;
+    // Top edge above bottom edge: (left, -top, width - right, bottom - height).
+    CRect getUsablePageRect() const;
+    int getWholePageWrapWidth() const;
+    int getHalfPageWrapWidth() const;
+    MPrintLocator getLocator() const;
+
+    QPageSize::PageSizeId getPageSizeId() const { return m_pageSizeId; }
+    QPageLayout::Orientation getPageOrientation() const { return m_orientation; }
+    double getPaperWidthMm() const { return m_paperWidthMm; }
+    double getPaperHeightMm() const { return m_paperHeightMm; }
+    const CRect& getMargins() const { return m_margins; }
+    MLayoutTechnique::Type getLayoutTechnique() const { return m_layoutTechnique; }
+
+    // Heading, numbering, answers, columns.
+    bool setHeading(const MHeading& heading);
+    const MHeading& getHeading() const { return m_heading; }
+    MHeading& heading() { return m_heading; }
+    void setVersion(int version);
+    void setStartNum(int start);
+    int getStartNum() const { return m_startNum; }
+    bool getRevealAnswers() const { return m_answersRevealed != 0; }
+    void setRevealAnswers(bool reveal);
+    // Only 1 and 2; true when the value was taken and differed.
+    bool setNumColumns(int columns);
+    int getNumColumns() const { return m_numColumns; }
+    int getPageCount() const { return m_pageCount; }
+    bool isExporting() const { return m_exporting; }
+
+    // The one change notification: the page-format listeners when the page size or orientation changed
+    // since the last call, then the change listeners, each unless blocked.
+    void setModifiedFlag(bool modified);
+    bool isModified() const { return m_modified; }
+
+    // The sets in print order; the document owns them.
+    CObList& generators() { return m_generators; }
+    const CObList& generators() const { return m_generators; }
+
+    // Queries and changes over all sets.
+    void renumberGenerators();
+    void resetAllSizeData();
+    // 10 without questions, 8 or 9 when every set with questions has that type, else 11.
+    int getType();
+    // Only 8 or 9; each question switches where it can.
+    void setType(int type);
+    int countQuestions() const;
+    int countGenerators() const;
+    MGenerator* getGeneratorFor(MQuestion* question) const;
+    MQuestion* getQuestion(int number) const;
+    // The questions laid out on the page; out does not own them.
+    void getQuestionsByPage(int page, CObList& out) const;
+    bool allGeneratorsAreCustomOrReadOnly() const;
+    bool allGeneratorsAreCustom() const;
+    bool hasAnyReadOnlyGenerators() const;
+    bool allQuestionsAreOfType(int type) const;
+    bool anyQuestionCanChangeToMultipleChoice() const;
+    // -1 unless every question has the same space after it.
+    int getAllSpaceTrailing() const;
+    void setAllSpaceTrailing(int twips);
+    void increaseAllSpaceTrailing(int twips);
+    void setAllNumChoices(int n);
+    // Read-only copies of every set, in order; the caller owns the list and the copies.
+    CObList* createImportableGeneratorList();
+    // Read-only sets whose class this program has become those sets again, in place.
+    void convertReadOnlyGeneratorsBackToOriginalForm();
+
+    // Hit tests; pages count from 1.
+    CRect getHeadingBounds();
+    bool didHitHeading(int page, const CPoint& point, CRect* rect);
+    bool didHitHeading(const MOutputLocation& location, CRect& rect);
+    // Directions equal to those of the previous set with questions are not printed, so never hit.
+    bool didHitDirections(int page, const CPoint& point, CRect& rect, MGenerator** hit) const;
+    bool didHitDirections(const MOutputLocation& location, CRect& rect, MGenerator** hit) const;
+    bool didHitQuestion(int page, const CPoint& point, CRect& rect, MQuestion** hit) const;
+    bool didHitQuestion(const MOutputLocation& location, CRect& rect, MQuestion** hit) const;
+
+    // The laid-out material in pages; without the answer key it also updates the page count.
+    double computeLength(bool withAnswerKey, bool oddAnswersOnly);
+    int getNumPages(MAnswerFormat::Type format, bool withQuestionPages);
+
+    // Operations on the list of sets (MDocument_operations.cpp). None marks the document modified; the
+    // groupings, the merge and the scrambles renumber themselves.
+    void organizeGenerators();
+    bool regroupByDirections();
+    bool consolidateByQuestionSet();
+    bool consolidateByQuestionSet(CObList& sets);
+    bool scrambleAll();
+    bool scrambleAll(CObList& sets);
+    bool scrambleByDirections();
+    bool scrambleQuestionsWithinSet();
+    void scrambleChoices();
+    // Every set that is not read-only gets new questions; true when one of them held a question.
+    bool regenerate(bool allowRetry);
+    // Flags: 1 regenerate, 2 scramble choices, 4 within sets, 8 by directions, 16 across the assignment.
+    void applyVariation(int flags);
+    bool changeGeneratorDirections(MGenerator* target, const CString& oldDirections,
+                                   const CString& newDirections, bool dontAsk);
+    bool queryForAndMakeChanges(MGenerator* set);
+
+    // Length and spacing (MDocument_length.cpp). Lengths in pages of the question pages.
+    void initScaleSizes(int& total, int& minimum, int& maximum);
+    void initScaleSizes(QList<int>& sizes, QList<int>& minimums, QList<int>& maximums, QList<double>& weights,
+                        int& total, int& minimum, int& maximum);
+    bool scaleNumQuestions(int n);
+    bool modifyLength(double target, bool ask);
+    void respaceWithinEachPage(int pages);
+    void respaceWithinPage(int page, double fill);
+    // With no space after any question; every spacing is given back afterwards.
+    double computeMinLength();
+    QList<int> saveSpaceTrailing() const;
+    void restoreSpaceTrailing(const QList<int>& spacing);
+    // The whole pages offered when the assignment cannot be as short as asked.
+    static int pagesToOffer(double shortest);
+
+    // Page rendering.
+    void renderPage(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey,
+                    MPrintLocator* locator, bool noWatermark);
+    void renderPageToScreen(VnPainter* painter, int page);
+    void renderPages(VnPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly,
+                     bool continueOnCurrentPage);
+    void drawWatermark(VnPainter* painter);
+
+    // The file: the container on a storing archive, any supported format on a loading one.
+    virtual bool Serialize(CArchive& ar);
+    bool SerializeV1V2(CArchive& ar);
+    void fromMFCDocument(MMFCDocument& legacy);
+    QByteArray storeData();
+    QByteArray storeDataCompressed();
+    bool loadData(QByteArray& bytes, bool showMessages);
+    bool loadDataCompressed(const QByteArray& bytes, bool showMessages);
+    bool saveToBuffer(QByteArray& bytes);
+    bool load(QByteArray& bytes);
+    // Through a save file: the old file stays as it was unless the whole new one was written.
+    bool saveToFile(const QString& path);
+    bool load(const QString& path);
+    // The container for the online service: level 9, no save time, so equal documents give equal bytes.
+    QByteArray saveForOvrelt();
+    // Writes and commits; false on any failed write or commit, which leaves the target untouched.
+    static bool writeThroughSaveFile(QSaveFile& file, const QByteArray& bytes);
+
+    vn::Signal<> docChangedSignal;
+    vn::Signal<> pageFormatSignal;
+
+public Q_SLOTS:
+    // Shows or hides the answers on the question pages; returns the new state.
+    bool toggleAnswers();
+
+private:
+    void deleteGenerators();
+    // The sets' parts of a page: their questions on the page, then their answers in the key.
+    void renderGenerators(VnPainter* painter, int page, MPrintLocator& cursor);
+    void renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnly, MPrintLocator& cursor);
+    // The payload; failed is set when writing the keyed record raised an archive exception.
+    QByteArray storeData(bool& failed);
+    QByteArray storeDataCompressed(bool& failed);
+    bool loadContainer(CArchive& ar);
+    bool loadFromArchive(CArchive& ar);
+    void appendLoadedGenerators(CObject* list);
+    void warnWhenMarginsUnusable();
+
+    CObList m_generators;
+    QPageSize::PageSizeId m_pageSizeId = QPageSize::Custom;
+    QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
+    double m_paperWidthMm = -1;
+    double m_paperHeightMm = -1;
+    CRect m_margins;
+    MLayoutTechnique::Type m_layoutTechnique = MLayoutTechnique::spacious;
+    int m_answersRevealed = 0;
+    int m_startNum = 0;
+    MHeading m_heading;
+    int m_numColumns = 0;
+    bool m_modified = false;
+    int m_lastPageSizeId = 0;
+    int m_lastOrientation = 0;
+    int m_pageCount = 0;
+    bool m_exporting = false;
+};

@@ -1,0 +1,367 @@
+#include "document/MDocument.h"
+
+#include "core/CArchive.h"
+#include "core/MArchiveException.h"
+#include "core/MLogFile.h"
+#include "core/MSerializeHelper.h"
+#include "core/VnByteArray.h"
+#include "core/VnDigest.h"
+#include "document/MMFCDocument.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+#include <QtCore/QtEndian>
+
+#include <zlib.h>
+
+#include <memory>
+
+namespace {
+
+constexpr unsigned int documentMagic[4] = {8012006, 3132007, 8152008, 4082010};
+constexpr unsigned int documentFormatVersion = 3;
+constexpr unsigned int payloadVersion = 1;
+
+// The older paper-size numbering of "PageSize".
+int legacyPageSizeCode(QPageSize::PageSizeId id)
+{
+    if (id == QPageSize::A4)
+        return 0;
+    if (id == QPageSize::Legal)
+        return 3;
+    return 2;
+}
+
+// The largest payload a document may expand to; no assignment comes near it.
+constexpr qsizetype maxPayloadBytes = qsizetype(256) * 1024 * 1024;
+
+// The payload of the qCompress form, inflated piece by piece: the declared length is only checked against
+// what the stream yields, never used to reserve memory. Null when the data is damaged, ends early, yields
+// another length than declared or more than the largest payload.
+QByteArray expandPayload(const QByteArray& packed)
+{
+    if (packed.size() < 4)
+        return QByteArray();
+    const quint32 declared = qFromBigEndian<quint32>(packed.constData());
+    if (declared > quint32(maxPayloadBytes))
+        return QByteArray();
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return QByteArray();
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData() + 4));
+    stream.avail_in = static_cast<uInt>(packed.size() - 4);
+    QByteArray expanded("");
+    char piece[64 * 1024];
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(piece);
+        stream.avail_out = sizeof(piece);
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END)
+            break;
+        const qsizetype produced = qsizetype(sizeof(piece) - stream.avail_out);
+        if (expanded.size() + produced > qsizetype(declared)) {
+            result = Z_DATA_ERROR;
+            break;
+        }
+        expanded.append(piece, produced);
+        if (result == Z_OK && produced == 0 && stream.avail_in == 0)
+            result = Z_BUF_ERROR;
+    }
+    inflateEnd(&stream);
+    if (result != Z_STREAM_END || expanded.size() != qsizetype(declared))
+        return QByteArray();
+    return expanded;
+}
+
+QString newerVersionText()
+{
+    return MDocument::tr("The assignment you are trying to open was saved with a newer version of our "
+                         "software.  Please update your software and try again.");
+}
+
+} // namespace
+
+bool MDocument::Serialize(CArchive& ar)
+{
+    if (ar.IsLoading())
+        return loadContainer(ar);
+    for (const unsigned int magic : documentMagic)
+        ar << magic;
+    ar << documentFormatVersion << 2u;
+    bool failed = false;
+    const QByteArray payload = storeDataCompressed(failed);
+    ar << static_cast<unsigned short>(crc16X25(payload));
+    ar << payload;
+    return !failed;
+}
+
+bool MDocument::loadContainer(CArchive& ar)
+{
+    if (SerializeV1V2(ar))
+        return true;
+    vnLog(MLogInfo, "Loading from file - Using v3 logic");
+    for (const unsigned int expected : documentMagic) {
+        unsigned int magic = 0;
+        ar >> magic;
+        if (magic != expected) {
+            vnLog(MLogWarning, "Loading error - File is probably corrupted (bad magic number)");
+            showWarningBox(
+                tr("Corrupted File"),
+                tr("The assignment you are trying to open does not appear to be a valid assignment "
+                   "file.  It may also be from a newer version of the software.  Please try "
+                   "updating your software and trying again."));
+            return false;
+        }
+    }
+    unsigned int version = 0;
+    ar >> version;
+    if (static_cast<int>(version) >= 4) {
+        vnLog(MLogWarning, "Loading error - Serialize version unknown: %i.  This is %i.",
+              static_cast<int>(version), static_cast<int>(documentFormatVersion));
+        showWarningBox(tr("Unable to Open Assignment"),
+                       tr("The assignment you are trying to open was saved with a newer version of our "
+                          "software.  Please update your software and try again.  (Error D2-%1 <-- %2)")
+                           .arg(documentFormatVersion)
+                           .arg(static_cast<int>(version)));
+        return false;
+    }
+    unsigned int headerBytes = 0;
+    ar >> headerBytes;
+    if (headerBytes < 2) {
+        vnLog(MLogWarning, "Loading error - Illegal number of header bytes (%u)", headerBytes);
+        showWarningBox(tr("Unable to Open Assignment"),
+                       tr("The assignment you are trying to open was saved with a newer version of our "
+                          "software.  Please update your software and try again.  (Error D3-%1 B)")
+                           .arg(headerBytes));
+        return false;
+    }
+    unsigned short checksum = 0;
+    ar >> checksum;
+    // Header bytes of a later format; skipping stops at the end of the data.
+    ar.skipBytes(headerBytes - 2u);
+    QByteArray payload;
+    ar >> payload;
+    if (crc16X25(payload) != checksum) {
+        vnLog(MLogWarning, "Loading error - File is probably corrupted (wrong checksum)");
+        showWarningBox(tr("Corrupted File"),
+                       tr("The assignment you are trying to open has been corrupted.  It may also be from a "
+                          "newer version of the software.  Please update your software and try again."));
+        return false;
+    }
+    return loadDataCompressed(payload, true);
+}
+
+QByteArray MDocument::storeData()
+{
+    bool failed = false;
+    return storeData(failed);
+}
+
+QByteArray MDocument::storeData(bool& failed)
+{
+    failed = false;
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    ar << payloadVersion;
+    m_heading.Serialize(ar);
+    try {
+        MSerializeHelper record;
+        record.addValue("GenericList", createImportableGeneratorList(), 0, 1);
+        record.addValue("ProductName", g.programInfo().getName());
+        record.addValue("ProductVersion", g.programInfo().getVersion().print(2));
+        if (!m_exporting) {
+            const QString now = QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yy hh:mm:ss"));
+            record.addValue("SaveTime", CString(now));
+        }
+        record.addValue("StartNum", m_startNum);
+        record.addValue("PageSize2", MPreferences::pageSizeToInt(m_pageSizeId));
+        record.addValue("PageSize", legacyPageSizeCode(m_pageSizeId));
+        record.addValue("Orientation", static_cast<int>(m_orientation));
+        record.addValue("DesiredMargins", m_margins);
+        record.addValue("AnswersRevealed", m_answersRevealed);
+        record.addValue("NumColumns", m_numColumns);
+        record.store(ar);
+    } catch (const MArchiveException& exception) {
+        vnLog(MLogError, "Storing EXCEPTION: %s", exception.what());
+        failed = true;
+    }
+    ar.Close();
+    return bytes;
+}
+
+QByteArray MDocument::storeDataCompressed()
+{
+    bool failed = false;
+    return storeDataCompressed(failed);
+}
+
+QByteArray MDocument::storeDataCompressed(bool& failed)
+{
+    const vn::ByteArray packed =
+        vn::ByteArray::compress(vn::ByteArray(storeData(failed)), m_exporting ? 9 : -1);
+    return packed.isNull() ? QByteArray() : packed.bytes();
+}
+
+bool MDocument::loadDataCompressed(const QByteArray& bytes, bool showMessages)
+{
+    QByteArray payload = expandPayload(bytes);
+    return loadData(payload, showMessages);
+}
+
+bool MDocument::loadData(QByteArray& bytes, bool showMessages)
+{
+    QByteArray copy = bytes;
+    CArchive ar(&copy, CArchive::load);
+    unsigned int version = 0;
+    ar >> version;
+    if (static_cast<int>(version) >= 2) {
+        if (showMessages) {
+            showWarningBox(tr("Unable to Open Assignment"),
+                           tr("The assignment you are trying to open was saved with a newer version of our "
+                              "software.  Please update your software and try again.  (%1 loading %2)")
+                               .arg(payloadVersion)
+                               .arg(static_cast<int>(version)));
+        }
+        return false;
+    }
+    MHeading heading;
+    MSerializeHelper record;
+    try {
+        heading.Serialize(ar);
+        record.load(ar);
+    } catch (const MArchiveException& exception) {
+        vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
+        if (showMessages)
+            showWarningBox(tr("Unable to Open Assignment"), newerVersionText());
+        return false;
+    }
+    CObject* list = record.getCObject("GenericList", 1);
+
+    int startNum = m_startNum;
+    if (record.getValue("StartNum", startNum))
+        m_startNum = startNum;
+    int pageSize = 0;
+    if (record.getValue("PageSize2", pageSize) || record.getValue("PageSize", pageSize))
+        m_pageSizeId = MPreferences::pageSizeFromInt(pageSize);
+    recalcPhysicalPageSize();
+    int orientation = 0;
+    if (record.getValue("Orientation", orientation))
+        m_orientation = orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    CRect margins;
+    if (record.getValue("DesiredMargins", margins))
+        m_margins = margins;
+    warnWhenMarginsUnusable();
+    record.getValue("AnswersRevealed", m_answersRevealed);
+    // Layout knows one or two columns only; any other count from a file keeps the two of init.
+    int columns = 0;
+    if (record.getValue("NumColumns", columns) && (columns == 1 || columns == 2))
+        m_numColumns = columns;
+    m_heading = heading;
+
+    appendLoadedGenerators(list);
+    convertReadOnlyGeneratorsBackToOriginalForm();
+    if (hasAnyReadOnlyGenerators() && g.preferences().m_showReadOnlyNotice)
+        showReadOnlyNotice();
+    ar.Close();
+    return true;
+}
+
+// Margins that leave no page to print on would stop every layout; the preferred ones take their place.
+void MDocument::warnWhenMarginsUnusable()
+{
+    const CSize usable = getUsablePageSize();
+    if (m_margins.left >= 0 && m_margins.top >= 0 && m_margins.right >= 0 && m_margins.bottom >= 0 &&
+        usable.cx > 0 && usable.cy > 0)
+        return;
+    vnLog(MLogWarning, "Loading - margins (%i, %i, %i, %i) leave no usable page; using the preferred margins",
+          m_margins.left, m_margins.top, m_margins.right, m_margins.bottom);
+    m_margins = g.preferences().m_defaultMargins;
+}
+
+bool MDocument::saveToBuffer(QByteArray& bytes)
+{
+    bytes.clear();
+    CArchive ar(&bytes, CArchive::store);
+    const bool result = Serialize(ar);
+    ar.Close();
+    return result;
+}
+
+// A failed read may have got part of the way: the document goes back to what init makes.
+bool MDocument::loadFromArchive(CArchive& ar)
+{
+    init();
+    const bool result = Serialize(ar);
+    ar.Close();
+    if (!result)
+        init();
+    return result;
+}
+
+bool MDocument::load(QByteArray& bytes)
+{
+    CArchive ar(&bytes, CArchive::load);
+    return loadFromArchive(ar);
+}
+
+bool MDocument::writeThroughSaveFile(QSaveFile& file, const QByteArray& bytes)
+{
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool MDocument::saveToFile(const QString& path)
+{
+    QByteArray bytes;
+    if (!saveToBuffer(bytes)) {
+        vnLog(MLogWarning, "Saving - the assignment could not be written; %s is left as it was",
+              qPrintable(path));
+        return false;
+    }
+    QSaveFile file(path);
+    return writeThroughSaveFile(file, bytes);
+}
+
+bool MDocument::load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    CArchive ar(&file, CArchive::load);
+    return loadFromArchive(ar);
+}
+
+QByteArray MDocument::saveForOvrelt()
+{
+    m_exporting = true;
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    Serialize(ar);
+    ar.Close();
+    m_exporting = false;
+    return bytes;
+}
+
+bool MDocument::SerializeV1V2(CArchive& ar)
+{
+    const long long position = ar.Tell();
+    auto legacy = std::make_unique<MMFCDocument>();
+    try {
+        if (legacy->Serialize(ar, true, false)) {
+            fromMFCDocument(*legacy);
+            return true;
+        }
+    } catch (const MArchiveException&) {
+    }
+    ar.SeekTo(position);
+    return false;
+}

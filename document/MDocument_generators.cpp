@@ -1,0 +1,357 @@
+#include "document/MDocument.h"
+
+#include "core/CObject.h"
+#include "core/CRuntimeClass.h"
+#include "document/MGenerator.h"
+#include "document/MGeneratorListSupport.h"
+#include "document/MOutputLocation.h"
+#include "document/MPrintLocator.h"
+#include "document/MQuestion.h"
+#include "document/MReadOnlyGenerator.h"
+
+#include <QtCore/QList>
+
+namespace {
+
+// The sets in order; the list holds only sets, which loading checks before a list is taken.
+QList<MGenerator*> setsOf(const CObList& list)
+{
+    QList<MGenerator*> sets;
+    for (CPtrList::Position position = list.headPosition(); position;)
+        sets.append(static_cast<MGenerator*>(list.GetNext(position)));
+    return sets;
+}
+
+bool isReadOnlySet(const MGenerator* set)
+{
+    return dynamic_cast<const MReadOnlyGenerator*>(set) != nullptr;
+}
+
+} // namespace
+
+bool isListOfQuestionSets(const CObject* object)
+{
+    if (!object || object->GetRuntimeClass() != VN_RUNTIME_CLASS(CObList))
+        return false;
+    const auto* list = static_cast<const CObList*>(object);
+    for (CPtrList::Position position = list->headPosition(); position;) {
+        if (!dynamic_cast<const MGenerator*>(static_cast<const CObject*>(list->GetNext(position))))
+            return false;
+    }
+    return true;
+}
+
+int answersShownOfFirstSet(const CObList& sets, int fallback)
+{
+    return sets.isEmpty() ? fallback : static_cast<const MGenerator*>(sets.GetHead())->m_answersShown;
+}
+
+void deleteObjectList(CObList* list)
+{
+    if (!list)
+        return;
+    while (!list->isEmpty())
+        delete static_cast<CObject*>(list->RemoveHead());
+    delete list;
+}
+
+void takeQuestionSets(CObject* list, CObList& target)
+{
+    if (isListOfQuestionSets(list)) {
+        auto* sets = static_cast<CObList*>(list);
+        target.AddTail(sets);
+        sets->RemoveAll();
+        delete sets;
+    } else if (list && list->GetRuntimeClass() == VN_RUNTIME_CLASS(CObList)) {
+        deleteObjectList(static_cast<CObList*>(list));
+    } else {
+        delete list;
+    }
+}
+
+bool hasAnyReadOnlyGenerators(const CObList& sets)
+{
+    for (const MGenerator* set : setsOf(sets)) {
+        if (isReadOnlySet(set))
+            return true;
+    }
+    return false;
+}
+
+void convertReadOnlyGeneratorsBackToOriginalForm(CObList& sets)
+{
+    QList<MGenerator*> converted = setsOf(sets);
+    sets.RemoveAll();
+    for (MGenerator*& set : converted) {
+        auto* readOnly = dynamic_cast<MReadOnlyGenerator*>(set);
+        if (!readOnly)
+            continue;
+        if (MGenerator* original = readOnly->getOriginalGenerator()) {
+            delete readOnly;
+            set = original;
+        }
+    }
+    for (MGenerator* set : converted)
+        sets.AddTail(set);
+}
+
+void MDocument::setRevealAnswers(bool reveal)
+{
+    m_answersRevealed = reveal ? 1 : 0;
+    for (MGenerator* set : setsOf(m_generators))
+        set->setRevealAns(m_answersRevealed);
+}
+
+bool MDocument::toggleAnswers()
+{
+    setRevealAnswers(m_answersRevealed == 0);
+    return m_answersRevealed != 0;
+}
+
+bool MDocument::setNumColumns(int columns)
+{
+    if ((columns != 1 && columns != 2) || columns == m_numColumns)
+        return false;
+    m_numColumns = columns;
+    resetAllSizeData();
+    return true;
+}
+
+void MDocument::resetAllSizeData()
+{
+    for (MGenerator* set : setsOf(m_generators))
+        set->resetSizeData();
+}
+
+void MDocument::renumberGenerators()
+{
+    int number = m_startNum;
+    for (MGenerator* set : setsOf(m_generators)) {
+        set->setStartNum(number);
+        number += set->countNumberedQuestions();
+    }
+}
+
+int MDocument::getType()
+{
+    int common = 10;
+    for (MGenerator* set : setsOf(m_generators)) {
+        if (set->count() == 0)
+            continue;
+        const int type = set->getType();
+        if (type == 11 || (common != 10 && type != common))
+            return 11;
+        common = type;
+    }
+    return common;
+}
+
+void MDocument::setType(int type)
+{
+    if ((type != 8 && type != 9) || countQuestions() == 0 || getType() == type)
+        return;
+    for (MGenerator* set : setsOf(m_generators))
+        set->setType(type);
+}
+
+int MDocument::countQuestions() const
+{
+    int total = 0;
+    for (const MGenerator* set : setsOf(m_generators))
+        total += set->count();
+    return total;
+}
+
+int MDocument::countGenerators() const
+{
+    int total = 0;
+    for (const MGenerator* set : setsOf(m_generators))
+        total += set->count() > 0 ? 1 : 0;
+    return total;
+}
+
+MGenerator* MDocument::getGeneratorFor(MQuestion* question) const
+{
+    for (MGenerator* set : setsOf(m_generators)) {
+        if (set->ownsQuestion(question))
+            return set;
+    }
+    return nullptr;
+}
+
+MQuestion* MDocument::getQuestion(int number) const
+{
+    for (const MGenerator* set : setsOf(m_generators)) {
+        if (MQuestion* question = set->ownsQuestion(number))
+            return question;
+    }
+    return nullptr;
+}
+
+void MDocument::getQuestionsByPage(int page, CObList& out) const
+{
+    out.RemoveAll();
+    for (const MGenerator* set : setsOf(m_generators)) {
+        for (int i = 0; i < set->count(); ++i) {
+            MQuestion* question = set->getQuestion(i);
+            if (question->m_outputLocation.m_page == page)
+                out.AddTail(question);
+        }
+    }
+}
+
+bool MDocument::allGeneratorsAreCustomOrReadOnly() const
+{
+    for (const MGenerator* set : setsOf(m_generators)) {
+        if (!set || !(set->isCustomQuestionSet() || isReadOnlySet(set)))
+            return false;
+    }
+    return true;
+}
+
+bool MDocument::allGeneratorsAreCustom() const
+{
+    for (const MGenerator* set : setsOf(m_generators)) {
+        if (!set || !set->isCustomQuestionSet())
+            return false;
+    }
+    return true;
+}
+
+bool MDocument::hasAnyReadOnlyGenerators() const
+{
+    return ::hasAnyReadOnlyGenerators(m_generators);
+}
+
+bool MDocument::allQuestionsAreOfType(int type) const
+{
+    for (const MGenerator* set : setsOf(m_generators)) {
+        if (!set->allQuestionsAreOfType(type))
+            return false;
+    }
+    return true;
+}
+
+bool MDocument::anyQuestionCanChangeToMultipleChoice() const
+{
+    for (const MGenerator* set : setsOf(m_generators)) {
+        if (set->anyQuestionCanChangeToMultipleChoice())
+            return true;
+    }
+    return false;
+}
+
+int MDocument::getAllSpaceTrailing() const
+{
+    int common = -1;
+    for (const MGenerator* set : setsOf(m_generators)) {
+        for (int i = 0; i < set->count(); ++i) {
+            const int space = set->getQuestion(i)->getSpaceTrailing();
+            if (common != -1 && space != common)
+                return -1;
+            common = space;
+        }
+    }
+    return common;
+}
+
+void MDocument::setAllSpaceTrailing(int twips)
+{
+    for (MGenerator* set : setsOf(m_generators))
+        set->setSpaceTrailing(twips);
+}
+
+void MDocument::increaseAllSpaceTrailing(int twips)
+{
+    for (MGenerator* set : setsOf(m_generators))
+        set->increaseSpaceTrailing(twips);
+}
+
+void MDocument::setAllNumChoices(int n)
+{
+    for (MGenerator* set : setsOf(m_generators))
+        set->setNumChoices(n);
+}
+
+CObList* MDocument::createImportableGeneratorList()
+{
+    auto* list = new CObList;
+    try {
+        for (MGenerator* set : setsOf(m_generators))
+            list->AddTail(set->copyToReadOnly());
+    } catch (...) {
+        deleteObjectList(list);
+        throw;
+    }
+    return list;
+}
+
+void MDocument::convertReadOnlyGeneratorsBackToOriginalForm()
+{
+    ::convertReadOnlyGeneratorsBackToOriginalForm(m_generators);
+}
+
+void MDocument::appendLoadedGenerators(CObject* list)
+{
+    takeQuestionSets(list, m_generators);
+}
+
+bool MDocument::didHitDirections(int page, const CPoint& point, CRect& rect, MGenerator** hit) const
+{
+    CString previous;
+    for (MGenerator* set : setsOf(m_generators)) {
+        const CString directions = set->getActiveDirections();
+        if (!directions.IsEmpty() && directions != previous && set->didHitDirections(page, point, rect)) {
+            if (hit)
+                *hit = set;
+            return true;
+        }
+        if (set->count() > 0)
+            previous = directions;
+    }
+    return false;
+}
+
+bool MDocument::didHitDirections(const MOutputLocation& location, CRect& rect, MGenerator** hit) const
+{
+    return didHitDirections(location.m_page, location.m_topLeft, rect, hit);
+}
+
+bool MDocument::didHitQuestion(int page, const CPoint& point, CRect& rect, MQuestion** hit) const
+{
+    for (MGenerator* set : setsOf(m_generators)) {
+        if (set->didHitQuestion(page, point, rect, hit))
+            return true;
+    }
+    return false;
+}
+
+bool MDocument::didHitQuestion(const MOutputLocation& location, CRect& rect, MQuestion** hit) const
+{
+    return didHitQuestion(location.m_page, location.m_topLeft, rect, hit);
+}
+
+void MDocument::renderGenerators(VnPainter* painter, int page, MPrintLocator& cursor)
+{
+    const QList<MGenerator*> sets = setsOf(m_generators);
+    CString previous;
+    for (qsizetype i = 0; i < sets.size(); ++i) {
+        if (cursor.getPosPage(0) > page)
+            return;
+        MGenerator* set = sets[i];
+        const CString directions = set->getActiveDirections();
+        set->PDOutput(painter, cursor, directions == previous ? 1 : 0, page,
+                      i + 1 < sets.size() ? sets[i + 1] : nullptr);
+        if (set->count() > 0)
+            previous = directions;
+    }
+}
+
+void MDocument::renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnly, MPrintLocator& cursor)
+{
+    for (MGenerator* set : setsOf(m_generators)) {
+        if (cursor.getPosPage(0) > page)
+            return;
+        set->DCOutputAnswers(painter, cursor, page, oddAnswersOnly ? 1 : 0);
+    }
+}

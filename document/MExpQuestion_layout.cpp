@@ -1,0 +1,451 @@
+#include "document/MExpQuestion.h"
+
+#include "core/CPoint.h"
+#include "core/CSize.h"
+#include "document/MDocument.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/typeset/MLayoutMetrics.h"
+#include "math/typeset/MMathFigure.h"
+#include "math/typeset/MTypesetFonts.h"
+#include "math/typeset/MTypesetText.h"
+#include "output/MTypesetUnits.h"
+#include "output/VnPainter.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int choiceGap = 720;
+constexpr int choiceRowGap = 20;
+const QColor answerRed(255, 10, 10);
+
+// The figure's box, and where it draws it: planes and number lines at their top-left corner, inline
+// figures on a baseline below it.
+MTextSize placeQuestionAid(MMathFigure* figure, VnPainter* painter, const CPoint& topLeft, bool draw)
+{
+    CPoint scratch(topLeft);
+    const MTextSize size = figure->outputFigure(painter, scratch, 1);
+    if (draw) {
+        CPoint at(topLeft);
+        if (figure->mathObjectType() == MExpQuestion::shapeKind)
+            at.y -= int(size.ascent());
+        figure->outputFigure(painter, at, 0);
+    }
+    return size;
+}
+
+QString choiceLabel(char letter)
+{
+    return QStringLiteral("%1)  ").arg(QChar::fromLatin1(letter));
+}
+
+} // namespace
+
+int MExpQuestion::currentMinimumQuestionWidth() const
+{
+    return g.document()->getNumColumns() == 1 ? 10080 : 4320;
+}
+
+MMathList MExpQuestion::shownChoice(int i) const
+{
+    if (i == m_noneOfTheseIndex) {
+        MMathList none;
+        none = CString("None of these");
+        return none;
+    }
+    return m_choices[i];
+}
+
+MTextSize MExpQuestion::measureChoiceBox(VnPainter* painter, int i)
+{
+    if (i >= m_numChoices)
+        return MTextSize();
+    CPoint scratch;
+    const QFont font = *setBaseFont();
+    MTextSize box = appendToPD(painter, font, choiceLabel(m_choiceLetters[i]), scratch, 1);
+    MMathList content = shownChoice(i);
+    CPoint contentScratch;
+    box += content.PDOutput(painter, contentScratch, 1);
+    return box;
+}
+
+void MExpQuestion::drawChoice(VnPainter* painter, int i, const CPoint& at, const MTextSize& starBox)
+{
+    const QFont font = *setBaseFont();
+    if (m_answersShown && i == m_answerIndex) {
+        painter->save();
+        painter->setPen(answerRed);
+        CPoint star(int(at.x - starBox.width()), at.y);
+        appendToPD(painter, font, QStringLiteral("*"), star, 0);
+        painter->restore();
+    }
+    CPoint pen(at);
+    appendToPD(painter, font, choiceLabel(m_choiceLetters[i]), pen, 0);
+    MMathList content = shownChoice(i);
+    content.PDOutput(painter, pen, 0);
+}
+
+bool MExpQuestion::choicesCanUseOneRow(VnPainter* painter, const CPoint& origin, int availableWidth, int* xs,
+                                       int* ys, CSize& blockSize, int force)
+{
+    MTextSize boxes[5];
+    for (int i = 0; i < 5; ++i)
+        boxes[i] = measureChoiceBox(painter, i);
+    MTextSize block;
+    int x = origin.x;
+    for (int i = 0; i < m_numChoices && i < 5; ++i) {
+        xs[i] = x;
+        x += int(boxes[i].width()) + choiceGap;
+        block += boxes[i];
+    }
+    const int shown = std::min(m_numChoices, 5);
+    const int width = int(block.width()) + choiceGap * std::max(shown - 1, 0);
+    if (width > availableWidth && !force)
+        return false;
+    for (int i = 0; i < shown; ++i)
+        ys[i] = int(origin.y - block.ascent());
+    blockSize = CSize(width, int(block.height()));
+    return true;
+}
+
+bool MExpQuestion::tryChoicesArrangement(int firstRow, int secondRow, const CPoint& origin,
+                                         int availableWidth, MTextSize* boxes, int* xs, int* ys,
+                                         CSize& blockSize, int force)
+{
+    const int shown = std::min(m_numChoices, 5);
+    const int starts[3] = {0, firstRow, firstRow + secondRow};
+    const int ends[3] = {std::min(firstRow, shown), std::min(firstRow + secondRow, shown), shown};
+    MTextSize rows[3];
+    int columns[4] = {0, 0, 0, 0};
+    for (int r = 0; r < 3; ++r) {
+        for (int i = starts[r]; i < ends[r]; ++i) {
+            rows[r] += boxes[i];
+            const int column = i - starts[r];
+            if (column < 4)
+                columns[column] = std::max(columns[column], int(boxes[i].width()));
+        }
+    }
+    int width = columns[0];
+    for (int c = 1; c < 4; ++c) {
+        if (columns[c] > 0)
+            width += columns[c] + choiceGap;
+    }
+    if (width > availableWidth && !force)
+        return false;
+    int height = int(rows[0].height());
+    int baseline = int(origin.y - rows[0].ascent());
+    for (int r = 0; r < 3; ++r) {
+        if (r > 0) {
+            if (ends[r] <= starts[r])
+                continue;
+            height += int(rows[r].height()) + choiceRowGap;
+            baseline = int(baseline - rows[r - 1].descent() - rows[r].ascent() - choiceRowGap);
+        }
+        int x = origin.x;
+        for (int i = starts[r]; i < ends[r]; ++i) {
+            xs[i] = x;
+            ys[i] = baseline;
+            const int column = i - starts[r];
+            x += (column < 4 ? columns[column] : int(boxes[i].width())) + choiceGap;
+        }
+    }
+    blockSize = CSize(width, height);
+    return true;
+}
+
+bool MExpQuestion::choicesCanSqueeze(VnPainter* painter, const CPoint& origin, int availableWidth, int* xs,
+                                     int* ys, CSize& blockSize, int force)
+{
+    MTextSize boxes[5];
+    for (int i = 0; i < 5; ++i)
+        boxes[i] = measureChoiceBox(painter, i);
+    int xs22[5] = {};
+    int ys22[5] = {};
+    CSize block22;
+    const bool fits22 =
+        tryChoicesArrangement(2, 2, origin, availableWidth, boxes, xs22, ys22, block22, force);
+    const auto take = [&](const int* x, const int* y, const CSize& block) {
+        std::copy(x, x + 5, xs);
+        std::copy(y, y + 5, ys);
+        blockSize = block;
+        return true;
+    };
+    if (force)
+        return take(xs22, ys22, block22);
+    if (m_numChoices == 4)
+        return fits22 ? take(xs22, ys22, block22) : false;
+    int xs32[5] = {};
+    int ys32[5] = {};
+    CSize block32;
+    const bool fits32 = tryChoicesArrangement(3, 2, origin, availableWidth, boxes, xs32, ys32, block32, 0);
+    if (fits22 && (!fits32 || block22.cy <= block32.cy))
+        return take(xs22, ys22, block22);
+    if (fits32 && block32.cx <= availableWidth && (!fits22 || block32.cy <= block22.cy))
+        return take(xs32, ys32, block32);
+    return false;
+}
+
+void MExpQuestion::PDOutputChoicesAtPoints(VnPainter* painter, QFont*, const MTextSize& starBox,
+                                           CPoint& cursor, int& rightEdge, int* xs, int* ys,
+                                           const CSize& blockSize, int extendRight, int measureOnly)
+{
+    cursor.y -= blockSize.cy;
+    if (extendRight)
+        rightEdge = std::max(rightEdge, cursor.x + blockSize.cx);
+    if (measureOnly)
+        return;
+    for (int i = 0; i < std::min(m_numChoices, 5); ++i)
+        drawChoice(painter, i, CPoint(xs[i], ys[i]), starBox);
+}
+
+int MExpQuestion::choicesArentTooWide(int maxWidth)
+{
+    VnPainter painter{VnPainter::MeasureTag()};
+    prepareOutputPD(&painter, 0, 1.0);
+    MTextSize boxes[5];
+    for (int i = 0; i < 5; ++i)
+        boxes[i] = measureChoiceBox(&painter, i);
+    int xs[5] = {};
+    int ys[5] = {};
+    CSize block;
+    tryChoicesArrangement(2, 2, CPoint(0, 0), 50000, boxes, xs, ys, block, 1);
+    return block.cx < maxWidth ? 1 : 0;
+}
+
+CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int measureOnly, int numbered,
+                                     int squeeze)
+{
+    if (!squeeze && measureOnly && m_sizeValid)
+        return m_outputLocation.m_size;
+
+    const QFont font = *setBaseFont();
+    const int lineHeight = getLineHeight(&font);
+    const int minimumWidth = currentMinimumQuestionWidth();
+    CPoint scratch;
+    const MTextSize starBox = appendToPD(painter, font, QStringLiteral("*"), scratch, 1);
+
+    QString number;
+    if (numbered && m_numbered)
+        number = QStringLiteral("%1)  ").arg(m_questionNum);
+    if (m_useNumberSuffix)
+        number += m_numberSuffix.toUnicode("UTF-8");
+    MTextSize header = appendToPD(painter, font, number, scratch, 1);
+    CPoint questionScratch;
+    const MTextSize questionBox = m_question.PDOutput(painter, questionScratch, 1);
+    header += questionBox;
+    CPoint cursor(point.x, int(point.y - header.ascent()));
+    if (!measureOnly) {
+        CPoint pen(cursor);
+        appendToPD(painter, font, number, pen, 0);
+        m_question.PDOutput(painter, pen, 0);
+    }
+    int rightEdge = std::max(point.x, int(point.x + header.width()));
+
+    const auto placeAid = [&](MMathFigure* figure, int indent, int gap) {
+        const CPoint topLeft(point.x + indent, int(cursor.y - header.descent() - gap));
+        const MTextSize size = placeQuestionAid(figure, painter, topLeft, !measureOnly);
+        cursor.y -= int(size.height()) + gap;
+        rightEdge = std::max(rightEdge, int(point.x + size.width()));
+    };
+    // The work figure takes the room of the work and answer figures together, so that revealing the
+    // answer moves nothing: the composite is drawn when answers are shown, else the work figure alone where
+    // it lies inside the composite (lowered by how much higher the answer reaches).
+    const auto placeWorkFigure = [&]() {
+        if (!m_answerShape) {
+            placeAid(m_workShape, 100, 140);
+            return;
+        }
+        std::unique_ptr<MMathFigure> composite(m_workShape->cloneFigure());
+        std::unique_ptr<MMathFigure> answer(m_answerShape->cloneFigure());
+        answer->changeToRed();
+        composite->addFigure(answer.release());
+        const CPoint topLeft(point.x + 100, int(cursor.y - header.descent() - 140));
+        const MTextSize size =
+            placeQuestionAid(composite.get(), painter, topLeft, !measureOnly && m_answersShown);
+        if (!measureOnly && !m_answersShown) {
+            CPoint scratch;
+            const MTextSize work = m_workShape->outputFigure(painter, scratch, 1);
+            const CPoint lowered(topLeft.x,
+                                 int(topLeft.y - std::max<long>(size.ascent() - work.ascent(), 0)));
+            placeQuestionAid(m_workShape, painter, lowered, true);
+        }
+        cursor.y -= int(size.height()) + 140;
+        rightEdge = std::max(rightEdge, int(point.x + size.width()));
+    };
+    if (m_type == 9 && m_workGraph)
+        placeAid(m_workGraph, 200, 140);
+    if (m_type == 9 && m_workLineGraph)
+        placeAid(m_workLineGraph, 200, 240);
+    if (m_workShape && (m_type == 9 || (m_alwaysShowWorkShape && !m_multipleChoiceShape)))
+        placeWorkFigure();
+    if (m_type == 8 && m_multipleChoiceShape)
+        placeAid(m_multipleChoiceShape, 100, 140);
+
+    if (!measureOnly && m_type == 9 && m_answersShown && m_numbered)
+        drawFreeResponseAnswer(painter, point, cursor, header, lineHeight);
+
+    cursor.y -= int(header.descent());
+
+    if (m_type == 8 && !m_exporting) {
+        cursor.y -= lineHeight / 2;
+        CPoint origin(point.x + 200, cursor.y);
+        const int available = std::max(rightEdge - point.x, minimumWidth - 576);
+        int xs[5] = {};
+        int ys[5] = {};
+        CSize block;
+        QFont choiceFont = font;
+        if ((!squeeze && choicesCanUseOneRow(painter, origin, available, xs, ys, block, 0)) ||
+            choicesCanSqueeze(painter, origin, available, xs, ys, block, squeeze)) {
+            CPoint choiceCursor(origin);
+            PDOutputChoicesAtPoints(painter, &choiceFont, starBox, choiceCursor, rightEdge, xs, ys, block,
+                                    squeeze, measureOnly);
+            cursor.y = choiceCursor.y;
+        } else {
+            for (int i = 0; i < std::min(m_numChoices, 5); ++i) {
+                const MTextSize box = measureChoiceBox(painter, i);
+                cursor.y -= int(box.ascent());
+                if (!measureOnly)
+                    drawChoice(painter, i, CPoint(origin.x, cursor.y), starBox);
+                cursor.y -= int(box.descent()) + choiceRowGap;
+                rightEdge = std::max(rightEdge, int(origin.x + box.width()));
+            }
+        }
+    }
+
+    cursor.y -= m_spaceTrailing;
+    const CSize size(std::max(minimumWidth, rightEdge - point.x + 576), point.y - cursor.y);
+    if (squeeze)
+        return size;
+    if (m_sizeValid)
+        return m_outputLocation.m_size;
+    m_outputLocation.m_size = size;
+    m_sizeValid = 1;
+    return size;
+}
+
+void MExpQuestion::drawFreeResponseAnswer(VnPainter* painter, const CPoint& point, const CPoint& cursor,
+                                          const MTextSize& header, int lineHeight)
+{
+    const bool inGraph = (m_workGraph && ansHasGraph()) || (m_workLineGraph && ansHasLineGraph());
+    if (inGraph || (m_workShape && m_answerShape && !m_showAnswerWithWorkShape))
+        return;
+    MMathList answer = getAnsWithRedGraphs();
+    CPoint scratch;
+    const MTextSize size = answer.PDOutput(painter, scratch, 1);
+    CPoint at;
+    if (size.height() < m_spaceTrailing) {
+        const long drop = header.descent() + size.ascent() +
+                          std::min<long>(lineHeight, (m_spaceTrailing - size.height()) / 3);
+        at = CPoint(point.x + 3 * lineHeight, int(cursor.y - drop));
+    } else {
+        at = CPoint(int(point.x + lineHeight + header.width()), cursor.y);
+    }
+    painter->save();
+    painter->setPen(answerRed);
+    answer.PDOutput(painter, at, 0);
+    painter->restore();
+}
+
+int MExpQuestion::getAnsGraphIndex() const
+{
+    return indexOfAnswerObject(graphKind);
+}
+
+int MExpQuestion::getAnsLineGraphIndex() const
+{
+    return indexOfAnswerObject(lineGraphKind);
+}
+
+int MExpQuestion::indexOfAnswerObject(int typeCode) const
+{
+    const MMathList& answer = m_choices[m_answerIndex];
+    for (int i = 0; i < answer.count(); ++i) {
+        if (answer[i] && answer[i]->getType() == typeCode)
+            return i;
+    }
+    return -1;
+}
+
+MMathList MExpQuestion::getAnsWithRedGraphs() const
+{
+    MMathList answer =
+        useSpecialFreeReponseAnswerForAnswer() ? m_specialFreeResponseAnswer : m_choices[m_answerIndex];
+    answer.changeToRed();
+    return answer;
+}
+
+CSize MExpQuestion::DCOutputAnswer(VnPainter* painter, CPoint& point, int measureOnly)
+{
+    const QFont font = *setBaseFont();
+    QString text;
+    MMathList list;
+    if (!m_numbered) {
+        text = QStringLiteral("***");
+    } else if (m_type == 8) {
+        text = QStringLiteral("%1)  %2")
+                   .arg(m_questionNum)
+                   .arg(QChar::fromLatin1(m_choiceLetters[m_answerIndex]));
+    } else if (m_type == 9) {
+        text = QStringLiteral("%1)  ").arg(m_questionNum);
+        list = m_specialFreeResponseAnswer.count() > 0 && m_multipleChoiceShape ? m_specialFreeResponseAnswer
+                                                                                : m_choices[m_answerIndex];
+    }
+    CPoint scratch;
+    MTextSize box = appendToPD(painter, font, text, scratch, 1);
+    CPoint listScratch;
+    box += list.PDOutput(painter, listScratch, 1);
+    const int baseline = int(point.y - box.ascent());
+    if (!measureOnly) {
+        CPoint pen(point.x, baseline);
+        appendToPD(painter, font, text, pen, 0);
+        list.PDOutput(painter, pen, 0);
+    }
+    const int bottom = int(baseline - box.descent());
+    const int width = std::max(int(box.width()), 2232) + 360;
+    return CSize(width, point.y - bottom);
+}
+
+void MExpQuestion::removeChoicesToFitPageHeight()
+{
+    if (m_workGraph || m_workLineGraph || m_supplementaryGraph || m_multipleChoiceShape)
+        return;
+    const int limit = g.document()->getUsablePageSize().cy;
+    // Before the document has a page (or with one that leaves no room) there is nothing to fit to.
+    if (limit <= 0)
+        return;
+    // Choices are set while questions are generated, on worker threads too: the measuring painter without
+    // a device uses the built-in metrics and no pixmap, which only the GUI thread may touch.
+    VnPainter painter(static_cast<VnPaintSink*>(nullptr), 1000, 1000);
+    prepareOutputPD(&painter, 0, 1.0);
+    const QFont font = *setBaseFont();
+    CPoint scratch;
+    const long questionHeight = m_question.PDOutput(&painter, scratch, 1).height();
+    long running = questionHeight + 85;
+    if (m_workShape && m_alwaysShowWorkShape) {
+        CPoint figureScratch;
+        long figure = m_workShape->outputFigure(&painter, figureScratch, 1).height();
+        if (m_answerShape) {
+            CPoint answerScratch;
+            figure = std::max(figure, long(m_answerShape->outputFigure(&painter, answerScratch, 1).height()));
+        }
+        running = questionHeight + figure + 225;
+    }
+    for (int i = 0; i < m_maxNumChoices && i < 5; ++i) {
+        CPoint itemScratch;
+        MTextSize item = appendToPD(&painter, font, QStringLiteral("A)"), itemScratch, 1);
+        MMathList content = shownChoice(i);
+        CPoint contentScratch;
+        item += content.PDOutput(&painter, contentScratch, 1);
+        running += item.height() + (i > 0 ? choiceRowGap : 0);
+        if (i >= 2 && m_answerIndex < i && running >= limit) {
+            m_maxNumChoices = i;
+            if (m_numChoices > i)
+                setNumChoices(i);
+            resetSizeData();
+            break;
+        }
+    }
+    if (m_type == 8 && running <= limit && m_spaceTrailing > limit - running)
+        m_spaceTrailing = int(limit - running);
+}

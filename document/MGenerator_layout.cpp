@@ -1,0 +1,225 @@
+#include "document/MGenerator.h"
+
+#include "core/CPoint.h"
+#include "core/VnNumeric.h"
+#include "document/MDocument.h"
+#include "document/MPrintLocator.h"
+#include "document/MQuestion.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/typeset/MMathList.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int directionsSpaceBelow = 200;
+
+CSize asSize(const MTextSize& size)
+{
+    return CSize(int(size.width()), int(size.height()));
+}
+
+CSize measureQuestionForLayout(MQuestion* question, VnPainter* painter)
+{
+    CPoint origin(0, 0);
+    return question->DCOutputQuestion(painter, origin, 1, 1, 0);
+}
+
+bool drawsOnPage(int page, const MPrintLocator& locator)
+{
+    return page == 0 || locator.getPosPage(0) == page;
+}
+
+} // namespace
+
+MTextSize MGenerator::printDirections(VnPainter* painter, CPoint& point, int measureOnly, int columns)
+{
+    const CString directions = getActiveDirections();
+    if (directions.IsEmpty())
+        return MTextSize();
+    int width = g.document()->getUsablePageSize().cx;
+    if (columns == 2)
+        width = width / 2 - 200;
+    else if (columns == 3)
+        width = width / 3 - 200;
+    MMathList list;
+    list.parseString(directions, MulDiv(width, 35, 40), nullptr);
+    list.setTextBoldness(700);
+    return list.PDOutput(painter, point, measureOnly);
+}
+
+int MGenerator::countProceedingQuestionWithTheseActiveDirections()
+{
+    int total = count();
+    const CObList& sets = g.document()->generators();
+    CPtrList::Position position = sets.Find(this, nullptr);
+    if (!position)
+        return total;
+    const CString directions = getActiveDirections();
+    sets.GetNext(position);
+    while (position) {
+        const auto* following = static_cast<const MGenerator*>(sets.GetNext(position));
+        if (following->getActiveDirections() != directions)
+            break;
+        total += following->count();
+    }
+    return total;
+}
+
+CSize MGenerator::PDOutput(VnPainter* painter, MPrintLocator& locator, int skipDirections, int page,
+                           MGenerator* next)
+{
+    if (m_questionList.isEmpty())
+        return CSize(0, 0);
+    if (shouldUseTightLayout(painter, locator, skipDirections, 0, next))
+        return outputInTightLayout(painter, locator, page);
+
+    CSize result(0, 0);
+    if (skipDirections == 0 && hasDirections()) {
+        CPoint origin(0, 0);
+        MTextSize directions = printDirections(painter, origin, 1, 1);
+        const long ascent = directions.ascent();
+        directions.setHeight(directions.height() + directionsSpaceBelow);
+        // The directions never stand alone at the foot of a page.
+        const CSize first = measureQuestionForLayout(getQuestion(0), painter);
+        CSize together(int(directions.width()), int(directions.height()) + first.cy);
+        if (!locator.fitsOnCurrentPage(together, 1))
+            locator.moveToNextPage();
+        CSize block = asSize(directions);
+        CPoint p;
+        locator.getPrintLocation(block, p, 1);
+        if (drawsOnPage(page, locator)) {
+            CPoint baseline(p.x, int(p.y - ascent));
+            directions = printDirections(painter, baseline, 0, 1);
+            directions.setHeight(directions.height() + directionsSpaceBelow);
+            m_directionsLocation = MOutputLocation(locator.getPosPage(0), p);
+            m_directionsLocation.setSize(directions);
+        }
+        result = asSize(directions);
+    }
+    for (int i = 0; i < count(); ++i) {
+        MQuestion* question = getQuestion(i);
+        CSize size = measureQuestionForLayout(question, painter);
+        const int height = size.cy;
+        CPoint p;
+        locator.getPrintLocation(size, p, 0);
+        question->m_outputLocation.m_topLeft = p;
+        question->m_outputLocation.m_page = locator.getPosPage(0);
+        if (drawsOnPage(page, locator))
+            question->DCOutputQuestion(painter, p, 0, 1, 0);
+        result.cy += height;
+    }
+    return result;
+}
+
+bool MGenerator::shouldUseTightLayout(VnPainter* painter, MPrintLocator cursor, int skipDirections, int,
+                                      MGenerator* next)
+{
+    if (skipDirections != 0)
+        return false;
+    const CString directions = getActiveDirections();
+    if (directions.IsEmpty() || g.document()->getLayoutTechnique() != MLayoutTechnique::tight)
+        return false;
+    if (next && (next->getActiveDirections().IsEmpty() || next->getActiveDirections() == directions))
+        return false;
+    if (cursor.nextOutputFlushLeft() == 0) {
+        if (canSqueezeIntoCurrentRow(painter, cursor))
+            return true;
+        if (!next)
+            return false;
+    } else if (!next) {
+        return false;
+    }
+    if (countProceedingQuestionWithTheseActiveDirections() != 1)
+        return false;
+    MPrintLocator after;
+    canSqueezeIntoCurrentRow(painter, cursor, after);
+    return next->canSqueezeIntoCurrentRow(painter, after);
+}
+
+// The directions over the first question, as one block of half a row.
+CSize MGenerator::tightBlockSize(VnPainter* painter, MTextSize& directions)
+{
+    CPoint origin(0, 0);
+    directions = printDirections(painter, origin, 1, 2);
+    directions.setHeight(directions.height() + directionsSpaceBelow);
+    const CSize first = measureQuestionForLayout(getQuestion(0), painter);
+    return CSize(std::max(int(directions.width()), first.cx), int(directions.height()) + first.cy);
+}
+
+bool MGenerator::canSqueezeIntoCurrentRow(VnPainter* painter, MPrintLocator cursor, MPrintLocator& after)
+{
+    if (countProceedingQuestionWithTheseActiveDirections() != 1 || !hasDirections())
+        return false;
+    MTextSize directions;
+    CSize block = tightBlockSize(painter, directions);
+    after = cursor;
+    CPoint p;
+    after.getPrintLocation(block, p, 0);
+    return cursor.nextOutputIsOnSameRow(&block) != 0;
+}
+
+bool MGenerator::canSqueezeIntoCurrentRow(VnPainter* painter, MPrintLocator cursor)
+{
+    MPrintLocator after;
+    return canSqueezeIntoCurrentRow(painter, cursor, after);
+}
+
+CSize MGenerator::outputInTightLayout(VnPainter* painter, MPrintLocator& locator, int page)
+{
+    MTextSize directions;
+    CSize block = tightBlockSize(painter, directions);
+    const long ascent = directions.ascent();
+    const int directionsHeight = int(directions.height());
+    CPoint p;
+    locator.getPrintLocation(block, p, 0);
+    MQuestion* question = getQuestion(0);
+    question->m_outputLocation.m_topLeft = CPoint(p.x, p.y - directionsHeight);
+    question->m_outputLocation.m_page = locator.getPosPage(0);
+    if (!drawsOnPage(page, locator))
+        return block;
+    CPoint baseline(p.x, int(p.y - ascent));
+    printDirections(painter, baseline, 0, 2);
+    m_directionsLocation = MOutputLocation(locator.getPosPage(0), p);
+    m_directionsLocation.setSize(directions);
+    CPoint questionPoint = question->m_outputLocation.m_topLeft;
+    question->DCOutputQuestion(painter, questionPoint, 0, 1, 0);
+    return block;
+}
+
+void MGenerator::DCOutputAnswers(VnPainter* painter, MPrintLocator& locator, int page, int oddOnly)
+{
+    for (int i = 0; i < count(); ++i) {
+        MQuestion* question = getQuestion(i);
+        CPoint origin(0, 0);
+        CSize size = question->DCOutputAnswer(painter, origin, 1);
+        const int number = question->getQuestionNum();
+        if (oddOnly && !(number > 0 && number % 2 == 1))
+            continue;
+        CPoint p;
+        locator.getPrintLocation(size, p, 0);
+        if (drawsOnPage(page, locator))
+            question->DCOutputAnswer(painter, p, 0);
+    }
+}
+
+bool MGenerator::didHitDirections(int page, const CPoint& point, CRect& rect) const
+{
+    if (!m_directionsLocation.didHit(page, point))
+        return false;
+    rect = m_directionsLocation.getRect();
+    return true;
+}
+
+bool MGenerator::didHitQuestion(int page, const CPoint& point, CRect& rect, MQuestion** hit) const
+{
+    for (int i = 0; i < count(); ++i) {
+        MQuestion* question = getQuestion(i);
+        if (question->didHit(page, point, rect)) {
+            if (hit)
+                *hit = question;
+            return true;
+        }
+    }
+    return false;
+}

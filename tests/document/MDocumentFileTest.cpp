@@ -1,0 +1,362 @@
+#include "document/MDocument.h"
+
+#include "document/DocumentFileTestSupport.h"
+#include "document/shell/MGlobalObject.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QSaveFile>
+
+namespace {
+
+// Whether the document is what init makes of the current preferences.
+void expectAsInit(MDocument& document)
+{
+    MDocument fresh;
+    fresh.init();
+    EXPECT_EQ(document.getStartNum(), fresh.getStartNum());
+    EXPECT_EQ(document.getPageSizeId(), fresh.getPageSizeId());
+    EXPECT_EQ(document.getPageOrientation(), fresh.getPageOrientation());
+    EXPECT_EQ(document.getMargins(), fresh.getMargins());
+    EXPECT_EQ(document.getRevealAnswers(), fresh.getRevealAnswers());
+    EXPECT_EQ(document.getNumColumns(), fresh.getNumColumns());
+    EXPECT_EQ(document.getHeading(), fresh.getHeading());
+    EXPECT_TRUE(document.generators().isEmpty());
+}
+
+QByteArray savedBytes(MDocument& document)
+{
+    QByteArray bytes;
+    EXPECT_TRUE(document.saveToBuffer(bytes));
+    return bytes;
+}
+
+} // namespace
+
+TEST(MDocumentFileTest, SavedFileHasTheFixedHeaderAndItsChecksum)
+{
+    MDocument document;
+    document.init();
+    const QByteArray bytes = savedBytes(document);
+    ASSERT_GT(bytes.size(), 28);
+    EXPECT_EQ(bytes.left(24).toHex(' '),
+              QByteArray("e6 40 7a 00 67 ca 2f 00 c8 63 7c 00 5a 49 3e 00 03 00 00 00 02 00 00 00"));
+    const auto storedChecksum = static_cast<unsigned short>(static_cast<unsigned char>(bytes[24]) |
+                                                            static_cast<unsigned char>(bytes[25]) << 8);
+    const QByteArray packed = bytes.mid(30);
+    EXPECT_EQ(storedChecksum, crc16X25(packed));
+    EXPECT_EQ(crc16X25(QByteArrayView("123456789")), 0x906E);
+    EXPECT_EQ(crc16X25(QByteArrayView()), 0);
+}
+
+TEST(MDocumentFileTest, PayloadCarriesThePageSetupInBothNumberingsAndTheVersionText)
+{
+    g.programInfo().appSpecificInit();
+    MDocument document;
+    changeEverything(document);
+    MSerializeHelper record;
+    readSavedRecord(savedBytes(document), record);
+
+    CString version;
+    EXPECT_TRUE(record.getValue("ProductVersion", version));
+    EXPECT_EQ(version, CString("3.07"));
+    int value = 0;
+    EXPECT_TRUE(record.getValue("PageSize2", value));
+    EXPECT_EQ(value, 1003);
+    EXPECT_TRUE(record.getValue("PageSize", value));
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(record.getValue("StartNum", value));
+    EXPECT_EQ(value, 7);
+    CString saveTime;
+    EXPECT_TRUE(record.getValue("SaveTime", saveTime));
+    EXPECT_EQ(saveTime.GetLength(), 17);
+    CRect margins;
+    EXPECT_TRUE(record.getValue("DesiredMargins", margins));
+    EXPECT_EQ(margins, CRect(1000, 900, 800, 700));
+}
+
+TEST(MDocumentFileTest, OnlineExportIsRepeatableAndCarriesNoSaveTime)
+{
+    MDocument document;
+    changeEverything(document);
+    const QByteArray first = document.saveForOvrelt();
+    const QByteArray second = document.saveForOvrelt();
+    EXPECT_EQ(first, second);
+    EXPECT_FALSE(document.isExporting());
+    MSerializeHelper record;
+    readSavedRecord(first, record);
+    CString saveTime;
+    EXPECT_FALSE(record.getValue("SaveTime", saveTime));
+}
+
+TEST(MDocumentFileTest, WrittenFileReadsBackToTheSameDocument)
+{
+    LoadObserver observer;
+    MDocument document;
+    changeEverything(document);
+    QByteArray bytes = savedBytes(document);
+
+    MDocument copy;
+    ASSERT_TRUE(copy.load(bytes));
+    EXPECT_EQ(copy.getPageSizeId(), QPageSize::A4);
+    EXPECT_EQ(copy.getPageOrientation(), QPageLayout::Landscape);
+    EXPECT_EQ(copy.getMargins(), CRect(1000, 900, 800, 700));
+    EXPECT_EQ(copy.getStartNum(), 7);
+    EXPECT_FALSE(copy.getRevealAnswers());
+    EXPECT_EQ(copy.getNumColumns(), 1);
+    EXPECT_EQ(copy.getHeading(), document.getHeading());
+    EXPECT_TRUE(observer.boxes.empty());
+    EXPECT_TRUE(observer.log().contains("Loading from file - Using v3 logic"));
+}
+
+TEST(MDocumentFileTest, FurtherHeaderBytesAreSkipped)
+{
+    QByteArray bytes =
+        makeContainer(makePayload([](MSerializeHelper& record) { record.addValue("StartNum", 12); }), 3, 6);
+    MDocument document;
+    ASSERT_TRUE(document.load(bytes));
+    EXPECT_EQ(document.getStartNum(), 12);
+}
+
+TEST(MDocumentFileTest, OlderPageSizeCodesAlwaysMapThroughThePreferenceTable)
+{
+    struct Row
+    {
+        const char* name;
+        const char* productVersion;
+        int pageSize;
+        int pageSize2;
+        QPageSize::PageSizeId expected;
+    };
+    const Row rows[] = {
+        {"legal from 2.5", "2.5", 3, -1, QPageSize::Legal},
+        {"legal from 3.1 is not A0", "3.1", 3, -1, QPageSize::Legal},
+        {"a4 code 0", "3.1", 0, -1, QPageSize::A4},
+        {"other code", "3.1", 2, -1, QPageSize::Letter},
+        {"second key wins", "3.1", 3, 1003, QPageSize::A4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray bytes = makeContainer(makePayload([&](MSerializeHelper& record) {
+            record.addValue("ProductVersion", CString(row.productVersion));
+            if (row.pageSize2 >= 0)
+                record.addValue("PageSize2", row.pageSize2);
+            record.addValue("PageSize", row.pageSize);
+        }));
+        MDocument document;
+        ASSERT_TRUE(document.load(bytes));
+        EXPECT_EQ(document.getPageSizeId(), row.expected);
+    }
+}
+
+TEST(MDocumentFileTest, MissingOrUnusableItemsKeepWhatInitGave)
+{
+    LoadObserver observer;
+    struct Row
+    {
+        const char* name;
+        std::function<void(MSerializeHelper&)> fill;
+    };
+    const Row rows[] = {
+        {"no items", [](MSerializeHelper&) {}},
+        {"margins wider than the page",
+         [](MSerializeHelper& r) { r.addValue("DesiredMargins", CRect(9000, 0, 9000, 0)); }},
+        {"negative margins",
+         [](MSerializeHelper& r) { r.addValue("DesiredMargins", CRect(-5, 100, 100, 100)); }},
+        {"column count out of range", [](MSerializeHelper& r) { r.addValue("NumColumns", 0); }},
+        {"sets item is not a list",
+         [](MSerializeHelper& r) { r.addValue("GenericList", new MHeading, 0, 1); }},
+        {"sets item is a list of other objects",
+         [](MSerializeHelper& r) {
+             auto* list = new CObList;
+             list->AddTail(new MHeading);
+             r.addValue("GenericList", list, 0, 1);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray bytes = makeContainer(makePayload(row.fill));
+        MDocument document;
+        ASSERT_TRUE(document.load(bytes));
+        expectAsInit(document);
+    }
+    EXPECT_TRUE(observer.log().contains("leave no usable page; using the preferred margins"));
+}
+
+TEST(MDocumentFileTest, LoadFailuresExplainThemselvesAndLeaveTheDocumentAsInitMadeIt)
+{
+    MDocument source;
+    changeEverything(source);
+    const QByteArray good = savedBytes(source);
+    struct Row
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* title;
+        const char* textEnd;
+        const char* logLine;
+    };
+    QByteArray badMagic = good;
+    badMagic[5] = char(0x11);
+    QByteArray corrupted = good;
+    corrupted[40] = char(corrupted[40] ^ 0x01);
+    QByteArray wrongEmptyChecksum = makeContainer(QByteArray());
+    wrongEmptyChecksum[24] = 1;
+    // Counts that claim far more than the compressed stream holds, with checksums that match.
+    QByteArray packed =
+        vn::ByteArray::compress(vn::ByteArray(makePayload([](MSerializeHelper&) {})), -1).bytes();
+    packed[0] = char(0x7F);
+    const QByteArray hugeDeclared = wrapPacked(packed);
+    packed[0] = char(0x00);
+    packed[1] = char(0x10);
+    const QByteArray longerDeclared = wrapPacked(packed);
+    const Row rows[] = {
+        {"declared length of two gigabytes", hugeDeclared, "Unable to Open Assignment",
+         "Please update your software and try again.", "Loading EXCEPTION: "},
+        {"declared length beyond the stream", longerDeclared, "Unable to Open Assignment",
+         "Please update your software and try again.", "Loading EXCEPTION: "},
+        {"bad magic", badMagic, "Corrupted File", "trying again.",
+         "Loading error - File is probably corrupted (bad magic number)"},
+        {"version 4", makeContainer(makePayload([](MSerializeHelper&) {}), 4), "Unable to Open Assignment",
+         "(Error D2-3 <-- 4)", "Loading error - Serialize version unknown: 4.  This is 3."},
+        {"header count 1", makeContainer(makePayload([](MSerializeHelper&) {}), 3, 1),
+         "Unable to Open Assignment", "(Error D3-1 B)", "Loading error - Illegal number of header bytes (1)"},
+        {"one payload byte changed", corrupted, "Corrupted File",
+         "Please update your software and try again.",
+         "Loading error - File is probably corrupted (wrong checksum)"},
+        {"empty payload with a checksum", wrongEmptyChecksum, "Corrupted File",
+         "Please update your software and try again.",
+         "Loading error - File is probably corrupted (wrong checksum)"},
+        {"payload version 2", makeContainer(makePayload([](MSerializeHelper&) {}, 2)),
+         "Unable to Open Assignment", "(1 loading 2)", ""},
+        {"payload that is not a record", makeContainer(QByteArray("\x01\x00\x00\x00\x07", 5)),
+         "Unable to Open Assignment", "Please update your software and try again.", "Loading EXCEPTION: "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LoadObserver observer;
+        MDocument document;
+        QByteArray bytes = row.bytes;
+        EXPECT_FALSE(document.load(bytes));
+        ASSERT_EQ(observer.boxes.size(), 1u);
+        EXPECT_EQ(observer.boxes[0].title, QString::fromLatin1(row.title));
+        EXPECT_TRUE(observer.boxes[0].text.endsWith(QString::fromLatin1(row.textEnd)))
+            << observer.boxes[0].text.toStdString();
+        EXPECT_TRUE(observer.log().contains(row.logLine));
+        expectAsInit(document);
+    }
+}
+
+TEST(MDocumentFileTest, HostileFilesEndInADefinedFailureWithoutCrashing)
+{
+    MDocument source;
+    changeEverything(source);
+    const QByteArray good = savedBytes(source);
+    LoadObserver observer;
+    const QStringList knownTitles{QStringLiteral("Corrupted File"),
+                                  QStringLiteral("Unable to Open Assignment")};
+
+    std::vector<QByteArray> inputs;
+    for (qsizetype length = 0; length < good.size(); length += 3)
+        inputs.push_back(good.left(length));
+    QRandomGenerator random(20261216);
+    for (int i = 0; i < 200; ++i) {
+        QByteArray bytes(random.bounded(1, 400), Qt::Uninitialized);
+        for (char& byte : bytes)
+            byte = char(random.bounded(256));
+        if (i % 2 == 0)
+            bytes.replace(0, qMin<qsizetype>(24, bytes.size()), good.left(24));
+        inputs.push_back(bytes);
+    }
+    // Counts that claim far more data than there is: the payload length and the compressed length prefix.
+    QByteArray hugePayload = good;
+    hugePayload[26] = hugePayload[27] = hugePayload[28] = char(0xFF);
+    hugePayload[29] = char(0x7F);
+    inputs.push_back(hugePayload);
+    QByteArray hugePrefix = makeContainer(QByteArray(40, 'x'));
+    hugePrefix[30] = char(0x7F);
+    inputs.push_back(hugePrefix);
+    QByteArray hugeHeader = good;
+    hugeHeader[20] = hugeHeader[21] = hugeHeader[22] = hugeHeader[23] = char(0xFF);
+    inputs.push_back(hugeHeader);
+
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE(i);
+        observer.boxes.clear();
+        MDocument document;
+        QByteArray bytes = inputs[i];
+        if (document.load(bytes))
+            continue;
+        for (const auto& box : observer.boxes)
+            EXPECT_TRUE(knownTitles.contains(box.title)) << box.title.toStdString();
+        expectAsInit(document);
+    }
+
+    // Read from a file, the older formats' reader and the current one work on a device instead.
+    QTemporaryDir dir;
+    const QString inputPath = dir.filePath(QStringLiteral("input.vn-qv"));
+    for (std::size_t i = 0; i < inputs.size(); i += 4) {
+        SCOPED_TRACE(i);
+        QFile input(inputPath);
+        ASSERT_TRUE(input.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        input.write(inputs[i]);
+        input.close();
+        MDocument document;
+        if (!document.load(inputPath))
+            expectAsInit(document);
+    }
+
+    // The same through a file, whose payload is streamed rather than sized by its count: the count is only
+    // a bound, so the bytes that are there still make the document.
+    const QString path = dir.filePath(QStringLiteral("huge.vn-qv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(hugePayload);
+    file.close();
+    MDocument document;
+    EXPECT_TRUE(document.load(path));
+    EXPECT_EQ(document.getStartNum(), 7);
+}
+
+namespace {
+
+// A save file whose every write fails, as a full disk would make it.
+class FailingSaveFile : public QSaveFile
+{
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+} // namespace
+
+TEST(MDocumentFileTest, FailedSaveReportsFalseAndLeavesTheOldFileByteForByte)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.vn-qv"));
+    MDocument document;
+    changeEverything(document);
+    ASSERT_TRUE(document.saveToFile(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+
+    document.setStartNum(99);
+    FailingSaveFile failing(path);
+    EXPECT_FALSE(MDocument::writeThroughSaveFile(failing, savedBytes(document)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    file.close();
+
+    EXPECT_FALSE(document.saveToFile(dir.filePath(QStringLiteral("missing/new.vn-qv"))));
+
+    MDocument reread;
+    ASSERT_TRUE(reread.load(path));
+    EXPECT_EQ(reread.getStartNum(), 7);
+    EXPECT_FALSE(reread.load(dir.filePath(QStringLiteral("absent.vn-qv"))));
+}

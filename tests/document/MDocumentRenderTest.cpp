@@ -1,0 +1,143 @@
+#include "document/MDocument.h"
+
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MPrintLocator.h"
+#include "document/shell/MGlobalObject.h"
+#include "output/MTypesetUnits.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtGui/QPdfWriter>
+
+namespace {
+
+int darkPixels(const QImage& image, int fromRow, int toRow)
+{
+    int dark = 0;
+    for (int y = fromRow; y < toRow; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
+void prepareQuizDocument()
+{
+    MDocument& document = *g.document();
+    document.init();
+    document.setPageSizeId(QPageSize::Letter);
+    MHeading heading = document.getHeading();
+    heading.m_title = "  Quiz 3\t";
+    heading.m_nameLabel = "Name";
+    heading.m_includeVersion = false;
+    document.setHeading(heading);
+}
+
+} // namespace
+
+TEST(MDocumentRenderTest, PrintedPagesShowTheHeadingThenTheAnswerKeyOnAPageOfItsOwn)
+{
+    prepareQuizDocument();
+    QTemporaryDir dir;
+    const QStringList pages = pdfPages(writeDocumentPdf(dir.filePath(QStringLiteral("quiz.pdf")), 1, 2));
+    if (pages.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/install-deps.sh)";
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Quiz 3")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Name___")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Answers to")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Answers to Quiz 3")));
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("Answers to Quiz 3 (ID")));
+    // One page of questions: no page numbers, not even on the key.
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("-1-")));
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("-2-")));
+}
+
+TEST(MDocumentRenderTest, KeyTitleCarriesTheVersionWhenTheHeadingDoes)
+{
+    prepareQuizDocument();
+    MHeading heading = g.document()->getHeading();
+    heading.m_includeVersion = true;
+    heading.m_version = 3;
+    g.document()->setHeading(heading);
+    RecordingSink sink;
+    VnPainter painter(&sink, 1000, 1000);
+    g.document()->renderPage(&painter, 2, false, true, nullptr, true);
+    QStringList texts;
+    for (const auto& call : sink.calls)
+        texts.append(call.text);
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Answers to Quiz 3 (ID: 3)")});
+}
+
+TEST(MDocumentRenderTest, PageRangesStartNewPagesOnlyOnPagedDevices)
+{
+    prepareQuizDocument();
+    struct Row
+    {
+        const char* name;
+        int first;
+        int last;
+        bool continueOnCurrentPage;
+        int newPages;
+    };
+    const Row rows[] = {
+        {"backwards range", 2, 1, false, 0},
+        {"three pages", 1, 3, false, 3},
+        {"three pages on the current one", 1, 3, true, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingSink sink;
+        VnPainter painter(&sink, 1000, 1000);
+        g.document()->renderPages(&painter, row.first, row.last, false, row.continueOnCurrentPage);
+        int newPages = 0;
+        for (const auto& call : sink.calls)
+            newPages += call.name == QLatin1String("newPage") ? 1 : 0;
+        EXPECT_EQ(newPages, row.newPages);
+        if (row.newPages == 0)
+            EXPECT_TRUE(sink.calls.isEmpty());
+    }
+
+    QImage image(200, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    const QImage before = image;
+    {
+        VnPainter painter(&image);
+        g.document()->renderPages(&painter, 1, 1, false, true);
+    }
+    EXPECT_EQ(image, before);
+}
+
+TEST(MDocumentRenderTest, LengthOfAnEmptyDocumentIsItsHeadingAndTheKeyAddsAPage)
+{
+    prepareQuizDocument();
+    MDocument& document = *g.document();
+    const double length = document.computeLength(false, false);
+    EXPECT_GT(length, 0.0);
+    EXPECT_LT(length, 0.2);
+    EXPECT_EQ(document.getPageCount(), 1);
+    EXPECT_EQ(document.getNumPages(MAnswerFormat::answerSheet, true), 2);
+    EXPECT_EQ(document.getNumPages(MAnswerFormat::inContext, true), 2);
+    EXPECT_EQ(document.getNumPages(MAnswerFormat::inContext, false), 1);
+    EXPECT_EQ(document.getNumPages(MAnswerFormat::noAnswers, false), 0);
+    EXPECT_EQ(document.getNumPages(static_cast<MAnswerFormat::Type>(7), true), 0);
+}
+
+TEST(MDocumentRenderTest, ScreenPageRendersToAnImage)
+{
+    prepareQuizDocument();
+    MHeading heading = g.document()->getHeading();
+    heading.m_subtitle = "Algebra 1";
+    heading.m_includeVersion = true;
+    g.document()->setHeading(heading);
+    for (const int number : {1, 2}) {
+        const QImage image = renderScreenPage(number, QStringLiteral("document-page-%1").arg(number));
+        // Ink in the top tenth of the page only: the heading on page 1, the key's title on page 2.
+        EXPECT_GT(darkPixels(image, 0, image.height() / 10), 0);
+        EXPECT_EQ(darkPixels(image, image.height() / 10, image.height()), 0);
+    }
+}

@@ -1,0 +1,464 @@
+#include "document/MDocument.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "document/DocumentFileTestSupport.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MExpQuestion.h"
+#include "document/MPrintLocator.h"
+#include "document/MReadOnlyGenerator.h"
+#include "document/VnTestTopics.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/typeset/MTypesetFonts.h"
+#include "math/typeset/MTypesetText.h"
+#include "math/typeset/MathListTestSupport.h"
+#include "output/MTypesetUnits.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QPdfWriter>
+
+namespace {
+
+// A set of n test questions numbered from 1 under the given directions, appended to g's document.
+TestTopicGenerator* addSet(int questions, const char* directions, int firstN = 1)
+{
+    TestTopicGenerator* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+    set->setDirections(CString(directions));
+    for (int i = 0; i < questions; ++i)
+        set->addQuestion(makeTestQuestion(1, firstN + i));
+    g.document()->generators().AddTail(set);
+    return set;
+}
+
+MDocument& freshDocument()
+{
+    MDocument& document = *g.document();
+    document.init();
+    document.setPageSizeId(QPageSize::Letter);
+    document.setMargins(CRect(1080, 720, 1080, 720));
+    return document;
+}
+
+MExpQuestion* question(MGenerator* set, int i)
+{
+    return static_cast<MExpQuestion*>(set->getQuestion(i));
+}
+
+// A topic whose record cannot be written once armed, as a set with a damaged option would fail.
+class UnwritableTopic : public TestTopicGenerator
+{
+    VN_DECLARE_PERSISTENT(UnwritableTopic)
+
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring() && m_armed)
+            throw MArchiveException(QStringLiteral("unwritable option"));
+        TestTopicGenerator::Serialize(ar);
+    }
+
+    bool m_armed = false;
+};
+
+VN_IMPLEMENT_PERSISTENT(UnwritableTopic, CObject, 1)
+
+// A figure that, like a composite shape, grows to hold the figures added to it.
+class GrowingFigure : public FakeFigure
+{
+public:
+    using FakeFigure::FakeFigure;
+    MMathFigure* cloneFigure() const override { return new GrowingFigure(*this); }
+    void addFigure(MMathFigure* figure) override
+    {
+        std::unique_ptr<MMathFigure> added(figure);
+        if (const auto* fake = dynamic_cast<const FakeFigure*>(figure)) {
+            m_width = std::max(m_width, fake->m_width);
+            m_height = std::max(m_height, fake->m_height);
+        }
+    }
+};
+
+} // namespace
+
+TEST(MDocumentSetsTest, RevealingTheAnswerFigureMovesNothing)
+{
+    freshDocument();
+    MExpQuestion question;
+    MMathList text;
+    text = CString("Draw the reflection.");
+    question.setQuestion(text);
+    question.setType(9);
+    question.setWorkShape(new GrowingFigure(MExpQuestion::shapeKind, 2000, 1500));
+    question.setAnswerShape(new GrowingFigure(MExpQuestion::shapeKind, 2600, 1800));
+    question.m_numbered = 1;
+    VnPainter measuring{VnPainter::MeasureTag()};
+    CPoint origin(0, 0);
+    const CSize hidden = question.DCOutputQuestion(&measuring, origin, 1, 1, 0);
+    question.m_answersShown = 1;
+    question.resetSizeData();
+    EXPECT_EQ(question.DCOutputQuestion(&measuring, origin, 1, 1, 0), hidden);
+
+    // Hidden, only the work figure is drawn; revealed, the composite of both.
+    for (const int shown : {0, 1}) {
+        SCOPED_TRACE(shown);
+        question.m_answersShown = shown;
+        RecordingSink sink;
+        VnPainter painter(&sink, 1000, 1000);
+        question.DCOutputQuestion(&painter, origin, 0, 1, 0);
+        QList<QRectF> boxes;
+        for (const auto& call : sink.calls) {
+            if (call.name == QLatin1String("drawRect"))
+                boxes.append(call.rect);
+        }
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].width(), shown ? 2600 : 2000);
+    }
+}
+
+TEST(MDocumentSetsTest, ASaveThatCannotWriteASetFailsAndKeepsTheOldFile)
+{
+    LoadObserver observer;
+    MDocument& document = freshDocument();
+    addSet(1, "Add.");
+    auto* unwritable = new UnwritableTopic;
+    unwritable->addQuestion(makeTestQuestion(1, 9));
+    document.generators().AddTail(unwritable);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.vn-qv"));
+    ASSERT_TRUE(document.saveToFile(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+
+    unwritable->m_armed = true;
+    document.setStartNum(40);
+    EXPECT_FALSE(document.saveToFile(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_TRUE(observer.log().contains("Storing EXCEPTION: unwritable option"));
+    document.removeAll();
+}
+
+TEST(MDocumentSetsTest, QuestionWidthFollowsTheColumnsAndGrowsWithAWideHeader)
+{
+    MDocument& document = freshDocument();
+    MGenerator* set = addSet(1, "Solve.");
+    MExpQuestion* q = question(set, 0);
+    q->setType(9);
+    VnPainter measuring{VnPainter::MeasureTag()};
+    prepareOutputPD(&measuring, 0, 1.0);
+    CPoint origin(0, 0);
+    EXPECT_EQ(q->DCOutputQuestion(&measuring, origin, 1, 1, 0).cx, 4320);
+    ASSERT_TRUE(document.setNumColumns(1));
+    EXPECT_EQ(q->DCOutputQuestion(&measuring, origin, 1, 1, 0).cx, 10080);
+    document.setNumColumns(2);
+
+    MMathList text;
+    text = CString("A question whose text runs on and on across the page, well past half the width of it");
+    q->setQuestion(text);
+    q->resetSizeData();
+    CPoint scratch;
+    const QFont font = *setBaseFont();
+    const long header = appendToPD(&measuring, font, QStringLiteral("1)  "), scratch, 1).width() +
+                        text.PDOutput(&measuring, scratch, 1).width();
+    ASSERT_GT(header, 4320);
+    EXPECT_EQ(q->DCOutputQuestion(&measuring, origin, 1, 1, 0).cx, header + 576);
+    document.removeAll();
+}
+
+TEST(MDocumentSetsTest, AnswerKeyEntriesShowNumberAndLetterOrStars)
+{
+    freshDocument();
+    MGenerator* set = addSet(1, "Solve.");
+    MExpQuestion* q = question(set, 0);
+    q->setQuestionNum(12);
+    q->setChoiceLetters("ABCDE");
+    q->m_answerIndex = 2;
+
+    struct Row
+    {
+        const char* name;
+        int numbered;
+        const char* text;
+    };
+    for (const Row& row : {Row{"numbered", 1, "12)  C"}, Row{"unnumbered", 0, "***"}}) {
+        SCOPED_TRACE(row.name);
+        q->m_numbered = row.numbered;
+        RecordingSink sink;
+        VnPainter painter(&sink, 1000, 1000);
+        CPoint at(0, 0);
+        const CSize size = q->DCOutputAnswer(&painter, at, 0);
+        EXPECT_EQ(drawnTexts(sink), QStringList{QString::fromLatin1(row.text)});
+        EXPECT_EQ(size.cx, 2592);
+    }
+
+    // A long free-response answer reports its width plus 360.
+    q->m_numbered = 1;
+    q->setType(9);
+    MMathList wide;
+    wide = CString("an answer long enough to pass the least entry width");
+    q->setChoice3(q->getAnswerIndex(), wide, 1);
+    VnPainter measuring{VnPainter::MeasureTag()};
+    CPoint scratch;
+    const long box = appendToPD(&measuring, *setBaseFont(), QStringLiteral("12)  "), scratch, 1).width() +
+                     wide.PDOutput(&measuring, scratch, 1).width();
+    ASSERT_GT(box, 2232);
+    CPoint at(0, 0);
+    EXPECT_EQ(q->DCOutputAnswer(&measuring, at, 1).cx, box + 360);
+    g.document()->removeAll();
+}
+
+TEST(MDocumentSetsTest, ShortChoicesShareOneRowWhenTheColumnIsWideEnough)
+{
+    const auto labelsOf = [](MExpQuestion* q) {
+        RecordingSink sink;
+        VnPainter painter(&sink, 1000, 1000);
+        CPoint origin(0, 0);
+        q->DCOutputQuestion(&painter, origin, 0, 1, 0);
+        QList<QPointF> labels;
+        for (const auto& call : sink.calls) {
+            if (call.text.size() == 4 && call.text.at(0).isLetter() &&
+                call.text.endsWith(QStringLiteral(")  ")))
+                labels.append(call.transform.map(call.point));
+        }
+        return labels;
+    };
+    MDocument& document = freshDocument();
+    MGenerator* set = addSet(1, "Solve.");
+    MExpQuestion* q = question(set, 0);
+    q->setNumChoices(4);
+    // Half a page is too narrow for one row: rows of two, the second row below the first.
+    QList<QPointF> rows = labelsOf(q);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].y(), rows[1].y());
+    EXPECT_EQ(rows[2].y(), rows[3].y());
+    EXPECT_LT(rows[2].y(), rows[0].y());
+    EXPECT_EQ(rows[2].x(), rows[0].x());
+
+    document.setNumColumns(1);
+    const QList<QPointF> labels = labelsOf(q);
+    ASSERT_EQ(labels.size(), 4);
+    for (const QPointF& label : labels)
+        EXPECT_EQ(label.y(), labels[0].y());
+    EXPECT_EQ(labels[0].x(), 200);
+    // Each next label starts 720 after the end of the previous choice, so the gaps exceed 720.
+    for (qsizetype i = 1; i < labels.size(); ++i)
+        EXPECT_GT(labels[i].x() - labels[i - 1].x(), 720);
+    g.document()->removeAll();
+}
+
+TEST(MDocumentSetsTest, DocumentQueriesWalkTheSetsInOrder)
+{
+    MDocument& document = freshDocument();
+    EXPECT_EQ(document.getType(), 10);
+    EXPECT_EQ(document.getAllSpaceTrailing(), -1);
+    MGenerator* first = addSet(3, "Add.");
+    MGenerator* empty = addSet(0, "Subtract.");
+    MGenerator* third = addSet(2, "Multiply.", 10);
+    document.setStartNum(5);
+    document.renumberGenerators();
+    EXPECT_EQ(first->getStartNum(), 5);
+    EXPECT_EQ(empty->getStartNum(), 8);
+    EXPECT_EQ(third->getStartNum(), 8);
+    EXPECT_EQ(document.countQuestions(), 5);
+    EXPECT_EQ(document.countGenerators(), 2);
+    EXPECT_EQ(document.getQuestion(9), third->getQuestion(1));
+    EXPECT_EQ(document.getGeneratorFor(third->getQuestion(0)), third);
+    EXPECT_EQ(document.getType(), 8);
+    question(third, 0)->setType(9);
+    EXPECT_EQ(document.getType(), 11);
+    EXPECT_EQ(document.getAllSpaceTrailing(), question(first, 0)->getSpaceTrailing());
+    question(third, 1)->setSpaceTrailing(99);
+    EXPECT_EQ(document.getAllSpaceTrailing(), -1);
+    EXPECT_FALSE(document.allGeneratorsAreCustomOrReadOnly());
+    document.setRevealAnswers(false);
+    EXPECT_EQ(question(third, 1)->m_answersShown, 0);
+    document.removeAll();
+}
+
+TEST(MDocumentSetsTest, SetsSurviveSavingAsReadOnlyCopiesAndComeBackAsThemselves)
+{
+    LoadObserver observer;
+    MDocument& document = freshDocument();
+    addSet(2, "Add.");
+    addSet(1, "Subtract.", 40);
+    document.renumberGenerators();
+    QByteArray bytes;
+    ASSERT_TRUE(document.saveToBuffer(bytes));
+
+    MDocument copy;
+    ASSERT_TRUE(copy.load(bytes));
+    ASSERT_EQ(copy.generators().count(), 2);
+    auto* second = dynamic_cast<TestTopicGenerator*>(
+        static_cast<CObject*>(copy.generators().GetAt(copy.generators().FindIndex(1))));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getActiveDirections(), CString("Subtract."));
+    EXPECT_EQ(copy.countQuestions(), 3);
+    EXPECT_FALSE(copy.hasAnyReadOnlyGenerators());
+    EXPECT_EQ(observer.notices, 0);
+
+    // A copy whose class this program lacks stays read-only, and the notice is shown once.
+    MReadOnlyGenerator* foreign = static_cast<MGenerator*>(copy.generators().GetHead())->copyToReadOnly();
+    foreign->m_importedFrom = "Another Program";
+    copy.generators().AddTail(foreign);
+    QByteArray withForeign;
+    ASSERT_TRUE(copy.saveToBuffer(withForeign));
+    MDocument reread;
+    ASSERT_TRUE(reread.load(withForeign));
+    EXPECT_TRUE(reread.hasAnyReadOnlyGenerators());
+    EXPECT_EQ(observer.notices, 1);
+    document.removeAll();
+}
+
+TEST(MDocumentSetsTest, HitTestsFindQuestionsAndOnlyPrintedDirections)
+{
+    MDocument& document = freshDocument();
+    MGenerator* first = addSet(2, "Add.");
+    MGenerator* same = addSet(1, "Add.", 30);
+    document.renumberGenerators();
+    RecordingSink sink;
+    VnPainter painter(&sink, 1000, 1000);
+    document.renderPage(&painter, 1, false, false, nullptr, true);
+
+    CRect rect;
+    MGenerator* hitSet = nullptr;
+    const CPoint directionsPoint = first->m_directionsLocation.m_topLeft + CPoint(10, -10);
+    ASSERT_TRUE(document.didHitDirections(1, directionsPoint, rect, &hitSet));
+    EXPECT_EQ(hitSet, first);
+    EXPECT_FALSE(document.didHitDirections(2, directionsPoint, rect, &hitSet));
+    // The second set's directions were not printed: they take no location and are never hit.
+    EXPECT_EQ(same->m_directionsLocation.m_page, 0);
+
+    MQuestion* hitQuestion = nullptr;
+    const MOutputLocation& location = same->getQuestion(0)->m_outputLocation;
+    ASSERT_TRUE(document.didHitQuestion(1, location.m_topLeft + CPoint(5, -5), rect, &hitQuestion));
+    EXPECT_EQ(hitQuestion, same->getQuestion(0));
+    EXPECT_EQ(rect, location.getRect());
+    CObList onPage;
+    document.getQuestionsByPage(1, onPage);
+    EXPECT_EQ(onPage.count(), 3);
+    onPage.RemoveAll();
+    document.removeAll();
+}
+
+TEST(MDocumentSetsTest, PagesOfQuestionsCarryNumbersAndTheKeyFollows)
+{
+    MDocument& document = freshDocument();
+    g.preferences().m_pageNumbers = 1;
+    MHeading heading = document.getHeading();
+    heading.m_title = "Assignment";
+    heading.m_includeVersion = false;
+    document.setHeading(heading);
+    MGenerator* set = addSet(0, "Answer each question.");
+    int n = 1;
+    while (document.computeLength(false, false) < 1.5) {
+        set->addQuestion(makeTestQuestion(1, n++));
+        document.renumberGenerators();
+        ASSERT_LT(n, 400);
+    }
+    EXPECT_EQ(document.getPageCount(), 2);
+    EXPECT_EQ(document.getNumPages(MAnswerFormat::answerSheet, true), 3);
+
+    QTemporaryDir dir;
+    const QString path = writeDocumentPdf(dir.filePath(QStringLiteral("pages.pdf")), 1, 3);
+    const QStringList pages = pdfPages(path);
+    if (pages.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/install-deps.sh)";
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("-1-")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("-2-")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Answer each question.")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("1)")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Answers to Assignment")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("-3-")));
+
+    document.setRevealAnswers(true);
+    for (const int number : {1, 3})
+        renderScreenPage(number, QStringLiteral("document-questions-%1").arg(number));
+    document.removeAll();
+}
+
+TEST(MDocumentSetsTest, ChoicesAreTrimmedToAShortPageOnlyPastTheAnswer)
+{
+    struct Row
+    {
+        const char* name;
+        int answer;
+        int maxChoices;
+    };
+    const Row rows[] = {
+        {"answer first", 0, 2},
+        {"answer fourth", 3, 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MDocument& document = freshDocument();
+        // A page with room for the question and about two choices.
+        document.setMargins(CRect(1080, 7000, 1080, 7840));
+        ASSERT_EQ(document.getUsablePageSize().cy, 1000);
+        MExpQuestion q;
+        MMathList text;
+        text = CString("Which one?");
+        q.setQuestion(text);
+        for (int i = 0; i < 5; ++i) {
+            MMathList choice;
+            choice = CString(QStringLiteral("choice %1").arg(i).toUtf8().constData());
+            q.setChoice(i, choice, i == row.answer ? 1 : 0);
+        }
+        EXPECT_EQ(q.getMaxNumChoices(), row.maxChoices);
+        EXPECT_LE(q.getNumChoices(), row.maxChoices);
+        EXPECT_LT(q.getAnswerIndex(), q.getNumChoices());
+    }
+    freshDocument();
+}
+
+TEST(MDocumentSetsTest, TightLayoutPutsOneQuestionSetsSideBySide)
+{
+    for (const auto technique : {MLayoutTechnique::tight, MLayoutTechnique::spacious}) {
+        SCOPED_TRACE(int(technique));
+        MDocument& document = freshDocument();
+        document.setLayoutTechnique(technique);
+        MGenerator* first = addSet(1, "Add.");
+        MGenerator* second = addSet(1, "Subtract.", 20);
+        document.renumberGenerators();
+        RecordingSink sink;
+        VnPainter painter(&sink, 1000, 1000);
+        document.renderPage(&painter, 1, false, false, nullptr, true);
+        const CPoint a = first->m_directionsLocation.m_topLeft;
+        const CPoint b = second->m_directionsLocation.m_topLeft;
+        ASSERT_EQ(second->m_directionsLocation.m_page, 1);
+        if (technique == MLayoutTechnique::tight) {
+            EXPECT_EQ(a.y, b.y);
+            EXPECT_GT(b.x, a.x);
+            // Each question stands under its own directions.
+            EXPECT_EQ(second->getQuestion(0)->m_outputLocation.m_topLeft.x, b.x);
+        } else {
+            EXPECT_EQ(a.x, b.x);
+            EXPECT_LT(b.y, first->getQuestion(0)->m_outputLocation.m_topLeft.y);
+        }
+        document.removeAll();
+    }
+}
+
+TEST(MDocumentSetsTest, RepeatedDirectionsPrintOnceEvenAcrossAnEmptySet)
+{
+    MDocument& document = freshDocument();
+    MGenerator* first = addSet(1, "Add.");
+    MGenerator* empty = addSet(0, "Subtract.");
+    MGenerator* third = addSet(1, "Add.", 30);
+    document.renumberGenerators();
+    RecordingSink sink;
+    VnPainter painter(&sink, 1000, 1000);
+    document.renderPage(&painter, 1, false, false, nullptr, true);
+    EXPECT_EQ(drawnTexts(sink).count(QStringLiteral("Add.")), 1);
+    EXPECT_EQ(first->m_directionsLocation.m_page, 1);
+    EXPECT_EQ(empty->m_directionsLocation.m_page, 0);
+    EXPECT_EQ(third->m_directionsLocation.m_page, 0);
+    EXPECT_EQ(third->getQuestion(0)->m_outputLocation.m_page, 1);
+    document.removeAll();
+}

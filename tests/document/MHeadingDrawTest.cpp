@@ -1,0 +1,154 @@
+#include "document/MHeading.h"
+
+#include "core/CPoint.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MDocument.h"
+#include "document/shell/MGlobalObject.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDate>
+
+namespace {
+
+MHeading defaultLabels()
+{
+    MHeading heading;
+    heading.m_nameLabel = "Name";
+    heading.m_dateLabel = "Date";
+    heading.m_periodLabel = "Period";
+    heading.m_additionalLabel = "Score";
+    return heading;
+}
+
+MTextSize runHeading(MHeading& heading, VnPainter& painter, int measureOnly)
+{
+    g.document()->init();
+    CPoint unused(5000, -5000);
+    return heading.PDOutput(&painter, unused, measureOnly);
+}
+
+} // namespace
+
+TEST(MHeadingDrawTest, RightLinesJoinLabelsBlanksAndTheVersionIdentifier)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void(MHeading&)> change;
+        const char* line1;
+        const char* line2;
+    };
+    const QString name35 = QString(35, QLatin1Char('_'));
+    const Row rows[] = {
+        {"defaults", [](MHeading&) {}, "Name___________________________________  ID: 1",
+         "Date________________  Period____"},
+        {"name off", [](MHeading& h) { h.m_includeName = false; }, "ID: 1",
+         "Date________________  Period____"},
+        {"copyright name label", [](MHeading& h) { h.m_nameLabel = "Name ( C )"; }, "ID: 1",
+         "Date________________  Period____"},
+        {"version 12, no identifier",
+         [](MHeading& h) {
+             h.m_version = 12;
+             h.m_includeVersion = false;
+         },
+         "Name___________________________________", "Date________________  Period____"},
+        {"period only", [](MHeading& h) { h.m_includeName = h.m_includeVersion = h.m_includeDate = false; },
+         "", "Period____"},
+        {"additional label",
+         [](MHeading& h) {
+             h.m_includeDate = false;
+             h.m_includeAdditional = true;
+         },
+         "Name___________________________________  ID: 1", "Period____  Score______"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MHeading heading = defaultLabels();
+        row.change(heading);
+        EXPECT_EQ(heading.rightLine1Text(), QString::fromLatin1(row.line1));
+        EXPECT_EQ(heading.rightLine2Text(), QString::fromLatin1(row.line2));
+
+        RecordingSink sink;
+        VnPainter painter(&sink, 1000, 1000);
+        runHeading(heading, painter, 0);
+        const QStringList texts = drawnTexts(sink);
+        for (const char* line : {row.line1, row.line2}) {
+            if (*line)
+                EXPECT_TRUE(texts.contains(QString::fromLatin1(line)));
+        }
+    }
+}
+
+TEST(MHeadingDrawTest, EmptyAndCopyrightTitlesTakeNoRoom)
+{
+    MHeading empty;
+    empty.m_includeName = empty.m_includeDate = empty.m_includePeriod = empty.m_includeVersion = false;
+    VnPainter measuring{VnPainter::MeasureTag()};
+    const MTextSize size = runHeading(empty, measuring, 1);
+    EXPECT_EQ(size.width(), 0);
+    EXPECT_EQ(size.height(), 180);
+    EXPECT_EQ(size.descent(), 0);
+
+    MHeading copyright = empty;
+    copyright.m_title = "(c) 2019";
+    copyright.m_subtitle = "Copy right holder";
+    RecordingSink sink;
+    VnPainter painter(&sink, 1000, 1000);
+    EXPECT_EQ(runHeading(copyright, painter, 0), size);
+    EXPECT_TRUE(drawnTexts(sink).isEmpty());
+}
+
+TEST(MHeadingDrawTest, MeasuringAndDrawingAgreeOnTheHeightAndOnlyDrawingDraws)
+{
+    MHeading heading = defaultLabels();
+    heading.m_subtitle = "Algebra 1";
+    heading.m_title = "Quiz on linear equations";
+    RecordingSink measuringSink;
+    VnPainter measuringPainter(&measuringSink, 1000, 1000);
+    const MTextSize measured = runHeading(heading, measuringPainter, 1);
+    EXPECT_TRUE(measuringSink.calls.isEmpty());
+
+    RecordingSink sink;
+    VnPainter painter(&sink, 1000, 1000);
+    const MTextSize drawn = runHeading(heading, painter, 0);
+    EXPECT_EQ(drawn.height(), measured.height());
+    EXPECT_GT(drawn.width(), measured.width());
+    EXPECT_EQ(drawnTexts(sink).size(), 4);
+    // y grows upwards: the title stands below the subtitle, the second right line below the first.
+    QMap<QString, QPointF> at;
+    for (const auto& call : sink.calls)
+        at.insert(call.text, call.transform.map(call.point));
+    EXPECT_LT(at.value("Quiz on linear equations").y(), at.value("Algebra 1").y());
+    EXPECT_LT(at.value(heading.rightLine2Text()).y(), at.value(heading.rightLine1Text()).y());
+    EXPECT_EQ(at.value("Algebra 1").x(), g.document()->getUsablePageRect().left);
+}
+
+TEST(MHeadingDrawTest, MakersNoticeIsAddedOnlyWhenDrawingIntoAFile)
+{
+    MHeading heading = defaultLabels();
+    heading.m_title = "Quiz";
+    for (const int kind : {3, 4}) {
+        SCOPED_TRACE(kind);
+        RecordingSink sink;
+        sink.outputKindValue = kind;
+        VnPainter painter(&sink, 1000, 1000);
+        runHeading(heading, painter, 0);
+        QString visible;
+        int hidden = 0;
+        for (const auto& call : sink.calls) {
+            if (call.name != QLatin1String("drawTextPoint") || call.text.size() != 1)
+                continue;
+            if (call.pen.color() == QColor(Qt::white))
+                ++hidden;
+            else
+                visible += call.text;
+        }
+        if (kind == 3) {
+            EXPECT_TRUE(visible.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(visible.contains(QStringLiteral("%1 Vorn Software").arg(QDate::currentDate().year())));
+        EXPECT_EQ(hidden, visible.size() - 1);
+    }
+}
