@@ -279,6 +279,10 @@ public:
     // Below the inked box's bottom-left corner; null without a box.
     MLabel* addToBottomLeft(const MMathList& text, int dx, int dy, CString name);
 
+    // A looped arrow about the centre that signs a rotation, its gap and arrowhead turned to the angle; at
+    // size 1 it is 120 by 480 (MSpiral.cpp).
+    MSpiral* addRotateLoop(MPoint centre, double angle, double size, const CString& name);
+
     // Placed in a line of text by the alignment mode: 1 hangs below the baseline, 2 stands on it, 3 has its
     // own y = 0 on it. Advances position.x when drawing.
     MTextSize PDOutputAligned(VnPainter* painter, CPoint& position, int measureOnly);

@@ -4,6 +4,7 @@
 #include "ridoreva/FigureSheet.h"
 
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MRoundedRect.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
@@ -126,6 +127,63 @@ TEST(CurveRendering, CurvesInkInsideTheirBoxes)
         x += box.width() + 30;
     }
     EXPECT_TRUE(sheet.save("curves", "curves.png"));
+}
+
+TEST(CurveRendering, MarkedCurveFiguresKeepTheirLabelsApart)
+{
+    installRidorevaMathFigures();
+    MShape sheetShape("Sheet");
+    const MLabel label(CString("A"), MPoint(0, 0), 68, CString());
+
+    auto* arch = new MBezierFigure("Arch");
+    arch->addSpline(MPoint(0, 0), MPoint(0, 1500), MPoint(2400, 1500), MPoint(2400, 0));
+    arch->addSpline(MPoint(3000, -900), MPoint(3600, -900), MPoint(4200, 0));
+    arch->m_style.setThickness(20);
+    arch->passDownStyle();
+    arch->addOutwardArrowAtBothEnds(1);
+    arch->labelStartPoint(MLabel(CString("S"), MPoint(0, 0), 68, CString()), 60, '-', "Start");
+    arch->labelEndPoint(MLabel(CString("E"), MPoint(0, 0), 68, CString()), 60, '-', "End");
+    arch->labelCurvePoint(1, MLabel(CString("K"), MPoint(0, 0), 68, CString()), 60, '-', "Knot");
+    arch->labelCurvePoint(0, 0.5, label, 60, '-', "Top");
+    arch->labelCurvePoint(1, 0.5, MLabel(CString("B"), MPoint(0, 0), 68, CString()), 60, '-', "Bottom");
+    arch->addPointElementAtCurvePoint(1, 0);
+    sheetShape.addElement(arch);
+
+    auto* shown = new MBezierFigure("Shown");
+    shown->addSpline(MPoint(0, 0), MPoint(600, 1400), MPoint(1600, -600), MPoint(2200, 800));
+    shown->illustrateInfluencePoints();
+    shown->translate(5200, -200);
+    sheetShape.addElement(shown);
+
+    MSpiral* loop = sheetShape.addRotateLoop(MPoint(1200, -2000), 30, 2, "Loop");
+    ASSERT_NE(loop, nullptr);
+    auto* spiral = new MSpiral(0, 900, 100, 900, "Spiral");
+    spiral->addOutwardArrowAtEnd(1);
+    spiral->translate(3600, -2400);
+    sheetShape.addElement(spiral);
+    sheetShape.addElement(new MSimpleEllipse(MPoint(6400, -2400), 1000, 1600, "Oval"));
+
+    FigureSheet sheet(1000, 500);
+    sheet.drawAt(sheetShape, 40, 40);
+    const QRect page(0, 0, 1000, 500);
+    CPoint at(40, 40);
+    DPtoLP(sheet.painter(), at);
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    ASSERT_TRUE(sheetShape.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
+    const CPoint origin(at.x - minX, at.y - maxY);
+    const QList<MLabel*> labels = sheetShape.findElementsByType<MLabel>();
+    ASSERT_EQ(labels.size(), 5);
+    for (int i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(static_cast<const char*>(labels[i]->getName()));
+        const QRect box = sheet.toPixels(labels[i]->getOutputRect(origin));
+        EXPECT_TRUE(page.contains(box));
+        for (int j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(box.intersects(sheet.toPixels(labels[j]->getOutputRect(origin))));
+    }
+    EXPECT_TRUE(sheet.save("curves", "curve-figures.png"));
 }
 
 } // namespace
