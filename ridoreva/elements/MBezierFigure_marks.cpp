@@ -162,8 +162,8 @@ MLabel* MBezierFigure::labelCurvePoint(int piece, double t, const MLabel& label,
         const MVector right = d1.rotate(-90);
         const MVector left = d1.rotate(90);
         const double bend = d2.getAngle();
-        direction = angleDifference(bend, right.getAngle()) > angleDifference(bend, left.getAngle()) ? right
-                                                                                                     : left;
+        direction =
+            angleDifference(bend, right.getAngle()) > angleDifference(bend, left.getAngle()) ? right : left;
     } else if (isZero(d1) && isZero(d2)) {
         direction = MVector(45.0);
     } else if (isZero(d2)) {

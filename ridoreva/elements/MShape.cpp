@@ -9,6 +9,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
@@ -201,6 +202,11 @@ MBezierFigure* MShape::addElement(const MBezierFigure& element)
 }
 
 MSpiral* MShape::addElement(const MSpiral& element)
+{
+    return appendCopy(*this, element);
+}
+
+MPolyLine* MShape::addElement(const MPolyLine& element)
 {
     return appendCopy(*this, element);
 }

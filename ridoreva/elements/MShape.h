@@ -16,6 +16,7 @@ class MLabel;
 class MLineSegment;
 class MMathList;
 class MPointElement;
+class MPolyLine;
 class MPolygon;
 class MSimpleArc;
 class MSimpleBezierFigure;
@@ -80,6 +81,7 @@ public:
     MSimpleBezierFigure* addElement(const MSimpleBezierFigure& element);
     MBezierFigure* addElement(const MBezierFigure& element);
     MSpiral* addElement(const MSpiral& element);
+    MPolyLine* addElement(const MPolyLine& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 

@@ -12,6 +12,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MSimpleArc.h"
@@ -62,7 +63,7 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MSimpleBezierFigure>(),                               copyRowFor<MSimpleEllipse>(),
         copyRowFor<MSimplePolyLine>(), copyRowFor<MSvgElement>(),        copyRowFor<MLineSegment>(),
         copyRowFor<MPolygon>(),       copyRowFor<MSpiral>(),             copyRowFor<MBezierFigure>(),
-        copyRowFor<MShape>(),
+        copyRowFor<MPolyLine>(),      copyRowFor<MShape>(),
     };
     return rows;
 }

@@ -3,8 +3,9 @@
 
 #include "ridoreva/FigureSheet.h"
 
-#include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MBezierFigure.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MRoundedRect.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
@@ -162,6 +163,11 @@ TEST(CurveRendering, MarkedCurveFiguresKeepTheirLabelsApart)
     spiral->translate(3600, -2400);
     sheetShape.addElement(spiral);
     sheetShape.addElement(new MSimpleEllipse(MPoint(6400, -2400), 1000, 1600, "Oval"));
+    auto* zigzag = new MPolyLine(
+        QList<MPoint>{MPoint(8200, -3000), MPoint(8800, -1800), MPoint(9400, -2800), MPoint(10200, -1200)}, "Z");
+    zigzag->addOutwardArrowAtBothEnds(1);
+    zigzag->drawDotsAtPoint(80, 0xC80000);
+    sheetShape.addElement(zigzag);
 
     FigureSheet sheet(1000, 500);
     sheet.drawAt(sheetShape, 40, 40);

@@ -1,12 +1,12 @@
 #include "ridoreva/elements/MBezierFigure.h"
-#include "ridoreva/elements/MLabel.h"
-#include "ridoreva/elements/MPointElement.h"
 #include "core/CArchive.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "ridoreva/ElementBoxSupport.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MRoundedRect.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
@@ -364,12 +364,13 @@ TEST(BezierFigureMarks, LabelsGoOutsideTheCurve)
     const Row rows[] = {
         {"corner knot", [&](MBezierFigure& f) { return f.labelCurvePoint(1, label, 100, '-', "L"); },
          MPoint(100, 100), 0, 1},
-        {"straight through a knot", [&](MBezierFigure& f) { return f.labelCurvePoint(1, label, 100, '-', "L"); },
-         MPoint(100, 100), 0, -1},
-        {"start knot", [&](MBezierFigure& f) { return f.labelStartPoint(label, 100, '-', "L"); }, MPoint(0, 0), 0,
+        {"straight through a knot",
+         [&](MBezierFigure& f) { return f.labelCurvePoint(1, label, 100, '-', "L"); }, MPoint(100, 100), 0,
          -1},
-        {"end knot", [&](MBezierFigure& f) { return f.labelEndPoint(label, 100, '-', "L"); }, MPoint(200, 0), 0,
-         -1},
+        {"start knot", [&](MBezierFigure& f) { return f.labelStartPoint(label, 100, '-', "L"); },
+         MPoint(0, 0), 0, -1},
+        {"end knot", [&](MBezierFigure& f) { return f.labelEndPoint(label, 100, '-', "L"); }, MPoint(200, 0),
+         0, -1},
         {"top of an arch", [&](MBezierFigure& f) { return f.labelCurvePoint(0, 0.5, label, 100, '-', "L"); },
          MPoint(100, 75), 0, 1},
     };
@@ -422,8 +423,8 @@ TEST(BezierFigureMarks, ControlPointDisplay)
     EXPECT_EQ(three.count(), 1);
     // A loaded list with an unfinished piece shows the whole pieces only.
     MBezierFigure loaded("L");
-    loaded.simpleBezierFigure()->m_points = {MPoint(0, 0), MPoint(1, 1), MPoint(2, 2), MPoint(3, 3), MPoint(4, 4),
-                                             MPoint(5, 5)};
+    loaded.simpleBezierFigure()->m_points = {MPoint(0, 0), MPoint(1, 1), MPoint(2, 2),
+                                             MPoint(3, 3), MPoint(4, 4), MPoint(5, 5)};
     loaded.illustrateInfluencePoints();
     EXPECT_EQ(loaded.findElementsByType<MSimpleLineSegment>().size(), 2);
 }
