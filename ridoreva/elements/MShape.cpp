@@ -11,6 +11,7 @@
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MPolygon.h"
+#include "ridoreva/elements/MRectangle.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleCircle.h"
@@ -207,6 +208,11 @@ MSpiral* MShape::addElement(const MSpiral& element)
 }
 
 MPolyLine* MShape::addElement(const MPolyLine& element)
+{
+    return appendCopy(*this, element);
+}
+
+MRectangle* MShape::addElement(const MRectangle& element)
 {
     return appendCopy(*this, element);
 }

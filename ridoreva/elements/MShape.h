@@ -17,6 +17,7 @@ class MLineSegment;
 class MMathList;
 class MPointElement;
 class MPolyLine;
+class MRectangle;
 class MPolygon;
 class MSimpleArc;
 class MSimpleBezierFigure;
@@ -82,6 +83,7 @@ public:
     MBezierFigure* addElement(const MBezierFigure& element);
     MSpiral* addElement(const MSpiral& element);
     MPolyLine* addElement(const MPolyLine& element);
+    MRectangle* addElement(const MRectangle& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 
@@ -280,6 +282,11 @@ public:
     static int expressionSpread(int spread, int target, int variableValue);
     // Below the inked box's bottom-left corner; null without a box.
     MLabel* addToBottomLeft(const MMathList& text, int dx, int dy, CString name);
+
+    // The rectangle around the present box, appended; and a new one (the caller's) grown by half of each pad
+    // (truncated) on every side (MRectangle.cpp).
+    MRectangle* addBoundingBox();
+    MRectangle* getPaddedBoundingBox(int padX, int padY, const CString& name) const;
 
     // A looped arrow about the centre that signs a rotation, its gap and arrowhead turned to the angle; at
     // size 1 it is 120 by 480 (MSpiral.cpp).

@@ -15,6 +15,7 @@
 #include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MRecordVersion.h"
+#include "ridoreva/elements/MRectangle.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
@@ -62,8 +63,8 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MSimpleArc>(),     copyRowFor<MSimpleCircle>(),       copyRowFor<MSimplePolygon>(),
         copyRowFor<MSimpleBezierFigure>(),                               copyRowFor<MSimpleEllipse>(),
         copyRowFor<MSimplePolyLine>(), copyRowFor<MSvgElement>(),        copyRowFor<MLineSegment>(),
-        copyRowFor<MPolygon>(),       copyRowFor<MSpiral>(),             copyRowFor<MBezierFigure>(),
-        copyRowFor<MPolyLine>(),      copyRowFor<MShape>(),
+        copyRowFor<MRectangle>(),     copyRowFor<MPolygon>(),            copyRowFor<MSpiral>(),
+        copyRowFor<MBezierFigure>(),  copyRowFor<MPolyLine>(),           copyRowFor<MShape>(),
     };
     return rows;
 }

@@ -1,0 +1,208 @@
+#include "ridoreva/elements/MQuadrilateral.h"
+#include "core/CArchive.h"
+#include "core/CRect.h"
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/VnRandom.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MRectangle.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSquare.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include <memory>
+
+namespace {
+
+template <class T>
+T readBack(QByteArray bytes)
+{
+    T read;
+    CArchive ar(&bytes, CArchive::load);
+    read.Serialize(ar);
+    return read;
+}
+
+void expectVertex(const MPolygon& p, int i, double x, double y)
+{
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(p.getPoint(i).x, x, 0.01);
+    EXPECT_NEAR(p.getPoint(i).y, y, 0.01);
+}
+
+// The tick marks a side figure carries.
+int ticksOn(const MPolygon& p, int side)
+{
+    int ticks = 0;
+    for (const MSimpleLineSegment* s : p.getSide(side)->findElementsByType<MSimpleLineSegment>())
+        ticks += s->getName().Find("Tick") >= 0 ? 1 : 0;
+    return ticks;
+}
+
+TEST(Quadrilateral, BuiltFromTwoSidesAndThreeAngles)
+{
+    const MQuadrilateral square(100, 100, 90, 90, 90, "");
+    ASSERT_EQ(square.getVertexCount(), 4);
+    expectVertex(square, 1, 0, 0);
+    expectVertex(square, 2, 0, 100);
+    expectVertex(square, 3, 100, 100);
+    expectVertex(square, 4, 100, 0);
+    EXPECT_EQ(square.getSide(4)->getPoint1(), MPoint(100, 0));
+
+    const MQuadrilateral q(1000, 800, 80, 100, 70, "Q");
+    ASSERT_EQ(q.getVertexCount(), 4);
+    expectVertex(q, 2, 138.92, 787.85);
+    expectVertex(q, 3, 713.25, 787.85);
+    EXPECT_NEAR(q.getAngleMeasure(3), 110, 1e-9);
+    EXPECT_NEAR(q.getAngleMeasure(4), 70, 1e-9);
+
+    struct Row
+    {
+        double a1, a2, a4;
+        int vertices;
+    };
+    const Row rows[] = {
+        {90, 90, 180, 0}, {100, 100, 100, 4}, {120, 120, 120, 0}, {0, 90, 90, 0}, {170, 170, 10, 4}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.a4);
+        const MQuadrilateral built(500, 400, row.a1, row.a2, row.a4, "R");
+        EXPECT_EQ(built.getVertexCount(), row.vertices);
+        EXPECT_EQ(built.getName(), CString("R"));
+    }
+    EXPECT_EQ(MQuadrilateral(std::nan(""), 400, 90, 90, 90, "").getVertexCount(), 0);
+}
+
+TEST(Quadrilateral, ExistenceAndLookalikes)
+{
+    EXPECT_TRUE(canFormQuadrilateral(100, 100, 90, 90, 90));
+    EXPECT_FALSE(canFormQuadrilateral(100, 100, 90, 90, 48));
+    EXPECT_TRUE(canFormQuadrilateral(1000, 800, 80, 100, 70));
+    EXPECT_FALSE(canFormQuadrilateral(1000, 800, 80, 100, 180));
+    EXPECT_FALSE(canFormQuadrilateral(0, 800, 80, 100, 70));
+    EXPECT_TRUE(MQuadrilateral(100, 50, 90, 90, 90, "").looksLikeOtherQuadrilateral(5));
+    // Angles 75, 120, 85, 80: no pair supplementary within 1 %, sides all different.
+    const MQuadrilateral odd(1000, 700, 75, 120, 80, "");
+    EXPECT_FALSE(odd.looksLikeOtherQuadrilateral(1));
+    EXPECT_TRUE(odd.looksLikeOtherQuadrilateral(40));
+}
+
+TEST(Quadrilateral, RecordsPutTheirVersionFirst)
+{
+    MQuadrilateral q(1000, 800, 80, 100, 70, "Q");
+    const QByteArray bytes = q.getSerializeBytes(false, 0);
+    EXPECT_EQ(bytes.left(4), QByteArray("\x01\0\0\0", 4));
+    EXPECT_EQ(bytes.mid(4), MPolygon(q).getSerializeBytes(false, 0));
+    const MQuadrilateral read = readBack<MQuadrilateral>(bytes);
+    ASSERT_EQ(read.getVertexCount(), 4);
+    expectVertex(read, 3, 713.25, 787.85);
+    QByteArray newer = bytes;
+    newer[0] = 2;
+    EXPECT_THROW(readBack<MQuadrilateral>(newer), MLoadingFutureVersionException);
+
+    MSquare square(70, "S");
+    const QByteArray squareBytes = square.getSerializeBytes(false, 0);
+    EXPECT_EQ(squareBytes.left(8), QByteArray("\x01\0\0\0\x01\0\0\0", 8));
+    std::unique_ptr<CObject> object;
+    {
+        QByteArray reference = square.toBytes(false, 0);
+        CArchive ar(&reference, CArchive::load);
+        object.reset(ar.ReadObject(nullptr));
+    }
+    const auto* loaded = dynamic_cast<const MSquare*>(object.get());
+    ASSERT_NE(loaded, nullptr);
+    expectVertex(*loaded, 3, 70, 70);
+}
+
+TEST(Quadrilateral, RandomFiguresMeetTheirLimits)
+{
+    struct Row
+    {
+        int minAngle, maxAngle, minSide, maxSide;
+    };
+    const Row rows[] = {{30, 120, 400, 2000}, {30, 150, 400, 2000}, {30, 120, 600, 1600}};
+    for (const Row& row : rows) {
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(seed);
+            vnSrand(seed);
+            std::unique_ptr<MQuadrilateral> q(
+                createRandomQuadrilateralByAngles(row.minAngle, row.maxAngle, row.minSide, row.maxSide));
+            ASSERT_NE(q, nullptr);
+            EXPECT_EQ(q->getVertexCount(), 4);
+            EXPECT_TRUE(q->measuresAreWithinLimits(row.minAngle, row.maxAngle, row.minSide, row.maxSide));
+            EXPECT_FALSE(q->sidesCross());
+            EXPECT_FALSE(q->isConcave());
+        }
+    }
+    // Four angles of at most 60 never sum to 360: the creator gives up and says so.
+    vnSrand(3);
+    EXPECT_EQ(createRandomQuadrilateralByAngles(30, 60, 400, 2000), nullptr);
+    int angles[4] = {};
+    int sides[4] = {};
+    EXPECT_FALSE(setPotentialQuadrilateralMeasures(angles, sides, 30, 60, 400, 2000));
+    EXPECT_TRUE(setPotentialQuadrilateralMeasures(angles, sides, 30, 120, 620, 1600));
+    EXPECT_EQ(angles[0] + angles[1] + angles[2] + angles[3], 360);
+    for (int side : sides)
+        EXPECT_EQ(side % 50, 0);
+}
+
+TEST(Rectangle, VerticesMarksAndLookalikes)
+{
+    MRectangle r(50, 100, "R");
+    expectVertex(r, 1, 0, 0);
+    expectVertex(r, 2, 0, 50);
+    expectVertex(r, 3, 100, 50);
+    expectVertex(r, 4, 100, 0);
+    EXPECT_DOUBLE_EQ(r.getHeight(), 50);
+    EXPECT_DOUBLE_EQ(r.getWidth(), 100);
+    EXPECT_FALSE(r.looksLikeOtherQuadrilateral(10));
+    EXPECT_TRUE(r.looksLikeOtherQuadrilateral(60));
+
+    const MRectangle edges(0, 100, 50, 0, "");
+    expectVertex(edges, 1, 0, 50);
+    expectVertex(edges, 3, 100, 0);
+    EXPECT_DOUBLE_EQ(edges.getHeight(), 100);
+
+    r.markAsAppropriate(0x0000FF);
+    for (int k = 1; k <= 4; ++k) {
+        CString name;
+        name.Format("R Angle %d Right Angle Bracket", k);
+        EXPECT_NE(r.getElement(name, 0), nullptr) << k;
+    }
+    EXPECT_EQ(ticksOn(r, 1), 1);
+    EXPECT_EQ(ticksOn(r, 2), 2);
+    EXPECT_EQ(ticksOn(r, 3), 1);
+    EXPECT_EQ(ticksOn(r, 4), 2);
+
+    MSquare square(70, "");
+    square.markAsAppropriate(0);
+    for (int side = 1; side <= 4; ++side)
+        EXPECT_EQ(ticksOn(square, side), 1);
+    // The parts of an unnamed figure carry trimmed names.
+    EXPECT_NE(square.getElement("Angle 1 Right Angle Bracket", 0), nullptr);
+    EXPECT_DOUBLE_EQ(square.getSideLength(), 70);
+}
+
+TEST(Rectangle, BoundingBoxes)
+{
+    MShape shape("S");
+    shape.addElement(new MSimpleLineSegment(0, 0, 100, 50, "L"));
+    std::unique_ptr<MRectangle> padded(shape.getPaddedBoundingBox(25, 25, "Pad"));
+    EXPECT_EQ(padded->getName(), CString("Pad"));
+    expectVertex(*padded, 1, -12, 62);
+    expectVertex(*padded, 3, 112, -12);
+    EXPECT_EQ(shape.count(), 1);
+    MRectangle* box = shape.addBoundingBox();
+    EXPECT_EQ(shape.getElement(1), box);
+    expectVertex(*box, 1, 0, 50);
+    expectVertex(*box, 3, 100, 0);
+    // Copies keep the class, a square as a rectangle.
+    MShape holder("H");
+    holder.addElement(new MSquare(10, "Q"));
+    const MShape copy(holder);
+    EXPECT_STREQ(copy.getElement(0)->GetRuntimeClass()->GetClassName(), "MRectangle");
+}
+
+} // namespace
