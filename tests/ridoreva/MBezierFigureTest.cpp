@@ -5,6 +5,7 @@
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "ridoreva/ElementBoxSupport.h"
+#include "ridoreva/ElementTestSupport.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MRoundedRect.h"
@@ -25,15 +26,6 @@
 #include <memory>
 
 namespace {
-
-template <class T>
-T readBack(QByteArray bytes)
-{
-    T read;
-    CArchive ar(&bytes, CArchive::load);
-    read.Serialize(ar);
-    return read;
-}
 
 MBezierFigure arch()
 {
@@ -120,7 +112,7 @@ TEST(BezierFigure, CopiesAndLoadsOwnTheirCurve)
     EXPECT_EQ(copy.getStartPoint(), MPoint(10, 0));
 
     const QByteArray bytes = copy.getSerializeBytes(false, 0);
-    MBezierFigure read = readBack<MBezierFigure>(bytes);
+    MBezierFigure read = readElementBack<MBezierFigure>(bytes);
     ASSERT_NE(read.simpleBezierFigure(), nullptr);
     EXPECT_EQ(read.simpleBezierFigure(), read.getElement(0));
     EXPECT_EQ(read.simpleBezierFigure()->m_points, copy.simpleBezierFigure()->m_points);
@@ -134,7 +126,7 @@ TEST(BezierFigure, CopiesAndLoadsOwnTheirCurve)
     // The figure's own version word closes the record.
     QByteArray newer = bytes;
     newer[newer.size() - 4] = 2;
-    EXPECT_THROW(readBack<MBezierFigure>(newer), MLoadingFutureVersionException);
+    EXPECT_THROW(readElementBack<MBezierFigure>(newer), MLoadingFutureVersionException);
 }
 
 TEST(RoundedRect, BothFormsBuildTheSameOutline)
@@ -167,12 +159,12 @@ TEST(RoundedRect, RecordsEndWithTheirOwnVersion)
     const QByteArray bytes = simple.getSerializeBytes(false, 0);
     const QByteArray base = MSimpleBezierFigure(simple).getSerializeBytes(false, 0);
     EXPECT_EQ(bytes, base + QByteArray("\x01\0\0\0", 4));
-    EXPECT_EQ(readBack<MSimpleRoundedRect>(bytes).m_points, simple.m_points);
+    EXPECT_EQ(readElementBack<MSimpleRoundedRect>(bytes).m_points, simple.m_points);
 
     MRoundedRect figure(600, 1000, 100, "Box");
     const QByteArray figureBytes = figure.getSerializeBytes(false, 0);
     EXPECT_EQ(figureBytes, MBezierFigure(figure).getSerializeBytes(false, 0) + QByteArray("\x01\0\0\0", 4));
-    const MRoundedRect read = readBack<MRoundedRect>(figureBytes);
+    const MRoundedRect read = readElementBack<MRoundedRect>(figureBytes);
     ASSERT_NE(read.simpleBezierFigure(), nullptr);
     EXPECT_EQ(read.simpleBezierFigure()->m_points, simple.m_points);
     // The outline keeps its class inside the figure's record.
@@ -180,10 +172,10 @@ TEST(RoundedRect, RecordsEndWithTheirOwnVersion)
 
     QByteArray newer = bytes;
     newer[newer.size() - 4] = 2;
-    EXPECT_THROW(readBack<MSimpleRoundedRect>(newer), MLoadingFutureVersionException);
+    EXPECT_THROW(readElementBack<MSimpleRoundedRect>(newer), MLoadingFutureVersionException);
     QByteArray newerFigure = figureBytes;
     newerFigure[newerFigure.size() - 4] = 2;
-    EXPECT_THROW(readBack<MRoundedRect>(newerFigure), MLoadingFutureVersionException);
+    EXPECT_THROW(readElementBack<MRoundedRect>(newerFigure), MLoadingFutureVersionException);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ridoreva/elements/MPolyLine.h"
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
+#include "ridoreva/ElementTestSupport.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
@@ -11,14 +12,6 @@
 #include <QByteArray>
 
 namespace {
-
-MPolyLine readBack(QByteArray bytes)
-{
-    MPolyLine read;
-    CArchive ar(&bytes, CArchive::load);
-    read.Serialize(ar);
-    return read;
-}
 
 TEST(PolyLineFigure, NamesAndForwarding)
 {
@@ -129,7 +122,7 @@ TEST(PolyLineFigure, CopiesAndRecordsKeepOneInnerLine)
     EXPECT_EQ(copy.MShape::count(), 3);
 
     const QByteArray bytes = f.getSerializeBytes(false, 0);
-    const MPolyLine read = readBack(bytes);
+    const MPolyLine read = readElementBack<MPolyLine>(bytes);
     EXPECT_EQ(read.MShape::count(), 3);
     EXPECT_EQ(read.findElementsByType<MSimplePolyLine>().size(), 1);
     EXPECT_EQ(read.simplePolyLine(), read.getElement(0));
@@ -143,7 +136,7 @@ TEST(PolyLineFigure, CopiesAndRecordsKeepOneInnerLine)
 
     QByteArray newer = bytes;
     newer[newer.size() - 4] = 2;
-    EXPECT_THROW(readBack(newer), MLoadingFutureVersionException);
+    EXPECT_THROW(readElementBack<MPolyLine>(newer), MLoadingFutureVersionException);
 }
 
 } // namespace

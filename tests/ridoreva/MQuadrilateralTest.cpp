@@ -4,6 +4,7 @@
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "core/VnRandom.h"
+#include "ridoreva/ElementTestSupport.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MRectangle.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
@@ -16,15 +17,6 @@
 #include <memory>
 
 namespace {
-
-template <class T>
-T readBack(QByteArray bytes)
-{
-    T read;
-    CArchive ar(&bytes, CArchive::load);
-    read.Serialize(ar);
-    return read;
-}
 
 void expectVertex(const MPolygon& p, int i, double x, double y)
 {
@@ -95,12 +87,12 @@ TEST(Quadrilateral, RecordsPutTheirVersionFirst)
     const QByteArray bytes = q.getSerializeBytes(false, 0);
     EXPECT_EQ(bytes.left(4), QByteArray("\x01\0\0\0", 4));
     EXPECT_EQ(bytes.mid(4), MPolygon(q).getSerializeBytes(false, 0));
-    const MQuadrilateral read = readBack<MQuadrilateral>(bytes);
+    const MQuadrilateral read = readElementBack<MQuadrilateral>(bytes);
     ASSERT_EQ(read.getVertexCount(), 4);
     expectVertex(read, 3, 713.25, 787.85);
     QByteArray newer = bytes;
     newer[0] = 2;
-    EXPECT_THROW(readBack<MQuadrilateral>(newer), MLoadingFutureVersionException);
+    EXPECT_THROW(readElementBack<MQuadrilateral>(newer), MLoadingFutureVersionException);
 
     MSquare square(70, "S");
     const QByteArray squareBytes = square.getSerializeBytes(false, 0);
