@@ -16,15 +16,6 @@
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MQuadrilateral, MPolygon, 1, CRuntimeClass::Ownership::ownsDeclared)
 
-namespace {
-
-bool isProperAngle(double angle)
-{
-    return angle > 0 && angle < 180;
-}
-
-} // namespace
-
 MQuadrilateral::MQuadrilateral(const CString& name)
     : MPolygon(name)
 {
@@ -35,8 +26,9 @@ MQuadrilateral::MQuadrilateral(double bottom, double left, double angle1, double
     : MPolygon(name)
 {
     const double angle3 = 360 - angle1 - angle2 - angle4;
-    if (!isProperAngle(angle1) || !isProperAngle(angle2) || !isProperAngle(angle4) ||
-        !isProperAngle(angle3) || !std::isfinite(bottom) || !std::isfinite(left))
+    if (!isProperQuadrilateralAngle(angle1) || !isProperQuadrilateralAngle(angle2) ||
+        !isProperQuadrilateralAngle(angle4) || !isProperQuadrilateralAngle(angle3) ||
+        !std::isfinite(bottom) || !std::isfinite(left))
         return;
     const MPoint v1(0, 0);
     const MPoint v2 = MPoint(0, 0) + MVector(angle1) * left;
@@ -87,7 +79,8 @@ bool MQuadrilateral::looksLikeOtherQuadrilateral(double percent) const
 bool canFormQuadrilateral(double bottom, double left, double angle1, double angle2, double angle4)
 {
     const double angle3 = 360 - angle1 - angle2 - angle4;
-    if (!isProperAngle(angle1) || !isProperAngle(angle2) || !isProperAngle(angle4) || !isProperAngle(angle3))
+    if (!isProperQuadrilateralAngle(angle1) || !isProperQuadrilateralAngle(angle2) ||
+        !isProperQuadrilateralAngle(angle4) || !isProperQuadrilateralAngle(angle3))
         return false;
     const double d =
         std::sqrt(left * left + bottom * bottom - 2 * left * bottom * std::cos(degreesToRadians(angle1)));

@@ -25,6 +25,12 @@ public:
     bool looksLikeOtherQuadrilateral(double percent) const;
 };
 
+// Strictly between 0 and 180 degrees (not a number is not): an angle a quadrilateral can have.
+inline bool isProperQuadrilateralAngle(double angle)
+{
+    return angle > 0 && angle < 180;
+}
+
 // The random creators of the quadrilateral figures give up after this many rounds (limits that no figure
 // meets would otherwise never end): they return null and log it.
 constexpr int quadrilateralDrawRounds = 2000;

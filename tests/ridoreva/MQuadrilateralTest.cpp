@@ -5,6 +5,7 @@
 #include "core/MArchiveException.h"
 #include "core/VnRandom.h"
 #include "ridoreva/ElementTestSupport.h"
+#include "ridoreva/elements/MKite.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MRectangle.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
@@ -14,6 +15,8 @@
 
 #include <QByteArray>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -195,6 +198,129 @@ TEST(Rectangle, BoundingBoxes)
     holder.addElement(new MSquare(10, "Q"));
     const MShape copy(holder);
     EXPECT_STREQ(copy.getElement(0)->GetRuntimeClass()->GetClassName(), "MRectangle");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Kite, BuiltFromAnglesSidesOrDiagonals)
+{
+    const MKite k(60, 100, 90, "");
+    ASSERT_EQ(k.getVertexCount(), 4);
+    expectVertex(k, 1, 0, 0);
+    expectVertex(k, 2, 50, 86.60);
+    expectVertex(k, 3, 100, 57.74);
+    expectVertex(k, 4, 100, 0);
+    EXPECT_NEAR(k.getSide(2)->getLength(), 57.74, 0.01);
+    EXPECT_NEAR(k.getAngleMeasure(3), 120, 1e-9);
+
+    const MKite right(90, 100, 100, "");
+    expectVertex(right, 2, 0, 100);
+    expectVertex(right, 3, 121.41, 121.41);
+    EXPECT_NEAR(right.getDiagonalLength(2), 141.42, 0.01);
+    EXPECT_NEAR(right.getDiagonalLength(1), std::hypot(121.41, 121.41), 0.01);
+    EXPECT_EQ(right.getDiagonalLength(3), 0);
+
+    const MKite diagonals(300, 200, 100, 0, 0, "");
+    ASSERT_EQ(diagonals.getVertexCount(), 4);
+    EXPECT_NEAR(diagonals.getAngleMeasure(1), 90, 1e-9);
+    EXPECT_NEAR(diagonals.getSide(1)->getLength(), 141.42, 0.01);
+    EXPECT_NEAR(diagonals.getAngleMeasure(2), 108.43, 0.01);
+    expectVertex(diagonals, 3, 212.13, 212.13);
+
+    const MKite sides(60, 100, 80, 0, "");
+    ASSERT_EQ(sides.getVertexCount(), 4);
+    EXPECT_NEAR(sides.getSide(2)->getLength(), 80, 1e-6);
+    EXPECT_NEAR(sides.getAngleMeasure(3), 2 * 38.68, 0.01);
+
+    // Measures that make no kite leave it empty, never with vertices that are not numbers.
+    struct Row
+    {
+        const char* name;
+        MKite kite;
+    };
+    const Row empty[] = {
+        {"flat vertex 3", MKite(90, 100, 135, "")},
+        {"sides that cannot close", MKite(120, 100, 20, 0, "")},
+        {"straight apex", MKite(180, 100, 100, 0, "")},
+        {"no diagonal", MKite(0, 0, 0, 0, 0, "")},
+        {"endless side", MKite(60, std::numeric_limits<double>::infinity(), 90, "")},
+    };
+    for (const Row& row : empty) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.kite.getVertexCount(), 0);
+    }
+    EXPECT_TRUE(canFormKite(60, 0, 90));
+    EXPECT_FALSE(canFormKite(60, 0, 150));
+    EXPECT_FALSE(canFormKite(180, 0, 10));
+}
+
+TEST(Kite, MarksDiagonalsAndRecords)
+{
+    MKite k(60, 1000, 90, "K");
+    k.tickSides(1, 0, false);
+    EXPECT_EQ(ticksOn(k, 1), 2);
+    EXPECT_EQ(ticksOn(k, 2), 1);
+    EXPECT_EQ(ticksOn(k, 3), 1);
+    EXPECT_EQ(ticksOn(k, 4), 2);
+    MLineSegment* first = k.addDiagonal(1);
+    MLineSegment* second = k.addDiagonal(2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getBasicShape()->getName(), CString("K First Diagonal"));
+    EXPECT_EQ(second->getBasicShape()->getName(), CString("K Second Diagonal"));
+    EXPECT_EQ(second->getPoint1(), k.getPoint(2));
+    EXPECT_EQ(second->getBasicShape()->m_style.getColorRef(), 0x0000FFu);
+    EXPECT_EQ(k.addDiagonal(3), nullptr);
+    EXPECT_FALSE(k.looksLikeOtherQuadrilateral(10));
+    EXPECT_TRUE(MKite(90, 100, 90, "").looksLikeOtherQuadrilateral(1));
+
+    const QByteArray bytes = k.getSerializeBytes(false, 0);
+    EXPECT_EQ(bytes.left(4), QByteArray("\x01\0\0\0", 4));
+    const MKite read = readElementBack<MKite>(bytes);
+    EXPECT_EQ(read.getVertexCount(), 4);
+    expectVertex(read, 3, k.getPoint(3).x, k.getPoint(3).y);
+}
+
+TEST(Kite, RandomKitesMeetTheirLimits)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        vnSrand(seed);
+        std::unique_ptr<MKite> byAngles(createRandomKiteByAngles(30, 120, 400, 2000, seed % 2 == 0));
+        ASSERT_NE(byAngles, nullptr);
+        EXPECT_TRUE(byAngles->measuresAreWithinLimits(30, 120, 400, 2000));
+        EXPECT_NEAR(byAngles->getSide(1)->getLength(), byAngles->getSide(4)->getLength(), 1e-6);
+        EXPECT_NEAR(byAngles->getSide(2)->getLength(), byAngles->getSide(3)->getLength(), 1e-6);
+        if (seed % 2 == 0)
+            EXPECT_EQ(int(std::lround(byAngles->getAngleMeasure(1))) % 2, 0);
+
+        std::unique_ptr<MKite> bySides(createRandomKiteBySides(400, 2000, 100, "S"));
+        ASSERT_NE(bySides, nullptr);
+        ASSERT_EQ(bySides->getVertexCount(), 4);
+        EXPECT_GT(bySides->getSide(1)->getLength(), bySides->getSide(2)->getLength());
+        EXPECT_NEAR(bySides->getSide(2)->getLength(), bySides->getSide(3)->getLength(), 1e-6);
+        EXPECT_GE(bySides->getAngleMeasure(1), 15 - 1e-9);
+
+        int leg1 = 0;
+        int leg2 = 0;
+        int hypotenuse = 0;
+        double halfApex = 0;
+        int farPart = 0;
+        std::unique_ptr<MKite> perfect(
+            createRandomKiteWithPerfectRightTriangles(leg1, leg2, hypotenuse, halfApex, farPart, 1000));
+        ASSERT_EQ(perfect->getVertexCount(), 4);
+        EXPECT_EQ(leg1 * leg1 + leg2 * leg2, hypotenuse * hypotenuse);
+        EXPECT_GT(farPart, leg2);
+        const double scale = perfect->getSide(1)->getLength() / hypotenuse;
+        EXPECT_NEAR(scale, std::round(scale), 1e-6);
+        EXPECT_GE(perfect->getSide(1)->getLength(), 1000 - 1e-6);
+        EXPECT_NEAR(perfect->getAngleMeasure(1), 2 * halfApex, 1e-6);
+    }
+    // Equal side limits admit no kite by sides: null, in bounded time.
+    EXPECT_EQ(createRandomKiteBySides(600, 600, 100, "S"), nullptr);
+    EXPECT_EQ(createRandomKiteByAngles(30, 60, 400, 2000, false), nullptr);
 }
 
 } // namespace
