@@ -76,6 +76,18 @@ bool MQuadrilateral::looksLikeOtherQuadrilateral(double percent) const
            s[2] * percent / 100 > std::fabs(s[3] - s[4]) || s[3] * percent / 100 > std::fabs(s[4] - s[1]);
 }
 
+MShape* addAngleBracketAtVertex(MPolygon& polygon, int vertex, double size, unsigned int colour)
+{
+    MPoint previous;
+    MPoint at;
+    MPoint next;
+    if (!polygon.getAngle(vertex, previous, at, next))
+        return nullptr;
+    CString name;
+    name.Format("%s Angle %d Right Angle Bracket", static_cast<const char*>(polygon.getName()), vertex);
+    return polygon.addRightAngleBracket(previous, at, next, size, colour, name);
+}
+
 bool canFormQuadrilateral(double bottom, double left, double angle1, double angle2, double angle4)
 {
     const double angle3 = 360 - angle1 - angle2 - angle4;

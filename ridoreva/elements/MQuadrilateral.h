@@ -31,6 +31,10 @@ inline bool isProperQuadrilateralAngle(double angle)
     return angle > 0 && angle < 180;
 }
 
+// A right-angle bracket at the vertex between its neighbours, named "<polygon> Angle <vertex> Right Angle
+// Bracket"; null when the polygon has no such angle.
+MShape* addAngleBracketAtVertex(MPolygon& polygon, int vertex, double size, unsigned int colour);
+
 // The random creators of the quadrilateral figures give up after this many rounds (limits that no figure
 // meets would otherwise never end): they return null and log it.
 constexpr int quadrilateralDrawRounds = 2000;

@@ -7,6 +7,7 @@
 #include "core/VnNumeric.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MQuadrilateral.h"
 #include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MVector.h"
 
@@ -55,16 +56,8 @@ void MRectangle::labelSides(const MLabel& l1, const MLabel& l2, const MLabel& l3
 
 void MRectangle::addRightAngleBracketsToAll(double size, unsigned int colour)
 {
-    for (int k = 1; k <= 4; ++k) {
-        MPoint previous;
-        MPoint vertex;
-        MPoint next;
-        if (!getAngle(k, previous, vertex, next))
-            continue;
-        CString name;
-        name.Format("%s Angle %d Right Angle Bracket", static_cast<const char*>(getName()), k);
-        addRightAngleBracket(previous, vertex, next, size, colour, name);
-    }
+    for (int k = 1; k <= 4; ++k)
+        addAngleBracketAtVertex(*this, k, size, colour);
 }
 
 void MRectangle::tickOppositeSides(int countA, int countB, unsigned int colour)

@@ -20,6 +20,7 @@
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MSpiral.h"
+#include "ridoreva/elements/MTrapezoid.h"
 #include "ridoreva/elements/MTreeDiagram.h"
 #include "ridoreva/graphs/MGraph.h"
 #include "ridoreva/graphs/MLineGraph.h"
@@ -213,6 +214,11 @@ MPolyLine* MShape::addElement(const MPolyLine& element)
 }
 
 MRectangle* MShape::addElement(const MRectangle& element)
+{
+    return appendCopy(*this, element);
+}
+
+MTrapezoid* MShape::addElement(const MTrapezoid& element)
 {
     return appendCopy(*this, element);
 }

@@ -27,6 +27,7 @@ class MSimpleLineSegment;
 class MSimplePolyLine;
 class MSimplePolygon;
 class MSpiral;
+class MTrapezoid;
 
 // The composite element: an ordered list of children that it owns, drawn first to last, each possibly a
 // shape itself. Every figure derives from it, and it is what a math object of type 1208 holds. Figures find
@@ -84,6 +85,7 @@ public:
     MSpiral* addElement(const MSpiral& element);
     MPolyLine* addElement(const MPolyLine& element);
     MRectangle* addElement(const MRectangle& element);
+    MTrapezoid* addElement(const MTrapezoid& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 

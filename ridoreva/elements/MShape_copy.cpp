@@ -25,6 +25,7 @@
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MSvgElement.h"
+#include "ridoreva/elements/MTrapezoid.h"
 
 #include <algorithm>
 #include <memory>
@@ -63,8 +64,9 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MSimpleArc>(),     copyRowFor<MSimpleCircle>(),       copyRowFor<MSimplePolygon>(),
         copyRowFor<MSimpleBezierFigure>(),                               copyRowFor<MSimpleEllipse>(),
         copyRowFor<MSimplePolyLine>(), copyRowFor<MSvgElement>(),        copyRowFor<MLineSegment>(),
-        copyRowFor<MRectangle>(),     copyRowFor<MPolygon>(),            copyRowFor<MSpiral>(),
-        copyRowFor<MBezierFigure>(),  copyRowFor<MPolyLine>(),           copyRowFor<MShape>(),
+        copyRowFor<MRectangle>(),     copyRowFor<MTrapezoid>(),          copyRowFor<MPolygon>(),
+        copyRowFor<MSpiral>(),        copyRowFor<MBezierFigure>(),       copyRowFor<MPolyLine>(),
+        copyRowFor<MShape>(),
     };
     return rows;
 }

@@ -10,6 +10,7 @@
 #include "ridoreva/elements/MRectangle.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSquare.h"
+#include "ridoreva/elements/MTrapezoid.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +322,129 @@ TEST(Kite, RandomKitesMeetTheirLimits)
     // Equal side limits admit no kite by sides: null, in bounded time.
     EXPECT_EQ(createRandomKiteBySides(600, 600, 100, "S"), nullptr);
     EXPECT_EQ(createRandomKiteByAngles(30, 60, 400, 2000, false), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Trapezoid, BuiltFromEachKindOfMeasures)
+{
+    struct Row
+    {
+        const char* name;
+        MTrapezoid trapezoid;
+        MPoint v2, v3, v4;
+    };
+    const Row rows[] = {
+        {"base angles", MTrapezoid(100.0, 60.0, 45.0, 100.0, 0.0, ""), MPoint(57.74, 100),
+         MPoint(157.74, 100), MPoint(257.74, 0)},
+        {"obtuse base angle", MTrapezoid(100.0, 120.0, 60.0, 100.0, 0.0, ""), MPoint(-57.74, 100),
+         MPoint(42.26, 100), MPoint(100, 0)},
+        {"right angles", MTrapezoid(100.0, 90.0, 90.0, 50.0, 0.0, ""), MPoint(0, 50), MPoint(100, 50),
+         MPoint(100, 0)},
+        {"four sides", MTrapezoid(100, 200, 100, 300, 0, 0, ""), MPoint(50, 86.60), MPoint(250, 86.60),
+         MPoint(300, 0)},
+        {"bottom, angle, leg, top", MTrapezoid(300, 60, 100, 200, ""), MPoint(50, 86.60), MPoint(250, 86.60),
+         MPoint(300, 0)},
+        {"height", MTrapezoid(300, 50, 100, 200, 0, ""), MPoint(86.60, 50), MPoint(286.60, 50),
+         MPoint(300, 0)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(row.trapezoid.getVertexCount(), 4);
+        expectVertex(row.trapezoid, 1, 0, 0);
+        expectVertex(row.trapezoid, 2, row.v2.x, row.v2.y);
+        expectVertex(row.trapezoid, 3, row.v3.x, row.v3.y);
+        expectVertex(row.trapezoid, 4, row.v4.x, row.v4.y);
+    }
+    EXPECT_NEAR(MTrapezoid(100, 200, 100, 300, 0, 0, "").getAngleMeasure(1), 60, 1e-9);
+
+    struct Empty
+    {
+        const char* name;
+        MTrapezoid trapezoid;
+    };
+    const Empty empty[] = {
+        {"zero angle", MTrapezoid(100.0, 0.0, 45.0, 100.0, 0.0, "")},
+        {"straight angle", MTrapezoid(100.0, 60.0, 180.0, 100.0, 0.0, "")},
+        {"height above the leg", MTrapezoid(300, 150, 100, 200, 0, "")},
+        {"equal bases", MTrapezoid(100, 200, 100, 200, 0, 0, "")},
+        {"legs too short", MTrapezoid(10, 100, 10, 400, 0, 0, "")},
+    };
+    for (const Empty& row : empty) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.trapezoid.getVertexCount(), 0);
+    }
+}
+
+TEST(Trapezoid, AnglesTestsAndParts)
+{
+    EXPECT_NEAR(getIsoscelesTrapezoidAngle(300, 100, 100), 45, 1e-9);
+    EXPECT_NEAR(getIsoscelesTrapezoidAngle(100, 100, 300), 135, 1e-9);
+    EXPECT_EQ(getIsoscelesTrapezoidAngle(200, 100, 200), 90);
+    EXPECT_TRUE(canFormTrapezoid(100, 60, 120, 100));
+    EXPECT_FALSE(canFormTrapezoid(10, 45, 150, 100));
+    EXPECT_TRUE(canFormTrapezoid(10, 45, 90, 100));
+    EXPECT_FALSE(canFormTrapezoid(10, 0, 90, 100));
+
+    MTrapezoid t(100.0, 60.0, 45.0, 100.0, 0.0, "T");
+    EXPECT_NEAR(t.getAltitudeLength(), 100, 1e-9);
+    EXPECT_FALSE(t.looksLikeOtherQuadrilateral(10));
+    EXPECT_TRUE(MTrapezoid(100.0, 88.0, 92.0, 100.0, 0.0, "").looksLikeOtherQuadrilateral(5));
+    EXPECT_FALSE(t.looksLikeIsoscelesTrapezoid(10));
+    EXPECT_TRUE(MTrapezoid(100.0, 60.0, 60.0, 100.0, 0.0, "").looksLikeIsoscelesTrapezoid(1));
+    MLineSegment* mid = t.addMidsegment();
+    ASSERT_NE(mid, nullptr);
+    EXPECT_NEAR(mid->getPoint1().y, 50, 1e-9);
+    EXPECT_NEAR(mid->getLength(), (100 + 257.735) / 2, 0.01);
+    t.addDiagonals();
+    EXPECT_EQ(t.count(), 7);
+    MLineSegment* altitude = t.addAltitudeFromSide2ToSide4(0.5, 1, 1);
+    ASSERT_NE(altitude, nullptr);
+    EXPECT_NEAR(altitude->getLength(), 100, 1e-6);
+    t.markAsAppropriate(0);
+
+    // A right trapezoid: the left leg is the altitude, with a red bracket at vertex 1.
+    MTrapezoid right(100.0, 90.0, 60.0, 100.0, 0.0, "R");
+    const int before = right.count();
+    EXPECT_EQ(right.addAltitudeFromSide2ToSide4(0, 1, 1), right.getSide(1));
+    EXPECT_EQ(right.count(), before + 1);
+    EXPECT_NE(right.getElement("R Angle 1 Right Angle Bracket", 0), nullptr);
+
+    const QByteArray bytes = right.getSerializeBytes(false, 0);
+    EXPECT_EQ(bytes.left(4), QByteArray("\x01\0\0\0", 4));
+    EXPECT_EQ(readElementBack<MTrapezoid>(bytes).getVertexCount(), 4);
+}
+
+TEST(Trapezoid, RandomTrapezoidsMeetTheirLimits)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        vnSrand(seed);
+        for (bool isosceles : {false, true}) {
+            std::unique_ptr<MTrapezoid> t(isosceles
+                                              ? createRandomIsoscelesTrapezoidByAngles(30, 150, 400, 1800)
+                                              : createRandomTrapezoidByAngles(30, 150, 400, 1800));
+            ASSERT_NE(t, nullptr);
+            EXPECT_TRUE(t->measuresAreWithinLimits(30, 150, 400, 1800));
+            // The bases stay horizontal.
+            EXPECT_NEAR(t->getPoint(2).y, t->getPoint(3).y, 1e-9);
+            EXPECT_NEAR(t->getPoint(4).y, 0, 1e-9);
+            if (isosceles)
+                EXPECT_NEAR(t->getSide(1)->getLength(), t->getSide(3)->getLength(), 1e-6);
+        }
+        // Wide ranges draw bases that differ by more than the leg: drawn again, never a flat or broken
+        // figure.
+        std::unique_ptr<MTrapezoid> bySides(createRandomTrapezoidBySides(600, 10400, 200, "S"));
+        ASSERT_NE(bySides, nullptr);
+        ASSERT_EQ(bySides->getVertexCount(), 4);
+        EXPECT_LE(bySides->getAngleMeasure(1), 90 + 1e-9);
+        EXPECT_LE(bySides->getAngleMeasure(4), 90 + 1e-9);
+        EXPECT_GE(bySides->getSide(4)->getLength(), bySides->getSide(2)->getLength());
+        EXPECT_NEAR(bySides->getPoint(2).y, bySides->getPoint(3).y, 1e-9);
+    }
+    EXPECT_EQ(createRandomTrapezoidByAngles(30, 60, 400, 2000), nullptr);
 }
 
 } // namespace
