@@ -8,6 +8,7 @@
 #include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MParallelogram.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MPolygon.h"
@@ -219,6 +220,11 @@ MRectangle* MShape::addElement(const MRectangle& element)
 }
 
 MTrapezoid* MShape::addElement(const MTrapezoid& element)
+{
+    return appendCopy(*this, element);
+}
+
+MParallelogram* MShape::addElement(const MParallelogram& element)
 {
     return appendCopy(*this, element);
 }

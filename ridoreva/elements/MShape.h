@@ -18,6 +18,7 @@ class MMathList;
 class MPointElement;
 class MPolyLine;
 class MRectangle;
+class MParallelogram;
 class MPolygon;
 class MSimpleArc;
 class MSimpleBezierFigure;
@@ -86,6 +87,7 @@ public:
     MPolyLine* addElement(const MPolyLine& element);
     MRectangle* addElement(const MRectangle& element);
     MTrapezoid* addElement(const MTrapezoid& element);
+    MParallelogram* addElement(const MParallelogram& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 

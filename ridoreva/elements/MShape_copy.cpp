@@ -11,6 +11,7 @@
 #include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MParallelogram.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MPolygon.h"
@@ -64,7 +65,8 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MSimpleArc>(),     copyRowFor<MSimpleCircle>(),       copyRowFor<MSimplePolygon>(),
         copyRowFor<MSimpleBezierFigure>(),                               copyRowFor<MSimpleEllipse>(),
         copyRowFor<MSimplePolyLine>(), copyRowFor<MSvgElement>(),        copyRowFor<MLineSegment>(),
-        copyRowFor<MRectangle>(),     copyRowFor<MTrapezoid>(),          copyRowFor<MPolygon>(),
+        copyRowFor<MRectangle>(),     copyRowFor<MParallelogram>(),      copyRowFor<MTrapezoid>(),
+        copyRowFor<MPolygon>(),
         copyRowFor<MSpiral>(),        copyRowFor<MBezierFigure>(),       copyRowFor<MPolyLine>(),
         copyRowFor<MShape>(),
     };

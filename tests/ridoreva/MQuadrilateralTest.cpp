@@ -5,12 +5,16 @@
 #include "core/MArchiveException.h"
 #include "core/VnRandom.h"
 #include "ridoreva/ElementTestSupport.h"
+#include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MKite.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MParallelogram.h"
 #include "ridoreva/elements/MRectangle.h"
+#include "ridoreva/elements/MRhombus.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSquare.h"
 #include "ridoreva/elements/MTrapezoid.h"
+#include "ridoreva/elements/MVector.h"
 
 #include <gtest/gtest.h>
 
@@ -445,6 +449,127 @@ TEST(Trapezoid, RandomTrapezoidsMeetTheirLimits)
         EXPECT_NEAR(bySides->getPoint(2).y, bySides->getPoint(3).y, 1e-9);
     }
     EXPECT_EQ(createRandomTrapezoidByAngles(30, 60, 400, 2000), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Opposite sides parallel and of equal length.
+void expectParallelogram(const MPolygon& p)
+{
+    ASSERT_EQ(p.getVertexCount(), 4);
+    const MVector side1(p.getPoint(1), p.getPoint(2));
+    const MVector side3(p.getPoint(4), p.getPoint(3));
+    const MVector side2(p.getPoint(2), p.getPoint(3));
+    const MVector side4(p.getPoint(1), p.getPoint(4));
+    EXPECT_NEAR(side1.x, side3.x, 1e-6);
+    EXPECT_NEAR(side1.y, side3.y, 1e-6);
+    EXPECT_NEAR(side2.x, side4.x, 1e-6);
+    EXPECT_NEAR(side2.y, side4.y, 1e-6);
+}
+
+TEST(Parallelogram, ConstructionMarksAndLookalikes)
+{
+    const MParallelogram upright(100, 90, 50, "");
+    expectVertex(upright, 2, 0, 50);
+    expectVertex(upright, 3, 100, 50);
+    expectVertex(upright, 4, 100, 0);
+    EXPECT_TRUE(upright.looksLikeOtherQuadrilateral(0));
+    EXPECT_TRUE(MParallelogram(100, 60, 100, "").looksLikeOtherQuadrilateral(1));
+    const MParallelogram leaning(100, 60, 80, "");
+    EXPECT_FALSE(leaning.looksLikeOtherQuadrilateral(1));
+    EXPECT_FALSE(leaning.looksLikeOtherQuadrilateral(25));
+    EXPECT_TRUE(leaning.looksLikeOtherQuadrilateral(30));
+
+    const MParallelogram byHeight(100, 30, 80, 0, "");
+    EXPECT_NEAR(byHeight.getAngleMeasure(1), 22.02, 0.01);
+    EXPECT_EQ(MParallelogram(100, 90, 80, 0, "").getVertexCount(), 0);
+
+    MParallelogram marked(100, 60, 80, "P");
+    marked.markAsAppropriate(0, 0);
+    EXPECT_EQ(ticksOn(marked, 1), 1);
+    EXPECT_EQ(ticksOn(marked, 2), 2);
+    EXPECT_EQ(ticksOn(marked, 3), 1);
+    EXPECT_EQ(ticksOn(marked, 4), 2);
+    EXPECT_NE(marked.getElement("P Angle 1 Arc", 0), nullptr);
+    EXPECT_NE(marked.getElement("P Angle 2 Arc 2", 0), nullptr);
+    MParallelogram rhombic(100, 60, 100, "Q");
+    rhombic.markAsAppropriate(0, 0);
+    for (int side = 1; side <= 4; ++side)
+        EXPECT_EQ(ticksOn(rhombic, side), 1);
+
+    // With side 2 shorter than side 3 and 120 degrees at vertex 2, the altitude starts at vertex 3.
+    MParallelogram tall(80, 60, 200, "T");
+    MLineSegment* altitude = tall.addSmartAltitude(4, 0);
+    ASSERT_NE(altitude, nullptr);
+    EXPECT_NEAR(dist(altitude->getPoint1(), tall.getPoint(3)), 0, 1e-6);
+    EXPECT_NEAR(altitude->getLength(), 200 * std::sin(degreesToRadians(60)), 1e-6);
+}
+
+TEST(Parallelogram, RhombusRecordsAndMarks)
+{
+    MRhombus r(100, 70, "R");
+    EXPECT_DOUBLE_EQ(r.getSideLength(), 100);
+    const QByteArray bytes = r.getSerializeBytes(false, 0);
+    EXPECT_EQ(bytes.left(8), QByteArray("\x01\0\0\0\x01\0\0\0", 8));
+    std::unique_ptr<CObject> object;
+    {
+        QByteArray reference = r.toBytes(false, 0);
+        CArchive ar(&reference, CArchive::load);
+        object.reset(ar.ReadObject(nullptr));
+    }
+    const auto* loaded = dynamic_cast<const MRhombus*>(object.get());
+    ASSERT_NE(loaded, nullptr);
+    expectVertex(*loaded, 3, r.getPoint(3).x, r.getPoint(3).y);
+    EXPECT_FALSE(r.looksLikeOtherQuadrilateral(10));
+    EXPECT_TRUE(r.looksLikeOtherQuadrilateral(30));
+    r.markAsAppropriate(0);
+    for (int side = 1; side <= 4; ++side)
+        EXPECT_EQ(ticksOn(r, side), 1);
+    r.tickSides(2, 0);
+    EXPECT_EQ(ticksOn(r, 3), 3);
+    // A rhombus in a shape copies as a parallelogram.
+    MShape holder("H");
+    holder.addElement(new MRhombus(10, 60, "Q"));
+    const MShape copy(holder);
+    EXPECT_STREQ(copy.getElement(0)->GetRuntimeClass()->GetClassName(), "MParallelogram");
+}
+
+TEST(Parallelogram, RandomFiguresMeetTheirLimits)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        vnSrand(seed);
+        std::unique_ptr<MParallelogram> p(createRandomParallelogram(30, 150, 400, 2000));
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(p->measuresAreWithinLimits(30, 150, 400, 2000));
+        expectParallelogram(*p);
+        std::unique_ptr<MRhombus> r(createRandomRhombus(52, 128, 600, 1600, true, true));
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->measuresAreWithinLimits(52, 128, 600, 1600));
+        expectParallelogram(*r);
+        const long a = std::lround(r->getAngleMeasure(1));
+        EXPECT_EQ(a % 2, 0);
+        EXPECT_TRUE(a < 86 || a > 94);
+        std::unique_ptr<MParallelogram> stepped(createRandomParallelogram(400, 2000, 200, 30, 120, 5, "S"));
+        expectParallelogram(*stepped);
+        EXPECT_EQ(std::lround(stepped->getAngleMeasure(1)) % 5, 0);
+        EXPECT_EQ(std::lround(stepped->getSide(4)->getLength()) % 200, 0);
+
+        int leg1 = 0;
+        int leg2 = 0;
+        int hypotenuse = 0;
+        double halfAngle = 0;
+        std::unique_ptr<MRhombus> perfect(
+            createRandomRhombusWithPerfectRightTriangles(leg1, leg2, hypotenuse, halfAngle, 1000));
+        EXPECT_EQ(leg1 * leg1 + leg2 * leg2, hypotenuse * hypotenuse);
+        EXPECT_GE(perfect->getSideLength(), 1000);
+        EXPECT_EQ(std::lround(perfect->getSideLength()) % hypotenuse, 0);
+        EXPECT_NEAR(perfect->getAngleMeasure(1), 2 * halfAngle, 1e-6);
+    }
+    // Angle 1 and its supplement cannot both stay below 90.
+    EXPECT_EQ(createRandomParallelogram(30, 89, 400, 2000), nullptr);
 }
 
 } // namespace
