@@ -9,7 +9,6 @@
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MQuadrilateral.h"
-#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MVector.h"
 
 #include <cmath>
@@ -115,10 +114,7 @@ bool MKite::looksLikeOtherQuadrilateral(double percent) const
 
 void MKite::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-        ar << 1u;
-    else
-        readRecordVersion(ar, 1);
+    serializeLeadingVersion(ar);
     MPolygon::Serialize(ar);
 }
 

@@ -51,11 +51,16 @@ MQuadrilateral::MQuadrilateral(double bottom, double left, double angle1, double
 
 void MQuadrilateral::Serialize(CArchive& ar)
 {
+    serializeLeadingVersion(ar);
+    MPolygon::Serialize(ar);
+}
+
+void serializeLeadingVersion(CArchive& ar)
+{
     if (ar.IsStoring())
         ar << 1u;
     else
         readRecordVersion(ar, 1);
-    MPolygon::Serialize(ar);
 }
 
 bool MQuadrilateral::looksLikeOtherQuadrilateral(double percent) const

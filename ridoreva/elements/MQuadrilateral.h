@@ -25,6 +25,10 @@ public:
     bool looksLikeOtherQuadrilateral(double percent) const;
 };
 
+// The version word every quadrilateral class writes before its base's record: 1; a newer one raises the
+// future-version exception before anything behind it is read.
+void serializeLeadingVersion(CArchive& ar);
+
 // Strictly between 0 and 180 degrees (not a number is not): an angle a quadrilateral can have.
 inline bool isProperQuadrilateralAngle(double angle)
 {

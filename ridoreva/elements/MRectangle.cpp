@@ -8,7 +8,6 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MQuadrilateral.h"
-#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MVector.h"
 
 #include <algorithm>
@@ -83,10 +82,7 @@ bool MRectangle::looksLikeOtherQuadrilateral(double percent) const
 
 void MRectangle::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-        ar << 1u;
-    else
-        readRecordVersion(ar, 1);
+    serializeLeadingVersion(ar);
     MPolygon::Serialize(ar);
 }
 

@@ -8,7 +8,6 @@
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MQuadrilateral.h"
-#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MVector.h"
 
 #include <cmath>
@@ -58,10 +57,7 @@ bool MRhombus::looksLikeOtherQuadrilateral(double percent) const
 
 void MRhombus::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-        ar << 1u;
-    else
-        readRecordVersion(ar, 1);
+    serializeLeadingVersion(ar);
     MParallelogram::Serialize(ar);
 }
 

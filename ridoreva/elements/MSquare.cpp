@@ -2,7 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
-#include "ridoreva/elements/MRecordVersion.h"
+#include "ridoreva/elements/MQuadrilateral.h"
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSquare, MRectangle, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -29,9 +29,6 @@ void MSquare::markAsAppropriate(unsigned int colour)
 
 void MSquare::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-        ar << 1u;
-    else
-        readRecordVersion(ar, 1);
+    serializeLeadingVersion(ar);
     MRectangle::Serialize(ar);
 }

@@ -8,7 +8,6 @@
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MQuadrilateral.h"
-#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MVector.h"
 
 #include <algorithm>
@@ -168,10 +167,7 @@ void MTrapezoid::addDiagonals()
 
 void MTrapezoid::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-        ar << 1u;
-    else
-        readRecordVersion(ar, 1);
+    serializeLeadingVersion(ar);
     MPolygon::Serialize(ar);
 }
 
