@@ -5,6 +5,7 @@
 #include "core/VnLog.h"
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
+#include "math/engine/MExpression.h"
 #include "math/engine/MRandomExpression.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -176,4 +177,30 @@ MKite* createRandomKiteWithPerfectRightTriangles(int& leg1, int& leg2, int& hypo
     while (hypotenuse > 0 && m * hypotenuse < minSize)
         ++m;
     return new MKite(double(m) * (farPart + leg2), 2.0 * m * leg1, double(m) * leg2, 0, 0, "");
+}
+
+MKite* createRandomKiteWithSpecialTriangles(MExpression& shortLeg, MExpression& longLeg,
+                                            MExpression& hypotenuse, int& angle, MExpression& farPart,
+                                            int minSize)
+{
+    angle = 30;
+    const int n = getRand(3, 15);
+    shortLeg = MExpression(n);
+    CString text;
+    text.Format("sqrt(3)*%d", n);
+    longLeg = MExpression(static_cast<const char*>(text));
+    const int g = getRand(1, 5);
+    text.Format("sqrt(3)*%d", n + g);
+    farPart = MExpression(static_cast<const char*>(text));
+    hypotenuse = MExpression(2 * n);
+    for (MExpression* part : {&longLeg, &farPart, &hypotenuse})
+        part->simplifyExpression(SISUMOFQUOTIENTS, nullptr, 0);
+    int m = 1;
+    while (2 * m * n < minSize)
+        ++m;
+    double far = 0;
+    if (!farPart.asDecimal(far, 0, 0))
+        far = std::sqrt(3.0) * (n + g);
+    const double toCrossing = m * std::sqrt(3.0) * n;
+    return new MKite(m * far + toCrossing, 2.0 * m * n, toCrossing, 0, 0, "");
 }

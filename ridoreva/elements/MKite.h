@@ -56,3 +56,10 @@ MKite* createRandomKiteBySides(int min, int max, int step, const CString& name);
 // and the part of the long diagonal beyond the crossing.
 MKite* createRandomKiteWithPerfectRightTriangles(int& leg1, int& leg2, int& hypotenuse, double& halfApex,
                                                  int& farPart, int minSize);
+// A kite with a 60-degree apex whose diagonals cut off two 30-60-90 triangles there: the outputs give them
+// exactly (n, n√3, 2n for a random n from 3 to 15), the angle 30 and the part of the long diagonal beyond
+// the crossing, √3(n + g) for a random g from 1 to 5; scaled by the smallest whole m with 2mn reaching
+// minSize.
+MKite* createRandomKiteWithSpecialTriangles(MExpression& shortLeg, MExpression& longLeg,
+                                            MExpression& hypotenuse, int& angle, MExpression& farPart,
+                                            int minSize);

@@ -4,6 +4,7 @@
 #include "core/CRuntimeClass.h"
 #include "core/VnLog.h"
 #include "core/VnRandom.h"
+#include "math/engine/MExpression.h"
 #include "math/engine/MRandomExpression.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -92,4 +93,22 @@ MRhombus* createRandomRhombusWithPerfectRightTriangles(int& leg1, int& leg2, int
     while (hypotenuse > 0 && side < minSide)
         side += hypotenuse;
     return new MRhombus(side, 2 * halfAngle, "");
+}
+
+MRhombus* createRandomRhombusWithSpecialTriangles(MExpression& shortLeg, MExpression& longLeg,
+                                                  MExpression& hypotenuse, int& angle, int minSide)
+{
+    angle = 30;
+    const int n = getRand(3, 15);
+    shortLeg = MExpression(n);
+    CString root3;
+    root3.Format("sqrt(3)*%d", n);
+    longLeg = MExpression(static_cast<const char*>(root3));
+    hypotenuse = MExpression(2 * n);
+    longLeg.simplifyExpression(SIPRODUCTS, nullptr, 0);
+    hypotenuse.simplifyExpression(SIPRODUCTS, nullptr, 0);
+    int side = 2 * n;
+    while (side < minSide)
+        side += 2 * n;
+    return new MRhombus(side, 60, "");
 }

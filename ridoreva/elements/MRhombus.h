@@ -2,6 +2,8 @@
 
 #include "ridoreva/elements/MParallelogram.h"
 
+class MExpression;
+
 // A parallelogram with four equal sides.
 class MRhombus : public MParallelogram
 {
@@ -36,3 +38,8 @@ MRhombus* createRandomRhombus(int minAngle, int maxAngle, int minSide, int maxSi
 // most 30 (the outputs, unscaled), its side the smallest multiple of the hypotenuse reaching minSide.
 MRhombus* createRandomRhombusWithPerfectRightTriangles(int& leg1, int& leg2, int& hypotenuse,
                                                        double& halfAngle, int minSide);
+// A rhombus with angles 60 and 120 whose diagonals cut it into four 30-60-90 triangles; the outputs give the
+// triangle exactly (n, n√3, 2n for a random n from 3 to 15) and its smallest angle, the side is the smallest
+// multiple of 2n reaching minSide.
+MRhombus* createRandomRhombusWithSpecialTriangles(MExpression& shortLeg, MExpression& longLeg,
+                                                  MExpression& hypotenuse, int& angle, int minSide);

@@ -4,6 +4,7 @@
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "core/VnRandom.h"
+#include "math/engine/MExpression.h"
 #include "ridoreva/ElementTestSupport.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MKite.h"
@@ -570,6 +571,57 @@ TEST(Parallelogram, RandomFiguresMeetTheirLimits)
     }
     // Angle 1 and its supplement cannot both stay below 90.
     EXPECT_EQ(createRandomParallelogram(30, 89, 400, 2000), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+double decimalOf(const MExpression& e)
+{
+    double value = 0;
+    EXPECT_TRUE(e.asDecimal(value, 0, 0));
+    return value;
+}
+
+TEST(SpecialTriangles, RhombusAndKiteCarryExactThirtySixtyNinetyTriangles)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        vnSrand(seed);
+        MExpression shortLeg;
+        MExpression longLeg;
+        MExpression hypotenuse;
+        MExpression farPart;
+        int angle = 0;
+        std::unique_ptr<MRhombus> rhombus(
+            createRandomRhombusWithSpecialTriangles(shortLeg, longLeg, hypotenuse, angle, 700));
+        const double n = decimalOf(shortLeg);
+        EXPECT_EQ(angle, 30);
+        EXPECT_NEAR(decimalOf(longLeg), n * std::sqrt(3.0), 1e-9);
+        EXPECT_NEAR(decimalOf(hypotenuse), 2 * n, 1e-9);
+        EXPECT_NEAR(rhombus->getAngleMeasure(1), 60, 1e-9);
+        const double side = rhombus->getSideLength();
+        EXPECT_GE(side, 700);
+        EXPECT_LT(side - 2 * n, 700);
+        EXPECT_NEAR(std::fmod(side, 2 * n), 0, 1e-9);
+
+        std::unique_ptr<MKite> kite(
+            createRandomKiteWithSpecialTriangles(shortLeg, longLeg, hypotenuse, angle, farPart, 700));
+        const double k = decimalOf(shortLeg);
+        ASSERT_EQ(kite->getVertexCount(), 4);
+        EXPECT_NEAR(kite->getAngleMeasure(1), 60, 1e-6);
+        EXPECT_NEAR(decimalOf(longLeg), k * std::sqrt(3.0), 1e-9);
+        const double g = decimalOf(farPart) / std::sqrt(3.0) - k;
+        EXPECT_NEAR(g, std::round(g), 1e-9);
+        EXPECT_GE(g, 1 - 1e-9);
+        EXPECT_LE(g, 5 + 1e-9);
+        // The equal sides are m × 2n, the first multiple reaching 700.
+        const double m = kite->getSide(1)->getLength() / (2 * k);
+        EXPECT_NEAR(m, std::round(m), 1e-6);
+        EXPECT_GE(kite->getSide(1)->getLength(), 700 - 1e-6);
+        EXPECT_NEAR(kite->getDiagonalLength(1), m * (decimalOf(farPart) + k * std::sqrt(3.0)), 1e-6);
+    }
 }
 
 } // namespace
