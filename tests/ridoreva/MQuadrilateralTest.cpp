@@ -22,6 +22,7 @@
 #include <QByteArray>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -621,6 +622,44 @@ TEST(SpecialTriangles, RhombusAndKiteCarryExactThirtySixtyNinetyTriangles)
         EXPECT_NEAR(m, std::round(m), 1e-6);
         EXPECT_GE(kite->getSide(1)->getLength(), 700 - 1e-6);
         EXPECT_NEAR(kite->getDiagonalLength(1), m * (decimalOf(farPart) + k * std::sqrt(3.0)), 1e-6);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(QuadrilateralCreators, EveryCreatorMeetsTheTopicsLimits)
+{
+    struct Creator
+    {
+        const char* name;
+        std::function<MPolygon*(int, int, int, int)> create;
+    };
+    const Creator creators[] = {
+        {"quadrilateral",
+         [](int a, int b, int c, int d) { return createRandomQuadrilateralByAngles(a, b, c, d); }},
+        {"parallelogram", [](int a, int b, int c, int d) { return createRandomParallelogram(a, b, c, d); }},
+        {"rhombus", [](int a, int b, int c, int d) { return createRandomRhombus(a, b, c, d, false, false); }},
+        {"trapezoid", [](int a, int b, int c, int d) { return createRandomTrapezoidByAngles(a, b, c, d); }},
+        {"isosceles trapezoid",
+         [](int a, int b, int c, int d) { return createRandomIsoscelesTrapezoidByAngles(a, b, c, d); }},
+        {"kite", [](int a, int b, int c, int d) { return createRandomKiteByAngles(a, b, c, d, false); }},
+    };
+    for (const Creator& creator : creators) {
+        SCOPED_TRACE(creator.name);
+        for (int maxAngle : {120, 150}) {
+            SCOPED_TRACE(maxAngle);
+            for (unsigned seed = 100; seed < 120; ++seed) {
+                SCOPED_TRACE(seed);
+                vnSrand(seed);
+                std::unique_ptr<MPolygon> figure(creator.create(30, maxAngle, 400, 2000));
+                ASSERT_NE(figure, nullptr);
+                EXPECT_EQ(figure->getVertexCount(), 4);
+                EXPECT_TRUE(figure->measuresAreWithinLimits(30, maxAngle, 400, 2000));
+                EXPECT_FALSE(figure->sidesCross());
+            }
+        }
     }
 }
 
