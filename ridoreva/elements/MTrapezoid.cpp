@@ -198,11 +198,11 @@ MTrapezoid* createRandomTrapezoidByAngles(int minAngle, int maxAngle, int minSid
             break;
         int angle1 = 90;
         int angle4 = 90;
-        while (angle1 == 90 && angle4 == 90) {
+        for (int draw = 0; draw < quadrilateralDrawRounds && angle1 == 90 && angle4 == 90; ++draw) {
             angle1 = drawBottomAngle(30);
             angle4 = drawBottomAngle(30);
         }
-        if (!canFormTrapezoid(sides[1], angle1, angle4, sides[0]))
+        if ((angle1 == 90 && angle4 == 90) || !canFormTrapezoid(sides[1], angle1, angle4, sides[0]))
             continue;
         auto trapezoid = std::make_unique<MTrapezoid>(sides[1], angle1, angle4, sides[0], 0.0, "");
         if (trapezoid->measuresAreWithinLimits(minAngle, maxAngle, minSide, maxSide))
@@ -221,10 +221,10 @@ MTrapezoid* createRandomIsoscelesTrapezoidByAngles(int minAngle, int maxAngle, i
         if (!setPotentialQuadrilateralMeasures(angles, sides, minAngle, maxAngle, minSide, maxSide))
             break;
         int angle = 90;
-        while (angle == 90)
+        for (int draw = 0; draw < quadrilateralDrawRounds && angle == 90; ++draw)
             angle = drawBottomAngle(std::min(minAngle, 80));
         const double height = roundToInt(sides[0] * getRandom(1, 10) / 10.0);
-        if (!canFormTrapezoid(sides[1], angle, angle, height))
+        if (angle == 90 || !canFormTrapezoid(sides[1], angle, angle, height))
             continue;
         auto trapezoid = std::make_unique<MTrapezoid>(sides[1], angle, angle, height, 0.0, "");
         if (trapezoid->measuresAreWithinLimits(minAngle, maxAngle, minSide, maxSide))
