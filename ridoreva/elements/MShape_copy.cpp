@@ -18,10 +18,10 @@
 #include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MRectangle.h"
 #include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
-#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MSpiral.h"
@@ -61,13 +61,24 @@ ShapeCopyRow copyRowFor()
 const std::vector<ShapeCopyRow>& shapeCopyRows()
 {
     static const std::vector<ShapeCopyRow> rows = {
-        copyRowFor<MLabel>(),         copyRowFor<MPointElement>(),       copyRowFor<MSimpleLineSegment>(),
-        copyRowFor<MSimpleArc>(),     copyRowFor<MSimpleCircle>(),       copyRowFor<MSimplePolygon>(),
-        copyRowFor<MSimpleBezierFigure>(),                               copyRowFor<MSimpleEllipse>(),
-        copyRowFor<MSimplePolyLine>(), copyRowFor<MSvgElement>(),        copyRowFor<MLineSegment>(),
-        copyRowFor<MRectangle>(),     copyRowFor<MParallelogram>(),      copyRowFor<MTrapezoid>(),
+        copyRowFor<MLabel>(),
+        copyRowFor<MPointElement>(),
+        copyRowFor<MSimpleLineSegment>(),
+        copyRowFor<MSimpleArc>(),
+        copyRowFor<MSimpleCircle>(),
+        copyRowFor<MSimplePolygon>(),
+        copyRowFor<MSimpleBezierFigure>(),
+        copyRowFor<MSimpleEllipse>(),
+        copyRowFor<MSimplePolyLine>(),
+        copyRowFor<MSvgElement>(),
+        copyRowFor<MLineSegment>(),
+        copyRowFor<MRectangle>(),
+        copyRowFor<MParallelogram>(),
+        copyRowFor<MTrapezoid>(),
         copyRowFor<MPolygon>(),
-        copyRowFor<MSpiral>(),        copyRowFor<MBezierFigure>(),       copyRowFor<MPolyLine>(),
+        copyRowFor<MSpiral>(),
+        copyRowFor<MBezierFigure>(),
+        copyRowFor<MPolyLine>(),
         copyRowFor<MShape>(),
     };
     return rows;
