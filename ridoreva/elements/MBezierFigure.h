@@ -2,7 +2,10 @@
 
 #include "ridoreva/elements/MShape.h"
 
+class MLabel;
+class MPointElement;
 class MSimpleBezierFigure;
+class MSimplePolygon;
 
 // The curve as a figure: a shape named "<name> Group" whose child 0 is the MSimpleBezierFigure named
 // <name>, with arrowheads, dots, labels and a display of the control points as further children. The curve
@@ -38,6 +41,33 @@ public:
     int countCurvePoints() const;
     int countControlPoints() const;
     void createRoundedRect(double left, double right, double top, double bottom, double radius);
+
+    // Arrowheads named "<shape name> Start Arrow" and "... End Arrow", pointing out of the curve; null
+    // without a curve. The end direction is the last piece's derivative at 0.8.
+    MSimplePolygon* addOutwardArrowAtStart(double size);
+    MSimplePolygon* addOutwardArrowAtEnd(double size);
+    // Both; the end arrow is returned.
+    MSimplePolygon* addOutwardArrowAtBothEnds(double size);
+
+    // Unnamed dots on a knot (0 to countCurvePoints() - 1) or on piece at t (0 to 1); a thickness of 0 keeps
+    // the dot's own. Null where there is no such position.
+    MPointElement* addPointElementAtCurvePoint(int knot, int thickness);
+    MPointElement* addPointElementAtStart(int thickness);
+    MPointElement* addPointElementAtEnd(int thickness);
+    MPointElement* addPointElementAtPosition(int piece, double t, int thickness);
+
+    // A copy of the label placed outside the curve at a knot (away from both tangents at a corner, to the
+    // left of the travel where the curve runs straight through) or at piece and t (away from the bend).
+    // Null where there is no such position.
+    MLabel* labelCurvePoint(int knot, const MLabel& label, double distance, int mode, const CString& name);
+    MLabel* labelStartPoint(const MLabel& label, double distance, int mode, const CString& name);
+    MLabel* labelEndPoint(const MLabel& label, double distance, int mode, const CString& name);
+    MLabel* labelCurvePoint(int piece, double t, const MLabel& label, double distance, int mode,
+                            const CString& name);
+
+    // Dots on the knots and green dots and dashed lines for the controls; nothing for three points or
+    // fewer.
+    void illustrateInfluencePoints();
 
     // Shape part, then version 1.
     void Serialize(CArchive& ar) override;

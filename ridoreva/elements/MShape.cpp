@@ -8,16 +8,20 @@
 #include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MParallelogram.h"
 #include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MPolygon.h"
+#include "ridoreva/elements/MRectangle.h"
 #include "ridoreva/elements/MSimpleArc.h"
-#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MSpiral.h"
+#include "ridoreva/elements/MTrapezoid.h"
 #include "ridoreva/elements/MTreeDiagram.h"
 #include "ridoreva/graphs/MGraph.h"
 #include "ridoreva/graphs/MLineGraph.h"
@@ -201,6 +205,26 @@ MBezierFigure* MShape::addElement(const MBezierFigure& element)
 }
 
 MSpiral* MShape::addElement(const MSpiral& element)
+{
+    return appendCopy(*this, element);
+}
+
+MPolyLine* MShape::addElement(const MPolyLine& element)
+{
+    return appendCopy(*this, element);
+}
+
+MRectangle* MShape::addElement(const MRectangle& element)
+{
+    return appendCopy(*this, element);
+}
+
+MTrapezoid* MShape::addElement(const MTrapezoid& element)
+{
+    return appendCopy(*this, element);
+}
+
+MParallelogram* MShape::addElement(const MParallelogram& element)
 {
     return appendCopy(*this, element);
 }

@@ -10,21 +10,25 @@
 
 class CObList;
 class MAngle;
+class MBezierFigure;
 class MExpression;
 class MLabel;
 class MLineSegment;
 class MMathList;
+class MParallelogram;
 class MPointElement;
+class MPolyLine;
 class MPolygon;
+class MRectangle;
 class MSimpleArc;
-class MSimpleCircle;
-class MBezierFigure;
 class MSimpleBezierFigure;
+class MSimpleCircle;
 class MSimpleEllipse;
 class MSimpleLineSegment;
 class MSimplePolyLine;
 class MSimplePolygon;
 class MSpiral;
+class MTrapezoid;
 
 // The composite element: an ordered list of children that it owns, drawn first to last, each possibly a
 // shape itself. Every figure derives from it, and it is what a math object of type 1208 holds. Figures find
@@ -77,10 +81,13 @@ public:
     MShape* addElement(const MShape& element);
     MLineSegment* addElement(const MLineSegment& element);
     MPolygon* addElement(const MPolygon& element);
-    // Curves (MBezierFigure.cpp).
     MSimpleBezierFigure* addElement(const MSimpleBezierFigure& element);
     MBezierFigure* addElement(const MBezierFigure& element);
     MSpiral* addElement(const MSpiral& element);
+    MPolyLine* addElement(const MPolyLine& element);
+    MRectangle* addElement(const MRectangle& element);
+    MTrapezoid* addElement(const MTrapezoid& element);
+    MParallelogram* addElement(const MParallelogram& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 
@@ -279,6 +286,15 @@ public:
     static int expressionSpread(int spread, int target, int variableValue);
     // Below the inked box's bottom-left corner; null without a box.
     MLabel* addToBottomLeft(const MMathList& text, int dx, int dy, CString name);
+
+    // The rectangle around the present box, appended; and a new one (the caller's) grown by half of each pad
+    // (truncated) on every side (MRectangle.cpp).
+    MRectangle* addBoundingBox();
+    MRectangle* getPaddedBoundingBox(int padX, int padY, const CString& name) const;
+
+    // A looped arrow about the centre that signs a rotation, its gap and arrowhead turned to the angle; at
+    // size 1 it is 120 by 480 (MSpiral.cpp).
+    MSpiral* addRotateLoop(MPoint centre, double angle, double size, const CString& name);
 
     // Placed in a line of text by the alignment mode: 1 hangs below the baseline, 2 stands on it, 3 has its
     // own y = 0 on it. Advances position.x when drawing.

@@ -11,18 +11,22 @@
 #include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MParallelogram.h"
 #include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MRecordVersion.h"
+#include "ridoreva/elements/MRectangle.h"
 #include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
-#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MSvgElement.h"
+#include "ridoreva/elements/MTrapezoid.h"
 
 #include <algorithm>
 #include <memory>
@@ -57,11 +61,25 @@ ShapeCopyRow copyRowFor()
 const std::vector<ShapeCopyRow>& shapeCopyRows()
 {
     static const std::vector<ShapeCopyRow> rows = {
-        copyRowFor<MLabel>(),         copyRowFor<MPointElement>(),       copyRowFor<MSimpleLineSegment>(),
-        copyRowFor<MSimpleArc>(),     copyRowFor<MSimpleCircle>(),       copyRowFor<MSimplePolygon>(),
-        copyRowFor<MSimpleEllipse>(), copyRowFor<MSimplePolyLine>(),     copyRowFor<MSimpleBezierFigure>(),
-        copyRowFor<MSvgElement>(),    copyRowFor<MSpiral>(),             copyRowFor<MBezierFigure>(),
-        copyRowFor<MLineSegment>(),   copyRowFor<MPolygon>(),            copyRowFor<MShape>(),
+        copyRowFor<MLabel>(),
+        copyRowFor<MPointElement>(),
+        copyRowFor<MSimpleLineSegment>(),
+        copyRowFor<MSimpleArc>(),
+        copyRowFor<MSimpleCircle>(),
+        copyRowFor<MSimplePolygon>(),
+        copyRowFor<MSimpleBezierFigure>(),
+        copyRowFor<MSimpleEllipse>(),
+        copyRowFor<MSimplePolyLine>(),
+        copyRowFor<MSvgElement>(),
+        copyRowFor<MLineSegment>(),
+        copyRowFor<MRectangle>(),
+        copyRowFor<MParallelogram>(),
+        copyRowFor<MTrapezoid>(),
+        copyRowFor<MPolygon>(),
+        copyRowFor<MSpiral>(),
+        copyRowFor<MBezierFigure>(),
+        copyRowFor<MPolyLine>(),
+        copyRowFor<MShape>(),
     };
     return rows;
 }

@@ -12,8 +12,8 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleArc.h"
-#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
@@ -45,8 +45,8 @@ bool leavesAreEqual(const MRidorevaElement& a, const MRidorevaElement& b)
     if (bothAre<MLabel>(a, b, equal) || bothAre<MPointElement>(a, b, equal) ||
         bothAre<MSimpleLineSegment>(a, b, equal) || bothAre<MSimpleArc>(a, b, equal) ||
         bothAre<MSimpleCircle>(a, b, equal) || bothAre<MSimpleEllipse>(a, b, equal) ||
-        bothAre<MSimplePolygon>(a, b, equal) || bothAre<MSimplePolyLine>(a, b, equal) ||
-        bothAre<MSimpleBezierFigure>(a, b, equal) || bothAre<MSvgElement>(a, b, equal))
+        bothAre<MSimplePolygon>(a, b, equal) || bothAre<MSimpleBezierFigure>(a, b, equal) ||
+        bothAre<MSimplePolyLine>(a, b, equal) || bothAre<MSvgElement>(a, b, equal))
         return equal;
     return false;
 }
@@ -400,14 +400,10 @@ void MShape::resetSizeData()
 
 bool MShape::changesWithLineThicknessPreference() const
 {
-    bool stroked = false;
-    forEachDescendant([&stroked](MRidorevaElement* element) {
-        stroked = stroked || dynamic_cast<MSimpleLineSegment*>(element) ||
-                  dynamic_cast<MSimpleArc*>(element) || dynamic_cast<MSimpleCircle*>(element) ||
-                  dynamic_cast<MSimpleEllipse*>(element) || dynamic_cast<MSimplePolygon*>(element) ||
-                  dynamic_cast<MSimplePolyLine*>(element) || dynamic_cast<MSimpleBezierFigure*>(element);
-    });
-    return stroked;
+    return hasElementOfType<MSimpleArc>() || hasElementOfType<MSimpleBezierFigure>() ||
+           hasElementOfType<MSimpleCircle>() || hasElementOfType<MSimpleEllipse>() ||
+           hasElementOfType<MSimpleLineSegment>() || hasElementOfType<MSimplePolyLine>() ||
+           hasElementOfType<MSimplePolygon>();
 }
 
 QList<MExpression*> MShape::collectExpressions() const

@@ -36,7 +36,7 @@ bool isFinitePoint(const MPoint& p)
 } // namespace
 
 MSimpleBezierFigure::MSimpleBezierFigure(const CString& name)
-    : MRidorevaElement(name)
+    : MPointListElement(name)
 {
 }
 
@@ -144,44 +144,6 @@ bool MSimpleBezierFigure::getSpline(int i, MPoint& start, MPoint& c1, MPoint& c2
 void MSimpleBezierFigure::getActivePointArray(std::vector<MPoint>& points) const
 {
     points.assign(m_points.begin(), m_points.begin() + countControlPoints());
-}
-
-template <class Map>
-void MSimpleBezierFigure::mapPoints(Map map)
-{
-    for (MPoint& p : m_points)
-        p = map(p);
-}
-
-void MSimpleBezierFigure::scale(double factor)
-{
-    for (MPoint& p : m_points)
-        p.scale(factor);
-}
-
-void MSimpleBezierFigure::rotate(MPoint centre, double degrees)
-{
-    mapPoints([&](const MPoint& p) { return rotatePointAbout(p, centre, degrees); });
-}
-
-void MSimpleBezierFigure::translate(double dx, double dy)
-{
-    mapPoints([&](const MPoint& p) { return p + MVector(dx, dy); });
-}
-
-void MSimpleBezierFigure::reflectAcross(const MSimpleLineSegment& mirror)
-{
-    mapPoints([&](const MPoint& p) { return mirror.reflectPoint(p); });
-}
-
-void MSimpleBezierFigure::apply3DTransform(double depth, double angleX, double angleY)
-{
-    mapPoints([&](const MPoint& p) { return do3DTransform(p, depth, angleX, angleY); });
-}
-
-void MSimpleBezierFigure::applyAffineTransformation(const MVector& u, const MVector& v)
-{
-    mapPoints([&](const MPoint& p) { return doAffineTransformation(p, u, v); });
 }
 
 bool MSimpleBezierFigure::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ridoreva/elements/MPoint.h"
-#include "ridoreva/elements/MRidorevaElement.h"
+#include "ridoreva/elements/MPointListElement.h"
 
 #include <memory>
 #include <vector>
@@ -13,7 +12,7 @@ class MVector;
 // (addToFigure: every knot with its incoming and outgoing controls, 3n - 1 points). A trailing outgoing
 // control without a piece after it (a count leaving remainder 2 by 3) is ignored by everything that reads the
 // curve; transforms and the archive keep it. Stroked in the style, or filled in its colour when filled.
-class MSimpleBezierFigure : public MRidorevaElement
+class MSimpleBezierFigure : public MPointListElement
 {
     VN_DECLARE_PERSISTENT(MSimpleBezierFigure)
 
@@ -21,8 +20,6 @@ public:
     explicit MSimpleBezierFigure(const CString& name = CString());
     MSimpleBezierFigure(const MSimpleBezierFigure& other) = default;
     MSimpleBezierFigure& operator=(const MSimpleBezierFigure& other) = default;
-
-    void removeAll() { m_points.clear(); }
 
     // On an empty figure start is appended first; otherwise the piece continues from the last point.
     void addSpline(const MPoint& start, const MPoint& c1, const MPoint& c2, const MPoint& end);
@@ -59,13 +56,6 @@ public:
 
     // Element part, version (2 when filled), the points as an object list, the fill flag in version 2.
     void Serialize(CArchive& ar) override;
-    using MRidorevaElement::translate;
-    void scale(double factor) override;
-    void rotate(MPoint centre, double degrees) override;
-    void translate(double dx, double dy) override;
-    void reflectAcross(const MSimpleLineSegment& mirror) override;
-    void apply3DTransform(double depth, double angleX, double angleY) override;
-    void applyAffineTransformation(const MVector& u, const MVector& v) override;
     // Draws the complete pieces; nothing, and size (0, 0), without active points.
     CSize PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly) override;
     // The sampled box of the complete pieces (of the start point alone when there is none); false when the
@@ -78,14 +68,9 @@ public:
     bool operator==(const MSimpleBezierFigure& other) const;
     bool operator!=(const MSimpleBezierFigure& other) const { return !(*this == other); }
 
-    // All points, the ignored one included.
-    std::vector<MPoint> m_points;
     int m_filled = 0;
 
 private:
-    template <class Map>
-    void mapPoints(Map map);
-
     // The point objects a load made. The archive that made them may still hand out references to them
     // while it reads on, so they live as long as a figure holding their values; copies share them.
     std::vector<std::shared_ptr<const CObject>> m_readPoints;

@@ -99,6 +99,22 @@ void MSpiral::createSpiral(double startAngle, double endAngle, double startRadiu
         addPiece(angle, radius, endAngle, endRadius);
 }
 
+MSpiral* MShape::addRotateLoop(MPoint centre, double angle, double size, const CString& name)
+{
+    const double length = 1440 * size;
+    const double across = roundToInt(length / 24);
+    const double upDown = roundToInt(length / 6);
+    auto* loop = new MSpiral(20, 345, upDown, upDown, name);
+    // A loop of no size stays a point instead of dividing by zero.
+    if (upDown != 0)
+        loop->scaleXAxis(across / upDown);
+    loop->addOutwardArrowAtEnd(size);
+    loop->rotate(MPoint(0, 0), angle);
+    loop->translate(centre.x, centre.y);
+    addElement(loop);
+    return loop;
+}
+
 void MSpiral::Serialize(CArchive& ar)
 {
     MBezierFigure::Serialize(ar);

@@ -1,11 +1,17 @@
 #include "ridoreva/elements/MBezierFigure.h"
 #include "core/CArchive.h"
+#include "core/CPoint.h"
+#include "core/CRect.h"
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "ridoreva/ElementBoxSupport.h"
+#include "ridoreva/ElementTestSupport.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MRoundedRect.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MSimpleRoundedRect.h"
 #include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MSvgElement.h"
@@ -15,18 +21,11 @@
 
 #include <QByteArray>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
-
-template <class T>
-T readBack(QByteArray bytes)
-{
-    T read;
-    CArchive ar(&bytes, CArchive::load);
-    read.Serialize(ar);
-    return read;
-}
 
 MBezierFigure arch()
 {
@@ -113,7 +112,7 @@ TEST(BezierFigure, CopiesAndLoadsOwnTheirCurve)
     EXPECT_EQ(copy.getStartPoint(), MPoint(10, 0));
 
     const QByteArray bytes = copy.getSerializeBytes(false, 0);
-    MBezierFigure read = readBack<MBezierFigure>(bytes);
+    MBezierFigure read = readElementBack<MBezierFigure>(bytes);
     ASSERT_NE(read.simpleBezierFigure(), nullptr);
     EXPECT_EQ(read.simpleBezierFigure(), read.getElement(0));
     EXPECT_EQ(read.simpleBezierFigure()->m_points, copy.simpleBezierFigure()->m_points);
@@ -127,7 +126,7 @@ TEST(BezierFigure, CopiesAndLoadsOwnTheirCurve)
     // The figure's own version word closes the record.
     QByteArray newer = bytes;
     newer[newer.size() - 4] = 2;
-    EXPECT_THROW(readBack<MBezierFigure>(newer), MLoadingFutureVersionException);
+    EXPECT_THROW(readElementBack<MBezierFigure>(newer), MLoadingFutureVersionException);
 }
 
 TEST(RoundedRect, BothFormsBuildTheSameOutline)
@@ -160,12 +159,12 @@ TEST(RoundedRect, RecordsEndWithTheirOwnVersion)
     const QByteArray bytes = simple.getSerializeBytes(false, 0);
     const QByteArray base = MSimpleBezierFigure(simple).getSerializeBytes(false, 0);
     EXPECT_EQ(bytes, base + QByteArray("\x01\0\0\0", 4));
-    EXPECT_EQ(readBack<MSimpleRoundedRect>(bytes).m_points, simple.m_points);
+    EXPECT_EQ(readElementBack<MSimpleRoundedRect>(bytes).m_points, simple.m_points);
 
     MRoundedRect figure(600, 1000, 100, "Box");
     const QByteArray figureBytes = figure.getSerializeBytes(false, 0);
     EXPECT_EQ(figureBytes, MBezierFigure(figure).getSerializeBytes(false, 0) + QByteArray("\x01\0\0\0", 4));
-    const MRoundedRect read = readBack<MRoundedRect>(figureBytes);
+    const MRoundedRect read = readElementBack<MRoundedRect>(figureBytes);
     ASSERT_NE(read.simpleBezierFigure(), nullptr);
     EXPECT_EQ(read.simpleBezierFigure()->m_points, simple.m_points);
     // The outline keeps its class inside the figure's record.
@@ -173,10 +172,10 @@ TEST(RoundedRect, RecordsEndWithTheirOwnVersion)
 
     QByteArray newer = bytes;
     newer[newer.size() - 4] = 2;
-    EXPECT_THROW(readBack<MSimpleRoundedRect>(newer), MLoadingFutureVersionException);
+    EXPECT_THROW(readElementBack<MSimpleRoundedRect>(newer), MLoadingFutureVersionException);
     QByteArray newerFigure = figureBytes;
     newerFigure[newerFigure.size() - 4] = 2;
-    EXPECT_THROW(readBack<MRoundedRect>(newerFigure), MLoadingFutureVersionException);
+    EXPECT_THROW(readElementBack<MRoundedRect>(newerFigure), MLoadingFutureVersionException);
 }
 
 } // namespace
@@ -252,6 +251,200 @@ TEST(CurveShapes, LeavesCompareByTheirOwnEquality)
     MShape other("O");
     other.addElement(new MSvgElement(MSvgElement::cat, "owl"));
     EXPECT_FALSE(pictures == other);
+}
+
+} // namespace
+
+namespace {
+
+// The unit direction from the point to the middle of the element's box.
+MVector directionTo(const MRidorevaElement& element, const MPoint& from)
+{
+    const CRect box = element.getOutputRect(CPoint(0, 0));
+    return MVector(from, MPoint((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0)).asUnitVector();
+}
+
+void expectDirection(const MVector& v, double x, double y)
+{
+    EXPECT_NEAR(v.x, x, 0.05);
+    EXPECT_NEAR(v.y, y, 0.05);
+}
+
+TEST(BezierFigureMarks, ArrowheadsPointOutOfTheCurve)
+{
+    MBezierFigure line("Radius");
+    line.addSpline(MPoint(0, 0), MPoint(0, 0), MPoint(100, 0), MPoint(100, 0));
+    MSimplePolygon* start = line.addOutwardArrowAtStart(1);
+    MSimplePolygon* end = line.addOutwardArrowAtEnd(1);
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(start->getName(), CString("Radius Group Start Arrow"));
+    EXPECT_EQ(end->getName(), CString("Radius Group End Arrow"));
+    // The heads lie behind their tips: the start head to the right of (0, 0), the end head left of (100, 0).
+    expectDirection(directionTo(*start, MPoint(0, 0)), 1, 0);
+    expectDirection(directionTo(*end, MPoint(100, 0)), -1, 0);
+    EXPECT_EQ(line.count(), 3);
+
+    MBezierFigure arch("A");
+    arch.addSpline(MPoint(0, 0), MPoint(0, 100), MPoint(200, 100), MPoint(200, 0));
+    MSimplePolygon* both = arch.addOutwardArrowAtBothEnds(1);
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(both->getName(), CString("A Group End Arrow"));
+    EXPECT_EQ(arch.count(), 3);
+    // Both heads trail above their tips, along the arch's end tangents.
+    EXPECT_GT(directionTo(*arch.getElement(1), MPoint(0, 0)).y, 0.9);
+    EXPECT_GT(directionTo(*both, MPoint(200, 0)).y, 0.5);
+
+    MBezierFigure empty("E");
+    EXPECT_EQ(empty.addOutwardArrowAtStart(1), nullptr);
+    EXPECT_EQ(empty.addOutwardArrowAtEnd(1), nullptr);
+    EXPECT_EQ(empty.count(), 1);
+}
+
+TEST(BezierFigureMarks, DotsSitOnKnotsAndPositions)
+{
+    MBezierFigure f("F");
+    f.addToFigure(MPoint(0, 0));
+    f.addToFigure(MPoint(100, 0));
+    EXPECT_EQ(f.addPointElementAtCurvePoint(2, 0), nullptr);
+    EXPECT_EQ(f.addPointElementAtCurvePoint(-1, 0), nullptr);
+    EXPECT_EQ(f.addPointElementAtPosition(0, 1.5, 0), nullptr);
+    EXPECT_EQ(f.addPointElementAtPosition(1, 0.5, 0), nullptr);
+    EXPECT_EQ(f.count(), 1);
+    MPointElement* middle = f.addPointElementAtPosition(0, 0.5, 90);
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->m_point, MPoint(50, 0));
+    EXPECT_EQ(middle->m_style.getThickness(), 90);
+    MPointElement* end = f.addPointElementAtEnd(0);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->m_point, MPoint(100, 0));
+    EXPECT_EQ(end->m_style.getThickness(), MPointElement().m_style.getThickness());
+    EXPECT_EQ(f.addPointElementAtStart(0)->m_point, MPoint(0, 0));
+    EXPECT_EQ(f.count(), 4);
+}
+
+TEST(BezierFigureMarks, LabelsGoOutsideTheCurve)
+{
+    installRidorevaMathFigures();
+    const MLabel label(CString("P"), MPoint(0, 0), 68, CString());
+    struct Row
+    {
+        const char* name;
+        std::function<MLabel*(MBezierFigure&)> place;
+        MPoint at;
+        double x, y;
+    };
+    const auto corners = [] {
+        MBezierFigure f("C");
+        f.addToFigure(MPoint(0, 0));
+        f.addToFigure(MPoint(100, 100));
+        f.addToFigure(MPoint(200, 0));
+        return f;
+    };
+    const auto smooth = [] {
+        MBezierFigure f("S");
+        f.addToFigure(MPoint(0, 100), MPoint(0, 100), MPoint(50, 100));
+        f.addToFigure(MPoint(50, 100), MPoint(100, 100), MPoint(150, 100));
+        f.addToFigure(MPoint(150, 100), MPoint(200, 100), MPoint(200, 100));
+        return f;
+    };
+    const auto arch = [] {
+        MBezierFigure f("A");
+        f.addSpline(MPoint(0, 0), MPoint(0, 100), MPoint(200, 100), MPoint(200, 0));
+        return f;
+    };
+    const Row rows[] = {
+        {"corner knot", [&](MBezierFigure& f) { return f.labelCurvePoint(1, label, 100, '-', "L"); },
+         MPoint(100, 100), 0, 1},
+        {"straight through a knot",
+         [&](MBezierFigure& f) { return f.labelCurvePoint(1, label, 100, '-', "L"); }, MPoint(100, 100), 0,
+         -1},
+        {"start knot", [&](MBezierFigure& f) { return f.labelStartPoint(label, 100, '-', "L"); },
+         MPoint(0, 0), 0, -1},
+        {"end knot", [&](MBezierFigure& f) { return f.labelEndPoint(label, 100, '-', "L"); }, MPoint(200, 0),
+         0, -1},
+        {"top of an arch", [&](MBezierFigure& f) { return f.labelCurvePoint(0, 0.5, label, 100, '-', "L"); },
+         MPoint(100, 75), 0, 1},
+    };
+    MBezierFigure figures[] = {corners(), smooth(), arch(), arch(), arch()};
+    for (int i = 0; i < 5; ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(row.name);
+        MLabel* placed = row.place(figures[i]);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->getName(), CString("L"));
+        expectDirection(directionTo(*placed, row.at), row.x, row.y);
+    }
+
+    // A straight piece: the right-hand side of the travel.
+    MBezierFigure straight("T");
+    straight.addSpline(MPoint(0, 0), MPoint(100, 0), MPoint(200, 0), MPoint(300, 0));
+    MLabel* below = straight.labelCurvePoint(0, 0.5, label, 100, '-', "L");
+    ASSERT_NE(below, nullptr);
+    expectDirection(directionTo(*below, MPoint(150, 0)), 0, -1);
+
+    MBezierFigure two = corners();
+    EXPECT_EQ(two.labelCurvePoint(3, label, 100, '-', "L"), nullptr);
+    EXPECT_EQ(two.labelCurvePoint(0, 1.01, label, 100, '-', "L"), nullptr);
+    EXPECT_EQ(two.labelCurvePoint(2, 0.5, label, 100, '-', "L"), nullptr);
+    EXPECT_EQ(two.count(), 1);
+}
+
+TEST(BezierFigureMarks, ControlPointDisplay)
+{
+    MBezierFigure one("O");
+    one.addSpline(MPoint(0, 0), MPoint(0, 100), MPoint(200, 100), MPoint(200, 0));
+    one.illustrateInfluencePoints();
+    ASSERT_EQ(one.count(), 7);
+    EXPECT_EQ(one.findElementsByType<MPointElement>().size(), 4);
+    const QList<MSimpleLineSegment*> lines = one.findElementsByType<MSimpleLineSegment>();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0]->m_p1, MPoint(0, 0));
+    EXPECT_EQ(lines[0]->m_p2, MPoint(0, 100));
+    EXPECT_EQ(lines[1]->m_p1, MPoint(200, 100));
+    EXPECT_EQ(lines[0]->m_style.getColorRef(), 0x00FF00u);
+    const QList<MPointElement*> dots = one.findElementsByType<MPointElement>();
+    EXPECT_EQ(dots[0]->m_style.getThickness(), 90);
+    EXPECT_EQ(dots[1]->m_style.getThickness(), 60);
+    EXPECT_EQ(dots[1]->m_style.getColorRef(), 0x00FF00u);
+    EXPECT_EQ(dots[3]->m_point, MPoint(200, 0));
+
+    MBezierFigure three("T");
+    three.simpleBezierFigure()->m_points = {MPoint(0, 0), MPoint(1, 1), MPoint(2, 2)};
+    three.illustrateInfluencePoints();
+    EXPECT_EQ(three.count(), 1);
+    // A loaded list with an unfinished piece shows the whole pieces only.
+    MBezierFigure loaded("L");
+    loaded.simpleBezierFigure()->m_points = {MPoint(0, 0), MPoint(1, 1), MPoint(2, 2),
+                                             MPoint(3, 3), MPoint(4, 4), MPoint(5, 5)};
+    loaded.illustrateInfluencePoints();
+    EXPECT_EQ(loaded.findElementsByType<MSimpleLineSegment>().size(), 2);
+}
+
+TEST(BezierFigureMarks, RotateLoopIsAnOvalWithAnArrow)
+{
+    MShape shape("S");
+    MSpiral* loop = shape.addRotateLoop(MPoint(1000, 500), 0, 1, "Loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(shape.getElement(0), loop);
+    EXPECT_EQ(loop->getName(), CString("Loop Group"));
+    EXPECT_EQ(loop->countSplines(), 4);
+    EXPECT_EQ(loop->count(), 2);
+    EXPECT_EQ(loop->getElement(1)->getName(), CString("Loop Group End Arrow"));
+    // The oval is 120 across and 480 up and down, its gap around the direction of the angle.
+    const MSimpleBezierFigure& curve = *loop->simpleBezierFigure();
+    const ElementBox box = boxOf(curve);
+    EXPECT_NEAR(box.minX, 1000 - 60, 2);
+    EXPECT_NEAR(box.maxY, 500 + 240, 2);
+    EXPECT_NEAR(box.minY, 500 - 240, 2);
+    EXPECT_GT(curve.getStartPoint().x, 1000);
+
+    MSpiral* turned = shape.addRotateLoop(MPoint(0, 0), 90, 2, "Up");
+    EXPECT_GT(turned->getStartPoint().y, 0);
+    EXPECT_NEAR(boxOf(*turned->simpleBezierFigure()).maxX, 480, 2);
+    MSpiral* none = shape.addRotateLoop(MPoint(0, 0), 0, 0, "None");
+    for (const MPoint& p : none->simpleBezierFigure()->m_points)
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/MArchiveException.h"
 #include "output/PaintTestSupport.h"
 #include "ridoreva/ElementBoxSupport.h"
+#include "ridoreva/ElementTestSupport.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MVector.h"
 
@@ -31,14 +32,6 @@ MSimpleBezierFigure twoPieces()
     f.addSpline(MPoint(0, 0), MPoint(0, 50), MPoint(50, 100), MPoint(100, 100));
     f.addSpline(MPoint(150, 100), MPoint(200, 50), MPoint(200, 0));
     return f;
-}
-
-MSimpleBezierFigure readBack(QByteArray bytes)
-{
-    MSimpleBezierFigure read;
-    CArchive ar(&bytes, CArchive::load);
-    read.Serialize(ar);
-    return read;
 }
 
 // A record written field by field: element part, version, the given points as a list, then the flag words.
@@ -334,7 +327,7 @@ TEST(SimpleBezierFigure, RecordsKeepPointsAndFill)
     f.m_style = MElementStyle(0x00FF00u, 25, 1);
     const QByteArray plain = f.getSerializeBytes(false, 0);
     EXPECT_EQ(plain, handMadeRecord(f, 1, f.m_points));
-    const MSimpleBezierFigure read = readBack(plain);
+    const MSimpleBezierFigure read = readElementBack<MSimpleBezierFigure>(plain);
     EXPECT_EQ(read.m_points, f.m_points);
     EXPECT_EQ(read.m_filled, 0);
     EXPECT_EQ(read.m_style, f.m_style);
@@ -343,7 +336,7 @@ TEST(SimpleBezierFigure, RecordsKeepPointsAndFill)
     f.m_filled = 1;
     const QByteArray filled = f.getSerializeBytes(false, 0);
     EXPECT_EQ(filled, handMadeRecord(f, 2, f.m_points, {1}));
-    EXPECT_EQ(readBack(filled).m_filled, 1);
+    EXPECT_EQ(readElementBack<MSimpleBezierFigure>(filled).m_filled, 1);
 
     struct Row
     {
@@ -356,7 +349,7 @@ TEST(SimpleBezierFigure, RecordsKeepPointsAndFill)
     };
     for (const Row& row : refused) {
         SCOPED_TRACE(row.name);
-        EXPECT_THROW(readBack(row.bytes), MLoadingFutureVersionException);
+        EXPECT_THROW(readElementBack<MSimpleBezierFigure>(row.bytes), MLoadingFutureVersionException);
     }
 }
 
@@ -373,7 +366,7 @@ TEST(SimpleBezierFigure, HostileListsAreRefused)
         ar.WriteObject(&p);
         ar.WriteObject(&p);
     }
-    EXPECT_THROW(readBack(twice), MArchiveException);
+    EXPECT_THROW(readElementBack<MSimpleBezierFigure>(twice), MArchiveException);
 
     // An element where a point belongs.
     QByteArray wrong;
@@ -385,14 +378,14 @@ TEST(SimpleBezierFigure, HostileListsAreRefused)
         ar.WriteCount(1);
         ar.WriteObject(&segment);
     }
-    EXPECT_THROW(readBack(wrong), MArchiveException);
+    EXPECT_THROW(readElementBack<MSimpleBezierFigure>(wrong), MArchiveException);
 
     // Every truncation reads safely.
     const QByteArray whole = twoPieces().getSerializeBytes(false, 0);
     for (int length = 0; length <= whole.size(); ++length) {
         SCOPED_TRACE(length);
         try {
-            readBack(whole.left(length));
+            readElementBack<MSimpleBezierFigure>(whole.left(length));
         } catch (const MArchiveException&) {
         }
     }

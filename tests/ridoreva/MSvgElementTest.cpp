@@ -5,6 +5,7 @@
 #include "core/MArchiveException.h"
 #include "output/PaintTestSupport.h"
 #include "ridoreva/ElementBoxSupport.h"
+#include "ridoreva/RecordingViewer.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
@@ -293,6 +294,21 @@ TEST(SvgElement, SamplerHoldsEveryPictureWithItsCaption)
         EXPECT_EQ(captions[k]->m_anchor, MPoint(column * 1200 + 600, -row * 1500 - 1415));
     }
     expectBox(boxOf(*sampler), 0, 12000, -7500, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SvgElement, SamplerOpensTheViewerModally)
+{
+    RecordingViewer::install();
+    MSvgElement::displaySampler();
+    const RecordingViewer& seen = RecordingViewer::current();
+    EXPECT_EQ(seen.opened, 1);
+    EXPECT_EQ(seen.zoom, 100);
+    EXPECT_TRUE(seen.modal);
+    MPrintable::setViewerOpener(nullptr);
 }
 
 } // namespace
