@@ -315,10 +315,10 @@ private:
     void rotateToMinimize(double step, Measure measure);
     template <class Matches, class AllShare>
     void removeElementsWhere(Matches matches, AllShare allShare, MShape* target);
-    bool labelAnglesWithExpressions(const std::vector<const MAngle*>& angles, const MExpression& variable,
-                                    int value, int spread, const MExpression& relation,
-                                    const std::vector<int>& measures, int step,
-                                    const std::vector<int>& numericParts);
+    bool labelAnglesWithParts(const std::vector<const MAngle*>& angles, const MExpression& variable,
+                              int value, int spread, const MExpression& relation,
+                              const std::vector<int>& measures, int step,
+                              const std::vector<int>& numericParts);
     MLabel* placeInsideAngleNearVertex(const MLabel& label, const MAngle& angle);
     template <class Visit>
     void forEachDescendant(Visit visit) const;

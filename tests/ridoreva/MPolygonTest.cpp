@@ -10,20 +10,14 @@
 
 #include "ridoreva/ElementTestSupport.h"
 
+#include "ridoreva/PolygonTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 namespace {
-
-MPolygon polygonThrough(const std::vector<MPoint>& points, const char* name = "P")
-{
-    MPolygon polygon(name);
-    for (const MPoint& p : points)
-        polygon.addPoint(p);
-    return polygon;
-}
 
 void expectVertices(const MPolygon& polygon, const std::vector<MPoint>& expected)
 {
