@@ -16,6 +16,7 @@
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MTreeDiagram.h"
+#include "ridoreva/elements/MTriangle.h"
 #include "ridoreva/graphs/MGraph.h"
 #include "ridoreva/graphs/MLineGraph.h"
 
@@ -183,6 +184,11 @@ MLineSegment* MShape::addElement(const MLineSegment& element)
 }
 
 MPolygon* MShape::addElement(const MPolygon& element)
+{
+    return appendCopy(*this, element);
+}
+
+MTriangle* MShape::addElement(const MTriangle& element)
 {
     return appendCopy(*this, element);
 }

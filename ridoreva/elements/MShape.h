@@ -22,6 +22,7 @@ class MSimpleEllipse;
 class MSimpleLineSegment;
 class MSimplePolyLine;
 class MSimplePolygon;
+class MTriangle;
 
 // The composite element: an ordered list of children that it owns, drawn first to last, each possibly a
 // shape itself. Every figure derives from it, and it is what a math object of type 1208 holds. Figures find
@@ -74,6 +75,7 @@ public:
     MShape* addElement(const MShape& element);
     MLineSegment* addElement(const MLineSegment& element);
     MPolygon* addElement(const MPolygon& element);
+    MTriangle* addElement(const MTriangle& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 

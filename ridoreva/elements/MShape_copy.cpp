@@ -19,6 +19,7 @@
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/elements/MTriangle.h"
 
 #include <algorithm>
 #include <memory>
@@ -55,8 +56,8 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
     static const std::vector<ShapeCopyRow> rows = {
         copyRowFor<MLabel>(),         copyRowFor<MPointElement>(),   copyRowFor<MSimpleLineSegment>(),
         copyRowFor<MSimpleArc>(),     copyRowFor<MSimpleCircle>(),   copyRowFor<MSimplePolygon>(),
-        copyRowFor<MSimpleEllipse>(), copyRowFor<MSimplePolyLine>(), copyRowFor<MLineSegment>(),
-        copyRowFor<MPolygon>(),       copyRowFor<MShape>(),
+        copyRowFor<MSimpleEllipse>(), copyRowFor<MSimplePolyLine>(), copyRowFor<MTriangle>(),
+        copyRowFor<MLineSegment>(),   copyRowFor<MPolygon>(),        copyRowFor<MShape>(),
     };
     return rows;
 }
