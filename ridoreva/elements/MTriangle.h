@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ridoreva/elements/MPolygon.h"
+#include "ridoreva/elements/MVector.h"
 
 class MLabel;
 class MLineSegment;
@@ -100,9 +101,49 @@ public:
         return addPerpBisectorToSide(3, left, right, t, bracket);
     }
 
+    // Centres and special segments (MTriangle_centres.cpp). Incomplete triangles and numbers outside 1..3
+    // give the origin, the zero vector, 0 or null.
+    MVector getAngle1Bisector() const { return getAngleBisector(1); }
+    MVector getAngle2Bisector() const { return getAngleBisector(2); }
+    MVector getAngle3Bisector() const { return getAngleBisector(3); }
+    MPoint getCentroid() const;
+    MPoint getCircumcenter() const;
+    MPoint getIncenter() const;
+    MPoint getOrthocenter() const;
+    double getRadiusOfCircumscribedCircle() const;
+    double getRadiusOfInscribedCircle() const;
+    MPoint getIntersectionOfBisectorAndFarSide(int k) const;
+    // The foot of the altitude from vertex k on the opposite side, as t of P1 + t (P2 - P1).
+    double getFootOfAltitudeAsPercent(int k) const;
+    // A side that already is the altitude is returned (bracketed on request); otherwise the perpendicular
+    // is added to the opposite side's figure.
+    MLineSegment* addAltitudeFromPoint(int k, int bracket);
+    MLineSegment* addAltitudeFromPoint1(int bracket) { return addAltitudeFromPoint(1, bracket); }
+    MLineSegment* addAltitudeFromPoint2(int bracket) { return addAltitudeFromPoint(2, bracket); }
+    MLineSegment* addAltitudeFromPoint3(int bracket) { return addAltitudeFromPoint(3, bracket); }
+    MLineSegment* addMedianFromPoint(int k);
+    MLineSegment* addMedianFromPoint1() { return addMedianFromPoint(1); }
+    MLineSegment* addMedianFromPoint2() { return addMedianFromPoint(2); }
+    MLineSegment* addMedianFromPoint3() { return addMedianFromPoint(3); }
+    MLineSegment* addAngleBisector(int k);
+    MLineSegment* addAngleBisectorFromAngle1() { return addAngleBisector(1); }
+    MLineSegment* addAngleBisectorFromAngle2() { return addAngleBisector(2); }
+    MLineSegment* addAngleBisectorFromAngle3() { return addAngleBisector(3); }
+    MLineSegment* constructMedianFromPoint(int k, int showConstruction);
+    MLineSegment* constructAltitudeFromPoint(int k, int reachArcs);
+    using MPolygon::constructAngleBisector;
+    MLineSegment* constructAngleBisector(int k, int showArcs);
+
 private:
     // 0 unless complete.
     double sideLength(int k) const;
     // The fixed right triangle that stands in for measures that make none.
     void constructStandIn();
 };
+
+// Lays second against a side of first (sharing the side, on its other side) or puts its vertex on first's
+// so that the two angles are vertical angles. Returns a new shape owning both (first unmoved), or null
+// without taking either when a number is outside 1..3.
+MShape* conjoin(MTriangle* first, int sideOfFirst, MTriangle* second, int sideOfSecond);
+MShape* conjoinAtAngle(MTriangle* first, int vertexOfFirst, MTriangle* second, int vertexOfSecond,
+                       int checkAngles);
