@@ -5,6 +5,8 @@
 #include "core/VnNumeric.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MTableHelper.h"
+#include "ridoreva/elements/MArc.h"
+#include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
@@ -179,6 +181,16 @@ MShape* MShape::addElement(const MShape& element)
 }
 
 MLineSegment* MShape::addElement(const MLineSegment& element)
+{
+    return appendCopy(*this, element);
+}
+
+MArc* MShape::addElement(const MArc& element)
+{
+    return appendCopy(*this, element);
+}
+
+MCircle* MShape::addElement(const MCircle& element)
 {
     return appendCopy(*this, element);
 }

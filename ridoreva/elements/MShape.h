@@ -9,6 +9,8 @@
 #include <vector>
 
 class CObList;
+class MArc;
+class MCircle;
 class MAngle;
 class MExpression;
 class MLabel;
@@ -74,6 +76,8 @@ public:
     MSimpleEllipse* addElement(const MSimpleEllipse& element);
     MShape* addElement(const MShape& element);
     MLineSegment* addElement(const MLineSegment& element);
+    MArc* addElement(const MArc& element);
+    MCircle* addElement(const MCircle& element);
     MPolygon* addElement(const MPolygon& element);
     MTriangle* addElement(const MTriangle& element);
     // Moves other's children to the end of this list; other must be another shape.
@@ -306,6 +310,18 @@ public:
     int m_alignmentMode = 1;
 
 protected:
+    // Child 0 as the primitive a figure is built on; after loading a record whose child 0 is of another
+    // class raises an archive exception (null when there is no child).
+    template <class T>
+    T* firstChildAs(bool loading) const
+    {
+        T* first = dynamic_cast<T*>(getElement(0));
+        if (loading && count() > 0 && !first)
+            raiseWrongFirstChild();
+        return first;
+    }
+    [[noreturn]] static void raiseWrongFirstChild();
+
     // Owned, in drawing order.
     std::vector<MRidorevaElement*> m_children;
 

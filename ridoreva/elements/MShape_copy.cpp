@@ -8,6 +8,8 @@
 #include "core/CRuntimeClass.h"
 #include "core/CSize.h"
 #include "core/MArchiveException.h"
+#include "ridoreva/elements/MArc.h"
+#include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
@@ -54,10 +56,20 @@ ShapeCopyRow copyRowFor()
 const std::vector<ShapeCopyRow>& shapeCopyRows()
 {
     static const std::vector<ShapeCopyRow> rows = {
-        copyRowFor<MLabel>(),         copyRowFor<MPointElement>(),   copyRowFor<MSimpleLineSegment>(),
-        copyRowFor<MSimpleArc>(),     copyRowFor<MSimpleCircle>(),   copyRowFor<MSimplePolygon>(),
-        copyRowFor<MSimpleEllipse>(), copyRowFor<MSimplePolyLine>(), copyRowFor<MTriangle>(),
-        copyRowFor<MLineSegment>(),   copyRowFor<MPolygon>(),        copyRowFor<MShape>(),
+        copyRowFor<MLabel>(),
+        copyRowFor<MPointElement>(),
+        copyRowFor<MSimpleLineSegment>(),
+        copyRowFor<MSimpleArc>(),
+        copyRowFor<MSimpleCircle>(),
+        copyRowFor<MSimplePolygon>(),
+        copyRowFor<MSimpleEllipse>(),
+        copyRowFor<MSimplePolyLine>(),
+        copyRowFor<MTriangle>(),
+        copyRowFor<MLineSegment>(),
+        copyRowFor<MArc>(),
+        copyRowFor<MCircle>(),
+        copyRowFor<MPolygon>(),
+        copyRowFor<MShape>(),
     };
     return rows;
 }
@@ -227,6 +239,11 @@ MTextSize MShape::PDOutputAligned(VnPainter* painter, CPoint& position, int meas
     PDOutputOrigin(painter, CPoint(int(long(position.x) - minX), int(y)), 0);
     position.x += int(width);
     return size;
+}
+
+void MShape::raiseWrongFirstChild()
+{
+    MArchiveWrongClass().raise();
 }
 
 void MShape::Serialize(CArchive& ar)
