@@ -9,6 +9,7 @@
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MParallelAndTransversal.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MSimpleArc.h"
@@ -191,6 +192,11 @@ MArc* MShape::addElement(const MArc& element)
 }
 
 MCircle* MShape::addElement(const MCircle& element)
+{
+    return appendCopy(*this, element);
+}
+
+MParallelAndTransversal* MShape::addElement(const MParallelAndTransversal& element)
 {
     return appendCopy(*this, element);
 }

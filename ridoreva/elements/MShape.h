@@ -16,6 +16,7 @@ class MExpression;
 class MLabel;
 class MLineSegment;
 class MMathList;
+class MParallelAndTransversal;
 class MPointElement;
 class MPolygon;
 class MSimpleArc;
@@ -78,6 +79,7 @@ public:
     MLineSegment* addElement(const MLineSegment& element);
     MArc* addElement(const MArc& element);
     MCircle* addElement(const MCircle& element);
+    MParallelAndTransversal* addElement(const MParallelAndTransversal& element);
     MPolygon* addElement(const MPolygon& element);
     MTriangle* addElement(const MTriangle& element);
     // Moves other's children to the end of this list; other must be another shape.

@@ -12,6 +12,7 @@
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MParallelAndTransversal.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MRecordVersion.h"
@@ -69,6 +70,7 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MArc>(),
         copyRowFor<MCircle>(),
         copyRowFor<MPolygon>(),
+        copyRowFor<MParallelAndTransversal>(),
         copyRowFor<MShape>(),
     };
     return rows;
