@@ -6,6 +6,7 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MVector.h"
 
 #include "ridoreva/ElementTestSupport.h"
 
@@ -124,6 +125,32 @@ TEST(Triangle, RecordStartsWithItsVersion)
     holder.addElement(triangle);
     MShape copy(holder);
     EXPECT_NE(dynamic_cast<MTriangle*>(copy.getElement(0)), nullptr) << "copied as a triangle";
+}
+
+} // namespace
+
+namespace {
+
+TEST(Triangle, DescribesItselfFromItsPartNames)
+{
+    MTriangle pqr(3000, 4000, 5000, 0, "PQR");
+    pqr.setDescription(CString());
+    const char* letters[] = {"P", "Q", "R"};
+    for (int k = 1; k <= 3; ++k) {
+        MLabel letter = geoLabel(letters[k - 1], 9, 0);
+        letter.setDescription(letters[k - 1]);
+        pqr.labelPoint(k, letter, 0, '(', 0);
+    }
+    MLabel five = geoLabel(CString("5"), 9, 0);
+    five.setDescription("5");
+    pqr.getSide1()->labelSide(five, 1, 0.5, 0, '(', "", 0);
+    pqr.getSide1()->addTickMarks(1, 0.5, 1, 0, MVector(0, 0));
+    pqr.getSide3()->addTickMarks(2, 0.5, 1, 0, MVector(0, 0));
+    pqr.addArcsToAngle(1, 2, 1, 0);
+    pqr.addRightAngleBracketToAngle(3, 1, 0);
+    EXPECT_EQ(pqr.vnDescribe(0), CString("a triangle with vertices labeled P, Q, R; sides: 5 with 1 tick mark, an "
+                                         "unlabeled side with 2 tick marks; 2 arc marks on angle 1; a right-angle "
+                                         "mark at angle 3"));
 }
 
 } // namespace
