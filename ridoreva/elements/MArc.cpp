@@ -53,12 +53,14 @@ MArc& MArc::operator=(const MArc& other)
 
 void MArc::Serialize(CArchive& ar)
 {
+    // Children are replaced while loading: nothing may point at the old ones if the record breaks off.
+    if (!ar.IsStoring())
+        m_simpleArc = nullptr;
     MShape::Serialize(ar);
     if (ar.IsStoring()) {
         ar << arcFigureRecordVersion;
         return;
     }
-    m_simpleArc = nullptr;
     readRecordVersion(ar, arcFigureRecordVersion);
     m_simpleArc = firstChildAs<MSimpleArc>(true);
 }

@@ -60,12 +60,14 @@ MCircle& MCircle::operator=(const MCircle& other)
 
 void MCircle::Serialize(CArchive& ar)
 {
+    // Children are replaced while loading: nothing may point at the old ones if the record breaks off.
+    if (!ar.IsStoring())
+        m_simpleCircle = nullptr;
     MShape::Serialize(ar);
     if (ar.IsStoring()) {
         ar << circleFigureRecordVersion;
         return;
     }
-    m_simpleCircle = nullptr;
     readRecordVersion(ar, circleFigureRecordVersion);
     m_simpleCircle = firstChildAs<MSimpleCircle>(true);
 }

@@ -68,12 +68,14 @@ void MLineSegment::refindSimpleSegment()
 
 void MLineSegment::Serialize(CArchive& ar)
 {
+    // Children are replaced while loading: nothing may point at the old ones if the record breaks off.
+    if (!ar.IsStoring())
+        m_simpleSegment = nullptr;
     MShape::Serialize(ar);
     if (ar.IsStoring()) {
         ar << lineSegmentRecordVersion;
         return;
     }
-    m_simpleSegment = nullptr;
     readRecordVersion(ar, lineSegmentRecordVersion);
     // Every operation relies on child 0 being the segment: a record that says otherwise is damaged.
     m_simpleSegment = firstChildAs<MSimpleLineSegment>(true);

@@ -70,12 +70,14 @@ MParallelAndTransversal& MParallelAndTransversal::operator=(const MParallelAndTr
 
 void MParallelAndTransversal::Serialize(CArchive& ar)
 {
+    // Children are replaced while loading: nothing may point at the old ones if the record breaks off.
+    if (!ar.IsStoring())
+        m_lineCount = 0;
     MShape::Serialize(ar);
     if (ar.IsStoring())
         return;
     // The record has no count: the lines are the segment figures after the transversal that carry their
     // numbered names, so a loaded figure answers its accessors.
-    m_lineCount = 0;
     if (!dynamic_cast<MLineSegment*>(getElement(0)))
         return;
     for (int i = 1; i <= 3; ++i) {
