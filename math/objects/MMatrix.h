@@ -34,6 +34,11 @@ public:
     MExpression* getEntry(int row, int column);
     const MExpression* getEntry(int row, int column) const;
     bool setEntry(int row, int column, const MExpression& value);
+    // Figures' vertex matrices (MMatrix_columns.cpp): rows x columns of empty expressions; rows 1 and 2 of a
+    // column (from 1); the columns shifted by one, the last to the front when direction is non-zero.
+    void setSize(int rows, int columns);
+    bool setColumn(int column, const MExpression& first, const MExpression& second);
+    void rotateColumns(int direction);
     bool isDeterminant() const { return m_determinant; }
     void setDeterminant(bool determinant) { m_determinant = determinant; }
 

@@ -2,7 +2,6 @@
 
 #include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
-#include "core/MArchiveException.h"
 #include "core/VnNumeric.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MRecordVersion.h"
@@ -64,22 +63,22 @@ MLineSegment& MLineSegment::operator=(const MLineSegment& other)
 
 void MLineSegment::refindSimpleSegment()
 {
-    m_simpleSegment = dynamic_cast<MSimpleLineSegment*>(getElement(0));
+    m_simpleSegment = firstChildAs<MSimpleLineSegment>(false);
 }
 
 void MLineSegment::Serialize(CArchive& ar)
 {
+    // Children are replaced while loading: nothing may point at the old ones if the record breaks off.
+    if (!ar.IsStoring())
+        m_simpleSegment = nullptr;
     MShape::Serialize(ar);
     if (ar.IsStoring()) {
         ar << lineSegmentRecordVersion;
         return;
     }
-    m_simpleSegment = nullptr;
     readRecordVersion(ar, lineSegmentRecordVersion);
     // Every operation relies on child 0 being the segment: a record that says otherwise is damaged.
-    refindSimpleSegment();
-    if (count() > 0 && !m_simpleSegment)
-        MArchiveWrongClass().raise();
+    m_simpleSegment = firstChildAs<MSimpleLineSegment>(true);
 }
 
 MPoint MLineSegment::getPoint1() const

@@ -74,12 +74,14 @@ MPolygon& MPolygon::operator=(const MPolygon& other)
 
 void MPolygon::Serialize(CArchive& ar)
 {
+    // Children are replaced while loading: nothing may point at the old ones if the record breaks off.
+    if (!ar.IsStoring())
+        m_vertexCount = 0;
     MShape::Serialize(ar);
     if (ar.IsStoring()) {
         ar << polygonFigureRecordVersion << unsigned(m_vertexCount);
         return;
     }
-    m_vertexCount = 0;
     readRecordVersion(ar, polygonFigureRecordVersion);
     unsigned int vertices = 0;
     ar >> vertices;

@@ -3,7 +3,11 @@
 #include "ridoreva/elements/MShape.h"
 
 class MAngle;
+class MExpression;
+class MLabel;
 class MLineSegment;
+class MMathList;
+class MPointElement;
 class MSimplePolygon;
 
 // The closed polygon figure: its first n children are the sides, side i (from 1) a segment figure named
@@ -111,10 +115,87 @@ public:
     // The same with each non-zero edge one unit further out.
     void getDesiredGraphExtents(int& left, int& right, int& bottom, int& top) const;
 
+    // Marks and labels by vertex and side number (MPolygon_marks.cpp). Out-of-range numbers add nothing and
+    // answer null or false. Side labels go on the left of each side, which is the outside.
+    MLabel* labelSide(int side, const MLabel& label, double distance, int mode, int lock);
+    MLabel* labelSideWithMeasure(int side, double value, double step, double scale);
+    void labelAllSidesWithMeasures(double step, double scale);
+    MLabel* labelSideWithExpression(int side, MExpression variable, int variableValue, int spread,
+                                    int nonZeroCoefficient, int value, int step, double scale);
+    bool labelSidesWithExpressions(int side1, int side2, MExpression variable, int variableValue, int spread,
+                                   int unused, MExpression relation, int value1, int value2, int step,
+                                   double scale, int numericPart);
+    // Outside beyond the vertex, 60 further out at a reflex vertex.
+    using MShape::labelPoint;
+    MLabel* labelPoint(int vertex, const MLabel& label, double distance, int mode, int lock);
+    // One italic letter (and the suffix) per vertex.
+    void labelAllPoints(const char* letters, CString suffix, int pointSize, int distance);
+    MLabel* labelAngle(int vertex, const MLabel& label, int arcRadius, double distance, int mode, int lock);
+    using MShape::labelAngleWithMeasure;
+    MLabel* labelAngleWithMeasure(int vertex, double measure, double step, int bracketIfRight);
+    void labelAllAnglesWithMeasures(double step, int bracketIfRight);
+    using MShape::labelAngleWithExpression;
+    MLabel* labelAngleWithExpression(int vertex, MExpression variable, int value, int spread,
+                                     int positiveOnly, int measure, int step);
+    // The vertices must be in range and all different.
+    using MShape::labelAnglesWithExpressions;
+    bool labelAnglesWithExpressions(int v1, int v2, MExpression variable, int value, int spread, int extra,
+                                    MExpression relation, int m1, int m2, int step, int numericPart);
+    bool labelAnglesWithExpressions(int v1, int v2, int v3, MExpression variable, int value, int spread,
+                                    int extra, MExpression relation, int m1, int m2, int m3, int step,
+                                    int numeric1, int numeric2);
+    bool labelAnglesWithExpressions(int v1, int v2, int v3, int v4, MExpression variable, int value,
+                                    int spread, int extra, MExpression relation, int m1, int m2, int m3,
+                                    int m4, int step, int numeric1, int numeric2, int numeric3);
+    void addArcsToAngle(int vertex, int count, double scale, unsigned int colour);
+    // Each listed vertex once; repeats and out-of-range numbers are skipped.
+    void addArcsToAngles(int count, int vertex1, double scale, unsigned int colour);
+    void addArcsToAngles(int count, int vertex1, int vertex2, double scale, unsigned int colour);
+    void addArcsToAngles(int count, int vertex1, int vertex2, int vertex3, double scale, unsigned int colour);
+    void addArcsToAngles(int count, int vertex1, int vertex2, int vertex3, int vertex4, double scale,
+                         unsigned int colour);
+    MShape* addRightAngleBracketToAngle(int vertex, double size, unsigned int colour);
+    // Equal angles (within the tolerance) share a number of arcs, group by group; right angles get
+    // brackets; equal sides share a number of ticks.
+    void markAnglesAsAppropriate(double size, unsigned int colour, double tolerance);
+    void addRightAngleBracketsAsAppropriate(double size, unsigned int colour, double tolerance);
+    void tickSides(int count, int s1, double size, unsigned int colour);
+    void tickSides(int count, int s1, int s2, double size, unsigned int colour);
+    void tickSides(int count, int s1, int s2, int s3, double size, unsigned int colour);
+    void tickSides(int count, int s1, int s2, int s3, int s4, double size, unsigned int colour);
+    void tickSidesAsAppropriate(double size, unsigned int colour, double tolerance);
+    // The end of the side at the vertex is lengthened and labelled, or given a separate extension.
+    MLabel* labelPointThenExtendSide(int vertex, int side, double extension, const MLabel& label,
+                                     double distance, int arrow, int mode, int lock);
+    MLineSegment* addExtensionAndLabelSide(int vertex, int side, double extension, const MLabel& label,
+                                           double distance, int arrow, int mode);
+    MLineSegment* addPerpBisectorToSide(int side, double left, double right, double t, int bracket);
+    MLineSegment* constructPerpBisector(int side, int arcs, CString name);
+    using MShape::constructAngleBisector;
+    MLineSegment* constructAngleBisector(int vertex, int arcs, CString name);
+    using MShape::addConstructionPoint;
+    MPointElement* addConstructionPoint(int vertex);
+    MPointElement* addPointElementToPoint(int vertex, int thickness);
+    MPointElement* addPointElementsToAllPoints(int thickness);
+    MLineSegment* addApothemToSide(int side, int withCentre);
+    // Each vertex's letter (italic) and coordinates, separated by ", ".
+    MMathList namePolygonByVertices(const char* letters, CString suffix, int integers) const;
+    // A 2 x n matrix of the vertices, its columns shifted by one when asked.
+    MExpression namePolygonWithVertexMatrix(int integers, int rotate, int direction) const;
+
 protected:
     int m_vertexCount = 0;
 
 private:
+    // A different in-range number for each listed entry, in order, repeats dropped.
+    std::vector<int> distinctIndices(std::initializer_list<int> indices) const;
+    template <class Mark>
+    void markEqualGroups(std::vector<double> values, double tolerance, Mark mark);
+    bool labelAnglesAt(std::initializer_list<int> vertices, const MExpression& variable, int value,
+                       int spread, const MExpression& relation, const std::vector<int>& measures, int step,
+                       const std::vector<int>& numericParts);
+    // The end of a side at a vertex: 1 or 2, or 0 when they do not meet.
+    int endOfSideAt(int vertex, int side) const;
     // The reflex-aware measure of every vertex.
     std::vector<double> interiorMeasures() const;
     // First index of the extreme value by a strict comparison.

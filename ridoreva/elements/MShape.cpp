@@ -9,6 +9,9 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MParallelogram.h"
+#include "ridoreva/elements/MArc.h"
+#include "ridoreva/elements/MCircle.h"
+#include "ridoreva/elements/MParallelAndTransversal.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MPolygon.h"
@@ -23,6 +26,7 @@
 #include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MTrapezoid.h"
 #include "ridoreva/elements/MTreeDiagram.h"
+#include "ridoreva/elements/MTriangle.h"
 #include "ridoreva/graphs/MGraph.h"
 #include "ridoreva/graphs/MLineGraph.h"
 
@@ -189,6 +193,21 @@ MLineSegment* MShape::addElement(const MLineSegment& element)
     return appendCopy(*this, element);
 }
 
+MArc* MShape::addElement(const MArc& element)
+{
+    return appendCopy(*this, element);
+}
+
+MCircle* MShape::addElement(const MCircle& element)
+{
+    return appendCopy(*this, element);
+}
+
+MParallelAndTransversal* MShape::addElement(const MParallelAndTransversal& element)
+{
+    return appendCopy(*this, element);
+}
+
 MPolygon* MShape::addElement(const MPolygon& element)
 {
     return appendCopy(*this, element);
@@ -225,6 +244,11 @@ MTrapezoid* MShape::addElement(const MTrapezoid& element)
 }
 
 MParallelogram* MShape::addElement(const MParallelogram& element)
+{
+    return appendCopy(*this, element);
+}
+
+MTriangle* MShape::addElement(const MTriangle& element)
 {
     return appendCopy(*this, element);
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 class CObList;
+class MArc;
+class MCircle;
 class MAngle;
 class MBezierFigure;
 class MExpression;
@@ -16,6 +18,7 @@ class MLabel;
 class MLineSegment;
 class MMathList;
 class MParallelogram;
+class MParallelAndTransversal;
 class MPointElement;
 class MPolyLine;
 class MPolygon;
@@ -29,6 +32,7 @@ class MSimplePolyLine;
 class MSimplePolygon;
 class MSpiral;
 class MTrapezoid;
+class MTriangle;
 
 // The composite element: an ordered list of children that it owns, drawn first to last, each possibly a
 // shape itself. Every figure derives from it, and it is what a math object of type 1208 holds. Figures find
@@ -80,6 +84,9 @@ public:
     MSimpleEllipse* addElement(const MSimpleEllipse& element);
     MShape* addElement(const MShape& element);
     MLineSegment* addElement(const MLineSegment& element);
+    MArc* addElement(const MArc& element);
+    MCircle* addElement(const MCircle& element);
+    MParallelAndTransversal* addElement(const MParallelAndTransversal& element);
     MPolygon* addElement(const MPolygon& element);
     MSimpleBezierFigure* addElement(const MSimpleBezierFigure& element);
     MBezierFigure* addElement(const MBezierFigure& element);
@@ -88,6 +95,7 @@ public:
     MRectangle* addElement(const MRectangle& element);
     MTrapezoid* addElement(const MTrapezoid& element);
     MParallelogram* addElement(const MParallelogram& element);
+    MTriangle* addElement(const MTriangle& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 
@@ -327,6 +335,18 @@ public:
     int m_alignmentMode = 1;
 
 protected:
+    // Child 0 as the primitive a figure is built on; after loading a record whose child 0 is of another
+    // class raises an archive exception (null when there is no child).
+    template <class T>
+    T* firstChildAs(bool loading) const
+    {
+        T* first = dynamic_cast<T*>(getElement(0));
+        if (loading && count() > 0 && !first)
+            raiseWrongFirstChild();
+        return first;
+    }
+    [[noreturn]] static void raiseWrongFirstChild();
+
     // Owned, in drawing order.
     std::vector<MRidorevaElement*> m_children;
 
@@ -338,10 +358,10 @@ private:
     void rotateToMinimize(double step, Measure measure);
     template <class Matches, class AllShare>
     void removeElementsWhere(Matches matches, AllShare allShare, MShape* target);
-    bool labelAnglesWithExpressions(const std::vector<const MAngle*>& angles, const MExpression& variable,
-                                    int value, int spread, const MExpression& relation,
-                                    const std::vector<int>& measures, int step,
-                                    const std::vector<int>& numericParts);
+    bool labelAnglesWithParts(const std::vector<const MAngle*>& angles, const MExpression& variable,
+                              int value, int spread, const MExpression& relation,
+                              const std::vector<int>& measures, int step,
+                              const std::vector<int>& numericParts);
     MLabel* placeInsideAngleNearVertex(const MLabel& label, const MAngle& angle);
     template <class Visit>
     void forEachDescendant(Visit visit) const;

@@ -150,10 +150,10 @@ MLabel* MShape::labelAngleWithExpression(const MAngle& angle, MExpression variab
     return placeInsideAngleNearVertex(geoLabel(expression, CString(), 9, 0), angle);
 }
 
-bool MShape::labelAnglesWithExpressions(const std::vector<const MAngle*>& angles, const MExpression& variable,
-                                        int value, int spread, const MExpression& relation,
-                                        const std::vector<int>& measures, int step,
-                                        const std::vector<int>& numericParts)
+bool MShape::labelAnglesWithParts(const std::vector<const MAngle*>& angles, const MExpression& variable,
+                                  int value, int spread, const MExpression& relation,
+                                  const std::vector<int>& measures, int step,
+                                  const std::vector<int>& numericParts)
 {
     if (step < 2)
         step = 1;
@@ -193,8 +193,7 @@ bool MShape::labelAnglesWithExpressions(const MAngle& a1, const MAngle& a2, MExp
                                         int spread, int, MExpression relation, int m1, int m2, int step,
                                         int numericPart)
 {
-    return labelAnglesWithExpressions({&a1, &a2}, variable, value, spread, relation, {m1, m2}, step,
-                                      {numericPart});
+    return labelAnglesWithParts({&a1, &a2}, variable, value, spread, relation, {m1, m2}, step, {numericPart});
 }
 
 bool MShape::labelAnglesWithExpressions(const MAngle& a1, const MAngle& a2, const MAngle& a3,
@@ -202,8 +201,8 @@ bool MShape::labelAnglesWithExpressions(const MAngle& a1, const MAngle& a2, cons
                                         MExpression relation, int m1, int m2, int m3, int step, int numeric1,
                                         int numeric2)
 {
-    return labelAnglesWithExpressions({&a1, &a2, &a3}, variable, value, spread, relation, {m1, m2, m3}, step,
-                                      {numeric1, numeric2});
+    return labelAnglesWithParts({&a1, &a2, &a3}, variable, value, spread, relation, {m1, m2, m3}, step,
+                                {numeric1, numeric2});
 }
 
 bool MShape::labelAnglesWithExpressions(const MAngle& a1, const MAngle& a2, const MAngle& a3,
@@ -211,8 +210,8 @@ bool MShape::labelAnglesWithExpressions(const MAngle& a1, const MAngle& a2, cons
                                         MExpression relation, int m1, int m2, int m3, int m4, int step,
                                         int numeric1, int numeric2, int numeric3)
 {
-    return labelAnglesWithExpressions({&a1, &a2, &a3, &a4}, variable, value, spread, relation,
-                                      {m1, m2, m3, m4}, step, {numeric1, numeric2, numeric3});
+    return labelAnglesWithParts({&a1, &a2, &a3, &a4}, variable, value, spread, relation, {m1, m2, m3, m4},
+                                step, {numeric1, numeric2, numeric3});
 }
 
 MLabel* MShape::addToBottomLeft(const MMathList& text, int dx, int dy, CString name)

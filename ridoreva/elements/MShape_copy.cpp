@@ -12,6 +12,9 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MParallelogram.h"
+#include "ridoreva/elements/MArc.h"
+#include "ridoreva/elements/MCircle.h"
+#include "ridoreva/elements/MParallelAndTransversal.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MPolygon.h"
@@ -27,6 +30,7 @@
 #include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MSvgElement.h"
 #include "ridoreva/elements/MTrapezoid.h"
+#include "ridoreva/elements/MTriangle.h"
 
 #include <algorithm>
 #include <memory>
@@ -71,11 +75,15 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MSimpleEllipse>(),
         copyRowFor<MSimplePolyLine>(),
         copyRowFor<MSvgElement>(),
+        copyRowFor<MTriangle>(),
         copyRowFor<MLineSegment>(),
+        copyRowFor<MArc>(),
+        copyRowFor<MCircle>(),
         copyRowFor<MRectangle>(),
         copyRowFor<MParallelogram>(),
         copyRowFor<MTrapezoid>(),
         copyRowFor<MPolygon>(),
+        copyRowFor<MParallelAndTransversal>(),
         copyRowFor<MSpiral>(),
         copyRowFor<MBezierFigure>(),
         copyRowFor<MPolyLine>(),
@@ -249,6 +257,11 @@ MTextSize MShape::PDOutputAligned(VnPainter* painter, CPoint& position, int meas
     PDOutputOrigin(painter, CPoint(int(long(position.x) - minX), int(y)), 0);
     position.x += int(width);
     return size;
+}
+
+void MShape::raiseWrongFirstChild()
+{
+    MArchiveWrongClass().raise();
 }
 
 void MShape::Serialize(CArchive& ar)

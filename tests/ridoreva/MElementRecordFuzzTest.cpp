@@ -2,12 +2,16 @@
 #include "core/MArchiveException.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathObject.h"
+#include "ridoreva/elements/MArc.h"
+#include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MElementStyle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
-#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MParallelAndTransversal.h"
 #include "ridoreva/elements/MPoint.h"
 #include "ridoreva/elements/MRoundedRect.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
@@ -16,6 +20,7 @@
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MSpiral.h"
 #include "ridoreva/elements/MSvgElement.h"
+#include "ridoreva/elements/MTriangle.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +72,13 @@ MShape* sampleShape()
     side->addOutwardArrowAtP2(1, 0);
     group->addElement(side);
     shape->addElement(group);
+    auto* triangle = new MTriangle(3, 4, 5, 0, "T");
+    triangle->addMedianFromPoint1();
+    shape->addElement(triangle);
+    shape->addElement(new MPolygon(4, 10, "Q"));
+    shape->addElement(new MArc(MPoint(0, 0), 10, 0, 90, 0, "q"));
+    shape->addElement(new MCircle(MPoint(0, 0), 10, "k"));
+    shape->addElement(new MParallelAndTransversal(1, 10, 0, 40, 60, "P"));
     return shape;
 }
 

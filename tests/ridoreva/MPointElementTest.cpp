@@ -18,15 +18,9 @@ namespace {
 TEST(PointElement, BoxSizeAndDrawingAgree)
 {
     MPointElement dot(100.7, -50.2, "P");
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    ASSERT_TRUE(dot.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0));
-    EXPECT_EQ(minX, 65);
-    EXPECT_EQ(maxX, 135);
-    EXPECT_EQ(minY, -85);
-    EXPECT_EQ(maxY, -15);
+    CRect box;
+    ASSERT_TRUE(extentsBox(dot, box));
+    EXPECT_EQ(box, CRect(65, -15, 135, -85));
     EXPECT_EQ(dot.getSize(), CSize(71, 71));
 
     RecordingSink sink;

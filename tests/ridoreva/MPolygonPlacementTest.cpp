@@ -6,26 +6,14 @@
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MVector.h"
 
+#include "ridoreva/PolygonTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
-
-MPolygon* newPolygon(const std::vector<MPoint>& points, const char* name = "P")
-{
-    auto* polygon = new MPolygon(name);
-    for (const MPoint& p : points)
-        polygon->addPoint(p);
-    return polygon;
-}
-
-MPolygon polygonThrough(const std::vector<MPoint>& points)
-{
-    std::unique_ptr<MPolygon> made(newPolygon(points));
-    return *made;
-}
 
 void expectVertices(const MPolygon& polygon, const std::vector<MPoint>& expected, double tolerance = 1e-9)
 {
@@ -156,8 +144,8 @@ TEST(PolygonPlacement, GraphExtents)
 
 TEST(PolygonPlacement, EmbeddingTakesOwnershipOnlyOnSuccess)
 {
-    std::unique_ptr<MPolygon> outer(newPolygon({{0, 0}, {300, 600}, {900, 0}}, "outer"));
-    std::unique_ptr<MPolygon> inner(newPolygon({{0, 0}, {300, 600}, {900, 0}}, "inner"));
+    std::unique_ptr<MPolygon> outer(newPolygonThrough({{0, 0}, {300, 600}, {900, 0}}, "outer"));
+    std::unique_ptr<MPolygon> inner(newPolygonThrough({{0, 0}, {300, 600}, {900, 0}}, "inner"));
     inner->scale(0.85);
     inner->translate(2000, 500);
     const MPoint before = inner->getPoint(1);

@@ -1,5 +1,6 @@
 #include "ridoreva/elements/MPolygon.h"
 
+#include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MLabel.h"
@@ -10,20 +11,14 @@
 
 #include "ridoreva/ElementTestSupport.h"
 
+#include "ridoreva/PolygonTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 namespace {
-
-MPolygon polygonThrough(const std::vector<MPoint>& points, const char* name = "P")
-{
-    MPolygon polygon(name);
-    for (const MPoint& p : points)
-        polygon.addPoint(p);
-    return polygon;
-}
 
 void expectVertices(const MPolygon& polygon, const std::vector<MPoint>& expected)
 {
@@ -160,6 +155,23 @@ TEST(Polygon, RecordKeepsSidesAndRefusesDamage)
     QByteArray dotAsSide = bytes;
     dotAsSide[bytes.size() - 4] = 5;
     EXPECT_THROW(readElementBack<MPolygon>(dotAsSide), MArchiveWrongClass);
+
+    // A record that breaks off anywhere leaves a polygon whose vertices are all sides, safe to ask.
+    for (int length = 0; length < bytes.size(); length += 7) {
+        SCOPED_TRACE(length);
+        MPolygon partial(4, 100, "old");
+        QByteArray cut = bytes.left(length);
+        CArchive ar(&cut, CArchive::load);
+        try {
+            partial.Serialize(ar);
+        } catch (const MArchiveException&) {
+        }
+        ASSERT_LE(partial.getVertexCount(), partial.count());
+        for (int i = 1; i <= partial.getVertexCount(); ++i)
+            ASSERT_NE(partial.getSide(i), nullptr);
+        partial.getLongestSide();
+        partial.getPerimeter();
+    }
 
     MShape holder;
     holder.addElement(square);

@@ -7,6 +7,7 @@
 #include "problemkit/MDiagramLabels.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 
@@ -69,7 +70,8 @@ TEST(LabelCollisions, OnlySimpleSegmentsCrossLabels)
 
     // Arcs, ellipses and filled arrowheads across the label are never tested.
     shape.addElement(new MSimpleArc(MPoint(0, 0), 30, 0, 360, "arc", 0));
-    shape.addElement(new MSimpleEllipse(MPoint(0, 0), 60, 60, "circle"));
+    shape.addElement(new MSimpleEllipse(MPoint(0, 0), 60, 60, "ellipse"));
+    shape.addElement(new MSimpleCircle(MPoint(0, 0), 30, "circle"));
     shape.addFancyArrowhead(MPoint(0, 0), MVector(1, 0), 1, "arrow");
     EXPECT_FALSE(shape.labelsPoorlyPlaced(0, 0));
 

@@ -51,12 +51,9 @@ TEST(SimpleArc, QuarterArcMeasuresAndDraws)
     EXPECT_EQ(end, MPoint(0, 100));
     EXPECT_NEAR(arc.getLength(), 157.0796, 1e-4);
     EXPECT_NEAR(arc.getArea(), 7853.98, 1e-2);
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    ASSERT_TRUE(arc.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0));
-    EXPECT_EQ(CRect(minX, maxY, maxX, minY), CRect(0, 100, 100, 0));
+    CRect box;
+    ASSERT_TRUE(extentsBox(arc, box));
+    EXPECT_EQ(box, CRect(0, 100, 100, 0));
     EXPECT_EQ(arc.getSignature(), 4294965666u);
 
     RecordingSink sink;

@@ -16,12 +16,9 @@ namespace {
 
 CRect inkedBox(const MSimpleCircle& circle, int inked)
 {
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    EXPECT_TRUE(circle.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, inked));
-    return CRect(minX, maxY, maxX, minY);
+    CRect box;
+    EXPECT_TRUE(extentsBox(circle, box, inked));
+    return box;
 }
 
 TEST(SimpleCircle, BoxesTruncateAndCoverTheStroke)

@@ -75,16 +75,10 @@ TEST(SimplePolygon, SignatureRoundsCopiesAndLeavesTheVerticesAlone)
 TEST(SimplePolygon, ExtentsTruncateAndShortPolygonsDrawNothing)
 {
     const MSimplePolygon polygon = polygonOf({{-0.7, 3.9}, {20.6, -5.2}});
-    int minX = 9;
-    int maxX = 9;
-    int minY = 9;
-    int maxY = 9;
-    ASSERT_TRUE(polygon.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0));
-    EXPECT_EQ(minX, 0);
-    EXPECT_EQ(maxX, 20);
-    EXPECT_EQ(minY, -5);
-    EXPECT_EQ(maxY, 3);
-    EXPECT_FALSE(MSimplePolygon().getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0));
+    CRect box;
+    ASSERT_TRUE(extentsBox(polygon, box));
+    EXPECT_EQ(box, CRect(0, 3, 20, -5));
+    EXPECT_FALSE(extentsBox(MSimplePolygon(), box));
 
     RecordingSink sink;
     VnPainter painter(&sink, 1000, 1000);
