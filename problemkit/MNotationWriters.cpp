@@ -3,11 +3,11 @@
 #include "core/CSize.h"
 #include "math/objects/MFancyText.h"
 #include "math/typeset/MTypesetFonts.h"
+#include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MShape.h"
-#include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
@@ -48,13 +48,6 @@ MMathList listHolding(const MShape& figure)
     MMathList list;
     list.append(MMathObject(static_cast<const MMathFigure&>(figure)));
     return list;
-}
-
-MPoint cubicPoint(const MPoint& p0, const MPoint& c1, const MPoint& c2, const MPoint& p3, double t)
-{
-    const double s = 1 - t;
-    return MPoint(s * s * s * p0.x + 3 * s * s * t * c1.x + 3 * s * t * t * c2.x + t * t * t * p3.x,
-                  s * s * s * p0.y + 3 * s * s * t * c1.y + 3 * s * t * t * c2.y + t * t * t * p3.y);
 }
 
 // The angle or triangle sign and the letters after it; the angle's measure puts "m" in front.
@@ -158,15 +151,8 @@ MMathList formatArcName(CString letters, CString prefix)
     const MPoint apex((p3.x - p0.x) * 0.5, a + 87);
     const MPoint c1((8 * p0.x + 12 * apex.x) / 20, (8 * p0.y + 12 * apex.y) / 20);
     const MPoint c2((8 * p3.x + 12 * apex.x) / 20, (8 * p3.y + 12 * apex.y) / 20);
-    // The circular arc through the cubic's ends and its middle point, which it follows within a twip.
-    const MPoint middle = cubicPoint(p0, c1, c2, p3, 0.5);
-    const double halfChord = (p3.x - p0.x) / 2;
-    const double rise = middle.y - p0.y;
-    const double radius = (halfChord * halfChord + rise * rise) / (2 * rise);
-    const MPoint centre(middle.x, middle.y - radius);
-    MShape figure{CString()};
-    figure.addElement(new MSimpleArc(centre, radius, MVector(centre, p3).getAngle(),
-                                     MVector(centre, p0).getAngle(), CString(), 1));
+    MBezierFigure figure{CString()};
+    figure.addSpline(p0, c1, c2, p3);
     if (!prefix.IsEmpty())
         figure.addElement(newNotationLabel(italicLetters(prefix), MPoint(-10, 0), prefixFlags));
     figure.addElement(label);

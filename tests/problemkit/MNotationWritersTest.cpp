@@ -5,10 +5,10 @@
 #include "math/typeset/MMathFigure.h"
 #include "math/typeset/MTableHelper.h"
 #include "math/typeset/MTypesetFonts.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MShape.h"
-#include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
@@ -252,21 +252,25 @@ TEST_F(NotationWriters, SignsPrefixesAndLettersSitWhereTheyBelong)
     }
     EXPECT_TRUE(formatArcName('A') == formatArcName("A", ""));
 
-    // The arc runs from (0, a + 32) to (w + 20, a + 32) and rises to the cubic's middle, a + 56.75.
+    // One cubic from (0, a + 32) to (w + 20, a + 32), its controls 60 % of the way to the apex at
+    // (middle, a + 87).
     const MMathList arc = formatArcName("AB", "");
-    const auto* curve = dynamic_cast<const MSimpleArc*>(figureOf(arc)->getElement(0));
+    // The list holds a copy of the figure; its first child is the curve.
+    const auto* curve = dynamic_cast<const MSimpleBezierFigure*>(figureOf(arc)->getElement(0));
     ASSERT_NE(curve, nullptr);
     MMathList letters{MMathObject("AB")};
     letters.makeTextItalic(1);
     const MTextSize size = letters.getTrueSize();
-    MPoint start;
-    MPoint end;
-    curve->getArcEndPoints(start, end);
-    EXPECT_NEAR(start.x, double(size.width()) + 20, 1e-6);
-    EXPECT_NEAR(end.x, 0, 1e-6);
-    EXPECT_NEAR(start.y, double(size.ascent()) + 32, 1e-6);
-    EXPECT_NEAR(end.y, double(size.ascent()) + 32, 1e-6);
-    EXPECT_NEAR(curve->m_center.y + curve->m_radius, double(size.ascent()) + 56.75, 1e-6);
+    const double w = double(size.width());
+    const double a = double(size.ascent());
+    MPoint start, c1, c2, end;
+    ASSERT_EQ(curve->countSplines(), 1);
+    ASSERT_TRUE(curve->getSpline(0, start, c1, c2, end));
+    EXPECT_EQ(start, MPoint(0, a + 32));
+    EXPECT_EQ(end, MPoint(w + 20, a + 32));
+    const double apexX = (w + 20) * 0.5;
+    EXPECT_EQ(c1, MPoint(12 * apexX / 20, (8 * (a + 32) + 12 * (a + 87)) / 20));
+    EXPECT_EQ(c2, MPoint((8 * (w + 20) + 12 * apexX) / 20, (8 * (a + 32) + 12 * (a + 87)) / 20));
 
     const MMathObject measureOfSegment = formatSegmentMeasure("AB");
     const auto* segmentMeasure = dynamic_cast<const MShape*>(measureOfSegment.getFigure());
