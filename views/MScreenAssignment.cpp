@@ -34,6 +34,8 @@ MScreenAssignment::MScreenAssignment(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QCoreApplication::translate("MScreenAssignment", "Assignment view"));
     setDocument(g.document());
+    createActions();
+    updateActionStates();
 }
 
 MScreenAssignment::~MScreenAssignment()
@@ -110,6 +112,7 @@ void MScreenAssignment::purgeDeletedQuestions()
 void MScreenAssignment::docChanged()
 {
     purgeDeletedQuestions();
+    updateActionStates();
     adjustNumPages();
     redrawAllPages();
     update();

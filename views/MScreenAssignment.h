@@ -15,6 +15,8 @@ class MGenerator;
 class MOutputLocation;
 class MQuestion;
 class MScreenPage;
+class QAction;
+class QMenu;
 class QVBoxLayout;
 
 // The open assignment as a centred column of page widgets on a grey backdrop, inside the main window's
@@ -44,6 +46,11 @@ public:
     int pageCount() const;
     // Null for a page without a widget.
     MScreenPage* page(int number) const;
+
+    // Fills the question menu for the selection; the caller runs it. Owned by the view.
+    QMenu* createQuestionContextMenu();
+    // The view's actions in the order they were made, for the main window and for tests.
+    QList<QAction*> questionActions() const { return actions(); }
 
     void adjustNumPages();
     // Drops from the selection the questions that no set of the document owns any more.
@@ -80,9 +87,23 @@ public Q_SLOTS:
     void clearAllOutlineRects();
     void clearAllDragDropIndicatorRects();
 
-Q_SIGNALS:
-    // A right click on a question, after the selection was settled; global coordinates.
-    void contextMenuRequested(QPoint globalPosition);
+    void onActionQuestionChangeOptions();
+    void onActionQuestionChangeDirections();
+    void onActionQuestionEdit();
+    void onActionQuestionRegen();
+    void onActionQuestionMoveUp();
+    void onActionQuestionMoveDown();
+    void onActionQuestionContext();
+    void onActionQuestionDelete();
+    void onActionQuestionToFreeResponse();
+    void onActionQuestionToMultipleChoice();
+    void onActionQuestionScrambleChoices();
+    void onActionQuestionIncreaseSpace();
+    void onActionQuestionDecreaseSpace();
+    void onActionQuestionPresentationMode();
+    void onActionQuestionExport();
+    void onActionQuestionNext();
+    void onActionQuestionPrevious();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -101,12 +122,26 @@ private:
     MQuestion* rangeAnchor(MQuestion* pQuestion);
     QList<MQuestion*> questionsBetween(MQuestion* a, MQuestion* b) const;
     void redrawPages(QList<int> const& pages);
+    // Re-renders the pages whose highlighting changed and follows the selection with the commands.
+    void selectionChanged(QList<int> const& pages);
     void reportSet(MQuestion* question);
     void setOverrideCursor(Qt::CursorShape shape);
     void endDrag();
     bool pastDragDistance(QMouseEvent* event) const;
     void ensureVisible(int x1, int y1, int x2, int y2);
     QRect questionRect(MQuestion* question);
+    void createActions();
+    QAction* makeAction(char const* text, QList<QKeySequence> const& keys, void (MScreenAssignment::*slot)());
+    // Enables the question commands for the selection as it is now.
+    void updateActionStates();
+    // The single selected question, or null.
+    MQuestion* singleSelection() const;
+    MGenerator* setOf(MQuestion* question) const;
+    void markModified();
+    void moveToNeighbour(int step);
+    void goToNeighbour(int step);
+    void changeType(int type);
+    void changeSpace(int twips);
 
     MainWindow* m_mainWindow = nullptr; // not owned
     QVBoxLayout* m_pageColumn = nullptr;
@@ -119,6 +154,24 @@ private:
     QPoint m_pressPosition;
     MQuestion* m_dragSource = nullptr;
     bool m_overrideCursor = false;
+    QAction* m_actionChangeOptions = nullptr;
+    QAction* m_actionChangeDirections = nullptr;
+    QAction* m_actionEdit = nullptr;
+    QAction* m_actionRegenerate = nullptr;
+    QAction* m_actionMoveUp = nullptr;
+    QAction* m_actionMoveDown = nullptr;
+    QAction* m_actionContext = nullptr;
+    QAction* m_actionDelete = nullptr;
+    QAction* m_actionToFreeResponse = nullptr;
+    QAction* m_actionToMultipleChoice = nullptr;
+    QAction* m_actionScrambleChoices = nullptr;
+    QAction* m_actionIncreaseSpace = nullptr;
+    QAction* m_actionDecreaseSpace = nullptr;
+    QAction* m_actionPresentation = nullptr;
+    QAction* m_actionExport = nullptr;
+    QAction* m_actionNext = nullptr;
+    QAction* m_actionPrevious = nullptr;
+    QMenu* m_contextMenu = nullptr; // Qt child, made on first use
     std::int64_t m_docChangedListener = 0;
     vn::Signal<> m_zoomSignal;
     bool m_zoomSignalBlocked = false;

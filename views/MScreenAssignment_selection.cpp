@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ void MScreenAssignment::selectQuestionAdditional(MQuestion* pQuestion)
     if (!pQuestion || m_selectedQuestions.contains(pQuestion))
         return;
     m_selectedQuestions.append(pQuestion);
-    redrawPage(pQuestion->m_outputLocation.m_page);
+    selectionChanged({pQuestion->m_outputLocation.m_page});
 }
 
 void MScreenAssignment::selectQuestionExclusive(MQuestion* pQuestion)
@@ -35,7 +36,7 @@ void MScreenAssignment::selectQuestionExclusive(MQuestion* pQuestion)
         pages.append(question->m_outputLocation.m_page);
     m_selectedQuestions = {pQuestion};
     pages.append(pQuestion->m_outputLocation.m_page);
-    redrawPages(pages);
+    selectionChanged(pages);
     vnAnnounce(this, QCoreApplication::translate("MScreenAssignment", "Question %1 selected")
                          .arg(pQuestion->getQuestionNum()));
 }
@@ -53,7 +54,7 @@ void MScreenAssignment::selectQuestionsExclusive(QList<MQuestion*> newSelection,
         m_selectedQuestions.append(pPutLast);
         pages.append(pPutLast->m_outputLocation.m_page);
     }
-    redrawPages(pages);
+    selectionChanged(pages);
 }
 
 void MScreenAssignment::selectSetExclusive(MGenerator* pGenerator)
@@ -78,7 +79,7 @@ void MScreenAssignment::selectSetAdditional(MGenerator* pGenerator)
         m_selectedQuestions.append(question);
         pages.append(question->m_outputLocation.m_page);
     }
-    redrawPages(pages);
+    selectionChanged(pages);
 }
 
 QList<MQuestion*> MScreenAssignment::questionsBetween(MQuestion* a, MQuestion* b) const
@@ -138,7 +139,7 @@ void MScreenAssignment::selectPageAdditional(int nPage)
             m_selectedQuestions.append(question);
     }
     onPage.RemoveAll();
-    redrawPage(nPage);
+    selectionChanged({nPage});
 }
 
 void MScreenAssignment::selectPageExclusive(int nPage)
@@ -158,7 +159,7 @@ void MScreenAssignment::deselectQuestion(MQuestion* pQuestion)
 {
     if (!m_selectedQuestions.removeOne(pQuestion))
         return;
-    redrawPage(pQuestion->m_outputLocation.m_page);
+    selectionChanged({pQuestion->m_outputLocation.m_page});
 }
 
 void MScreenAssignment::toggleSelection(MQuestion* pQuestion)
@@ -174,7 +175,13 @@ void MScreenAssignment::clearSelectedQuestions()
     QList<int> pages;
     while (!m_selectedQuestions.isEmpty())
         pages.append(m_selectedQuestions.takeLast()->m_outputLocation.m_page);
+    selectionChanged(pages);
+}
+
+void MScreenAssignment::selectionChanged(QList<int> const& pages)
+{
     redrawPages(pages);
+    updateActionStates();
 }
 
 MOutputLocation MScreenAssignment::eventLocation(QMouseEvent* event)
@@ -266,7 +273,7 @@ void MScreenAssignment::onRButtonClick(QMouseEvent* event)
     if (!m_selectedQuestions.contains(hit))
         selectQuestionExclusive(hit);
     reportSet(hit);
-    Q_EMIT contextMenuRequested(mapToGlobal(event->position().toPoint()));
+    createQuestionContextMenu()->exec(mapToGlobal(event->position().toPoint()));
 }
 
 void MScreenAssignment::setOverrideCursor(Qt::CursorShape shape)
