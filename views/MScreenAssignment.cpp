@@ -7,6 +7,8 @@
 #include "document/MOutputLocation.h"
 #include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
+#include "dialogs/MHeadingWidget.h"
+#include "output/VnPainter.h"
 #include "views/MScreenPage.h"
 
 #include <QCoreApplication>
@@ -225,17 +227,8 @@ void MScreenAssignment::ensureVisible(MGenerator* pGenerator)
 
 void MScreenAssignment::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    const int w = width();
-    QLinearGradient gradient(w / 10, 0, (w - 1) - w / 10, 0);
-    if (g.useDarkTheme()) {
-        gradient.setColorAt(0, QColor(50, 50, 50));
-        gradient.setColorAt(1, QColor(30, 30, 30));
-    } else {
-        gradient.setColorAt(0, QColor(200, 200, 200));
-        gradient.setColorAt(1, QColor(160, 160, 160));
-    }
-    painter.fillRect(rect(), gradient);
+    VnPainter painter(this);
+    vnFillPageBackdrop(painter, width(), height(), g.useDarkTheme());
 }
 
 void MScreenAssignment::clearAllOutlineRects()

@@ -110,11 +110,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void onLButtonClick(QMouseEvent* event);
     void onRButtonClick(QMouseEvent* event);
     MOutputLocation eventLocation(QMouseEvent* event);
+    // False off the pages and without a document.
+    bool paperLocation(QMouseEvent* event, MOutputLocation& location);
     MScreenPage* pageUnder(QMouseEvent* event);
     // Questions numbered from the smaller to the larger number, in increasing number.
     // The last selected question, or null when the click is already settled: with an empty selection the
@@ -142,6 +145,8 @@ private:
     void goToNeighbour(int step);
     void changeType(int type);
     void changeSpace(int twips);
+    // The directions dialog for the set; the document applies the text.
+    void editDirections(MGenerator* set);
 
     MainWindow* m_mainWindow = nullptr; // not owned
     QVBoxLayout* m_pageColumn = nullptr;

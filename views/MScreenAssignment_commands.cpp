@@ -196,9 +196,12 @@ void MScreenAssignment::onActionQuestionChangeOptions()
 
 void MScreenAssignment::onActionQuestionChangeDirections()
 {
-    MGenerator* set = setOf(singleSelection());
-    if (!set)
-        return;
+    if (MGenerator* set = setOf(singleSelection()))
+        editDirections(set);
+}
+
+void MScreenAssignment::editDirections(MGenerator* set)
+{
     clearAllOutlineRects();
 }
 

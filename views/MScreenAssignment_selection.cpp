@@ -7,6 +7,8 @@
 #include "document/MGenerator.h"
 #include "document/MOutputLocation.h"
 #include "document/MQuestion.h"
+#include "dialogs/MHeadingOptions.h"
+#include "document/shell/MGlobalObject.h"
 #include "views/MScreenPage.h"
 #include "views/VnAnnounce.h"
 
@@ -190,6 +192,15 @@ MOutputLocation MScreenAssignment::eventLocation(QMouseEvent* event)
     return getPagePos(static_cast<int>(position.x()), static_cast<int>(position.y()));
 }
 
+bool MScreenAssignment::paperLocation(QMouseEvent* event, MOutputLocation& location)
+{
+    if (!m_document)
+        return false;
+    location = eventLocation(event);
+    // The backdrop between and beside the pages is not paper: clicks there change nothing.
+    return location.m_page >= 1;
+}
+
 MScreenPage* MScreenAssignment::pageUnder(QMouseEvent* event)
 {
     return qobject_cast<MScreenPage*>(childAt(event->position().toPoint()));
@@ -213,11 +224,8 @@ void MScreenAssignment::mousePressEvent(QMouseEvent* event)
 
 void MScreenAssignment::onLButtonClick(QMouseEvent* event)
 {
-    if (!m_document)
-        return;
-    const MOutputLocation location = eventLocation(event);
-    // The backdrop between and beside the pages is not paper: a click there keeps the selection.
-    if (location.m_page < 1)
+    MOutputLocation location;
+    if (!paperLocation(event, location))
         return;
     CRect rect;
     MQuestion* hit = nullptr;
@@ -259,10 +267,8 @@ void MScreenAssignment::onLButtonClick(QMouseEvent* event)
 
 void MScreenAssignment::onRButtonClick(QMouseEvent* event)
 {
-    if (m_drag || !m_document)
-        return;
-    const MOutputLocation location = eventLocation(event);
-    if (location.m_page < 1)
+    MOutputLocation location;
+    if (m_drag || !paperLocation(event, location))
         return;
     CRect rect;
     MQuestion* hit = nullptr;
@@ -361,4 +367,21 @@ void MScreenAssignment::endDrag()
     m_drag = false;
     m_dragStarted = false;
     m_dragSource = nullptr;
+}
+
+void MScreenAssignment::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    MOutputLocation location;
+    if (!paperLocation(event, location))
+        return;
+    CRect rect;
+    MGenerator* set = nullptr;
+    if (m_document->didHitHeading(location.m_page, location.m_topLeft, &rect)) {
+        vnEditHeading(m_document, g.mainWindow());
+        clearAllOutlineRects();
+    } else if (m_document->didHitDirections(location, rect, &set) && set) {
+        editDirections(set);
+    } else if (singleSelection()) {
+        onActionQuestionEdit();
+    }
 }

@@ -8,6 +8,7 @@
 #include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
 #include "document/shell/MSystemWatcher.h"
+#include "dialogs/MHeadingWidget.h"
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 #include "views/MScreenAssignment.h"
@@ -191,22 +192,7 @@ void MScreenPage::drawPageOutline(VnPainter& painter)
     const QSize size = m_pageImage.size();
     QRectF paper(p, p, size.width() - 2 * p, size.height() - 2 * p);
     painter.fillRect(paper, dark ? QColor(240, 240, 240) : QColor(Qt::white));
-    QColor shadow = dark ? QColor(10, 10, 10) : QColor(150, 150, 150);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    QRectF ring = paper.translated(0.5, 0.5);
-    ring.setWidth(ring.width() - 1);
-    ring.setHeight(ring.height() - 1);
-    const int n = p;
-    for (int i = 0; i < n; ++i) {
-        ring.adjust(-1, -1, 1, 1);
-        shadow.setAlpha(150 * (n - i) * (n - i) / (n * n));
-        painter.setPen(QPen(shadow, 1));
-        const double radius = m_devicePixelRatio * 20 * i / n;
-        painter.drawRoundedRect(ring, radius, radius);
-    }
-    painter.restore();
+    vnDrawPaperShadow(painter, paper, p, m_devicePixelRatio, dark);
 }
 
 void MScreenPage::drawQuestionHighlighting(VnPainter& painter)
