@@ -3,15 +3,15 @@
 #include "core/CObList.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
-#include "customquestions/MCustomQuestionGenerator.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
 #include "document/MOutputLocation.h"
 #include "document/MQuestion.h"
-#include "document/MReadOnlyGenerator.h"
 #include "output/MPrintable.h"
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
+#include "views/MPresentationView.h"
+#include "views/VnSetKinds.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>
@@ -29,16 +29,6 @@ constexpr int typeMultipleChoice = 8;
 constexpr int typeFreeResponse = 9;
 // A tenth of an inch of blank space after a question.
 constexpr int spaceStep = 144;
-
-bool isReadOnly(MGenerator* set)
-{
-    return set && set->IsKindOf(&MReadOnlyGenerator::classRecord);
-}
-
-bool isCustomQuestionSet(MGenerator* set)
-{
-    return set && set->IsKindOf(&MCustomQuestionGenerator::classRecord);
-}
 
 } // namespace
 
@@ -119,8 +109,8 @@ void MScreenAssignment::updateActionStates()
         if (!sets.contains(set))
             sets.append(set);
     }
-    const bool allReadOnly = !sets.isEmpty() && std::all_of(sets.begin(), sets.end(), isReadOnly);
-    const bool anyReadOnly = std::any_of(sets.begin(), sets.end(), isReadOnly);
+    const bool allReadOnly = !sets.isEmpty() && std::all_of(sets.begin(), sets.end(), vnIsReadOnlySet);
+    const bool anyReadOnly = std::any_of(sets.begin(), sets.end(), vnIsReadOnlySet);
     bool editable = false;
     bool previousInSet = false;
     bool nextInSet = false;
@@ -128,7 +118,7 @@ void MScreenAssignment::updateActionStates()
     MGenerator* singleSet = setOf(single);
     if (single && singleSet) {
         // Free text editing of other questions comes with the custom-question editor.
-        editable = isCustomQuestionSet(singleSet);
+        editable = vnIsCustomQuestionSet(singleSet);
         previousInSet = setOf(m_document->getQuestion(single->getQuestionNum() - 1)) == singleSet;
         nextInSet = setOf(m_document->getQuestion(single->getQuestionNum() + 1)) == singleSet;
     }
@@ -189,7 +179,7 @@ QMenu* MScreenAssignment::createQuestionContextMenu()
 void MScreenAssignment::onActionQuestionChangeOptions()
 {
     MGenerator* set = setOf(singleSelection());
-    if (!set || isReadOnly(set))
+    if (!set || vnIsReadOnlySet(set))
         return;
     clearAllOutlineRects();
 }
@@ -210,7 +200,7 @@ void MScreenAssignment::onActionQuestionEdit()
     MGenerator* set = setOf(singleSelection());
     if (!set)
         return;
-    if (isCustomQuestionSet(set)) {
+    if (vnIsCustomQuestionSet(set)) {
         onActionQuestionChangeOptions();
         return;
     }
@@ -228,7 +218,7 @@ void MScreenAssignment::onActionQuestionRegen()
     QList<MQuestion*> fresh;
     for (MQuestion* question : questions) {
         MGenerator* set = setOf(question);
-        if (!set || isReadOnly(set))
+        if (!set || vnIsReadOnlySet(set))
             continue;
         if (MQuestion* made = set->regenerate(question))
             fresh.append(made);
@@ -371,6 +361,9 @@ void MScreenAssignment::onActionQuestionPresentationMode()
 {
     if (m_selectedQuestions.isEmpty())
         return;
+    // Deletes itself when closed.
+    auto* presentation = new MPresentationView(this, m_selectedQuestions.first()->getQuestionNum());
+    presentation->show();
 }
 
 void MScreenAssignment::onActionQuestionExport()
