@@ -47,11 +47,9 @@ MPointElement::MPointElement(const MOrderedPair& pair, const CString& name)
     : MRidorevaElement(name)
 {
     initDotStyle();
-    const MExpression* first = pair.getCoordinate(0);
-    const MExpression* second = pair.getCoordinate(1);
     double x = 0;
     double y = 0;
-    if (first && second && first->asDecimal(x, 0, 0) && second->asDecimal(y, 0, 0))
+    if (pair.m_x.asDecimal(x, 0, 0) && pair.m_y.asDecimal(y, 0, 0))
         m_point = MPoint(x, y);
 }
 
