@@ -5,6 +5,7 @@
 #include "core/VnNumeric.h"
 #include "dialogs/MMathListWidget.h"
 #include "document/MDocument.h"
+#include "document/MGenerator.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MMathList.h"
 
@@ -84,4 +85,21 @@ void MChangeDirectionsDlg::vnWidgetChanged(VnWidget* node, bool)
 {
     if (node && node->name() == QLatin1String("plainTextEdit"))
         on_plainTextEdit_textChanged();
+}
+
+bool vnEditDirections(MGenerator* set, QWidget* parent)
+{
+    MDocument* document = g.document();
+    if (!set || !document)
+        return false;
+    MChangeDirectionsDlg dialog(parent);
+    const CString old = set->getActiveDirections();
+    dialog.setDirections(old);
+    if (!dialog.exec())
+        return false;
+    // Every opener lets the document ask before it changes the sets that shared these directions.
+    if (!document->changeGeneratorDirections(set, old, dialog.m_directions, false))
+        return false;
+    document->setModifiedFlag(true);
+    return true;
 }

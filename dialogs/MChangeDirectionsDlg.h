@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class MGenerator;
 class MMathListWidget;
 
 namespace VnUi {
@@ -47,3 +48,8 @@ private:
     unsigned m_previewTextColour = 0;
     MMathListWidget* m_preview = nullptr; // Qt child
 };
+
+// Runs the directions dialog for the set with the parent; on OK the document changes the set's directions
+// and, after asking, those of the following sets that shared them. True when a set got new directions
+// (the document is then marked modified).
+bool vnEditDirections(MGenerator* set, QWidget* parent);

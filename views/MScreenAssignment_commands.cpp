@@ -7,6 +7,8 @@
 #include "document/MGenerator.h"
 #include "document/MOutputLocation.h"
 #include "document/MQuestion.h"
+#include "dialogs/MChangeDirectionsDlg.h"
+#include "document/shell/MGlobalObject.h"
 #include "output/MPrintable.h"
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
@@ -181,6 +183,10 @@ void MScreenAssignment::onActionQuestionChangeOptions()
     MGenerator* set = setOf(singleSelection());
     if (!set || vnIsReadOnlySet(set))
         return;
+    if (m_document->queryForAndMakeChanges(set)) {
+        m_document->renumberGenerators();
+        markModified();
+    }
     clearAllOutlineRects();
 }
 
@@ -192,6 +198,7 @@ void MScreenAssignment::onActionQuestionChangeDirections()
 
 void MScreenAssignment::editDirections(MGenerator* set)
 {
+    vnEditDirections(set, g.mainWindow());
     clearAllOutlineRects();
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/MMathListWidget.h"
 #include "document/MDocument.h"
+#include "document/VnTestTopics.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MMathList.h"
 
@@ -9,7 +10,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 TEST(MChangeDirectionsDlgTest, PreviewWrapsAtTheDirectionsWidthOfThePage)
 {
@@ -53,4 +56,39 @@ TEST(MChangeDirectionsDlgTest, TheTextGoesOutOnlyWhenAccepted)
     QDir dir(QCoreApplication::applicationDirPath());
     dir.mkpath(QStringLiteral("dialogs-pictures"));
     dialog.grab().save(dir.filePath(QStringLiteral("dialogs-pictures/directions-dialog.png")));
+}
+
+TEST(MChangeDirectionsDlgTest, TheOpenerChangesTheSetOnlyForANewText)
+{
+    MDocument& document = *g.document();
+    document.removeAll();
+    document.init();
+    MGenerator* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+    set->setDirections(CString("Add."));
+    set->addQuestion(makeTestQuestion(1, 1));
+    document.generators().AddTail(set);
+    struct Row
+    {
+        const char* name;
+        const char* typed;
+        bool changed;
+    };
+    const Row rows[] = {{"unchanged", nullptr, false}, {"new text", "Add the numbers.", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        document.setModifiedFlag(false);
+        const char* typed = row.typed;
+        QTimer::singleShot(0, [typed] {
+            auto* dialog = qobject_cast<MChangeDirectionsDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (typed)
+                dialog->findChild<QPlainTextEdit*>()->setPlainText(QString::fromUtf8(typed));
+            dialog->accept();
+        });
+        EXPECT_EQ(vnEditDirections(set, nullptr), row.changed);
+        EXPECT_EQ(document.isModified(), row.changed);
+    }
+    EXPECT_EQ(QString(set->getActiveDirections()), QStringLiteral("Add the numbers."));
+    document.removeAll();
+    document.setModifiedFlag(false);
 }
