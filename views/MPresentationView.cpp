@@ -97,6 +97,7 @@ MPresentationView::MPresentationView(QWidget* parent, int number)
 
     setWindowTitle(QString(g.programInfo().getName()));
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMaximizeButtonHint);
+    setWindowState(windowState() | Qt::WindowMaximized);
     m_start = number == 0 ? 1 : number;
 
     toggleNavRegenControls(true);
