@@ -9,6 +9,7 @@
 #include "document/shell/MProgramInfo.h"
 #include "views/MPresentationViewWidget.h"
 #include "views/VnSetKinds.h"
+#include "views/VnViewsResources.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,12 +69,6 @@ bool panelShown(int setup, int k)
 }
 
 } // namespace
-
-// The views layer is a static library: its icons register when first needed.
-static void vnInitViewsResources()
-{
-    Q_INIT_RESOURCE(views);
-}
 
 MPresentationView::MPresentationView(QWidget* parent, int number)
     : QMainWindow(parent)
