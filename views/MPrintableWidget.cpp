@@ -192,7 +192,11 @@ void MPrintableWidget::wheelEvent(QWheelEvent* event)
     }
     int const steps = event->angleDelta().y() / 120;
     int const step = (event->modifiers() & Qt::ControlModifier) ? 100 : 25;
-    m_zoom = std::clamp(m_zoom + steps * step, 25, 1000);
+    const int zoom = std::clamp(m_zoom + steps * step, 25, 1000);
+    // A turn too small for a step, or one against a limit, changes nothing and reports nothing.
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
     updateSize();
     update();
     Q_EMIT zoomChanged(m_zoom);

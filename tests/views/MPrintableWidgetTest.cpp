@@ -97,15 +97,17 @@ TEST(MPrintableWidget, WheelZoomsWithinLimits)
     EXPECT_EQ(widget.zoom(), 150);
     wheel(&widget, 120, Qt::ControlModifier);
     EXPECT_EQ(widget.zoom(), 250);
-    wheel(&widget, 60); // under one step: no change, still reported
+    wheel(&widget, 60); // under one step: no change, nothing reported
     EXPECT_EQ(widget.zoom(), 250);
-    EXPECT_EQ(zooms.values, QList<int>({150, 250, 250}));
+    EXPECT_EQ(zooms.values, QList<int>({150, 250}));
     widget.setZoom(25);
     wheel(&widget, -120);
     EXPECT_EQ(widget.zoom(), 25);
     widget.setZoom(1000);
+    const int reported = zooms.values.size();
     wheel(&widget, 120 * 5, Qt::ControlModifier);
     EXPECT_EQ(widget.zoom(), 1000);
+    EXPECT_EQ(zooms.values.size(), reported);
 }
 
 TEST(MPrintableWidget, RightClickTogglesTheBoundingBox)
