@@ -142,7 +142,7 @@ void MPrintableWidget::updateSize()
 
 QSize MPrintableWidget::sizeHint() const
 {
-    return m_pixelSize + QSize(2 * m_padding, 2 * m_padding);
+    return m_pixelSize + QSize(2 * m_margin, 2 * m_margin);
 }
 
 void MPrintableWidget::copyToClipboard()

@@ -51,6 +51,10 @@ public:
     QSize drawTo(VnPainter* painter, bool applyOffset, QString* sizeText);
     QSize sizeHint() const override;
 
+    // Pixels the size hint adds on each side of the object. A holder sets it directly, then calls
+    // updateGeometry().
+    int m_margin = 50;
+
 public Q_SLOTS:
     // Shows the object without owning it: it must outlive its display. Null shows the own math list.
     void setObject(MPrintable* object);
@@ -98,7 +102,6 @@ private:
     CPoint m_offset;             // panning, logical units (y upward)
     int m_deviceResolution = 96; // refreshed at every paint
     QSize m_pixelSize{50, 50};   // from the last measurement
-    int m_padding = 50;
     bool m_panning = false;
     QPoint m_pressPosition;
     CPoint m_offsetAtPress;
