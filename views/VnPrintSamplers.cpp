@@ -244,22 +244,22 @@ void expressionPrintTestSubscripts(VnPainter* painter)
 
 void expressionPrintTestMatrices(VnPainter* painter)
 {
-    printNotBuilt(painter, QStringLiteral("Matrices"), QStringLiteral("MMatrix samples"));
+    printNotBuilt(painter, QStringLiteral("Matrices"), QStringLiteral("MMatrix in typed expressions"));
 }
 
 void expressionPrintTestSums(VnPainter* painter)
 {
-    printNotBuilt(painter, QStringLiteral("Summations"), QStringLiteral("MSummation samples"));
+    printNotBuilt(painter, QStringLiteral("Summations"), QStringLiteral("MSummation in typed expressions"));
 }
 
 void expressionPrintTestIntegrals(VnPainter* painter)
 {
-    printNotBuilt(painter, QStringLiteral("Integrals"), QStringLiteral("MIntegral samples"));
+    printNotBuilt(painter, QStringLiteral("Integrals"), QStringLiteral("MIntegral in typed expressions"));
 }
 
 void expressionPrintTestEvaluations(VnPainter* painter)
 {
-    printNotBuilt(painter, QStringLiteral("Evaluations"), QStringLiteral("MEvaluation samples"));
+    printNotBuilt(painter, QStringLiteral("Evaluations"), QStringLiteral("MEvaluation in typed expressions"));
 }
 
 void equationsPrintTest(VnPainter* painter)
