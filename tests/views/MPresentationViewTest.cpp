@@ -77,6 +77,7 @@ TEST(MPresentationViewTest, NavigationHidesRevealedAnswersAndStopsAtTheEnds)
     EXPECT_EQ(view->startNumber(), 3);
     EXPECT_FALSE(answers->isChecked());
     EXPECT_FALSE(view->action(QStringLiteral("actionNext"))->isEnabled());
+    EXPECT_TRUE(view->action(QStringLiteral("actionJump"))->isEnabled());
     view->on_actionNext_triggered();
     EXPECT_EQ(view->startNumber(), 3);
     // Without auto-hide they stay revealed.
@@ -155,6 +156,9 @@ TEST(MPresentationViewTest, RegenerateThenDiscardReplaceOrAdd)
     EXPECT_FALSE(view->action(QStringLiteral("actionNext"))->isVisible());
     EXPECT_TRUE(view->action(QStringLiteral("actionReplace"))->isVisible());
     EXPECT_EQ(view->panel(0)->question(), view->pendingQuestion(0));
+    // Review mode: the arrow keys do not navigate.
+    pressKey(view->zoomSlider(), Qt::Key_Right);
+    EXPECT_EQ(view->startNumber(), 1);
     document.setModifiedFlag(false);
     view->on_actionDiscard_triggered();
     EXPECT_EQ(set->getQuestion(0), first);
