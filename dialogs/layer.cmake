@@ -10,7 +10,9 @@ set(_vnui_forms
     "MQueryNumQuestionsDlg Common"
     "MQueryMergeBehaviorDlg Common"
     "MPageSetupDialog QtLayer"
-    "MJustAHeadingDlg QtLayer")
+    "MJustAHeadingDlg QtLayer"
+    "MHeadingOptions Common"
+    "MChangeDirectionsDlg QtLayer")
 
 set(_vnui_sources "")
 foreach(_entry IN LISTS _vnui_forms)

@@ -1,6 +1,10 @@
 #include "views/MPrintableWidget.h"
 
 #include "core/CSize.h"
+#include "math/engine/MNumber.h"
+#include "math/engine/MTerm.h"
+#include "math/typeset/MMathList.h"
+#include "ridoreva/elements/MRidorevaElement.h"
 #include "output/MTextSize.h"
 #include "math/typeset/MTypesetText.h"
 #include "output/MTypesetUnits.h"
@@ -20,14 +24,13 @@
 #include <cmath>
 
 MPrintableWidget::MPrintableWidget(QWidget* parent)
-    : QFrame(parent)
+    : MLightBackgroundFrame(parent, MLightBackgroundFrame::StayLight)
+    , m_ownNumber(std::make_unique<MNumber>())
+    , m_ownTerm(std::make_unique<MTerm>())
+    , m_ownMathList(std::make_unique<MMathList>())
 {
     setFrameShape(QFrame::StyledPanel);
-    // The panel stays light whatever the colour scheme, as paper does.
-    QPalette light = palette();
-    light.setColor(QPalette::Window, Qt::white);
-    setPalette(light);
-    setAutoFillBackground(true);
+    m_object = m_ownMathList.get();
     updateSize();
 }
 
@@ -39,9 +42,37 @@ MPrintableWidget::~MPrintableWidget()
 
 void MPrintableWidget::setObject(MPrintable* object)
 {
-    m_object = object;
+    m_object = object ? object : m_ownMathList.get();
     updateSize();
     update();
+}
+
+void MPrintableWidget::setNumber(MNumber const& num)
+{
+    *m_ownNumber = num;
+    setObject(m_ownNumber.get());
+}
+
+void MPrintableWidget::setTerm(MTerm const& term)
+{
+    *m_ownTerm = term;
+    setObject(m_ownTerm.get());
+}
+
+void MPrintableWidget::setMathList(MMathList const& list)
+{
+    *m_ownMathList = list;
+    setObject(m_ownMathList.get());
+}
+
+void MPrintableWidget::setRidorevaElement(MRidorevaElement* pElement)
+{
+    if (!pElement)
+        return;
+    // The old element may still be the current object until the new one takes over.
+    std::unique_ptr<MRidorevaElement> old = std::move(m_ownedElement);
+    m_ownedElement.reset(pElement);
+    setObject(m_ownedElement.get());
 }
 
 void MPrintableWidget::setZoom(int zoom)
@@ -111,7 +142,7 @@ void MPrintableWidget::updateSize()
 
 QSize MPrintableWidget::sizeHint() const
 {
-    return m_pixelSize + QSize(2 * m_padding, 2 * m_padding);
+    return m_pixelSize + QSize(2 * m_margin, 2 * m_margin);
 }
 
 void MPrintableWidget::copyToClipboard()
@@ -161,7 +192,11 @@ void MPrintableWidget::wheelEvent(QWheelEvent* event)
     }
     int const steps = event->angleDelta().y() / 120;
     int const step = (event->modifiers() & Qt::ControlModifier) ? 100 : 25;
-    m_zoom = std::clamp(m_zoom + steps * step, 25, 1000);
+    const int zoom = std::clamp(m_zoom + steps * step, 25, 1000);
+    // A turn too small for a step, or one against a limit, changes nothing and reports nothing.
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
     updateSize();
     update();
     Q_EMIT zoomChanged(m_zoom);

@@ -1,21 +1,32 @@
 #pragma once
 
 #include "core/CPoint.h"
+#include "document/shell/MLightBackgroundFrame.h"
 
 #include <QFrame>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class MMathList;
+class MNumber;
 class MPrintable;
+class MRidorevaElement;
+class MTerm;
 class VnPainter;
 
 // Shows one printable object centred on a light panel at a zoom, with an optional outline of its size
 // box. Panning by dragging, zooming with the wheel and toggling the outline with a right click are
 // available when enabled (all off at first).
-class MPrintableWidget : public QFrame
+class MPrintableWidget : public MLightBackgroundFrame
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("math/engine/MNumber.h")
+    Q_MOC_INCLUDE("math/engine/MTerm.h")
+    Q_MOC_INCLUDE("math/typeset/MMathList.h")
+    Q_MOC_INCLUDE("ridoreva/elements/MRidorevaElement.h")
 
 public:
     explicit MPrintableWidget(QWidget* parent = nullptr);
@@ -40,9 +51,19 @@ public:
     QSize drawTo(VnPainter* painter, bool applyOffset, QString* sizeText);
     QSize sizeHint() const override;
 
+    // Pixels the size hint adds on each side of the object. A holder sets it directly, then calls
+    // updateGeometry().
+    int m_margin = 50;
+
 public Q_SLOTS:
-    // Shows the object without owning it: it must outlive its display. Null shows nothing.
+    // Shows the object without owning it: it must outlive its display. Null shows the own math list.
     void setObject(MPrintable* object);
+    // Copies, shown until the next object.
+    void setNumber(MNumber const& num);
+    void setTerm(MTerm const& term);
+    void setMathList(MMathList const& list);
+    // Takes the element over, deleting the one held before; null is refused.
+    void setRidorevaElement(MRidorevaElement* pElement);
     void setZoom(int zoom = 100);
     void setDrawBoundingBox(bool draw = true);
     void setDrawGrid(bool draw = true);
@@ -67,7 +88,11 @@ private:
     void updateSize();
     void panTo(QPointF const& position);
 
-    MPrintable* m_object = nullptr; // not owned
+    std::unique_ptr<MNumber> m_ownNumber;
+    std::unique_ptr<MTerm> m_ownTerm;
+    std::unique_ptr<MMathList> m_ownMathList;
+    std::unique_ptr<MRidorevaElement> m_ownedElement;
+    MPrintable* m_object = nullptr; // the current object: one of the above or the caller's
     int m_zoom = 100;
     bool m_drawBoundingBox = false;
     bool m_drawGrid = false;
@@ -77,7 +102,6 @@ private:
     CPoint m_offset;             // panning, logical units (y upward)
     int m_deviceResolution = 96; // refreshed at every paint
     QSize m_pixelSize{50, 50};   // from the last measurement
-    int m_padding = 50;
     bool m_panning = false;
     QPoint m_pressPosition;
     CPoint m_offsetAtPress;

@@ -2,9 +2,22 @@
 
 #include "core/CString.h"
 #include "output/MPrintable.h"
+#include "document/shell/MColorSchemeService.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/typeset/MTypesetFonts.h"
+#include "math/typeset/MTypesetText.h"
+#include "output/MTypesetUnits.h"
+#include "output/VnPainter.h"
 #include "views/MPrintableWidget.h"
+#include "views/VnPrintSamplers.h"
+#include "views/VnViewsResources.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPagedPaintDevice>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +34,10 @@ MPrintableWidgetGroup::MPrintableWidgetGroup(QWidget* parent)
     , m_boundingBox(new QCheckBox(tr("Bounding box"), this))
     , m_grid(new QCheckBox(tr("Grid"), this))
     , m_size(new QLabel(this))
+    , m_printTestCombo(new QComboBox(this))
+    , m_printButton(new QToolButton(this))
 {
+    vnInitViewsResources();
     setObjectName(QStringLiteral("MPrintableWidgetGroup"));
     setWindowTitle(tr("MPrintable Viewer"));
     m_printableWidget->setObjectName(QStringLiteral("printableWidget"));
@@ -35,10 +51,8 @@ MPrintableWidgetGroup::MPrintableWidgetGroup(QWidget* parent)
     m_zoom->setStatusTip(tr("Change the zoom level"));
     m_zoom->setMinimumWidth(60);
     m_copyToClipboard->setObjectName(QStringLiteral("copyToClipboard"));
-    m_copyToClipboard->setText(tr("Copy"));
     m_copyToClipboard->setToolTip(tr("Copy to clipboard as bitmap"));
     m_saveSVG->setObjectName(QStringLiteral("saveSVG"));
-    m_saveSVG->setText(tr("Save SVG"));
     m_saveSVG->setToolTip(tr("Save as SVG"));
     m_boundingBox->setObjectName(QStringLiteral("boundingBox"));
     m_boundingBox->setToolTip(tr("Draw the bounding box"));
@@ -48,6 +62,15 @@ MPrintableWidgetGroup::MPrintableWidgetGroup(QWidget* parent)
     m_size->setToolTip(tr("Height (ascent / descent) and width"));
     m_size->setStatusTip(tr("Displays the Height (ascent / descent) and width"));
     m_size->setMinimumWidth(100);
+    m_printTestCombo->setObjectName(QStringLiteral("printTestCombo"));
+    m_printTestCombo->addItem(tr("Current view"));
+    for (VnSamplerPage const& page : vnSamplerPages())
+        m_printTestCombo->addItem(page.entry);
+    m_printTestCombo->addItem(tr("MMathList size check"));
+    m_printTestCombo->addItem(tr("All tests above"));
+    m_printTestCombo->addItem(tr("StyleStrategy sampler"));
+    m_printTestCombo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_printButton->setObjectName(QStringLiteral("printButton"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_zoom);
@@ -61,11 +84,17 @@ MPrintableWidgetGroup::MPrintableWidgetGroup(QWidget* parent)
     controls->addLayout(buttons);
     controls->addLayout(checks);
     controls->addWidget(m_size);
+    auto* printing = new QHBoxLayout;
+    printing->addWidget(m_printTestCombo);
+    printing->addWidget(m_printButton);
+    controls->addLayout(printing);
     controls->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_printableWidget, 1);
     layout->addLayout(controls);
     setTabOrder(m_zoom, m_boundingBox);
+    setTabOrder(m_boundingBox, m_printTestCombo);
+    setTabOrder(m_printTestCombo, m_printButton);
 
     m_boundingBox->setChecked(m_printableWidget->drawBoundingBox());
     m_grid->setChecked(m_printableWidget->drawGrid());
@@ -81,6 +110,73 @@ MPrintableWidgetGroup::MPrintableWidgetGroup(QWidget* parent)
     connect(m_printableWidget, &MPrintableWidget::drawBoundingBoxChanged, m_boundingBox,
             &QCheckBox::setChecked);
     connect(m_printableWidget, &MPrintableWidget::drawGridChanged, m_grid, &QCheckBox::setChecked);
+    connect(m_printButton, &QToolButton::clicked, this, &MPrintableWidgetGroup::on_printButton_clicked);
+    applyColorScheme(g.colorScheme());
+    connect(&MColorSchemeService::instance(), &MColorSchemeService::colorSchemeChanged, this,
+            &MPrintableWidgetGroup::applyColorScheme);
+}
+
+void MPrintableWidgetGroup::applyColorScheme(VnColorScheme scheme)
+{
+    const QString dark = scheme == VnColorScheme::Dark ? QStringLiteral(" Dark") : QString();
+    m_printButton->setIcon(QIcon(QStringLiteral(":/res/Toolbar/Print%1.svg").arg(dark)));
+    m_copyToClipboard->setIcon(QIcon(QStringLiteral(":/res/Toolbar/Copy%1.svg").arg(dark)));
+    m_saveSVG->setIcon(QIcon(QStringLiteral(":/res/Toolbar/Save SVG%1.svg").arg(dark)));
+}
+
+void MPrintableWidgetGroup::on_printButton_clicked()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printEntry(&printer, m_printTestCombo->currentIndex());
+}
+
+int MPrintableWidgetGroup::printEntry(QPagedPaintDevice* device, int index)
+{
+    QList<VnSamplerPage> const& pages = vnSamplerPages();
+    const int mathListEntry = pages.size() + 1;
+    const int allEntry = pages.size() + 2;
+    const int strategyEntry = pages.size() + 3;
+    VnPainter painter(device);
+    if (index == 0) {
+        m_printableWidget->drawTo(&painter, true, nullptr);
+        return 1;
+    }
+    prepareOutputPD(&painter, 0, 1.0);
+    if (index >= 1 && index <= pages.size()) {
+        pages[index - 1].print(&painter);
+        return 1;
+    }
+    if (index == mathListEntry)
+        return 0;
+    if (index == allEntry) {
+        for (int i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                device->newPage();
+            pages[i].print(&painter);
+        }
+        return pages.size();
+    }
+    if (index != strategyEntry)
+        return 0;
+    const QFont::StyleStrategy strategies[] = {
+        QFont::PreferDefault,   QFont::PreferBitmap,   QFont::PreferDevice,        QFont::PreferOutline,
+        QFont::ForceOutline,    QFont::NoAntialias,    QFont::NoSubpixelAntialias, QFont::PreferAntialias,
+        QFont::NoFontMerging,   QFont::PreferNoShaping, QFont::PreferMatch,        QFont::PreferQuality};
+    QFont* base = setBaseFont();
+    int printed = 0;
+    for (QFont::StyleStrategy strategy : strategies) {
+        if (printed++ > 0)
+            device->newPage();
+        base->setStyleStrategy(strategy);
+        expressionPrintTestBasic(&painter);
+        CPoint at(6000, -720);
+        appendToPD(&painter, *base,
+                   QStringLiteral("Font Style Strategy: ") + styleStrategyToString(base->styleStrategy()), at, 0);
+    }
+    return printed;
 }
 
 namespace {

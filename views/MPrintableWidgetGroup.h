@@ -1,9 +1,13 @@
 #pragma once
 
+#include "document/shell/VnColorScheme.h"
+
 #include <QWidget>
 
 class MPrintableWidget;
 class QCheckBox;
+class QComboBox;
+class QPagedPaintDevice;
 class QLabel;
 class QSpinBox;
 class QToolButton;
@@ -20,6 +24,15 @@ public:
 
     // Owned by the group.
     MPrintableWidget* getPrintableWidget() const { return m_printableWidget; }
+    QComboBox* printTestCombo() const { return m_printTestCombo; }
+    // Prints the entry of the sample list onto the device; returns the number of pages begun, 0 when the
+    // entry prints nothing.
+    int printEntry(QPagedPaintDevice* device, int index);
+
+public Q_SLOTS:
+    void on_printButton_clicked();
+    // Qt 6.4 has no Qt::ColorScheme: the scheme comes from the colour-scheme service.
+    void applyColorScheme(VnColorScheme scheme);
 
 private:
     MPrintableWidget* m_printableWidget;
@@ -29,4 +42,6 @@ private:
     QCheckBox* m_boundingBox;
     QCheckBox* m_grid;
     QLabel* m_size;
+    QComboBox* m_printTestCombo;
+    QToolButton* m_printButton;
 };

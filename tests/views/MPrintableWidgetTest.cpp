@@ -2,6 +2,9 @@
 
 #include "output/PaintTestSupport.h"
 #include "views/MPrintableWidgetGroup.h"
+#include "math/engine/MNumber.h"
+#include "math/typeset/MMathList.h"
+#include "ridoreva/elements/MPolygon.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTimer>
 #include <QWheelEvent>
@@ -93,15 +97,17 @@ TEST(MPrintableWidget, WheelZoomsWithinLimits)
     EXPECT_EQ(widget.zoom(), 150);
     wheel(&widget, 120, Qt::ControlModifier);
     EXPECT_EQ(widget.zoom(), 250);
-    wheel(&widget, 60); // under one step: no change, still reported
+    wheel(&widget, 60); // under one step: no change, nothing reported
     EXPECT_EQ(widget.zoom(), 250);
-    EXPECT_EQ(zooms.values, QList<int>({150, 250, 250}));
+    EXPECT_EQ(zooms.values, QList<int>({150, 250}));
     widget.setZoom(25);
     wheel(&widget, -120);
     EXPECT_EQ(widget.zoom(), 25);
     widget.setZoom(1000);
+    const int reported = zooms.values.size();
     wheel(&widget, 120 * 5, Qt::ControlModifier);
     EXPECT_EQ(widget.zoom(), 1000);
+    EXPECT_EQ(zooms.values.size(), reported);
 }
 
 TEST(MPrintableWidget, RightClickTogglesTheBoundingBox)
@@ -199,3 +205,28 @@ TEST(MPrintableViewer, ModalWindowRunsAsADialog)
 }
 
 } // namespace
+
+TEST(MPrintableWidget, ShowsCopiesAndOwnsElements)
+{
+    MPrintableWidget widget;
+    SignalLog<QString> sizes(&widget, &MPrintableWidget::sizeChanged);
+    {
+        MMathList list;
+        list = CString("Copied");
+        widget.setMathList(list);
+    }
+    // The caller's list is gone; the widget draws its own copy.
+    EXPECT_FALSE(widget.grab().isNull());
+    const int afterList = sizes.values.size();
+    EXPECT_GE(afterList, 1);
+    widget.setNumber(MNumber(7, 0));
+    widget.setNumber(MNumber(7, 0));
+    EXPECT_LE(sizes.values.size(), afterList + 1);
+
+    widget.setRidorevaElement(new MPolygon(5, 1440, CString("P")));
+    widget.setRidorevaElement(new MPolygon(3, 1440, CString("T")));
+    widget.setRidorevaElement(nullptr);
+    EXPECT_NE(widget.object(), nullptr);
+    widget.setObject(nullptr);
+    EXPECT_NE(widget.object(), nullptr);
+}

@@ -1,0 +1,152 @@
+#include "views/MScreenAssignment.h"
+
+#include "views/MPresentationView.h"
+#include "views/ViewTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTimer>
+
+// Drives the assignment view in a real X window with xdotool (run the views suite with QT_QPA_PLATFORM=xcb
+// under Xvfb; skipped otherwise) and keeps screenshots of the screen beside the test program.
+namespace {
+
+bool realWindowsAvailable()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb")
+           && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+}
+
+// Runs xdotool while the event loop keeps turning, so that the events it sends arrive.
+void xdotool(QStringList const& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    QElapsedTimer clock;
+    clock.start();
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        process.waitForFinished(10);
+    }
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void screenshot(QString const& name)
+{
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    QProcess::execute(QStringLiteral("import"),
+                      {QStringLiteral("-window"), QStringLiteral("root"),
+                       viewPicturePath(QStringLiteral("xvfb-scale%1-%2.png").arg(scale, name))});
+}
+
+QStringList at(QWidget* widget, QPoint local)
+{
+    // xdotool speaks device pixels.
+    const QPoint global = widget->mapToGlobal(local) * widget->devicePixelRatioF();
+    return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
+}
+
+void clickAt(QWidget* widget, QPoint local, QString const& modifier = QString())
+{
+    xdotool(at(widget, local));
+    if (!modifier.isEmpty())
+        xdotool({QStringLiteral("keydown"), modifier});
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    if (!modifier.isEmpty())
+        xdotool({QStringLiteral("keyup"), modifier});
+}
+
+} // namespace
+
+TEST(MScreenAssignmentRealWindowTest, ClicksDragsMenuAndPresentationInAnXWindow)
+{
+    if (!realWindowsAvailable())
+        GTEST_SKIP() << "needs QT_QPA_PLATFORM=xcb under Xvfb and xdotool";
+    MDocument& document = freshViewDocument();
+    MGenerator* set = addViewSet(8, "Add.");
+    addViewSet(4, "Add again.", 40);
+    document.renumberGenerators();
+    QScrollArea area;
+    auto* view = new MScreenAssignment;
+    area.setWidget(view);
+    area.setWidgetResizable(true);
+    area.resize(900, 700);
+    // The main window's key for the presentation.
+    auto* presentationKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F11")), &area);
+    QObject::connect(presentationKey, &QShortcut::activated, view, &MScreenAssignment::onActionQuestionPresentationMode);
+    area.show();
+    view->docChanged();
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(area.winId())});
+    auto q = [&](int number) { return document.getQuestion(number); };
+
+    clickAt(view, insideQuestion(*view, q(3)));
+    EXPECT_EQ(view->selectedQuestions(), QList<MQuestion*>({q(3)}));
+    clickAt(view, insideQuestion(*view, q(7)), QStringLiteral("shift"));
+    EXPECT_EQ(view->selectedQuestions().size(), 5);
+    screenshot(QStringLiteral("range"));
+
+    // Drag question 2 onto question 5 of its set, late enough not to make a double click of the last one.
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < QApplication::doubleClickInterval() + 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    MQuestion* second = set->getQuestion(1);
+    xdotool(at(view, insideQuestion(*view, second)));
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    const QPoint target = insideQuestion(*view, set->getQuestion(4));
+    for (int step = 1; step <= 5; ++step) {
+        const QPoint from = insideQuestion(*view, second);
+        xdotool(at(view, from + (target - from) * step / 5));
+    }
+    screenshot(QStringLiteral("drag"));
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    EXPECT_EQ(set->getQuestion(4), second);
+
+    // Shift+F10 opens the menu; Escape closes it.
+    view->selectQuestionExclusive(second);
+    view->setFocus();
+    QPointer<QMenu> seen;
+    QTimer::singleShot(500, [&seen] {
+        seen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        screenshot(QStringLiteral("menu"));
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    });
+    xdotool({QStringLiteral("key"), QStringLiteral("shift+F10")});
+    for (int i = 0; i < 100 && !seen; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(seen.isNull());
+
+    // Ctrl+F11 opens the presentation at the selected question; Escape closes it and restores the flag.
+    document.setRevealAnswers(false);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F11")});
+    auto* presentation = qobject_cast<MPresentationView*>(QApplication::activeModalWidget());
+    if (!presentation) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            presentation = presentation ? presentation : qobject_cast<MPresentationView*>(widget);
+    }
+    ASSERT_NE(presentation, nullptr);
+    QPointer<MPresentationView> watched = presentation;
+    EXPECT_EQ(presentation->startNumber(), second->getQuestionNum());
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    screenshot(QStringLiteral("presentation"));
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(presentation->winId())});
+    presentation->zoomSlider()->setFocus();
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_FALSE(document.getRevealAnswers());
+    document.removeAll();
+}

@@ -1,0 +1,244 @@
+#include "views/MScreenAssignment.h"
+
+#include "core/CObList.h"
+#include "core/CPoint.h"
+#include "document/MDocument.h"
+#include "document/MGenerator.h"
+#include "document/MOutputLocation.h"
+#include "document/MQuestion.h"
+#include "document/shell/MGlobalObject.h"
+#include "dialogs/MHeadingWidget.h"
+#include "output/VnPainter.h"
+#include "views/MScreenPage.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+MScreenAssignment::MScreenAssignment(QWidget* parent)
+    : QWidget(parent)
+{
+    m_pageColumn = new QVBoxLayout;
+    m_pageColumn->setSpacing(10);
+    m_pageColumn->setContentsMargins(0, 0, 0, 0);
+    auto* centring = new QHBoxLayout(this);
+    centring->setContentsMargins(10, 10, 10, 10);
+    centring->addStretch();
+    centring->addLayout(m_pageColumn);
+    centring->addStretch();
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QCoreApplication::translate("MScreenAssignment", "Assignment view"));
+    setDocument(g.document());
+    createActions();
+    updateActionStates();
+}
+
+MScreenAssignment::~MScreenAssignment()
+{
+    if (m_document)
+        m_document->docChangedSignal.disconnect(m_docChangedListener);
+    // The pages listen to the zoom signal: they go before it.
+    while (QLayoutItem* item = m_pageColumn->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+int MScreenAssignment::pageCount() const
+{
+    return m_pageColumn->count();
+}
+
+MScreenPage* MScreenAssignment::page(int number) const
+{
+    if (number < 1 || number > m_pageColumn->count())
+        return nullptr;
+    return static_cast<MScreenPage*>(m_pageColumn->itemAt(number - 1)->widget());
+}
+
+void MScreenAssignment::setDocument(MDocument* pDoc)
+{
+    if (pDoc == m_document)
+        return;
+    // The pages of another document must not outlive it: they listen to its signals.
+    while (QLayoutItem* item = m_pageColumn->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (m_document)
+        m_document->docChangedSignal.disconnect(m_docChangedListener);
+    m_document = pDoc;
+    if (m_document)
+        m_docChangedListener = m_document->docChangedSignal.connect([this] { docChanged(); });
+    m_selectedQuestions.clear();
+    adjustNumPages();
+    redrawAllPages();
+    updateGeometry();
+}
+
+void MScreenAssignment::adjustNumPages()
+{
+    const int wanted = m_document ? static_cast<int>(std::ceil(m_document->computeLength(true, false))) : 0;
+    if (m_pageColumn->count() == wanted)
+        return;
+    const bool wasVisible = isVisible();
+    const bool hadFocus = hasFocus();
+    setVisible(false);
+    while (m_pageColumn->count() < wanted)
+        m_pageColumn->addWidget(new MScreenPage(m_pageColumn->count() + 1, m_document, this));
+    while (m_pageColumn->count() > wanted) {
+        QLayoutItem* item = m_pageColumn->takeAt(m_pageColumn->count() - 1);
+        delete item->widget();
+        delete item;
+    }
+    setVisible(wasVisible);
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+}
+
+void MScreenAssignment::purgeDeletedQuestions()
+{
+    for (int i = m_selectedQuestions.size() - 1; i >= 0; --i) {
+        if (!m_document || !m_document->getGeneratorFor(m_selectedQuestions[i]))
+            m_selectedQuestions.removeAt(i);
+    }
+}
+
+void MScreenAssignment::docChanged()
+{
+    purgeDeletedQuestions();
+    updateActionStates();
+    adjustNumPages();
+    redrawAllPages();
+    update();
+}
+
+void MScreenAssignment::redrawAllPages()
+{
+    for (int i = 1; i <= pageCount(); ++i)
+        redrawPage(i);
+}
+
+void MScreenAssignment::redrawPage(int number)
+{
+    if (MScreenPage* widget = page(number)) {
+        widget->renderPage();
+        widget->update();
+    }
+}
+
+void MScreenAssignment::redrawPages(QList<int> const& pages)
+{
+    QList<int> once;
+    for (int number : pages) {
+        if (!once.contains(number))
+            once.append(number);
+    }
+    for (int number : once)
+        redrawPage(number);
+}
+
+void MScreenAssignment::setZoom(int zoom)
+{
+    if (zoom < 1 || zoom > 1000 || zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    const bool wasVisible = isVisible();
+    setVisible(false);
+    if (!m_zoomSignalBlocked)
+        m_zoomSignal.fire();
+    // A hidden view stays hidden: the zoom is often set before the main window is shown.
+    setVisible(wasVisible);
+}
+
+MOutputLocation MScreenAssignment::getPagePos(int x, int y)
+{
+    auto* widget = qobject_cast<MScreenPage*>(childAt(x, y));
+    if (!widget)
+        return MOutputLocation(-1, CPoint(x, y));
+    return MOutputLocation(widget->pageNumber(), widget->getPagePos(x - widget->x(), y - widget->y()));
+}
+
+QPoint MScreenAssignment::getPixelPos(MOutputLocation const& location)
+{
+    return getPixelPos(location.m_page, location.m_topLeft);
+}
+
+QPoint MScreenAssignment::getPixelPos(int number, CPoint point)
+{
+    MScreenPage* widget = page(number);
+    if (!widget)
+        return QPoint(point.x, point.y);
+    return widget->getPixelPos(point) + widget->pos();
+}
+
+void MScreenAssignment::ensureVisible(QRect rect)
+{
+    ensureVisible(rect.left(), rect.top(), rect.right(), rect.bottom());
+}
+
+void MScreenAssignment::ensureVisible(int x1, int y1, int x2, int y2)
+{
+    QWidget* viewport = parentWidget();
+    auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (!area)
+        return;
+    const int viewportHeight = area->viewport()->height();
+    const int x = (x1 + x2) / 2;
+    const int lower = y2 - y1 + 1 > viewportHeight ? y1 + viewportHeight - 1 : y2;
+    const int y = (y1 + lower) / 2;
+    area->ensureVisible(x, y, (x2 - x1 + 1) / 2 + 20, viewportHeight / 2);
+}
+
+QRect MScreenAssignment::questionRect(MQuestion* question)
+{
+    const MOutputLocation& location = question->m_outputLocation;
+    const QPoint topLeft = getPixelPos(location);
+    const QPoint bottomRight = getPixelPos(location.m_page, location.bottomRight()) - QPoint(1, 1);
+    return QRect(topLeft, bottomRight);
+}
+
+void MScreenAssignment::ensureVisible(MQuestion* pQuestion)
+{
+    if (pQuestion)
+        ensureVisible(questionRect(pQuestion));
+}
+
+void MScreenAssignment::ensureVisible(MGenerator* pGenerator)
+{
+    if (!pGenerator || pGenerator->count() == 0)
+        return;
+    QRect box;
+    for (int i = 0; i < pGenerator->count(); ++i) {
+        const QRect rect = questionRect(pGenerator->getQuestion(i));
+        box = i == 0 ? rect
+                     : QRect(QPoint(std::min(box.left(), rect.left()), std::min(box.top(), rect.top())),
+                             QPoint(std::max(box.right(), rect.right()), std::max(box.bottom(), rect.bottom())));
+    }
+    ensureVisible(box);
+}
+
+void MScreenAssignment::paintEvent(QPaintEvent*)
+{
+    VnPainter painter(this);
+    vnFillPageBackdrop(painter, width(), height(), g.useDarkTheme());
+}
+
+void MScreenAssignment::clearAllOutlineRects()
+{
+    for (int i = 1; i <= pageCount(); ++i)
+        page(i)->clearOutlineRect(true);
+}
+
+void MScreenAssignment::clearAllDragDropIndicatorRects()
+{
+    for (int i = 1; i <= pageCount(); ++i)
+        page(i)->clearDragDropIndicatorRect(true);
+}
