@@ -2,6 +2,7 @@
 
 #include "dialogs/MQueryMergeBehaviorDlg.h"
 #include "dialogs/MQueryOptions.h"
+#include "document/MDocument.h"
 #include "document/MMeasurementKit.h"
 #include "document/shell/MGlobalObject.h"
 #include "online/MOvreltInterface.h"
@@ -9,6 +10,8 @@
 #include "problemkit/MKitPreferences.h"
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MShape.h"
+
+#include <QtWidgets/QMessageBox>
 
 namespace {
 
@@ -44,4 +47,10 @@ void initApplicationServices()
     kit.segmentMeasure = &formatSegmentMeasure;
     kit.arcName = &formatArcName;
     setMeasurementKit(kit);
+}
+
+void installMainWindowServices()
+{
+    MDocument::setWarningBoxHook(
+        [](const QString& title, const QString& text) { QMessageBox::warning(g.mainWindow(), title, text); });
 }
