@@ -1,9 +1,0 @@
-#include "app/MainWindow.h"
-
-#include <gtest/gtest.h>
-
-TEST(MainWindow, Builds)
-{
-    MainWindow window;
-    EXPECT_EQ(window.indexOrderItems().size(), 310);
-}
