@@ -10,6 +10,8 @@ packages=(
     python3 python3-fonttools
     fonts-urw-base35 fonts-stix fonts-croscore fonts-liberation fontconfig
     qpdf poppler-utils libxml2-utils librsvg2-bin
+    qt6-tools-dev qt6-l10n-tools
+    xvfb xdotool imagemagick x11-utils
     "$@"
 )
 # Node.js and npm run the renderers that check the TeX and AsciiMath output; any installed ones will do.
