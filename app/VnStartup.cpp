@@ -1,5 +1,6 @@
 #include "app/VnStartup.h"
 
+#include "dialogs/MGenerateProgress.h"
 #include "dialogs/MQueryMergeBehaviorDlg.h"
 #include "dialogs/MQueryOptions.h"
 #include "document/MDocument.h"
@@ -40,6 +41,7 @@ void initApplicationServices()
     installNotationWriters();
     MPreferences::setMergeMethodAsker(&vnAskMergeMethod);
     installQueryOptionsHooks();
+    installDocumentDialogHooks();
     setUnitsPreferenceReader([] { return g.preferences().m_units; });
     setVariablePreferenceReader([] { return g.preferences().m_variablePreference; });
     MMeasurementKit kit;

@@ -8,6 +8,7 @@
 #include "document/MPreferenceTypes.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtGui/QPageLayout>
@@ -16,6 +17,7 @@
 #include <functional>
 
 class CArchive;
+class CString;
 class CPoint;
 class MGenerator;
 class MMFCDocument;
@@ -149,6 +151,40 @@ public:
     // The laid-out material in pages; without the answer key it also updates the page count.
     double computeLength(bool withAnswerKey, bool oddAnswersOnly);
     int getNumPages(MAnswerFormat::Type format, bool withQuestionPages);
+
+    // Operations on the list of sets (MDocument_operations.cpp). None marks the document modified; the
+    // groupings, the merge and the scrambles renumber themselves.
+    void organizeGenerators();
+    bool regroupByDirections();
+    bool consolidateByQuestionSet();
+    bool consolidateByQuestionSet(CObList& sets);
+    bool scrambleAll();
+    bool scrambleAll(CObList& sets);
+    bool scrambleByDirections();
+    bool scrambleQuestionsWithinSet();
+    void scrambleChoices();
+    // Every set that is not read-only gets new questions; true when one of them held a question.
+    bool regenerate(bool allowRetry);
+    // Flags: 1 regenerate, 2 scramble choices, 4 within sets, 8 by directions, 16 across the assignment.
+    void applyVariation(int flags);
+    bool changeGeneratorDirections(MGenerator* target, const CString& oldDirections,
+                                   const CString& newDirections, bool dontAsk);
+    bool queryForAndMakeChanges(MGenerator* set);
+
+    // Length and spacing (MDocument_length.cpp). Lengths in pages of the question pages.
+    void initScaleSizes(int& total, int& minimum, int& maximum);
+    void initScaleSizes(QList<int>& sizes, QList<int>& minimums, QList<int>& maximums, QList<double>& weights,
+                        int& total, int& minimum, int& maximum);
+    bool scaleNumQuestions(int n);
+    bool modifyLength(double target, bool ask);
+    void respaceWithinEachPage(int pages);
+    void respaceWithinPage(int page, double fill);
+    // With no space after any question; every spacing is given back afterwards.
+    double computeMinLength();
+    QList<int> saveSpaceTrailing() const;
+    void restoreSpaceTrailing(const QList<int>& spacing);
+    // The whole pages offered when the assignment cannot be as short as asked.
+    static int pagesToOffer(double shortest);
 
     // Page rendering.
     void renderPage(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey,

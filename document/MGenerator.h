@@ -48,6 +48,14 @@ public:
     virtual void setType(int type);
     // 10 for an empty set, the common type of the questions, or 11 for mixed.
     virtual int getType();
+    // Runs the options dialog for a new (editing 0) or an existing set (1); on OK or continue with a
+    // quantity above 0 the set is regenerated with that many questions and the result (1 or 909) returned.
+    // Otherwise the description and standard directions are restored and 0 returned. A quantity below 0
+    // stands for the set's current count. (MGenerator_queryOptions.cpp)
+    virtual int queryOptions(int editing, int showContinueButton, int quantity, CString continueCaption);
+    // The custom directions and their switch, into the options dialog and back.
+    void transferOptionsToQueryBox();
+    void transferOptionsToBaseGenerator();
     virtual void resetSizeData();
     // One new question, owned by the caller, or null.
     virtual MQuestion* generate() = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CString.h"
+#include "output/MMathJax.h"
 
 #include <memory>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     // The typed form that parse reads back; empty when a condition cannot be typed.
     CString getManualEditFormat() const;
     CString print() const;
+    // Every piece's function and condition have web-math text.
+    bool canGetForMathJax(MMathJax::Type type) const;
+    // TeX cases (type 0) or the AsciiMath brace form: a row per piece, the function then the condition.
+    CString getForMathJaxInsideMathOnly(MMathJax::Type type) const;
     // A left brace before a two-column table of pieces and conditions, as one figure carrying the typed
     // form.
     MMathList getAsList() const;

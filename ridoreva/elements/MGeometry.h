@@ -1,6 +1,8 @@
 #pragma once
 
+class CSize;
 class MPoint;
+class MRidorevaElement;
 class MVector;
 
 // The plane-geometry functions of the figures: degrees counter-clockwise, y up. No state.
@@ -36,3 +38,35 @@ int truncateToInt(double value);
 // 64-bit integer (saturating, not a number gives 0), then its low 32 bits. Values within the int range give
 // what roundToInt gives, so equal figures give equal numbers.
 unsigned int signatureBits(double value);
+
+// Cubic Bezier curves given by four control points, t in [0, 1].
+void getBezierPoint(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MPoint& p3, const double& t,
+                    double& x, double& y);
+// The first derivative, both components.
+void getBezierSlope(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MPoint& p3, const double& t,
+                    double& dx, double& dy);
+void getBezierAcceleration(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MPoint& p3,
+                           const double& t, double& ddx, double& ddy);
+// The box of the curve sampled at n steps (fewer than 1 count as 1), both end points always inside.
+void getBezierExtents(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MPoint& p3, double& minX,
+                      double& maxX, double& minY, double& maxY, double n);
+// Where a tangent from q touches the curve, searched at 500 samples; on failure out and error describe the
+// best candidate (error 100000 and out untouched when there was none).
+bool getBezierTangencyPoint(MPoint p0, MPoint p1, MPoint p2, MPoint p3, MPoint q, MPoint& out, double& error);
+// x·a + y·b = c for two-element arrays; false, x and y untouched, when the system is singular.
+bool solveSystem(double* a, double* b, double* c, double& x, double& y);
+
+// The radius that makes the arc marking an angle 200 units long, kept within 170..600.
+double getAngleArcRadius(double angle);
+// The centre of a box of that size wedged into the angle a-b-c (vertex b) as near the vertex as it fits, or
+// just beyond the vertex on the reflex side; each half of the size truncated. A zero angle puts the box's
+// touching corner on the vertex.
+MPoint getClosestCenter(MPoint a, MPoint b, MPoint c, CSize size, int reflex);
+// Whether the two element boxes, each grown by the margin, overlap or touch. An element without a box
+// overlaps nothing.
+bool doOverlap(MRidorevaElement* e1, MRidorevaElement* e2, int margin, int inked);
+// A random primitive triple of the shared table with hypotenuse at most the limit: shorter leg, longer leg,
+// hypotenuse. Untouched when none fits; with one fitting triple nothing is drawn.
+void getRandomPythagoreanTriple(int& a, int& b, int& c, int limit);
+// A repeatable value in [0, 1] computed from x.
+double nonRand(double x);

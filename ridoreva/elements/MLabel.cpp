@@ -10,6 +10,7 @@
 #include "math/typeset/MMathObject.h"
 #include "output/VnPainter.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MPlaneMeasures.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
@@ -481,4 +482,25 @@ void swap(MLabel& a, MLabel& b)
     MLabel held(a);
     a = b;
     b = held;
+}
+
+void MLabel::placeByMode(const MPoint& from, const MVector& u, int mode, double kept, double centred,
+                         double flowing)
+{
+    if (mode == '2') {
+        m_anchor = from + u * kept;
+        setAlignmentVector(u);
+    } else if (mode == '-') {
+        setTextAlign(68);
+        m_anchor = from + u * (centred + getHalfDiagonal());
+    } else {
+        m_anchor = from + u * flowing;
+        setTextAlign(flowMode);
+        setAlignmentVector(u);
+    }
+}
+
+double MLabel::getHalfDiagonal() const
+{
+    return getMaxDistanceToCenter(getSize());
 }

@@ -58,6 +58,13 @@ public:
     void recalcFlowCenter(double angle);
     // Along the unit alignment vector; nothing without a vector.
     void moveAwayFromOutputPoint(double distance);
+    // Placed off a point along the unit direction u by a mode character: '2' keeps the alignment, anchors
+    // at distance kept and points the alignment vector along u; '-' centres the box (flags 68) at distance
+    // centred plus the half diagonal; any other mode flows (flags 128) from distance flowing along u.
+    void placeByMode(const MPoint& from, const MVector& u, int mode, double kept, double centred,
+                     double flowing);
+    // Half the diagonal of the box.
+    double getHalfDiagonal() const;
     void lockToPoint(MPoint p);
     void lockToPoint() { lockToPoint(m_anchor); }
 

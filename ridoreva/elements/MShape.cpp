@@ -6,8 +6,14 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MTableHelper.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MPolygon.h"
+#include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MTreeDiagram.h"
 #include "ridoreva/graphs/MGraph.h"
@@ -131,7 +137,27 @@ MLabel* MShape::addElement(const MLabel& element)
     return appendCopy(*this, element);
 }
 
+MPointElement* MShape::addElement(const MPointElement& element)
+{
+    return appendCopy(*this, element);
+}
+
 MSimpleLineSegment* MShape::addElement(const MSimpleLineSegment& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSimpleArc* MShape::addElement(const MSimpleArc& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSimpleCircle* MShape::addElement(const MSimpleCircle& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSimplePolyLine* MShape::addElement(const MSimplePolyLine& element)
 {
     return appendCopy(*this, element);
 }
@@ -151,12 +177,31 @@ MShape* MShape::addElement(const MShape& element)
     return appendCopy(*this, element);
 }
 
+MLineSegment* MShape::addElement(const MLineSegment& element)
+{
+    return appendCopy(*this, element);
+}
+
+MPolygon* MShape::addElement(const MPolygon& element)
+{
+    return appendCopy(*this, element);
+}
+
 void MShape::inheritElements(MShape* other)
 {
     if (!other || other == this)
         return;
     m_children.insert(m_children.end(), other->m_children.begin(), other->m_children.end());
     other->m_children.clear();
+}
+
+void MShape::handOverOrDelete(MRidorevaElement* child, MShape* destination)
+{
+    unlinkChild(child);
+    if (destination)
+        destination->addElement(child);
+    else
+        delete child;
 }
 
 bool MShape::unlinkChild(MRidorevaElement* element)

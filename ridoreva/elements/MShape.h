@@ -5,11 +5,22 @@
 
 #include <QList>
 
+#include <memory>
 #include <vector>
 
+class CObList;
+class MAngle;
+class MExpression;
 class MLabel;
+class MLineSegment;
+class MMathList;
+class MPointElement;
+class MPolygon;
+class MSimpleArc;
+class MSimpleCircle;
 class MSimpleEllipse;
 class MSimpleLineSegment;
+class MSimplePolyLine;
 class MSimplePolygon;
 
 // The composite element: an ordered list of children that it owns, drawn first to last, each possibly a
@@ -53,10 +64,16 @@ public:
     MRidorevaElement* insertElement(int index, MRidorevaElement* element);
     // A copy of exactly the named class, whatever the class of the argument.
     MLabel* addElement(const MLabel& element);
+    MPointElement* addElement(const MPointElement& element);
     MSimpleLineSegment* addElement(const MSimpleLineSegment& element);
+    MSimpleArc* addElement(const MSimpleArc& element);
+    MSimpleCircle* addElement(const MSimpleCircle& element);
     MSimplePolygon* addElement(const MSimplePolygon& element);
+    MSimplePolyLine* addElement(const MSimplePolyLine& element);
     MSimpleEllipse* addElement(const MSimpleEllipse& element);
     MShape* addElement(const MShape& element);
+    MLineSegment* addElement(const MLineSegment& element);
+    MPolygon* addElement(const MPolygon& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 
@@ -128,6 +145,133 @@ public:
     bool isSubsetOf(MShape& other);
     int countSimpleElements() const;
     unsigned int getSimpleSignature() const;
+    // The sum of the leaves' signatures; with normalise, of a copy scaled to width 10000 whose box's
+    // bottom-left corner is at the origin (the width rule is stored in documents).
+    unsigned int getModerateSignature(int normalise) const;
+    // Deletes every leaf equal to the element, at any depth; true when one was deleted.
+    bool deleteElementSafe(const MRidorevaElement& element);
+    // For every leaf of other, its equal leaves here; true when every one was found.
+    bool deleteElementsSafe(MShape* other);
+    // Deletes the child shapes that are or become empty, at any depth; how many.
+    int deleteEmptySubshapes();
+    // Every child with the style (a shape whose subtree shares one style counts as one) goes to the end of
+    // target, or is deleted without one.
+    void removeElementsByStyle(const MElementStyle& style, MShape* target);
+    // The same by 0x00BBGGRR colour, alpha not looked at.
+    void removeElementsByColor(unsigned int colour, MShape* target);
+    bool childrenAllShareStyle() const;
+    bool childrenAllShareColor() const;
+    template <class T>
+    bool hasElementOfType() const;
+
+    // Fitting (MShape_fit.cpp). Turns are about the origin and scaling is uniform about it; an empty
+    // shape is left as it is.
+    // With reflectChance percent mirrors left-right or top-bottom; with rotateChance percent turns by a
+    // random multiple of angleStep (no turn for a step of 0 or less).
+    void randomlyChangeOrientation(int reflectChance, int rotateChance, int angleStep);
+    void rotateToMinimizeArea(double step);
+    void rotateToMinimizeWidth(double step);
+    void rotateToMinimizeHeight(double step);
+    // Turns by the whole degree in 0..179 at which the shape scales largest inside the frame, then scales
+    // it to fill the frame (only down with shrinkOnly); true when the size changed.
+    bool rotateAndResizeToFit(double maxWidth, double maxHeight, int shrinkOnly);
+    void resizeToArea(double area);
+    void resizeToHeight(double height);
+    void resizeToWidth(double width);
+    // Shrinks, never enlarges; limits of 0 or less are ignored.
+    void resizeToExtremes(double maxArea, double maxHeight, double maxWidth);
+    // The middle of the box; (0, 0) for an empty shape.
+    MPoint getCenter() const;
+    // The top one text ascent of that pixel size above y = 0, alignment mode 3.
+    void adjustXAxisToBaseline(int pixelSize);
+    void displayInDlg(int zoom);
+
+    // Label collisions (MShape_labels.cpp). An element without a box overlaps and crosses nothing.
+    bool labelsPoorlyPlaced(int margin, int inked);
+    bool labelsOverlap(int margin, int inked);
+    // Every label among the descendants, depth first; the labels stay where they are.
+    std::unique_ptr<CObList> getAllLabels() const;
+    // Appends every descendant of class T (or derived), depth first.
+    template <class T>
+    void getObjectTypes(CObList* list) const;
+    void lockAllLabels();
+    // Scales down by the fraction of the shrink (in 5 % steps, at most maxLabelShrinkSteps) at which the
+    // labels first collide; without a collision by then the size stays. The labels end locked.
+    void shrinkUntilLabelsAlmostOverlap(double fraction);
+    static constexpr int maxLabelShrinkSteps = 200;
+
+    // Marks and constructions (MShape_marks.cpp); each returns the new child.
+    MSimplePolygon* addFancyArrowhead(MPoint tip, MVector direction, double size, CString name);
+    MSimplePolygon* addSimpleArrowhead(MPoint tip, MVector direction, double size, CString name);
+    MSimpleLineSegment* addTickMark(MPoint centre, MVector direction, double size, CString name);
+    // count concentric arcs from ray vertex-a to ray vertex-c; the outer radius, 0 for a count below 1.
+    double addAngleArcs(int count, MPoint a, MPoint vertex, MPoint c, double radius, int reflex, double scale,
+                        CString name, unsigned int colour);
+    double addAngleArcs(int count, const MAngle& angle, double radius, double scale, CString name,
+                        unsigned int colour);
+    MShape* addRightAngleBracket(MPoint a, MPoint vertex, MPoint c, double size, unsigned int colour,
+                                 CString name);
+    MShape* addRightAngleBracket(const MAngle& angle, double size, unsigned int colour, CString name);
+    // A random short compass arc (12 to 16 degrees) about centre through the point.
+    MSimpleArc* addConstructionArc(const MPoint& centre, const MPoint& through, CString name);
+    MPointElement* addConstructionPoint(const MPoint& point);
+    // A nearly invisible dot that widens the box to the point.
+    MPointElement* addHoldingPoint(MPoint point, unsigned int colour);
+    // A grid with axes around the box, behind everything or on top; a step of 0 or less adds nothing.
+    MShape* addDebugGrid(int step, int behind);
+    // The expression as a label at (0, 0), a white holding dot at (x, y) and a green rule under it.
+    MShape(const MExpression& expression, int y, int x);
+
+    // Point and angle labels (MShape_anglelabels.cpp): each places a renamed copy of the label and returns
+    // it. Modes: '2' keeps the label's alignment, '-' centres it a half diagonal further out, '<' and 'A'
+    // (inside angles) fit the box nearest the vertex, anything else is flow mode.
+    MLabel* labelPoint(const MLabel& label, const MPoint& point, MVector direction, double distance, int mode,
+                       CString name);
+    MLabel* labelAngleVertex(const MLabel& label, MPoint a, MPoint vertex, MPoint c, double distance,
+                             int mode, CString name, int reflex);
+    MLabel* labelInsideAngle(const MLabel& label, MPoint a, MPoint vertex, MPoint c, double distance,
+                             int mode, CString name, int reflex, int arcRadius);
+    MLabel* labelInsideAngle(const MLabel& label, const MAngle& angle, double distance, int mode,
+                             CString name, int arcRadius);
+    // Null when a right-angle bracket was drawn instead.
+    MLabel* labelAngleWithMeasure(const MAngle& angle, double measure, double step, int bracketIfRight);
+    MLabel* labelAngleWithMeasure(MPoint a, MPoint vertex, MPoint c, double measure, double step,
+                                  int bracketIfRight);
+    MLabel* labelAngleWithExpression(const MAngle& angle, MExpression variable, int value, int spread,
+                                     int positiveOnly, int measure, int step);
+    // False, nothing added, when no parts keep the variable in the relation.
+    bool labelAnglesWithExpressions(const MAngle& a1, const MAngle& a2, MExpression variable, int value,
+                                    int spread, int extra, MExpression relation, int m1, int m2, int step,
+                                    int numericPart);
+    bool labelAnglesWithExpressions(const MAngle& a1, const MAngle& a2, const MAngle& a3,
+                                    MExpression variable, int value, int spread, int extra,
+                                    MExpression relation, int m1, int m2, int m3, int step, int numeric1,
+                                    int numeric2);
+    bool labelAnglesWithExpressions(const MAngle& a1, const MAngle& a2, const MAngle& a3, const MAngle& a4,
+                                    MExpression variable, int value, int spread, int extra,
+                                    MExpression relation, int m1, int m2, int m3, int m4, int step,
+                                    int numeric1, int numeric2, int numeric3);
+    // Arcs in the angle and an arrow pointing into it from outside along direction (length long), labelled
+    // beyond its tail.
+    MLabel* labelInsideAngleWithArrow(const MLabel& label, int arcCount, const MAngle& angle,
+                                      MVector direction, double length, double distance, int mode,
+                                      unsigned int colour, CString name);
+    MLabel* labelInsideAngleWithArrow(const MLabel& label, int arcCount, MPoint a, MPoint vertex, MPoint c,
+                                      MVector direction, double length, double distance, int mode,
+                                      unsigned int colour, CString name, int reflex);
+    // A dimension line for the distance p-q (arrowheads, extension lines across the ends), labelled beside
+    // it at t.
+    MLabel* labelDistance(const MLabel& label, MPoint p, MPoint q, unsigned int colour, int side, double t,
+                          double offset, int mode);
+    // The bisector from the vertex, length long, with its compass construction when asked (above 135 degrees
+    // the arcs meet toward the midpoint of the two arc points, which lies on the bisector for any arms).
+    MLineSegment* constructAngleBisector(MPoint a, MPoint vertex, MPoint c, double length, int showArcs,
+                                         CString name);
+    MLineSegment* constructAngleBisector(const MAngle& angle, double length, int showArcs, CString name);
+    // The spread of a binomial label given none (0 or less): the target over |value| + 1, within 5..25.
+    static int expressionSpread(int spread, int target, int variableValue);
+    // Below the inked box's bottom-left corner; null without a box.
+    MLabel* addToBottomLeft(const MMathList& text, int dx, int dy, CString name);
 
     // Placed in a line of text by the alignment mode: 1 hangs below the baseline, 2 stands on it, 3 has its
     // own y = 0 on it. Advances position.x when drawing.
@@ -165,6 +309,17 @@ protected:
 
 private:
     bool unlinkChild(MRidorevaElement* element);
+    // Unlinks the child and appends it to destination, or deletes it without one.
+    void handOverOrDelete(MRidorevaElement* child, MShape* destination);
+    template <class Measure>
+    void rotateToMinimize(double step, Measure measure);
+    template <class Matches, class AllShare>
+    void removeElementsWhere(Matches matches, AllShare allShare, MShape* target);
+    bool labelAnglesWithExpressions(const std::vector<const MAngle*>& angles, const MExpression& variable,
+                                    int value, int spread, const MExpression& relation,
+                                    const std::vector<int>& measures, int step,
+                                    const std::vector<int>& numericParts);
+    MLabel* placeInsideAngleNearVertex(const MLabel& label, const MAngle& angle);
     template <class Visit>
     void forEachDescendant(Visit visit) const;
 };
@@ -191,16 +346,20 @@ QList<T*> MShape::findElementsByType() const
 }
 
 template <class T>
+bool MShape::hasElementOfType() const
+{
+    bool found = false;
+    forEachDescendant([&found](MRidorevaElement* element) { found = found || dynamic_cast<T*>(element); });
+    return found;
+}
+
+template <class T>
 void MShape::removeElementsByType(MShape* destination)
 {
     for (std::size_t i = 0; i < m_children.size();) {
         MRidorevaElement* child = m_children[i];
         if (dynamic_cast<T*>(child)) {
-            removeElement(child);
-            if (destination)
-                destination->addElement(child);
-            else
-                delete child;
+            handOverOrDelete(child, destination);
             i = 0;
             continue;
         }
@@ -219,11 +378,7 @@ void MShape::removeElementsNameContains(const CString& text, int caseSensitive, 
             dynamic_cast<T*>(child) &&
             (caseSensitive ? child->getName().Find(text) >= 0 : child->getName().FindNoCase(text) >= 0);
         if (matches) {
-            removeElement(child);
-            if (destination)
-                destination->addElement(child);
-            else
-                delete child;
+            handOverOrDelete(child, destination);
         } else if (auto* shape = dynamic_cast<MShape*>(child)) {
             shape->removeElementsNameContains<T>(text, caseSensitive, destination);
         }

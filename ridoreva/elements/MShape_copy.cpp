@@ -9,9 +9,15 @@
 #include "core/CSize.h"
 #include "core/MArchiveException.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MRecordVersion.h"
+#include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 
 #include <algorithm>
@@ -47,9 +53,10 @@ ShapeCopyRow copyRowFor()
 const std::vector<ShapeCopyRow>& shapeCopyRows()
 {
     static const std::vector<ShapeCopyRow> rows = {
-        copyRowFor<MLabel>(),         copyRowFor<MSimpleLineSegment>(),
-        copyRowFor<MSimplePolygon>(), copyRowFor<MSimpleEllipse>(),
-        copyRowFor<MShape>(),
+        copyRowFor<MLabel>(),         copyRowFor<MPointElement>(),   copyRowFor<MSimpleLineSegment>(),
+        copyRowFor<MSimpleArc>(),     copyRowFor<MSimpleCircle>(),   copyRowFor<MSimplePolygon>(),
+        copyRowFor<MSimpleEllipse>(), copyRowFor<MSimplePolyLine>(), copyRowFor<MLineSegment>(),
+        copyRowFor<MPolygon>(),       copyRowFor<MShape>(),
     };
     return rows;
 }

@@ -4,11 +4,18 @@
 #include "ridoreva/elements/MShape.h"
 
 #include "core/CPoint.h"
+#include "core/CRect.h"
+#include "core/CSize.h"
 #include "core/VnText.h"
+#include "math/objects/MPiecewiseFunction.h"
 #include "math/typeset/MMathObject.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 
 #include <algorithm>
@@ -33,8 +40,10 @@ bool bothAre(const MRidorevaElement& a, const MRidorevaElement& b, bool& equal)
 bool leavesAreEqual(const MRidorevaElement& a, const MRidorevaElement& b)
 {
     bool equal = false;
-    if (bothAre<MLabel>(a, b, equal) || bothAre<MSimpleLineSegment>(a, b, equal) ||
-        bothAre<MSimpleEllipse>(a, b, equal) || bothAre<MSimplePolygon>(a, b, equal))
+    if (bothAre<MLabel>(a, b, equal) || bothAre<MPointElement>(a, b, equal) ||
+        bothAre<MSimpleLineSegment>(a, b, equal) || bothAre<MSimpleArc>(a, b, equal) ||
+        bothAre<MSimpleCircle>(a, b, equal) || bothAre<MSimpleEllipse>(a, b, equal) ||
+        bothAre<MSimplePolygon>(a, b, equal) || bothAre<MSimplePolyLine>(a, b, equal))
         return equal;
     return false;
 }
@@ -100,6 +109,139 @@ unsigned int MShape::getSignature() const
     return getSimpleSignature() * 21u + unsigned(countSimpleElements());
 }
 
+unsigned int MShape::getModerateSignature(int normalise) const
+{
+    if (normalise) {
+        MShape copy(*this);
+        const CRect box = copy.getOutputRect(CPoint(0, 0));
+        const CSize size = copy.getSize();
+        // Width unless the box is a single point: the rule is kept in stored identity numbers.
+        const double extent = box.right - box.left > box.bottom - box.top ? size.cx : size.cy;
+        if (extent > 0) {
+            copy.scale(10000 / extent);
+            const CRect scaled = copy.getOutputRect(CPoint(0, 0));
+            copy.translate(-double(scaled.left), -double(scaled.bottom));
+        }
+        return copy.getModerateSignature(0);
+    }
+    unsigned int sum = 0;
+    for (const MRidorevaElement* child : m_children) {
+        const auto* shape = dynamic_cast<const MShape*>(child);
+        sum += shape ? shape->getModerateSignature(0) : child->getSignature();
+    }
+    return sum;
+}
+
+bool MShape::deleteElementSafe(const MRidorevaElement& element)
+{
+    bool deleted = false;
+    std::size_t i = 0;
+    while (i < m_children.size()) {
+        MRidorevaElement* child = m_children[i];
+        if (auto* shape = dynamic_cast<MShape*>(child)) {
+            deleted = shape->deleteElementSafe(element) || deleted;
+            ++i;
+        } else if (leavesAreEqual(*child, element)) {
+            unlinkChild(child);
+            delete child;
+            deleted = true;
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    return deleted;
+}
+
+bool MShape::deleteElementsSafe(MShape* other)
+{
+    if (!other)
+        return true;
+    // Other may be this shape or lie inside it: its leaves are read from a copy, not from what is deleted.
+    const MShape snapshot(*other);
+    bool allFound = true;
+    snapshot.forEachDescendant([this, &allFound](MRidorevaElement* leaf) {
+        if (!dynamic_cast<MShape*>(leaf))
+            allFound = deleteElementSafe(*leaf) && allFound;
+    });
+    return allFound;
+}
+
+int MShape::deleteEmptySubshapes()
+{
+    int deleted = 0;
+    for (std::size_t i = 0; i < m_children.size();) {
+        auto* shape = dynamic_cast<MShape*>(m_children[i]);
+        if (!shape) {
+            ++i;
+            continue;
+        }
+        deleted += shape->deleteEmptySubshapes();
+        if (shape->count() == 0) {
+            unlinkChild(shape);
+            delete shape;
+            ++deleted;
+        } else {
+            ++i;
+        }
+    }
+    return deleted;
+}
+
+template <class Matches, class AllShare>
+void MShape::removeElementsWhere(Matches matches, AllShare allShare, MShape* target)
+{
+    for (std::size_t i = 0; i < m_children.size();) {
+        MRidorevaElement* child = m_children[i];
+        auto* shape = dynamic_cast<MShape*>(child);
+        if (shape && !allShare(*shape)) {
+            shape->removeElementsWhere(matches, allShare, target);
+            ++i;
+            continue;
+        }
+        if (!matches(*child)) {
+            ++i;
+            continue;
+        }
+        handOverOrDelete(child, target);
+        i = 0;
+    }
+}
+
+void MShape::removeElementsByStyle(const MElementStyle& style, MShape* target)
+{
+    removeElementsWhere([&style](const MRidorevaElement& child) { return child.m_style == style; },
+                        [](const MShape& shape) { return shape.childrenAllShareStyle(); }, target);
+}
+
+void MShape::removeElementsByColor(unsigned int colour, MShape* target)
+{
+    removeElementsWhere(
+        [colour](const MRidorevaElement& child) { return child.m_style.getColorRef() == colour; },
+        [](const MShape& shape) { return shape.childrenAllShareColor(); }, target);
+}
+
+bool MShape::childrenAllShareStyle() const
+{
+    for (const MRidorevaElement* child : m_children) {
+        const auto* shape = dynamic_cast<const MShape*>(child);
+        if (child->m_style != m_style || (shape && !shape->childrenAllShareStyle()))
+            return false;
+    }
+    return true;
+}
+
+bool MShape::childrenAllShareColor() const
+{
+    for (const MRidorevaElement* child : m_children) {
+        const auto* shape = dynamic_cast<const MShape*>(child);
+        if (child->m_style.getColorRef() != m_style.getColorRef() ||
+            (shape && !shape->childrenAllShareColor()))
+            return false;
+    }
+    return true;
+}
+
 bool MShape::equalsFigure(const MMathFigure& other) const
 {
     const auto* shape = dynamic_cast<const MShape*>(&other);
@@ -141,9 +283,12 @@ CString MShape::getForMathJaxInsideMathOnly(MMathJax::Type type)
     CString key = inner;
     key.MakeLower();
     const bool tex = type == MMathJax::TeX;
-    // Piecewise functions have no web-math form yet.
-    if (key.Left(9) == "piecewise")
-        return CString();
+    if (key.Left(9) == "piecewise") {
+        MPiecewiseFunction function;
+        if (!function.parse(inner) || !function.canGetForMathJax(type))
+            return CString();
+        return function.getForMathJaxInsideMathOnly(type);
+    }
     struct Notation
     {
         const char* keyword;
@@ -226,7 +371,8 @@ bool MShape::getMaxValue(double& value) const
     for (const MRidorevaElement* child : m_children) {
         const auto* shape = dynamic_cast<const MShape*>(child);
         const auto* label = dynamic_cast<const MLabel*>(child);
-        if (!shape && !label)
+        // A part without labels (a side, a bracket) says nothing about the largest value shown.
+        if ((!shape && !label) || (shape && !shape->hasElementOfType<MLabel>()))
             continue;
         double received = 0;
         if (!(shape ? shape->getMaxValue(received) : label->getMaxValue(received)))
@@ -251,12 +397,9 @@ void MShape::resetSizeData()
 
 bool MShape::changesWithLineThicknessPreference() const
 {
-    bool stroked = false;
-    forEachDescendant([&stroked](MRidorevaElement* element) {
-        stroked = stroked || dynamic_cast<MSimpleLineSegment*>(element) ||
-                  dynamic_cast<MSimpleEllipse*>(element) || dynamic_cast<MSimplePolygon*>(element);
-    });
-    return stroked;
+    return hasElementOfType<MSimpleArc>() || hasElementOfType<MSimpleCircle>() ||
+           hasElementOfType<MSimpleEllipse>() || hasElementOfType<MSimpleLineSegment>() ||
+           hasElementOfType<MSimplePolyLine>() || hasElementOfType<MSimplePolygon>();
 }
 
 QList<MExpression*> MShape::collectExpressions() const

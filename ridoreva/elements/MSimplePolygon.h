@@ -1,42 +1,36 @@
 #pragma once
 
-#include "ridoreva/elements/MPoint.h"
-#include "ridoreva/elements/MRidorevaElement.h"
+#include "ridoreva/elements/MPointListElement.h"
 
-#include <vector>
-
-// A closed polygon through its vertices, filled with its style colour when m_fill is set.
-class MSimplePolygon : public MRidorevaElement
+// A closed outline through its vertices (drawn last back to first), filled with its style colour when m_fill
+// is set. Arrowheads, shaded regions and the helper polygon of regular polygons are made of it.
+class MSimplePolygon : public MPointListElement
 {
     VN_DECLARE_PERSISTENT(MSimplePolygon)
 
 public:
     explicit MSimplePolygon(int fill = 0, const CString& name = CString());
+    // A regular polygon with its first vertex at the origin, running clockwise (y up); count of 0 or less
+    // gives an empty polygon.
+    MSimplePolygon(int count, double side, int fill, const CString& name);
     MSimplePolygon(const MSimplePolygon& other) = default;
     MSimplePolygon& operator=(const MSimplePolygon& other) = default;
 
     void addPoint(const MPoint& point) { m_points.push_back(point); }
-    int count() const { return int(m_points.size()); }
+    bool hasPoint(const MPoint& point) const;
 
     // Element part, version 1, the vertex count and point records, the filled flag.
     void Serialize(CArchive& ar) override;
-    using MRidorevaElement::translate;
-    void scale(double factor) override;
-    void rotate(MPoint centre, double degrees) override;
-    void translate(double dx, double dy) override;
-    void reflectAcross(const MSimpleLineSegment& mirror) override;
-    void apply3DTransform(double depth, double angleX, double angleY) override;
-    void applyAffineTransformation(const MVector& u, const MVector& v) override;
+    // Fewer than three vertices draw nothing.
     CSize PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measureOnly) override;
-    bool getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
-                          int inked) const override;
-    // The same vertices in the same order, and the same filling.
+    // From the vertices rounded to whole units (the vertices themselves are left alone): the count times
+    // 110117, each vertex's x·214700 + y XORed in; all bits inverted when filled.
+    unsigned int getSignature() const override;
+
+    // The same number of vertices and every vertex of each found among the other's, in any order; filling,
+    // name and style are not compared.
     bool operator==(const MSimplePolygon& other) const;
+    bool operator!=(const MSimplePolygon& other) const { return !(*this == other); }
 
     int m_fill;
-    std::vector<MPoint> m_points;
-
-private:
-    template <class Map>
-    void mapPoints(Map map);
 };

@@ -4,10 +4,14 @@
 #include "math/typeset/MMathObject.h"
 #include "ridoreva/elements/MElementStyle.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPoint.h"
 #include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +57,12 @@ MShape* sampleShape()
     group->addElement(polygon);
     group->addElement(new MSimpleEllipse(MPoint(1, 2), 30, 40, "E"));
     group->addElement(new MSimpleLineSegment(1, 2, 3, 4, "CD"));
+    group->addElement(new MPointElement(3, 4, "dot"));
+    group->addElement(new MSimpleArc(MPoint(1, 1), 50, 10, 100, "arc", 0));
+    group->addElement(new MSimplePolyLine({MPoint(0, 0), MPoint(4, 4), MPoint(8, 0)}, "wave"));
+    auto* side = new MLineSegment(MPoint(0, 0), MPoint(10, 0), "EF");
+    side->addOutwardArrowAtP2(1, 0);
+    group->addElement(side);
     shape->addElement(group);
     return shape;
 }

@@ -4,6 +4,7 @@
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 #include "problemkit/MDiagramLabels.h"
+#include "ridoreva/RenderingSheet.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
@@ -18,55 +19,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int sheetWidth = 1100;
-constexpr int sheetHeight = 800;
-
-// An image mapped to twips as pages are (96 pixels per inch at zoom 1).
-struct Sheet
-{
-    Sheet()
-        : image(sheetWidth, sheetHeight, QImage::Format_RGB32)
-    {
-        image.fill(Qt::white);
-        painter = std::make_unique<VnPainter>(&image);
-        prepareOutputPD(painter.get(), 0, 1.0);
-    }
-
-    // The element's box in device pixels, normalised.
-    QRect toPixels(const CRect& box) const
-    {
-        CRect corners = box;
-        LPtoDP(painter.get(), corners);
-        return QRect(QPoint(corners.left, corners.top), QPoint(corners.right, corners.bottom)).normalized();
-    }
-
-    // The smallest rectangle around every pixel that is not white.
-    QRect ink() const
-    {
-        QRect found;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixel(x, y) != qRgb(255, 255, 255))
-                    found |= QRect(x, y, 1, 1);
-            }
-        }
-        return found;
-    }
-
-    QImage image;
-    std::unique_ptr<VnPainter> painter;
-};
-
-// The sheet's logical window: the twips of its top-left pixel and of its bottom-right one.
-CRect sheetInTwips(const Sheet& sheet)
-{
-    CPoint topLeft(0, 0);
-    CPoint bottomRight(sheetWidth, sheetHeight);
-    DPtoLP(sheet.painter.get(), topLeft);
-    DPtoLP(sheet.painter.get(), bottomRight);
-    return CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
-}
 
 std::vector<MLabel> sampleLabels(const CRect& page)
 {
@@ -108,17 +60,10 @@ TEST(LabelRendering, InkStaysInsideTheInkedBoxAndLabelsKeepApart)
     for (MLabel& label : labels) {
         SCOPED_TRACE(label.m_textAlign);
         SCOPED_TRACE(label.m_rotation);
-        Sheet alone;
-        label.PDOutputOrigin(alone.painter.get(), CPoint(0, 0), 0);
-        alone.painter.reset();
-        const QRect ink = alone.ink();
+        const InkAndBox drawn = inkAndInkedBox(label);
+        const QRect& ink = drawn.ink;
+        const QRect& box = drawn.box;
         ASSERT_FALSE(ink.isEmpty());
-        int minX = 0;
-        int maxX = 0;
-        int minY = 0;
-        int maxY = 0;
-        ASSERT_TRUE(label.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
-        const QRect box = probe.toPixels(CRect(minX, maxY, maxX, minY)).adjusted(-1, -1, 1, 1);
         EXPECT_TRUE(box.contains(ink))
             << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height() << " box "
             << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();

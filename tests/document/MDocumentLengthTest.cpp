@@ -1,0 +1,262 @@
+#include "core/VnNumeric.h"
+#include "document/MDocument.h"
+#include "document/MDocumentDialogHooks.h"
+#include "document/MOutputLocation.h"
+#include "document/MQuestion.h"
+#include "document/MQuestionSetList.h"
+#include "document/MReadOnlyGenerator.h"
+#include "document/shell/MGlobalObject.h"
+
+#include "VnTestTopics.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+class DocumentLengthTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedHooks = documentDialogHooks();
+        MDocumentDialogHooks hooks;
+        hooks.informationBox = [this](const QString& title, const QString& text) {
+            m_boxes.append(title + QLatin1Char('|') + text);
+        };
+        hooks.askLength = [this](double shortest, int pages) {
+            m_askedShortest = shortest;
+            m_askedPages = pages;
+            return m_lengthAnswer;
+        };
+        setDocumentDialogHooks(hooks);
+        document().init();
+        document().setPageSizeId(QPageSize::Letter);
+        document().setMargins(CRect(1080, 720, 1080, 720));
+    }
+    void TearDown() override
+    {
+        document().removeAll();
+        setDocumentDialogHooks(m_savedHooks);
+    }
+
+    // Sets lay out through the open document, so these tests use g's.
+    static MDocument& document() { return *g.document(); }
+
+    MGenerator* addSet(int count, int first = 1, int option = 0)
+    {
+        TestTopicGenerator* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+        set->m_option = option;
+        for (int i = 0; i < count; ++i)
+            set->addQuestion(makeTestQuestion(1, first + i));
+        document().generators().AddTail(set);
+        document().renumberGenerators();
+        return set;
+    }
+
+    QList<int> sizes() const
+    {
+        QList<int> result;
+        for (const MGenerator* set : questionSetsIn(document().generators()))
+            result.append(set->count());
+        return result;
+    }
+
+    QList<int> setSpacing() const
+    {
+        QList<int> result;
+        for (const MGenerator* set : questionSetsIn(document().generators()))
+            result.append(set->m_spaceTrailing);
+        return result;
+    }
+
+    MDocumentDialogHooks m_savedHooks;
+    QStringList m_boxes;
+    int m_lengthAnswer = 0;
+    double m_askedShortest = -1;
+    int m_askedPages = -1;
+};
+
+TEST_F(DocumentLengthTest, ScalingSharesTheNewTotalInProportion)
+{
+    struct Row
+    {
+        const char* name;
+        int n;
+        QList<int> expected;
+    };
+    const Row rows[] = {
+        {"to 15", 15, {6, 6, 3}},
+        {"to 11: the first of equal costs grows", 11, {5, 4, 2}},
+        {"down to 5", 5, {2, 2, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        document().removeAll();
+        addSet(4, 1, 1);
+        addSet(4, 100, 2);
+        addSet(2, 200, 3);
+        int total = 0;
+        int minimum = 0;
+        int maximum = 0;
+        document().initScaleSizes(total, minimum, maximum);
+        EXPECT_EQ(total, 10);
+        EXPECT_EQ(minimum, 3);
+        EXPECT_EQ(maximum, 300);
+        EXPECT_TRUE(document().scaleNumQuestions(row.n));
+        EXPECT_EQ(sizes(), row.expected);
+        EXPECT_TRUE(m_boxes.isEmpty());
+    }
+}
+
+TEST_F(DocumentLengthTest, ScalingRefusesTotalsOutOfRange)
+{
+    addSet(2, 1, 1);
+    std::unique_ptr<MGenerator> source(TestTopicGenerator::make(TestTopicGenerator::distinctQuestions));
+    for (int i = 0; i < 6; ++i)
+        source->addQuestion(makeTestQuestion(1, 2000001 + i));
+    document().generators().AddTail(source->copyToReadOnly());
+    document().renumberGenerators();
+
+    EXPECT_FALSE(document().scaleNumQuestions(8));
+    EXPECT_TRUE(m_boxes.isEmpty());
+    EXPECT_FALSE(document().scaleNumQuestions(1));
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_TRUE(
+        m_boxes[0].startsWith(QStringLiteral("Quantity Too Low|The minimum number of questions that you "
+                                             "can scale to is 2.\n")));
+    // A read-only set can shrink but never grow.
+    EXPECT_FALSE(document().scaleNumQuestions(107));
+    ASSERT_EQ(m_boxes.size(), 2);
+    EXPECT_TRUE(m_boxes[1].startsWith(QStringLiteral("Quantity Too High|You can only scale the number of "
+                                                     "questions into the range 2 to 106.\n")));
+    EXPECT_EQ(sizes(), (QList<int>{2, 6}));
+
+    EXPECT_TRUE(document().scaleNumQuestions(2));
+    EXPECT_EQ(sizes(), (QList<int>{1, 1}));
+    EXPECT_EQ(m_boxes.size(), 2);
+}
+
+TEST_F(DocumentLengthTest, PagesOfferedForAShortestLength)
+{
+    const struct
+    {
+        double shortest;
+        int pages;
+    } rows[] = {{2.95, 4}, {2.5, 3}, {3.0, 4}, {2.05, 3}, {0.4, 1}};
+    for (const auto& row : rows)
+        EXPECT_EQ(MDocument::pagesToOffer(row.shortest), row.pages) << row.shortest;
+}
+// Three sets of ten questions: about 1.6 pages as laid out, 1.14 without any space after the questions.
+class DocumentFittingTest : public DocumentLengthTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentLengthTest::SetUp();
+        for (int set = 0; set < 3; ++set)
+            addSet(10, 1 + 100 * set, set);
+    }
+
+    // The lowest edge of the page's questions, as last laid out, and how many there are.
+    static int lowestOnPage(int page, int* count = nullptr)
+    {
+        int low = 0;
+        int n = 0;
+        CObList onPage;
+        document().getQuestionsByPage(page, onPage);
+        for (const MQuestion* question : elementsOf<MQuestion>(onPage)) {
+            ++n;
+            low = std::min(low, question->m_outputLocation.getRect().bottom);
+        }
+        if (count)
+            *count = n;
+        return low;
+    }
+
+    void setAllSpacing(int twips) { document().setAllSpaceTrailing(twips); }
+};
+
+TEST_F(DocumentFittingTest, WholePagesFillToTheBottomAndAFractionLeavesThePartOfTheLast)
+{
+    const CRect usable = document().getUsablePageRect();
+    const int height = usable.top - usable.bottom;
+    for (const double target : {2.5, 3.0, 1.5}) {
+        SCOPED_TRACE(target);
+        EXPECT_TRUE(document().modifyLength(target, false));
+        EXPECT_NEAR(document().computeLength(false, false), target, 0.01);
+        const int wholePages = int(target);
+        for (int page = 1; page <= wholePages + 1; ++page) {
+            SCOPED_TRACE(page);
+            int count = 0;
+            const int low = lowestOnPage(page, &count);
+            if (page > wholePages && count == 0)
+                continue;
+            ASSERT_GT(count, 0);
+            // Evened out to within one twip per question of the page.
+            const int aim = page <= wholePages ? 74 : roundToInt(height * (1.0 - (target - wholePages)));
+            EXPECT_NEAR(low - usable.bottom, aim, count);
+        }
+        EXPECT_EQ(lowestOnPage(wholePages + 2), 0);
+    }
+
+    // A page that already ends where it should is left as it is.
+    const QList<int> spacing = document().saveSpaceTrailing();
+    document().respaceWithinPage(1, 1.0);
+    EXPECT_EQ(document().saveSpaceTrailing(), spacing);
+}
+
+TEST_F(DocumentFittingTest, TooShortATargetAsksAndCancelGivesEverySpacingBack)
+{
+    struct Row
+    {
+        const char* name;
+        int answer;
+    };
+    for (const Row& row : {Row{"cancel", 0}, Row{"shortest", 910}, Row{"whole pages", 911}}) {
+        SCOPED_TRACE(row.name);
+        setAllSpacing(480);
+        // The sets' own values 300, 400 and 500, and one question of its own.
+        int value = 300;
+        for (MGenerator* set : questionSetsIn(document().generators())) {
+            set->increaseSpaceTrailing(value - 480);
+            value += 100;
+        }
+        document().getQuestion(2)->setSpaceTrailing(1234);
+        const QList<int> questions = document().saveSpaceTrailing();
+        const QList<int> sets = setSpacing();
+        const double shortest = document().computeMinLength();
+        EXPECT_EQ(document().saveSpaceTrailing(), questions);
+        EXPECT_EQ(setSpacing(), sets);
+
+        m_lengthAnswer = row.answer;
+        m_askedPages = -1;
+        EXPECT_TRUE(document().modifyLength(0.5, true));
+        EXPECT_DOUBLE_EQ(m_askedShortest, shortest);
+        EXPECT_EQ(m_askedPages, MDocument::pagesToOffer(shortest));
+        const double length = document().computeLength(false, false);
+        if (row.answer == 0) {
+            EXPECT_EQ(document().saveSpaceTrailing(), questions);
+            EXPECT_EQ(setSpacing(), sets);
+        } else if (row.answer == 910) {
+            EXPECT_DOUBLE_EQ(length, shortest);
+            EXPECT_EQ(document().getAllSpaceTrailing(), 0);
+            EXPECT_EQ(setSpacing(), (QList<int>{0, 0, 0}));
+        } else {
+            EXPECT_NEAR(length, m_askedPages, 0.01);
+        }
+    }
+
+    // Without asking, a target below the shortest length leaves the assignment at its shortest.
+    m_askedPages = -1;
+    EXPECT_TRUE(document().modifyLength(0.5, false));
+    EXPECT_EQ(m_askedPages, -1);
+    EXPECT_EQ(document().getAllSpaceTrailing(), 0);
+}
+
+} // namespace
