@@ -47,8 +47,8 @@ MPointElement::MPointElement(const MOrderedPair& pair, const CString& name)
     : MRidorevaElement(name)
 {
     initDotStyle();
-    const MExpression* first = pair.getCoordinate(0);
-    const MExpression* second = pair.getCoordinate(1);
+    const MExpression* first = &pair.m_x;
+    const MExpression* second = &pair.m_y;
     double x = 0;
     double y = 0;
     if (first && second && first->asDecimal(x, 0, 0) && second->asDecimal(y, 0, 0))
