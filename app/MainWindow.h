@@ -101,7 +101,8 @@ public:
 
     // Printing: the whole job as a PDF file; versions after the first are made from the open assignment,
     // which is restored afterwards.
-    bool printJobToPdf(const QString& path, int versions, int format, bool printAssignment, bool saveVersions);
+    bool printJobToPdf(const QString& path, int versions, int format, bool printAssignment, bool saveVersions,
+                       int variation = 0);
     // "<folder>/<base name> <version>.<extension>" beside the open file.
     QString versionFilePath(int version) const;
 
@@ -194,6 +195,12 @@ public Q_SLOTS:
     void on_actionPunchHoles_triggered();
     void on_actionStartingNumber_triggered();
     void on_actionPageSetup_triggered();
+    void on_actionRespace_triggered();
+    void on_actionScrambleQuestionsByDirections_triggered();
+    void on_actionConsolidateQuestionSets_triggered();
+    void on_actionRegroupByDirections_triggered();
+    void on_actionRegenerateAll_triggered();
+    void on_actionScale_triggered();
 
     void onActionNetsOfSolids();
     void on_actionHelp_triggered();
@@ -220,7 +227,7 @@ private:
     MGenerator* setForCommand() const;
     // Prints the versions of a job; saveVersions writes each version after the first to its own file.
     bool printVersions(VnPainter& painter, int fromPage, int toPage, int versions, int format,
-                       bool printAssignment, bool saveVersions);
+                       bool printAssignment, bool saveVersions, int variation);
 
     std::int64_t m_documentListenerId = 0;
     bool m_askBeforeClosing = true;

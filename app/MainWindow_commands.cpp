@@ -4,6 +4,7 @@
 #include "app/ui_MainWindow.h"
 #include "core/CRect.h"
 #include "dialogs/MPageSetupDialog.h"
+#include "dialogs/MQueryNumQuestionsDlg.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
 #include "document/shell/MGlobalObject.h"
@@ -14,20 +15,12 @@
 
 namespace {
 
-// Runs action on every set of the open document.
-template <typename Action>
-void forEachSet(Action action)
-{
-    CObList& sets = g.document()->generators();
-    for (auto position = sets.headPosition(); position;)
-        action(static_cast<MGenerator*>(static_cast<CObject*>(sets.GetNext(position))));
-}
-
-// Fitting to a number of pages arrives with the document's length fitting; removing the spacing is here.
 void applyLengthStep(const MLengthStep& step)
 {
     if (step.removeSpacing)
         g.document()->setAllSpaceTrailing(0);
+    else
+        g.document()->modifyLength(step.targetPages, true);
     g.document()->setModifiedFlag(true);
 }
 
@@ -45,7 +38,13 @@ void MainWindow::on_onePageLonger_clicked()
 
 void MainWindow::on_respaceWithinEachPage_clicked()
 {
+    g.document()->respaceWithinEachPage(-1);
     g.document()->setModifiedFlag(true);
+}
+
+void MainWindow::on_actionRespace_triggered()
+{
+    on_respaceWithinEachPage_clicked();
 }
 
 void MainWindow::on_actionUndo_triggered()
@@ -88,20 +87,69 @@ void MainWindow::on_actionAllMultipleChoice_triggered()
 
 void MainWindow::on_actionScrambleChoices_triggered()
 {
-    forEachSet([](MGenerator* set) { set->scrambleChoices(); });
+    g.document()->scrambleChoices();
     g.document()->setModifiedFlag(true);
 }
 
 void MainWindow::on_actionScrambleQuestionsBySet_triggered()
 {
-    forEachSet([](MGenerator* set) { set->scrambleQuestions(); });
+    g.document()->scrambleQuestionsWithinSet();
+    g.document()->setModifiedFlag(true);
+}
+
+namespace {
+
+void markWhenChanged(bool changed)
+{
+    if (changed)
+        g.document()->setModifiedFlag(true);
+}
+
+} // namespace
+
+void MainWindow::on_actionScrambleQuestionsAll_triggered()
+{
+    markWhenChanged(g.document()->scrambleAll());
+}
+
+void MainWindow::on_actionScrambleQuestionsByDirections_triggered()
+{
+    markWhenChanged(g.document()->scrambleByDirections());
+}
+
+void MainWindow::on_actionConsolidateQuestionSets_triggered()
+{
+    markWhenChanged(g.document()->consolidateByQuestionSet());
+}
+
+void MainWindow::on_actionRegroupByDirections_triggered()
+{
+    markWhenChanged(g.document()->regroupByDirections());
+}
+
+void MainWindow::on_actionRegenerateAll_triggered()
+{
+    if (!g.document()->regenerate(true))
+        return;
     g.document()->renumberGenerators();
     g.document()->setModifiedFlag(true);
 }
 
-void MainWindow::on_actionScrambleQuestionsAll_triggered()
+void MainWindow::on_actionScale_triggered()
 {
-    // Scrambling across sets arrives with the document-wide operations.
+    MDocument* document = g.document();
+    int total = 0;
+    int minimum = 0;
+    int maximum = 0;
+    document->initScaleSizes(total, minimum, maximum);
+    MQueryNumQuestionsDlg dialog(this);
+    dialog.setMinMaxCur(minimum, total, maximum);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!document->scaleNumQuestions(dialog.getNumDesired()))
+        return;
+    document->renumberGenerators();
+    document->setModifiedFlag(true);
 }
 
 void MainWindow::on_actionStartingNumber_triggered()

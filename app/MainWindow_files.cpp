@@ -237,8 +237,8 @@ void MainWindow::on_actionMerge_triggered()
                                 .arg(failed.join(QLatin1Char('\n'))));
     }
     document->setRevealAnswers(revealAnswers);
-    // Grouping similar sets (method 0) arrives with the document-wide operations; until then merged sets
-    // are appended end to end.
+    if (method == 0)
+        document->organizeGenerators();
     document->renumberGenerators();
     document->setModifiedFlag(true);
 }

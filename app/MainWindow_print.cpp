@@ -41,6 +41,7 @@ struct PrintJob
     MAnswerFormat::Type format = MAnswerFormat::answerSheet;
     bool printAssignment = true;
     bool saveVersions = false;
+    int variation = 0;
 };
 
 PrintJob readPrintJob(const MPrintOptionsDlg& options)
@@ -50,6 +51,7 @@ PrintJob readPrintJob(const MPrintOptionsDlg& options)
     job.format = static_cast<MAnswerFormat::Type>(std::clamp(options.getAnswerFormat(), 0, 3));
     job.printAssignment = options.doPrintAssignment();
     job.saveVersions = options.doSaveNewVersions();
+    job.variation = options.getVariationMethod();
     return job;
 }
 
@@ -145,7 +147,8 @@ void MainWindow::on_actionPrint_triggered()
     const QMarginsF margins = layout.minimumMargins();
     const double toInches = layout.units() == QPageLayout::Millimeter ? 1.0 / 25.4 : 1.0 / 72.0;
     painter.translate(-margins.left() * toInches * 1440, margins.top() * toInches * 1440);
-    if (!printVersions(painter, from, to, job.versions, job.format, job.printAssignment, job.saveVersions))
+    if (!printVersions(painter, from, to, job.versions, job.format, job.printAssignment, job.saveVersions,
+                       job.variation))
         printer.abort();
 }
 
@@ -164,10 +167,11 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1)
         return;
     printJobToPdf(dialog.selectedFiles().constFirst(), job.versions, job.format, job.printAssignment,
-                  job.saveVersions);
+                  job.saveVersions, job.variation);
 }
 
-bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bool printAssignment, bool saveVersions)
+bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bool printAssignment, bool saveVersions,
+                               int variation)
 {
     if (versions > 1 && saveVersions && m_currentFile.isEmpty() && !on_actionSaveAs_triggered())
         return false;
@@ -184,7 +188,7 @@ bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bo
         return false;
     }
     prepareOutputPD(&painter, 0, 1.0);
-    return printVersions(painter, 1, 0, versions, format, printAssignment, saveVersions);
+    return printVersions(painter, 1, 0, versions, format, printAssignment, saveVersions, variation);
 }
 
 QString MainWindow::versionFilePath(int version) const
@@ -205,7 +209,7 @@ QString MainWindow::versionFilePath(int version) const
 }
 
 bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, int versionCount, int formatCode,
-                               bool printAssignment, bool saveVersions)
+                               bool printAssignment, bool saveVersions, int variation)
 {
     MDocument* document = g.document();
     const auto format = static_cast<MAnswerFormat::Type>(std::clamp(formatCode, 0, 3));
@@ -215,6 +219,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, int
         return true;
     }
     const bool wasModified = document->isModified();
+    const double length = document->computeLength(false, false);
     const int firstVersion = document->getHeading().m_version;
     // Version files are never overwritten without asking; declining prints nothing.
     if (saveVersions) {
@@ -248,8 +253,8 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, int
                 warnAboutPrinting(this, tr("Could not save version file:\n%1").arg(path));
         }
         if (version < versions) {
-            // Regenerating and shuffling between versions arrive with the document-wide operations; each
-            // version is the previous one with a fresh version number until then.
+            document->applyVariation(variation);
+            document->modifyLength(length, false);
             document->setVersion(firstVersion + version);
         }
     }

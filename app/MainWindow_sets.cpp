@@ -3,11 +3,13 @@
 #include "app/ui_MainWindow.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
+#include "document/MRegenerateThreadController.h"
 #include "document/MQuestion.h"
 #include "document/MReadOnlyGenerator.h"
 #include "document/shell/MGlobalObject.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMenu>
 
@@ -35,8 +37,7 @@ bool isFreeResponseOnly(MGenerator* set)
     return set->generatesFreeResponseOnly() || set->allQuestionsAreFreeResponseOnly();
 }
 
-// Until the threaded options dialog of a set is in the program, a new set asks only for its quantity and
-// generates its questions here.
+// A set without an options dialog (the test build's topic) asks only for its quantity and generates here.
 int askQuantityAndGenerate(MGenerator* set, int presetQuantity)
 {
     bool accepted = false;
@@ -56,9 +57,16 @@ int askQuantityAndGenerate(MGenerator* set, int presetQuantity)
     return set->count() > 0 ? 1 : 0;
 }
 
+int runOptionsDialog(MGenerator* set, int presetQuantity)
+{
+    if (!set->m_queryBox)
+        return askQuantityAndGenerate(set, presetQuantity);
+    return set->queryOptions(0, 1, presetQuantity, CString("Add && Continue"));
+}
+
 MainWindow::SetOptionsRunner& setOptionsRunner()
 {
-    static MainWindow::SetOptionsRunner runner = &askQuantityAndGenerate;
+    static MainWindow::SetOptionsRunner runner = &runOptionsDialog;
     return runner;
 }
 
@@ -66,7 +74,7 @@ MainWindow::SetOptionsRunner& setOptionsRunner()
 
 void MainWindow::setSetOptionsRunner(SetOptionsRunner runner)
 {
-    setOptionsRunner() = runner ? std::move(runner) : SetOptionsRunner(&askQuantityAndGenerate);
+    setOptionsRunner() = runner ? std::move(runner) : SetOptionsRunner(&runOptionsDialog);
 }
 
 int MainWindow::runSetOptions(MGenerator* set, int presetQuantity)
@@ -233,7 +241,11 @@ CPtrList::Position positionOfSet(CObList& sets, MGenerator* set)
 
 void MainWindow::onSetModify()
 {
-    // Reopening a set's options arrives with the options dialogs of the sets.
+    MGenerator* set = setForCommand();
+    if (!set || !g.document()->queryForAndMakeChanges(set))
+        return;
+    g.document()->renumberGenerators();
+    g.document()->setModifiedFlag(true);
 }
 
 void MainWindow::onSetRegenerate()
@@ -242,8 +254,12 @@ void MainWindow::onSetRegenerate()
     if (!set || dynamic_cast<MReadOnlyGenerator*>(set))
         return;
     const int row = m_ui->currentGenerators->currentRow();
-    for (int index = 0; index < set->count(); ++index)
-        set->regenerate(set->getQuestion(index));
+    QWidget* active = QApplication::activeWindow();
+    MRegenerateThreadController controller;
+    controller.addGenerator(set, set->count());
+    controller.runWithProgress(true);
+    if (active)
+        active->activateWindow();
     g.document()->renumberGenerators();
     markModifiedKeepingRow(m_ui->currentGenerators, row);
 }
@@ -269,13 +285,14 @@ void MainWindow::onSetChangeDirections()
     if (!set)
         return;
     bool accepted = false;
-    const QString oldDirections = set->getActiveDirections();
-    const QString directions = QInputDialog::getText(this, tr("Shared Directions"), tr("Directions:"),
-                                                     QLineEdit::Normal, oldDirections, &accepted);
-    if (!accepted || directions == oldDirections)
+    const CString oldDirections = set->getActiveDirections();
+    // The change-directions dialog is not in the dialogs layer yet: a plain text question stands in.
+    const QString directions = QInputDialog::getText(this, tr("Change the Directions"), tr("Directions:"),
+                                                     QLineEdit::Normal, QString(oldDirections), &accepted);
+    if (!accepted)
         return;
-    set->setDirections(CString(directions));
-    g.document()->setModifiedFlag(true);
+    if (g.document()->changeGeneratorDirections(set, oldDirections, CString(directions), false))
+        g.document()->setModifiedFlag(true);
 }
 
 void MainWindow::onSetToFreeResponse()

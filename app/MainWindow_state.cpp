@@ -219,10 +219,12 @@ void MainWindow::onNumColumnsComboChanged(int index)
 
 void MainWindow::onDesiredLengthChanged(QAction* pAction)
 {
-    // Fitting the assignment to a length arrives with the length fitting of the document; the command
-    // still counts as a change.
+    bool isNumber = false;
+    const int pages = pAction ? pAction->data().toInt(&isNumber) : 0;
+    if (isNumber && pages > 0)
+        g.document()->modifyLength(pages, true);
+    // A length the assignment already has still counts as a change, with its undo step.
     g.document()->setModifiedFlag(true);
-    Q_UNUSED(pAction);
 }
 
 void MainWindow::on_actionLargeToolbarIcons_triggered(bool checked)
