@@ -40,8 +40,10 @@ class MainWindow : public MUndoRedoWindow
 public:
     // Seams of the commands that leave the program or block on a modal dialog. The program uses the
     // real dialogs; tests replace them.
-    // The print dialog on the printer; true when accepted.
-    using PrintDialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
+    // The print dialog on the printer, offering the pages 1 to totalPages unless several versions print
+    // whole; true when accepted.
+    using PrintDialogRunner =
+        std::function<bool(QPrinter& printer, QWidget* parent, int totalPages, bool severalVersions)>;
     // Opens an address in the browser; only https addresses reach it.
     using UrlOpener = std::function<void(const QUrl& url)>;
     // The options of a new question set: 1 OK, 909 Add & Continue, 0 cancelled; generates the questions.

@@ -22,9 +22,16 @@
 
 namespace {
 
-bool runPrintDialog(QPrinter& printer, QWidget* parent)
+bool runPrintDialog(QPrinter& printer, QWidget* parent, int totalPages, bool severalVersions)
 {
     QPrintDialog dialog(&printer, parent);
+    if (severalVersions) {
+        // Several versions always print whole.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    } else {
+        dialog.setMinMax(1, totalPages);
+        dialog.setFromTo(1, totalPages);
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -125,10 +132,7 @@ void MainWindow::on_actionPrint_triggered()
     if (QPrinterInfo::availablePrinters().isEmpty())
         printer.setPrinterName(QStringLiteral(" "));
     const int total = document->getNumPages(job.format, job.printAssignment);
-    if (job.versions == 1) {
-        printer.setFromTo(1, total);
-    }
-    if (!printDialogRunner()(printer, this))
+    if (!printDialogRunner()(printer, this, total, job.versions > 1))
         return;
     const int from = job.versions == 1 ? printer.fromPage() : 1;
     const int to = job.versions == 1 ? printer.toPage() : 0;

@@ -42,8 +42,9 @@ TEST(LengthStep, ShorterAndLongerTargets)
         SCOPED_TRACE(row.name);
         const MLengthStep shorter = onePageShorterStep(row.pages);
         EXPECT_EQ(shorter.removeSpacing, row.shorterRemovesSpacing);
-        if (!row.shorterRemovesSpacing)
+        if (!row.shorterRemovesSpacing) {
             EXPECT_EQ(shorter.targetPages, row.shorter);
+        }
         EXPECT_EQ(onePageLongerStep(row.pages).targetPages, row.longer);
     }
 }

@@ -6,6 +6,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtPrintSupport/QPrinter>
 
 namespace {
 
@@ -82,4 +83,31 @@ TEST_F(PrintTest, SavedVersionsGetTheirOwnFilesAndTheAssignmentComesBack)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), second);
     EXPECT_LE(QFileInfo(pdf).size(), 2000) << "nothing but an empty file is printed";
+}
+
+TEST_F(PrintTest, PrintRunsThePrintDialogOnTheDocumentsPage)
+{
+    addTestSet(10);
+    const QString pdf = path(QStringLiteral("printed.pdf"));
+    int offered = 0;
+    MainWindow::setPrintDialogRunner([&](QPrinter& printer, QWidget*, int totalPages, bool severalVersions) {
+        offered = totalPages;
+        EXPECT_FALSE(severalVersions);
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), document().getPageSizeId());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    ModalAnswers answers({ModalAnswers::accept()});
+    window->on_actionPrint_triggered();
+    EXPECT_EQ(answers.answered, 1) << "the print options come first";
+    EXPECT_GE(offered, document().getNumPages(MAnswerFormat::noAnswers, true));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+
+    // A refused print dialog prints nothing.
+    QFile::remove(pdf);
+    MainWindow::setPrintDialogRunner([](QPrinter&, QWidget*, int, bool) { return false; });
+    ModalAnswers again({ModalAnswers::accept()});
+    window->on_actionPrint_triggered();
+    EXPECT_FALSE(QFile::exists(pdf));
 }

@@ -138,6 +138,8 @@ TEST_F(TopicListTest, FilterShowsMatchingRowsUnderTheirHeadings)
         filter->setText(row.filter);
         row.check(shownTopics(list));
     }
+    filter->setText(QStringLiteral("zzz"));
+    EXPECT_EQ(list->item(0)->foreground().color(), QColor(Qt::red));
     EXPECT_EQ(g.preferences().m_sortBy, 1) << "the chosen view is stored";
 }
 
