@@ -205,3 +205,29 @@ TEST_F(FileCommandsTest, SaveAsThroughTheFileDialogAndOpenBack)
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_FALSE(window->ui() == nullptr);
 }
+
+TEST_F(FileCommandsTest, MergeAppendsReadableFilesAndNamesTheOthers)
+{
+    addTestSet(2, "first");
+    ASSERT_TRUE(window->saveDoc(path(QStringLiteral("one.vn-qv"))));
+    addTestSet(3, "second");
+    ASSERT_TRUE(window->saveDoc(path(QStringLiteral("two.vn-qv"))));
+    writeBytes(path(QStringLiteral("bad.vn-qv")), QByteArray("not an assignment at all"));
+    window->on_actionNew_triggered();
+    addTestSet(1, "open");
+    const QString openPath = window->currentFile();
+
+    g.preferences().m_mergeMethod = MMergeMethod::endToEnd;
+    ModalAnswers answers({ModalAnswers::chooseFile(QStringLiteral("\"one.vn-qv\" \"bad.vn-qv\" \"two.vn-qv\"")),
+                          ModalAnswers::press(QMessageBox::Ok)});
+    // The file dialog opens in the folder of the last save.
+    window->on_actionMerge_triggered();
+
+    // 1 set of the open assignment, 1 of one.vn-qv, 2 of two.vn-qv.
+    EXPECT_EQ(document().generators().count(), 4);
+    ASSERT_FALSE(answers.texts.isEmpty());
+    EXPECT_TRUE(answers.texts.last().startsWith(QStringLiteral("The following file(s) could not be merged:\n\nbad.vn-qv")))
+        << answers.texts.last().toStdString();
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(window->currentFile(), openPath);
+}
