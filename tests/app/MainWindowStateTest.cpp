@@ -6,6 +6,9 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
 namespace {
@@ -154,4 +157,38 @@ TEST_F(WindowStateTest, ColumnsChangeOnlyWhenDifferent)
     EXPECT_TRUE(document().isModified());
     window->on_actionUndo_triggered();
     EXPECT_EQ(window->columnsBox()->currentIndex(), document().getNumColumns() - 1);
+}
+
+TEST_F(WindowStateTest, ThemeIconSizeAndLayoutReset)
+{
+    // The no-match row follows the colour scheme.
+    g.applyColorSchemePreference(MColorSchemePreference::dark);
+    window->toggleLightDarkMode();
+    auto* list = child<QListWidget>("listWidget");
+    child<QLineEdit>("searchFilter")->setText(QStringLiteral("zzz"));
+    EXPECT_EQ(list->item(0)->foreground().color(), QColor(241, 102, 125));
+    g.applyColorSchemePreference(MColorSchemePreference::light);
+    window->toggleLightDarkMode();
+    EXPECT_EQ(list->item(0)->foreground().color(), QColor(255, 0, 0));
+    g.applyColorSchemePreference(MColorSchemePreference::followSystem);
+
+    // Large icons apply at once and reach the preference record in memory.
+    window->on_actionLargeToolbarIcons_triggered(true);
+    EXPECT_EQ(child<QToolBar>("mainToolBar")->iconSize(), QSize(32, 32));
+    EXPECT_EQ(window->scrambleButton()->iconSize(), QSize(32, 32));
+    EXPECT_EQ(g.preferences().m_largeToolbarIcons, 1);
+    window->on_actionLargeToolbarIcons_triggered(false);
+    EXPECT_EQ(child<QToolButton>("onePageLonger")->iconSize(), QSize(16, 16));
+
+    // Reset brings the dock back on the left and the zoom to 100 %.
+    auto* dock = child<QDockWidget>("dockWidget");
+    window->addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->setFloating(true);
+    dock->hide();
+    window->zoomBox()->setCurrentIndex(0);
+    window->on_actionResetLayout_triggered();
+    EXPECT_TRUE(dock->isVisibleTo(window.get()));
+    EXPECT_FALSE(dock->isFloating());
+    EXPECT_EQ(window->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(window->zoom(), 100);
 }
