@@ -208,6 +208,8 @@ public Q_SLOTS:
     void on_actionHelp_triggered();
     void on_actionAboutTandrel_triggered();
     void on_actionCheckForUpdates_triggered();
+    void on_actionOvreltSignIn_triggered();
+    void on_actionOvreltSignOut_triggered();
     void onOpenLogFile_clicked();
     void onAutoTestUI_clicked();
 

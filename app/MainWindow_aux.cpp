@@ -3,6 +3,8 @@
 #include "app/MPlatformV2AutoUpdater.h"
 #include "app/ui_MainWindow.h"
 #include "core/VnLog.h"
+#include "document/shell/MGlobalObject.h"
+#include "online/MOvreltInterface.h"
 
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
@@ -56,6 +58,18 @@ void MainWindow::on_actionAboutTandrel_triggered()
 void MainWindow::onActionNetsOfSolids()
 {
     // The nets-of-solids print utility belongs to the nets topics, which this program does not have yet.
+}
+
+void MainWindow::on_actionOvreltSignIn_triggered()
+{
+    if (MOvreltInterface* client = g.ovreltInterface())
+        client->queryUserSignIn();
+}
+
+void MainWindow::on_actionOvreltSignOut_triggered()
+{
+    if (MOvreltInterface* client = g.ovreltInterface())
+        client->doSignOut();
 }
 
 void MainWindow::on_actionCheckForUpdates_triggered()

@@ -93,7 +93,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     storeSettings();
-    // The online client keeps no sign-in yet, so there is nothing of it to store.
+    if (MOvreltInterface* client = g.ovreltInterface())
+        client->storeData();
     g.preferences().store();
     g.document()->init();
     event->accept();

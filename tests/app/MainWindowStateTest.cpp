@@ -95,6 +95,7 @@ TEST_F(WindowStateTest, SettingsRoundTripAndBadValuesFallBack)
                                 "zoom", "lastDir"})
             EXPECT_TRUE(settings.contains(QString::fromLatin1(key))) << key;
         EXPECT_EQ(settings.value(QStringLiteral("zoom")).toInt(), 150);
+        EXPECT_FALSE(settings.childGroups().contains(QStringLiteral("Ovrelt"))) << "no sign-in data is stored";
     }
     {
         MainWindow second;
