@@ -7,7 +7,8 @@ QString plainFileName(const QString& text)
     QString name;
     name.reserve(text.size());
     for (const QChar character : text) {
-        if (character == QLatin1Char('/') || character == QLatin1Char('\\') || character.category() == QChar::Other_Control)
+        if (character == QLatin1Char('/') || character == QLatin1Char('\\') ||
+            character.category() == QChar::Other_Control)
             continue;
         name += character;
     }

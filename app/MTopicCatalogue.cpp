@@ -202,12 +202,18 @@ const MTopicRow indexGroup35[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Volume"), "MPrismsVolume"},
 };
 const MTopicRow indexGroup36[] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "Independent and dependent events"), "MProbabilityIndependentDependentGeneratorQVE"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Independent and dependent events, word problems"), "MProbabilityIndependenceWordProblemsGeneratorQVE"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Mutually exclusive events"), "MProbabilityMutuallyExclusiveGeneratorQVE"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Mutually exclusive events, word problems"), "MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Sample spaces and The Fundamental Counting Principle"), "MProbabilitySampleSpaceWordProblemsGeneratorQVE"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Using permutations and combinations"), "MCombinatoricsProbabilityGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Independent and dependent events"),
+     "MProbabilityIndependentDependentGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Independent and dependent events, word problems"),
+     "MProbabilityIndependenceWordProblemsGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Mutually exclusive events"),
+     "MProbabilityMutuallyExclusiveGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Mutually exclusive events, word problems"),
+     "MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Sample spaces and The Fundamental Counting Principle"),
+     "MProbabilitySampleSpaceWordProblemsGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Using permutations and combinations"),
+     "MCombinatoricsProbabilityGeneratorQVE"},
 };
 const MTopicRow indexGroup37[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Proportional parts"), "MProportionalPartsGenerator"},
@@ -220,7 +226,8 @@ const MTopicRow indexGroup38[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Volume"), "MPyramidsVolume"},
 };
 const MTopicRow indexGroup39[] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "Classify triangles acute, obtuse, right"), "MPythagoreanTheoremCategorizeExtension"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Classify triangles acute, obtuse, right"),
+     "MPythagoreanTheoremCategorizeExtension"},
     {QT_TRANSLATE_NOOP("MainWindow", "Converse of"), "MPythagoreanTheoremConverseExtension"},
     {QT_TRANSLATE_NOOP("MainWindow", "Finding missing sides"), "MPythagoreanTheoremGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Multi-step problems"), "MMultistepPythagoreanGenerator"},
@@ -323,14 +330,16 @@ const MTopicRow indexGroup60[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Medians"), "MTriangleMediansGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Medians, constructions"), "MConstructMediansGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Midsegment"), "MMidsegmentTriangleGenerator"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Perpendicular bisectors, constructions"), "MConstructPerpBisectorGenerator"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Perpendicular bisectors, constructions"),
+     "MConstructPerpBisectorGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Right triangle congruences"), "MRightTriangleCongruenceGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Similar"), "MSimilarTrianglesGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Similar right triangles"), "MRightTriangleSimilarityGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Special right, both kinds"), "MSpecialTrianglesGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Special right, 30-60-90"), "M306090TriangleGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Special right, 45-45-90"), "M454590TriangleGenerator"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Special right, multi-step problems"), "MMultistepSpecialRightTrianglesGenerator"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Special right, multi-step problems"),
+     "MMultistepSpecialRightTrianglesGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "SSS and SAS congruences"), "MSSSSASGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Triangle Inequality Theorem"), "MTriangleInequalityGenerator"},
 };
@@ -351,8 +360,10 @@ const MTopicRow indexGroup62[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Spheres"), "MSpheresVolume"},
 };
 const MTopicRow indexGroup63[] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "Independent and dependent events"), "MProbabilityIndependenceWordProblemsGeneratorQVE"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Mutually exclusive events"), "MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Independent and dependent events"),
+     "MProbabilityIndependenceWordProblemsGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Mutually exclusive events"),
+     "MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE"},
 };
 const MTopicRow chapter0[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Multi-step equations"), "MMultiStepEquationsGenerator"},
@@ -386,7 +397,8 @@ const MTopicRow chapter3[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Exterior Angle Theorem"), "MExteriorAngleTheoremGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Triangles and congruence"), "MCongruenceAndTrianglesGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Proving triangles congruent"), "MTriangleCongruenceGenerator"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Isosceles and equilateral triangles"), "MIsoscelesEquilateralTrianglesGenerator"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Isosceles and equilateral triangles"),
+     "MIsoscelesEquilateralTrianglesGenerator"},
 };
 const MTopicRow chapter4[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Midsegment"), "MMidsegmentTriangleGenerator"},
@@ -412,20 +424,24 @@ const MTopicRow chapter6[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Similar polygons"), "MSimilarPolygonsGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Similar triangles"), "MSimilarTrianglesGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Similar right triangles"), "MRightTriangleSimilarityGenerator"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Proportional parts in triangles and parallel lines"), "MProportionalPartsGenerator"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Proportional parts in triangles and parallel lines"),
+     "MProportionalPartsGenerator"},
 };
 const MTopicRow chapter7[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "The Pythagorean Theorem"), "MPythagoreanTheoremGenerator"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Multi-step Pythagorean Theorem problems"), "MMultistepPythagoreanGenerator"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Multi-step Pythagorean Theorem problems"),
+     "MMultistepPythagoreanGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Special right triangles"), "MSpecialTrianglesGenerator"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Multi-step special right triangle problems"), "MMultistepSpecialRightTrianglesGenerator"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Multi-step special right triangle problems"),
+     "MMultistepSpecialRightTrianglesGenerator"},
 };
 const MTopicRow chapter8[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Finding trig. ratios"), "MFindTrigRatiosGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Finding angle measures"), "MInverseTrigGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Solving right triangles"), "MFindSideTrigGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Multi-step trig. problems"), "MMultistepTrigProblemsGenerator"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Rhombuses and kites with right triangles"), "MRhombusesKitesWithRightTrianglesGenerator"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Rhombuses and kites with right triangles"),
+     "MRhombusesKitesWithRightTrianglesGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Trigonometry and area"), "MTrigonometryAreaGenerator"},
 };
 const MTopicRow chapter9[] = {
@@ -447,18 +463,25 @@ const MTopicRow chapter10[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Writing equations of circles"), "MEquationsCircleGenerator"},
 };
 const MTopicRow chapter11[] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "Translations, rotations, reflections, and dilations"), "MTransformationsGenerator"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Translations, rotations, reflections, and dilations"),
+     "MTransformationsGenerator"},
 };
 const MTopicRow chapter12[] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "Sample spaces and the Fundamental Counting Principle"), "MProbabilitySampleSpaceWordProblemsGeneratorQVE"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Probability of independent and dependent events, word problems"), "MProbabilityIndependenceWordProblemsGeneratorQVE"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Probability of independent and dependent events"), "MProbabilityIndependentDependentGeneratorQVE"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Probability of mutually exclusive events, word problems"), "MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Probability of mutually exclusive events"), "MProbabilityMutuallyExclusiveGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Sample spaces and the Fundamental Counting Principle"),
+     "MProbabilitySampleSpaceWordProblemsGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Probability of independent and dependent events, word problems"),
+     "MProbabilityIndependenceWordProblemsGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Probability of independent and dependent events"),
+     "MProbabilityIndependentDependentGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Probability of mutually exclusive events, word problems"),
+     "MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Probability of mutually exclusive events"),
+     "MProbabilityMutuallyExclusiveGeneratorQVE"},
     {QT_TRANSLATE_NOOP("MainWindow", "Permutations"), "MPermutationsGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Combinations"), "MCombinationsGenerator"},
     {QT_TRANSLATE_NOOP("MainWindow", "Permutations vs combinations"), "MCombinatoricsWordProblemsGenerator"},
-    {QT_TRANSLATE_NOOP("MainWindow", "Probability with permutations and combinations"), "MCombinatoricsProbabilityGeneratorQVE"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Probability with permutations and combinations"),
+     "MCombinatoricsProbabilityGeneratorQVE"},
 };
 const MTopicRow chapter13[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Line segments"), "MConstructLineSegmentsGenerator"},
@@ -491,10 +514,12 @@ const MTopicGroupRow indexGroups[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Dilations"), "MTransformationDilationGenerator", nullptr, 0},
     {QT_TRANSLATE_NOOP("MainWindow", "Distance Formula"), "MDistanceGenerator", nullptr, 0},
     {QT_TRANSLATE_NOOP("MainWindow", "Equations"), "", indexGroup18, 2},
-    {QT_TRANSLATE_NOOP("MainWindow", "Equilateral and isosceles triangles"), "MIsoscelesEquilateralTrianglesGenerator", nullptr, 0},
+    {QT_TRANSLATE_NOOP("MainWindow", "Equilateral and isosceles triangles"),
+     "MIsoscelesEquilateralTrianglesGenerator", nullptr, 0},
     {QT_TRANSLATE_NOOP("MainWindow", "Exterior Angle Theorem"), "MExteriorAngleTheoremGenerator", nullptr, 0},
     {QT_TRANSLATE_NOOP("MainWindow", "Graphing"), "", indexGroup21, 2},
-    {QT_TRANSLATE_NOOP("MainWindow", "Isosceles and equilateral triangles"), "MIsoscelesEquilateralTrianglesGenerator", nullptr, 0},
+    {QT_TRANSLATE_NOOP("MainWindow", "Isosceles and equilateral triangles"),
+     "MIsoscelesEquilateralTrianglesGenerator", nullptr, 0},
     {QT_TRANSLATE_NOOP("MainWindow", "Kites"), "", indexGroup23, 3},
     {QT_TRANSLATE_NOOP("MainWindow", "Lateral area"), "", indexGroup24, 3},
     {QT_TRANSLATE_NOOP("MainWindow", "Line segments"), "", indexGroup25, 7},
@@ -522,7 +547,8 @@ const MTopicGroupRow indexGroups[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Similarity"), "", indexGroup47, 4},
     {QT_TRANSLATE_NOOP("MainWindow", "Sine ratio"), "", indexGroup48, 3},
     {QT_TRANSLATE_NOOP("MainWindow", "Solid figures"), "", indexGroup49, 6},
-    {QT_TRANSLATE_NOOP("MainWindow", "Special right triangles"), "MSpecialTrianglesGenerator", indexGroup50, 4},
+    {QT_TRANSLATE_NOOP("MainWindow", "Special right triangles"), "MSpecialTrianglesGenerator", indexGroup50,
+     4},
     {QT_TRANSLATE_NOOP("MainWindow", "Spheres"), "", indexGroup51, 2},
     {QT_TRANSLATE_NOOP("MainWindow", "Squares"), "", indexGroup52, 1},
     {QT_TRANSLATE_NOOP("MainWindow", "Surface area"), "", indexGroup53, 5},
@@ -530,8 +556,10 @@ const MTopicGroupRow indexGroups[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Tangent ratio"), "", indexGroup55, 3},
     {QT_TRANSLATE_NOOP("MainWindow", "Transformations"), "MTransformationsGenerator", indexGroup56, 5},
     {QT_TRANSLATE_NOOP("MainWindow", "Trapezoids"), "", indexGroup57, 2},
-    {QT_TRANSLATE_NOOP("MainWindow", "Triangle Angle Bisector Theorem"), "MTriangleAngleBisectorTheoremGenerator", nullptr, 0},
-    {QT_TRANSLATE_NOOP("MainWindow", "Triangle Inequality Theorem"), "MTriangleInequalityGenerator", nullptr, 0},
+    {QT_TRANSLATE_NOOP("MainWindow", "Triangle Angle Bisector Theorem"),
+     "MTriangleAngleBisectorTheoremGenerator", nullptr, 0},
+    {QT_TRANSLATE_NOOP("MainWindow", "Triangle Inequality Theorem"), "MTriangleInequalityGenerator", nullptr,
+     0},
     {QT_TRANSLATE_NOOP("MainWindow", "Triangles"), "", indexGroup60, 28},
     {QT_TRANSLATE_NOOP("MainWindow", "Trigonometry"), "", indexGroup61, 7},
     {QT_TRANSLATE_NOOP("MainWindow", "Volume"), "", indexGroup62, 5},

@@ -21,10 +21,21 @@
 namespace {
 
 // Light and dark resource of each themed icon, in the order of MainWindow::m_icons.
-const char* const themedIconNames[15] = {
-    "Scramble Questions", "Make Longer", "Make Shorter",   "Dist Dead Space", "New",
-    "Open",               "Save",        "Merge",          "Print",           "Show Hide",
-    "Scramble Answers",   "Multiple Choice", "Free Response", "Presentation View", "Punch Holes"};
+const char* const themedIconNames[15] = {"Scramble Questions",
+                                         "Make Longer",
+                                         "Make Shorter",
+                                         "Dist Dead Space",
+                                         "New",
+                                         "Open",
+                                         "Save",
+                                         "Merge",
+                                         "Print",
+                                         "Show Hide",
+                                         "Scramble Answers",
+                                         "Multiple Choice",
+                                         "Free Response",
+                                         "Presentation View",
+                                         "Punch Holes"};
 
 // Object names of the tool-bar buttons of the form's actions, left to right.
 struct ToolbarButtonName
@@ -109,7 +120,8 @@ MainWindow::MainWindow(QWidget* parent)
     initializeUndoRedoStates();
 
     createCurrentSetMenu();
-    connect(m_ui->currentGenerators->model(), &QAbstractItemModel::rowsMoved, this, &MainWindow::onSetDragAndDrop);
+    connect(m_ui->currentGenerators->model(), &QAbstractItemModel::rowsMoved, this,
+            &MainWindow::onSetDragAndDrop);
 
     createTopicLists();
     {
@@ -118,7 +130,8 @@ MainWindow::MainWindow(QWidget* parent)
     }
     updateTopicList();
     connect(m_ui->searchFilter, &QLineEdit::textChanged, this, &MainWindow::updateTopicList);
-    connect(m_ui->listOrder, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::updateTopicList);
+    connect(m_ui->listOrder, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainWindow::updateTopicList);
 
     setDocChangedSignalConnected(true);
 
@@ -188,7 +201,8 @@ void MainWindow::buildToolbarControls()
     m_zoomBox->setAccessibleName(tr("Zoom"));
     for (const int percent : {25, 50, 80, 100, 120, 150, 200})
         m_zoomBox->addItem(tr("%1%").arg(percent), percent);
-    connect(m_zoomBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::onZoomComboChanged);
+    connect(m_zoomBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainWindow::onZoomComboChanged);
     toolBar->addSeparator();
     toolBar->addWidget(new QLabel(tr("Zoom:") + QLatin1Char(' '), toolBar));
     toolBar->addWidget(m_zoomBox);
@@ -251,7 +265,8 @@ void MainWindow::buildKeyboardWiring()
             continue;
         QAction* action = m_ui->*entry.action;
         QList<QKeySequence> keys{QKeySequence(Qt::Key_Return)};
-        if (entry.action == &Ui_MainWindow::actionModifyHeading || entry.action == &Ui_MainWindow::actionScrambleChoices)
+        if (entry.action == &Ui_MainWindow::actionModifyHeading ||
+            entry.action == &Ui_MainWindow::actionScrambleChoices)
             keys.append(QKeySequence(Qt::Key_Enter));
         for (const QKeySequence& key : keys) {
             auto* shortcut = new QShortcut(key, button, nullptr, nullptr, Qt::WidgetShortcut);
@@ -267,12 +282,14 @@ void MainWindow::buildKeyboardWiring()
                                      Qt::WidgetWithChildrenShortcut);
     connect(lengthDown, &QShortcut::activated, m_desiredLengthButton, &QPushButton::showMenu);
     for (QToolButton* button : {m_ui->onePageShorter, m_ui->onePageLonger, m_ui->respaceWithinEachPage}) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Return), button, nullptr, nullptr, Qt::WidgetShortcut);
+        auto* shortcut =
+            new QShortcut(QKeySequence(Qt::Key_Return), button, nullptr, nullptr, Qt::WidgetShortcut);
         connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
     }
 
-    QList<QWidget*> chain{m_ui->searchFilter,  m_ui->listOrder,       m_ui->listWidget,
-                          m_ui->onePageShorter, m_ui->onePageLonger, m_ui->respaceWithinEachPage,
+    QList<QWidget*> chain{m_ui->searchFilter,      m_ui->listOrder,
+                          m_ui->listWidget,        m_ui->onePageShorter,
+                          m_ui->onePageLonger,     m_ui->respaceWithinEachPage,
                           m_ui->currentGenerators, m_ui->scrollAreaWidgetContents};
     for (const ToolbarButtonName& entry : toolbarButtonNames) {
         if (entry.action == &Ui_MainWindow::actionScrambleChoices)
@@ -309,18 +326,14 @@ void MainWindow::applyShortcuts()
     m_ui->actionUndo->setShortcut(QKeySequence::Undo);
     m_ui->actionRedo->setShortcut(QKeySequence::Redo);
     m_ui->actionHelp->setShortcut(QKeySequence::HelpContents);
-    m_ui->actionPresentation_View->setShortcut(QKeySequence(QStringLiteral("Ctrl+F11"), QKeySequence::PortableText));
-    m_ui->actionModifyHeading->setShortcut(QKeySequence(QStringLiteral("Shift+Ctrl+H"), QKeySequence::PortableText));
+    m_ui->actionPresentation_View->setShortcut(
+        QKeySequence(QStringLiteral("Ctrl+F11"), QKeySequence::PortableText));
+    m_ui->actionModifyHeading->setShortcut(
+        QKeySequence(QStringLiteral("Shift+Ctrl+H"), QKeySequence::PortableText));
 }
 
-void MainWindow::createDebugMenu()
-{
-}
+void MainWindow::createDebugMenu() {}
 
-void MainWindow::onOpenLogFile_clicked()
-{
-}
+void MainWindow::onOpenLogFile_clicked() {}
 
-void MainWindow::onAutoTestUI_clicked()
-{
-}
+void MainWindow::onAutoTestUI_clicked() {}

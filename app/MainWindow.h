@@ -171,7 +171,8 @@ public Q_SLOTS:
     void onSetMoveUp();
     void onSetMoveDown();
     void onSetHighlight();
-    void onSetDragAndDrop(QModelIndex srcParent, int srcStart, int srcEnd, QModelIndex destParent, int destStart);
+    void onSetDragAndDrop(QModelIndex srcParent, int srcStart, int srcEnd, QModelIndex destParent,
+                          int destStart);
 
     void onRecentFile_triggered();
     void on_actionNew_triggered();

@@ -68,7 +68,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (watched == m_ui->scrollArea && type == QEvent::KeyPress && (key == Qt::Key_End || key == Qt::Key_Home)) {
+    if (watched == m_ui->scrollArea && type == QEvent::KeyPress &&
+        (key == Qt::Key_End || key == Qt::Key_Home)) {
         QScrollBar* bar = m_ui->scrollArea->verticalScrollBar();
         bar->setValue(key == Qt::Key_End ? bar->maximum() : bar->minimum());
         m_savedScrollPosition = bar->value();
@@ -84,7 +85,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             Q_EMIT m_setActions[setToFreeResponse]->triggered(false);
             return true;
         }
-        if (sequence == QKeySequence(Qt::ALT | Qt::Key_Plus) || sequence == QKeySequence(Qt::ALT | Qt::Key_Equal)) {
+        if (sequence == QKeySequence(Qt::ALT | Qt::Key_Plus) ||
+            sequence == QKeySequence(Qt::ALT | Qt::Key_Equal)) {
             // No questions can be selected while the assignment screen is not part of the window.
             Q_EMIT m_setActions[setIncreaseSpace]->triggered(false);
             return true;
@@ -101,7 +103,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             }
         } else {
             vnLog(MLogInfo, "File open event, file name is empty");
-            vnLog(MLogInfo, "File open event, url = %s", openEvent->url().toString().toLocal8Bit().constData());
+            vnLog(MLogInfo, "File open event, url = %s",
+                  openEvent->url().toString().toLocal8Bit().constData());
         }
         return true;
     }

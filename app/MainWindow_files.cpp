@@ -75,9 +75,9 @@ bool MainWindow::loadDoc(const QString& path)
         document->setModifiedFlag(wasModified);
         setDocChangedSignalConnected(true);
         vnLog(MLogWarning, "Failed to deserialize file '%s'", path.toLocal8Bit().constData());
-        warnAboutFile(this,
-                      tr("Could not open file %1\n\nThe file may be corrupted or from an incompatible version.")
-                          .arg(path));
+        warnAboutFile(
+            this, tr("Could not open file %1\n\nThe file may be corrupted or from an incompatible version.")
+                      .arg(path));
         onDocumentChanged(false);
         return false;
     }
@@ -106,12 +106,12 @@ bool MainWindow::saveDoc(const QString& requestedPath)
                   .constData());
         path = folder + newName;
         if (QFileInfo::exists(path)) {
-            const int answer = QMessageBox::question(
-                this, tr("New File Name"),
-                tr("This file is being saved in a new format with the extension '%1'.\n\n'%2' already exists.  "
-                   "Do you want to replace it?")
-                    .arg(extension, newName),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            const int answer = QMessageBox::question(this, tr("New File Name"),
+                                                     tr("This file is being saved in a new format with the "
+                                                        "extension '%1'.\n\n'%2' already exists.  "
+                                                        "Do you want to replace it?")
+                                                         .arg(extension, newName),
+                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer != QMessageBox::Yes)
                 return false;
         } else {
@@ -227,14 +227,16 @@ void MainWindow::on_actionMerge_triggered()
             document->generators().AddTail(&merged.generators());
             merged.generators().RemoveAll();
         } else {
-            vnLog(MLogWarning, "Failed to deserialize file '%s' during merge", path.toLocal8Bit().constData());
+            vnLog(MLogWarning, "Failed to deserialize file '%s' during merge",
+                  path.toLocal8Bit().constData());
             failed.append(QFileInfo(path).fileName());
         }
     }
     if (!failed.isEmpty()) {
-        warnAboutFile(this, tr("The following file(s) could not be merged:\n\n%1\n\nThey may be corrupted or from "
-                               "an incompatible version.")
-                                .arg(failed.join(QLatin1Char('\n'))));
+        warnAboutFile(this,
+                      tr("The following file(s) could not be merged:\n\n%1\n\nThey may be corrupted or from "
+                         "an incompatible version.")
+                          .arg(failed.join(QLatin1Char('\n'))));
     }
     document->setRevealAnswers(revealAnswers);
     if (method == 0)

@@ -68,8 +68,8 @@ void warnAboutPrinting(QWidget* parent, const QString& text)
 }
 
 // Prints the job pages from to to (to <= 0: the last) of the open document as it is now.
-void printDocument(VnPainter* painter, int fromPage, int toPage, MAnswerFormat::Type format, bool printAssignment,
-                   bool startsJob)
+void printDocument(VnPainter* painter, int fromPage, int toPage, MAnswerFormat::Type format,
+                   bool printAssignment, bool startsJob)
 {
     MDocument* document = g.document();
     const int total = document->getNumPages(format, printAssignment);
@@ -174,8 +174,8 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
                   job.saveVersions, job.variation);
 }
 
-bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bool printAssignment, bool saveVersions,
-                               int variation)
+bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bool printAssignment,
+                               bool saveVersions, int variation)
 {
     if (versions > 1 && saveVersions && m_currentFile.isEmpty() && !on_actionSaveAs_triggered())
         return false;
@@ -209,7 +209,9 @@ QString MainWindow::versionFilePath(int version) const
     }
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('/');
-    return folder + plainFileName(QStringLiteral("%1 %2.%3").arg(baseName).arg(version).arg(g.programInfo().getExtension()));
+    return folder +
+           plainFileName(
+               QStringLiteral("%1 %2.%3").arg(baseName).arg(version).arg(g.programInfo().getExtension()));
 }
 
 bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, int versionCount, int formatCode,
@@ -245,7 +247,8 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, int
     }
     QByteArray backup;
     if (!document->saveToBuffer(backup)) {
-        warnAboutPrinting(this, tr("Could not print multiple versions: failed to save a backup of the document."));
+        warnAboutPrinting(this,
+                          tr("Could not print multiple versions: failed to save a backup of the document."));
         return false;
     }
     setDocChangedSignalConnected(false);
@@ -263,8 +266,9 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, int
         }
     }
     if (!document->load(backup)) {
-        warnAboutPrinting(this, tr("Could not restore the original document after printing.\n\nYour assignment "
-                                   "may have been modified."));
+        warnAboutPrinting(this,
+                          tr("Could not restore the original document after printing.\n\nYour assignment "
+                             "may have been modified."));
     }
     document->setModifiedFlag(wasModified);
     setDocChangedSignalConnected(true);

@@ -3,9 +3,9 @@
 #include "app/ui_MainWindow.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
-#include "document/MRegenerateThreadController.h"
 #include "document/MQuestion.h"
 #include "document/MReadOnlyGenerator.h"
+#include "document/MRegenerateThreadController.h"
 #include "document/shell/MGlobalObject.h"
 
 #include <QtGui/QGuiApplication>
@@ -86,17 +86,31 @@ void MainWindow::createCurrentSetMenu()
 {
     const SetActionRow rows[setActionCount] = {
         {QT_TR_NOOP("Change options for this set"), &MainWindow::onSetModify, {}},
-        {QT_TR_NOOP("Regenerate this set"), &MainWindow::onSetRegenerate, {QKeySequence(Qt::ALT | Qt::Key_Space)}},
-        {QT_TR_NOOP("Delete this set"), &MainWindow::onSetDelete, {QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {QT_TR_NOOP("Regenerate this set"),
+         &MainWindow::onSetRegenerate,
+         {QKeySequence(Qt::ALT | Qt::Key_Space)}},
+        {QT_TR_NOOP("Delete this set"),
+         &MainWindow::onSetDelete,
+         {QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
         {QT_TR_NOOP("Change the directions"), &MainWindow::onSetChangeDirections, {}},
-        {QT_TR_NOOP("Change to free response"), &MainWindow::onSetToFreeResponse, {QKeySequence(Qt::ALT | Qt::Key_F)}},
-        {QT_TR_NOOP("Change to multiple choice"), &MainWindow::onSetToMultipleChoice,
+        {QT_TR_NOOP("Change to free response"),
+         &MainWindow::onSetToFreeResponse,
+         {QKeySequence(Qt::ALT | Qt::Key_F)}},
+        {QT_TR_NOOP("Change to multiple choice"),
+         &MainWindow::onSetToMultipleChoice,
          {QKeySequence(Qt::ALT | Qt::Key_M)}},
-        {QT_TR_NOOP("Scramble questions"), &MainWindow::onSetScrambleQuestions, {QKeySequence(Qt::ALT | Qt::Key_Q)}},
-        {QT_TR_NOOP("Scramble choices"), &MainWindow::onSetScrambleChoices, {QKeySequence(Qt::ALT | Qt::Key_C)}},
-        {QT_TR_NOOP("Increase space"), &MainWindow::onSetIncreaseSpace,
+        {QT_TR_NOOP("Scramble questions"),
+         &MainWindow::onSetScrambleQuestions,
+         {QKeySequence(Qt::ALT | Qt::Key_Q)}},
+        {QT_TR_NOOP("Scramble choices"),
+         &MainWindow::onSetScrambleChoices,
+         {QKeySequence(Qt::ALT | Qt::Key_C)}},
+        {QT_TR_NOOP("Increase space"),
+         &MainWindow::onSetIncreaseSpace,
          {QKeySequence(Qt::ALT | Qt::Key_Plus), QKeySequence(Qt::ALT | Qt::Key_Equal)}},
-        {QT_TR_NOOP("Decrease space"), &MainWindow::onSetDecreaseSpace, {QKeySequence(Qt::ALT | Qt::Key_Minus)}},
+        {QT_TR_NOOP("Decrease space"),
+         &MainWindow::onSetDecreaseSpace,
+         {QKeySequence(Qt::ALT | Qt::Key_Minus)}},
         {QT_TR_NOOP("Move up"), &MainWindow::onSetMoveUp, {QKeySequence(Qt::ALT | Qt::Key_Up)}},
         {QT_TR_NOOP("Move down"), &MainWindow::onSetMoveDown, {QKeySequence(Qt::ALT | Qt::Key_Down)}},
         {QT_TR_NOOP("Highlight these questions\tShift-Click"), &MainWindow::onSetHighlight, {}},
@@ -113,14 +127,16 @@ void MainWindow::createCurrentSetMenu()
     const int separatorsAfter[] = {setChangeDirections, setScrambleChoices, setDecreaseSpace, setMoveDown};
     for (int index = 0; index < setActionCount; ++index) {
         m_setMenu->addAction(m_setActions.at(index));
-        if (std::find(std::begin(separatorsAfter), std::end(separatorsAfter), index) != std::end(separatorsAfter))
+        if (std::find(std::begin(separatorsAfter), std::end(separatorsAfter), index) !=
+            std::end(separatorsAfter))
             m_setMenu->addSeparator();
     }
     connect(m_ui->currentGenerators, &QListWidget::itemActivated, this, &MainWindow::onSetModify);
     m_ui->currentGenerators->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_ui->currentGenerators, &QWidget::customContextMenuRequested, this,
             &MainWindow::questionSetContextMenu);
-    connect(m_ui->currentGenerators, &QListWidget::currentRowChanged, this, &MainWindow::enableDisableSetActions);
+    connect(m_ui->currentGenerators, &QListWidget::currentRowChanged, this,
+            &MainWindow::enableDisableSetActions);
     enableDisableSetActions();
 }
 

@@ -105,8 +105,8 @@ void MainWindow::createSuggestedOrderList()
         const MTopicGroupRow& chapter = table.groups[index];
         m_suggestedOrderItems.append(topicItem(translatedTopic(chapter.heading), CString()));
         for (std::size_t topic = 0; topic < chapter.count; ++topic)
-            m_suggestedOrderItems.append(
-                topicSubItem(translatedTopic(chapter.rows[topic].label), CString(chapter.rows[topic].className)));
+            m_suggestedOrderItems.append(topicSubItem(translatedTopic(chapter.rows[topic].label),
+                                                      CString(chapter.rows[topic].className)));
         if (index + 1 < table.count)
             m_suggestedOrderItems.append(topicItem(QString(), CString()));
     }
@@ -124,7 +124,8 @@ void MainWindow::createTopicLists()
     m_noMatchFooterItems.append(topicItem(tr("Enter your own question"), customClass));
 
     m_matchFooterItems.append(topicItem(QString(), CString()));
-    m_matchFooterItems.append(topicItem(QStringLiteral("- - - - - - - - - - - - - - - - - - - - - - -"), CString()));
+    m_matchFooterItems.append(
+        topicItem(QStringLiteral("- - - - - - - - - - - - - - - - - - - - - - -"), CString()));
     m_matchFooterItems.append(topicItem(QString(), CString()));
     m_matchFooterItems.append(topicItem(tr("Enter your own question"), customClass));
 }
@@ -195,9 +196,7 @@ void MainWindow::updateTopicList()
         list->addItem(row);
 }
 
-void MainWindow::on_searchFilter_textEdited(QString)
-{
-}
+void MainWindow::on_searchFilter_textEdited(QString) {}
 
 void MainWindow::on_listWidget_itemActivated(QListWidgetItem* pItem)
 {

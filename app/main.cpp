@@ -1,9 +1,9 @@
-#include "document/shell/MGlobalObject.h"
 #include "app/MainWindow.h"
 #include "app/VnStartup.h"
 #include "app/VnTranslators.h"
 #include "app/VornApplication.h"
 #include "core/VnRandom.h"
+#include "document/shell/MGlobalObject.h"
 
 #include <QtCore/QTimer>
 

@@ -64,7 +64,8 @@ public:
     {
         return [path](QWidget* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
-            ASSERT_NE(files, nullptr) << "expected a file dialog, found " << dialog->metaObject()->className();
+            ASSERT_NE(files, nullptr)
+                << "expected a file dialog, found " << dialog->metaObject()->className();
             files->selectFile(path);
             static_cast<QDialog*>(files)->accept();
         };
@@ -82,7 +83,8 @@ public:
     {
         return [value](QWidget* dialog) {
             auto* input = qobject_cast<QInputDialog*>(dialog);
-            ASSERT_NE(input, nullptr) << "expected an input dialog, found " << dialog->metaObject()->className();
+            ASSERT_NE(input, nullptr)
+                << "expected an input dialog, found " << dialog->metaObject()->className();
             input->setIntValue(value);
             input->accept();
         };

@@ -31,12 +31,9 @@ TEST(LengthStep, ShorterAndLongerTargets)
         int longer;
     };
     const Row rows[] = {
-        {"last page nearly full", 2.98, 2, false, 4},
-        {"last page partly full", 2.6, 2, false, 3},
-        {"last page little used", 2.3, 2, false, 3},
-        {"less than a page", 0.8, 0, true, 1},
-        {"nearly one page", 0.98, 0, true, 2},
-        {"exactly two pages", 2.0, 2, false, 2},
+        {"last page nearly full", 2.98, 2, false, 4}, {"last page partly full", 2.6, 2, false, 3},
+        {"last page little used", 2.3, 2, false, 3},  {"less than a page", 0.8, 0, true, 1},
+        {"nearly one page", 0.98, 0, true, 2},        {"exactly two pages", 2.0, 2, false, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -30,7 +30,8 @@ protected:
         const QList<QAction*> actions = window->findChild<QMenu*>(QStringLiteral("menu_File"))->actions();
         int seen = 0;
         for (QAction* action : actions) {
-            if (action->text().startsWith(QLatin1Char('&')) || action->text().startsWith(QStringLiteral("Sample"))) {
+            if (action->text().startsWith(QLatin1Char('&')) ||
+                action->text().startsWith(QStringLiteral("Sample"))) {
                 if (seen++ == index)
                     return action;
             }
@@ -71,7 +72,8 @@ TEST_F(FileCommandsTest, TitleAndSavedNames)
         EXPECT_FALSE(window->isWindowModified());
     }
     EXPECT_EQ(window->windowTitle(), QStringLiteral("b.vn-other[*] - Solvenna Ridoreva"));
-    EXPECT_EQ(readBytes(path(QStringLiteral("x.vn-qv"))).left(24), readBytes(path(QStringLiteral("a.vn-qv"))).left(24));
+    EXPECT_EQ(readBytes(path(QStringLiteral("x.vn-qv"))).left(24),
+              readBytes(path(QStringLiteral("a.vn-qv"))).left(24));
 
     // Declining to replace an existing new-format file writes nothing.
     const QByteArray before = readBytes(path(QStringLiteral("x.vn-qv")));
@@ -145,7 +147,8 @@ TEST_F(FileCommandsTest, BadFilesLoseNothing)
     const Row rows[] = {
         {"empty file", empty, QStringLiteral("Could not open file %1\n\nThe file is empty.").arg(empty)},
         {"damaged file", damaged,
-         QStringLiteral("Could not open file %1\n\nThe file may be corrupted or from an incompatible version.")
+         QStringLiteral(
+             "Could not open file %1\n\nThe file may be corrupted or from an incompatible version.")
              .arg(damaged)},
         {"missing file", path(QStringLiteral("none.vn-qv")),
          QStringLiteral("Could not open file %1\n\n").arg(path(QStringLiteral("none.vn-qv")))},
@@ -180,7 +183,8 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileThePathAndTheMark)
     ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok)});
     EXPECT_FALSE(window->saveDoc(unwritable));
     ASSERT_EQ(answers.texts.size(), 1);
-    EXPECT_TRUE(answers.texts.first().startsWith(QStringLiteral("Could not write to file %1").arg(unwritable)));
+    EXPECT_TRUE(
+        answers.texts.first().startsWith(QStringLiteral("Could not write to file %1").arg(unwritable)));
     EXPECT_EQ(readBytes(target), before);
     EXPECT_EQ(window->currentFile(), target);
     EXPECT_TRUE(window->isWindowModified());
@@ -218,15 +222,17 @@ TEST_F(FileCommandsTest, MergeAppendsReadableFilesAndNamesTheOthers)
     const QString openPath = window->currentFile();
 
     g.preferences().m_mergeMethod = MMergeMethod::endToEnd;
-    ModalAnswers answers({ModalAnswers::chooseFile(QStringLiteral("\"one.vn-qv\" \"bad.vn-qv\" \"two.vn-qv\"")),
-                          ModalAnswers::press(QMessageBox::Ok)});
+    ModalAnswers answers(
+        {ModalAnswers::chooseFile(QStringLiteral("\"one.vn-qv\" \"bad.vn-qv\" \"two.vn-qv\"")),
+         ModalAnswers::press(QMessageBox::Ok)});
     // The file dialog opens in the folder of the last save.
     window->on_actionMerge_triggered();
 
     // 1 set of the open assignment, 1 of one.vn-qv, 2 of two.vn-qv.
     EXPECT_EQ(document().generators().count(), 4);
     ASSERT_FALSE(answers.texts.isEmpty());
-    EXPECT_TRUE(answers.texts.last().startsWith(QStringLiteral("The following file(s) could not be merged:\n\nbad.vn-qv")))
+    EXPECT_TRUE(answers.texts.last().startsWith(
+        QStringLiteral("The following file(s) could not be merged:\n\nbad.vn-qv")))
         << answers.texts.last().toStdString();
     EXPECT_TRUE(document().isModified());
     EXPECT_EQ(window->currentFile(), openPath);

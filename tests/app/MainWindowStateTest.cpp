@@ -5,9 +5,9 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
@@ -24,12 +24,21 @@ QAction* action(MainWindow* window, const char* name)
 
 TEST_F(WindowStateTest, CommandsFollowTheDocument)
 {
-    const char* const needQuestions[] = {
-        "actionToggleAnswers", "actionAllFreeResponse",   "actionAllMultipleChoice", "actionScrambleChoices",
-        "actionScrambleQuestions", "actionScrambleQuestionsBySet", "actionScrambleQuestionsAll",
-        "actionScrambleQuestionsByDirections", "actionRegenerateAll", "actionScale", "actionRespace",
-        "actionPresentation_View", "actionOvreltPostAssignment", "actionConsolidateQuestionSets",
-        "actionRegroupByDirections"};
+    const char* const needQuestions[] = {"actionToggleAnswers",
+                                         "actionAllFreeResponse",
+                                         "actionAllMultipleChoice",
+                                         "actionScrambleChoices",
+                                         "actionScrambleQuestions",
+                                         "actionScrambleQuestionsBySet",
+                                         "actionScrambleQuestionsAll",
+                                         "actionScrambleQuestionsByDirections",
+                                         "actionRegenerateAll",
+                                         "actionScale",
+                                         "actionRespace",
+                                         "actionPresentation_View",
+                                         "actionOvreltPostAssignment",
+                                         "actionConsolidateQuestionSets",
+                                         "actionRegroupByDirections"};
     for (const char* name : needQuestions) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(action(window.get(), name)->isEnabled());
@@ -91,11 +100,12 @@ TEST_F(WindowStateTest, SettingsRoundTripAndBadValuesFallBack)
     EXPECT_TRUE(close.isAccepted());
     {
         QSettings settings;
-        for (const char* key : {"mwRidoreva", "mwState", "dwSplitterRidoreva", "dwSplitterState", "recentFiles",
-                                "zoom", "lastDir"})
+        for (const char* key : {"mwRidoreva", "mwState", "dwSplitterRidoreva", "dwSplitterState",
+                                "recentFiles", "zoom", "lastDir"})
             EXPECT_TRUE(settings.contains(QString::fromLatin1(key))) << key;
         EXPECT_EQ(settings.value(QStringLiteral("zoom")).toInt(), 150);
-        EXPECT_FALSE(settings.childGroups().contains(QStringLiteral("Ovrelt"))) << "no sign-in data is stored";
+        EXPECT_FALSE(settings.childGroups().contains(QStringLiteral("Ovrelt")))
+            << "no sign-in data is stored";
     }
     {
         MainWindow second;
@@ -142,8 +152,8 @@ TEST_F(WindowStateTest, CancellingTheSaveQuestionKeepsTheWindowAndTheSettings)
     QCloseEvent close;
     QCoreApplication::sendEvent(window.get(), &close);
     EXPECT_FALSE(close.isAccepted());
-    EXPECT_EQ(answers.texts,
-              QStringList{QStringLiteral("This assignment has been modified.  Do you want to save your changes?")});
+    EXPECT_EQ(answers.texts, QStringList{QStringLiteral(
+                                 "This assignment has been modified.  Do you want to save your changes?")});
     EXPECT_FALSE(QSettings().contains(QStringLiteral("mwRidoreva")));
     EXPECT_EQ(document().generators().count(), 1);
 }

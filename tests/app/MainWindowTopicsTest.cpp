@@ -56,8 +56,8 @@ TEST_F(TopicListTest, BothViewsHoldTheWholeCatalogue)
     EXPECT_EQ(index.at(1)->toolTip(), index.at(1)->text().trimmed());
 
     // A blank row can be neither selected nor activated.
-    const QListWidgetItem* blank = suggested.at(suggested.indexOf(
-        *std::find_if(suggested.cbegin(), suggested.cend(), [](auto* row) { return row->text().isEmpty(); })));
+    const QListWidgetItem* blank = suggested.at(suggested.indexOf(*std::find_if(
+        suggested.cbegin(), suggested.cend(), [](auto* row) { return row->text().isEmpty(); })));
     EXPECT_FALSE(blank->flags() & Qt::ItemIsEnabled);
     EXPECT_FALSE(blank->flags() & Qt::ItemIsSelectable);
 }
@@ -96,20 +96,23 @@ TEST_F(TopicListTest, FilterShowsMatchingRowsUnderTheirHeadings)
         {"empty filter shows the view and the footer", 0, QString(),
          [&](const QStringList& shown) {
              EXPECT_EQ(shown.mid(0, wholeIndex.size()), wholeIndex);
-             EXPECT_EQ(shown.mid(wholeIndex.size()), (QStringList{QString(), dashes, QString(), ownQuestion}));
+             EXPECT_EQ(shown.mid(wholeIndex.size()),
+                       (QStringList{QString(), dashes, QString(), ownQuestion}));
          }},
         {"spaces only count as no words", 0, QStringLiteral("   "),
          [&](const QStringList& shown) { EXPECT_EQ(shown.size(), wholeIndex.size() + 4); }},
         {"no match", 0, QStringLiteral("zzz"),
          [](const QStringList& shown) {
-             EXPECT_EQ(shown, (QStringList{QStringLiteral("No topics match your search terms"), ownQuestion}));
+             EXPECT_EQ(shown,
+                       (QStringList{QStringLiteral("No topics match your search terms"), ownQuestion}));
          }},
         {"heading brings its entries", 0, QStringLiteral("KITES"),
          [](const QStringList& shown) {
              const int kites = shown.indexOf(QStringLiteral("Kites"));
              ASSERT_GE(kites, 0);
-             EXPECT_EQ(shown.mid(kites + 1, 3), (QStringList{QStringLiteral("   Area"), QStringLiteral("   Properties"),
-                                                            QStringLiteral("   With right triangles")}));
+             EXPECT_EQ(shown.mid(kites + 1, 3),
+                       (QStringList{QStringLiteral("   Area"), QStringLiteral("   Properties"),
+                                    QStringLiteral("   With right triangles")}));
              // An entry elsewhere comes under its own heading, shown once.
              const int area = shown.indexOf(QStringLiteral("Area"));
              ASSERT_GE(area, 0);
@@ -154,7 +157,8 @@ TEST_F(TopicListTest, ActivatingATopicAddsSetsUntilOk)
             set->addQuestion(set->safeGenerate());
         return answers.takeFirst();
     });
-    std::unique_ptr<QListWidgetItem> row(MainWindow::topicItem(QStringLiteral("Test"), CString("TestTopicGenerator")));
+    std::unique_ptr<QListWidgetItem> row(
+        MainWindow::topicItem(QStringLiteral("Test"), CString("TestTopicGenerator")));
     ASSERT_TRUE(row->data(Qt::UserRole).value<void*>());
     window->on_listWidget_itemActivated(row.get());
 
