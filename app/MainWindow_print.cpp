@@ -62,6 +62,25 @@ PrintJob readPrintJob(const MPrintOptionsDlg& options)
     return job;
 }
 
+double inchesPerUnit(QPageLayout::Unit unit)
+{
+    switch (unit) {
+    case QPageLayout::Millimeter:
+        return 1.0 / 25.4;
+    case QPageLayout::Inch:
+        return 1.0;
+    case QPageLayout::Pica:
+        return 1.0 / 6.0;
+    case QPageLayout::Didot:
+        return 0.376 / 25.4;
+    case QPageLayout::Cicero:
+        return 12 * 0.376 / 25.4;
+    case QPageLayout::Point:
+        break;
+    }
+    return 1.0 / 72.0;
+}
+
 void warnAboutPrinting(QWidget* parent, const QString& text)
 {
     QMessageBox::warning(parent, g.programInfo().getTranslatedName(), text);
@@ -149,7 +168,7 @@ void MainWindow::on_actionPrint_triggered()
     prepareOutputPD(&painter, 0, 1.0);
     const QPageLayout layout = printer.pageLayout();
     const QMarginsF margins = layout.minimumMargins();
-    const double toInches = layout.units() == QPageLayout::Millimeter ? 1.0 / 25.4 : 1.0 / 72.0;
+    const double toInches = inchesPerUnit(layout.units());
     painter.translate(-margins.left() * toInches * 1440, margins.top() * toInches * 1440);
     if (!printVersions(painter, from, to, job.versions, job.format, job.printAssignment, job.saveVersions,
                        job.variation))
