@@ -207,7 +207,17 @@ TEST_F(FileCommandsTest, SaveAsThroughTheFileDialogAndOpenBack)
     EXPECT_EQ(document().generators().count(), 1);
     EXPECT_EQ(window->currentFile(), path(QStringLiteral("unit.vn-qv")));
     EXPECT_FALSE(window->isWindowModified());
-    EXPECT_FALSE(window->ui() == nullptr);
+
+    // With unsaved changes the platform's request first offers to save; Cancel keeps the assignment.
+    addTestSet(1);
+    const int sets = document().generators().count();
+    ModalAnswers cancel({ModalAnswers::press(QMessageBox::Cancel)});
+    QFileOpenEvent again(path(QStringLiteral("unit.vn-qv")));
+    EXPECT_TRUE(window->eventFilter(qApp, &again));
+    EXPECT_EQ(cancel.texts.size(), 1);
+    EXPECT_EQ(document().generators().count(), sets) << "the open assignment stays";
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(window->currentFile(), path(QStringLiteral("unit.vn-qv")));
 }
 
 TEST_F(FileCommandsTest, MergeAppendsReadableFilesAndNamesTheOthers)

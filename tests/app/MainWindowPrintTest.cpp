@@ -50,6 +50,19 @@ TEST_F(PrintTest, PdfHoldsTheHeadingTheQuestionsAndTheAnswerSheet)
     EXPECT_TRUE(text.contains(QStringLiteral("-2-")));
 }
 
+TEST_F(PrintTest, VersionFileNamesAreKeptPlain)
+{
+    document().heading().m_title = "../Quiz 1/2";
+    const QFileInfo untitled(window->versionFilePath(2));
+    EXPECT_EQ(untitled.fileName(), QStringLiteral(".Quiz 12 2.vn-qv"));
+    EXPECT_EQ(
+        untitled.absolutePath(),
+        QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absoluteFilePath());
+    ASSERT_TRUE(window->saveDoc(path(QStringLiteral("Unit.vn-qv"))));
+    EXPECT_EQ(window->versionFilePath(3),
+              QDir(folder.path()).canonicalPath() + QStringLiteral("/Unit 3.vn-qv"));
+}
+
 TEST_F(PrintTest, SavedVersionsGetTheirOwnFilesAndTheAssignmentComesBack)
 {
     addTestSet(5);
