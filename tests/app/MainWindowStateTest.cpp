@@ -7,6 +7,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -202,4 +203,51 @@ TEST_F(WindowStateTest, ThemeIconSizeAndLayoutReset)
     EXPECT_FALSE(dock->isFloating());
     EXPECT_EQ(window->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
     EXPECT_EQ(window->zoom(), 100);
+}
+
+TEST_F(WindowStateTest, ConstructionWiresButtonsMenusAndShortcuts)
+{
+    for (const char* name : {"NewToolbarButton",
+                             "OpenToolbarButton",
+                             "SaveToolbarButton",
+                             "MergeToolbarButton",
+                             "PrintToolbarButton",
+                             "UndoToolbarButton",
+                             "RedoToolbarButton",
+                             "ScaleAssignmentToolbarButton",
+                             "ModifyHeadingToolbarButton",
+                             "StartingNumberToolbarButton",
+                             "ToggleAnswersToolbarButton",
+                             "ScrambleQuestionsButton",
+                             "ScrambleChoicesToolbarButton",
+                             "RegenerateAllToolbarButton",
+                             "ChangeToMultipleChoiceToolbarButton",
+                             "ChangeToFreeResponseToolbarButton",
+                             "PresentationViewToolbarButton",
+                             "PunchHolesToolbarButton",
+                             "HelpToolbarButton",
+                             "DesiredLengthButton"}) {
+        QWidget* button = child<QWidget>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->focusPolicy(), Qt::StrongFocus) << name;
+    }
+    EXPECT_EQ(action(window.get(), "actionPresentation_View")->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+F11")));
+    EXPECT_EQ(action(window.get(), "actionModifyHeading")->shortcut(),
+              QKeySequence(QStringLiteral("Shift+Ctrl+H")));
+
+    // Help keeps its first rule only: none before About.
+    const QList<QAction*> help = window->findChild<QMenu*>(QStringLiteral("menuHelp"))->actions();
+    ASSERT_GE(help.size(), 2);
+    EXPECT_TRUE(help.at(1)->isSeparator());
+    EXPECT_FALSE(help.at(help.size() - 2)->isSeparator());
+    EXPECT_EQ(help.last()->text(), QStringLiteral("About Solvenna Ridoreva..."));
+
+    // The scramble button's main part scrambles within each set.
+    int triggered = 0;
+    QObject::connect(action(window.get(), "actionScrambleQuestionsBySet"), &QAction::triggered,
+                     [&triggered] { ++triggered; });
+    addTestSet(3);
+    window->scrambleButton()->click();
+    EXPECT_EQ(triggered, 1);
 }
