@@ -3,6 +3,7 @@
 #include "dialogs/MGenerateProgress.h"
 #include "dialogs/MQueryMergeBehaviorDlg.h"
 #include "dialogs/MQueryOptions.h"
+#include "document/MDocument.h"
 #include "document/MMeasurementKit.h"
 #include "document/shell/MGlobalObject.h"
 #include "online/MOvreltInterface.h"
@@ -10,6 +11,8 @@
 #include "problemkit/MKitPreferences.h"
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MShape.h"
+
+#include <QtWidgets/QMessageBox>
 
 namespace {
 
@@ -46,4 +49,10 @@ void initApplicationServices()
     kit.segmentMeasure = &formatSegmentMeasure;
     kit.arcName = &formatArcName;
     setMeasurementKit(kit);
+}
+
+void installMainWindowServices()
+{
+    MDocument::setWarningBoxHook(
+        [](const QString& title, const QString& text) { QMessageBox::warning(g.mainWindow(), title, text); });
 }

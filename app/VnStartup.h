@@ -6,3 +6,6 @@
 void initApplicationServices();
 // Hands g the online-service client and fills its start-up hooks; initApplicationServices calls it first.
 void installStartupHooks();
+// Hooks of the layers below that need the main window: the document's message boxes. Runs once the
+// window exists and is g's main window.
+void installMainWindowServices();

@@ -17,6 +17,10 @@ public:
     bool isSignedIn() const { return false; }
     // Clears the sign-in (there is none) and says so.
     void doSignOut();
+    // Signing in is not possible yet: no dialog, never accepted.
+    bool queryUserSignIn() { return false; }
+    // There is no token or address to keep, so nothing is written.
+    void storeData() {}
 
 Q_SIGNALS:
     void signedIn();

@@ -10,6 +10,8 @@ packages=(
     python3 python3-fonttools
     fonts-urw-base35 fonts-stix fonts-croscore fonts-liberation fontconfig
     qpdf poppler-utils libxml2-utils librsvg2-bin
+    qt6-tools-dev qt6-l10n-tools
+    xvfb xdotool imagemagick x11-utils locales
     "$@"
 )
 # Node.js and npm run the renderers that check the TeX and AsciiMath output; any installed ones will do.
@@ -29,6 +31,15 @@ if ((${#missing[@]})); then
     if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
     "${sudo_cmd[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The real-window check runs under en_US.UTF-8.
+if command -v locale-gen >/dev/null && ! locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$'; then
+    sudo_cmd=()
+    if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+    "${sudo_cmd[@]}" sed -i 's/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^en_US.UTF-8 UTF-8' /etc/locale.gen || echo 'en_US.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo_cmd[@]}" locale-gen >/dev/null
 fi
 
 "$(dirname "$0")/install-oracle.sh"

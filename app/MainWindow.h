@@ -1,0 +1,268 @@
+#pragma once
+
+#include "document/MUndoRedoWindow.h"
+#include "document/shell/MSystemWatcher.h"
+
+#include <QtCore/QList>
+#include <QtCore/QModelIndex>
+#include <QtCore/QStringList>
+#include <QtGui/QIcon>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class CString;
+class MGenerator;
+class MIndexEntry;
+class MIndexGroup;
+class MPlatformV2AutoUpdater;
+class QAction;
+class QComboBox;
+class QListWidgetItem;
+class QMenu;
+class QPrinter;
+class QPushButton;
+class QToolButton;
+class QUrl;
+class Ui_MainWindow;
+class VnPainter;
+
+// The program's one top-level window: the topic lists and the assignment's question sets in the dock, the
+// laid-out assignment in the centre, the menus, the tool bar and the length panel. It keeps itself in step
+// with g's document through a listener on the document's change signal (undo snapshot, then refresh).
+// The source files beside this header hold one concern each: construction, topics, files, printing,
+// state, question sets, assignment commands and the auxiliary commands.
+class MainWindow : public MUndoRedoWindow
+{
+    Q_OBJECT
+
+public:
+    // Seams of the commands that leave the program or block on a modal dialog. The program uses the
+    // real dialogs; tests replace them.
+    // The print dialog on the printer, offering the pages 1 to totalPages unless several versions print
+    // whole; true when accepted.
+    using PrintDialogRunner =
+        std::function<bool(QPrinter& printer, QWidget* parent, int totalPages, bool severalVersions)>;
+    // Opens an address in the browser; only https addresses reach it.
+    using UrlOpener = std::function<void(const QUrl& url)>;
+    // The options of a new question set: 1 OK, 909 Add & Continue, 0 cancelled; generates the questions.
+    using SetOptionsRunner = std::function<int(MGenerator* set, int presetQuantity)>;
+    static void setPrintDialogRunner(PrintDialogRunner runner);
+    static void setUrlOpener(UrlOpener opener);
+    static void setSetOptionsRunner(SetOptionsRunner runner);
+    // Opens url when it is an https address; false (nothing opened) otherwise.
+    static bool openUrl(const QUrl& url);
+    // A topic added to the index after the catalogue's own groups (the test build's topic).
+    static void addExtraIndexTopic(const char* label, const char* className);
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Files.
+    bool okToContinue();
+    bool loadDoc(const QString& path);
+    bool saveDoc(const QString& path);
+    void setCurrentFile(const QString& path);
+    void updateRecentFileActions();
+    QString getLastDirectory() const;
+    QString suggestedFileName() const;
+    QString currentFile() const { return m_currentFile; }
+    const QStringList& recentFiles() const { return m_recentFiles; }
+
+    // State.
+    void setDocChangedSignalConnected(bool connected);
+    void enableDisableActions();
+    void updateLengthStatus();
+    void updateNumColumns();
+    void storeSettings();
+    void winOpenCommandLineFile();
+    bool startsMaximised() const { return m_startMaximised; }
+    int zoom() const { return m_zoom; }
+
+    // Topics.
+    static QListWidgetItem* topicItem(const QString& label, const CString& className);
+    static QListWidgetItem* topicSubItem(const QString& label, const CString& className);
+    static QListWidgetItem* topicItem(const MIndexEntry& entry);
+    static QListWidgetItem* topicSubItem(const MIndexEntry& entry);
+    void createIndexOrderGroups();
+    void createIndexOrderList();
+    void createSuggestedOrderList();
+    void createTopicLists();
+    const QList<QListWidgetItem*>& indexOrderItems() const { return m_indexOrderItems; }
+    const QList<QListWidgetItem*>& suggestedOrderItems() const { return m_suggestedOrderItems; }
+
+    // Question sets.
+    void createCurrentSetMenu();
+    void updateCurrentSetList();
+    void enableDisableSetActions();
+    MGenerator* currentSet() const;
+    QAction* setAction(int index) const { return m_setActions.at(index); }
+
+    // Printing: the whole job as a PDF file; versions after the first are made from the open assignment,
+    // which is restored afterwards.
+    bool printJobToPdf(const QString& path, int versions, int format, bool printAssignment, bool saveVersions,
+                       int variation = 0);
+    // "<folder>/<base name> <version>.<extension>" beside the open file.
+    QString versionFilePath(int version) const;
+
+    Ui_MainWindow* ui() const { return m_ui; }
+    QComboBox* zoomBox() const { return m_zoomBox; }
+    QComboBox* columnsBox() const { return m_columnsBox; }
+    QPushButton* desiredLengthButton() const { return m_desiredLengthButton; }
+    QToolButton* scrambleButton() const { return m_scrambleButton; }
+
+    // Indexes of the question-set actions.
+    enum SetAction
+    {
+        setModify,
+        setRegenerate,
+        setDelete,
+        setChangeDirections,
+        setToFreeResponse,
+        setToMultipleChoice,
+        setScrambleQuestions,
+        setScrambleChoices,
+        setIncreaseSpace,
+        setDecreaseSpace,
+        setMoveUp,
+        setMoveDown,
+        setHighlight,
+        setActionCount
+    };
+
+public Q_SLOTS:
+    void applicationStartup();
+    void completeStartup();
+    void loadSettings();
+    void saveAssignmentScrollPosition(int type);
+    void restoreAssignmentScrollPosition();
+    void on_actionResetLayout_triggered();
+
+    void onDocumentChanged(bool doSaveUndoState);
+    void onZoomComboChanged(int index);
+    void onNumColumnsComboChanged(int index);
+    void onDesiredLengthChanged(QAction* pAction);
+    void updateToolbarIconSize();
+    void on_actionLargeToolbarIcons_triggered(bool checked);
+    void updateOvreltSignedInStatus();
+
+    void toggleLightDarkMode();
+
+    void updateTopicList();
+    void on_listWidget_itemActivated(QListWidgetItem* pItem);
+    void on_searchFilter_textEdited(QString);
+
+    void selectGenerator(MGenerator* pGenerator);
+    void questionSetContextMenu(QPoint pt);
+    void on_currentGenerators_clicked(QModelIndex);
+    void onSetModify();
+    void onSetRegenerate();
+    void onSetDelete();
+    void onSetChangeDirections();
+    void onSetToFreeResponse();
+    void onSetToMultipleChoice();
+    void onSetScrambleQuestions();
+    void onSetScrambleChoices();
+    void onSetIncreaseSpace();
+    void onSetDecreaseSpace();
+    void onSetMoveUp();
+    void onSetMoveDown();
+    void onSetHighlight();
+    void onSetDragAndDrop(QModelIndex srcParent, int srcStart, int srcEnd, QModelIndex destParent,
+                          int destStart);
+
+    void onRecentFile_triggered();
+    void on_actionNew_triggered();
+    void on_actionOpen_triggered();
+    bool on_actionSave_triggered();
+    bool on_actionSaveAs_triggered();
+    void on_actionMerge_triggered();
+
+    void on_actionPrint_triggered();
+    void on_actionPrint_to_PDF_triggered();
+
+    void on_onePageShorter_clicked();
+    void on_onePageLonger_clicked();
+    void on_respaceWithinEachPage_clicked();
+    void on_actionUndo_triggered();
+    void on_actionRedo_triggered();
+    void on_actionToggleAnswers_triggered();
+    void on_actionAllFreeResponse_triggered();
+    void on_actionAllMultipleChoice_triggered();
+    void on_actionScrambleChoices_triggered();
+    void on_actionScrambleQuestionsBySet_triggered();
+    void on_actionScrambleQuestionsAll_triggered();
+    void on_actionPunchHoles_triggered();
+    void on_actionStartingNumber_triggered();
+    void on_actionPageSetup_triggered();
+    void on_actionRespace_triggered();
+    void on_actionScrambleQuestionsByDirections_triggered();
+    void on_actionConsolidateQuestionSets_triggered();
+    void on_actionRegroupByDirections_triggered();
+    void on_actionRegenerateAll_triggered();
+    void on_actionScale_triggered();
+
+    void onActionNetsOfSolids();
+    void on_actionHelp_triggered();
+    void on_actionAboutTandrel_triggered();
+    void on_actionCheckForUpdates_triggered();
+    void on_actionOvreltSignIn_triggered();
+    void on_actionOvreltSignOut_triggered();
+    void onOpenLogFile_clicked();
+    void onAutoTestUI_clicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildToolbarControls();
+    void buildKeyboardWiring();
+    void buildRecentFileActions();
+    void applyShortcuts();
+    void createDebugMenu();
+    // Runs the options of one new set and appends it (Add & Continue repeats with a copy).
+    void addQuestionSets(MGenerator* set);
+    static int runSetOptions(MGenerator* set, int presetQuantity);
+    // The refresh after any change of the document, with or without an undo snapshot.
+    void refreshAfterChange(bool doSaveUndoState);
+    // The question-set action at index runs on the current set when there is one.
+    MGenerator* setForCommand() const;
+    // Prints the versions of a job; saveVersions writes each version after the first to its own file.
+    bool printVersions(VnPainter& painter, int fromPage, int toPage, int versions, int format,
+                       bool printAssignment, bool saveVersions, int variation);
+
+    std::int64_t m_documentListenerId = 0;
+    bool m_askBeforeClosing = true;
+    QList<QListWidgetItem*> m_noMatchFooterItems;
+    QList<QListWidgetItem*> m_matchFooterItems;
+    QList<QListWidgetItem*> m_indexOrderItems;
+    QList<QListWidgetItem*> m_suggestedOrderItems;
+    QList<MIndexGroup*> m_indexGroups;
+    // Owned; null unless updates are checked.
+    MPlatformV2AutoUpdater* m_updater = nullptr;
+    Ui_MainWindow* m_ui = nullptr;
+    QStringList m_recentFiles;
+    std::array<QAction*, 4> m_recentFileActions{};
+    QAction* m_recentFileSeparator = nullptr;
+    QString m_currentFile;
+    QString m_lastDirectory;
+    bool m_startMaximised = false;
+    bool m_notificationShown = false;
+    QComboBox* m_zoomBox = nullptr;
+    QComboBox* m_columnsBox = nullptr;
+    QPushButton* m_desiredLengthButton = nullptr;
+    QToolButton* m_scrambleButton = nullptr;
+    QListWidgetItem* m_noMatchItem = nullptr;
+    MSystemWatcher m_systemWatcher;
+    // Light and dark icon of each themed control.
+    std::array<std::array<QIcon, 2>, 15> m_icons;
+    QList<QAction*> m_setActions;
+    // Owned; the context menu of the question-set list.
+    QMenu* m_setMenu = nullptr;
+    int m_savedScrollPosition = 0;
+    // The assignment view's zoom in percent (the view takes it once it exists).
+    int m_zoom = 100;
+};

@@ -1,0 +1,79 @@
+#include "app/MainWindow.h"
+
+#include "app/MPlatformV2AutoUpdater.h"
+#include "app/ui_MainWindow.h"
+#include "core/VnLog.h"
+#include "document/shell/MGlobalObject.h"
+#include "online/MOvreltInterface.h"
+
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+
+namespace {
+
+void openInBrowser(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+MainWindow::UrlOpener& urlOpener()
+{
+    static MainWindow::UrlOpener opener = &openInBrowser;
+    return opener;
+}
+
+// The web help and the online service's public page.
+const char helpAddress[] = "https://help.solvenna.example/ridoreva/";
+const char onlineServiceAddress[] = "https://tandrel.solvenna.example/";
+
+} // namespace
+
+void MainWindow::setUrlOpener(UrlOpener opener)
+{
+    urlOpener() = opener ? std::move(opener) : UrlOpener(&openInBrowser);
+}
+
+bool MainWindow::openUrl(const QUrl& url)
+{
+    // Addresses come from settings and replies: only https leaves the program.
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        vnLog(MLogWarning, "Not opening address '%s': only https addresses are opened",
+              url.toString().toLocal8Bit().constData());
+        return false;
+    }
+    urlOpener()(url);
+    return true;
+}
+
+void MainWindow::on_actionHelp_triggered()
+{
+    openUrl(QUrl(QString::fromLatin1(helpAddress)));
+}
+
+void MainWindow::on_actionAboutTandrel_triggered()
+{
+    openUrl(QUrl(QString::fromLatin1(onlineServiceAddress)));
+}
+
+void MainWindow::onActionNetsOfSolids()
+{
+    // The nets-of-solids print utility belongs to the nets topics, which this program does not have yet.
+}
+
+void MainWindow::on_actionOvreltSignIn_triggered()
+{
+    if (MOvreltInterface* client = g.ovreltInterface())
+        client->queryUserSignIn();
+}
+
+void MainWindow::on_actionOvreltSignOut_triggered()
+{
+    if (MOvreltInterface* client = g.ovreltInterface())
+        client->doSignOut();
+}
+
+void MainWindow::on_actionCheckForUpdates_triggered()
+{
+    if (!m_updater)
+        m_updater = new MPlatformV2AutoUpdater(m_ui->actionCheckForUpdates);
+}

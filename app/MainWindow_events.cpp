@@ -1,0 +1,141 @@
+#include "app/MainWindow.h"
+
+#include "app/ui_MainWindow.h"
+#include "core/VnLog.h"
+#include "document/shell/MGlobalObject.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QFileOpenEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QShortcutEvent>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QToolTip>
+
+namespace {
+
+bool isActivationKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+bool isTabFocus(const QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
+
+} // namespace
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    QListWidget* topics = m_ui->listWidget;
+    QListWidget* sets = m_ui->currentGenerators;
+    const int key = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+
+    if (watched == topics && type == QEvent::KeyPress && isActivationKey(key)) {
+        if (QListWidgetItem* item = topics->currentItem())
+            on_listWidget_itemActivated(item);
+        return true;
+    }
+    if (watched == sets && type == QEvent::KeyPress && isActivationKey(key)) {
+        onSetModify();
+        return true;
+    }
+    if (watched == topics && type == QEvent::FocusIn && isTabFocus(event)) {
+        if (!topics->currentItem())
+            topics->setCurrentRow(0);
+        return true;
+    }
+    if (watched == sets && type == QEvent::FocusIn && isTabFocus(event)) {
+        if (sets->count() > 0 && !sets->currentItem())
+            sets->setCurrentRow(0);
+        return true;
+    }
+    if (watched == m_ui->searchFilter && type == QEvent::KeyPress) {
+        const int row = topics->currentRow();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (row >= 0 && row < topics->count()) {
+                on_listWidget_itemActivated(topics->item(row));
+                return true;
+            }
+        } else if (key == Qt::Key_Up) {
+            topics->setCurrentRow(std::max(0, row - 1));
+            return true;
+        } else if (key == Qt::Key_Down) {
+            topics->setCurrentRow(row < 0 ? 0 : std::min(row + 1, topics->count() - 1));
+            return true;
+        }
+    }
+    if (watched == m_ui->scrollArea && type == QEvent::KeyPress &&
+        (key == Qt::Key_End || key == Qt::Key_Home)) {
+        QScrollBar* bar = m_ui->scrollArea->verticalScrollBar();
+        bar->setValue(key == Qt::Key_End ? bar->maximum() : bar->minimum());
+        m_savedScrollPosition = bar->value();
+        return true;
+    }
+    if (watched == m_ui->scrollAreaWidgetContents && type == QEvent::FocusOut && isTabFocus(event)) {
+        restoreAssignmentScrollPosition();
+        return true;
+    }
+    if (type == QEvent::Shortcut) {
+        const QKeySequence sequence = static_cast<QShortcutEvent*>(event)->key();
+        if (sequence == QKeySequence(Qt::ALT | Qt::Key_F)) {
+            Q_EMIT m_setActions[setToFreeResponse]->triggered(false);
+            return true;
+        }
+        if (sequence == QKeySequence(Qt::ALT | Qt::Key_Plus) ||
+            sequence == QKeySequence(Qt::ALT | Qt::Key_Equal)) {
+            // No questions can be selected while the assignment screen is not part of the window.
+            Q_EMIT m_setActions[setIncreaseSpace]->triggered(false);
+            return true;
+        }
+        return false;
+    }
+    if (type == QEvent::FileOpen) {
+        auto* openEvent = static_cast<QFileOpenEvent*>(event);
+        const QString name = openEvent->file();
+        if (!name.isEmpty()) {
+            if (okToContinue()) {
+                vnLog(MLogInfo, "File open event, file name = %s", name.toLocal8Bit().constData());
+                loadDoc(name);
+            }
+        } else {
+            vnLog(MLogInfo, "File open event, file name is empty");
+            vnLog(MLogInfo, "File open event, url = %s",
+                  openEvent->url().toString().toLocal8Bit().constData());
+        }
+        return true;
+    }
+    if (type == QEvent::KeyPress && key == Qt::Key_Escape && !QToolTip::text().isEmpty()) {
+        QToolTip::showText(QPoint(), QString());
+        return true;
+    }
+    return MUndoRedoWindow::eventFilter(watched, event);
+}
+
+void MainWindow::toggleLightDarkMode()
+{
+    const int theme = g.useDarkTheme() ? 1 : 0;
+    const auto icon = [this, theme](int pair) { return m_icons[pair - 1][theme]; };
+    m_scrambleButton->setIcon(icon(1));
+    m_scrambleButton->update();
+    m_ui->onePageLonger->setIcon(icon(2));
+    m_ui->onePageShorter->setIcon(icon(3));
+    m_ui->respaceWithinEachPage->setIcon(icon(4));
+    m_ui->actionNew->setIcon(icon(5));
+    m_ui->actionOpen->setIcon(icon(6));
+    m_ui->actionSave->setIcon(icon(7));
+    m_ui->actionMerge->setIcon(icon(8));
+    m_ui->actionPrint->setIcon(icon(9));
+    m_ui->actionToggleAnswers->setIcon(icon(10));
+    m_ui->actionScrambleChoices->setIcon(icon(11));
+    m_ui->actionScrambleQuestions->setIcon(icon(1));
+    m_ui->actionAllMultipleChoice->setIcon(icon(12));
+    m_ui->actionAllFreeResponse->setIcon(icon(13));
+    m_ui->actionPresentation_View->setIcon(icon(14));
+    m_ui->actionPunchHoles->setIcon(icon(15));
+    if (m_noMatchItem)
+        m_noMatchItem->setForeground(QBrush(theme ? QColor(241, 102, 125) : QColor(255, 0, 0)));
+}

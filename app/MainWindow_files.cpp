@@ -1,0 +1,305 @@
+#include "app/MainWindow.h"
+
+#include "app/MFileNames.h"
+#include "app/ui_MainWindow.h"
+#include "core/CArchive.h"
+#include "core/VnLog.h"
+#include "document/MDocument.h"
+#include "document/MDocumentState.h"
+#include "document/MGenerator.h"
+#include "document/shell/MGlobalObject.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QStandardPaths>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QScrollBar>
+
+#include <memory>
+
+namespace {
+
+QString productTitle()
+{
+    return g.programInfo().getTranslatedName();
+}
+
+void warnAboutFile(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(parent, productTitle(), text);
+}
+
+} // namespace
+
+bool MainWindow::okToContinue()
+{
+    if (!isWindowModified())
+        return true;
+    const int answer = QMessageBox::warning(
+        this, productTitle(), tr("This assignment has been modified.  Do you want to save your changes?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Yes)
+        return on_actionSave_triggered();
+    return true;
+}
+
+bool MainWindow::loadDoc(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        vnLog(MLogWarning, "Could not open file '%s': %s", path.toLocal8Bit().constData(),
+              file.errorString().toLocal8Bit().constData());
+        warnAboutFile(this, tr("Could not open file %1\n\n%2").arg(path, file.errorString()));
+        return false;
+    }
+    if (file.size() == 0) {
+        warnAboutFile(this, tr("Could not open file %1\n\nThe file is empty.").arg(path));
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+
+    // A file that cannot be read leaves the open assignment as it was, with its undo history.
+    MDocument* document = g.document();
+    const std::unique_ptr<MDocumentState> before(getDocumentState());
+    const bool wasModified = document->isModified();
+    setDocChangedSignalConnected(false);
+    const bool loaded = document->load(bytes);
+    if (!loaded) {
+        putDocumentState(before.get());
+        document->setModifiedFlag(wasModified);
+        setDocChangedSignalConnected(true);
+        vnLog(MLogWarning, "Failed to deserialize file '%s'", path.toLocal8Bit().constData());
+        warnAboutFile(
+            this, tr("Could not open file %1\n\nThe file may be corrupted or from an incompatible version.")
+                      .arg(path));
+        onDocumentChanged(false);
+        return false;
+    }
+    document->setModifiedFlag(false);
+    setDocChangedSignalConnected(true);
+    setCurrentFile(path);
+    initializeUndoRedoStates();
+    onDocumentChanged(false);
+    return true;
+}
+
+bool MainWindow::saveDoc(const QString& requestedPath)
+{
+    QString path = requestedPath;
+    const QString extension = g.programInfo().getExtension();
+    const QFileInfo info(path);
+    if (info.suffix().left(3).compare(QLatin1String("vn-"), Qt::CaseInsensitive) != 0) {
+        QString folder = path.left(path.size() - info.fileName().size());
+        if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        const QString newName = info.completeBaseName() + QLatin1Char('.') + extension;
+        vnLog(MLogInfo, "%s",
+              QStringLiteral("Changing file name from '%1' to '%2'")
+                  .arg(info.fileName(), newName)
+                  .toLatin1()
+                  .constData());
+        path = folder + newName;
+        if (QFileInfo::exists(path)) {
+            const int answer = QMessageBox::question(this, tr("New File Name"),
+                                                     tr("This file is being saved in a new format with the "
+                                                        "extension '%1'.\n\n'%2' already exists.  "
+                                                        "Do you want to replace it?")
+                                                         .arg(extension, newName),
+                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer != QMessageBox::Yes)
+                return false;
+        } else {
+            QMessageBox::information(
+                this, tr("New File Name"),
+                tr("This file is being saved in a new format with the extension '%1'.").arg(extension),
+                QMessageBox::Ok);
+        }
+    }
+
+    // Written through a save file: a failed write keeps the old file, the path and the modified mark.
+    MDocument* document = g.document();
+    QByteArray bytes;
+    if (!document->saveToBuffer(bytes)) {
+        vnLog(MLogWarning, "Failed to serialize document to file '%s'", path.toLocal8Bit().constData());
+        warnAboutFile(this, tr("Could not save file %1\n\nThe file may be incomplete.").arg(path));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!MDocument::writeThroughSaveFile(file, bytes)) {
+        vnLog(MLogWarning, "Could not write to file '%s': %s", path.toLocal8Bit().constData(),
+              file.errorString().toLocal8Bit().constData());
+        warnAboutFile(this, tr("Could not write to file %1\n\n%2").arg(path, file.errorString()));
+        return false;
+    }
+
+    setDocChangedSignalConnected(false);
+    document->setModifiedFlag(false);
+    setDocChangedSignalConnected(true);
+    onDocumentChanged(false);
+    setCurrentFile(path);
+    return true;
+}
+
+void MainWindow::on_actionNew_triggered()
+{
+    if (!okToContinue())
+        return;
+    MDocument* document = g.document();
+    document->init();
+    setCurrentFile(QString());
+    setDocChangedSignalConnected(false);
+    document->setModifiedFlag(false);
+    setDocChangedSignalConnected(true);
+    initializeUndoRedoStates();
+    m_ui->scrollArea->verticalScrollBar()->setValue(0);
+    onDocumentChanged(false);
+}
+
+void MainWindow::on_actionOpen_triggered()
+{
+    if (!okToContinue())
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Assignment"), getLastDirectory(),
+                                                      g.programInfo().getOpenFilter(), nullptr,
+                                                      QFileDialog::DontUseNativeDialog);
+    if (!path.isEmpty())
+        loadDoc(path);
+}
+
+void MainWindow::onRecentFile_triggered()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action || !okToContinue())
+        return;
+    loadDoc(action->data().toString());
+}
+
+bool MainWindow::on_actionSave_triggered()
+{
+    if (m_currentFile.isEmpty())
+        return on_actionSaveAs_triggered();
+    return saveDoc(m_currentFile);
+}
+
+bool MainWindow::on_actionSaveAs_triggered()
+{
+    QFileDialog dialog(this);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(g.programInfo().getSaveFilter());
+    dialog.setDirectory(getLastDirectory());
+    dialog.selectFile(suggestedFileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1)
+        return false;
+    return saveDoc(dialog.selectedFiles().constFirst());
+}
+
+void MainWindow::on_actionMerge_triggered()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Merge Assignments"), getLastDirectory(),
+                                                            g.programInfo().getOpenFilter(), nullptr,
+                                                            QFileDialog::DontUseNativeDialog);
+    if (paths.isEmpty())
+        return;
+    const int method = g.preferences().getMergeMethod();
+    if (method == 3)
+        return;
+    MDocument* document = g.document();
+    const bool revealAnswers = document->getRevealAnswers();
+    QStringList failed;
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            vnLog(MLogWarning, "Could not open file '%s' during merge: %s", path.toLocal8Bit().constData(),
+                  file.errorString().toLocal8Bit().constData());
+            warnAboutFile(this, tr("Could not open file %1\n\n%2").arg(path, file.errorString()));
+            continue;
+        }
+        QByteArray bytes = file.readAll();
+        MDocument merged;
+        if (!bytes.isEmpty() && merged.load(bytes)) {
+            document->generators().AddTail(&merged.generators());
+            merged.generators().RemoveAll();
+        } else {
+            vnLog(MLogWarning, "Failed to deserialize file '%s' during merge",
+                  path.toLocal8Bit().constData());
+            failed.append(QFileInfo(path).fileName());
+        }
+    }
+    if (!failed.isEmpty()) {
+        warnAboutFile(this,
+                      tr("The following file(s) could not be merged:\n\n%1\n\nThey may be corrupted or from "
+                         "an incompatible version.")
+                          .arg(failed.join(QLatin1Char('\n'))));
+    }
+    document->setRevealAnswers(revealAnswers);
+    if (method == 0)
+        document->organizeGenerators();
+    document->renumberGenerators();
+    document->setModifiedFlag(true);
+}
+
+void MainWindow::setCurrentFile(const QString& path)
+{
+    m_currentFile = path;
+    setWindowModified(false);
+    QString shownName = tr("Assignment");
+    if (!path.isEmpty()) {
+        const QFileInfo info(path);
+        shownName = info.fileName();
+        m_recentFiles.removeAll(path);
+        m_recentFiles.prepend(path);
+        updateRecentFileActions();
+        const QString folder = info.absolutePath();
+        if (!folder.isEmpty())
+            m_lastDirectory = folder;
+    }
+    setWindowTitle(tr("%1[*] - %2").arg(shownName, productTitle()));
+}
+
+void MainWindow::updateRecentFileActions()
+{
+    m_recentFiles.erase(std::remove_if(m_recentFiles.begin(), m_recentFiles.end(),
+                                       [](const QString& path) { return !QFile::exists(path); }),
+                        m_recentFiles.end());
+    for (int index = 0; index < int(m_recentFileActions.size()); ++index) {
+        QAction* action = m_recentFileActions[index];
+        if (index < m_recentFiles.size()) {
+            const QString& path = m_recentFiles.at(index);
+            action->setText(tr("&%1 %2").arg(index + 1).arg(QFileInfo(path).fileName()));
+            action->setData(path);
+            action->setVisible(true);
+        } else {
+            action->setVisible(false);
+        }
+    }
+    m_recentFileSeparator->setVisible(!m_recentFiles.isEmpty());
+}
+
+QString MainWindow::getLastDirectory() const
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (m_lastDirectory.isEmpty())
+        return documents;
+    const QFileInfo folder(m_lastDirectory);
+    if (folder.exists())
+        return m_lastDirectory;
+    const QFileInfo parent(folder.absolutePath());
+    if (parent.exists())
+        return parent.absoluteFilePath();
+    return documents;
+}
+
+QString MainWindow::suggestedFileName() const
+{
+    QString name = QFileInfo(m_currentFile).completeBaseName();
+    if (name.isEmpty())
+        name = QString(g.document()->getHeading().m_title);
+    return plainFileName(name);
+}

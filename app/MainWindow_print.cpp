@@ -1,0 +1,296 @@
+#include "app/MainWindow.h"
+
+#include "app/MFileNames.h"
+#include "dialogs/MPrintOptionsDlg.h"
+#include "document/MDocument.h"
+#include "document/MGenerator.h"
+#include "document/shell/MGlobalObject.h"
+#include "output/MTypesetUnits.h"
+#include "output/VnPainter.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+#include <QtGui/QPdfWriter>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
+
+#include <algorithm>
+
+namespace {
+
+bool runPrintDialog(QPrinter& printer, QWidget* parent, int totalPages, bool severalVersions)
+{
+    QPrintDialog dialog(&printer, parent);
+    if (severalVersions) {
+        // Several versions always print whole.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    } else {
+        dialog.setMinMax(1, totalPages);
+        dialog.setFromTo(1, totalPages);
+    }
+    return dialog.exec() == QDialog::Accepted;
+}
+
+MainWindow::PrintDialogRunner& printDialogRunner()
+{
+    static MainWindow::PrintDialogRunner runner = &runPrintDialog;
+    return runner;
+}
+
+// What one print job holds, read from the accepted print-options dialog.
+struct PrintJob
+{
+    int versions = 1;
+    MAnswerFormat::Type format = MAnswerFormat::answerSheet;
+    bool printAssignment = true;
+    bool saveVersions = false;
+    int variation = 0;
+};
+
+PrintJob readPrintJob(const MPrintOptionsDlg& options)
+{
+    PrintJob job;
+    job.versions = std::clamp(options.getNumVersions(), 1, 99);
+    job.format = static_cast<MAnswerFormat::Type>(std::clamp(options.getAnswerFormat(), 0, 3));
+    job.printAssignment = options.doPrintAssignment();
+    job.saveVersions = options.doSaveNewVersions();
+    job.variation = options.getVariationMethod();
+    return job;
+}
+
+double inchesPerUnit(QPageLayout::Unit unit)
+{
+    switch (unit) {
+    case QPageLayout::Millimeter:
+        return 1.0 / 25.4;
+    case QPageLayout::Inch:
+        return 1.0;
+    case QPageLayout::Pica:
+        return 1.0 / 6.0;
+    case QPageLayout::Didot:
+        return 0.376 / 25.4;
+    case QPageLayout::Cicero:
+        return 12 * 0.376 / 25.4;
+    case QPageLayout::Point:
+        break;
+    }
+    return 1.0 / 72.0;
+}
+
+void warnAboutPrinting(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(parent, g.programInfo().getTranslatedName(), text);
+}
+
+// Prints the job pages from to to (to <= 0: the last) of the open document as it is now.
+void printDocument(VnPainter* painter, int fromPage, int toPage, MAnswerFormat::Type format,
+                   bool printAssignment, bool startsJob)
+{
+    MDocument* document = g.document();
+    const int total = document->getNumPages(format, printAssignment);
+    const int assignmentPages = document->getNumPages(MAnswerFormat::noAnswers, true);
+    int from = fromPage < 2 ? 1 : fromPage;
+    int to = toPage <= 0 ? total : std::min(toPage, total);
+    const int firstAnswerPage = printAssignment ? assignmentPages + 1 : 1;
+    if (printAssignment && from <= assignmentPages) {
+        const bool revealed = document->getRevealAnswers();
+        document->setRevealAnswers(false);
+        document->renderPages(painter, from, std::max(from, std::min(assignmentPages, to)), false, startsJob);
+        document->setRevealAnswers(revealed);
+        startsJob = false;
+    }
+    if (to < firstAnswerPage)
+        return;
+    from = std::max(std::min(from, to), firstAnswerPage);
+    switch (format) {
+    case MAnswerFormat::answerSheet:
+    case MAnswerFormat::oddAnswers:
+        if (!printAssignment) {
+            from += assignmentPages;
+            to += assignmentPages;
+        }
+        document->renderPages(painter, from, to, format == MAnswerFormat::oddAnswers, startsJob);
+        break;
+    case MAnswerFormat::inContext: {
+        if (printAssignment) {
+            from -= assignmentPages;
+            to -= assignmentPages;
+        }
+        const bool revealed = document->getRevealAnswers();
+        document->setRevealAnswers(true);
+        document->renderPages(painter, from, to, false, startsJob);
+        document->setRevealAnswers(revealed);
+        break;
+    }
+    case MAnswerFormat::noAnswers:
+        break;
+    }
+}
+
+} // namespace
+
+void MainWindow::setPrintDialogRunner(PrintDialogRunner runner)
+{
+    printDialogRunner() = runner ? std::move(runner) : PrintDialogRunner(&runPrintDialog);
+}
+
+void MainWindow::on_actionPrint_triggered()
+{
+    MPrintOptionsDlg options(this);
+    if (options.exec() != QDialog::Accepted)
+        return;
+    const PrintJob job = readPrintJob(options);
+    MDocument* document = g.document();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(document->getPageSizeId()));
+    printer.setPageOrientation(document->getPageOrientation());
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        printer.setPrinterName(QStringLiteral(" "));
+    const int total = document->getNumPages(job.format, job.printAssignment);
+    if (!printDialogRunner()(printer, this, total, job.versions > 1))
+        return;
+    const int from = job.versions == 1 ? printer.fromPage() : 1;
+    const int to = job.versions == 1 ? printer.toPage() : 0;
+    if (job.versions > 1 && job.saveVersions && m_currentFile.isEmpty() && !on_actionSaveAs_triggered()) {
+        printer.abort();
+        return;
+    }
+    VnPainter painter(&printer);
+    if (!painter.qtPainter() || !painter.qtPainter()->isActive()) {
+        printer.abort();
+        warnAboutPrinting(this, tr("Could not print: the print device could not be initialized."));
+        return;
+    }
+    prepareOutputPD(&painter, 0, 1.0);
+    const QPageLayout layout = printer.pageLayout();
+    const QMarginsF margins = layout.minimumMargins();
+    const double toInches = inchesPerUnit(layout.units());
+    painter.translate(-margins.left() * toInches * 1440, margins.top() * toInches * 1440);
+    if (!printVersions(painter, from, to, job.versions, job.format, job.printAssignment, job.saveVersions,
+                       job.variation))
+        printer.abort();
+}
+
+void MainWindow::on_actionPrint_to_PDF_triggered()
+{
+    MPrintOptionsDlg options(this);
+    if (options.exec() != QDialog::Accepted)
+        return;
+    const PrintJob job = readPrintJob(options);
+    QFileDialog dialog(this);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDirectory(getLastDirectory());
+    dialog.selectFile(suggestedFileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1)
+        return;
+    printJobToPdf(dialog.selectedFiles().constFirst(), job.versions, job.format, job.printAssignment,
+                  job.saveVersions, job.variation);
+}
+
+bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bool printAssignment,
+                               bool saveVersions, int variation)
+{
+    if (versions > 1 && saveVersions && m_currentFile.isEmpty() && !on_actionSaveAs_triggered())
+        return false;
+    MDocument* document = g.document();
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(document->getPageSizeId()));
+    writer.setPageOrientation(document->getPageOrientation());
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(QString(g.programInfo().getName()) + QStringLiteral(" - ") +
+                    QString(document->getHeading().m_title));
+    VnPainter painter(&writer);
+    if (!painter.qtPainter() || !painter.qtPainter()->isActive()) {
+        warnAboutPrinting(this, tr("Could not print: the print device could not be initialized."));
+        return false;
+    }
+    prepareOutputPD(&painter, 0, 1.0);
+    return printVersions(painter, 1, 0, versions, format, printAssignment, saveVersions, variation);
+}
+
+QString MainWindow::versionFilePath(int version) const
+{
+    QString folder;
+    QString baseName;
+    if (m_currentFile.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        baseName = QString(g.document()->getHeading().m_title);
+    } else {
+        const QFileInfo info(m_currentFile);
+        folder = info.canonicalPath().isEmpty() ? info.absolutePath() : info.canonicalPath();
+        baseName = info.completeBaseName();
+    }
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return folder +
+           plainFileName(
+               QStringLiteral("%1 %2.%3").arg(baseName).arg(version).arg(g.programInfo().getExtension()));
+}
+
+bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, int versionCount, int formatCode,
+                               bool printAssignment, bool saveVersions, int variation)
+{
+    MDocument* document = g.document();
+    const auto format = static_cast<MAnswerFormat::Type>(std::clamp(formatCode, 0, 3));
+    const int versions = std::clamp(versionCount, 1, 99);
+    if (versions <= 1) {
+        printDocument(&painter, fromPage, toPage, format, printAssignment, true);
+        return true;
+    }
+    const bool wasModified = document->isModified();
+    const double length = document->computeLength(false, false);
+    const int firstVersion = document->getHeading().m_version;
+    // Version files are never overwritten without asking; declining prints nothing.
+    if (saveVersions) {
+        QStringList existing;
+        for (int version = 2; version <= versions; ++version) {
+            const QString path = versionFilePath(firstVersion + version - 1);
+            if (QFileInfo::exists(path))
+                existing.append(QFileInfo(path).fileName());
+        }
+        if (!existing.isEmpty()) {
+            const int answer = QMessageBox::question(
+                this, g.programInfo().getTranslatedName(),
+                tr("These version files exist already:\n\n%1\n\nDo you want to replace them?")
+                    .arg(existing.join(QLatin1Char('\n'))),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer != QMessageBox::Yes)
+                return false;
+        }
+    }
+    QByteArray backup;
+    if (!document->saveToBuffer(backup)) {
+        warnAboutPrinting(this,
+                          tr("Could not print multiple versions: failed to save a backup of the document."));
+        return false;
+    }
+    setDocChangedSignalConnected(false);
+    for (int version = 1; version <= versions; ++version) {
+        printDocument(&painter, 1, 0, format, printAssignment, version == 1);
+        if (version > 1 && saveVersions) {
+            const QString path = versionFilePath(document->getHeading().m_version);
+            if (!document->saveToFile(path))
+                warnAboutPrinting(this, tr("Could not save version file:\n%1").arg(path));
+        }
+        if (version < versions) {
+            document->applyVariation(variation);
+            document->modifyLength(length, false);
+            document->setVersion(firstVersion + version);
+        }
+    }
+    if (!document->load(backup)) {
+        warnAboutPrinting(this,
+                          tr("Could not restore the original document after printing.\n\nYour assignment "
+                             "may have been modified."));
+    }
+    document->setModifiedFlag(wasModified);
+    setDocChangedSignalConnected(true);
+    onDocumentChanged(false);
+    return true;
+}

@@ -1,0 +1,254 @@
+#include "app/MainWindow.h"
+
+#include "app/ui_MainWindow.h"
+#include "core/VnLog.h"
+#include "document/MDocument.h"
+#include "document/shell/MGlobalObject.h"
+#include "online/MOvreltInterface.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSettings>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolButton>
+
+void MainWindow::applicationStartup()
+{
+    if (m_startMaximised)
+        showMaximized();
+    else
+        show();
+    completeStartup();
+}
+
+void MainWindow::completeStartup()
+{
+    winOpenCommandLineFile();
+    // The notification check belongs to the network services, which this program does not have yet.
+}
+
+void MainWindow::winOpenCommandLineFile()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2 || arguments.at(1).isEmpty())
+        return;
+    vnLog(MLogInfo, "Opening assignment passed as command line parameter");
+    loadDoc(arguments.at(1));
+}
+
+void MainWindow::loadSettings()
+{
+    QSettings settings;
+    // Unreadable bytes are refused by Qt and leave the layout as built.
+    restoreGeometry(settings.value(QStringLiteral("mwRidoreva")).toByteArray());
+    restoreState(settings.value(QStringLiteral("mwState")).toByteArray(), 1);
+    m_ui->splitter->restoreGeometry(settings.value(QStringLiteral("dwSplitterRidoreva")).toByteArray());
+    m_ui->splitter->restoreState(settings.value(QStringLiteral("dwSplitterState")).toByteArray());
+    m_lastDirectory = settings.value(QStringLiteral("lastDir"), QString()).toString();
+    if (!settings.allKeys().contains(QStringLiteral("mwRidoreva")))
+        m_startMaximised = true;
+    m_ui->dockWidget->setVisible(true);
+    m_recentFiles = settings.value(QStringLiteral("recentFiles")).toStringList();
+    updateRecentFileActions();
+
+    bool isNumber = false;
+    int zoom = settings.value(QStringLiteral("zoom"), 100).toInt(&isNumber);
+    if (!isNumber)
+        zoom = 100;
+    int index = m_zoomBox->findData(zoom);
+    if (index < 0)
+        index = m_zoomBox->findData(100);
+    m_zoomBox->setCurrentIndex(index);
+    bool selectedIsNumber = false;
+    const int selected = m_zoomBox->currentData().toInt(&selectedIsNumber);
+    if (selectedIsNumber)
+        m_zoom = selected;
+}
+
+void MainWindow::storeSettings()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("mwRidoreva"), saveGeometry());
+    settings.setValue(QStringLiteral("mwState"), saveState(1));
+    settings.setValue(QStringLiteral("dwSplitterRidoreva"), m_ui->splitter->saveGeometry());
+    settings.setValue(QStringLiteral("dwSplitterState"), m_ui->splitter->saveState());
+    settings.setValue(QStringLiteral("recentFiles"), m_recentFiles);
+    settings.setValue(QStringLiteral("zoom"), m_zoomBox->currentData().toInt());
+    settings.setValue(QStringLiteral("lastDir"), m_lastDirectory);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        vnLog(MLogWarning, "Failed to save settings to '%s' (status %d)",
+              settings.fileName().toLocal8Bit().constData(), static_cast<int>(settings.status()));
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_askBeforeClosing && !okToContinue()) {
+        event->ignore();
+        return;
+    }
+    storeSettings();
+    if (MOvreltInterface* client = g.ovreltInterface())
+        client->storeData();
+    g.preferences().store();
+    g.document()->init();
+    event->accept();
+    vnLog(MLogInfo, "Program ending normally.");
+}
+
+void MainWindow::on_actionResetLayout_triggered()
+{
+    m_ui->dockWidget->setVisible(true);
+    m_ui->dockWidget->setFloating(false);
+    addDockWidget(Qt::LeftDockWidgetArea, m_ui->dockWidget);
+    m_ui->mainToolBar->setVisible(true);
+    addToolBar(Qt::TopToolBarArea, m_ui->mainToolBar);
+    m_zoomBox->setCurrentIndex(m_zoomBox->findData(100));
+}
+
+void MainWindow::saveAssignmentScrollPosition(int)
+{
+    m_savedScrollPosition = m_ui->scrollArea->verticalScrollBar()->value();
+}
+
+void MainWindow::restoreAssignmentScrollPosition()
+{
+    QTimer::singleShot(0, this,
+                       [this] { m_ui->scrollArea->verticalScrollBar()->setValue(m_savedScrollPosition); });
+}
+
+void MainWindow::setDocChangedSignalConnected(bool connected)
+{
+    MDocument* document = g.document();
+    if (connected) {
+        if (m_documentListenerId == 0)
+            m_documentListenerId = document->docChangedSignal.connect([this] { refreshAfterChange(true); });
+    } else if (m_documentListenerId != 0) {
+        document->docChangedSignal.disconnect(m_documentListenerId);
+        m_documentListenerId = 0;
+    }
+}
+
+void MainWindow::onDocumentChanged(bool doSaveUndoState)
+{
+    refreshAfterChange(doSaveUndoState);
+}
+
+void MainWindow::refreshAfterChange(bool doSaveUndoState)
+{
+    if (doSaveUndoState)
+        saveUndoState();
+    setWindowModified(g.document()->isModified());
+    enableDisableActions();
+    updateLengthStatus();
+    updateCurrentSetList();
+    updateNumColumns();
+}
+
+void MainWindow::enableDisableActions()
+{
+    MDocument* document = g.document();
+    const int questions = document->countQuestions();
+    const int sets = document->countGenerators();
+    const bool any = questions > 0;
+    const bool customOrReadOnly = document->allGeneratorsAreCustomOrReadOnly();
+    const bool allFreeResponse = document->allQuestionsAreOfType(9);
+    const bool canBecomeMultipleChoice = document->anyQuestionCanChangeToMultipleChoice();
+    const int spaceTrailing = document->getAllSpaceTrailing();
+    const int pageSize = document->getPageSizeId();
+
+    m_ui->actionToggleAnswers->setEnabled(any);
+    m_ui->actionAllFreeResponse->setEnabled(any && !allFreeResponse);
+    m_ui->actionAllMultipleChoice->setEnabled(any && canBecomeMultipleChoice);
+    m_ui->actionScrambleChoices->setEnabled(any);
+    m_scrambleButton->setEnabled(questions >= 2);
+    m_ui->actionScrambleQuestions->setEnabled(questions >= 2);
+    m_ui->actionScrambleQuestionsBySet->setEnabled(questions >= 2);
+    m_ui->actionScrambleQuestionsAll->setEnabled(questions >= 2);
+    m_ui->actionScrambleQuestionsByDirections->setEnabled(questions >= 2);
+    m_ui->actionConsolidateQuestionSets->setEnabled(sets >= 2);
+    m_ui->actionRegroupByDirections->setEnabled(sets >= 2);
+    m_ui->actionRegenerateAll->setEnabled(any && !customOrReadOnly);
+    m_ui->actionScale->setEnabled(any && !customOrReadOnly);
+    m_ui->actionRespace->setEnabled(any);
+    m_ui->actionPresentation_View->setEnabled(any);
+    m_desiredLengthButton->setEnabled(any);
+    m_ui->onePageShorter->setEnabled(any && spaceTrailing != 0);
+    m_ui->onePageLonger->setEnabled(any);
+    m_ui->respaceWithinEachPage->setEnabled(any);
+    m_ui->actionUndo->setEnabled(canUndo());
+    m_ui->actionRedo->setEnabled(canRedo());
+    m_ui->actionPunchHoles->setEnabled(pageSize == QPageSize::Letter || pageSize == QPageSize::A3 ||
+                                       pageSize == QPageSize::A4 || pageSize == QPageSize::A5);
+    m_ui->actionOvreltPostAssignment->setEnabled(any);
+}
+
+void MainWindow::updateLengthStatus()
+{
+    MDocument* document = g.document();
+    const double pages = document->computeLength(false, false);
+    m_ui->statusNumPagesLabel->setText(tr("%1 pages").arg(pages, 0, 'f', 2));
+    m_ui->statusNumQuestionsLabel->setText(tr("%n question(s)", "", document->countQuestions()));
+    m_ui->statusNumSetsLabel->setText(tr("Current question sets (%1):").arg(document->countGenerators()));
+}
+
+void MainWindow::updateNumColumns()
+{
+    m_columnsBox->setCurrentIndex(g.document()->getNumColumns() - 1);
+}
+
+void MainWindow::onZoomComboChanged(int index)
+{
+    bool isNumber = false;
+    const int percent = m_zoomBox->itemData(index).toInt(&isNumber);
+    if (isNumber && percent >= 1 && percent <= 1000)
+        m_zoom = percent;
+}
+
+void MainWindow::onNumColumnsComboChanged(int index)
+{
+    bool isNumber = false;
+    const int columns = m_columnsBox->itemData(index).toInt(&isNumber);
+    if (isNumber && g.document()->setNumColumns(columns))
+        g.document()->setModifiedFlag(true);
+}
+
+void MainWindow::onDesiredLengthChanged(QAction* pAction)
+{
+    bool isNumber = false;
+    const int pages = pAction ? pAction->data().toInt(&isNumber) : 0;
+    if (isNumber && pages > 0)
+        g.document()->modifyLength(pages, true);
+    // A length the assignment already has still counts as a change, with its undo step.
+    g.document()->setModifiedFlag(true);
+}
+
+void MainWindow::on_actionLargeToolbarIcons_triggered(bool checked)
+{
+    g.preferences().m_largeToolbarIcons = checked ? 1 : 0;
+    updateToolbarIconSize();
+}
+
+void MainWindow::updateToolbarIconSize()
+{
+    const QSize size = g.preferences().getToolbarIconSize();
+    m_ui->mainToolBar->setIconSize(size);
+    if (m_scrambleButton)
+        m_scrambleButton->setIconSize(size);
+    m_ui->onePageShorter->setIconSize(size);
+    m_ui->onePageLonger->setIconSize(size);
+    m_ui->respaceWithinEachPage->setIconSize(size);
+}
+
+void MainWindow::updateOvreltSignedInStatus()
+{
+    const MOvreltInterface* client = g.ovreltInterface();
+    const bool signedIn = client && client->isSignedIn();
+    m_ui->actionOvreltSignIn->setEnabled(!signedIn);
+    m_ui->actionOvreltSignOut->setEnabled(signedIn);
+}

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Drives the real program in a virtual X display as a teacher would: finds the main window, filters the
+# topics, adds a set of the test topic through its dialogs, saves with Ctrl+S and quits. A screenshot of each
+# step goes to the output folder; the saved file's header and the settings file are checked at the end.
+#
+# Usage: scripts/window-check.sh PROGRAM OUTPUT_FOLDER
+#   PROGRAM        the test build of the program (solvenna-ridoreva-testtopics)
+#   OUTPUT_FOLDER  where the screenshots and the saved assignment are kept
+# Needs Xvfb, xdotool and imagemagick (scripts/install-deps.sh installs them).
+set -euo pipefail
+
+program=$(realpath "$1")
+out=$(realpath -m "$2")
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/*.vn-qv
+
+for tool in Xvfb xdotool import python3; do
+    command -v "$tool" >/dev/null || { echo "window-check: $tool is missing (scripts/install-deps.sh)"; exit 77; }
+done
+
+work=$(mktemp -d)
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+export LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=xcb
+# A sanitized build reports leaks of the system libraries behind the display; only ours count.
+printf 'leak:%s\n' libQt6 libdbus libfontconfig libfreetype libglib libgobject libxkbcommon libxcb libX11 libEGL libGL \
+    >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+# A display number nobody uses.
+display=$((90 + RANDOM % 400))
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+export DISPLAY=":$display"
+Xvfb "$DISPLAY" -screen 0 1400x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+shot() {
+    sleep 0.6
+    import -window root "$out/$1.png"
+    echo "window-check: $out/$1.png"
+}
+fail() {
+    echo "window-check: FAILED: $*"
+    import -window root "$out/failure.png" 2>/dev/null || true
+    exit 1
+}
+# Waits for a window whose title matches, answers its id.
+wait_window() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1) && [ -n "$id" ] && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || fail "no window named '$1'"
+    echo "$id"
+}
+
+"$program" >"$out/program.log" 2>&1 &
+program_pid=$!
+
+main=$(wait_window "Solvenna Ridoreva")
+focus_main() {
+    # Without a window manager only the input focus can be moved.
+    xdotool windowfocus --sync "$main" 2>/dev/null || true
+    sleep 0.3
+}
+focus_main
+shot 01-started
+
+# The filter field has the focus at start-up.
+xdotool type --delay 60 "test topic"
+shot 02-filtered
+
+# Down makes the first shown row current, Return adds a set of it: the quantity question opens.
+xdotool key Down Return
+dialog=$(wait_window "adding one to numbers")
+xdotool key ctrl+a
+xdotool type --delay 60 "6"
+shot 03-options
+xdotool key Return
+sleep 0.5
+shot 04-set-added
+
+saved="$out/worksheet.vn-qv"
+focus_main
+xdotool key ctrl+s
+save=$(wait_window "Save")
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 20 "$saved"
+shot 05-save-dialog
+xdotool key Return
+for _ in $(seq 50); do [ -s "$saved" ] && break; sleep 0.1; done
+[ -s "$saved" ] || fail "the assignment was not saved to $saved"
+shot 06-saved
+
+focus_main
+xdotool key ctrl+q
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program_pid" 2>/dev/null; then
+    shot 07-not-closed
+    fail "the program did not close"
+fi
+wait "$program_pid" || fail "the program ended with an error"
+program_pid=""
+
+# The file starts with the four magic numbers, format version 3 and 2, little-endian.
+expected=$(python3 -c 'import struct,sys; sys.stdout.write(struct.pack("<6I", 8012006, 3132007, 8152008, 4082010, 3, 2).hex())')
+actual=$(head -c 24 "$saved" | od -An -tx1 | tr -d ' \n')
+[ "$actual" = "$expected" ] || fail "file header $actual, expected $expected"
+
+settings=$(find "$XDG_CONFIG_HOME" -path '*Vorn Software*' -name '*.conf' | head -1)
+[ -n "$settings" ] || { find "$work" -type f >&2; fail "no settings file was written"; }
+cp "$settings" "$out/settings.conf"
+for key in mwRidoreva mwState dwSplitterRidoreva dwSplitterState recentFiles zoom lastDir; do
+    grep -q "^$key=" "$settings" || fail "settings lack $key"
+done
+grep -q "worksheet.vn-qv" "$settings" || fail "the saved file is not among the recent files"
+echo "window-check: passed"

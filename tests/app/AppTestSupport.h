@@ -1,0 +1,165 @@
+#pragma once
+
+#include "app/MainWindow.h"
+#include "app/VnStartup.h"
+#include "app/VnTranslators.h"
+#include "document/MDocument.h"
+#include "document/MGenerator.h"
+#include "document/VnTestSettings.h"
+#include "document/VnTestTopics.h"
+#include "document/shell/MGlobalObject.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The program's start-up, once per suite: the catalogues and g's services, as main runs them.
+inline void vnStartAppServicesOnce()
+{
+    static const bool started = [] {
+        installTranslators();
+        initApplicationServices();
+        return true;
+    }();
+    (void)started;
+}
+
+// Answers the modal dialogs that a command opens, in order: each answer gets the dialog and acts on it
+// (presses a button, fills a field). Texts of the message boxes are kept for the test to read.
+class ModalAnswers
+{
+public:
+    using Answer = std::function<void(QWidget* dialog)>;
+
+    explicit ModalAnswers(QList<Answer> answers)
+        : m_answers(std::move(answers))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+
+    // The texts of the message boxes seen, in order.
+    QStringList texts;
+    int answered = 0;
+
+    static Answer press(QMessageBox::StandardButton button)
+    {
+        return [button](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr) << "expected a message box, found " << dialog->metaObject()->className();
+            box->button(button)->click();
+        };
+    }
+    static Answer chooseFile(const QString& path)
+    {
+        return [path](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr)
+                << "expected a file dialog, found " << dialog->metaObject()->className();
+            files->selectFile(path);
+            static_cast<QDialog*>(files)->accept();
+        };
+    }
+    static Answer reject()
+    {
+        return [](QWidget* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                box->escapeButton() ? box->escapeButton()->click() : box->reject();
+            else if (auto* modal = qobject_cast<QDialog*>(dialog))
+                modal->reject();
+        };
+    }
+    static Answer inputInt(int value)
+    {
+        return [value](QWidget* dialog) {
+            auto* input = qobject_cast<QInputDialog*>(dialog);
+            ASSERT_NE(input, nullptr)
+                << "expected an input dialog, found " << dialog->metaObject()->className();
+            input->setIntValue(value);
+            input->accept();
+        };
+    }
+    static Answer accept()
+    {
+        return [](QWidget* dialog) {
+            if (auto* modal = qobject_cast<QDialog*>(dialog))
+                modal->accept();
+        };
+    }
+
+private:
+    void poll()
+    {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog == m_lastDialog || answered >= m_answers.size())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            texts.append(box->text());
+        m_lastDialog = dialog;
+        m_answers.at(answered++)(dialog);
+        // The next dialog may reuse the address of this one once it is gone.
+        QTimer::singleShot(0, &m_timer, [this] { m_lastDialog = nullptr; });
+    }
+
+    QList<Answer> m_answers;
+    QTimer m_timer;
+    QWidget* m_lastDialog = nullptr;
+};
+
+// A main window on a fresh empty document and an empty settings store.
+class MainWindowFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vnStartAppServicesOnce();
+        vnClearTestSettings();
+        g.preferences().init();
+        g.document()->init();
+        g.document()->setModifiedFlag(false);
+        window = std::make_unique<MainWindow>();
+        g.setMainWindow(window.get());
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        MainWindow::setSetOptionsRunner(nullptr);
+        MainWindow::setPrintDialogRunner(nullptr);
+        MainWindow::setUrlOpener(nullptr);
+        g.setMainWindow(nullptr);
+        window.reset();
+        g.document()->init();
+    }
+
+    static MDocument& document() { return *g.document(); }
+    // A set of the test topic with count questions, appended and announced.
+    static MGenerator* addTestSet(int count, const char* description = nullptr)
+    {
+        auto* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+        if (description)
+            set->m_description = description;
+        for (int index = 0; index < count; ++index)
+            set->addQuestion(set->safeGenerate());
+        document().generators().AddTail(set);
+        document().renumberGenerators();
+        document().setModifiedFlag(true);
+        return set;
+    }
+    template <typename Widget>
+    Widget* child(const char* name) const
+    {
+        return window->findChild<Widget*>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
