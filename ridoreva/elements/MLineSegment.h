@@ -70,6 +70,9 @@ public:
     // anything else flows.
     // count ticks across the segment centred on the point t (along a zero direction: the segment's).
     void addTickMarks(int count, double t, double size, unsigned int colour, MVector direction);
+    // The rotation loop at the point at fraction t, turned to the segment's direction.
+    using MShape::addRotateLoop;
+    MSpiral* addRotateLoop(double t, double size, const CString& name);
     // count small arrowheads near the point t; a zero direction points the same way whichever way the
     // segment runs.
     void addParallelMarks(int count, double t, double size, MVector direction, unsigned int colour);

@@ -190,3 +190,8 @@ MLabel* MLineSegment::labelFromAfar(const MLabel& label, double t1, double t2, i
     const MPoint b = getPoint1() + u * (length * t2 - 10) + away;
     return labelDistance(label, a, b, 0xFF0000, side, labelT, labelGap, mode);
 }
+
+MSpiral* MLineSegment::addRotateLoop(double t, double size, const CString& name)
+{
+    return addRotateLoop(getPointAt(t), asUnitVector().getAngle(), size, name);
+}

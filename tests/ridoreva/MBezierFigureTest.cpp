@@ -17,6 +17,8 @@
 #include "ridoreva/elements/MSvgElement.h"
 #include "ridoreva/elements/MVector.h"
 
+#include "ridoreva/elements/MLineSegment.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -445,6 +447,20 @@ TEST(BezierFigureMarks, RotateLoopIsAnOvalWithAnArrow)
     MSpiral* none = shape.addRotateLoop(MPoint(0, 0), 0, 0, "None");
     for (const MPoint& p : none->simpleBezierFigure()->m_points)
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
+TEST(BezierFigureMarks, SegmentRotateLoopFollowsTheSegment)
+{
+    MLineSegment segment(MPoint(0, 0), MPoint(0, 1000), "AB");
+    MSpiral* loop = segment.addRotateLoop(0.25, 1, "Loop");
+    ASSERT_NE(loop, nullptr);
+    MShape reference("R");
+    MSpiral* expected = reference.addRotateLoop(MPoint(0, 250), 90, 1, "Loop");
+    const ElementBox got = boxOf(*loop->simpleBezierFigure());
+    const ElementBox want = boxOf(*expected->simpleBezierFigure());
+    EXPECT_NEAR(got.minX, want.minX, 1e-9);
+    EXPECT_NEAR(got.maxY, want.maxY, 1e-9);
+    EXPECT_NEAR(got.minY, want.minY, 1e-9);
 }
 
 } // namespace
