@@ -7,27 +7,10 @@
 #include "document/MOutputLocation.h"
 #include "document/MPrintLocator.h"
 #include "document/MQuestion.h"
+#include "document/MQuestionSetList.h"
 #include "document/MReadOnlyGenerator.h"
 
 #include <QtCore/QList>
-
-namespace {
-
-// The sets in order; the list holds only sets, which loading checks before a list is taken.
-QList<MGenerator*> setsOf(const CObList& list)
-{
-    QList<MGenerator*> sets;
-    for (CPtrList::Position position = list.headPosition(); position;)
-        sets.append(static_cast<MGenerator*>(list.GetNext(position)));
-    return sets;
-}
-
-bool isReadOnlySet(const MGenerator* set)
-{
-    return dynamic_cast<const MReadOnlyGenerator*>(set) != nullptr;
-}
-
-} // namespace
 
 bool isListOfQuestionSets(const CObject* object)
 {
@@ -71,8 +54,8 @@ void takeQuestionSets(CObject* list, CObList& target)
 
 bool hasAnyReadOnlyGenerators(const CObList& sets)
 {
-    for (const MGenerator* set : setsOf(sets)) {
-        if (isReadOnlySet(set))
+    for (const MGenerator* set : questionSetsIn(sets)) {
+        if (isReadOnlyQuestionSet(set))
             return true;
     }
     return false;
@@ -80,7 +63,7 @@ bool hasAnyReadOnlyGenerators(const CObList& sets)
 
 void convertReadOnlyGeneratorsBackToOriginalForm(CObList& sets)
 {
-    QList<MGenerator*> converted = setsOf(sets);
+    QList<MGenerator*> converted = questionSetsIn(sets);
     sets.RemoveAll();
     for (MGenerator*& set : converted) {
         auto* readOnly = dynamic_cast<MReadOnlyGenerator*>(set);
@@ -98,7 +81,7 @@ void convertReadOnlyGeneratorsBackToOriginalForm(CObList& sets)
 void MDocument::setRevealAnswers(bool reveal)
 {
     m_answersRevealed = reveal ? 1 : 0;
-    for (MGenerator* set : setsOf(m_generators))
+    for (MGenerator* set : questionSetsIn(m_generators))
         set->setRevealAns(m_answersRevealed);
 }
 
@@ -119,14 +102,14 @@ bool MDocument::setNumColumns(int columns)
 
 void MDocument::resetAllSizeData()
 {
-    for (MGenerator* set : setsOf(m_generators))
+    for (MGenerator* set : questionSetsIn(m_generators))
         set->resetSizeData();
 }
 
 void MDocument::renumberGenerators()
 {
     int number = m_startNum;
-    for (MGenerator* set : setsOf(m_generators)) {
+    for (MGenerator* set : questionSetsIn(m_generators)) {
         set->setStartNum(number);
         number += set->countNumberedQuestions();
     }
@@ -135,7 +118,7 @@ void MDocument::renumberGenerators()
 int MDocument::getType()
 {
     int common = 10;
-    for (MGenerator* set : setsOf(m_generators)) {
+    for (MGenerator* set : questionSetsIn(m_generators)) {
         if (set->count() == 0)
             continue;
         const int type = set->getType();
@@ -150,14 +133,14 @@ void MDocument::setType(int type)
 {
     if ((type != 8 && type != 9) || countQuestions() == 0 || getType() == type)
         return;
-    for (MGenerator* set : setsOf(m_generators))
+    for (MGenerator* set : questionSetsIn(m_generators))
         set->setType(type);
 }
 
 int MDocument::countQuestions() const
 {
     int total = 0;
-    for (const MGenerator* set : setsOf(m_generators))
+    for (const MGenerator* set : questionSetsIn(m_generators))
         total += set->count();
     return total;
 }
@@ -165,14 +148,14 @@ int MDocument::countQuestions() const
 int MDocument::countGenerators() const
 {
     int total = 0;
-    for (const MGenerator* set : setsOf(m_generators))
+    for (const MGenerator* set : questionSetsIn(m_generators))
         total += set->count() > 0 ? 1 : 0;
     return total;
 }
 
 MGenerator* MDocument::getGeneratorFor(MQuestion* question) const
 {
-    for (MGenerator* set : setsOf(m_generators)) {
+    for (MGenerator* set : questionSetsIn(m_generators)) {
         if (set->ownsQuestion(question))
             return set;
     }
@@ -181,7 +164,7 @@ MGenerator* MDocument::getGeneratorFor(MQuestion* question) const
 
 MQuestion* MDocument::getQuestion(int number) const
 {
-    for (const MGenerator* set : setsOf(m_generators)) {
+    for (const MGenerator* set : questionSetsIn(m_generators)) {
         if (MQuestion* question = set->ownsQuestion(number))
             return question;
     }
@@ -191,7 +174,7 @@ MQuestion* MDocument::getQuestion(int number) const
 void MDocument::getQuestionsByPage(int page, CObList& out) const
 {
     out.RemoveAll();
-    for (const MGenerator* set : setsOf(m_generators)) {
+    for (const MGenerator* set : questionSetsIn(m_generators)) {
         for (int i = 0; i < set->count(); ++i) {
             MQuestion* question = set->getQuestion(i);
             if (question->m_outputLocation.m_page == page)
@@ -202,8 +185,8 @@ void MDocument::getQuestionsByPage(int page, CObList& out) const
 
 bool MDocument::allGeneratorsAreCustomOrReadOnly() const
 {
-    for (const MGenerator* set : setsOf(m_generators)) {
-        if (!set || !(set->isCustomQuestionSet() || isReadOnlySet(set)))
+    for (const MGenerator* set : questionSetsIn(m_generators)) {
+        if (!set || !(set->isCustomQuestionSet() || isReadOnlyQuestionSet(set)))
             return false;
     }
     return true;
@@ -211,7 +194,7 @@ bool MDocument::allGeneratorsAreCustomOrReadOnly() const
 
 bool MDocument::allGeneratorsAreCustom() const
 {
-    for (const MGenerator* set : setsOf(m_generators)) {
+    for (const MGenerator* set : questionSetsIn(m_generators)) {
         if (!set || !set->isCustomQuestionSet())
             return false;
     }
@@ -225,7 +208,7 @@ bool MDocument::hasAnyReadOnlyGenerators() const
 
 bool MDocument::allQuestionsAreOfType(int type) const
 {
-    for (const MGenerator* set : setsOf(m_generators)) {
+    for (const MGenerator* set : questionSetsIn(m_generators)) {
         if (!set->allQuestionsAreOfType(type))
             return false;
     }
@@ -234,7 +217,7 @@ bool MDocument::allQuestionsAreOfType(int type) const
 
 bool MDocument::anyQuestionCanChangeToMultipleChoice() const
 {
-    for (const MGenerator* set : setsOf(m_generators)) {
+    for (const MGenerator* set : questionSetsIn(m_generators)) {
         if (set->anyQuestionCanChangeToMultipleChoice())
             return true;
     }
@@ -244,7 +227,7 @@ bool MDocument::anyQuestionCanChangeToMultipleChoice() const
 int MDocument::getAllSpaceTrailing() const
 {
     int common = -1;
-    for (const MGenerator* set : setsOf(m_generators)) {
+    for (const MGenerator* set : questionSetsIn(m_generators)) {
         for (int i = 0; i < set->count(); ++i) {
             const int space = set->getQuestion(i)->getSpaceTrailing();
             if (common != -1 && space != common)
@@ -257,19 +240,19 @@ int MDocument::getAllSpaceTrailing() const
 
 void MDocument::setAllSpaceTrailing(int twips)
 {
-    for (MGenerator* set : setsOf(m_generators))
+    for (MGenerator* set : questionSetsIn(m_generators))
         set->setSpaceTrailing(twips);
 }
 
 void MDocument::increaseAllSpaceTrailing(int twips)
 {
-    for (MGenerator* set : setsOf(m_generators))
+    for (MGenerator* set : questionSetsIn(m_generators))
         set->increaseSpaceTrailing(twips);
 }
 
 void MDocument::setAllNumChoices(int n)
 {
-    for (MGenerator* set : setsOf(m_generators))
+    for (MGenerator* set : questionSetsIn(m_generators))
         set->setNumChoices(n);
 }
 
@@ -277,7 +260,7 @@ CObList* MDocument::createImportableGeneratorList()
 {
     auto* list = new CObList;
     try {
-        for (MGenerator* set : setsOf(m_generators))
+        for (MGenerator* set : questionSetsIn(m_generators))
             list->AddTail(set->copyToReadOnly());
     } catch (...) {
         deleteObjectList(list);
@@ -299,7 +282,7 @@ void MDocument::appendLoadedGenerators(CObject* list)
 bool MDocument::didHitDirections(int page, const CPoint& point, CRect& rect, MGenerator** hit) const
 {
     CString previous;
-    for (MGenerator* set : setsOf(m_generators)) {
+    for (MGenerator* set : questionSetsIn(m_generators)) {
         const CString directions = set->getActiveDirections();
         if (!directions.IsEmpty() && directions != previous && set->didHitDirections(page, point, rect)) {
             if (hit)
@@ -319,7 +302,7 @@ bool MDocument::didHitDirections(const MOutputLocation& location, CRect& rect, M
 
 bool MDocument::didHitQuestion(int page, const CPoint& point, CRect& rect, MQuestion** hit) const
 {
-    for (MGenerator* set : setsOf(m_generators)) {
+    for (MGenerator* set : questionSetsIn(m_generators)) {
         if (set->didHitQuestion(page, point, rect, hit))
             return true;
     }
@@ -333,7 +316,7 @@ bool MDocument::didHitQuestion(const MOutputLocation& location, CRect& rect, MQu
 
 void MDocument::renderGenerators(VnPainter* painter, int page, MPrintLocator& cursor)
 {
-    const QList<MGenerator*> sets = setsOf(m_generators);
+    const QList<MGenerator*> sets = questionSetsIn(m_generators);
     CString previous;
     for (qsizetype i = 0; i < sets.size(); ++i) {
         if (cursor.getPosPage(0) > page)
@@ -349,7 +332,7 @@ void MDocument::renderGenerators(VnPainter* painter, int page, MPrintLocator& cu
 
 void MDocument::renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnly, MPrintLocator& cursor)
 {
-    for (MGenerator* set : setsOf(m_generators)) {
+    for (MGenerator* set : questionSetsIn(m_generators)) {
         if (cursor.getPosPage(0) > page)
             return;
         set->DCOutputAnswers(painter, cursor, page, oddAnswersOnly ? 1 : 0);
