@@ -15,6 +15,12 @@
 
 #include <memory>
 
+QThreadPool* generationThreadPool()
+{
+    static QThreadPool pool;
+    return &pool;
+}
+
 MGeneratorThreadController::MGeneratorThreadController(QObject* parent)
     : QObject(parent)
 {
@@ -61,7 +67,7 @@ void MGeneratorThreadController::endAllThreads()
 void MGeneratorThreadController::endAllThreadsLocked()
 {
     m_stopRequested.store(true);
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = generationThreadPool();
     for (MGeneratorThread* worker : std::as_const(m_workers)) {
         if (worker == m_pseudoWorker)
             continue;
@@ -115,7 +121,7 @@ void MGeneratorThreadController::addGenerator(MGenerator* set, int count)
 {
     if (!set || count <= 0)
         return;
-    const int poolMaximum = QThreadPool::globalInstance()->maxThreadCount();
+    const int poolMaximum = generationThreadPool()->maxThreadCount();
     auto task = std::make_unique<MGenerateTask>(set, count, poolMaximum, m_tasks.size() + 1);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (task->numGeneratorCopies() == 0) {
@@ -134,7 +140,7 @@ int MGeneratorThreadController::start()
     QMutexLocker locker(&m_lock);
     if (!m_workers.isEmpty())
         return m_total;
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = generationThreadPool();
     // The pool runs at least one thread whatever its maximum says.
     const int workers = qMin(m_total.load(), qMax(1, pool->maxThreadCount()));
     m_workerCount = workers;

@@ -10,6 +10,7 @@
 #include <functional>
 
 class MGenerateTask;
+class QThreadPool;
 class MGenerator;
 class MGeneratorThread;
 class MQuestion;
@@ -23,6 +24,11 @@ class MQuestion;
 // progress and finished carry (accepted, total) and are emitted on whichever thread booked the attempt,
 // with the lock held: receivers connect queued and never call back into the controller synchronously.
 // cancel stops the run at any time; the destructor stops every worker and waits until each has left.
+// The pool that generation workers run on. Not Qt's global pool: Qt's own painting and image conversion
+// wait on that one from the GUI thread, and workers parked there waiting for the GUI thread would never
+// let them run. Its maximum defaults to the number of processor threads.
+QThreadPool* generationThreadPool();
+
 class MGeneratorThreadController : public QObject
 {
     Q_OBJECT

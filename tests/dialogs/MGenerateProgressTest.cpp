@@ -45,11 +45,11 @@ class PoolRoom
 {
 public:
     explicit PoolRoom(int workers)
-        : m_saved(QThreadPool::globalInstance()->maxThreadCount())
+        : m_saved(generationThreadPool()->maxThreadCount())
     {
-        QThreadPool::globalInstance()->setMaxThreadCount(std::max(m_saved, workers + 2));
+        generationThreadPool()->setMaxThreadCount(std::max(m_saved, workers + 2));
     }
-    ~PoolRoom() { QThreadPool::globalInstance()->setMaxThreadCount(m_saved); }
+    ~PoolRoom() { generationThreadPool()->setMaxThreadCount(m_saved); }
 
 private:
     int m_saved;

@@ -54,8 +54,9 @@ TEST(RegenerateFailed, ButtonsAndEscapeGiveTheirResults)
         MRegenerateFailedDlg dialog;
         dialog.setNumGenerated(7);
         auto* buttons = dialog.findChild<QDialogButtonBox*>();
-        if (row.button == QDialogButtonBox::Retry)
+        if (row.button == QDialogButtonBox::Retry) {
             EXPECT_EQ(buttons->button(row.button)->text(), QStringLiteral("Keep trying..."));
+        }
         QTimer::singleShot(0, &dialog, [&dialog, buttons, &row] {
             if (row.button == QDialogButtonBox::NoButton) {
                 QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

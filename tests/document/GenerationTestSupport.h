@@ -54,11 +54,11 @@ class PoolMaximum
 {
 public:
     explicit PoolMaximum(int maximum)
-        : m_previous(QThreadPool::globalInstance()->maxThreadCount())
+        : m_previous(generationThreadPool()->maxThreadCount())
     {
-        QThreadPool::globalInstance()->setMaxThreadCount(maximum);
+        generationThreadPool()->setMaxThreadCount(maximum);
     }
-    ~PoolMaximum() { QThreadPool::globalInstance()->setMaxThreadCount(m_previous); }
+    ~PoolMaximum() { generationThreadPool()->setMaxThreadCount(m_previous); }
 
 private:
     int m_previous;
