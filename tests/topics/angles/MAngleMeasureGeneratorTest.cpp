@@ -8,6 +8,7 @@
 #include "core/MArchiveException.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "document/DocumentPaintTestSupport.h"
 #include "document/MExpQuestion.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
@@ -304,5 +305,44 @@ TEST(MAngleMeasureOptions, FormHoldsTheNamedNodes)
         SCOPED_TRACE(name);
         EXPECT_NE(dialog.vnNode(name), nullptr);
         EXPECT_NE(dialog.findChild<QWidget*>(name), nullptr);
+    }
+}
+
+// Sample sheets for a person to look at: a page of questions and the key, per complexity and ray.
+TEST(MAngleMeasureGenerator, SampleSheets)
+{
+    const struct
+    {
+        const char* name;
+        Options options;
+    } rows[] = {
+        {"angles-draw-ray", Options{0, 2, 2, 2, 0}},
+        {"angles-draw-none", Options{0, 2, 4, 2, 0}},
+        {"angles-draw-choices", Options{1, 3, 3, 2, 0}},
+        {"angles-measure", Options{0, 0, 1, 2, 1}},
+        {"angles-measure-choices", Options{1, 2, 3, 1, 1}},
+    };
+    for (const auto& row : rows) {
+        for (int shown = 0; shown <= 1; ++shown) {
+            SCOPED_TRACE(row.name);
+            MDocument& document = *g.document();
+            document.init();
+            document.setPageSizeId(QPageSize::Letter);
+            auto* set = new MAngleMeasureGenerator;
+            set->m_options = row.options;
+            set->setType(row.options.questionType == 0 ? 9 : 8);
+            set->m_answersShown = shown;
+            vnSrand(2024);
+            for (int i = 0; i < 6; ++i) {
+                std::unique_ptr<MQuestion> question(set->generate());
+                if (set->addQuestion(question.get()))
+                    question.release();
+            }
+            document.generators().AddTail(set);
+            const QImage page =
+                renderScreenPage(1, QString::fromLatin1(row.name) + (shown ? "-key" : ""));
+            EXPECT_FALSE(page.isNull());
+            document.init();
+        }
     }
 }
