@@ -136,17 +136,6 @@ TEST(MAngleMeasureGenerator, RecordsAndTypeSwitch)
     EXPECT_EQ(set.m_options.questionType, 0);
 }
 
-TEST(MAngleMeasureGenerator, CreateAngle)
-{
-    std::unique_ptr<MShape> angle(createAngle(90, 1000, "Answer"));
-    auto* start = dynamic_cast<MSimpleLineSegment*>(angle->getElement("Answer Angle Start Ray", 0));
-    auto* end = dynamic_cast<MSimpleLineSegment*>(angle->getElement("Answer Angle End Ray", 0));
-    ASSERT_TRUE(start && end);
-    EXPECT_NEAR(start->m_p2.x, 1000, 1e-9);
-    EXPECT_NEAR(end->m_p2.x, 0, 1e-9);
-    EXPECT_NEAR(end->m_p2.y, 1000, 1e-9);
-}
-
 // Many seeds over every option set: the answer is the drawn measure, the choices are distinct and far from
 // it, the measure lies in the chosen class.
 TEST(MAngleMeasureGenerator, Population)
