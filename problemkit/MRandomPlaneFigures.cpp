@@ -50,7 +50,8 @@ MShape* createAngle(double measure, double length, CString name)
     auto* shape = new MShape(name);
     const MPoint origin(0, 0);
     shape->addElement(MSimpleLineSegment(origin, MVector(length, 0), name + " Angle Start Ray"));
-    shape->addElement(MSimpleLineSegment(origin, MVector(length, 0).rotate(measure), name + " Angle End Ray"));
+    shape->addElement(
+        MSimpleLineSegment(origin, MVector(length, 0).rotate(measure), name + " Angle End Ray"));
     CString description;
     description.Format("An angle of about %g degrees, drawn as two rays from a common vertex.", measure);
     shape->setDescription(description);
@@ -273,7 +274,8 @@ MAngle getLargestAngle(MPoint vertex, MPoint* points, int count)
     for (int k = 0; k + 1 < count; ++k) {
         const int from = order[k];
         const int to = order[k + 1];
-        angles.emplace_back(points[from], vertex, points[to], directions[to] - directions[from] >= 180 ? 1 : 0);
+        angles.emplace_back(points[from], vertex, points[to],
+                            directions[to] - directions[from] >= 180 ? 1 : 0);
         sum += angles.back().getMeasure();
     }
     angles.emplace_back(points[order.front()], vertex, points[order.back()], sum < 180 ? 1 : 0);

@@ -2,10 +2,8 @@
 
 #include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
-#include "core/MArchiveException.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
-#include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MFancyText.h"
 #include "math/typeset/MMathList.h"
@@ -17,9 +15,7 @@
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "topics/angles/MAngleMeasureOptions.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QThread>
+#include "topics/angles/MAngleTopicSupport.h"
 
 #include <algorithm>
 #include <memory>
@@ -44,19 +40,13 @@ MMathObject smallAngle(int degrees, const char* name)
     return MMathObject(*angle);
 }
 
-bool onGuiThread()
-{
-    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
-}
-
 } // namespace
 
 MAngleMeasureGenerator::MAngleMeasureGenerator()
 {
     m_directions = "DIRECTIONS NOT SET";
     m_description = "Drawing and Measuring Angles";
-    // Widgets live on the GUI thread; copies are made there, so a worker never needs to build one.
-    if (onGuiThread()) {
+    if (angleTopicMayBuildDialog()) {
         auto* dialog = new MAngleMeasureOptions(g.mainWindow());
         dialog->m_generator = this;
         m_queryBox = dialog;
@@ -104,21 +94,17 @@ double MAngleMeasureGenerator::rayLengthTwips(int index)
 
 MAngleMeasureGenerator::Options MAngleMeasureGenerator::live() const
 {
-    MAngleMeasureOptions* dialog = getDialog();
-    return dialog ? clamped(dialog->options()) : clamped(m_options);
+    return angleTopicLiveOptions(*this);
 }
 
 void MAngleMeasureGenerator::transferOptionsToDialog()
 {
-    m_options = clamped(m_options);
-    if (MAngleMeasureOptions* dialog = getDialog())
-        dialog->setOptions(m_options);
+    angleTopicToDialog(*this);
 }
 
 void MAngleMeasureGenerator::transferOptionsToGenerator()
 {
-    if (MAngleMeasureOptions* dialog = getDialog())
-        m_options = clamped(dialog->options());
+    angleTopicToGenerator(*this);
 }
 
 void MAngleMeasureGenerator::AssertValid() const
@@ -138,28 +124,11 @@ void MAngleMeasureGenerator::setType(int type)
 void MAngleMeasureGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    int* fields[numOptions] = {&m_options.questionType, &m_options.angleMultiple, &m_options.rayLength,
-                               &m_options.angleTypes, &m_options.complexity};
-    if (ar.IsStoring()) {
-        ar << optionsVersion;
-        for (int* field : fields)
-            ar << static_cast<unsigned int>(*field);
-        return;
-    }
-    unsigned int version = 0;
-    ar >> version;
-    if (version > optionsVersion)
-        throwLoadingFutureVersionException();
-    Options read;
-    int* readFields[numOptions] = {&read.questionType, &read.angleMultiple, &read.rayLength, &read.angleTypes,
-                                   &read.complexity};
-    for (int* field : readFields) {
-        unsigned int value = 0;
-        ar >> value;
-        *field = static_cast<int>(value);
-    }
-    m_options = clamped(read);
-    transferOptionsToDialog();
+    serializeAngleOptions(ar, optionsVersion,
+                          {&m_options.questionType, &m_options.angleMultiple, &m_options.rayLength,
+                           &m_options.angleTypes, &m_options.complexity});
+    if (!ar.IsStoring())
+        transferOptionsToDialog();
 }
 
 void MAngleMeasureGenerator::setMeasure()
@@ -247,9 +216,7 @@ MQuestion* MAngleMeasureGenerator::generate()
     const int m = m_measure;
 
     auto* question = new MExpQuestion;
-    question->setType(o.questionType == 0 ? 9 : 8);
-    question->setNumChoices(g.preferences().m_numChoices);
-    question->m_answersShown = m_answersShown;
+    setupAngleQuestion(question, *this, o.questionType);
     question->setID(questionCode, o.complexity, m, 0, 0, 0, 0);
 
     if (o.complexity == 0) {

@@ -3,6 +3,8 @@
 #include "VnUi_MAngleMeasureOptions.h"
 #include "dialogs/exchange/MDataExchange.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <algorithm>
 
 MAngleMeasureOptions::MAngleMeasureOptions(QWidget* parent)
@@ -66,7 +68,8 @@ void MAngleMeasureOptions::fillRayRow(bool measuring)
         for (const char* item : {"2.5 inches", "2 inches", "1.5 inches", "1 inch"})
             m_form->IDC_RAYCOMBO->addItem(QCoreApplication::translate(context, item));
     } else {
-        for (const char* item : {"2.5 inches long", "2 inches long", "1.5 inches long", "1 inch long", "None"})
+        for (const char* item :
+             {"2.5 inches long", "2 inches long", "1.5 inches long", "1 inch long", "None"})
             m_form->IDC_RAYCOMBO->addItem(QCoreApplication::translate(context, item));
     }
 }

@@ -156,8 +156,13 @@ TEST(MAngleMeasureGenerator, Population)
                             const int m = set.m_measure;
                             const int step[] = {1, 2, 5, 10};
                             const QString where = QString("seed %1 options %2 %3 %4 %5 %6 m %7")
-                                                      .arg(seed).arg(type).arg(multiple).arg(ray).arg(kinds)
-                                                      .arg(complexity).arg(m);
+                                                      .arg(seed)
+                                                      .arg(type)
+                                                      .arg(multiple)
+                                                      .arg(ray)
+                                                      .arg(kinds)
+                                                      .arg(complexity)
+                                                      .arg(m);
                             SCOPED_TRACE(where.toStdString());
                             EXPECT_EQ(m % step[multiple], 0);
                             if (kinds == 0)
@@ -187,7 +192,8 @@ TEST(MAngleMeasureGenerator, Population)
                             if (ray != 4 && complexity == 1) {
                                 auto* work = dynamic_cast<MShape*>(q->getWorkShape());
                                 ASSERT_NE(work, nullptr);
-                                EXPECT_NEAR(measureBetween(*work, "Angle Start Ray", "Angle End Ray"), m, 1e-9);
+                                EXPECT_NEAR(measureBetween(*work, "Angle Start Ray", "Angle End Ray"), m,
+                                            1e-9);
                                 EXPECT_NE(q->getAnswerShape(), nullptr);
                                 MMathList text = q->getQuestion();
                                 EXPECT_EQ(CString(text[0]->extractString()), " ");
@@ -196,8 +202,10 @@ TEST(MAngleMeasureGenerator, Population)
                                 auto* work = dynamic_cast<MShape*>(q->getWorkShape());
                                 auto* shown = dynamic_cast<MShape*>(q->getAnswerShape());
                                 ASSERT_TRUE(work && shown);
-                                auto* start = dynamic_cast<MSimpleLineSegment*>(work->getElement("Angle Start Ray", 1));
-                                auto* end = dynamic_cast<MSimpleLineSegment*>(shown->getElement("Angle End Ray", 1));
+                                auto* start =
+                                    dynamic_cast<MSimpleLineSegment*>(work->getElement("Angle Start Ray", 1));
+                                auto* end =
+                                    dynamic_cast<MSimpleLineSegment*>(shown->getElement("Angle End Ray", 1));
                                 ASSERT_TRUE(start && end);
                                 const double turn = std::atan2(end->m_p2.y, end->m_p2.x) * 180 / M_PI;
                                 EXPECT_NEAR(turn < 0 ? turn + 360 : turn, m, 1e-9);
@@ -285,12 +293,34 @@ TEST(MAngleMeasureOptions, RayRowFollowsTheComplexityAndPresetsKeepTypeAndQuanti
 TEST(MAngleMeasureOptions, FormHoldsTheNamedNodes)
 {
     MAngleMeasureOptions dialog;
-    for (const char* name :
-         {"numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup", "easy", "medium",
-          "hard", "typeGroup", "freeResponse", "multipleChoice", "groupBox_Options", "groupBox_Angles_are_",
-          "IDC_ANY", "IDC_TWO", "IDC_FIVE", "IDC_TEN", "IDC_RAYSTATIC", "IDC_RAYCOMBO", "groupBox_Angle_types",
-          "IDC_ACUTE", "IDC_OBTUSE", "IDC_EITHER", "groupBox_Complexity", "IDC_DRAW", "IDC_MEASURE",
-          "directions"}) {
+    for (const char* name : {"numQuestionsLabel",
+                             "quantity",
+                             "ok",
+                             "addContinue",
+                             "cancel",
+                             "presetsGroup",
+                             "easy",
+                             "medium",
+                             "hard",
+                             "typeGroup",
+                             "freeResponse",
+                             "multipleChoice",
+                             "groupBox_Options",
+                             "groupBox_Angles_are_",
+                             "IDC_ANY",
+                             "IDC_TWO",
+                             "IDC_FIVE",
+                             "IDC_TEN",
+                             "IDC_RAYSTATIC",
+                             "IDC_RAYCOMBO",
+                             "groupBox_Angle_types",
+                             "IDC_ACUTE",
+                             "IDC_OBTUSE",
+                             "IDC_EITHER",
+                             "groupBox_Complexity",
+                             "IDC_DRAW",
+                             "IDC_MEASURE",
+                             "directions"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(dialog.vnNode(name), nullptr);
         EXPECT_NE(dialog.findChild<QWidget*>(name), nullptr);
@@ -305,10 +335,8 @@ TEST(MAngleMeasureGenerator, SampleSheets)
         const char* name;
         Options options;
     } rows[] = {
-        {"angles-draw-ray", Options{0, 2, 2, 2, 0}},
-        {"angles-draw-none", Options{0, 2, 4, 2, 0}},
-        {"angles-draw-choices", Options{1, 3, 3, 2, 0}},
-        {"angles-measure", Options{0, 0, 1, 2, 1}},
+        {"angles-draw-ray", Options{0, 2, 2, 2, 0}},        {"angles-draw-none", Options{0, 2, 4, 2, 0}},
+        {"angles-draw-choices", Options{1, 3, 3, 2, 0}},    {"angles-measure", Options{0, 0, 1, 2, 1}},
         {"angles-measure-choices", Options{1, 2, 3, 1, 1}},
     };
     for (const auto& row : rows) {
@@ -328,8 +356,7 @@ TEST(MAngleMeasureGenerator, SampleSheets)
                     question.release();
             }
             document.generators().AddTail(set);
-            const QImage page =
-                renderScreenPage(1, QString::fromLatin1(row.name) + (shown ? "-key" : ""));
+            const QImage page = renderScreenPage(1, QString::fromLatin1(row.name) + (shown ? "-key" : ""));
             EXPECT_FALSE(page.isNull());
             document.init();
         }
