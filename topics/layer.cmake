@@ -4,7 +4,8 @@ set(_topics_vnui_dir ${CMAKE_BINARY_DIR}/vnui_topics)
 # Designer file (under topics/) and the namespace of its form class.
 set(_topics_forms
     "angles/MAngleMeasureOptions Ridoreva"
-    "angles/MClassifyAnglesOptions Ridoreva")
+    "angles/MClassifyAnglesOptions Ridoreva"
+    "angles/MNamingAnglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -28,7 +28,7 @@ inline QString listText(const MMathList& list)
 {
     QString text;
     for (int i = 0; i < list.count(); ++i)
-        text += QString(list[i]->extractString());
+        text += QString(list[i]->print());
     return text;
 }
 
