@@ -46,19 +46,13 @@ MAngleMeasureGenerator::MAngleMeasureGenerator()
 {
     m_directions = "DIRECTIONS NOT SET";
     m_description = "Drawing and Measuring Angles";
-    if (angleTopicMayBuildDialog()) {
-        auto* dialog = new MAngleMeasureOptions(g.mainWindow());
-        dialog->m_generator = this;
-        m_queryBox = dialog;
-    }
+    m_queryBox = makeAngleTopicDialog<MAngleMeasureOptions>(this);
     transferOptionsToDialog();
 }
 
 MAngleMeasureGenerator::~MAngleMeasureGenerator()
 {
-    if (m_queryBox)
-        m_queryBox->deleteLater();
-    m_queryBox = nullptr;
+    releaseAngleTopicDialog(*this);
 }
 
 MAngleMeasureOptions* MAngleMeasureGenerator::getDialog() const
@@ -114,11 +108,7 @@ void MAngleMeasureGenerator::AssertValid() const
 
 void MAngleMeasureGenerator::setType(int type)
 {
-    if (type != 8 && type != 9)
-        return;
-    MGenerator::setType(type);
-    m_options.questionType = type == 8 ? 1 : 0;
-    transferOptionsToDialog();
+    angleTopicSetType(*this, type);
 }
 
 void MAngleMeasureGenerator::Serialize(CArchive& ar)

@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
+#include "dialogs/MQueryOptions.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
 #include "document/MPreferences.h"
@@ -15,6 +16,18 @@
 bool angleTopicMayBuildDialog()
 {
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+QWidget* angleTopicDialogParent()
+{
+    return g.mainWindow();
+}
+
+void releaseAngleTopicDialog(MGenerator& set)
+{
+    if (set.m_queryBox)
+        set.m_queryBox->deleteLater();
+    set.m_queryBox = nullptr;
 }
 
 CString questionDirectionsFrom(CString directions)

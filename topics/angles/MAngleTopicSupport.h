@@ -6,12 +6,29 @@
 
 class MExpQuestion;
 class MGenerator;
+class QWidget;
 
 // What the angle topics share.
 
 // Widgets live on the GUI thread only. Sets are copied there, so a worker never needs to build a dialog;
 // a set made elsewhere goes without one and reads its stored options.
 bool angleTopicMayBuildDialog();
+// The main window, parent of every topic dialog.
+QWidget* angleTopicDialogParent();
+
+// A topic's new dialog, a child of the main window pointing back at the set; null off the GUI thread.
+template <class Dialog>
+Dialog* makeAngleTopicDialog(MGenerator* set)
+{
+    if (!angleTopicMayBuildDialog())
+        return nullptr;
+    auto* dialog = new Dialog(angleTopicDialogParent());
+    dialog->m_generator = set;
+    return dialog;
+}
+// Releases the set's dialog with a deferred delete.
+void releaseAngleTopicDialog(MGenerator& set);
+
 // The question's own directions: the set's without trailing periods and blanks, then ": "; empty stays
 // empty.
 CString questionDirectionsFrom(CString directions);
@@ -39,6 +56,17 @@ void angleTopicToGenerator(Set& set)
 {
     if (auto* dialog = set.getDialog())
         set.m_options = Set::clamped(dialog->options());
+}
+
+// Only the multiple-choice (8) and free-response (9) codes act.
+template <class Set>
+void angleTopicSetType(Set& set, int type)
+{
+    if (type != 8 && type != 9)
+        return;
+    set.MGenerator::setType(type);
+    set.m_options.questionType = type == 8 ? 1 : 0;
+    set.transferOptionsToDialog();
 }
 
 // The dialog's live copy where there is a dialog, else the stored one; clamped either way.

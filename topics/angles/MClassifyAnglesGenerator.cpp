@@ -56,19 +56,13 @@ long drawClassMeasure(int kind)
 
 MClassifyAnglesGenerator::MClassifyAnglesGenerator()
 {
-    if (angleTopicMayBuildDialog()) {
-        auto* dialog = new MClassifyAnglesOptions(g.mainWindow());
-        dialog->m_generator = this;
-        m_queryBox = dialog;
-    }
+    m_queryBox = makeAngleTopicDialog<MClassifyAnglesOptions>(this);
     transferOptionsToDialog();
 }
 
 MClassifyAnglesGenerator::~MClassifyAnglesGenerator()
 {
-    if (m_queryBox)
-        m_queryBox->deleteLater();
-    m_queryBox = nullptr;
+    releaseAngleTopicDialog(*this);
 }
 
 MClassifyAnglesOptions* MClassifyAnglesGenerator::getDialog() const
@@ -106,11 +100,7 @@ void MClassifyAnglesGenerator::AssertValid() const
 
 void MClassifyAnglesGenerator::setType(int type)
 {
-    if (type != 8 && type != 9)
-        return;
-    MGenerator::setType(type);
-    m_options.questionType = type == 8 ? 1 : 0;
-    transferOptionsToDialog();
+    angleTopicSetType(*this, type);
 }
 
 void MClassifyAnglesGenerator::Serialize(CArchive& ar)

@@ -69,20 +69,14 @@ void appendName(MMathList& list, const CString& name)
 
 MNamingAnglesGenerator::MNamingAnglesGenerator()
 {
-    if (angleTopicMayBuildDialog()) {
-        auto* dialog = new MNamingAnglesOptions(g.mainWindow());
-        dialog->m_generator = this;
-        m_queryBox = dialog;
-    }
+    m_queryBox = makeAngleTopicDialog<MNamingAnglesOptions>(this);
     transferOptionsToDialog();
 }
 
 MNamingAnglesGenerator::~MNamingAnglesGenerator()
 {
     delete m_diagram;
-    if (m_queryBox)
-        m_queryBox->deleteLater();
-    m_queryBox = nullptr;
+    releaseAngleTopicDialog(*this);
 }
 
 MNamingAnglesOptions* MNamingAnglesGenerator::getDialog() const
@@ -120,11 +114,7 @@ void MNamingAnglesGenerator::AssertValid() const
 
 void MNamingAnglesGenerator::setType(int type)
 {
-    if (type != 8 && type != 9)
-        return;
-    MGenerator::setType(type);
-    m_options.questionType = type == 8 ? 1 : 0;
-    transferOptionsToDialog();
+    angleTopicSetType(*this, type);
 }
 
 void MNamingAnglesGenerator::Serialize(CArchive& ar)
