@@ -172,7 +172,8 @@ void MAngleMeasureGenerator::createProblem(MMathObject& question, MMathObject& a
     }
 
     question = MMathObject(text);
-    answer = smallAngle(m, "Answer");
+    // Unnamed like the wrong choices, so that exported output cannot tell the answer apart.
+    answer = smallAngle(m, "");
     if (o.rayLength == 4)
         return;
     workFigure.addElement(MSimpleLineSegment(MPoint(0, 0), MPoint(length, 0), "Angle Start Ray"));

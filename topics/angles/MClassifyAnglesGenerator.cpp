@@ -30,6 +30,16 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MClassifyAnglesGenerator, CObject, 1,
 
 namespace {
 
+constexpr int maxClassifyProblemRounds = 50;
+
+// A drawing's labels neither overlap each other nor cross a line; true for a list without a drawing.
+bool labelsWellPlaced(const MMathList& list)
+{
+    MMathObject* object = list.count() > 0 ? list[0] : nullptr;
+    auto* shape = object ? dynamic_cast<MShape*>(object->getFigure()) : nullptr;
+    return !shape || !shape->labelsPoorlyPlaced(0, 0);
+}
+
 // Enough for any run of random drawings to fill the slots; the deterministic fill follows it.
 constexpr int maxClassifyChoiceRounds = 500;
 
@@ -217,7 +227,8 @@ void MClassifyAnglesGenerator::addMandatoryChoices(int& next, MExpQuestion* ques
     if (live().complexity != 2)
         return;
     const auto offer = [&](long m) {
-        if (next <= 4 && question->setChoice(next, formatAnswer(m, ""), 0))
+        const MMathList choice = formatAnswer(m, "");
+        if (next <= 4 && labelsWellPlaced(choice) && question->setChoice(next, choice, 0))
             ++next;
     };
     if (m_measure >= 90)
@@ -268,7 +279,14 @@ MQuestion* MClassifyAnglesGenerator::generate()
     MMathList questionText;
     MMathList answer;
     int ids[6] = {0, 0, 0, 0, 0, 0};
-    createProblem(questionText, answer, ids);
+    // A drawn answer whose labels collide fails the problem; after the cap the attempt fails as a whole and
+    // generation tries again. No label is dropped to pass.
+    int problems = 0;
+    do {
+        if (problems++ == maxClassifyProblemRounds)
+            return nullptr;
+        createProblem(questionText, answer, ids);
+    } while (!labelsWellPlaced(answer));
 
     auto* question = new MExpQuestion;
     setupAngleQuestion(question, *this, o.questionType);
@@ -288,13 +306,16 @@ MQuestion* MClassifyAnglesGenerator::generate()
         question->setNumChoices(std::min(g.preferences().m_numChoices, 4));
     } else {
         for (int round = 0; next <= 4 && round < maxClassifyChoiceRounds; ++round) {
-            if (question->setChoice(next, getChoice(), 0))
+            const MMathList choice = getChoice();
+            if (labelsWellPlaced(choice) && question->setChoice(next, choice, 0))
                 ++next;
         }
         // Deterministic fill: correctly labelled drawings of another class, each a different measure.
-        for (long m : {30L, 120L, 40L, 130L, 50L, 140L, 60L, 150L}) {
-            if (next <= 4 && classifyAngle(m) != classifyAngle(m_measure) &&
-                question->setChoice(next, formatAnswer(m, ""), 0))
+        for (long m = 50; next <= 4 && m <= 160; m += 5) {
+            if (classifyAngle(m) == classifyAngle(m_measure) || m == 90)
+                continue;
+            const MMathList choice = formatAnswer(m, "");
+            if (labelsWellPlaced(choice) && question->setChoice(next, choice, 0))
                 ++next;
         }
         MMathList drawn = answer;

@@ -178,6 +178,9 @@ TEST(MAngleMeasureGenerator, Population)
                             EXPECT_EQ(q->getType(), type == 0 ? 9 : 8);
                             MMathList answer;
                             ASSERT_TRUE(q->getAnswer(answer));
+                            if (MShape* drawn =
+                                    answer[0] ? dynamic_cast<MShape*>(answer[0]->getFigure()) : nullptr)
+                                EXPECT_TRUE(drawn->getName().IsEmpty());
                             EXPECT_NEAR(choiceMeasure(answer), m, 1e-9);
                             std::set<int> seen;
                             for (int i = 0; i < 5; ++i) {
@@ -194,7 +197,9 @@ TEST(MAngleMeasureGenerator, Population)
                                 ASSERT_NE(work, nullptr);
                                 EXPECT_NEAR(measureBetween(*work, "Angle Start Ray", "Angle End Ray"), m,
                                             1e-9);
-                                EXPECT_NE(q->getAnswerShape(), nullptr);
+                                auto* key = dynamic_cast<MShape*>(q->getAnswerShape());
+                                ASSERT_NE(key, nullptr);
+                                EXPECT_FALSE(key->labelsPoorlyPlaced(0, 0));
                                 MMathList text = q->getQuestion();
                                 EXPECT_EQ(CString(text[0]->extractString()), " ");
                             }

@@ -155,6 +155,9 @@ TEST(MClassifyAnglesGenerator, Population)
             q->getAnswer(answer);
             ASSERT_NE(listShape(answer), nullptr);
             EXPECT_NEAR(drawnMeasure(*listShape(answer)), m, 1e-6);
+            EXPECT_FALSE(listShape(answer)->labelsPoorlyPlaced(0, 0));
+            for (const auto& c : shownChoices(*q, 5))
+                EXPECT_FALSE(listShape(c)->labelsPoorlyPlaced(0, 0));
             const auto choices = shownChoices(*q, 5);
             EXPECT_EQ(choices.size(), 5u);
             for (size_t i = 0; i < choices.size(); ++i) {
