@@ -49,8 +49,10 @@ void MAngleMeasureOptions::DoDataExchange(CDataExchange* exchange)
     DDV_MinMaxInt(exchange, m_quantity, 0, maxQuestions);
     DDX_Radio(exchange, m_form->freeResponse, m_questionType);
     DDX_Radio(exchange, m_form->IDC_ANY, m_angleMultiple);
-    // The combo box holds only the indices it offers; a stored value beyond them selects the last.
-    m_rayLength = std::clamp(m_rayLength, 0, m_form->IDC_RAYCOMBO->count() - 1);
+    // A stored index outside the table means the longest ray, which is item 0; measuring offers no "None".
+    if (m_rayLength < 0 || m_rayLength > 4)
+        m_rayLength = 0;
+    m_rayLength = std::min(m_rayLength, m_form->IDC_RAYCOMBO->count() - 1);
     DDX_CBIndex(exchange, m_form->IDC_RAYCOMBO, m_rayLength);
     DDX_Radio(exchange, m_form->IDC_ACUTE, m_angleTypes);
     DDX_Radio(exchange, m_form->IDC_DRAW, m_complexity);

@@ -99,6 +99,10 @@ TEST(MAngleMeasureGenerator, ArchiveBytesAndVersions)
     EXPECT_EQ(copy.m_options.angleTypes, 2);
     EXPECT_EQ(copy.m_options.complexity, 1);
     EXPECT_EQ(copy.getDialog()->m_complexity, 1);
+    // Shown, the dialog offers the longest ray for the damaged index, which means the same length.
+    copy.getDialog()->openHeadless();
+    copy.transferOptionsToGenerator();
+    EXPECT_EQ(copy.m_options.rayLength, 0);
     EXPECT_EQ(MAngleMeasureGenerator::rayLengthTwips(9), 3600);
 
     // A newer option version is refused before any option is read.
