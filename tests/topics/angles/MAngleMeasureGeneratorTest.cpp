@@ -15,6 +15,7 @@
 #include "problemkit/MRandomPlaneFigures.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/angles/AngleTopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,6 @@
 namespace {
 
 using Options = MAngleMeasureGenerator::Options;
-
-QByteArray optionBytes(MAngleMeasureGenerator& set)
-{
-    QByteArray bytes;
-    {
-        CArchive ar(&bytes, CArchive::store);
-        set.Serialize(ar);
-    }
-    return bytes.right(24);
-}
 
 // Degrees from the start ray to the end ray, counter-clockwise, in (0, 360].
 double measureBetween(const MShape& shape, const CString& startName, const CString& endName)
@@ -74,9 +65,9 @@ double choiceMeasure(const MMathList& choice)
 TEST(MAngleMeasureGenerator, ArchiveBytesAndVersions)
 {
     MAngleMeasureGenerator set;
-    EXPECT_EQ(optionBytes(set).toHex(), "010000000000000002000000020000000200000000000000");
+    EXPECT_EQ(trailingArchiveBytes(set, 24).toHex(), "010000000000000002000000020000000200000000000000");
     MMeasuringAnglesGenerator preset;
-    EXPECT_EQ(optionBytes(preset).toHex(), "010000000000000002000000010000000200000001000000");
+    EXPECT_EQ(trailingArchiveBytes(preset, 24).toHex(), "010000000000000002000000010000000200000001000000");
     EXPECT_EQ(preset.GetRuntimeClass()->className(), "MMeasuringAnglesGenerator");
     EXPECT_EQ(preset.GetRuntimeClass()->GetBaseClassName(), "MAngleMeasureGenerator");
     EXPECT_EQ(set.GetRuntimeClass()->GetBaseClassName(), "CObject");
