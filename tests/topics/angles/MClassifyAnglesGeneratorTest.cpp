@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QThread>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
@@ -248,4 +249,31 @@ TEST(MClassifyAnglesGenerator, SampleSheets)
             document.init();
         }
     }
+}
+
+// A copy made on the GUI thread generates on a worker the questions the set makes for the same seeds.
+TEST(MClassifyAnglesGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
+{
+    MClassifyAnglesGenerator set;
+    set.m_options = Options{1, 1, 1, 1, 1, 2};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MClassifyAnglesGenerator> copy(static_cast<MClassifyAnglesGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    std::vector<int> here;
+    std::vector<int> there;
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        vnSrand(seed);
+        std::unique_ptr<MQuestion> q(set.generate());
+        here.push_back(q ? q->getID()[1] * 1000 + q->getID()[2] : -1);
+    }
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MQuestion> q(copy->generate());
+            there.push_back(q ? q->getID()[1] * 1000 + q->getID()[2] : -1);
+        }
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(here, there);
 }
