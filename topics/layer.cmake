@@ -31,3 +31,5 @@ list(REMOVE_DUPLICATES _topics_ui_dirs)
 target_sources(topics PRIVATE ${_topics_vnui_sources})
 target_include_directories(topics PUBLIC ${_topics_vnui_dir})
 set_target_properties(topics PROPERTIES AUTOUIC ON AUTOUIC_SEARCH_PATHS "${_topics_ui_dirs}")
+# The Ui_ classes of the forms, for tests that compare the two renderings.
+target_include_directories(topics PUBLIC ${CMAKE_BINARY_DIR}/topics_autogen/include)
