@@ -262,6 +262,12 @@ TEST(MNamingAnglesOptions, FourSidesOnlyForNamingEveryAngle)
     EXPECT_EQ(dialog.m_complexity, 0);
     EXPECT_EQ(dialog.m_questionType, 1);
     EXPECT_EQ(dialog.m_quantity, 9);
+    MNamingAnglesExtGenerator preset;
+    ASSERT_NE(preset.getDialog(), nullptr);
+    preset.getDialog()->openHeadless();
+    EXPECT_TRUE(preset.getDialog()->findChild<QRadioButton*>("IDC_RADIO4")->isChecked());
+    EXPECT_FALSE(preset.getDialog()->findChild<QCheckBox*>("IDC_FOUR")->isEnabled());
+
     for (const char* name : {"groupBox_Options", "IDC_FOUR", "groupBox_Complexity", "IDC_RADIO1",
                              "IDC_RADIO2", "IDC_NAMEALL", "IDC_RADIO4", "directions"})
         EXPECT_NE(dialog.vnNode(name), nullptr) << name;
