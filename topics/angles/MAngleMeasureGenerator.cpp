@@ -1,0 +1,275 @@
+#include "topics/angles/MAngleMeasureGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/CRuntimeClass.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/objects/MFancyText.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MRandomPlaneFigures.h"
+#include "ridoreva/elements/MGeometry.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/angles/MAngleMeasureOptions.h"
+#include "topics/angles/MAngleTopicSupport.h"
+
+#include <algorithm>
+#include <memory>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MAngleMeasureGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr unsigned int red = 0x0000FF;
+
+CString degreesText(int degrees)
+{
+    CString text;
+    text.Format("%i\xC2\xB0", degrees);
+    return text;
+}
+
+// The angle drawing of a choice, rays of 1000 units.
+MMathObject smallAngle(int degrees, const char* name)
+{
+    std::unique_ptr<MShape> angle(createAngle(degrees, 1000, name));
+    return MMathObject(*angle);
+}
+
+} // namespace
+
+MAngleMeasureGenerator::MAngleMeasureGenerator()
+{
+    m_directions = "DIRECTIONS NOT SET";
+    m_description = "Drawing and Measuring Angles";
+    m_queryBox = makeAngleTopicDialog<MAngleMeasureOptions>(this);
+    transferOptionsToDialog();
+}
+
+MAngleMeasureGenerator::~MAngleMeasureGenerator()
+{
+    releaseAngleTopicDialog(*this);
+}
+
+MAngleMeasureOptions* MAngleMeasureGenerator::getDialog() const
+{
+    return static_cast<MAngleMeasureOptions*>(m_queryBox);
+}
+
+MAngleMeasureGenerator::Options MAngleMeasureGenerator::clamped(Options o)
+{
+    o.questionType = std::clamp(o.questionType, 0, 1);
+    o.angleMultiple = std::clamp(o.angleMultiple, 0, 3);
+    o.angleTypes = std::clamp(o.angleTypes, 0, 2);
+    o.complexity = std::clamp(o.complexity, 0, 1);
+    // rayLength keeps any value: outside 0..4 it stands for the longest ray.
+    return o;
+}
+
+double MAngleMeasureGenerator::rayLengthTwips(int index)
+{
+    switch (index) {
+    case 1:
+        return 2880;
+    case 2:
+        return 2160;
+    case 3:
+        return 1440;
+    case 4:
+        return 0;
+    default:
+        return 3600;
+    }
+}
+
+MAngleMeasureGenerator::Options MAngleMeasureGenerator::live() const
+{
+    return angleTopicLiveOptions(*this);
+}
+
+void MAngleMeasureGenerator::transferOptionsToDialog()
+{
+    angleTopicToDialog(*this);
+}
+
+void MAngleMeasureGenerator::transferOptionsToGenerator()
+{
+    angleTopicToGenerator(*this);
+}
+
+void MAngleMeasureGenerator::AssertValid() const
+{
+    MGenerator::AssertValid();
+}
+
+void MAngleMeasureGenerator::setType(int type)
+{
+    angleTopicSetType(*this, type);
+}
+
+void MAngleMeasureGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    serializeAngleOptions(ar, optionsVersion,
+                          {&m_options.questionType, &m_options.angleMultiple, &m_options.rayLength,
+                           &m_options.angleTypes, &m_options.complexity});
+    if (!ar.IsStoring())
+        transferOptionsToDialog();
+}
+
+void MAngleMeasureGenerator::setMeasure()
+{
+    const Options o = live();
+    static const int steps[] = {1, 2, 5, 10};
+    const int step = steps[o.angleMultiple];
+    // "Just acute" stops below a right angle and "just obtuse" between right and straight.
+    int low = 15;
+    int high = 180;
+    if (o.angleTypes == 0) {
+        high = 89;
+    } else if (o.angleTypes == 1) {
+        low = 91;
+        high = 179;
+    }
+    int lowK = low / step;
+    int highK = high / step;
+    if (o.angleTypes == 1)
+        lowK = (low + step - 1) / step;
+    m_measure = step * getRandom(lowK, highK);
+}
+
+void MAngleMeasureGenerator::createProblem(MMathObject& question, MMathObject& answer, MShape& workFigure,
+                                           MShape& answerFigure, int* ids)
+{
+    const Options o = live();
+    setMeasure();
+    const int m = m_measure;
+    ids[0] = o.complexity;
+    ids[1] = m;
+    const CString text = degreesText(m);
+    const double length = rayLengthTwips(o.rayLength);
+
+    if (o.complexity == 1) {
+        answer = MMathObject(text);
+        question = MMathObject(" ");
+        std::unique_ptr<MShape> angle(createAngle(m, length, ""));
+        workFigure = *angle;
+        const MPoint start(length, 0);
+        const MPoint vertex(0, 0);
+        MPoint end = start;
+        if (auto* ray = dynamic_cast<MSimpleLineSegment*>(workFigure.getElement("Angle End Ray", 1)))
+            end = ray->m_p2;
+        answerFigure.addAngleArcs(1, start, vertex, end, 0, 0, 1.0, "Answer Arc", 0);
+        if (MRidorevaElement* arc = answerFigure.getElement("Answer Arc", 1))
+            arc->m_style.setColor(red, 255);
+        const MLabel label(MMathObject(MFancyText(text, 0, 10, "Arial", red)), MPoint(0, 0), 68, "");
+        answerFigure.labelInsideAngle(label, start, vertex, end, 10.0, 40, "", 0, 1);
+        return;
+    }
+
+    question = MMathObject(text);
+    // Unnamed like the wrong choices, so that exported output cannot tell the answer apart.
+    answer = smallAngle(m, "");
+    if (o.rayLength == 4)
+        return;
+    workFigure.addElement(MSimpleLineSegment(MPoint(0, 0), MPoint(length, 0), "Angle Start Ray"));
+    MPointElement* origin = workFigure.addElement(MPointElement(0, 0, "Origin"));
+    origin->m_style.setThickness(50);
+    // Unseen on paper: it widens the figure so that the second ray has room in any direction up to 180.
+    MPointElement* phantom = workFigure.addElement(MPointElement(-length, length, "Phantom Point"));
+    phantom->m_style.setThickness(4);
+    phantom->m_style.setColor(0xFFFFFF, 255);
+    MSimpleLineSegment* endRay = answerFigure.addElement(
+        MSimpleLineSegment(MPoint(0, 0), MVector(length, 0).rotate(m), "Angle End Ray"));
+    endRay->m_style.setColor(red, 255);
+}
+
+MMathObject MAngleMeasureGenerator::getAnswerFormat(int degrees) const
+{
+    if (live().complexity == 1)
+        return MMathObject(degreesText(degrees));
+    return smallAngle(degrees, "");
+}
+
+MQuestion* MAngleMeasureGenerator::generate()
+{
+    const Options o = live();
+    MShape workFigure("");
+    MShape answerFigure("");
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    MMathObject questionObject;
+    MMathObject answerObject;
+    createProblem(questionObject, answerObject, workFigure, answerFigure, ids);
+    const int m = m_measure;
+
+    auto* question = new MExpQuestion;
+    setupAngleQuestion(question, *this, o.questionType);
+    question->setID(questionCode, o.complexity, m, 0, 0, 0, 0);
+
+    if (o.complexity == 0) {
+        question->m_directions = "Draw an angle with the given measurement: ";
+        m_directions = "Draw an angle with the given measurement.";
+        m_description = "Drawing Angles";
+    } else {
+        question->m_directions = "Measure: ";
+        m_directions = "Find the measure of each angle to the nearest degree.";
+        m_description = "Measuring Angles";
+    }
+
+    if (o.rayLength != 4) {
+        question->setWorkShape(workFigure);
+        question->setAnswerShape(answerFigure);
+        if (o.complexity == 1)
+            question->doAlwaysShowWorkShape(1);
+    }
+
+    question->setQuestion(MMathList(questionObject));
+    question->setChoice(0, answerObject, 1);
+
+    int next = 1;
+    auto tryChoice = [&](int v) {
+        if (next <= 4 && std::abs(v - m) >= 11 && question->setChoice(next, getAnswerFormat(v), 0))
+            ++next;
+    };
+    if (meetsChance(90))
+        tryChoice(m == 180 ? 180 : 180 - m);
+    if (meetsChance(70))
+        tryChoice(m < 90 ? 90 - m : 270 - m);
+    if (meetsChance(70)) {
+        const int v = (m + 90) % 180;
+        tryChoice(v == 0 ? 180 : v);
+    }
+    // The third branch alone offers 32 measures, at most five of them near m; the cap is only a guard.
+    int guess = m;
+    for (int round = 0; next <= 4 && round < 10000; ++round) {
+        double l;
+        if (meetsChance(33))
+            l = 180 - guess;
+        else if (meetsChance(50))
+            l = (guess + 5 * getRandom(2, 6)) % 180;
+        else
+            l = 5 * getRandom(3, 34);
+        int v = static_cast<int>(standardizeAngle360(l));
+        if (v > 180)
+            v -= 180;
+        if (v == 0)
+            v = 180;
+        guess = v;
+        if (std::abs(v - m) > 10)
+            tryChoice(v);
+    }
+    // Deterministic fallback: distinct measures far from m.
+    for (int v = 10; next <= 4 && v <= 180; v += 10)
+        tryChoice(v);
+
+    if (o.complexity == 0 && o.rayLength == 4 && o.questionType == 0) {
+        m_spaceTrailing = 1000;
+        question->setSpaceTrailing(1000);
+    }
+    question->scrambleChoices(1);
+    return question;
+}

@@ -1,0 +1,387 @@
+#include "topics/angles/MNamingAnglesGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/engine/MExpression.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MNotationWriters.h"
+#include "problemkit/MRandomDraws.h"
+#include "ridoreva/elements/MGeometry.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MVector.h"
+#include "topics/angles/MAngleTopicSupport.h"
+#include "topics/angles/MNamingAnglesOptions.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MNamingAnglesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+CString letterAt(const CString& letters, int i)
+{
+    return i < letters.GetLength() ? CString(letters[i]) : CString();
+}
+
+CString numberText(int n)
+{
+    CString text;
+    text.Format("%d", n);
+    return text;
+}
+
+MMathObject letterObject(const CString& letter)
+{
+    return MMathObject(MExpression(static_cast<const char*>(letter)), 0);
+}
+
+// "s, ray ab and ray cd".
+MMathList vertexAndSides(const CString& vertex, const CString& side1, const CString& side2)
+{
+    MMathList list(letterObject(vertex));
+    list.append(MMathObject(", "));
+    list.append(writeUsingNotationForRay(side1));
+    list.append(MMathObject(" and "));
+    list.append(writeUsingNotationForRay(side2));
+    return list;
+}
+
+void appendName(MMathList& list, const CString& name)
+{
+    if (list.count() > 0)
+        list.append(MMathObject(", "));
+    list.append(formatAngleName(name, 0));
+}
+
+} // namespace
+
+MNamingAnglesGenerator::MNamingAnglesGenerator()
+{
+    m_queryBox = makeAngleTopicDialog<MNamingAnglesOptions>(this);
+    transferOptionsToDialog();
+}
+
+MNamingAnglesGenerator::~MNamingAnglesGenerator()
+{
+    delete m_diagram;
+    releaseAngleTopicDialog(*this);
+}
+
+MNamingAnglesOptions* MNamingAnglesGenerator::getDialog() const
+{
+    return static_cast<MNamingAnglesOptions*>(m_queryBox);
+}
+
+MNamingAnglesGenerator::Options MNamingAnglesGenerator::clamped(Options o)
+{
+    o.questionType = std::clamp(o.questionType, 0, 1);
+    o.includeFourSides = std::clamp(o.includeFourSides, 0, 1);
+    o.complexity = std::clamp(o.complexity, 0, 3);
+    return o;
+}
+
+MNamingAnglesGenerator::Options MNamingAnglesGenerator::live() const
+{
+    return angleTopicLiveOptions(*this);
+}
+
+void MNamingAnglesGenerator::transferOptionsToDialog()
+{
+    angleTopicToDialog(*this);
+}
+
+void MNamingAnglesGenerator::transferOptionsToGenerator()
+{
+    angleTopicToGenerator(*this);
+}
+
+void MNamingAnglesGenerator::AssertValid() const
+{
+    MGenerator::AssertValid();
+}
+
+void MNamingAnglesGenerator::setType(int type)
+{
+    angleTopicSetType(*this, type);
+}
+
+void MNamingAnglesGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    serializeAngleOptions(ar, optionsVersion,
+                          {&m_options.questionType, &m_options.includeFourSides, &m_options.complexity});
+    if (!ar.IsStoring())
+        transferOptionsToDialog();
+}
+
+bool MNamingAnglesGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    const Options o = live();
+    m_diagramLetters = getRandomDiagramLetters(5, "OV");
+    if (o.complexity == 2) {
+        m_diagramLetters.SetAt(0, 'V');
+    } else {
+        const char first = m_diagramLetters[0];
+        m_diagramLetters.SetAt(0, m_diagramLetters[1]);
+        m_diagramLetters.SetAt(1, first);
+    }
+    m_firstAngleNumber = getRandom(1, 5, 0);
+    m_numRays = 2;
+    if (o.complexity == 2)
+        m_numRays = o.includeFourSides && meetsChance(32) ? 4 : 3;
+    m_pointLocation = getRandWithDistribution(36, 36, 28);
+    question = formatQuestion();
+    if (question.count() == 0)
+        return false;
+    answer = formatAnswer(m_diagramLetters);
+    ids[0] = question.getSignature();
+    ids[1] = answer.getSignature();
+    ids[2] = getRandom(1, 100, 0);
+    ids[3] = getRandom(1, 100, 0);
+    return true;
+}
+
+MMathList MNamingAnglesGenerator::formatQuestion()
+{
+    for (int redraw = 0; redraw < maxDiagramRedraws; ++redraw) {
+        createDiagram();
+        std::unique_ptr<MShape> drawing(m_diagram);
+        m_diagram = nullptr;
+        if (!drawing->labelsPoorlyPlaced(0, 0))
+            return MMathList(MMathObject(*drawing));
+    }
+    // No label is dropped to pass: the attempt fails.
+    return MMathList();
+}
+
+void MNamingAnglesGenerator::createDiagram()
+{
+    const Options o = live();
+    delete m_diagram;
+    m_diagram = new MShape();
+    const MPoint vertex(0, 0);
+    MVector d(1000, 0);
+    std::vector<MPoint> ends;
+    for (int i = 0; i < m_numRays; ++i) {
+        if (i > 0)
+            d = d.rotate(-getRandom(30, 150 / (m_numRays - 1), 0));
+        const MPoint end(vertex.x + d.x, vertex.y + d.y);
+        ends.push_back(end);
+        auto ray = std::make_unique<MLineSegment>(vertex, end, "");
+        ray->addOutwardArrowAtP2(1.0, 0);
+        MLineSegment* added = m_diagram->addElement(*ray);
+        if (o.complexity <= 2) {
+            added->addPointAt(0.8, 50, "");
+            const MPoint dot(vertex.x + d.x * 0.8, vertex.y + d.y * 0.8);
+            const MVector out = d.rotate(i == 0 ? 90 : -90);
+            m_diagram->labelPoint(geoLabel(letterAt(m_diagramLetters, i + 1), 9, 0), dot, out, 80, 55, "");
+        }
+    }
+    if (o.complexity <= 2) {
+        const double away = standardizeAngle180(d.getAngle() / 2) + 180;
+        m_diagram->labelPoint(geoLabel(letterAt(m_diagramLetters, 0), 9, 0), vertex, MVector(away), 10, 55,
+                              "");
+    }
+    const double a = d.getAngle();
+    if (o.complexity == 1 || o.complexity == 2) {
+        for (int gap = 0; gap + 1 < m_numRays; ++gap) {
+            const MLabel number(numberText(m_firstAngleNumber + gap), MPoint(0, 0), 68, "");
+            m_diagram->labelInsideAngle(number, ends[size_t(gap)], vertex, ends[size_t(gap) + 1], 30, 60, "",
+                                        0, 0);
+        }
+    }
+    if (o.complexity == 3) {
+        MVector direction;
+        MVector labelDirection;
+        if (m_pointLocation == 0) {
+            m_pointDirection = getRandom(20, roundToInt(a + 340), 0);
+            direction = MVector(double(m_pointDirection)) * getRandom(200, 400, 0);
+            labelDirection = direction;
+        } else if (m_pointLocation == 1) {
+            const int low = roundToInt(a + 20);
+            m_pointDirection = low >= -20 ? low : getRandom(low, -20, 0);
+            direction = MVector(double(m_pointDirection)) * getRandom(400, 1000, 0);
+            labelDirection = MVector(standardizeAngle180(m_pointDirection / 2.0));
+        } else if (meetsChance(50)) {
+            m_pointDirection = 0;
+            direction = MVector(1000, 0);
+            labelDirection = MVector(0, 100);
+        } else {
+            m_pointDirection = roundToInt(a);
+            direction = d;
+            labelDirection = d.rotate(-90);
+        }
+        if (m_pointLocation == 2)
+            direction = direction * (getRandom(5, 80, 0) / 100.0);
+        const MPoint p(vertex.x + direction.x, vertex.y + direction.y);
+        m_diagram->addElement(MPointElement(p, ""))->m_style.setThickness(50);
+        m_diagram->labelPoint(geoLabel("P", 9, 0), p, labelDirection, 70, 55, "");
+    }
+    const int k = getRandom(0, 3, 0);
+    if (meetsChance(50))
+        m_diagram->rotate(vertex, 90.0 * k);
+    else
+        m_diagram->rotate(vertex, 90.0 * k - a);
+}
+
+MMathList MNamingAnglesGenerator::formatAnswer(CString letters)
+{
+    const Options o = live();
+    const int n = m_firstAngleNumber;
+    const auto s = [&letters](int i) { return letterAt(letters, i); };
+    MMathList list;
+    switch (o.complexity) {
+    case 0:
+        return vertexAndSides(s(0), s(0) + s(1), s(0) + s(2));
+    case 1:
+        appendName(list, s(0));
+        appendName(list, numberText(n));
+        appendName(list, s(1) + s(0) + s(2));
+        appendName(list, s(2) + s(0) + s(1));
+        return list;
+    case 2:
+        appendName(list, numberText(n));
+        for (int i = 1; i <= m_numRays - 2; ++i)
+            appendName(list, numberText(n + i));
+        for (int i = 1; i <= m_numRays - 2; ++i) {
+            for (int j = i + 2; j <= m_numRays; ++j)
+                appendName(list, s(i) + s(0) + s(j));
+        }
+        return list;
+    default:
+        static const char* const words[] = {"Exterior", "Interior", "On the angle"};
+        return MMathList(MMathObject(words[std::clamp(m_pointLocation, 0, 2)]));
+    }
+}
+
+void MNamingAnglesGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    const Options o = live();
+    const CString& l = m_diagramLetters;
+    const auto s = [&l](int i) { return letterAt(l, i); };
+    const auto tryChoice = [&](const MMathList& choice) {
+        if (next <= 4 && question->setChoice(next, choice, 0))
+            ++next;
+    };
+    if (o.complexity == 0) {
+        tryChoice(vertexAndSides(s(0), s(0) + s(1), s(1) + s(2)));
+        addDeferredChoice(formatAnswer(s(1) + s(0) + s(2)));
+        addDeferredChoice(formatAnswer(s(2) + s(0) + s(1)));
+        addDeferredChoice(vertexAndSides(s(1), s(0) + s(1), s(0) + s(2)));
+        addDeferredChoice(vertexAndSides(s(2), s(0) + s(1), s(0) + s(2)));
+        addDeferredChoices(next, question, allShuffled, 0);
+    } else if (o.complexity == 1) {
+        auto* prompt = new MShape();
+        const MLabel text("Choose the wrong name for this angle:", MPoint(0, 0), 68, "");
+        prompt->labelPoint(text, MPoint(0, 0), MVector(1, 0), 0, 40, "");
+        question->setMultipleChoiceShape(prompt);
+        MMathList names;
+        question->getChoice(0, names);
+        question->setSpecialFreeResponseAnswer(names);
+        MMathList wrong;
+        switch (getRandom(1, 4, 0)) {
+        case 1:
+            wrong = formatAngleName(s(1), 0);
+            break;
+        case 2:
+            wrong = formatAngleName(s(2), 0);
+            break;
+        case 3:
+            wrong = formatAngleName(s(0) + s(1) + s(2), 0);
+            break;
+        default:
+            wrong = formatAngleName(s(0) + s(2) + s(1), 0);
+            break;
+        }
+        question->setChoice3(0, wrong, 1);
+        next = 1;
+        tryChoice(formatAngleName(s(0), 0));
+        tryChoice(formatAngleName(numberText(m_firstAngleNumber), 0));
+        tryChoice(formatAngleName(s(1) + s(0) + s(2), 0));
+        tryChoice(formatAngleName(s(2) + s(0) + s(1), 0));
+    } else if (o.complexity == 2) {
+        CString t = l.Left(m_numRays + 1);
+        for (int i = 0; i < m_numRays; ++i) {
+            t = rotateLeft(t);
+            addDeferredChoice(formatAnswer(t));
+        }
+        if (countDeferredChoices() <= 3)
+            addDeferredChoice(formatAnswer(s(1) + s(3) + s(2) + s(0)));
+        addDeferredChoices(next, question, allInOrder, 0);
+    }
+}
+
+MMathList MNamingAnglesGenerator::getChoice()
+{
+    return MMathList();
+}
+
+void MNamingAnglesGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const directions[] = {
+        "Name the vertex and sides of each angle.",
+        "Name each angle in four ways.",
+        "Name all the angles that have [V] as a vertex.",
+        "State if the given point is interior, exterior, or on the angle.",
+    };
+    static const char* const descriptions[] = {
+        "Angles: Vertex and Sides",
+        "Angles: Naming",
+        "Angles: Naming Given Vertex",
+        "Angles: Interior and Exterior Points",
+    };
+    const int complexity = live().complexity;
+    m_directions = directions[complexity];
+    m_description = descriptions[complexity];
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MQuestion* MNamingAnglesGenerator::generate()
+{
+    const Options o = live();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, ids))
+        return nullptr;
+
+    auto* question = new MExpQuestion;
+    setupAngleQuestion(question, *this, o.questionType);
+    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    setDirectionsAndDescription(question);
+    question->setQuestion(questionText);
+    question->setChoice(0, answer, 1);
+
+    int next = 1;
+    addMandatoryChoices(next, question);
+    if (o.complexity == 3) {
+        for (const char* word : {"Exterior", "Interior", "On the angle"}) {
+            if (next <= 4 && question->setChoice(next, MMathList(MMathObject(word)), 0))
+                ++next;
+        }
+        question->setMaxNumChoices(3);
+        question->setNumChoices(std::min(g.preferences().m_numChoices, 3));
+    }
+    if (o.questionType == 1) {
+        m_spaceTrailing = 400;
+        question->setSpaceTrailing(400);
+    } else {
+        question->setSpaceTrailing(m_spaceTrailing);
+    }
+    question->scrambleChoices(1);
+    return question;
+}
