@@ -186,3 +186,19 @@ TEST_F(MainWindowViewTest, HeadingAboutAndDirectionsRunTheirDialogs)
     EXPECT_EQ(QString(window->currentSet()->getActiveDirections()), QStringLiteral("Simplify."));
     EXPECT_TRUE(document().isModified());
 }
+
+TEST_F(MainWindowViewTest, ZoomingOutShrinksTheViewToItsPages)
+{
+    addTestSet(6);
+    QCoreApplication::processEvents();
+    QComboBox* zoom = window->zoomBox();
+    auto* area = child<QScrollArea>("scrollArea");
+    zoom->setCurrentIndex(zoom->findData(200));
+    QCoreApplication::processEvents();
+    const int wide = view()->width();
+    zoom->setCurrentIndex(zoom->findData(50));
+    QCoreApplication::processEvents();
+    ASSERT_NE(view()->page(1), nullptr);
+    EXPECT_LT(view()->width(), wide);
+    EXPECT_LE(view()->width(), std::max(area->viewport()->width(), view()->page(1)->width() + 40));
+}
