@@ -6,6 +6,7 @@
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
 #include "online/MOvreltInterface.h"
+#include "views/MScreenAssignment.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QKeySequence>
@@ -83,6 +84,7 @@ MainWindow::MainWindow(QWidget* parent)
     }
 
     m_ui->setupUi(this);
+    m_ui->scrollAreaWidgetContents->setMainWindow(this);
     m_savedScrollPosition = m_ui->scrollArea->verticalScrollBar()->value();
 
     m_ui->splitter->setCollapsible(0, false);
@@ -167,6 +169,16 @@ MainWindow::MainWindow(QWidget* parent)
     setCurrentFile(QString());
     QTimer::singleShot(0, this, &MainWindow::loadSettings);
     enableDisableActions();
+}
+
+MScreenAssignment* MainWindow::assignmentView() const
+{
+    return m_ui->scrollAreaWidgetContents;
+}
+
+int MainWindow::zoom() const
+{
+    return assignmentView()->getZoom();
 }
 
 MainWindow::~MainWindow()

@@ -2,6 +2,7 @@
 
 #include "document/MUndoRedoWindow.h"
 #include "document/shell/MSystemWatcher.h"
+#include "views/MMainWindowLink.h"
 
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>
@@ -16,6 +17,7 @@ class CString;
 class MGenerator;
 class MIndexEntry;
 class MIndexGroup;
+class MScreenAssignment;
 class MPlatformV2AutoUpdater;
 class QAction;
 class QComboBox;
@@ -33,7 +35,7 @@ class VnPainter;
 // with g's document through a listener on the document's change signal (undo snapshot, then refresh).
 // The source files beside this header hold one concern each: construction, topics, files, printing,
 // state, question sets, assignment commands and the auxiliary commands.
-class MainWindow : public MUndoRedoWindow
+class MainWindow : public MUndoRedoWindow, public MMainWindowLink
 {
     Q_OBJECT
 
@@ -80,7 +82,9 @@ public:
     void storeSettings();
     void winOpenCommandLineFile();
     bool startsMaximised() const { return m_startMaximised; }
-    int zoom() const { return m_zoom; }
+    int zoom() const;
+    // The assignment view in the central scroll area; owned by the scroll area.
+    MScreenAssignment* assignmentView() const;
 
     // Topics.
     static QListWidgetItem* topicItem(const QString& label, const CString& className);
@@ -99,6 +103,9 @@ public:
     void updateCurrentSetList();
     void enableDisableSetActions();
     MGenerator* currentSet() const;
+    // A click on the current row with the keys held: Shift highlights the set's questions on the
+    // assignment screen, Shift and Control adds them to the highlighted ones.
+    void clickCurrentSet(Qt::KeyboardModifiers modifiers);
     QAction* setAction(int index) const { return m_setActions.at(index); }
 
     // Printing: the whole job as a PDF file; versions after the first are made from the open assignment,
@@ -137,7 +144,7 @@ public Q_SLOTS:
     void applicationStartup();
     void completeStartup();
     void loadSettings();
-    void saveAssignmentScrollPosition(int type);
+    void saveAssignmentScrollPosition(int type) override;
     void restoreAssignmentScrollPosition();
     void on_actionResetLayout_triggered();
 
@@ -155,7 +162,7 @@ public Q_SLOTS:
     void on_listWidget_itemActivated(QListWidgetItem* pItem);
     void on_searchFilter_textEdited(QString);
 
-    void selectGenerator(MGenerator* pGenerator);
+    void selectGenerator(MGenerator* pGenerator) override;
     void questionSetContextMenu(QPoint pt);
     void on_currentGenerators_clicked(QModelIndex);
     void onSetModify();
@@ -206,6 +213,9 @@ public Q_SLOTS:
     void on_actionScale_triggered();
 
     void onActionNetsOfSolids();
+    void on_actionModifyHeading_triggered();
+    void on_actionPresentation_View_triggered();
+    void on_actionAbout_triggered();
     void on_actionHelp_triggered();
     void on_actionAboutTandrel_triggered();
     void on_actionCheckForUpdates_triggered();
@@ -228,6 +238,9 @@ private:
     static int runSetOptions(MGenerator* set, int presetQuantity);
     // The refresh after any change of the document, with or without an undo snapshot.
     void refreshAfterChange(bool doSaveUndoState);
+    // Undo, redo, open and new replace the questions: the view drops its selection and follows the
+    // document.
+    void refreshViewAfterReload();
     // The question-set action at index runs on the current set when there is one.
     MGenerator* setForCommand() const;
     // Prints the versions of a job; saveVersions writes each version after the first to its own file.
@@ -263,6 +276,4 @@ private:
     // Owned; the context menu of the question-set list.
     QMenu* m_setMenu = nullptr;
     int m_savedScrollPosition = 0;
-    // The assignment view's zoom in percent (the view takes it once it exists).
-    int m_zoom = 100;
 };

@@ -3,8 +3,14 @@
 #include "app/MPlatformV2AutoUpdater.h"
 #include "app/ui_MainWindow.h"
 #include "core/VnLog.h"
+#include "dialogs/MAboutBox.h"
+#include "dialogs/MHeadingOptions.h"
+#include "document/MDocument.h"
+#include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
 #include "online/MOvreltInterface.h"
+#include "views/MPresentationView.h"
+#include "views/MScreenAssignment.h"
 
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
@@ -58,6 +64,33 @@ void MainWindow::on_actionAboutTandrel_triggered()
 void MainWindow::onActionNetsOfSolids()
 {
     // The nets-of-solids print utility belongs to the nets topics, which this program does not have yet.
+}
+
+void MainWindow::on_actionModifyHeading_triggered()
+{
+    vnEditHeading(g.document(), this);
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    MAboutBox about(this);
+    about.exec();
+}
+
+void MainWindow::on_actionPresentation_View_triggered()
+{
+    const QList<MQuestion*>& selection = assignmentView()->selectedQuestions();
+    int number = 0;
+    if (!selection.isEmpty()) {
+        number = selection.first()->getQuestionNum();
+    } else {
+        number = g.document()->getStartNum();
+        if (!g.document()->getQuestion(number))
+            return;
+    }
+    // A top-level window that deletes itself when closed.
+    auto* presentation = new MPresentationView(this, number);
+    presentation->show();
 }
 
 void MainWindow::on_actionOvreltSignIn_triggered()

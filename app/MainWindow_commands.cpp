@@ -8,6 +8,7 @@
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
 #include "document/shell/MGlobalObject.h"
+#include "views/MScreenAssignment.h"
 
 #include <QtWidgets/QInputDialog>
 
@@ -51,18 +52,31 @@ void MainWindow::on_actionUndo_triggered()
 {
     onUndo();
     onDocumentChanged(false);
+    refreshViewAfterReload();
 }
 
 void MainWindow::on_actionRedo_triggered()
 {
     onRedo();
     onDocumentChanged(false);
+    refreshViewAfterReload();
+}
+
+void MainWindow::refreshViewAfterReload()
+{
+    // The reloaded document holds new question objects: the selection is pruned by address before the
+    // pages of the remaining questions are redrawn, so no freed question is read.
+    MScreenAssignment* view = assignmentView();
+    view->purgeDeletedQuestions();
+    view->clearSelectedQuestions();
+    view->docChanged();
 }
 
 void MainWindow::on_actionToggleAnswers_triggered()
 {
     g.document()->toggleAnswers();
-    m_ui->scrollAreaWidgetContents->update();
+    // Showing the answers can add pages.
+    assignmentView()->docChanged();
 }
 
 void MainWindow::on_actionPunchHoles_triggered()
@@ -70,7 +84,7 @@ void MainWindow::on_actionPunchHoles_triggered()
     MPreferences& preferences = g.preferences();
     preferences.m_showPunchHoles = preferences.m_showPunchHoles ? 0 : 1;
     preferences.store();
-    m_ui->scrollAreaWidgetContents->update();
+    assignmentView()->redrawAllPages();
 }
 
 void MainWindow::on_actionAllFreeResponse_triggered()

@@ -3,6 +3,7 @@
 #include "app/ui_MainWindow.h"
 #include "core/VnLog.h"
 #include "document/shell/MGlobalObject.h"
+#include "views/MScreenAssignment.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QFileOpenEvent>
@@ -85,9 +86,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             Q_EMIT m_setActions[setToFreeResponse]->triggered(false);
             return true;
         }
-        if (sequence == QKeySequence(Qt::ALT | Qt::Key_Plus) ||
-            sequence == QKeySequence(Qt::ALT | Qt::Key_Equal)) {
-            // No questions can be selected while the assignment screen is not part of the window.
+        if ((sequence == QKeySequence(Qt::ALT | Qt::Key_Plus) ||
+             sequence == QKeySequence(Qt::ALT | Qt::Key_Equal)) &&
+            assignmentView()->selectedQuestions().isEmpty()) {
             Q_EMIT m_setActions[setIncreaseSpace]->triggered(false);
             return true;
         }

@@ -8,6 +8,7 @@
 #include "document/MDocumentState.h"
 #include "document/MGenerator.h"
 #include "document/shell/MGlobalObject.h"
+#include "views/MScreenAssignment.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -79,6 +80,7 @@ bool MainWindow::loadDoc(const QString& path)
             this, tr("Could not open file %1\n\nThe file may be corrupted or from an incompatible version.")
                       .arg(path));
         onDocumentChanged(false);
+        refreshViewAfterReload();
         return false;
     }
     document->setModifiedFlag(false);
@@ -86,6 +88,7 @@ bool MainWindow::loadDoc(const QString& path)
     setCurrentFile(path);
     initializeUndoRedoStates();
     onDocumentChanged(false);
+    refreshViewAfterReload();
     return true;
 }
 
@@ -142,6 +145,7 @@ bool MainWindow::saveDoc(const QString& requestedPath)
     document->setModifiedFlag(false);
     setDocChangedSignalConnected(true);
     onDocumentChanged(false);
+    assignmentView()->redrawAllPages();
     setCurrentFile(path);
     return true;
 }
@@ -159,6 +163,7 @@ void MainWindow::on_actionNew_triggered()
     initializeUndoRedoStates();
     m_ui->scrollArea->verticalScrollBar()->setValue(0);
     onDocumentChanged(false);
+    refreshViewAfterReload();
 }
 
 void MainWindow::on_actionOpen_triggered()

@@ -6,7 +6,9 @@
 #include "document/MQuestion.h"
 #include "document/MReadOnlyGenerator.h"
 #include "document/MRegenerateThreadController.h"
+#include "dialogs/MChangeDirectionsDlg.h"
 #include "document/shell/MGlobalObject.h"
+#include "views/MScreenAssignment.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
@@ -235,7 +237,19 @@ void MainWindow::selectGenerator(MGenerator* pGenerator)
 
 void MainWindow::on_currentGenerators_clicked(QModelIndex)
 {
-    // Highlighting a set's questions needs the assignment screen, which this window does not show yet.
+    clickCurrentSet(QGuiApplication::keyboardModifiers());
+}
+
+void MainWindow::clickCurrentSet(Qt::KeyboardModifiers modifiers)
+{
+    MGenerator* set = currentSet();
+    if (!set || !(modifiers & Qt::ShiftModifier))
+        return;
+    if (modifiers & Qt::ControlModifier)
+        assignmentView()->selectSetAdditional(set);
+    else
+        assignmentView()->selectSetExclusive(set);
+    assignmentView()->ensureVisible(set);
 }
 
 namespace {
@@ -300,15 +314,7 @@ void MainWindow::onSetChangeDirections()
     MGenerator* set = setForCommand();
     if (!set)
         return;
-    bool accepted = false;
-    const CString oldDirections = set->getActiveDirections();
-    // The change-directions dialog is not in the dialogs layer yet: a plain text question stands in.
-    const QString directions = QInputDialog::getText(this, tr("Change the Directions"), tr("Directions:"),
-                                                     QLineEdit::Normal, QString(oldDirections), &accepted);
-    if (!accepted)
-        return;
-    if (g.document()->changeGeneratorDirections(set, oldDirections, CString(directions), false))
-        g.document()->setModifiedFlag(true);
+    vnEditDirections(set, this);
 }
 
 void MainWindow::onSetToFreeResponse()
@@ -400,7 +406,10 @@ void MainWindow::onSetMoveDown()
 
 void MainWindow::onSetHighlight()
 {
-    // The assignment screen that highlights the questions is not part of this window yet.
+    if (MGenerator* set = setForCommand()) {
+        assignmentView()->selectSetExclusive(set);
+        assignmentView()->ensureVisible(set);
+    }
 }
 
 void MainWindow::onSetDragAndDrop(QModelIndex, int srcStart, int, QModelIndex, int destStart)

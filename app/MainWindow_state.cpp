@@ -5,6 +5,7 @@
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
 #include "online/MOvreltInterface.h"
+#include "views/MScreenAssignment.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
@@ -66,7 +67,7 @@ void MainWindow::loadSettings()
     bool selectedIsNumber = false;
     const int selected = m_zoomBox->currentData().toInt(&selectedIsNumber);
     if (selectedIsNumber)
-        m_zoom = selected;
+        assignmentView()->setZoom(selected);
 }
 
 void MainWindow::storeSettings()
@@ -206,8 +207,8 @@ void MainWindow::onZoomComboChanged(int index)
 {
     bool isNumber = false;
     const int percent = m_zoomBox->itemData(index).toInt(&isNumber);
-    if (isNumber && percent >= 1 && percent <= 1000)
-        m_zoom = percent;
+    if (isNumber)
+        assignmentView()->setZoom(percent);
 }
 
 void MainWindow::onNumColumnsComboChanged(int index)

@@ -23,8 +23,6 @@ bool installLoaded(std::unique_ptr<QTranslator> translator, bool loaded)
 void installTranslators()
 {
     installTranslator(QStringLiteral("common_en"));
-    // The main window's plural texts, until they join the common catalogue.
-    installTranslator(QStringLiteral("app_en"));
 }
 
 bool installTranslator(const QString& name)

@@ -28,4 +28,24 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MOvreltAssignmentOptionsDlg</name>
+    <message numerus="yes">
+        <source>Posting to %n class(es)</source>
+        <translation>
+            <numerusform>Posting to %n class</numerusform>
+            <numerusform>Posting to %n classes</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

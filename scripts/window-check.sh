@@ -2,6 +2,9 @@
 # Drives the real program in a virtual X display as a teacher would: finds the main window, filters the
 # topics, adds a set of the test topic through its dialogs, saves with Ctrl+S and quits. A screenshot of each
 # step goes to the output folder; the saved file's header and the settings file are checked at the end.
+# Then, at scale factors 1 and 2, the saved assignment is opened again and its pages are used with the mouse:
+# click, Shift-click, a drag within the set, the question menu (Shift+F10) and the presentation window
+# (Ctrl+F11, Escape); screenshots go to scale1/ and scale2/.
 #
 # Usage: scripts/window-check.sh PROGRAM OUTPUT_FOLDER
 #   PROGRAM        the test build of the program (solvenna-ridoreva-testtopics)
@@ -12,7 +15,7 @@ set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath -m "$2")
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.vn-qv
+rm -f "$out"/*.png "$out"/*.vn-qv "$out"/scale*/*.png
 
 for tool in Xvfb xdotool import python3; do
     command -v "$tool" >/dev/null || { echo "window-check: $tool is missing (scripts/install-deps.sh)"; exit 77; }
@@ -33,7 +36,7 @@ export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 display=$((90 + RANDOM % 400))
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
 export DISPLAY=":$display"
-Xvfb "$DISPLAY" -screen 0 1400x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$DISPLAY" -screen 0 2800x1800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 program_pid=""
 cleanup() {
@@ -127,4 +130,86 @@ for key in mwRidoreva mwState dwSplitterRidoreva dwSplitterState recentFiles zoo
     grep -q "^$key=" "$settings" || fail "settings lack $key"
 done
 grep -q "worksheet.vn-qv" "$settings" || fail "the saved file is not among the recent files"
+
+# The pages on screen. Question offsets from the page's top-left corner, in pixels at 100 % and scale 1,
+# for the test topic's six questions in two columns; at scale 2 window and offsets double.
+question_x=(0 65 417 65 417 65 417)
+question_y=(0 148 148 246 246 345 345)
+count_windows() { xdotool search --onlyvisible --name "Solvenna Ridoreva" 2>/dev/null | wc -l; }
+for scale in 1 2; do
+    shots="$out/scale$scale"
+    mkdir -p "$shots"
+    settings_dir=$(dirname "$settings")
+    rm -f "$settings"
+    mkdir -p "$settings_dir"
+    # A fresh layout.
+    printf '[General]\nzoom=100\n' >"$settings"
+    QT_SCALE_FACTOR=$scale "$program" "$saved" >"$shots/program.log" 2>&1 &
+    program_pid=$!
+    main=$(wait_window "worksheet")
+    xdotool windowmove --sync "$main" 0 0 2>/dev/null || true
+    xdotool windowsize --sync "$main" $((1400 * scale)) $((900 * scale)) 2>/dev/null || true
+    focus_main
+    sleep 1
+    import -window root "$shots/01-opened.png"
+
+    # The page's white sheet: the longest white run of a row below the questions, then down its column.
+    read -r page_x page_y < <(import -window root -crop "$((1400 * scale))x$((900 * scale))+0+0" -depth 8 txt:- |
+        SCALE=$scale python3 -c '
+import os, re, sys
+scale = int(os.environ["SCALE"])
+rows = {}
+for line in sys.stdin:
+    m = re.match(r"(\d+),(\d+): .*#([0-9A-F]{6})", line)
+    if m:
+        rows.setdefault(int(m.group(2)), {})[int(m.group(1))] = m.group(3) == "FFFFFF"
+y = 700 * scale
+row = rows[y]
+best = (0, 0); start = None
+for x in range(max(row) + 2):
+    if row.get(x):
+        start = x if start is None else start
+    elif start is not None:
+        best = max(best, (x - start, start)); start = None
+left = best[1] + 5
+top = y
+while rows[top - 1].get(left):
+    top -= 1
+print(best[1], top)')
+    [ -n "$page_x" ] || fail "no page found on the screen at scale $scale"
+    at() { echo $((page_x + (question_x[$1] + 40) * scale)) $((page_y + (question_y[$1] + 4) * scale)); }
+    xdotool mousemove $(at 1) click 1
+    shot "scale$scale/02-clicked"
+    xdotool keydown shift mousemove $(at 4) click 1 keyup shift
+    shot "scale$scale/03-shift-clicked"
+    # Question 2 dragged onto question 5 of the same set, in steps past the drag distance.
+    read -r from_x from_y < <(at 2)
+    read -r to_x to_y < <(at 5)
+    xdotool mousemove "$from_x" "$from_y" mousedown 1
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $((from_x + (to_x - from_x) * step / 8)) $((from_y + (to_y - from_y) * step / 8))
+        sleep 0.05
+    done
+    shot "scale$scale/04-dragging"
+    xdotool mouseup 1
+    shot "scale$scale/05-dropped"
+    xdotool key shift+F10
+    shot "scale$scale/06-question-menu"
+    xdotool key Escape
+    before=$(count_windows)
+    focus_main
+    xdotool key ctrl+F11
+    for _ in $(seq 50); do [ "$(count_windows)" -gt "$before" ] && break; sleep 0.1; done
+    [ "$(count_windows)" -gt "$before" ] || fail "Ctrl+F11 opened no presentation window at scale $scale"
+    shot "scale$scale/07-presentation"
+    xdotool key Escape
+    for _ in $(seq 50); do [ "$(count_windows)" -le "$before" ] && break; sleep 0.1; done
+    [ "$(count_windows)" -le "$before" ] || fail "Escape left the presentation window open at scale $scale"
+    shot "scale$scale/08-presentation-closed"
+
+    # The drag changed the assignment: leave without the save question.
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
+done
 echo "window-check: passed"

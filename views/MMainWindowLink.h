@@ -13,6 +13,3 @@ public:
     // Keeps the assignment's vertical scroll value for a later restore; the argument is ignored.
     virtual void saveAssignmentScrollPosition(int unused) = 0;
 };
-
-// The main window as the view knows it.
-using MainWindow = MMainWindowLink;

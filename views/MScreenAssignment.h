@@ -34,8 +34,8 @@ public:
     ~MScreenAssignment() override;
 
     // Not owned; null means nothing is reported.
-    void setMainWindow(MainWindow* mainWindow) { m_mainWindow = mainWindow; }
-    MainWindow* getMainWindow() const { return m_mainWindow; }
+    void setMainWindow(MMainWindowLink* mainWindow) { m_mainWindow = mainWindow; }
+    MMainWindowLink* getMainWindow() const { return m_mainWindow; }
     MDocument* document() const { return m_document; }
     int getZoom() const { return m_zoom; }
     // Fired when the zoom changes; the page widgets listen.
@@ -148,7 +148,7 @@ private:
     // The directions dialog for the set; the document applies the text.
     void editDirections(MGenerator* set);
 
-    MainWindow* m_mainWindow = nullptr; // not owned
+    MMainWindowLink* m_mainWindow = nullptr; // not owned
     QVBoxLayout* m_pageColumn = nullptr;
     MDocument* m_document = nullptr; // not owned
     QList<MQuestion*> m_selectedQuestions; // not owned

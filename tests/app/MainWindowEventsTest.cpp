@@ -1,5 +1,7 @@
 #include "app/AppTestSupport.h"
 
+#include "views/MScreenAssignment.h"
+
 #include <QtCore/QUrl>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QShortcutEvent>
@@ -54,6 +56,12 @@ TEST_F(EventFilterTest, SetShortcutsReachTheCurrentSet)
     const int space = set->getQuestion(0)->getSpaceTrailing();
     QShortcutEvent increase(QKeySequence(Qt::ALT | Qt::Key_Equal), 0);
     EXPECT_TRUE(window->eventFilter(sets, &increase));
+    EXPECT_EQ(set->getQuestion(0)->getSpaceTrailing(), space + 144);
+
+    // With questions selected on the screen the keys belong to the screen's own command.
+    window->assignmentView()->selectQuestionExclusive(set->getQuestion(1));
+    QShortcutEvent selected(QKeySequence(Qt::ALT | Qt::Key_Equal), 0);
+    EXPECT_FALSE(window->eventFilter(sets, &selected));
     EXPECT_EQ(set->getQuestion(0)->getSpaceTrailing(), space + 144);
 
     QShortcutEvent other(QKeySequence(Qt::ALT | Qt::Key_K), 0);
