@@ -10,7 +10,6 @@ packages=(
     python3 python3-fonttools
     fonts-urw-base35 fonts-stix fonts-croscore fonts-liberation fontconfig
     qpdf poppler-utils libxml2-utils librsvg2-bin
-    qt6-tools-dev qt6-l10n-tools
     xvfb xdotool imagemagick x11-utils locales
     "$@"
 )
