@@ -93,3 +93,75 @@ TEST(AlgebraicParts, AssemblyTestsTheRelation)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AlgebraicParts, ExpressionWithGivenValueByForm)
+{
+    long variableValue = -1;
+    int coefficient = -1;
+    int constant = -1;
+    const MExpression plain = createExpressionWithGivenValue(12, x, 5, 0, variableValue, coefficient, constant, 0);
+    EXPECT_EQ(plain.print(), x.print());
+    EXPECT_EQ(variableValue, 12);
+    EXPECT_EQ(coefficient, 1);
+    EXPECT_EQ(constant, 0);
+
+    std::set<int> quotients;
+    std::set<int> coefficientsOfTwoSteps;
+    for (int seed = 1; seed <= 600; ++seed) {
+        SCOPED_TRACE(seed);
+        vnSrand(unsigned(seed));
+        const MExpression one = createExpressionWithGivenValue(6, x, 5, 1, variableValue, coefficient, constant, 0);
+        ASSERT_DOUBLE_EQ(valueAt(one, double(variableValue)), 6);
+        if (coefficient > 10000) {
+            const int k = coefficient - 10000;
+            quotients.insert(k);
+            ASSERT_EQ(variableValue, 6L * k);
+            ASSERT_EQ(one.print(), (x / MExpression(k)).print());
+        } else if (constant != 0) {
+            ASSERT_EQ(coefficient, 1);
+            ASSERT_GE(std::abs(constant), 1);
+            ASSERT_LE(std::abs(constant), 5);
+        }
+
+        variableValue = 3;
+        const MExpression two =
+            createExpressionWithGivenValue(14, x, 5, 2, variableValue, coefficient, constant, 1);
+        ASSERT_EQ(variableValue, 3);
+        ASSERT_DOUBLE_EQ(valueAt(two, 3), 14);
+        ASSERT_EQ(constant, 14 - 3 * coefficient);
+        ASSERT_NE(constant, 0);
+        ASSERT_NE(coefficient, 0);
+        ASSERT_NE(coefficient, 1);
+        coefficientsOfTwoSteps.insert(coefficient);
+
+        // Drawn x, values that a product or a tie could trap: the value still holds at the drawn x.
+        for (int value : {0, 1, -1, 7, -12, 36}) {
+            for (int form : {1, 2}) {
+                const MExpression e =
+                    createExpressionWithGivenValue(value, x, 4, form, variableValue, coefficient, constant, 0);
+                ASSERT_DOUBLE_EQ(valueAt(e, double(variableValue)), value) << value << " form " << form;
+            }
+        }
+    }
+    EXPECT_EQ(quotients, (std::set<int>{2, 3, 4, 5}));
+    EXPECT_EQ(coefficientsOfTwoSteps, (std::set<int>{3, 4, 5}));
+
+    // An unknown form gives the variable and leaves the outputs alone; x = 0 with value 0 keeps its e.
+    variableValue = 77;
+    EXPECT_EQ(createExpressionWithGivenValue(5, x, 5, 9, variableValue, 0).print(), x.print());
+    EXPECT_EQ(variableValue, 77);
+    variableValue = 0;
+    const MExpression zero = createExpressionWithGivenValue(0, x, 3, 2, variableValue, coefficient, constant, 1);
+    EXPECT_EQ(constant, 0);
+    EXPECT_DOUBLE_EQ(valueAt(zero, 0), 0);
+    // A hostile range neither overflows nor spins.
+    for (int form : {1, 2}) {
+        const MExpression e =
+            createExpressionWithGivenValue(9, x, 2147483647, form, variableValue, coefficient, constant, 0);
+        EXPECT_DOUBLE_EQ(valueAt(e, double(variableValue)), 9);
+    }
+}
+
+} // namespace
