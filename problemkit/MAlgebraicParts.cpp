@@ -3,6 +3,7 @@
 #include "problemkit/MRandomVariables.h"
 
 #include "core/VnRandom.h"
+#include "document/MMeasurementKit.h"
 
 #include <algorithm>
 #include <climits>
@@ -311,4 +312,34 @@ MExpression createExpressionWithGivenValue(const int& value, const MExpression& 
     int constant = 0;
     return createExpressionWithGivenValue(value, variable, range, form, variableValue, coefficient, constant,
                                           keepVariableValue);
+}
+
+void installAlgebraicPartsInMeasurementKit()
+{
+    MMeasurementKit kit = measurementKit();
+    kit.createBinomialWithValue = [](const MExpression& variable, MExpression value, MExpression target,
+                                     int spread, int positiveCoefficient) {
+        return createBinomialWithValue(variable, value, target, spread, positiveCoefficient);
+    };
+    kit.assembleAlgebraicParts = [](const MExpression& variable, const MExpression& value, int count,
+                                    const MExpression* values, MExpression* results, int spread,
+                                    const MExpression& relation, const int* keep) -> bool {
+        switch (count) {
+        case 1:
+            return assembleAlgebraicParts(variable, value, values[0], results[0], spread) != 0;
+        case 2:
+            return assembleAlgebraicParts(variable, value, values[0], values[1], results[0], results[1], spread,
+                                          relation, keep[0]) != 0;
+        case 3:
+            return assembleAlgebraicParts(variable, value, values[0], values[1], values[2], results[0],
+                                          results[1], results[2], spread, relation, keep[0], keep[1]) != 0;
+        case 4:
+            return assembleAlgebraicParts(variable, value, values[0], values[1], values[2], values[3],
+                                          results[0], results[1], results[2], results[3], spread, relation,
+                                          keep[0], keep[1], keep[2]) != 0;
+        default:
+            return false;
+        }
+    };
+    setMeasurementKit(kit);
 }

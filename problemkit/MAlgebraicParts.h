@@ -50,3 +50,7 @@ MExpression createExpressionWithGivenValue(const int& value, const MExpression& 
                                            int& constant, int keepVariableValue);
 MExpression createExpressionWithGivenValue(const int& value, const MExpression& variable, const int& range,
                                            const int& form, long& variableValue, int keepVariableValue);
+
+// Puts createBinomialWithValue and assembleAlgebraicParts into the measurement kit (the other entries stay),
+// so the measure writers of the document layer can write measures in a variable. Called once at start-up.
+void installAlgebraicPartsInMeasurementKit();
