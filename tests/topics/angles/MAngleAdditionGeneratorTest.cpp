@@ -9,6 +9,7 @@
 #include "document/MMeasurementKit.h"
 #include "document/MPreferences.h"
 #include "problemkit/MAlgebraicParts.h"
+#include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "topics/angles/AngleTopicTestSupport.h"
 
@@ -184,6 +185,21 @@ TEST(MAngleAdditionGenerator, DiagramRaysMeasureTheParts)
         };
         EXPECT_NEAR(between(0, 1), double(set.m_partOneMeasure), 1e-6);
         EXPECT_NEAR(between(1, 2), double(set.m_partTwoMeasure), 1e-6);
+
+        // D stands on the side of the larger part: towards the first ray when m1 > m2.
+        const MLabel* d = nullptr;
+        for (const MLabel* label : set.m_diagram->findElementsByType<MLabel>())
+            if (listText(label->m_content) == "D")
+                d = label;
+        ASSERT_NE(d, nullptr);
+        const MPoint a = rays[1]->getPoint1();
+        const MPoint b = rays[1]->getPoint2();
+        const MPoint p = d->m_flowCenter;
+        const double side = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        if (set.m_partOneMeasure > set.m_partTwoMeasure)
+            EXPECT_LT(side, 0) << set.m_partOneMeasure;
+        else
+            EXPECT_GT(side, 0) << set.m_partOneMeasure;
     }
 }
 
