@@ -1,6 +1,7 @@
 #include "problemkit/MAlgebraicParts.h"
 
 #include "core/VnRandom.h"
+#include "document/MMeasurementKit.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,54 @@ TEST(AlgebraicParts, ExpressionWithGivenValueByForm)
             createExpressionWithGivenValue(9, x, 2147483647, form, variableValue, coefficient, constant, 0);
         EXPECT_DOUBLE_EQ(valueAt(e, double(variableValue)), 9);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The measure writers reach the assembly through the kit: parts worth their values at x, the part named by
+// keep stays a number, and A + B - C still holds x.
+TEST(AlgebraicParts, MeasurementKitAssemblesThroughTheHook)
+{
+    const MMeasurementKit saved = measurementKit();
+    installAlgebraicPartsInMeasurementKit();
+    const MMeasurementKit& kit = measurementKit();
+    ASSERT_NE(kit.assembleAlgebraicParts, nullptr);
+    ASSERT_NE(kit.createBinomialWithValue, nullptr);
+    EXPECT_EQ(kit.angleName, saved.angleName);
+    const MExpression relation("A+B-C");
+    int assembled = 0;
+    for (int seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE(seed);
+        vnSrand(unsigned(seed));
+        const int m1 = 20 + seed % 90;
+        const int m2 = 25 + seed % 60;
+        const MExpression values[3] = {MExpression(m1), MExpression(m2), MExpression(m1 + m2)};
+        MExpression results[3];
+        const int pick = 1 + seed % 3;
+        const int keep[3] = {pick, -1, -1};
+        const MExpression xValue(long(seed % 25 - 12));
+        if (!kit.assembleAlgebraicParts(x, xValue, 3, values, results, 12, relation, keep))
+            continue;
+        ++assembled;
+        double atX = 0;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(results[i].asDecimal(atX, 'x', double(seed % 25 - 12)));
+            EXPECT_DOUBLE_EQ(atX, i == 0 ? m1 : i == 1 ? m2 : m1 + m2) << i;
+        }
+        EXPECT_TRUE(results[pick - 1].isNumeric());
+        MExpression t = relation;
+        t.substitute('A', results[0], 0);
+        t.substitute('B', results[1], 0);
+        t.substitute('C', results[2], 0);
+        t.realSimplifyExpression(600, nullptr);
+        EXPECT_FALSE(t.isNumeric());
+    }
+    EXPECT_GT(assembled, 80);
+    const MExpression one = kit.createBinomialWithValue(x, MExpression(4), MExpression(30), 0, 1);
+    EXPECT_DOUBLE_EQ(valueAt(one, 4), 30);
+    setMeasurementKit(saved);
 }
 
 } // namespace
