@@ -18,6 +18,7 @@
 #include <QtCore/QThread>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -86,6 +87,7 @@ TEST(MAngleAdditionGenerator, Population)
     const Options sets[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {7, -4}};
     std::set<int> answersOfOne;
     bool straight = false;
+    int largestWrongMeasure = 0;
     for (const Options& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -149,6 +151,17 @@ TEST(MAngleAdditionGenerator, Population)
 
             const auto choices = shownChoices(*q, 5);
             ASSERT_EQ(choices.size(), 5u);
+            for (size_t i = 0; i < choices.size(); ++i) {
+                if (int(i) == q->getAnswerIndex())
+                    continue;
+                const QString text = listText(choices[i]);
+                if (o.complexity == 1) {
+                    EXPECT_FALSE(text.contains(QChar(0x00B0))) << text.toStdString();
+                } else if (o.complexity == 0) {
+                    largestWrongMeasure = std::max(largestWrongMeasure, text.section(QChar(0x00B0), 0, 0).toInt());
+                    EXPECT_LE(text.section(QChar(0x00B0), 0, 0).toInt(), 180) << text.toStdString();
+                }
+            }
             for (size_t i = 0; i < choices.size(); ++i)
                 for (size_t j = i + 1; j < choices.size(); ++j)
                     EXPECT_FALSE(listText(choices[i]) == listText(choices[j])) << i << " " << j;
@@ -157,6 +170,8 @@ TEST(MAngleAdditionGenerator, Population)
         }
     }
     EXPECT_TRUE(straight);
+    // Wrong measures reach as high as the answers do, so a large answer is no giveaway.
+    EXPECT_GT(largestWrongMeasure, 165);
     EXPECT_GT(answersOfOne.size(), 10u);
 }
 
