@@ -1,8 +1,12 @@
 #include "problemkit/MAlgebraicParts.h"
 
+#include "problemkit/MRandomVariables.h"
+
 #include "core/VnRandom.h"
+#include "document/MMeasurementKit.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +15,21 @@ namespace {
 constexpr int quotientOfSums = 600;
 constexpr int sumOfQuotients = 603;
 constexpr int assemblyAttempts = 10;
+constexpr int redrawCap = 200;
+
+// vnRand mod (2 range + 1) - range, drawn again while 0; -range without a draw for a range of 0 or less.
+// At the cap (no real run gets there) range itself.
+int nonzeroDrawWithin(int range)
+{
+    if (range <= 0)
+        return -range;
+    for (int i = 0; i < redrawCap; ++i) {
+        const long long d = vnRand() % (2LL * range + 1) - range;
+        if (d != 0)
+            return int(d);
+    }
+    return range;
+}
 
 MExpression simplified(MExpression e, int mode = quotientOfSums)
 {
@@ -219,4 +238,108 @@ int assembleAlgebraicParts(MExpression variable, MExpression variableValue, MExp
                      {given, given2, given3},
                      &relation},
                     spread);
+}
+
+MExpression createExpressionWithGivenValue(const int& value, const MExpression& variable, const int& range,
+                                           const int& form, long& variableValue, int& coefficient,
+                                           int& constant, int keepVariableValue)
+{
+    if (form == 0) {
+        variableValue = value;
+        coefficient = 1;
+        constant = 0;
+        return variable;
+    }
+    if (form == 1) {
+        if (vnRand() % 100 <= 49) {
+            const int d = nonzeroDrawWithin(range);
+            variableValue = long(value) - d;
+            coefficient = 1;
+            constant = d;
+            return variable + MExpression(d);
+        }
+        constant = 0;
+        const bool quotient = vnRand() % 100 < 50 || std::abs(long(value)) <= 1;
+        if (quotient) {
+            const int k = range < 3 ? 2 : 2 + vnRand() % (range - 1);
+            variableValue = long(value) * k;
+            coefficient = k + 10000;
+            return variable / MExpression(k);
+        }
+        const int k = getRandFactor(value, 0);
+        variableValue = value / k;
+        coefficient = k;
+        return MExpression(k) * variable;
+    }
+    if (form != 2)
+        return variable;
+
+    long x0 = variableValue;
+    if (!keepVariableValue) {
+        if (range <= 0)
+            x0 = -range;
+        else if (vnRand() % 100 <= 49)
+            x0 = nonzeroDrawWithin(range);
+        else
+            x0 = long(vnRand() % (2LL * range + 1) - range);
+    }
+    variableValue = x0;
+    long long e = x0 != 0 ? value / x0 + (vnRand() % 3 - 1) : nonzeroDrawWithin(range);
+    const auto unusable = [&] { return e == 0 || e == 1 || x0 * e == value; };
+    if (!(x0 == 0 && value == 0)) {
+        for (int i = 0; i < redrawCap && unusable(); ++i)
+            e = vnRand() % 6 - 2;
+        // x0 * e equals the value for one e at most, so one of these serves.
+        for (const int fallback : {2, 3, -2}) {
+            if (!unusable())
+                break;
+            e = fallback;
+        }
+    }
+    // The expression keeps the exact 64-bit constant; only the int output saturates for hostile ranges.
+    const long long exactConstant = value - x0 * e;
+    coefficient = int(e);
+    constant = int(std::clamp<long long>(exactConstant, INT_MIN, INT_MAX));
+    const MExpression term = MExpression(long(e)) * variable;
+    const MExpression constantTerm = numberExpression(exactConstant);
+    return e >= 0 ? term + constantTerm : constantTerm + term;
+}
+
+MExpression createExpressionWithGivenValue(const int& value, const MExpression& variable, const int& range,
+                                           const int& form, long& variableValue, int keepVariableValue)
+{
+    int coefficient = 0;
+    int constant = 0;
+    return createExpressionWithGivenValue(value, variable, range, form, variableValue, coefficient, constant,
+                                          keepVariableValue);
+}
+
+void installAlgebraicPartsInMeasurementKit()
+{
+    MMeasurementKit kit = measurementKit();
+    kit.createBinomialWithValue = [](const MExpression& variable, MExpression value, MExpression target,
+                                     int spread, int positiveCoefficient) {
+        return createBinomialWithValue(variable, value, target, spread, positiveCoefficient);
+    };
+    kit.assembleAlgebraicParts = [](const MExpression& variable, const MExpression& value, int count,
+                                    const MExpression* values, MExpression* results, int spread,
+                                    const MExpression& relation, const int* keep) -> bool {
+        switch (count) {
+        case 1:
+            return assembleAlgebraicParts(variable, value, values[0], results[0], spread) != 0;
+        case 2:
+            return assembleAlgebraicParts(variable, value, values[0], values[1], results[0], results[1], spread,
+                                          relation, keep[0]) != 0;
+        case 3:
+            return assembleAlgebraicParts(variable, value, values[0], values[1], values[2], results[0],
+                                          results[1], results[2], spread, relation, keep[0], keep[1]) != 0;
+        case 4:
+            return assembleAlgebraicParts(variable, value, values[0], values[1], values[2], values[3],
+                                          results[0], results[1], results[2], results[3], spread, relation,
+                                          keep[0], keep[1], keep[2]) != 0;
+        default:
+            return false;
+        }
+    };
+    setMeasurementKit(kit);
 }

@@ -40,3 +40,17 @@ int assembleAlgebraicParts(MExpression variable, MExpression variableValue, MExp
                            MExpression value2, MExpression value3, MExpression value4, MExpression& part1,
                            MExpression& part2, MExpression& part3, MExpression& part4, int spread,
                            MExpression relation, int given, int given2, int given3);
+
+// An expression in the variable worth value at the variable value it chooses (or keeps, for form 2 with
+// keepVariableValue): form 0 the variable itself; form 1 one step, x + d, x / k (coefficient k + 10000) or
+// k·x; form 2 two steps, e·x + c with e neither 0 nor 1 and c never 0 unless x and the value are both 0. Any
+// other form gives the variable and leaves the outputs alone. range bounds the drawn numbers.
+MExpression createExpressionWithGivenValue(const int& value, const MExpression& variable, const int& range,
+                                           const int& form, long& variableValue, int& coefficient,
+                                           int& constant, int keepVariableValue);
+MExpression createExpressionWithGivenValue(const int& value, const MExpression& variable, const int& range,
+                                           const int& form, long& variableValue, int keepVariableValue);
+
+// Puts createBinomialWithValue and assembleAlgebraicParts into the measurement kit (the other entries stay),
+// so the measure writers of the document layer can write measures in a variable. Called once at start-up.
+void installAlgebraicPartsInMeasurementKit();

@@ -5,7 +5,6 @@
 #include "math/engine/MExpression.h"
 #include "math/engine/MRandomExpression.h"
 #include "problemkit/MKitExpressions.h"
-#include "problemkit/MKitPreferences.h"
 #include "problemkit/MRandomVariables.h"
 
 #include <algorithm>
@@ -51,12 +50,6 @@ void finishPiece(MExpression& e, int numberType, bool order)
     } else {
         e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     }
-}
-
-MExpression letterExpression(char c)
-{
-    const char text[2] = {c, '\0'};
-    return MExpression(text);
 }
 
 long drawBetween(long low, long high)
@@ -253,7 +246,7 @@ MExpression createExpression(int degree, int terms, int* values, int slots, int 
         std::sort(list.begin(), list.end(), std::greater<int>());
     else if (terms >= 2)
         std::swap(list[0], list[static_cast<size_t>(vnRand() % terms)]);
-    const char variableLetter = variablePreference() == 1 ? 'x' : kSingleLetterPool[vnRand() % 14];
+    const char variableLetter = getRandVariable(nullptr);
     const MExpression variable = letterExpression(variableLetter);
     MExpression sum;
     for (size_t i = 0; i < list.size(); ++i) {

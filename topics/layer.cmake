@@ -4,6 +4,7 @@ set(_topics_vnui_dir ${CMAKE_BINARY_DIR}/vnui_topics)
 # Designer file (under topics/) and the namespace of its form class.
 set(_topics_forms
     "angles/MAngleMeasureOptions Ridoreva"
+    "angles/MAngleAdditionOptions Ridoreva"
     "angles/MClassifyAnglesOptions Ridoreva"
     "angles/MNamingAnglesOptions Ridoreva")
 

@@ -28,11 +28,12 @@ TEST(MPolynomialPieces, RandomPrimesCompositesFactors)
         const int seven = getRandComposite(7);
         ASSERT_TRUE(seven == 4 || seven == 6);
     }
-    EXPECT_EQ(primes.size(), 30u);
+    // 51 = 3 * 17 is a composite, never a prime.
+    EXPECT_EQ(primes.size(), 29u);
     EXPECT_EQ(*primes.rbegin(), 109);
-    EXPECT_EQ(primes.count(51), 1u);
-    EXPECT_EQ(composites.size(), 50u);
-    EXPECT_EQ(composites.count(51), 0u);
+    EXPECT_EQ(primes.count(51), 0u);
+    EXPECT_EQ(composites.size(), 51u);
+    EXPECT_EQ(composites.count(51), 1u);
     EXPECT_EQ(*composites.rbegin(), 72);
     EXPECT_EQ(factors, (std::set<int>{2, 3, 4, 6, 12}));
     EXPECT_EQ(vnRandDrawsMade([] { EXPECT_EQ(getRandPrime(3), 2); }), 0);

@@ -1,5 +1,6 @@
 #include "topics/angles/MNamingAnglesGenerator.h"
 
+#include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"

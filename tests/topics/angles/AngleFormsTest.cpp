@@ -1,3 +1,4 @@
+#include "ui_MAngleAdditionOptions.h"
 #include "ui_MAngleMeasureOptions.h"
 #include "ui_MClassifyAnglesOptions.h"
 #include "ui_MNamingAnglesOptions.h"
@@ -42,4 +43,5 @@ TEST(AngleForms, NodesAndOpeningSizes)
     expectForm<Ui_MAngleMeasureOptions>("MAngleMeasureOptions", 28, QSize(1016, 535));
     expectForm<Ui_MClassifyAnglesOptions>("MClassifyAnglesOptions", 22, QSize(897, 547));
     expectForm<Ui_MNamingAnglesOptions>("MNamingAnglesOptions", 20, QSize(897, 453));
+    expectForm<Ui_MAngleAdditionOptions>("MAngleAdditionOptions", 17, QSize(897, 567));
 }

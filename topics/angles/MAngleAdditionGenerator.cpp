@@ -1,0 +1,321 @@
+#include "topics/angles/MAngleAdditionGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/CRuntimeClass.h"
+#include "core/VnRandom.h"
+#include "document/MDocument.h"
+#include "document/MExpQuestion.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/engine/MRandomExpression.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MVector.h"
+#include "topics/angles/MAngleAdditionOptions.h"
+#include "topics/angles/MAngleTopicSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MAngleAdditionGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+// Caps of the attempt loops; each is far above what a real run needs, and reaching one fails the attempt.
+constexpr int maxAdditionAttempts = 40;
+constexpr int maxAdditionLabelRounds = 40;
+constexpr int maxAdditionMeasureRounds = 200;
+constexpr int maxAdditionPickRounds = 100;
+constexpr int maxAdditionChoiceRounds = 300;
+
+int additionWrapWidth()
+{
+    const MDocument* document = g.document();
+    return document ? document->getHalfPageWrapWidth() : 4320 - 1152;
+}
+
+} // namespace
+
+MAngleAdditionGenerator::MAngleAdditionGenerator()
+    : m_variable("x")
+    , m_variableValue(0)
+{
+    m_queryBox = makeAngleTopicDialog<MAngleAdditionOptions>(this);
+    transferOptionsToDialog();
+}
+
+MAngleAdditionGenerator::~MAngleAdditionGenerator()
+{
+    dropDiagram();
+    releaseAngleTopicDialog(*this);
+}
+
+void MAngleAdditionGenerator::dropDiagram()
+{
+    delete m_diagram;
+    m_diagram = nullptr;
+}
+
+MAngleAdditionOptions* MAngleAdditionGenerator::getDialog() const
+{
+    return static_cast<MAngleAdditionOptions*>(m_queryBox);
+}
+
+MAngleAdditionGenerator::Options MAngleAdditionGenerator::clamped(Options o)
+{
+    o.questionType = std::clamp(o.questionType, 0, 1);
+    o.complexity = std::clamp(o.complexity, 0, 2);
+    return o;
+}
+
+MAngleAdditionGenerator::Options MAngleAdditionGenerator::live() const
+{
+    return angleTopicLiveOptions(*this);
+}
+
+void MAngleAdditionGenerator::transferOptionsToDialog()
+{
+    angleTopicToDialog(*this);
+}
+
+void MAngleAdditionGenerator::transferOptionsToGenerator()
+{
+    angleTopicToGenerator(*this);
+}
+
+void MAngleAdditionGenerator::AssertValid() const
+{
+    MGenerator::AssertValid();
+}
+
+void MAngleAdditionGenerator::setType(int type)
+{
+    angleTopicSetType(*this, type);
+}
+
+void MAngleAdditionGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    serializeAngleOptions(ar, optionsVersion, {&m_options.questionType, &m_options.complexity});
+    if (!ar.IsStoring())
+        transferOptionsToDialog();
+}
+
+void MAngleAdditionGenerator::createDiagram()
+{
+    dropDiagram();
+    m_diagram = new MShape();
+    const double m1 = double(m_partOneMeasure);
+    const double whole = double(m_partOneMeasure + m_partTwoMeasure);
+    const MPoint vertex(0, 0);
+    MLineSegment* rays[3];
+    const double directions[3] = {0, m1, whole};
+    for (int i = 0; i < 3; ++i) {
+        const MVector end = MVector(800, 0).rotate(directions[i]);
+        rays[i] = m_diagram->addElement(MLineSegment(vertex, MPoint(end.x, end.y), ""));
+        rays[i]->addOutwardArrowAtP2(1.0, 0);
+        rays[i]->addPointAt(0.7, 50, "");
+    }
+    const auto at = [](double degrees) {
+        const MVector v = MVector(560, 0).rotate(degrees);
+        return MPoint(v.x, v.y);
+    };
+    const auto label = [](char c) { return geoLabel(c, 9, 0); };
+    // The middle ray's letter stands in the larger part.
+    const double rayLabelDirection = m_partOneMeasure > m_partTwoMeasure ? m1 - 90 : m1 + 90;
+    m_diagram->labelPoint(label(m_angleLetters[2]), at(0), MVector(0, -1), 60, 55, "");
+    m_diagram->labelPoint(label(m_rayLetter[0]), at(m1), MVector(rayLabelDirection), 60, 55, "");
+    m_diagram->labelPoint(label(m_angleLetters[0]), at(whole), MVector(whole + 90), 60, 55, "");
+    m_diagram->labelPoint(label(m_angleLetters[1]), vertex,
+                          MVector(double(int(m_partOneMeasure + m_partTwoMeasure) / 2 + 180)), 60, 55, "");
+
+    const int k = getRandom(0, 3);
+    if (meetsChance(50))
+        m_diagram->rotate(vertex, 90.0 * k);
+    else
+        m_diagram->rotate(vertex, 90.0 * k - whole);
+}
+
+bool MAngleAdditionGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    const Options o = live();
+    dropDiagram();
+    m_variable = MExpression("x");
+    getRandomDiagramLetters(3, m_angleLetters, 1, m_rayLetter, "OX");
+    m_partOneName = m_rayLetter + m_angleLetters.Mid(1, 2);
+    m_partTwoName = m_angleLetters.Left(2) + m_rayLetter;
+    m_wholeName = m_angleLetters;
+    m_pick = 0;
+    const int width = additionWrapWidth();
+
+    MMathList text;
+    bool written = false;
+    for (int attempt = 0; attempt < maxAdditionAttempts && !written; ++attempt) {
+        if (m_diagram) {
+            resetQuestionData();
+            dropDiagram();
+        }
+        m_target = getRandom(0, 2);
+        m_knowns[0] = m_target == 0 ? 1 : 0;
+        m_knowns[1] = m_target == 2 ? 1 : 2;
+        m_knowns[2] = 0;
+        m_variableValue = getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0);
+
+        bool placed = false;
+        for (int round = 0; round < maxAdditionLabelRounds && !placed; ++round) {
+            bool drawn = false;
+            for (int draw = 0; draw < maxAdditionMeasureRounds && !drawn; ++draw) {
+                const int m1 = getRandom(20, 165);
+                const int m2 = getRandom(20, std::max(20, 180 - m1));
+                m_partOneMeasure = roundNicely(m1, 40);
+                m_partTwoMeasure = roundNicely(m2, 40);
+                const long long sum = m_partOneMeasure + m_partTwoMeasure;
+                drawn = sum >= 45 && sum <= 180;
+            }
+            if (!drawn)
+                break;
+            createDiagram();
+            placed = !m_diagram->labelsPoorlyPlaced(0, 0);
+        }
+        if (!placed)
+            continue;
+
+        const long long measures[3] = {m_partOneMeasure, m_partTwoMeasure, m_partOneMeasure + m_partTwoMeasure};
+        addMeasure(m_partOneName, MExpression(long(measures[0])), 1, "");
+        addMeasure(m_partTwoName, MExpression(long(measures[1])), 1, "");
+        addMeasure(m_wholeName, MExpression(long(measures[2])), 1, "");
+        m_answerValue = int(measures[m_target]);
+        const MExpression relation("A+B-C");
+
+        switch (o.complexity) {
+        case 0:
+            writeNumericQuestion(text, answer, m_target, m_knowns[0], m_knowns[1], nullptr, width);
+            written = true;
+            break;
+        case 1:
+            m_knowns[0] = 0, m_knowns[1] = 1, m_knowns[2] = 2;
+            m_pick = getRandom(1, 3);
+            written = writeAlgebraicQuestion(text, answer, m_variable, m_variableValue, valueBound, 0, 1, 2,
+                                             nullptr, width, relation, m_pick) != 0;
+            break;
+        default: {
+            m_knowns[0] = 0, m_knowns[1] = 1, m_knowns[2] = 2;
+            m_pick = getRandom(1, 3);
+            for (int round = 0; round < maxAdditionPickRounds && m_pick - 1 == m_target; ++round)
+                m_pick = getRandom(1, 3);
+            // The asked measure is always an expression in x.
+            if (m_pick - 1 == m_target)
+                m_pick = m_target == 0 ? 2 : 1;
+            written = writeAlgebraicTwoStepQuestion(text, answer, m_target, m_variable, m_variableValue,
+                                                    valueBound, 0, 1, 2, nullptr, width, relation, m_pick);
+            if (written && meetsChance(75)) {
+                if (meetsChance(50))
+                    addDeferredChoice(formatAngleMeasureExp(m_variableValue, 1));
+                if (meetsChance(50))
+                    addDeferredChoice(formatAngleMeasureExp(getRand(-10, 10, 1), 1));
+            }
+            break;
+        }
+        }
+    }
+    if (!written || !m_diagram) {
+        dropDiagram();
+        return false;
+    }
+
+    auto* lines = new MVerticalList;
+    lines->append(text);
+    lines->append(MMathObject(" "));
+    lines->append(MMathObject(*m_diagram));
+    question = MMathList(MMathObject(lines));
+    dropDiagram();
+
+    ids[0] = o.complexity == 1 ? 0 : m_target;
+    ids[1] = int(m_partOneMeasure);
+    ids[2] = int(m_partTwoMeasure);
+    ids[3] = o.complexity;
+    ids[4] = o.complexity == 0 ? 0 : int(m_variableValue.getSignature());
+    ids[5] = m_pick;
+    return true;
+}
+
+MMathList MAngleAdditionGenerator::formatQuestion() const
+{
+    return MMathList();
+}
+
+MMathList MAngleAdditionGenerator::formatAnswer() const
+{
+    return MMathList();
+}
+
+MMathList MAngleAdditionGenerator::getChoice()
+{
+    if (live().complexity == 1)
+        return MMathList(MMathObject(getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0), 0));
+    // Up to 180 like the answers, so a large answer is no giveaway.
+    const double value = createGenericChoice(m_answerValue, 1, 0.4, 20, 181, 0, 0, 4);
+    return formatAngleMeasureExp(int(std::lround(value)), 1, 12);
+}
+
+void MAngleAdditionGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    addDeferredChoices(next, question, 1, 0);
+}
+
+void MAngleAdditionGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const descriptions[] = {"Angle Addition: Calculate Angle", "Angle Addition: Solve for x",
+                                               "Angle Addition: Solve for x, Then for Angle"};
+    m_directions = "";
+    m_description = descriptions[live().complexity];
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MQuestion* MAngleAdditionGenerator::generate()
+{
+    const Options o = live();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, ids))
+        return nullptr;
+
+    auto* question = new MExpQuestion;
+    setupAngleQuestion(question, *this, o.questionType);
+    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    setDirectionsAndDescription(question);
+    question->setQuestion(questionText);
+    question->setChoice(0, answer, 1);
+
+    int next = 1;
+    addMandatoryChoices(next, question);
+    for (int round = 0; next <= 4 && round < maxAdditionChoiceRounds; ++round) {
+        if (question->setChoice(next, getChoice(), 0))
+            ++next;
+    }
+    // Distinct fallbacks: values the answer range never makes a repeat of all of them.
+    for (int value = 1; next <= 4 && value <= 400; ++value) {
+        const MMathList fallback = o.complexity == 1 ? MMathList(MMathObject(MExpression(value + valueBound), 0))
+                                                     : formatAngleMeasureExp(value + 180, 1, 12);
+        if (question->setChoice(next, fallback, 0))
+            ++next;
+    }
+    if (o.questionType == 1) {
+        m_spaceTrailing = 400;
+        question->setSpaceTrailing(400);
+    } else {
+        question->setSpaceTrailing(m_spaceTrailing);
+    }
+    question->scrambleChoices(1);
+    return question;
+}
