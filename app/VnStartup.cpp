@@ -8,6 +8,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "online/MOvreltInterface.h"
 #include "online/MSvgCleaner.h"
+#include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MKitPreferences.h"
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MShape.h"
@@ -49,6 +50,7 @@ void initApplicationServices()
     kit.segmentMeasure = &formatSegmentMeasure;
     kit.arcName = &formatArcName;
     setMeasurementKit(kit);
+    installAlgebraicPartsInMeasurementKit();
 }
 
 void installMainWindowServices()
