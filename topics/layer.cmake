@@ -6,7 +6,8 @@ set(_topics_forms
     "angles/MAngleMeasureOptions Ridoreva"
     "angles/MAngleAdditionOptions Ridoreva"
     "angles/MClassifyAnglesOptions Ridoreva"
-    "angles/MNamingAnglesOptions Ridoreva")
+    "angles/MNamingAnglesOptions Ridoreva"
+    "angles/MAngleRelationshipsOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

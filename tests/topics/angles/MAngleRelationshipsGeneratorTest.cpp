@@ -1,0 +1,408 @@
+#include "topics/angles/MAngleRelationshipsExtGenerator.h"
+#include "topics/angles/MAngleRelationshipsGenerator.h"
+#include "topics/angles/MAngleRelationshipsOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "topics/angles/AngleTopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QThread>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSlider>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Options = MAngleRelationshipsGenerator::Options;
+
+QByteArray storedBytes(MAngleRelationshipsGenerator& set)
+{
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    set.Serialize(ar);
+    return bytes;
+}
+
+void load(MAngleRelationshipsGenerator& set, QByteArray bytes)
+{
+    CArchive ar(&bytes, CArchive::load);
+    set.Serialize(ar);
+}
+
+TEST(MAngleRelationshipsGenerator, ArchiveBytesVersionsAndRecord)
+{
+    MAngleRelationshipsGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 56).toHex(),
+              "02000000" "00000000" "02000000" "00000000" "00000000"
+              "01000000" "01000000" "01000000" "01000000" "01000000" "01000000" "01000000" "01000000"
+              "00000000");
+    EXPECT_EQ(QString(set.m_directions), "DIRECTIONS NOT SET");
+    EXPECT_EQ(QString(set.m_description), "Angle Relationships");
+    CRuntimeClass* record = globalObjectMapLookup("MAngleRelationshipsGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MAngleRelationshipsGenerator*>(made.get()), nullptr);
+
+    // Damaged values are clamped; a set with no relationship keeps complementary.
+    set.m_options = Options{5, 40, -3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 9};
+    MAngleRelationshipsGenerator copy;
+    load(copy, storedBytes(set));
+    const Options o = copy.m_options;
+    EXPECT_EQ(o.questionType, 1);
+    EXPECT_EQ(o.numberRange, 9);
+    EXPECT_EQ(o.complexity, 0);
+    EXPECT_EQ(o.simpleDiagrams, 1);
+    EXPECT_EQ(o.useComplementary, 1);
+    EXPECT_EQ(o.consecutiveInteriorTerm, 2);
+    EXPECT_EQ(copy.getDialog()->m_numberRange, 9);
+    EXPECT_EQ(copy.getRange(), 100);
+
+    // Version 1 wrote eleven options and no consecutive interior angles.
+    MAngleRelationshipsGenerator defaults;
+    QByteArray old = storedBytes(defaults);
+    old.chop(8);
+    old[old.size() - 44] = 1;
+    MAngleRelationshipsGenerator migrated;
+    migrated.m_options.consecutiveInteriorTerm = 2;
+    load(migrated, old);
+    EXPECT_EQ(migrated.m_options.useConsecutiveInterior, 0);
+    EXPECT_EQ(migrated.m_options.consecutiveInteriorTerm, 0);
+    EXPECT_EQ(migrated.m_options.useAltExterior, 1);
+
+    QByteArray newer = storedBytes(defaults);
+    newer[newer.size() - 56] = 3;
+    MAngleRelationshipsGenerator refused;
+    refused.m_options.complexity = 1;
+    EXPECT_THROW(load(refused, newer), MLoadingFutureVersionException);
+    EXPECT_EQ(refused.m_options.complexity, 1);
+
+    refused.setType(8);
+    EXPECT_EQ(refused.m_options.questionType, 1);
+    refused.setType(4);
+    EXPECT_EQ(refused.m_options.questionType, 1);
+    refused.setType(9);
+    EXPECT_EQ(refused.m_options.questionType, 0);
+}
+
+TEST(MAngleRelationshipsGenerator, PresetsRegisterAndSetOnlyTheirRelationship)
+{
+    const struct
+    {
+        const char* name;
+        int complexity;
+        int relationship;
+    } rows[] = {{"MComplementaryAnglesGenerator", 1, 1},
+                {"MVerticalAnglesGenerator", 2, 3},
+                {"MAdjacentAnglesGenerator", 1, 4},
+                {"MLinearPairAnglesGenerator", 1, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CRuntimeClass* record = globalObjectMapLookup(row.name);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(QString(record->GetBaseClassName()), "MAngleRelationshipsGenerator");
+        std::unique_ptr<CObject> made(record->Create());
+        auto* set = dynamic_cast<MAngleRelationshipsGenerator*>(made.get());
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(QString(set->GetRuntimeClass()->GetClassName()), row.name);
+        EXPECT_EQ(set->m_options.complexity, row.complexity);
+        EXPECT_EQ(set->getDialog()->m_complexity, row.complexity);
+        EXPECT_EQ(set->m_options.numberRange, 2);
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_EQ(set->m_options.flags()[k - 1], k == row.relationship ? 1 : 0) << k;
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MQuestion> q(set->generate());
+            ASSERT_NE(q, nullptr);
+            EXPECT_EQ(q->getID()[1], row.relationship);
+        }
+    }
+}
+
+TEST(MAngleRelationshipsGenerator, DirectionsListTheChosenRelationships)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<int> relationships;
+        int term;
+        const char* directions;
+    } rows[] = {
+        {"all", {1, 2, 3, 4, 5, 6, 7, 8}, 0,
+         "Name the relationship: complementary, linear pair, vertical, adjacent, alternate interior, corresponding, "
+         "alternate exterior, or consecutive interior."},
+        {"two", {3, 4}, 0, "Name the relationship: vertical or adjacent."},
+        {"one", {3}, 0, "Name the relationship: vertical."},
+        {"co-interior", {7, 8}, 2, "Name the relationship: alternate exterior or co-interior."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MAngleRelationshipsGenerator set;
+        Options o;
+        for (int k = 1; k <= 8; ++k)
+            o.flags()[k - 1] = 0;
+        for (int k : row.relationships)
+            o.flags()[k - 1] = 1;
+        o.consecutiveInteriorTerm = row.term;
+        set.m_options = o;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            EXPECT_EQ(QString(set.m_directions), row.directions);
+            EXPECT_TRUE(q->m_directions.IsEmpty());
+            MMathList answer;
+            q->getAnswer(answer);
+            if (set.m_relationship == 8) {
+                EXPECT_EQ(listText(answer), row.term == 2 ? "co-interior" : "consecutive interior");
+            }
+        }
+    }
+}
+
+double measureOf(const MAngle& angle)
+{
+    return angle.getMeasure();
+}
+
+TEST(MAngleRelationshipsGenerator, Population)
+{
+    MAngleRelationshipsGenerator set;
+    std::vector<Options> sets;
+    for (int complexity = 0; complexity <= 2; ++complexity)
+        for (int type = 0; type <= 1; ++type)
+            for (int simple = 0; simple <= 1; ++simple) {
+                Options o;
+                o.questionType = type;
+                o.complexity = complexity;
+                o.simpleDiagrams = simple;
+                o.numberRange = complexity * 4;
+                sets.push_back(o);
+            }
+    sets.push_back(Options{3, 77, 9, -1, 0, 0, 0, 0, 0, 0, 0, 0, 5});
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        for (unsigned seed = 1; seed <= 50; ++seed) {
+            vnSrand(seed * 17 + unsigned(o.complexity));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << o.complexity << " simple "
+                                            << o.simpleDiagrams << " range " << o.numberRange);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const int rel = set.m_relationship;
+            const double a = measureOf(set.m_angleA);
+            const double b = measureOf(set.m_angleB);
+            switch (set.m_relationCode) {
+            case 1000:
+                EXPECT_NEAR(a, b, 1e-6);
+                break;
+            case 2000:
+                EXPECT_NEAR(a + b, 90, 1e-6);
+                break;
+            case 3000:
+                EXPECT_NEAR(a + b, 180, 1e-6);
+                break;
+            default:
+                EXPECT_EQ(rel, 4);
+                EXPECT_NEAR(a + b + measureOf(set.m_thirdAngle), 360, 1e-6);
+                break;
+            }
+            if (rel == 3) {
+                EXPECT_GE(a, 30 - 1e-6);
+                EXPECT_LE(a, 90 + 1e-6);
+            }
+            const int* id = q->getID();
+            EXPECT_EQ(id[0], 446);
+            EXPECT_EQ(id[1], rel);
+            EXPECT_LE(id[2], id[3]);
+            EXPECT_EQ(id[5], 0);
+            EXPECT_EQ(id[6], 0);
+            EXPECT_TRUE(q->m_directions.IsEmpty());
+            EXPECT_FALSE(q->containsIllegalExpression());
+
+            const MMathList question = q->getQuestion();
+            MShape* diagram = listShape(question);
+            ASSERT_NE(diagram, nullptr);
+            EXPECT_FALSE(diagram->labelsPoorlyPlaced(0, 0));
+            EXPECT_NE(diagram->getElement("Angle A Label", 0), nullptr);
+            EXPECT_NE(diagram->getElement("Angle B Label", 0), nullptr);
+
+            MMathList answer;
+            q->getAnswer(answer);
+            const QString answerText = listText(answer);
+            if (o.complexity == 1) {
+                EXPECT_EQ(id[4], int(a + 0.5));
+                EXPECT_EQ(answerText, QString::number(set.m_answerMeasure) + QChar(0x00B0));
+                EXPECT_EQ(set.m_answerMeasure, set.m_relationCode == 0 ? int(b + 0.5) : int(b + 0.5));
+                if (rel == 4) {
+                    auto* reflex = dynamic_cast<MLabel*>(diagram->getElement("Reflex Angle Label", 0));
+                    ASSERT_NE(reflex, nullptr);
+                    EXPECT_EQ(listText(reflex->m_content),
+                              QString::number(360 - int(a + 0.5) - int(b + 0.5)) + QChar(0x00B0));
+                }
+            } else if (o.complexity == 2) {
+                EXPECT_EQ(id[4], set.m_xValue);
+                EXPECT_NE(set.m_xValue, 0);
+                EXPECT_EQ(answerText, QString::number(set.m_xValue));
+            }
+
+            const auto choices = shownChoices(*q, 5);
+            ASSERT_EQ(choices.size(), 5u);
+            for (size_t i = 0; i < choices.size(); ++i) {
+                EXPECT_EQ(int(i) == q->getAnswerIndex(), listText(choices[i]) == answerText);
+                if (o.complexity == 0 && (rel == 1 || rel == 2))
+                    EXPECT_NE(listText(choices[i]), "adjacent");
+                for (size_t j = i + 1; j < choices.size(); ++j)
+                    EXPECT_NE(listText(choices[i]), listText(choices[j])) << i << " " << j;
+            }
+        }
+    }
+}
+
+TEST(MAngleRelationshipsGenerator, SupplementaryTriangleArrowsExist)
+{
+    // The closed triangle drops two arrowheads by name; they must be there to drop.
+    MShape lines;
+    auto* horizontal = lines.addElement(MLineSegment(MPoint(1000, 0), MPoint(-1000, 0), "Horizontal Line"));
+    horizontal->addOutwardArrowAtP1(1.0, 0);
+    auto* diagonal = lines.addElement(MLineSegment(MPoint(0, 0), MPoint(0, 1000), "Diagonal Line"));
+    diagonal->addOutwardArrowAtP2(1.0, 0);
+    EXPECT_NE(lines.getElement("Diagonal Line Group Point 2 Arrow", 0), nullptr);
+    EXPECT_NE(lines.getElement("Horizontal Line Group Point 1 Arrow", 0), nullptr);
+}
+
+TEST(MAngleRelationshipsOptions, RulesAndPresets)
+{
+    MAngleRelationshipsGenerator set;
+    MAngleRelationshipsOptions& dialog = *set.getDialog();
+    Options start;
+    start.questionType = 1;
+    start.consecutiveInteriorTerm = 2;
+    set.m_options = start;
+    set.transferOptionsToDialog();
+    dialog.m_quantity = 7;
+    dialog.openHeadless();
+    auto* combo = dialog.findChild<QComboBox*>("consecIntChoices");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), "Co-interior");
+    EXPECT_TRUE(combo->isEnabled());
+
+    const char* boxes[] = {"IDC_COMPLEMENTARY", "IDC_SUPPLEMENTARY", "IDC_VERTICAL", "IDC_ADJACENT",
+                           "IDC_ALTINTERIOR", "IDC_CORRESPONDING", "IDC_ALTEXTERIOR", "consecutiveInterior"};
+    for (const char* name : boxes) {
+        auto* box = dialog.findChild<QCheckBox*>(name);
+        ASSERT_NE(box, nullptr) << name;
+        if (box->isChecked())
+            box->click();
+    }
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>("IDC_COMPLEMENTARY")->isChecked());
+    EXPECT_EQ(dialog.m_useComplementary, 1);
+    EXPECT_FALSE(combo->isEnabled());
+    dialog.findChild<QCheckBox*>("consecutiveInterior")->click();
+    EXPECT_TRUE(combo->isEnabled());
+    EXPECT_EQ(combo->currentIndex(), 2);
+
+    auto* slider = dialog.findChild<QSlider*>("numRange");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->maximum(), 9);
+    const auto* rangeLabel = dialog.findChild<QLabel*>("rangeLabel");
+    ASSERT_NE(rangeLabel, nullptr);
+    const struct
+    {
+        int index;
+        const char* text;
+    } ranges[] = {{0, "\u00B12"}, {2, "\u00B16"}, {9, "\u00B1100"}};
+    for (const auto& row : ranges) {
+        slider->setValue(row.index);
+        dialog.optionsChanged();
+        EXPECT_EQ(rangeLabel->text(), QString::fromUtf8(row.text));
+    }
+
+    dialog.onHardClicked();
+    EXPECT_EQ(dialog.m_numberRange, 2);
+    EXPECT_EQ(dialog.m_complexity, 2);
+    slider->setValue(5);
+    dialog.onEasyClicked();
+    const Options easy = dialog.options();
+    EXPECT_EQ(easy.complexity, 0);
+    EXPECT_EQ(easy.simpleDiagrams, 1);
+    EXPECT_EQ(easy.numberRange, 5);
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(easy.flags()[k - 1], k <= 4 ? 1 : 0) << k;
+    dialog.onMediumClicked();
+    const Options medium = dialog.options();
+    EXPECT_EQ(medium.complexity, 1);
+    EXPECT_EQ(medium.simpleDiagrams, 0);
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(medium.flags()[k - 1], 1) << k;
+    EXPECT_EQ(dialog.m_questionType, 1);
+    EXPECT_EQ(dialog.m_quantity, 7);
+}
+
+TEST(MAngleRelationshipsGenerator, SampleSheets)
+{
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        MDocument& document = *g.document();
+        document.init();
+        document.setPageSizeId(QPageSize::Letter);
+        auto* set = new MAngleRelationshipsGenerator;
+        set->m_options.complexity = complexity;
+        set->setType(8);
+        set->m_answersShown = 1;
+        vnSrand(77);
+        for (int i = 0; i < 6; ++i) {
+            std::unique_ptr<MQuestion> question(set->generate());
+            if (question && set->addQuestion(question.get()))
+                question.release();
+        }
+        document.generators().AddTail(set);
+        const QImage page = renderScreenPage(1, QStringLiteral("angle-relationships-%1").arg(complexity));
+        EXPECT_FALSE(page.isNull());
+        document.init();
+    }
+}
+
+TEST(MAngleRelationshipsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
+{
+    MAngleRelationshipsGenerator set;
+    set.m_options.complexity = 2;
+    set.m_options.questionType = 1;
+    set.transferOptionsToDialog();
+    std::unique_ptr<MAngleRelationshipsGenerator> copy(
+        static_cast<MAngleRelationshipsGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    std::vector<std::vector<int>> here;
+    std::vector<std::vector<int>> there;
+    const auto ids = [](MQuestion* q) {
+        return q ? std::vector<int>(q->getID(), q->getID() + 7) : std::vector<int>();
+    };
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        vnSrand(seed);
+        std::unique_ptr<MQuestion> q(set.generate());
+        here.push_back(ids(q.get()));
+    }
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MQuestion> q(copy->generate());
+            there.push_back(ids(q.get()));
+        }
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(here, there);
+}
+
+} // namespace

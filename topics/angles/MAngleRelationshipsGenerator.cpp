@@ -1,0 +1,605 @@
+#include "topics/angles/MAngleRelationshipsGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MExpressionTextLabel.h"
+#include "problemkit/MNames.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MParallelAndTransversal.h"
+#include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MVector.h"
+#include "topics/angles/MAngleRelationshipsOptions.h"
+#include "topics/angles/MAngleTopicSupport.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MAngleRelationshipsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+// Caps of the loops; far above what a real run needs. At a cap the attempt fails (generation retries) or a
+// choice loop ends with distinct fallbacks.
+constexpr int maxRelationshipDraws = 200;
+constexpr int maxRelationshipDrawings = 60;
+constexpr int maxRelationshipXRounds = 200;
+constexpr int maxRelationshipChoiceRounds = 300;
+
+int relationshipRounded(const MAngle& angle)
+{
+    return int(angle.getMeasure() + 0.5);
+}
+
+MPoint relationshipRayEnd(double degrees, double length)
+{
+    const MVector v = MVector(degrees) * length;
+    return MPoint(v.x, v.y);
+}
+
+MLabel relationshipLabel(const CString& text)
+{
+    return MLabel(static_cast<const char*>(text), MPoint(0, 0), 68, "");
+}
+
+CString relationshipDegrees(int value)
+{
+    CString text;
+    text.Format("%i\u00B0", value);
+    return text;
+}
+
+CString relationshipNumber(int value)
+{
+    CString text;
+    text.Format("%i", value);
+    return text;
+}
+
+} // namespace
+
+MAngleRelationshipsGenerator::MAngleRelationshipsGenerator()
+{
+    m_directions = "DIRECTIONS NOT SET";
+    m_description = "Angle Relationships";
+    m_diagram = new MShape();
+    m_queryBox = makeAngleTopicDialog<MAngleRelationshipsOptions>(this);
+    transferOptionsToDialog();
+}
+
+MAngleRelationshipsGenerator::~MAngleRelationshipsGenerator()
+{
+    releaseAngleTopicDialog(*this);
+    delete m_diagram;
+}
+
+MAngleRelationshipsOptions* MAngleRelationshipsGenerator::getDialog() const
+{
+    return static_cast<MAngleRelationshipsOptions*>(m_queryBox);
+}
+
+MAngleRelationshipsGenerator::Options MAngleRelationshipsGenerator::clamped(Options o)
+{
+    o.questionType = std::clamp(o.questionType, 0, 1);
+    o.numberRange = std::clamp(o.numberRange, 0, 9);
+    o.complexity = std::clamp(o.complexity, 0, 2);
+    o.simpleDiagrams = std::clamp(o.simpleDiagrams, 0, 1);
+    bool any = false;
+    for (int i = 0; i < 8; ++i) {
+        o.flags()[i] = std::clamp(o.flags()[i], 0, 1);
+        any = any || o.flags()[i];
+    }
+    // As the dialog rule: a set always keeps one relationship.
+    if (!any)
+        o.useComplementary = 1;
+    o.consecutiveInteriorTerm = std::clamp(o.consecutiveInteriorTerm, 0, 2);
+    return o;
+}
+
+MAngleRelationshipsGenerator::Options MAngleRelationshipsGenerator::live() const
+{
+    return angleTopicLiveOptions(*this);
+}
+
+void MAngleRelationshipsGenerator::transferOptionsToDialog()
+{
+    angleTopicToDialog(*this);
+}
+
+void MAngleRelationshipsGenerator::transferOptionsToGenerator()
+{
+    angleTopicToGenerator(*this);
+}
+
+void MAngleRelationshipsGenerator::AssertValid() const
+{
+    MGenerator::AssertValid();
+}
+
+void MAngleRelationshipsGenerator::setType(int type)
+{
+    angleTopicSetType(*this, type);
+}
+
+void MAngleRelationshipsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    Options& o = m_options;
+    int* fields[] = {&o.questionType, &o.numberRange, &o.complexity, &o.simpleDiagrams, &o.useComplementary,
+                     &o.useLinearPair, &o.useVertical, &o.useAdjacent, &o.useAltInterior, &o.useCorresponding,
+                     &o.useAltExterior, &o.useConsecutiveInterior, &o.consecutiveInteriorTerm};
+    if (ar.IsStoring()) {
+        ar << optionsVersion;
+        for (int* field : fields)
+            ar << static_cast<unsigned int>(*field);
+        return;
+    }
+    unsigned int stored = 0;
+    ar >> stored;
+    if (stored > optionsVersion)
+        throwLoadingFutureVersionException();
+    // Version 1 lacks the last two options; it had no consecutive interior angles.
+    unsigned int values[13] = {};
+    const int count = stored >= 2 ? 13 : 11;
+    for (int i = 0; i < count; ++i)
+        ar >> values[i];
+    for (int i = 0; i < 13; ++i)
+        *fields[i] = static_cast<int>(values[i]);
+    transferOptionsToDialog();
+}
+
+int MAngleRelationshipsGenerator::getRange() const
+{
+    static const int ranges[] = {2, 4, 6, 8, 10, 12, 14, 20, 50, 100};
+    const int index = getDialog() ? getDialog()->m_numberRange : m_options.numberRange;
+    return index >= 0 && index <= 9 ? ranges[index] : 13;
+}
+
+CString MAngleRelationshipsGenerator::termForConsecutiveInterior() const
+{
+    switch (m_problemOptions.consecutiveInteriorTerm) {
+    case 0:
+        return QCoreApplication::translate("MAngleRelationshipsGenerator", "consecutive interior");
+    case 1:
+        return QCoreApplication::translate("MAngleRelationshipsGenerator", "same-side interior");
+    case 2:
+        return QCoreApplication::translate("MAngleRelationshipsGenerator", "co-interior");
+    default:
+        return CString();
+    }
+}
+
+CString MAngleRelationshipsGenerator::relationshipWord(int relationship) const
+{
+    static const char* const words[] = {"complementary",      "linear pair",   "vertical",
+                                        "adjacent",           "alternate interior", "corresponding",
+                                        "alternate exterior"};
+    if (relationship == 8)
+        return termForConsecutiveInterior();
+    return relationship >= 1 && relationship <= 7 ? CString(words[relationship - 1]) : CString();
+}
+
+void MAngleRelationshipsGenerator::modifyDiagram()
+{
+    m_diagram->randomlyChangeOrientation(50, 80, 10);
+}
+
+void MAngleRelationshipsGenerator::drawComplementaryAngleDiagram()
+{
+    const double s = m_diagramSize;
+    const MPoint o(0, 0);
+    auto* horizontal = m_diagram->addElement(MLineSegment(o, MPoint(s, 0), "Horizontal Line"));
+    horizontal->addOutwardArrowAtP2(1.0, 0);
+    auto* vertical = m_diagram->addElement(MLineSegment(o, MPoint(0, s), "Vertical Line"));
+    vertical->addOutwardArrowAtP2(1.0, 0);
+    if (meetsChance(70)) {
+        m_diagram->addRightAngleBracket(horizontal->getPoint2(), o, vertical->getPoint2(), 1.0, 255, "");
+    } else {
+        horizontal->extendEnd1(224);
+        m_diagram->addRightAngleBracket(vertical->getPoint2(), o, horizontal->getPoint1(), 1.0, 255, "");
+    }
+    const int d = getRandom(22, 67);
+    auto* diagonal = m_diagram->addElement(MLineSegment(o, relationshipRayEnd(d, s), "Diagonal Line"));
+    diagonal->addOutwardArrowAtP2(1.0, 0);
+    if (!m_problemOptions.simpleDiagrams) {
+        for (MLineSegment* line : {vertical, horizontal, diagonal}) {
+            if (meetsChance(50)) {
+                line->extendEnd1(s / 2);
+                line->addOutwardArrowAtP1(1.0, 0);
+            }
+        }
+    }
+    modifyDiagram();
+    m_angleA = MAngle(horizontal->getPoint2(), o, diagonal->getPoint2(), 0);
+    m_angleB = MAngle(vertical->getPoint2(), o, diagonal->getPoint2(), 0);
+    m_relationCode = 2000;
+}
+
+void MAngleRelationshipsGenerator::drawSupplementaryAngleDiagram()
+{
+    const double s = m_diagramSize;
+    const MPoint o(0, 0);
+    auto* horizontal = m_diagram->addElement(MLineSegment(MPoint(s, 0), MPoint(-s, 0), "Horizontal Line"));
+    horizontal->addOutwardArrowAtP1(1.0, 0);
+    horizontal->addOutwardArrowAtP2(1.0, 0);
+    const int e = getRandom(22, 157);
+    auto* diagonal = m_diagram->addElement(MLineSegment(o, relationshipRayEnd(e, s), "Diagonal Line"));
+    diagonal->addOutwardArrowAtP2(1.0, 0);
+    if (!m_problemOptions.simpleDiagrams) {
+        if (meetsChance(33)) {
+            diagonal->extendEnd1(s);
+            diagonal->addOutwardArrowAtP1(1.0, 0);
+        } else if (meetsChance(50)) {
+            m_diagram->addElement(MLineSegment(diagonal->getPoint2(), horizontal->getPoint1(), "Extra Line"));
+            for (const char* name : {"Diagonal Line Group Point 2 Arrow", "Horizontal Line Group Point 1 Arrow"})
+                delete m_diagram->removeElement(CString(name), 0);
+        } else {
+            const int f = getRandom(-157, -22);
+            auto* extra = m_diagram->addElement(MLineSegment(o, relationshipRayEnd(f, s), "Extra Line"));
+            extra->addOutwardArrowAtP2(1.0, 0);
+        }
+    }
+    modifyDiagram();
+    m_angleA = MAngle(horizontal->getPoint1(), o, diagonal->getPoint2(), 0);
+    m_angleB = MAngle(horizontal->getPoint2(), o, diagonal->getPoint2(), 0);
+    m_relationCode = 3000;
+}
+
+void MAngleRelationshipsGenerator::drawVerticalAngleDiagram()
+{
+    const double s = m_diagramSize;
+    const MPoint o(0, 0);
+    auto* horizontal = m_diagram->addElement(MLineSegment(MPoint(s, 0), MPoint(-s, 0), "Horizontal Line"));
+    const int e = getRandom(90, 150);
+    const MPoint v = relationshipRayEnd(e, s);
+    const MPoint minusV(-v.x, -v.y);
+    auto* diagonal = m_diagram->addElement(MLineSegment(minusV, v, "Diagonal Line"));
+    const auto arrows = [](MLineSegment* line) {
+        line->addOutwardArrowAtP1(1.0, 0);
+        line->addOutwardArrowAtP2(1.0, 0);
+    };
+    if (m_problemOptions.simpleDiagrams) {
+        arrows(horizontal);
+        arrows(diagonal);
+    } else if (meetsChance(33)) {
+        const MPoint w = relationshipRayEnd(getRandom(22, 67), s);
+        arrows(m_diagram->addElement(MLineSegment(MPoint(-w.x, -w.y), w, "Extra Intersection Line")));
+        arrows(horizontal);
+        arrows(diagonal);
+    } else {
+        const bool first = meetsChance(50);
+        m_diagram->addElement(
+            MLineSegment(horizontal->getPoint1(), first ? minusV : v, "Triangle Closure 1"));
+        m_diagram->addElement(
+            MLineSegment(horizontal->getPoint2(), first ? v : minusV, "Triangle Closure 2"));
+    }
+    modifyDiagram();
+    m_angleA = MAngle(horizontal->getPoint2(), o, diagonal->getPoint2(), 0);
+    m_angleB = MAngle(horizontal->getPoint1(), o, diagonal->getPoint1(), 0);
+    m_relationCode = 1000;
+}
+
+void MAngleRelationshipsGenerator::drawAdjacentAngleDiagram()
+{
+    const double s = m_diagramSize;
+    const MPoint o(0, 0);
+    auto* horizontal = m_diagram->addElement(MLineSegment(o, MPoint(s, 0), "Horizontal Line"));
+    horizontal->addOutwardArrowAtP2(1.0, 0);
+    const int outer = meetsChance(50) ? getRandom(60, 67) : getRandom(112, 157);
+    const int inner = getRandom(22, int(outer - 22.5));
+    auto* diagonal1 = m_diagram->addElement(MLineSegment(o, relationshipRayEnd(inner, s), "Diagonal Line 1"));
+    auto* diagonal2 = m_diagram->addElement(MLineSegment(o, relationshipRayEnd(outer, s), "Diagonal Line 2"));
+    diagonal1->addOutwardArrowAtP2(1.0, 0);
+    diagonal2->addOutwardArrowAtP2(1.0, 0);
+    if (!m_problemOptions.simpleDiagrams && m_problemOptions.complexity == 0) {
+        for (MLineSegment* line : {horizontal, diagonal1, diagonal2}) {
+            if (meetsChance(50)) {
+                line->extendEnd1(s);
+                line->addOutwardArrowAtP1(1.0, 0);
+            }
+        }
+    }
+    modifyDiagram();
+    m_angleA = MAngle(horizontal->getPoint2(), o, diagonal1->getPoint2(), 0);
+    m_angleB = MAngle(diagonal1->getPoint2(), o, diagonal2->getPoint2(), 0);
+    m_thirdAngle = MAngle(horizontal->getPoint2(), o, diagonal2->getPoint2(), 1);
+    m_relationCode = 0;
+}
+
+void MAngleRelationshipsGenerator::drawParallelAndTransversalDiagram()
+{
+    const double s = m_diagramSize;
+    const int a = getRandom(30, 90);
+    auto* figure = new MParallelAndTransversal(2, 0.6 * s, 0, 2.2 * s, a, "Transversal Diagram");
+    figure->addParallelMarks(1, -1.0, 1.0, 0);
+    m_diagram->addElement(figure);
+    if (!m_problemOptions.simpleDiagrams && a >= 51 && meetsChance(75)) {
+        MLineSegment* transversal = figure->getTransversal();
+        transversal->translate(-400, 0);
+        const double xT = transversal->getPoint2().x;
+        const double xL = figure->getParallelLine(1)->getPoint2().x;
+        const int low = int((xT + xL) / 2);
+        const int high = int(xL - 250);
+        const int x1 = getRandom(low, high);
+        const int x2 = getRandom(low, high);
+        auto* extra = m_diagram->addElement(MLineSegment(MPoint(x1, transversal->getPoint2().y),
+                                                         MPoint(x2, transversal->getPoint1().y),
+                                                         "Extra Transversal"));
+        extra->addOutwardArrowAtP1(1.0, 0);
+        extra->addOutwardArrowAtP2(1.0, 0);
+    }
+    modifyDiagram();
+    m_relationCode = 1000;
+    int first = 1;
+    int second = 5;
+    switch (m_relationship) {
+    case 5:
+        first = meetsChance(50) ? 3 : 4;
+        second = first == 3 ? 6 : 5;
+        break;
+    case 6:
+        first = getRandom(1, 4);
+        second = first + 4;
+        break;
+    case 7:
+        first = meetsChance(50) ? 1 : 2;
+        second = first == 1 ? 8 : 7;
+        break;
+    default:
+        first = getRandom(3, 4);
+        second = first + 2;
+        m_relationCode = 3000;
+        break;
+    }
+    m_angleA = figure->getAngle(first);
+    m_angleB = figure->getAngle(second);
+}
+
+double MAngleRelationshipsGenerator::labelGap(const MAngle& angle) const
+{
+    if (m_problemOptions.complexity == 2) {
+        if (m_relationship == 1)
+            return angle.getMeasure() <= 55 ? 110 : 170;
+        return 60;
+    }
+    if (m_relationship == 1)
+        return m_angleA.getMeasure() <= 55 ? 110 : 210;
+    return 40;
+}
+
+void MAngleRelationshipsGenerator::labelMarkedAngles(const MLabel& a, const MLabel& b, double gapA, double gapB)
+{
+    m_diagram->labelInsideAngle(a, m_angleA, gapA, 60, "Angle A Label", 1);
+    m_diagram->labelInsideAngle(b, m_angleB, gapB, 60, "Angle B Label", 1);
+}
+
+void MAngleRelationshipsGenerator::finishNameRelationshipQuestion(MMathObject& answer)
+{
+    CString directions = "Name the relationship: ";
+    int count = 0;
+    for (int k = 1; k <= 8; ++k) {
+        if (m_problemOptions.flags()[k - 1]) {
+            directions += (count ? ", " : "") + relationshipWord(k);
+            ++count;
+        }
+    }
+    // Two read "a or b" (no comma); three or more keep the serial comma.
+    punctuateStringList(directions, "or");
+    m_directions = directions + ".";
+    m_description = "Naming Angle Relationships";
+    if (meetsChance(50))
+        std::swap(m_angleA, m_angleB);
+    const double gap = labelGap(m_angleA);
+    labelMarkedAngles(relationshipLabel("a"), relationshipLabel("b"), gap, gap);
+    answer = MMathObject(relationshipWord(m_relationship));
+}
+
+void MAngleRelationshipsGenerator::finishFindMeasureQuestion(MMathObject& answer, int& shown)
+{
+    m_directions = "Find the measure of angle b.";
+    m_description = "Finding Angle Measures Using Angle Relationships";
+    if (meetsChance(50))
+        std::swap(m_angleA, m_angleB);
+    const int a = relationshipRounded(m_angleA);
+    const int b = m_relationCode == 2000 ? 90 - a
+                  : m_relationCode == 3000 ? 180 - a
+                  : m_relationCode == 1000 ? a
+                                           : relationshipRounded(m_angleB);
+    if (m_relationship == 4) {
+        m_diagram->labelInsideAngle(relationshipLabel(relationshipDegrees(360 - a - b)), m_thirdAngle, 0, 40,
+                                    "Reflex Angle Label", 1);
+        m_diagram->addAngleArcs(1, m_thirdAngle, 0.0, 1.0, "Reflex Angle Arc", 0);
+    }
+    const double gap = labelGap(m_angleA);
+    labelMarkedAngles(relationshipLabel(relationshipDegrees(a)), relationshipLabel("b"), gap, gap);
+    shown = a;
+    m_answerMeasure = b;
+    answer = MMathObject(relationshipDegrees(b));
+}
+
+bool MAngleRelationshipsGenerator::finishSolvingQuestion(MMathObject& answer, int& x)
+{
+    const int f = getRange();
+    m_directions = "Find the value of x.";
+    m_description = "Using Angle Relationships to Solve Equations";
+    if (meetsChance(50))
+        std::swap(m_angleA, m_angleB);
+    const int a = relationshipRounded(m_angleA);
+    const int b = m_relationCode == 2000 ? 90 - a
+                  : m_relationCode == 3000 ? 180 - a
+                  : m_relationCode == 1000 ? a
+                                           : relationshipRounded(m_angleB);
+    const int r = 360 - a - b;
+    const int top = m_relationship == 4 ? std::max({a, b, r}) : std::max(a, b);
+    const MExpression variable("x");
+    MExpression expA, expB, expR;
+    bool found = false;
+    for (int round = 0; round < maxRelationshipXRounds && !found; ++round) {
+        m_xValue = top / getRandom(2, std::max(2, f));
+        if (m_xValue == 0)
+            continue;
+        expB = createBinomialWithValue(variable, m_xValue, b, f, meetsChance(90) ? 1 : 0);
+        expA = meetsChance(m_relationship == 4 ? 20 : 35)
+                   ? createBinomialWithValue(variable, m_xValue, a, f, meetsChance(90) ? 1 : 0)
+                   : MExpression(long(a));
+        expR = MExpression(long(r));
+        MExpression check;
+        if (m_relationCode == 1000) {
+            check = expA - expB;
+        } else if (m_relationCode == 0) {
+            if (meetsChance(20))
+                expR = createBinomialWithValue(variable, m_xValue, r, f, meetsChance(90) ? 1 : 0);
+            check = expA + expB + expR;
+        } else {
+            check = expA + expB;
+        }
+        check.simplifyExpression(600, nullptr, 0);
+        found = !check.isNumeric();
+    }
+    if (!found)
+        return false;
+    const double gapA = labelGap(m_angleA);
+    const double gapB = labelGap(m_angleB);
+    labelMarkedAngles(convertToLabel(expA, 1, 8), convertToLabel(expB, 1, 8), gapA, gapB);
+    if (m_relationship == 4) {
+        m_diagram->labelInsideAngle(convertToLabel(expR, 1, 8), m_thirdAngle, 0, 40, "Reflex Angle Label", 1);
+        m_diagram->addAngleArcs(1, m_thirdAngle, 0.0, 1.0, "Reflex Angle Arc", 0);
+    }
+    x = m_xValue;
+    answer = MMathObject(relationshipNumber(m_xValue));
+    return true;
+}
+
+bool MAngleRelationshipsGenerator::createProblem(MMathObject& answer, int* ids)
+{
+    m_problemOptions = live();
+    const Options& o = m_problemOptions;
+    bool drawn = false;
+    for (int draw = 0; draw < maxRelationshipDraws && !drawn; ++draw) {
+        m_relationship = getRandom(1, 8);
+        drawn = o.flags()[m_relationship - 1] != 0;
+    }
+    if (!drawn)
+        return false;
+    static const double sizes[] = {1000, 1250, 1500};
+    m_diagramSize = sizes[o.complexity];
+    for (int round = 0; round < maxRelationshipDrawings; ++round) {
+        m_diagram->removeAll();
+        ids[0] = ids[1] = ids[2] = ids[3] = 0;
+        switch (m_relationship) {
+        case 1:
+            drawComplementaryAngleDiagram();
+            break;
+        case 2:
+            drawSupplementaryAngleDiagram();
+            break;
+        case 3:
+            drawVerticalAngleDiagram();
+            break;
+        case 4:
+            drawAdjacentAngleDiagram();
+            break;
+        default:
+            drawParallelAndTransversalDiagram();
+            break;
+        }
+        ids[0] = m_relationship;
+        ids[1] = std::min(relationshipRounded(m_angleA), relationshipRounded(m_angleB));
+        ids[2] = std::max(relationshipRounded(m_angleA), relationshipRounded(m_angleB));
+        bool finished = true;
+        switch (o.complexity) {
+        case 0:
+            finishNameRelationshipQuestion(answer);
+            break;
+        case 1:
+            finishFindMeasureQuestion(answer, ids[3]);
+            break;
+        default:
+            finished = finishSolvingQuestion(answer, ids[3]);
+            break;
+        }
+        if (finished && !m_diagram->labelsPoorlyPlaced(0, 0))
+            return true;
+    }
+    return false;
+}
+
+MMathObject MAngleRelationshipsGenerator::getRelationshipChoice()
+{
+    // "adjacent" would give a complementary or linear pair away: those are adjacent too.
+    for (int round = 0; round < maxRelationshipChoiceRounds; ++round) {
+        const int k = getRandom(1, 8);
+        if (k != m_relationship && !(k == 4 && (m_relationship == 1 || m_relationship == 2)))
+            return MMathObject(relationshipWord(k));
+    }
+    return MMathObject(relationshipWord(m_relationship == 3 ? 6 : 3));
+}
+
+MMathObject MAngleRelationshipsGenerator::getMeasureChoice()
+{
+    const int j = getRandom(1, 5);
+    if (j <= 2)
+        m_answerMeasure = 180 - m_answerMeasure;
+    else if (j <= 4)
+        m_answerMeasure = std::abs(m_answerMeasure - 90);
+    else
+        m_answerMeasure = getRandom(15, 165);
+    return MMathObject(relationshipDegrees(m_answerMeasure));
+}
+
+MMathObject MAngleRelationshipsGenerator::getValueChoice()
+{
+    const int f = getRange();
+    m_xValue += getRandom(-f, f);
+    return MMathObject(relationshipNumber(m_xValue));
+}
+
+MQuestion* MAngleRelationshipsGenerator::generate()
+{
+    m_diagram->removeAll();
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    MMathObject answer;
+    if (!createProblem(answer, ids))
+        return nullptr;
+    const Options& o = m_problemOptions;
+
+    auto* question = new MExpQuestion;
+    setupAngleQuestion(question, *this, o.questionType);
+    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    question->m_directions = "";
+    question->setQuestion(MMathList(MMathObject(*m_diagram)));
+    question->setChoice(0, MMathList(answer), 1);
+
+    const int answerMeasure = m_answerMeasure;
+    const int answerX = m_xValue;
+    int next = 1;
+    for (int round = 0; next <= 4 && round < maxRelationshipChoiceRounds; ++round) {
+        const MMathObject choice = o.complexity == 0   ? getRelationshipChoice()
+                                   : o.complexity == 1 ? getMeasureChoice()
+                                                       : getValueChoice();
+        if (question->setChoice(next, MMathList(choice), 0))
+            ++next;
+    }
+    // Distinct fallbacks out of the answers' range.
+    for (int value = 1; next <= 4 && value <= 400; ++value) {
+        const CString text = o.complexity == 0   ? relationshipWord(1 + (m_relationship + value) % 8)
+                             : o.complexity == 1 ? relationshipDegrees(180 + value)
+                                                 : relationshipNumber(answerX + 1000 + value);
+        if (question->setChoice(next, MMathList(MMathObject(text)), 0))
+            ++next;
+    }
+    m_answerMeasure = answerMeasure;
+    m_xValue = answerX;
+    question->scrambleChoices(1);
+    return question;
+}
