@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MAngleRelationshipsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -64,6 +65,17 @@ CString relationshipNumber(int value)
     CString text;
     text.Format("%i", value);
     return text;
+}
+
+// Each line, with 50 % in turn, lengthened beyond the origin with an arrowhead at its new end.
+void relationshipLengthenSome(std::initializer_list<MLineSegment*> lines, double by)
+{
+    for (MLineSegment* line : lines) {
+        if (meetsChance(50)) {
+            line->extendEnd1(by);
+            line->addOutwardArrowAtP1(1.0, 0);
+        }
+    }
 }
 
 } // namespace
@@ -212,12 +224,7 @@ void MAngleRelationshipsGenerator::drawComplementaryAngleDiagram()
     auto* diagonal = m_diagram->addElement(MLineSegment(o, relationshipRayEnd(d, s), "Diagonal Line"));
     diagonal->addOutwardArrowAtP2(1.0, 0);
     if (!m_problemOptions.simpleDiagrams) {
-        for (MLineSegment* line : {vertical, horizontal, diagonal}) {
-            if (meetsChance(50)) {
-                line->extendEnd1(s / 2);
-                line->addOutwardArrowAtP1(1.0, 0);
-            }
-        }
+        relationshipLengthenSome({vertical, horizontal, diagonal}, s / 2);
     }
     modifyDiagram();
     m_angleA = MAngle(horizontal->getPoint2(), o, diagonal->getPoint2(), 0);
@@ -302,12 +309,7 @@ void MAngleRelationshipsGenerator::drawAdjacentAngleDiagram()
     diagonal1->addOutwardArrowAtP2(1.0, 0);
     diagonal2->addOutwardArrowAtP2(1.0, 0);
     if (!m_problemOptions.simpleDiagrams && m_problemOptions.complexity == 0) {
-        for (MLineSegment* line : {horizontal, diagonal1, diagonal2}) {
-            if (meetsChance(50)) {
-                line->extendEnd1(s);
-                line->addOutwardArrowAtP1(1.0, 0);
-            }
-        }
+        relationshipLengthenSome({horizontal, diagonal1, diagonal2}, s);
     }
     modifyDiagram();
     m_angleA = MAngle(horizontal->getPoint2(), o, diagonal1->getPoint2(), 0);

@@ -1,5 +1,6 @@
 #include "ui_MAngleAdditionOptions.h"
 #include "ui_MAngleMeasureOptions.h"
+#include "ui_MAngleRelationshipsOptions.h"
 #include "ui_MClassifyAnglesOptions.h"
 #include "ui_MNamingAnglesOptions.h"
 
@@ -44,4 +45,5 @@ TEST(AngleForms, NodesAndOpeningSizes)
     expectForm<Ui_MClassifyAnglesOptions>("MClassifyAnglesOptions", 22, QSize(897, 547));
     expectForm<Ui_MNamingAnglesOptions>("MNamingAnglesOptions", 20, QSize(897, 453));
     expectForm<Ui_MAngleAdditionOptions>("MAngleAdditionOptions", 17, QSize(897, 567));
+    expectForm<Ui_MAngleRelationshipsOptions>("MAngleRelationshipsOptions", 32, QSize(897, 562));
 }

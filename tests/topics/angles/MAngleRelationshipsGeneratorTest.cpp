@@ -271,9 +271,25 @@ TEST(MAngleRelationshipsGenerator, Population)
     }
 }
 
-TEST(MAngleRelationshipsGenerator, SupplementaryTriangleArrowsExist)
+TEST(MAngleRelationshipsGenerator, SupplementaryTriangleDropsItsCornerArrows)
 {
     // The closed triangle drops two arrowheads by name; they must be there to drop.
+    MAngleRelationshipsGenerator set;
+    set.m_diagramSize = 1000;
+    int triangles = 0;
+    for (unsigned seed = 1; seed <= 300 && triangles < 3; ++seed) {
+        vnSrand(seed);
+        set.m_diagram->removeAll();
+        set.drawSupplementaryAngleDiagram();
+        if (!set.m_diagram->getElement("Extra Line", 0) ||
+            set.m_diagram->getElement("Extra Line Group Point 2 Arrow", 0))
+            continue;
+        ++triangles;
+        EXPECT_EQ(set.m_diagram->getElement("Diagonal Line Group Point 2 Arrow", 0), nullptr);
+        EXPECT_EQ(set.m_diagram->getElement("Horizontal Line Group Point 1 Arrow", 0), nullptr);
+        EXPECT_NE(set.m_diagram->getElement("Horizontal Line Group Point 2 Arrow", 0), nullptr);
+    }
+    EXPECT_EQ(triangles, 3);
     MShape lines;
     auto* horizontal = lines.addElement(MLineSegment(MPoint(1000, 0), MPoint(-1000, 0), "Horizontal Line"));
     horizontal->addOutwardArrowAtP1(1.0, 0);
@@ -349,6 +365,15 @@ TEST(MAngleRelationshipsOptions, RulesAndPresets)
         EXPECT_EQ(medium.flags()[k - 1], 1) << k;
     EXPECT_EQ(dialog.m_questionType, 1);
     EXPECT_EQ(dialog.m_quantity, 7);
+
+    for (const char* name :
+         {"numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup", "easy", "medium", "hard",
+          "typeGroup", "freeResponse", "multipleChoice", "groupBox_Options", "label_1", "rangeLabel", "numRange",
+          "groupBox_Relationships_to_use", "IDC_COMPLEMENTARY", "IDC_ALTINTERIOR", "IDC_SUPPLEMENTARY",
+          "IDC_CORRESPONDING", "IDC_VERTICAL", "IDC_ALTEXTERIOR", "IDC_ADJACENT", "consecutiveInterior",
+          "consecIntChoices", "IDC_SIMPLE", "groupBox_Complexity", "IDC_NAME", "IDC_MEASURE", "IDC_VALUE",
+          "directions"})
+        EXPECT_NE(dialog.vnNode(name), nullptr) << name;
 }
 
 TEST(MAngleRelationshipsGenerator, SampleSheets)
