@@ -470,6 +470,9 @@ bool MAngleRelationshipsGenerator::finishSolvingQuestion(MMathObject& answer, in
     }
     if (!found)
         return false;
+    m_labelA = expA;
+    m_labelB = expB;
+    m_labelReflex = expR;
     const double gapA = labelGap(m_angleA);
     const double gapB = labelGap(m_angleB);
     labelMarkedAngles(convertToLabel(expA, 1, 8), convertToLabel(expB, 1, 8), gapA, gapB);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MGenerator.h"
+#include "math/engine/MExpression.h"
 #include "ridoreva/elements/MAngle.h"
 
 class MAngleRelationshipsOptions;
@@ -83,6 +84,10 @@ public:
     int m_xValue = 0;
     int m_answerMeasure = 0;
     MShape* m_diagram = nullptr;
+    // Complexity 2: the labels of angles a, b and the reflex angle, in x.
+    MExpression m_labelA;
+    MExpression m_labelB;
+    MExpression m_labelReflex;
 
 private:
     Options live() const;

@@ -256,6 +256,17 @@ TEST(MAngleRelationshipsGenerator, Population)
                 EXPECT_EQ(id[4], set.m_xValue);
                 EXPECT_NE(set.m_xValue, 0);
                 EXPECT_EQ(answerText, QString::number(set.m_xValue));
+                // Every label at x is its angle's measure.
+                const struct
+                {
+                    const MExpression& label;
+                    double measure;
+                } labels[] = {{set.m_labelA, a}, {set.m_labelB, b}, {set.m_labelReflex, 360 - a - b}};
+                for (int i = 0; i < (rel == 4 ? 3 : 2); ++i) {
+                    double value = 0;
+                    ASSERT_TRUE(labels[i].label.asDecimal(value, 'x', set.m_xValue)) << i;
+                    EXPECT_NEAR(value, std::floor(labels[i].measure + 0.5), 1e-9) << i;
+                }
             }
 
             const auto choices = shownChoices(*q, 5);
