@@ -84,6 +84,8 @@ public:
     int m_xValue = 0;
     int m_answerMeasure = 0;
     MShape* m_diagram = nullptr;
+    // The live options, read once when a problem starts.
+    Options m_problemOptions;
     // Complexity 2: the labels of angles a, b and the reflex angle, in x.
     MExpression m_labelA;
     MExpression m_labelB;
@@ -93,5 +95,4 @@ private:
     Options live() const;
     double labelGap(const MAngle& angle) const;
     void labelMarkedAngles(const MLabel& a, const MLabel& b, double gapA, double gapB);
-    Options m_problemOptions;
 };

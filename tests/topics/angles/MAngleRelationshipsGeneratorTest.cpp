@@ -9,6 +9,7 @@
 #include "document/DocumentPaintTestSupport.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MVector.h"
 #include "topics/angles/AngleTopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +309,42 @@ TEST(MAngleRelationshipsGenerator, SupplementaryTriangleDropsItsCornerArrows)
     diagonal->addOutwardArrowAtP2(1.0, 0);
     EXPECT_NE(lines.getElement("Diagonal Line Group Point 2 Arrow", 0), nullptr);
     EXPECT_NE(lines.getElement("Horizontal Line Group Point 1 Arrow", 0), nullptr);
+}
+
+TEST(MAngleRelationshipsGenerator, AdjacentMeasureShowsTheReflexAngle)
+{
+    MAngleRelationshipsGenerator set;
+    set.m_problemOptions.complexity = 1;
+    set.m_relationship = 4;
+    set.m_relationCode = 0;
+    const MPoint o(0, 0);
+    const auto ray = [](double degrees) {
+        const MVector v = MVector(degrees) * 1000;
+        return MPoint(v.x, v.y);
+    };
+    bool seenBothWays[2] = {false, false};
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        vnSrand(seed);
+        set.m_diagram->removeAll();
+        set.m_angleA = MAngle(ray(0), o, ray(30), 0);
+        set.m_angleB = MAngle(ray(30), o, ray(120), 0);
+        set.m_thirdAngle = MAngle(ray(0), o, ray(120), 1);
+        MMathObject answer;
+        int shown = 0;
+        set.finishFindMeasureQuestion(answer, shown);
+        const auto text = [&](const char* name) {
+            auto* label = dynamic_cast<MLabel*>(set.m_diagram->getElement(name, 0));
+            return label ? listText(label->m_content) : QString("missing");
+        };
+        const bool swapped = shown == 90;
+        seenBothWays[swapped] = true;
+        EXPECT_EQ(text("Angle A Label"), QString::number(swapped ? 90 : 30) + QChar(0x00B0));
+        EXPECT_EQ(text("Reflex Angle Label"), QString("240") + QChar(0x00B0));
+        EXPECT_EQ(text("Angle B Label"), "b");
+        EXPECT_EQ(QString(answer.print()), QString::number(swapped ? 30 : 90) + QChar(0x00B0));
+        EXPECT_NE(set.m_diagram->getElement("Reflex Angle Arc", 0), nullptr);
+    }
+    EXPECT_TRUE(seenBothWays[0] && seenBothWays[1]);
 }
 
 TEST(MAngleRelationshipsOptions, RulesAndPresets)
