@@ -597,7 +597,11 @@ MQuestion* MAngleRelationshipsGenerator::generate()
     }
     // Distinct fallbacks out of the answers' range.
     for (int value = 1; next <= 4 && value <= 400; ++value) {
-        const CString text = o.complexity == 0   ? relationshipWord(1 + (m_relationship + value) % 8)
+        const int word = 1 + (m_relationship + value) % 8;
+        // Never "adjacent" for a complementary or linear pair, as with the drawn choices.
+        if (o.complexity == 0 && word == 4 && m_relationship <= 2)
+            continue;
+        const CString text = o.complexity == 0   ? relationshipWord(word)
                              : o.complexity == 1 ? relationshipDegrees(180 + value)
                                                  : relationshipNumber(answerX + 1000 + value);
         if (question->setChoice(next, MMathList(MMathObject(text)), 0))
