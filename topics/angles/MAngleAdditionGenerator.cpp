@@ -18,7 +18,6 @@
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MVector.h"
 #include "topics/angles/MAngleAdditionOptions.h"
-#include "topics/angles/MAngleTopicSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,14 +46,11 @@ MAngleAdditionGenerator::MAngleAdditionGenerator()
     : m_variable("x")
     , m_variableValue(0)
 {
-    m_queryBox = makeAngleTopicDialog<MAngleAdditionOptions>(this);
-    transferOptionsToDialog();
 }
 
 MAngleAdditionGenerator::~MAngleAdditionGenerator()
 {
     dropDiagram();
-    releaseAngleTopicDialog(*this);
 }
 
 void MAngleAdditionGenerator::dropDiagram()
@@ -63,49 +59,14 @@ void MAngleAdditionGenerator::dropDiagram()
     m_diagram = nullptr;
 }
 
-MAngleAdditionOptions* MAngleAdditionGenerator::getDialog() const
-{
-    return static_cast<MAngleAdditionOptions*>(m_queryBox);
-}
-
-MAngleAdditionGenerator::Options MAngleAdditionGenerator::clamped(Options o)
-{
-    o.questionType = std::clamp(o.questionType, 0, 1);
-    o.complexity = std::clamp(o.complexity, 0, 2);
-    return o;
-}
-
-MAngleAdditionGenerator::Options MAngleAdditionGenerator::live() const
-{
-    return angleTopicLiveOptions(*this);
-}
-
-void MAngleAdditionGenerator::transferOptionsToDialog()
-{
-    angleTopicToDialog(*this);
-}
-
-void MAngleAdditionGenerator::transferOptionsToGenerator()
-{
-    angleTopicToGenerator(*this);
-}
-
 void MAngleAdditionGenerator::AssertValid() const
 {
     MGenerator::AssertValid();
 }
 
-void MAngleAdditionGenerator::setType(int type)
-{
-    angleTopicSetType(*this, type);
-}
-
 void MAngleAdditionGenerator::Serialize(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
-    serializeAngleOptions(ar, optionsVersion, {&m_options.questionType, &m_options.complexity});
-    if (!ar.IsStoring())
-        transferOptionsToDialog();
+    serializeTopic(ar, optionsVersion);
 }
 
 void MAngleAdditionGenerator::createDiagram()
@@ -187,7 +148,8 @@ bool MAngleAdditionGenerator::createProblem(MMathList& question, MMathList& answ
         if (!placed)
             continue;
 
-        const long long measures[3] = {m_partOneMeasure, m_partTwoMeasure, m_partOneMeasure + m_partTwoMeasure};
+        const long long measures[3] = {m_partOneMeasure, m_partTwoMeasure,
+                                       m_partOneMeasure + m_partTwoMeasure};
         addMeasure(m_partOneName, MExpression(long(measures[0])), 1, "");
         addMeasure(m_partTwoName, MExpression(long(measures[1])), 1, "");
         addMeasure(m_wholeName, MExpression(long(measures[2])), 1, "");
@@ -272,7 +234,8 @@ void MAngleAdditionGenerator::addMandatoryChoices(int& next, MExpQuestion* quest
 
 void MAngleAdditionGenerator::setDirectionsAndDescription(MExpQuestion* question)
 {
-    static const char* const descriptions[] = {"Angle Addition: Calculate Angle", "Angle Addition: Solve for x",
+    static const char* const descriptions[] = {"Angle Addition: Calculate Angle",
+                                               "Angle Addition: Solve for x",
                                                "Angle Addition: Solve for x, Then for Angle"};
     m_directions = "";
     m_description = descriptions[live().complexity];
@@ -291,7 +254,7 @@ MQuestion* MAngleAdditionGenerator::generate()
         return nullptr;
 
     auto* question = new MExpQuestion;
-    setupAngleQuestion(question, *this, o.questionType);
+    setupTopicQuestion(question, *this, o.questionType);
     question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
     setDirectionsAndDescription(question);
     question->setQuestion(questionText);
@@ -305,8 +268,9 @@ MQuestion* MAngleAdditionGenerator::generate()
     }
     // Distinct fallbacks: values the answer range never makes a repeat of all of them.
     for (int value = 1; next <= 4 && value <= 400; ++value) {
-        const MMathList fallback = o.complexity == 1 ? MMathList(MMathObject(MExpression(value + valueBound), 0))
-                                                     : formatAngleMeasureExp(value + 180, 1, 12);
+        const MMathList fallback = o.complexity == 1
+                                       ? MMathList(MMathObject(MExpression(value + valueBound), 0))
+                                       : formatAngleMeasureExp(value + 180, 1, 12);
         if (question->setChoice(next, fallback, 0))
             ++next;
     }

@@ -2,38 +2,48 @@
 
 #include "document/MMeasurementGenerator.h"
 #include "math/engine/MExpression.h"
+#include "topics/common/MTopicGenerator.h"
 
 class MAngleAdditionOptions;
 class MExpQuestion;
 class MShape;
 
+// The options as one block, in archive and dialog order.
+struct MAngleAdditionOptionBlock
+{
+    int questionType = 0;
+    int complexity = 0;
+
+    static MOptionTable<MAngleAdditionOptionBlock> table()
+    {
+        using O = MAngleAdditionOptionBlock;
+        static const MOptionField<O> fields[] = {
+            {&O::questionType, 0, 1},
+            {&O::complexity, 0, 2},
+        };
+        return fields;
+    }
+};
+
 // "Angle Addition": ∠ABC split by the ray BD, so m∠ABD + m∠DBC = m∠ABC; find a measure, solve for x, or find
 // a measure by first solving for x.
-class MAngleAdditionGenerator : public MMeasurementGenerator
+class MAngleAdditionGenerator
+    : public MTopicGenerator<MMeasurementGenerator, MAngleAdditionOptionBlock, MAngleAdditionOptions>
 {
     VN_DECLARE_PERSISTENT(MAngleAdditionGenerator)
 
 public:
     static constexpr int questionCode = 433;
     static constexpr unsigned int optionsVersion = 1;
+    using Options = MAngleAdditionOptionBlock;
     static constexpr int valueBound = 12;
-
-    // The options as one block, in archive and dialog order.
-    struct Options
-    {
-        int questionType = 0;
-        int complexity = 0;
-    };
 
     MAngleAdditionGenerator();
     ~MAngleAdditionGenerator() override;
 
     void Serialize(CArchive& ar) override;
     void AssertValid() const override;
-    void setType(int type) override;
     MQuestion* generate() override;
-    void transferOptionsToDialog() override;
-    void transferOptionsToGenerator() override;
 
     // False when an attempt cap was reached; generation then counts a failed attempt.
     bool createProblem(MMathList& question, MMathList& answer, int* ids);
@@ -46,13 +56,10 @@ public:
     MMathList formatQuestion() const;
     MMathList formatAnswer() const;
 
-    static Options clamped(Options options);
-    MAngleAdditionOptions* getDialog() const;
-
     // The stored copy.
-    Options m_options;
 
-    // The last problem's; not stored. A labels the outer ray, B the vertex, C the first ray, D the middle ray.
+    // The last problem's; not stored. A labels the outer ray, B the vertex, C the first ray, D the middle
+    // ray.
     CString m_angleLetters;
     CString m_rayLetter;
     CString m_partOneName;
@@ -69,6 +76,5 @@ public:
     int m_answerValue = 0;
 
 private:
-    Options live() const;
     void dropDiagram();
 };

@@ -4,7 +4,7 @@
 #include "dialogs/exchange/MDataExchange.h"
 
 MAngleAdditionOptions::MAngleAdditionOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : MTopicOptionsDialog(parent)
     , m_form(new VnUi::Ridoreva::MAngleAdditionOptions)
 {
     m_form->setupUi(this);
@@ -16,26 +16,15 @@ MAngleAdditionOptions::~MAngleAdditionOptions()
     delete m_form;
 }
 
-MAngleAdditionGenerator::Options MAngleAdditionOptions::options() const
-{
-    return {m_questionType, m_complexity};
-}
-
-void MAngleAdditionOptions::setOptions(const MAngleAdditionGenerator::Options& o)
-{
-    m_questionType = o.questionType;
-    m_complexity = o.complexity;
-}
-
 void MAngleAdditionOptions::DoDataExchange(CDataExchange* exchange)
 {
     MQueryOptions::DoDataExchange(exchange);
     DDX_Text(exchange, m_form->quantity, m_quantity);
     DDV_MinMaxInt(exchange, m_quantity, 0, maxQuestions);
-    setOptions(MAngleAdditionGenerator::clamped(options()));
-    DDX_Radio(exchange, m_form->freeResponse, m_questionType);
-    DDX_Radio(exchange, m_form->IDC_RADIO1, m_complexity);
-    setOptions(MAngleAdditionGenerator::clamped(options()));
+    clampFields();
+    DDX_Radio(exchange, m_form->freeResponse, m_options.questionType);
+    DDX_Radio(exchange, m_form->IDC_RADIO1, m_options.complexity);
+    clampFields();
 }
 
 void MAngleAdditionOptions::updateControls()
@@ -51,15 +40,15 @@ void MAngleAdditionOptions::optionsChanged()
 
 void MAngleAdditionOptions::setEasyOptions()
 {
-    m_complexity = 0;
+    m_options.complexity = 0;
 }
 
 void MAngleAdditionOptions::setMediumOptions()
 {
-    m_complexity = 1;
+    m_options.complexity = 1;
 }
 
 void MAngleAdditionOptions::setHardOptions()
 {
-    m_complexity = 2;
+    m_options.complexity = 2;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dialogs/MQueryOptions.h"
 #include "topics/angles/MAngleAdditionGenerator.h"
 
 namespace VnUi {
@@ -10,7 +9,7 @@ class MAngleAdditionOptions;
 } // namespace VnUi
 
 // The options of "Angle Addition": question type and complexity; no rule ties them.
-class MAngleAdditionOptions : public MQueryOptions
+class MAngleAdditionOptions : public MTopicOptionsDialog<MAngleAdditionOptionBlock>
 {
     Q_OBJECT
 
@@ -18,7 +17,6 @@ public:
     explicit MAngleAdditionOptions(QWidget* parent = nullptr);
     ~MAngleAdditionOptions() override;
 
-    int questionTypeChoice() const override { return m_questionType; }
     void DoDataExchange(CDataExchange* exchange) override;
     void optionsChanged() override;
     void setEasyOptions() override;
@@ -26,12 +24,7 @@ public:
     void setHardOptions() override;
     void updateControls();
 
-    MAngleAdditionGenerator::Options options() const;
-    void setOptions(const MAngleAdditionGenerator::Options& options);
     VnUi::Ridoreva::MAngleAdditionOptions* form() const { return m_form; }
-
-    int m_questionType = 0;
-    int m_complexity = 0;
 
 private:
     VnUi::Ridoreva::MAngleAdditionOptions* m_form;

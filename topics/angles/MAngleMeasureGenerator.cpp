@@ -15,7 +15,6 @@
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "topics/angles/MAngleMeasureOptions.h"
-#include "topics/angles/MAngleTopicSupport.h"
 
 #include <algorithm>
 #include <memory>
@@ -46,29 +45,9 @@ MAngleMeasureGenerator::MAngleMeasureGenerator()
 {
     m_directions = "DIRECTIONS NOT SET";
     m_description = "Drawing and Measuring Angles";
-    m_queryBox = makeAngleTopicDialog<MAngleMeasureOptions>(this);
-    transferOptionsToDialog();
 }
 
-MAngleMeasureGenerator::~MAngleMeasureGenerator()
-{
-    releaseAngleTopicDialog(*this);
-}
-
-MAngleMeasureOptions* MAngleMeasureGenerator::getDialog() const
-{
-    return static_cast<MAngleMeasureOptions*>(m_queryBox);
-}
-
-MAngleMeasureGenerator::Options MAngleMeasureGenerator::clamped(Options o)
-{
-    o.questionType = std::clamp(o.questionType, 0, 1);
-    o.angleMultiple = std::clamp(o.angleMultiple, 0, 3);
-    o.angleTypes = std::clamp(o.angleTypes, 0, 2);
-    o.complexity = std::clamp(o.complexity, 0, 1);
-    // rayLength keeps any value: outside 0..4 it stands for the longest ray.
-    return o;
-}
+MAngleMeasureGenerator::~MAngleMeasureGenerator() {}
 
 double MAngleMeasureGenerator::rayLengthTwips(int index)
 {
@@ -86,39 +65,14 @@ double MAngleMeasureGenerator::rayLengthTwips(int index)
     }
 }
 
-MAngleMeasureGenerator::Options MAngleMeasureGenerator::live() const
-{
-    return angleTopicLiveOptions(*this);
-}
-
-void MAngleMeasureGenerator::transferOptionsToDialog()
-{
-    angleTopicToDialog(*this);
-}
-
-void MAngleMeasureGenerator::transferOptionsToGenerator()
-{
-    angleTopicToGenerator(*this);
-}
-
 void MAngleMeasureGenerator::AssertValid() const
 {
     MGenerator::AssertValid();
 }
 
-void MAngleMeasureGenerator::setType(int type)
-{
-    angleTopicSetType(*this, type);
-}
-
 void MAngleMeasureGenerator::Serialize(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
-    serializeAngleOptions(ar, optionsVersion,
-                          {&m_options.questionType, &m_options.angleMultiple, &m_options.rayLength,
-                           &m_options.angleTypes, &m_options.complexity});
-    if (!ar.IsStoring())
-        transferOptionsToDialog();
+    serializeTopic(ar, optionsVersion);
 }
 
 void MAngleMeasureGenerator::setMeasure()
@@ -207,7 +161,7 @@ MQuestion* MAngleMeasureGenerator::generate()
     const int m = m_measure;
 
     auto* question = new MExpQuestion;
-    setupAngleQuestion(question, *this, o.questionType);
+    setupTopicQuestion(question, *this, o.questionType);
     question->setID(questionCode, o.complexity, m, 0, 0, 0, 0);
 
     if (o.complexity == 0) {

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 MAngleMeasureOptions::MAngleMeasureOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : MTopicOptionsDialog(parent)
     , m_form(new VnUi::Ridoreva::MAngleMeasureOptions)
 {
     m_form->setupUi(this);
@@ -22,42 +22,21 @@ MAngleMeasureOptions::~MAngleMeasureOptions()
     delete m_form;
 }
 
-MAngleMeasureGenerator::Options MAngleMeasureOptions::options() const
-{
-    MAngleMeasureGenerator::Options o;
-    o.questionType = m_questionType;
-    o.angleMultiple = m_angleMultiple;
-    o.rayLength = m_rayLength;
-    o.angleTypes = m_angleTypes;
-    o.complexity = m_complexity;
-    return o;
-}
-
-void MAngleMeasureOptions::setOptions(const MAngleMeasureGenerator::Options& o)
-{
-    m_questionType = o.questionType;
-    m_angleMultiple = o.angleMultiple;
-    m_rayLength = o.rayLength;
-    m_angleTypes = o.angleTypes;
-    m_complexity = o.complexity;
-}
-
 void MAngleMeasureOptions::DoDataExchange(CDataExchange* exchange)
 {
     MQueryOptions::DoDataExchange(exchange);
     DDX_Text(exchange, m_form->quantity, m_quantity);
     DDV_MinMaxInt(exchange, m_quantity, 0, maxQuestions);
-    DDX_Radio(exchange, m_form->freeResponse, m_questionType);
-    DDX_Radio(exchange, m_form->IDC_ANY, m_angleMultiple);
+    DDX_Radio(exchange, m_form->freeResponse, m_options.questionType);
+    DDX_Radio(exchange, m_form->IDC_ANY, m_options.angleMultiple);
     // A stored index outside the table means the longest ray, which is item 0; measuring offers no "None".
-    if (m_rayLength < 0 || m_rayLength > 4)
-        m_rayLength = 0;
-    m_rayLength = std::min(m_rayLength, m_form->IDC_RAYCOMBO->count() - 1);
-    DDX_CBIndex(exchange, m_form->IDC_RAYCOMBO, m_rayLength);
-    DDX_Radio(exchange, m_form->IDC_ACUTE, m_angleTypes);
-    DDX_Radio(exchange, m_form->IDC_DRAW, m_complexity);
-    const MAngleMeasureGenerator::Options kept = MAngleMeasureGenerator::clamped(options());
-    setOptions(kept);
+    if (m_options.rayLength < 0 || m_options.rayLength > 4)
+        m_options.rayLength = 0;
+    m_options.rayLength = std::min(m_options.rayLength, m_form->IDC_RAYCOMBO->count() - 1);
+    DDX_CBIndex(exchange, m_form->IDC_RAYCOMBO, m_options.rayLength);
+    DDX_Radio(exchange, m_form->IDC_ACUTE, m_options.angleTypes);
+    DDX_Radio(exchange, m_form->IDC_DRAW, m_options.complexity);
+    clampFields();
 }
 
 void MAngleMeasureOptions::fillRayRow(bool measuring)
@@ -80,11 +59,11 @@ void MAngleMeasureOptions::updateControls()
 {
     UpdateData(true);
     const bool wasBlocked = m_form->IDC_RAYCOMBO->blockSignals(true);
-    const bool measuring = m_complexity == 1;
+    const bool measuring = m_options.complexity == 1;
     fillRayRow(measuring);
-    if (measuring && m_rayLength >= 4)
-        m_rayLength = 3;
-    m_form->IDC_RAYCOMBO->setCurrentIndex(m_rayLength);
+    if (measuring && m_options.rayLength >= 4)
+        m_options.rayLength = 3;
+    m_form->IDC_RAYCOMBO->setCurrentIndex(m_options.rayLength);
     m_form->IDC_RAYCOMBO->blockSignals(wasBlocked);
 }
 
@@ -97,24 +76,24 @@ void MAngleMeasureOptions::optionsChanged()
 
 void MAngleMeasureOptions::setEasyOptions()
 {
-    m_angleMultiple = 3;
-    m_rayLength = 1;
-    m_angleTypes = 2;
-    m_complexity = 1;
+    m_options.angleMultiple = 3;
+    m_options.rayLength = 1;
+    m_options.angleTypes = 2;
+    m_options.complexity = 1;
 }
 
 void MAngleMeasureOptions::setMediumOptions()
 {
-    m_angleMultiple = 1;
-    m_rayLength = 2;
-    m_angleTypes = 2;
-    m_complexity = 0;
+    m_options.angleMultiple = 1;
+    m_options.rayLength = 2;
+    m_options.angleTypes = 2;
+    m_options.complexity = 0;
 }
 
 void MAngleMeasureOptions::setHardOptions()
 {
-    m_angleMultiple = 0;
-    m_rayLength = 2;
-    m_angleTypes = 2;
-    m_complexity = 0;
+    m_options.angleMultiple = 0;
+    m_options.rayLength = 2;
+    m_options.angleTypes = 2;
+    m_options.complexity = 0;
 }

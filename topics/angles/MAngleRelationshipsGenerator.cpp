@@ -17,7 +17,6 @@
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MVector.h"
 #include "topics/angles/MAngleRelationshipsOptions.h"
-#include "topics/angles/MAngleTopicSupport.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -26,7 +25,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MAngleRelationshipsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MAngleRelationshipsGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -85,52 +85,11 @@ MAngleRelationshipsGenerator::MAngleRelationshipsGenerator()
     m_directions = "DIRECTIONS NOT SET";
     m_description = "Angle Relationships";
     m_diagram = new MShape();
-    m_queryBox = makeAngleTopicDialog<MAngleRelationshipsOptions>(this);
-    transferOptionsToDialog();
 }
 
 MAngleRelationshipsGenerator::~MAngleRelationshipsGenerator()
 {
-    releaseAngleTopicDialog(*this);
     delete m_diagram;
-}
-
-MAngleRelationshipsOptions* MAngleRelationshipsGenerator::getDialog() const
-{
-    return static_cast<MAngleRelationshipsOptions*>(m_queryBox);
-}
-
-MAngleRelationshipsGenerator::Options MAngleRelationshipsGenerator::clamped(Options o)
-{
-    o.questionType = std::clamp(o.questionType, 0, 1);
-    o.numberRange = std::clamp(o.numberRange, 0, 9);
-    o.complexity = std::clamp(o.complexity, 0, 2);
-    o.simpleDiagrams = std::clamp(o.simpleDiagrams, 0, 1);
-    bool any = false;
-    for (int i = 0; i < 8; ++i) {
-        o.flags()[i] = std::clamp(o.flags()[i], 0, 1);
-        any = any || o.flags()[i];
-    }
-    // As the dialog rule: a set always keeps one relationship.
-    if (!any)
-        o.useComplementary = 1;
-    o.consecutiveInteriorTerm = std::clamp(o.consecutiveInteriorTerm, 0, 2);
-    return o;
-}
-
-MAngleRelationshipsGenerator::Options MAngleRelationshipsGenerator::live() const
-{
-    return angleTopicLiveOptions(*this);
-}
-
-void MAngleRelationshipsGenerator::transferOptionsToDialog()
-{
-    angleTopicToDialog(*this);
-}
-
-void MAngleRelationshipsGenerator::transferOptionsToGenerator()
-{
-    angleTopicToGenerator(*this);
 }
 
 void MAngleRelationshipsGenerator::AssertValid() const
@@ -138,42 +97,15 @@ void MAngleRelationshipsGenerator::AssertValid() const
     MGenerator::AssertValid();
 }
 
-void MAngleRelationshipsGenerator::setType(int type)
-{
-    angleTopicSetType(*this, type);
-}
-
 void MAngleRelationshipsGenerator::Serialize(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
-    Options& o = m_options;
-    int* fields[] = {&o.questionType, &o.numberRange, &o.complexity, &o.simpleDiagrams, &o.useComplementary,
-                     &o.useLinearPair, &o.useVertical, &o.useAdjacent, &o.useAltInterior, &o.useCorresponding,
-                     &o.useAltExterior, &o.useConsecutiveInterior, &o.consecutiveInteriorTerm};
-    if (ar.IsStoring()) {
-        ar << optionsVersion;
-        for (int* field : fields)
-            ar << static_cast<unsigned int>(*field);
-        return;
-    }
-    unsigned int stored = 0;
-    ar >> stored;
-    if (stored > optionsVersion)
-        throwLoadingFutureVersionException();
-    // Version 1 lacks the last two options; it had no consecutive interior angles.
-    unsigned int values[13] = {};
-    const int count = stored >= 2 ? 13 : 11;
-    for (int i = 0; i < count; ++i)
-        ar >> values[i];
-    for (int i = 0; i < 13; ++i)
-        *fields[i] = static_cast<int>(values[i]);
-    transferOptionsToDialog();
+    serializeTopic(ar, optionsVersion);
 }
 
 int MAngleRelationshipsGenerator::getRange() const
 {
     static const int ranges[] = {2, 4, 6, 8, 10, 12, 14, 20, 50, 100};
-    const int index = getDialog() ? getDialog()->m_numberRange : m_options.numberRange;
+    const int index = live().numberRange;
     return index >= 0 && index <= 9 ? ranges[index] : 13;
 }
 
@@ -193,8 +125,8 @@ CString MAngleRelationshipsGenerator::termForConsecutiveInterior() const
 
 CString MAngleRelationshipsGenerator::relationshipWord(int relationship) const
 {
-    static const char* const words[] = {"complementary",      "linear pair",   "vertical",
-                                        "adjacent",           "alternate interior", "corresponding",
+    static const char* const words[] = {"complementary",     "linear pair",        "vertical",
+                                        "adjacent",          "alternate interior", "corresponding",
                                         "alternate exterior"};
     if (relationship == 8)
         return termForConsecutiveInterior();
@@ -248,7 +180,8 @@ void MAngleRelationshipsGenerator::drawSupplementaryAngleDiagram()
             diagonal->addOutwardArrowAtP1(1.0, 0);
         } else if (meetsChance(50)) {
             m_diagram->addElement(MLineSegment(diagonal->getPoint2(), horizontal->getPoint1(), "Extra Line"));
-            for (const char* name : {"Diagonal Line Group Point 2 Arrow", "Horizontal Line Group Point 1 Arrow"})
+            for (const char* name :
+                 {"Diagonal Line Group Point 2 Arrow", "Horizontal Line Group Point 1 Arrow"})
                 delete m_diagram->removeElement(CString(name), 0);
         } else {
             const int f = getRandom(-157, -22);
@@ -334,9 +267,9 @@ void MAngleRelationshipsGenerator::drawParallelAndTransversalDiagram()
         const int high = int(xL - 250);
         const int x1 = getRandom(low, high);
         const int x2 = getRandom(low, high);
-        auto* extra = m_diagram->addElement(MLineSegment(MPoint(x1, transversal->getPoint2().y),
-                                                         MPoint(x2, transversal->getPoint1().y),
-                                                         "Extra Transversal"));
+        auto* extra =
+            m_diagram->addElement(MLineSegment(MPoint(x1, transversal->getPoint2().y),
+                                               MPoint(x2, transversal->getPoint1().y), "Extra Transversal"));
         extra->addOutwardArrowAtP1(1.0, 0);
         extra->addOutwardArrowAtP2(1.0, 0);
     }
@@ -379,7 +312,8 @@ double MAngleRelationshipsGenerator::labelGap(const MAngle& angle) const
     return 40;
 }
 
-void MAngleRelationshipsGenerator::labelMarkedAngles(const MLabel& a, const MLabel& b, double gapA, double gapB)
+void MAngleRelationshipsGenerator::labelMarkedAngles(const MLabel& a, const MLabel& b, double gapA,
+                                                     double gapB)
 {
     m_diagram->labelInsideAngle(a, m_angleA, gapA, 60, "Angle A Label", 1);
     m_diagram->labelInsideAngle(b, m_angleB, gapB, 60, "Angle B Label", 1);
@@ -413,7 +347,7 @@ void MAngleRelationshipsGenerator::finishFindMeasureQuestion(MMathObject& answer
     if (meetsChance(50))
         std::swap(m_angleA, m_angleB);
     const int a = relationshipRounded(m_angleA);
-    const int b = m_relationCode == 2000 ? 90 - a
+    const int b = m_relationCode == 2000   ? 90 - a
                   : m_relationCode == 3000 ? 180 - a
                   : m_relationCode == 1000 ? a
                                            : relationshipRounded(m_angleB);
@@ -437,7 +371,7 @@ bool MAngleRelationshipsGenerator::finishSolvingQuestion(MMathObject& answer, in
     if (meetsChance(50))
         std::swap(m_angleA, m_angleB);
     const int a = relationshipRounded(m_angleA);
-    const int b = m_relationCode == 2000 ? 90 - a
+    const int b = m_relationCode == 2000   ? 90 - a
                   : m_relationCode == 3000 ? 180 - a
                   : m_relationCode == 1000 ? a
                                            : relationshipRounded(m_angleB);
@@ -579,7 +513,7 @@ MQuestion* MAngleRelationshipsGenerator::generate()
     const Options& o = m_problemOptions;
 
     auto* question = new MExpQuestion;
-    setupAngleQuestion(question, *this, o.questionType);
+    setupTopicQuestion(question, *this, o.questionType);
     question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
     question->m_directions = "";
     question->setQuestion(MMathList(MMathObject(*m_diagram)));

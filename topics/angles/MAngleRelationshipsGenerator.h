@@ -3,52 +3,82 @@
 #include "document/MGenerator.h"
 #include "math/engine/MExpression.h"
 #include "ridoreva/elements/MAngle.h"
+#include "topics/common/MTopicGenerator.h"
 
 class MAngleRelationshipsOptions;
 class MMathObject;
 class MShape;
 class MLabel;
 
+// The options as one block, in archive and dialog order.
+struct MAngleRelationshipsOptionBlock
+{
+    int questionType = 0;
+    int numberRange = 2;
+    int complexity = 0;
+    int simpleDiagrams = 0;
+    int useComplementary = 1;
+    int useLinearPair = 1;
+    int useVertical = 1;
+    int useAdjacent = 1;
+    int useAltInterior = 1;
+    int useCorresponding = 1;
+    int useAltExterior = 1;
+    int useConsecutiveInterior = 1;
+    int consecutiveInteriorTerm = 0;
+
+    int* flags() { return &useComplementary; }
+    const int* flags() const { return &useComplementary; }
+
+    static MOptionTable<MAngleRelationshipsOptionBlock> table()
+    {
+        using O = MAngleRelationshipsOptionBlock;
+        static const MOptionField<O> fields[] = {
+            {&O::questionType, 0, 1},
+            {&O::numberRange, 0, 9},
+            {&O::complexity, 0, 2},
+            {&O::simpleDiagrams, 0, 1},
+            {&O::useComplementary, 0, 1},
+            {&O::useLinearPair, 0, 1},
+            {&O::useVertical, 0, 1},
+            {&O::useAdjacent, 0, 1},
+            {&O::useAltInterior, 0, 1},
+            {&O::useCorresponding, 0, 1},
+            {&O::useAltExterior, 0, 1},
+            // Version 1 had no consecutive interior angles.
+            {&O::useConsecutiveInterior, 0, 1, MOptionField<O>::clampOutside, 2, 0},
+            {&O::consecutiveInteriorTerm, 0, 2, MOptionField<O>::clampOutside, 2, 0},
+        };
+        return fields;
+    }
+
+    // As the dialog rule: a set always keeps one relationship.
+    static void adjust(MAngleRelationshipsOptionBlock& o)
+    {
+        const int* f = o.flags();
+        if (!(f[0] || f[1] || f[2] || f[3] || f[4] || f[5] || f[6] || f[7]))
+            o.useComplementary = 1;
+    }
+};
+
 // "Angle Relationships": two marked angles a and b of a small drawing; name their relationship, find b
 // from a, or solve for x when both carry expressions in x.
-class MAngleRelationshipsGenerator : public MGenerator
+class MAngleRelationshipsGenerator
+    : public MTopicGenerator<MGenerator, MAngleRelationshipsOptionBlock, MAngleRelationshipsOptions>
 {
     VN_DECLARE_PERSISTENT(MAngleRelationshipsGenerator)
 
 public:
     static constexpr int questionCode = 446;
     static constexpr unsigned int optionsVersion = 2;
-
-    // The options as one block, in archive and dialog order.
-    struct Options
-    {
-        int questionType = 0;
-        int numberRange = 2;
-        int complexity = 0;
-        int simpleDiagrams = 0;
-        int useComplementary = 1;
-        int useLinearPair = 1;
-        int useVertical = 1;
-        int useAdjacent = 1;
-        int useAltInterior = 1;
-        int useCorresponding = 1;
-        int useAltExterior = 1;
-        int useConsecutiveInterior = 1;
-        int consecutiveInteriorTerm = 0;
-
-        int* flags() { return &useComplementary; }
-        const int* flags() const { return &useComplementary; }
-    };
+    using Options = MAngleRelationshipsOptionBlock;
 
     MAngleRelationshipsGenerator();
     ~MAngleRelationshipsGenerator() override;
 
     void Serialize(CArchive& ar) override;
     void AssertValid() const override;
-    void setType(int type) override;
     MQuestion* generate() override;
-    void transferOptionsToDialog() override;
-    void transferOptionsToGenerator() override;
 
     int getRange() const;
     // False when an attempt cap was reached; generation then counts a failed attempt.
@@ -68,12 +98,6 @@ public:
     CString relationshipWord(int relationship) const;
     void modifyDiagram();
 
-    static Options clamped(Options options);
-    MAngleRelationshipsOptions* getDialog() const;
-
-    // The stored copy.
-    Options m_options;
-
     // The last problem's; not stored.
     double m_diagramSize = 1500;
     int m_relationship = 1;
@@ -92,7 +116,6 @@ public:
     MExpression m_labelReflex;
 
 private:
-    Options live() const;
     double labelGap(const MAngle& angle) const;
     void labelMarkedAngles(const MLabel& a, const MLabel& b, double gapA, double gapB);
 };

@@ -6,7 +6,7 @@
 #include <cstring>
 
 MAngleRelationshipsOptions::MAngleRelationshipsOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : MTopicOptionsDialog(parent)
     , m_form(new VnUi::Ridoreva::MAngleRelationshipsOptions)
 {
     m_form->setupUi(this);
@@ -19,37 +19,24 @@ MAngleRelationshipsOptions::~MAngleRelationshipsOptions()
     delete m_form;
 }
 
-MAngleRelationshipsGenerator::Options MAngleRelationshipsOptions::options() const
-{
-    MAngleRelationshipsGenerator::Options o;
-    std::memcpy(&o, &m_questionType, sizeof o);
-    return o;
-}
-
-void MAngleRelationshipsOptions::setOptions(const MAngleRelationshipsGenerator::Options& o)
-{
-    static_assert(sizeof(MAngleRelationshipsGenerator::Options) == 13 * sizeof(int), "one block of 13 options");
-    std::memcpy(&m_questionType, &o, sizeof o);
-}
-
 void MAngleRelationshipsOptions::DoDataExchange(CDataExchange* exchange)
 {
     MQueryOptions::DoDataExchange(exchange);
     DDX_Text(exchange, m_form->quantity, m_quantity);
     DDV_MinMaxInt(exchange, m_quantity, 0, maxQuestions);
-    DDX_Radio(exchange, m_form->freeResponse, m_questionType);
-    DDX_Slider(exchange, m_form->numRange, m_numberRange);
-    DDX_Radio(exchange, m_form->IDC_NAME, m_complexity);
-    DDX_Check(exchange, m_form->IDC_SIMPLE, m_simpleDiagrams);
-    DDX_Check(exchange, m_form->IDC_COMPLEMENTARY, m_useComplementary);
-    DDX_Check(exchange, m_form->IDC_SUPPLEMENTARY, m_useLinearPair);
-    DDX_Check(exchange, m_form->IDC_VERTICAL, m_useVertical);
-    DDX_Check(exchange, m_form->IDC_ADJACENT, m_useAdjacent);
-    DDX_Check(exchange, m_form->IDC_ALTINTERIOR, m_useAltInterior);
-    DDX_Check(exchange, m_form->IDC_CORRESPONDING, m_useCorresponding);
-    DDX_Check(exchange, m_form->IDC_ALTEXTERIOR, m_useAltExterior);
-    DDX_Check(exchange, m_form->consecutiveInterior, m_useConsecutiveInterior);
-    DDX_CBIndex(exchange, m_form->consecIntChoices, m_consecutiveInteriorTerm);
+    DDX_Radio(exchange, m_form->freeResponse, m_options.questionType);
+    DDX_Slider(exchange, m_form->numRange, m_options.numberRange);
+    DDX_Radio(exchange, m_form->IDC_NAME, m_options.complexity);
+    DDX_Check(exchange, m_form->IDC_SIMPLE, m_options.simpleDiagrams);
+    DDX_Check(exchange, m_form->IDC_COMPLEMENTARY, m_options.useComplementary);
+    DDX_Check(exchange, m_form->IDC_SUPPLEMENTARY, m_options.useLinearPair);
+    DDX_Check(exchange, m_form->IDC_VERTICAL, m_options.useVertical);
+    DDX_Check(exchange, m_form->IDC_ADJACENT, m_options.useAdjacent);
+    DDX_Check(exchange, m_form->IDC_ALTINTERIOR, m_options.useAltInterior);
+    DDX_Check(exchange, m_form->IDC_CORRESPONDING, m_options.useCorresponding);
+    DDX_Check(exchange, m_form->IDC_ALTEXTERIOR, m_options.useAltExterior);
+    DDX_Check(exchange, m_form->consecutiveInterior, m_options.useConsecutiveInterior);
+    DDX_CBIndex(exchange, m_form->consecIntChoices, m_options.consecutiveInteriorTerm);
 }
 
 void MAngleRelationshipsOptions::updateControls()
@@ -63,9 +50,9 @@ void MAngleRelationshipsOptions::updateControls()
         any = any || o.flags()[i];
     if (!any) {
         m_form->IDC_COMPLEMENTARY->setChecked(true);
-        m_useComplementary = 1;
+        m_options.useComplementary = 1;
     }
-    m_form->consecIntChoices->setEnabled(m_useConsecutiveInterior != 0);
+    m_form->consecIntChoices->setEnabled(m_options.useConsecutiveInterior != 0);
 }
 
 void MAngleRelationshipsOptions::optionsChanged()
@@ -77,29 +64,31 @@ void MAngleRelationshipsOptions::optionsChanged()
 
 void MAngleRelationshipsOptions::setRelationships(int basic, int parallel)
 {
-    m_useComplementary = m_useLinearPair = m_useVertical = m_useAdjacent = basic;
-    m_useAltInterior = m_useCorresponding = m_useAltExterior = m_useConsecutiveInterior = parallel;
-    m_consecutiveInteriorTerm = 0;
+    m_options.useComplementary = m_options.useLinearPair = m_options.useVertical = m_options.useAdjacent =
+        basic;
+    m_options.useAltInterior = m_options.useCorresponding = m_options.useAltExterior =
+        m_options.useConsecutiveInterior = parallel;
+    m_options.consecutiveInteriorTerm = 0;
 }
 
 void MAngleRelationshipsOptions::setEasyOptions()
 {
-    m_complexity = 0;
-    m_simpleDiagrams = 1;
+    m_options.complexity = 0;
+    m_options.simpleDiagrams = 1;
     setRelationships(1, 0);
 }
 
 void MAngleRelationshipsOptions::setMediumOptions()
 {
-    m_complexity = 1;
-    m_simpleDiagrams = 0;
+    m_options.complexity = 1;
+    m_options.simpleDiagrams = 0;
     setRelationships(1, 1);
 }
 
 void MAngleRelationshipsOptions::setHardOptions()
 {
-    m_numberRange = 2;
-    m_complexity = 2;
-    m_simpleDiagrams = 0;
+    m_options.numberRange = 2;
+    m_options.complexity = 2;
+    m_options.simpleDiagrams = 0;
     setRelationships(1, 1);
 }

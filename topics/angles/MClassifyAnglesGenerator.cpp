@@ -19,7 +19,6 @@
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MVector.h"
-#include "topics/angles/MAngleTopicSupport.h"
 #include "topics/angles/MClassifyAnglesOptions.h"
 
 #include <algorithm>
@@ -64,63 +63,18 @@ long drawClassMeasure(int kind)
 
 } // namespace
 
-MClassifyAnglesGenerator::MClassifyAnglesGenerator()
-{
-    m_queryBox = makeAngleTopicDialog<MClassifyAnglesOptions>(this);
-    transferOptionsToDialog();
-}
+MClassifyAnglesGenerator::MClassifyAnglesGenerator() = default;
 
-MClassifyAnglesGenerator::~MClassifyAnglesGenerator()
-{
-    releaseAngleTopicDialog(*this);
-}
-
-MClassifyAnglesOptions* MClassifyAnglesGenerator::getDialog() const
-{
-    return static_cast<MClassifyAnglesOptions*>(m_queryBox);
-}
-
-MClassifyAnglesGenerator::Options MClassifyAnglesGenerator::clamped(Options o)
-{
-    for (int* flag : {&o.questionType, &o.useAcute, &o.useObtuse, &o.useRight, &o.useStraight})
-        *flag = std::clamp(*flag, 0, 1);
-    o.complexity = std::clamp(o.complexity, 0, 2);
-    return o;
-}
-
-MClassifyAnglesGenerator::Options MClassifyAnglesGenerator::live() const
-{
-    return angleTopicLiveOptions(*this);
-}
-
-void MClassifyAnglesGenerator::transferOptionsToDialog()
-{
-    angleTopicToDialog(*this);
-}
-
-void MClassifyAnglesGenerator::transferOptionsToGenerator()
-{
-    angleTopicToGenerator(*this);
-}
+MClassifyAnglesGenerator::~MClassifyAnglesGenerator() = default;
 
 void MClassifyAnglesGenerator::AssertValid() const
 {
     MGenerator::AssertValid();
 }
 
-void MClassifyAnglesGenerator::setType(int type)
-{
-    angleTopicSetType(*this, type);
-}
-
 void MClassifyAnglesGenerator::Serialize(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
-    serializeAngleOptions(ar, optionsVersion,
-                          {&m_options.questionType, &m_options.useAcute, &m_options.useObtuse,
-                           &m_options.useRight, &m_options.useStraight, &m_options.complexity});
-    if (!ar.IsStoring())
-        transferOptionsToDialog();
+    serializeTopic(ar, optionsVersion);
 }
 
 void MClassifyAnglesGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
@@ -289,7 +243,7 @@ MQuestion* MClassifyAnglesGenerator::generate()
     } while (!labelsWellPlaced(answer));
 
     auto* question = new MExpQuestion;
-    setupAngleQuestion(question, *this, o.questionType);
+    setupTopicQuestion(question, *this, o.questionType);
     question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
     setDirectionsAndDescription(question);
     question->setQuestion(questionText);

@@ -4,7 +4,7 @@
 #include "dialogs/exchange/MDataExchange.h"
 
 MClassifyAnglesOptions::MClassifyAnglesOptions(QWidget* parent)
-    : MQueryOptions(parent)
+    : MTopicOptionsDialog(parent)
     , m_form(new VnUi::Ridoreva::MClassifyAnglesOptions)
 {
     m_form->setupUi(this);
@@ -16,52 +16,30 @@ MClassifyAnglesOptions::~MClassifyAnglesOptions()
     delete m_form;
 }
 
-MClassifyAnglesGenerator::Options MClassifyAnglesOptions::options() const
-{
-    MClassifyAnglesGenerator::Options o;
-    o.questionType = m_questionType;
-    o.useAcute = m_useAcute;
-    o.useObtuse = m_useObtuse;
-    o.useRight = m_useRight;
-    o.useStraight = m_useStraight;
-    o.complexity = m_complexity;
-    return o;
-}
-
-void MClassifyAnglesOptions::setOptions(const MClassifyAnglesGenerator::Options& o)
-{
-    m_questionType = o.questionType;
-    m_useAcute = o.useAcute;
-    m_useObtuse = o.useObtuse;
-    m_useRight = o.useRight;
-    m_useStraight = o.useStraight;
-    m_complexity = o.complexity;
-}
-
 void MClassifyAnglesOptions::DoDataExchange(CDataExchange* exchange)
 {
     MQueryOptions::DoDataExchange(exchange);
     DDX_Text(exchange, m_form->quantity, m_quantity);
     DDV_MinMaxInt(exchange, m_quantity, 0, maxQuestions);
-    setOptions(MClassifyAnglesGenerator::clamped(options()));
-    DDX_Radio(exchange, m_form->freeResponse, m_questionType);
-    DDX_Check(exchange, m_form->IDC_CHECK1, m_useAcute);
-    DDX_Check(exchange, m_form->IDC_CHECK2, m_useObtuse);
-    DDX_Check(exchange, m_form->IDC_CHECK3, m_useRight);
-    DDX_Check(exchange, m_form->IDC_CHECK4, m_useStraight);
-    DDX_Radio(exchange, m_form->IDC_RADIO1, m_complexity);
-    setOptions(MClassifyAnglesGenerator::clamped(options()));
+    clampFields();
+    DDX_Radio(exchange, m_form->freeResponse, m_options.questionType);
+    DDX_Check(exchange, m_form->IDC_CHECK1, m_options.useAcute);
+    DDX_Check(exchange, m_form->IDC_CHECK2, m_options.useObtuse);
+    DDX_Check(exchange, m_form->IDC_CHECK3, m_options.useRight);
+    DDX_Check(exchange, m_form->IDC_CHECK4, m_options.useStraight);
+    DDX_Radio(exchange, m_form->IDC_RADIO1, m_options.complexity);
+    clampFields();
 }
 
 void MClassifyAnglesOptions::updateControls()
 {
-    const int count = m_useAcute + m_useObtuse + m_useRight + m_useStraight;
+    const int count = m_options.useAcute + m_options.useObtuse + m_options.useRight + m_options.useStraight;
     if (count >= 2)
         return;
-    const bool onlyAcute = count == 1 && m_useAcute;
-    if (!m_useAcute)
+    const bool onlyAcute = count == 1 && m_options.useAcute;
+    if (!m_options.useAcute)
         m_form->IDC_CHECK1->setChecked(true);
-    if ((count == 0 || onlyAcute) && !m_useObtuse)
+    if ((count == 0 || onlyAcute) && !m_options.useObtuse)
         m_form->IDC_CHECK2->setChecked(true);
 }
 
@@ -75,15 +53,15 @@ void MClassifyAnglesOptions::optionsChanged()
 
 void MClassifyAnglesOptions::setEasyOptions()
 {
-    setOptions({m_questionType, 1, 1, 0, 0, 0});
+    applyPreset({0, 1, 1, 0, 0, 0});
 }
 
 void MClassifyAnglesOptions::setMediumOptions()
 {
-    setOptions({m_questionType, 1, 1, 1, 1, 1});
+    applyPreset({0, 1, 1, 1, 1, 1});
 }
 
 void MClassifyAnglesOptions::setHardOptions()
 {
-    setOptions({m_questionType, 1, 1, 1, 1, 2});
+    applyPreset({0, 1, 1, 1, 1, 2});
 }

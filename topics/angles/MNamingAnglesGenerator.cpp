@@ -20,7 +20,6 @@
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MVector.h"
-#include "topics/angles/MAngleTopicSupport.h"
 #include "topics/angles/MNamingAnglesOptions.h"
 
 #include <algorithm>
@@ -68,44 +67,11 @@ void appendName(MMathList& list, const CString& name)
 
 } // namespace
 
-MNamingAnglesGenerator::MNamingAnglesGenerator()
-{
-    m_queryBox = makeAngleTopicDialog<MNamingAnglesOptions>(this);
-    transferOptionsToDialog();
-}
+MNamingAnglesGenerator::MNamingAnglesGenerator() {}
 
 MNamingAnglesGenerator::~MNamingAnglesGenerator()
 {
     delete m_diagram;
-    releaseAngleTopicDialog(*this);
-}
-
-MNamingAnglesOptions* MNamingAnglesGenerator::getDialog() const
-{
-    return static_cast<MNamingAnglesOptions*>(m_queryBox);
-}
-
-MNamingAnglesGenerator::Options MNamingAnglesGenerator::clamped(Options o)
-{
-    o.questionType = std::clamp(o.questionType, 0, 1);
-    o.includeFourSides = std::clamp(o.includeFourSides, 0, 1);
-    o.complexity = std::clamp(o.complexity, 0, 3);
-    return o;
-}
-
-MNamingAnglesGenerator::Options MNamingAnglesGenerator::live() const
-{
-    return angleTopicLiveOptions(*this);
-}
-
-void MNamingAnglesGenerator::transferOptionsToDialog()
-{
-    angleTopicToDialog(*this);
-}
-
-void MNamingAnglesGenerator::transferOptionsToGenerator()
-{
-    angleTopicToGenerator(*this);
 }
 
 void MNamingAnglesGenerator::AssertValid() const
@@ -113,18 +79,9 @@ void MNamingAnglesGenerator::AssertValid() const
     MGenerator::AssertValid();
 }
 
-void MNamingAnglesGenerator::setType(int type)
-{
-    angleTopicSetType(*this, type);
-}
-
 void MNamingAnglesGenerator::Serialize(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
-    serializeAngleOptions(ar, optionsVersion,
-                          {&m_options.questionType, &m_options.includeFourSides, &m_options.complexity});
-    if (!ar.IsStoring())
-        transferOptionsToDialog();
+    serializeTopic(ar, optionsVersion);
 }
 
 bool MNamingAnglesGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
@@ -361,7 +318,7 @@ MQuestion* MNamingAnglesGenerator::generate()
         return nullptr;
 
     auto* question = new MExpQuestion;
-    setupAngleQuestion(question, *this, o.questionType);
+    setupTopicQuestion(question, *this, o.questionType);
     question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
     setDirectionsAndDescription(question);
     question->setQuestion(questionText);

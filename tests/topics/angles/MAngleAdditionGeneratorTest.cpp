@@ -11,7 +11,7 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
-#include "topics/angles/AngleTopicTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ TEST(MAngleAdditionGenerator, ArchiveBytesVersionsAndRecord)
         copy.Serialize(ar);
     }
     EXPECT_EQ(trailingArchiveBytes(copy, 8).toHex(), "0100000002000000");
-    EXPECT_EQ(copy.getDialog()->m_complexity, 2);
+    EXPECT_EQ(copy.getDialog()->m_options.complexity, 2);
 
     bytes[bytes.size() - 12] = 2;
     MAngleAdditionGenerator refused;
@@ -237,12 +237,12 @@ TEST(MAngleAdditionOptions, PresetsSetOnlyTheComplexity)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        EXPECT_EQ(dialog.m_complexity, row.complexity);
-        EXPECT_EQ(dialog.m_questionType, 1);
+        EXPECT_EQ(dialog.m_options.complexity, row.complexity);
+        EXPECT_EQ(dialog.m_options.questionType, 1);
         EXPECT_EQ(dialog.m_quantity, 7);
     }
     dialog.findChild<QRadioButton*>("IDC_RADIO3")->click();
-    EXPECT_EQ(dialog.m_complexity, 2);
+    EXPECT_EQ(dialog.m_options.complexity, 2);
     for (const char* name : {"numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup", "easy",
                              "medium", "hard", "typeGroup", "freeResponse", "multipleChoice", "groupBox_Complexity",
                              "IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3", "directions"})

@@ -15,7 +15,7 @@
 #include "problemkit/MRandomPlaneFigures.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
-#include "topics/angles/AngleTopicTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST(MAngleMeasureGenerator, ArchiveBytesAndVersions)
     EXPECT_EQ(copy.m_options.rayLength, 9);
     EXPECT_EQ(copy.m_options.angleTypes, 2);
     EXPECT_EQ(copy.m_options.complexity, 1);
-    EXPECT_EQ(copy.getDialog()->m_complexity, 1);
+    EXPECT_EQ(copy.getDialog()->m_options.complexity, 1);
     // Shown, the dialog offers the longest ray for the damaged index, which means the same length.
     copy.getDialog()->openHeadless();
     copy.transferOptionsToGenerator();
@@ -124,7 +124,7 @@ TEST(MAngleMeasureGenerator, RecordsAndTypeSwitch)
     MAngleMeasureGenerator set;
     set.setType(8);
     EXPECT_EQ(set.m_options.questionType, 1);
-    EXPECT_EQ(set.getDialog()->m_questionType, 1);
+    EXPECT_EQ(set.getDialog()->m_options.questionType, 1);
     set.setType(3);
     EXPECT_EQ(set.m_options.questionType, 1);
     set.setType(9);
@@ -258,7 +258,7 @@ TEST(MAngleMeasureOptions, RayRowFollowsTheComplexityAndPresetsKeepTypeAndQuanti
     dialog.m_calls = 0;
     dialog.findChild<QRadioButton*>("IDC_MEASURE")->click();
     EXPECT_EQ(dialog.m_calls, 1);
-    EXPECT_EQ(dialog.m_rayLength, 3);
+    EXPECT_EQ(dialog.m_options.rayLength, 3);
     EXPECT_EQ(combo->count(), 4);
     EXPECT_EQ(combo->currentText(), "1 inch");
     EXPECT_EQ(label->text(), "Angle size:");

@@ -10,7 +10,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MVector.h"
-#include "topics/angles/AngleTopicTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -66,14 +66,14 @@ TEST(MAngleRelationshipsGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_EQ(o.simpleDiagrams, 1);
     EXPECT_EQ(o.useComplementary, 1);
     EXPECT_EQ(o.consecutiveInteriorTerm, 2);
-    EXPECT_EQ(copy.getDialog()->m_numberRange, 9);
+    EXPECT_EQ(copy.getDialog()->m_options.numberRange, 9);
     EXPECT_EQ(copy.getRange(), 100);
 
     // Version 1 wrote eleven options and no consecutive interior angles.
     MAngleRelationshipsGenerator defaults;
     QByteArray old = storedBytes(defaults);
     old.chop(8);
-    old[old.size() - 44] = 1;
+    old[old.size() - 48] = 1;
     MAngleRelationshipsGenerator migrated;
     migrated.m_options.consecutiveInteriorTerm = 2;
     load(migrated, old);
@@ -117,7 +117,7 @@ TEST(MAngleRelationshipsGenerator, PresetsRegisterAndSetOnlyTheirRelationship)
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(QString(set->GetRuntimeClass()->GetClassName()), row.name);
         EXPECT_EQ(set->m_options.complexity, row.complexity);
-        EXPECT_EQ(set->getDialog()->m_complexity, row.complexity);
+        EXPECT_EQ(set->getDialog()->m_options.complexity, row.complexity);
         EXPECT_EQ(set->m_options.numberRange, 2);
         for (int k = 1; k <= 8; ++k)
             EXPECT_EQ(set->m_options.flags()[k - 1], k == row.relationship ? 1 : 0) << k;
@@ -372,7 +372,7 @@ TEST(MAngleRelationshipsOptions, RulesAndPresets)
             box->click();
     }
     EXPECT_TRUE(dialog.findChild<QCheckBox*>("IDC_COMPLEMENTARY")->isChecked());
-    EXPECT_EQ(dialog.m_useComplementary, 1);
+    EXPECT_EQ(dialog.m_options.useComplementary, 1);
     EXPECT_FALSE(combo->isEnabled());
     dialog.findChild<QCheckBox*>("consecutiveInterior")->click();
     EXPECT_TRUE(combo->isEnabled());
@@ -395,8 +395,8 @@ TEST(MAngleRelationshipsOptions, RulesAndPresets)
     }
 
     dialog.onHardClicked();
-    EXPECT_EQ(dialog.m_numberRange, 2);
-    EXPECT_EQ(dialog.m_complexity, 2);
+    EXPECT_EQ(dialog.m_options.numberRange, 2);
+    EXPECT_EQ(dialog.m_options.complexity, 2);
     slider->setValue(5);
     dialog.onEasyClicked();
     const Options easy = dialog.options();
@@ -411,7 +411,7 @@ TEST(MAngleRelationshipsOptions, RulesAndPresets)
     EXPECT_EQ(medium.simpleDiagrams, 0);
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(medium.flags()[k - 1], 1) << k;
-    EXPECT_EQ(dialog.m_questionType, 1);
+    EXPECT_EQ(dialog.m_options.questionType, 1);
     EXPECT_EQ(dialog.m_quantity, 7);
 
     for (const char* name :

@@ -10,7 +10,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
-#include "topics/angles/AngleTopicTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST(MClassifyAnglesGenerator, ArchiveBytesVersionsAndRecord)
         copy.Serialize(ar);
     }
     EXPECT_EQ(trailingArchiveBytes(copy, 24).toHex(), "010000000000000001000000000000000100000002000000");
-    EXPECT_EQ(copy.getDialog()->m_complexity, 2);
+    EXPECT_EQ(copy.getDialog()->m_options.complexity, 2);
 
     bytes[bytes.size() - 28] = 2;
     MClassifyAnglesGenerator refused;
@@ -185,17 +185,17 @@ TEST(MClassifyAnglesOptions, AtLeastTwoClassesAndPresets)
     auto* straight = dialog.findChild<QCheckBox*>("IDC_CHECK4");
     ASSERT_TRUE(acute && obtuse && straight);
     straight->click();
-    EXPECT_EQ(dialog.m_useStraight, 0);
-    EXPECT_EQ(dialog.m_useAcute, 1);
+    EXPECT_EQ(dialog.m_options.useStraight, 0);
+    EXPECT_EQ(dialog.m_options.useAcute, 1);
     EXPECT_TRUE(acute->isChecked());
     EXPECT_FALSE(obtuse->isChecked());
     // Only acute and obtuse: unchecking obtuse checks it again.
     dialog.findChild<QCheckBox*>("IDC_CHECK3")->click();
-    EXPECT_EQ(dialog.m_useRight, 0);
+    EXPECT_EQ(dialog.m_options.useRight, 0);
     EXPECT_TRUE(obtuse->isChecked());
     obtuse->click();
     EXPECT_TRUE(obtuse->isChecked());
-    EXPECT_EQ(dialog.m_useObtuse, 1);
+    EXPECT_EQ(dialog.m_options.useObtuse, 1);
 
     const struct
     {

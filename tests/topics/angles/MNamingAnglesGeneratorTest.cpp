@@ -11,7 +11,7 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
-#include "topics/angles/AngleTopicTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST(MNamingAnglesGenerator, ArchiveBytesVersionsRecordsAndPreset)
     EXPECT_EQ(trailingArchiveBytes(set, 16).toHex(), "01000000000000000000000001000000");
     MNamingAnglesExtGenerator preset;
     EXPECT_EQ(preset.m_options.complexity, 3);
-    EXPECT_EQ(preset.getDialog()->m_complexity, 3);
+    EXPECT_EQ(preset.getDialog()->m_options.complexity, 3);
     EXPECT_EQ(preset.GetRuntimeClass()->GetBaseClassName(), "MNamingAnglesGenerator");
     EXPECT_EQ(set.GetRuntimeClass()->GetBaseClassName(), "CObject");
     for (const char* name : {"MNamingAnglesGenerator", "MNamingAnglesExtGenerator"}) {
@@ -246,21 +246,21 @@ TEST(MNamingAnglesOptions, FourSidesOnlyForNamingEveryAngle)
     EXPECT_TRUE(four->isEnabled());
     EXPECT_FALSE(four->isChecked());
     four->click();
-    EXPECT_EQ(dialog.m_includeFourSides, 1);
+    EXPECT_EQ(dialog.m_options.includeFourSides, 1);
     dialog.findChild<QRadioButton*>("IDC_RADIO4")->click();
     EXPECT_FALSE(four->isChecked());
     EXPECT_FALSE(four->isEnabled());
-    EXPECT_EQ(dialog.m_includeFourSides, 0);
+    EXPECT_EQ(dialog.m_options.includeFourSides, 0);
 
     dialog.onHardClicked();
-    EXPECT_EQ(dialog.m_includeFourSides, 1);
-    EXPECT_EQ(dialog.m_complexity, 2);
+    EXPECT_EQ(dialog.m_options.includeFourSides, 1);
+    EXPECT_EQ(dialog.m_options.complexity, 2);
     EXPECT_TRUE(four->isChecked());
     dialog.findChild<QRadioButton*>("multipleChoice")->click();
     dialog.onEasyClicked();
-    EXPECT_EQ(dialog.m_includeFourSides, 0);
-    EXPECT_EQ(dialog.m_complexity, 0);
-    EXPECT_EQ(dialog.m_questionType, 1);
+    EXPECT_EQ(dialog.m_options.includeFourSides, 0);
+    EXPECT_EQ(dialog.m_options.complexity, 0);
+    EXPECT_EQ(dialog.m_options.questionType, 1);
     EXPECT_EQ(dialog.m_quantity, 9);
     MNamingAnglesExtGenerator preset;
     ASSERT_NE(preset.getDialog(), nullptr);

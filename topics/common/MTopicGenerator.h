@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/CArchive.h"
+#include "topics/common/MTopicOptionTable.h"
+#include "topics/common/MTopicOptionsDialog.h"
+#include "topics/common/MTopicSupport.h"
+
+// The machinery every topic shares, over its generator base, its option block and its dialog: the stored
+// options, the dialog made only on the GUI thread and released with a deferred delete, both transfers
+// with clamping, the type switch and the option block in the archive. A topic adds its problem, diagram
+// and question; a preset derives from the topic and changes only defaults.
+//
+// `Options` is a plain struct of ints, questionType first, with `static MOptionTable<Options> table()`
+// listing its fields in archive order with their ranges, and optionally `static void adjust(Options&)`
+// for rules across fields.
+template <class Base, class Options, class Dialog>
+class MTopicGenerator : public Base
+{
+public:
+    using OptionBlock = Options;
+
+    ~MTopicGenerator() override { releaseTopicDialog(*this); }
+
+    Dialog* getDialog() const { return static_cast<Dialog*>(this->m_queryBox); }
+
+    static Options clamped(Options options) { return clampOptions(options); }
+
+    // Only the multiple-choice (8) and free-response (9) codes act.
+    void setType(int type) override
+    {
+        if (type != 8 && type != 9)
+            return;
+        Base::setType(type);
+        m_options.questionType = type == 8 ? 1 : 0;
+        this->transferOptionsToDialog();
+    }
+
+    void transferOptionsToDialog() override
+    {
+        m_options = clamped(m_options);
+        if (auto* dialog = optionsDialog())
+            dialog->setOptions(m_options);
+    }
+
+    void transferOptionsToGenerator() override
+    {
+        if (auto* dialog = optionsDialog())
+            m_options = clamped(dialog->options());
+    }
+
+    // The dialog's live copy where there is a dialog, else the stored one; clamped either way.
+    Options live() const
+    {
+        auto* dialog = optionsDialog();
+        return clamped(dialog ? dialog->options() : m_options);
+    }
+
+    // The stored copy.
+    Options m_options;
+
+protected:
+    MTopicGenerator()
+    {
+        if (topicMayBuildDialog()) {
+            auto* dialog = new Dialog(topicDialogParent());
+            dialog->m_generator = this;
+            this->m_queryBox = dialog;
+        }
+        MTopicGenerator::transferOptionsToDialog();
+    }
+
+    // The base record, then the option block; loading refuses a newer version before reading an option
+    // and hands the options to the dialog.
+    void serializeTopic(CArchive& ar, unsigned int version)
+    {
+        Base::Serialize(ar);
+        serializeOptions(ar, version, m_options);
+        if (!ar.IsStoring())
+            transferOptionsToDialog();
+    }
+
+private:
+    MTopicOptionsDialog<Options>* optionsDialog() const
+    {
+        return static_cast<MTopicOptionsDialog<Options>*>(this->m_queryBox);
+    }
+};

@@ -1,0 +1,85 @@
+#include "topics/common/MTopicSupport.h"
+
+#include "core/CArchive.h"
+#include "core/MArchiveException.h"
+#include "dialogs/MQueryOptions.h"
+#include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
+#include "topics/common/MTopicOptionTable.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+
+#include <algorithm>
+#include <vector>
+
+bool topicMayBuildDialog()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+QWidget* topicDialogParent()
+{
+    return g.mainWindow();
+}
+
+void releaseTopicDialog(MGenerator& set)
+{
+    if (set.m_queryBox)
+        set.m_queryBox->deleteLater();
+    set.m_queryBox = nullptr;
+}
+
+CString questionDirectionsFrom(CString directions)
+{
+    directions.TrimRight(". ");
+    if (directions.IsEmpty())
+        return CString();
+    return directions + ": ";
+}
+
+void setupTopicQuestion(MExpQuestion* question, const MGenerator& set, int questionType)
+{
+    question->setType(questionType == 0 ? 9 : 8);
+    question->setNumChoices(g.preferences().m_numChoices);
+    question->m_answersShown = set.m_answersShown;
+}
+
+namespace vn::topic {
+
+void serializeOptionValues(CArchive& ar, unsigned int version, const OptionSlot* slots, std::size_t count)
+{
+    if (ar.IsStoring()) {
+        ar << version;
+        for (std::size_t i = 0; i < count; ++i)
+            ar << static_cast<unsigned int>(*slots[i].value);
+        return;
+    }
+    unsigned int stored = 0;
+    ar >> stored;
+    if (stored > version)
+        throwLoadingFutureVersionException();
+    // Version 0 was never written; such a record reads as the first version did.
+    const unsigned int readAs = std::max(stored, 1u);
+    std::vector<unsigned int> values(count);
+    std::vector<bool> present(count, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (slots[i].sinceVersion > readAs)
+            continue;
+        ar >> values[i];
+        present[i] = true;
+    }
+    // A cut record leaves the options as they were; the reader of the whole file reports the cut.
+    if (ar.HasRunOut())
+        return;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (present[i])
+            *slots[i].value = static_cast<int>(values[i]);
+        else if (slots[i].hasAbsentValue)
+            *slots[i].value = slots[i].absent;
+    }
+}
+
+} // namespace vn::topic

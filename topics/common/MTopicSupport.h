@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/CString.h"
+
+class MExpQuestion;
+class MGenerator;
+class QWidget;
+
+// What every topic shares that needs no template.
+
+// Widgets live on the GUI thread only. Sets are copied there, so a worker never needs to build a dialog;
+// a set made elsewhere goes without one and reads its stored options.
+bool topicMayBuildDialog();
+// The main window, parent of every topic dialog.
+QWidget* topicDialogParent();
+// Releases the set's dialog with a deferred delete.
+void releaseTopicDialog(MGenerator& set);
+
+// The question's own directions: the set's without trailing periods and blanks, then ": "; empty stays
+// empty.
+CString questionDirectionsFrom(CString directions);
+// Type (0 free response, 1 multiple choice), number of choices by the preference and the set's
+// answers-shown flag.
+void setupTopicQuestion(MExpQuestion* question, const MGenerator& set, int questionType);
