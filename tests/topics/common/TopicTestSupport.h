@@ -2,8 +2,10 @@
 
 #include "core/CArchive.h"
 #include "document/MExpQuestion.h"
+#include "document/MMeasurementKit.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MAlgebraicParts.h"
 #include "ridoreva/elements/MShape.h"
 
 #include <QtCore/QByteArray>
@@ -49,3 +51,15 @@ inline std::vector<MMathList> shownChoices(const MExpQuestion& question, int slo
     }
     return out;
 }
+
+// The algebraic writers of the measurement questions as start-up installs them, for one test.
+struct MeasurementKitScope
+{
+    MeasurementKitScope()
+        : m_saved(measurementKit())
+    {
+        installAlgebraicPartsInMeasurementKit();
+    }
+    ~MeasurementKitScope() { setMeasurementKit(m_saved); }
+    MMeasurementKit m_saved;
+};
