@@ -8,7 +8,8 @@ set(_topics_forms
     "angles/MClassifyAnglesOptions Ridoreva"
     "angles/MNamingAnglesOptions Ridoreva"
     "angles/MAngleRelationshipsOptions Ridoreva"
-    "parallel-polygon-angles/MExteriorAngleTheoremOptions Ridoreva")
+    "parallel-polygon-angles/MExteriorAngleTheoremOptions Ridoreva"
+    "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
