@@ -9,7 +9,8 @@ set(_topics_forms
     "angles/MNamingAnglesOptions Ridoreva"
     "angles/MAngleRelationshipsOptions Ridoreva"
     "parallel-polygon-angles/MExteriorAngleTheoremOptions Ridoreva"
-    "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva")
+    "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva"
+    "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
