@@ -10,7 +10,8 @@ set(_topics_forms
     "angles/MAngleRelationshipsOptions Ridoreva"
     "parallel-polygon-angles/MExteriorAngleTheoremOptions Ridoreva"
     "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva"
-    "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva")
+    "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva"
+    "triangle-centres/MInequalitiesOneTriangleOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
