@@ -11,6 +11,7 @@ set(_topics_forms
     "parallel-polygon-angles/MExteriorAngleTheoremOptions Ridoreva"
     "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva"
     "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva"
+    "parallel-polygon-angles/MPolygonBasicsOptions Ridoreva"
     "triangle-centres/MInequalitiesOneTriangleOptions Ridoreva")
 
 set(_topics_vnui_sources "")
