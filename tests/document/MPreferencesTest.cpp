@@ -288,7 +288,8 @@ TEST(MPreferences, DrawingNotationsLoadNormalisedAndStoreBack)
         {"floor and subscript", 3, 0, 3, 0},
         {"0 reads as single bracket", 0, 7, 1, 1},
         {"out of range", 99, -4, 1, 1},
-        {"not a number", QStringLiteral("floor"), QStringLiteral("x"), 1, 0},
+        // A value of the wrong type keeps the default rather than reading as 0.
+        {"not a number", QStringLiteral("floor"), QStringLiteral("x"), 3, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
