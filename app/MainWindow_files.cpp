@@ -198,6 +198,8 @@ bool MainWindow::on_actionSaveAs_triggered()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(g.programInfo().getSaveFilter());
+    // A name typed without an extension is saved as it was typed plus ours, without the new-format notice.
+    dialog.setDefaultSuffix(g.programInfo().getExtension());
     dialog.setDirectory(getLastDirectory());
     dialog.selectFile(suggestedFileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1)

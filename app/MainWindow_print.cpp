@@ -185,12 +185,16 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(getLastDirectory());
     dialog.selectFile(suggestedFileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1)
         return;
-    printJobToPdf(dialog.selectedFiles().constFirst(), job.versions, job.format, job.printAssignment,
-                  job.saveVersions, job.variation);
+    QString path = dialog.selectedFiles().constFirst();
+    // The dialog adds no suffix to a name that has one of its own, as "Quiz 1.2" does.
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".pdf");
+    printJobToPdf(path, job.versions, job.format, job.printAssignment, job.saveVersions, job.variation);
 }
 
 bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bool printAssignment,

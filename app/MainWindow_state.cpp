@@ -46,7 +46,11 @@ void MainWindow::loadSettings()
     QSettings settings;
     // Unreadable bytes are refused by Qt and leave the layout as built.
     restoreGeometry(settings.value(QStringLiteral("mwRidoreva")).toByteArray());
-    restoreState(settings.value(QStringLiteral("mwState")).toByteArray(), 1);
+    if (!restoreState(settings.value(QStringLiteral("mwState")).toByteArray(), 1)) {
+        // Until a layout is restored or the panel's edge is dragged, Qt sizes the panel from its contents'
+        // size hints, which change as the filter's clear button comes and goes: the pages would jump.
+        resizeDocks({m_ui->dockWidget}, {m_ui->dockWidget->sizeHint().width()}, Qt::Horizontal);
+    }
     m_ui->splitter->restoreGeometry(settings.value(QStringLiteral("dwSplitterRidoreva")).toByteArray());
     m_ui->splitter->restoreState(settings.value(QStringLiteral("dwSplitterState")).toByteArray());
     m_lastDirectory = settings.value(QStringLiteral("lastDir"), QString()).toString();

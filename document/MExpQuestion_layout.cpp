@@ -250,7 +250,7 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
     };
     // The work figure takes the room of the work and answer figures together, so that revealing the
     // answer moves nothing: the composite is drawn when answers are shown, else the work figure alone where
-    // it lies inside the composite (lowered by how much higher the answer reaches).
+    // it lies inside the composite.
     const auto placeWorkFigure = [&]() {
         if (!m_answerShape) {
             placeAid(m_workShape, 100, 140);
@@ -264,11 +264,17 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
         const MTextSize size =
             placeQuestionAid(composite.get(), painter, topLeft, !measureOnly && m_answersShown);
         if (!measureOnly && !m_answersShown) {
-            CPoint scratch;
-            const MTextSize work = m_workShape->outputFigure(painter, scratch, 1);
-            const CPoint lowered(topLeft.x,
-                                 int(topLeft.y - std::max<long>(size.ascent() - work.ascent(), 0)));
-            placeQuestionAid(m_workShape, painter, lowered, true);
+            // The composite's box starts where the answer reaches further left or higher than the work;
+            // the box sizes alone cannot tell which part that was.
+            CPoint shifted(topLeft);
+            int workLeft = 0, workRight = 0, workBottom = 0, workTop = 0;
+            int answerLeft = 0, answerRight = 0, answerBottom = 0, answerTop = 0;
+            if (m_workShape->getFigureExtents(workLeft, workRight, workBottom, workTop) &&
+                m_answerShape->getFigureExtents(answerLeft, answerRight, answerBottom, answerTop)) {
+                shifted.x = int(shifted.x + std::max<long>(long(workLeft) - answerLeft, 0));
+                shifted.y = int(shifted.y - std::max<long>(long(answerTop) - workTop, 0));
+            }
+            placeQuestionAid(m_workShape, painter, shifted, true);
         }
         cursor.y -= int(size.height()) + 140;
         rightEdge = std::max(rightEdge, int(point.x + size.width()));

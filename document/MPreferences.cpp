@@ -1,6 +1,7 @@
 #include "document/MPreferences.h"
 
 #include "core/CString.h"
+#include "core/VnLog.h"
 #include "core/VnNumeric.h"
 #include "document/MHeading.h"
 #include "document/shell/MGlobalObject.h"
@@ -23,9 +24,18 @@ QString key(const char* name)
     return QLatin1String(name);
 }
 
+// A value that is no whole number (a hand-edited or foreign store) keeps the default rather than 0.
 int readInt(QSettings& settings, const char* name, int fallback)
 {
-    return settings.value(key(name), fallback).toInt();
+    const QVariant value = settings.value(key(name));
+    if (!value.isValid())
+        return fallback;
+    bool isNumber = false;
+    const int number = value.toInt(&isNumber);
+    if (isNumber)
+        return number;
+    vnLog(MLogWarning, "Preferences - \"%s\" holds no whole number; using %i", name, fallback);
+    return fallback;
 }
 
 CString readText(QSettings& settings, const char* name, const CString& fallback)

@@ -4,7 +4,8 @@
 # step goes to the output folder; the saved file's header and the settings file are checked at the end.
 # Then, at scale factors 1 and 2, the saved assignment is opened again and its pages are used with the mouse:
 # click, Shift-click, a drag within the set, the question menu (Shift+F10) and the presentation window
-# (Ctrl+F11, Escape); screenshots go to scale1/ and scale2/.
+# (Ctrl+F11, Escape); screenshots go to scale1/ and scale2/. Last, it is opened at a stored zoom of 50 and
+# of 200 % and its pages must show (zoom50/, zoom200/).
 #
 # Usage: scripts/window-check.sh PROGRAM OUTPUT_FOLDER
 #   PROGRAM        the test build of the program (solvenna-ridoreva-testtopics)
@@ -15,7 +16,7 @@ set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath -m "$2")
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.vn-qv "$out"/scale*/*.png
+rm -f "$out"/*.png "$out"/*.vn-qv "$out"/scale*/*.png "$out"/zoom*/*.png
 
 for tool in Xvfb xdotool import python3; do
     command -v "$tool" >/dev/null || { echo "window-check: $tool is missing (scripts/install-deps.sh)"; exit 77; }
@@ -208,6 +209,38 @@ print(best[1], top)')
     shot "scale$scale/08-presentation-closed"
 
     # The drag changed the assignment: leave without the save question.
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
+done
+# A zoom other than 100 % stored by the last run: the pages must be drawn right after the start, not only
+# the set list and the page count. The page area (right of the topic panel) must hold white paper and ink.
+for zoom in 50 200; do
+    shots="$out/zoom$zoom"
+    mkdir -p "$shots"
+    rm -f "$settings"
+    printf '[General]\nzoom=%s\n' "$zoom" >"$settings"
+    "$program" "$saved" >"$shots/program.log" 2>&1 &
+    program_pid=$!
+    main=$(wait_window "worksheet")
+    xdotool windowmove --sync "$main" 0 0 2>/dev/null || true
+    xdotool windowsize --sync "$main" 1400 900 2>/dev/null || true
+    focus_main
+    sleep 1
+    import -window root "$shots/01-opened.png"
+    import -window root -crop 500x500+800+200 -depth 8 txt:- | python3 -c '
+import re, sys
+white = ink = total = 0
+for line in sys.stdin:
+    m = re.match(r"\d+,\d+: .*#([0-9A-F]{2})([0-9A-F]{2})([0-9A-F]{2})", line)
+    if not m:
+        continue
+    r, g, b = (int(v, 16) for v in m.groups())
+    total += 1
+    white += r == g == b == 255
+    ink += max(r, g, b) < 100
+sys.exit(0 if total and white > total // 5 and ink > 20 else 1)' ||
+        fail "the pages are blank after a start at zoom $zoom"
     kill "$program_pid" 2>/dev/null || true
     wait "$program_pid" 2>/dev/null || true
     program_pid=""

@@ -2,12 +2,12 @@
 
 #include "core/CObList.h"
 #include "core/CPoint.h"
+#include "dialogs/MHeadingWidget.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
 #include "document/MOutputLocation.h"
 #include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
-#include "dialogs/MHeadingWidget.h"
 #include "output/VnPainter.h"
 #include "views/MScreenPage.h"
 
@@ -150,12 +150,14 @@ void MScreenAssignment::setZoom(int zoom)
     if (zoom < 1 || zoom > 1000 || zoom == m_zoom)
         return;
     m_zoom = zoom;
-    const bool wasVisible = isVisible();
+    // The main window sets the stored zoom before it is shown, when no child counts as visible yet: putting
+    // back that state would leave the view explicitly hidden for good. Only a view that is a window of its
+    // own and not showing stays hidden.
+    const bool hiddenWindow = isWindow() && !isVisible();
     setVisible(false);
     if (!m_zoomSignalBlocked)
         m_zoomSignal.fire();
-    // A hidden view stays hidden: the zoom is often set before the main window is shown.
-    setVisible(wasVisible);
+    setVisible(!hiddenWindow);
 }
 
 MOutputLocation MScreenAssignment::getPagePos(int x, int y)
@@ -218,9 +220,10 @@ void MScreenAssignment::ensureVisible(MGenerator* pGenerator)
     QRect box;
     for (int i = 0; i < pGenerator->count(); ++i) {
         const QRect rect = questionRect(pGenerator->getQuestion(i));
-        box = i == 0 ? rect
-                     : QRect(QPoint(std::min(box.left(), rect.left()), std::min(box.top(), rect.top())),
-                             QPoint(std::max(box.right(), rect.right()), std::max(box.bottom(), rect.bottom())));
+        box = i == 0
+                  ? rect
+                  : QRect(QPoint(std::min(box.left(), rect.left()), std::min(box.top(), rect.top())),
+                          QPoint(std::max(box.right(), rect.right()), std::max(box.bottom(), rect.bottom())));
     }
     ensureVisible(box);
 }

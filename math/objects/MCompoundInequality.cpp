@@ -165,13 +165,15 @@ void MCompoundInequality::tryToWriteInShortForm()
 
 CString MCompoundInequality::print() const
 {
+    // An invalid text parses into two default inequalities that compare equal, so the junction
+    // decides before the equality test or the error would never show.
+    if (m_junction != conjunction && m_junction != disjunction)
+        return "ERROR 197.7";
     if (canPrintInShortForm())
         return m_first.print() + " " + getInequalitySymbolAsText(m_second.m_relation) + " " +
                m_second.m_right.print();
     if (m_first == m_second)
         return m_first.print();
-    if (m_junction != conjunction && m_junction != disjunction)
-        return "ERROR 197.7";
     return m_first.print() + (m_junction == conjunction ? " and " : " or ") + m_second.print();
 }
 

@@ -31,6 +31,12 @@ public:
     virtual void Serialize(CArchive& ar) = 0;
     // The answer colour.
     virtual void changeToRed() {}
+    // What the figure draws around its own origin (y upward), so that one figure can be placed where it
+    // lies inside another; false when it draws nothing or cannot tell.
+    virtual bool getFigureExtents(int& /*minX*/, int& /*maxX*/, int& /*minY*/, int& /*maxY*/) const
+    {
+        return false;
+    }
     virtual CString vnDescribe(int) const { return CString(); }
     // The description set on a figure, if any.
     virtual CString figureDescription() const { return CString(); }

@@ -256,6 +256,11 @@ MTextSize MShape::outputFigure(VnPainter* painter, CPoint& origin, int measureOn
     return PDOutputAligned(painter, origin, measureOnly);
 }
 
+bool MShape::getFigureExtents(int& minX, int& maxX, int& minY, int& maxY) const
+{
+    return getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0);
+}
+
 void MShape::changeToRed()
 {
     // Parts in the near-white 0xFFFEFE (erasing strokes, backgrounds) keep their colour.

@@ -220,6 +220,32 @@ TEST_F(FileCommandsTest, SaveAsThroughTheFileDialogAndOpenBack)
     EXPECT_EQ(window->currentFile(), path(QStringLiteral("unit.vn-qv")));
 }
 
+// A name typed in the save dialog without an extension is saved as typed plus ours, with no notice about a
+// new format.
+TEST_F(FileCommandsTest, TheSaveDialogAddsTheExtensionToATypedName)
+{
+    addTestSet(2);
+    const struct
+    {
+        const char* typed;
+        const char* written;
+    } rows[] = {
+        {"unit", "unit.vn-qv"},
+        {"review.vn-qv", "review.vn-qv"},
+        {"Week 3", "Week 3.vn-qv"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        // The message box answer is there only so that an unexpected notice cannot stall the test.
+        ModalAnswers answers({ModalAnswers::chooseFile(path(QString::fromUtf8(row.typed))),
+                              ModalAnswers::press(QMessageBox::Ok)});
+        ASSERT_TRUE(window->on_actionSaveAs_triggered());
+        EXPECT_EQ(window->currentFile(), path(QString::fromUtf8(row.written)));
+        EXPECT_TRUE(QFile::exists(path(QString::fromUtf8(row.written))));
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(FileCommandsTest, MergeAppendsReadableFilesAndNamesTheOthers)
 {
     addTestSet(2, "first");

@@ -50,6 +50,40 @@ TEST_F(PrintTest, PdfHoldsTheHeadingTheQuestionsAndTheAnswerSheet)
     EXPECT_TRUE(text.contains(QStringLiteral("-2-")));
 }
 
+// The PDF file dialog writes files that end in ".pdf", whatever the teacher typed or left as suggested.
+TEST_F(PrintTest, PrintToPdfNamesEndInPdf)
+{
+    addTestSet(4);
+    const struct
+    {
+        const char* typed;
+        const char* written;
+    } rows[] = {
+        {"Worksheet", "Worksheet.pdf"},
+        {"Quiz 1.2", "Quiz 1.2.pdf"},
+        {"final.PDF", "final.PDF"},
+        {"key.pdf", "key.pdf"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        ModalAnswers answers(
+            {ModalAnswers::accept(), ModalAnswers::chooseFile(path(QString::fromUtf8(row.typed)))});
+        window->on_actionPrint_to_PDF_triggered();
+        EXPECT_EQ(answers.answered, 2);
+        EXPECT_GT(QFileInfo(path(QString::fromUtf8(row.written))).size(), 0);
+    }
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Worksheet"))));
+
+    // Accepting the suggested name: the saved assignment's name in its folder.
+    ModalAnswers save({ModalAnswers::chooseFile(path(QStringLiteral("unit 7.vn-qv")))});
+    ASSERT_TRUE(window->on_actionSaveAs_triggered());
+    ModalAnswers suggested({ModalAnswers::accept(), ModalAnswers::accept()});
+    window->on_actionPrint_to_PDF_triggered();
+    EXPECT_EQ(suggested.answered, 2);
+    EXPECT_GT(QFileInfo(path(QStringLiteral("unit 7.pdf"))).size(), 0);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("unit 7"))));
+}
+
 TEST_F(PrintTest, VersionFileNamesAreKeptPlain)
 {
     document().heading().m_title = "../Quiz 1/2";

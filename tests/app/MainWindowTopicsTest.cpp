@@ -3,6 +3,7 @@
 #include "app/MIndexGroup.h"
 
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 
@@ -173,6 +174,35 @@ TEST_F(TopicListTest, ActivatingATopicAddsSetsUntilOk)
     window->on_listWidget_itemActivated(row.get());
     EXPECT_EQ(document().generators().count(), 3);
     EXPECT_FALSE(document().isModified());
+}
+
+// The pages beside the panel must not jump while the teacher types a filter: neither on a first start nor
+// with a stored layout.
+TEST_F(TopicListTest, TypingAFilterKeepsThePanelWidth)
+{
+    window->resize(1400, 900);
+    window->show();
+    QCoreApplication::processEvents();
+    window->storeSettings();
+    auto restored = std::make_unique<MainWindow>();
+    restored->show();
+    QCoreApplication::processEvents();
+    for (MainWindow* shown : {window.get(), restored.get()}) {
+        SCOPED_TRACE(shown == window.get() ? "first start" : "stored layout");
+        auto* filter = shown->findChild<QLineEdit*>(QStringLiteral("searchFilter"));
+        auto* dock = shown->findChild<QDockWidget*>(QStringLiteral("dockWidget"));
+        const int width = dock->width();
+        const int pagesLeft = shown->centralWidget()->x();
+        for (const QString& typed :
+             {QStringLiteral("a"), QStringLiteral("angle"), QStringLiteral("no such topic"), QString()}) {
+            SCOPED_TRACE(typed.toStdString());
+            filter->setText(typed);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dock->width(), width);
+            EXPECT_EQ(shown->centralWidget()->x(), pagesLeft);
+        }
+    }
+    g.setMainWindow(window.get());
 }
 
 TEST_F(TopicListTest, HeadingRowsShowTheNoticeOnlyWhileWanted)

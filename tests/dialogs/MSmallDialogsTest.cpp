@@ -179,7 +179,8 @@ TEST(NotATopic, AcceptingWithTheBoxOnTurnsTheWarningOff)
                   QStringLiteral(
                       "What you selected is just a heading.  Please select a topic below this heading to "
                       "generate questions."));
-        EXPECT_TRUE(node(dialog, "dontShowAgain")->isChecked());
+        EXPECT_FALSE(node(dialog, "dontShowAgain")->isChecked())
+            << "one OK must not silence the notice unasked";
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Not a Topic"));
         node(dialog, "dontShowAgain")->setChecked(row.boxOn);
         row.accept ? dialog.accept() : dialog.reject();

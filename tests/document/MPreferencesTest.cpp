@@ -1,6 +1,7 @@
 #include "document/MPreferences.h"
 
 #include "core/CString.h"
+#include "core/MLogFileTestSupport.h"
 #include "document/MHeading.h"
 #include "document/shell/MGlobalObject.h"
 
@@ -92,7 +93,7 @@ TEST_F(MPreferencesTest, WrongValuesLoadNormalised)
         {"UseHttps", 3, &MPreferences::m_useHttps, 0},
         {"UseHttps", 2, &MPreferences::m_useHttps, 2},
         {"TightLayout", true, &MPreferences::m_layoutTechnique, 1},
-        {"GreatIntStyle", QStringLiteral("floor"), &MPreferences::m_greatIntStyle, 1},
+        {"GreatIntStyle", QStringLiteral("floor"), &MPreferences::m_greatIntStyle, 3},
         {"DefaultPageSize", 0, &MPreferences::m_defaultPageSize, QPageSize::A4},
         {"DefaultPageSize", 3, &MPreferences::m_defaultPageSize, QPageSize::Legal},
         {"DefaultPageSize", 2, &MPreferences::m_defaultPageSize, QPageSize::Letter},
@@ -109,6 +110,40 @@ TEST_F(MPreferencesTest, WrongValuesLoadNormalised)
     vnClearTestSettings();
     write({{"DefaultPageSize", 0}, {"DefaultPageSize2", 1002}});
     EXPECT_EQ(loaded().m_defaultPageSize, QPageSize::Legal);
+}
+
+TEST_F(MPreferencesTest, ValuesOfTheWrongTypeLoadTheDefaultWithALogLine)
+{
+    struct Row
+    {
+        const char* key;
+        QVariant value;
+        int MPreferences::*field;
+        int expected;
+        bool logged;
+    };
+    const Row rows[] = {
+        {"NumChoices", QStringLiteral("abc"), &MPreferences::m_numChoices, 4, true},
+        {"MultiThreaded", QStringLiteral("yes please"), &MPreferences::m_multiThreaded, 1, true},
+        {"ShowTips", QStringLiteral("2.5"), &MPreferences::m_showTips, 1, true},
+        {"ColorScheme", QStringLiteral("dark"), &MPreferences::m_colorScheme, 0, true},
+        {"NumChoices", QStringLiteral("5"), &MPreferences::m_numChoices, 5, false},
+        {"MultiThreaded", 0, &MPreferences::m_multiThreaded, 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.key) + " = " + row.value.toString().toStdString());
+        vnClearTestSettings();
+        write({{row.key, row.value}});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("test.log"));
+        MLogFile log(CString(path), MLogDebug, 0, 0);
+        {
+            PluggedLog plugged(log);
+            EXPECT_EQ(loaded().*row.field, row.expected);
+        }
+        EXPECT_EQ(readLogFile(path).contains(QByteArray("\"") + row.key + "\" holds no whole number"),
+                  row.logged);
+    }
 }
 
 TEST_F(MPreferencesTest, LettersAreValidatedWhenLoadedAndBeforeUse)
@@ -253,7 +288,8 @@ TEST(MPreferences, DrawingNotationsLoadNormalisedAndStoreBack)
         {"floor and subscript", 3, 0, 3, 0},
         {"0 reads as single bracket", 0, 7, 1, 1},
         {"out of range", 99, -4, 1, 1},
-        {"not a number", QStringLiteral("floor"), QStringLiteral("x"), 1, 0},
+        // A value of the wrong type keeps the default rather than reading as 0.
+        {"not a number", QStringLiteral("floor"), QStringLiteral("x"), 3, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -4,8 +4,8 @@
 #include "document/MPreferences.h"
 #include "views/MMainWindowLink.h"
 #include "views/MScreenPage.h"
-#include "views/VnAnnounce.h"
 #include "views/ViewTestSupport.h"
+#include "views/VnAnnounce.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +88,42 @@ TEST(MScreenAssignmentTest, ZoomOutsideOneToThousandOrUnchangedIsIgnored)
     view->hide();
     view->setZoom(75);
     EXPECT_FALSE(view->isVisible());
+    g.document()->removeAll();
+}
+
+// The main window sets the stored zoom while it is still hidden; once it shows, so do the pages.
+TEST(MScreenAssignmentTest, AZoomSetBeforeTheWindowShowsLeavesThePagesDrawn)
+{
+    freshViewDocument();
+    addViewSet(6, "Add.");
+    g.document()->renumberGenerators();
+    for (const int zoom : {50, 200}) {
+        SCOPED_TRACE(zoom);
+        QScrollArea area;
+        auto* view = new MScreenAssignment;
+        area.setWidget(view);
+        area.setWidgetResizable(true);
+        view->docChanged();
+        view->setZoom(zoom);
+        area.resize(700, 600);
+        area.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(view->isVisible());
+
+        const QImage shot = area.viewport()->grab().toImage();
+        shot.save(viewPicturePath(QStringLiteral("zoom-before-show-%1.png").arg(zoom)));
+        int paper = 0;
+        int ink = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                paper += pixel == QColor(Qt::white);
+                ink += pixel.lightness() < 100;
+            }
+        }
+        EXPECT_GT(paper, shot.width() * shot.height() / 10) << "no paper on screen";
+        EXPECT_GT(ink, 50) << "nothing printed on the paper";
+    }
     g.document()->removeAll();
 }
 
@@ -245,7 +281,8 @@ TEST(MScreenAssignmentTest, DraggingAQuestionMovesItOnlyWithinItsSet)
     sendMouse(view.get(), QEvent::MouseButtonPress, Qt::LeftButton, insideQuestion(*view, first));
     sendMouse(view.get(), QEvent::MouseMove, Qt::LeftButton, insideQuestion(*view, other->getQuestion(0)));
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
-    sendMouse(view.get(), QEvent::MouseButtonRelease, Qt::LeftButton, insideQuestion(*view, other->getQuestion(0)));
+    sendMouse(view.get(), QEvent::MouseButtonRelease, Qt::LeftButton,
+              insideQuestion(*view, other->getQuestion(0)));
     EXPECT_EQ(set->getQuestion(0), first);
     EXPECT_EQ(other->getQuestion(0)->getQuestionNum(), 7);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -261,7 +298,8 @@ TEST(MScreenAssignmentTest, TheOutlineFollowsThePointer)
     sendMouse(view.get(), QEvent::MouseMove, Qt::NoButton, insideQuestion(*view, set->getQuestion(1)));
     EXPECT_EQ(page->outlineRect(), QRect(set->getQuestion(1)->m_outputLocation.getRect()));
     const int renders = page->renderCount();
-    sendMouse(view.get(), QEvent::MouseMove, Qt::NoButton, insideQuestion(*view, set->getQuestion(1)) + QPoint(1, 0));
+    sendMouse(view.get(), QEvent::MouseMove, Qt::NoButton,
+              insideQuestion(*view, set->getQuestion(1)) + QPoint(1, 0));
     EXPECT_EQ(page->renderCount(), renders);
     sendMouse(view.get(), QEvent::MouseMove, Qt::NoButton, QPoint(2, 2));
     EXPECT_TRUE(page->outlineRect().isNull());
@@ -305,13 +343,25 @@ TEST(MScreenPageTest, PunchHolesByPaperSize)
         QList<QPoint> centres;
     };
     const QList<Row> rows = {
-        {"Letter", QPageSize::Letter, QPageLayout::Portrait, 225,
+        {"Letter",
+         QPageSize::Letter,
+         QPageLayout::Portrait,
+         225,
          {QPoint(720, -7920), QPoint(720, -1800), QPoint(720, -14040)}},
-        {"A4", QPageSize::A4, QPageLayout::Portrait, 170,
+        {"A4",
+         QPageSize::A4,
+         QPageLayout::Portrait,
+         170,
          {QPoint(680, -1617), QPoint(680, -6152), QPoint(680, -10686), QPoint(680, -15221)}},
-        {"A5 inner pair only", QPageSize::A5, QPageLayout::Portrait, 170,
+        {"A5 inner pair only",
+         QPageSize::A5,
+         QPageLayout::Portrait,
+         170,
          {QPoint(680, -5953 + 2267), QPoint(680, -5953 - 2267)}},
-        {"Letter landscape along the top", QPageSize::Letter, QPageLayout::Landscape, 225,
+        {"Letter landscape along the top",
+         QPageSize::Letter,
+         QPageLayout::Landscape,
+         225,
          {QPoint(7920, -720), QPoint(1800, -720), QPoint(14040, -720)}},
         {"Legal", QPageSize::Legal, QPageLayout::Portrait, 0, {}},
     };

@@ -52,9 +52,15 @@ bool MExpression::isLoneVariable(int allowI, int eIsVariable) const
 {
     if (type != ETTERM)
         return false;
-    const MVariableList& vars = term.getVariables();
-    if (allowI && vars.count() == 0 && term.getCoef().isI())
+    // Term equality simplifies both sides, so a typed "i" (still the letter) counts as well.
+    static const MTerm imaginaryUnit = [] {
+        MTerm unit(MNumber(1L, 1));
+        unit.simplify(0);
+        return unit;
+    }();
+    if (allowI && term == imaginaryUnit)
         return true;
+    const MVariableList& vars = term.getVariables();
     MVar highest;
     return term.getCoef().isValueUnsimplified(1) && !term.isImaginary() && vars.count() == 1 &&
            vars.at(0).getLetter() != MVar::PI && term.getMaxPowerEx(highest, eIsVariable ? 0 : 1) &&

@@ -34,9 +34,7 @@ TEST(MCompoundInequality, TypedText)
         SCOPED_TRACE(row.typed);
         const MCompoundInequality compound{CString(row.typed)};
         EXPECT_EQ(compound.m_junction, row.junction);
-        if (row.junction != MCompoundInequality::invalid || compound.m_first != compound.m_second) {
-            EXPECT_EQ(text(compound.print()), row.printed);
-        }
+        EXPECT_EQ(text(compound.print()), row.printed);
     }
     MCompoundInequality chain{CString("5 > x > 1")};
     chain.tryToWriteInShortForm();

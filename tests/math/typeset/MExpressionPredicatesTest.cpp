@@ -214,6 +214,11 @@ TEST(MExpressionPredicates, LoneVariablesTrigArgumentsAndSuppressedSigns)
     EXPECT_TRUE(e.isLoneVariable(1, 1));
     EXPECT_TRUE(i.isLoneVariable(1, 0));
     EXPECT_FALSE(i.isLoneVariable(0, 0));
+    MExpression typedI = take(new MExpression(MTerm("i")));
+    EXPECT_TRUE(typedI.isLoneVariable(1, 0));
+    EXPECT_FALSE(typedI.isLoneVariable(0, 0));
+    MExpression twoI = take(term("2i"));
+    EXPECT_FALSE(twoI.isLoneVariable(1, 1));
     EXPECT_FALSE(twoX.isLoneVariable(1, 1));
     EXPECT_FALSE(pi.isLoneVariable(1, 1));
 
