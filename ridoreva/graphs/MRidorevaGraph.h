@@ -3,9 +3,15 @@
 #include "ridoreva/elements/MPoint.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/graphs/MBarType.h"
+#include "ridoreva/graphs/MShadingRegion.h"
 
 class CPoint;
 class MEquation;
+class MInequality;
+class MLinearEquation;
+class MMathObject;
+class MMathSet;
+class MOrderedPair;
 class MExpression;
 class MPointElement;
 class MRealInterval;
@@ -153,6 +159,50 @@ public:
     // The snapping unit of the input axis for a sampling step; 0 for none.
     double snapUnit(double step, int orientation) const;
 
+    // Math objects by their type (MRidorevaGraph_objects.cpp): expressions and equations solved for y or x
+    // as functions, linear equations as lines, pairs as dots, shapes scaled from graph units. The element
+    // drawn, recoloured and its thickness scaled; null for types not drawn.
+    MShape* addGraphElement(const MMathObject& object, unsigned int colour, double thicknessFactor);
+    // How many members gave an element.
+    int addGraphElement(MMathSet& set, unsigned int colour);
+    // swap: the first coordinate is y.
+    MPointElement* addGraphElement(const MOrderedPair& pair, bool swap);
+    MShape* addOpenDot(MOrderedPair pair, unsigned int colour, bool swap);
+    MRidorevaElement* addGraphElement(const MLinearEquation& line, unsigned int colour, double step,
+                                      MRealInterval* domain);
+
+    // Inequalities and shaded regions (MRidorevaGraph_shading.cpp). Shading is filled strips sampled every
+    // 0.01 along the input axis; orientation 1 shades in y over x, 0 in x over y.
+    // Moves every polyline of source's tree into curves, every polygon into arrowheads, every dot into points.
+    void separateCurveShapes(MShape* source, MShape* arrowheads, MShape* curves, MShape* points);
+    // "Inequality" holding "Boundary" and "Shading"; null when it is not y or x against a function.
+    MShape* addGraphElement(const MInequality& inequality, unsigned int boundaryColour, unsigned int markColour,
+                            unsigned int shadingColour, int alpha, int showHoles, int showVerticalAsymptotes,
+                            int showHorizontalAsymptote, double step);
+    MShape* addShading(const MExpression& f, MShadingRegion::Type side, int orientation, unsigned int colour,
+                       int alpha);
+    MShape* addShading(MExpression f, MShadingRegion::Type side, double low, double high, int orientation,
+                       unsigned int colour, int alpha);
+    MShape* addShading(const MExpression& f, MShadingRegion::Type side, MExpression low, MExpression high,
+                       int orientation, unsigned int colour, int alpha);
+    MShape* addShadingBetween(const MExpression& f1, const MExpression& f2, int orientation, unsigned int colour,
+                              int alpha);
+    MShape* addShadingBetween(MExpression f1, MExpression f2, double low, double high, int orientation,
+                              unsigned int colour, int alpha);
+    MShape* addShadingBetween(const MExpression& f1, const MExpression& f2, MExpression low, MExpression high,
+                              int orientation, unsigned int colour, int alpha);
+    MShape* addShadingSystem(MExpression* functions, MShadingRegion::Type* sides, int count, int orientation,
+                             unsigned int colour, int alpha);
+    MShape* addShadingSystem(MExpression* functions, MShadingRegion::Type* sides, int count, double low,
+                             double high, int orientation, unsigned int colour, int alpha);
+    // "System of Inequalities": the boundaries by number and the region satisfying all of them.
+    MShape* addShadingSystem(MInequality* inequalities, int count, unsigned int boundaryColour,
+                             unsigned int markColour, unsigned int shadingColour, int alpha, int showHoles,
+                             int showVerticalAsymptotes, int showHorizontalAsymptote, double step,
+                             int followAxisUnits);
+    // The input range clipped to the window and ordered; false when it is empty.
+    bool validateRangeForShading(double& low, double& high, double& outMin, double& outMax, int orientation) const;
+
     // Bars and axes of rotation (MRidorevaGraph_bars.cpp). Bars of the given width from low to high on
     // the x axis: "Bars" holding "Fill" then "Stroke"; null when none fits the window.
     MShape* addBars(MExpression f, MBarType::Type type, double low, double high, double width,
@@ -196,7 +246,18 @@ private:
                         double w);
     MLineSegment* finishLine(MLineSegment* line);
     MLineSegment* addAxisOfRotation(bool vertical, double value, double loopScale);
+    CString shadingRangeSuffix(double low, double high, int orientation) const;
+    // Samples every 0.01 from low to high; bounds gives the strip's top and bottom at an input, false where
+    // the sample does not count. The strips as filled polygons in a new shape appended to the plane.
+    template <class Bounds>
+    MShape* shadeStrips(double low, double high, int orientation, unsigned int colour, int alpha, Bounds bounds);
 };
+
+// Whether the inequality graphs as y (or x) against a function of the other letter: the boundary, the side
+// and the orientation (1: y from x).
+int getInequalityInfo(MInequality inequality, MExpression& boundary, MShadingRegion::Type& side, int& orientation);
+// The boundary look: thicker lines, and big dashes for a strict relation.
+void setStyleForInequality(MShape* arrowheads, MShape* curves, int strict);
 
 // Raises the plane's content depth for its lifetime, so inner element operations stay quiet.
 class MGraphContentScope

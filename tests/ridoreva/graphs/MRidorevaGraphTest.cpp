@@ -7,6 +7,10 @@
 #include "core/VnRandom.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MEquation.h"
+#include "math/objects/MInequality.h"
+#include "math/objects/MOrderedPair.h"
+#include "math/typeset/MMathObject.h"
+#include "ridoreva/graphs/MLinearEquation.h"
 #include "math/objects/MRealInterval.h"
 #include "ridoreva/ElementTestSupport.h"
 #include "ridoreva/FigureSheet.h"
@@ -605,4 +609,137 @@ TEST(MRidorevaGraph, BarsAndAxesOfRotation)
     EXPECT_EQ(text(graph.getContentSentence()), text(before));
     EXPECT_NE(text(before).find("a dashed vertical line at x = 0 marking the axis of rotation"), std::string::npos);
     EXPECT_NE(graph.addHorizontalAxisOfRotation(-3, 1), nullptr);
+}
+
+TEST(MRidorevaGraph, MathObjectsByType)
+{
+    struct Row
+    {
+        const char* name;
+        MMathObject object;
+        bool drawn;
+        const char* phrase;
+    };
+    const Row rows[] = {
+        {"expression", MMathObject(MExpression("2x+1"), 0), true, "a line passing through x = -5, y = -9"},
+        {"equation in y", MMathObject(MEquation("y=2x+1")), true, "a line passing through x = -5, y = -9"},
+        {"equation in X", MMathObject(MEquation("Y=X+1")), true, nullptr},
+        {"sideways", MMathObject(MEquation("x=y^2")), true, nullptr},
+        {"equation as a line", MMathObject(MEquation("2x+1=y")), true, nullptr},
+        {"vertical", MMathObject(MEquation("x=3")), true, "a vertical line at x = 3"},
+        {"circle", MMathObject(MEquation("x^2+y^2=4")), false, nullptr},
+        {"pair", MMathObject(MOrderedPair(MExpression(2), MExpression(3))), true, "a point at (2, 3)"},
+        {"pair with a letter", MMathObject(MOrderedPair(MExpression(2), MExpression("a"))), false, nullptr},
+        {"text", MMathObject("words"), false, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph graph = standardPlane();
+        MShape* drawn = graph.addGraphElement(row.object, 0x00C800, 2.0);
+        EXPECT_EQ(drawn != nullptr, row.drawn);
+        if (row.phrase) {
+            EXPECT_NE(text(graph.getContentSentence()).find(row.phrase), std::string::npos)
+                << text(graph.getContentSentence());
+        }
+        if (!drawn)
+            continue;
+        for (MSimplePolyLine* line : drawn->findElementsByType<MSimplePolyLine>()) {
+            EXPECT_EQ(line->m_style.getThickness(), 40);
+            EXPECT_EQ(line->m_style.getColorRef(), 0x00C800u);
+        }
+    }
+
+    MRidorevaGraph graph = standardPlane();
+    MPointElement* swapped = graph.addGraphElement(MOrderedPair(MExpression(2), MExpression(3)), true);
+    ASSERT_NE(swapped, nullptr);
+    MPoint at = swapped->m_point;
+    graph.convertToGraphCoordinates(at);
+    EXPECT_EQ(at, MPoint(3, 2));
+
+    MRidorevaGraph vertical = standardPlane();
+    auto* line = dynamic_cast<MShape*>(vertical.addGraphElement(MLinearEquation(2, 0, 6, 0), 0, 0, nullptr));
+    ASSERT_NE(line, nullptr);
+    MPoint first;
+    ASSERT_TRUE(line->findElementsByType<MPolyLine>().first()->getFirstPoint(first));
+    vertical.convertToGraphCoordinates(first);
+    EXPECT_NEAR(first.x, 3, 1e-9);
+    EXPECT_EQ(vertical.addGraphElement(MLinearEquation(0, 0, 5, 0), 0, 0, nullptr), nullptr);
+}
+
+TEST(MRidorevaGraph, InequalitiesAndShading)
+{
+    struct Row
+    {
+        const char* inequality;
+        bool drawn;
+        int style;
+    };
+    for (const Row& row : {Row{"y<2x+1", true, 7}, Row{"y>=x^2-4", true, 0}, Row{"2x+1>y", true, 7},
+                           Row{"x+y<3", false, 0}, Row{"x<y^2", true, 7}}) {
+        SCOPED_TRACE(row.inequality);
+        MRidorevaGraph graph = standardPlane();
+        MShape* drawn = graph.addGraphElement(MInequality(row.inequality), 0xFF0000, 0xFF0000, 0xFF8080, 50, 1, 1,
+                                              1, 0.01);
+        EXPECT_EQ(drawn != nullptr, row.drawn);
+        if (!drawn)
+            continue;
+        EXPECT_EQ(text(drawn->getName()), "Inequality");
+        ASSERT_EQ(drawn->count(), 2);
+        EXPECT_EQ(text(drawn->getElement(0)->getName()), "Boundary");
+        EXPECT_EQ(text(drawn->getElement(1)->getName()), "Shading");
+        auto* curves = dynamic_cast<MShape*>(drawn->getElement("Curve Group", 0));
+        ASSERT_NE(curves, nullptr);
+        EXPECT_EQ(curves->m_style.getStyle() & 0xF, row.style);
+        EXPECT_EQ(curves->m_style.getThickness(), 30);
+        EXPECT_EQ(graph.getContentDepth(), 0);
+        auto* shading = dynamic_cast<MShape*>(drawn->getElement(1));
+        ASSERT_NE(shading, nullptr);
+        EXPECT_GE(shading->count(), 1);
+        for (MSimplePolygon* strip : shading->findElementsByType<MSimplePolygon>()) {
+            for (MPoint p : strip->m_points) {
+                graph.convertToGraphCoordinates(p);
+                EXPECT_TRUE(graph.isVisibleOnGraph(p.x, p.y) ||
+                            (std::fabs(p.x) <= 10 + 1e-9 && std::fabs(p.y) <= 10 + 1e-9));
+            }
+        }
+    }
+    MRidorevaGraph spoken = standardPlane();
+    spoken.addGraphElement(MInequality("y<2x+1"), 0, 0, 0, 50, 0, 0, 0, 0.01);
+    EXPECT_NE(text(spoken.getContentSentence()).find("a dashed line passing through"), std::string::npos);
+    EXPECT_NE(text(spoken.getContentSentence()).find(", with the region below it shaded"), std::string::npos);
+
+    MRidorevaGraph system = standardPlane();
+    MInequality pair[] = {MInequality("y<x+1"), MInequality("y>=-2x")};
+    MShape* both = system.addShadingSystem(pair, 2, 0, 0, 0x80FF80, 50, 0, 0, 0, 0.01, 1);
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(text(both->getName()), "System of Inequalities");
+    EXPECT_NE(both->getElement("Boundary 1 Curve", 0), nullptr);
+    EXPECT_NE(both->getElement("Boundary 2 Curve", 0), nullptr);
+    EXPECT_EQ(text(both->getElement(2)->getName()), "Shading");
+    MRidorevaGraph pictured(-10, 10, -10, 10, 4320, 4320, 1, 1, 0, 1, CString(), 1, 1, 0);
+    pictured.addShadingSystem(pair, 2, 0xC80000, 0xC80000, 0xFFC080, 50, 0, 0, 0, 0.01, 1);
+    pictured.addGraphElement(MInequality("y>=x^2-8"), 0x0000C8, 0x0000C8, 0x8080FF, 50, 0, 0, 0, 0.01);
+    FigureSheet sheet(400, 400);
+    sheet.drawAt(pictured, 60, 40);
+    EXPECT_TRUE(sheet.save("graphs", "shading-system.png"));
+    MInequality notEqual[] = {MInequality("y<>x")};
+    EXPECT_EQ(system.addShadingSystem(notEqual, 1, 0, 0, 0, 50, 0, 0, 0, 0.01, 1), nullptr);
+
+    MRidorevaGraph band = standardPlane();
+    MShape* between = band.addShadingBetween(MExpression("x"), MExpression("x^2"), MExpression(0), MExpression(1), 1,
+                                             0xFF, 64);
+    ASSERT_NE(between, nullptr);
+    EXPECT_EQ(between->count(), 1);
+    EXPECT_EQ(text(band.getContentSentence()), "Showing a shaded region between two curves from x = 0 to 1");
+    EXPECT_EQ(band.addShading(MExpression("x"), MShadingRegion::aboveOrRight, MExpression("a"), MExpression(1), 1,
+                              0, 50),
+              nullptr);
+    MShadingRegion::Type sides[] = {MShadingRegion::belowOrLeft, MShadingRegion::betweenCurveAndXAxis};
+    MExpression functions[] = {MExpression("x"), MExpression("x")};
+    EXPECT_EQ(band.addShadingSystem(functions, sides, 2, 1, 0, 50), nullptr);
+    double low = 20, high = -20, outMin = 0, outMax = 0;
+    EXPECT_TRUE(band.validateRangeForShading(low, high, outMin, outMax, 1));
+    // Clipping comes before the exchange, so a reversed pair beyond the window keeps both ends.
+    EXPECT_EQ(low, -20);
+    EXPECT_EQ(high, 20);
 }
