@@ -258,20 +258,3 @@ private:
 int getInequalityInfo(MInequality inequality, MExpression& boundary, MShadingRegion::Type& side, int& orientation);
 // The boundary look: thicker lines, and big dashes for a strict relation.
 void setStyleForInequality(MShape* arrowheads, MShape* curves, int strict);
-
-// Raises the plane's content depth for its lifetime, so inner element operations stay quiet.
-class MGraphContentScope
-{
-public:
-    explicit MGraphContentScope(MRidorevaGraph& graph)
-        : m_graph(graph)
-    {
-        ++m_graph.m_contentDepth;
-    }
-    ~MGraphContentScope() { --m_graph.m_contentDepth; }
-    MGraphContentScope(const MGraphContentScope&) = delete;
-    MGraphContentScope& operator=(const MGraphContentScope&) = delete;
-
-private:
-    MRidorevaGraph& m_graph;
-};

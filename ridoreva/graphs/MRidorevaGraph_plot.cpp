@@ -3,6 +3,8 @@
 
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
+#include "ridoreva/graphs/MGraphContentScope.h"
+
 #include "core/VnNumeric.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MRealInterval.h"

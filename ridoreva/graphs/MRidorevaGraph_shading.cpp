@@ -2,6 +2,8 @@
 
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
+#include "ridoreva/graphs/MGraphContentScope.h"
+
 #include "core/VnNumeric.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MInequality.h"
@@ -148,11 +150,11 @@ MShape* MRidorevaGraph::shadeStrips(double low, double high, int orientation, un
         top.clear();
         bottom.clear();
     };
-    // Sampling by index keeps the inputs exact multiples of the step and the count bounded.
-    const double span = (high - low) / planeShadingStep;
-    const long last = long(std::min(std::floor(span + 1e-9), double(maxPlotSamples)));
+    // A range too wide for the sample cap takes a coarser step; sampling by index keeps the count exact.
+    const double step = std::max(planeShadingStep, (high - low) / maxPlotSamples);
+    const long last = long(std::floor((high - low) / step + 1e-9));
     for (long i = 0; i <= last; ++i) {
-        const double t = low + double(i) * planeShadingStep;
+        const double t = low + double(i) * step;
         double upper = 0, lower = 0;
         if (!bounds(t, upper, lower)) {
             close();

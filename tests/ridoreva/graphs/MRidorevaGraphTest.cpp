@@ -1,5 +1,7 @@
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
+#include "ridoreva/graphs/MGraphContentScope.h"
+
 #include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
@@ -742,4 +744,17 @@ TEST(MRidorevaGraph, InequalitiesAndShading)
     // Clipping comes before the exchange, so a reversed pair beyond the window keeps both ends.
     EXPECT_EQ(low, -20);
     EXPECT_EQ(high, 20);
+}
+
+TEST(MRidorevaGraph, HugeWindowsStayWithinTheSampleCaps)
+{
+    MRidorevaGraph graph(-2000000000, 2000000000, -2000000000, 2000000000, 2880, 2880, 1, 1, 0, 1, CString(), 1,
+                         1, 0);
+    EXPECT_LT(graph.count(), 4 * MRidorevaGraph::maxMarksPerCall);
+    auto* curve = dynamic_cast<MShape*>(graph.addGraphElement(MExpression("x"), 0, 0, 1, 0, 0, 0, 1e-9, nullptr));
+    ASSERT_NE(curve, nullptr);
+    MShape* shading = graph.addShading(MExpression("x"), MShadingRegion::belowOrLeft, 1, 0, 50);
+    ASSERT_NE(shading, nullptr);
+    for (MSimplePolygon* strip : shading->findElementsByType<MSimplePolygon>())
+        EXPECT_LE(strip->m_points.size(), std::size_t(2 * (MRidorevaGraph::maxPlotSamples + 1)));
 }
