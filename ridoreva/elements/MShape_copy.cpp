@@ -31,6 +31,7 @@
 #include "ridoreva/elements/MSvgElement.h"
 #include "ridoreva/elements/MTrapezoid.h"
 #include "ridoreva/elements/MTriangle.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <algorithm>
 #include <memory>
@@ -84,6 +85,7 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MTrapezoid>(),
         copyRowFor<MPolygon>(),
         copyRowFor<MParallelAndTransversal>(),
+        copyRowFor<MRidorevaGraph>(),
         copyRowFor<MSpiral>(),
         copyRowFor<MBezierFigure>(),
         copyRowFor<MPolyLine>(),

@@ -1,0 +1,402 @@
+// The plane's axes, gridlines and tick numbers, the tick spacing, and the edits charts make afterwards.
+// Other code finds these children again by their names, so the names are part of the interface.
+
+#include "ridoreva/graphs/MRidorevaGraph.h"
+
+#include "core/VnNumeric.h"
+#include "document/MLineThicknessFactor.h"
+#include "math/engine/MExpression.h"
+#include "math/objects/MFancyText.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "output/VnPainter.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolygon.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Neighbouring ticks closer than this many twips are unreadable.
+constexpr double planeMinTickGap = 170;
+// Doubling a spacing past every double takes about a thousand rounds.
+constexpr int planeMaxTickDoublings = 1100;
+
+unsigned int planeGrayOf(double level)
+{
+    const unsigned int v = static_cast<unsigned int>(roundToInt(level)) & 0xFFu;
+    return v * 0x010101u;
+}
+
+MElementStyle planeStyleOf(unsigned int colour, int thickness)
+{
+    MElementStyle style(colour, thickness, 0);
+    style.setStyle(0);
+    style.setColor(int(colour), 255);
+    return style;
+}
+
+void planeFinishTick(MExpression& tick)
+{
+    tick.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    tick.makeFractionsIntoCoefficients(0);
+}
+
+// Whole multiples of step from ceil(low / step) to floor(high / step), each passed to add unless 0; at most
+// the cap of one call.
+template <class Add>
+void planeForEachMultiple(double low, double high, double step, Add add)
+{
+    if (!(step > 0) || !std::isfinite(low / step) || !std::isfinite(high / step))
+        return;
+    const double first = std::ceil(low / step);
+    const double last = std::floor(high / step);
+    int added = 0;
+    for (double i = first; i <= last && added < MRidorevaGraph::maxMarksPerCall; i += 1) {
+        if (i == 0)
+            continue;
+        add(i);
+        ++added;
+    }
+}
+
+MMathList planeTickText(const MExpression& tick, double k, int units, bool simplify)
+{
+    MExpression value = MExpression(k) * tick;
+    if (simplify) {
+        value.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+        value.makeFractionsIntoCoefficients(0);
+    }
+    if (units != 3)
+        value.round(100);
+    MMathList text{MMathObject(value, 0)};
+    if (units == 2)
+        text.append(MMathObject("°"));
+    text.setBaseFontSize(-140);
+    return text;
+}
+
+MTextSize planeMeasured(MMathList text)
+{
+    VnPainter measuring{VnPainter::MeasureTag()};
+    return text.getSize(&measuring);
+}
+
+CString planePrintedTick(const MExpression& tick, double k, int units)
+{
+    MExpression value = MExpression(k) * tick;
+    value.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    value.makeFractionsIntoCoefficients(0);
+    if (units != 3)
+        value.round(100);
+    return value.print();
+}
+
+} // namespace
+
+double MRidorevaGraph::getTickRes(double length, double range, MExpression& tick, int units,
+                                  int noFractionalGridlines)
+{
+    if (!(length > 0) || !(range > 0) || !std::isfinite(length) || !std::isfinite(range))
+        return 1;
+    const double q = length / range;
+    auto fits = [q](double s) { return s * q > planeMinTickGap; };
+    if (units == 1) {
+        tick = MExpression(0);
+        const struct
+        {
+            int numerator;
+            int denominator;
+        } fractions[] = {{1, 10}, {1, 4}, {1, 2}};
+        bool found = false;
+        if (!noFractionalGridlines) {
+            for (const auto& f : fractions) {
+                if (fits(double(f.numerator) / f.denominator)) {
+                    tick = MExpression(f.numerator) / MExpression(f.denominator);
+                    found = true;
+                    break;
+                }
+            }
+        }
+        if (!found) {
+            for (int s : {1, 2, 5}) {
+                if (fits(s)) {
+                    tick = MExpression(s);
+                    found = true;
+                    break;
+                }
+            }
+        }
+        if (!found) {
+            double m = 10;
+            for (int i = 0; i < planeMaxTickDoublings && m * q < planeMinTickGap; ++i)
+                m *= 10;
+            double s = m;
+            if (fits(m / 5))
+                s = m / 5;
+            else if (m > 10 && fits(m / 4))
+                s = m / 4;
+            else if (fits(m / 2))
+                s = m / 2;
+            tick = s < 1e15 ? MExpression(long(s)) : MExpression(s);
+        }
+        planeFinishTick(tick);
+        double value = 1;
+        if (!tick.asDecimal(value, 0, 0))
+            value = 1;
+        return value;
+    }
+    if (units == 2) {
+        double s = 0;
+        for (int candidate : {1, 2, 5, 10, 15, 30, 45, 90, 180, 360}) {
+            if (fits(candidate)) {
+                s = candidate;
+                break;
+            }
+        }
+        if (s == 0) {
+            s = 720;
+            for (int i = 0; i < planeMaxTickDoublings && s * q < planeMinTickGap; ++i)
+                s *= 2;
+        }
+        tick = s < 1e15 ? MExpression(long(s)) : MExpression(s);
+        planeFinishTick(tick);
+        return s;
+    }
+    if (units == 3) {
+        double multiple = 0;
+        for (int denominator : {12, 8, 4, 2, 1}) {
+            if (fits(MRidorevaGraph::pi / denominator)) {
+                tick = MExpression("pi") / MExpression(denominator);
+                multiple = 1.0 / denominator;
+                break;
+            }
+        }
+        if (multiple == 0) {
+            multiple = 2;
+            for (int i = 0; i < planeMaxTickDoublings && multiple * MRidorevaGraph::pi * q < planeMinTickGap; ++i)
+                multiple *= 2;
+            tick = (multiple < 1e15 ? MExpression(long(multiple)) : MExpression(multiple)) * MExpression("pi");
+        }
+        planeFinishTick(tick);
+        return multiple * MRidorevaGraph::pi;
+    }
+    planeFinishTick(tick);
+    return 1;
+}
+
+void MRidorevaGraph::drawGraph(int labelAxes, int drawGrid, int squareAspectRatio, int labelScale, int xUnits,
+                               int yUnits, int noFractionalGridlines)
+{
+    m_xAxisUnits = xUnits;
+    m_yAxisUnits = yUnits;
+    m_xTickRes = m_yTickRes = m_fineVertGridlineRes = m_fineHorzGridlineRes = -1;
+    if (!hasDrawableWindow()) {
+        vnRefreshWindowSentence();
+        return;
+    }
+    const double f = getLineThicknessFactor() > 0 ? getLineThicknessFactor() : 1;
+    const MElementStyle axisStyle = planeStyleOf(0, 14);
+    const MElementStyle wholeStyle = planeStyleOf(planeGrayOf(100 / f), 8);
+    const MElementStyle fractionStyle = planeStyleOf(planeGrayOf(210 / f), 8);
+    const unsigned int labelColour = planeGrayOf(60 / f);
+
+    if (squareAspectRatio)
+        forceSquareGrid();
+    const double W = m_physicalWidth;
+    const double H = m_physicalHeight;
+    const double dx = xSpan();
+    const double dy = ySpan();
+    const CString& G = getName();
+
+    const double o = std::fabs(double(m_xMin)) * W / dx;
+    const double left = o > 0 ? o + 170 : 0;
+    auto* xAxis = new MLineSegment(-left, 0, W - o + 170, 0, G + " X-Axis");
+    xAxis->addOutwardArrowAtP2(1, 0);
+    if (left > 0)
+        xAxis->addOutwardArrowAtP1(1, 0);
+    xAxis->m_style = axisStyle;
+    xAxis->passDownStyle(axisStyle);
+    insertElement(0, xAxis);
+
+    const double w = std::fabs(double(m_yMin)) * H / dy;
+    const double bottom = w > 0 ? w + 170 : 0;
+    auto* yAxis = new MLineSegment(0, -bottom, 0, H - w + 170, G + " Y-Axis");
+    yAxis->addOutwardArrowAtP2(1, 0);
+    if (bottom > 0)
+        yAxis->addOutwardArrowAtP1(1, 0);
+    yAxis->m_style = axisStyle;
+    yAxis->passDownStyle(axisStyle);
+    insertElement(1, yAxis);
+
+    if (labelAxes) {
+        MLabel xName(MMathObject(MFancyText(m_xAxisLabel, MFancyText::italic, 8, "Times New Roman", 0)),
+                     MPoint(0, 0), 128, CString());
+        xAxis->labelSide(xName, 0, 1, 50, 0, G + " X-Axis Label", 0);
+        MLabel yName(MMathObject(MFancyText(m_yAxisLabel, MFancyText::italic, 8, "Times New Roman", 0)),
+                     MPoint(0, 0), 128, CString());
+        yAxis->labelSide(yName, 0, (W + 462.5) / (W + 500), 100, 0, G + " Y-Axis Label", 0);
+    }
+
+    if (drawGrid) {
+        MExpression t;
+        MExpression t2;
+        const double tx = getTickRes(W, dx, t, xUnits, noFractionalGridlines);
+        const double ty = getTickRes(H, dy, t2, yUnits, noFractionalGridlines);
+        m_xTickRes = std::max(tx, 1.0);
+        m_yTickRes = std::max(ty, 1.0);
+        if (!noFractionalGridlines && tx < 1)
+            m_fineVertGridlineRes = tx;
+        if (!noFractionalGridlines && ty < 1)
+            m_fineHorzGridlineRes = ty;
+        vnRefreshWindowSentence();
+        planeForEachMultiple(m_xMin, m_xMax, tx, [&](double i) {
+            const double x = i * tx;
+            CString name;
+            name.Format("%s x = %g", static_cast<const char*>(G), x);
+            auto* line = new MSimpleLineSegment(x * W / dx, -w, x * W / dx, H - w, name);
+            line->m_style = isInteger(x, 400) ? wholeStyle : fractionStyle;
+            addElement(line);
+        });
+        planeForEachMultiple(m_yMin, m_yMax, ty, [&](double j) {
+            const double y = j * ty;
+            CString name;
+            name.Format("%s y = %g", static_cast<const char*>(G), y);
+            auto* line = new MSimpleLineSegment(-o, y * H / dy, W - o, y * H / dy, name);
+            line->m_style = isInteger(y, 400) ? wholeStyle : fractionStyle;
+            addElement(line);
+        });
+    } else {
+        vnRefreshWindowSentence();
+    }
+
+    if (labelScale) {
+        MExpression xTick;
+        MExpression yTick;
+        const double tx = getTickRes(W, dx, xTick, xUnits, noFractionalGridlines);
+        const double ty = getTickRes(H, dy, yTick, yUnits, noFractionalGridlines);
+        const CString& name = G;
+        auto labelAxis = [&](bool xAxisLabels) {
+            const MExpression& tick = xAxisLabels ? xTick : yTick;
+            const double spacing = xAxisLabels ? tx : ty;
+            const int units = xAxisLabels ? xUnits : yUnits;
+            const double low = xAxisLabels ? m_xMin : m_yMin;
+            const double high = xAxisLabels ? m_xMax : m_yMax;
+            const double twipsPerUnit = xAxisLabels ? W / dx : H / dy;
+            if (!(spacing > 0))
+                return;
+            const MTextSize negative = planeMeasured(planeTickText(tick, -1, units, false));
+            const MTextSize first = planeMeasured(planeTickText(tick, std::ceil(low / spacing), units, true));
+            const double T = spacing * twipsPerUnit;
+            int every = 1;
+            if (xAxisLabels) {
+                const double B = double(std::max(negative.width(), first.width()));
+                if (B + 80 > 2 * T)
+                    every = 4;
+                else if (B + 60 > T)
+                    every = 2;
+            } else {
+                const double B = double(std::max(negative.height(), first.height())) + 60;
+                if (B > T)
+                    every = 2;
+            }
+            planeForEachMultiple(low, high, every * spacing, [&](double k) {
+                const double i = k * every;
+                MMathList text = planeTickText(tick, i, units, true);
+                text.setTextColor(labelColour);
+                const CString printed = planePrintedTick(tick, i, units);
+                CString labelName;
+                const double at = i * spacing * twipsPerUnit;
+                if (xAxisLabels) {
+                    labelName.Format("%s x = %s Label", static_cast<const char*>(name), static_cast<const char*>(printed));
+                    addElement(new MLabel(text, MPoint(at, -7), 12, labelName));
+                } else {
+                    labelName.Format("%s y = %s Label", static_cast<const char*>(name), static_cast<const char*>(printed));
+                    addElement(new MLabel(text, MPoint(-7, at), 66, labelName));
+                }
+            });
+        };
+        labelAxis(true);
+        labelAxis(false);
+    }
+}
+
+void MRidorevaGraph::removeAxisArrowheads()
+{
+    if (MRidorevaElement* first = getElement(0); first && first->getName().Find("X-Axis") >= 0) {
+        if (auto* shape = dynamic_cast<MShape*>(first))
+            shape->removeElementsByType<MSimplePolygon>(nullptr);
+    }
+    if (MRidorevaElement* second = getElement(1); second && second->getName().Find("Y-Axis") >= 0) {
+        if (auto* shape = dynamic_cast<MShape*>(second))
+            shape->removeElementsByType<MSimplePolygon>(nullptr);
+    }
+}
+
+void MRidorevaGraph::removeXAxisTickLabels(MShape* target)
+{
+    removeElementsNameContains<MLabel>("x = ", 1, target);
+}
+
+void MRidorevaGraph::removeYAxisTickLabels(MShape* target)
+{
+    removeElementsNameContains<MLabel>("y = ", 1, target);
+}
+
+void MRidorevaGraph::removeVerticalGridLines(MShape* target)
+{
+    removeElementsNameContains<MSimpleLineSegment>(" x = ", 1, target);
+}
+
+namespace {
+
+// " x = " found past the first character of the name; -1 otherwise.
+int planeValueMarkAt(const CString& name, const char* mark)
+{
+    const int at = name.Find(mark);
+    return at > 0 ? at : -1;
+}
+
+} // namespace
+
+void MRidorevaGraph::removeNonIntegerVerticalGridLines()
+{
+    for (MSimpleLineSegment* line : findElementsByType<MSimpleLineSegment>()) {
+        const CString& name = line->getName();
+        if (planeValueMarkAt(name, " x = ") < 0)
+            continue;
+        const CString text = name.Mid(name.ReverseFind(' ') + 1);
+        const double value = std::atof(static_cast<const char*>(text));
+        if (!isInteger(value, 400))
+            deleteElementSafe(static_cast<MRidorevaElement*>(line));
+    }
+}
+
+void MRidorevaGraph::removeNonIntegerXAxisTickLabels()
+{
+    for (MLabel* label : findElementsByType<MLabel>()) {
+        const CString& name = label->getName();
+        const int at = planeValueMarkAt(name, " x = ");
+        if (at < 0)
+            continue;
+        CString value = name.Mid(at + 5);
+        const int blank = value.Find(' ');
+        if (blank >= 0)
+            value = value.Left(blank);
+        if (!isInteger(std::atof(static_cast<const char*>(value)), 400))
+            deleteElementSafe(static_cast<MRidorevaElement*>(label));
+    }
+}
+
+void MRidorevaGraph::extendHorzLines(int left, int right)
+{
+    for (MSimpleLineSegment* line : findElementsByType<MSimpleLineSegment>()) {
+        if (planeValueMarkAt(line->getName(), " y = ") < 0)
+            continue;
+        line->extendEnd1(left);
+        line->extendEnd2(right);
+    }
+}

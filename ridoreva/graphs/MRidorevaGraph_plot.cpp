@@ -1,0 +1,317 @@
+// The graph of a one-variable function on the plane: samples joined into pieces that stop where the
+// function is undefined or leaves the window, clipped to the edges, with arrowheads where they leave.
+
+#include "ridoreva/graphs/MRidorevaGraph.h"
+
+#include "ridoreva/graphs/MGraphContentScope.h"
+
+#include "core/VnNumeric.h"
+#include "math/engine/MExpression.h"
+#include "math/objects/MRealInterval.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MPolyLine.h"
+#include "ridoreva/elements/MSimpleCircle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A bracket below the spacing of doubles never shrinks under its tolerance: the halvings stop here.
+constexpr int planeMaxEntryHalvings = 64;
+constexpr int planeGreatestIntegerKind = 38;
+
+// Units from the coarsest to the finest; the finest whose bound (0.9 of the unit) the step is below wins.
+const double planePlainUnits[] = {5, 2, 1, 0.5, 1.0 / 3, 0.25, 0.2, 0.1, 1.0 / 12};
+const double planeDegreeUnits[] = {360, 180, 90, 60, 45, 30, 15};
+const double planePiUnits[] = {2 * MRidorevaGraph::pi, MRidorevaGraph::pi, MRidorevaGraph::pi / 2, MRidorevaGraph::pi / 3, MRidorevaGraph::pi / 4, MRidorevaGraph::pi / 12};
+
+template <std::size_t N>
+double planeFinestUnitFor(double step, const double (&units)[N])
+{
+    double chosen = 0;
+    for (double unit : units) {
+        if (step < 0.9 * unit)
+            chosen = unit;
+    }
+    return chosen;
+}
+
+} // namespace
+
+double MRidorevaGraph::snapUnit(double step, int orientation) const
+{
+    switch (orientation ? m_xAxisUnits : m_yAxisUnits) {
+    case 1:
+        return planeFinestUnitFor(step, planePlainUnits);
+    case 2:
+        return planeFinestUnitFor(step, planeDegreeUnits);
+    case 3:
+        return planeFinestUnitFor(step, planePiUnits);
+    default:
+        return 0;
+    }
+}
+
+void MRidorevaGraph::snapToMultiple(double& x, double previous, double unit)
+{
+    if (!(unit > 0))
+        return;
+    const double r = roundToNearestMultiple(x, unit);
+    if (previous < r && r < x)
+        x = r;
+}
+
+void MRidorevaGraph::getNextInput(double& x, double& previous, double step, int orientation) const
+{
+    previous = x;
+    x += step;
+    snapToMultiple(x, previous, snapUnit(step, orientation));
+}
+
+void MRidorevaGraph::helpSetTrigUnits(MExpression& f, int orientation) const
+{
+    const int units = orientation ? m_xAxisUnits : m_yAxisUnits;
+    f.setTrigUnits(units == 3 ? TURADIANS : TUDEGREES);
+}
+
+bool MRidorevaGraph::getGraphDeparturePoint(double ax, double ay, double bx, double by, double& outX,
+                                            double& outY) const
+{
+    auto opposite = [](double a, double b, double e) { return (a < e && b > e) || (a > e && b < e); };
+    for (double e : {double(m_xMin), double(m_xMax)}) {
+        if (opposite(ax, bx, e)) {
+            outX = e;
+            outY = ay + (e - ax) * (by - ay) / (bx - ax);
+            return true;
+        }
+    }
+    for (double e : {double(m_yMax), double(m_yMin)}) {
+        if (opposite(ay, by, e)) {
+            outX = ax + (e - ay) * (bx - ax) / (by - ay);
+            outY = e;
+            return true;
+        }
+    }
+    return false;
+}
+
+int MRidorevaGraph::refineGraphEntryPoint(MExpression f, double x0, double y0, double& outX, double& outY,
+                                          double back, int orientation) const
+{
+    const double outMin = orientation ? m_yMin : m_xMin;
+    const double outMax = orientation ? m_yMax : m_xMax;
+    double lo = x0 - back;
+    double hi = x0;
+    double best = x0;
+    double bestY = y0;
+    const double tolerance = back / 1000000;
+    for (int i = 0; i < planeMaxEntryHalvings && hi - lo >= tolerance; ++i) {
+        const double mid = (lo + hi) / 2;
+        double value = 0;
+        if (!f.evaluateAt(mid, value, 0)) {
+            lo = mid;
+        } else if (value < outMin || value > outMax) {
+            lo = mid;
+            if (mid > best || (outMin <= bestY && bestY <= outMax)) {
+                best = mid;
+                bestY = value;
+            }
+        } else {
+            hi = mid;
+            if (mid < best) {
+                best = mid;
+                bestY = value;
+            }
+        }
+    }
+    if (areEqual(best, x0, 4))
+        return 0;
+    outX = best;
+    outY = bestY;
+    const MPoint a = orientation ? MPoint(x0, y0) : MPoint(y0, x0);
+    const MPoint b = orientation ? MPoint(best, bestY) : MPoint(bestY, best);
+    double cx = 0, cy = 0;
+    if (getGraphDeparturePoint(a.x, a.y, b.x, b.y, cx, cy)) {
+        outX = orientation ? cx : cy;
+        outY = orientation ? cy : cx;
+    }
+    return 1;
+}
+
+MShape* MRidorevaGraph::addOpenDot(MPoint p, unsigned int colour)
+{
+    vnMarkNonEmpty();
+    if (!(m_xMin <= p.x && p.x <= m_xMax && m_yMin <= p.y && p.y <= m_yMax))
+        return nullptr;
+    vnAppendContentSentence("an open circle at " + vnGGPoint(p.x, p.y), 1);
+    const MPoint at = convertToRidorevaCoordinates(static_cast<const MPoint&>(p));
+    auto* shape = new MShape(CString());
+    auto* fill = new MPointElement(at, CString());
+    fill->m_style = MElementStyle(0xFFFEFEu, 80, 0);
+    fill->m_style.setColor(0xFFFEFE, 255);
+    shape->addElement(fill);
+    auto* ring = new MSimpleCircle(at, 40, CString());
+    ring->m_style = MElementStyle(colour, 20, 0);
+    ring->m_style.setColor(int(colour), 255);
+    shape->addElement(ring);
+    addElement(shape);
+    return shape;
+}
+
+MRidorevaElement* MRidorevaGraph::addGraphElement(const MExpression& f, unsigned int curveColour,
+                                                  unsigned int markColour, int orientation, int showHoles,
+                                                  int, int, double step, MRealInterval* domain)
+{
+    vnMarkNonEmpty();
+    if (m_contentDepth == 0)
+        vnAppendContentSentence(vnFunctionSentence(f, orientation, domain, nullptr), 0);
+    MGraphContentScope quiet(*this);
+    const int n = count();
+    MShape* curve =
+        graphFunctionLinearInterpolation(f, curveColour, 14, orientation, step, domain, showHoles, markColour);
+    if (curve)
+        insertElement(n, curve);
+    return curve;
+}
+
+MShape* MRidorevaGraph::graphFunctionLinearInterpolation(MExpression f, unsigned int colour,
+                                                         double minStepTwips, int orientation, double step,
+                                                         MRealInterval* domain, int, unsigned int)
+{
+    if (!hasDrawableWindow())
+        return nullptr;
+    f.prepareForEvaluation();
+    const int variables = f.countVars(1, 1);
+    if (variables > 1)
+        return nullptr;
+    char letter = 'x';
+    if (variables == 1) {
+        letter = f.getVar();
+        if (letter == 0)
+            return nullptr;
+    }
+    double lower = orientation ? m_xMin : m_yMin;
+    double upper = orientation ? m_xMax : m_yMax;
+    if (domain) {
+        lower = std::max(lower, domain->low);
+        upper = std::min(upper, domain->high);
+    }
+    if (!(upper > lower))
+        return nullptr;
+    const double length = orientation ? m_physicalWidth : m_physicalHeight;
+    double s = step > 0 ? step : 0.01;
+    s = std::max(s, (upper - lower) * minStepTwips / length);
+    // One call never takes more samples than the cap, however fine the step asked for.
+    s = std::max(s, (upper - lower) / maxPlotSamples);
+    const double unit = snapUnit(s, orientation);
+
+    auto pointOf = [orientation](double input, double output) {
+        return orientation ? MPoint(input, output) : MPoint(output, input);
+    };
+    double x = lower;
+    double previous = lower;
+    double y = 0;
+    bool defined = false;
+    bool visible = false;
+    auto evaluate = [&]() {
+        defined = f.evaluateAt(x, y, letter) && std::isfinite(y);
+        visible = defined && isVisibleOnGraph(pointOf(x, y));
+    };
+    auto advance = [&]() {
+        previous = x;
+        x += s;
+        snapToMultiple(x, previous, unit);
+    };
+    const double marginX = 180 / getXScaleFactorFromGraphToRidoreva();
+    const double marginY = 180 / getYScaleFactorFromGraphToRidoreva();
+    auto nearEdge = [&](const MPoint& p) {
+        return p.x < m_xMin + marginX || p.x > m_xMax - marginX || p.y < m_yMin + marginY ||
+               p.y > m_yMax - marginY;
+    };
+    const bool staircase = f.hasFunction(planeGreatestIntegerKind, 1);
+
+    MShape* curve = nullptr;
+    bool lastOk = false;
+    bool drewPiece = false;
+    MPoint last = pointOf(x, 0);
+    const int maxSteps = maxPlotSamples + 4096;
+    int steps = 0;
+    evaluate();
+    while (steps < maxSteps) {
+        while (!(defined && visible) && x < upper && steps < maxSteps) {
+            lastOk = defined;
+            last = pointOf(x, y);
+            advance();
+            evaluate();
+            ++steps;
+        }
+        if (x >= upper)
+            break;
+        if (!areEqual(x, lower, 4)) {
+            if (lastOk) {
+                const MPoint here = pointOf(x, y);
+                double cx = 0, cy = 0;
+                if (getGraphDeparturePoint(last.x, last.y, here.x, here.y, cx, cy)) {
+                    x = orientation ? cx : cy;
+                    y = orientation ? cy : cx;
+                }
+            } else if (!drewPiece) {
+                refineGraphEntryPoint(f, x, y, x, y, std::min(x - lower, s), orientation);
+            }
+        }
+        if (areEqual(x, upper, 4) && !lastOk)
+            break;
+        if (!curve)
+            curve = new MShape("Curve");
+        auto* piece = new MPolyLine(CString());
+        const MPoint first = pointOf(x, y);
+        piece->addPoint(convertToRidorevaCoordinates(first));
+        MPoint end = first;
+        bool pastUpper = false;
+        while (steps < maxSteps) {
+            advance();
+            evaluate();
+            ++steps;
+            if (!(defined && visible))
+                break;
+            end = pointOf(x, y);
+            piece->addPoint(convertToRidorevaCoordinates(static_cast<const MPoint&>(end)));
+            if (x > upper) {
+                pastUpper = true;
+                break;
+            }
+        }
+        if (defined && !visible) {
+            double cx = 0, cy = 0;
+            const MPoint outside = pointOf(x, y);
+            if (getGraphDeparturePoint(end.x, end.y, outside.x, outside.y, cx, cy)) {
+                end = MPoint(cx, cy);
+                piece->addPoint(convertToRidorevaCoordinates(static_cast<const MPoint&>(end)));
+            }
+        }
+        piece->m_style.setThickness(20);
+        piece->m_style.setStyle(0);
+        piece->passDownStyle();
+        if (piece->count() >= 2) {
+            if (!staircase && nearEdge(first))
+                piece->addOutwardArrowAtStart(1.0);
+            if (!staircase && nearEdge(end))
+                piece->addOutwardArrowAtEnd(1.0);
+            piece->simplify(179.5);
+            curve->addElement(piece);
+        } else {
+            delete piece;
+            if (isVisibleOnGraph(first))
+                curve->addElement(new MPointElement(convertToRidorevaCoordinates(first), CString()));
+        }
+        drewPiece = true;
+        lastOk = true;
+        last = end;
+        if (pastUpper || x >= upper)
+            break;
+    }
+    if (curve)
+        curve->passDownColor(colour, nullptr, 1);
+    return curve;
+}

@@ -1,0 +1,760 @@
+#include "ridoreva/graphs/MRidorevaGraph.h"
+
+#include "ridoreva/graphs/MGraphContentScope.h"
+
+#include "core/CArchive.h"
+#include "core/CRuntimeClass.h"
+#include "core/MObjectMap.h"
+#include "core/MArchiveException.h"
+#include "core/VnRandom.h"
+#include "math/engine/MExpression.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MInequality.h"
+#include "math/objects/MOrderedPair.h"
+#include "math/typeset/MMathObject.h"
+#include "ridoreva/graphs/MLinearEquation.h"
+#include "math/objects/MRealInterval.h"
+#include "ridoreva/ElementTestSupport.h"
+#include "ridoreva/FigureSheet.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MPolyLine.h"
+#include "ridoreva/elements/MSimpleCircle.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
+#include "ridoreva/elements/MSimplePolygon.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+std::string text(const CString& s)
+{
+    return std::string(static_cast<const char*>(s));
+}
+
+// A plane on (-10, 10) both ways at 2 inches, 144 twips per unit.
+MRidorevaGraph standardPlane(int grid = 0)
+{
+    if (!grid)
+        return MRidorevaGraph(-10, 10, -10, 10, 2880, 2880, CString(), 0);
+    return MRidorevaGraph(-10, 10, -10, 10, 2880, 2880, 1, 1, 0, 1, CString(), 1, 1, 0);
+}
+
+QByteArray recordOf(MRidorevaGraph& graph)
+{
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    graph.Serialize(ar);
+    return bytes;
+}
+
+// The shape part of an empty plane followed by a hand-made tail of the given version.
+QByteArray recordWithVersion(unsigned int version)
+{
+    MShape shape;
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    shape.Serialize(ar);
+    ar << version << 2000.0 << 1000.0;
+    for (int v : {-5, 5, -3, 3})
+        ar << static_cast<unsigned int>(v);
+    if (version >= 2)
+        ar << CString("t") << CString("d");
+    return bytes;
+}
+
+// Every point of every polyline of the shape, in graph units.
+void collectCurvePoints(const MRidorevaGraph& graph, const MShape& curve, std::vector<MPoint>& out)
+{
+    for (MSimplePolyLine* line : curve.findElementsByType<MSimplePolyLine>()) {
+        for (MPoint p : line->m_points) {
+            graph.convertToGraphCoordinates(p);
+            out.push_back(p);
+        }
+    }
+}
+
+} // namespace
+
+TEST(MRidorevaGraph, ConversionsAndSizing)
+{
+    MRidorevaGraph graph = standardPlane();
+    EXPECT_DOUBLE_EQ(graph.getXScaleFactorFromGraphToRidoreva(), 144);
+    EXPECT_DOUBLE_EQ(graph.getYScaleFactorFromGraphToRidoreva(), 144);
+    MPoint p(2, -3);
+    graph.convertToRidorevaCoordinates(p);
+    EXPECT_EQ(p, MPoint(288, -432));
+    graph.convertToGraphCoordinates(p);
+    EXPECT_EQ(p, MPoint(2, -3));
+    EXPECT_TRUE(graph.isVisibleOnGraph(10, -10));
+    EXPECT_FALSE(graph.isVisibleOnGraph(10.001, 0));
+    EXPECT_FALSE(graph.isNearEdge(10, 0, 0));
+    EXPECT_TRUE(graph.isNearEdge(10.5, 0, 0));
+    EXPECT_TRUE(graph.isNearEdge(9.5, 0, 144));
+
+    graph.setSize(1000, 2000);
+    double height = 0, width = 0;
+    graph.getPhysicalSize(height, width);
+    EXPECT_EQ(height, 1000);
+    EXPECT_EQ(width, 2000);
+    const QByteArray bytes = recordOf(graph);
+    QByteArray head;
+    {
+        CArchive ar(&head, CArchive::store);
+        static_cast<MShape&>(graph).MShape::Serialize(ar);
+    }
+    QByteArray tail = bytes.mid(head.size());
+    CArchive ar(&tail, CArchive::load);
+    unsigned int version = 0;
+    double first = 0, second = 0;
+    ar >> version >> first >> second;
+    EXPECT_EQ(version, 2u);
+    EXPECT_EQ(first, 2000);
+    EXPECT_EQ(second, 1000);
+
+    MRidorevaGraph square(-10, 10, -5, 5, 2000, 2000, CString(), 0);
+    square.forceSquareGrid();
+    square.getPhysicalSize(height, width);
+    EXPECT_EQ(height, 1000);
+    EXPECT_EQ(width, 2000);
+}
+
+TEST(MRidorevaGraph, DegenerateWindowsNeverDivideByZero)
+{
+    struct Row
+    {
+        const char* name;
+        int xMin, xMax, yMin, yMax;
+        double height, width;
+    };
+    const Row rows[] = {
+        {"equal x ends", 3, 3, -5, 5, 1000, 1000},
+        {"reversed y", -5, 5, 5, -5, 1000, 1000},
+        {"zero size", -5, 5, -5, 5, 0, 0},
+        {"infinite width", -5, 5, -5, 5, 1000, INFINITY},
+        {"span past int", -2000000000, 2000000000, -5, 5, 1000, 1000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph graph(row.xMin, row.xMax, row.yMin, row.yMax, row.height, row.width, 1, 1, 1, 1,
+                             CString(), 1, 1, 0);
+        const double sx = graph.getXScaleFactorFromGraphToRidoreva();
+        EXPECT_TRUE(std::isfinite(sx));
+        EXPECT_GE(sx, 0);
+        MPoint p(1, 1);
+        graph.convertToGraphCoordinates(p);
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        if (!graph.hasDrawableWindow()) {
+            EXPECT_EQ(graph.count(), 0);
+            EXPECT_EQ(graph.addGraphElement(MExpression("x^2"), 0, 0, 1, 0, 0, 0, 0, nullptr), nullptr);
+        }
+        EXPECT_LT(graph.count(), 3 * MRidorevaGraph::maxMarksPerCall);
+    }
+    MRidorevaGraph flat(3, 3, -5, 5, 1000, 1000, CString(), 0);
+    EXPECT_TRUE(flat.getDescription().IsEmpty());
+    flat.addGraphElement(MPoint(3, 0));
+    EXPECT_EQ(text(flat.getDescription()), "Showing a point at (3, 0).");
+}
+
+TEST(MRidorevaGraph, RecordVersions)
+{
+    MRidorevaGraph graph = standardPlane(1);
+    graph.setXAxisLabel("t");
+    graph.addGraphElement(MPoint(2, 3));
+    std::unique_ptr<CObject> copy(copyObject(&graph));
+    auto* read = dynamic_cast<MRidorevaGraph*>(copy.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->count(), graph.count());
+    int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    read->getLogicalSize(xMin, xMax, yMin, yMax);
+    EXPECT_EQ(xMin, -10);
+    EXPECT_EQ(yMax, 10);
+    CString x, y;
+    read->getAxisLabels(x, y);
+    EXPECT_EQ(text(x), "t");
+    EXPECT_EQ(read->getVertGridlineRes(), -1);
+
+    const MRidorevaGraph old = readElementBack<MRidorevaGraph>(recordWithVersion(1));
+    old.getAxisLabels(x, y);
+    EXPECT_EQ(text(x), "x");
+    EXPECT_EQ(text(y), "y");
+    double height = 0, width = 0;
+    old.getPhysicalSize(height, width);
+    EXPECT_EQ(width, 2000);
+    EXPECT_EQ(height, 1000);
+    const MRidorevaGraph current = readElementBack<MRidorevaGraph>(recordWithVersion(2));
+    current.getAxisLabels(x, y);
+    EXPECT_EQ(text(y), "d");
+    EXPECT_THROW(readElementBack<MRidorevaGraph>(recordWithVersion(3)), MLoadingFutureVersionException);
+
+    const CRuntimeClass* record = globalObjectMapLookup("MRidorevaGraph");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(text(record->GetBaseClassName()), "MShape");
+    EXPECT_EQ(text(graph.vnShapeNoun()), "a coordinate plane");
+}
+
+TEST(MRidorevaGraph, CopiesKeepTheSentenceButNotTheDepth)
+{
+    MRidorevaGraph graph = standardPlane(1);
+    graph.addGraphElement(MPoint(1, 1));
+    MRidorevaGraph copy(graph);
+    {
+        MGraphContentScope inside(graph);
+        MRidorevaGraph inner(graph);
+        EXPECT_EQ(inner.getContentDepth(), 0);
+    }
+    EXPECT_EQ(text(copy.getDescription()), text(graph.getDescription()));
+    EXPECT_EQ(copy.isNonEmpty(), 1);
+    EXPECT_EQ(copy.count(), graph.count());
+    MShape holder;
+    holder.addElement(new MRidorevaGraph(graph));
+    MShape held(holder);
+    EXPECT_NE(dynamic_cast<MRidorevaGraph*>(held.getElement(0)), nullptr);
+
+    graph.m_style.setColor(0x0000C8, 255);
+    EXPECT_TRUE(graph.vnDescribe(0).IsEmpty());
+    EXPECT_FALSE(graph.vnDescribe(1).IsEmpty());
+}
+
+TEST(MRidorevaGraph, TickResolution)
+{
+    struct Row
+    {
+        const char* name;
+        double length, range;
+        int units, noFractions;
+        double want;
+        const char* printed;
+    };
+    const double pi = 3.14159265358979323846;
+    const Row rows[] = {
+        {"q 144 plain", 2880, 20, 1, 0, 2, "2"},
+        {"q 720 quarter", 14400, 20, 1, 0, 0.25, nullptr},
+        {"q 720 whole only", 14400, 20, 1, 1, 1, "1"},
+        {"q 2 hundreds", 200, 100, 1, 0, 100, "100"},
+        {"q 8 twenty five", 800, 100, 1, 0, 25, "25"},
+        {"degrees q 1", 100, 100, 2, 0, 180, "180"},
+        {"degrees q 0.2", 20, 100, 2, 0, 1440, "1440"},
+        {"pi q 900", 900, 1, 3, 0, pi / 12, nullptr},
+        {"pi q 50", 50, 1, 3, 0, 2 * pi, nullptr},
+        {"length 0", 0, 10, 1, 0, 1, nullptr},
+        {"range NaN", 100, NAN, 1, 0, 1, nullptr},
+        {"q tiny", 1e-300, 1, 1, 0, -1, nullptr},
+        {"degrees q tiny", 1e-300, 1, 2, 0, -1, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpression tick;
+        const double got = MRidorevaGraph::getTickRes(row.length, row.range, tick, row.units, row.noFractions);
+        if (row.want < 0) {
+            EXPECT_TRUE(std::isfinite(got) || std::isinf(got));
+            continue;
+        }
+        EXPECT_NEAR(got, row.want, 1e-9 * row.want);
+        if (row.printed) {
+            EXPECT_EQ(text(tick.print()), row.printed);
+        }
+    }
+}
+
+TEST(MRidorevaGraph, AxesGridAndLabels)
+{
+    MRidorevaGraph graph = standardPlane(1);
+    ASSERT_NE(graph.getXAxis(), nullptr);
+    ASSERT_NE(graph.getYAxis(), nullptr);
+    EXPECT_EQ(text(graph.getXAxis()->getName()), "X-Axis Group");
+    EXPECT_NE(graph.getElement("x = 2", 0), nullptr);
+    EXPECT_EQ(graph.getElement("x = 0", 0), nullptr);
+    EXPECT_EQ(graph.getElement("x = 1", 0), nullptr);
+    EXPECT_NE(graph.getElement("y = -10", 0), nullptr);
+    EXPECT_NE(graph.getElement("x = 4 Label", 0), nullptr);
+    EXPECT_EQ(graph.getElement("x = 0 Label", 0), nullptr);
+    EXPECT_EQ(text(graph.getDescription()),
+              "An empty coordinate plane with both axes from -10 to 10, gridlines every 2 units.");
+
+    MRidorevaGraph fine(-10, 10, -10, 10, 14400, 14400, 0, 1, 0, 0, CString("G"), 1, 1, 0);
+    EXPECT_EQ(fine.getVertGridlineRes(), 0.25);
+    EXPECT_TRUE(fine.isOnXGridline(1.5));
+    auto* whole = dynamic_cast<MSimpleLineSegment*>(fine.getElement("G x = 1", 0));
+    auto* quarter = dynamic_cast<MSimpleLineSegment*>(fine.getElement("G x = 1.25", 0));
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(quarter, nullptr);
+    EXPECT_EQ(whole->m_style.getColorRef(), 0x646464u);
+    EXPECT_EQ(quarter->m_style.getColorRef(), 0xD2D2D2u);
+    EXPECT_EQ(whole->m_style.getThickness(), 8);
+    fine.removeNonIntegerVerticalGridLines();
+    EXPECT_EQ(fine.getElement("G x = 1.25", 0), nullptr);
+    EXPECT_NE(fine.getElement("G x = 1", 0), nullptr);
+    fine.removeAxisArrowheads();
+    EXPECT_EQ(fine.getXAxis()->countType<MSimplePolygon>(), 0);
+
+    MRidorevaGraph noGrid(0, 10, 0, 10, 1440, 1440, 1, 0, 0, 0, CString(), 1, 1, 0);
+    EXPECT_EQ(noGrid.getVertGridlineRes(), -1);
+    EXPECT_FALSE(noGrid.isOnXGridline(2));
+    EXPECT_EQ(noGrid.getXAxis()->countType<MSimplePolygon>(), 1);
+    EXPECT_EQ(noGrid.getXAxis()->getPoint1(), MPoint(0, 0));
+
+    MRidorevaGraph nameless(-10, 10, -10, 10, 14400, 14400, 0, 1, 0, 0, CString(), 1, 1, 0);
+    const int before = nameless.count();
+    nameless.removeNonIntegerVerticalGridLines();
+    EXPECT_EQ(nameless.count(), before);
+
+    MRidorevaGraph trig(-7, 7, -2, 2, 2880, 5760, 0, 1, 0, 1, CString(), 3, 1, 0);
+    EXPECT_NE(text(trig.getDescription()).find("The horizontal axis is in radians"), std::string::npos);
+}
+
+TEST(MRidorevaGraph, Sentences)
+{
+    MRidorevaGraph graph = standardPlane();
+    EXPECT_EQ(text(graph.getDescription()), "An empty coordinate plane with both axes from -10 to 10.");
+    graph.addGraphElement(MPoint(2, 3));
+    graph.addGraphElement(MPoint(-1, 0.5));
+    EXPECT_EQ(text(graph.getDescription()),
+              "A coordinate plane with both axes from -10 to 10.  Showing a point at (2, 3); a point at "
+              "(-1, 0.5).");
+    {
+        MGraphContentScope inside(graph);
+        graph.vnAppendContentSentence("quiet", 0);
+        graph.vnAppendContentSentence("loud", 1);
+    }
+    EXPECT_EQ(text(graph.getContentSentence()), "Showing a point at (2, 3); a point at (-1, 0.5); loud");
+
+    MRidorevaGraph mixed(-5, 5, -10, 10, 2000, 2000, 0, 1, 0, 0, CString(), 1, 1, 1);
+    EXPECT_EQ(text(mixed.getDescription()), "An empty coordinate plane with x from -5 to 5 and y from -10 to "
+                                            "10, x gridlines every 1 unit and y gridlines every 2 units.");
+
+    struct Step
+    {
+        double step;
+        int units;
+        const char* want;
+    };
+    const double pi = 3.14159265358979323846;
+    for (const Step& row : {Step{1, 1, "1 unit"}, Step{45, 2, "45 degrees"}, Step{0.5, 1, "0.5 units"},
+                            Step{pi / 2, 3, "π/2"}, Step{pi, 3, "π"}, Step{2 * pi, 3, "2π"}}) {
+        SCOPED_TRACE(row.want);
+        EXPECT_EQ(text(MRidorevaGraph::vnGGStepForSpeech(row.step, row.units)), row.want);
+    }
+    EXPECT_EQ(text(MRidorevaGraph::vnGGNum(1e30)), "1e+30");
+    EXPECT_EQ(text(MRidorevaGraph::vnGGNum(-7)), "-7");
+
+    const std::string line = text(graph.vnFunctionSentence(MExpression("2x+1"), 1, nullptr, nullptr));
+    EXPECT_EQ(line.rfind("a line passing through x = -5, y = -9; x = -4, y = -7;", 0), 0u) << line;
+    EXPECT_NE(line.find("; and x = 4, y = 9"), std::string::npos) << line;
+    const std::string square = text(graph.vnFunctionSentence(MExpression("x^2"), 1, nullptr, "dashed"));
+    EXPECT_EQ(square.rfind("a dashed curve passing through x = -3, y = 9;", 0), 0u) << square;
+    EXPECT_EQ(text(graph.vnFunctionSentence(MExpression(5), 1, nullptr, nullptr)), "a horizontal line at y = 5");
+    EXPECT_EQ(text(graph.vnFunctionSentence(MExpression(5), 0, nullptr, nullptr)), "a vertical line at x = 5");
+    EXPECT_TRUE(graph.vnFunctionSentence(MExpression("x+z"), 1, nullptr, nullptr).IsEmpty());
+}
+
+TEST(MRidorevaGraph, LinesFromEquations)
+{
+    struct Row
+    {
+        const char* equation;
+        bool drawn;
+        MPoint p1, p2;
+        const char* phrase;
+    };
+    const Row rows[] = {
+        {"x=3", true, {3, -10}, {3, 10}, "a vertical line at x = 3"},
+        {"2y=3", true, {-10, 1.5}, {10, 1.5}, "a horizontal line at y = 1.5"},
+        {"y=x", true, {-10, -10}, {10, 10}, nullptr},
+        {"x=12", false, {}, {}, nullptr},
+        {"y=x+20", false, {}, {}, nullptr},
+        {"y=x^2", false, {}, {}, nullptr},
+        {"x+z=2", false, {}, {}, nullptr},
+        {"3=3", false, {}, {}, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.equation);
+        MRidorevaGraph graph = standardPlane();
+        MLineSegment* line = graph.addGraphElement(MEquation(row.equation));
+        EXPECT_EQ(line != nullptr, row.drawn);
+        EXPECT_EQ(graph.isNonEmpty(), 1);
+        if (!line)
+            continue;
+        MPoint a = line->getPoint1();
+        MPoint b = line->getPoint2();
+        graph.convertToGraphCoordinates(a);
+        graph.convertToGraphCoordinates(b);
+        EXPECT_EQ(a, row.p1);
+        EXPECT_EQ(b, row.p2);
+        EXPECT_EQ(line->countType<MSimplePolygon>(), 2);
+        EXPECT_EQ(line->getBasicShape()->m_style.getThickness(), 20);
+        if (row.phrase) {
+            EXPECT_EQ(text(graph.getContentSentence()), std::string("Showing ") + row.phrase);
+        }
+    }
+}
+
+TEST(MRidorevaGraph, ElementsInGraphUnits)
+{
+    MRidorevaGraph graph(-10, 10, -10, 10, 1000, 2000, CString(), 0);
+    auto* circle = new MSimpleCircle(1, 1, 2, CString());
+    graph.addGraphElement(circle);
+    EXPECT_EQ(circle->m_radius, 200);
+    EXPECT_EQ(circle->m_center, MPoint(100, 50));
+    EXPECT_NE(graph.addGraphElement(MPoint(10, 10)), nullptr);
+    EXPECT_EQ(graph.addGraphElement(MPoint(10.5, 0)), nullptr);
+    auto* polygon = new MSimplePolygon(0, CString());
+    polygon->m_points = {MPoint(0, 0), MPoint(2, 0), MPoint(0, 2)};
+    graph.addGraphElement(polygon);
+    EXPECT_EQ(polygon->m_points[1], MPoint(200, 0));
+
+    MRidorevaGraph lattice(-2, 2, -2, 2, 400, 400, CString(), 0);
+    const int before = lattice.count();
+    lattice.addSlopeFieldDots(1, 1);
+    ASSERT_EQ(lattice.count() - before, 25);
+    auto* first = dynamic_cast<MSimpleCircle*>(lattice.getElement(before));
+    auto* sixth = dynamic_cast<MSimpleCircle*>(lattice.getElement(before + 5));
+    ASSERT_TRUE(first && sixth);
+    EXPECT_EQ(first->m_center, MPoint(-200, -200));
+    EXPECT_EQ(sixth->m_center, MPoint(-100, -200));
+    lattice.addSlopeFieldDots(0, 1);
+    EXPECT_EQ(lattice.count() - before, 25);
+
+    MRidorevaGraph field(-2, 2, -2, 2, 400, 400, CString(), 0);
+    const int empty = field.count();
+    field.addSlopeField(MExpression("x"), MExpression("x"), 0xFF0000, 1, 1, -2, 2, -2, 2);
+    EXPECT_EQ(field.count() - empty, 9);
+}
+
+TEST(MRidorevaGraph, PlottingPiecesAndEnds)
+{
+    MRidorevaGraph graph = standardPlane();
+    auto* curve = dynamic_cast<MShape*>(graph.addGraphElement(MExpression("1/x"), 0xFF0000, 0, 1, 0, 0, 0, 0,
+                                                              nullptr));
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(text(curve->getName()), "Curve");
+    const QList<MPolyLine*> pieces = curve->findElementsByType<MPolyLine>();
+    ASSERT_EQ(pieces.size(), 2);
+    for (MPolyLine* piece : pieces)
+        EXPECT_EQ(piece->countType<MSimplePolygon>(), 2);
+
+    MRidorevaGraph root = standardPlane();
+    auto* start = dynamic_cast<MShape*>(root.addGraphElement(MExpression("sqrt(x)"), 0, 0, 1, 0, 0, 0, 0, nullptr));
+    ASSERT_NE(start, nullptr);
+    MPoint first;
+    ASSERT_TRUE(start->findElementsByType<MPolyLine>().first()->getFirstPoint(first));
+    root.convertToGraphCoordinates(first);
+    EXPECT_NEAR(first.x, 0, 1e-6);
+    EXPECT_NEAR(first.y, 0, 1e-3);
+
+    MRealInterval outside(12, 1, 20, 1);
+    MRidorevaGraph none = standardPlane();
+    EXPECT_EQ(none.addGraphElement(MExpression("x"), 0, 0, 1, 0, 0, 0, 0, &outside), nullptr);
+    EXPECT_EQ(none.addGraphElement(MExpression("x+z"), 0, 0, 1, 0, 0, 0, 0, nullptr), nullptr);
+    EXPECT_EQ(none.getContentDepth(), 0);
+
+    MRidorevaGraph flat = standardPlane();
+    auto* line = dynamic_cast<MShape*>(flat.addGraphElement(MExpression(3), 0, 0, 1, 0, 0, 0, 0, nullptr));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->findElementsByType<MPolyLine>().size(), 1);
+    EXPECT_EQ(line->findElementsByType<MPolyLine>().first()->countType<MSimplePolygon>(), 2);
+    EXPECT_NE(text(flat.getDescription()).find("Showing a horizontal line at y = 3."), std::string::npos);
+
+    MRidorevaGraph dot = standardPlane();
+    EXPECT_NE(dot.addOpenDot(MPoint(1, 2), 0), nullptr);
+    EXPECT_EQ(dot.addOpenDot(MPoint(11, 2), 0), nullptr);
+    EXPECT_NE(text(dot.getDescription()).find("an open circle at (1, 2)"), std::string::npos);
+}
+
+TEST(MRidorevaGraph, PlotsStayInsideTheWindowNearTheCurve)
+{
+    vnSrand(4711);
+    const char* functions[] = {"x^2-3",       "x^3/4-2x",  "1/(x-1)", "(x^2-1)/(x+2)", "sin(x)*5",
+                               "tan(x)",      "sqrt(9-x^2)", "2^x",   "x/3+1",         "1/(x^2+1)"};
+    for (int round = 0; round < 20; ++round) {
+        const char* f = functions[round % 10];
+        const int xMin = -1 - getRand(0, 19);
+        const int xMax = 1 + getRand(0, 19);
+        const int yMin = -1 - getRand(0, 19);
+        const int yMax = 1 + getRand(0, 19);
+        SCOPED_TRACE(std::string(f) + " window " + std::to_string(xMin) + ".." + std::to_string(xMax));
+        MRidorevaGraph graph(xMin, xMax, yMin, yMax, 2880, 2880, CString(), 0);
+        MExpression function(f);
+        graph.helpSetTrigUnits(function, 1);
+        auto* curve = dynamic_cast<MShape*>(graph.addGraphElement(function, 0, 0, 1, 0, 0, 0, 0, nullptr));
+        if (!curve)
+            continue;
+        std::vector<MPoint> points;
+        collectCurvePoints(graph, *curve, points);
+        // One printed pixel, 1/96 inch, in graph units on each axis.
+        const double pixelX = 15 / graph.getXScaleFactorFromGraphToRidoreva();
+        const double pixelY = 15 / graph.getYScaleFactorFromGraphToRidoreva();
+        for (const MPoint& p : points) {
+            EXPECT_TRUE(graph.isVisibleOnGraph(p.x, p.y) ||
+                        graph.isVisibleOnGraph(std::clamp(p.x, double(xMin), double(xMax)),
+                                               std::clamp(p.y, double(yMin), double(yMax))));
+            EXPECT_GE(p.x, xMin - 1e-9);
+            EXPECT_LE(p.x, xMax + 1e-9);
+            EXPECT_GE(p.y, yMin - 1e-9);
+            EXPECT_LE(p.y, yMax + 1e-9);
+            double y = 0;
+            if (function.evaluateAt(p.x, y, 0)) {
+                const bool onEdge = std::fabs(p.y - yMin) < 1e-9 || std::fabs(p.y - yMax) < 1e-9;
+                if (!onEdge) {
+                    EXPECT_NEAR(y, p.y, pixelY + 1e-9) << p.x;
+                }
+            } else {
+                double near = 0;
+                EXPECT_TRUE(function.evaluateAt(p.x + pixelX, near, 0) || function.evaluateAt(p.x - pixelX, near, 0));
+            }
+        }
+    }
+}
+
+TEST(MRidorevaGraph, SamplePictures)
+{
+    struct Sample
+    {
+        const char* file;
+        const char* function;
+        int xUnits;
+        int xMin, xMax;
+    };
+    const Sample samples[] = {
+        {"plane-grid.png", nullptr, 1, -10, 10},
+        {"plot-reciprocal.png", "1/x", 1, -10, 10},
+        {"plot-parabola.png", "x^2-4", 1, -10, 10},
+        {"plot-sine-radians.png", "3sin(x)", 3, -7, 7},
+        {"plot-root.png", "sqrt(x)", 1, -2, 10},
+    };
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.file);
+        MRidorevaGraph graph(sample.xMin, sample.xMax, -10, 10, 4320, 4320, 1, 1, 0, 1, CString(), sample.xUnits,
+                             1, 0);
+        graph.addGraphElement(MPoint(2, 3));
+        if (sample.function) {
+            MExpression f(sample.function);
+            graph.helpSetTrigUnits(f, 1);
+            graph.addGraphElement(f, 0xC80000, 0, 1, 1, 1, 1, 0, nullptr);
+        }
+        FigureSheet sheet(400, 400);
+        sheet.drawAt(graph, 60, 40);
+        const QRect ink = sheet.ink();
+        EXPECT_GT(ink.width(), 250);
+        EXPECT_TRUE(sheet.save("graphs", sample.file));
+    }
+}
+
+TEST(MRidorevaGraph, BarsAndAxesOfRotation)
+{
+    struct Row
+    {
+        const char* name;
+        MBarType::Type type;
+        double low, high, width;
+        int bars;
+        const char* phrase;
+        double secondLeft, secondRight;
+    };
+    const Row rows[] = {
+        {"left", MBarType::leftEndpoint, 0, 2, 0.5, 4, "4 left-endpoint rectangles under the curve from x = 0 to 2", 0.25, 0.25},
+        {"reversed", MBarType::leftEndpoint, 2, 0, 0.5, 4, nullptr, 0.25, 0.25},
+        {"trapezoid", MBarType::trapezoid, 0, 2, 0.5, 4, "4 trapezoids under the curve from x = 0 to 2", 0.25, 1},
+        {"inscribed", MBarType::inscribed, -2, 0, 1, 2, nullptr, 0, 0},
+        {"circumscribed", MBarType::circumscribed, -2, 0, 1, 2, nullptr, 1, 1},
+        {"uneven", MBarType::midpoint, 0, 5, 2, 0, "3 midpoint rectangles under the curve from x = 0 to 5", 0, 0},
+        {"too tall", MBarType::rightEndpoint, 3, 4, 1, 0, nullptr, 0, 0},
+        {"coinciding", MBarType::leftEndpoint, 12, 20, 1, -1, nullptr, 0, 0},
+        {"zero width", MBarType::leftEndpoint, 0, 2, 0, -1, nullptr, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph graph(-10, 10, -1, 10, 2880, 2880, CString(), 0);
+        MShape* bars = graph.addBars(MExpression("x^2"), row.type, row.low, row.high, row.width, 0, 255, 0xFF, 80);
+        if (row.phrase) {
+            EXPECT_EQ(text(graph.getContentSentence()), std::string("Showing ") + row.phrase);
+        }
+        if (row.bars <= 0 && std::string(row.name) != "uneven") {
+            EXPECT_EQ(bars, nullptr);
+            continue;
+        }
+        if (std::string(row.name) == "uneven") {
+            ASSERT_NE(bars, nullptr);
+            EXPECT_EQ(bars->findElementsByType<MSimplePolygon>().size(), 2);
+            continue;
+        }
+        ASSERT_NE(bars, nullptr);
+        ASSERT_EQ(bars->count(), 2);
+        EXPECT_EQ(text(bars->getElement(0)->getName()), "Fill");
+        EXPECT_EQ(text(bars->getElement(1)->getName()), "Stroke");
+        const QList<MSimplePolygon*> polygons = bars->findElementsByType<MSimplePolygon>();
+        ASSERT_EQ(polygons.size(), row.bars);
+        MPoint top1 = polygons[1]->m_points[1];
+        MPoint top2 = polygons[1]->m_points[2];
+        graph.convertToGraphCoordinates(top1);
+        graph.convertToGraphCoordinates(top2);
+        EXPECT_NEAR(top1.y, row.secondLeft, 1e-9);
+        EXPECT_NEAR(top2.y, row.secondRight, 1e-9);
+    }
+
+    MRidorevaGraph graph(-10, 10, -10, 10, 2880, 5760, CString(), 0);
+    MLineSegment* near = graph.addVerticalAxisOfRotation(0, 1);
+    ASSERT_NE(near, nullptr);
+    EXPECT_NEAR(near->getLength(), 2880 + 2 * 382.5, 1e-6);
+    EXPECT_NE(near->getElement("Rotate Loop", 0), nullptr);
+    MLineSegment* far = graph.addVerticalAxisOfRotation(5, 1);
+    ASSERT_NE(far, nullptr);
+    EXPECT_NEAR(far->getLength(), 2880 + 2 * 170, 1e-6);
+    const CString before = graph.getContentSentence();
+    EXPECT_EQ(graph.addVerticalAxisOfRotation(12, 1), nullptr);
+    EXPECT_EQ(text(graph.getContentSentence()), text(before));
+    EXPECT_NE(text(before).find("a dashed vertical line at x = 0 marking the axis of rotation"), std::string::npos);
+    EXPECT_NE(graph.addHorizontalAxisOfRotation(-3, 1), nullptr);
+}
+
+TEST(MRidorevaGraph, MathObjectsByType)
+{
+    struct Row
+    {
+        const char* name;
+        MMathObject object;
+        bool drawn;
+        const char* phrase;
+    };
+    const Row rows[] = {
+        {"expression", MMathObject(MExpression("2x+1"), 0), true, "a line passing through x = -5, y = -9"},
+        {"equation in y", MMathObject(MEquation("y=2x+1")), true, "a line passing through x = -5, y = -9"},
+        {"equation in X", MMathObject(MEquation("Y=X+1")), true, nullptr},
+        {"sideways", MMathObject(MEquation("x=y^2")), true, nullptr},
+        {"equation as a line", MMathObject(MEquation("2x+1=y")), true, nullptr},
+        {"vertical", MMathObject(MEquation("x=3")), true, "a vertical line at x = 3"},
+        {"circle", MMathObject(MEquation("x^2+y^2=4")), false, nullptr},
+        {"pair", MMathObject(MOrderedPair(MExpression(2), MExpression(3))), true, "a point at (2, 3)"},
+        {"pair with a letter", MMathObject(MOrderedPair(MExpression(2), MExpression("a"))), false, nullptr},
+        {"text", MMathObject("words"), false, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph graph = standardPlane();
+        MShape* drawn = graph.addGraphElement(row.object, 0x00C800, 2.0);
+        EXPECT_EQ(drawn != nullptr, row.drawn);
+        if (row.phrase) {
+            EXPECT_NE(text(graph.getContentSentence()).find(row.phrase), std::string::npos)
+                << text(graph.getContentSentence());
+        }
+        if (!drawn)
+            continue;
+        for (MSimplePolyLine* line : drawn->findElementsByType<MSimplePolyLine>()) {
+            EXPECT_EQ(line->m_style.getThickness(), 40);
+            EXPECT_EQ(line->m_style.getColorRef(), 0x00C800u);
+        }
+    }
+
+    MRidorevaGraph graph = standardPlane();
+    MPointElement* swapped = graph.addGraphElement(MOrderedPair(MExpression(2), MExpression(3)), true);
+    ASSERT_NE(swapped, nullptr);
+    MPoint at = swapped->m_point;
+    graph.convertToGraphCoordinates(at);
+    EXPECT_EQ(at, MPoint(3, 2));
+
+    MRidorevaGraph vertical = standardPlane();
+    auto* line = dynamic_cast<MShape*>(vertical.addGraphElement(MLinearEquation(2, 0, 6, 0), 0, 0, nullptr));
+    ASSERT_NE(line, nullptr);
+    MPoint first;
+    ASSERT_TRUE(line->findElementsByType<MPolyLine>().first()->getFirstPoint(first));
+    vertical.convertToGraphCoordinates(first);
+    EXPECT_NEAR(first.x, 3, 1e-9);
+    EXPECT_EQ(vertical.addGraphElement(MLinearEquation(0, 0, 5, 0), 0, 0, nullptr), nullptr);
+}
+
+TEST(MRidorevaGraph, InequalitiesAndShading)
+{
+    struct Row
+    {
+        const char* inequality;
+        bool drawn;
+        int style;
+    };
+    for (const Row& row : {Row{"y<2x+1", true, 7}, Row{"y>=x^2-4", true, 0}, Row{"2x+1>y", true, 7},
+                           Row{"x+y<3", false, 0}, Row{"x<y^2", true, 7}}) {
+        SCOPED_TRACE(row.inequality);
+        MRidorevaGraph graph = standardPlane();
+        MShape* drawn = graph.addGraphElement(MInequality(row.inequality), 0xFF0000, 0xFF0000, 0xFF8080, 50, 1, 1,
+                                              1, 0.01);
+        EXPECT_EQ(drawn != nullptr, row.drawn);
+        if (!drawn)
+            continue;
+        EXPECT_EQ(text(drawn->getName()), "Inequality");
+        ASSERT_EQ(drawn->count(), 2);
+        EXPECT_EQ(text(drawn->getElement(0)->getName()), "Boundary");
+        EXPECT_EQ(text(drawn->getElement(1)->getName()), "Shading");
+        auto* curves = dynamic_cast<MShape*>(drawn->getElement("Curve Group", 0));
+        ASSERT_NE(curves, nullptr);
+        EXPECT_EQ(curves->m_style.getStyle() & 0xF, row.style);
+        EXPECT_EQ(curves->m_style.getThickness(), 30);
+        EXPECT_EQ(graph.getContentDepth(), 0);
+        auto* shading = dynamic_cast<MShape*>(drawn->getElement(1));
+        ASSERT_NE(shading, nullptr);
+        EXPECT_GE(shading->count(), 1);
+        for (MSimplePolygon* strip : shading->findElementsByType<MSimplePolygon>()) {
+            for (MPoint p : strip->m_points) {
+                graph.convertToGraphCoordinates(p);
+                EXPECT_TRUE(graph.isVisibleOnGraph(p.x, p.y) ||
+                            (std::fabs(p.x) <= 10 + 1e-9 && std::fabs(p.y) <= 10 + 1e-9));
+            }
+        }
+    }
+    MRidorevaGraph spoken = standardPlane();
+    spoken.addGraphElement(MInequality("y<2x+1"), 0, 0, 0, 50, 0, 0, 0, 0.01);
+    EXPECT_NE(text(spoken.getContentSentence()).find("a dashed line passing through"), std::string::npos);
+    EXPECT_NE(text(spoken.getContentSentence()).find(", with the region below it shaded"), std::string::npos);
+
+    MRidorevaGraph system = standardPlane();
+    MInequality pair[] = {MInequality("y<x+1"), MInequality("y>=-2x")};
+    MShape* both = system.addShadingSystem(pair, 2, 0, 0, 0x80FF80, 50, 0, 0, 0, 0.01, 1);
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(text(both->getName()), "System of Inequalities");
+    EXPECT_NE(both->getElement("Boundary 1 Curve", 0), nullptr);
+    EXPECT_NE(both->getElement("Boundary 2 Curve", 0), nullptr);
+    EXPECT_EQ(text(both->getElement(2)->getName()), "Shading");
+    MRidorevaGraph pictured(-10, 10, -10, 10, 4320, 4320, 1, 1, 0, 1, CString(), 1, 1, 0);
+    pictured.addShadingSystem(pair, 2, 0xC80000, 0xC80000, 0xFFC080, 50, 0, 0, 0, 0.01, 1);
+    pictured.addGraphElement(MInequality("y>=x^2-8"), 0x0000C8, 0x0000C8, 0x8080FF, 50, 0, 0, 0, 0.01);
+    FigureSheet sheet(400, 400);
+    sheet.drawAt(pictured, 60, 40);
+    EXPECT_TRUE(sheet.save("graphs", "shading-system.png"));
+    MInequality notEqual[] = {MInequality("y<>x")};
+    EXPECT_EQ(system.addShadingSystem(notEqual, 1, 0, 0, 0, 50, 0, 0, 0, 0.01, 1), nullptr);
+
+    MRidorevaGraph band = standardPlane();
+    MShape* between = band.addShadingBetween(MExpression("x"), MExpression("x^2"), MExpression(0), MExpression(1), 1,
+                                             0xFF, 64);
+    ASSERT_NE(between, nullptr);
+    EXPECT_EQ(between->count(), 1);
+    EXPECT_EQ(text(band.getContentSentence()), "Showing a shaded region between two curves from x = 0 to 1");
+    EXPECT_EQ(band.addShading(MExpression("x"), MShadingRegion::aboveOrRight, MExpression("a"), MExpression(1), 1,
+                              0, 50),
+              nullptr);
+    MShadingRegion::Type sides[] = {MShadingRegion::belowOrLeft, MShadingRegion::betweenCurveAndXAxis};
+    MExpression functions[] = {MExpression("x"), MExpression("x")};
+    EXPECT_EQ(band.addShadingSystem(functions, sides, 2, 1, 0, 50), nullptr);
+    double low = 20, high = -20, outMin = 0, outMax = 0;
+    EXPECT_TRUE(band.validateRangeForShading(low, high, outMin, outMax, 1));
+    // Clipping comes before the exchange, so a reversed pair beyond the window keeps both ends.
+    EXPECT_EQ(low, -20);
+    EXPECT_EQ(high, 20);
+}
+
+TEST(MRidorevaGraph, HugeWindowsStayWithinTheSampleCaps)
+{
+    MRidorevaGraph graph(-2000000000, 2000000000, -2000000000, 2000000000, 2880, 2880, 1, 1, 0, 1, CString(), 1,
+                         1, 0);
+    EXPECT_LT(graph.count(), 4 * MRidorevaGraph::maxMarksPerCall);
+    auto* curve = dynamic_cast<MShape*>(graph.addGraphElement(MExpression("x"), 0, 0, 1, 0, 0, 0, 1e-9, nullptr));
+    ASSERT_NE(curve, nullptr);
+    MShape* shading = graph.addShading(MExpression("x"), MShadingRegion::belowOrLeft, 1, 0, 50);
+    ASSERT_NE(shading, nullptr);
+    for (MSimplePolygon* strip : shading->findElementsByType<MSimplePolygon>())
+        EXPECT_LE(strip->m_points.size(), std::size_t(2 * (MRidorevaGraph::maxPlotSamples + 1)));
+}
