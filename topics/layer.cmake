@@ -12,6 +12,7 @@ set(_topics_forms
     "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva"
     "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva"
     "parallel-polygon-angles/MPolygonBasicsOptions Ridoreva"
+    "parallel-polygon-angles/MParallelLinesOptions Ridoreva"
     "triangle-centres/MInequalitiesOneTriangleOptions Ridoreva")
 
 set(_topics_vnui_sources "")

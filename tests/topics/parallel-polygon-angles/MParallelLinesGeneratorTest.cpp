@@ -1,0 +1,307 @@
+#include "topics/parallel-polygon-angles/MParallelLinesGenerator.h"
+#include "topics/parallel-polygon-angles/MParallelLinesOptions.h"
+#include "topics/parallel-polygon-angles/MParallelLinesPresets.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MDocument.h"
+#include "document/shell/MGlobalObject.h"
+#include "ridoreva/elements/MLabel.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QThread>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Options = MParallelLinesGenerator::Options;
+
+// The relationship of two angle numbers, recomputed from where they sit: the crossing (4 angles each), and
+// above or below, left or right of it. -1 for a pair of no named relationship.
+int relationshipOf(int a, int b)
+{
+    if (a > b)
+        std::swap(a, b);
+    const int ca = (a - 1) / 4;
+    const int cb = (b - 1) / 4;
+    const int pa = (a - 1) % 4;
+    const int pb = (b - 1) % 4;
+    const bool upperA = pa < 2;
+    const bool upperB = pb < 2;
+    const bool leftA = pa % 2 == 0;
+    const bool leftB = pb % 2 == 0;
+    if (ca == cb) {
+        if (upperA != upperB && leftA != leftB)
+            return 4;
+        return 5;
+    }
+    if (pa == pb)
+        return 0;
+    // Between the lines: below the upper crossing, above the lower.
+    const bool interior = !upperA && upperB;
+    const bool exterior = upperA && !upperB;
+    if (interior && leftA != leftB)
+        return 1;
+    if (exterior && leftA != leftB)
+        return 2;
+    if (interior && leftA == leftB)
+        return 3;
+    return -1;
+}
+
+} // namespace
+
+TEST(MParallelLinesGenerator, ArchiveBytesAndPresets)
+{
+    MParallelLinesGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 44).toHex(), "01000000"
+                                                     "00000000"
+                                                     "00000000"
+                                                     "010000000100000001000000010000000100000001000000"
+                                                     "01000000"
+                                                     "02000000");
+    const struct
+    {
+        const char* name;
+        const char* bytes;
+    } presets[] = {
+        {"MCoInteriorAnglesGenerator",
+         "0100000000000000020000000000000000000000000000000100000000000000000000000100000002000000"},
+        {"MProveParallelGenerator",
+         "0100000000000000000000000100000001000000010000000100000000000000000000000100000004000000"},
+    };
+    for (const auto& preset : presets) {
+        SCOPED_TRACE(preset.name);
+        CRuntimeClass* record = globalObjectMapLookup(preset.name);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->GetBaseClassName(), "MParallelLinesGenerator");
+        std::unique_ptr<CObject> made(record->Create());
+        auto* made_set = dynamic_cast<MParallelLinesGenerator*>(made.get());
+        ASSERT_NE(made_set, nullptr);
+        EXPECT_EQ(trailingArchiveBytes(*made_set, 44).toHex(), preset.bytes);
+        std::unique_ptr<CObject> back(copyObject(made_set));
+        EXPECT_EQ(back->GetRuntimeClass()->className(), preset.name);
+    }
+    for (const char* name :
+         {"MCorrespondingAnglesGenerator", "MAltInteriorAnglesGenerator", "MAltExteriorAnglesGenerator",
+          "MConsecutiveInteriorAnglesGenerator", "MSameSideInteriorAnglesGenerator"})
+        EXPECT_NE(globalObjectMapLookup(name), nullptr) << name;
+
+    // Loaded options obey the dialog's rules.
+    set.m_options = Options{0, 0, 0, 0, 0, 0, 1, 1, 1, 4};
+    set.transferOptionsToDialog();
+    EXPECT_EQ(set.m_options.useVertical, 0);
+    EXPECT_EQ(set.m_options.useAdjacent, 0);
+    EXPECT_EQ(set.m_options.useCorresponding, 1);
+    set.m_options = Options{0, 9, 0, 0, 0, 0, 1, 0, 1, 0};
+    set.transferOptionsToDialog();
+    EXPECT_EQ(set.m_options.useCorresponding, 1);
+    EXPECT_EQ(set.m_options.useAlternateInterior, 0);
+    set.m_options = Options{0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+    set.transferOptionsToDialog();
+    EXPECT_EQ(set.m_options.useCorresponding + set.m_options.useAlternateInterior, 2);
+
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    bytes[bytes.size() - 44] = 2;
+    MParallelLinesGenerator refused;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        EXPECT_THROW(refused.Serialize(ar), MLoadingFutureVersionException);
+    }
+    EXPECT_EQ(refused.m_options.complexity, 2);
+}
+
+TEST(MParallelLinesGenerator, DirectionsNameTheRelationships)
+{
+    MParallelLinesGenerator set;
+    set.m_options = Options{0, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+    set.transferOptionsToDialog();
+    set.setDirectionsAndDescription(nullptr);
+    EXPECT_EQ(
+        QString(set.m_directions),
+        "Identify each pair of angles as corresponding, alternate interior, alternate exterior, same-side "
+        "interior, vertical, or adjacent.");
+    set.m_options = Options{0, 0, 1, 0, 1, 0, 0, 0, 1, 0};
+    set.transferOptionsToDialog();
+    set.setDirectionsAndDescription(nullptr);
+    EXPECT_EQ(QString(set.m_directions),
+              "Identify each pair of angles as corresponding or alternate exterior.");
+    set.m_options.complexity = 5;
+    set.transferOptionsToDialog();
+    set.setDirectionsAndDescription(nullptr);
+    EXPECT_EQ(QString(set.m_directions), "Find the value of [x] that makes lines u and v parallel.");
+}
+
+TEST(MParallelLinesGenerator, Population)
+{
+    MeasurementKitScope kit;
+    MParallelLinesGenerator set;
+    const Options sets[] = {
+        {0, 1, 1, 1, 1, 1, 1, 1, 1, 0}, {1, 0, 1, 0, 0, 1, 0, 0, 0, 0},  {0, 0, 1, 1, 1, 1, 1, 1, 0, 1},
+        {1, 2, 1, 1, 1, 1, 1, 1, 1, 2}, {0, 0, 1, 1, 1, 1, 1, 1, 0, 3},  {1, 0, 1, 1, 1, 1, 0, 0, 0, 4},
+        {0, 0, 1, 1, 1, 1, 0, 0, 1, 5}, {5, 7, 0, 0, 0, 0, 0, 0, 3, -2},
+    };
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        for (unsigned seed = 1; seed <= 30; ++seed) {
+            vnSrand(seed * 211 + unsigned(o.complexity));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << o.complexity << " simple "
+                                            << o.simpleDiagramsOnly);
+            ASSERT_NE(q, nullptr);
+            const int* id = q->getID();
+            EXPECT_EQ(id[0], 441);
+            EXPECT_EQ(id[1], set.m_lineCount);
+            EXPECT_EQ(id[2], set.m_transversalAngle);
+            EXPECT_EQ(id[3], o.complexity);
+            EXPECT_EQ(id[4], 1000 * set.m_angleA + set.m_angleB);
+            EXPECT_FALSE(q->containsIllegalExpression());
+
+            // The pair's relationship, recomputed from the angle numbers, is the asked one and enabled.
+            const int relationship = relationshipOf(set.m_angleA, set.m_angleB);
+            EXPECT_EQ(relationship, set.m_relationship) << set.m_angleA << " " << set.m_angleB;
+            EXPECT_TRUE(o.flags()[set.m_relationship]);
+            if (o.complexity >= 4) {
+                EXPECT_LT(set.m_relationship, 4);
+            }
+
+            MMathList answer;
+            q->getAnswer(answer);
+            const QString text = listText(answer);
+            const int t = set.m_transversalAngle;
+            switch (o.complexity) {
+            case 0:
+                EXPECT_EQ(text, QString(set.nameRelationship(set.m_relationship)));
+                EXPECT_LE(q->getMaxNumChoices(), 5);
+                break;
+            case 2:
+            case 5: {
+                double x = 0;
+                ASSERT_TRUE(set.m_xValue.asDecimal(x, 0, 0));
+                EXPECT_EQ(text.toDouble(), x);
+                break;
+            }
+            default: {
+                QString number = text;
+                number.remove(QChar(0x00B0));
+                const double v = number.toDouble();
+                EXPECT_TRUE(std::fabs(v - t) < 0.5 || std::fabs(v - (180 - t)) < 0.5) << v << " " << t;
+                break;
+            }
+            }
+            const auto choices = shownChoices(*q, q->getMaxNumChoices());
+            for (size_t i = 0; i < choices.size(); ++i) {
+                for (size_t j = i + 1; j < choices.size(); ++j)
+                    EXPECT_FALSE(choices[i] == choices[j]) << i << " " << j;
+            }
+            if (o.questionType == 1) {
+                EXPECT_EQ(q->getSpaceTrailing(), 400);
+            }
+        }
+    }
+}
+
+TEST(MParallelLinesOptions, RulesAndPresets)
+{
+    MParallelLinesOptions dialog;
+    dialog.m_quantity = 6;
+    dialog.setOptions({1, 0, 0, 0, 0, 0, 1, 1, 1, 0});
+    dialog.openHeadless();
+    auto* vertical = dialog.findChild<QCheckBox*>("IDC_VERTICAL");
+    auto* corresponding = dialog.findChild<QCheckBox*>("IDC_CORRESPONDING");
+    auto* fourth = dialog.findChild<QCheckBox*>("IDC_CONSECINT");
+    ASSERT_TRUE(vertical && corresponding && fourth);
+    dialog.findChild<QRadioButton*>("IDC_RADIO15")->click();
+    EXPECT_FALSE(vertical->isChecked());
+    EXPECT_FALSE(vertical->isEnabled());
+    EXPECT_TRUE(corresponding->isChecked());
+    dialog.findChild<QRadioButton*>("IDC_COINTERIOR")->click();
+    EXPECT_EQ(fourth->text(), "Co-interior");
+
+    const struct
+    {
+        const char* name;
+        void (MParallelLinesOptions::*click)();
+        int vertical;
+        int simple;
+        int complexity;
+    } rows[] = {
+        {"easy", &MParallelLinesOptions::onEasyClicked, 0, 1, 0},
+        {"medium", &MParallelLinesOptions::onMediumClicked, 1, 1, 2},
+        {"hard", &MParallelLinesOptions::onHardClicked, 1, 0, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        EXPECT_EQ(dialog.m_options.questionType, 1);
+        EXPECT_EQ(dialog.m_options.useVertical, row.vertical);
+        EXPECT_EQ(dialog.m_options.simpleDiagramsOnly, row.simple);
+        EXPECT_EQ(dialog.m_options.complexity, row.complexity);
+        EXPECT_EQ(dialog.m_quantity, 6);
+    }
+}
+
+TEST(MParallelLinesGenerator, WorkerCopyAndSampleSheets)
+{
+    MeasurementKitScope kit;
+    MParallelLinesGenerator set;
+    set.m_options = Options{1, 0, 1, 1, 1, 1, 1, 1, 0, 3};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MParallelLinesGenerator> copy(static_cast<MParallelLinesGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    const auto signature = [](MQuestion* q) {
+        return q ? std::vector<int>(q->getID(), q->getID() + 6) : std::vector<int>();
+    };
+    std::vector<std::vector<int>> here;
+    std::vector<std::vector<int>> there;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        vnSrand(seed);
+        std::unique_ptr<MQuestion> q(set.generate());
+        here.push_back(signature(q.get()));
+    }
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MQuestion> q(copy->generate());
+            there.push_back(signature(q.get()));
+        }
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(here, there);
+
+    for (int complexity = 0; complexity <= 5; ++complexity) {
+        MDocument& document = *g.document();
+        document.init();
+        document.setPageSizeId(QPageSize::Letter);
+        auto* sheet = new MParallelLinesGenerator;
+        sheet->m_options = Options{0, 0, 1, 1, 1, 1, 1, 1, complexity % 2, complexity};
+        sheet->setType(9);
+        sheet->m_answersShown = 1;
+        vnSrand(61);
+        for (int i = 0; i < 6; ++i) {
+            std::unique_ptr<MQuestion> question(sheet->generate());
+            if (question && sheet->addQuestion(question.get()))
+                question.release();
+        }
+        document.generators().AddTail(sheet);
+        EXPECT_FALSE(renderScreenPage(1, QStringLiteral("parallel-lines-%1-key").arg(complexity)).isNull());
+        document.init();
+    }
+}

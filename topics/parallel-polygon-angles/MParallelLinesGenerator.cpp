@@ -1,0 +1,469 @@
+#include "topics/parallel-polygon-angles/MParallelLinesGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MNames.h"
+#include "problemkit/MNotationWriters.h"
+#include "problemkit/MRandomDraws.h"
+#include "ridoreva/elements/MAngle.h"
+#include "ridoreva/elements/MExpressionLabels.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MParallelAndTransversal.h"
+#include "topics/parallel-polygon-angles/MParallelLinesOptions.h"
+
+#include <algorithm>
+#include <cmath>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MParallelLinesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int maxPairTries = 60;
+constexpr int maxParallelChoiceRounds = 300;
+constexpr int maxSideDraws = 100;
+constexpr unsigned int greyLabel = 0x7D7D7D;
+
+MExpression drawXValue()
+{
+    long value = getRandWithPyramidDistribution(2, 12, 0);
+    if (meetsChance(25))
+        value = -value;
+    return MExpression(value);
+}
+
+int drawTransversalAngle(int problemKind)
+{
+    int angle = getRandom(45, 135);
+    if (meetsChance(problemKind <= 1 ? 10 : 80))
+        angle = roundToInt(roundToNearestMultiple(angle, meetsChance(50) ? 10 : 5));
+    return angle;
+}
+
+MLabel angleMeasureLabel(const MExpression& measure)
+{
+    return MLabel(formatAngleMeasureExp(measure, 1), MPoint(0, 0), 68, "");
+}
+
+} // namespace
+
+MParallelLinesGenerator::MParallelLinesGenerator()
+    : m_xValue(0)
+    , m_answerMeasure(0)
+{
+}
+
+MParallelLinesGenerator::~MParallelLinesGenerator()
+{
+    dropFigure();
+}
+
+void MParallelLinesGenerator::dropFigure()
+{
+    delete m_figure;
+    m_figure = nullptr;
+}
+
+void MParallelLinesGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+CString MParallelLinesGenerator::nameRelationship(int kind) const
+{
+    static const char* const names[] = {"corresponding", "alternate interior", "alternate exterior",
+                                        nullptr,         "vertical",           "adjacent"};
+    static const char* const terms[] = {"consecutive interior", "same-side interior", "co-interior"};
+    if (kind == 3) {
+        const int t = live().terminology;
+        return t >= 0 && t <= 2 ? CString(terms[t]) : CString("ERROR 2476");
+    }
+    return kind >= 0 && kind <= 5 ? CString(names[kind]) : CString("ERROR 2476");
+}
+
+void MParallelLinesGenerator::pickAll()
+{
+    const Options o = live();
+    m_relationship = std::max(0, pickRandomTrueOf(o.flags(), 6));
+    int a = 1;
+    int b = 5;
+    for (int attempt = 0; attempt < maxPairTries; ++attempt) {
+        if (attempt >= 40)
+            m_relationship = std::max(0, pickRandomTrueOf(o.flags(), 6));
+        switch (m_relationship) {
+        case 0:
+            a = getRandom(1, 4);
+            b = a + 4;
+            break;
+        case 1:
+            a = getRandom(3, 4);
+            b = a == 3 ? 6 : 5;
+            break;
+        case 2:
+            a = getRandom(1, 2);
+            b = a == 1 ? 8 : 7;
+            break;
+        case 3:
+            a = getRandom(3, 4);
+            b = a + 2;
+            break;
+        default: {
+            const int c = getRandom(1, m_lineCount);
+            a = 4 * c - 3 + getRandom(0, 1);
+            if (m_relationship == 4)
+                b = a == 4 * c - 3 ? 4 * c : 4 * c - 1;
+            else if (a == 4 * c - 3)
+                b = meetsChance(50) ? a + 1 : a + 2;
+            else
+                b = meetsChance(50) ? a - 1 : a + 2;
+            break;
+        }
+        }
+        if (m_relationship <= 3 && m_lineCount == 3 && meetsChance(67)) {
+            b += 4;
+            if (!meetsChance(50))
+                a += 4;
+        }
+        if (attempt == maxPairTries - 1)
+            break;
+        const auto uses = [&](std::initializer_list<int> angles) {
+            return std::find(angles.begin(), angles.end(), a) != angles.end() ||
+                   std::find(angles.begin(), angles.end(), b) != angles.end();
+        };
+        if (m_hasDistractorRay && uses({4, 6, 8}))
+            continue;
+        if (m_hasDistractorLine && uses({2, 3, 5, 7}))
+            continue;
+        break;
+    }
+    m_angleA = a;
+    m_angleB = b;
+    m_crossingA = (a - 1) / 4 + 1;
+    m_crossingB = (b - 1) / 4 + 1;
+}
+
+void MParallelLinesGenerator::checkLabelAmbiguous(MLabel* placedLabel)
+{
+    if (!placedLabel)
+        return;
+    double distances[3] = {9999999, 9999999, 9999999};
+    for (int i = 1; i <= m_lineCount && i <= 3; ++i)
+        distances[i - 1] = placedLabel->getDistanceTo(m_figure->getIntersection(i));
+    std::sort(distances, distances + 3);
+    if (distances[1] - distances[0] < 115)
+        m_labelsAmbiguous = 1;
+}
+
+void MParallelLinesGenerator::labelAngles()
+{
+    const Options o = live();
+    const MAngle first = m_figure->getAngle(m_angleA);
+    const MAngle second = m_figure->getAngle(m_angleB);
+    const MExpression relation(m_relationship == 3 || m_relationship == 5 ? "A + B - 180" : "A - B");
+    bool bracketFirst = false;
+    bool bracketSecond = false;
+    MLabel labelA;
+    MLabel labelB;
+    const auto measureOf = [](const MAngle& angle) {
+        const double m = angle.getMeasure();
+        return m == std::floor(m) ? MExpression(long(m)) : MExpression(m);
+    };
+    switch (m_problemKind) {
+    case 0:
+        labelA = geoLabel("y", 9, 0);
+        labelB = geoLabel("x", 9, 0);
+        break;
+    case 1:
+        if (meetsChance(50)) {
+            labelA = MLabel("?", MPoint(0, 0), 68, "");
+            labelB = angleMeasureLabel(MExpression(long(roundToInt(second.getMeasure()))));
+            bracketSecond = areEqual(second.getMeasure(), 90, 4);
+            m_answerMeasure = measureOf(first);
+        } else {
+            labelA = angleMeasureLabel(MExpression(long(roundToInt(first.getMeasure()))));
+            bracketFirst = areEqual(first.getMeasure(), 90, 4);
+            labelB = MLabel("?", MPoint(0, 0), 68, "");
+            m_answerMeasure = measureOf(second);
+        }
+        break;
+    default: {
+        const long mA = roundToInt(first.getMeasure());
+        const long mB = roundToInt(second.getMeasure());
+        int keep = -1;
+        if (m_problemKind == 2 && meetsChance(50))
+            keep = getRandom(1, 2);
+        MExpression pA;
+        MExpression pB;
+        if (!assembleAlgebraicParts(MExpression("x"), m_xValue, MExpression(mA), MExpression(mB), pA, pB, 0,
+                                    relation, keep)) {
+            m_labelsAmbiguous = 1;
+            return;
+        }
+        bracketFirst = keep == 1 && mA == 90;
+        bracketSecond = keep == 2 && mB == 90;
+        labelA = keep == 1 ? angleMeasureLabel(pA) : convertToLabel2(pA, 0, 9);
+        labelB = keep == 2 ? angleMeasureLabel(pB) : convertToLabel2(pB, 0, 9);
+        if (m_problemKind == 3) {
+            if (meetsChance(50)) {
+                labelB.passDownColor(greyLabel);
+                m_answerMeasure = MExpression(mA);
+            } else {
+                labelA.passDownColor(greyLabel);
+                m_answerMeasure = MExpression(mB);
+            }
+        }
+        break;
+    }
+    }
+    if (o.complexity >= 4) {
+        m_figure->labelParallelLine(
+            m_crossingA, MLabel(formatLineNameLetter(m_lineLetters[0], 9, 0), MPoint(0, 0), 68, ""), 0, 40);
+        m_figure->labelParallelLine(
+            m_crossingB, MLabel(formatLineNameLetter(m_lineLetters[1], 9, 0), MPoint(0, 0), 68, ""), 0, 40);
+    }
+    MLabel* placedA = nullptr;
+    MLabel* placedB = nullptr;
+    if (bracketFirst)
+        m_figure->addRightAngleBracket(first, 1, 255, "");
+    else
+        placedA = m_figure->labelInsideAngle(labelA, first, 30, '<', "", 0);
+    if (bracketSecond)
+        m_figure->addRightAngleBracket(second, 1, 255, "");
+    else
+        placedB = m_figure->labelInsideAngle(labelB, second, 30, '<', "", 0);
+    checkLabelAmbiguous(placedA);
+    checkLabelAmbiguous(placedB);
+}
+
+bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    const Options o = live();
+    const double gap1 = 600 + 10 * getRandom(0, 10);
+    const int marks = getRandom(1, 2);
+    m_problemKind = o.complexity <= 3 ? o.complexity : o.complexity == 4 ? 1 : 2;
+    m_lineLetters = "uvw";
+    m_xValue = drawXValue();
+    m_transversalAngle = drawTransversalAngle(m_problemKind);
+    m_lineCount = 2;
+    double gap2 = 0;
+    double length = 2400;
+    if (!o.simpleDiagramsOnly && meetsChance(50)) {
+        m_lineCount = 3;
+        gap2 = 10 * getRandom(60, 70);
+        length = 3200;
+    }
+    bool passed = false;
+    for (int attempt = 0; attempt < maxFigureAttempts && !passed; ++attempt) {
+        dropFigure();
+        m_labelsAmbiguous = 0;
+        m_hasDistractorRay = 0;
+        m_hasDistractorLine = 0;
+        if (attempt >= 10)
+            m_xValue = drawXValue();
+        if (attempt >= 20)
+            m_transversalAngle = drawTransversalAngle(m_problemKind);
+        m_figure = new MParallelAndTransversal(m_lineCount, gap1, gap2, length, m_transversalAngle, "");
+        if (o.complexity >= 1 && o.complexity <= 3)
+            m_figure->addParallelMarks(marks, -1, 1, 255);
+        if (!o.simpleDiagramsOnly) {
+            const MPoint crossing = m_figure->getIntersection(1);
+            const MLineSegment* last = m_figure->getParallelLine(m_lineCount);
+            const MLineSegment* transversal = m_figure->getTransversal();
+            if (meetsChance(50) && m_transversalAngle <= 95 && last && transversal) {
+                MLineSegment* ray = m_figure->addElement(
+                    MLineSegment(crossing, MPoint(last->getPoint2().x, transversal->getPoint1().y), ""));
+                ray->addOutwardArrowAtP2(1.0, 0);
+                m_hasDistractorRay = 1;
+            }
+            if (meetsChance(50) && m_transversalAngle >= 85 && last && transversal) {
+                const MPoint far(last->getPoint1().x, transversal->getPoint1().y);
+                const double d = std::hypot(crossing.x - far.x, crossing.y - far.y);
+                const MPoint start = d > 0 ? MPoint(crossing.x + (crossing.x - far.x) / d * 500,
+                                                    crossing.y + (crossing.y - far.y) / d * 500)
+                                           : crossing;
+                MLineSegment* line = m_figure->addElement(MLineSegment(start, far, ""));
+                line->addOutwardArrowAtP1(1.0, 0);
+                line->addOutwardArrowAtP2(1.0, 0);
+                m_hasDistractorLine = 1;
+            }
+            if (meetsChance(50)) {
+                const MPoint origin(0, 0);
+                m_figure->rotate(origin,
+                                 meetsChance(50) ? 90 - m_transversalAngle : 180 - m_transversalAngle);
+                m_figure->rotate(origin, meetsChance(50) ? 0 : 180);
+            }
+        }
+        pickAll();
+        labelAngles();
+        passed = !m_labelsAmbiguous && !m_figure->labelsPoorlyPlaced(20, 0);
+    }
+    if (!passed) {
+        dropFigure();
+        return false;
+    }
+    question = formatQuestion();
+    answer = formatAnswer();
+    if (m_angleA > m_angleB)
+        std::swap(m_angleA, m_angleB);
+    ids[0] = m_lineCount;
+    ids[1] = m_transversalAngle;
+    ids[2] = o.complexity;
+    ids[3] = 1000 * m_angleA + m_angleB;
+    ids[4] = 0;
+    ids[5] = 0;
+    return true;
+}
+
+MMathList MParallelLinesGenerator::formatQuestion()
+{
+    MMathList list;
+    if (m_figure)
+        list = MMathList(MMathObject(*m_figure));
+    dropFigure();
+    return list;
+}
+
+MMathList MParallelLinesGenerator::formatAnswer() const
+{
+    switch (live().complexity) {
+    case 0:
+        return MMathList(MMathObject(nameRelationship(m_relationship)));
+    case 2:
+    case 5:
+        return MMathList(MMathObject(m_xValue, 0));
+    default: {
+        MMathList list(MMathObject(m_answerMeasure, 0));
+        list.append(MMathObject("\u00B0"));
+        return list;
+    }
+    }
+}
+
+void MParallelLinesGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    const Options o = live();
+    const CString u(m_lineLetters[0]);
+    const CString v(m_lineLetters[1]);
+    CString list;
+    for (int kind = 0; kind < 6; ++kind) {
+        if (!o.flags()[kind])
+            continue;
+        if (!list.IsEmpty())
+            list += ", ";
+        list += nameRelationship(kind);
+    }
+    punctuateStringList(list, "or");
+    switch (o.complexity) {
+    case 0:
+        m_directions = "Identify each pair of angles as " + list + ".";
+        m_description = "Parallel Lines: State the Relationship";
+        break;
+    case 1:
+        m_directions = "Find the measure of each angle indicated.";
+        m_description = "Parallel Lines: Find the Missing Angle";
+        break;
+    case 2:
+        m_directions = "Solve for [x].";
+        m_description = "Parallel Lines: Find the Value of x";
+        break;
+    case 3:
+        m_directions = "Find the measure of the angle indicated in bold.";
+        m_description = "Parallel Lines: Find x, Then the Angle";
+        break;
+    case 4:
+        m_directions =
+            "Find the measure of the indicated angle that makes lines " + u + " and " + v + " parallel.";
+        m_description = "Parallel Lines: Angle that Makes Lines Parallel";
+        break;
+    default:
+        m_directions = "Find the value of [x] that makes lines " + u + " and " + v + " parallel.";
+        m_description = "Parallel Lines: x That Makes Lines Parallel";
+        break;
+    }
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+void MParallelLinesGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    const Options o = live();
+    if (o.complexity != 0)
+        return;
+    for (int kind = 0; kind < 6; ++kind) {
+        if (o.flags()[kind])
+            addDeferredChoice(MMathList(MMathObject(nameRelationship(kind))));
+    }
+    addDeferredChoices(next, question, 1, 0);
+    question->setMaxNumChoices(next);
+    question->setNumChoices(std::min(g.preferences().m_numChoices, next));
+}
+
+MMathList MParallelLinesGenerator::getChoice()
+{
+    const int complexity = live().complexity;
+    if (complexity == 2 || complexity == 5)
+        return MMathList(MMathObject(drawXValue(), 0));
+    double v = 0;
+    m_answerMeasure.asDecimal(v, 0, 0);
+    if (meetsChance(30))
+        v = 180 - v;
+    long w = 0;
+    for (int draw = 0; draw < maxSideDraws; ++draw) {
+        w = std::lround(createGenericChoice(v, 1, 0.35, 35, 145, 0, 0, 4));
+        const bool fifths = std::lround(v) % 5 == 0;
+        if ((!fifths && meetsChance(20)) || (fifths && (meetsChance(20) || meetsChance(70))))
+            w = roundToInt(roundToNearestMultiple(double(w), 5));
+        if (!((v < 90 && w >= 90) || (v > 90 && w <= 90)))
+            break;
+    }
+    MMathList list(MMathObject(MExpression(w), 0));
+    list.append(MMathObject("\u00B0"));
+    return list;
+}
+
+MQuestion* MParallelLinesGenerator::generate()
+{
+    const Options o = live();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, ids))
+        return nullptr;
+
+    auto* question = new MExpQuestion;
+    setupTopicQuestion(question, *this, o.questionType);
+    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    setDirectionsAndDescription(question);
+    question->setQuestion(questionText);
+    question->setChoice(0, answer, 1);
+    int next = 1;
+    addMandatoryChoices(next, question);
+    if (o.complexity != 0) {
+        for (int round = 0; next <= 4 && round < maxParallelChoiceRounds; ++round) {
+            if (question->setChoice(next, getChoice(), 0))
+                ++next;
+        }
+        // Distinct fallbacks: other whole values of x, other whole angles.
+        for (long value = 13; next <= 4 && value <= 200; ++value) {
+            MMathList fallback(
+                MMathObject(MExpression(o.complexity == 2 || o.complexity == 5 ? value : value + 20), 0));
+            if (o.complexity != 2 && o.complexity != 5)
+                fallback.append(MMathObject("\u00B0"));
+            if (question->setChoice(next, fallback, 0))
+                ++next;
+        }
+    }
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}

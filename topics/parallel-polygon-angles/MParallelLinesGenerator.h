@@ -1,0 +1,116 @@
+#pragma once
+
+#include "document/MMeasurementGenerator.h"
+#include "math/engine/MExpression.h"
+#include "topics/common/MTopicGenerator.h"
+
+class MExpQuestion;
+class MLabel;
+class MParallelAndTransversal;
+class MParallelLinesOptions;
+
+// The options of "Parallel Lines" as one block, in archive and dialog order.
+struct MParallelLinesOptionBlock
+{
+    int questionType = 0;
+    // The name of consecutive interior angles: 0 consecutive interior, 1 same-side interior, 2 co-interior.
+    int terminology = 0;
+    int useCorresponding = 1;
+    int useAlternateInterior = 1;
+    int useAlternateExterior = 1;
+    int useConsecutiveInterior = 1;
+    int useVertical = 1;
+    int useAdjacent = 1;
+    int simpleDiagramsOnly = 1;
+    // 0 name the relationship, 1 missing angle, 2 value of x, 3 angle after x, 4 angle that makes the lines
+    // parallel, 5 x that makes them parallel.
+    int complexity = 2;
+
+    int* flags() { return &useCorresponding; }
+    const int* flags() const { return &useCorresponding; }
+
+    static MOptionTable<MParallelLinesOptionBlock> table()
+    {
+        using O = MParallelLinesOptionBlock;
+        static const MOptionField<O> fields[] = {
+            {&O::questionType, 0, 1},         {&O::terminology, 0, 2},
+            {&O::useCorresponding, 0, 1},     {&O::useAlternateInterior, 0, 1},
+            {&O::useAlternateExterior, 0, 1}, {&O::useConsecutiveInterior, 0, 1},
+            {&O::useVertical, 0, 1},          {&O::useAdjacent, 0, 1},
+            {&O::simpleDiagramsOnly, 0, 1},   {&O::complexity, 0, 5},
+        };
+        return fields;
+    }
+    // The dialog's rules, so that a loaded set never proves lines parallel by vertical angles or asks a name
+    // question with one choice.
+    static void adjust(MParallelLinesOptionBlock& o)
+    {
+        if (o.complexity >= 4) {
+            o.useVertical = 0;
+            o.useAdjacent = 0;
+        }
+        const int needed = o.complexity == 0 ? 2 : 1;
+        int n = 0;
+        for (int i = 0; i < 6; ++i)
+            n += o.flags()[i];
+        if (n < needed && !o.useCorresponding) {
+            o.useCorresponding = 1;
+            ++n;
+        }
+        if (n < needed && !o.useAlternateInterior)
+            o.useAlternateInterior = 1;
+    }
+};
+
+// "Parallel Lines": a transversal across two or three parallel lines with two angles labelled; name their
+// relationship, find a missing angle or x, or find what makes two lines parallel.
+class MParallelLinesGenerator
+    : public MTopicGenerator<MMeasurementGenerator, MParallelLinesOptionBlock, MParallelLinesOptions>
+{
+    VN_DECLARE_PERSISTENT(MParallelLinesGenerator)
+
+public:
+    static constexpr int questionCode = 441;
+    static constexpr unsigned int optionsVersion = 1;
+    using Options = MParallelLinesOptionBlock;
+    // Figures tried before the attempt fails and generation counts it.
+    static constexpr int maxFigureAttempts = 300;
+
+    MParallelLinesGenerator();
+    ~MParallelLinesGenerator() override;
+
+    void Serialize(CArchive& ar) override;
+    // Null when no figure passed within the cap.
+    MQuestion* generate() override;
+
+    bool createProblem(MMathList& question, MMathList& answer, int* ids);
+    void pickAll();
+    void labelAngles();
+    void checkLabelAmbiguous(MLabel* placedLabel);
+    void setDirectionsAndDescription(MExpQuestion* question);
+    void addMandatoryChoices(int& next, MExpQuestion* question);
+    MMathList getChoice();
+    MMathList formatAnswer() const;
+    // Deletes the figure.
+    MMathList formatQuestion();
+    CString nameRelationship(int kind) const;
+
+    MParallelAndTransversal* m_figure = nullptr;
+    int m_transversalAngle = 90;
+    int m_problemKind = 0;
+    int m_lineCount = 2;
+    int m_angleA = 1;
+    int m_angleB = 5;
+    int m_relationship = 0;
+    int m_crossingA = 1;
+    int m_crossingB = 2;
+    int m_labelsAmbiguous = 0;
+    int m_hasDistractorRay = 0;
+    int m_hasDistractorLine = 0;
+    CString m_lineLetters = "uvw";
+    MExpression m_xValue;
+    MExpression m_answerMeasure;
+
+private:
+    void dropFigure();
+};
