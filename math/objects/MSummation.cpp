@@ -218,20 +218,24 @@ namespace {
 bool sumTerms(const MEquation& lower, const MExpression& body, long first, long last, long step, int mode,
               int grouped, MExpression& out)
 {
-    if (step < 1 || (last - first) / step >= maxTerms)
+    long difference = 0;
+    if (step < 1 || last < first || __builtin_sub_overflow(last, first, &difference) ||
+        difference / step >= maxTerms)
         return false;
+    const long count = difference / step;
     const char letter = lower.m_left == MExpression("i") ? 'i' : lower.m_left.getVar();
     MExpression pattern(body);
     pattern.substitute(letter, MExpression("O"), 0);
     MExpression total;
-    for (long k = first; k <= last; k += step) {
+    for (long i = 0; i <= count; ++i) {
+        const long k = first + i * step;
         MExpression term(pattern);
         term.substitute('O', MExpression(k), 0);
         if (mode != 0)
             term.simplifyExpression(mode, nullptr, 0);
         if (grouped || term.type == ETSUM)
             term = MExpression(1L) * term;
-        if (k == first)
+        if (i == 0)
             total = std::move(term);
         else
             total += term;
@@ -265,16 +269,22 @@ bool MSummation::evaluateIncorrectly(MExpression& out, int errorType, int mode, 
     integerValue(m_lowerLimit->m_right, first);
     integerValue(*m_upperLimit, last);
     switch (errorType) {
-    case 1:
-        return sumTerms(*m_lowerLimit, *m_body, first, last, last - first >= 2 ? last - first : 1, mode, grouped,
-                        out);
+    case 1: {
+        long span = 0;
+        return !__builtin_sub_overflow(last, first, &span) &&
+               sumTerms(*m_lowerLimit, *m_body, first, last, span >= 2 ? span : 1, mode, grouped, out);
+    }
     case 2: {
         MEquation fromOne(*m_lowerLimit);
         fromOne.m_right = MExpression(1L);
         return 1 <= last && sumTerms(fromOne, *m_body, 1, last, 1, mode, grouped, out);
     }
-    default:
-        return sumTerms(*m_lowerLimit, *m_body, first, first + last - 1, 1, mode, grouped, out);
+    default: {
+        long countAsLast = 0;
+        if (__builtin_add_overflow(first, last - 1, &countAsLast))
+            return false;
+        return sumTerms(*m_lowerLimit, *m_body, first, countAsLast, 1, mode, grouped, out);
+    }
     }
 }
 

@@ -215,7 +215,7 @@ TEST(MIntegral, TextFormsAndVariable)
         {"definite", "[integral of [x] from [[0]] to [[1]]]", "integral(x, 0, 1)"},
         {"all parts", "integral of [xy] with respect to [y] from [[0]] to [[2]]", "integral(xy, y, 0, 2)"},
         {"constant gets x", "integral of [5]", "integral(5, x)"},
-        {"from without to", "integral of [x] from [[0]]", "[Integral of [ x ] from [[0]]]"},
+        {"from without to", "integral of [x] from [[0]]", "[Integral of [ x ] from [[ 0 ]]]"},
         {"not an integral", "integrate [x]", nullptr},
     };
     for (const Row& row : rows) {

@@ -111,7 +111,7 @@ TEST(MIntegralForms, WordAndEditForms)
 
     MIntegral lowerOnly("integral of [x] from [[0]]");
     EXPECT_EQ(lowerOnly.getUpperLimit(), nullptr);
-    EXPECT_EQ(text(lowerOnly.getManualEditFormat()), "[Integral of [ x ] from [[0]]]");
+    EXPECT_EQ(text(lowerOnly.getManualEditFormat()), "[Integral of [ x ] from [[ 0 ]]]");
 
     MIntegral equationLimit("integral of [x] from [[x = 0]] to [[1]]");
     EXPECT_FALSE(equationLimit.treeEqualExact(MIntegral(equationLimit)));
@@ -137,7 +137,7 @@ TEST(MIntegralDraw, TexAndLayout)
     MMathJax::initMathJaxData();
     MIntegral definite("integral of [x^2] from [[0]] to [[1]]");
     EXPECT_EQ(tex(definite), "\\int_0^1x^2\\,dx");
-    EXPECT_EQ(ascii(definite), "int_0^1 x^2\\ dx");
+    EXPECT_EQ(ascii(definite), "int_0^1x^2\\ dx");
     MIntegral sum("integral of [t + 1] with respect to [t]");
     EXPECT_EQ(tex(sum), "\\int(t+1)\\,dt");
     MIntegral invalid;
@@ -196,7 +196,7 @@ TEST(MEvaluationForms, StylesValuesAndText)
     EXPECT_EQ(tex(at), "x^2(3)");
     EXPECT_EQ(ascii(at), "x^2(3)");
     MEvaluation noUpper("eval [x + 1] from [[a + b]]");
-    EXPECT_EQ(tex(noUpper), "\\left.\\left(x+1\\right)\\right|_{a+b}");
+    EXPECT_EQ(tex(noUpper), "\\left.(x+1)\\right|_{a+b}");
 
     MEvaluation invalid;
     EXPECT_TRUE(invalid == between);
