@@ -16,6 +16,9 @@
 #include "core/VnByteArray.h"
 #include "core/VnCompression.h"
 #include "math/engine/MExpression.h"
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSciNumber.h"
 #include "math/typeset/MMathObject.h"
 #include "output/VnSvgAsset.h"
 
@@ -52,6 +55,9 @@ const char* const typedSamples[] = {
     "(a+b)(a-b)=a^2-b^2",
     "ALPHA+BETA*theta",
     "BOX+2ALPHA",
+    "[sum from [n = 1] to [5] of [2n + 1]]+[[1, 2, 3], [4, 5, 6]]",
+    "[eval [x^2] from [[x = 1]] to [[3]]]-eval(x, 2)",
+    "[integral of [t^2] with respect to [t] from [[0]] to [[1]]]+integral(x^2)",
 };
 
 QByteArray typedText(const char* text)
@@ -71,6 +77,16 @@ void addArchiveSeeds(Seeds& seeds)
     (void)(*objects[3] == *objects[3]);
     for (const auto& object : objects)
         seeds.emplace_back("archive", vn::fuzz::archiveInput(object.get()));
+
+    // Value objects as records of their own, with the flags and parts a leaf does not show.
+    MMatrix augmented("[[1, 2, 5], [3, 4, 6]]");
+    augmented.setAugmented(true);
+    augmented.setDeterminant(true);
+    seeds.emplace_back("archive", vn::fuzz::archiveInput(&augmented));
+    MSciNumber scientific(-4.5, -7, 0);
+    seeds.emplace_back("archive", vn::fuzz::archiveInput(&scientific));
+    MEvaluation evaluation("[eval [x + 1] from [[a]]]");
+    seeds.emplace_back("archive", vn::fuzz::archiveInput(&evaluation));
 
     CObList inner;
     inner.AddTail(objects[0].get());

@@ -244,22 +244,38 @@ void expressionPrintTestSubscripts(VnPainter* painter)
 
 void expressionPrintTestMatrices(VnPainter* painter)
 {
-    printNotBuilt(painter, QStringLiteral("Matrices"), QStringLiteral("MMatrix in typed expressions"));
+    CPoint point = printPageHead(painter, QStringLiteral("Matrices"));
+    printParsed(painter,
+                {"[[1, 2], [3, 4]]", "det([[a, b], [c, d]])", "[[x^2, 1/2, 3], [sqrt(x), -3, y_1], [0, 1, 2]]",
+                 "2[[1, 0], [0, 1]] + [[x], [y]]"},
+                point, false);
 }
 
 void expressionPrintTestSums(VnPainter* painter)
 {
-    printNotBuilt(painter, QStringLiteral("Summations"), QStringLiteral("MSummation in typed expressions"));
+    CPoint point = printPageHead(painter, QStringLiteral("Summations"));
+    printParsed(painter,
+                {"[sum from [n = 1] to [10] of [2n + 1]]", "[sum from [k = 0] to [n] of [k^2/2]]",
+                 "3 + [sum from [i = 1] to [5] of [i]]"},
+                point, false);
 }
 
 void expressionPrintTestIntegrals(VnPainter* painter)
 {
-    printNotBuilt(painter, QStringLiteral("Integrals"), QStringLiteral("MIntegral in typed expressions"));
+    CPoint point = printPageHead(painter, QStringLiteral("Integrals"));
+    printParsed(painter,
+                {"integral(x^2)", "integral(x^2, 0, 1)", "integral(t + 1, t, a, b^2)",
+                 "[integral of [x] from [[x = 0]] to [[1]]]"},
+                point, false);
 }
 
 void expressionPrintTestEvaluations(VnPainter* painter)
 {
-    printNotBuilt(painter, QStringLiteral("Evaluations"), QStringLiteral("MEvaluation in typed expressions"));
+    CPoint point = printPageHead(painter, QStringLiteral("Evaluations"));
+    printParsed(painter,
+                {"eval(x^2, 3)", "eval(x^2 + 1, 1, 3)", "[eval [x^3] from [[x = a]] to [[x = b]]]",
+                 "eval(x, 1/2)"},
+                point, false);
 }
 
 void equationsPrintTest(VnPainter* painter)

@@ -2,6 +2,7 @@
 // prepares logarithmic equations.
 
 #include "math/engine/MExpression.h"
+#include "math/calculus/MCalculusSupport.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
 #include "math/objects/MEquation.h"
@@ -10,25 +11,24 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-// Solutions are shown to the user, so they get the display form before they are stored; the node's
-// trigonometric unit survives the rewrites.
-void cleanUpSolution(MExpression& solution)
+void calculus::cleanUp(MExpression& e)
 {
-    const int units = solution.trigUnits;
+    const int units = e.trigUnits;
     MSimplificationOptions options;
     options.depthBudget = -1;
-    solution.changeFractionsToDivision();
-    solution.simplify(&options);
-    solution.checkForNumberDivision();
-    solution.writeWithExponents(&options);
-    solution.setOutputOption(units, 0);
+    e.changeFractionsToDivision();
+    e.simplify(&options);
+    e.checkForNumberDivision();
+    e.writeWithExponents(&options);
+    e.setOutputOption(units, 0);
 }
 
+namespace {
+
+// Solutions are shown to the user, so they get the display form before they are stored.
 void addCleanSolution(MExpression solution, MSolutionSet& solutions)
 {
-    cleanUpSolution(solution);
+    calculus::cleanUp(solution);
     solutions.addSolution(solution, 1);
 }
 
@@ -95,7 +95,7 @@ bool MExpression::solveDegreeN(MSolutionSet& solutions) const
     const MExpression c = getSumOfTerms(0, 0, 0);
     const MExpression a = getSumOfTerms(n, 0, 0);
     MExpression r = root(MExpression(long(n)), -c / a);
-    cleanUpSolution(r);
+    calculus::cleanUp(r);
     solutions.addSolution(r, 1);
     if (n % 2 == 0)
         addCleanSolution(-r, solutions);

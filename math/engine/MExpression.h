@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/engine/MChildList.h"
+#include "math/engine/MFunctionPoints.h"
 #include "math/engine/MTerm.h"
 
 class CObject;
@@ -9,6 +10,7 @@ class MMatrix;
 class MSummation;
 class MEvaluation;
 class MIntegral;
+class MMathSet;
 class MVectorVar;
 class MExpVector2D;
 class MExpVector3D;
@@ -717,6 +719,39 @@ public:
     // This expression is base^exponent; exponent is written only on success.
     bool isPowerOf(const MExpression& base, MExpression& exponent) const;
 
+    // Numeric analysis of this expression as a function of its one variable (math/calculus/
+    // MExpression_analysis.cpp; extreme values in math/typeset/MExpression_extremes.cpp). The searches
+    // answer false for a step that is not positive and finite or for more than 100000 starting points.
+    // 1/f (d/n for a quotient n/d), unsimplified.
+    MExpression reciprocal() const;
+    // f(x - h) + k.
+    MExpression shiftFunction(long h, long k);
+    // Newton-Raphson from from, from + step, ... up to to, where |f| <= yLimit; each zero rounded to a
+    // multiple of roundTo (when positive) and added to the emptied set.
+    bool getApproximateZeros(MSolutionSet& zeros, double from, double to, double roundTo, double step,
+                             double yLimit);
+    // Iterates x from x with the given derivative: mode 0 until a step is at most tolerance, mode m > 0 for
+    // exactly m steps, a negative mode never succeeds; false on an undefined value, a flat derivative, a
+    // step of 5 or more, or after 100 steps.
+    bool useNewtonRaphsonMethod(MExpression& derivative, double& x, double tolerance, int mode);
+    bool useNewtonRaphsonMethod(double& x, char letter, double tolerance);
+    // The points (x, y) where f' vanishes, filed by the sign of f''.
+    bool getApproximateExtremeValues(MMathSet& minima, MMathSet& maxima, MMathSet& flat, double from, double to,
+                                     double roundTo, double step, double yLimit);
+    bool getApproximateExtremeValues(MMathSet& minima, MMathSet& maxima, double from, double to, double roundTo,
+                                     double step, double yLimit);
+    // 1 with the value for a rational function that has one, -1 for a rational function without, 0 for
+    // anything else.
+    int getHorizontalAsymptote(MExpression& value) const;
+    // Removable discontinuities and vertical asymptotes within the interval (null: everywhere).
+    bool getDiscontinuities(MSolutionSet& holes, MSolutionSet& asymptotes, MRealInterval* interval) const;
+    // Whether the graph breaks between the two samples, with the end markers of the pieces on either side.
+    bool isDiscontinuousBetween(double a, double b, char letter, MPointType& leftEnd, MPointType& rightEnd);
+    // A finite jump at x (undefined there, values 0.05 or more apart just beside it) seen from the side.
+    bool hasJumpDiscontinuityAt(double x, char letter, MSide side);
+    bool containsBasicFunctionWithJump(double a, double b, char letter, MPointType& leftEnd,
+                                       MPointType& rightEnd);
+
     // Reductions of equations (defined in math/engine/solve/); this expression stands for this = 0.
     // Given this = rhs, rewrites rhs so that target = rhs, taking target to be linear where it occurs in a
     // sum; true on success (rhs may have changed even on failure).
@@ -1010,6 +1045,8 @@ MExpression minimalAdd(const MExpression& a, const MExpression& b, const MExpres
 MExpression GCF(const MExpression& a, const MExpression& b);
 // a * b / GCF(a, b), simplified.
 MExpression LCM(const MExpression& a, const MExpression& b);
+// The greatest-integer node of a copy of the argument.
+MExpression floor(const MExpression& argument);
 
 // Simplifying and factoring ---------------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "math/objects/MExpressionPartsObject.h"
 
 #include "core/CArchive.h"
+#include "core/VnText.h"
 #include "math/engine/MExpression.h"
 
 MExpressionPartsObject::MExpressionPartsObject(int partCount)
@@ -148,6 +149,16 @@ CString MExpressionPartsObject::typedBody(const char* text)
         body = body.Mid(1, body.GetLength() - 2);
     body.Trim(" \t\r\n");
     return body;
+}
+
+bool MExpressionPartsObject::blockAfterWord(const CString& text, const char* word, CString& inside)
+{
+    int start = 0;
+    int end = 0;
+    if (!findMathBlockFollowingWord(text, word, start, end, 0))
+        return false;
+    inside = text.Mid(start + 1, end - start - 1);
+    return true;
 }
 
 int MExpressionPartsObject::findWord(const CString& text, const char* word, int from)

@@ -55,6 +55,9 @@ public:
     static int findWord(const CString& text, const char* word, int from);
     // The typed text without surrounding blanks and without one pair of square brackets around it.
     static CString typedBody(const char* text);
+    // The text strictly inside the math block after the word (findMathBlockFollowingWord); false when
+    // there is none.
+    static bool blockAfterWord(const CString& text, const char* word, CString& inside);
     // The text parsed as an expression after removing one pair of square brackets around it; null when
     // it is not a valid expression.
     static std::unique_ptr<MExpression> parsePart(const CString& text);

@@ -1,15 +1,21 @@
 #include "math/objects/MMatrix.h"
 
 #include "core/CArchive.h"
+#include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
+#include "core/MSerializeHelper.h"
 #include "core/VnText.h"
 #include "math/objects/MExpressionPartsObject.h"
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMatrix, CObject, 1, CRuntimeClass::Ownership::ownsNone)
 
 namespace {
 
 // Larger than any matrix a worksheet shows; guards the reader and the text constructor against sizes
 // that would only exhaust memory.
 constexpr int maxDimension = 100;
+constexpr unsigned matrixRecordVersion = 2;
+const char* const augmentedKey = "printAsAugmentedMatrix";
 
 // The comma-separated items of text (outside brackets, parentheses and quotes).
 std::vector<CString> splitItems(const CString& text)
@@ -60,10 +66,12 @@ MMatrix::MMatrix(const char* text)
     MExpressionPartsObject::NestingGuard guard;
     if (guard.pastLimit() || !text)
         return;
+    if (!passesIdiotTest(text))
+        return;
     CString compact = text;
     compact.Remove(' ');
     CString body;
-    if (!unwrap(compact, body))
+    if (compact.GetLength() < 5 || compact.Left(2) != "[[" || !unwrap(compact, body))
         return;
     std::vector<MExpression> entries;
     int columns = 0;
@@ -93,29 +101,60 @@ MMatrix::MMatrix(const char* text)
     m_entries = std::move(entries);
 }
 
+MMatrix::MMatrix(const MExpression& a, const MExpression& b, const MExpression& c, const MExpression& d)
+    : MMatrix(2, 2)
+{
+    m_entries = {a, b, c, d};
+}
+
+MMatrix::MMatrix(const MExpression& a, const MExpression& b, const MExpression& c, const MExpression& d,
+                 const MExpression& e, const MExpression& f, const MExpression& g, const MExpression& h,
+                 const MExpression& i)
+    : MMatrix(3, 3)
+{
+    m_entries = {a, b, c, d, e, f, g, h, i};
+}
+
 MMatrix::~MMatrix() = default;
 
 void MMatrix::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << static_cast<unsigned>(m_rows) << static_cast<unsigned>(m_columns)
+        ar << matrixRecordVersion << static_cast<unsigned>(m_rows) << static_cast<unsigned>(m_columns)
            << static_cast<unsigned>(m_determinant ? 1 : 0);
         for (MExpression& entry : m_entries)
             ar << entry;
+        MSerializeHelper keyed;
+        keyed.addValue(augmentedKey, int(m_augmented ? 1 : 0));
+        keyed.store(ar);
         return;
     }
+    unsigned version = 0;
+    ar >> version;
+    if (version > matrixRecordVersion)
+        throwLoadingFutureVersionException();
     unsigned rows = 0;
     unsigned columns = 0;
     unsigned determinant = 0;
     ar >> rows >> columns >> determinant;
-    if (rows > maxDimension || columns > maxDimension || (rows == 0) != (columns == 0))
+    // Counts are checked before anything is allocated; a signed non-positive count gives an empty matrix.
+    const int signedRows = static_cast<int>(rows);
+    const int signedColumns = static_cast<int>(columns);
+    if (signedRows > maxDimension || signedColumns > maxDimension)
         MArchiveCreateObjectFailed().raise();
-    *this = MMatrix(static_cast<int>(rows), static_cast<int>(columns));
     m_determinant = determinant != 0;
+    setSize(signedRows, signedColumns);
     for (MExpression& entry : m_entries) {
         if (ar.HasRunOut())
             MArchiveCreateObjectFailed().raise();
         ar >> entry;
+    }
+    if (version >= 2) {
+        MSerializeHelper keyed;
+        keyed.load(ar);
+        int augmented = 0;
+        keyed.getValue(augmentedKey, augmented);
+        m_augmented = augmented != 0;
     }
 }
 
@@ -154,6 +193,8 @@ bool MMatrix::isCompletelyValid() const
 CString MMatrix::print() const
 {
     CString text = m_determinant ? "det([" : "[";
+    if (!isValid())
+        text += "Empty Matrix";
     for (int r = 0; r < m_rows; ++r) {
         text += r == 0 ? "[" : ", [";
         for (int c = 0; c < m_columns; ++c) {
@@ -189,12 +230,16 @@ bool MMatrix::containsExpressionType(int kind) const
 
 bool MMatrix::getMaxValue(double& out) const
 {
+    if (!isValid())
+        return false;
+    bool first = true;
     for (const MExpression& entry : m_entries) {
         double value = 0;
         if (!entry.getMaxValue(value))
             return false;
-        if (value > out)
+        if (first || value > out)
             out = value;
+        first = false;
     }
     return true;
 }

@@ -44,30 +44,49 @@ bool multiply(const MMatrix& a, const MMatrix& b, MMatrix& out)
 
 bool haveEqualDimensions(const MMatrix& a, const MMatrix& b)
 {
-    return a.getRows() == b.getRows() && a.getColumns() == b.getColumns();
+    return a.isValid() && b.isValid() && a.getRows() == b.getRows() && a.getColumns() == b.getColumns();
 }
 
-bool add(const MMatrix& a, const MMatrix& b, MMatrix& out)
+namespace {
+
+template <typename Combine>
+bool combineEntries(const MMatrix& a, const MMatrix& b, MMatrix& out, Combine combine)
 {
-    if (!a.isValid() || !haveEqualDimensions(a, b))
+    if (a.getRows() != b.getRows() || a.getColumns() != b.getColumns())
         return false;
-    MMatrix sum(a.getRows(), a.getColumns());
+    MMatrix result(a.getRows(), a.getColumns());
     for (int row = 0; row < a.getRows(); ++row) {
         for (int column = 0; column < a.getColumns(); ++column)
-            sum.setEntry(row, column, *a.getEntry(row, column) + *b.getEntry(row, column));
+            result.setEntry(row, column, combine(*a.getEntry(row, column), *b.getEntry(row, column)));
     }
-    out = std::move(sum);
+    out = std::move(result);
     return true;
 }
 
-MMatrix operator*(const MMatrix& m, const MExpression& factor)
+} // namespace
+
+bool add(const MMatrix& a, const MMatrix& b, MMatrix& out)
 {
-    MMatrix product(m);
-    for (int row = 0; row < m.getRows(); ++row) {
-        for (int column = 0; column < m.getColumns(); ++column)
-            product.setEntry(row, column, *m.getEntry(row, column) * factor);
-    }
+    return combineEntries(a, b, out, [](const MExpression& x, const MExpression& y) { return x + y; });
+}
+
+bool subtract(const MMatrix& a, const MMatrix& b, MMatrix& out)
+{
+    return combineEntries(a, b, out, [](const MExpression& x, const MExpression& y) { return x - y; });
+}
+
+MMatrix MMatrix::operator*(const MExpression& factor) const
+{
+    MMatrix product(*this);
+    product *= factor;
     return product;
+}
+
+MMatrix& MMatrix::operator*=(const MExpression& factor)
+{
+    for (MExpression& entry : m_entries)
+        entry *= factor;
+    return *this;
 }
 
 MMatrix operator*(const MExpression& factor, const MMatrix& m)
@@ -78,4 +97,12 @@ MMatrix operator*(const MExpression& factor, const MMatrix& m)
             product.setEntry(row, column, factor * *m.getEntry(row, column));
     }
     return product;
+}
+
+MMatrix identityMatrix(int n)
+{
+    MMatrix identity(n, n);
+    for (int i = 0; i < identity.getRows(); ++i)
+        identity.setEntry(i, i, MExpression(1L));
+    return identity;
 }

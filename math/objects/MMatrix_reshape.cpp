@@ -3,7 +3,6 @@
 MMatrix MMatrix::transpose() const
 {
     MMatrix result(m_columns, m_rows);
-    result.m_determinant = m_determinant;
     for (int row = 0; row < m_rows; ++row)
         for (int column = 0; column < m_columns; ++column)
             result.setEntry(column, row, *getEntry(row, column));
@@ -15,7 +14,6 @@ MMatrix MMatrix::deleteRow(int row) const
     if (row < 1 || row > m_rows)
         return *this;
     MMatrix result(m_rows - 1, m_columns);
-    result.m_determinant = m_determinant;
     for (int r = 0, target = 0; r < m_rows; ++r) {
         if (r == row - 1)
             continue;
@@ -28,5 +26,7 @@ MMatrix MMatrix::deleteRow(int row) const
 
 MMatrix MMatrix::deleteColumn(int column) const
 {
+    if (column < 1 || column > m_columns)
+        return *this;
     return transpose().deleteRow(column).transpose();
 }

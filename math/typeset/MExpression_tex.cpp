@@ -4,6 +4,11 @@
 
 #include "math/engine/MExpression.h"
 
+#include "math/objects/MEvaluation.h"
+#include "math/objects/MIntegral.h"
+#include "math/objects/MMatrix.h"
+#include "math/objects/MSummation.h"
+
 #include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MExpressionDrawSupport.h"
 #include "math/typeset/MExpressionTextSupport.h"
@@ -37,6 +42,24 @@ bool isLeafKind(const MExpression& node)
 bool isWrittenKind(const MExpression& node)
 {
     return (node.type >= ETSUM && node.type <= ETNORM) || isLeafKind(node);
+}
+
+// The value object of a matrix, summation, evaluation or integral leaf, which writes its own text; null
+// for other kinds and for a leaf without its object (written as nothing and refused).
+MPrintable* writtenLeafObject(const MExpression& node)
+{
+    switch (node.type) {
+    case ETMATRIX:
+        return node.matrix;
+    case ETSUMMATION:
+        return node.summation;
+    case ETEVALUATION:
+        return node.evaluation;
+    case ETINTEGRAL:
+        return node.integral;
+    default:
+        return nullptr;
+    }
 }
 
 bool isIntegralOrSummation(const MExpression* node)
@@ -113,7 +136,9 @@ CString MExpression::printToMathJax(MMathJax::Type type, int wrapInParens, int u
         return printToMathJaxTrigFunction(type, nullptr, 0);
     if (isInverseTrigKind(this->type))
         return printToMathJaxTrigFunction(type, &g_ExpNum_Neg_1, getInverseTrigFunction());
-    // The value objects do not write themselves yet, and canGetForMathJax refuses them meanwhile.
+    if (MPrintable* object = writtenLeafObject(*this))
+        return object->getForMathJaxInsideMathOnly(type);
+    // The other value objects do not write themselves yet, and canGetForMathJax refuses them meanwhile.
     if (isLeafKind(*this))
         return CString();
     return illegalText(type);
@@ -260,6 +285,8 @@ bool MExpression::canGetForMathJax(MMathJax::Type type)
 {
     if (this->type == ETTERM)
         return term.canGetForMathJax(type);
+    if (MPrintable* object = writtenLeafObject(*this))
+        return object->canGetForMathJax(type);
     if (!isWrittenKind(*this) || isLeafKind(*this))
         return false;
     if (!isTeX(type)) {
@@ -307,8 +334,10 @@ bool MExpression::canBeSurroundedBySimpleTexParen() const
     case ETPERMUTATION:
     case ETCOMBINATION:
         return allChildrenCan();
+    case ETEVALUATION:
+        return evaluation && evaluation->canBeSurroundedBySimpleTexParen();
     default:
-        // The value objects answer for themselves once they write themselves; until then they need \left.
+        // The other value objects stack or stretch, so they need \left.
         return isTrigKind(type) && allChildrenCan();
     }
 }

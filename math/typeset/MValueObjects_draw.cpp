@@ -3,11 +3,8 @@
 // object has a layout of its own.
 
 #include "math/engine/MExpression.h"
-#include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVectorBase.h"
-#include "math/objects/MIntegral.h"
-#include "math/objects/MMatrix.h"
-#include "math/objects/MSummation.h"
+#include "math/objects/MExpressionPartsObject.h"
 #include "math/objects/MVectorVar.h"
 #include "math/typeset/MMathObject.h"
 #include "math/typeset/MTypesetText.h"
@@ -24,19 +21,6 @@ MTextSize drawTypedText(VnPainter* painter, CPoint& point, QFont* font, const CS
 
 } // namespace
 
-QList<MExpression*> MMatrix::collectExpressions() const
-{
-    QList<MExpression*> expressions;
-    for (const MExpression& entry : m_entries)
-        expressions.append(const_cast<MExpression*>(&entry));
-    return expressions;
-}
-
-MTextSize MMatrix::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
-{
-    return drawTypedText(painter, point, font, print(), measureOnly);
-}
-
 QList<MExpression*> MExpressionPartsObject::collectExpressions() const
 {
     QList<MExpression*> expressions;
@@ -45,21 +29,6 @@ QList<MExpression*> MExpressionPartsObject::collectExpressions() const
             expressions.append(part.get());
     }
     return expressions;
-}
-
-MTextSize MSummation::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
-{
-    return drawTypedText(painter, point, font, getManualEditFormat(), measureOnly);
-}
-
-MTextSize MEvaluation::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
-{
-    return drawTypedText(painter, point, font, getManualEditFormat(), measureOnly);
-}
-
-MTextSize MIntegral::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
-{
-    return drawTypedText(painter, point, font, getManualEditFormat(), measureOnly);
 }
 
 QList<MExpression*> MVectorVar::collectExpressions() const

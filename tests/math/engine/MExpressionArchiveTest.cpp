@@ -103,14 +103,14 @@ TEST(MExpressionArchive, LeafObjectFollowsTheHead)
 {
     MExpression matrix(MMatrix("[[5]]"));
     const QByteArray bytes = record(matrix);
-    // Marker, version, five options, kind 18 and status 850, then the matrix: 1 row, 1 column, no
-    // determinant, and its entry as a complete record.
+    // Marker, version, five options, kind 18 and status 850, then the matrix: record version 2, 1 row,
+    // 1 column, no determinant, its entry as a complete record and the keyed record of the augmented flag.
     EXPECT_EQ(bytes.left(36).toHex(), QByteArray("3200000003000000"
                                                  "65000000c90000002e010000920100005a000000"
                                                  "1200000052030000"));
-    EXPECT_EQ(bytes.mid(36, 12).toHex(), QByteArray("010000000100000000000000"));
+    EXPECT_EQ(bytes.mid(36, 16).toHex(), QByteArray("02000000010000000100000000000000"));
     MExpression five("5");
-    EXPECT_EQ(bytes.mid(48), record(five));
+    EXPECT_TRUE(bytes.mid(52).startsWith(record(five)));
 }
 
 TEST(MExpressionArchive, ReadingReusesTheLeafObject)

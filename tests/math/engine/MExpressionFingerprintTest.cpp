@@ -113,7 +113,7 @@ TEST(MExpressionFingerprint, PinnedValues)
         {"sum of n for n = 1 to 3", MExpression(MSummation("[sum from [n = 1] to [3] of [n]]")), 741505529u,
          741505529u, 2044716},
         {"integral of x from 0 to 1", MExpression(MIntegral("[integral of [x] from [0] to [1]]")),
-         3763484940u, 3763484940u, 2044716},
+         19170929u, 19170929u, 2044716},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

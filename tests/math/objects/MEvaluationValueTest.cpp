@@ -14,7 +14,7 @@ TEST(MEvaluationValue, WhatCanBeEvaluated)
     };
     const Row rows[] = {
         {"between bounds", MEvaluation(MExpression("x^2"), MExpression(1), MExpression(3)), true},
-        {"typed between bounds", MEvaluation("eval [x^2] from [1] to [a]"), true},
+        {"typed between bounds", MEvaluation("eval [x^2] from [[1]] to [[a]]"), true},
         {"at a point", MEvaluation(MExpression("x^2"), MExpression(1), MEvaluation::atPoint), false},
         {"style 2 without upper bound",
          MEvaluation(MExpression("x^2"), MExpression(1), MEvaluation::betweenBounds), false},
@@ -47,7 +47,7 @@ TEST(MEvaluationValue, Values)
         {"a constant gives 0", MEvaluation(MExpression("5 + pi"), MExpression(1), MExpression(3)), 0, 0, 0},
         {"first variable is the one evaluated",
          MEvaluation(MExpression("t*y"), MExpression(0), MExpression(1)), 'y', 2, 2},
-        {"bound with a letter", MEvaluation("eval [x^3] from [0] to [a]"), 'a', 2, 8},
+        {"bound with a letter", MEvaluation("eval [x^3] from [[0]] to [[a]]"), 'a', 2, 8},
         {"pi is not the variable", MEvaluation(MExpression("pi*x"), MExpression(0), MExpression(2)), 0, 0,
          2 * M_PI},
     };

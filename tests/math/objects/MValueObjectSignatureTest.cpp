@@ -8,6 +8,8 @@
 #include "math/objects/MMatrix.h"
 #include "math/objects/MSummation.h"
 #include "math/objects/MVectorVar.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,12 @@ namespace {
 unsigned sig(const char* typed)
 {
     return MExpression(typed).getSignature();
+}
+
+// The signature of a limit list holding the one expression.
+unsigned listSig(const char* typed)
+{
+    return unsigned(MMathList(MMathObject(MExpression(typed), 0)).getSignature());
 }
 
 } // namespace
@@ -51,14 +59,14 @@ TEST(MValueObjectSignature, MatrixFormsSpreadEntries)
 
 TEST(MValueObjectSignature, PartsObjectsCombineTheirParts)
 {
-    const MEvaluation between("eval [x^2] from [1] to [a]");
+    const MEvaluation between("eval [x^2] from [[1]] to [[a]]");
     ASSERT_TRUE(between.isValid());
-    EXPECT_EQ(unsigned(between.getSignature()), sig("1") * 30000u + sig("x^2") + sig("a") * 200u);
-    EXPECT_EQ(MEvaluation("eval [x] from [1]").getSignature(), 0);
+    EXPECT_EQ(unsigned(between.getSignature()), listSig("1") * 30000u + sig("x^2") + listSig("a") * 200u);
+    EXPECT_EQ(MEvaluation("eval [x] from [1] to [2] at [3]").getSignature(), 0);
 
-    const MIntegral definite("[integral of [x] from [0] to [1]]");
+    const MIntegral definite("[integral of [x] from [[0]] to [[1]]]");
     EXPECT_EQ(unsigned(definite.getSignature()),
-              sig("x") * 10000u + sig("x") * 100u + sig("0") * 10u + sig("1"));
+              sig("x") * 10000u + sig("x") * 100u + listSig("0") * 10u + listSig("1"));
 
     const MSummation summation("[sum from [n = 1] to [3] of [n]]");
     ASSERT_TRUE(summation.isValid());

@@ -1,3 +1,4 @@
+#include "math/objects/MEquation.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
@@ -127,7 +128,7 @@ TEST(MMatrix, ArchiveRoundTripAndHostileRecords)
     EXPECT_TRUE(back.isDeterminant());
 
     // A size far beyond any worksheet is refused before anything is allocated.
-    const QByteArray huge = storeBytes([](CArchive& ar) { ar << 100000u << 100000u << 0u; });
+    const QByteArray huge = storeBytes([](CArchive& ar) { ar << 2u << 100000u << 100000u << 0u; });
     MMatrix target;
     EXPECT_THROW(loadBytes(huge, [&](CArchive& ar) { target.Serialize(ar); }), MArchiveException);
     fuzzReader(m, 11);
@@ -137,11 +138,11 @@ TEST(MSummation, TextAndPrint)
 {
     const MSummation s("[sum from [n = 1] to [10] of [2n + 1]]");
     ASSERT_TRUE(s.isValid());
-    EXPECT_EQ(text(s.getIndex()->print()), "n");
-    EXPECT_EQ(text(s.getLower()->print()), "1");
-    EXPECT_EQ(text(s.getUpper()->print()), "10");
-    EXPECT_EQ(text(s.getBody()->print()), "2n + 1");
-    EXPECT_EQ(text(s.getManualEditFormat()), "[sum from [n = 1] to [10] of [2n + 1]]");
+    EXPECT_EQ(text(s.getLowerLimit()->m_left.print()), "n");
+    EXPECT_EQ(text(s.getLowerLimit()->m_right.print()), "1");
+    EXPECT_EQ(text(s.getUpperLimit()->print()), "10");
+    EXPECT_EQ(text(s.getFormula()->print()), "2n + 1");
+    EXPECT_EQ(text(s.getManualEditFormat()), "[sum from [n = 1] to [ 10 ] of [ 2n + 1 ]]");
     EXPECT_TRUE(MSummation(static_cast<const char*>(s.getManualEditFormat())) == s);
 
     for (const char* bad :
@@ -156,36 +157,40 @@ TEST(MSummation, TextAndPrint)
 
 TEST(MSummation, CopyAndArchive)
 {
-    MSummation s(MExpression("k"), MExpression(0), MExpression("n"), MExpression("k^2"));
+    MSummation s(MEquation(MExpression("k"), MExpression(0)), MExpression("n"), MExpression("k^2"));
     MSummation copy = s;
     EXPECT_TRUE(copy == s);
-    EXPECT_NE(copy.getBody(), s.getBody());
+    EXPECT_NE(copy.getFormula(), s.getFormula());
     MSummation back = roundTrip(s);
     EXPECT_TRUE(back.isValid());
     EXPECT_TRUE(back == s);
-    MSummation other(MExpression("k"), MExpression(1), MExpression("n"), MExpression("k^2"));
+    MSummation other(MEquation(MExpression("k"), MExpression(1)), MExpression("n"), MExpression("k^2"));
     EXPECT_FALSE(other == s);
     fuzzReader(s, 12);
 }
 
 TEST(MEvaluation, TextStylesAndEditForm)
 {
-    const MEvaluation at("eval [x^2] at [3]");
+    // Bounds are math lists: math in them stands in brackets of its own.
+    const MEvaluation at("eval [x^2] at [[3]]");
     ASSERT_TRUE(at.isValid());
     EXPECT_EQ(at.getStyle(), MEvaluation::atPoint);
     EXPECT_EQ(text(at.getManualEditFormat()), "eval((x) ^ 2, 3)");
 
-    const MEvaluation between("[eval [x^2] from [1] to [a]]");
+    const MEvaluation between("[eval [x^2] from [[1]] to [[a]]]");
     ASSERT_TRUE(between.isValid());
     EXPECT_EQ(between.getStyle(), MEvaluation::betweenBounds);
     EXPECT_EQ(text(between.getManualEditFormat()), "eval((x) ^ 2, 1, a)");
+    EXPECT_EQ(text(MEvaluation("eval [x^2] from [1] to [a]").getManualEditFormat()),
+              "[eval [ (x) ^ 2 ] from [1] to [a]]") << "plain bounds are text";
     EXPECT_FALSE(at == between);
 
     const MEvaluation built(MExpression("x"), MExpression(1), MExpression(2));
     EXPECT_EQ(built.getStyle(), MEvaluation::betweenBounds);
     const MEvaluation point(MExpression("x"), MExpression(1), MEvaluation::atPoint);
-    EXPECT_FALSE(MEvaluation("eval [x] from [1]").isValid());
-    EXPECT_FALSE(MEvaluation("evaluate [x] at [1]").isValid());
+    EXPECT_TRUE(MEvaluation("eval [x] from [1]").isValid()) << "a from-to evaluation needs no upper bound";
+    EXPECT_TRUE(MEvaluation("Evaluate [x] at [1]").isValid());
+    EXPECT_FALSE(MEvaluation("eval [x] at [1] to [2]").isValid());
     EXPECT_TRUE(MEvaluation() == built);
 
     MEvaluation copy = built;
@@ -207,10 +212,10 @@ TEST(MIntegral, TextFormsAndVariable)
         {"indefinite", "integral of [x^2]", "integral((x) ^ 2)"},
         {"in t", "integral of [3t]", "integral(3t)"},
         {"explicit variable", "integral of [xy] with respect to [y]", "integral(xy, y)"},
-        {"definite", "[integral of [x] from [0] to [1]]", "integral(x, 0, 1)"},
-        {"all parts", "integral of [xy] with respect to [y] from [0] to [2]", "integral(xy, y, 0, 2)"},
-        {"constant gets x", "integral of [5]", "integral(5)"},
-        {"from without to", "integral of [x] from [0]", nullptr},
+        {"definite", "[integral of [x] from [[0]] to [[1]]]", "integral(x, 0, 1)"},
+        {"all parts", "integral of [xy] with respect to [y] from [[0]] to [[2]]", "integral(xy, y, 0, 2)"},
+        {"constant gets x", "integral of [5]", "integral(5, x)"},
+        {"from without to", "integral of [x] from [[0]]", "[Integral of [ x ] from [[ 0 ]]]"},
         {"not an integral", "integrate [x]", nullptr},
     };
     for (const Row& row : rows) {
@@ -231,9 +236,9 @@ TEST(MIntegral, SetTakesOwnershipAndArchive)
     MIntegral integral;
     integral.set(new MExpression("x^2"), new MExpression("x"));
     EXPECT_TRUE(integral.isValid());
-    EXPECT_FALSE(integral.isDefinite());
+    EXPECT_EQ(integral.getLowerLimit(), nullptr);
     MIntegral definite(MExpression("x"), MExpression(0), MExpression(1));
-    EXPECT_TRUE(definite.isDefinite());
+    EXPECT_NE(definite.getUpperLimit(), nullptr);
     EXPECT_FALSE(definite == integral);
     MIntegral back = roundTrip(definite);
     EXPECT_TRUE(back == definite);

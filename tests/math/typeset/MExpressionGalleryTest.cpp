@@ -5,6 +5,7 @@
 #include "math/objects/MExpVector3D.h"
 #include "math/objects/MIntegral.h"
 #include "math/objects/MMatrix.h"
+#include "math/objects/MEquation.h"
 #include "math/objects/MSummation.h"
 #include "math/objects/MVectorVar.h"
 #include "math/typeset/DrawTestSupport.h"
@@ -152,7 +153,7 @@ const Entry kEntries[] = {
     {"matrix", [] { return leaf(MExpression(twoByTwo())); }},
     {"summation",
      [] {
-         return leaf(MExpression(MSummation(MExpression(MTerm('n', 1)), MExpression(1L), MExpression(10L),
+         return leaf(MExpression(MSummation(MEquation(MExpression(MTerm('n', 1)), MExpression(1L)), MExpression(10L),
                                             MExpression(MTerm('n', 2)))));
      }},
     {"sin", [] { return unary(ETSIN, var('x')); }},

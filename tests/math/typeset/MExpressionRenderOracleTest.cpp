@@ -1,5 +1,7 @@
 #include "math/engine/MExpression.h"
 
+#include "math/objects/MMatrix.h"
+
 #include "TestSupport.h"
 #include "math/typeset/DrawTestSupport.h"
 
@@ -235,6 +237,36 @@ std::vector<Tree> kindTrees()
              return node(ETCOMBINATION, {num(10), num(2)});
          }},
     };
+    // Value-object leaves write their own text.
+    const char* const typedLeaves[] = {"[[1, 2], [3, 4]]",
+                                       "[[x^2, 1/2], [sqrt(x), -3]]",
+                                       "det([[a, b], [c, d]])",
+                                       "[[5]]",
+                                       "[sum from [n = 1] to [10] of [2n + 1]]",
+                                       "[sum from [k = 0] to [n + 1] of [k^2/2]]",
+                                       "[sum from [i = 1] to [pi] of [i]]",
+                                       "eval(x^2, 1, 3)",
+                                       "eval(x^2 + 1, 2)",
+                                       "[eval [x^3] from [[x = a + 1]] to [[b]]]",
+                                       "[eval [x + 1] from [[a]]]",
+                                       "integral(x^2)",
+                                       "integral(x^2, 0, 1)",
+                                       "integral(xy, y, 0, 2)",
+                                       "integral(t + 1, t)",
+                                       "[integral of [x] from [[a + 1]] to [[b^2]]]"};
+    for (const char* typed : typedLeaves)
+        trees.push_back({std::string("leaf ") + typed, [typed] { return new MExpression(typed); }});
+    trees.push_back({"augmented matrix", [] {
+                         MMatrix m("[[1, 2, 5], [3, 4, 6]]");
+                         m.setAugmented(true);
+                         return new MExpression(m);
+                     }});
+    trees.push_back({"augmented determinant", [] {
+                         MMatrix m("[[1, 2], [3, 4]]");
+                         m.setAugmented(true);
+                         m.setDeterminant(true);
+                         return new MExpression(m);
+                     }});
     const int trigKinds[] = {ETSIN,  ETCOS,  ETTAN,  ETSEC,  ETCSC,  ETCOT,
                              ETASIN, ETACOS, ETATAN, ETASEC, ETACSC, ETACOT};
     for (int kind : trigKinds) {

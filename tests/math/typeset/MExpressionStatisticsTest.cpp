@@ -2,6 +2,7 @@
 
 #include "math/engine/MVar.h"
 #include "math/objects/MMatrix.h"
+#include "math/objects/MEquation.h"
 #include "math/objects/MSummation.h"
 #include "math/typeset/DrawTestSupport.h"
 
@@ -82,7 +83,7 @@ TEST(MExpressionStatistics, DigitsAndDecimalPlacesOfLeavesAndInnerNodes)
     EXPECT_EQ(matrixNode.maxNumDecimalPlaces(), 2);
 
     MExpression summation(
-        MSummation(MExpression(MTerm('n', 1)), MExpression(1L), MExpression(100L), MExpression(0.125)));
+        MSummation(MEquation(MExpression(MTerm('n', 1)), MExpression(1L)), MExpression(100L), MExpression(0.125)));
     EXPECT_EQ(summation.collectExpressionsFromLeafNode().size(), 4);
     EXPECT_EQ(summation.digitsInLongestNumber(), 3);
     EXPECT_EQ(summation.maxNumDecimalPlaces(), 3);
