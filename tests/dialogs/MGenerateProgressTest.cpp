@@ -118,14 +118,22 @@ TEST(MGenerateProgress, EscapeAndCloseDoNothingCancelEndsTheRunAndKeepsWhatWasAc
         controller.addGenerator(set.get(), 10);
         MGenerateProgress dialog(&controller, nullptr, true);
         bool stillOpen = false;
-        QTimer::singleShot(0, &dialog, [&dialog, &stillOpen] {
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        // Cancel once the accepted questions are in (a loaded machine may take long to make them).
+        QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+            if (set->count() < row.kept && waited.elapsed() < 30000)
+                return;
+            poll.stop();
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        QTimer::singleShot(0, &dialog, [&dialog, &stillOpen, &poll] {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(&dialog, &escape);
             dialog.close();
             stillOpen = dialog.isVisible();
-            QTimer::singleShot(50, &dialog, [&dialog] {
-                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
-            });
+            poll.start(20);
         });
         EXPECT_EQ(dialog.exec(), 1);
         EXPECT_TRUE(stillOpen);
