@@ -52,6 +52,7 @@ const char* const typedSamples[] = {
     "(a+b)(a-b)=a^2-b^2",
     "ALPHA+BETA*theta",
     "BOX+2ALPHA",
+    "2*vector(i)+5*vector(j)-vector(u_1)+norm(vector(AB))+vector(3, x/2)",
 };
 
 QByteArray typedText(const char* text)

@@ -4,6 +4,9 @@
 
 #include "math/engine/MExpression.h"
 
+#include "math/objects/MExpVector2D.h"
+#include "math/objects/MExpVector3D.h"
+#include "math/objects/MVectorVar.h"
 #include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MExpressionDrawSupport.h"
 #include "math/typeset/MExpressionTextSupport.h"
@@ -37,6 +40,32 @@ bool isLeafKind(const MExpression& node)
 bool isWrittenKind(const MExpression& node)
 {
     return (node.type >= ETSUM && node.type <= ETNORM) || isLeafKind(node);
+}
+
+bool isVectorLeaf(const MExpression& node)
+{
+    return node.type == ETVECTORVAR || node.type == ETVECTOR2D || node.type == ETVECTOR3D;
+}
+
+bool canGetVectorLeafText(const MExpression& node, MMathJax::Type type)
+{
+    if (node.vectorVar)
+        return node.vectorVar->canGetForMathJax(type);
+    if (node.vector2D)
+        return node.vector2D->canGetForMathJax(type);
+    return node.vector3D && node.vector3D->canGetForMathJax(type);
+}
+
+// Empty for other kinds.
+CString vectorLeafText(const MExpression& node, MMathJax::Type type)
+{
+    if (node.type == ETVECTORVAR && node.vectorVar)
+        return node.vectorVar->getForMathJaxInsideMathOnly(type);
+    if (node.type == ETVECTOR2D && node.vector2D)
+        return node.vector2D->getForMathJaxInsideMathOnly(type);
+    if (node.type == ETVECTOR3D && node.vector3D)
+        return node.vector3D->getForMathJaxInsideMathOnly(type);
+    return CString();
 }
 
 bool isIntegralOrSummation(const MExpression* node)
@@ -113,6 +142,8 @@ CString MExpression::printToMathJax(MMathJax::Type type, int wrapInParens, int u
         return printToMathJaxTrigFunction(type, nullptr, 0);
     if (isInverseTrigKind(this->type))
         return printToMathJaxTrigFunction(type, &g_ExpNum_Neg_1, getInverseTrigFunction());
+    if (const CString vector = vectorLeafText(*this, type); !vector.IsEmpty())
+        return vector;
     // The value objects do not write themselves yet, and canGetForMathJax refuses them meanwhile.
     if (isLeafKind(*this))
         return CString();
@@ -260,6 +291,8 @@ bool MExpression::canGetForMathJax(MMathJax::Type type)
 {
     if (this->type == ETTERM)
         return term.canGetForMathJax(type);
+    if (isVectorLeaf(*this))
+        return canGetVectorLeafText(*this, type);
     if (!isWrittenKind(*this) || isLeafKind(*this))
         return false;
     if (!isTeX(type)) {
@@ -307,6 +340,12 @@ bool MExpression::canBeSurroundedBySimpleTexParen() const
     case ETPERMUTATION:
     case ETCOMBINATION:
         return allChildrenCan();
+    case ETVECTORVAR:
+        return vectorVar && vectorVar->canBeSurroundedBySimpleTexParen();
+    case ETVECTOR2D:
+        return vector2D && vector2D->canBeSurroundedBySimpleTexParen();
+    case ETVECTOR3D:
+        return vector3D && vector3D->canBeSurroundedBySimpleTexParen();
     default:
         // The value objects answer for themselves once they write themselves; until then they need \left.
         return isTrigKind(type) && allChildrenCan();

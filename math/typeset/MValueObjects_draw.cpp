@@ -4,11 +4,9 @@
 
 #include "math/engine/MExpression.h"
 #include "math/objects/MEvaluation.h"
-#include "math/objects/MExpVectorBase.h"
 #include "math/objects/MIntegral.h"
 #include "math/objects/MMatrix.h"
 #include "math/objects/MSummation.h"
-#include "math/objects/MVectorVar.h"
 #include "math/typeset/MMathObject.h"
 #include "math/typeset/MTypesetText.h"
 
@@ -58,22 +56,6 @@ MTextSize MEvaluation::PDOutput(VnPainter* painter, CPoint& point, QFont* font, 
 }
 
 MTextSize MIntegral::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
-{
-    return drawTypedText(painter, point, font, getManualEditFormat(), measureOnly);
-}
-
-QList<MExpression*> MVectorVar::collectExpressions() const
-{
-    const MMathObject* subscript = m_var.getSubscript();
-    return subscript ? subscript->collectExpressions() : QList<MExpression*>();
-}
-
-MTextSize MVectorVar::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
-{
-    return drawTypedText(painter, point, font, getManualEditFormat(), measureOnly);
-}
-
-MTextSize MExpVectorBase::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
 {
     return drawTypedText(painter, point, font, getManualEditFormat(), measureOnly);
 }
