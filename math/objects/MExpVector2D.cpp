@@ -28,10 +28,10 @@ MExpVector2D::~MExpVector2D() = default;
 
 void MExpVector2D::Serialize(CArchive& ar)
 {
-    if (!ar.IsStoring()) {
-        m_tipX = m_tipY = m_tailX = m_tailY = 0;
-    }
     serializeComponents(ar);
+    // The drawing points are not stored: a vector read back has both at the origin.
+    if (!ar.IsStoring())
+        m_tipX = m_tipY = m_tailX = m_tailY = 0;
 }
 
 MExpVector2D MExpVector2D::asUnitVector() const

@@ -209,6 +209,7 @@ TEST(MExpVector, RecordIsVersionThenMatrixAndDropsTheDrawingPoints)
     EXPECT_THROW(loadBytes(newer, [&refused](CArchive& ar) { refused.Serialize(ar); }),
                  MLoadingFutureVersionException);
     EXPECT_EQ(refused, MExpVector2D(n(7), n(8)));
+    EXPECT_DOUBLE_EQ(refused.tipX(), 7) << "refused before anything changes";
     // A three-row matrix is no two-dimensional vector.
     EXPECT_THROW(loadBytes(solidBytes, [&refused](CArchive& ar) { refused.Serialize(ar); }), MArchiveException);
 
