@@ -388,6 +388,7 @@ MDrawingPreferences MPreferences::drawingPreferences() const
     MDrawingPreferences preferences;
     preferences.greatIntStyle = MGreatestIntStyle::Type(m_greatIntStyle);
     preferences.combinatoricsStyle = MCombinatoricsStyle::Type(m_combinatoricsStyle);
+    preferences.vectorStyle = m_vectorNotationStyle ? MVectorStyle::arrow : MVectorStyle::bold;
     return preferences;
 }
 

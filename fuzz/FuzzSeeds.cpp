@@ -58,6 +58,7 @@ const char* const typedSamples[] = {
     "[sum from [n = 1] to [5] of [2n + 1]]+[[1, 2, 3], [4, 5, 6]]",
     "[eval [x^2] from [[x = 1]] to [[3]]]-eval(x, 2)",
     "[integral of [t^2] with respect to [t] from [[0]] to [[1]]]+integral(x^2)",
+    "2*vector(i)+5*vector(j)-vector(u_1)+norm(vector(AB))+vector(3, x/2)",
 };
 
 QByteArray typedText(const char* text)

@@ -8,6 +8,53 @@ const char infinityCode = 3;
 // How far a one-sided target moves towards its side.
 constexpr double sideOffset = 1e-6;
 
+// -1 or 1 for the sign of the argument with the letter at x; 0 where it is 0; false where undefined.
+bool signAt(const MExpression& argument, char letter, double x, int& sign)
+{
+    double value = 0;
+    if (!argument.asDecimal(value, letter, x))
+        return false;
+    sign = value > 0 ? 1 : (value >= 0 ? 0 : -1);
+    return true;
+}
+
+// On a two-sided target where the argument is 0, the bars go only when both sides agree on the sign:
+// |x|/x at 0 has no limit, and resolving its bar with either side's sign would invent one.
+bool resolveAbsoluteValues(MExpression& node, char letter, double x, bool twoSided)
+{
+    if (node.type == ETABS) {
+        if (node.children.count() != 1 || !node.children[0])
+            return false;
+        int sign = 0;
+        if (!signAt(*node.children[0], letter, x, sign))
+            return false;
+        if (sign == 0 && twoSided) {
+            int below = 0;
+            int above = 0;
+            if (!signAt(*node.children[0], letter, x - sideOffset, below) ||
+                !signAt(*node.children[0], letter, x + sideOffset, above) || below != above)
+                return false;
+            sign = below;
+        }
+        if (sign < 0) {
+            MExpression negated = -*node.children[0];
+            node.becomeExpression(&negated);
+        } else {
+            node.becomeChild(0);
+        }
+        node.markRewritten();
+        return true;
+    }
+    bool changed = false;
+    for (int i = 0; i < node.children.count(); ++i) {
+        if (node.children[i] && resolveAbsoluteValues(*node.children[i], letter, x, twoSided))
+            changed = true;
+    }
+    if (changed)
+        node.markRewritten();
+    return changed;
+}
+
 } // namespace
 
 bool MExpression::removeAbsoluteValueInLimit()
@@ -22,35 +69,12 @@ bool MExpression::removeAbsoluteValueInLimit()
         x -= sideOffset;
     else if (isRightHandedLimit())
         x += sideOffset;
-    return removeAbsoluteValueInLimitHelper(letter, x);
+    return resolveAbsoluteValues(*this, letter, x, isTwoSidedLimit());
 }
 
 bool MExpression::removeAbsoluteValueInLimitHelper(char letter, double x)
 {
-    if (type == ETABS) {
-        if (children.count() != 1 || !children[0])
-            return false;
-        double value = 0;
-        if (!children[0]->asDecimal(value, letter, x))
-            return false;
-        if (value < 0) {
-            MExpression negated = -*children[0];
-            becomeExpression(&negated);
-        } else {
-            becomeChild(0);
-        }
-        markRewritten();
-        return true;
-    }
-    bool changed = false;
-    for (int i = 0; i < children.count(); ++i) {
-        if (children[i] && children[i]->removeAbsoluteValueInLimitHelper(letter, x))
-            changed = true;
-    }
-    if (changed) {
-        markRewritten();
-    }
-    return changed;
+    return resolveAbsoluteValues(*this, letter, x, false);
 }
 
 bool MExpression::evaluateLimit(int context, MSimplificationOptions* options, int)
@@ -60,11 +84,8 @@ bool MExpression::evaluateLimit(int context, MSimplificationOptions* options, in
     MExpression floorWithVariable;
     if (hasVarUnsimplified(infinityCode) || findFunction(ETGREATESTINTEGER, floorWithVariable, 1))
         return false;
-    MExpression substituted(*children[2]);
-    substituted.substitute(*children[0], *children[1]);
-    MExpression check(substituted);
-    check.simplify(nullptr);
-    if (!check.isCompletelyValid())
+    MExpression substituted;
+    if (!children[2]->isDefinedAtValue(*children[0], *children[1], substituted))
         return false;
     becomeExpression(&substituted);
     markRewritten();
@@ -73,4 +94,14 @@ bool MExpression::evaluateLimit(int context, MSimplificationOptions* options, in
     else if (context == RuleContext::simplifying)
         simplify(options);
     return true;
+}
+
+bool MExpression::isDefinedAtValue(const MExpression& variable, const MExpression& value,
+                                   MExpression& substituted) const
+{
+    substituted = *this;
+    substituted.substitute(variable, value);
+    MExpression check(substituted);
+    check.simplify(nullptr);
+    return check.isCompletelyValid();
 }

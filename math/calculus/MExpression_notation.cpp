@@ -21,3 +21,32 @@ bool MExpression::simplifyLeibnizOfLeibniz()
     markRewritten();
     return true;
 }
+
+bool MExpression::isTwoSidedLimit() const
+{
+    if (type != ETLIMIT)
+        return false;
+    if (children.count() == 3)
+        return true;
+    return children.count() == 4 && children[3] && !(*children[3] == g_ExpNum_Neg_1) &&
+           !(*children[3] == g_ExpNum_1);
+}
+
+int MExpression::getLimitType() const
+{
+    if (isLeftHandedLimit())
+        return -1;
+    return isRightHandedLimit() ? 1 : 0;
+}
+
+void MExpression::factorDerivativeLagrange(MSimplificationOptions* options)
+{
+    if (children.count() >= 2 && children[1])
+        children[1]->factor(options);
+}
+
+void MExpression::factorDerivativeLeibniz(MSimplificationOptions*)
+{
+    if (children.count() >= 2 && children[1])
+        children[1]->factor(nullptr);
+}

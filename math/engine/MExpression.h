@@ -704,6 +704,32 @@ public:
     int countVarAppearances(char letter) const;
     // d/dx of d^n f/dx^n becomes d^(1+n) f/dx^(1+n) (order left an unsimplified sum).
     bool simplifyLeibnizOfLeibniz();
+    // Limit nodes: three children, or a fourth that is neither -1 nor 1; the side -1, 1 or 0.
+    bool isTwoSidedLimit() const;
+    int getLimitType() const;
+    // Factor the function child of a derivative node (Leibniz: with the default options).
+    void factorDerivativeLagrange(MSimplificationOptions* options);
+    void factorDerivativeLeibniz(MSimplificationOptions* options);
+    // The receiver with value put in for variable is valid once simplified; substituted gets the
+    // unsimplified substitution.
+    bool isDefinedAtValue(const MExpression& variable, const MExpression& value, MExpression& substituted) const;
+    // An antiderivative in the letter (no constant): sums of power terms, and c/x to c ln|x|. Returns 1.
+    int integrate(char letter, MExpression& antiderivative);
+    int integrateWork(char* letter, MExpression& antiderivative);
+    // The last exponent found: a power's exponent, a term's non-zero degree; the argument is left alone
+    // when there is none.
+    void findExponent(MExpression& exponent);
+    // A summand in k (n only in a denominator) written with sums from k = 1 to n of k^0..k^3 (work) and
+    // in closed form; false for a degree above 3 or an item without an integer coefficient.
+    bool summation1NHelper(MExpression& work, MExpression& closedForm);
+    // (a + b)^N with an integer N above 1 becomes its expansion, simplified.
+    void applyBinomialTheorem();
+    // A new array of copies of the tree's distinct variables (null when none); the caller deletes it.
+    MVar* getVarsEx(int& count, int skipE, int skipPi, int skipZeroPower) const;
+    // this - other simplifies to something provably non-negative.
+    bool isGuaranteedGreaterThanOrEqualTo(const MExpression& other);
+    // The norm of a vector leaf becomes the vector's magnitude.
+    bool evaluateVectorNorm();
     // A limit node becomes its value by direct substitution when that value is defined; context 800
     // factors the result, 801 simplifies it, anything else leaves it as substituted.
     bool evaluateLimit(int context, MSimplificationOptions* options, int unused);

@@ -67,6 +67,7 @@ public:
     void appendToLine(int i, MMathObject* object);
     void growTo(int n);
     void setSurround(int surround) { m_surround = surround; }
+    int getSurround() const { return m_surround; }
     bool removeAt(int i);
     void deleteAll();
     void removeAll() { deleteAll(); }

@@ -23,10 +23,21 @@ struct MCombinatoricsStyle
     };
 };
 
+// Vectors named by a letter: bold, or with an arrow over them.
+struct MVectorStyle
+{
+    enum Type
+    {
+        bold = 0,
+        arrow = 1
+    };
+};
+
 struct MDrawingPreferences
 {
     MGreatestIntStyle::Type greatIntStyle = MGreatestIntStyle::floorBrackets;
     MCombinatoricsStyle::Type combinatoricsStyle = MCombinatoricsStyle::subscriptNotation;
+    MVectorStyle::Type vectorStyle = MVectorStyle::bold;
 };
 
 using VnDrawingPreferencesReader = MDrawingPreferences (*)();

@@ -5,6 +5,7 @@
 
 #include "math/objects/MFancyText.h"
 #include "math/typeset/MDrawingPreferences.h"
+#include "math/typeset/MCalculusNotationFonts.h"
 #include "math/typeset/MExpressionDrawSupport.h"
 #include "math/typeset/MLayoutMetrics.h"
 #include "math/typeset/MTypesetFonts.h"
@@ -69,11 +70,9 @@ MTextSize MExpression::PDOutputLimit(VnPainter* painter, CPoint& point, QFont* f
         else if (*children[3] == g_ExpNum_1)
             side = getChar(11);
     }
-    const int size = font->pixelSize();
-    QFont limFont(*font);
-    QFont under = scaleGivenFont(font, 12, 20);
-    QFont arrowFont = getSymbolFont(font, false);
-    arrowFont.setPixelSize(std::max(1, size / 2));
+    QFont limFont = getLimitLimFont(font);
+    QFont under = getLimitLimitFont(font);
+    QFont arrowFont = getLimitArrowFont(font);
     const QFont underSymbols = getSymbolFont(&under, false);
     const QFont sideFont = scaleGivenFont(&underSymbols, 9, 12);
     const bool wrap =

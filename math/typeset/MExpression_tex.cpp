@@ -4,11 +4,13 @@
 
 #include "math/engine/MExpression.h"
 
+#include "math/objects/MExpVector2D.h"
+#include "math/objects/MExpVector3D.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MIntegral.h"
 #include "math/objects/MMatrix.h"
 #include "math/objects/MSummation.h"
-
+#include "math/objects/MVectorVar.h"
 #include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MExpressionDrawSupport.h"
 #include "math/typeset/MExpressionTextSupport.h"
@@ -60,6 +62,32 @@ MPrintable* writtenLeafObject(const MExpression& node)
     default:
         return nullptr;
     }
+}
+
+bool isVectorLeaf(const MExpression& node)
+{
+    return node.type == ETVECTORVAR || node.type == ETVECTOR2D || node.type == ETVECTOR3D;
+}
+
+bool canGetVectorLeafText(const MExpression& node, MMathJax::Type type)
+{
+    if (node.vectorVar)
+        return node.vectorVar->canGetForMathJax(type);
+    if (node.vector2D)
+        return node.vector2D->canGetForMathJax(type);
+    return node.vector3D && node.vector3D->canGetForMathJax(type);
+}
+
+// Empty for other kinds.
+CString vectorLeafText(const MExpression& node, MMathJax::Type type)
+{
+    if (node.type == ETVECTORVAR && node.vectorVar)
+        return node.vectorVar->getForMathJaxInsideMathOnly(type);
+    if (node.type == ETVECTOR2D && node.vector2D)
+        return node.vector2D->getForMathJaxInsideMathOnly(type);
+    if (node.type == ETVECTOR3D && node.vector3D)
+        return node.vector3D->getForMathJaxInsideMathOnly(type);
+    return CString();
 }
 
 bool isIntegralOrSummation(const MExpression* node)
@@ -138,6 +166,8 @@ CString MExpression::printToMathJax(MMathJax::Type type, int wrapInParens, int u
         return printToMathJaxTrigFunction(type, &g_ExpNum_Neg_1, getInverseTrigFunction());
     if (MPrintable* object = writtenLeafObject(*this))
         return object->getForMathJaxInsideMathOnly(type);
+    if (const CString vector = vectorLeafText(*this, type); !vector.IsEmpty())
+        return vector;
     // The other value objects do not write themselves yet, and canGetForMathJax refuses them meanwhile.
     if (isLeafKind(*this))
         return CString();
@@ -287,6 +317,8 @@ bool MExpression::canGetForMathJax(MMathJax::Type type)
         return term.canGetForMathJax(type);
     if (MPrintable* object = writtenLeafObject(*this))
         return object->canGetForMathJax(type);
+    if (isVectorLeaf(*this))
+        return canGetVectorLeafText(*this, type);
     if (!isWrittenKind(*this) || isLeafKind(*this))
         return false;
     if (!isTeX(type)) {
@@ -336,6 +368,12 @@ bool MExpression::canBeSurroundedBySimpleTexParen() const
         return allChildrenCan();
     case ETEVALUATION:
         return evaluation && evaluation->canBeSurroundedBySimpleTexParen();
+    case ETVECTORVAR:
+        return vectorVar && vectorVar->canBeSurroundedBySimpleTexParen();
+    case ETVECTOR2D:
+        return vector2D && vector2D->canBeSurroundedBySimpleTexParen();
+    case ETVECTOR3D:
+        return vector3D && vector3D->canBeSurroundedBySimpleTexParen();
     default:
         // The other value objects stack or stretch, so they need \left.
         return isTrigKind(type) && allChildrenCan();

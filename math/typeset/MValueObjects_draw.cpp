@@ -1,25 +1,8 @@
-// What the value objects held by expression leaves give the drawing: the expressions they hold, and a
-// plain drawing of their typed text as one run in the expression's font, which stands in until each
-// object has a layout of its own.
+// What the value objects held by expression leaves give the drawing: the expressions they hold. Each object
+// draws itself in its own source file.
 
 #include "math/engine/MExpression.h"
-#include "math/objects/MExpVectorBase.h"
 #include "math/objects/MExpressionPartsObject.h"
-#include "math/objects/MVectorVar.h"
-#include "math/typeset/MMathObject.h"
-#include "math/typeset/MTypesetText.h"
-
-#include <QFont>
-
-namespace {
-
-MTextSize drawTypedText(VnPainter* painter, CPoint& point, QFont* font, const CString& text, int measureOnly)
-{
-    const QString run = text;
-    return appendToPD(painter, *font, run, point, measureOnly);
-}
-
-} // namespace
 
 QList<MExpression*> MExpressionPartsObject::collectExpressions() const
 {
@@ -29,20 +12,4 @@ QList<MExpression*> MExpressionPartsObject::collectExpressions() const
             expressions.append(part.get());
     }
     return expressions;
-}
-
-QList<MExpression*> MVectorVar::collectExpressions() const
-{
-    const MMathObject* subscript = m_var.getSubscript();
-    return subscript ? subscript->collectExpressions() : QList<MExpression*>();
-}
-
-MTextSize MVectorVar::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
-{
-    return drawTypedText(painter, point, font, getManualEditFormat(), measureOnly);
-}
-
-MTextSize MExpVectorBase::PDOutput(VnPainter* painter, CPoint& point, QFont* font, int measureOnly)
-{
-    return drawTypedText(painter, point, font, getManualEditFormat(), measureOnly);
 }

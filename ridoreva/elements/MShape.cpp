@@ -4,6 +4,7 @@
 
 #include "core/VnNumeric.h"
 #include "math/engine/MExpression.h"
+#include "math/objects/MVectorVar.h"
 #include "math/typeset/MTableHelper.h"
 #include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
@@ -53,6 +54,17 @@ MMathFigure* buildTableFigure(const MTableLayout& layout)
     return buildTableShape(layout);
 }
 
+// The arrow over a vector's letter or name: a square-capped segment whose end is pulled back for a small
+// outward head, in the painter's colour.
+void drawVectorVarArrow(VnPainter* painter, const CPoint& origin, int length, int rise, const QColor& colour)
+{
+    MLineSegment arrow(0, rise, length, rise, CString());
+    arrow.getBasicShape()->m_style.setStyle(0x100);
+    arrow.addOutwardArrowAtP2(0.4, 1);
+    arrow.passDownColor(unsigned(colour.red() | colour.green() << 8 | colour.blue() << 16), nullptr, 1);
+    arrow.PDOutputOrigin(painter, origin, 0);
+}
+
 } // namespace
 
 void installRidorevaMathFigures()
@@ -60,6 +72,7 @@ void installRidorevaMathFigures()
     MExpression::setTreeDiagramBuilder(&buildTreeDiagramFigure);
     MMathFigure::setFactory(&makeMathFigure);
     MTableHelper::setShapeBuilder(&buildTableFigure);
+    MVectorVar::setArrowDrawer(&drawVectorVarArrow);
 }
 
 MShape::MShape(const CString& name)

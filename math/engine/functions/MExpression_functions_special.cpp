@@ -169,11 +169,5 @@ void engine::finishGreatestInteger(MExpression& e)
 
 bool engine::becomeMagnitudeOfVector(MExpression& e)
 {
-    const MExpVectorBase* vector =
-        e.children.count() == 1 && e.children[0] ? e.children[0]->getVector() : nullptr;
-    if (!vector)
-        return false;
-    MExpression magnitude = vector->magnitude();
-    e.becomeExpression(&magnitude);
-    return true;
+    return e.children.count() == 1 && e.evaluateVectorNorm();
 }

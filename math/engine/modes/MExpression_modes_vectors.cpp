@@ -12,17 +12,6 @@ MExpression integer(long value)
     return MExpression(value);
 }
 
-// a i + b j, or a i + b j + c k without the zero parts; a component 0 gives 0 and a component 1 the bare unit
-// vector.
-MExpression linearCombination(const MExpVectorBase& v)
-{
-    const MExpression i = minimalMultiply(*v.getComponent(0), vector('i'));
-    const MExpression j = minimalMultiply(*v.getComponent(1), vector('j'));
-    if (v.getDimension() == 2)
-        return i + j;
-    return minimalAdd(i, j, minimalMultiply(*v.getComponent(2), vector('k')));
-}
-
 // The copy simplified in mode 600 in component form; the tree's units stay as they were.
 MExpression componentForm(const MExpression& tree, bool threeDimensional)
 {
@@ -124,7 +113,7 @@ bool MExpression::changeVectorsToLinearCombinationForm(int simplifyAfter)
     else if (type == ETVECTOR3D)
         leaf = vector3D;
     if (leaf) {
-        MExpression combination = linearCombination(*leaf);
+        MExpression combination = leaf->toLinearCombinationForm();
         combination.setOptionsFrom(*this);
         becomeExpression(&combination);
         changed = true;
@@ -144,12 +133,12 @@ bool MExpression::collectBasisVectors()
         MExpVector3D v;
         if (!simplifyTo3DVector(v))
             return false;
-        combination = linearCombination(v);
+        combination = v.toLinearCombinationForm();
     } else {
         MExpVector2D v;
         if (!simplifyTo2DVector(v))
             return false;
-        combination = linearCombination(v);
+        combination = v.toLinearCombinationForm();
     }
     combination.setOptionsFrom(*this);
     becomeExpression(&combination);

@@ -131,7 +131,7 @@ bool parseVector(MExpression* node, const CString& text)
     node->destroyTree();
     if (length <= 8)
         return false;
-    MVectorVar variable;
+    MVectorVar variable('X', nullptr);
     if (!variable.parse(callContents(text, 6)))
         return false;
     becomeLeaf(node, MExpression(variable));

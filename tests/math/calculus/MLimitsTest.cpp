@@ -100,8 +100,8 @@ TEST(MLimits, AbsoluteValuesResolvedNearTheTarget)
         int side;
         double value;
     };
-    // |x|/x at 0: the left side sees x < 0, the right side x > 0, and the two-sided target 0 keeps the sign.
-    const Row rows[] = {{"from the left", -1, -1}, {"from the right", 1, 1}, {"two-sided", 0, 1}};
+    // |x|/x at 0: the left side sees x < 0, the right side x > 0.
+    const Row rows[] = {{"from the left", -1, -1}, {"from the right", 1, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MExpression e = limitNode("x", "0", "abs(x)/x", row.side);
@@ -113,6 +113,28 @@ TEST(MLimits, AbsoluteValuesResolvedNearTheTarget)
         ASSERT_TRUE(e.asDecimal(value, 0, 0)) << shape(e);
         EXPECT_DOUBLE_EQ(value, row.value);
     }
+}
+
+TEST(MLimits, TwoSidedZeroArgumentNeedsBothSidesToAgree)
+{
+    // The sides of |x|/x at 0 disagree: the bars stay and the substituted value is undefined.
+    MExpression jump = limitNode("x", "0", "abs(x)/x", 0);
+    EXPECT_FALSE(jump.removeAbsoluteValueInLimit());
+    EXPECT_FALSE(jump.evaluateLimit(801, nullptr, 0));
+    EXPECT_EQ(jump.getType(), ETLIMIT);
+
+    // |x| keeps its bars too, and still has the value 0 there.
+    MExpression vee = limitNode("x", "0", "abs(x)", 0);
+    EXPECT_FALSE(vee.removeAbsoluteValueInLimit());
+    ASSERT_TRUE(vee.evaluateLimit(801, nullptr, 0));
+    double value = -1;
+    ASSERT_TRUE(vee.asDecimal(value, 0, 0));
+    EXPECT_DOUBLE_EQ(value, 0);
+
+    // x^2 is positive on both sides of 0: its bars go.
+    MExpression square = limitNode("x", "0", "abs(x^2)/x^2", 0);
+    EXPECT_TRUE(square.removeAbsoluteValueInLimit());
+    EXPECT_FALSE(square.containsType(ETABS));
 }
 
 TEST(MLimits, AbsoluteValueRemovalRefusals)

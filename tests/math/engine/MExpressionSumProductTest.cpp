@@ -68,14 +68,14 @@ TEST(MExpressionSumProduct, Pipelines)
         {"3 * (x / 2)", "3x / 2"},
         {"log(2, x) * sqrt(x) * y * 2", "2y * root(2, x) * log(2, x)"},
         {"vector(1,2) * ln(x) * sqrt(x) * 2 * sin(x) * y",
-         "2y * sin(x) * root(2, x) * log(e, x) * vector(1, 2)"},
+         "2y * sin(x) * root(2, x) * log(e, x) * <1, 2>"},
         // Matrices and vectors.
         {"[[1,2],[3,4]] * [[5],[6]]", "[[17], [39]]"},
         {"2 * [[1,2],[3,4]]", "[[2, 4], [6, 8]]"},
         {"[[1,2]] + [[3,4]]", "[[4, 6]]"},
-        {"3 * vector(1,2)", "vector(3, 6)"},
-        {"vector(1,2) + vector(3,4)", "vector(4, 6)"},
-        {"vector(1,2) + vector(1,2,3)", "vector(1, 2) + vector(1, 2, 3)"},
+        {"3 * vector(1,2)", "<3, 6>"},
+        {"vector(1,2) + vector(3,4)", "<4, 6>"},
+        {"vector(1,2) + vector(1,2,3)", "<1, 2> + <1, 2, 3>"},
         // An illegal part makes the whole sum or product illegal.
         {"x + 1/0", "Illegal expression 62.7"},
         {"x * (1/0)", "Illegal expression 62.7"},
@@ -333,7 +333,7 @@ TEST(MExpressionSumProduct, MatrixAndVectorFactors)
 
     MExpression vector2 = productOf({term("x"), vector(MExpression(1), MExpression(2))});
     EXPECT_EQ(vector2.multiplyTermAndVector(801), 1);
-    EXPECT_EQ(printed(vector2), "vector(x, 2x)");
+    EXPECT_EQ(printed(vector2), "<x, 2x>");
 
     MExpression notATerm = productOf({MExpression("x + 1"), vector(MExpression(1), MExpression(2))});
     EXPECT_EQ(notATerm.multiplyTermAndVector(801), 0);
@@ -347,7 +347,7 @@ TEST(MExpressionSumProduct, MatrixAndVectorFactors)
     MExpression sum =
         sumOf({vector(MExpression(1), MExpression(2)), term("x"), vector(MExpression(3), term("y"))});
     EXPECT_EQ(sum.addLikeVectors(801), 1);
-    EXPECT_EQ(printed(sum), "vector(4, 2 + y) + x");
+    EXPECT_EQ(printed(sum), "<4, 2 + y> + x");
     EXPECT_TRUE(sum.children[0]->isVector());
     EXPECT_FALSE(sum.children[1]->isVector());
     EXPECT_EQ(sum.children[1]->getVector(), nullptr);

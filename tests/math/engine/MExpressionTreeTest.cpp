@@ -148,7 +148,7 @@ TEST(MExpressionTree, InPlaceEdits)
     holder.becomeChild(1);
     EXPECT_EQ(holder.getType(), ETVECTOR2D);
     ASSERT_NE(holder.vector2D, nullptr);
-    EXPECT_EQ(printed(holder), "vector(1, 2)");
+    EXPECT_EQ(printed(holder), "<1, 2>");
 
     MExpression first = x() + MExpression(1);
     first.status = ESSIMPLIFIED;
@@ -204,7 +204,7 @@ TEST(MExpressionTree, DebugText)
         {"combination", fn(ETCOMBINATION, MExpression(5), MExpression(2)), "comb(5, 2)"},
         {"norm", fn(ETNORM, MExpression("v")), "norm(v)"},
         {"matrix", MExpression(MMatrix("[[1, 2]]")), "[[1, 2]]"},
-        {"vector", MExpression(MExpVector3D(MExpression(1), x(), MExpression(3))), "vector(1, x, 3)"},
+        {"vector", MExpression(MExpVector3D(MExpression(1), x(), MExpression(3))), "<1, x, 3>"},
         {"vector variable", MExpression(MVectorVar("v")), "v"},
         {"unparsed", nodeWith(ETUNPARSED, {}), "UNKNOWN TYPE OF NODE.  E6656."},
     };

@@ -50,7 +50,7 @@ TEST(MExpressionVectorsTest, ComponentForms)
         "sum(sum(vectorvar(),product(2,vectorvar())),sum(product(3,vectorvar()),product(4,vectorvar())))");
     MExpression zeros(vector(number(0), number(5)));
     EXPECT_TRUE(zeros.changeVectorsToLinearCombinationForm(0));
-    EXPECT_EQ(shape(zeros), "sum(0,product(5,vectorvar()))") << "the two-dimensional form adds plainly";
+    EXPECT_EQ(shape(zeros), "product(5,vectorvar())") << "zero components are dropped";
     MExpression plain("x + 1");
     EXPECT_FALSE(plain.changeVectorsToLinearCombinationForm(1));
 }

@@ -249,7 +249,7 @@ TEST(MIntegral, SetTakesOwnershipAndArchive)
 TEST(MVectorVar, NamesAndEquality)
 {
     MVectorVar v;
-    EXPECT_FALSE(v.isValid());
+    EXPECT_TRUE(v.isValid()) << "the default is the letter 0";
     EXPECT_TRUE(v.parse("v"));
     EXPECT_EQ(text(v.getManualEditFormat()), "vector(v)");
     MVectorVar named("AB");
@@ -270,14 +270,14 @@ TEST(MVectorVar, NamesAndEquality)
 TEST(MExpVector, ComponentsPrintAndArchive)
 {
     MExpVector2D plane(MExpression(1), MExpression("x"));
-    EXPECT_EQ(text(plane.print()), "vector(1, x)");
+    EXPECT_EQ(text(plane.print()), "<1, x>");
     EXPECT_EQ(plane.getDimension(), 2);
     MExpVector3D space(MExpression(1), MExpression(2), MExpression(3));
     EXPECT_EQ(text(space.getManualEditFormat()), "vector(1, 2, 3)");
     EXPECT_TRUE(MExpVector2D(MExpression(1), MExpression("x")) == plane);
     EXPECT_FALSE(MExpVector2D(MExpression(1), MExpression("y")) == plane);
     EXPECT_TRUE(MExpVector2D().isValid());
-    EXPECT_EQ(text(MExpVector3D().print()), "vector(0, 0, 0)");
+    EXPECT_EQ(text(MExpVector3D().print()), "<0, 0, 0>");
 
     MExpVector3D back = roundTrip(space);
     EXPECT_TRUE(back == space);

@@ -453,7 +453,8 @@ TEST(MExpressionLayouts, MissingChildrenOfLeafKinds)
         {"vector node without its vector", node(ETVECTOR2D, {}), {}, "Illegal Expression"},
     });
     MExpression vectorNode(MExpVector2D(MExpression(1L), MExpression(2L)));
-    EXPECT_EQ(drawnTokens(vectorNode), QStringLiteral("vector(1, 2)"));
+    EXPECT_EQ(drawnTokens(vectorNode).toStdString(), "<drawPolyline>|1|, |2|<drawPolyline>")
+        << "the components between angle brackets";
 }
 
 } // namespace
