@@ -7,7 +7,8 @@ set(_topics_forms
     "angles/MAngleAdditionOptions Ridoreva"
     "angles/MClassifyAnglesOptions Ridoreva"
     "angles/MNamingAnglesOptions Ridoreva"
-    "angles/MAngleRelationshipsOptions Ridoreva")
+    "angles/MAngleRelationshipsOptions Ridoreva"
+    "triangles/MClassifyingTrianglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -7,6 +7,7 @@
 #include "document/MGenerator.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
+#include "math/typeset/MMathList.h"
 #include "topics/common/MTopicOptionTable.h"
 
 #include <QtCore/QCoreApplication>
@@ -45,6 +46,17 @@ void setupTopicQuestion(MExpQuestion* question, const MGenerator& set, int quest
     question->setType(questionType == 0 ? 9 : 8);
     question->setNumChoices(g.preferences().m_numChoices);
     question->m_answersShown = set.m_answersShown;
+}
+
+MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code, const int* ids,
+                               const MMathList& question, const MMathList& answer)
+{
+    auto* made = new MExpQuestion;
+    setupTopicQuestion(made, set, questionType);
+    made->setID(code, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    made->setQuestion(question);
+    made->setChoice(0, answer, 1);
+    return made;
 }
 
 namespace vn::topic {

@@ -4,6 +4,7 @@
 
 class MExpQuestion;
 class MGenerator;
+class MMathList;
 class QWidget;
 
 // What every topic shares that needs no template.
@@ -22,3 +23,7 @@ CString questionDirectionsFrom(CString directions);
 // Type (0 free response, 1 multiple choice), number of choices by the preference and the set's
 // answers-shown flag.
 void setupTopicQuestion(MExpQuestion* question, const MGenerator& set, int questionType);
+// A new question of the set, set up as above, with its identity (the topic's code and six numbers), the
+// question list and the answer as choice 0, marked. Directions and wrong choices are the caller's.
+MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code, const int* ids,
+                               const MMathList& question, const MMathList& answer);
