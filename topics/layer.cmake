@@ -8,7 +8,8 @@ set(_topics_forms
     "angles/MClassifyAnglesOptions Ridoreva"
     "angles/MNamingAnglesOptions Ridoreva"
     "angles/MAngleRelationshipsOptions Ridoreva"
-    "triangles/MClassifyingTrianglesOptions Ridoreva")
+    "triangles/MClassifyingTrianglesOptions Ridoreva"
+    "triangles/MTriangleCongruenceOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
