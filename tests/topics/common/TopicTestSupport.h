@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/CArchive.h"
+#include "core/VnRandom.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MGenerator.h"
 #include "document/MExpQuestion.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
@@ -10,7 +13,9 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QThread>
 
+#include <memory>
 #include <vector>
 
 // The last bytes an object's Serialize writes: the topic's options after the base record.
@@ -65,5 +70,48 @@ inline std::vector<MMathList> shownChoices(const MExpQuestion& question, int slo
         if (question.getChoice(i, choice))
             out.push_back(choice);
     }
+    return out;
+}
+
+// A sample sheet for a person to look at: the set (handed over to the document) makes count questions from
+// the seed on an empty Letter page, which is rendered as the named test artefact.
+inline QImage renderTopicSampleSheet(MGenerator* set, int answersShown, unsigned seed, int count,
+                                     const QString& name)
+{
+    MDocument& document = *g.document();
+    document.init();
+    document.setPageSizeId(QPageSize::Letter);
+    set->m_answersShown = answersShown;
+    vnSrand(seed);
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<MQuestion> question(set->generate());
+        if (question && set->addQuestion(question.get()))
+            question.release();
+    }
+    document.generators().AddTail(set);
+    const QImage page = renderScreenPage(1, name);
+    document.init();
+    return page;
+}
+
+// The identity numbers (second and third) of the questions a set makes for the seeds 1 to count, here or
+// on a worker thread; -1 for a failed attempt.
+inline std::vector<int> questionIdentities(MGenerator& set, int count, bool onWorker)
+{
+    std::vector<int> out;
+    const auto run = [&] {
+        for (int seed = 1; seed <= count; ++seed) {
+            vnSrand(unsigned(seed));
+            std::unique_ptr<MQuestion> q(set.generate());
+            out.push_back(q ? q->getID()[1] * 100000 + q->getID()[2] : -1);
+        }
+    };
+    if (!onWorker) {
+        run();
+        return out;
+    }
+    std::unique_ptr<QThread> worker(QThread::create(run));
+    worker->start();
+    worker->wait();
     return out;
 }

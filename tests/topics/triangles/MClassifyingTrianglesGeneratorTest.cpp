@@ -279,8 +279,9 @@ TEST(MClassifyingTrianglesGenerator, Population)
             }
             // Sketching: the question names the type, the answer draws it or says it cannot be.
             EXPECT_TRUE(code >= -6 && code <= 5);
-            if (!o.includeImpossible)
+            if (!o.includeImpossible) {
                 EXPECT_GE(code, 0);
+            }
             EXPECT_EQ(listText(q->getQuestion()), QString(set.nameType(code)));
             if (code < 0) {
                 EXPECT_EQ(listText(answer), "Not possible");
@@ -304,8 +305,9 @@ TEST(MClassifyingTrianglesGenerator, Population)
             EXPECT_LE(notPossible, 1);
         }
         EXPECT_LE(failures, 2);
-        if (o.complexity <= 2)
+        if (o.complexity <= 2) {
             EXPECT_EQ(codes.size(), 7u);
+        }
     }
 }
 
@@ -386,23 +388,12 @@ TEST(MClassifyingTrianglesGenerator, SampleSheets)
     for (const auto& row : rows) {
         for (int shown = 0; shown <= 1; ++shown) {
             SCOPED_TRACE(row.name);
-            MDocument& document = *g.document();
-            document.init();
-            document.setPageSizeId(QPageSize::Letter);
             auto* set = new MClassifyingTrianglesGenerator;
             set->m_options = row.options;
             set->setType(row.options.questionType == 0 ? 9 : 8);
-            set->m_answersShown = shown;
-            vnSrand(437);
-            for (int i = 0; i < 6; ++i) {
-                std::unique_ptr<MQuestion> question(set->generate());
-                if (question && set->addQuestion(question.get()))
-                    question.release();
-            }
-            document.generators().AddTail(set);
-            const QImage page = renderScreenPage(1, QString::fromLatin1(row.name) + (shown ? "-key" : ""));
+            const QImage page = renderTopicSampleSheet(set, shown, 437, 6,
+                                                       QString::fromLatin1(row.name) + (shown ? "-key" : ""));
             EXPECT_FALSE(page.isNull());
-            document.init();
         }
     }
 }
@@ -417,18 +408,7 @@ TEST(MClassifyingTrianglesGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
         static_cast<MClassifyingTrianglesGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->m_options.complexity, 3);
-    const auto run = [](MClassifyingTrianglesGenerator& generator, std::vector<int>& out) {
-        for (unsigned seed = 1; seed <= 8; ++seed) {
-            vnSrand(seed);
-            std::unique_ptr<MQuestion> q(generator.generate());
-            out.push_back(q ? q->getID()[1] * 100000 + q->getID()[2] : -1);
-        }
-    };
-    std::vector<int> here;
-    std::vector<int> there;
-    run(set, here);
-    std::unique_ptr<QThread> worker(QThread::create([&] { run(*copy, there); }));
-    worker->start();
-    worker->wait();
+    const std::vector<int> here = questionIdentities(set, 8, false);
+    const std::vector<int> there = questionIdentities(*copy, 8, true);
     EXPECT_EQ(here, there);
 }
