@@ -208,7 +208,8 @@ MMathList MTriangleCongruenceGenerator::getChoice()
     const Options o = live();
     int c[methodCount] = {1, o.includeSSS, o.includeSAS, o.includeAAS, o.includeASA,
                           o.includeHL, o.includeLL, o.includeHA, o.includeLA};
-    // Methods that the right triangles' own names make plainly wrong to offer are left out.
+    // With its right angle an HL figure also gives SSS, an LL figure SAS and SSS, an HA figure AAS: never
+    // offer those as wrong.
     const auto excluded = [&](int v) {
         return (m_method == 5 && v == 1) || (m_method == 6 && (v == 1 || v == 2)) || (m_method == 7 && v == 3);
     };

@@ -3,6 +3,7 @@
 #include "ui_MClassifyingTrianglesOptions.h"
 #include "ui_MTriangleCongruenceOptions.h"
 
+#include "dialogs/DialogTestSupport.h"
 #include "dialogs/form/VnDumpForm.h"
 #include "dialogs/form/VnFormRegistry.h"
 
@@ -119,4 +120,15 @@ TEST(TriangleForms, NodesAndBothRenderings)
         topRows + QStringList{"groupBox_Options", "IDC_SSS", "IDC_SAS", "IDC_AAS", "IDC_ASA", "IDC_HL", "IDC_LL",
                               "IDC_HA", "IDC_LA", "groupBox_Complexity", "IDC_RADIO1", "IDC_RADIO2", "directions"},
         [] { return new MTriangleCongruenceOptions; });
+}
+
+// Pictures of both dialogs as a teacher opens them, with their sample questions.
+TEST(TriangleForms, DialogPictures)
+{
+    MClassifyingTrianglesGenerator classifying;
+    classifying.getDialog()->openHeadless();
+    EXPECT_FALSE(saveDialogPicture(classifying.getDialog(), "MClassifyingTrianglesOptions").isEmpty());
+    MSSSSASGenerator congruence;
+    congruence.getDialog()->openHeadless();
+    EXPECT_FALSE(saveDialogPicture(congruence.getDialog(), "MTriangleCongruenceOptions").isEmpty());
 }
