@@ -13,7 +13,9 @@ set(_topics_forms
     "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva"
     "parallel-polygon-angles/MPolygonBasicsOptions Ridoreva"
     "parallel-polygon-angles/MParallelLinesOptions Ridoreva"
-    "triangle-centres/MInequalitiesOneTriangleOptions Ridoreva")
+    "triangle-centres/MInequalitiesOneTriangleOptions Ridoreva"
+    "triangles/MClassifyingTrianglesOptions Ridoreva"
+    "triangles/MTriangleCongruenceOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -7,6 +7,7 @@
 #include "document/MGenerator.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
+#include "math/typeset/MMathList.h"
 #include "topics/common/MTopicOptionTable.h"
 
 #include <QtCore/QCoreApplication>
@@ -53,6 +54,17 @@ void finishTopicQuestion(MGenerator& set, MExpQuestion* question, int questionTy
         set.m_spaceTrailing = 400;
     question->setSpaceTrailing(set.m_spaceTrailing);
     question->scrambleChoices(1);
+}
+
+MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code, const int* ids,
+                               const MMathList& question, const MMathList& answer)
+{
+    auto* made = new MExpQuestion;
+    setupTopicQuestion(made, set, questionType);
+    made->setID(code, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    made->setQuestion(question);
+    made->setChoice(0, answer, 1);
+    return made;
 }
 
 namespace vn::topic {

@@ -4,6 +4,7 @@
 
 class MExpQuestion;
 class MGenerator;
+class MMathList;
 class QWidget;
 
 // What every topic shares that needs no template.
@@ -26,3 +27,7 @@ void setupTopicQuestion(MExpQuestion* question, const MGenerator& set, int quest
 // twips and gives the question 400, free response gives the question the set's current space; then the
 // choices are shuffled once.
 void finishTopicQuestion(MGenerator& set, MExpQuestion* question, int questionType);
+// A new question of the set, set up as above, with its identity (the topic's code and six numbers), the
+// question list and the answer as choice 0, marked. Directions and wrong choices are the caller's.
+MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code, const int* ids,
+                               const MMathList& question, const MMathList& answer);

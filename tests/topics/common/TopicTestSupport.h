@@ -1,16 +1,23 @@
 #pragma once
 
 #include "core/CArchive.h"
+#include "core/VnRandom.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MGenerator.h"
 #include "document/MExpQuestion.h"
 #include "document/MMeasurementKit.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MAlgebraicParts.h"
+#include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MTriangle.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QThread>
 
+#include <memory>
 #include <vector>
 
 // The last bytes an object's Serialize writes: the topic's options after the base record.
@@ -40,6 +47,22 @@ inline MShape* listShape(const MMathList& list)
     return list.count() > 0 && list[0] ? dynamic_cast<MShape*>(list[0]->getFigure()) : nullptr;
 }
 
+// A triangle as a figure copy holds it (the copy keeps the sides, not the class): the vertices are the
+// starts of the first three segments. False when the shape has fewer.
+inline bool triangleOfShape(const MShape& shape, MTriangle& out)
+{
+    MPoint vertices[3];
+    int found = 0;
+    for (int i = 0; i < shape.count() && found < 3; ++i) {
+        if (auto* side = dynamic_cast<MLineSegment*>(shape.getElement(i)))
+            vertices[found++] = side->getPoint1();
+    }
+    if (found < 3)
+        return false;
+    out = MTriangle(vertices[0], vertices[1], vertices[2], CString());
+    return true;
+}
+
 // The choices a question shows, 0 first.
 inline std::vector<MMathList> shownChoices(const MExpQuestion& question, int slots)
 {
@@ -63,3 +86,46 @@ struct MeasurementKitScope
     ~MeasurementKitScope() { setMeasurementKit(m_saved); }
     MMeasurementKit m_saved;
 };
+
+// A sample sheet for a person to look at: the set (handed over to the document) makes count questions from
+// the seed on an empty Letter page, which is rendered as the named test artefact.
+inline QImage renderTopicSampleSheet(MGenerator* set, int answersShown, unsigned seed, int count,
+                                     const QString& name)
+{
+    MDocument& document = *g.document();
+    document.init();
+    document.setPageSizeId(QPageSize::Letter);
+    set->m_answersShown = answersShown;
+    vnSrand(seed);
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<MQuestion> question(set->generate());
+        if (question && set->addQuestion(question.get()))
+            question.release();
+    }
+    document.generators().AddTail(set);
+    const QImage page = renderScreenPage(1, name);
+    document.init();
+    return page;
+}
+
+// The identity numbers (second and third) of the questions a set makes for the seeds 1 to count, here or
+// on a worker thread; -1 for a failed attempt.
+inline std::vector<int> questionIdentities(MGenerator& set, int count, bool onWorker)
+{
+    std::vector<int> out;
+    const auto run = [&] {
+        for (int seed = 1; seed <= count; ++seed) {
+            vnSrand(unsigned(seed));
+            std::unique_ptr<MQuestion> q(set.generate());
+            out.push_back(q ? q->getID()[1] * 100000 + q->getID()[2] : -1);
+        }
+    };
+    if (!onWorker) {
+        run();
+        return out;
+    }
+    std::unique_ptr<QThread> worker(QThread::create(run));
+    worker->start();
+    worker->wait();
+    return out;
+}

@@ -1,0 +1,577 @@
+#include "topics/triangles/MTriangleCongruenceGenerator.h"
+#include "topics/triangles/MTriangleCongruenceOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "math/objects/MVerticalList.h"
+#include "problemkit/MNotationWriters.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QThread>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Options = MTriangleCongruenceGenerator::Options;
+
+// The two triangles of a drawn figure with their marks, read from the geometry alone. Vertices are
+// numbered by where they are; a mirrored triangle's segments may run either way, so sides are kept by
+// their two end vertices.
+struct MarkedPair
+{
+    MTriangle t[2];
+    int ends[2][4][2] = {};     // segment i (1..3) of each triangle: its two vertices
+    int ticks[2][4][4] = {};    // by the two vertices of a side
+    int arcs[2][4] = {};        // by vertex
+    bool right[2][4] = {};      // bracket, or beside a bracketed right angle at the same point
+    bool sharedPoint[4][4] = {}; // [t1 vertex][t2 vertex]
+    int letters = 0;
+};
+
+int nearestVertex(const MTriangle& t, MPoint p)
+{
+    int best = 1;
+    for (int k = 2; k <= 3; ++k) {
+        if (MVector(t.getPoint(k), p).norm() < MVector(t.getPoint(best), p).norm())
+            best = k;
+    }
+    return best;
+}
+
+bool readPair(const MShape& figure, MarkedPair& pair)
+{
+    std::vector<MShape*> parts;
+    for (int i = 0; i < figure.count(); ++i) {
+        if (auto* shape = dynamic_cast<MShape*>(figure.getElement(i)))
+            parts.push_back(shape);
+    }
+    if (parts.size() != 2)
+        return false;
+    for (int n = 0; n < 2; ++n) {
+        if (!triangleOfShape(*parts[n], pair.t[n]))
+            return false;
+        int side = 0;
+        for (int i = 0; i < parts[n]->count() && side < 3; ++i) {
+            auto* segment = dynamic_cast<MLineSegment*>(parts[n]->getElement(i));
+            if (!segment)
+                continue;
+            ++side;
+            const int u = nearestVertex(pair.t[n], segment->getPoint1());
+            const int w = nearestVertex(pair.t[n], segment->getPoint2());
+            pair.ends[n][side][0] = u;
+            pair.ends[n][side][1] = w;
+            for (MSimpleLineSegment* tick : segment->findElementsByType<MSimpleLineSegment>()) {
+                if (QString(tick->getName()).contains("Tick")) {
+                    ++pair.ticks[n][u][w];
+                    ++pair.ticks[n][w][u];
+                }
+            }
+        }
+        for (MSimpleArc* arc : parts[n]->findElementsByType<MSimpleArc>())
+            ++pair.arcs[n][nearestVertex(pair.t[n], arc->m_center)];
+        for (MShape* mark : parts[n]->findElementsByType<MShape>()) {
+            if (!QString(mark->getName()).contains("Right Angle Bracket"))
+                continue;
+            auto segments = mark->findElementsByType<MSimpleLineSegment>();
+            if (!segments.isEmpty())
+                pair.right[n][nearestVertex(pair.t[n], segments[0]->m_p2)] = true;
+        }
+        pair.letters += int(parts[n]->findElementsByType<MLabel>().size());
+    }
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j)
+            pair.sharedPoint[i][j] = MVector(pair.t[0].getPoint(i), pair.t[1].getPoint(j)).norm() < 1;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            if (!pair.sharedPoint[i][j])
+                continue;
+            if (pair.right[0][i] && std::fabs(pair.t[1].getAngleMeasure(j) - 90) < 1e-6)
+                pair.right[1][j] = true;
+            if (pair.right[1][j] && std::fabs(pair.t[0].getAngleMeasure(i) - 90) < 1e-6)
+                pair.right[0][i] = true;
+        }
+    }
+    return true;
+}
+
+// A part as the generator numbers it: side k is segment k, angle k the vertex that segments k - 1 and k
+// share.
+struct Part
+{
+    bool side;
+    int k;
+};
+
+// The vertices of a numbered part of triangle n: two for a side, one (twice) for an angle.
+std::pair<int, int> partVertices(const MarkedPair& p, int n, const Part& part)
+{
+    if (part.side)
+        return {p.ends[n][part.k][0], p.ends[n][part.k][1]};
+    const int before = part.k == 1 ? 3 : part.k - 1;
+    for (int a : p.ends[n][before]) {
+        for (int b : p.ends[n][part.k]) {
+            if (a == b)
+                return {a, a};
+        }
+    }
+    return {0, 0};
+}
+
+// The methods the marks prove over the six vertex correspondences; extra parts count as known pairs,
+// part k of the first triangle with part k of the second.
+std::set<int> provenMethods(const MarkedPair& p, const std::vector<Part>& extra = {})
+{
+    std::set<int> proven;
+    int sigma[] = {1, 2, 3};
+    int sharedCount = 0;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j)
+            sharedCount += p.sharedPoint[i][j];
+    do {
+        const auto map = [&](int v) { return sigma[v - 1]; };
+        bool side[4][4] = {};
+        bool angle[4] = {};
+        for (int u = 1; u <= 3; ++u) {
+            for (int w = 1; w <= 3; ++w) {
+                if (u == w)
+                    continue;
+                side[u][w] = (p.ticks[0][u][w] > 0 && p.ticks[0][u][w] == p.ticks[1][map(u)][map(w)]) ||
+                             (p.sharedPoint[u][map(u)] && p.sharedPoint[w][map(w)]) ||
+                             (p.sharedPoint[u][map(w)] && p.sharedPoint[w][map(u)]);
+            }
+        }
+        for (int v = 1; v <= 3; ++v) {
+            angle[v] = (p.arcs[0][v] > 0 && p.arcs[0][v] == p.arcs[1][map(v)]) ||
+                       (p.right[0][v] && p.right[1][map(v)]) || (sharedCount == 1 && p.sharedPoint[v][map(v)]);
+        }
+        for (const Part& part : extra) {
+            const auto [a1, b1] = partVertices(p, 0, part);
+            const auto [a2, b2] = partVertices(p, 1, part);
+            if (!a1 || !a2)
+                continue;
+            if (!part.side && map(a1) == a2)
+                angle[a1] = true;
+            if (part.side && ((map(a1) == a2 && map(b1) == b2) || (map(a1) == b2 && map(b1) == a2)))
+                side[a1][b1] = side[b1][a1] = true;
+        }
+        if (side[1][2] && side[2][3] && side[3][1])
+            proven.insert(1);
+        for (int v = 1; v <= 3; ++v) {
+            const int u = v % 3 + 1;
+            const int w = u % 3 + 1;
+            if (angle[v] && side[v][u] && side[v][w])
+                proven.insert(2);
+            if (angle[u] && angle[w]) {
+                if (side[u][w])
+                    proven.insert(4);
+                if (side[v][u] || side[v][w])
+                    proven.insert(3);
+            }
+            if (p.right[0][v] && p.right[1][map(v)]) {
+                const bool hyp = side[u][w];
+                const bool leg = side[v][u] || side[v][w];
+                if (hyp && leg)
+                    proven.insert(5);
+                if (side[v][u] && side[v][w])
+                    proven.insert(6);
+                if (hyp && (angle[u] || angle[w]))
+                    proven.insert(7);
+                if (leg && (angle[u] || angle[w]))
+                    proven.insert(8);
+            }
+        }
+    } while (std::next_permutation(sigma, sigma + 3));
+    return proven;
+}
+
+std::string describe(const MarkedPair& p)
+{
+    std::string out;
+    for (int n = 0; n < 2; ++n) {
+        out += " t" + std::to_string(n + 1) + ":";
+        for (int k = 1; k <= 3; ++k) {
+            const int u = p.ends[n][k][0];
+            const int w = p.ends[n][k][1];
+            out += " s" + std::to_string(u) + std::to_string(w) + "=" + std::to_string(p.ticks[n][u][w]) + " a" +
+                   std::to_string(k) + "=" + std::to_string(p.arcs[n][k]) + (p.right[n][k] ? "R" : "");
+        }
+    }
+    return out;
+}
+
+int methodOfText(const QString& text)
+{
+    for (int code = 0; code < 9; ++code) {
+        if (text == QString(MTriangleCongruenceGenerator::nameMethod(code)))
+            return code;
+    }
+    return -1;
+}
+
+// The figure of a question: the list's own, or the last line of an information question.
+MShape* questionFigure(const MMathList& list)
+{
+    if (MShape* shape = listShape(list))
+        return shape;
+    MVerticalList* lines = list.count() > 0 && list[0] ? list[0]->getVerticalList() : nullptr;
+    if (!lines || lines->count() != 3)
+        return nullptr;
+    return listShape(*(*lines)[2]);
+}
+
+} // namespace
+
+TEST(MTriangleCongruenceGenerator, ArchiveBytesPresetsAndVersions)
+{
+    const struct
+    {
+        const char* name;
+        const char* hex;
+    } rows[] = {
+        {"MTriangleCongruenceGenerator", "01000000000000000100000001000000010000000100000001000000010000000100000001000000"
+                                         "00000000"},
+        {"MSSSSASGenerator", "01000000000000000100000001000000000000000000000000000000000000000000000000000000"
+                             "00000000"},
+        {"MASAAASGenerator", "01000000000000000000000000000000010000000100000000000000000000000000000000000000"
+                             "00000000"},
+        {"MRightTriangleCongruenceGenerator", "010000000000000000000000000000000000000000000000010000000100000001"
+                                              "0000000100000000000000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CRuntimeClass* record = globalObjectMapLookup(row.name);
+        ASSERT_NE(record, nullptr);
+        std::unique_ptr<CObject> made(record->Create());
+        auto* set = dynamic_cast<MTriangleCongruenceGenerator*>(made.get());
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(QString(set->GetRuntimeClass()->GetBaseClassName()),
+                  QString(row.name) == "MTriangleCongruenceGenerator" ? "CObject" : "MTriangleCongruenceGenerator");
+        EXPECT_EQ(trailingArchiveBytes(*set, 44).toHex(), QByteArray(row.hex));
+        // The dialog opens with the preset's methods.
+        EXPECT_EQ(set->getDialog()->options().includeHL, set->m_options.includeHL);
+        EXPECT_EQ(set->getDialog()->options().includeSSS, set->m_options.includeSSS);
+        // A copy reloads as its own class with its stored options.
+        set->m_options.problemMode = 1;
+        std::unique_ptr<CObject> copy(copyObject(set));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(QString(copy->GetRuntimeClass()->GetClassName()), QString(row.name));
+        EXPECT_EQ(trailingArchiveBytes(*static_cast<MTriangleCongruenceGenerator*>(copy.get()), 4).toHex(),
+                  "01000000");
+    }
+
+    // Damaged values: clamped, and no method at all turns SSS on.
+    MTriangleCongruenceGenerator set;
+    set.m_options = Options{4, 0, 0, 0, 0, -3, 0, 0, 0, 7};
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    MTriangleCongruenceGenerator loaded;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        loaded.Serialize(ar);
+    }
+    EXPECT_EQ(trailingArchiveBytes(loaded, 44).toHex(),
+              "0100000001000000010000000000000000000000000000000000000000000000000000000000000001000000");
+    bytes[bytes.size() - 44] = 2;
+    MTriangleCongruenceGenerator refused;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        EXPECT_THROW(refused.Serialize(ar), MLoadingFutureVersionException);
+    }
+    EXPECT_EQ(refused.m_options.problemMode, 0);
+    EXPECT_EQ(refused.m_options.includeHL, 1);
+    refused.setType(3);
+    EXPECT_EQ(refused.m_options.questionType, 0);
+    refused.setType(8);
+    EXPECT_EQ(refused.getDialog()->options().questionType, 1);
+}
+
+TEST(MTriangleCongruenceGenerator, TextsAndNames)
+{
+    MTriangleCongruenceGenerator set;
+    const char* const names[] = {"Not enough information", "SSS", "SAS", "AAS", "ASA", "HL", "LL", "HA", "LA"};
+    for (int code = 0; code < 9; ++code)
+        EXPECT_EQ(QString(set.nameMethod(code)), QString(names[code]));
+    EXPECT_EQ(QString(set.nameMethod(9)), "Error 62846c");
+    EXPECT_EQ(QString(set.nameMethod(-1)), "Error 62846c");
+
+    const struct
+    {
+        int mode;
+        const char* directions;
+        const char* description;
+    } rows[] = {
+        {0, "Determine if the two triangles are congruent.  If they are, state how you know.",
+         "Triangle Congruence: Reason"},
+        {1,
+         "State what additional information is required in order to know that the triangles are congruent for "
+         "the reason given.",
+         "Triangle Congruence: State Information Required"},
+    };
+    for (const auto& row : rows) {
+        set.getDialog()->m_options.problemMode = row.mode;
+        MExpQuestion question;
+        set.setDirectionsAndDescription(&question);
+        EXPECT_EQ(QString(set.m_directions), row.directions);
+        EXPECT_EQ(QString(set.m_description), row.description);
+        QString own = row.directions;
+        own.chop(1);
+        EXPECT_EQ(QString(question.m_directions), own + ": ");
+    }
+}
+
+TEST(MTriangleCongruenceGenerator, LetteredJoinsRenameTheSharedPoints)
+{
+    MTriangleCongruenceGenerator set;
+    std::set<QString> onSide;
+    std::set<QString> atVertex;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        vnSrand(seed);
+        MTriangle* t1 = nullptr;
+        MTriangle* t2 = nullptr;
+        set.getObliqueTriangles(t1, t2);
+        set.m_firstLetters = "PQR";
+        set.m_secondLetters = "STU";
+        int variant = 2;
+        std::unique_ptr<MShape> joined(set.joinOnSideAndLabel(t1, t2, 3, variant));
+        ASSERT_NE(joined, nullptr);
+        const QString letters = QString(set.m_secondLetters);
+        onSide.insert(letters);
+        EXPECT_EQ(letters == "PTR", variant == -314) << letters.toStdString();
+        EXPECT_EQ(joined->findElementsByType<MLabel>().size(), 4);
+        // Angle names: a shared point takes three letters, a point of one triangle one.
+        EXPECT_TRUE(set.nameAngle(1, 1) == formatAngleName("RPQ", 0));
+        EXPECT_TRUE(set.nameAngle(1, 2) == formatAngleName("Q", 0));
+        EXPECT_TRUE(set.nameSide(2, 3) == formatSegmentName(letters == "RTP" ? "PR" : "RP"));
+
+        set.getObliqueTriangles(t1, t2);
+        set.m_secondLetters = "STU";
+        variant = 3;
+        joined.reset(set.joinAtAngleAndLabel(t1, t2, 2, variant));
+        ASSERT_NE(joined, nullptr);
+        atVertex.insert(QString(set.m_secondLetters));
+        EXPECT_TRUE(variant == 3 || variant == -471);
+        EXPECT_EQ(joined->findElementsByType<MLabel>().size(), 5);
+    }
+    EXPECT_EQ(onSide, (std::set<QString>{"RTP", "PTR"}));
+    EXPECT_EQ(atVertex, (std::set<QString>{"SQU"}));
+}
+
+TEST(MTriangleCongruenceGenerator, Population)
+{
+    const Options sets[] = {
+        {0, 1, 1, 1, 1, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 1, 1, 1, 1, 0},
+        {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 1, 1}, {1, 0, 0, 1, 1, 0, 0, 0, 0, 0},
+        {5, 0, 0, 0, 0, 0, 0, 0, 0, -2},
+    };
+    for (const Options& options : sets) {
+        MTriangleCongruenceGenerator set;
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        int failures = 0;
+        for (unsigned seed = 1; seed <= 80; ++seed) {
+            vnSrand(seed * 977 + unsigned(o.problemMode));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " mode " << o.problemMode << " method "
+                                            << set.m_method << " layout " << set.m_layoutVariant);
+            if (!q) {
+                ++failures;
+                continue;
+            }
+            const int method = set.m_method;
+            const int* id = q->getID();
+            EXPECT_EQ(id[0], 435);
+            EXPECT_EQ(id[1], method);
+            EXPECT_EQ(id[2], set.m_layoutVariant);
+            EXPECT_EQ(id[3], o.problemMode);
+            EXPECT_EQ(id[4], set.m_possibilityCount);
+            EXPECT_TRUE(id[5] == 1 || id[5] == 2);
+            EXPECT_EQ(id[6], 0);
+            EXPECT_TRUE(method == 0 ? o.problemMode == 0 : o.includes(method) == 1);
+            EXPECT_FALSE(q->containsIllegalExpression());
+            if (o.questionType == 1) {
+                EXPECT_EQ(q->getSpaceTrailing(), 400);
+            }
+
+            const MMathList shown = q->getQuestion();
+            MShape* figure = questionFigure(shown);
+            ASSERT_NE(figure, nullptr);
+            EXPECT_FALSE(figure->labelsPoorlyPlaced(0, 0));
+            MarkedPair pair;
+            ASSERT_TRUE(readPair(*figure, pair));
+            double sides[2][3];
+            for (int n = 0; n < 2; ++n) {
+                sides[n][0] = pair.t[n].getLengthSide1();
+                sides[n][1] = pair.t[n].getLengthSide2();
+                sides[n][2] = pair.t[n].getLengthSide3();
+                std::sort(sides[n], sides[n] + 3);
+            }
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(sides[0][i], sides[1][i], 1e-6 * sides[0][i]);
+
+            const auto choices = shownChoices(*q, 5);
+            ASSERT_EQ(choices.size(), 5u);
+            for (size_t i = 0; i < choices.size(); ++i) {
+                for (size_t j = i + 1; j < choices.size(); ++j)
+                    EXPECT_FALSE(choices[i] == choices[j]) << i << " " << j;
+            }
+            MMathList answer;
+            ASSERT_TRUE(q->getAnswer(answer));
+            const std::set<int> proven = provenMethods(pair);
+
+            if (o.problemMode == 0) {
+                EXPECT_EQ(pair.letters, 0);
+                EXPECT_EQ(listText(answer), QString(set.nameMethod(method)));
+                if (method == 0) {
+                    EXPECT_TRUE(proven.empty()) << describe(pair);
+                } else {
+                    EXPECT_EQ(proven.count(method), 1u) << describe(pair);
+                }
+                for (size_t i = 0; i < choices.size(); ++i) {
+                    if (int(i) == q->getAnswerIndex())
+                        continue;
+                    const int offered = methodOfText(listText(choices[i]));
+                    ASSERT_GE(offered, 0);
+                    EXPECT_EQ(proven.count(offered), 0u) << offered;
+                    EXPECT_FALSE(method == 5 && offered == 1);
+                    EXPECT_FALSE(method == 6 && (offered == 1 || offered == 2));
+                    EXPECT_FALSE(method == 7 && offered == 3);
+                }
+                continue;
+            }
+            // Information required: six letters apart, five at a vertex, four on a side; the method's name
+            // above; each possibility is a pair without marks that completes the method.
+            int sharedCount = 0;
+            for (int i = 1; i <= 3; ++i)
+                for (int j = 1; j <= 3; ++j)
+                    sharedCount += pair.sharedPoint[i][j];
+            EXPECT_EQ(pair.letters, 6 - sharedCount);
+            EXPECT_TRUE(set.m_possibilityCount == 1 || set.m_possibilityCount == 2);
+            EXPECT_EQ(proven.count(method), 0u);
+            std::vector<Part> completing;
+            for (int side = 0; side <= 1; ++side) {
+                for (int k = 1; k <= 3; ++k) {
+                    const Part part{side == 1, k};
+                    if (provenMethods(pair, {part}).count(method))
+                        completing.push_back(part);
+                }
+            }
+            const auto lists = [&](const Part& part, int triangle) {
+                return part.side ? set.nameSide(triangle, part.k) : set.nameAngle(triangle, part.k);
+            };
+            bool matched = false;
+            for (const Part& a : completing) {
+                for (const Part& b : completing) {
+                    const MMathList first[] = {lists(a, 1), lists(b, 1)};
+                    const MMathList second[] = {lists(a, 2), lists(b, 2)};
+                    matched = matched || answer == set.formatAnswer(set.m_possibilityCount, first, second);
+                }
+            }
+            EXPECT_TRUE(matched) << describe(pair) << " completing " << completing.size();
+        }
+        EXPECT_LE(failures, 2);
+    }
+}
+
+TEST(MTriangleCongruenceOptions, RuleAndPresets)
+{
+    MTriangleCongruenceOptions dialog;
+    dialog.setOptions({1, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+    dialog.m_quantity = 9;
+    dialog.openHeadless();
+    auto* sss = dialog.findChild<QCheckBox*>("IDC_SSS");
+    ASSERT_NE(sss, nullptr);
+    sss->click();
+    EXPECT_TRUE(sss->isChecked());
+    EXPECT_EQ(dialog.options().includeSSS, 1);
+
+    const struct
+    {
+        const char* name;
+        void (MTriangleCongruenceOptions::*click)();
+        int oblique;
+        int right;
+        int mode;
+    } rows[] = {
+        {"easy", &MTriangleCongruenceOptions::onEasyClicked, 1, 0, 0},
+        {"medium", &MTriangleCongruenceOptions::onMediumClicked, 1, 1, 0},
+        {"hard", &MTriangleCongruenceOptions::onHardClicked, 1, 1, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        const Options o = dialog.options();
+        EXPECT_EQ(o.questionType, 1);
+        EXPECT_EQ(dialog.m_quantity, 9);
+        for (int code = 1; code <= 8; ++code)
+            EXPECT_EQ(o.includes(code), code <= 4 ? row.oblique : row.right) << code;
+        EXPECT_EQ(o.problemMode, row.mode);
+        EXPECT_EQ(dialog.findChild<QCheckBox*>("IDC_HL")->isChecked(), row.right == 1);
+        EXPECT_EQ(dialog.findChild<QRadioButton*>("IDC_RADIO2")->isChecked(), row.mode == 1);
+    }
+
+    MRightTriangleCongruenceGenerator preset;
+    MTriangleCongruenceOptions* shown = preset.getDialog();
+    shown->openHeadless();
+    for (const char* name : {"IDC_SSS", "IDC_SAS", "IDC_AAS", "IDC_ASA"})
+        EXPECT_FALSE(shown->findChild<QCheckBox*>(name)->isChecked()) << name;
+    for (const char* name : {"IDC_HL", "IDC_LL", "IDC_HA", "IDC_LA"})
+        EXPECT_TRUE(shown->findChild<QCheckBox*>(name)->isChecked()) << name;
+}
+
+TEST(MTriangleCongruenceGenerator, SampleSheets)
+{
+    const struct
+    {
+        const char* name;
+        Options options;
+    } rows[] = {
+        {"triangle-congruence-reason", {0, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
+        {"triangle-congruence-reason-choices", {1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
+        {"triangle-congruence-information", {0, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"triangle-congruence-information-choices", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& row : rows) {
+        for (int shown = 0; shown <= 1; ++shown) {
+            SCOPED_TRACE(row.name);
+            auto* set = new MTriangleCongruenceGenerator;
+            set->m_options = row.options;
+            set->setType(row.options.questionType == 0 ? 9 : 8);
+            const QImage page = renderTopicSampleSheet(set, shown, 435, 6,
+                                                       QString::fromLatin1(row.name) + (shown ? "-key" : ""));
+            EXPECT_FALSE(page.isNull());
+        }
+    }
+}
+
+// A copy made on the GUI thread generates on a worker the questions the set makes for the same seeds.
+TEST(MTriangleCongruenceGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
+{
+    MASAAASGenerator set;
+    set.m_options.problemMode = 1;
+    set.transferOptionsToDialog();
+    std::unique_ptr<MTriangleCongruenceGenerator> copy(static_cast<MTriangleCongruenceGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    const std::vector<int> here = questionIdentities(set, 8, false);
+    const std::vector<int> there = questionIdentities(*copy, 8, true);
+    EXPECT_EQ(here, there);
+}
