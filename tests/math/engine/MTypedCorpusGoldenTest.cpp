@@ -97,8 +97,8 @@ TEST_P(TypedCorpusGolden, EveryTextPrintsAsRecorded)
             continue;
         // A handful of rows says what changed; a broken rule would otherwise flood the log.
         if (++differing <= 10)
-            ADD_FAILURE() << "mode " << kModes[m] << " of " << line.typed << "\n  recorded " << line.results[m]
-                          << "\n  now      " << now;
+            ADD_FAILURE() << "mode " << kModes[m] << " of " << line.typed << "\n  recorded "
+                          << line.results[m].substr(0, 300) << "\n  now      " << now.substr(0, 300);
     }
     EXPECT_EQ(differing, 0);
 }
