@@ -1,15 +1,31 @@
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QByteArray>
-#include <QtGui/QGuiApplication>
+#include "BenchSupport.h"
 
-// The writer benchmarks lay out text with Qt's fonts, which need a GUI application; without a display it
-// runs on the offscreen platform. Engine code is indifferent to it.
+#include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtWidgets/QApplication>
+
+QString benchSourceDir()
+{
+    if (qEnvironmentVariableIsSet("VN_SOURCE_DIR"))
+        return qEnvironmentVariable("VN_SOURCE_DIR");
+    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/vn-source-dir"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+// The writer benchmarks lay out text with Qt's fonts and topics may make their option dialogs, which need
+// an application object; without a display it runs on the offscreen platform. Engine code is indifferent to it.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    registerTypedMathBenchmarks();
+    registerGenerationBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

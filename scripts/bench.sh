@@ -1,8 +1,70 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in a Release configuration and runs them; arguments go to the benchmark program.
+# Builds the benchmarks in a Release configuration and runs them. With arguments they go to the benchmark
+# program (for example --benchmark_filter=Writer). Without, it prints the report:
+# - the typed corpus (bench/data/typed-corpus.tsv): the engine's time per expression, parse alone and
+#   parse -> default mode -> print, and GiNaC's parse and parse -> normal() -> print of the same texts in
+#   the same run with the ratios (GiNaC from Debian's libginac-dev, installed here for the comparison only);
+# - the slowest 10 typed-math fuzz inputs and the inputs once known to run away, per expression;
+# - generating 30 questions of every topic and preset of the catalogue and laying them out on pages: the
+#   median per set and per question, and the slowest topic.
+# VN_BENCH_JOBS sets the build's parallel jobs (default 4).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVN_BUILD_TESTS=OFF >/dev/null
-cmake --build "$root/build/bench" --target vn_bench
-exec "$root/build/bench/bench/vn_bench" "$@"
+build="$root/build/bench"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVN_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target vn_bench -j "${VN_BENCH_JOBS:-4}"
+bench="$build/bench/vn_bench"
+if (($#)); then
+    exec "$bench" "$@"
+fi
+
+csv() { "$bench" --benchmark_format=csv "$@" 2>/dev/null | grep '^"'; }
+# name, then microseconds per item from the items_per_second column.
+perItem='BEGIN { FS = "," } { gsub(/"/, "", $1); if ($7 > 0) printf "%s %.2f\n", $1, 1e6 / $7 }'
+
+echo "== Typed corpus: $(wc -l <"$root/bench/data/typed-corpus.tsv") expressions, microseconds per expression"
+engine=$(csv --benchmark_filter='^TypedCorpus' --benchmark_min_time=2 | awk "$perItem")
+engineParse=$(awk '$1 == "TypedCorpusParse" { print $2 }' <<<"$engine")
+engineFull=$(awk '$1 == "TypedCorpusDefaultMode" { print $2 }' <<<"$engine")
+peer=""
+if "$root/scripts/install-deps.sh" libginac-dev >/dev/null 2>&1; then
+    peerBin="$build/ginac_corpus"
+    if [ ! -x "$peerBin" ] || [ "$root/bench/peer/ginac_corpus.cc" -nt "$peerBin" ]; then
+        g++ -O2 -std=c++17 -o "$peerBin" "$root/bench/peer/ginac_corpus.cc" -lginac -lcln
+    fi
+    peer=$("$peerBin" "$root/bench/data/typed-corpus.tsv" 7)
+fi
+if [ -n "$peer" ]; then
+    peerParse=$(awk '$1 == "peer_parse_us" { print $2 }' <<<"$peer")
+    peerFull=$(awk '$1 == "peer_full_us" { print $2 }' <<<"$peer")
+    echo "$(awk '$1 == "peer_expressions" { print "GiNaC read", $2, $3, $4 }' <<<"$peer") (the rest are left out of its times)"
+    printf '%-40s %10s %10s %8s\n' "" "engine" "GiNaC" "ratio"
+    printf '%-40s %10.2f %10.2f %8.2f\n' "parse" "$engineParse" "$peerParse" \
+        "$(awk -v a="$engineParse" -v b="$peerParse" 'BEGIN { print a / b }')"
+    printf '%-40s %10.2f %10.2f %8.2f\n' "parse, default mode / normal(), print" "$engineFull" "$peerFull" \
+        "$(awk -v a="$engineFull" -v b="$peerFull" 'BEGIN { print a / b }')"
+else
+    echo "(libginac-dev could not be installed: no comparison)"
+    printf '%-40s %10s\n' "" "engine"
+    printf '%-40s %10.2f\n' "parse" "$engineParse" "parse, default mode, print" "$engineFull"
+fi
+
+echo
+echo "== Typed math: the slowest 10 fuzz inputs, and the inputs once known to run away (ms per expression)"
+csv --benchmark_filter='^TypedFuzz/' --benchmark_min_time=0.2 | awk "$perItem" | sort -k2 -g -r | head -n 10 |
+    awk '{ printf "%-60s %10.3f\n", $1, $2 / 1000 }'
+csv --benchmark_filter='^TypedRunaway/' --benchmark_min_time=0.2 | awk "$perItem" |
+    awk '{ printf "%-60s %10.3f\n", $1, $2 / 1000 }'
+
+echo
+echo "== Generating 30 questions and laying them out on pages (median of 5)"
+printf '%-46s %12s %12s %14s\n' "topic or preset" "ms per set" "(processor)" "ms per question"
+csv --benchmark_filter='^GenerateSet/' --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
+    awk 'BEGIN { FS = "," } $1 ~ /_median"$/ {
+             gsub(/"/, "", $1); sub(/^GenerateSet\//, "", $1); sub(/_median$/, "", $1)
+             perQuestion = $7 > 0 ? 1000 / $7 : 0
+             printf "%-46s %12.1f %12.1f %14.2f\n", $1, $3, $4, perQuestion
+             if ($4 > slowest) { slowest = $4; name = $1 }
+         }
+         END { if (name != "") printf "slowest: %s, %.1f ms of processor time per set\n", name, slowest }'

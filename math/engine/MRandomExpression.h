@@ -1,5 +1,6 @@
 #pragma once
 
+class CString;
 class MExpression;
 
 // Random numbers of a given kind as expressions, and random right-triangle sides, drawn from the calling
@@ -37,3 +38,9 @@ void getRandomRightTriangleSides(int& legA, int& legB, int& hypotenuse, int maxS
 // irrational hypotenuse. Sizes grow with maxSize; the legs come in either order.
 void getRandomRightTriangleSides(MExpression& legA, MExpression& legB, MExpression& hypotenuse, int maxSize,
                                  int percentIntegral);
+
+// Random typed text of minLength to maxLength characters, as a teacher might type it: sums, products,
+// quotients, powers, square and cube roots, absolute values, integers and decimals over the letters a, b, x
+// and y. The same seed gives the same texts. Drawn again while too short or too long; "x+1" after 200 draws
+// that all missed (never with a sensible range).
+CString getRandomTypedText(int minLength, int maxLength);

@@ -28,6 +28,15 @@ bool getCubicCoefFast(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& I, MN
 
 namespace engine {
 
+// The growth budget: a power of a sum is multiplied out (either way) only when the result can have at most
+// this many summands, C(n + m - 1, m - 1) for m summands to the power n, and a product over sums only when it
+// gives at most maxDistributedProducts. Worksheet expressions stay far below it (a cube of a trinomial has
+// 10; typed text such as a cube of a cube of a five-term sum can reach 2,024); above it the power or product stays as typed, just
+// as with expandPowersOfSums off, so that typed text such as (x - 4abs - a)^62 cannot ask for tens of
+// thousands of summands.
+constexpr long maxExpandedSummands = 2048;
+constexpr long maxDistributedProducts = 2048;
+
 // Two leaf objects, both present and equal.
 template <typename T>
 bool bothEqual(const T* a, const T* b)

@@ -1,5 +1,6 @@
 #include "math/engine/MRandomExpression.h"
 
+#include "core/CString.h"
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "math/engine/MExpression.h"
@@ -10,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -278,4 +280,79 @@ void getRandomRightTriangleSides(MExpression& legA, MExpression& legB, MExpressi
         side->simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     if (meetsChance(50))
         std::swap(legA, legB);
+}
+
+namespace {
+
+// Typed text built by recursive descent; depth keeps nesting shallow so that the lengths stay near the
+// requested range, and exponents of sums stay small, as on a worksheet.
+class TypedTextMaker
+{
+public:
+    std::string sum(int depth)
+    {
+        std::string text = product(depth);
+        const int more = getRand(0, 2);
+        for (int k = 0; k < more; ++k)
+            text += (getRand(0, 1) ? "+" : "-") + product(depth);
+        return text;
+    }
+
+private:
+    std::string product(int depth)
+    {
+        std::string text = factor(depth);
+        switch (getRand(0, 5)) {
+        case 0:
+        case 1: {
+            // Side by side only as (..)(..): a letter before a digit would read as a subscript, and one
+            // before a bracket as a function.
+            const std::string next = factor(depth);
+            return text + (text.back() == ')' && next.front() == '(' ? "" : "*") + next;
+        }
+        case 2: return text + "/" + factor(depth);
+        default: return text;
+        }
+    }
+
+    std::string number()
+    {
+        if (getRand(0, 4) == 0)
+            return std::to_string(getRand(0, 9)) + "." + std::to_string(getRand(1, 99));
+        return std::to_string(getRand(1, 12));
+    }
+
+    std::string letter() { return std::string(1, "abxy"[getRand(0, 3)]); }
+
+    std::string factor(int depth)
+    {
+        const int kind = depth <= 0 ? getRand(0, 3) : getRand(0, 10);
+        switch (kind) {
+        case 0: return number();
+        case 1: return letter();
+        case 2: return number() + letter();
+        case 3: return letter() + "^" + std::to_string(getRand(2, 5));
+        case 4: return "(" + sum(depth - 1) + ")";
+        case 5: return "(" + sum(depth - 1) + ")^" + std::to_string(getRand(2, 3));
+        case 6: return "sqrt(" + sum(depth - 1) + ")";
+        case 7: return "root(3," + sum(depth - 1) + ")";
+        case 8: return "abs(" + sum(depth - 1) + ")";
+        case 9: return "abs(" + product(depth - 1) + ")";
+        default: return "(" + sum(depth - 1) + ")/" + factor(depth - 1);
+        }
+    }
+};
+
+} // namespace
+
+CString getRandomTypedText(int minLength, int maxLength)
+{
+    TypedTextMaker maker;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const std::string text = maker.sum(getRand(1, 3));
+        const int length = static_cast<int>(text.size());
+        if (length >= minLength && length <= maxLength)
+            return CString(text.c_str());
+    }
+    return CString("x+1");
 }

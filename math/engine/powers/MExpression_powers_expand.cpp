@@ -4,6 +4,7 @@
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/expression/MExpressionInternal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -14,9 +15,10 @@ namespace {
 // 0! to 12!: the multinomial coefficients of exponents up to 12 are exact in 64 bits.
 constexpr long factorials[] = {1, 1, 2, 6, 24, 120, 720, 5040, 40320, 362880, 3628800, 39916800, 479001600};
 constexpr long maxMultinomialExponent = 12;
-// A sum with many summands raised to a high power has more summands than anyone can read; beyond this the
-// power is left for the other rules instead of allocating them all.
-constexpr long maxMultinomialSummands = 5000;
+// Above 12 a power of a sum is multiplied out copy by copy, each partial power times the base, which makes
+// about m C(n + m, m) products for m summands to the power n; beyond this many the power stays, as above the
+// growth budget. (x + 1)^64 makes 4,290, (a + b + c)^16 2,907.
+constexpr long maxCopiesProducts = 5000;
 // A power is multiplied out into copies of its base only up to this exponent, so that typed text such as
 // x^999999999 cannot ask for a billion nodes.
 constexpr long maxSimpleExponent = 64;
@@ -47,6 +49,44 @@ bool nextMultiset(std::vector<int>& indices, int m)
     return true;
 }
 
+// n! / (k1! k2! ...) for the counts k (summing to n) as a product of binomials; 0 when it does not fit in
+// 64 bits.
+long multinomialCoefficient(long n, const std::vector<int>& counts)
+{
+    unsigned __int128 value = 1;
+    long remaining = n;
+    for (int k : counts) {
+        const long binomial = numberCombinations(remaining, k);
+        if (k > 0 && binomial == 0)
+            return 0;
+        value *= static_cast<unsigned long>(k > 0 ? binomial : 1);
+        if (value > static_cast<unsigned __int128>(std::numeric_limits<long>::max()))
+            return 0;
+        remaining -= k;
+    }
+    return static_cast<long>(value);
+}
+
+// The summands of sum^n multiplied out, when within the growth budget; 0 above it. The budget also asks
+// that the largest multinomial coefficient (the most even split of n) be exact in 64 bits, and above 12 that
+// multiplying copies out stay within maxCopiesProducts.
+long summandsWhenExpanded(const MExpression& sum, long n)
+{
+    const long m = std::max(1, sum.children.count());
+    const long count = numberCombinations(n + m - 1, n);
+    if (count <= 0 || count > engine::maxExpandedSummands)
+        return 0;
+    if (n > maxMultinomialExponent) {
+        const long partialPowers = numberCombinations(n + m, m);
+        if (partialPowers <= 0 || partialPowers > maxCopiesProducts / m)
+            return 0;
+    }
+    std::vector<int> evenSplit(static_cast<std::size_t>(std::min(m, n)), static_cast<int>(n / std::min(m, n)));
+    for (long k = 0; k < n % std::min(m, n); ++k)
+        ++evenSplit[static_cast<std::size_t>(k)];
+    return multinomialCoefficient(n, evenSplit) > 0 ? count : 0;
+}
+
 } // namespace
 
 int MExpression::expandPowerOfSum(MSimplificationOptions* options)
@@ -57,8 +97,8 @@ int MExpression::expandPowerOfSum(MSimplificationOptions* options)
         return 0;
     MExpression* sum = children[0];
     const int m = sum->children.count();
-    const long summandCount = numberCombinations(n + m - 1, n);
-    if (m < 1 || summandCount <= 0 || summandCount > maxMultinomialSummands || !copiesStayInRange(*sum, n))
+    const long summandCount = summandsWhenExpanded(*sum, n);
+    if (m < 1 || summandCount <= 0 || !copiesStayInRange(*sum, n))
         return 0;
     for (int j = 0; j < m; ++j) {
         if (!sum->children[j])
@@ -111,6 +151,8 @@ int MExpression::applySimpleExponent(int context, MSimplificationOptions* option
     long n = 0;
     if (base->type == ETABS || !exponent->isInteger(n) || n <= 0 || n > maxSimpleExponent ||
         !copiesStayInRange(*base, n))
+        return 0;
+    if (base->type == ETSUM && n > 1 && summandsWhenExpanded(*base, n) == 0)
         return 0;
     children.deleteAt(1);
     children.growTo(static_cast<int>(n));

@@ -14,10 +14,6 @@ using namespace engine;
 
 namespace {
 
-// One distribution makes at most this many products: far more than any worksheet shows, and small enough
-// that typed text such as (a + b)(c + d)(e + f)... cannot ask for millions of nodes.
-constexpr long maxDistributedProducts = 2048;
-
 // How many products multiplying e out would give: a sum its summand count, a product the product of its
 // factors' counts, nested products included (so a product left unexpanded below keeps every product above it
 // unexpanded too).

@@ -1,0 +1,85 @@
+// What a teacher waits on after choosing a topic: 30 questions of one topic or preset generated on the
+// calling thread with a fixed seed, then laid out on pages. One benchmark per generator class that the
+// catalogue names and the program has, so a new topic joins by being in the catalogue; items are
+// questions, so the time per question is the time per set over 30.
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+#include "app/MTopicCatalogue.h"
+#include "core/CRuntimeClass.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/MDocument.h"
+#include "document/MGenerator.h"
+#include "document/MQuestion.h"
+#include "document/shell/MGlobalObject.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr int kQuestionsPerSet = 30;
+constexpr unsigned kSeed = 30;
+
+// Questions a set asks for before it counts as giving up, as a worker would.
+constexpr int kAttemptsPerQuestion = 20;
+
+void GenerateSet(benchmark::State& state, const std::string& className)
+{
+    CRuntimeClass* record = globalObjectMapLookup(className.c_str());
+    MDocument& document = *g.document();
+    long questions = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document.init();
+        state.ResumeTiming();
+        vnSrand(kSeed);
+        auto* set = dynamic_cast<MGenerator*>(record->Create());
+        if (!set) {
+            state.SkipWithError("not a generator");
+            return;
+        }
+        for (int attempt = 0; set->count() < kQuestionsPerSet && attempt < kQuestionsPerSet * kAttemptsPerQuestion;
+             ++attempt) {
+            MQuestion* question = set->safeGenerate();
+            if (question && !set->addQuestion(question))
+                delete question;
+        }
+        questions += set->count();
+        document.generators().AddTail(set);
+        document.renumberGenerators();
+        benchmark::DoNotOptimize(document.getNumPages(MAnswerFormat::answerSheet, true));
+    }
+    document.init();
+    state.SetItemsProcessed(questions);
+}
+
+void addRows(const MTopicTable& table, std::set<std::string>& classes)
+{
+    for (std::size_t i = 0; i < table.count; ++i) {
+        const MTopicGroupRow& group = table.groups[i];
+        if (group.className && *group.className)
+            classes.insert(group.className);
+        for (std::size_t k = 0; k < group.count; ++k) {
+            if (group.rows[k].className && *group.rows[k].className)
+                classes.insert(group.rows[k].className);
+        }
+    }
+}
+
+} // namespace
+
+void registerGenerationBenchmarks()
+{
+    std::set<std::string> classes;
+    addRows(indexTopicGroups(), classes);
+    addRows(suggestedTopicChapters(), classes);
+    for (const std::string& className : classes) {
+        if (!globalObjectMapLookup(className.c_str()))
+            continue; // in the catalogue, not yet in the program
+        benchmark::RegisterBenchmark(("GenerateSet/" + className).c_str(), GenerateSet, className)
+            ->Unit(benchmark::kMillisecond);
+    }
+}

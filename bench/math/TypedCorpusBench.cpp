@@ -1,0 +1,112 @@
+// Typed text as teachers type it: the fixed corpus of 2,000 random texts (bench/data/typed-corpus.tsv, its
+// first column), parsed alone and parsed -> default mode -> printed, each iteration the whole corpus, so
+// items per second is expressions per second. Beside it every kept typed-math fuzz input and the inputs once
+// known to run away, one benchmark each, parse -> default mode -> print as the fuzz target does.
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+#include "math/engine/MExpression.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string>& corpusTexts()
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> read;
+        QFile file(benchSourceDir() + QStringLiteral("/bench/data/typed-corpus.tsv"));
+        if (!file.open(QIODevice::ReadOnly))
+            return read;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine();
+            const int tab = line.indexOf('\t');
+            if (tab > 0)
+                read.emplace_back(line.constData(), static_cast<std::size_t>(tab));
+        }
+        return read;
+    }();
+    return texts;
+}
+
+void TypedCorpusParse(benchmark::State& state)
+{
+    const std::vector<std::string>& texts = corpusTexts();
+    if (texts.empty()) {
+        state.SkipWithError("bench/data/typed-corpus.tsv not found");
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            MExpression e(text.c_str());
+            benchmark::DoNotOptimize(e);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
+}
+
+void simplifyAndPrint(const char* text)
+{
+    MExpression e(text);
+    e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    CString printed = e.print();
+    benchmark::DoNotOptimize(printed);
+}
+
+void TypedCorpusDefaultMode(benchmark::State& state)
+{
+    const std::vector<std::string>& texts = corpusTexts();
+    if (texts.empty()) {
+        state.SkipWithError("bench/data/typed-corpus.tsv not found");
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& text : texts)
+            simplifyAndPrint(text.c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(texts.size()));
+}
+
+void TypedOne(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state)
+        simplifyAndPrint(text.c_str());
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The inputs that once multiplied out into tens of thousands of summands.
+const char* const runawayTexts[] = {
+    "-(x-4abs-a^(c)aspi)^62*a", "(x-4abs-a)^62", "(x+y+z+w)^40", "(a+b+c)^60", "(x+1)^64", "(a+b)^40(c+d)^40",
+};
+
+// The fuzz target reads at most 300 bytes of an input.
+std::string fuzzInputText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(300);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace
+
+void registerTypedMathBenchmarks()
+{
+    benchmark::RegisterBenchmark("TypedCorpusParse", TypedCorpusParse);
+    benchmark::RegisterBenchmark("TypedCorpusDefaultMode", TypedCorpusDefaultMode);
+    for (const char* text : runawayTexts)
+        benchmark::RegisterBenchmark((std::string("TypedRunaway/") + text).c_str(), TypedOne, std::string(text));
+    for (const char* folder : {"/fuzz/corpus/typedmath", "/fuzz/repro/typedmath"}) {
+        const QFileInfoList files = QDir(benchSourceDir() + QLatin1String(folder)).entryInfoList(QDir::Files, QDir::Name);
+        for (const QFileInfo& info : files) {
+            const std::string name = "TypedFuzz/" + info.fileName().toStdString();
+            benchmark::RegisterBenchmark(name.c_str(), TypedOne, fuzzInputText(info.filePath()));
+        }
+    }
+}

@@ -1,0 +1,105 @@
+#include "math/engine/MExpression.h"
+
+#include "ExpressionTestSupport.h"
+#include "math/engine/MSimplificationOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+// Multiplying out is bounded by the number of summands the result can have: below the bound powers of sums
+// and products over sums are multiplied out as before, above it they stay as typed, exactly as with
+// expandPowersOfSums off, and the value never changes.
+
+namespace {
+
+// Letters set near 1 so that powers up to 62 stay finite and well inside a double's precision.
+bool valueAt(const MExpression& e, int point, double& out)
+{
+    static const char letters[] = "abcdipswxyz";
+    MExpression copy(e);
+    for (int i = 0; letters[i]; ++i)
+        copy.substitute(letters[i], MExpression(0.83 + 0.031 * ((i * 7 + point * 5) % 11)), 1);
+    return copy.asDecimal(out, 0, 0);
+}
+
+::testing::AssertionResult keepsValue(const MExpression& before, const MExpression& after)
+{
+    for (int point = 0; point < 3; ++point) {
+        double expected = 0;
+        double actual = 0;
+        if (!valueAt(before, point, expected) || !valueAt(after, point, actual))
+            return ::testing::AssertionFailure() << "no value: " << printed(after).substr(0, 200);
+        if (!(std::fabs(expected - actual) <= 1e-9 * (1.0 + std::fabs(expected))))
+            return ::testing::AssertionFailure() << expected << " became " << actual;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+MExpression simplifiedIn(const char* text, int mode, MSimplificationOptions* options = nullptr)
+{
+    MExpression e(text);
+    e.simplifyExpression(mode, options, 0);
+    return e;
+}
+
+} // namespace
+
+TEST(MExpressionGrowthBudget, PowersOfSumsMultiplyOutOnlyWithinTheBudget)
+{
+    struct Row
+    {
+        const char* text;
+        int summands; // after multiplying out; 0: above the budget, the power stays
+    };
+    const Row rows[] = {
+        {"(a+b+c)^12", 91},
+        {"(a+b+c+d)^10", 286},
+        {"(a+b+c+d+w+y)^8", 1287},
+        {"(x+1)^64", 65},
+        {"(x+y)^13", 14},
+        {"(a+b+c)^16", 153},
+        {"(a+b+c+d+w+y)^10", 0}, // 3,003 summands
+        {"(a+b+c)^22", 0},      // 276 summands, but too many products on the way copy by copy
+        {"(a+b+c+d)^21", 0},
+        {"(x-4abs-a)^62", 0},
+        {"-(x-4abs-a^(c)aspi)^62*a", 0},
+        {"(x+y+z+w)^40", 0},
+        {"(a+b+c)^60", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const MExpression typed(row.text);
+        const MExpression result = simplifiedIn(row.text, SIQUOTIENTOFSUMS);
+        EXPECT_TRUE(keepsValue(typed, result));
+        if (row.summands > 0) {
+            ASSERT_EQ(result.getType(), ETSUM);
+            EXPECT_EQ(result.children.count(), row.summands);
+        } else {
+            MSimplificationOptions unexpanded;
+            unexpanded.expandPowersOfSums = 0;
+            EXPECT_EQ(printed(result), printed(simplifiedIn(row.text, SIQUOTIENTOFSUMS, &unexpanded)));
+            EXPECT_LT(printed(result).size(), 100u);
+        }
+    }
+}
+
+TEST(MExpressionGrowthBudget, ProductsOverSumsAndOtherModesKeepTheirValue)
+{
+    const char* const texts[] = {
+        "(a+b)^40(c+d)^40", "(a+b)^8(c+d)^8", "(a+b+c)^12(x+y+z)^12", "(x-4abs-a)^62", "(a+b+c)^60/(a+b)",
+    };
+    for (const char* text : texts) {
+        for (int mode : {SIQUOTIENTOFSUMS, SIQUOTIENTOFPRODUCTS, SIMINIMIZE, SIBASICSIMPLIFY}) {
+            SCOPED_TRACE(std::string(text) + " in mode " + std::to_string(mode));
+            const MExpression result = simplifiedIn(text, mode);
+            EXPECT_NE(result.getType(), ETILLEGAL);
+            EXPECT_TRUE(keepsValue(MExpression(text), result));
+        }
+    }
+    // Within the budget a product over sums is still multiplied out.
+    const MExpression small = simplifiedIn("(a+b)^8(c+d)^8", SIQUOTIENTOFSUMS);
+    ASSERT_EQ(small.getType(), ETSUM);
+    EXPECT_EQ(small.children.count(), 81);
+}
