@@ -7,7 +7,9 @@ set(_topics_forms
     "angles/MAngleAdditionOptions Ridoreva"
     "angles/MClassifyAnglesOptions Ridoreva"
     "angles/MNamingAnglesOptions Ridoreva"
-    "angles/MAngleRelationshipsOptions Ridoreva")
+    "angles/MAngleRelationshipsOptions Ridoreva"
+    "algebra-review/MSimplifyRadicalOptions Ridoreva"
+    "algebra-review/MMultiStepEquationsOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
