@@ -51,19 +51,20 @@ MSolutionSet oneSolutionSet(const MExpression& x)
     return set;
 }
 
-// A numeric whole coefficient that a 32-bit int cannot hold; a value that is not whole never counts.
+// A numeric whole coefficient that a 32-bit int cannot hold; a value that is not whole never counts. The
+// whole-number test is the 64-bit one, as the 32-bit one would never see a number beyond its range.
 bool coefficientOverflowsInt(const MExpression& coefficient)
 {
     double v = 0;
-    if (!coefficient.isNumeric() || !coefficient.evaluateAt(0.0, v, 0))
+    if (!coefficient.isNumeric() || !coefficient.evaluateAt(0.0, v, 0) || std::isnan(v))
         return false;
-    if (std::isinf(v))
+    if (std::isinf(v) || std::fabs(v) >= 9.2e18)
         return true;
-    if (std::isnan(v) || !isInteger(v, 400))
+    if (!isLong(v, 400))
         return false;
-    if (v >= double(INT_MIN) && v <= double(INT_MAX))
-        return !areEqual(v, double(int(v)), 4);
-    return true;
+    if (v < double(INT_MIN) || v > double(INT_MAX))
+        return true;
+    return !areEqual(v, double(int(v)), 4);
 }
 
 } // namespace
