@@ -383,22 +383,21 @@ MLinearEquation MLinearEquation::getVariant(int mode) const
             if (swapYC)
                 std::swap(y, c);
         } else {
-            if (axisLine && meetsChance(50))
-                swapXY = true;
-            if (meetsChance(30))
-                randomX = true;
-            else if (meetsChance(47))
-                negY = negC = true;
-            else if (meetsChance(80))
-                swapXC = negC = true;
-            for (int draw = 0; !(swapXY || randomX || negY || negC || swapXC) && draw < maxRedraws; ++draw) {
-                swapXY = axisLine && meetsChance(50);
+            // One of the three common mistakes, or none.
+            const auto drawMistake = [&]() {
                 if (meetsChance(30))
                     randomX = true;
                 else if (meetsChance(47))
                     negY = negC = true;
                 else if (meetsChance(80))
                     swapXC = negC = true;
+            };
+            if (axisLine && meetsChance(50))
+                swapXY = true;
+            drawMistake();
+            for (int draw = 0; !(swapXY || randomX || negY || negC || swapXC) && draw < maxRedraws; ++draw) {
+                swapXY = axisLine && meetsChance(50);
+                drawMistake();
             }
             if (swapXC)
                 x = negated(x);

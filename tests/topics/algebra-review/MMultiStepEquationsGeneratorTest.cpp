@@ -354,24 +354,12 @@ TEST(MMultiStepEquationsGenerator, SampleSheets)
     int sheet = 0;
     for (const Options& options : kinds) {
         for (int shown = 0; shown <= 1; ++shown) {
-            MDocument& document = *g.document();
-            document.init();
-            document.setPageSizeId(QPageSize::Letter);
             auto* set = new MMultiStepEquationsGenerator;
             set->m_options = options;
             set->setType(options.questionType ? 8 : 9);
             set->m_answersShown = shown;
-            vnSrand(61);
-            for (int i = 0; i < 12; ++i) {
-                std::unique_ptr<MQuestion> question(set->generate());
-                if (question && set->addQuestion(question.get()))
-                    question.release();
-            }
-            document.generators().AddTail(set);
-            const QImage page =
-                renderScreenPage(1, QStringLiteral("multi-step-%1%2").arg(sheet).arg(shown ? "-key" : ""));
-            EXPECT_FALSE(page.isNull());
-            document.init();
+            const QString name = QStringLiteral("multi-step-%1%2").arg(sheet).arg(shown ? "-key" : "");
+            EXPECT_FALSE(renderTopicSampleSheet(set, 12, 61, name).isNull());
         }
         ++sheet;
     }

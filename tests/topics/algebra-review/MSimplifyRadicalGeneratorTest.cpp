@@ -238,24 +238,12 @@ TEST(MSimplifyRadicalGenerator, SampleSheets)
     int sheet = 0;
     for (const Options& options : kinds) {
         for (int shown = 0; shown <= 1; ++shown) {
-            MDocument& document = *g.document();
-            document.init();
-            document.setPageSizeId(QPageSize::Letter);
             auto* set = new MSimplifyRadicalGenerator;
             set->m_options = options;
             set->setType(options.questionType ? 8 : 9);
             set->m_answersShown = shown;
-            vnSrand(53);
-            for (int i = 0; i < 12; ++i) {
-                std::unique_ptr<MQuestion> question(set->generate());
-                if (question && set->addQuestion(question.get()))
-                    question.release();
-            }
-            document.generators().AddTail(set);
-            const QImage page =
-                renderScreenPage(1, QStringLiteral("simplify-radicals-%1%2").arg(sheet).arg(shown ? "-key" : ""));
-            EXPECT_FALSE(page.isNull());
-            document.init();
+            const QString name = QStringLiteral("simplify-radicals-%1%2").arg(sheet).arg(shown ? "-key" : "");
+            EXPECT_FALSE(renderTopicSampleSheet(set, 12, 53, name).isNull());
         }
         ++sheet;
     }

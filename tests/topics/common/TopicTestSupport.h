@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/CArchive.h"
+#include "core/VnRandom.h"
+#include "document/DocumentPaintTestSupport.h"
 #include "document/MExpQuestion.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
@@ -9,6 +11,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <memory>
 #include <vector>
 
 // The last bytes an object's Serialize writes: the topic's options after the base record.
@@ -48,4 +51,23 @@ inline std::vector<MMathList> shownChoices(const MExpQuestion& question, int slo
             out.push_back(choice);
     }
     return out;
+}
+
+// Screen page 1 of a document holding only the set with up to `count` questions drawn from the seed, kept
+// as an artefact under the name; the document is emptied again (it owns the set).
+inline QImage renderTopicSampleSheet(MGenerator* set, int count, unsigned seed, const QString& name)
+{
+    MDocument& document = *g.document();
+    document.init();
+    document.setPageSizeId(QPageSize::Letter);
+    vnSrand(seed);
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<MQuestion> question(set->generate());
+        if (question && set->addQuestion(question.get()))
+            question.release();
+    }
+    document.generators().AddTail(set);
+    const QImage page = renderScreenPage(1, name);
+    document.init();
+    return page;
 }
