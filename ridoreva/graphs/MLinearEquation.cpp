@@ -347,13 +347,10 @@ MLinearEquation MLinearEquation::getVariant(int mode) const
     bool negC = false;
     bool swapXC = false;
     for (int attempt = 0; attempt < maxVariantAttempts; ++attempt) {
-        long x = m_a;
-        long y = m_b;
-        long c = m_c;
+        bool negX = false;
+        bool swapYC = false;
+        bool multipleC = false;
         if (mode == 0) {
-            bool negX = false;
-            bool swapYC = false;
-            bool multipleC = false;
             bool any = false;
             for (int draw = 0; !any && draw < maxRedraws; ++draw) {
                 swapXY = meetsChance(20);
@@ -366,22 +363,6 @@ MLinearEquation MLinearEquation::getVariant(int mode) const
                 randomX = meetsChance(30);
                 any = swapXY || negX || negY || negC || swapXC || swapYC || multipleC || randomX;
             }
-            if (negX)
-                x = negated(x);
-            if (negY)
-                y = negated(y);
-            if (negC)
-                c = negated(c);
-            if (multipleC)
-                c = y * getRandom(-5, 5);
-            if (randomX)
-                x = getRandom(-5, 5, 1);
-            if (swapXY)
-                std::swap(x, y);
-            if (swapXC)
-                std::swap(x, c);
-            if (swapYC)
-                std::swap(y, c);
         } else {
             // One of the three common mistakes, or none.
             const auto drawMistake = [&]() {
@@ -399,19 +380,22 @@ MLinearEquation MLinearEquation::getVariant(int mode) const
                 swapXY = axisLine && meetsChance(50);
                 drawMistake();
             }
-            if (swapXC)
-                x = negated(x);
-            if (negY)
-                y = negated(y);
-            if (negC)
-                c = negated(c);
-            if (randomX)
-                x = getRandom(-5, 5, 1);
-            if (swapXY)
-                std::swap(x, y);
-            if (swapXC)
-                std::swap(x, c);
+            // Exchanging x and the constant comes with both signs changed.
+            negX = swapXC;
         }
+        long x = negX ? negated(m_a) : m_a;
+        long y = negY ? negated(m_b) : m_b;
+        long c = negC ? negated(m_c) : m_c;
+        if (multipleC)
+            c = y * getRandom(-5, 5);
+        if (randomX)
+            x = getRandom(-5, 5, 1);
+        if (swapXY)
+            std::swap(x, y);
+        if (swapXC)
+            std::swap(x, c);
+        if (swapYC)
+            std::swap(y, c);
         if (x != 0 || y != 0)
             return MLinearEquation(x, y, c, 1);
     }

@@ -191,6 +191,22 @@ TEST(MLinearEquation, VariantsAreLinesThatDiffer)
         }
     }
     EXPECT_TRUE(verticalGaveHorizontal);
+
+    // The common mistakes of 2x - 3y = 6: another x coefficient, the mirror, x and constant exchanged.
+    const MLinearEquation line(2, -3, 6, 1);
+    const MLinearEquation mirror(-2, -3, 6, 1);
+    const MLinearEquation exchanged(-6, -3, -2, 1);
+    std::set<int> kinds;
+    for (int draw = 0; draw < 80; ++draw) {
+        const MLinearEquation v = line.getVariant(1);
+        SCOPED_TRACE(testing::Message() << v.m_a << " " << v.m_b << " " << v.m_c);
+        const bool otherX = sameLine(MLinearEquation(0, v.m_b, v.m_c, 0), MLinearEquation(0, -3, 6, 0)) ||
+                            sameLine(MLinearEquation(0, v.m_b, v.m_c, 0), MLinearEquation(0, 3, -6, 0));
+        const int kind = v == mirror ? 1 : v == exchanged ? 2 : otherX ? 0 : -1;
+        EXPECT_NE(kind, -1);
+        kinds.insert(kind);
+    }
+    EXPECT_EQ(kinds, (std::set<int>{0, 1, 2}));
 }
 
 TEST(MLinearEquation, RandomLinesKeepToTheirSettings)
