@@ -264,6 +264,7 @@ TEST(MMultiStepEquationsGenerator, Population)
             if (!q)
                 continue;
             ++made;
+            EXPECT_FALSE(q->containsIllegalExpression());
             EXPECT_EQ(q->getID()[0], 467);
             const MMathList shown = q->getQuestion();
             const MEquation* equation = held<MEquation>(shown);
@@ -345,6 +346,7 @@ TEST(MMultiStepEquationsOptions, SideChoiceFollowsBothSidesAndPresets)
                              "groupBox_Complexity", "IDC_NODIST", "IDC_DISTONCE", "IDC_DISTTWO", "line",
                              "IDC_ONESIDE", "IDC_BOTHSIDES", "directions"})
         EXPECT_NE(dialog->vnNode(name), nullptr) << name;
+    EXPECT_TRUE(dialog->grab().save(artefactPath("multi-step-options.png")));
     EXPECT_EQ(dialog->windowTitle(), QString("Solving Multi-Step Equations"));
 }
 
@@ -363,4 +365,14 @@ TEST(MMultiStepEquationsGenerator, SampleSheets)
         }
         ++sheet;
     }
+}
+
+TEST(MMultiStepEquationsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
+{
+    MMultiStepEquationsGenerator set;
+    set.m_options = Options{1, 6, 2, 2, 1, 1, 2};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MMultiStepEquationsGenerator> copy(static_cast<MMultiStepEquationsGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 }

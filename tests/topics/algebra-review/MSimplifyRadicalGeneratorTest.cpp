@@ -146,6 +146,7 @@ TEST(MSimplifyRadicalGenerator, Population)
                                             << options.rangeIndex << " abs " << options.useAbsoluteValue);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
+            EXPECT_FALSE(q->containsIllegalExpression());
             EXPECT_EQ(q->getID()[0], 447);
             EXPECT_EQ(q->getSpaceTrailing(), 680);
             EXPECT_EQ(q->m_directions, CString("Simplify: "));
@@ -225,6 +226,7 @@ TEST(MSimplifyRadicalOptions, RangeLabelPresetsAndForm)
                              "IDC_UNSIMPLIFIED", "directions", "freeResponse", "multipleChoice"})
         EXPECT_NE(dialog->vnNode(name), nullptr) << name;
 
+    EXPECT_TRUE(dialog->grab().save(artefactPath("simplify-radicals-options.png")));
     QDialog plain;
     Ui_MSimplifyRadicalOptions ui;
     ui.setupUi(&plain);
@@ -247,4 +249,14 @@ TEST(MSimplifyRadicalGenerator, SampleSheets)
         }
         ++sheet;
     }
+}
+
+TEST(MSimplifyRadicalGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
+{
+    MSimplifyRadicalGenerator set;
+    set.m_options = Options{1, 2, 7, 1, 1, 1};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MSimplifyRadicalGenerator> copy(static_cast<MSimplifyRadicalGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 }

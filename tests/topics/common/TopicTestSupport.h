@@ -10,6 +10,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QThread>
 
 #include <memory>
 #include <vector>
@@ -70,4 +71,29 @@ inline QImage renderTopicSampleSheet(MGenerator* set, int count, unsigned seed, 
     const QImage page = renderScreenPage(1, name);
     document.init();
     return page;
+}
+
+// The identity numbers of the questions drawn from seeds 1 to n (all zero for a failed attempt), here or on
+// a worker thread: a worker's archive copy must draw what the set draws.
+inline std::vector<std::vector<int>> questionIdsFromSeeds(MGenerator& set, unsigned seeds, bool onWorker)
+{
+    std::vector<std::vector<int>> out;
+    const auto draw = [&] {
+        for (unsigned seed = 1; seed <= seeds; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MQuestion> q(set.generate());
+            std::vector<int> ids(7, 0);
+            for (int i = 0; q && i < 7; ++i)
+                ids[i] = q->getID()[i];
+            out.push_back(ids);
+        }
+    };
+    if (!onWorker) {
+        draw();
+        return out;
+    }
+    std::unique_ptr<QThread> worker(QThread::create(draw));
+    worker->start();
+    worker->wait();
+    return out;
 }
