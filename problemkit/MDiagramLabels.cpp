@@ -1,5 +1,6 @@
 #include "problemkit/MDiagramLabels.h"
 
+#include "document/MMeasurementData.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MNumber.h"
 #include "math/engine/MTerm.h"
@@ -59,4 +60,9 @@ MLabel geoLabel(MExpression value, CString units, int pointSize, unsigned int co
 MLabel geoLabel(double value, CString units, int pointSize, unsigned int colour)
 {
     return geoLabel(MExpression(MTerm(MNumber(value, 0))), units, pointSize, colour);
+}
+
+MLabel getMeasurementAsLabel(const MMeasurementData& measure, int pointSize)
+{
+    return MLabel(measure.getMeasurementForLabel(pointSize), MPoint(0, 0), 68, "");
 }

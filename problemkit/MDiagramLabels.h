@@ -4,6 +4,7 @@
 #include "ridoreva/elements/MLabel.h"
 
 class MExpression;
+class MMeasurementData;
 
 // Ready diagram labels at (0, 0), centred on the anchor (flags 68), unnamed. Sizes in points; colours
 // 0x00BBGGRR.
@@ -19,3 +20,7 @@ MLabel geoLabel(const char* text, int pointSize, unsigned int colour);
 MLabel geoLabel(MExpression value, CString units, int pointSize, unsigned int colour);
 // The number as an expression (a whole value becomes an integer).
 MLabel geoLabel(double value, CString units, int pointSize, unsigned int colour);
+
+// A measure's value as a figure label at a point size: the number and "°" for a numeric angle, the
+// expression alone for one in the variable; at (0, 0), flags 68.
+MLabel getMeasurementAsLabel(const MMeasurementData& measure, int pointSize);

@@ -9,7 +9,12 @@ set(_topics_forms
     "angles/MNamingAnglesOptions Ridoreva"
     "angles/MAngleRelationshipsOptions Ridoreva"
     "algebra-review/MSimplifyRadicalOptions Ridoreva"
-    "algebra-review/MMultiStepEquationsOptions Ridoreva")
+    "algebra-review/MMultiStepEquationsOptions Ridoreva"
+    "parallel-polygon-angles/MExteriorAngleTheoremOptions Ridoreva"
+    "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva"
+    "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva"
+    "parallel-polygon-angles/MPolygonBasicsOptions Ridoreva"
+    "triangle-centres/MInequalitiesOneTriangleOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

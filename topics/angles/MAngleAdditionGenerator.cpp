@@ -274,12 +274,6 @@ MQuestion* MAngleAdditionGenerator::generate()
         if (question->setChoice(next, fallback, 0))
             ++next;
     }
-    if (o.questionType == 1) {
-        m_spaceTrailing = 400;
-        question->setSpaceTrailing(400);
-    } else {
-        question->setSpaceTrailing(m_spaceTrailing);
-    }
-    question->scrambleChoices(1);
+    finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

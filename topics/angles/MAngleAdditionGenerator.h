@@ -56,8 +56,6 @@ public:
     MMathList formatQuestion() const;
     MMathList formatAnswer() const;
 
-    // The stored copy.
-
     // The last problem's; not stored. A labels the outer ray, B the vertex, C the first ray, D the middle
     // ray.
     CString m_angleLetters;

@@ -59,7 +59,6 @@ public:
     // The printed ray for the index; any index outside 0..4 counts as 3600, 4 (no ray) as 0.
     static double rayLengthTwips(int index);
 
-    // The stored copy.
     // The last problem's measure in degrees; not stored.
     int m_measure = 0;
 

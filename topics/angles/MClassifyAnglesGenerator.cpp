@@ -275,12 +275,6 @@ MQuestion* MClassifyAnglesGenerator::generate()
         MMathList drawn = answer;
         m_spaceTrailing = int(drawn.getSize(nullptr).height()) + 200;
     }
-    if (o.questionType == 1) {
-        m_spaceTrailing = 400;
-        question->setSpaceTrailing(400);
-    } else {
-        question->setSpaceTrailing(m_spaceTrailing);
-    }
-    question->scrambleChoices(1);
+    finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

@@ -334,12 +334,6 @@ MQuestion* MNamingAnglesGenerator::generate()
         question->setMaxNumChoices(3);
         question->setNumChoices(std::min(g.preferences().m_numChoices, 3));
     }
-    if (o.questionType == 1) {
-        m_spaceTrailing = 400;
-        question->setSpaceTrailing(400);
-    } else {
-        question->setSpaceTrailing(m_spaceTrailing);
-    }
-    question->scrambleChoices(1);
+    finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

@@ -47,6 +47,14 @@ void setupTopicQuestion(MExpQuestion* question, const MGenerator& set, int quest
     question->m_answersShown = set.m_answersShown;
 }
 
+void finishTopicQuestion(MGenerator& set, MExpQuestion* question, int questionType)
+{
+    if (questionType == 1)
+        set.m_spaceTrailing = 400;
+    question->setSpaceTrailing(set.m_spaceTrailing);
+    question->scrambleChoices(1);
+}
+
 namespace vn::topic {
 
 void serializeOptionValues(CArchive& ar, unsigned int version, const OptionSlot* slots, std::size_t count)

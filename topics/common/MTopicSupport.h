@@ -22,3 +22,7 @@ CString questionDirectionsFrom(CString directions);
 // Type (0 free response, 1 multiple choice), number of choices by the preference and the set's
 // answers-shown flag.
 void setupTopicQuestion(MExpQuestion* question, const MGenerator& set, int questionType);
+// The last steps of every question: multiple choice sets the set's own space after each question to 400
+// twips and gives the question 400, free response gives the question the set's current space; then the
+// choices are shuffled once.
+void finishTopicQuestion(MGenerator& set, MExpQuestion* question, int questionType);

@@ -27,18 +27,6 @@ namespace {
 
 using Options = MAngleAdditionGenerator::Options;
 
-// The algebraic writers as start-up installs them, for one test.
-struct AdditionKitScope
-{
-    AdditionKitScope()
-        : m_saved(measurementKit())
-    {
-        installAlgebraicPartsInMeasurementKit();
-    }
-    ~AdditionKitScope() { setMeasurementKit(m_saved); }
-    MMeasurementKit m_saved;
-};
-
 TEST(MAngleAdditionGenerator, ArchiveBytesVersionsAndRecord)
 {
     MAngleAdditionGenerator set;
@@ -82,7 +70,7 @@ TEST(MAngleAdditionGenerator, ArchiveBytesVersionsAndRecord)
 
 TEST(MAngleAdditionGenerator, Population)
 {
-    AdditionKitScope kit;
+    MeasurementKitScope kit;
     MAngleAdditionGenerator set;
     const Options sets[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {7, -4}};
     std::set<int> answersOfOne;
@@ -251,7 +239,7 @@ TEST(MAngleAdditionOptions, PresetsSetOnlyTheComplexity)
 
 TEST(MAngleAdditionGenerator, SampleSheets)
 {
-    AdditionKitScope kit;
+    MeasurementKitScope kit;
     for (int complexity = 0; complexity <= 2; ++complexity) {
         MDocument& document = *g.document();
         document.init();
@@ -275,7 +263,7 @@ TEST(MAngleAdditionGenerator, SampleSheets)
 
 TEST(MAngleAdditionGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 {
-    AdditionKitScope kit;
+    MeasurementKitScope kit;
     MAngleAdditionGenerator set;
     set.m_options = Options{1, 2};
     set.transferOptionsToDialog();

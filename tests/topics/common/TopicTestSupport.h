@@ -4,8 +4,10 @@
 #include "core/VnRandom.h"
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MExpQuestion.h"
+#include "document/MMeasurementKit.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MAlgebraicParts.h"
 #include "ridoreva/elements/MShape.h"
 
 #include <QtCore/QByteArray>
@@ -97,3 +99,15 @@ inline std::vector<std::vector<int>> questionIdsFromSeeds(MGenerator& set, unsig
     worker->wait();
     return out;
 }
+
+// The algebraic writers of the measurement questions as start-up installs them, for one test.
+struct MeasurementKitScope
+{
+    MeasurementKitScope()
+        : m_saved(measurementKit())
+    {
+        installAlgebraicPartsInMeasurementKit();
+    }
+    ~MeasurementKitScope() { setMeasurementKit(m_saved); }
+    MMeasurementKit m_saved;
+};

@@ -1,0 +1,352 @@
+#include "topics/parallel-polygon-angles/MExteriorAngleTheoremGenerator.h"
+#include "topics/parallel-polygon-angles/MExteriorAngleTheoremOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MDocument.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/objects/MVerticalList.h"
+#include "problemkit/MTriangleAngles.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QThread>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Options = MExteriorAngleTheoremGenerator::Options;
+
+// The figure of a question: alone, or the last line of the list that asks for a measure.
+MShape* questionFigure(const MMathList& list)
+{
+    if (MShape* shape = listShape(list))
+        return shape;
+    if (list.count() == 0 || !list[0])
+        return nullptr;
+    MVerticalList* lines = list[0]->getVerticalList();
+    if (!lines || lines->count() == 0)
+        return nullptr;
+    return listShape(*(*lines)[lines->count() - 1]);
+}
+
+// Side i of the drawn triangle, found by the name the triangle gives its sides.
+const MSimpleLineSegment* drawnSide(const MShape& figure, int i)
+{
+    auto* side = dynamic_cast<MLineSegment*>(
+        figure.getElement(CString("Side ") + CString(char('0' + i)) + " Group", 0));
+    return side ? side->getBasicShape() : nullptr;
+}
+
+// Vertex i, where the lines of side i and the previous side cross (either may be extended past it).
+MPoint drawnVertex(const MShape& figure, int i)
+{
+    const MSimpleLineSegment* p = drawnSide(figure, i == 1 ? 3 : i - 1);
+    const MSimpleLineSegment* q = drawnSide(figure, i);
+    const double rx = p->m_p2.x - p->m_p1.x, ry = p->m_p2.y - p->m_p1.y;
+    const double sx = q->m_p2.x - q->m_p1.x, sy = q->m_p2.y - q->m_p1.y;
+    const double t = ((q->m_p1.x - p->m_p1.x) * sy - (q->m_p1.y - p->m_p1.y) * sx) / (rx * sy - ry * sx);
+    return MPoint(p->m_p1.x + t * rx, p->m_p1.y + t * ry);
+}
+
+// The interior angle at vertex i of the drawn triangle.
+double drawnAngle(const MShape& figure, int i)
+{
+    const MPoint v = drawnVertex(figure, i);
+    const MPoint a = drawnVertex(figure, i == 3 ? 1 : i + 1);
+    const MPoint b = drawnVertex(figure, i == 1 ? 3 : i - 1);
+    const double ax = a.x - v.x, ay = a.y - v.y, bx = b.x - v.x, by = b.y - v.y;
+    return std::acos((ax * bx + ay * by) / (std::hypot(ax, ay) * std::hypot(bx, by))) * 180 / M_PI;
+}
+
+// The number a choice writes, with the degree sign dropped.
+double choiceValue(const MMathList& choice)
+{
+    QString text = listText(choice);
+    text.remove(QChar(0x00B0));
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : std::nan("");
+}
+
+} // namespace
+
+TEST(MExteriorAngleTheoremGenerator, ArchiveBytesVersionsAndRecord)
+{
+    MExteriorAngleTheoremGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 16).toHex(), "01000000000000000100000000000000");
+    EXPECT_EQ(set.GetRuntimeClass()->GetBaseClassName(), "CObject");
+    CRuntimeClass* record = globalObjectMapLookup("MExteriorAngleTheoremGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MExteriorAngleTheoremGenerator*>(made.get()), nullptr);
+
+    set.m_options = Options{4, 7, -2};
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    MExteriorAngleTheoremGenerator copy;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        copy.Serialize(ar);
+    }
+    EXPECT_EQ(trailingArchiveBytes(copy, 12).toHex(), "010000000200000000000000");
+    EXPECT_EQ(copy.getDialog()->m_options.complexity, 2);
+
+    bytes[bytes.size() - 16] = 2;
+    MExteriorAngleTheoremGenerator refused;
+    refused.m_options.extraLines = 1;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        EXPECT_THROW(refused.Serialize(ar), MLoadingFutureVersionException);
+    }
+    EXPECT_EQ(refused.m_options.extraLines, 1);
+
+    refused.setType(8);
+    EXPECT_EQ(refused.m_options.questionType, 1);
+    refused.setType(10);
+    EXPECT_EQ(refused.m_options.questionType, 1);
+    refused.setType(9);
+    EXPECT_EQ(refused.m_options.questionType, 0);
+}
+
+TEST(MExteriorAngleTheoremGenerator, RoundingAnglesKeepsTheirKinds)
+{
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        vnSrand(seed);
+        long a = 44, b = 46, c = 90;
+        roundAnglesNicely(a, b, c);
+        EXPECT_TRUE((a == 44 && b == 46) || (a == 45 && b == 45) || (a == 40 && b == 50)) << a << " " << b;
+        EXPECT_EQ(c, 90);
+        long d = 86, e = 48, f = 46;
+        roundAnglesNicely(d, e, f);
+        EXPECT_FALSE(d == 90 && e == 50 && f == 40);
+        EXPECT_LT(d, 90);
+        EXPECT_EQ(d + e + f, 180);
+    }
+}
+
+TEST(MExteriorAngleTheoremGenerator, Population)
+{
+    MeasurementKitScope kit;
+    MExteriorAngleTheoremGenerator set;
+    const Options sets[] = {
+        {0, 0, 0}, {1, 0, 1}, {0, 1, 0}, {1, 1, 1}, {0, 2, 1}, {1, 2, 0}, {1, 9, -4}, {-3, -1, 5},
+    };
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            vnSrand(seed * 7919 + unsigned(o.complexity) * 31 + unsigned(o.extraLines));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << o.complexity << " type "
+                                            << o.questionType << " extra " << o.extraLines);
+            ASSERT_NE(q, nullptr);
+            const int* id = q->getID();
+            EXPECT_EQ(id[0], 410);
+            EXPECT_TRUE(id[1] == 12 || id[1] == 1 || id[1] == 2) << id[1];
+            EXPECT_LE(id[3], id[4]);
+            EXPECT_LE(id[4], id[5]);
+            EXPECT_FALSE(q->containsIllegalExpression());
+
+            // The angles the question states, against the drawn triangle: the first two within the rounding's
+            // reach of the drawing (5 degrees), the third making 180 with them, and the exterior angle the
+            // sum of the two remote ones.
+            const MMathList shown = q->getQuestion();
+            MShape* drawn = questionFigure(shown);
+            ASSERT_NE(drawn, nullptr);
+            ASSERT_TRUE(drawnSide(*drawn, 1) && drawnSide(*drawn, 2) && drawnSide(*drawn, 3));
+            EXPECT_FALSE(drawn->labelsPoorlyPlaced(0, 0));
+            const long* a = set.m_angles;
+            EXPECT_NEAR(a[0] + a[1] + a[2], 180, 1);
+            EXPECT_NEAR(double(a[0]), drawnAngle(*drawn, 1), 5.5);
+            EXPECT_NEAR(double(a[1]), drawnAngle(*drawn, 2), 5.5);
+            EXPECT_NEAR(double(a[2]), drawnAngle(*drawn, 3), 11);
+            const long exterior = a[1] + a[2];
+            EXPECT_NEAR(double(exterior), 180 - drawnAngle(*drawn, 1), 5.5);
+            // Side 3 runs from vertex 3 on past vertex 1 by the extension.
+            const MSimpleLineSegment* side3 = drawnSide(*drawn, 3);
+            const MPoint v1 = drawnVertex(*drawn, 1);
+            const double full = std::hypot(side3->m_p2.x - side3->m_p1.x, side3->m_p2.y - side3->m_p1.y);
+            EXPECT_NEAR(full, std::hypot(v1.x - side3->m_p1.x, v1.y - side3->m_p1.y) + 720, 1);
+
+            const long measures[3] = {exterior, a[1], a[2]};
+            MMathList answer;
+            q->getAnswer(answer);
+            const double value = choiceValue(answer);
+            if (o.complexity == 1) {
+                EXPECT_FALSE(listText(answer).contains(QChar(0x00B0)));
+                EXPECT_EQ(value, double(set.m_xValue));
+                EXPECT_GE(value, 1);
+                EXPECT_LE(value, 12);
+            } else {
+                EXPECT_TRUE(listText(answer).endsWith(QChar(0x00B0))) << listText(answer).toStdString();
+                const int asked = o.complexity == 0 ? set.m_unknown : set.m_asked;
+                EXPECT_EQ(value, double(measures[asked]));
+                if (o.complexity == 2) {
+                    EXPECT_NE(asked, set.m_unknown);
+                }
+            }
+
+            const auto choices = shownChoices(*q, 5);
+            ASSERT_EQ(choices.size(), 5u);
+            std::set<QString> texts;
+            for (const MMathList& c : choices) {
+                texts.insert(listText(c));
+                const double v = choiceValue(c);
+                if (o.complexity == 1) {
+                    EXPECT_TRUE(v >= 1 && v <= 15) << v;
+                } else {
+                    EXPECT_TRUE(v > 0 && v < 181) << v;
+                }
+            }
+            EXPECT_EQ(texts.size(), 5u);
+            EXPECT_EQ(q->getAnswerIndex() >= 0, true);
+            if (o.questionType == 1) {
+                EXPECT_EQ(q->getSpaceTrailing(), 400);
+            }
+        }
+    }
+}
+
+TEST(MExteriorAngleTheoremGenerator, ExtraLinesNameOneRemoteAngleWithThreeLetters)
+{
+    MExteriorAngleTheoremGenerator set;
+    for (int extra = 0; extra <= 1; ++extra) {
+        set.m_options = Options{0, 0, extra};
+        set.transferOptionsToDialog();
+        std::set<int> vertices;
+        for (unsigned seed = 1; seed <= 30; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MQuestion> q(set.generate());
+            ASSERT_NE(q, nullptr);
+            const int lengths[] = {set.getMeasure(1).m_name.GetLength(),
+                                   set.getMeasure(2).m_name.GetLength()};
+            EXPECT_EQ(set.getMeasure(0).m_name.GetLength(), 3);
+            if (!extra) {
+                EXPECT_EQ(set.m_extraLineVertex, 0);
+                EXPECT_EQ(lengths[0] + lengths[1], 2);
+            } else {
+                vertices.insert(set.m_extraLineVertex);
+                EXPECT_EQ(lengths[set.m_extraLineVertex - 2], 3);
+                EXPECT_EQ(lengths[3 - set.m_extraLineVertex], 1);
+            }
+        }
+        if (extra) {
+            EXPECT_EQ(vertices, (std::set<int>{2, 3}));
+        }
+    }
+}
+
+TEST(MExteriorAngleTheoremOptions, PresetsAndForm)
+{
+    MExteriorAngleTheoremOptions dialog;
+    dialog.m_quantity = 6;
+    dialog.setOptions({1, 1, 0});
+    dialog.openHeadless();
+    auto* extra = dialog.findChild<QCheckBox*>("IDC_EXTALINES");
+    auto* algebraic = dialog.findChild<QRadioButton*>("IDC_ALGEBRAIC");
+    ASSERT_TRUE(extra && algebraic);
+    EXPECT_TRUE(algebraic->isChecked());
+    EXPECT_FALSE(extra->isChecked());
+    extra->click();
+    EXPECT_EQ(dialog.m_options.extraLines, 1);
+    EXPECT_TRUE(extra->isEnabled());
+
+    const struct
+    {
+        const char* name;
+        void (MExteriorAngleTheoremOptions::*click)();
+        int complexity;
+        int extraLines;
+    } rows[] = {
+        {"easy", &MExteriorAngleTheoremOptions::onEasyClicked, 0, 0},
+        {"medium", &MExteriorAngleTheoremOptions::onMediumClicked, 1, 0},
+        {"hard", &MExteriorAngleTheoremOptions::onHardClicked, 2, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        EXPECT_EQ(dialog.m_options.questionType, 1);
+        EXPECT_EQ(dialog.m_options.complexity, row.complexity);
+        EXPECT_EQ(dialog.m_options.extraLines, row.extraLines);
+        EXPECT_EQ(extra->isChecked(), row.extraLines == 1);
+        EXPECT_EQ(dialog.m_quantity, 6);
+    }
+    for (const char* name : {"groupBox_Options", "IDC_EXTALINES", "groupBox_Complexity", "IDC_NUMERIC",
+                             "IDC_ALGEBRAIC", "IDC_TWOSTEP", "directions"})
+        EXPECT_NE(dialog.vnNode(name), nullptr) << name;
+    EXPECT_EQ(dialog.windowTitle(), "Exterior Angle Theorem");
+}
+
+TEST(MExteriorAngleTheoremGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
+{
+    MeasurementKitScope kit;
+    MExteriorAngleTheoremGenerator set;
+    set.m_options = Options{1, 2, 1};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MExteriorAngleTheoremGenerator> copy(
+        static_cast<MExteriorAngleTheoremGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    const auto signature = [](MQuestion* q) {
+        return q ? std::vector<int>(q->getID(), q->getID() + 6) : std::vector<int>();
+    };
+    std::vector<std::vector<int>> here;
+    std::vector<std::vector<int>> there;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        vnSrand(seed);
+        std::unique_ptr<MQuestion> q(set.generate());
+        here.push_back(signature(q.get()));
+    }
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MQuestion> q(copy->generate());
+            there.push_back(signature(q.get()));
+        }
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(here, there);
+}
+
+TEST(MExteriorAngleTheoremGenerator, SampleSheets)
+{
+    MeasurementKitScope kit;
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        for (int shown = 0; shown <= 1; ++shown) {
+            MDocument& document = *g.document();
+            document.init();
+            document.setPageSizeId(QPageSize::Letter);
+            auto* set = new MExteriorAngleTheoremGenerator;
+            set->m_options = Options{complexity == 1 ? 1 : 0, complexity, complexity == 2 ? 1 : 0};
+            set->setType(set->m_options.questionType == 0 ? 9 : 8);
+            set->m_answersShown = shown;
+            vnSrand(41);
+            for (int i = 0; i < 8; ++i) {
+                std::unique_ptr<MQuestion> question(set->generate());
+                if (question && set->addQuestion(question.get()))
+                    question.release();
+            }
+            document.generators().AddTail(set);
+            const QImage page = renderScreenPage(
+                1, QStringLiteral("exterior-angle-theorem-%1%2").arg(complexity).arg(shown ? "-key" : ""));
+            EXPECT_FALSE(page.isNull());
+            document.init();
+        }
+    }
+}

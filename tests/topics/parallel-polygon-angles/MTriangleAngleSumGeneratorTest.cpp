@@ -1,0 +1,287 @@
+#include "topics/parallel-polygon-angles/MTriangleAngleSumGenerator.h"
+#include "topics/parallel-polygon-angles/MTriangleAngleSumOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MDocument.h"
+#include "document/shell/MGlobalObject.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MTriangle.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QThread>
+#include <QtWidgets/QCheckBox>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Options = MTriangleAngleSumGenerator::Options;
+
+double numberIn(const MMathList& list)
+{
+    QString text = listText(list);
+    text.remove(QChar(0x00B0));
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : std::nan("");
+}
+
+const MSimpleLineSegment* side(const MShape& figure, int i)
+{
+    auto* s = dynamic_cast<MLineSegment*>(
+        figure.getElement(CString("Side ") + CString(char('0' + i)) + " Group", 0));
+    return s ? s->getBasicShape() : nullptr;
+}
+
+// The interior angle at vertex i of the drawn triangle: between side i and the previous side, which meet
+// there (extensions are segments of their own).
+double drawnAngle(const MShape& figure, int i)
+{
+    const MSimpleLineSegment* next = side(figure, i);
+    const MSimpleLineSegment* previous = side(figure, i == 1 ? 3 : i - 1);
+    const MPoint v = next->m_p1;
+    const double ax = next->m_p2.x - v.x, ay = next->m_p2.y - v.y;
+    const double bx = previous->m_p1.x - v.x, by = previous->m_p1.y - v.y;
+    return std::acos((ax * bx + ay * by) / (std::hypot(ax, ay) * std::hypot(bx, by))) * 180 / M_PI;
+}
+
+// The labels holding an expression in x.
+std::vector<MExpression> algebraicLabels(const MShape& figure)
+{
+    std::vector<MExpression> out;
+    for (MLabel* label : figure.findElementsByType<MLabel>()) {
+        if (label->m_content.count() == 0 || !listText(label->m_content).contains('x'))
+            continue;
+        out.push_back(label->m_content[0]->extractExpression());
+    }
+    return out;
+}
+
+bool isOneOf(double value, std::initializer_list<double> candidates)
+{
+    for (double c : candidates) {
+        if (std::fabs(value - c) < 1e-9)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(MTriangleAngleSumGenerator, ArchiveBytesVersionsAndRecord)
+{
+    MTriangleAngleSumGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 16).toHex(), "01000000000000000000000001000000");
+    CRuntimeClass* record = globalObjectMapLookup("MTriangleAngleSumGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MTriangleAngleSumGenerator*>(made.get()), nullptr);
+
+    set.m_options = Options{2, 3, 8};
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    MTriangleAngleSumGenerator copy;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        copy.Serialize(ar);
+    }
+    EXPECT_EQ(trailingArchiveBytes(copy, 12).toHex(), "010000000100000003000000");
+    bytes[bytes.size() - 16] = 2;
+    MTriangleAngleSumGenerator refused;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        EXPECT_THROW(refused.Serialize(ar), MLoadingFutureVersionException);
+    }
+    EXPECT_EQ(refused.m_options.complexity, 1);
+    refused.setType(8);
+    EXPECT_EQ(refused.m_options.questionType, 1);
+    refused.setType(10);
+    EXPECT_EQ(refused.m_options.questionType, 1);
+}
+
+TEST(MTriangleAngleSumGenerator, Population)
+{
+    MeasurementKitScope kit;
+    MTriangleAngleSumGenerator set;
+    const Options sets[] = {{0, 0, 0}, {1, 1, 0}, {0, 0, 1}, {1, 1, 1}, {0, 0, 2},
+                            {1, 1, 2}, {0, 0, 3}, {1, 1, 3}, {4, -1, 7}};
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        std::set<int> kinds;
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            vnSrand(seed * 337 + unsigned(o.complexity) * 11 + unsigned(o.outsideAngles));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << o.complexity
+                                            << " outside " << o.outsideAngles << " type " << o.questionType);
+            ASSERT_NE(q, nullptr);
+            EXPECT_EQ(q->getID()[0], 438);
+            EXPECT_FALSE(q->containsIllegalExpression());
+            const MMathList shown = q->getQuestion();
+            MShape* drawn = listShape(shown);
+            ASSERT_NE(drawn, nullptr);
+            EXPECT_FALSE(drawn->labelsPoorlyPlaced(180, 0));
+            MMathList answer;
+            q->getAnswer(answer);
+            const double value = numberIn(answer);
+            EXPECT_EQ(listText(answer).contains(QChar(0x00B0)), o.complexity != 1);
+
+            if (o.complexity < 3) {
+                ASSERT_TRUE(side(*drawn, 1) && side(*drawn, 2) && side(*drawn, 3));
+                const double a[3] = {drawnAngle(*drawn, 1), drawnAngle(*drawn, 2), drawnAngle(*drawn, 3)};
+                EXPECT_NEAR(std::lround(a[0]) + std::lround(a[1]) + std::lround(a[2]), 180, 1);
+                // Extensions only with outside angles.
+                if (!o.outsideAngles) {
+                    EXPECT_EQ(drawn->findElementsByType<MLineSegment>().size(), 3);
+                }
+                const double m3 = double(std::lround(a[2]));
+                const std::vector<MExpression> algebraic = algebraicLabels(*drawn);
+                if (o.complexity == 0) {
+                    if (o.outsideAngles) {
+                        EXPECT_TRUE(isOneOf(value, {m3, 180 - m3})) << value << " " << m3;
+                    } else {
+                        EXPECT_EQ(value, m3);
+                    }
+                } else if (o.complexity == 1) {
+                    ASSERT_EQ(algebraic.size(), 1u);
+                    double at = 0;
+                    ASSERT_TRUE(algebraic[0].asDecimal(at, 'x', value));
+                    if (o.outsideAngles) {
+                        EXPECT_TRUE(isOneOf(at, {m3, 180 - m3})) << at << " " << m3;
+                    } else {
+                        EXPECT_EQ(at, m3);
+                    }
+                    EXPECT_LE(std::fabs(value), 12);
+                } else {
+                    // Angle A is always the interior angle at vertex 3.
+                    EXPECT_EQ(value, m3);
+                    EXPECT_EQ(algebraic.size(), 2u);
+                }
+            } else {
+                kinds.insert(set.m_multiStepKind);
+                int minX = 0, maxX = 0, minY = 0, maxY = 0;
+                ASSERT_TRUE(drawn->getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0));
+                const int limitW = set.m_multiStepKind == 1 ? 2520 : 4320;
+                const int limitH = set.m_multiStepKind == 1 ? 2520 : 3024;
+                EXPECT_LE(maxX - minX, limitW + 2);
+                EXPECT_LE(std::abs(maxY - minY), limitH + 2);
+                EXPECT_TRUE(value > 0 && value < 180) << value;
+            }
+
+            const auto choices = shownChoices(*q, 5);
+            ASSERT_EQ(choices.size(), 5u);
+            std::set<QString> texts;
+            for (const MMathList& c : choices)
+                texts.insert(listText(c));
+            EXPECT_EQ(texts.size(), 5u);
+            if (o.questionType == 1) {
+                EXPECT_EQ(q->getSpaceTrailing(), 400);
+            }
+        }
+        if (o.complexity == 3) {
+            EXPECT_EQ(kinds, (std::set<int>{1, 2, 3, 4}));
+        }
+    }
+}
+
+TEST(MTriangleAngleSumOptions, PresetsAndForm)
+{
+    MTriangleAngleSumOptions dialog;
+    dialog.m_quantity = 4;
+    dialog.setOptions({1, 0, 3});
+    dialog.openHeadless();
+    auto* outside = dialog.findChild<QCheckBox*>("IDC_OUTSIDEANGLES");
+    ASSERT_NE(outside, nullptr);
+    const struct
+    {
+        const char* name;
+        void (MTriangleAngleSumOptions::*click)();
+        int outsideAngles;
+        int complexity;
+    } rows[] = {
+        {"easy", &MTriangleAngleSumOptions::onEasyClicked, 0, 0},
+        {"medium", &MTriangleAngleSumOptions::onMediumClicked, 0, 1},
+        {"hard", &MTriangleAngleSumOptions::onHardClicked, 1, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        EXPECT_EQ(dialog.m_options.questionType, 1);
+        EXPECT_EQ(dialog.m_options.outsideAngles, row.outsideAngles);
+        EXPECT_EQ(dialog.m_options.complexity, row.complexity);
+        EXPECT_EQ(outside->isChecked(), row.outsideAngles == 1);
+        EXPECT_EQ(dialog.m_quantity, 4);
+    }
+    for (const char* name : {"groupBox_Options", "IDC_OUTSIDEANGLES", "groupBox_Complexity", "IDC_RADIO1",
+                             "IDC_RADIO2", "IDC_RADIO3", "IDC_RADIO4", "directions"})
+        EXPECT_NE(dialog.vnNode(name), nullptr) << name;
+    EXPECT_EQ(dialog.windowTitle(), "Triangle Angle Sum");
+}
+
+TEST(MTriangleAngleSumGenerator, WorkerCopyAndSampleSheets)
+{
+    MeasurementKitScope kit;
+    MTriangleAngleSumGenerator set;
+    set.m_options = Options{1, 1, 3};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MTriangleAngleSumGenerator> copy(
+        static_cast<MTriangleAngleSumGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    const auto signature = [](MQuestion* q) {
+        return q ? std::vector<int>(q->getID(), q->getID() + 6) : std::vector<int>();
+    };
+    std::vector<std::vector<int>> here;
+    std::vector<std::vector<int>> there;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        vnSrand(seed);
+        std::unique_ptr<MQuestion> q(set.generate());
+        here.push_back(signature(q.get()));
+    }
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MQuestion> q(copy->generate());
+            there.push_back(signature(q.get()));
+        }
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(here, there);
+
+    for (int complexity = 0; complexity <= 3; ++complexity) {
+        for (int shown = 0; shown <= 1; ++shown) {
+            MDocument& document = *g.document();
+            document.init();
+            document.setPageSizeId(QPageSize::Letter);
+            auto* sheet = new MTriangleAngleSumGenerator;
+            sheet->m_options = Options{0, complexity == 0 ? 1 : 0, complexity};
+            sheet->setType(9);
+            sheet->m_answersShown = shown;
+            vnSrand(23);
+            for (int i = 0; i < 8; ++i) {
+                std::unique_ptr<MQuestion> question(sheet->generate());
+                if (question && sheet->addQuestion(question.get()))
+                    question.release();
+            }
+            document.generators().AddTail(sheet);
+            const QImage page = renderScreenPage(
+                1, QStringLiteral("triangle-angle-sum-%1%2").arg(complexity).arg(shown ? "-key" : ""));
+            EXPECT_FALSE(page.isNull());
+            document.init();
+        }
+    }
+}

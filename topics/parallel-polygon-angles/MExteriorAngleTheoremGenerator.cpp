@@ -1,0 +1,308 @@
+#include "topics/parallel-polygon-angles/MExteriorAngleTheoremGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MDocument.h"
+#include "document/MExpQuestion.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MRandomDraws.h"
+#include "problemkit/MRandomPlaneFigures.h"
+#include "problemkit/MRandomVariables.h"
+#include "problemkit/MTriangleAngles.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MTriangle.h"
+#include "topics/parallel-polygon-angles/MExteriorAngleTheoremOptions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MExteriorAngleTheoremGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int maxExteriorChoiceRounds = 300;
+constexpr int binomialRedraws = 10;
+constexpr int largestCoefficient = 29;
+
+// Which of the three measures is unknown, which two are given, and how the unknown follows from them.
+struct UnknownDraw
+{
+    int unknown;
+    int given[2];
+    const char* relation;
+};
+constexpr UnknownDraw unknownDraws[] = {
+    {0, {1, 2}, "A+B"},
+    {2, {0, 1}, "A-B"},
+    {1, {0, 2}, "A-B"},
+};
+
+int halfPageWrapWidth()
+{
+    const MDocument* document = g.document();
+    return document ? document->getHalfPageWrapWidth() : 4320 - 1152;
+}
+
+// The far end of side 3 once it has been extended past vertex 1.
+MPoint farEndOfSide3(const MTriangle& triangle)
+{
+    const MSimpleLineSegment* side = triangle.getSide3()->getBasicShape();
+    return side->m_p2;
+}
+
+} // namespace
+
+MExteriorAngleTheoremGenerator::MExteriorAngleTheoremGenerator() = default;
+
+MExteriorAngleTheoremGenerator::~MExteriorAngleTheoremGenerator() = default;
+
+void MExteriorAngleTheoremGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+void MExteriorAngleTheoremGenerator::addLabel(MTriangle* triangle, int index, MMeasurementData& measure)
+{
+    if (index == 0) {
+        const MLabel label = getMeasurementAsLabel(measure, 8);
+        triangle->labelInsideAngle(label, farEndOfSide3(*triangle), triangle->getPoint(1),
+                                   triangle->getPoint(2), 10, 60, "", 0, 0);
+        return;
+    }
+    if (measure.m_value.isValue(90)) {
+        triangle->addRightAngleBracketToAngle(index + 1, 1, 255);
+        return;
+    }
+    triangle->labelAngle(index + 1, getMeasurementAsLabel(measure, 8), 0, 10, 60, 0);
+}
+
+bool MExteriorAngleTheoremGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    const Options o = live();
+    CString vertexLetters;
+    CString pointLetter;
+    getRandomDiagramLetters(3, vertexLetters, 1, pointLetter, "LOIX");
+    const UnknownDraw& draw = unknownDraws[getRandWithDistribution(30, 35, 35)];
+    const int A = draw.given[0];
+    const int B = draw.given[1];
+    m_unknown = draw.unknown;
+    m_asked = -1;
+    const MExpression relation(draw.relation);
+    const int width = halfPageWrapWidth();
+    const auto letterLabel = [](char c) { return geoLabel(c, 9, 0); };
+
+    std::unique_ptr<MTriangle> triangle;
+    MMeasurementData given[2];
+    bool passed = false;
+    for (int attempt = 0; attempt < maxProblemAttempts && !passed; ++attempt) {
+        const MExpression x("x");
+        m_xValue = getRandom(1, m_maxXValue);
+        resetQuestionData();
+        triangle.reset(createRandomTriangle(1, 1000, 1, "", 15));
+        if (!triangle)
+            continue;
+        triangle->resizeToWidth(2000);
+        triangle->resizeToExtremes(0, 1440, 1440);
+        triangle->rotateRandomlyToSide(40);
+
+        triangle->labelPointThenExtendSide(1, 3, 720, letterLabel(vertexLetters[0]), 10, 1, 40, 0);
+        MLineSegment* side3 = triangle->getSide3();
+        const MSimpleLineSegment* extended = side3->getBasicShape();
+        const MPoint exterior(extended->m_p1.x + 0.9 * (extended->m_p2.x - extended->m_p1.x),
+                              extended->m_p1.y + 0.9 * (extended->m_p2.y - extended->m_p1.y));
+        MPointElement* dot = triangle->addElement(MPointElement(exterior, ""));
+        dot->m_style.scaleThickness(0.55);
+        side3->labelSide(letterLabel(pointLetter[0]), 1, 0.9, 10, 40, "", 0);
+
+        m_angles[0] = roundToInt(triangle->getMeasureAngle1());
+        m_angles[1] = roundToInt(triangle->getMeasureAngle2());
+        m_angles[2] = roundToInt(triangle->getMeasureAngle3());
+        roundAnglesNicely(m_angles[0], m_angles[1], m_angles[2]);
+        m_extraLineVertex = o.extraLines ? getRandom(2, 3) : 0;
+
+        const CString v1(vertexLetters[0]);
+        const CString v2(vertexLetters[1]);
+        const CString v3(vertexLetters[2]);
+        addMeasure(pointLetter + v1 + v2, MExpression(m_angles[1] + m_angles[2]), 1, "");
+        addMeasure(m_extraLineVertex == 2 ? v1 + v2 + v3 : v2, MExpression(m_angles[1]), 1, "");
+        addMeasure(m_extraLineVertex == 3 ? v2 + v3 + v1 : v3, MExpression(m_angles[2]), 1, "");
+
+        MMathList text;
+        bool written = true;
+        switch (o.complexity) {
+        case 0:
+            writeNumericQuestion(text, answer, m_unknown, A, B, given, width);
+            addDeferredChoice(formatAngleMeasureExp(m_angles[0], 1, 12));
+            m_answerMeasure = getMeasure(m_unknown);
+            break;
+        case 1: {
+            written = false;
+            for (int redraw = 0; redraw < binomialRedraws && !written; ++redraw)
+                written = writeAlgebraicQuestion(text, answer, x, MExpression(m_xValue), 10, A, B, given,
+                                                 width, relation, -1) != 0;
+            break;
+        }
+        default: {
+            m_asked = meetsChance(50) ? A : B;
+            written = false;
+            for (int redraw = 0; redraw < binomialRedraws && !written; ++redraw)
+                written = writeAlgebraicTwoStepQuestion(text, answer, m_asked, x, MExpression(m_xValue), 10,
+                                                        A, B, given, width, relation, -1);
+            if (written) {
+                for (int i = 0; i < 3; ++i) {
+                    if (i != m_unknown)
+                        addDeferredChoice(getMeasure(i).getMeasurement());
+                }
+                m_answerMeasure = getMeasure(m_asked);
+            }
+            break;
+        }
+        }
+        if (!written)
+            continue;
+
+        addLabel(triangle.get(), A, given[0]);
+        addLabel(triangle.get(), B, given[1]);
+        if (o.complexity == 0) {
+            const MLabel unknownLabel = createTextLabel("?", 8, "Arial");
+            if (m_unknown == 0)
+                triangle->labelInsideAngle(unknownLabel, farEndOfSide3(*triangle), triangle->getPoint(1),
+                                           triangle->getPoint(2), 80, 60, "", 0, 0);
+            else
+                triangle->labelAngle(m_unknown + 1, unknownLabel, 0, 80, 60, 0);
+        } else {
+            MMeasurementData unknown = getMeasure(m_unknown);
+            addLabel(triangle.get(), m_unknown, unknown);
+        }
+        if (m_extraLineVertex == 2)
+            triangle->labelPointThenExtendSide(2, getRandom(1, 2), 480, letterLabel(vertexLetters[1]), 10, 1,
+                                               40, 0);
+        else
+            triangle->labelPoint2(letterLabel(vertexLetters[1]), 30, 40, 0);
+        if (m_extraLineVertex == 3)
+            triangle->labelPointThenExtendSide(3, getRandom(2, 3), 480, letterLabel(vertexLetters[2]), 10, 1,
+                                               40, 0);
+        else
+            triangle->labelPoint3(letterLabel(vertexLetters[2]), 30, 40, 0);
+
+        if (triangle->labelsPoorlyPlaced(0, 0))
+            continue;
+        if (o.complexity != 0 && (given[0].m_value.containsNumberExceeding(largestCoefficient) ||
+                                  given[1].m_value.containsNumberExceeding(largestCoefficient)))
+            continue;
+        passed = true;
+    }
+    if (!passed)
+        return false;
+
+    question.removeAll();
+    if (o.complexity == 2) {
+        auto* lines = new MVerticalList;
+        MMathList find(MMathObject("Find "));
+        find.append(getMeasure(m_asked).getMeasureName());
+        find.append(MMathObject("."));
+        lines->append(find);
+        lines->append(MMathObject(" "));
+        lines->append(MMathObject(" "));
+        lines->append(MMathObject(*triangle));
+        question = MMathList(MMathObject(lines));
+    } else {
+        question = MMathList(MMathObject(*triangle));
+    }
+
+    long sorted[3] = {m_angles[0], m_angles[1], m_angles[2]};
+    std::sort(sorted, sorted + 3);
+    ids[0] = 10 * A + B;
+    ids[1] = answer.getSignature();
+    ids[2] = int(sorted[0]);
+    ids[3] = int(sorted[1]);
+    ids[4] = int(sorted[2]);
+    ids[5] = 0;
+    return true;
+}
+
+void MExteriorAngleTheoremGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    struct Texts
+    {
+        const char* leadIn;
+        const char* directions;
+        const char* description;
+    };
+    static const Texts texts[] = {
+        {"Find the measure of the missing angle: ", "Find the measure of each angle indicated.",
+         "Exterior Angle Theorem: Missing Angles"},
+        {"Solve for x: ", "Solve for [x].", "Exterior Angle Theorem: Solve for x"},
+        {"Find the measure of the angle indicated: ", "Find the measure of the angle indicated.",
+         "Exterior Angle Theorem: Solve for x, Then for Angle"},
+    };
+    const Texts& t = texts[live().complexity];
+    m_directions = t.directions;
+    m_description = t.description;
+    if (question)
+        question->m_directions = t.leadIn;
+}
+
+MMathList MExteriorAngleTheoremGenerator::getChoice()
+{
+    if (live().complexity == 1) {
+        int valueTimes1000 = 0;
+        return MMathList(MMathObject(getRandomEx(1, 15, 3, valueTimes1000, 0, 0, 0, 0), 0));
+    }
+    MMathList candidate;
+    m_answerMeasure.createGenericChoice(candidate, 1, 0.25, 20, 160, 0, 0, 4);
+    return candidate;
+}
+
+void MExteriorAngleTheoremGenerator::addMandatoryChoices(int& index, MExpQuestion* question)
+{
+    addDeferredChoices(index, question, 1, 0);
+}
+
+MQuestion* MExteriorAngleTheoremGenerator::generate()
+{
+    const Options o = live();
+    resetQuestionData();
+    m_maxXValue = 12;
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, ids))
+        return nullptr;
+
+    auto* question = new MExpQuestion;
+    setupTopicQuestion(question, *this, o.questionType);
+    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    setDirectionsAndDescription(question);
+    question->setQuestion(questionText);
+    question->setChoice(0, answer, 1);
+
+    int next = 1;
+    addMandatoryChoices(next, question);
+    for (int round = 0; next <= 4 && round < maxExteriorChoiceRounds; ++round) {
+        const MMathList candidate = getChoice();
+        if (candidate.count() > 0 && question->setChoice(next, candidate, 0))
+            ++next;
+    }
+    // Distinct fallbacks inside the ranges the drawn choices use: whole numbers for x, else degrees.
+    for (int value = o.complexity == 1 ? 1 : 21; next <= 4 && value < 160; ++value) {
+        const MMathList fallback = o.complexity == 1 ? MMathList(MMathObject(MExpression(long(value)), 0))
+                                                     : formatAngleMeasureExp(value, 1, 12);
+        if (question->setChoice(next, fallback, 0))
+            ++next;
+    }
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}

@@ -1,0 +1,252 @@
+#include "topics/parallel-polygon-angles/MPolygonBasicsGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MRandomDraws.h"
+#include "problemkit/MRandomPlaneFigures.h"
+#include "ridoreva/elements/MPolygon.h"
+#include "topics/parallel-polygon-angles/MPolygonBasicsOptions.h"
+
+#include <algorithm>
+#include <cmath>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPolygonBasicsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int maxPolygonChoiceRounds = 300;
+// The chances of 4 to 12 sides when a named figure is asked.
+constexpr int sideBands[] = {8, 12, 12, 12, 12, 12, 12, 8, 12};
+
+// The vertex angle nearest a straight angle, reflex angles counted as reflex, differs from 180 by this much.
+double distanceFromStraight(const MPolygon& polygon)
+{
+    double best = 360;
+    for (int i = 1; i <= polygon.getVertexCount(); ++i) {
+        double measure = polygon.getAngleMeasure(i);
+        if (polygon.angleIsReflex(i))
+            measure = 360 - measure;
+        best = std::min(best, std::fabs(180 - measure));
+    }
+    return best;
+}
+
+double smallestAngle(const MPolygon& polygon)
+{
+    double smallest = 360;
+    for (int i = 1; i <= polygon.getVertexCount(); ++i)
+        smallest = std::min(smallest, polygon.getAngleMeasure(i));
+    return smallest;
+}
+
+} // namespace
+
+MPolygonBasicsGenerator::MPolygonBasicsGenerator() = default;
+
+MPolygonBasicsGenerator::~MPolygonBasicsGenerator()
+{
+    dropPolygon();
+}
+
+void MPolygonBasicsGenerator::dropPolygon()
+{
+    delete m_polygon;
+    m_polygon = nullptr;
+}
+
+void MPolygonBasicsGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+CString MPolygonBasicsGenerator::polygonName(int sides) const
+{
+    const Options o = live();
+    return namePolygon(sides, 0, o.useHeptagon, 1, 1, o.useDodecagon);
+}
+
+bool MPolygonBasicsGenerator::getDiagram()
+{
+    dropPolygon();
+    if (m_isRegular) {
+        m_polygon = new MPolygon(m_sideCount, 200, "");
+    } else {
+        for (int draw = 0; draw < maxPolygonDraws && !m_polygon; ++draw) {
+            MPolygon* candidate = m_isConvex ? createRandomPolygonConvex(m_sideCount, 400, 800, 10, "")
+                                             : createRandomPolygonConcave(m_sideCount, 400, 800, 10, "");
+            if (candidate && !candidate->appearsNormal(30) && smallestAngle(*candidate) >= 15 &&
+                distanceFromStraight(*candidate) >= 24)
+                m_polygon = candidate;
+            else
+                delete candidate;
+        }
+        if (!m_polygon)
+            return false;
+    }
+    m_polygon->resizeToWidth(2880);
+    m_polygon->resizeToExtremes(0, 1728, 2880);
+    return true;
+}
+
+bool MPolygonBasicsGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    const Options o = live();
+    dropPolygon();
+    switch (o.complexity) {
+    case 1:
+        m_isRegular = 0;
+        m_isConvex = meetsChance(50);
+        break;
+    case 2:
+        m_isRegular = meetsChance(50);
+        m_isConvex = m_isRegular ? 1 : meetsChance(60);
+        break;
+    default:
+        if (o.regularOnly) {
+            m_isRegular = 1;
+            m_isConvex = 1;
+        } else {
+            m_isRegular = meetsChance(20);
+            m_isConvex = m_isRegular ? 1 : meetsChance(60);
+        }
+        break;
+    }
+    if (o.complexity == 0) {
+        const bool wide = meetsChance(15);
+        if (o.given == 1)
+            m_sideCount = wide ? getRandom(8, 20) : 4 + getRandWithDistributionOf(sideBands, 9);
+        else
+            m_sideCount = getRandom(4, 10);
+    } else if (o.complexity <= 2) {
+        m_sideCount = getRandom(4, 8);
+    } else {
+        m_sideCount = o.given != 0 ? getRandom(4, 25) : getRandom(4, 12);
+    }
+    if (o.given == 0 && !getDiagram())
+        return false;
+
+    ids[0] = m_isConvex;
+    ids[1] = m_isRegular;
+    ids[2] = m_sideCount;
+    ids[3] = m_polygon && !m_isRegular
+                 ? roundToInt(m_polygon->getAngleMeasure(1) + m_polygon->getAngleMeasure(3))
+                 : 0;
+    ids[4] = 0;
+    ids[5] = 0;
+    question = formatQuestion();
+    answer = formatAnswer(m_sideCount);
+    return true;
+}
+
+MMathList MPolygonBasicsGenerator::formatQuestion()
+{
+    if (live().given != 0)
+        return MMathList(
+            MMathObject((m_isRegular ? CString("regular ") : CString()) + polygonName(m_sideCount)));
+    MMathList list;
+    if (m_polygon)
+        list = MMathList(MMathObject(*m_polygon));
+    dropPolygon();
+    return list;
+}
+
+MMathList MPolygonBasicsGenerator::formatAnswer(int sides) const
+{
+    double value = 0;
+    switch (live().complexity) {
+    case 0:
+        return MMathList(MMathObject(polygonName(sides)));
+    case 1:
+        return MMathList(MMathObject(m_isConvex ? "convex" : "concave"));
+    case 2:
+        return MMathList(MMathObject(m_isRegular ? "regular" : "not regular"));
+    case 3:
+        value = (sides - 2) * 180.0 / sides;
+        break;
+    case 4:
+        value = 360.0 / sides;
+        break;
+    default:
+        value = (sides - 2) * 180.0;
+        break;
+    }
+    return formatAngleMeasureExp(round(value, 10), 1, 12);
+}
+
+void MPolygonBasicsGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const directions[] = {
+        "Write the name of each polygon.",
+        "State if each polygon is concave or convex.",
+        "State if each polygon is regular or not.",
+        "Find the measure of one interior angle in each regular polygon.  Round your answer to the nearest "
+        "tenth "
+        "if necessary.",
+        "Find the measure of one exterior angle in each regular polygon.  Round your answer to the nearest "
+        "tenth "
+        "if necessary.",
+        "Find the interior angle sum for each polygon.  Round your answer to the nearest tenth if necessary.",
+    };
+    static const char* const descriptions[] = {"Identifying Polygons",
+                                               "Concave vs Convex Polygons",
+                                               "Polygons: Regular vs Not Regular",
+                                               "Polygons: Interior Angle Measure",
+                                               "Polygons: Exterior Angle Measure",
+                                               "Polygon: Interior Angle Sum"};
+    const int complexity = live().complexity;
+    m_directions = directions[complexity];
+    m_description = descriptions[complexity];
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MQuestion* MPolygonBasicsGenerator::generate()
+{
+    const Options o = live();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, ids))
+        return nullptr;
+
+    auto* question = new MExpQuestion;
+    setupTopicQuestion(question, *this, o.questionType);
+    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    setDirectionsAndDescription(question);
+    question->setQuestion(questionText);
+    question->setChoice(0, answer, 1);
+    int next = 1;
+    addDeferredChoices(next, question, 1, 0);
+    if (o.complexity == 1 || o.complexity == 2) {
+        const char* words[2][2] = {{"concave", "convex"}, {"regular", "not regular"}};
+        for (const char* word : words[o.complexity - 1]) {
+            if (question->setChoice(next, MMathList(MMathObject(word)), 0))
+                ++next;
+        }
+        question->setMaxNumChoices(2);
+        question->setNumChoices(std::min(g.preferences().m_numChoices, 2));
+    } else {
+        const int low = m_sideCount < 10 ? 4 : m_sideCount - 5;
+        const int high = m_sideCount + 5 < 10 ? 9 : m_sideCount + 5;
+        for (int round = 0; next <= 4 && round < maxPolygonChoiceRounds; ++round) {
+            if (question->setChoice(next, formatAnswer(getRandom(low, high)), 0))
+                ++next;
+        }
+        // Distinct side counts past the drawn range always give other answers.
+        for (int sides = high + 1; next <= 4 && sides <= high + 20; ++sides) {
+            if (question->setChoice(next, formatAnswer(sides), 0))
+                ++next;
+        }
+    }
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}

@@ -1,0 +1,250 @@
+#include "topics/parallel-polygon-angles/MQuadrilateralAnglesGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MNotationWriters.h"
+#include "problemkit/MRandomDraws.h"
+#include "problemkit/MRandomPlaneFigures.h"
+#include "ridoreva/elements/MKite.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MParallelogram.h"
+#include "ridoreva/elements/MQuadrilateral.h"
+#include "ridoreva/elements/MRectangle.h"
+#include "ridoreva/elements/MRhombus.h"
+#include "ridoreva/elements/MSquare.h"
+#include "ridoreva/elements/MTrapezoid.h"
+#include "topics/parallel-polygon-angles/MQuadrilateralAnglesOptions.h"
+
+#include <algorithm>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MQuadrilateralAnglesGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int maxQuadrilateralChoiceRounds = 300;
+// Every tenth attempt draws x again.
+constexpr int attemptsPerValue = 10;
+
+} // namespace
+
+MQuadrilateralAnglesGenerator::MQuadrilateralAnglesGenerator()
+    : m_variable("x")
+{
+}
+
+MQuadrilateralAnglesGenerator::~MQuadrilateralAnglesGenerator()
+{
+    dropFigure();
+}
+
+void MQuadrilateralAnglesGenerator::dropFigure()
+{
+    delete m_figure;
+    m_figure = nullptr;
+}
+
+void MQuadrilateralAnglesGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+void MQuadrilateralAnglesGenerator::getDiagram()
+{
+    dropFigure();
+    m_kind = live().complexity == 2 ? 0 : getRandWithDistribution(40, 15, 15, 10, 10, 5, 5);
+    switch (m_kind) {
+    case 0:
+        m_figure = createRandomQuadrilateralByAngles(30, 120, 800, 1600);
+        break;
+    case 1:
+        m_figure = createRandomKiteByAngles(30, 120, 800, 1600, false);
+        break;
+    case 2:
+        m_figure = createRandomTrapezoidByAngles(30, 120, 800, 2000);
+        break;
+    case 3:
+        m_figure = createRandomParallelogram(30, 120, 800, 2000);
+        break;
+    case 4:
+        m_figure = createRandomRhombus(30, 120, 800, 2000, false, false);
+        break;
+    case 5:
+        m_figure = createRandomRectangle(800, 1600, 100, "");
+        break;
+    default:
+        m_figure = createRandomSquare(800, 1600, 100, "");
+        break;
+    }
+    if (!m_figure)
+        return;
+    m_figure->rotateRandomlyToSide(30);
+    m_figure->resizeToWidth(1600);
+    m_figure->resizeToExtremes(0, 1600, 1600);
+}
+
+int MQuadrilateralAnglesGenerator::labelDiagram()
+{
+    m_figure->labelAllPoints(m_vertexLetters, "", 9, 30);
+    for (int i = 0; i < 4; ++i)
+        m_angles[i] = roundToInt(m_figure->getAngleMeasure(i + 1));
+    const int complexity = live().complexity;
+    if (complexity == 0) {
+        int vertices[] = {1, 2, 3, 4};
+        scramble(vertices, 4);
+        for (int i = 0; i < 3; ++i)
+            m_figure->labelAngleWithMeasure(vertices[i], 0, 1, 1);
+        m_figure->labelAngle(vertices[3], createTextLabel(" ? ", 8, "Arial"), 0, 50, 60, 0);
+        m_askedVertex = vertices[3];
+        m_answerMeasure = m_angles[vertices[3] - 1];
+        return 1;
+    }
+    if (complexity != 1 && complexity != 2)
+        return 1;
+
+    // The vertices whose angles stay numbers; -1 fills the rest.
+    int numeric[3] = {-1, -1, -1};
+    int firstExpression = 4;
+    const int draw = complexity == 1 ? getRandWithDistribution(80, 20) : getRandWithDistribution(70, 20, 10);
+    const int keptNumbers = complexity == 1 ? 3 - draw : 2 - draw;
+    for (int i = 0; i < keptNumbers; ++i)
+        numeric[i] = i + 1;
+    firstExpression = keptNumbers + 1;
+    const MExpression relation("A+B+C+D-360");
+    if (!m_figure->labelAnglesWithExpressions(1, 2, 3, 4, m_variable, m_xValue, 15, 1, relation, 0, 0, 0, 0,
+                                              1, numeric[0], numeric[1], numeric[2]))
+        return 0;
+    if (complexity == 2) {
+        m_askedVertex = getRandom(firstExpression, 4);
+        m_askedAngleName = formatAngleName(m_vertexLetters[m_askedVertex - 1], 1);
+        m_answerMeasure = m_angles[m_askedVertex - 1];
+    }
+    return 1;
+}
+
+bool MQuadrilateralAnglesGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    const Options o = live();
+    m_vertexLetters = getRandomDiagramLetters(4, "OI");
+    m_variable = MExpression("x");
+    dropFigure();
+    bool passed = false;
+    for (int attempt = 1; attempt <= maxProblemAttempts && !passed; ++attempt) {
+        dropFigure();
+        m_askedAngleName.removeAll();
+        m_answerMeasure = 0;
+        m_askedVertex = 0;
+        if ((attempt - 1) % attemptsPerValue == 0)
+            m_xValue = int(getRandWithPyramidDistribution(0, 12, 0));
+        getDiagram();
+        if (!m_figure)
+            continue;
+        passed = labelDiagram() != 0 && !m_figure->labelsPoorlyPlaced(0, 0);
+    }
+    if (!passed) {
+        dropFigure();
+        return false;
+    }
+
+    int sorted[3] = {m_angles[0] * 10, m_angles[1] * 10, m_angles[2] * 10};
+    std::sort(sorted, sorted + 3);
+    ids[0] = o.complexity;
+    ids[1] = o.complexity == 1 ? m_xValue : m_answerMeasure * 10;
+    ids[2] = sorted[0];
+    ids[3] = sorted[1];
+    ids[4] = sorted[2];
+    ids[5] = 0;
+    question = formatQuestion();
+    answer = formatAnswer();
+    return true;
+}
+
+MMathList MQuadrilateralAnglesGenerator::formatQuestion()
+{
+    auto* lines = new MVerticalList;
+    if (m_askedAngleName.count() > 0) {
+        lines->append(m_askedAngleName);
+        lines->append(MMathObject(" "));
+    }
+    if (m_figure)
+        lines->append(MMathObject(*m_figure));
+    dropFigure();
+    return MMathList(MMathObject(lines));
+}
+
+MMathList MQuadrilateralAnglesGenerator::formatAnswer() const
+{
+    if (live().complexity == 1)
+        return MMathList(MMathObject(MExpression(long(m_xValue)), 0));
+    return formatAngleMeasureExp(m_answerMeasure, 1, 12);
+}
+
+void MQuadrilateralAnglesGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const directions[] = {"Find the measure of each angle indicated.", "Solve for [x].",
+                                             "Find the measure of each angle indicated."};
+    static const char* const descriptions[] = {"Quadrilateral Angles: Numeric",
+                                               "Quadrilateral Angles: Solve for x",
+                                               "Quadrilateral Angles: Solve for x, then angle"};
+    const int complexity = live().complexity;
+    m_directions = directions[complexity];
+    m_description = descriptions[complexity];
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MMathList MQuadrilateralAnglesGenerator::getChoice()
+{
+    if (live().complexity == 1)
+        return MMathList(MMathObject(MExpression(getRandWithPyramidDistribution(0, 12, 0)), 0));
+    double value = getRandom(30, 120);
+    if (meetsChance(80))
+        value = roundToNearestMultiple(value, meetsChance(65) ? 5 : 2);
+    return formatAngleMeasureExp(roundToInt(value), 1, 12);
+}
+
+void MQuadrilateralAnglesGenerator::addMandatoryChoices(int& index, MExpQuestion* question)
+{
+    addDeferredChoices(index, question, 1, 0);
+}
+
+MQuestion* MQuadrilateralAnglesGenerator::generate()
+{
+    const Options o = live();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, ids))
+        return nullptr;
+
+    auto* question = new MExpQuestion;
+    setupTopicQuestion(question, *this, o.questionType);
+    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    setDirectionsAndDescription(question);
+    question->setQuestion(questionText);
+    question->setChoice(0, answer, 1);
+
+    int next = 1;
+    addMandatoryChoices(next, question);
+    for (int round = 0; next <= 4 && round < maxQuadrilateralChoiceRounds; ++round) {
+        if (question->setChoice(next, getChoice(), 0))
+            ++next;
+    }
+    // Distinct fallbacks near the drawn ranges: whole numbers past 12 for x, other degrees otherwise.
+    for (int value = o.complexity == 1 ? 13 : 30; next <= 4 && value <= 200; ++value) {
+        const MMathList fallback = o.complexity == 1 ? MMathList(MMathObject(MExpression(long(value)), 0))
+                                                     : formatAngleMeasureExp(value, 1, 12);
+        if (question->setChoice(next, fallback, 0))
+            ++next;
+    }
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}

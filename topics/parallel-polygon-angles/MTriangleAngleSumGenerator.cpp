@@ -1,0 +1,459 @@
+#include "topics/parallel-polygon-angles/MTriangleAngleSumGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MRandomDraws.h"
+#include "ridoreva/elements/MAngle.h"
+#include "ridoreva/elements/MExpressionLabels.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MTriangle.h"
+#include "ridoreva/elements/MVector.h"
+#include "topics/parallel-polygon-angles/MTriangleAngleSumOptions.h"
+
+#include <cmath>
+#include <memory>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleAngleSumGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int maxAngleKindDraws = 100;
+constexpr int maxSumChoiceRounds = 300;
+constexpr double smallestArea = 550000;
+constexpr double largestArea = 1000000;
+
+// Plain area ratios, not their square roots: the figures have always been sized this way.
+void applyAreaSteps(MTriangle& triangle)
+{
+    double area = triangle.getArea();
+    if (area > 0 && area < smallestArea)
+        triangle.scale(smallestArea / area);
+    area = triangle.getArea();
+    if (area > largestArea)
+        triangle.scale(largestArea / area);
+}
+
+MPoint along(MPoint from, MPoint a, MPoint b, double length)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double d = std::hypot(dx, dy);
+    if (d <= 0)
+        return from;
+    return MPoint(from.x + dx / d * length, from.y + dy / d * length);
+}
+
+// A side of the triangle lengthened past the vertex, as a segment of its own with an arrowhead.
+MPoint addExtension(MTriangle* triangle, MPoint vertex, MPoint away, MPoint toward, double length)
+{
+    const MPoint end = along(vertex, away, toward, length);
+    MLineSegment* extension = triangle->addElement(MLineSegment(vertex, end, ""));
+    extension->addOutwardArrowAtP2(1.0, 0);
+    return end;
+}
+
+MLabel unknownLabel()
+{
+    return MLabel(" ? ", MPoint(0, 0), 68, "");
+}
+
+} // namespace
+
+MTriangleAngleSumGenerator::MTriangleAngleSumGenerator()
+    : m_answerValue(0)
+{
+}
+
+MTriangleAngleSumGenerator::~MTriangleAngleSumGenerator()
+{
+    dropFigure();
+}
+
+void MTriangleAngleSumGenerator::dropFigure()
+{
+    delete m_figure;
+    m_figure = nullptr;
+}
+
+void MTriangleAngleSumGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+MTriangle* MTriangleAngleSumGenerator::getTriangle(int low, int high) const
+{
+    if (low == 0 || high == 0) {
+        low = 20;
+        high = 135;
+    }
+    double a = getRandom(low, high);
+    double b = getRandom(20, std::max(20, 160 - int(a)));
+    if (meetsChance(60)) {
+        a = roundToNearestMultiple(a, meetsChance(55) ? 5 : 10);
+        b = roundToNearestMultiple(b, meetsChance(55) ? 5 : 10);
+    }
+    auto* triangle = new MTriangle(1000, a, b, 0.0, "");
+    triangle->resizeLongestSideTo(1800);
+    applyAreaSteps(*triangle);
+    triangle->rotateRandomlyToSide(30);
+    triangle->scale(1.1);
+    return triangle;
+}
+
+MAngle MTriangleAngleSumGenerator::getAngleOrNear(MTriangle* triangle, int vertex, int allowVertical,
+                                                  int allowExtendPrevious, int allowExtendNext)
+{
+    int kind = 0;
+    if (live().outsideAngles) {
+        for (int draw = 0; draw < maxAngleKindDraws; ++draw) {
+            kind = getRandWithDistribution(40, 28, 32);
+            if (kind == 0 || (kind == 1 && allowVertical) ||
+                (kind == 2 && (allowExtendPrevious || allowExtendNext)))
+                break;
+            kind = 0;
+        }
+    }
+    MAngle interior;
+    triangle->getAngle(vertex, interior);
+    if (kind == 0)
+        return interior;
+
+    const int previousVertex = vertex == 1 ? 3 : vertex - 1;
+    const int nextVertex = vertex == 3 ? 1 : vertex + 1;
+    const MPoint v = triangle->getPoint(vertex);
+    const MPoint previous = triangle->getPoint(previousVertex);
+    const MPoint next = triangle->getPoint(nextVertex);
+    const int measure = int(interior.getMeasure());
+    if (kind == 1) {
+        const double length = measure <= 25 ? 1200 : 800;
+        const MPoint first = addExtension(triangle, v, previous, v, length);
+        const MPoint second = addExtension(triangle, v, next, v, length);
+        return MAngle(first, v, second, 0);
+    }
+    const double length = measure >= 155 ? 1200 : 800;
+    if (!allowExtendNext || (allowExtendPrevious && meetsChance(50))) {
+        const MPoint end = addExtension(triangle, v, previous, v, length);
+        return MAngle(end, v, next, 0);
+    }
+    const MPoint end = addExtension(triangle, v, next, v, length);
+    return MAngle(previous, v, end, 0);
+}
+
+void MTriangleAngleSumGenerator::labelAngle(MTriangle* triangle, const MAngle& angle, const MLabel& label)
+{
+    triangle->labelInsideAngle(label, angle, 90, 60, "", 0);
+}
+
+void MTriangleAngleSumGenerator::labelAngle(MTriangle* triangle, const MAngle& angle)
+{
+    const int m = roundToInt(angle.getMeasure());
+    if (m == 90 && meetsChance(85)) {
+        triangle->addRightAngleBracket(angle, 1, 255, "");
+        return;
+    }
+    labelAngle(triangle, angle, MLabel(formatAngleMeasureExp(m, 1, 9), MPoint(0, 0), 68, ""));
+}
+
+int MTriangleAngleSumGenerator::labelAngleOrNear(MTriangle* triangle, int vertex, const MLabel& label,
+                                                 int allowVertical, int allowExtendPrevious,
+                                                 int allowExtendNext)
+{
+    const MAngle angle =
+        getAngleOrNear(triangle, vertex, allowVertical, allowExtendPrevious, allowExtendNext);
+    if (label.m_content.count() > 0)
+        labelAngle(triangle, angle, label);
+    else
+        labelAngle(triangle, angle);
+    return roundToInt(angle.getMeasure());
+}
+
+MExpression MTriangleAngleSumGenerator::getVarValue() const
+{
+    if (meetsChance(70))
+        return MExpression(long(getRandom(4, 12) * (meetsChance(50) ? 1 : -1)));
+    return MExpression(long(getRandom(-12, 12)));
+}
+
+void MTriangleAngleSumGenerator::createSingleStep()
+{
+    auto triangle = std::unique_ptr<MTriangle>(getTriangle(0, 0));
+    const MLabel measureLabel;
+    const MExpression x("x");
+    switch (live().complexity) {
+    case 0:
+        labelAngleOrNear(triangle.get(), 1, measureLabel, 1, 1, 1);
+        labelAngleOrNear(triangle.get(), 2, measureLabel, 1, 1, 1);
+        m_answerValue = MExpression(long(labelAngleOrNear(triangle.get(), 3, unknownLabel(), 1, 1, 1)));
+        break;
+    case 1: {
+        labelAngleOrNear(triangle.get(), 1, measureLabel, 1, 1, 1);
+        labelAngleOrNear(triangle.get(), 2, measureLabel, 1, 1, 1);
+        const MAngle angle = getAngleOrNear(triangle.get(), 3, 1, 1, 1);
+        m_answerValue = getVarValue();
+        MExpression part;
+        if (!assembleAlgebraicParts(x, m_answerValue, MExpression(long(roundToInt(angle.getMeasure()))), part,
+                                    0)) {
+            m_retryProblem = 1;
+            break;
+        }
+        labelAngle(triangle.get(), angle, convertToLabel2(part, 0, 9));
+        break;
+    }
+    default: {
+        const int t = labelAngleOrNear(triangle.get(), 1, measureLabel, 1, 1, 1);
+        const MAngle b2 = getAngleOrNear(triangle.get(), 2, 1, 0, 0);
+        const MAngle b3 = getAngleOrNear(triangle.get(), 3, 0, 0, 0);
+        const MExpression value = getVarValue();
+        const long m2 = roundToInt(b2.getMeasure());
+        const long m3 = roundToInt(b3.getMeasure());
+        m_answerValue = MExpression(m3);
+        CString relation;
+        relation.Format("A + B + %i - 180", t);
+        MExpression e2;
+        MExpression e3;
+        if (!assembleAlgebraicParts(x, value, MExpression(m2), MExpression(m3), e2, e3, 0,
+                                    MExpression(relation), -1)) {
+            m_retryProblem = 1;
+            break;
+        }
+        labelAngle(triangle.get(), b2, convertToLabel2(e2, 0, 9));
+        labelAngle(triangle.get(), b3, convertToLabel2(e3, 0, 9));
+        triangle->labelPoint3(geoLabel("A", 9, 0), 30, 40, 0);
+        addDeferredChoice(formatAnswer(MExpression(m2)));
+        break;
+    }
+    }
+    m_figure = triangle.release();
+}
+
+void MTriangleAngleSumGenerator::createMultiStep()
+{
+    const MLabel measureLabel;
+    m_multiStepKind = getRandom(1, 4);
+    double height = 3024;
+    double width = 4320;
+    switch (m_multiStepKind) {
+    case 1: {
+        auto t1 = std::unique_ptr<MTriangle>(getTriangle(60, 120));
+        const double a1 = t1->getAngleMeasure(1);
+        const int m = getRandom(29, std::max(29, int(std::floor(a1)) - 29));
+        auto t2 = std::make_unique<MTriangle>(1000, 180 - a1, double(m), 0.0, "");
+        MTriangle* first = t1.get();
+        MTriangle* second = t2.get();
+        m_figure = conjoin(first, 3, second, 1);
+        t1.release();
+        t2.release();
+        labelAngleOrNear(first, 2, measureLabel, 1, 1, 1);
+        labelAngleOrNear(first, 3, measureLabel, 1, 0, 1);
+        labelAngleOrNear(second, 3, measureLabel, 1, 1, 1);
+        m_answerValue = MExpression(long(labelAngleOrNear(second, 2, unknownLabel(), 0, 0, 0)));
+        height = 2520;
+        width = 2520;
+        break;
+    }
+    case 2: {
+        auto t1 = std::unique_ptr<MTriangle>(getTriangle(30, 100));
+        const double a1 = t1->getAngleMeasure(1);
+        auto t2 = std::unique_ptr<MTriangle>(getTriangle(30, 135 - int(std::ceil(a1))));
+        t1->rotateSide1ToBottom();
+        t2->rotateSide3ToBottom();
+        t2->translatePointToOrigin(1);
+        const MPoint shared = t1->getPoint(1);
+        t2->translate(shared.x, shared.y);
+        MTriangle* first = t1.get();
+        MTriangle* second = t2.get();
+        m_figure = new MShape(CString());
+        m_figure->addElement(t1.release());
+        m_figure->addElement(t2.release());
+        labelAngleOrNear(first, 2, measureLabel, 1, 1, 1);
+        labelAngleOrNear(first, 3, measureLabel, 1, 1, 1);
+        const bool askThird = meetsChance(50);
+        labelAngleOrNear(second, askThird ? 2 : 3, measureLabel, 1, 1, 1);
+        m_answerValue =
+            MExpression(long(labelAngleOrNear(second, askThird ? 3 : 2, unknownLabel(), 1, 1, 1)));
+        labelAngle(second, MAngle(first->getPoint(3), shared, second->getPoint(2), 0));
+        break;
+    }
+    case 3: {
+        auto t1 = std::unique_ptr<MTriangle>(getTriangle(0, 0));
+        const double a1 = t1->getAngleMeasure(1);
+        const int p = getRandom(20, std::max(20, 160 - int(std::ceil(a1))));
+        auto t2 = std::make_unique<MTriangle>(1500, a1, double(p), 0.0, "");
+        t2->resizeLongestSideTo(1000);
+        applyAreaSteps(*t2);
+        MTriangle* first = t1.get();
+        MTriangle* second = t2.get();
+        m_figure = conjoinAtAngle(first, 1, second, 1, 1);
+        t1.release();
+        t2.release();
+        labelAngleOrNear(first, 2, measureLabel, 1, 1, 1);
+        labelAngleOrNear(first, 3, measureLabel, 1, 1, 1);
+        labelAngleOrNear(second, 2, measureLabel, 1, 1, 1);
+        m_answerValue = MExpression(long(labelAngleOrNear(second, 3, unknownLabel(), 1, 1, 1)));
+        break;
+    }
+    default: {
+        auto t1 = std::unique_ptr<MTriangle>(getTriangle(30, 60));
+        const double a1 = t1->getAngleMeasure(1);
+        const int q = getRandom(30, std::max(30, 150 - int(std::ceil(90 - a1))));
+        auto t2 = std::make_unique<MTriangle>(1000, 90 - a1, double(q), 0.0, "");
+        t2->resizeLongestSideTo(1800);
+        applyAreaSteps(*t2);
+        const MPoint origin(0, 0);
+        t1->rotateSide3ToBottom();
+        t1->translatePointToOrigin(1);
+        t2->rotateSide3ToBottom();
+        t2->translatePointToOrigin(1);
+        t2->rotate(origin, a1);
+        MTriangle* first = t1.get();
+        MTriangle* second = t2.get();
+        m_figure = new MShape(CString());
+        m_figure->addElement(t1.release());
+        m_figure->addElement(t2.release());
+        m_figure->rotate(origin, 90.0 * getRandom(0, 3));
+        first->addRightAngleBracket(MAngle(second->getPoint(2), first->getPoint(1), first->getPoint(3), 0), 1,
+                                    255, "");
+        labelAngleOrNear(second, 2, measureLabel, 1, 1, 1);
+        labelAngleOrNear(second, 3, measureLabel, 0, 0, 0);
+        labelAngleOrNear(first, 3, measureLabel, 1, 1, 1);
+        m_answerValue = MExpression(long(labelAngleOrNear(first, 2, unknownLabel(), 0, 1, 0)));
+        break;
+    }
+    }
+    if (!m_figure) {
+        m_retryProblem = 1;
+        return;
+    }
+    m_figure->lockAllLabels();
+    m_figure->resizeToExtremes(0, height, width);
+}
+
+bool MTriangleAngleSumGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    dropFigure();
+    m_answerValue = MExpression(0);
+    const int complexity = live().complexity;
+    bool passed = false;
+    for (int attempt = 0; attempt < maxProblemAttempts && !passed; ++attempt) {
+        m_retryProblem = 0;
+        if (m_figure) {
+            dropFigure();
+            resetQuestionData();
+        }
+        if (complexity == 3)
+            createMultiStep();
+        else
+            createSingleStep();
+        passed = !m_retryProblem && m_figure && !m_figure->labelsPoorlyPlaced(180, 0);
+    }
+    if (!passed) {
+        dropFigure();
+        return false;
+    }
+    ids[0] = int(m_figure->getSignature());
+    ids[1] = int(m_answerValue.getSignature());
+    for (int i = 2; i < 6; ++i)
+        ids[i] = 0;
+    question = formatQuestion();
+    answer = formatAnswer(m_answerValue);
+    return true;
+}
+
+MMathList MTriangleAngleSumGenerator::formatQuestion()
+{
+    MMathList list;
+    if (m_figure)
+        list = MMathList(MMathObject(*m_figure));
+    dropFigure();
+    return list;
+}
+
+MMathList MTriangleAngleSumGenerator::formatAnswer(const MExpression& value) const
+{
+    MMathList list(MMathObject(value, 0));
+    if (live().complexity != 1)
+        list.append(MMathObject("\u00B0"));
+    return list;
+}
+
+void MTriangleAngleSumGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const directions[] = {"Find the measure of each angle indicated.", "Solve for [x].",
+                                             "Find the measure of angle A.",
+                                             "Find the measure of each angle indicated."};
+    static const char* const descriptions[] = {
+        "Angle Sum of a Triangle: Numeric", "Angle Sum of a Triangle: Solve for x",
+        "Angle Sum of a Triangle: Solve for x, Then for Angle", "Angle Sum of a Triangle: Multi-step"};
+    const int complexity = live().complexity;
+    m_directions = directions[complexity];
+    m_description = descriptions[complexity];
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MMathList MTriangleAngleSumGenerator::getChoice()
+{
+    if (live().complexity == 1)
+        return formatAnswer(getVarValue());
+    double v = 0;
+    m_answerValue.asDecimal(v, 0, 0);
+    long candidate = 0;
+    if (meetsChance(50)) {
+        const int nice = meetsChance(50) ? 1 : 0;
+        candidate = std::lround(createGenericChoice(v, 1, 0.3, 20, 160, nice, 0, 4));
+    } else {
+        const bool fifths = v == std::floor(v) && long(v) % 5 == 0;
+        if ((fifths && meetsChance(90)) || (!fifths && meetsChance(10)))
+            candidate = 5L * getRandom(4, 32);
+        else
+            candidate = getRandom(20, 160);
+    }
+    return formatAnswer(MExpression(candidate));
+}
+
+void MTriangleAngleSumGenerator::addMandatoryChoices(int& index, MExpQuestion* question)
+{
+    addDeferredChoices(index, question, 1, 0);
+}
+
+MQuestion* MTriangleAngleSumGenerator::generate()
+{
+    const Options o = live();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, ids))
+        return nullptr;
+
+    auto* question = new MExpQuestion;
+    setupTopicQuestion(question, *this, o.questionType);
+    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    setDirectionsAndDescription(question);
+    question->setQuestion(questionText);
+    question->setChoice(0, answer, 1);
+
+    int next = 1;
+    addMandatoryChoices(next, question);
+    for (int round = 0; next <= 4 && round < maxSumChoiceRounds; ++round) {
+        if (question->setChoice(next, getChoice(), 0))
+            ++next;
+    }
+    // Distinct fallbacks: whole numbers past the drawn ones for x, degrees in the drawn range otherwise.
+    for (long value = o.complexity == 1 ? 13 : 20; next <= 4 && value <= 200; ++value) {
+        if (question->setChoice(next, formatAnswer(MExpression(value)), 0))
+            ++next;
+    }
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}
