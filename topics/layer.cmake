@@ -8,6 +8,8 @@ set(_topics_forms
     "angles/MClassifyAnglesOptions Ridoreva"
     "angles/MNamingAnglesOptions Ridoreva"
     "angles/MAngleRelationshipsOptions Ridoreva"
+    "algebra-review/MSimplifyRadicalOptions Ridoreva"
+    "algebra-review/MMultiStepEquationsOptions Ridoreva"
     "parallel-polygon-angles/MExteriorAngleTheoremOptions Ridoreva"
     "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva"
     "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva"

@@ -91,16 +91,16 @@ int flipSymbol(int relation)
     return reversed == relation ? int(MInequality::invalid) : reversed;
 }
 
-MLinearInequality createRandomInequality(MOrderedPair& p, MOrderedPair& q, int low, int high,
-                                         int allowVertical)
+MLinearInequality createRandomInequality(MOrderedPair& p, MOrderedPair& q, int axisChance, int yIntercept,
+                                         int range)
 {
-    const MLinearEquation line = createRandomLine(p, q, low, high, allowVertical);
+    const MLinearEquation line = createRandomLine(p, q, axisChance, yIntercept, range);
     return MLinearInequality(line, getRandInequalityRelationCode());
 }
 
-MLinearInequality createRandomInequality(int low, int high, int allowVertical)
+MLinearInequality createRandomInequality(int axisChance, int yIntercept, int range)
 {
     MOrderedPair p;
     MOrderedPair q;
-    return createRandomInequality(p, q, low, high, allowVertical);
+    return createRandomInequality(p, q, axisChance, yIntercept, range);
 }

@@ -32,7 +32,8 @@ public:
 
 // 40 and 50 swap, 60 and 70 swap; any other code gives 80.
 int flipSymbol(int relation);
-// A random line through two random points (returned through p and q) with a random order relation.
-MLinearInequality createRandomInequality(MOrderedPair& p, MOrderedPair& q, int low, int high,
-                                         int allowVertical);
-MLinearInequality createRandomInequality(int low, int high, int allowVertical);
+// A random line through two random points (returned through p and q; the settings as createRandomLine's)
+// with a random order relation.
+MLinearInequality createRandomInequality(MOrderedPair& p, MOrderedPair& q, int axisChance, int yIntercept,
+                                         int range);
+MLinearInequality createRandomInequality(int axisChance, int yIntercept, int range);

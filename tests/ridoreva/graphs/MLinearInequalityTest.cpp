@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 TEST(MLinearInequality, StandardizingKeepsTheMeaning)
@@ -88,23 +89,21 @@ TEST(MLinearInequality, RandomLinesAndRelations)
         codes.insert(getRandInequalityRelationCode());
         MOrderedPair p;
         MOrderedPair q;
-        const MLinearInequality random = createRandomInequality(p, q, -5, 5, draw % 2);
+        // Every other line is horizontal or vertical; the settings reach the line unchanged.
+        const int axisChance = draw % 2 ? 100 : 0;
+        const MLinearInequality random = createRandomInequality(p, q, axisChance, 0, 5);
         ASSERT_FALSE(p == q);
-        EXPECT_TRUE(random.m_a != 0 || random.m_b != 0);
-        if (draw % 2 == 0) {
-            EXPECT_NE(random.m_b, 0);
-        }
+        EXPECT_EQ(random.m_a == 0 || random.m_b == 0, axisChance == 100);
         // Both points lie on the line.
         for (const MOrderedPair* point : {&p, &q}) {
             long x = 0;
             long y = 0;
             ASSERT_TRUE(point->m_x.isInteger(x));
             ASSERT_TRUE(point->m_y.isInteger(y));
+            EXPECT_LE(std::abs(x), 5);
+            EXPECT_LE(std::abs(y), 5);
             EXPECT_EQ(random.m_a * x + random.m_b * y, random.m_c);
         }
     }
     EXPECT_EQ(codes, (std::set<int>{40, 50, 60, 70}));
-    MOrderedPair p;
-    MOrderedPair q;
-    EXPECT_TRUE(createRandomLine(p, q, 3, 3, 1) == MLinearEquation());
 }

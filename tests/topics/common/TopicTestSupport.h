@@ -75,6 +75,50 @@ inline std::vector<MMathList> shownChoices(const MExpQuestion& question, int slo
     return out;
 }
 
+// Screen page 1 of a document holding only the set with up to `count` questions drawn from the seed, kept
+// as an artefact under the name; the document is emptied again (it owns the set).
+inline QImage renderTopicSampleSheet(MGenerator* set, int count, unsigned seed, const QString& name)
+{
+    MDocument& document = *g.document();
+    document.init();
+    document.setPageSizeId(QPageSize::Letter);
+    vnSrand(seed);
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<MQuestion> question(set->generate());
+        if (question && set->addQuestion(question.get()))
+            question.release();
+    }
+    document.generators().AddTail(set);
+    const QImage page = renderScreenPage(1, name);
+    document.init();
+    return page;
+}
+
+// The identity numbers of the questions drawn from seeds 1 to n (all zero for a failed attempt), here or on
+// a worker thread: a worker's archive copy must draw what the set draws.
+inline std::vector<std::vector<int>> questionIdsFromSeeds(MGenerator& set, unsigned seeds, bool onWorker)
+{
+    std::vector<std::vector<int>> out;
+    const auto draw = [&] {
+        for (unsigned seed = 1; seed <= seeds; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MQuestion> q(set.generate());
+            std::vector<int> ids(7, 0);
+            for (int i = 0; q && i < 7; ++i)
+                ids[i] = q->getID()[i];
+            out.push_back(ids);
+        }
+    };
+    if (!onWorker) {
+        draw();
+        return out;
+    }
+    std::unique_ptr<QThread> worker(QThread::create(draw));
+    worker->start();
+    worker->wait();
+    return out;
+}
+
 // The algebraic writers of the measurement questions as start-up installs them, for one test.
 struct MeasurementKitScope
 {
@@ -92,20 +136,8 @@ struct MeasurementKitScope
 inline QImage renderTopicSampleSheet(MGenerator* set, int answersShown, unsigned seed, int count,
                                      const QString& name)
 {
-    MDocument& document = *g.document();
-    document.init();
-    document.setPageSizeId(QPageSize::Letter);
     set->m_answersShown = answersShown;
-    vnSrand(seed);
-    for (int i = 0; i < count; ++i) {
-        std::unique_ptr<MQuestion> question(set->generate());
-        if (question && set->addQuestion(question.get()))
-            question.release();
-    }
-    document.generators().AddTail(set);
-    const QImage page = renderScreenPage(1, name);
-    document.init();
-    return page;
+    return renderTopicSampleSheet(set, count, seed, name);
 }
 
 // The identity numbers (second and third) of the questions a set makes for the seeds 1 to count, here or
