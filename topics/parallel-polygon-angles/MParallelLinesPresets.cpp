@@ -2,33 +2,68 @@
 
 #include "core/CRuntimeClass.h"
 
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCorrespondingAnglesGenerator, MParallelLinesGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MAltInteriorAnglesGenerator, MParallelLinesGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MAltExteriorAnglesGenerator, MParallelLinesGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MConsecutiveInteriorAnglesGenerator, MParallelLinesGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSameSideInteriorAnglesGenerator, MParallelLinesGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCoInteriorAnglesGenerator, MParallelLinesGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MProveParallelGenerator, MParallelLinesGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
 namespace {
 
-// Only the one relationship, as the single-relationship presets ask.
-void useOnly(MParallelLinesOptionBlock& o, int kind)
+// Only the one relationship (and, for consecutive interior angles, the chosen term).
+void useOnly(MParallelLinesGenerator& set, int kind, int terminology = 0)
 {
     for (int i = 0; i < 6; ++i)
-        o.flags()[i] = i == kind ? 1 : 0;
+        set.m_options.flags()[i] = i == kind ? 1 : 0;
+    set.m_options.terminology = terminology;
+    set.transferOptionsToDialog();
 }
 
 } // namespace
 
-#define VN_PARALLEL_PRESET(Class, body)                                                                      \
-    VN_IMPLEMENT_PERSISTENT_OWNERSHIP(Class, MParallelLinesGenerator, 1,                                     \
-                                      CRuntimeClass::Ownership::ownsDeclared)                                \
-    Class::Class()                                                                                           \
-    {                                                                                                        \
-        MParallelLinesOptionBlock& o = m_options;                                                            \
-        body;                                                                                                \
-        transferOptionsToDialog();                                                                           \
-    }
+MCorrespondingAnglesGenerator::MCorrespondingAnglesGenerator()
+{
+    useOnly(*this, 0);
+}
 
-VN_PARALLEL_PRESET(MCorrespondingAnglesGenerator, useOnly(o, 0))
-VN_PARALLEL_PRESET(MAltInteriorAnglesGenerator, useOnly(o, 1))
-VN_PARALLEL_PRESET(MAltExteriorAnglesGenerator, useOnly(o, 2))
-VN_PARALLEL_PRESET(MConsecutiveInteriorAnglesGenerator, (o.terminology = 0, useOnly(o, 3)))
-VN_PARALLEL_PRESET(MSameSideInteriorAnglesGenerator, (o.terminology = 1, useOnly(o, 3)))
-VN_PARALLEL_PRESET(MCoInteriorAnglesGenerator, (o.terminology = 2, useOnly(o, 3)))
-VN_PARALLEL_PRESET(MProveParallelGenerator, (o.useCorresponding = o.useAlternateInterior =
-                                                 o.useAlternateExterior = o.useConsecutiveInterior = 1,
-                                             o.useVertical = o.useAdjacent = 0, o.complexity = 4))
+MAltInteriorAnglesGenerator::MAltInteriorAnglesGenerator()
+{
+    useOnly(*this, 1);
+}
+
+MAltExteriorAnglesGenerator::MAltExteriorAnglesGenerator()
+{
+    useOnly(*this, 2);
+}
+
+MConsecutiveInteriorAnglesGenerator::MConsecutiveInteriorAnglesGenerator()
+{
+    useOnly(*this, 3, 0);
+}
+
+MSameSideInteriorAnglesGenerator::MSameSideInteriorAnglesGenerator()
+{
+    useOnly(*this, 3, 1);
+}
+
+MCoInteriorAnglesGenerator::MCoInteriorAnglesGenerator()
+{
+    useOnly(*this, 3, 2);
+}
+
+MProveParallelGenerator::MProveParallelGenerator()
+{
+    for (int i = 0; i < 6; ++i)
+        m_options.flags()[i] = i < 4 ? 1 : 0;
+    m_options.complexity = 4;
+    transferOptionsToDialog();
+}

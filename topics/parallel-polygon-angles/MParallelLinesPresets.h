@@ -4,21 +4,59 @@
 
 // The catalogue's single relationships of "Parallel Lines" and the proof of parallel lines: each only sets
 // options; the record and the dialog are the topic's, and a stored preset comes back as itself.
-#define VN_DECLARE_PARALLEL_PRESET(Class)                                                                    \
-    class Class : public MParallelLinesGenerator                                                             \
-    {                                                                                                        \
-        VN_DECLARE_PERSISTENT(Class)                                                                         \
-                                                                                                             \
-    public:                                                                                                  \
-        Class();                                                                                             \
-    };
 
-VN_DECLARE_PARALLEL_PRESET(MCorrespondingAnglesGenerator)
-VN_DECLARE_PARALLEL_PRESET(MAltInteriorAnglesGenerator)
-VN_DECLARE_PARALLEL_PRESET(MAltExteriorAnglesGenerator)
-VN_DECLARE_PARALLEL_PRESET(MConsecutiveInteriorAnglesGenerator)
-VN_DECLARE_PARALLEL_PRESET(MSameSideInteriorAnglesGenerator)
-VN_DECLARE_PARALLEL_PRESET(MCoInteriorAnglesGenerator)
-VN_DECLARE_PARALLEL_PRESET(MProveParallelGenerator)
+class MCorrespondingAnglesGenerator : public MParallelLinesGenerator
+{
+    VN_DECLARE_PERSISTENT(MCorrespondingAnglesGenerator)
 
-#undef VN_DECLARE_PARALLEL_PRESET
+public:
+    MCorrespondingAnglesGenerator();
+};
+
+class MAltInteriorAnglesGenerator : public MParallelLinesGenerator
+{
+    VN_DECLARE_PERSISTENT(MAltInteriorAnglesGenerator)
+
+public:
+    MAltInteriorAnglesGenerator();
+};
+
+class MAltExteriorAnglesGenerator : public MParallelLinesGenerator
+{
+    VN_DECLARE_PERSISTENT(MAltExteriorAnglesGenerator)
+
+public:
+    MAltExteriorAnglesGenerator();
+};
+
+class MConsecutiveInteriorAnglesGenerator : public MParallelLinesGenerator
+{
+    VN_DECLARE_PERSISTENT(MConsecutiveInteriorAnglesGenerator)
+
+public:
+    MConsecutiveInteriorAnglesGenerator();
+};
+
+class MSameSideInteriorAnglesGenerator : public MParallelLinesGenerator
+{
+    VN_DECLARE_PERSISTENT(MSameSideInteriorAnglesGenerator)
+
+public:
+    MSameSideInteriorAnglesGenerator();
+};
+
+class MCoInteriorAnglesGenerator : public MParallelLinesGenerator
+{
+    VN_DECLARE_PERSISTENT(MCoInteriorAnglesGenerator)
+
+public:
+    MCoInteriorAnglesGenerator();
+};
+
+class MProveParallelGenerator : public MParallelLinesGenerator
+{
+    VN_DECLARE_PERSISTENT(MProveParallelGenerator)
+
+public:
+    MProveParallelGenerator();
+};

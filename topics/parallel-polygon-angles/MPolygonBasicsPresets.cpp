@@ -2,17 +2,49 @@
 
 #include "core/CRuntimeClass.h"
 
-#define VN_POLYGON_PRESET(Class, kind)                                                                       \
-    VN_IMPLEMENT_PERSISTENT_OWNERSHIP(Class, MPolygonBasicsGenerator, 1,                                     \
-                                      CRuntimeClass::Ownership::ownsDeclared)                                \
-    Class::Class()                                                                                           \
-    {                                                                                                        \
-        m_options.complexity = kind;                                                                         \
-        transferOptionsToDialog();                                                                           \
-    }
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MIdentifyPolygonsGenerator, MPolygonBasicsGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MConcaveConvexGenerator, MPolygonBasicsGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MRegularPolygonsGenerator, MPolygonBasicsGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MExteriorAngleGenerator, MPolygonBasicsGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MInteriorAngleSumGenerator, MPolygonBasicsGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
-VN_POLYGON_PRESET(MIdentifyPolygonsGenerator, 0)
-VN_POLYGON_PRESET(MConcaveConvexGenerator, 1)
-VN_POLYGON_PRESET(MRegularPolygonsGenerator, 2)
-VN_POLYGON_PRESET(MExteriorAngleGenerator, 4)
-VN_POLYGON_PRESET(MInteriorAngleSumGenerator, 5)
+namespace {
+
+// A preset changes only the kind; the dialog takes it with the next transfer.
+void useKind(MPolygonBasicsGenerator& set, int kind)
+{
+    set.m_options.complexity = kind;
+    set.transferOptionsToDialog();
+}
+
+} // namespace
+
+MIdentifyPolygonsGenerator::MIdentifyPolygonsGenerator()
+{
+    useKind(*this, 0);
+}
+
+MConcaveConvexGenerator::MConcaveConvexGenerator()
+{
+    useKind(*this, 1);
+}
+
+MRegularPolygonsGenerator::MRegularPolygonsGenerator()
+{
+    useKind(*this, 2);
+}
+
+MExteriorAngleGenerator::MExteriorAngleGenerator()
+{
+    useKind(*this, 4);
+}
+
+MInteriorAngleSumGenerator::MInteriorAngleSumGenerator()
+{
+    useKind(*this, 5);
+}
