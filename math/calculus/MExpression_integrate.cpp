@@ -5,6 +5,7 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MNumber.h"
 #include "math/engine/MTerm.h"
+#include "math/objects/MEquation.h"
 #include "math/objects/MSummation.h"
 
 #include <vector>
@@ -46,7 +47,7 @@ bool powerSum(int degree, MExpression& work, MExpression& closedForm)
         return false;
     const MExpression body = degree == 0 ? MExpression(1L) : degree == 1 ? variableTerm('k')
                                                                          : variableTerm('k') ^ MExpression(long(degree));
-    work = MExpression(MSummation(variableTerm('k'), MExpression(1L), variableTerm('n'), body));
+    work = MExpression(MSummation(MEquation(variableTerm('k'), MExpression(1L)), variableTerm('n'), body));
     closedForm = MExpression(closedForms[degree]);
     return true;
 }

@@ -12,7 +12,7 @@ namespace {
 // Beyond this a whole power of a number no longer fits the exact numbers.
 constexpr long maxWholeExponent = 64;
 
-void simplified(MExpression& e)
+void simplifyInPlace(MExpression& e)
 {
     e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
 }
@@ -75,7 +75,7 @@ bool MExpression::isPowerOf(const MExpression& base, MExpression& exponent) cons
                 return false;
             sum = i == 0 ? part : sum + part;
         }
-        simplified(sum);
+        simplifyInPlace(sum);
         exponent = sum;
         return true;
     }
@@ -85,7 +85,7 @@ bool MExpression::isPowerOf(const MExpression& base, MExpression& exponent) cons
         if (count != 2 || !children[0]->isPowerOf(base, top) || !children[1]->isPowerOf(base, bottom))
             return false;
         MExpression difference = top - bottom;
-        simplified(difference);
+        simplifyInPlace(difference);
         exponent = difference;
         return true;
     }
@@ -94,7 +94,7 @@ bool MExpression::isPowerOf(const MExpression& base, MExpression& exponent) cons
         if (count != 2 || !children[0]->isPowerOf(base, inner))
             return false;
         MExpression product = inner * *children[1];
-        simplified(product);
+        simplifyInPlace(product);
         exponent = product;
         return true;
     }
