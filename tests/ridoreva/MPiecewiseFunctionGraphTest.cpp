@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -79,9 +80,14 @@ TEST(MPiecewiseFunctionGraph, OpenAndFilledEndPoints)
     jumpAtZero().drawOnGraph(graph.get(), blue, false);
     ASSERT_EQ(openDots(*graph).size(), 1u);
     EXPECT_TRUE(openDots(*graph)[0] == MPoint(0, 100));
-    ASSERT_EQ(filledPoints(*graph).size(), 1u);
-    EXPECT_TRUE(filledPoints(*graph)[0] == MPoint(0, 0));
-    EXPECT_EQ(graph->findElementsByType<MPointElement>()[0]->m_style.getColorRef(), blue);
+    // The plane draws an open dot as a circle around a white dot; the closed end is the one dot at 0.
+    const std::vector<MPoint> filled = filledPoints(*graph);
+    EXPECT_EQ(std::count(filled.begin(), filled.end(), MPoint(0, 0)), 1);
+    for (const MPointElement* point : graph->findElementsByType<MPointElement>()) {
+        if (point->m_point == MPoint(0, 0)) {
+            EXPECT_EQ(point->m_style.getColorRef(), blue);
+        }
+    }
     EXPECT_GE(graph->countType<MSimplePolyLine>(), 2);
 
     // A line in two pieces meets itself at 0: no dot at all.
