@@ -12,7 +12,9 @@ set(_topics_forms
     "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva"
     "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva"
     "parallel-polygon-angles/MPolygonBasicsOptions Ridoreva"
-    "triangle-centres/MInequalitiesOneTriangleOptions Ridoreva")
+    "triangle-centres/MInequalitiesOneTriangleOptions Ridoreva"
+    "coordinate/MMidpointOptions Ridoreva"
+    "coordinate/MDistanceOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
