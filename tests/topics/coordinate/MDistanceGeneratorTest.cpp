@@ -11,8 +11,6 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MOrderedPair.h"
 #include "problemkit/MQuadratics.h"
-#include "ridoreva/elements/MPointElement.h"
-#include "ridoreva/graphs/MRidorevaGraph.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +26,6 @@
 namespace {
 
 using Options = MDistanceGenerator::Options;
-
-const MOrderedPair* pairAt(const MMathList& list, int index)
-{
-    if (index >= list.count() || !list[index] || list[index]->getType() != MMathObject::orderedPairType)
-        return nullptr;
-    return static_cast<const MOrderedPair*>(list[index]->getObject());
-}
 
 double valueOf(const MExpression& e)
 {
@@ -187,17 +178,7 @@ TEST(MDistanceGenerator, Population)
                 EXPECT_EQ(id[5], 1);
                 EXPECT_EQ(set.m_description, CString("Using The Distance Formula with a Graph"));
                 ASSERT_EQ(shown.count(), 1);
-                // The shown copy is a plain figure: a plane of the same window reads its dots back.
-                MShape* figure = listShape(shown);
-                ASSERT_NE(figure, nullptr);
-                const MRidorevaGraph plane(-5, 5, -5, 5, 1800, 1800, 1, 1, 1, 1, "", 1, 1, 0);
-                std::vector<MPoint> dots;
-                for (int i = 0; i < figure->count(); ++i) {
-                    if (auto* dot = dynamic_cast<MPointElement*>(figure->getElement(i))) {
-                        MPoint p = dot->m_point;
-                        dots.push_back(plane.convertToGraphCoordinates(p));
-                    }
-                }
+                const std::vector<MPoint> dots = segmentPlaneDots(shown);
                 ASSERT_EQ(dots.size(), 2u);
                 x1 = std::round(dots[0].x);
                 y1 = std::round(dots[0].y);
@@ -208,8 +189,8 @@ TEST(MDistanceGenerator, Population)
                 }
                 EXPECT_GT((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1), 1);
             } else {
-                const MOrderedPair* a = pairAt(shown, 0);
-                const MOrderedPair* b = pairAt(shown, 2);
+                const MOrderedPair* a = orderedPairAt(shown, 0);
+                const MOrderedPair* b = orderedPairAt(shown, 2);
                 ASSERT_TRUE(a && b);
                 x1 = valueOf(a->m_x);
                 y1 = valueOf(a->m_y);

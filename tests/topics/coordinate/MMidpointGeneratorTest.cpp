@@ -9,8 +9,6 @@
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MOrderedPair.h"
-#include "ridoreva/elements/MPointElement.h"
-#include "ridoreva/graphs/MRidorevaGraph.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +24,6 @@
 namespace {
 
 using Options = MMidpointGenerator::Options;
-
-const MOrderedPair* pairAt(const MMathList& list, int index)
-{
-    if (index >= list.count() || !list[index] || list[index]->getType() != MMathObject::orderedPairType)
-        return nullptr;
-    return static_cast<const MOrderedPair*>(list[index]->getObject());
-}
 
 bool values(const MOrderedPair& pair, double& x, double& y)
 {
@@ -176,17 +167,7 @@ TEST(MMidpointGenerator, Population)
             if (o.complexity == 1) {
                 EXPECT_EQ(set.m_directions, CString("Find the midpoint of each line segment."));
                 ASSERT_EQ(shown.count(), 1);
-                // The shown copy is a plain figure: a plane of the same window reads its dots back.
-                MShape* figure = listShape(shown);
-                ASSERT_NE(figure, nullptr);
-                const MRidorevaGraph plane(-5, 5, -5, 5, 1800, 1800, 1, 1, 1, 1, "", 1, 1, 0);
-                std::vector<MPoint> dots;
-                for (int i = 0; i < figure->count(); ++i) {
-                    if (auto* dot = dynamic_cast<MPointElement*>(figure->getElement(i))) {
-                        MPoint p = dot->m_point;
-                        dots.push_back(plane.convertToGraphCoordinates(p));
-                    }
-                }
+                const std::vector<MPoint> dots = segmentPlaneDots(shown);
                 ASSERT_EQ(dots.size(), 2u);
                 ax = std::round(dots[0].x);
                 ay = std::round(dots[0].y);
@@ -200,8 +181,8 @@ TEST(MMidpointGenerator, Population)
                 EXPECT_GT((bx - ax) * (bx - ax) + (by - ay) * (by - ay), 1);
             } else {
                 const int first = o.complexity == 0 ? 0 : 1;
-                const MOrderedPair* a = pairAt(shown, first);
-                const MOrderedPair* b = pairAt(shown, first + 2);
+                const MOrderedPair* a = orderedPairAt(shown, first);
+                const MOrderedPair* b = orderedPairAt(shown, first + 2);
                 ASSERT_TRUE(a && b);
                 ASSERT_TRUE(values(*a, ax, ay) && values(*b, bx, by));
                 const double given[] = {ax, ay, bx, by};
@@ -221,7 +202,7 @@ TEST(MMidpointGenerator, Population)
             const double wantY = o.complexity == 2 ? 2 * by - ay : (ay + by) / 2;
             MMathList answer;
             q->getAnswer(answer);
-            const MOrderedPair* given = pairAt(answer, 0);
+            const MOrderedPair* given = orderedPairAt(answer, 0);
             ASSERT_NE(given, nullptr);
             double gotX = 0, gotY = 0;
             ASSERT_TRUE(values(*given, gotX, gotY));
@@ -232,7 +213,7 @@ TEST(MMidpointGenerator, Population)
             const auto choices = shownChoices(*q, 5);
             ASSERT_EQ(choices.size(), 5u);
             for (size_t i = 0; i < choices.size(); ++i) {
-                EXPECT_NE(pairAt(choices[i], 0), nullptr);
+                EXPECT_NE(orderedPairAt(choices[i], 0), nullptr);
                 for (size_t j = i + 1; j < choices.size(); ++j)
                     EXPECT_FALSE(choices[i] == choices[j]) << i << " " << j;
             }
