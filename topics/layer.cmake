@@ -12,7 +12,8 @@ set(_topics_forms
     "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva"
     "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva"
     "parallel-polygon-angles/MPolygonBasicsOptions Ridoreva"
-    "triangle-centres/MInequalitiesOneTriangleOptions Ridoreva")
+    "triangle-centres/MInequalitiesOneTriangleOptions Ridoreva"
+    "pythagorean/MSpecialTrianglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
