@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CArchive.h"
+#include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "document/MMeasurementKit.h"
 #include "math/typeset/MMathList.h"
@@ -10,6 +11,9 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QThread>
+
+#include <memory>
 
 #include <vector>
 
@@ -63,3 +67,26 @@ struct MeasurementKitScope
     ~MeasurementKitScope() { setMeasurementKit(m_saved); }
     MMeasurementKit m_saved;
 };
+
+// The identities of the questions a set makes from the seeds 1 to count, generated on a worker thread when
+// asked, as the threaded generation runs a set's archive copy.
+template <class Set>
+std::vector<std::vector<int>> questionIdsBySeed(Set& set, unsigned count, bool onWorker)
+{
+    std::vector<std::vector<int>> ids;
+    const auto run = [&] {
+        for (unsigned seed = 1; seed <= count; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MQuestion> q(set.generate());
+            ids.push_back(q ? std::vector<int>(q->getID(), q->getID() + 6) : std::vector<int>());
+        }
+    };
+    if (!onWorker) {
+        run();
+        return ids;
+    }
+    std::unique_ptr<QThread> worker(QThread::create(run));
+    worker->start();
+    worker->wait();
+    return ids;
+}

@@ -274,26 +274,7 @@ TEST(MSpecialTrianglesGenerator, WorkerCopyAndSampleSheets)
     std::unique_ptr<MSpecialTrianglesGenerator> copy(
         static_cast<MSpecialTrianglesGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
-    const auto signature = [](MQuestion* q) {
-        return q ? std::vector<int>(q->getID(), q->getID() + 6) : std::vector<int>();
-    };
-    std::vector<std::vector<int>> here;
-    std::vector<std::vector<int>> there;
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        vnSrand(seed);
-        std::unique_ptr<MQuestion> q(set.generate());
-        here.push_back(signature(q.get()));
-    }
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        for (unsigned seed = 1; seed <= 6; ++seed) {
-            vnSrand(seed);
-            std::unique_ptr<MQuestion> q(copy->generate());
-            there.push_back(signature(q.get()));
-        }
-    }));
-    worker->start();
-    worker->wait();
-    EXPECT_EQ(here, there);
+    EXPECT_EQ(questionIdsBySeed(set, 6, false), questionIdsBySeed(*copy, 6, true));
 
     for (int kind = 0; kind <= 2; ++kind) {
         MDocument& document = *g.document();
