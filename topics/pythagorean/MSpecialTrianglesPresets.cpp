@@ -2,14 +2,21 @@
 
 #include "core/CRuntimeClass.h"
 
-// Only the stored copy changes: the dialog receives it when it is next shown or a record is loaded.
-#define VN_SPECIAL_TRIANGLE_PRESET(Class, kind)                                                              \
-    VN_IMPLEMENT_PERSISTENT_OWNERSHIP(Class, MSpecialTrianglesGenerator, 1,                                  \
-                                      CRuntimeClass::Ownership::ownsDeclared)                                \
-    Class::Class()                                                                                           \
-    {                                                                                                        \
-        m_options.complexity = kind;                                                                         \
-    }
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(M454590TriangleGenerator, MSpecialTrianglesGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(M306090TriangleGenerator, MSpecialTrianglesGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
-VN_SPECIAL_TRIANGLE_PRESET(M454590TriangleGenerator, 0)
-VN_SPECIAL_TRIANGLE_PRESET(M306090TriangleGenerator, 1)
+// Only the kind changes; the dialog receives it at once, so that a preset made and used without opening
+// its dialog still draws its own kind.
+M454590TriangleGenerator::M454590TriangleGenerator()
+{
+    m_options.complexity = 0;
+    transferOptionsToDialog();
+}
+
+M306090TriangleGenerator::M306090TriangleGenerator()
+{
+    m_options.complexity = 1;
+    transferOptionsToDialog();
+}
