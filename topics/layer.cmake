@@ -19,7 +19,8 @@ set(_topics_forms
     "triangles/MClassifyingTrianglesOptions Ridoreva"
     "triangles/MTriangleCongruenceOptions Ridoreva"
     "coordinate/MMidpointOptions Ridoreva"
-    "coordinate/MDistanceOptions Ridoreva")
+    "coordinate/MDistanceOptions Ridoreva"
+    "pythagorean/MSpecialTrianglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
