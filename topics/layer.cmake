@@ -17,7 +17,10 @@ set(_topics_forms
     "parallel-polygon-angles/MParallelLinesOptions Ridoreva"
     "triangle-centres/MInequalitiesOneTriangleOptions Ridoreva"
     "triangles/MClassifyingTrianglesOptions Ridoreva"
-    "triangles/MTriangleCongruenceOptions Ridoreva")
+    "triangles/MTriangleCongruenceOptions Ridoreva"
+    "coordinate/MMidpointOptions Ridoreva"
+    "coordinate/MDistanceOptions Ridoreva"
+    "pythagorean/MSpecialTrianglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

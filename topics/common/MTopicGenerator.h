@@ -70,13 +70,19 @@ protected:
     }
 
     // The base record, then the option block; loading refuses a newer version before reading an option
-    // and hands the options to the dialog.
-    void serializeTopic(CArchive& ar, unsigned int version)
+    // and hands the options to the dialog. Returns the version the options were read as (see
+    // serializeOptions); a topic that remaps older records' values does so before the hand-over, in remap.
+    unsigned int serializeTopic(CArchive& ar, unsigned int version,
+                                void (*remap)(Options&, unsigned int) = nullptr)
     {
         Base::Serialize(ar);
-        serializeOptions(ar, version, m_options);
-        if (!ar.IsStoring())
+        const unsigned int readAs = serializeOptions(ar, version, m_options);
+        if (!ar.IsStoring()) {
+            if (remap && readAs != 0)
+                remap(m_options, readAs);
             transferOptionsToDialog();
+        }
+        return readAs;
     }
 
 private:

@@ -58,7 +58,8 @@ struct HasAdjust<Options, std::void_t<decltype(Options::adjust(std::declval<Opti
 
 // Reads the stored version and the values the version has (a newer version raises the future-version
 // exception before any value is read); stores the current version and every value. Loading sets nothing
-// unless the whole block read (a cut record leaves the options as they were).
+// unless the whole block read (a cut record leaves the options as they were). Returns the version the
+// values were read as (storing: the one written), 0 after a cut record.
 struct OptionSlot
 {
     int* value;
@@ -66,7 +67,7 @@ struct OptionSlot
     bool hasAbsentValue;
     int absent;
 };
-void serializeOptionValues(CArchive& ar, unsigned int version, const OptionSlot* slots, std::size_t count);
+unsigned int serializeOptionValues(CArchive& ar, unsigned int version, const OptionSlot* slots, std::size_t count);
 
 } // namespace vn::topic
 
@@ -86,9 +87,10 @@ Options clampOptions(Options options)
     return options;
 }
 
-// The block after the base record: version, then each value as a 32-bit integer in table order.
+// The block after the base record: version, then each value as a 32-bit integer in table order. Returns
+// the version the record was read as (see serializeOptionValues).
 template <class Options>
-void serializeOptions(CArchive& ar, unsigned int version, Options& options)
+unsigned int serializeOptions(CArchive& ar, unsigned int version, Options& options)
 {
     constexpr std::size_t maxFields = 64;
     vn::topic::OptionSlot slots[maxFields];
@@ -99,5 +101,5 @@ void serializeOptions(CArchive& ar, unsigned int version, Options& options)
         slots[count++] = {&(options.*(f.field)), f.sinceVersion,
                           f.absent != MOptionField<Options>::keepDefault, f.absent};
     }
-    vn::topic::serializeOptionValues(ar, version, slots, count);
+    return vn::topic::serializeOptionValues(ar, version, slots, count);
 }

@@ -69,13 +69,13 @@ MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code
 
 namespace vn::topic {
 
-void serializeOptionValues(CArchive& ar, unsigned int version, const OptionSlot* slots, std::size_t count)
+unsigned int serializeOptionValues(CArchive& ar, unsigned int version, const OptionSlot* slots, std::size_t count)
 {
     if (ar.IsStoring()) {
         ar << version;
         for (std::size_t i = 0; i < count; ++i)
             ar << static_cast<unsigned int>(*slots[i].value);
-        return;
+        return version;
     }
     unsigned int stored = 0;
     ar >> stored;
@@ -93,13 +93,14 @@ void serializeOptionValues(CArchive& ar, unsigned int version, const OptionSlot*
     }
     // A cut record leaves the options as they were; the reader of the whole file reports the cut.
     if (ar.HasRunOut())
-        return;
+        return 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (present[i])
             *slots[i].value = static_cast<int>(values[i]);
         else if (slots[i].hasAbsentValue)
             *slots[i].value = slots[i].absent;
     }
+    return readAs;
 }
 
 } // namespace vn::topic

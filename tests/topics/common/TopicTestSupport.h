@@ -8,8 +8,11 @@
 #include "document/MMeasurementKit.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "math/objects/MOrderedPair.h"
 #include "problemkit/MAlgebraicParts.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MTriangle.h"
 
@@ -61,6 +64,32 @@ inline bool triangleOfShape(const MShape& shape, MTriangle& out)
         return false;
     out = MTriangle(vertices[0], vertices[1], vertices[2], CString());
     return true;
+}
+
+// The ordered pair at the index of a list, or null.
+inline const MOrderedPair* orderedPairAt(const MMathList& list, int index)
+{
+    if (index >= list.count() || !list[index] || list[index]->getType() != MMathObject::orderedPairType)
+        return nullptr;
+    return static_cast<const MOrderedPair*>(list[index]->getObject());
+}
+
+// The dots of the small segment plane (window -5..5, 1800 twips) a one-figure list shows, in graph units.
+// The shown copy is a plain figure, so a plane of the same window reads the dots back.
+inline std::vector<MPoint> segmentPlaneDots(const MMathList& list)
+{
+    std::vector<MPoint> dots;
+    MShape* figure = listShape(list);
+    if (!figure)
+        return dots;
+    const MRidorevaGraph plane(-5, 5, -5, 5, 1800, 1800, 1, 1, 1, 1, "", 1, 1, 0);
+    for (int i = 0; i < figure->count(); ++i) {
+        if (auto* dot = dynamic_cast<MPointElement*>(figure->getElement(i))) {
+            MPoint p = dot->m_point;
+            dots.push_back(plane.convertToGraphCoordinates(p));
+        }
+    }
+    return dots;
 }
 
 // The choices a question shows, 0 first.

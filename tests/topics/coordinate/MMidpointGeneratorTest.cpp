@@ -1,0 +1,373 @@
+#include "topics/coordinate/MMidpointGenerator.h"
+#include "topics/coordinate/MMidpointOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MDocument.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/objects/MOrderedPair.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QThread>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Options = MMidpointGenerator::Options;
+
+bool values(const MOrderedPair& pair, double& x, double& y)
+{
+    return pair.m_x.asDecimal(x, 0, 0) && pair.m_y.asDecimal(y, 0, 0);
+}
+
+QString pairText(const MMathList& list)
+{
+    return listText(list).remove(' ');
+}
+
+MOrderedPair pair(long x, long y)
+{
+    return MOrderedPair(MExpression(x), MExpression(y));
+}
+
+} // namespace
+
+TEST(MMidpointGenerator, ArchiveBytesRangeTableAndRecord)
+{
+    MMidpointGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 24).toHex(), "010000000000000003000000000000000000000000000000");
+    CRuntimeClass* record = globalObjectMapLookup("MMidpointGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MMidpointGenerator*>(made.get()), nullptr);
+    EXPECT_EQ(set.m_directions, CString("Set the directions dynamically."));
+    EXPECT_EQ(set.m_description, CString("Using The Midpoint Formula"));
+
+    const struct
+    {
+        int index;
+        int bound;
+    } rows[] = {{0, 4}, {3, 10}, {6, 20}, {9, 200}, {10, 1000}, {11, 13}, {-1, 13}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.index);
+        set.m_options.range = row.index;
+        set.transferOptionsToDialog();
+        EXPECT_EQ(set.getRange(), row.bound);
+    }
+
+    // A range outside the table keeps its meaning through a copy; other values are clamped.
+    set.m_options = Options{4, 42, 9, -3, 7};
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    MMidpointGenerator copy;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        copy.Serialize(ar);
+    }
+    EXPECT_EQ(copy.m_options.questionType, 1);
+    EXPECT_EQ(copy.getRange(), 13);
+    EXPECT_EQ(copy.m_options.numberFormat, 2);
+    EXPECT_EQ(copy.m_options.answerForm, 0);
+    EXPECT_EQ(copy.m_options.complexity, 2);
+    bytes[bytes.size() - 24] = 2;
+    MMidpointGenerator refused;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        EXPECT_THROW(refused.Serialize(ar), MLoadingFutureVersionException);
+    }
+    EXPECT_EQ(refused.m_options.range, 3);
+}
+
+TEST(MMidpointGenerator, WorkedPairsAndTheirWrongAnswers)
+{
+    MMidpointGenerator set;
+    const struct
+    {
+        int answerForm;
+        const char* answer;
+        const char* wrong[3];
+    } rows[] = {
+        {0, "(21/2,41/2)", {"(7,12)", "(-11/2,-21/2)", "(11/2,51/2)"}},
+        {1, "(2.5,4.5)", {"(7,12)", "(-1.5,-2.5)", "(1.5,5.5)"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answerForm);
+        set.m_options = Options{1, 3, 0, row.answerForm, 0};
+        set.transferOptionsToDialog();
+        const MOrderedPair midpoint = set.inAnswerForm(MExpression(5L) / MExpression(2L), MExpression(9L) / MExpression(2L));
+        EXPECT_EQ(pairText(MMathList(MMathObject(midpoint))), row.answer);
+        MExpQuestion question;
+        question.setNumChoices(5);
+        question.setChoice(0, MMathObject(midpoint), 1);
+        set.addChoices(&question, pair(1, 2), pair(4, 7));
+        const auto shown = shownChoices(question, 5);
+        ASSERT_EQ(shown.size(), 5u);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(pairText(shown[size_t(k) + 1]), row.wrong[k]) << k;
+    }
+
+    // The endpoint from (1, 2) through the midpoint (4, 7) is (7, 12): D1 repeats it and gives way to D2.
+    set.m_options = Options{1, 3, 0, 0, 2};
+    set.transferOptionsToDialog();
+    MExpQuestion endpoint;
+    endpoint.setNumChoices(5);
+    endpoint.setChoice(0, MMathObject(set.inAnswerForm(MExpression(7L), MExpression(12L))), 1);
+    set.addChoices(&endpoint, pair(1, 2), pair(4, 7));
+    const auto shown = shownChoices(endpoint, 5);
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(pairText(shown[1]), "(-11/2,-21/2)");
+    EXPECT_EQ(pairText(shown[2]), "(11/2,51/2)");
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i] == shown[j]) << i << " " << j;
+}
+
+TEST(MMidpointGenerator, Population)
+{
+    MMidpointGenerator set;
+    const Options sets[] = {
+        {0, 3, 0, 0, 0}, {1, 3, 0, 1, 0}, {1, 0, 1, 0, 0}, {0, 4, 2, 1, 0}, {1, 1, 0, 1, 1},
+        {0, 3, 0, 0, 1}, {1, 2, 1, 0, 2}, {0, 10, 2, 1, 2}, {1, 11, 0, 0, 2}, {1, 0, 0, 0, 0},
+    };
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        const int bound = set.getRange();
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            vnSrand(seed * 131 + unsigned(o.complexity) * 7 + unsigned(o.numberFormat));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << o.complexity << " format "
+                                            << o.numberFormat << " answer " << o.answerForm);
+            ASSERT_NE(q, nullptr);
+            const int* id = q->getID();
+            EXPECT_EQ(id[0], 429);
+            EXPECT_EQ(id[5], o.complexity);
+            EXPECT_EQ(q->m_directions, CString("Find the midpoint: "));
+            EXPECT_EQ(q->getSpaceTrailing(), 900);
+            EXPECT_EQ(set.m_spaceTrailing, 900);
+            EXPECT_FALSE(q->containsIllegalExpression());
+
+            // The two given points, read off what the question shows.
+            const MMathList shown = q->getQuestion();
+            double ax = 0, ay = 0, bx = 0, by = 0;
+            if (o.complexity == 1) {
+                EXPECT_EQ(set.m_directions, CString("Find the midpoint of each line segment."));
+                ASSERT_EQ(shown.count(), 1);
+                const std::vector<MPoint> dots = segmentPlaneDots(shown);
+                ASSERT_EQ(dots.size(), 2u);
+                ax = std::round(dots[0].x);
+                ay = std::round(dots[0].y);
+                bx = std::round(dots[1].x);
+                by = std::round(dots[1].y);
+                EXPECT_EQ(std::vector<int>({id[1], id[2], id[3], id[4]}),
+                          std::vector<int>({int(ax), int(ay), int(bx), int(by)}));
+                for (double v : {ax, ay, bx, by}) {
+                    EXPECT_LE(std::fabs(v), 5);
+                }
+                EXPECT_GT((bx - ax) * (bx - ax) + (by - ay) * (by - ay), 1);
+            } else {
+                const int first = o.complexity == 0 ? 0 : 1;
+                const MOrderedPair* a = orderedPairAt(shown, first);
+                const MOrderedPair* b = orderedPairAt(shown, first + 2);
+                ASSERT_TRUE(a && b);
+                ASSERT_TRUE(values(*a, ax, ay) && values(*b, bx, by));
+                const double given[] = {ax, ay, bx, by};
+                for (int k = 0; k < 4; ++k) {
+                    // Mixed numbers are drawn from the whole part up, so they may pass the bound by under 1.
+                    EXPECT_LT(std::fabs(given[k]), bound + (o.numberFormat == 1 ? 1 : 1e-9));
+                    EXPECT_NEAR(id[k + 1], given[k] * 1000, 1.0);
+                    if (o.numberFormat == 0) {
+                        EXPECT_EQ(given[k], std::floor(given[k]));
+                    }
+                }
+                EXPECT_EQ(listText(shown).startsWith("Endpoint: "), o.complexity == 2);
+            }
+
+            // Half sums, or twice the midpoint less the endpoint.
+            const double wantX = o.complexity == 2 ? 2 * bx - ax : (ax + bx) / 2;
+            const double wantY = o.complexity == 2 ? 2 * by - ay : (ay + by) / 2;
+            MMathList answer;
+            q->getAnswer(answer);
+            const MOrderedPair* given = orderedPairAt(answer, 0);
+            ASSERT_NE(given, nullptr);
+            double gotX = 0, gotY = 0;
+            ASSERT_TRUE(values(*given, gotX, gotY));
+            const double tolerance = o.answerForm == 1 ? 0.0005 + 1e-9 : 1e-9;
+            EXPECT_NEAR(gotX, wantX, tolerance);
+            EXPECT_NEAR(gotY, wantY, tolerance);
+
+            const auto choices = shownChoices(*q, 5);
+            ASSERT_EQ(choices.size(), 5u);
+            for (size_t i = 0; i < choices.size(); ++i) {
+                EXPECT_NE(orderedPairAt(choices[i], 0), nullptr);
+                for (size_t j = i + 1; j < choices.size(); ++j)
+                    EXPECT_FALSE(choices[i] == choices[j]) << i << " " << j;
+            }
+        }
+    }
+}
+
+TEST(MMidpointGenerator, TextsByComplexityAndFormat)
+{
+    MMidpointGenerator set;
+    const struct
+    {
+        Options options;
+        const char* directions;
+        const char* description;
+    } rows[] = {
+        {{0, 3, 0, 0, 0}, "Find the midpoint of the line segment with the given endpoints.",
+         "Using The Midpoint Formula with Integers"},
+        {{0, 3, 1, 0, 0}, "Find the midpoint of the line segment with the given endpoints.",
+         "Using The Midpoint Formula with Fractions"},
+        {{0, 3, 2, 1, 0}, "Find the midpoint of the line segment with the given endpoints.",
+         "Using The Midpoint Formula with Decimals"},
+        {{0, 3, 0, 0, 1}, "Find the midpoint of each line segment.", "Using The Midpoint Formula Given a Graph"},
+        {{0, 3, 1, 0, 2}, "Find the other endpoint of the line segment with the given endpoint and midpoint.",
+         "Using The Midpoint Formula to Find an Endpoint"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.description);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        std::unique_ptr<MQuestion> q(set.generate());
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(set.m_directions, CString(row.directions));
+        EXPECT_EQ(set.m_description, CString(row.description));
+    }
+}
+
+TEST(MMidpointOptions, GraphForcesIntegersDecimalsForceDecimalAnswersAndPresets)
+{
+    MMidpointGenerator set;
+    MMidpointOptions& dialog = *set.getDialog();
+    dialog.m_quantity = 5;
+    dialog.setOptions({1, 3, 0, 0, 0});
+    dialog.openHeadless();
+    auto* range = dialog.findChild<QLabel*>("rangeLabel");
+    auto* slider = dialog.findChild<QSlider*>("numRange");
+    auto* integers = dialog.findChild<QRadioButton*>("IDC_INTEGERS");
+    auto* fractions = dialog.findChild<QRadioButton*>("IDC_FRACTIONS");
+    auto* decimals = dialog.findChild<QRadioButton*>("IDC_DECIMALS");
+    auto* exact = dialog.findChild<QRadioButton*>("IDC_EXACT");
+    auto* decimal = dialog.findChild<QRadioButton*>("IDC_DECIMAL");
+    ASSERT_TRUE(range && slider && integers && fractions && decimals && exact && decimal);
+    EXPECT_EQ(range->text(), QString::fromUtf8("±10"));
+    EXPECT_TRUE(integers->isChecked());
+    EXPECT_TRUE(exact->isChecked());
+
+    fractions->click();
+    dialog.findChild<QRadioButton*>("IDC_GRAPH")->click();
+    EXPECT_EQ(dialog.m_options.numberFormat, 0);
+    EXPECT_TRUE(integers->isChecked());
+    for (QRadioButton* button : {integers, fractions, decimals})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_TRUE(range->isEnabled());
+    EXPECT_TRUE(slider->isEnabled());
+    dialog.findChild<QRadioButton*>("IDC_ENDPOINT")->click();
+    EXPECT_TRUE(integers->isEnabled() && fractions->isEnabled() && decimals->isEnabled());
+    EXPECT_TRUE(integers->isChecked());
+
+    decimals->click();
+    EXPECT_EQ(dialog.m_options.answerForm, 1);
+    EXPECT_TRUE(decimal->isChecked());
+    EXPECT_FALSE(exact->isEnabled());
+    EXPECT_FALSE(decimal->isEnabled());
+    slider->setValue(10);
+    dialog.optionsChanged();
+    EXPECT_EQ(range->text(), QString::fromUtf8("±1000"));
+
+    const struct
+    {
+        const char* name;
+        void (MMidpointOptions::*click)();
+        Options expected;
+    } rows[] = {
+        {"easy", &MMidpointOptions::onEasyClicked, {1, 1, 0, 1, 1}},
+        {"medium", &MMidpointOptions::onMediumClicked, {1, 4, 2, 1, 0}},
+        {"hard", &MMidpointOptions::onHardClicked, {1, 2, 1, 0, 2}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        const Options& o = dialog.m_options;
+        EXPECT_EQ(o.questionType, 1);
+        EXPECT_EQ(o.range, row.expected.range);
+        EXPECT_EQ(o.numberFormat, row.expected.numberFormat);
+        EXPECT_EQ(o.answerForm, row.expected.answerForm);
+        EXPECT_EQ(o.complexity, row.expected.complexity);
+        EXPECT_EQ(dialog.m_quantity, 5);
+    }
+    for (const char* name : {"presetsGroup", "typeGroup", "groupBox_Options", "label_2", "rangeLabel", "numRange",
+                             "groupBox_Number_Format", "IDC_INTEGERS", "IDC_FRACTIONS", "IDC_DECIMALS",
+                             "groupBox_Give_answer_as", "IDC_EXACT", "IDC_DECIMAL", "groupBox_Complexity_",
+                             "IDC_ORDEREDPAIRS", "IDC_GRAPH", "IDC_ENDPOINT", "directions"})
+        EXPECT_NE(dialog.vnNode(name), nullptr) << name;
+}
+
+TEST(MMidpointGenerator, WorkerCopyAndSampleSheets)
+{
+    MMidpointGenerator set;
+    set.m_options = Options{1, 5, 1, 0, 2};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MMidpointGenerator> copy(static_cast<MMidpointGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    const auto signature = [](MQuestion* q) {
+        return q ? std::vector<int>(q->getID(), q->getID() + 7) : std::vector<int>();
+    };
+    std::vector<std::vector<int>> here;
+    std::vector<std::vector<int>> there;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        vnSrand(seed);
+        std::unique_ptr<MQuestion> q(set.generate());
+        here.push_back(signature(q.get()));
+    }
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MQuestion> q(copy->generate());
+            there.push_back(signature(q.get()));
+        }
+    }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(here, there);
+
+    const Options sheets[] = {{0, 3, 0, 0, 0}, {0, 3, 0, 1, 1}, {1, 2, 1, 0, 2}};
+    for (int k = 0; k < 3; ++k) {
+        for (int shown = 0; shown <= 1; ++shown) {
+            MDocument& document = *g.document();
+            document.init();
+            document.setPageSizeId(QPageSize::Letter);
+            auto* sheet = new MMidpointGenerator;
+            sheet->m_options = sheets[k];
+            sheet->setType(sheets[k].questionType == 1 ? 8 : 9);
+            sheet->m_answersShown = shown;
+            vnSrand(17);
+            for (int i = 0; i < 8; ++i) {
+                std::unique_ptr<MQuestion> question(sheet->generate());
+                if (question && sheet->addQuestion(question.get()))
+                    question.release();
+            }
+            document.generators().AddTail(sheet);
+            const QImage page =
+                renderScreenPage(1, QStringLiteral("midpoint-%1%2").arg(k).arg(shown ? "-key" : ""));
+            EXPECT_FALSE(page.isNull());
+            document.init();
+        }
+    }
+}

@@ -1,0 +1,297 @@
+#include "topics/pythagorean/MSpecialTrianglesGenerator.h"
+#include "topics/pythagorean/MSpecialTrianglesOptions.h"
+#include "topics/pythagorean/MSpecialTrianglesPresets.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MDocument.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/engine/MExpressionArithmetic.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QThread>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Options = MSpecialTrianglesGenerator::Options;
+
+double valueOf(const MExpression& e)
+{
+    double value = std::nan("");
+    if (!e.asDecimal(value, 0, 0))
+        return std::nan("");
+    return value;
+}
+
+// The angle at the vertex between the two other points, in degrees.
+double angleAt(MPoint vertex, MPoint a, MPoint b)
+{
+    const double u = std::atan2(a.y - vertex.y, a.x - vertex.x);
+    const double v = std::atan2(b.y - vertex.y, b.x - vertex.x);
+    double d = std::fabs(u - v) * 180 / M_PI;
+    return d > 180 ? 360 - d : d;
+}
+
+// The texts of the figure's labels.
+std::set<QString> labelTexts(const MShape& shape)
+{
+    std::set<QString> texts;
+    for (MLabel* label : shape.findElementsByType<MLabel>())
+        texts.insert(listText(label->m_content));
+    return texts;
+}
+
+} // namespace
+
+TEST(MSpecialTrianglesGenerator, ArchiveBytesPresetsAndVersions)
+{
+    MSpecialTrianglesGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 16).toHex(), "01000000000000000300000002000000");
+    const struct
+    {
+        const char* name;
+        int kind;
+    } presets[] = {{"M454590TriangleGenerator", 0}, {"M306090TriangleGenerator", 1}};
+    for (const auto& preset : presets) {
+        SCOPED_TRACE(preset.name);
+        CRuntimeClass* record = globalObjectMapLookup(preset.name);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->GetBaseClassName(), "MSpecialTrianglesGenerator");
+        std::unique_ptr<CObject> made(record->Create());
+        auto* madeSet = dynamic_cast<MSpecialTrianglesGenerator*>(made.get());
+        ASSERT_NE(madeSet, nullptr);
+        EXPECT_EQ(madeSet->m_options.complexity, preset.kind);
+        EXPECT_EQ(trailingArchiveBytes(*madeSet, 4).toHex(), preset.kind == 0 ? "00000000" : "01000000");
+        std::unique_ptr<CObject> back(copyObject(madeSet));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->GetRuntimeClass()->className(), preset.name);
+    }
+
+    // Damaged values: flags and kinds are clamped, a size position keeps its meaning.
+    set.m_options = Options{7, 42, -3};
+    set.transferOptionsToDialog();
+    EXPECT_EQ(set.m_options.questionType, 1);
+    EXPECT_EQ(set.m_options.complexity, 0);
+    EXPECT_EQ(set.getRange(), 13);
+
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    bytes[bytes.size() - 16] = 2;
+    MSpecialTrianglesGenerator refused;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        EXPECT_THROW(refused.Serialize(ar), MLoadingFutureVersionException);
+    }
+    EXPECT_EQ(refused.m_options.complexity, 2);
+    EXPECT_EQ(refused.m_options.numberSize, 3);
+}
+
+TEST(MSpecialTrianglesGenerator, RangesAndIdentity)
+{
+    MSpecialTrianglesGenerator set;
+    const int expected[] = {4, 6, 8, 10, 12, 14, 20, 50, 100, 500};
+    for (int index = -1; index <= 12; ++index) {
+        SCOPED_TRACE(index);
+        set.m_options.numberSize = index;
+        set.transferOptionsToDialog();
+        EXPECT_EQ(set.getRange(), index >= 0 && index <= 9 ? expected[index] : 13);
+    }
+
+    // The same 45-45-90 triangle with either leg given is the same question.
+    set.m_options = Options{0, 3, 0};
+    set.transferOptionsToDialog();
+    std::set<std::vector<int>> legs;
+    for (unsigned seed = 1; seed <= 200 && legs.size() < 2; ++seed) {
+        vnSrand(seed);
+        std::unique_ptr<MQuestion> q(set.generate());
+        if (set.m_givenSide != 1 && set.m_side2 == MExpression(7) && set.m_side1 == sqrt(MExpression(2)) * MExpression(7))
+            legs.insert(std::vector<int>(q->getID(), q->getID() + 6));
+    }
+    EXPECT_LE(legs.size(), 1u);
+}
+
+TEST(MSpecialTrianglesGenerator, Population)
+{
+    MSpecialTrianglesGenerator set;
+    const Options sets[] = {{0, 3, 0}, {1, 3, 1}, {0, 0, 2}, {1, 9, 2}, {0, 6, 1}, {1, 1, 0}, {4, -8, 9}};
+    const double root2 = std::sqrt(2.0);
+    const double root3 = std::sqrt(3.0);
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        std::set<int> kinds;
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            vnSrand(seed * 977 + unsigned(o.numberSize));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " size " << o.numberSize << " kind "
+                                            << o.complexity << " type " << o.questionType);
+            ASSERT_NE(q, nullptr);
+            EXPECT_EQ(q->getID()[0], 423);
+            EXPECT_FALSE(q->containsIllegalExpression());
+            const int kind = set.m_triangleKind;
+            kinds.insert(kind);
+            if (o.complexity < 2)
+                EXPECT_EQ(kind, o.complexity);
+            EXPECT_EQ(QString(set.m_description),
+                      QString(o.complexity == 0 ? "45-45-90 Triangles"
+                                                : o.complexity == 1 ? "30-60-90 Triangles" : "Special Triangles"));
+            EXPECT_EQ(QString(q->m_directions), "Find the missing side lengths: ");
+
+            // The other sides from the shown one by the side ratios of the kind, hypotenuse first.
+            const double ratios[2][3] = {{root2, 1, 1}, {2, root3, 1}};
+            const MExpression* sides[3] = {&set.m_side1, &set.m_side2, &set.m_side3};
+            const int given = set.m_givenSide;
+            const double shown = valueOf(*sides[given - 1]);
+            ASSERT_TRUE(std::isfinite(shown));
+            std::vector<double> missing;
+            for (int side = 1; side <= 3; ++side)
+                if (side != given)
+                    missing.push_back(shown * ratios[kind][side - 1] / ratios[kind][given - 1]);
+            EXPECT_NEAR(valueOf(set.m_answer1), missing[0], 1e-9 * missing[0]);
+            EXPECT_NEAR(valueOf(set.m_answer2), missing[1], 1e-9 * missing[1]);
+
+            // The shown figure: a right angle at vertex 3, the given length and both letters as labels.
+            const MMathList question = q->getQuestion();
+            MShape* drawn = listShape(question);
+            ASSERT_NE(drawn, nullptr);
+            std::vector<MPoint> p;
+            for (MLineSegment* side : drawn->findElementsByType<MLineSegment>())
+                p.push_back(side->getBasicShape()->m_p1);
+            ASSERT_EQ(p.size(), 3u);
+            EXPECT_NEAR(angleAt(p[2], p[1], p[0]), 90, 1e-6);
+            EXPECT_NEAR(angleAt(p[0], p[2], p[1]), kind == 0 ? 45 : 60, 1e-6);
+            const std::set<QString> texts = labelTexts(*drawn);
+            EXPECT_TRUE(texts.count(QString(MMathObject(set.m_unknown1, 0).print())));
+            EXPECT_TRUE(texts.count(QString(MMathObject(set.m_unknown2, 0).print())));
+            EXPECT_TRUE(texts.count(QString(MMathObject(*sides[given - 1], 0).print())));
+            EXPECT_TRUE(texts.count(kind == 0 ? "45\u00B0" : "60\u00B0") || texts.count("30\u00B0"));
+
+            MMathList answer;
+            q->getAnswer(answer);
+            EXPECT_EQ(listText(answer), listText(set.formatAnswer(set.m_answer1, set.m_answer2)));
+            const auto choices = shownChoices(*q, 5);
+            ASSERT_EQ(choices.size(), 5u);
+            std::set<QString> distinct;
+            for (const MMathList& choice : choices)
+                distinct.insert(listText(choice));
+            EXPECT_EQ(distinct.size(), 5u);
+            ASSERT_GE(q->getAnswerIndex(), 0);
+            ASSERT_LT(q->getAnswerIndex(), 5);
+            EXPECT_EQ(listText(choices[size_t(q->getAnswerIndex())]), listText(answer));
+            if (o.questionType == 1)
+                EXPECT_EQ(q->getSpaceTrailing(), 400);
+        }
+        EXPECT_EQ(kinds.size(), o.complexity == 2 ? 2u : 1u);
+    }
+}
+
+TEST(MSpecialTrianglesOptions, DefaultsRangeAndPresets)
+{
+    MSpecialTrianglesGenerator set;
+    MSpecialTrianglesOptions& dialog = *set.getDialog();
+    set.transferOptionsToDialog();
+    dialog.m_quantity = 6;
+    dialog.openHeadless();
+    dialog.optionsChanged();
+    auto* slider = dialog.findChild<QSlider*>("numRange");
+    auto* rangeLabel = dialog.findChild<QLabel*>("rangeLabel");
+    ASSERT_TRUE(slider && rangeLabel);
+    EXPECT_EQ(slider->maximum(), 9);
+    EXPECT_EQ(slider->value(), 3);
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("freeResponse")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("IDC_RADIO3")->isChecked());
+    EXPECT_FALSE(dialog.findChild<QRadioButton*>("IDC_RADIO1")->isChecked());
+    EXPECT_EQ(rangeLabel->text(), "10");
+    const struct
+    {
+        int index;
+        const char* text;
+    } ranges[] = {{0, "4"}, {9, "500"}, {6, "20"}};
+    for (const auto& row : ranges) {
+        slider->setValue(row.index);
+        dialog.optionsChanged();
+        EXPECT_EQ(rangeLabel->text(), row.text);
+    }
+
+    dialog.findChild<QRadioButton*>("multipleChoice")->click();
+    const struct
+    {
+        const char* label;
+        void (MSpecialTrianglesOptions::*click)();
+        int size;
+        int kind;
+        const char* range;
+    } rows[] = {
+        {"easy", &MSpecialTrianglesOptions::onEasyClicked, 1, 0, "6"},
+        {"hard", &MSpecialTrianglesOptions::onHardClicked, 9, 2, "500"},
+        {"medium", &MSpecialTrianglesOptions::onMediumClicked, 3, 2, "10"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        (dialog.*row.click)();
+        EXPECT_EQ(dialog.m_options.questionType, 1);
+        EXPECT_EQ(dialog.m_options.numberSize, row.size);
+        EXPECT_EQ(dialog.m_options.complexity, row.kind);
+        EXPECT_EQ(dialog.m_quantity, 6);
+        EXPECT_EQ(rangeLabel->text(), row.range);
+    }
+    for (const char* node : {"numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup",
+                             "easy", "medium", "hard", "typeGroup", "freeResponse", "multipleChoice",
+                             "groupBox_Options", "label_8", "rangeLabel", "numRange", "groupBox_Complexity",
+                             "IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3", "directions"})
+        EXPECT_NE(dialog.vnNode(node), nullptr) << node;
+
+    // A preset opens with its own kind selected.
+    M306090TriangleGenerator preset;
+    preset.transferOptionsToDialog();
+    preset.getDialog()->openHeadless();
+    EXPECT_TRUE(preset.getDialog()->findChild<QRadioButton*>("IDC_RADIO2")->isChecked());
+}
+
+TEST(MSpecialTrianglesGenerator, WorkerCopyAndSampleSheets)
+{
+    M454590TriangleGenerator set;
+    set.transferOptionsToDialog();
+    std::unique_ptr<MSpecialTrianglesGenerator> copy(
+        static_cast<MSpecialTrianglesGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+
+    for (int kind = 0; kind <= 2; ++kind) {
+        MDocument& document = *g.document();
+        document.init();
+        document.setPageSizeId(QPageSize::Letter);
+        auto* sheet = new MSpecialTrianglesGenerator;
+        sheet->m_options = Options{0, 6, kind};
+        sheet->setType(9);
+        sheet->m_answersShown = 1;
+        vnSrand(71);
+        for (int i = 0; i < 8; ++i) {
+            std::unique_ptr<MQuestion> question(sheet->generate());
+            if (question && sheet->addQuestion(question.get()))
+                question.release();
+        }
+        document.generators().AddTail(sheet);
+        EXPECT_FALSE(renderScreenPage(1, QStringLiteral("special-triangles-%1-key").arg(kind)).isNull());
+        document.init();
+    }
+}

@@ -1,0 +1,166 @@
+#include "topics/coordinate/MMidpointGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/objects/MOrderedPair.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MQuadratics.h"
+#include "problemkit/MRandomVariables.h"
+#include "problemkit/MSegmentPlanes.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
+#include "topics/common/MTopicSupport.h"
+#include "topics/coordinate/MMidpointOptions.h"
+
+#include <memory>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMidpointGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int rangeTable[] = {4, 6, 8, 10, 12, 14, 20, 40, 75, 200, 1000};
+
+MExpression number(long value)
+{
+    return MExpression(value);
+}
+
+} // namespace
+
+MMidpointGenerator::MMidpointGenerator()
+{
+    m_directions = "Set the directions dynamically.";
+    m_description = "Using The Midpoint Formula";
+}
+
+MMidpointGenerator::~MMidpointGenerator() = default;
+
+void MMidpointGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+int MMidpointGenerator::getRange() const
+{
+    const int index = live().range;
+    return index >= 0 && index <= 10 ? rangeTable[index] : 13;
+}
+
+MOrderedPair MMidpointGenerator::inAnswerForm(MExpression x, MExpression y) const
+{
+    const int decimal = live().answerForm == 1 ? 1 : 0;
+    convertSolutions(x, y, decimal, decimal, 1);
+    return MOrderedPair(x, y);
+}
+
+void MMidpointGenerator::createProblem(MMathList& text, MOrderedPair& answer, MOrderedPair& a, MOrderedPair& b,
+                                       int* ids)
+{
+    const Options o = live();
+    const MExpression two = number(2);
+    if (o.complexity == 1) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        drawSegmentPlanePoints(x1, y1, x2, y2, true, maxRedraws);
+        a = MOrderedPair(number(x1), number(y1));
+        b = MOrderedPair(number(x2), number(y2));
+        const std::unique_ptr<MRidorevaGraph> plane(createSegmentPlane(x1, y1, x2, y2));
+        text.append(MMathObject(*plane));
+        ids[0] = x1;
+        ids[1] = y1;
+        ids[2] = x2;
+        ids[3] = y2;
+        answer = MOrderedPair(number(x1 + x2) / two, number(y1 + y2) / two);
+    } else {
+        const long r = getRange();
+        const int kind = convertQelNumType(o.numberFormat);
+        const MExpression x1 = getRandEx(-r, r, kind, ids[0], 0, 0, 0, 0);
+        const MExpression y1 = getRandEx(-r, r, kind, ids[1], 0, 0, 0, 0);
+        const MExpression x2 = getRandEx(-r, r, kind, ids[2], 0, 0, 0, 0);
+        const MExpression y2 = getRandEx(-r, r, kind, ids[3], 0, 0, 0, 0);
+        a = MOrderedPair(x1, y1);
+        b = MOrderedPair(x2, y2);
+        if (o.complexity == 0) {
+            text.append(MMathObject(a));
+            text.append(MMathObject(",  "));
+            text.append(MMathObject(b));
+            answer = MOrderedPair((x1 + x2) / two, (y1 + y2) / two);
+        } else {
+            text.append(MMathObject("Endpoint: "));
+            text.append(MMathObject(a));
+            text.append(MMathObject(",  midpoint: "));
+            text.append(MMathObject(b));
+            answer = MOrderedPair((x2 + x2) - x1, (y2 + y2) - y1);
+        }
+    }
+    ids[4] = o.complexity;
+    ids[5] = 0;
+    answer = inAnswerForm(answer.m_x, answer.m_y);
+}
+
+void MMidpointGenerator::addChoices(MExpQuestion* question, const MOrderedPair& a, const MOrderedPair& b)
+{
+    const MExpression two = number(2);
+    const MExpression& ax = a.m_x;
+    const MExpression& ay = a.m_y;
+    const MExpression& bx = b.m_x;
+    const MExpression& by = b.m_y;
+    int next = 1;
+    const auto offer = [&](const MExpression& x, const MExpression& y) {
+        if (next <= 4 && question->setChoice(next, MMathObject(inAnswerForm(x, y)), 0))
+            ++next;
+    };
+    offer(two * bx - ax, two * by - ay);
+    offer((ax - bx) / two, (ay - by) / two);
+    offer((ax + ay) / two, (bx + by) / two);
+
+    const int r = getRange();
+    const int kind = convertQelNumType(live().numberFormat);
+    for (int draw = 0; next <= 4 && draw < maxRedraws; ++draw) {
+        const int p = getRandom(-r, r, kind);
+        const int q = getRandom(-r, r, kind);
+        const int s = getRandom(-r, r, kind);
+        const int t = getRandom(-r, r, kind);
+        offer(number(p + q) / two, number(s + t) / two);
+    }
+    // Distinct pairs no draw needs: a repeat of the answer is refused, so these always fill the slots.
+    for (long k = 1; next <= 4 && k <= 20; ++k)
+        offer(number(k) / two, number(-k));
+}
+
+MQuestion* MMidpointGenerator::generate()
+{
+    const Options o = live();
+    MMathList text;
+    MOrderedPair answer;
+    MOrderedPair a;
+    MOrderedPair b;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    createProblem(text, answer, a, b, ids);
+
+    auto* question = new MExpQuestion;
+    setupTopicQuestion(question, *this, o.questionType);
+    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    question->m_directions = "Find the midpoint: ";
+    if (o.complexity == 0) {
+        m_directions = "Find the midpoint of the line segment with the given endpoints.";
+        static const char* const descriptions[] = {"Using The Midpoint Formula with Integers",
+                                                   "Using The Midpoint Formula with Fractions",
+                                                   "Using The Midpoint Formula with Decimals"};
+        if (o.numberFormat >= 0 && o.numberFormat <= 2)
+            m_description = descriptions[o.numberFormat];
+    } else if (o.complexity == 1) {
+        m_directions = "Find the midpoint of each line segment.";
+        m_description = "Using The Midpoint Formula Given a Graph";
+    } else {
+        m_directions = "Find the other endpoint of the line segment with the given endpoint and midpoint.";
+        m_description = "Using The Midpoint Formula to Find an Endpoint";
+    }
+    question->setQuestion(text);
+    question->setChoice(0, MMathObject(answer), 1);
+    addChoices(question, a, b);
+    m_spaceTrailing = spaceAfterQuestion;
+    question->setSpaceTrailing(spaceAfterQuestion);
+    question->scrambleChoices(1);
+    return question;
+}

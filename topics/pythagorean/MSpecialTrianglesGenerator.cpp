@@ -1,0 +1,269 @@
+#include "topics/pythagorean/MSpecialTrianglesGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpressionArithmetic.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MMathSet.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MRandomDraws.h"
+#include "problemkit/MRandomVariables.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MTriangle.h"
+#include "topics/common/MTopicSupport.h"
+#include "topics/pythagorean/MSpecialTrianglesOptions.h"
+
+#include <memory>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSpecialTrianglesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+MExpression number(int value)
+{
+    return MExpression(value);
+}
+
+MExpression simplified(MExpression e)
+{
+    e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    return e;
+}
+
+} // namespace
+
+MSpecialTrianglesGenerator::MSpecialTrianglesGenerator() = default;
+
+MSpecialTrianglesGenerator::~MSpecialTrianglesGenerator() = default;
+
+void MSpecialTrianglesGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+int MSpecialTrianglesGenerator::getRange() const
+{
+    static const int ranges[] = {4, 6, 8, 10, 12, 14, 20, 50, 100, 500};
+    const int index = live().numberSize;
+    return index >= 0 && index <= 9 ? ranges[index] : 13;
+}
+
+void MSpecialTrianglesGenerator::pickSides()
+{
+    const MExpression root2 = sqrt(number(2));
+    const MExpression root3 = sqrt(number(3));
+    if (m_triangleKind == 0) {
+        if (meetsChance(50)) {
+            m_side1 = number(1);
+            m_side2 = root2 / number(2);
+            m_side3 = root2 / number(2);
+        } else {
+            m_side1 = root2;
+            m_side2 = number(1);
+            m_side3 = number(1);
+        }
+    } else {
+        switch (getRandWithDistribution(40, 30, 30)) {
+        case 0:
+            m_side1 = number(1);
+            m_side2 = root3 / number(2);
+            m_side3 = number(1) / number(2);
+            break;
+        case 1:
+            m_side1 = number(2);
+            m_side2 = root3;
+            m_side3 = number(1);
+            break;
+        default:
+            m_side1 = (number(2) * root3) / number(3);
+            m_side2 = number(1);
+            m_side3 = root3 / number(3);
+            break;
+        }
+    }
+    const int limit = m_maxNumber;
+    MExpression scale;
+    if (meetsChance(80)) {
+        scale = number(getRandom(2, limit));
+    } else if (meetsChance(60)) {
+        const int n = getRandom(1, limit / 2);
+        scale = number(n) * sqrt(number(getRandom(2, 6)));
+    } else {
+        const int n = getRandom(1, limit);
+        scale = number(n) / sqrt(number(getRandom(2, 6)));
+    }
+    for (MExpression* side : {&m_side1, &m_side2, &m_side3}) {
+        *side *= scale;
+        side->simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    }
+}
+
+MTriangle* MSpecialTrianglesGenerator::getDiagram()
+{
+    MTriangle* triangle = nullptr;
+    if (m_triangleKind == 1) {
+        triangle = new MTriangle(800.0, 60.0, 30.0, 0.0, CString());
+        if (meetsChance(65))
+            triangle->labelAngle1(MLabel("60\u00B0", MPoint(0, 0), 68, CString()), 1, 0, 40, 0);
+        else
+            triangle->labelAngle2(MLabel("30\u00B0", MPoint(0, 0), 68, CString()), 1, 0, 40, 0);
+    } else {
+        triangle = new MTriangle(1000.0, 45.0, 45.0, 0.0, CString());
+        triangle->labelAngle1(MLabel("45\u00B0", MPoint(0, 0), 68, CString()), 1, 0, 40, 0);
+    }
+    triangle->addRightAngleBracketToAngle(3, 1.0, 255);
+    triangle->rotateRandomlyToSide(30);
+
+    const MExpression* labels[3] = {&m_unknown1, &m_unknown2, nullptr};
+    const MExpression* sides[3] = {&m_side1, &m_side2, &m_side3};
+    // The given side shows its length; the other two take the letters in side order.
+    const MExpression* shown[3];
+    int letter = 0;
+    int answer = 0;
+    MExpression* answers[2] = {&m_answer1, &m_answer2};
+    for (int side = 1; side <= 3; ++side) {
+        if (side == m_givenSide) {
+            shown[side - 1] = sides[side - 1];
+        } else {
+            shown[side - 1] = labels[letter++];
+            *answers[answer++] = *sides[side - 1];
+        }
+    }
+    for (int side = 1; side <= 3; ++side)
+        triangle->labelSide(side, geoLabel(*shown[side - 1], CString(), 9, 0), 0, 40, 0);
+    return triangle;
+}
+
+MMathList MSpecialTrianglesGenerator::formatQuestion()
+{
+    std::unique_ptr<MTriangle> triangle(getDiagram());
+    return MMathList(MMathObject(*triangle));
+}
+
+MMathList MSpecialTrianglesGenerator::formatAnswer(const MExpression& first, const MExpression& second) const
+{
+    MMathList list;
+    list.append(MMathObject(MEquation(m_unknown1, first)));
+    list.append(MMathObject(",  "));
+    list.append(MMathObject(MEquation(m_unknown2, second)));
+    return list;
+}
+
+void MSpecialTrianglesGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    const Options o = live();
+    m_triangleKind = o.complexity == 2 ? getRandom(0, 1) : o.complexity;
+    pickSides();
+    m_givenSide = getRandom(1, 3);
+    getRandVarPair(m_unknown1, m_unknown2, nullptr);
+    question = formatQuestion();
+    answer = formatAnswer(m_answer1, m_answer2);
+    ids[0] = int(m_side1.getSignature());
+    ids[1] = int(m_side2.getSignature());
+    ids[2] = int(m_side3.getSignature());
+    // Either leg of a 45-45-90 triangle given is the same question.
+    ids[3] = m_triangleKind == 0 && m_givenSide == 3 ? 2 : m_givenSide;
+}
+
+void MSpecialTrianglesGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const descriptions[] = {"45-45-90 Triangles", "30-60-90 Triangles", "Special Triangles"};
+    m_directions = "Find the missing side lengths.  Leave your answers as radicals in simplest form.";
+    m_description = descriptions[live().complexity];
+    if (question)
+        question->m_directions = "Find the missing side lengths: ";
+}
+
+MExpression MSpecialTrianglesGenerator::getChoiceValue(MExpression value) const
+{
+    MExpression factor;
+    switch (getRandom(1, 4)) {
+    case 1:
+        factor = sqrt(number(2));
+        break;
+    case 2:
+        factor = number(2);
+        break;
+    case 3:
+        factor = sqrt(number(3));
+        break;
+    default:
+        factor = sqrt(number(3)) / number(2);
+        break;
+    }
+    return simplified(meetsChance(50) ? value * factor : value / factor);
+}
+
+void MSpecialTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    if (next > 4)
+        return;
+    if (m_answer1 == m_answer2) {
+        for (int round = 0; next <= 4 && round < maxChoiceRounds; ++round) {
+            MMathList candidate;
+            if (meetsChance(90)) {
+                const MExpression w = getChoiceValue(m_answer1);
+                candidate = formatAnswer(w, w);
+            } else {
+                candidate = formatAnswer(getChoiceValue(m_answer1), getChoiceValue(m_answer2));
+            }
+            if (question->setChoice(next, candidate, 0))
+                ++next;
+        }
+    } else {
+        MMathSet poolA{MMathObject(m_answer1, 0)};
+        MMathSet poolB{MMathObject(m_answer2, 0)};
+        const auto distinct = [&] {
+            MMathSet all(poolA);
+            for (int i = 0; i < poolB.count(); ++i)
+                all.addObject(*poolB.getObject(i));
+            return all.count();
+        };
+        for (int pass = 0; pass < maxPoolPasses && distinct() < 3; ++pass) {
+            poolA.addObject(MMathObject(getChoiceValue(m_answer1), 0));
+            poolB.addObject(MMathObject(getChoiceValue(m_answer2), 0));
+        }
+        for (int round = 0; next <= 4 && round < maxChoiceRounds; ++round) {
+            MExpression a = poolA.getObject(getRandom(0, poolA.count() - 1))->extractExpression();
+            MExpression b = poolB.getObject(getRandom(0, poolB.count() - 1))->extractExpression();
+            if (meetsChance(15))
+                std::swap(a, b);
+            if (question->setChoice(next, formatAnswer(a, b), 0))
+                ++next;
+        }
+    }
+    // Doubling both lengths again and again always gives answers not offered yet.
+    MExpression first = m_answer1;
+    MExpression second = m_answer2;
+    for (int round = 0; next <= 4 && round < 20; ++round) {
+        first = simplified(first * number(2));
+        second = simplified(second * number(2));
+        if (question->setChoice(next, formatAnswer(first, second), 0))
+            ++next;
+    }
+}
+
+MQuestion* MSpecialTrianglesGenerator::generate()
+{
+    const Options o = live();
+    m_maxNumber = getRange();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    createProblem(questionText, answer, ids);
+
+    auto* question = new MExpQuestion;
+    setupTopicQuestion(question, *this, o.questionType);
+    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    setDirectionsAndDescription(question);
+    question->setQuestion(questionText);
+    question->setChoice(0, answer, 1);
+    int next = 1;
+    addMandatoryChoices(next, question);
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "document/MMeasurementGenerator.h"
+#include "math/engine/MExpression.h"
+#include "topics/common/MTopicGenerator.h"
+
+#include <climits>
+
+class MExpQuestion;
+class MMathList;
+class MSpecialTrianglesOptions;
+class MTriangle;
+
+// The options of "Special Triangles" as one block, in archive and dialog order.
+struct MSpecialTrianglesOptionBlock
+{
+    int questionType = 0;
+    // A slider position; positions outside 0 to 9 keep their meaning (largest number 13).
+    int numberSize = 3;
+    // 0 45-45-90 only, 1 30-60-90 only, 2 either.
+    int complexity = 2;
+
+    static MOptionTable<MSpecialTrianglesOptionBlock> table()
+    {
+        using O = MSpecialTrianglesOptionBlock;
+        static const MOptionField<O> fields[] = {
+            {&O::questionType, 0, 1},
+            {&O::numberSize, INT_MIN, INT_MAX},
+            {&O::complexity, 0, 2},
+        };
+        return fields;
+    }
+};
+
+// "Special Triangles": a 45-45-90 or 30-60-90 triangle with one side given exactly; both missing sides are
+// asked as radicals in simplest form.
+class MSpecialTrianglesGenerator
+    : public MTopicGenerator<MMeasurementGenerator, MSpecialTrianglesOptionBlock, MSpecialTrianglesOptions>
+{
+    VN_DECLARE_PERSISTENT(MSpecialTrianglesGenerator)
+
+public:
+    static constexpr int questionCode = 423;
+    static constexpr unsigned int optionsVersion = 1;
+    using Options = MSpecialTrianglesOptionBlock;
+    // Passes that grow the wrong-length pools, and wrong candidates offered, before the fallback.
+    static constexpr int maxPoolPasses = 50;
+    static constexpr int maxChoiceRounds = 300;
+
+    MSpecialTrianglesGenerator();
+    ~MSpecialTrianglesGenerator() override;
+
+    void Serialize(CArchive& ar) override;
+    MQuestion* generate() override;
+
+    // The largest number of the dialog's size position.
+    int getRange() const;
+    void createProblem(MMathList& question, MMathList& answer, int* ids);
+    void pickSides();
+    // Sets answer1 and answer2.
+    MTriangle* getDiagram();
+    MMathList formatQuestion();
+    MMathList formatAnswer(const MExpression& first, const MExpression& second) const;
+    void setDirectionsAndDescription(MExpQuestion* question);
+    void addMandatoryChoices(int& next, MExpQuestion* question);
+    MExpression getChoiceValue(MExpression value) const;
+
+    int m_maxNumber = 10;
+    // 0 45-45-90, 1 30-60-90.
+    int m_triangleKind = 0;
+    // Side 1 is the hypotenuse; the right angle is at vertex 3.
+    MExpression m_side1;
+    MExpression m_side2;
+    MExpression m_side3;
+    int m_givenSide = 1;
+    MExpression m_unknown1;
+    MExpression m_unknown2;
+    MExpression m_answer1;
+    MExpression m_answer2;
+};
