@@ -22,7 +22,7 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MDistanceGenerator, CObject, 1, CRuntimeClass:
 
 namespace {
 
-constexpr int rangeTable[] = {2, 4, 6, 8, 10, 12, 14, 20, 50, 100, 500};
+constexpr int distanceRanges[] = {2, 4, 6, 8, 10, 12, 14, 20, 50, 100, 500};
 
 // Records of the first version held decimals as 1 and fractions as 2.
 void remapOlderRecord(MDistanceOptionBlock& options, unsigned int readAs)
@@ -76,7 +76,7 @@ int MDistanceGenerator::getRange() const
     const Options o = live();
     if (o.numberFormat == 1 && o.range > 6)
         return 14;
-    return o.range >= 0 && o.range <= 10 ? rangeTable[o.range] : 13;
+    return o.range >= 0 && o.range <= 10 ? distanceRanges[o.range] : 13;
 }
 
 double MDistanceGenerator::getLimit() const

@@ -19,7 +19,7 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMidpointGenerator, CObject, 1, CRuntimeClass:
 
 namespace {
 
-constexpr int rangeTable[] = {4, 6, 8, 10, 12, 14, 20, 40, 75, 200, 1000};
+constexpr int midpointRanges[] = {4, 6, 8, 10, 12, 14, 20, 40, 75, 200, 1000};
 
 MExpression number(long value)
 {
@@ -44,7 +44,7 @@ void MMidpointGenerator::Serialize(CArchive& ar)
 int MMidpointGenerator::getRange() const
 {
     const int index = live().range;
-    return index >= 0 && index <= 10 ? rangeTable[index] : 13;
+    return index >= 0 && index <= 10 ? midpointRanges[index] : 13;
 }
 
 MOrderedPair MMidpointGenerator::inAnswerForm(MExpression x, MExpression y) const

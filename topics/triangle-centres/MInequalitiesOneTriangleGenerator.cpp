@@ -29,7 +29,7 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MInequalitiesOneTriangleGenerator, CObject, 1,
 
 namespace {
 
-constexpr int rangeTable[] = {10, 14, 18, 25, 35, 50, 75, 100, 200, 500};
+constexpr int inequalityRanges[] = {10, 14, 18, 25, 35, 50, 75, 100, 200, 500};
 constexpr int isoscelesWishTries = 98;
 
 bool equalValues(double a, double b, bool exact)
@@ -60,7 +60,7 @@ void MInequalitiesOneTriangleGenerator::Serialize(CArchive& ar)
 int MInequalitiesOneTriangleGenerator::getRange() const
 {
     const int index = live().numberSize;
-    return index >= 0 && index <= 9 ? rangeTable[index] : 13;
+    return index >= 0 && index <= 9 ? inequalityRanges[index] : 13;
 }
 
 bool MInequalitiesOneTriangleGenerator::isIsosceles() const
