@@ -302,26 +302,7 @@ TEST(MExteriorAngleTheoremGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
     std::unique_ptr<MExteriorAngleTheoremGenerator> copy(
         static_cast<MExteriorAngleTheoremGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
-    const auto signature = [](MQuestion* q) {
-        return q ? std::vector<int>(q->getID(), q->getID() + 6) : std::vector<int>();
-    };
-    std::vector<std::vector<int>> here;
-    std::vector<std::vector<int>> there;
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        vnSrand(seed);
-        std::unique_ptr<MQuestion> q(set.generate());
-        here.push_back(signature(q.get()));
-    }
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        for (unsigned seed = 1; seed <= 6; ++seed) {
-            vnSrand(seed);
-            std::unique_ptr<MQuestion> q(copy->generate());
-            there.push_back(signature(q.get()));
-        }
-    }));
-    worker->start();
-    worker->wait();
-    EXPECT_EQ(here, there);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 }
 
 TEST(MExteriorAngleTheoremGenerator, SampleSheets)
@@ -329,24 +310,14 @@ TEST(MExteriorAngleTheoremGenerator, SampleSheets)
     MeasurementKitScope kit;
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int shown = 0; shown <= 1; ++shown) {
-            MDocument& document = *g.document();
-            document.init();
-            document.setPageSizeId(QPageSize::Letter);
             auto* set = new MExteriorAngleTheoremGenerator;
             set->m_options = Options{complexity == 1 ? 1 : 0, complexity, complexity == 2 ? 1 : 0};
             set->setType(set->m_options.questionType == 0 ? 9 : 8);
-            set->m_answersShown = shown;
-            vnSrand(41);
-            for (int i = 0; i < 8; ++i) {
-                std::unique_ptr<MQuestion> question(set->generate());
-                if (question && set->addQuestion(question.get()))
-                    question.release();
-            }
-            document.generators().AddTail(set);
-            const QImage page = renderScreenPage(
-                1, QStringLiteral("exterior-angle-theorem-%1%2").arg(complexity).arg(shown ? "-key" : ""));
-            EXPECT_FALSE(page.isNull());
-            document.init();
+            EXPECT_FALSE(
+                renderTopicSampleSheet(
+                    set, shown, 41, 8,
+                    QStringLiteral("exterior-angle-theorem-%1%2").arg(complexity).arg(shown ? "-key" : ""))
+                    .isNull());
         }
     }
 }

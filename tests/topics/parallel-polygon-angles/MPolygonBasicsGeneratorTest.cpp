@@ -268,43 +268,14 @@ TEST(MPolygonBasicsGenerator, WorkerCopyAndSampleSheets)
     set.transferOptionsToDialog();
     std::unique_ptr<MPolygonBasicsGenerator> copy(static_cast<MPolygonBasicsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
-    const auto signature = [](MQuestion* q) {
-        return q ? std::vector<int>(q->getID(), q->getID() + 6) : std::vector<int>();
-    };
-    std::vector<std::vector<int>> here;
-    std::vector<std::vector<int>> there;
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        vnSrand(seed);
-        std::unique_ptr<MQuestion> q(set.generate());
-        here.push_back(signature(q.get()));
-    }
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        for (unsigned seed = 1; seed <= 6; ++seed) {
-            vnSrand(seed);
-            std::unique_ptr<MQuestion> q(copy->generate());
-            there.push_back(signature(q.get()));
-        }
-    }));
-    worker->start();
-    worker->wait();
-    EXPECT_EQ(here, there);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
     for (int kind = 0; kind <= 5; ++kind) {
-        MDocument& document = *g.document();
-        document.init();
-        document.setPageSizeId(QPageSize::Letter);
         auto* sheet = new MPolygonBasicsGenerator;
         sheet->m_options = Options{0, 0, 1, 1, kind == 0 ? 0 : 1, kind};
         sheet->setType(9);
-        sheet->m_answersShown = 1;
-        vnSrand(53);
-        for (int i = 0; i < 6; ++i) {
-            std::unique_ptr<MQuestion> question(sheet->generate());
-            if (question && sheet->addQuestion(question.get()))
-                question.release();
-        }
-        document.generators().AddTail(sheet);
-        EXPECT_FALSE(renderScreenPage(1, QStringLiteral("polygon-basics-%1-key").arg(kind)).isNull());
-        document.init();
+        EXPECT_FALSE(
+            renderTopicSampleSheet(sheet, 1, 53, 6, QStringLiteral("polygon-basics-%1-key").arg(kind))
+                .isNull());
     }
 }

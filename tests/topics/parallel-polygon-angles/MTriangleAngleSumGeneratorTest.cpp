@@ -241,47 +241,18 @@ TEST(MTriangleAngleSumGenerator, WorkerCopyAndSampleSheets)
     std::unique_ptr<MTriangleAngleSumGenerator> copy(
         static_cast<MTriangleAngleSumGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
-    const auto signature = [](MQuestion* q) {
-        return q ? std::vector<int>(q->getID(), q->getID() + 6) : std::vector<int>();
-    };
-    std::vector<std::vector<int>> here;
-    std::vector<std::vector<int>> there;
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        vnSrand(seed);
-        std::unique_ptr<MQuestion> q(set.generate());
-        here.push_back(signature(q.get()));
-    }
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        for (unsigned seed = 1; seed <= 6; ++seed) {
-            vnSrand(seed);
-            std::unique_ptr<MQuestion> q(copy->generate());
-            there.push_back(signature(q.get()));
-        }
-    }));
-    worker->start();
-    worker->wait();
-    EXPECT_EQ(here, there);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
     for (int complexity = 0; complexity <= 3; ++complexity) {
         for (int shown = 0; shown <= 1; ++shown) {
-            MDocument& document = *g.document();
-            document.init();
-            document.setPageSizeId(QPageSize::Letter);
             auto* sheet = new MTriangleAngleSumGenerator;
             sheet->m_options = Options{0, complexity == 0 ? 1 : 0, complexity};
             sheet->setType(9);
-            sheet->m_answersShown = shown;
-            vnSrand(23);
-            for (int i = 0; i < 8; ++i) {
-                std::unique_ptr<MQuestion> question(sheet->generate());
-                if (question && sheet->addQuestion(question.get()))
-                    question.release();
-            }
-            document.generators().AddTail(sheet);
-            const QImage page = renderScreenPage(
-                1, QStringLiteral("triangle-angle-sum-%1%2").arg(complexity).arg(shown ? "-key" : ""));
-            EXPECT_FALSE(page.isNull());
-            document.init();
+            EXPECT_FALSE(
+                renderTopicSampleSheet(
+                    sheet, shown, 23, 8,
+                    QStringLiteral("triangle-angle-sum-%1%2").arg(complexity).arg(shown ? "-key" : ""))
+                    .isNull());
         }
     }
 }

@@ -326,26 +326,7 @@ TEST(MInequalitiesOneTriangleGenerator, WorkerCopyAndSampleSheets)
     std::unique_ptr<MInequalitiesOneTriangleGenerator> copy(
         static_cast<MInequalitiesOneTriangleGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
-    const auto signature = [](MQuestion* q) {
-        return q ? std::vector<int>(q->getID(), q->getID() + 6) : std::vector<int>();
-    };
-    std::vector<std::vector<int>> here;
-    std::vector<std::vector<int>> there;
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        vnSrand(seed);
-        std::unique_ptr<MQuestion> q(set.generate());
-        here.push_back(signature(q.get()));
-    }
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        for (unsigned seed = 1; seed <= 6; ++seed) {
-            vnSrand(seed);
-            std::unique_ptr<MQuestion> q(copy->generate());
-            there.push_back(signature(q.get()));
-        }
-    }));
-    worker->start();
-    worker->wait();
-    EXPECT_EQ(here, there);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
     const Options sheets[] = {{0, 3, 0, 0, 1, 0, 0, 0},
                               {0, 0, 1, 0, 0, 0, 0, 1},
@@ -353,24 +334,13 @@ TEST(MInequalitiesOneTriangleGenerator, WorkerCopyAndSampleSheets)
                               {0, 3, 2, 1, 0, 0, 0, 1}};
     for (int k = 0; k < 4; ++k) {
         for (int shown = 0; shown <= 1; ++shown) {
-            MDocument& document = *g.document();
-            document.init();
-            document.setPageSizeId(QPageSize::Letter);
             auto* sheet = new MInequalitiesOneTriangleGenerator;
             sheet->m_options = sheets[k];
             sheet->setType(9);
-            sheet->m_answersShown = shown;
-            vnSrand(31);
-            for (int i = 0; i < 8; ++i) {
-                std::unique_ptr<MQuestion> question(sheet->generate());
-                if (question && sheet->addQuestion(question.get()))
-                    question.release();
-            }
-            document.generators().AddTail(sheet);
-            const QImage page = renderScreenPage(
-                1, QStringLiteral("inequalities-one-triangle-%1%2").arg(k).arg(shown ? "-key" : ""));
-            EXPECT_FALSE(page.isNull());
-            document.init();
+            EXPECT_FALSE(renderTopicSampleSheet(
+                             sheet, shown, 31, 8,
+                             QStringLiteral("inequalities-one-triangle-%1%2").arg(k).arg(shown ? "-key" : ""))
+                             .isNull());
         }
     }
 }
