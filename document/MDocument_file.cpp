@@ -274,7 +274,8 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
         }
     } catch (const MLoadingFutureVersionException& exception) {
         vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
-        return failLoading(LoadProblem::newerVersion, showMessages);
+        // A version read from past the end of the data is no version: the payload was cut short.
+        return failLoading(ar.HasRunOut() ? LoadProblem::damaged : LoadProblem::newerVersion, showMessages);
     } catch (const MArchiveUnknownClass& exception) {
         vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
         return failLoading(LoadProblem::unknownContent, showMessages);

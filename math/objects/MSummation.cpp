@@ -6,7 +6,8 @@
 
 #include <utility>
 
-VN_IMPLEMENT_PERSISTENT(MSummation, CObject, 1)
+// Its four parts are expressions read as values.
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSummation, CObject, 1, CRuntimeClass::Ownership::ownsNone)
 
 MSummation::MSummation()
     : MExpressionPartsObject(4)

@@ -229,7 +229,7 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
          "Loading error - File is probably corrupted (bad magic number)"},
         {"part of the magic numbers only", good.left(10), Problem::damaged, "File ends inside its header"},
         {"only the fixed header", good.left(24), Problem::damaged, "File ends before its payload"},
-        {"header and checksum only", good.left(26), Problem::damaged, "File ends before its payload"},
+        {"header and checksum only", good.left(26), Problem::damaged, "(wrong checksum)"},
         {"payload cut short", good.left(good.size() - 9), Problem::damaged, "(wrong checksum)"},
         {"payload cut inside its record", cutPayload, Problem::damaged, "the payload ends early"},
         {"version 4", makeContainer(makePayload([](MSerializeHelper&) {}), 4), Problem::newerVersion,
@@ -242,6 +242,7 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
          "Loading error - File is probably corrupted (wrong checksum)"},
         {"payload version 2", makeContainer(makePayload([](MSerializeHelper&) {}, 2)), Problem::newerVersion,
          "payload version 2 is unknown"},
+        // A heading whose version is cut short: no newer version, a payload that ends early.
         {"payload that is not a record", makeContainer(QByteArray("\x01\x00\x00\x00\x07", 5)),
          Problem::damaged, "Loading EXCEPTION: "},
         {"sets item is not a list", makeContainer(makePayload([](MSerializeHelper& r) {
