@@ -58,31 +58,19 @@ bool MainWindow::loadDoc(const QString& path)
         warnAboutFile(this, tr("Could not open file %1\n\n%2").arg(path, file.errorString()));
         return false;
     }
-    if (file.size() == 0) {
-        warnAboutFile(this, tr("Could not open file %1\n\nThe file is empty.").arg(path));
-        return false;
-    }
-    QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.readAll();
     file.close();
 
-    // A file that cannot be read leaves the open assignment as it was, with its undo history.
+    // The file is read beside the open assignment, which changes only when all of it read: a file that
+    // does not read leaves the assignment, its modified mark and its undo history as they were.
     MDocument* document = g.document();
-    const std::unique_ptr<MDocumentState> before(getDocumentState());
-    const bool wasModified = document->isModified();
-    setDocChangedSignalConnected(false);
-    const bool loaded = document->load(bytes);
-    if (!loaded) {
-        putDocumentState(before.get());
-        document->setModifiedFlag(wasModified);
-        setDocChangedSignalConnected(true);
+    if (!document->open(bytes)) {
         vnLog(MLogWarning, "Failed to deserialize file '%s'", path.toLocal8Bit().constData());
-        warnAboutFile(
-            this, tr("Could not open file %1\n\nThe file may be corrupted or from an incompatible version.")
-                      .arg(path));
-        onDocumentChanged(false);
-        refreshViewAfterReload();
+        warnAboutFile(this, tr("Could not open file %1\n\n%2")
+                                .arg(path, MDocument::loadProblemText(document->loadProblem())));
         return false;
     }
+    setDocChangedSignalConnected(false);
     document->setModifiedFlag(false);
     setDocChangedSignalConnected(true);
     setCurrentFile(path);

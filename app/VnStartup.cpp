@@ -38,11 +38,16 @@ void initApplicationServices()
 {
     installStartupHooks();
     g.init();
-    installRidorevaMathFigures();
-    installNotationWriters();
+    installReadingAndDrawingServices();
     MPreferences::setMergeMethodAsker(&vnAskMergeMethod);
     installQueryOptionsHooks();
     installDocumentDialogHooks();
+}
+
+void installReadingAndDrawingServices()
+{
+    installRidorevaMathFigures();
+    installNotationWriters();
     setUnitsPreferenceReader([] { return g.preferences().m_units; });
     setVariablePreferenceReader([] { return g.preferences().m_variablePreference; });
     MMeasurementKit kit;

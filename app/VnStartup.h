@@ -4,6 +4,10 @@
 // above the document, which it cannot reach from where it lives, then g.init() runs, then those layers'
 // services are installed.
 void initApplicationServices();
+// What reading, generating and drawing assignments need of the layers above the document, without dialogs,
+// settings or network: the figures' factory, the notation writers, the measurement kit and the preference
+// readers. initApplicationServices calls it; so do the fuzzers, which open files as the program does.
+void installReadingAndDrawingServices();
 // Hands g the online-service client and fills its start-up hooks; initApplicationServices calls it first.
 void installStartupHooks();
 // Hooks of the layers below that need the main window: the document's message boxes. Runs once the

@@ -3,6 +3,7 @@
 #include "core/CObject.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
 
 #include <initializer_list>
 #include <memory>
@@ -116,6 +117,10 @@ public:
     // are still being read (it would own itself), raises MArchiveBadIndex, so damaged data cannot make two
     // owners delete one object.
     CObject* ReadOwnedObject(const CRuntimeClass* requested);
+    // The objects that the reads so far made and that nobody owns: neither a caller of the outermost
+    // ReadObject nor an owning field. Lists that only refer to their items leave them here, so whoever
+    // releases what was read releases these too, each once.
+    QList<CObject*> unownedObjects() const;
     void WriteClass(const CRuntimeClass* record);
     // A class tag, or null with tagOut set for an object tag (MArchiveUnexpectedTagType without tagOut).
     CRuntimeClass* ReadClass(const CRuntimeClass* requested, unsigned int* schemaOut, unsigned int* tagOut);

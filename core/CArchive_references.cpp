@@ -279,6 +279,18 @@ void CArchive::releaseAfterFailure(unsigned int firstIndex)
         qDeleteAll(unowned);
 }
 
+QList<CObject*> CArchive::unownedObjects() const
+{
+    QList<CObject*> unowned;
+    if (!m_loadTable)
+        return unowned;
+    for (const LoadEntry& entry : *m_loadTable) {
+        if (entry.kind == EntryKind::object && !entry.owned)
+            unowned.append(static_cast<CObject*>(entry.pointer));
+    }
+    return unowned;
+}
+
 unsigned int CArchive::GetObjectSchema()
 {
     const unsigned int schema = m_objectSchema;

@@ -2,6 +2,7 @@
 
 #include "core/CArchive.h"
 #include "core/CObList.h"
+#include "core/MArchiveException.h"
 #include "core/MLogFile.h"
 #include "core/VnBuffer.h"
 
@@ -43,6 +44,33 @@ void releaseOwnedObject(CObject* object)
         delete item;
     for (CObject* list : std::as_const(lists))
         delete list;
+}
+
+// Whether every item of the lists reached from root is the root or an object that no field owns: the record
+// releases list items itself, so an item that an object also owns would be deleted twice.
+bool listsHoldTheirOwnItems(CObject* root, const QList<CObject*>& unowned)
+{
+    const QSet<CObject*> free(unowned.begin(), unowned.end());
+    QSet<CObList*> seen;
+    QList<CObList*> pending;
+    if (auto* list = dynamic_cast<CObList*>(root))
+        pending.append(list);
+    while (!pending.isEmpty()) {
+        CObList* list = pending.takeLast();
+        if (seen.contains(list))
+            continue;
+        seen.insert(list);
+        for (CPtrList::Position position = list->headPosition(); position;) {
+            auto* item = static_cast<CObject*>(list->GetNext(position));
+            if (!item || item == root)
+                continue;
+            if (!free.contains(item))
+                return false;
+            if (auto* inner = dynamic_cast<CObList*>(item))
+                pending.append(inner);
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -275,7 +303,19 @@ void MSerializableData::loadPayload(CArchive& ar)
         CArchive nestedArchive(&nested, CArchive::load);
         unsigned int version = 0;
         nestedArchive >> version;
-        m_value.emplace<CObject*>(nestedArchive.ReadObject(nullptr));
+        CObject* object = nestedArchive.ReadObject(nullptr);
+        if (!listsHoldTheirOwnItems(object, nestedArchive.unownedObjects())) {
+            // Released as the archive knows them: the root, every object no field owns, and through their
+            // owners the rest; each once.
+            const QList<CObject*> loose = nestedArchive.unownedObjects();
+            delete object;
+            for (CObject* item : loose) {
+                if (item != object)
+                    delete item;
+            }
+            throw MArchiveBadIndex();
+        }
+        m_value.emplace<CObject*>(object);
         nestedArchive.Close();
         break;
     }

@@ -194,12 +194,35 @@ public:
                      bool continueOnCurrentPage);
     void drawWatermark(VnPainter* painter);
 
+    // Why the last read of a file failed, for the one message its caller shows.
+    enum class LoadProblem
+    {
+        none,
+        empty,
+        notAnAssignment,
+        damaged,
+        newerVersion,
+        unknownContent
+    };
+    LoadProblem loadProblem() const { return m_loadProblem; }
+    // The sentence a message about a file that did not open gives after the file's name.
+    static QString loadProblemText(LoadProblem problem);
+
+    // File > Open: the whole file's bytes are read into a separate document, which this one takes over only
+    // when all of it read. Otherwise nothing here changes (sets, page setup, heading, modified flag) and
+    // loadProblem() says why. Emits nothing; the caller marks the document.
+    bool open(const QByteArray& fileBytes);
+    // Takes the sets and every stored setting of loaded, which is left empty.
+    void takeOver(MDocument& loaded);
+
     // The file: the container on a storing archive, any supported format on a loading one.
     virtual bool Serialize(CArchive& ar);
     bool SerializeV1V2(CArchive& ar);
     void fromMFCDocument(MMFCDocument& legacy);
     QByteArray storeData();
     QByteArray storeDataCompressed();
+    // showMessages: a failure also shows the warning box with the problem's text (the file commands show
+    // their own message instead, which names the file).
     bool loadData(QByteArray& bytes, bool showMessages);
     bool loadDataCompressed(const QByteArray& bytes, bool showMessages);
     bool saveToBuffer(QByteArray& bytes);
@@ -231,6 +254,7 @@ private:
     bool loadFromArchive(CArchive& ar);
     void appendLoadedGenerators(CObject* list);
     void warnWhenMarginsUnusable();
+    bool failLoading(LoadProblem problem, bool showMessages);
 
     CObList m_generators;
     QPageSize::PageSizeId m_pageSizeId = QPageSize::Custom;
@@ -248,4 +272,5 @@ private:
     int m_lastOrientation = 0;
     int m_pageCount = 0;
     bool m_exporting = false;
+    LoadProblem m_loadProblem = LoadProblem::none;
 };

@@ -6,6 +6,7 @@
 #include "core/MSerializeHelper.h"
 #include "core/VnByteArray.h"
 #include "core/VnDigest.h"
+#include "document/MGeneratorListSupport.h"
 #include "document/MMFCDocument.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
@@ -17,6 +18,7 @@
 
 #include <zlib.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -24,6 +26,14 @@ namespace {
 constexpr unsigned int documentMagic[4] = {8012006, 3132007, 8152008, 4082010};
 constexpr unsigned int documentFormatVersion = 3;
 constexpr unsigned int payloadVersion = 1;
+
+// The magic numbers as they stand at the start of a file (little-endian).
+const unsigned char* magicBytes()
+{
+    static const unsigned char bytes[16] = {0xE6, 0x40, 0x7A, 0x00, 0x67, 0xCA, 0x2F, 0x00,
+                                            0xC8, 0x63, 0x7C, 0x00, 0x5A, 0x49, 0x3E, 0x00};
+    return bytes;
+}
 
 // The older paper-size numbering of "PageSize".
 int legacyPageSizeCode(QPageSize::PageSizeId id)
@@ -77,12 +87,6 @@ QByteArray expandPayload(const QByteArray& packed)
     return expanded;
 }
 
-QString newerVersionText()
-{
-    return MDocument::tr("The assignment you are trying to open was saved with a newer version of our "
-                         "software.  Please update your software and try again.");
-}
-
 } // namespace
 
 bool MDocument::Serialize(CArchive& ar)
@@ -101,20 +105,23 @@ bool MDocument::Serialize(CArchive& ar)
 
 bool MDocument::loadContainer(CArchive& ar)
 {
+    m_loadProblem = LoadProblem::none;
     if (SerializeV1V2(ar))
         return true;
     vnLog(MLogInfo, "Loading from file - Using v3 logic");
+    unsigned char start[sizeof(documentMagic)] = {};
+    const unsigned int present = ar.Peek(start, sizeof(start));
     for (const unsigned int expected : documentMagic) {
         unsigned int magic = 0;
         ar >> magic;
         if (magic != expected) {
+            // A file cut inside the magic numbers began like an assignment file: it is incomplete.
+            if (present < sizeof(start) && present > 0 && std::memcmp(start, magicBytes(), present) == 0) {
+                vnLog(MLogWarning, "Loading error - File ends inside its header");
+                return failLoading(LoadProblem::damaged, false);
+            }
             vnLog(MLogWarning, "Loading error - File is probably corrupted (bad magic number)");
-            showWarningBox(
-                tr("Corrupted File"),
-                tr("The assignment you are trying to open does not appear to be a valid assignment "
-                   "file.  It may also be from a newer version of the software.  Please try "
-                   "updating your software and trying again."));
-            return false;
+            return failLoading(LoadProblem::notAnAssignment, false);
         }
     }
     unsigned int version = 0;
@@ -122,37 +129,59 @@ bool MDocument::loadContainer(CArchive& ar)
     if (static_cast<int>(version) >= 4) {
         vnLog(MLogWarning, "Loading error - Serialize version unknown: %i.  This is %i.",
               static_cast<int>(version), static_cast<int>(documentFormatVersion));
-        showWarningBox(tr("Unable to Open Assignment"),
-                       tr("The assignment you are trying to open was saved with a newer version of our "
-                          "software.  Please update your software and try again.  (Error D2-%1 <-- %2)")
-                           .arg(documentFormatVersion)
-                           .arg(static_cast<int>(version)));
-        return false;
+        return failLoading(LoadProblem::newerVersion, false);
     }
     unsigned int headerBytes = 0;
     ar >> headerBytes;
     if (headerBytes < 2) {
         vnLog(MLogWarning, "Loading error - Illegal number of header bytes (%u)", headerBytes);
-        showWarningBox(tr("Unable to Open Assignment"),
-                       tr("The assignment you are trying to open was saved with a newer version of our "
-                          "software.  Please update your software and try again.  (Error D3-%1 B)")
-                           .arg(headerBytes));
-        return false;
+        return failLoading(LoadProblem::damaged, false);
     }
     unsigned short checksum = 0;
     ar >> checksum;
     // Header bytes of a later format; skipping stops at the end of the data.
     ar.skipBytes(headerBytes - 2u);
+    const bool headerCut = ar.HasRunOut();
     QByteArray payload;
     ar >> payload;
     if (crc16X25(payload) != checksum) {
         vnLog(MLogWarning, "Loading error - File is probably corrupted (wrong checksum)");
-        showWarningBox(tr("Corrupted File"),
-                       tr("The assignment you are trying to open has been corrupted.  It may also be from a "
-                          "newer version of the software.  Please update your software and try again."));
-        return false;
+        return failLoading(LoadProblem::damaged, false);
     }
-    return loadDataCompressed(payload, true);
+    // Every saved assignment has a payload; a file that ends before it was cut short.
+    if (headerCut || payload.isEmpty()) {
+        vnLog(MLogWarning, "Loading error - File ends before its payload");
+        return failLoading(LoadProblem::damaged, false);
+    }
+    return loadDataCompressed(payload, false);
+}
+
+bool MDocument::failLoading(LoadProblem problem, bool showMessages)
+{
+    m_loadProblem = problem;
+    if (showMessages)
+        showWarningBox(tr("Unable to Open Assignment"), loadProblemText(problem));
+    return false;
+}
+
+QString MDocument::loadProblemText(LoadProblem problem)
+{
+    switch (problem) {
+    case LoadProblem::none:
+        break;
+    case LoadProblem::empty:
+        return tr("The file is empty.");
+    case LoadProblem::notAnAssignment:
+        return tr("The file is not an assignment file.");
+    case LoadProblem::damaged:
+        return tr("The file is damaged or incomplete.");
+    case LoadProblem::newerVersion:
+        return tr("The assignment you are trying to open was saved with a newer version of our software.  "
+                  "Please update your software and try again.");
+    case LoadProblem::unknownContent:
+        return tr("The file holds a kind of content that this version of the program does not know.");
+    }
+    return QString();
 }
 
 QByteArray MDocument::storeData()
@@ -208,38 +237,65 @@ QByteArray MDocument::storeDataCompressed(bool& failed)
 
 bool MDocument::loadDataCompressed(const QByteArray& bytes, bool showMessages)
 {
+    m_loadProblem = LoadProblem::none;
     QByteArray payload = expandPayload(bytes);
+    if (payload.isNull()) {
+        vnLog(MLogWarning, "Loading error - the payload does not expand");
+        return failLoading(LoadProblem::damaged, showMessages);
+    }
     return loadData(payload, showMessages);
 }
 
 bool MDocument::loadData(QByteArray& bytes, bool showMessages)
 {
+    m_loadProblem = LoadProblem::none;
     QByteArray copy = bytes;
     CArchive ar(&copy, CArchive::load);
     unsigned int version = 0;
     ar >> version;
     if (static_cast<int>(version) >= 2) {
-        if (showMessages) {
-            showWarningBox(tr("Unable to Open Assignment"),
-                           tr("The assignment you are trying to open was saved with a newer version of our "
-                              "software.  Please update your software and try again.  (%1 loading %2)")
-                               .arg(payloadVersion)
-                               .arg(static_cast<int>(version)));
-        }
-        return false;
+        vnLog(MLogWarning, "Loading error - payload version %i is unknown.  This is %i.",
+              static_cast<int>(version), static_cast<int>(payloadVersion));
+        return failLoading(LoadProblem::newerVersion, showMessages);
     }
     MHeading heading;
     MSerializeHelper record;
     try {
         heading.Serialize(ar);
-        record.load(ar);
+        unsigned char recordVersion[4] = {};
+        ar.Peek(recordVersion, 4);
+        if (!record.load(ar)) {
+            // The payload passed its checksum: a record version past ours was written by a newer program.
+            if (static_cast<int>(qFromLittleEndian<quint32>(recordVersion)) >= 2) {
+                vnLog(MLogWarning, "Loading error - keyed record version unknown");
+                return failLoading(LoadProblem::newerVersion, showMessages);
+            }
+            throw MArchiveInvalidSchema();
+        }
+    } catch (const MLoadingFutureVersionException& exception) {
+        vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
+        // A version read from past the end of the data is no version: the payload was cut short.
+        return failLoading(ar.HasRunOut() ? LoadProblem::damaged : LoadProblem::newerVersion, showMessages);
+    } catch (const MArchiveUnknownClass& exception) {
+        vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
+        return failLoading(LoadProblem::unknownContent, showMessages);
     } catch (const MArchiveException& exception) {
         vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
-        if (showMessages)
-            showWarningBox(tr("Unable to Open Assignment"), newerVersionText());
-        return false;
+        return failLoading(LoadProblem::damaged, showMessages);
+    }
+    // Reads past the end give zeros; a payload that needed them was cut short.
+    if (ar.HasRunOut()) {
+        vnLog(MLogWarning, "Loading error - the payload ends early");
+        return failLoading(LoadProblem::damaged, showMessages);
     }
     CObject* list = record.getCObject("GenericList", 1);
+    // Anything but a list of question sets under that name would open as an assignment missing its sets.
+    if (list && !isListOfQuestionSets(list)) {
+        vnLog(MLogWarning, "Loading error - the list of question sets holds something else");
+        CObList none;
+        takeQuestionSets(list, none);
+        return failLoading(LoadProblem::damaged, showMessages);
+    }
 
     int startNum = m_startNum;
     if (record.getValue("StartNum", startNum))
@@ -300,6 +356,44 @@ bool MDocument::loadFromArchive(CArchive& ar)
     if (!result)
         init();
     return result;
+}
+
+bool MDocument::open(const QByteArray& fileBytes)
+{
+    m_loadProblem = LoadProblem::none;
+    if (fileBytes.isEmpty()) {
+        m_loadProblem = LoadProblem::empty;
+        return false;
+    }
+    MDocument loaded;
+    QByteArray bytes = fileBytes;
+    if (!loaded.load(bytes)) {
+        // A reader that failed without saying why still failed on the file's content.
+        m_loadProblem =
+            loaded.m_loadProblem == LoadProblem::none ? LoadProblem::damaged : loaded.m_loadProblem;
+        return false;
+    }
+    takeOver(loaded);
+    return true;
+}
+
+void MDocument::takeOver(MDocument& loaded)
+{
+    deleteGenerators();
+    m_generators.AddTail(&loaded.m_generators);
+    loaded.m_generators.RemoveAll();
+    m_pageSizeId = loaded.m_pageSizeId;
+    m_orientation = loaded.m_orientation;
+    m_paperWidthMm = loaded.m_paperWidthMm;
+    m_paperHeightMm = loaded.m_paperHeightMm;
+    m_margins = loaded.m_margins;
+    m_layoutTechnique = loaded.m_layoutTechnique;
+    m_answersRevealed = loaded.m_answersRevealed;
+    m_startNum = loaded.m_startNum;
+    m_heading = loaded.m_heading;
+    m_numColumns = loaded.m_numColumns;
+    m_pageCount = loaded.m_pageCount;
+    m_loadProblem = LoadProblem::none;
 }
 
 bool MDocument::load(QByteArray& bytes)

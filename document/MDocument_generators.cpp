@@ -11,15 +11,20 @@
 #include "document/MReadOnlyGenerator.h"
 
 #include <QtCore/QList>
+#include <QtCore/QSet>
 
 bool isListOfQuestionSets(const CObject* object)
 {
     if (!object || object->GetRuntimeClass() != VN_RUNTIME_CLASS(CObList))
         return false;
     const auto* list = static_cast<const CObList*>(object);
+    // A set listed twice would be owned, and deleted, twice.
+    QSet<const CObject*> seen;
     for (CPtrList::Position position = list->headPosition(); position;) {
-        if (!dynamic_cast<const MGenerator*>(static_cast<const CObject*>(list->GetNext(position))))
+        const auto* item = static_cast<const CObject*>(list->GetNext(position));
+        if (!dynamic_cast<const MGenerator*>(item) || seen.contains(item))
             return false;
+        seen.insert(item);
     }
     return true;
 }
@@ -29,12 +34,34 @@ int answersShownOfFirstSet(const CObList& sets, int fallback)
     return sets.isEmpty() ? fallback : static_cast<const MGenerator*>(sets.GetHead())->m_answersShown;
 }
 
+void releaseListItems(CObList& list)
+{
+    // Each object once, however often it is listed, and the items of lists inside it with them.
+    QSet<CObject*> items;
+    QSet<CObList*> lists;
+    QList<CObList*> pending{&list};
+    while (!pending.isEmpty()) {
+        CObList* current = pending.takeLast();
+        while (!current->isEmpty()) {
+            auto* item = static_cast<CObject*>(current->RemoveHead());
+            auto* inner = dynamic_cast<CObList*>(item);
+            if (inner && inner != &list && !lists.contains(inner)) {
+                lists.insert(inner);
+                pending.append(inner);
+            } else if (item && !inner) {
+                items.insert(item);
+            }
+        }
+    }
+    qDeleteAll(items);
+    qDeleteAll(lists);
+}
+
 void deleteObjectList(CObList* list)
 {
     if (!list)
         return;
-    while (!list->isEmpty())
-        delete static_cast<CObject*>(list->RemoveHead());
+    releaseListItems(*list);
     delete list;
 }
 

@@ -10,7 +10,9 @@ class CObject;
 bool isListOfQuestionSets(const CObject* object);
 // The answers-shown flag of the list's first set; fallback when the list is empty.
 int answersShownOfFirstSet(const CObList& sets, int fallback);
-// Deletes the list and every element it holds.
+// Empties the list, deleting every object it holds once, and lists inside it with their objects.
+void releaseListItems(CObList& list);
+// The same, and deletes the list.
 void deleteObjectList(CObList* list);
 // Takes an object read as the list of sets: its sets move to the end of target when it is a list of
 // question sets; in every case the object and anything left in it are deleted.

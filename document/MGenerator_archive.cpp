@@ -5,6 +5,7 @@
 #include "core/MArchiveException.h"
 #include "core/MSerializeHelper.h"
 #include "document/MExpQuestion.h"
+#include "document/MGeneratorListSupport.h"
 #include "document/MRecordReading.h"
 
 #include <QtCore/QMutex>
@@ -104,8 +105,7 @@ void MGenerator::loadOlderRecord(CArchive& ar, unsigned int version)
         for (unsigned int i = 0; i < items && !ar.HasRunOut(); ++i)
             list.AddTail(ar.ReadOwnedObject(nullptr));
     } catch (...) {
-        for (CPtrList::Position position = list.headPosition(); position;)
-            delete static_cast<CObject*>(list.GetNext(position));
+        releaseListItems(list);
         throw;
     }
     adoptLoadedQuestions(list);
@@ -124,8 +124,7 @@ void MGenerator::adoptLoadedQuestions(CObList& list)
         seen.insert(object);
     }
     if (!acceptable) {
-        qDeleteAll(seen);
-        list.RemoveAll();
+        releaseListItems(list);
         throw MArchiveWrongClass();
     }
     for (CPtrList::Position position = list.headPosition(); position;)

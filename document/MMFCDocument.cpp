@@ -183,9 +183,13 @@ void MMFCDocument::convertReadOnlyGeneratorsBackToOriginalForm()
 
 void MMFCDocument::SerializeV1(CArchive& ar)
 {
+    // The list of a version 1 file owns its sets: each is read as owned, so that a set listed twice, or an
+    // object that a set already owns, is refused instead of being deleted twice.
     auto* list = new CObList;
     try {
-        list->Serialize(ar);
+        const unsigned int items = ar.ReadCount();
+        for (unsigned int i = 0; i < items && !ar.HasRunOut(); ++i)
+            list->AddTail(ar.ReadOwnedObject(nullptr));
     } catch (...) {
         deleteObjectList(list);
         throw;

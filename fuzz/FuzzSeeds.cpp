@@ -2,19 +2,30 @@
 //     vn-fuzz-seeds [-v] fuzz/corpus
 // (-v lists the files in the order written).
 // The seeds are kept in the repository; write them again when a writer or the archive's class choice
-// changes. Kept small: the test suite replays every one under the sanitizers.
+// changes. Kept small: the test suite replays every one under the sanitizers. Every registered class gets
+// an archive seed and every topic (presets too) its assignments, found through the class registry: a new
+// topic or class needs no entry here.
 
 #include "fuzz/VnFuzzTargets.h"
+
+#include "app/VnStartup.h"
 
 #include "core/CArchive.h"
 #include "core/CObList.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
+#include "core/CRuntimeClass.h"
 #include "core/CSize.h"
 #include "core/CString.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
 #include "core/MSerializeHelper.h"
 #include "core/VnByteArray.h"
 #include "core/VnCompression.h"
+#include "core/VnRandom.h"
+#include "document/MDocument.h"
+#include "document/MGenerator.h"
+#include "document/MQuestion.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MMatrix.h"
@@ -26,7 +37,9 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -66,6 +79,35 @@ QByteArray typedText(const char* text)
     return QByteArray(text);
 }
 
+void seedRandomness()
+{
+    vnSrand(20261216);
+    seedStdRandom(20261216);
+    seedRandWithWeights(20261216);
+}
+
+// A set of the topic with a few questions, switched to the question type where they can; null when the
+// topic makes none.
+MGenerator* topicSet(const QByteArray& className, int type)
+{
+    const CRuntimeClass* record = globalObjectMapLookup(className.constData());
+    if (!record)
+        return nullptr;
+    std::unique_ptr<CObject> object(record->Create());
+    auto* set = dynamic_cast<MGenerator*>(object.get());
+    if (!set)
+        return nullptr;
+    object.release();
+    seedRandomness();
+    for (int attempt = 0; attempt < 20 && set->count() < 2; ++attempt) {
+        MQuestion* question = set->safeGenerate();
+        if (question && !set->addQuestion(question))
+            delete question;
+    }
+    set->setType(type);
+    return set;
+}
+
 void addArchiveSeeds(Seeds& seeds)
 {
     std::vector<std::unique_ptr<MMathObject>> objects;
@@ -97,6 +139,112 @@ void addArchiveSeeds(Seeds& seeds)
     outer.AddTail(objects[1].get());
     outer.AddTail(objects[4].get());
     seeds.emplace_back("archive", vn::fuzz::archiveInput(&outer));
+
+    // Every other registered class as it is made, and each topic's set with questions of both types.
+    for (const CRuntimeClass* record : vn::fuzz::archiveClassChoices()) {
+        std::unique_ptr<CObject> object(record->Create());
+        QByteArray input;
+        try {
+            input = vn::fuzz::archiveInput(object.get());
+        } catch (const MArchiveException&) {
+            input.clear();
+        }
+        if (input.isEmpty())
+            std::fprintf(stderr, "no archive seed for %s\n", static_cast<const char*>(record->className()));
+        else
+            seeds.emplace_back("archive", input);
+    }
+    for (const QByteArray& name : vn::fuzz::topicClassNames()) {
+        for (const int type : {8, 9}) {
+            std::unique_ptr<MGenerator> set(topicSet(name, type));
+            if (set && set->count() > 0)
+                seeds.emplace_back("archive", vn::fuzz::archiveInput(set.get()));
+        }
+    }
+}
+
+void addDocument(Seeds& seeds, MDocument& document, bool withPayload)
+{
+    seeds.emplace_back("document", vn::fuzz::documentFileInput(document));
+    if (withPayload)
+        seeds.emplace_back("document", vn::fuzz::documentPayloadInput(document));
+}
+
+void addDocumentSeeds(Seeds& seeds)
+{
+    // One assignment per topic and preset and question type: the file, and (multiple choice) its payload.
+    for (const QByteArray& name : vn::fuzz::topicClassNames()) {
+        for (const int type : {8, 9}) {
+            MDocument document;
+            document.init();
+            if (MGenerator* set = topicSet(name, type))
+                document.generators().AddTail(set);
+            document.renumberGenerators();
+            addDocument(seeds, document, type == 8);
+        }
+    }
+
+    // Every heading line and page setting away from what a new document has.
+    MDocument document;
+    document.init();
+    MHeading heading;
+    heading.m_title = "Unit 4 \xE2\x80\x93 Angles";
+    heading.m_subtitle = "Review";
+    heading.m_nameLabel = "Name";
+    heading.m_dateLabel = "Date";
+    heading.m_periodLabel = "Period";
+    heading.m_additionalLabel = "Score";
+    heading.m_version = 7;
+    heading.m_includeName = true;
+    heading.m_includeDate = false;
+    heading.m_includePeriod = true;
+    heading.m_includeAdditional = true;
+    heading.m_includeVersion = true;
+    document.setHeading(heading);
+    document.setPageSizeId(QPageSize::Legal);
+    document.setPageOrientation(QPageLayout::Landscape);
+    document.setMargins(CRect(1000, 900, 800, 700));
+    document.setStartNum(11);
+    document.setRevealAnswers(false);
+    document.setNumColumns(1);
+    const QList<QByteArray> topics = vn::fuzz::topicClassNames();
+    for (int i = 0; i < std::min<int>(2, int(topics.size())); ++i) {
+        if (MGenerator* set = topicSet(topics[i], 8 + i))
+            document.generators().AddTail(set);
+    }
+    document.renumberGenerators();
+    addDocument(seeds, document, true);
+
+    // The two older formats: a version 2 file (a keyed record behind the magic numbers) and a version 1
+    // file (a set list and the positional fields).
+    {
+        QByteArray bytes;
+        CArchive ar(&bytes, CArchive::store);
+        for (const unsigned int magic : {8012006u, 3132007u, 8152008u, 4082010u})
+            ar << magic;
+        ar << 1u;
+        MSerializeHelper record;
+        record.addValue("GenericList", new CObList, 0, 1);
+        record.addValue("Title", CString("Quiz 3"));
+        record.addValue("StartNum", 4);
+        record.store(ar);
+        ar.Close();
+        seeds.emplace_back("document", char(0) + bytes);
+    }
+    {
+        QByteArray bytes;
+        CArchive ar(&bytes, CArchive::store);
+        CObList sets;
+        sets.Serialize(ar);
+        ar << 1u << 4u;
+        ar << CSize(9000, 12000) << CSize(11950, 16800);
+        ar << static_cast<unsigned short>(9) << static_cast<unsigned short>(2);
+        ar << CString("Algebra 1") << CString("Quiz 3");
+        ar << 5u << 0u << 1u << 0u << 1u;
+        ar << CRect(800, 700, 600, 500) << CRect(360, 360, 360, 360);
+        ar.Close();
+        seeds.emplace_back("document", char(0) + bytes);
+    }
 }
 
 void addKeyedSeeds(Seeds& seeds)
@@ -191,8 +339,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s [-v] CORPUS_DIR\n", argv[0]);
         return 2;
     }
+    // The topics' question sets make their options dialogs; there is no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    installReadingAndDrawingServices();
     Seeds seeds;
     addArchiveSeeds(seeds);
+    addDocumentSeeds(seeds);
     addKeyedSeeds(seeds);
     addSvgSeeds(seeds);
     addCompressedSeeds(seeds);

@@ -13,6 +13,8 @@
 #include "core/VnString.h"
 #include "core/VnStringList.h"
 #include "core/VnText.h"
+#include "document/MGenerator.h"
+#include "document/MReadOnlyGenerator.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathObject.h"
 #include "output/MPrintable.h"
@@ -44,12 +46,6 @@ void abortOnFailure(const char* target, const char* what)
 }
 
 FailureHandler g_failureHandler = abortOnFailure;
-
-void check(bool condition, const char* target, const char* what)
-{
-    if (!condition)
-        g_failureHandler(target, what);
-}
 
 QByteArray bytesOf(const std::uint8_t* data, std::size_t size)
 {
@@ -132,21 +128,35 @@ QList<CObject*> reachableObjects(CObject* root)
     return order;
 }
 
-// Everything a read made: lists hold their items without owning them, and the classes archived so far own
-// no object that they read, so each object reached is released once.
-void releaseGraph(CObject* root)
+// Everything a read made: what ReadObject returned and every object that no field owns (the items that
+// lists only refer to); owners release the rest.
+class Graph
 {
-    for (CObject* object : reachableObjects(root))
-        delete object;
-}
+public:
+    Graph() = default;
+    Graph(const Graph&) = delete;
+    Graph& operator=(const Graph&) = delete;
+    ~Graph()
+    {
+        delete m_root;
+        for (CObject* object : m_loose) {
+            if (object != m_root)
+                delete object;
+        }
+    }
 
-using GraphPointer = std::unique_ptr<CObject, void (*)(CObject*)>;
+    void read(QByteArray bytes, const CRuntimeClass* requested)
+    {
+        CArchive ar(&bytes, CArchive::load);
+        m_root = ar.ReadObject(requested);
+        m_loose = ar.unownedObjects();
+    }
+    CObject* get() const { return m_root; }
 
-GraphPointer readGraph(QByteArray bytes, const CRuntimeClass* requested)
-{
-    CArchive ar(&bytes, CArchive::load);
-    return GraphPointer(ar.ReadObject(requested), releaseGraph);
-}
+private:
+    CObject* m_root = nullptr;
+    QList<CObject*> m_loose;
+};
 
 QByteArray writeGraph(const CObject* object)
 {
@@ -228,9 +238,32 @@ double formatTolerance(double value, char format, int precision)
 
 } // namespace
 
+std::vector<const CRuntimeClass*> archiveClassChoices()
+{
+    return archiveClasses();
+}
+
+QList<QByteArray> topicClassNames()
+{
+    QList<QByteArray> names;
+    for (const CRuntimeClass* record : archiveClasses()) {
+        std::unique_ptr<CObject> object(record->Create());
+        auto* set = dynamic_cast<MGenerator*>(object.get());
+        if (set && !dynamic_cast<MReadOnlyGenerator*>(set))
+            names.append(QByteArray(static_cast<const char*>(record->className())));
+    }
+    return names;
+}
+
 void setFailureHandler(FailureHandler handler)
 {
     g_failureHandler = handler ? handler : abortOnFailure;
+}
+
+void check(bool condition, const char* target, const char* what)
+{
+    if (!condition)
+        g_failureHandler(target, what);
 }
 
 QByteArray archiveInput(const CObject* object)
@@ -253,24 +286,24 @@ void archiveRecord(const std::uint8_t* data, std::size_t size)
         return;
     const CRuntimeClass* record = classes[data[0] % classes.size()];
     const QByteArray input = classHeader(record) + bytesOf(data + 1, size - 1);
-    GraphPointer object(nullptr, releaseGraph);
+    Graph object;
     try {
-        object = readGraph(input, record);
+        object.read(input, record);
     } catch (const MArchiveException&) {
         return;
     }
-    if (!object)
+    if (!object.get())
         return;
     exercisePrintables(object.get());
     const QByteArray written = writeGraph(object.get());
-    GraphPointer back(nullptr, releaseGraph);
+    Graph back;
     try {
-        back = readGraph(written, record);
+        back.read(written, record);
     } catch (const MArchiveException&) {
         check(false, "archive", "a record that was written does not read back");
         return;
     }
-    check(back && writeGraph(back.get()) == written, "archive", "a record changes when read back");
+    check(back.get() && writeGraph(back.get()) == written, "archive", "a record changes when read back");
 }
 
 void keyedRecord(const std::uint8_t* data, std::size_t size)
@@ -450,9 +483,9 @@ void numberParsers(const std::uint8_t* data, std::size_t size)
 const Target* targets(std::size_t* count)
 {
     static const Target all[] = {
-        {"archive", archiveRecord}, {"keyed", keyedRecord},     {"typedmath", typedMath},
-        {"svgpath", svgPathData},   {"svgsource", svgSource},   {"decompress", decompress},
-        {"strings", stringParsers}, {"numbers", numberParsers},
+        {"archive", archiveRecord}, {"document", documentFile}, {"keyed", keyedRecord},
+        {"typedmath", typedMath},   {"svgpath", svgPathData},   {"svgsource", svgSource},
+        {"decompress", decompress}, {"strings", stringParsers}, {"numbers", numberParsers},
     };
     *count = std::size(all);
     return all;

@@ -3,8 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+
+#include <vector>
+
 class CObject;
-class QByteArray;
+class CRuntimeClass;
+class MDocument;
 
 // The entry points of the coverage-guided fuzzers, one per reader of outside data. The fuzz binaries
 // (fuzz/CMakeLists.txt, scripts/fuzz.sh) call them from libFuzzer; the test suite replays the kept seeds
@@ -30,12 +36,21 @@ const Target* findTarget(const char* name);
 // which is what libFuzzer needs to keep the input. The suite installs one that records a failure.
 using FailureHandler = void (*)(const char* target, const char* what);
 void setFailureHandler(FailureHandler handler);
+// Hands a failed check to the handler.
+void check(bool condition, const char* target, const char* what);
 
 // archive: the first byte chooses an archivable class (fixed names first, then every other registered
 // class by name); the rest are that object's fields, read through ReadObject behind the class's own tag.
 // An object that reads is printed, measured, drawn without a device and must write, read back and write
 // the same bytes.
 void archiveRecord(const std::uint8_t* data, std::size_t size);
+// document: the first byte chooses the form of the rest: even, a whole assignment file; odd, an uncompressed
+// payload that the target first puts into a current file (compressed, behind its checksum), so that mutations
+// reach the records behind the checksum and the compression. The file is opened as File > Open opens it
+// (MDocument::open into the open document); one that opens is laid out, its first pages are drawn on a page
+// image, and it is saved, opened and saved again: both saves give the same bytes. One that does not open
+// must give its reason and leave the open document as it was.
+void documentFile(const std::uint8_t* data, std::size_t size);
 // keyed: a keyed record (MSerializeHelper); one that loads must store, load back and store the same bytes.
 void keyedRecord(const std::uint8_t* data, std::size_t size);
 // typedmath: typed mathematics, cut at typedMathLimit bytes: parsed, simplified in the default mode,
@@ -56,8 +71,17 @@ void numberParsers(const std::uint8_t* data, std::size_t size);
 
 constexpr std::size_t typedMathLimit = 300;
 
+// The archive target's choices: the fixed classes first, then every other registered class by name.
+std::vector<const CRuntimeClass*> archiveClassChoices();
+// Every registered question-set class of a topic (presets included), by name: the seed writer gives each
+// its assignments, and the suite checks that they are among the seeds.
+QList<QByteArray> topicClassNames();
+
 // The archive target's input that reads back as the object: its class choice and the fields that its
 // Serialize writes. Empty when the object's class is not among the choices.
 QByteArray archiveInput(const CObject* object);
+// The document target's inputs for a document: its whole file, and its uncompressed payload.
+QByteArray documentFileInput(MDocument& document);
+QByteArray documentPayloadInput(MDocument& document);
 
 } // namespace vn::fuzz

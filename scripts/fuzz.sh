@@ -17,7 +17,7 @@ jobs="${VN_FUZZ_JOBS:-3}"
 # counters make the engine many times slower than a release build, where a minute here is seconds for a
 # user; inputs over 10 seconds are listed as slow, not counted as findings.
 timeout="${VN_FUZZ_TIMEOUT:-60}"
-all=(archive keyed typedmath svgpath svgsource decompress strings numbers)
+all=(archive document keyed typedmath svgpath svgsource decompress strings numbers)
 targets=("$@")
 if [ "$#" -eq 0 ]; then targets=("${all[@]}"); fi
 
@@ -37,7 +37,10 @@ run_one() {
     local target=$1
     local work="$build/corpus/$target" findings="$build/findings/$target/"
     mkdir -p "$work" "$findings"
-    local options=(-max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -max_len=4096
+    local max_len=4096
+    # An assignment's payload with a few questions and their figures runs to tens of kilobytes.
+    [ "$target" = document ] && max_len=65536
+    local options=(-max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -max_len="$max_len"
         -print_final_stats=1 -artifact_prefix="$findings")
     [ -f "$root/fuzz/dict/$target.dict" ] && options+=(-dict="$root/fuzz/dict/$target.dict")
     # New inputs go into the first folder; the kept seeds and reproducers are only read.

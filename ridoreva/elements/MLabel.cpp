@@ -20,7 +20,8 @@
 #include <limits>
 #include <utility>
 
-VN_IMPLEMENT_PERSISTENT(MLabel, CObject, 1)
+// Its elements come through the base's owned reads; its content and points are values.
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MLabel, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 

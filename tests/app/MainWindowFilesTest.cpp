@@ -1,12 +1,25 @@
 #include "app/AppTestSupport.h"
 
 #include "app/MFileNames.h"
+#include "document/DocumentFileTestSupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFileOpenEvent>
 #include <QtWidgets/QMenu>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -130,35 +143,47 @@ TEST_F(FileCommandsTest, BadFilesLoseNothing)
     const int sets = document().generators().count();
     ASSERT_TRUE(window->isWindowModified());
 
-    const QString empty = path(QStringLiteral("empty.vn-qv"));
-    writeBytes(empty, QByteArray());
-    QByteArray damagedBytes = readBytes(path(QStringLiteral("good.vn-qv")));
-    damagedBytes[10] = char(damagedBytes[10] ^ 0x5a);
-    damagedBytes.truncate(damagedBytes.size() / 2);
-    const QString damaged = path(QStringLiteral("damaged.vn-qv"));
-    writeBytes(damaged, damagedBytes);
-
+    const QByteArray good = readBytes(path(QStringLiteral("good.vn-qv")));
+    QRandomGenerator random(38);
+    QByteArray noise(500, Qt::Uninitialized);
+    for (char& byte : noise)
+        byte = char(random.bounded(256));
     struct Row
     {
         const char* name;
         QString file;
-        QString message;
+        QByteArray bytes;
+        QString reason;
     };
+    const QString damaged = QStringLiteral("The file is damaged or incomplete.");
     const Row rows[] = {
-        {"empty file", empty, QStringLiteral("Could not open file %1\n\nThe file is empty.").arg(empty)},
-        {"damaged file", damaged,
+        {"empty file", path(QStringLiteral("empty.vn-qv")), QByteArray(),
+         QStringLiteral("The file is empty.")},
+        {"truncated file", path(QStringLiteral("half.vn-qv")), good.left(good.size() / 2), damaged},
+        {"only the header", path(QStringLiteral("header.vn-qv")), good.left(24), damaged},
+        {"random bytes", path(QStringLiteral("noise.vn-qv")), noise,
+         QStringLiteral("The file is not an assignment file.")},
+        {"newer version", path(QStringLiteral("newer.vn-qv")),
+         makeContainer(makePayload([](MSerializeHelper&) {}), 4),
          QStringLiteral(
-             "Could not open file %1\n\nThe file may be corrupted or from an incompatible version.")
-             .arg(damaged)},
-        {"missing file", path(QStringLiteral("none.vn-qv")),
-         QStringLiteral("Could not open file %1\n\n").arg(path(QStringLiteral("none.vn-qv")))},
+             "The assignment you are trying to open was saved with a newer version of our software.  "
+             "Please update your software and try again.")},
+        {"set of an unknown class", path(QStringLiteral("unknown.vn-qv")),
+         makeContainer(payloadWithUnknownSet(true)),
+         QStringLiteral("The file holds a kind of content that this version of the program does not know.")},
+        {"missing file", path(QStringLiteral("none.vn-qv")), QByteArray(),
+         QStringLiteral("No such file or directory")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        if (row.file != path(QStringLiteral("none.vn-qv")))
+            writeBytes(row.file, row.bytes);
         ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::press(QMessageBox::Ok)});
         EXPECT_FALSE(window->loadDoc(row.file));
-        ASSERT_FALSE(answers.texts.isEmpty());
-        EXPECT_TRUE(answers.texts.last().startsWith(row.message)) << answers.texts.last().toStdString();
+        // One message, naming the file and what was wrong with it.
+        ASSERT_EQ(answers.texts.size(), 1) << answers.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(answers.texts.first(),
+                  QStringLiteral("Could not open file %1\n\n%2").arg(row.file, row.reason));
         EXPECT_EQ(document().generators().count(), sets);
         EXPECT_EQ(window->windowTitle(), title);
         EXPECT_EQ(window->recentFiles(), recent);
@@ -188,6 +213,123 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileThePathAndTheMark)
     EXPECT_EQ(readBytes(target), before);
     EXPECT_EQ(window->currentFile(), target);
     EXPECT_TRUE(window->isWindowModified());
+}
+
+namespace {
+
+// A folder in which nothing can be made or renamed: without write permission, and for a user whom
+// permissions do not stop (root), also immutable. holds() tells whether the file system allowed that.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString& path)
+        : m_path(path)
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+        if (geteuid() == 0)
+            m_immutable = setImmutable(true);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_immutable)
+            setImmutable(false);
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool holds() const
+    {
+        QFile probe(QDir(m_path).filePath(QStringLiteral("probe")));
+        if (!probe.open(QIODevice::WriteOnly))
+            return true;
+        probe.remove();
+        return false;
+    }
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    QString m_path;
+    bool m_immutable = false;
+};
+
+} // namespace
+
+TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
+{
+    addTestSet(2);
+    const QString keptFolder = path(QStringLiteral("kept"));
+    ASSERT_TRUE(QDir().mkpath(keptFolder));
+    const QString kept = QDir(keptFolder).filePath(QStringLiteral("unit.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(kept));
+    const QByteArray before = readBytes(kept);
+    // A file a folder now stands in for, and a folder a file now stands in for.
+    const QString folderInstead = path(QStringLiteral("folder.vn-qv"));
+    ASSERT_TRUE(QDir().mkpath(QDir(folderInstead).filePath(QStringLiteral("inside"))));
+    const QString fileInstead = path(QStringLiteral("plain"));
+    writeBytes(fileInstead, QByteArray("a file"));
+
+    struct Row
+    {
+        const char* name;
+        QString target;
+        std::function<std::shared_ptr<void>()> arrange;
+    };
+    const Row rows[] = {
+        {"read-only folder", kept,
+         [&]() -> std::shared_ptr<void> {
+             auto folder = std::make_shared<ReadOnlyFolder>(keptFolder);
+             if (!folder->holds())
+                 return nullptr;
+             return folder;
+         }},
+        {"file replaced by a folder", folderInstead, [] { return std::make_shared<int>(0); }},
+        {"folder replaced by a file", QDir(fileInstead).filePath(QStringLiteral("unit.vn-qv")),
+         [] { return std::make_shared<int>(0); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        addTestSet(1);
+        const QString current = window->currentFile();
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::press(QMessageBox::Ok)});
+        {
+            const std::shared_ptr<void> condition = row.arrange();
+            if (!condition) {
+                // Only where neither permissions nor the immutable flag stop this user (root on a file
+                // system without the flag): nothing else here makes a folder read-only.
+                std::printf("[  SKIPPED ] %s: this user can write into any folder here\n", row.name);
+                continue;
+            }
+            EXPECT_FALSE(window->saveDoc(row.target));
+        }
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts.first().startsWith(
+            QStringLiteral("Could not write to file %1\n\n").arg(row.target)))
+            << answers.texts.first().toStdString();
+        EXPECT_EQ(readBytes(kept), before);
+        EXPECT_EQ(window->currentFile(), current);
+        EXPECT_TRUE(window->isWindowModified());
+        EXPECT_TRUE(document().isModified());
+        // No temporary file is left behind.
+        EXPECT_EQ(QDir(keptFolder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("unit.vn-qv")});
+    }
+    EXPECT_TRUE(QFileInfo(folderInstead).isDir());
+    EXPECT_EQ(readBytes(fileInstead), QByteArray("a file"));
 }
 
 TEST_F(FileCommandsTest, SaveAsThroughTheFileDialogAndOpenBack)

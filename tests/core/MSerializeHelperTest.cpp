@@ -245,6 +245,42 @@ TEST(MSerializeHelper, OwnedListsAreReleasedWithTheirItems)
     notOwned.addValue("kept", &kept, 0, 0);
 }
 
+TEST(MSerializeHelper, ListedObjectsThatAnObjectOwnsAreRefused)
+{
+    // The record releases what its lists hold; an item that an object of the list also owns would be
+    // deleted twice, so the item is refused and what was read released once.
+    struct Row
+    {
+        const char* name;
+        bool alsoListTheChild;
+        bool readable;
+    };
+    const Row rows[] = {
+        {"owner alone", false, true},
+        {"owner and the object it owns", true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestOwner owner;
+        owner.m_child = new TestPoint(3, 4);
+        CObList list;
+        list.AddTail(&owner);
+        if (row.alsoListTheChild)
+            list.AddTail(owner.m_child);
+        MSerializeHelper record;
+        record.addValue("list", &list, 0, 0);
+        QByteArray bytes = storedRecord(record);
+        MSerializeHelper back;
+        CArchive ar(&bytes, CArchive::load);
+        if (row.readable) {
+            EXPECT_TRUE(back.load(ar));
+            EXPECT_NE(back.searchByName("list", nullptr), nullptr);
+        } else {
+            EXPECT_THROW(back.load(ar), MArchiveBadIndex);
+        }
+    }
+}
+
 TEST(MSerializeHelper, NullBufferIsKeptEmptySoTheRecordStaysReadable)
 {
     MSerializeHelper record;

@@ -8,6 +8,8 @@
 #include "core/VnDigest.h"
 #include "document/MDocument.h"
 #include "document/MHeading.h"
+#include "document/MQuestion.h"
+#include "document/VnTestTopics.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -173,4 +175,27 @@ inline void changeEverything(MDocument& document)
     heading.m_title = "Unit 4";
     heading.m_version = 3;
     document.setHeading(heading);
+}
+
+// The uncompressed payload of a document with one set of the test topic, written as the set itself (direct)
+// or as the read-only copy that saving writes, with every occurrence of the topic's class name replaced by
+// the same number of letters of a name this program does not know.
+inline QByteArray payloadWithUnknownSet(bool direct)
+{
+    auto* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+    for (int i = 0; i < 2; ++i) {
+        MQuestion* question = set->safeGenerate();
+        if (question && !set->addQuestion(question))
+            delete question;
+    }
+    auto* list = new CObList;
+    if (direct) {
+        list->AddTail(set);
+    } else {
+        list->AddTail(set->copyToReadOnly());
+        delete set;
+    }
+    // The record releases the list with what it holds.
+    QByteArray payload = makePayload([&](MSerializeHelper& r) { r.addValue("GenericList", list, 0, 1); });
+    return payload.replace("TestTopicGenerator", "TestTopicGeneratoX");
 }

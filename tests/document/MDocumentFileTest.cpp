@@ -1,6 +1,7 @@
 #include "document/MDocument.h"
 
 #include "document/DocumentFileTestSupport.h"
+#include "document/MReadOnlyGenerator.h"
 #include "document/shell/MGlobalObject.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSaveFile>
+
+#include <memory>
 
 namespace {
 
@@ -166,14 +169,6 @@ TEST(MDocumentFileTest, MissingOrUnusableItemsKeepWhatInitGave)
         {"negative margins",
          [](MSerializeHelper& r) { r.addValue("DesiredMargins", CRect(-5, 100, 100, 100)); }},
         {"column count out of range", [](MSerializeHelper& r) { r.addValue("NumColumns", 0); }},
-        {"sets item is not a list",
-         [](MSerializeHelper& r) { r.addValue("GenericList", new MHeading, 0, 1); }},
-        {"sets item is a list of other objects",
-         [](MSerializeHelper& r) {
-             auto* list = new CObList;
-             list->AddTail(new MHeading);
-             r.addValue("GenericList", list, 0, 1);
-         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -185,17 +180,17 @@ TEST(MDocumentFileTest, MissingOrUnusableItemsKeepWhatInitGave)
     EXPECT_TRUE(observer.log().contains("leave no usable page; using the preferred margins"));
 }
 
-TEST(MDocumentFileTest, LoadFailuresExplainThemselvesAndLeaveTheDocumentAsInitMadeIt)
+TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt)
 {
     MDocument source;
     changeEverything(source);
     const QByteArray good = savedBytes(source);
+    using Problem = MDocument::LoadProblem;
     struct Row
     {
         const char* name;
         QByteArray bytes;
-        const char* title;
-        const char* textEnd;
+        Problem problem;
         const char* logLine;
     };
     QByteArray badMagic = good;
@@ -212,27 +207,55 @@ TEST(MDocumentFileTest, LoadFailuresExplainThemselvesAndLeaveTheDocumentAsInitMa
     packed[0] = char(0x00);
     packed[1] = char(0x10);
     const QByteArray longerDeclared = wrapPacked(packed);
+    // A payload cut inside its keyed record, behind a checksum that matches what is left.
+    const QByteArray fullPayload = makePayload([](MSerializeHelper& r) {
+        r.addValue("StartNum", 5);
+        r.addValue("ProductName", CString("Solvenna Ridoreva"));
+    });
+    const QByteArray cutPayload = makeContainer(fullPayload.left(fullPayload.size() - 6));
+    auto* otherObjects = new CObList;
+    otherObjects->AddTail(new MHeading);
+    // One set listed twice: the document would own it twice.
+    auto* repeated = new CObList;
+    std::unique_ptr<MGenerator> set(TestTopicGenerator::make(TestTopicGenerator::distinctQuestions));
+    MReadOnlyGenerator* copy = set->copyToReadOnly();
+    repeated->AddTail(copy);
+    repeated->AddTail(copy);
     const Row rows[] = {
-        {"declared length of two gigabytes", hugeDeclared, "Unable to Open Assignment",
-         "Please update your software and try again.", "Loading EXCEPTION: "},
-        {"declared length beyond the stream", longerDeclared, "Unable to Open Assignment",
-         "Please update your software and try again.", "Loading EXCEPTION: "},
-        {"bad magic", badMagic, "Corrupted File", "trying again.",
+        {"declared length of two gigabytes", hugeDeclared, Problem::damaged, "the payload does not expand"},
+        {"declared length beyond the stream", longerDeclared, Problem::damaged,
+         "the payload does not expand"},
+        {"bad magic", badMagic, Problem::notAnAssignment,
          "Loading error - File is probably corrupted (bad magic number)"},
-        {"version 4", makeContainer(makePayload([](MSerializeHelper&) {}), 4), "Unable to Open Assignment",
-         "(Error D2-3 <-- 4)", "Loading error - Serialize version unknown: 4.  This is 3."},
-        {"header count 1", makeContainer(makePayload([](MSerializeHelper&) {}), 3, 1),
-         "Unable to Open Assignment", "(Error D3-1 B)", "Loading error - Illegal number of header bytes (1)"},
-        {"one payload byte changed", corrupted, "Corrupted File",
-         "Please update your software and try again.",
+        {"part of the magic numbers only", good.left(10), Problem::damaged, "File ends inside its header"},
+        {"only the fixed header", good.left(24), Problem::damaged, "File ends before its payload"},
+        {"header and checksum only", good.left(26), Problem::damaged, "(wrong checksum)"},
+        {"payload cut short", good.left(good.size() - 9), Problem::damaged, "(wrong checksum)"},
+        {"payload cut inside its record", cutPayload, Problem::damaged, "the payload ends early"},
+        {"version 4", makeContainer(makePayload([](MSerializeHelper&) {}), 4), Problem::newerVersion,
+         "Loading error - Serialize version unknown: 4.  This is 3."},
+        {"header count 1", makeContainer(makePayload([](MSerializeHelper&) {}), 3, 1), Problem::damaged,
+         "Loading error - Illegal number of header bytes (1)"},
+        {"one payload byte changed", corrupted, Problem::damaged,
          "Loading error - File is probably corrupted (wrong checksum)"},
-        {"empty payload with a checksum", wrongEmptyChecksum, "Corrupted File",
-         "Please update your software and try again.",
+        {"empty payload with a checksum", wrongEmptyChecksum, Problem::damaged,
          "Loading error - File is probably corrupted (wrong checksum)"},
-        {"payload version 2", makeContainer(makePayload([](MSerializeHelper&) {}, 2)),
-         "Unable to Open Assignment", "(1 loading 2)", ""},
+        {"payload version 2", makeContainer(makePayload([](MSerializeHelper&) {}, 2)), Problem::newerVersion,
+         "payload version 2 is unknown"},
+        // A heading whose version is cut short: no newer version, a payload that ends early.
         {"payload that is not a record", makeContainer(QByteArray("\x01\x00\x00\x00\x07", 5)),
-         "Unable to Open Assignment", "Please update your software and try again.", "Loading EXCEPTION: "},
+         Problem::damaged, "Loading EXCEPTION: "},
+        {"sets item is not a list", makeContainer(makePayload([](MSerializeHelper& r) {
+             r.addValue("GenericList", new MHeading, 0, 1);
+         })),
+         Problem::damaged, "the list of question sets holds something else"},
+        {"sets item is a list of other objects", makeContainer(makePayload([&](MSerializeHelper& r) {
+             r.addValue("GenericList", otherObjects, 0, 1);
+         })),
+         Problem::damaged, "the list of question sets holds something else"},
+        {"one set listed twice",
+         makeContainer(makePayload([&](MSerializeHelper& r) { r.addValue("GenericList", repeated, 0, 1); })),
+         Problem::damaged, "the list of question sets holds something else"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -240,13 +263,88 @@ TEST(MDocumentFileTest, LoadFailuresExplainThemselvesAndLeaveTheDocumentAsInitMa
         MDocument document;
         QByteArray bytes = row.bytes;
         EXPECT_FALSE(document.load(bytes));
-        ASSERT_EQ(observer.boxes.size(), 1u);
-        EXPECT_EQ(observer.boxes[0].title, QString::fromLatin1(row.title));
-        EXPECT_TRUE(observer.boxes[0].text.endsWith(QString::fromLatin1(row.textEnd)))
-            << observer.boxes[0].text.toStdString();
-        EXPECT_TRUE(observer.log().contains(row.logLine));
+        EXPECT_EQ(document.loadProblem(), row.problem);
+        // The reader shows nothing: the caller gives the one message, naming the file.
+        EXPECT_TRUE(observer.boxes.empty());
+        EXPECT_TRUE(observer.log().contains(row.logLine)) << observer.log().toStdString();
         expectAsInit(document);
     }
+    // Only a real newer version speaks of updating; damage says so.
+    EXPECT_TRUE(MDocument::loadProblemText(Problem::newerVersion).contains(QStringLiteral("newer version")));
+    for (const Problem problem : {Problem::damaged, Problem::notAnAssignment, Problem::empty})
+        EXPECT_FALSE(MDocument::loadProblemText(problem).contains(QStringLiteral("newer")));
+    EXPECT_EQ(MDocument::loadProblemText(Problem::damaged),
+              QStringLiteral("The file is damaged or incomplete."));
+}
+
+TEST(MDocumentFileTest, OpenTakesAFileOverOnlyWhenAllOfItReads)
+{
+    MDocument source;
+    changeEverything(source);
+    source.generators().AddTail(TestTopicGenerator::make(TestTopicGenerator::distinctQuestions));
+    const QByteArray good = savedBytes(source);
+
+    // The open document: one set, its own page setup, marked modified.
+    MDocument open;
+    open.init();
+    open.setStartNum(3);
+    open.setPageSizeId(QPageSize::Legal);
+    open.generators().AddTail(TestTopicGenerator::make(TestTopicGenerator::fewDistinct, 3));
+    open.generators().AddTail(TestTopicGenerator::make(TestTopicGenerator::fewDistinct, 4));
+    open.setModifiedFlag(true);
+    const QByteArray before = open.saveForOvrelt();
+
+    QRandomGenerator random(39);
+    QByteArray noise(300, Qt::Uninitialized);
+    for (char& byte : noise)
+        byte = char(random.bounded(256));
+    using Problem = MDocument::LoadProblem;
+    struct Row
+    {
+        const char* name;
+        QByteArray bytes;
+        Problem problem;
+    };
+    const Row rows[] = {
+        {"empty file", QByteArray(), Problem::empty},
+        {"random bytes", noise, Problem::notAnAssignment},
+        {"truncated file", good.left(good.size() / 2), Problem::damaged},
+        {"only the header", good.left(24), Problem::damaged},
+        {"newer version", makeContainer(makePayload([](MSerializeHelper&) {}), 7), Problem::newerVersion},
+        {"set of an unknown class", makeContainer(payloadWithUnknownSet(true)), Problem::unknownContent},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LoadObserver observer;
+        int changes = 0;
+        const auto connection = open.docChangedSignal.connect([&] { ++changes; });
+        EXPECT_FALSE(open.open(row.bytes));
+        open.docChangedSignal.disconnect(connection);
+        EXPECT_EQ(open.loadProblem(), row.problem);
+        EXPECT_FALSE(MDocument::loadProblemText(row.problem).isEmpty());
+        EXPECT_TRUE(observer.boxes.empty());
+        EXPECT_EQ(changes, 0);
+        EXPECT_TRUE(open.isModified());
+        EXPECT_EQ(open.generators().count(), 2);
+        EXPECT_EQ(open.getStartNum(), 3);
+        EXPECT_EQ(open.saveForOvrelt(), before);
+    }
+
+    // A read-only set whose class this program lacks can be kept as it is: the file opens with the notice.
+    {
+        LoadObserver observer;
+        ASSERT_TRUE(open.open(makeContainer(payloadWithUnknownSet(false))));
+        EXPECT_EQ(open.generators().count(), 1);
+        EXPECT_TRUE(open.hasAnyReadOnlyGenerators());
+        EXPECT_EQ(observer.notices, 1);
+    }
+
+    ASSERT_TRUE(open.open(good));
+    EXPECT_EQ(open.loadProblem(), Problem::none);
+    EXPECT_EQ(open.saveForOvrelt(), source.saveForOvrelt());
+    EXPECT_EQ(open.getStartNum(), 7);
+    EXPECT_EQ(open.getPageSizeId(), QPageSize::A4);
+    EXPECT_EQ(open.generators().count(), 1);
 }
 
 TEST(MDocumentFileTest, HostileFilesEndInADefinedFailureWithoutCrashing)
@@ -255,8 +353,6 @@ TEST(MDocumentFileTest, HostileFilesEndInADefinedFailureWithoutCrashing)
     changeEverything(source);
     const QByteArray good = savedBytes(source);
     LoadObserver observer;
-    const QStringList knownTitles{QStringLiteral("Corrupted File"),
-                                  QStringLiteral("Unable to Open Assignment")};
 
     std::vector<QByteArray> inputs;
     for (qsizetype length = 0; length < good.size(); length += 3)
@@ -289,8 +385,8 @@ TEST(MDocumentFileTest, HostileFilesEndInADefinedFailureWithoutCrashing)
         QByteArray bytes = inputs[i];
         if (document.load(bytes))
             continue;
-        for (const auto& box : observer.boxes)
-            EXPECT_TRUE(knownTitles.contains(box.title)) << box.title.toStdString();
+        EXPECT_TRUE(observer.boxes.empty());
+        EXPECT_NE(document.loadProblem(), MDocument::LoadProblem::none);
         expectAsInit(document);
     }
 

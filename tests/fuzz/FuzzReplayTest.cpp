@@ -1,8 +1,12 @@
 // Replays the kept seeds and reproducers of every fuzz target (fuzz/corpus, fuzz/repro) through the same
-// entry points as the fuzzers, under this build's sanitizers, so that a fault once fixed stays fixed.
+// entry points as the fuzzers, under this build's sanitizers, so that a fault once fixed stays fixed; and
+// checks that the seeds still cover every registered class and every topic.
 
 #include "TestSupport.h"
 
+#include "app/VnStartup.h"
+#include "core/CRuntimeClass.h"
+#include "core/CString.h"
 #include "fuzz/VnFuzzTargets.h"
 
 #include <QtCore/QDir>
@@ -11,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -23,7 +28,11 @@ void recordFailure(const char* target, const char* what)
 class FuzzReplay : public ::testing::TestWithParam<std::string>
 {
 protected:
-    void SetUp() override { vn::fuzz::setFailureHandler(recordFailure); }
+    void SetUp() override
+    {
+        installReadingAndDrawingServices();
+        vn::fuzz::setFailureHandler(recordFailure);
+    }
     void TearDown() override { vn::fuzz::setFailureHandler(nullptr); }
 };
 
@@ -58,6 +67,42 @@ std::vector<std::string> targetNames()
     for (std::size_t i = 0; i < count; ++i)
         names.emplace_back(all[i].name);
     return names;
+}
+
+QList<QByteArray> seedsOf(const QString& target)
+{
+    QList<QByteArray> bytes;
+    for (const QFileInfo& input : inputsOf(QStringLiteral("fuzz/corpus/") + target)) {
+        QFile file(input.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            bytes.append(file.readAll());
+    }
+    return bytes;
+}
+
+// A new class or topic needs its seeds written again (vn-fuzz-seeds, fuzz/README.md).
+TEST(FuzzSeeds, EveryRegisteredClassAndEveryTopicHasSeeds)
+{
+    installReadingAndDrawingServices();
+    const std::vector<const CRuntimeClass*> classes = vn::fuzz::archiveClassChoices();
+    std::vector<bool> chosen(classes.size(), false);
+    for (const QByteArray& seed : seedsOf(QStringLiteral("archive"))) {
+        if (!seed.isEmpty())
+            chosen[std::size_t(quint8(seed[0])) % classes.size()] = true;
+    }
+    for (std::size_t i = 0; i < classes.size(); ++i)
+        EXPECT_TRUE(chosen[i]) << "no archive seed for " << static_cast<const char*>(classes[i]->className());
+
+    // A topic's assignments are among the document seeds: the payload form holds its class name in clear.
+    const QList<QByteArray> documents = seedsOf(QStringLiteral("document"));
+    const QList<QByteArray> topics = vn::fuzz::topicClassNames();
+    EXPECT_FALSE(topics.isEmpty());
+    for (const QByteArray& topic : topics) {
+        const bool found = std::any_of(documents.begin(), documents.end(), [&](const QByteArray& seed) {
+            return !seed.isEmpty() && (seed[0] & 1) && seed.contains(topic);
+        });
+        EXPECT_TRUE(found) << "no document seed for the topic " << topic.constData();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay, ::testing::ValuesIn(targetNames()),
