@@ -6,6 +6,10 @@
 #include "topics/angles/MClassifyAnglesGenerator.h"
 #include "topics/angles/MMeasuringAnglesGenerator.h"
 #include "topics/angles/MNamingAnglesGenerator.h"
+#include "topics/common/TopicTestSupport.h"
+#include "topics/parallel-polygon-angles/MExteriorAngleTheoremGenerator.h"
+#include "topics/parallel-polygon-angles/MQuadrilateralAnglesGenerator.h"
+#include "topics/parallel-polygon-angles/MTriangleAngleSumGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +109,11 @@ TEST(AngleAnswerKeys, FiguresSitWhereTheStudentCopyHasThem)
         {"Angle Relationships", 3, withOptions<MAngleRelationshipsGenerator>},
         {"Classifying Angles", 3, withOptions<MClassifyAnglesGenerator>},
         {"Naming Angles", 4, withOptions<MNamingAnglesGenerator>},
+        {"Triangle Angle Sum", 4, withOptions<MTriangleAngleSumGenerator>},
+        {"Exterior Angle Theorem", 3, withOptions<MExteriorAngleTheoremGenerator>},
+        {"Angles in a Quadrilateral", 3, withOptions<MQuadrilateralAnglesGenerator>},
     };
+    MeasurementKitScope kit;
     MDocument& document = *g.document();
     for (const Topic& topic : topics) {
         for (int complexity = 0; complexity < topic.complexities; ++complexity) {
