@@ -67,9 +67,24 @@ MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code
     return made;
 }
 
+void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::function<MMathList()>& draw,
+                      long first, long last, const std::function<MMathList(long)>& fallback)
+{
+    for (int round = 0; next <= 4 && round < rounds; ++round) {
+        const MMathList candidate = draw();
+        if (candidate.count() > 0 && question->setChoice(next, candidate, 0))
+            ++next;
+    }
+    for (long value = first; next <= 4 && value <= last; ++value) {
+        if (question->setChoice(next, fallback(value), 0))
+            ++next;
+    }
+}
+
 namespace vn::topic {
 
-unsigned int serializeOptionValues(CArchive& ar, unsigned int version, const OptionSlot* slots, std::size_t count)
+unsigned int serializeOptionValues(CArchive& ar, unsigned int version, const OptionSlot* slots,
+                                   std::size_t count)
 {
     if (ar.IsStoring()) {
         ar << version;

@@ -2,8 +2,11 @@
 
 #include "core/CString.h"
 
+#include <functional>
+
 class MExpQuestion;
 class MGenerator;
+class MMathList;
 class MMathList;
 class QWidget;
 
@@ -31,3 +34,8 @@ void finishTopicQuestion(MGenerator& set, MExpQuestion* question, int questionTy
 // question list and the answer as choice 0, marked. Directions and wrong choices are the caller's.
 MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code, const int* ids,
                                const MMathList& question, const MMathList& answer);
+// Wrong choices from slot `next` up to slot 4: drawn ones first (at most `rounds` draws, an empty draw
+// skipped), then the fallbacks for the values first..last in order; the question refuses repeats, so the
+// fallbacks end the loop with distinct choices whatever the draws gave.
+void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::function<MMathList()>& draw,
+                      long first, long last, const std::function<MMathList(long)>& fallback);

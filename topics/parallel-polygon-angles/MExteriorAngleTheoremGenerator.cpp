@@ -282,27 +282,19 @@ MQuestion* MExteriorAngleTheoremGenerator::generate()
     if (!createProblem(questionText, answer, ids))
         return nullptr;
 
-    auto* question = new MExpQuestion;
-    setupTopicQuestion(question, *this, o.questionType);
-    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
-    question->setQuestion(questionText);
-    question->setChoice(0, answer, 1);
 
     int next = 1;
     addMandatoryChoices(next, question);
-    for (int round = 0; next <= 4 && round < maxExteriorChoiceRounds; ++round) {
-        const MMathList candidate = getChoice();
-        if (candidate.count() > 0 && question->setChoice(next, candidate, 0))
-            ++next;
-    }
-    // Distinct fallbacks inside the ranges the drawn choices use: whole numbers for x, else degrees.
-    for (int value = o.complexity == 1 ? 1 : 21; next <= 4 && value < 160; ++value) {
-        const MMathList fallback = o.complexity == 1 ? MMathList(MMathObject(MExpression(long(value)), 0))
-                                                     : formatAngleMeasureExp(value, 1, 12);
-        if (question->setChoice(next, fallback, 0))
-            ++next;
-    }
+    // Fallbacks inside the ranges the drawn choices use: whole numbers for x, else degrees.
+    fillWrongChoices(
+        question, next, maxExteriorChoiceRounds, [this] { return getChoice(); }, o.complexity == 1 ? 1 : 21,
+        159,
+        [&](long value) {
+            return o.complexity == 1 ? MMathList(MMathObject(MExpression(value), 0))
+                                     : formatAngleMeasureExp(value, 1, 12);
+        });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

@@ -441,28 +441,21 @@ MQuestion* MParallelLinesGenerator::generate()
     if (!createProblem(questionText, answer, ids))
         return nullptr;
 
-    auto* question = new MExpQuestion;
-    setupTopicQuestion(question, *this, o.questionType);
-    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
-    question->setQuestion(questionText);
-    question->setChoice(0, answer, 1);
     int next = 1;
     addMandatoryChoices(next, question);
     if (o.complexity != 0) {
-        for (int round = 0; next <= 4 && round < maxParallelChoiceRounds; ++round) {
-            if (question->setChoice(next, getChoice(), 0))
-                ++next;
-        }
-        // Distinct fallbacks: other whole values of x, other whole angles.
-        for (long value = 13; next <= 4 && value <= 200; ++value) {
-            MMathList fallback(
-                MMathObject(MExpression(o.complexity == 2 || o.complexity == 5 ? value : value + 20), 0));
-            if (o.complexity != 2 && o.complexity != 5)
-                fallback.append(MMathObject("\u00B0"));
-            if (question->setChoice(next, fallback, 0))
-                ++next;
-        }
+        // Fallbacks: other whole values of x, other whole angles.
+        const bool valueOfX = o.complexity == 2 || o.complexity == 5;
+        fillWrongChoices(
+            question, next, maxParallelChoiceRounds, [this] { return getChoice(); }, 13, 200,
+            [valueOfX](long value) {
+                MMathList fallback(MMathObject(MExpression(valueOfX ? value : value + 20), 0));
+                if (!valueOfX)
+                    fallback.append(MMathObject("\u00B0"));
+                return fallback;
+            });
     }
     finishTopicQuestion(*this, question, o.questionType);
     return question;

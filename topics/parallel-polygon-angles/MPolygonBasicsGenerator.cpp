@@ -218,12 +218,8 @@ MQuestion* MPolygonBasicsGenerator::generate()
     if (!createProblem(questionText, answer, ids))
         return nullptr;
 
-    auto* question = new MExpQuestion;
-    setupTopicQuestion(question, *this, o.questionType);
-    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
-    question->setQuestion(questionText);
-    question->setChoice(0, answer, 1);
     int next = 1;
     addDeferredChoices(next, question, 1, 0);
     if (o.complexity == 1 || o.complexity == 2) {
@@ -237,15 +233,10 @@ MQuestion* MPolygonBasicsGenerator::generate()
     } else {
         const int low = m_sideCount < 10 ? 4 : m_sideCount - 5;
         const int high = m_sideCount + 5 < 10 ? 9 : m_sideCount + 5;
-        for (int round = 0; next <= 4 && round < maxPolygonChoiceRounds; ++round) {
-            if (question->setChoice(next, formatAnswer(getRandom(low, high)), 0))
-                ++next;
-        }
-        // Distinct side counts past the drawn range always give other answers.
-        for (int sides = high + 1; next <= 4 && sides <= high + 20; ++sides) {
-            if (question->setChoice(next, formatAnswer(sides), 0))
-                ++next;
-        }
+        // Side counts past the drawn range always give other answers.
+        fillWrongChoices(
+            question, next, maxPolygonChoiceRounds, [&] { return formatAnswer(getRandom(low, high)); },
+            high + 1, high + 20, [this](long sides) { return formatAnswer(int(sides)); });
     }
     finishTopicQuestion(*this, question, o.questionType);
     return question;

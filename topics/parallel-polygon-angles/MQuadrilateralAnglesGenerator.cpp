@@ -225,26 +225,19 @@ MQuestion* MQuadrilateralAnglesGenerator::generate()
     if (!createProblem(questionText, answer, ids))
         return nullptr;
 
-    auto* question = new MExpQuestion;
-    setupTopicQuestion(question, *this, o.questionType);
-    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
-    question->setQuestion(questionText);
-    question->setChoice(0, answer, 1);
 
     int next = 1;
     addMandatoryChoices(next, question);
-    for (int round = 0; next <= 4 && round < maxQuadrilateralChoiceRounds; ++round) {
-        if (question->setChoice(next, getChoice(), 0))
-            ++next;
-    }
-    // Distinct fallbacks near the drawn ranges: whole numbers past 12 for x, other degrees otherwise.
-    for (int value = o.complexity == 1 ? 13 : 30; next <= 4 && value <= 200; ++value) {
-        const MMathList fallback = o.complexity == 1 ? MMathList(MMathObject(MExpression(long(value)), 0))
-                                                     : formatAngleMeasureExp(value, 1, 12);
-        if (question->setChoice(next, fallback, 0))
-            ++next;
-    }
+    // Fallbacks near the drawn ranges: whole numbers past 12 for x, other degrees otherwise.
+    fillWrongChoices(
+        question, next, maxQuadrilateralChoiceRounds, [this] { return getChoice(); },
+        o.complexity == 1 ? 13 : 30, 200,
+        [&](long value) {
+            return o.complexity == 1 ? MMathList(MMathObject(MExpression(value), 0))
+                                     : formatAngleMeasureExp(value, 1, 12);
+        });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

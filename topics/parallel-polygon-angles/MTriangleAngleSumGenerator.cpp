@@ -436,24 +436,15 @@ MQuestion* MTriangleAngleSumGenerator::generate()
     if (!createProblem(questionText, answer, ids))
         return nullptr;
 
-    auto* question = new MExpQuestion;
-    setupTopicQuestion(question, *this, o.questionType);
-    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
-    question->setQuestion(questionText);
-    question->setChoice(0, answer, 1);
 
     int next = 1;
     addMandatoryChoices(next, question);
-    for (int round = 0; next <= 4 && round < maxSumChoiceRounds; ++round) {
-        if (question->setChoice(next, getChoice(), 0))
-            ++next;
-    }
-    // Distinct fallbacks: whole numbers past the drawn ones for x, degrees in the drawn range otherwise.
-    for (long value = o.complexity == 1 ? 13 : 20; next <= 4 && value <= 200; ++value) {
-        if (question->setChoice(next, formatAnswer(MExpression(value)), 0))
-            ++next;
-    }
+    // Fallbacks: whole numbers past the drawn ones for x, degrees in the drawn range otherwise.
+    fillWrongChoices(
+        question, next, maxSumChoiceRounds, [this] { return getChoice(); }, o.complexity == 1 ? 13 : 20, 200,
+        [this](long value) { return formatAnswer(MExpression(value)); });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

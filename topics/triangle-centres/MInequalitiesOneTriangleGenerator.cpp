@@ -304,12 +304,8 @@ MQuestion* MInequalitiesOneTriangleGenerator::generate()
     if (!createProblem(questionText, answer, ids))
         return nullptr;
 
-    auto* question = new MExpQuestion;
-    setupTopicQuestion(question, *this, o.questionType);
-    question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
-    question->setQuestion(questionText);
-    question->setChoice(0, answer, 1);
     int next = 1;
     // The six orderings always give at least five texts other than the answer, so every slot fills; no
     // empty choice is ever offered.
