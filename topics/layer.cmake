@@ -21,7 +21,8 @@ set(_topics_forms
     "coordinate/MMidpointOptions Ridoreva"
     "coordinate/MDistanceOptions Ridoreva"
     "pythagorean/MSpecialTrianglesOptions Ridoreva"
-    "counting/MPermutationsOptions Ridoreva")
+    "counting/MPermutationsOptions Ridoreva"
+    "counting/MCombinationsOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -5,18 +5,22 @@
 #include "core/VnRandom.h"
 #include "dialogs/form/VnWidget.h"
 #include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MNumberWords.h"
 #include "problemkit/MRandomPicks.h"
+#include "topics/common/MTopicSupport.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int maxCountingOffsetDraws = 200;
+constexpr int maxCountingChoiceRounds = 300;
+constexpr int maxCountingPairDraws = 2000;
 
 } // namespace
 
@@ -103,4 +107,44 @@ void rescaleCountingSlider(VnSlider* slider, int newMaximum, int& position)
     position = std::clamp(position, 0, newMaximum);
     slider->setRangeF(0, newMaximum);
     slider->setValueF(position);
+}
+
+void finishCountingQuestion(MGenerator& set, MExpQuestion* question, int next, bool listing, int questionType,
+                            int freeResponseSpace, long long answer, const std::function<MMathList()>& draw)
+{
+    if (listing) {
+        limitCountingChoices(question, next);
+    } else {
+        fillWrongChoices(question, next, maxCountingChoiceRounds, draw, 1, 200,
+                         [answer](long step) { return countingNumberText(answer + step); });
+    }
+    if (questionType == 0)
+        set.m_spaceTrailing = freeResponseSpace;
+    finishTopicQuestion(set, question, questionType);
+}
+
+void drawCountingPair(long (*count)(long, long), long low, long high, int largestN, long fallbackN, long& n,
+                      long& r)
+{
+    auto acceptable = [&](long a, long b) {
+        const long value = count(a, b);
+        return value >= low && value <= high;
+    };
+    for (int draw = 0; draw < maxCountingPairDraws; ++draw) {
+        n = getRandom(2, largestN);
+        r = getRandom(2, int(n));
+        if (meetsChance(20))
+            r = 1;
+        if (acceptable(n, r))
+            return;
+    }
+    for (long a = 2; a <= std::max(2, largestN); ++a)
+        for (long b = 1; b <= a; ++b)
+            if (acceptable(a, b)) {
+                n = a;
+                r = b;
+                return;
+            }
+    n = fallbackN;
+    r = 2;
 }

@@ -2,7 +2,10 @@
 
 #include "math/typeset/MMathList.h"
 
+#include <functional>
+
 class MExpQuestion;
+class MGenerator;
 class VnSlider;
 
 // What the permutations and combinations topics share.
@@ -26,3 +29,25 @@ void limitCountingChoices(MExpQuestion* question, int next);
 // A size slider whose range depends on the kind keeps its place: the position is scaled by the new
 // maximum over the old, halves away from zero, before the range changes.
 void rescaleCountingSlider(VnSlider* slider, int newMaximum, int& position);
+// The last steps of a counting question: a listing shows the choices it has, a count always fills
+// choices 1 to 4 (drawn, then the answer plus 1, 2, ...); free response leaves `freeResponseSpace` twips
+// after it; the choices are shuffled once.
+void finishCountingQuestion(MGenerator& set, MExpQuestion* question, int next, bool listing, int questionType,
+                            int freeResponseSpace, long long answer, const std::function<MMathList()>& draw);
+
+// The generator's half of copying the options in: the slider's range is set for the kind before the
+// stored position is copied, so a calculate position such as 9 is not cut to a listing's 3.
+template <class Dialog, class Options>
+void placeCountingSlider(Dialog* dialog, const Options& stored)
+{
+    if (!dialog)
+        return;
+    dialog->updateSliderRanges();
+    dialog->m_options.numRange = stored.numRange;
+}
+
+// n and r for an evaluate question: n from 2 to `largestN`, r from 2 to n (1 with a 20 % chance), drawn
+// until the count lies in low..high; past the cap the first such pair in order (n, then r); with none at
+// all, `fallbackN` taken 2.
+void drawCountingPair(long (*count)(long, long), long low, long high, int largestN, long fallbackN, long& n,
+                      long& r);

@@ -23,7 +23,6 @@ namespace {
 const int permutationSizes[10] = {4, 5, 6, 7, 8, 9, 10, 12, 15, 20};
 // Draws before a loop takes the first acceptable value in order instead.
 constexpr int maxPermutationDraws = 2000;
-constexpr int maxPermutationChoiceRounds = 300;
 
 struct PermutationWords
 {
@@ -133,11 +132,7 @@ void MPermutationsGenerator::Serialize(CArchive& ar)
 void MPermutationsGenerator::transferOptionsToDialog()
 {
     MTopicGenerator::transferOptionsToDialog();
-    // The range for the kind first, so a stored position is not cut to a previous kind's range.
-    if (auto* dialog = getDialog()) {
-        dialog->updateSliderRanges();
-        dialog->m_options.numRange = m_options.numRange;
-    }
+    placeCountingSlider(getDialog(), m_options);
 }
 
 int MPermutationsGenerator::getRange() const
@@ -258,34 +253,9 @@ void MPermutationsGenerator::createEvaluatePermutationProblem()
     m_answerMath.removeAll();
     const long high = numberPermutations(10, m_range / 2);
     const long low = std::max(1L, high / 45);
-    auto acceptable = [&](long n, long r) {
-        const long value = numberPermutations(n, r);
-        return value >= low && value <= high;
-    };
     long n = 0;
     long r = 0;
-    bool found = false;
-    for (int draw = 0; draw < maxPermutationDraws && !found; ++draw) {
-        n = getRandom(2, m_range);
-        r = getRandom(2, int(n));
-        if (meetsChance(20))
-            r = 1;
-        found = acceptable(n, r);
-    }
-    auto firstAcceptable = [&] {
-        for (long a = 2; a <= std::max(2, m_range); ++a)
-            for (long b = 1; b <= a; ++b)
-                if (acceptable(a, b)) {
-                    n = a;
-                    r = b;
-                    return true;
-                }
-        return false;
-    };
-    if (!found && !firstAcceptable()) {
-        n = 2;
-        r = 2;
-    }
+    drawCountingPair(numberPermutations, low, high, m_range, 2, n, r);
     m_numItems = n;
     m_numChosen = r;
     m_identity[0] = int(n);
@@ -395,16 +365,7 @@ MQuestion* MPermutationsGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
-    if (o.complexity != 0) {
-        const long long answer = m_answerValue;
-        fillWrongChoices(
-            question, next, maxPermutationChoiceRounds, [this] { return getChoice(); }, 1, 200,
-            [answer](long step) { return countingNumberText(answer + step); });
-    } else {
-        limitCountingChoices(question, next);
-    }
-    if (o.questionType == 0)
-        m_spaceTrailing = o.complexity == 0 ? 2000 : 1300;
-    finishTopicQuestion(*this, question, o.questionType);
+    finishCountingQuestion(*this, question, next, o.complexity == 0, o.questionType, o.complexity == 0 ? 2000 : 1300,
+                           m_answerValue, [this] { return getChoice(); });
     return question;
 }

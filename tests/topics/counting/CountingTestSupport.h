@@ -5,6 +5,8 @@
 #include "math/typeset/MMathObject.h"
 #include "topics/common/TopicTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QString>
 
 #include <algorithm>
@@ -142,4 +144,17 @@ inline bool hasRepeat(const QString& word)
         if (word.indexOf(word[i], i + 1) >= 0)
             return true;
     return false;
+}
+
+// The size a set's options give and the description its texts carry.
+template <class Set>
+void expectCountingRangeAndDescription(Set& set, const typename Set::Options& options, int range,
+                                       const char* description)
+{
+    SCOPED_TRACE(description);
+    set.m_options = options;
+    set.transferOptionsToDialog();
+    EXPECT_EQ(set.getRange(), range);
+    set.setDirectionsAndDescription(nullptr);
+    EXPECT_EQ(QString(set.m_description), QString(description));
 }

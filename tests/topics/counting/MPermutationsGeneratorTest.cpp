@@ -110,28 +110,14 @@ TEST(MPermutationsGenerator, ArchiveBytesVersionsAndRecord)
 
     // A damaged record is brought into range: a size of 40 left the evaluate draw without an end.
     set.m_options = Options{1, 40, 7, 3, -2};
-    QByteArray bytes;
-    {
-        CArchive ar(&bytes, CArchive::store);
-        set.Serialize(ar);
-    }
-    MPermutationsGenerator copy;
-    {
-        CArchive ar(&bytes, CArchive::load);
-        copy.Serialize(ar);
-    }
-    EXPECT_EQ(trailingArchiveBytes(copy, 20).toHex(), "0100000009000000020000000100000000000000");
-    bytes[bytes.size() - 24] = 2;
-    MPermutationsGenerator refused;
-    {
-        CArchive ar(&bytes, CArchive::load);
-        EXPECT_THROW(refused.Serialize(ar), MLoadingFutureVersionException);
-    }
-    EXPECT_EQ(refused.m_options.numRange, 4);
-    refused.setType(8);
-    EXPECT_EQ(refused.m_options.questionType, 1);
-    refused.setType(4);
-    EXPECT_EQ(refused.m_options.questionType, 1);
+    std::unique_ptr<MPermutationsGenerator> copy = reloadedCopy(set);
+    EXPECT_EQ(trailingArchiveBytes(*copy, 20).toHex(), "0100000009000000020000000100000000000000");
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 5));
+    copy->setType(8);
+    EXPECT_EQ(copy->m_options.questionType, 1);
+    copy->setType(9);
+    copy->setType(4);
+    EXPECT_EQ(copy->m_options.questionType, 0);
 }
 
 TEST(MPermutationsGenerator, RangesAndTexts)
@@ -152,14 +138,9 @@ TEST(MPermutationsGenerator, RangesAndTexts)
         {2, 9, 0, 12, "Permutations of Words (Size 12)"},
         {2, 0, 0, 3, "Permutations of Words (Size 3)"},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.description);
-        set.m_options = Options{0, row.numRange, row.complexity, row.andExpressions, 1};
-        set.transferOptionsToDialog();
-        EXPECT_EQ(set.getRange(), row.range);
-        set.setDirectionsAndDescription(nullptr);
-        EXPECT_EQ(QString(set.m_description), row.description);
-    }
+    for (const auto& row : rows)
+        expectCountingRangeAndDescription(set, Options{0, row.numRange, row.complexity, row.andExpressions, 1}, row.range,
+                                          row.description);
 }
 
 TEST(MPermutationsGenerator, Population)
