@@ -22,7 +22,8 @@ set(_topics_forms
     "coordinate/MDistanceOptions Ridoreva"
     "pythagorean/MSpecialTrianglesOptions Ridoreva"
     "counting/MPermutationsOptions Ridoreva"
-    "counting/MCombinationsOptions Ridoreva")
+    "counting/MCombinationsOptions Ridoreva"
+    "counting/MCombinatoricsWordProblemsOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -107,6 +107,15 @@ inline long long countingValue(const MMathList& list)
     return ok ? value : -999999999;
 }
 
+// A whole number with a comma before every group of three digits.
+inline QString numberText(long long value)
+{
+    QString digits = QString::number(value);
+    for (int at = int(digits.size()) - 3; at > (value < 0 ? 1 : 0); at -= 3)
+        digits.insert(at, ',');
+    return digits;
+}
+
 inline long long definitionPermutations(long long n, long long r)
 {
     long long value = 1;
