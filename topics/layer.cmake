@@ -23,7 +23,8 @@ set(_topics_forms
     "pythagorean/MSpecialTrianglesOptions Ridoreva"
     "counting/MPermutationsOptions Ridoreva"
     "counting/MCombinationsOptions Ridoreva"
-    "counting/MCombinatoricsWordProblemsOptions Ridoreva")
+    "counting/MCombinatoricsWordProblemsOptions Ridoreva"
+    "counting/MCombinatoricsProbabilityOptionsQVE Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
