@@ -18,6 +18,8 @@ set(_topics_forms
     "triangle-centres/MInequalitiesOneTriangleOptions Ridoreva"
     "triangles/MClassifyingTrianglesOptions Ridoreva"
     "triangles/MTriangleCongruenceOptions Ridoreva"
+    "segments/MMeasuringLengthOptions Ridoreva"
+    "triangles/MIsoscelesEquilateralTrianglesOptions Ridoreva"
     "coordinate/MMidpointOptions Ridoreva"
     "coordinate/MDistanceOptions Ridoreva"
     "pythagorean/MSpecialTrianglesOptions Ridoreva")
