@@ -20,6 +20,7 @@ set(_topics_forms
     "triangles/MTriangleCongruenceOptions Ridoreva"
     "segments/MMeasuringLengthOptions Ridoreva"
     "triangles/MIsoscelesEquilateralTrianglesOptions Ridoreva"
+    "triangles/MCongruenceAndTrianglesOptions Ridoreva"
     "coordinate/MMidpointOptions Ridoreva"
     "coordinate/MDistanceOptions Ridoreva"
     "pythagorean/MSpecialTrianglesOptions Ridoreva")

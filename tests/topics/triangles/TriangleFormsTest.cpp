@@ -1,7 +1,9 @@
 #include "topics/triangles/MClassifyingTrianglesOptions.h"
+#include "topics/triangles/MCongruenceAndTrianglesOptions.h"
 #include "topics/triangles/MIsoscelesEquilateralTrianglesOptions.h"
 #include "topics/triangles/MTriangleCongruenceOptions.h"
 #include "ui_MClassifyingTrianglesOptions.h"
+#include "ui_MCongruenceAndTrianglesOptions.h"
 #include "ui_MIsoscelesEquilateralTrianglesOptions.h"
 #include "ui_MTriangleCongruenceOptions.h"
 
@@ -31,6 +33,12 @@ TEST(TriangleForms, NodesAndBothRenderings)
                               "IDC_FANCYANGLES", "groupBox_Complexity", "IDC_FINDSIDE", "IDC_FINDANGLE", "line",
                               "IDC_NUMERIC", "IDC_X", "directions"},
         [] { return new MIsoscelesEquilateralTrianglesOptions; });
+    expectForm<Ui_MCongruenceAndTrianglesOptions>(
+        "MCongruenceAndTrianglesOptions", "Congruence and Triangles",
+        topRows + QStringList{"groupBox_Options", "groupBox_Given", "IDC_RADIO4", "IDC_RADIO5", "IDC_RADIO6",
+                              "IDC_COMMON", "groupBox_Complexity", "IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3",
+                              "directions"},
+        [] { return new MCongruenceAndTrianglesOptions; });
 }
 
 // Pictures of both dialogs as a teacher opens them, with their sample questions.
@@ -45,4 +53,7 @@ TEST(TriangleForms, DialogPictures)
     MIsoscelesEquilateralTrianglesGenerator isosceles;
     isosceles.getDialog()->openHeadless();
     EXPECT_FALSE(saveDialogPicture(isosceles.getDialog(), "MIsoscelesEquilateralTrianglesOptions").isEmpty());
+    MCongruenceAndTrianglesGenerator marking;
+    marking.getDialog()->openHeadless();
+    EXPECT_FALSE(saveDialogPicture(marking.getDialog(), "MCongruenceAndTrianglesOptions").isEmpty());
 }
