@@ -7,6 +7,8 @@
 #include "core/VnRandom.h"
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MNotationWriters.h"
+#include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -16,6 +18,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -63,6 +66,72 @@ MMathList expectedPartName(const CString& letters, const CString& other, int par
     three += at(vertex);
     three += at(vertex + 1);
     return formatAngleName(three, 0);
+}
+
+// The marks a marking figure gives triangle `name`: red arcs centred on each vertex and opening into the
+// triangle, and red ticks crossing each side near it. Ticks on a side both triangles share count for both.
+struct CongruenceMarks
+{
+    int arcs[3] = {0, 0, 0};
+    int ticks[3] = {0, 0, 0};
+};
+
+CongruenceMarks readMarks(const MShape& figure, const char* name)
+{
+    CongruenceMarks marks;
+    auto* triangle = dynamic_cast<MTriangle*>(figure.getElement(name, 0));
+    if (!triangle)
+        return marks;
+    const auto direction = [](const MPoint& from, const MPoint& to) {
+        return std::atan2(to.y - from.y, to.x - from.x) * 180 / M_PI;
+    };
+    const auto difference = [](double a, double b) {
+        double d = std::fmod(std::fabs(a - b), 360.0);
+        return d > 180 ? 360 - d : d;
+    };
+    // A mirrored triangle's vertex numbers run one place on from the ones its marks were made with.
+    const int shift = triangle->hasBeenReflected() ? 1 : 0;
+    for (int k = 1; k <= 3; ++k) {
+        const int part = (k - 1 + shift) % 3;
+        const MPoint at = triangle->getPoint(k);
+        const MPoint previous = triangle->getPoint(k == 1 ? 3 : k - 1);
+        const MPoint next = triangle->getPoint(k == 3 ? 1 : k + 1);
+        const double toPrevious = direction(at, previous), toNext = direction(at, next);
+        const double width = difference(toPrevious, toNext);
+        const double x = std::cos(toPrevious * M_PI / 180) + std::cos(toNext * M_PI / 180);
+        const double y = std::sin(toPrevious * M_PI / 180) + std::sin(toNext * M_PI / 180);
+        const double bisector = std::atan2(y, x) * 180 / M_PI;
+        for (MSimpleArc* arc : figure.findElementsByType<MSimpleArc>()) {
+            if (arc->m_style.getColorRef() != 255 || dist(arc->m_center, at) > 1)
+                continue;
+            double sweep = std::fmod(arc->m_endAngle - arc->m_startAngle + 720, 360.0);
+            if (difference(arc->m_startAngle + sweep / 2, bisector) < width / 2)
+                ++marks.arcs[part];
+        }
+        const double length = dist(at, next);
+        for (MSimpleLineSegment* tick : figure.findElementsByType<MSimpleLineSegment>()) {
+            if (tick->m_style.getColorRef() != 255 || tick->getLength() > 0.3 * length)
+                continue;
+            const MPoint middle = tick->getMidpoint();
+            const double t = ((middle.x - at.x) * (next.x - at.x) + (middle.y - at.y) * (next.y - at.y)) /
+                             (length * length);
+            const double off = std::fabs((middle.x - at.x) * (next.y - at.y) - (middle.y - at.y) * (next.x - at.x)) /
+                               length;
+            if (t > 0.1 && t < 0.9 && off < 0.05 * length)
+                ++marks.ticks[part];
+        }
+    }
+    return marks;
+}
+
+// Every corresponding pair carries the same marks, and the three pairs of each kind differ.
+bool marksPairEveryPart(const CongruenceMarks& a, const CongruenceMarks& b)
+{
+    for (int k = 0; k < 3; ++k) {
+        if (a.arcs[k] == 0 || a.arcs[k] != b.arcs[k] || a.ticks[k] == 0 || a.ticks[k] != b.ticks[k])
+            return false;
+    }
+    return a.arcs[0] != a.arcs[1] && a.arcs[1] != a.arcs[2] && a.arcs[0] != a.arcs[2];
 }
 
 int letterCode(const CString& letters)
@@ -218,8 +287,16 @@ TEST(MCongruenceAndTrianglesGenerator, Population)
                 MVerticalList* lines = shown[0]->getVerticalList();
                 ASSERT_NE(lines, nullptr);
                 EXPECT_EQ(lines->count(), 2);
-                for (const auto& c : choices)
-                    EXPECT_NE(listShape(c), nullptr);
+                for (size_t i = 0; i < choices.size(); ++i) {
+                    MShape* drawn = listShape(choices[i]);
+                    ASSERT_NE(drawn, nullptr);
+                    const bool paired = marksPairEveryPart(readMarks(*drawn, "Triangle 1"), readMarks(*drawn, "Triangle 2"));
+                    const CongruenceMarks m1 = readMarks(*drawn, "Triangle 1"), m2 = readMarks(*drawn, "Triangle 2");
+                    EXPECT_EQ(paired, int(i) == q->getAnswerIndex())
+                        << i << " side " << set.m_commonSide << " arcs " << m1.arcs[0] << m1.arcs[1] << m1.arcs[2] << "/"
+                        << m2.arcs[0] << m2.arcs[1] << m2.arcs[2] << " ticks " << m1.ticks[0] << m1.ticks[1]
+                        << m1.ticks[2] << "/" << m2.ticks[0] << m2.ticks[1] << m2.ticks[2];
+                }
             } else {
                 EXPECT_TRUE(answer == congruenceText(l1, l2));
                 ASSERT_NE(listShape(shown), nullptr);
