@@ -43,6 +43,9 @@ CongruencePair congruenceTriangles()
 {
     CongruencePair pair;
     pair.first.reset(createRandomTriangle(1000, 1800, 50, "Triangle 1", 25));
+    // The kit gives up after its own cap; the situation then counts as a failed drawing.
+    if (!pair.first)
+        return pair;
     pair.second = std::make_unique<MTriangle>(*pair.first);
     pair.second->setName("Triangle 2");
     return pair;
@@ -115,6 +118,8 @@ MShape* conjoinAtAngleAndLabel(MTriangle* t1, MTriangle* t2, int v, CString& l1,
 MShape* MCongruenceAndTrianglesGenerator::createSeparateSituation()
 {
     CongruencePair pair = congruenceTriangles();
+    if (!pair.first)
+        return nullptr;
     MTriangle* t1 = pair.first.get();
     MTriangle* t2 = pair.second.get();
     t1->rotateRandomlyToSide(30);
@@ -137,6 +142,8 @@ MShape* MCongruenceAndTrianglesGenerator::createSeparateSituation()
 MShape* MCongruenceAndTrianglesGenerator::createCommonSideSituation()
 {
     CongruencePair pair = congruenceTriangles();
+    if (!pair.first)
+        return nullptr;
     m_commonSide = 1;
     MTriangle* t1 = pair.first.get();
     MTriangle* t2 = pair.second.get();
@@ -162,6 +169,8 @@ MShape* MCongruenceAndTrianglesGenerator::createCommonSideSituation()
 MShape* MCongruenceAndTrianglesGenerator::createVerticalAngleSituation()
 {
     CongruencePair pair = congruenceTriangles();
+    if (!pair.first)
+        return nullptr;
     congruenceFullMarking(pair.first.get());
     congruenceFullMarking(pair.second.get());
     MShape* joined = conjoinAtAngleAndLabel(pair.first.get(), pair.second.get(), 1, m_letters1, m_letters2);
@@ -175,6 +184,8 @@ MShape* MCongruenceAndTrianglesGenerator::createVerticalAngleSituation()
 MShape* MCongruenceAndTrianglesGenerator::createTouchingSituation()
 {
     CongruencePair pair = congruenceTriangles();
+    if (!pair.first)
+        return nullptr;
     MTriangle* t1 = pair.first.get();
     MTriangle* t2 = pair.second.get();
     const int k = getRandom(1, 3);
