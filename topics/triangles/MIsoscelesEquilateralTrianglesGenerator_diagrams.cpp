@@ -2,6 +2,7 @@
 
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
+#include "core/VnText.h"
 #include "math/engine/MExpression.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MRandomDraws.h"
