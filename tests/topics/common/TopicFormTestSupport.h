@@ -17,24 +17,12 @@
 #include <memory>
 #include <set>
 
-// Checks of a topic's options form: its named widgets and its two renderings.
-namespace topicform {
+// A topic dialog's two renderings: the designer form's named widgets, title and object name, and the form
+// description made without Qt widgets naming the same widgets with the same texts.
+namespace vn::topicform {
 
 // The standard preview pane every options dialog shares.
-inline const std::set<QString>& standardNames()
-{
-    static const std::set<QString> names = {"moreExamples", "preview", "previewContents"};
-    return names;
-}
-
-// The rows every options dialog starts with.
-inline const QStringList& topRows()
-{
-    static const QStringList rows = {"numQuestionsLabel", "quantity", "ok",   "addContinue", "cancel",
-                                     "presetsGroup",      "easy",     "medium", "hard",      "typeGroup",
-                                     "freeResponse",      "multipleChoice"};
-    return rows;
-}
+inline const std::set<QString> standard = {"moreExamples", "preview", "previewContents"};
 
 // The form's own named widgets: everything but Qt's internals and the standard preview pane.
 inline QStringList namedWidgets(const QDialog& dialog)
@@ -42,7 +30,7 @@ inline QStringList namedWidgets(const QDialog& dialog)
     QStringList names;
     for (QWidget* widget : dialog.findChildren<QWidget*>()) {
         const QString name = widget->objectName();
-        if (!name.isEmpty() && !name.startsWith("qt_") && !standardNames().count(name))
+        if (!name.isEmpty() && !name.startsWith("qt_") && !standard.count(name))
             names << name;
     }
     return names;
@@ -59,6 +47,9 @@ inline QString liveText(QWidget* widget)
     return QString();
 }
 
+inline const QStringList topRows = {"numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup",
+                             "easy", "medium", "hard", "typeGroup", "freeResponse", "multipleChoice"};
+
 // Every named node of a description made without Qt widgets names a live widget with the same text.
 inline void compareWithLive(const QJsonObject& node, QDialog* live, QStringList& compared)
 {
@@ -66,21 +57,19 @@ inline void compareWithLive(const QJsonObject& node, QDialog* live, QStringList&
         const QJsonObject child = value.toObject();
         compareWithLive(child, live, compared);
         const QString name = child.value("name").toString();
-        if (name.isEmpty() || standardNames().count(name))
+        if (name.isEmpty() || standard.count(name))
             continue;
         SCOPED_TRACE(name.toStdString());
         auto* widget = live->findChild<QWidget*>(name);
         ASSERT_NE(widget, nullptr);
         // The shared top rows are the base's to word; the topic's own controls must read alike.
-        if (child.contains("text") && !topRows().contains(name)) {
+        if (child.contains("text") && !topRows.contains(name)) {
             EXPECT_EQ(child.value("text").toString(), liveText(widget));
         }
         compared << name;
     }
 }
 
-// The generated Qt form holds exactly the named nodes (top rows included), and the description made
-// without widgets names the same nodes with the same texts as the live dialog.
 template <class Ui>
 void expectForm(const char* name, const QString& title, const QStringList& nodes,
                 const std::function<QDialog*()>& make)
@@ -115,4 +104,4 @@ void expectForm(const char* name, const QString& title, const QStringList& nodes
     EXPECT_EQ(vnDumpForm(*form).value("title").toString(), live->windowTitle());
 }
 
-} // namespace topicform
+} // namespace vn::topicform

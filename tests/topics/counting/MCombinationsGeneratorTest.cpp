@@ -204,9 +204,9 @@ TEST(MCombinationsOptions, SliderKeepsItsPlaceAndPresets)
 
 TEST(MCombinationsOptions, FormNodesAndDialogPicture)
 {
-    topicform::expectForm<Ui_MCombinationsOptions>(
+    vn::topicform::expectForm<Ui_MCombinationsOptions>(
         "MCombinationsOptions", "Combinations",
-        topicform::topRows() + QStringList{"groupBox_Options", "label_2", "rangeLabel", "numRange",
+        vn::topicform::topRows + QStringList{"groupBox_Options", "label_2", "rangeLabel", "numRange",
                                            "groupBox_Complexity", "listAll", "calculate", "andExpressions",
                                            "directions"},
         [] { return new MCombinationsOptions; });

@@ -193,9 +193,9 @@ TEST(MCombinatoricsProbabilityOptionsQVE, PresetsFormAndPicture)
         EXPECT_EQ(dialog.m_options.questionType, 1);
         EXPECT_EQ(dialog.m_quantity, 4);
     }
-    topicform::expectForm<Ui_MCombinatoricsProbabilityOptionsQVE>(
+    vn::topicform::expectForm<Ui_MCombinatoricsProbabilityOptionsQVE>(
         "MCombinatoricsProbabilityOptionsQVE", "Probability with Combinations and Permutations",
-        topicform::topRows() + QStringList{"groupBox_Complexity", "radioButtonPermutations", "radioButton5050",
+        vn::topicform::topRows + QStringList{"groupBox_Complexity", "radioButtonPermutations", "radioButton5050",
                                            "radioButton", "radioButtonHardercombinations", "radioButton_2",
                                            "radioButtonAny", "directions"},
         [] { return new MCombinatoricsProbabilityOptionsQVE; });

@@ -181,9 +181,9 @@ TEST(MCombinatoricsWordProblemsOptions, PresetsFormAndPicture)
         EXPECT_EQ(dialog.m_quantity, 5);
         EXPECT_TRUE(dialog.findChild<QRadioButton*>(row.checked)->isChecked());
     }
-    topicform::expectForm<Ui_MCombinatoricsWordProblemsOptions>(
+    vn::topicform::expectForm<Ui_MCombinatoricsWordProblemsOptions>(
         "MCombinatoricsWordProblemsOptions", "Combinations vs Permutations",
-        topicform::topRows() + QStringList{"groupBox_Options", "groupBox", "permutations", "combinations", "both",
+        vn::topicform::topRows + QStringList{"groupBox_Options", "groupBox", "permutations", "combinations", "both",
                                            "groupBox_Complexity", "state", "stateAndSolve", "solve", "directions"},
         [] { return new MCombinatoricsWordProblemsOptions; });
     EXPECT_FALSE(saveDialogPicture(&dialog, "MCombinatoricsWordProblemsOptions").isEmpty());

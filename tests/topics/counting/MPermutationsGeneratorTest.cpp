@@ -344,9 +344,9 @@ TEST(MPermutationsOptions, SliderKeepsItsPlaceAndTheRulesFollowTheKind)
 
 TEST(MPermutationsOptions, FormNodesAndDialogPicture)
 {
-    topicform::expectForm<Ui_MPermutationsOptions>(
+    vn::topicform::expectForm<Ui_MPermutationsOptions>(
         "MPermutationsOptions", "Permutations",
-        topicform::topRows() + QStringList{"groupBox_Options", "label_2", "rangeLabel", "numRange", "repetition",
+        vn::topicform::topRows + QStringList{"groupBox_Options", "label_2", "rangeLabel", "numRange", "repetition",
                                            "never", "sometimes", "always", "groupBox_Complexity", "listAll",
                                            "calculate", "andExpressions", "arrangements", "directions"},
         [] { return new MPermutationsOptions; });
