@@ -216,6 +216,14 @@ TEST(MRidorevaGraph, CopiesKeepTheSentenceButNotTheDepth)
     holder.addElement(new MRidorevaGraph(graph));
     MShape held(holder);
     EXPECT_NE(dynamic_cast<MRidorevaGraph*>(held.getElement(0)), nullptr);
+    // Held by a math object, a copy is a plane and a copy of the copy too.
+    MMathObject object(static_cast<const MMathFigure&>(graph));
+    EXPECT_EQ(object.getType(), MMathObject::shapeType);
+    auto* figure = dynamic_cast<MRidorevaGraph*>(object.getFigure());
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->count(), graph.count());
+    MMathObject again(object);
+    EXPECT_NE(dynamic_cast<MRidorevaGraph*>(again.getFigure()), nullptr);
 
     graph.m_style.setColor(0x0000C8, 255);
     EXPECT_TRUE(graph.vnDescribe(0).IsEmpty());
@@ -467,46 +475,188 @@ TEST(MRidorevaGraph, PlottingPiecesAndEnds)
     EXPECT_NE(text(dot.getDescription()).find("an open circle at (1, 2)"), std::string::npos);
 }
 
+TEST(MRidorevaGraph, PlottingBreaksHolesAndAsymptotes)
+{
+    // 1/x: the dashed asymptote x = 0 from edge to edge, arrowheads at both ends, in the mark colour.
+    MRidorevaGraph reciprocal = standardPlane();
+    ASSERT_NE(reciprocal.addGraphElement(MExpression("1/x"), 0xFF0000, 0x0000C8, 1, 1, 1, 1, 0, nullptr), nullptr);
+    auto* breaks = dynamic_cast<MShape*>(reciprocal.getElement("Discontinuities", 0));
+    ASSERT_NE(breaks, nullptr);
+    const QList<MLineSegment*> asymptotes = breaks->findElementsByType<MLineSegment>();
+    ASSERT_EQ(asymptotes.size(), 1);
+    MPoint a = asymptotes.first()->getPoint1();
+    MPoint b = asymptotes.first()->getPoint2();
+    reciprocal.convertToGraphCoordinates(a);
+    reciprocal.convertToGraphCoordinates(b);
+    EXPECT_NEAR(a.x, 0, 1e-9);
+    EXPECT_NEAR(b.x, 0, 1e-9);
+    EXPECT_NEAR(std::min(a.y, b.y), -10, 1e-9);
+    EXPECT_NEAR(std::max(a.y, b.y), 10, 1e-9);
+    EXPECT_EQ(asymptotes.first()->countType<MSimplePolygon>(), 2);
+    EXPECT_EQ(asymptotes.first()->getBasicShape()->m_style.getStyle() & 0xF, 1);
+    EXPECT_EQ(asymptotes.first()->getBasicShape()->m_style.getColorRef(), 0x0000C8u);
+    // Off, the same plot adds neither.
+    MRidorevaGraph quiet = standardPlane();
+    quiet.addGraphElement(MExpression("1/x"), 0, 0, 1, 0, 0, 0, 0, nullptr);
+    EXPECT_EQ(quiet.getElement("Discontinuities", 0), nullptr);
+    EXPECT_EQ(quiet.getElement("Horizontal Asymptote Group", 0), nullptr);
+
+    // A removable hole: an open circle at (1, 2) from the cancelled form, spoken, and the curve drawn under it.
+    MRidorevaGraph hole = standardPlane();
+    ASSERT_NE(hole.addGraphElement(MExpression("(x^2-1)/(x-1)"), 0, 0x0000C8, 1, 1, 1, 0, 0, nullptr), nullptr);
+    auto* holeBreaks = dynamic_cast<MShape*>(hole.getElement("Discontinuities", 0));
+    ASSERT_NE(holeBreaks, nullptr);
+    EXPECT_EQ(holeBreaks->countType<MLineSegment>(), 0);
+    const QList<MSimpleCircle*> rings = holeBreaks->findElementsByType<MSimpleCircle>();
+    ASSERT_EQ(rings.size(), 1);
+    MPoint centre = rings.first()->m_center;
+    hole.convertToGraphCoordinates(centre);
+    EXPECT_NEAR(centre.x, 1, 1e-9);
+    EXPECT_NEAR(centre.y, 2, 1e-9);
+    EXPECT_NE(text(hole.getDescription()).find("an open circle at (1, 2)"), std::string::npos);
+
+    // (2x + 1)/(x - 3): y = 2 across the whole width, whatever the domain.
+    MRealInterval right(4, 1, 9, 1);
+    MRidorevaGraph level2 = standardPlane();
+    level2.addGraphElement(MExpression("(2x+1)/(x-3)"), 0, 0, 1, 0, 0, 1, 0, &right);
+    auto* two = dynamic_cast<MLineSegment*>(level2.getElement("Horizontal Asymptote Group", 0));
+    ASSERT_NE(two, nullptr);
+    MPoint l = two->getPoint1();
+    MPoint r = two->getPoint2();
+    level2.convertToGraphCoordinates(l);
+    level2.convertToGraphCoordinates(r);
+    EXPECT_NEAR(l.y, 2, 1e-9);
+    EXPECT_NEAR(std::fabs(r.x - l.x), 20, 1e-9);
+    // Sideways, the same asymptote is vertical.
+    MRidorevaGraph sideways = standardPlane();
+    sideways.addGraphElement(MExpression("(2y+1)/(y-3)"), 0, 0, 0, 0, 0, 1, 0, nullptr);
+    auto* upright = dynamic_cast<MLineSegment*>(sideways.getElement("Horizontal Asymptote Group", 0));
+    ASSERT_NE(upright, nullptr);
+    EXPECT_NEAR(upright->getPoint1().x, upright->getPoint2().x, 1e-9);
+
+    // The staircase: a piece per step, no arrowheads, an open circle and a closed dot at every jump.
+    MRidorevaGraph stairs(-3, 3, -5, 5, 2880, 2880, CString(), 0);
+    auto* steps = dynamic_cast<MShape*>(stairs.addGraphElement(MExpression("int(x)"), 0, 0x0000C8, 1, 1, 0, 0, 0,
+                                                               nullptr));
+    ASSERT_NE(steps, nullptr);
+    const QList<MPolyLine*> treads = steps->findElementsByType<MPolyLine>();
+    EXPECT_EQ(treads.size(), 6);
+    for (MPolyLine* tread : treads)
+        EXPECT_EQ(tread->countType<MSimplePolygon>(), 0);
+    int open = 0;
+    int closed = 0;
+    for (int i = 0; i < stairs.count(); ++i) {
+        auto* shape = dynamic_cast<MShape*>(stairs.getElement(i));
+        if (shape && shape != steps && shape->countType<MSimpleCircle>() == 1)
+            ++open;
+        if (dynamic_cast<MPointElement*>(stairs.getElement(i)))
+            ++closed;
+    }
+    // Jumps at -2 to 3, the last on the right edge.
+    EXPECT_EQ(open, 6);
+    EXPECT_EQ(closed, 6);
+    // The dots come after the curve, so they are drawn over it.
+    int curveAt = -1;
+    for (int i = 0; i < stairs.count(); ++i) {
+        if (stairs.getElement(i) == steps)
+            curveAt = i;
+    }
+    EXPECT_EQ(curveAt, 0);
+    EXPECT_EQ(stairs.getContentDepth(), 0);
+}
+
+// Random polynomial, rational and trigonometric functions on random windows, plotted with holes and both
+// asymptotes and shaded below: every plotted point lies in the window and, off the edges, within one printed
+// pixel (1/96 inch) of the curve; shading and marks stay in the window; nothing is left raised.
 TEST(MRidorevaGraph, PlotsStayInsideTheWindowNearTheCurve)
 {
     vnSrand(4711);
-    const char* functions[] = {"x^2-3",       "x^3/4-2x",  "1/(x-1)", "(x^2-1)/(x+2)", "sin(x)*5",
-                               "tan(x)",      "sqrt(9-x^2)", "2^x",   "x/3+1",         "1/(x^2+1)"};
-    for (int round = 0; round < 20; ++round) {
-        const char* f = functions[round % 10];
+    auto coefficient = []() { return std::to_string(getRand(-5, 5)); };
+    auto nonZero = []() {
+        int v = 0;
+        while (v == 0)
+            v = getRand(-4, 4);
+        return std::to_string(v);
+    };
+    for (int round = 0; round < 45; ++round) {
+        std::string f;
+        int xUnits = 1;
+        switch (round % 5) {
+        case 0:
+            f = "(" + coefficient() + ")x^3/8+(" + coefficient() + ")x^2/2+(" + coefficient() + ")x+(" +
+                coefficient() + ")";
+            break;
+        case 1:
+            f = "(" + nonZero() + ")/(x-(" + coefficient() + "))+(" + coefficient() + ")";
+            break;
+        case 2: {
+            const std::string b = coefficient();
+            f = "(x^2-(" + b + ")^2)/(x-(" + b + "))";
+            break;
+        }
+        case 3:
+            f = "(" + nonZero() + ")sin((" + nonZero() + ")x/2)+(" + coefficient() + ")";
+            xUnits = 3;
+            break;
+        default:
+            f = "(" + nonZero() + ")tan(x)";
+            xUnits = 3;
+            break;
+        }
         const int xMin = -1 - getRand(0, 19);
         const int xMax = 1 + getRand(0, 19);
         const int yMin = -1 - getRand(0, 19);
         const int yMax = 1 + getRand(0, 19);
-        SCOPED_TRACE(std::string(f) + " window " + std::to_string(xMin) + ".." + std::to_string(xMax));
-        MRidorevaGraph graph(xMin, xMax, yMin, yMax, 2880, 2880, CString(), 0);
-        MExpression function(f);
+        const double width = 1440 * getRand(1, 4);
+        const double height = 1440 * getRand(1, 4);
+        SCOPED_TRACE(f + " window x " + std::to_string(xMin) + ".." + std::to_string(xMax) + " y " +
+                     std::to_string(yMin) + ".." + std::to_string(yMax));
+        MRidorevaGraph graph(xMin, xMax, yMin, yMax, height, width, 0, 0, 0, 0, CString(), xUnits, 1, 0);
+        MExpression function(f.c_str());
         graph.helpSetTrigUnits(function, 1);
-        auto* curve = dynamic_cast<MShape*>(graph.addGraphElement(function, 0, 0, 1, 0, 0, 0, 0, nullptr));
+        auto* curve = dynamic_cast<MShape*>(graph.addGraphElement(function, 0, 0, 1, 1, 1, 1, 0, nullptr));
+        MShape* shading = graph.addShading(function, MShadingRegion::belowOrLeft, 1, 0xFF, 50);
+        EXPECT_EQ(graph.getContentDepth(), 0);
+
+        auto inWindow = [&](const MPoint& p) {
+            return p.x >= xMin - 1e-9 && p.x <= xMax + 1e-9 && p.y >= yMin - 1e-9 && p.y <= yMax + 1e-9;
+        };
+        if (shading) {
+            for (MSimplePolygon* strip : shading->findElementsByType<MSimplePolygon>()) {
+                EXPECT_LE(strip->m_points.size(), std::size_t(2 * (MRidorevaGraph::maxPlotSamples + 1)));
+                for (MPoint p : strip->m_points) {
+                    graph.convertToGraphCoordinates(p);
+                    EXPECT_TRUE(inWindow(p)) << p.x << ", " << p.y;
+                }
+            }
+        }
+        if (auto* breaks = dynamic_cast<MShape*>(graph.getElement("Discontinuities", 0))) {
+            for (MSimpleCircle* ring : breaks->findElementsByType<MSimpleCircle>()) {
+                MPoint c = ring->m_center;
+                graph.convertToGraphCoordinates(c);
+                EXPECT_TRUE(inWindow(c));
+            }
+        }
         if (!curve)
             continue;
         std::vector<MPoint> points;
         collectCurvePoints(graph, *curve, points);
-        // One printed pixel, 1/96 inch, in graph units on each axis.
+        EXPECT_LE(points.size(), std::size_t(MRidorevaGraph::maxPlotSamples + 4096));
         const double pixelX = 15 / graph.getXScaleFactorFromGraphToRidoreva();
         const double pixelY = 15 / graph.getYScaleFactorFromGraphToRidoreva();
         for (const MPoint& p : points) {
-            EXPECT_TRUE(graph.isVisibleOnGraph(p.x, p.y) ||
-                        graph.isVisibleOnGraph(std::clamp(p.x, double(xMin), double(xMax)),
-                                               std::clamp(p.y, double(yMin), double(yMax))));
-            EXPECT_GE(p.x, xMin - 1e-9);
-            EXPECT_LE(p.x, xMax + 1e-9);
-            EXPECT_GE(p.y, yMin - 1e-9);
-            EXPECT_LE(p.y, yMax + 1e-9);
+            EXPECT_TRUE(inWindow(p)) << p.x << ", " << p.y;
+            // Where a piece leaves through the top or bottom, the crossing lies on the chord, not the curve.
+            const bool onEdge = std::fabs(p.y - yMin) < 1e-9 || std::fabs(p.y - yMax) < 1e-9;
             double y = 0;
             if (function.evaluateAt(p.x, y, 0)) {
-                const bool onEdge = std::fabs(p.y - yMin) < 1e-9 || std::fabs(p.y - yMax) < 1e-9;
                 if (!onEdge) {
                     EXPECT_NEAR(y, p.y, pixelY + 1e-9) << p.x;
                 }
             } else {
                 double near = 0;
-                EXPECT_TRUE(function.evaluateAt(p.x + pixelX, near, 0) || function.evaluateAt(p.x - pixelX, near, 0));
+                EXPECT_TRUE(function.evaluateAt(p.x + pixelX, near, 0) ||
+                            function.evaluateAt(p.x - pixelX, near, 0));
             }
         }
     }
@@ -527,6 +677,9 @@ TEST(MRidorevaGraph, SamplePictures)
         {"plot-parabola.png", "x^2-4", 1, -10, 10},
         {"plot-sine-radians.png", "3sin(x)", 3, -7, 7},
         {"plot-root.png", "sqrt(x)", 1, -2, 10},
+        {"plot-asymptotes.png", "(2x+1)/(x-3)", 1, -10, 10},
+        {"plot-hole.png", "(x^2-1)/(x-1)", 1, -10, 10},
+        {"plot-staircase.png", "int(x/2)", 1, -10, 10},
     };
     for (const Sample& sample : samples) {
         SCOPED_TRACE(sample.file);
@@ -536,7 +689,7 @@ TEST(MRidorevaGraph, SamplePictures)
         if (sample.function) {
             MExpression f(sample.function);
             graph.helpSetTrigUnits(f, 1);
-            graph.addGraphElement(f, 0xC80000, 0, 1, 1, 1, 1, 0, nullptr);
+            graph.addGraphElement(f, 0xC80000, 0x0000C8, 1, 1, 1, 1, 0, nullptr);
         }
         FigureSheet sheet(400, 400);
         sheet.drawAt(graph, 60, 40);
@@ -753,6 +906,12 @@ TEST(MRidorevaGraph, HugeWindowsStayWithinTheSampleCaps)
     EXPECT_LT(graph.count(), 4 * MRidorevaGraph::maxMarksPerCall);
     auto* curve = dynamic_cast<MShape*>(graph.addGraphElement(MExpression("x"), 0, 0, 1, 0, 0, 0, 1e-9, nullptr));
     ASSERT_NE(curve, nullptr);
+    // Breaks and asymptotes over the whole window: periodic ones too.
+    for (const char* f : {"1/sin(x)", "1/(x^2-4)", "int(x)"}) {
+        SCOPED_TRACE(f);
+        graph.addGraphElement(MExpression(f), 0, 0, 1, 1, 1, 1, 0, nullptr);
+    }
+    EXPECT_EQ(graph.getContentDepth(), 0);
     MShape* shading = graph.addShading(MExpression("x"), MShadingRegion::belowOrLeft, 1, 0, 50);
     ASSERT_NE(shading, nullptr);
     for (MSimplePolygon* strip : shading->findElementsByType<MSimplePolygon>())
