@@ -180,6 +180,31 @@ TEST(MRidorevaGraph, RecordVersions)
     EXPECT_EQ(text(x), "t");
     EXPECT_EQ(read->getVertGridlineRes(), -1);
 
+    // A drawn plane with a plot, its breaks and a shaded inequality reads back to the same record, on its own
+    // and as the child of a shape, where it is found by its class name.
+    MRidorevaGraph drawn(-6, 6, -5, 5, 2160, 2592, 1, 1, 0, 1, CString("Plane"), 1, 1, 0);
+    drawn.addGraphElement(MExpression("(x^2-1)/((x-1)(x+2))"), 0xC80000, 0x0000C8, 1, 1, 1, 1, 0, nullptr);
+    drawn.addGraphElement(MInequality("y < x/2 + 1"), 0x800000, 0x0000C8, 0xFFC0C0, 60, 1, 1, 1, 0.01);
+    MShape holder(CString("Holder"));
+    holder.addElement(new MRidorevaGraph(drawn));
+    for (CObject* object : {static_cast<CObject*>(&drawn), static_cast<CObject*>(&holder)}) {
+        std::unique_ptr<CObject> back(copyObject(object));
+        ASSERT_NE(back, nullptr);
+        QByteArray first;
+        QByteArray second;
+        {
+            CArchive ar(&first, CArchive::store);
+            object->Serialize(ar);
+        }
+        {
+            CArchive ar(&second, CArchive::store);
+            back->Serialize(ar);
+        }
+        EXPECT_EQ(first, second);
+    }
+    std::unique_ptr<CObject> heldBack(copyObject(&holder));
+    EXPECT_NE(dynamic_cast<MRidorevaGraph*>(static_cast<MShape*>(heldBack.get())->getElement(0)), nullptr);
+
     const MRidorevaGraph old = readElementBack<MRidorevaGraph>(recordWithVersion(1));
     old.getAxisLabels(x, y);
     EXPECT_EQ(text(x), "x");
@@ -563,6 +588,20 @@ TEST(MRidorevaGraph, PlottingBreaksHolesAndAsymptotes)
     }
     EXPECT_EQ(curveAt, 0);
     EXPECT_EQ(stairs.getContentDepth(), 0);
+
+    MRidorevaGraph both(-6, 6, -5, 5, 3600, 4320, 1, 1, 0, 1, CString(), 1, 1, 0);
+    both.addGraphElement(MExpression("(x^2-1)/((x-1)(x+2))"), 0xC80000, 0x0000C8, 1, 1, 1, 1, 0, nullptr);
+    both.addGraphElement(MInequality("y < x/2 + 1"), 0x800000, 0x0000C8, 0xFFC0C0, 60, 1, 1, 1, 0.01);
+    auto* rational = dynamic_cast<MShape*>(both.getElement("Discontinuities", 0));
+    ASSERT_NE(rational, nullptr);
+    EXPECT_EQ(rational->countType<MLineSegment>(), 1);
+    EXPECT_EQ(rational->countType<MSimpleCircle>(), 1);
+    EXPECT_NE(both.getElement("Horizontal Asymptote Group", 0), nullptr);
+    EXPECT_NE(text(both.getDescription()).find("an open circle at (1, 0.666667)"), std::string::npos)
+        << text(both.getDescription());
+    FigureSheet sheet(420, 380);
+    sheet.drawAt(both, 60, 40);
+    EXPECT_TRUE(sheet.save("graphs", "plot-hole-asymptotes-shading.png"));
 }
 
 // Random polynomial, rational and trigonometric functions on random windows, plotted with holes and both
