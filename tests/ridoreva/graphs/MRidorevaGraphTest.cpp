@@ -117,6 +117,17 @@ TEST(MRidorevaGraph, ConversionsAndSizing)
     EXPECT_EQ(version, 2u);
     EXPECT_EQ(first, 2000);
     EXPECT_EQ(second, 1000);
+    unsigned int window[4] = {};
+    for (unsigned int& v : window)
+        ar >> v;
+    EXPECT_EQ(int(window[0]), -10);
+    EXPECT_EQ(int(window[1]), 10);
+    EXPECT_EQ(int(window[2]), -10);
+    EXPECT_EQ(int(window[3]), 10);
+    CString xLabel, yLabel;
+    ar >> xLabel >> yLabel;
+    EXPECT_EQ(text(xLabel), "x");
+    EXPECT_EQ(text(yLabel), "y");
 
     MRidorevaGraph square(-10, 10, -5, 5, 2000, 2000, CString(), 0);
     square.forceSquareGrid();
@@ -217,6 +228,28 @@ TEST(MRidorevaGraph, RecordVersions)
     current.getAxisLabels(x, y);
     EXPECT_EQ(text(y), "d");
     EXPECT_THROW(readElementBack<MRidorevaGraph>(recordWithVersion(3)), MLoadingFutureVersionException);
+
+    // A damaged window is kept as read, and the plane draws and says nothing for it.
+    QByteArray damaged;
+    {
+        MShape shape;
+        CArchive ar(&damaged, CArchive::store);
+        shape.Serialize(ar);
+        ar << 2u << 2000.0 << 1000.0;
+        for (int v : {5, -5, -3, 3})
+            ar << static_cast<unsigned int>(v);
+        ar << CString("x") << CString("y");
+    }
+    MRidorevaGraph broken = readElementBack<MRidorevaGraph>(damaged);
+    broken.getLogicalSize(xMin, xMax, yMin, yMax);
+    EXPECT_EQ(xMin, 5);
+    EXPECT_EQ(xMax, -5);
+    EXPECT_FALSE(broken.hasDrawableWindow());
+    EXPECT_EQ(broken.getXScaleFactorFromGraphToRidoreva(), 0);
+    EXPECT_TRUE(broken.getDescription().IsEmpty());
+    EXPECT_EQ(broken.addGraphElement(MExpression("x^2"), 0, 0, 1, 1, 1, 1, 0, nullptr), nullptr);
+    broken.drawGraph(1, 1, 0, 1, 1, 1, 0);
+    EXPECT_EQ(broken.count(), 0);
 
     const CRuntimeClass* record = globalObjectMapLookup("MRidorevaGraph");
     ASSERT_NE(record, nullptr);
@@ -321,6 +354,11 @@ TEST(MRidorevaGraph, AxesGridAndLabels)
     EXPECT_EQ(whole->m_style.getColorRef(), 0x646464u);
     EXPECT_EQ(quarter->m_style.getColorRef(), 0xD2D2D2u);
     EXPECT_EQ(whole->m_style.getThickness(), 8);
+    // At 720 twips a unit the numbers stay on whole units while the fine lines go every quarter.
+    MRidorevaGraph labelled(-10, 10, -10, 10, 14400, 14400, 0, 1, 0, 1, CString("L"), 1, 1, 0);
+    EXPECT_NE(labelled.getElement("L x = 1 Label", 0), nullptr);
+    EXPECT_EQ(labelled.getElement("L x = 1.25 Label", 0), nullptr);
+    EXPECT_NE(labelled.getElement("L x = 1.25", 0), nullptr);
     fine.removeNonIntegerVerticalGridLines();
     EXPECT_EQ(fine.getElement("G x = 1.25", 0), nullptr);
     EXPECT_NE(fine.getElement("G x = 1", 0), nullptr);
@@ -916,6 +954,8 @@ TEST(MRidorevaGraph, InequalitiesAndShading)
     FigureSheet sheet(400, 400);
     sheet.drawAt(pictured, 60, 40);
     EXPECT_TRUE(sheet.save("graphs", "shading-system.png"));
+    MRidorevaGraph single = standardPlane();
+    EXPECT_EQ(single.addGraphElement(MInequality("y<>x"), 0, 0, 0, 50, 0, 0, 0, 0.01), nullptr);
     MInequality notEqual[] = {MInequality("y<>x")};
     EXPECT_EQ(system.addShadingSystem(notEqual, 1, 0, 0, 0, 50, 0, 0, 0, 0.01, 1), nullptr);
 
