@@ -558,6 +558,10 @@ TEST(MRidorevaGraph, PlottingBreaksHolesAndAsymptotes)
     EXPECT_EQ(asymptotes.first()->countType<MSimplePolygon>(), 2);
     EXPECT_EQ(asymptotes.first()->getBasicShape()->m_style.getStyle() & 0xF, 1);
     EXPECT_EQ(asymptotes.first()->getBasicShape()->m_style.getColorRef(), 0x0000C8u);
+    // y = 0 is its horizontal asymptote.
+    auto* level = dynamic_cast<MLineSegment*>(reciprocal.getElement("Horizontal Asymptote Group", 0));
+    ASSERT_NE(level, nullptr);
+    EXPECT_NEAR(level->getPoint1().y, 0, 1e-9);
     // Off, the same plot adds neither.
     MRidorevaGraph quiet = standardPlane();
     quiet.addGraphElement(MExpression("1/x"), 0, 0, 1, 0, 0, 0, 0, nullptr);
