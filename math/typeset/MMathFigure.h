@@ -29,6 +29,9 @@ public:
     // lines draw at the point without advancing it and return their size box.
     virtual MTextSize outputFigure(VnPainter* painter, CPoint& origin, int measureOnly) = 0;
     virtual void Serialize(CArchive& ar) = 0;
+    // The record a math object keeps. A math object reads its figure back by type code alone, so a figure
+    // whose class adds fields keeps only the part that type code reads.
+    virtual void serializeInMathObject(CArchive& ar) { Serialize(ar); }
     // The answer colour.
     virtual void changeToRed() {}
     // What the figure draws around its own origin (y upward), so that one figure can be placed where it

@@ -821,7 +821,7 @@ void MMathObject::Serialize(CArchive& ar)
             case graphType:
             case lineGraphType:
             case shapeType:
-                m_figure->Serialize(ar);
+                m_figure->serializeInMathObject(ar);
                 break;
             case compoundInequalityType:
                 m_compoundInequality->Serialize(ar);
@@ -893,7 +893,7 @@ void MMathObject::Serialize(CArchive& ar)
         m_figure = MMathFigure::create(m_type);
         if (!m_figure)
             MArchiveCreateObjectFailed().raise();
-        m_figure->Serialize(ar);
+        m_figure->serializeInMathObject(ar);
         break;
     case compoundInequalityType:
         m_compoundInequality = new MCompoundInequality();

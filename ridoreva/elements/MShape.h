@@ -129,6 +129,8 @@ public:
 
     // Element operations, applied to every child.
     void Serialize(CArchive& ar) override;
+    // A math object reads every shape back as a plain shape: a subclass keeps only its shape part there.
+    void serializeInMathObject(CArchive& ar) override { MShape::Serialize(ar); }
     CString vnDescribe(int flag) const override;
     using MRidorevaElement::translate;
     void scale(double factor) override;

@@ -11,6 +11,7 @@
 #include "math/objects/MEquation.h"
 #include "math/objects/MInequality.h"
 #include "math/objects/MOrderedPair.h"
+#include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "ridoreva/graphs/MLinearEquation.h"
 #include "math/objects/MRealInterval.h"
@@ -286,6 +287,37 @@ TEST(MRidorevaGraph, CopiesKeepTheSentenceButNotTheDepth)
     graph.m_style.setColor(0x0000C8, 255);
     EXPECT_TRUE(graph.vnDescribe(0).IsEmpty());
     EXPECT_FALSE(graph.vnDescribe(1).IsEmpty());
+}
+
+// A math object reads its figure back by type code, as a plain shape: the plane it held must come back
+// as its drawn shape instead of a record the reader cannot follow.
+TEST(MRidorevaGraph, HeldByAMathObjectItReadsBackAsItsShape)
+{
+    installRidorevaMathFigures();
+    MRidorevaGraph graph = standardPlane(1);
+    graph.addGraphElement(MPoint(1, 1));
+    MMathList list(MMathObject(static_cast<const MMathFigure&>(graph)));
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        list.Serialize(ar);
+    }
+    MMathList back;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        EXPECT_NO_THROW(back.Serialize(ar));
+        EXPECT_FALSE(ar.HasRunOut());
+    }
+    ASSERT_EQ(back.count(), 1);
+    auto* shape = dynamic_cast<MShape*>(back[0]->getFigure());
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->count(), graph.count());
+    QByteArray again;
+    {
+        CArchive ar(&again, CArchive::store);
+        back.Serialize(ar);
+    }
+    EXPECT_EQ(again, bytes);
 }
 
 TEST(MRidorevaGraph, TickResolution)
