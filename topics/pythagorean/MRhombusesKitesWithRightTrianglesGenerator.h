@@ -97,5 +97,7 @@ private:
     void setGivenAngle(int line, const CString& letters, double degrees);
     void askSegment(const CString& letters);
     void askAngle(const CString& letters);
+    // The whole angle (2 alpha) or, with the variant code raised by 1, its half (alpha), even odds.
+    void askWholeOrHalfAngle(const CString& whole, const CString& half, double alpha);
     void setSpecialKiteAngle(int alpha);
 };

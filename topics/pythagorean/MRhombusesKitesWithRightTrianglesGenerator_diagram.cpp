@@ -84,6 +84,19 @@ void MRhombusesKitesWithRightTrianglesGenerator::askAngle(const CString& letters
     m_target = formatAngleName(letters, 1);
 }
 
+void MRhombusesKitesWithRightTrianglesGenerator::askWholeOrHalfAngle(const CString& whole,
+                                                                     const CString& half, double alpha)
+{
+    if (meetsChance(50)) {
+        askAngle(whole);
+        m_answerValue = rhombusKiteTenths(2 * alpha);
+    } else {
+        askAngle(half);
+        m_answerValue = rhombusKiteTenths(alpha);
+        m_variant += 1;
+    }
+}
+
 void MRhombusesKitesWithRightTrianglesGenerator::rotateAndResize()
 {
     m_figure->resizeToWidth(1800);
@@ -244,14 +257,7 @@ void MRhombusesKitesWithRightTrianglesGenerator::labelForFindAngleInverseTrigRho
     else
         setGiven(2, pts(letterA, letterE), b);
     m_variant += 10 * g;
-    if (meetsChance(50)) {
-        askAngle(pts(letterB, letterC, letterD));
-        m_answerValue = rhombusKiteTenths(2 * alpha);
-    } else {
-        askAngle(pts(letterE, letterC, letterD));
-        m_answerValue = rhombusKiteTenths(alpha);
-        m_variant += 1;
-    }
+    askWholeOrHalfAngle(pts(letterB, letterC, letterD), pts(letterE, letterC, letterD), alpha);
 }
 
 void MRhombusesKitesWithRightTrianglesGenerator::labelForFindSegmentPythagoreanTheoremKite(int a, int b,
@@ -375,14 +381,7 @@ void MRhombusesKitesWithRightTrianglesGenerator::labelForFindAngleInverseTrigKit
         else
             setGiven(2, pts(letterA, letterD), c);
     }
-    if (meetsChance(50)) {
-        askAngle(pts(letterB, letterA, letterD));
-        m_answerValue = rhombusKiteTenths(2 * alpha);
-    } else {
-        askAngle(pts(letterE, letterA, letterB));
-        m_answerValue = rhombusKiteTenths(alpha);
-        m_variant += 1;
-    }
+    askWholeOrHalfAngle(pts(letterB, letterA, letterD), pts(letterE, letterA, letterB), alpha);
 }
 
 void MRhombusesKitesWithRightTrianglesGenerator::labelForFindSegmentPythagoreanTheoremKiteHard(int a, int b,
@@ -436,12 +435,5 @@ void MRhombusesKitesWithRightTrianglesGenerator::labelForFindAngleInverseTrigKit
         setGiven(1, pts(letterA, letterD), c);
     setGiven(2, pts(letterA, letterC), b + e);
     setGiven(3, pts(letterE, letterC), e);
-    if (meetsChance(50)) {
-        askAngle(pts(letterB, letterA, letterD));
-        m_answerValue = rhombusKiteTenths(2 * alpha);
-    } else {
-        askAngle(pts(letterE, letterA, letterB));
-        m_answerValue = rhombusKiteTenths(alpha);
-        m_variant += 1;
-    }
+    askWholeOrHalfAngle(pts(letterB, letterA, letterD), pts(letterE, letterA, letterB), alpha);
 }
