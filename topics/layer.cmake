@@ -27,7 +27,11 @@ set(_topics_forms
     "counting/MPermutationsOptions Ridoreva"
     "counting/MCombinationsOptions Ridoreva"
     "counting/MCombinatoricsWordProblemsOptions Ridoreva"
-    "counting/MCombinatoricsProbabilityOptionsQVE Ridoreva")
+    "counting/MCombinatoricsProbabilityOptionsQVE Ridoreva"
+    "pythagorean/MPythagoreanTheoremOptions Ridoreva"
+    "pythagorean/MMultistepPythagoreanOptions Ridoreva"
+    "pythagorean/MMultistepSpecialRightTrianglesOptions Ridoreva"
+    "pythagorean/MRhombusesKitesWithRightTrianglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -4,22 +4,27 @@
 #include "core/MArchiveException.h"
 #include "core/VnRandom.h"
 #include "document/DocumentPaintTestSupport.h"
-#include "document/MGenerator.h"
 #include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
 #include "document/MMeasurementKit.h"
+#include "math/objects/MOrderedPair.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
-#include "math/objects/MOrderedPair.h"
 #include "problemkit/MAlgebraicParts.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
-#include "ridoreva/graphs/MRidorevaGraph.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MTriangle.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QThread>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 #include <memory>
 #include <vector>
@@ -227,4 +232,43 @@ inline std::vector<int> questionIdentities(MGenerator& set, int count, bool onWo
     worker->start();
     worker->wait();
     return out;
+}
+
+// The decimal value of an expression, NaN without one.
+inline double expressionValue(const MExpression& e)
+{
+    double value = std::nan("");
+    if (!e.asDecimal(value, 0, 0))
+        return std::nan("");
+    return value;
+}
+
+// The angle at the vertex between the rays to a and b, in degrees (0 to 180).
+inline double angleAtVertex(MPoint vertex, MPoint a, MPoint b)
+{
+    const double u = std::atan2(a.y - vertex.y, a.x - vertex.x);
+    const double v = std::atan2(b.y - vertex.y, b.x - vertex.x);
+    const double d = std::fabs(u - v) * 180 / M_PI;
+    return d > 180 ? 360 - d : d;
+}
+
+// The question shows `slots` choices, pairwise distinct, and the one marked as the answer is the answer.
+inline testing::AssertionResult choicesDistinctWithAnswer(const MExpQuestion& question, int slots,
+                                                          const MMathList& answer)
+{
+    const std::vector<MMathList> choices = shownChoices(question, slots);
+    if (int(choices.size()) != slots)
+        return testing::AssertionFailure() << choices.size() << " choices shown, " << slots << " wanted";
+    std::set<QString> distinct;
+    for (const MMathList& choice : choices)
+        distinct.insert(listText(choice));
+    if (int(distinct.size()) != slots)
+        return testing::AssertionFailure() << "a choice repeats";
+    const int index = question.getAnswerIndex();
+    if (index < 0 || index >= slots)
+        return testing::AssertionFailure() << "answer index " << index;
+    if (listText(choices[size_t(index)]) != listText(answer))
+        return testing::AssertionFailure()
+               << "the marked choice is " << listText(choices[size_t(index)]).toStdString();
+    return testing::AssertionSuccess();
 }

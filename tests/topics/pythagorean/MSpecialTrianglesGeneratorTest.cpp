@@ -30,23 +30,6 @@ namespace {
 
 using Options = MSpecialTrianglesGenerator::Options;
 
-double valueOf(const MExpression& e)
-{
-    double value = std::nan("");
-    if (!e.asDecimal(value, 0, 0))
-        return std::nan("");
-    return value;
-}
-
-// The angle at the vertex between the two other points, in degrees.
-double angleAt(MPoint vertex, MPoint a, MPoint b)
-{
-    const double u = std::atan2(a.y - vertex.y, a.x - vertex.x);
-    const double v = std::atan2(b.y - vertex.y, b.x - vertex.x);
-    double d = std::fabs(u - v) * 180 / M_PI;
-    return d > 180 ? 360 - d : d;
-}
-
 // The texts of the figure's labels.
 std::set<QString> labelTexts(const MShape& shape)
 {
@@ -122,7 +105,8 @@ TEST(MSpecialTrianglesGenerator, RangesAndIdentity)
     for (unsigned seed = 1; seed <= 200 && legs.size() < 2; ++seed) {
         vnSrand(seed);
         std::unique_ptr<MQuestion> q(set.generate());
-        if (set.m_givenSide != 1 && set.m_side2 == MExpression(7) && set.m_side1 == sqrt(MExpression(2)) * MExpression(7))
+        if (set.m_givenSide != 1 && set.m_side2 == MExpression(7) &&
+            set.m_side1 == sqrt(MExpression(2)) * MExpression(7))
             legs.insert(std::vector<int>(q->getID(), q->getID() + 6));
     }
     EXPECT_LE(legs.size(), 1u);
@@ -151,23 +135,23 @@ TEST(MSpecialTrianglesGenerator, Population)
             kinds.insert(kind);
             if (o.complexity < 2)
                 EXPECT_EQ(kind, o.complexity);
-            EXPECT_EQ(QString(set.m_description),
-                      QString(o.complexity == 0 ? "45-45-90 Triangles"
-                                                : o.complexity == 1 ? "30-60-90 Triangles" : "Special Triangles"));
+            EXPECT_EQ(QString(set.m_description), QString(o.complexity == 0   ? "45-45-90 Triangles"
+                                                          : o.complexity == 1 ? "30-60-90 Triangles"
+                                                                              : "Special Triangles"));
             EXPECT_EQ(QString(q->m_directions), "Find the missing side lengths: ");
 
             // The other sides from the shown one by the side ratios of the kind, hypotenuse first.
             const double ratios[2][3] = {{root2, 1, 1}, {2, root3, 1}};
             const MExpression* sides[3] = {&set.m_side1, &set.m_side2, &set.m_side3};
             const int given = set.m_givenSide;
-            const double shown = valueOf(*sides[given - 1]);
+            const double shown = expressionValue(*sides[given - 1]);
             ASSERT_TRUE(std::isfinite(shown));
             std::vector<double> missing;
             for (int side = 1; side <= 3; ++side)
                 if (side != given)
                     missing.push_back(shown * ratios[kind][side - 1] / ratios[kind][given - 1]);
-            EXPECT_NEAR(valueOf(set.m_answer1), missing[0], 1e-9 * missing[0]);
-            EXPECT_NEAR(valueOf(set.m_answer2), missing[1], 1e-9 * missing[1]);
+            EXPECT_NEAR(expressionValue(set.m_answer1), missing[0], 1e-9 * missing[0]);
+            EXPECT_NEAR(expressionValue(set.m_answer2), missing[1], 1e-9 * missing[1]);
 
             // The shown figure: a right angle at vertex 3, the given length and both letters as labels.
             const MMathList question = q->getQuestion();
@@ -177,8 +161,8 @@ TEST(MSpecialTrianglesGenerator, Population)
             for (MLineSegment* side : drawn->findElementsByType<MLineSegment>())
                 p.push_back(side->getBasicShape()->m_p1);
             ASSERT_EQ(p.size(), 3u);
-            EXPECT_NEAR(angleAt(p[2], p[1], p[0]), 90, 1e-6);
-            EXPECT_NEAR(angleAt(p[0], p[2], p[1]), kind == 0 ? 45 : 60, 1e-6);
+            EXPECT_NEAR(angleAtVertex(p[2], p[1], p[0]), 90, 1e-6);
+            EXPECT_NEAR(angleAtVertex(p[0], p[2], p[1]), kind == 0 ? 45 : 60, 1e-6);
             const std::set<QString> texts = labelTexts(*drawn);
             EXPECT_TRUE(texts.count(QString(MMathObject(set.m_unknown1, 0).print())));
             EXPECT_TRUE(texts.count(QString(MMathObject(set.m_unknown2, 0).print())));
@@ -254,10 +238,27 @@ TEST(MSpecialTrianglesOptions, DefaultsRangeAndPresets)
         EXPECT_EQ(dialog.m_quantity, 6);
         EXPECT_EQ(rangeLabel->text(), row.range);
     }
-    for (const char* node : {"numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup",
-                             "easy", "medium", "hard", "typeGroup", "freeResponse", "multipleChoice",
-                             "groupBox_Options", "label_8", "rangeLabel", "numRange", "groupBox_Complexity",
-                             "IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3", "directions"})
+    for (const char* node : {"numQuestionsLabel",
+                             "quantity",
+                             "ok",
+                             "addContinue",
+                             "cancel",
+                             "presetsGroup",
+                             "easy",
+                             "medium",
+                             "hard",
+                             "typeGroup",
+                             "freeResponse",
+                             "multipleChoice",
+                             "groupBox_Options",
+                             "label_8",
+                             "rangeLabel",
+                             "numRange",
+                             "groupBox_Complexity",
+                             "IDC_RADIO1",
+                             "IDC_RADIO2",
+                             "IDC_RADIO3",
+                             "directions"})
         EXPECT_NE(dialog.vnNode(node), nullptr) << node;
 
     // A preset opens with its own kind selected.

@@ -1,0 +1,484 @@
+#include "topics/pythagorean/MPythagoreanTheoremGenerator.h"
+#include "topics/pythagorean/MPythagoreanTheoremExtensionGenerator.h"
+#include "topics/pythagorean/MPythagoreanTheoremOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/MDocument.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/engine/MExpressionArithmetic.h"
+#include "math/objects/MEquation.h"
+#include "ridoreva/elements/MLabel.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Options = MPythagoreanTheoremGenerator::Options;
+
+// The value of the first expression of a list.
+double firstValueIn(const MMathList& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        if (list[i] && list[i]->getType() == MMathObject::expressionType)
+            return expressionValue(list[i]->extractExpression());
+    }
+    return std::nan("");
+}
+
+std::set<QString> pythagoreanLabelTexts(const MShape& shape)
+{
+    std::set<QString> texts;
+    for (MLabel* label : shape.findElementsByType<MLabel>())
+        texts.insert(listText(label->m_content));
+    return texts;
+}
+
+} // namespace
+
+TEST(MPythagoreanTheoremGenerator, ArchiveBytesPresetsAndVersions)
+{
+    MPythagoreanTheoremGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 28).toHex(),
+              "01000000000000000400000002000000000000000100000000000000");
+    const struct
+    {
+        const char* name;
+        int kind;
+    } presets[] = {{"MPythagoreanTheoremConverseExtension", 1},
+                   {"MPythagoreanTheoremCategorizeExtension", 2}};
+    for (const auto& preset : presets) {
+        SCOPED_TRACE(preset.name);
+        CRuntimeClass* record = globalObjectMapLookup(preset.name);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->GetBaseClassName(), "MPythagoreanTheoremGenerator");
+        std::unique_ptr<CObject> made(record->Create());
+        auto* madeSet = dynamic_cast<MPythagoreanTheoremGenerator*>(made.get());
+        ASSERT_NE(madeSet, nullptr);
+        EXPECT_EQ(madeSet->m_options.complexity, preset.kind);
+        EXPECT_EQ(madeSet->live().complexity, preset.kind);
+        EXPECT_EQ(trailingArchiveBytes(*madeSet, 4).toHex(), preset.kind == 1 ? "01000000" : "02000000");
+        std::unique_ptr<CObject> back(copyObject(madeSet));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->GetRuntimeClass()->className(), preset.name);
+        EXPECT_EQ(static_cast<MPythagoreanTheoremGenerator*>(back.get())->m_options.complexity, preset.kind);
+    }
+    CRuntimeClass* topic = globalObjectMapLookup("MPythagoreanTheoremGenerator");
+    ASSERT_NE(topic, nullptr);
+    std::unique_ptr<CObject> byName(topic->Create());
+    EXPECT_NE(dynamic_cast<MPythagoreanTheoremGenerator*>(byName.get()), nullptr);
+
+    // Damaged values: flags, formats and kinds are clamped, a size position keeps its meaning.
+    set.m_options = Options{7, 42, 5, -1, 3, 9};
+    set.transferOptionsToDialog();
+    EXPECT_EQ(set.m_options.questionType, 1);
+    EXPECT_EQ(set.m_options.numberFormat, 2);
+    EXPECT_EQ(set.m_options.given, 0);
+    EXPECT_EQ(set.m_options.useUnits, 1);
+    EXPECT_EQ(set.m_options.complexity, 2);
+    EXPECT_EQ(set.getRange(), 13);
+
+    // A stored record reads back; a newer version is refused before any option is read.
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    MPythagoreanTheoremGenerator back;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        back.Serialize(ar);
+    }
+    EXPECT_EQ(back.m_options.complexity, 2);
+    EXPECT_EQ(back.getDialog()->m_options.sizeIndex, 42);
+    bytes[bytes.size() - 28] = 2;
+    MPythagoreanTheoremGenerator refused;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        EXPECT_THROW(refused.Serialize(ar), MLoadingFutureVersionException);
+    }
+    EXPECT_EQ(refused.m_options.complexity, 0);
+    EXPECT_EQ(refused.m_options.sizeIndex, 4);
+
+    refused.setType(10);
+    EXPECT_EQ(refused.m_options.questionType, 0);
+    refused.setType(8);
+    EXPECT_EQ(refused.m_options.questionType, 1);
+    refused.setType(9);
+    EXPECT_EQ(refused.m_options.questionType, 0);
+}
+
+TEST(MPythagoreanTheoremGenerator, RangesAndClassification)
+{
+    MPythagoreanTheoremGenerator set;
+    const int expected[] = {8, 10, 12, 14, 16, 18, 20, 50, 100, 200};
+    for (int index = -1; index <= 12; ++index) {
+        SCOPED_TRACE(index);
+        set.m_options.sizeIndex = index;
+        set.transferOptionsToDialog();
+        EXPECT_EQ(set.getRange(), index >= 0 && index <= 9 ? expected[index] : 13);
+    }
+
+    const MExpression root2 = sqrt(MExpression(2));
+    const struct
+    {
+        const char* name;
+        MExpression a, b, c;
+        MPythagoreanTheoremGenerator::TriangleType type;
+    } rows[] = {
+        {"3-4-5", MExpression(3), MExpression(4), MExpression(5), MPythagoreanTheoremGenerator::right},
+        {"decimals", MExpression(0.3), MExpression(0.4), MExpression(0.5),
+         MPythagoreanTheoremGenerator::right},
+        {"radical", MExpression(1), MExpression(1), root2, MPythagoreanTheoremGenerator::right},
+        {"acute", MExpression(4), MExpression(5), MExpression(6), MPythagoreanTheoremGenerator::acute},
+        {"obtuse", MExpression(4), MExpression(5), MExpression(7), MPythagoreanTheoremGenerator::obtuse},
+        {"near", MExpression(1.5), MExpression(2), MExpression(2.51), MPythagoreanTheoremGenerator::obtuse},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_sideA = row.a;
+        set.m_sideB = row.b;
+        set.m_sideC = row.c;
+        EXPECT_EQ(set.determineTriangleType(), row.type);
+    }
+
+    // A decimal side that loses tenths past zero is left to the acceptance test; sides only ever change.
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        vnSrand(seed);
+        MExpression side(0.8);
+        set.alterValue(side, true);
+        EXPECT_NE(expressionValue(side), 0.8);
+        MExpression whole(3);
+        set.alterValue(whole, seed % 2 == 0);
+        long n = 0;
+        ASSERT_TRUE(whole.isInteger(n));
+        EXPECT_NE(n, 3);
+        EXPECT_GE(n, 1);
+    }
+}
+
+TEST(MPythagoreanTheoremGenerator, Population)
+{
+    MPythagoreanTheoremGenerator set;
+    const Options sets[] = {
+        {0, 2, 0, 0, 0, 0}, {1, 4, 2, 0, 1, 0}, {1, 8, 2, 1, 1, 2},   {0, 9, 1, 0, 1, 0}, {1, 0, 1, 1, 0, 0},
+        {1, 3, 0, 0, 1, 1}, {0, 5, 1, 0, 0, 1}, {1, 7, 2, 1, 0, 1},   {1, 0, 0, 1, 1, 2}, {0, 6, 1, 0, 1, 2},
+        {1, 9, 0, 0, 0, 0}, {0, 1, 2, 1, 1, 0}, {5, -9, 8, 4, -2, 7},
+    };
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        int rightCount = 0;
+        int total = 0;
+        for (unsigned seed = 1; seed <= 50; ++seed) {
+            vnSrand(seed * 131 + unsigned(o.sizeIndex) * 7 + unsigned(o.numberFormat));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " size " << o.sizeIndex << " format " << o.numberFormat
+                         << " given " << o.given << " kind " << o.complexity << " type " << o.questionType);
+            ASSERT_NE(q, nullptr);
+            ++total;
+            EXPECT_EQ(q->getID()[0], 425);
+            EXPECT_FALSE(q->containsIllegalExpression());
+            const double a = expressionValue(set.m_sideA);
+            const double b = expressionValue(set.m_sideB);
+            const double c = expressionValue(set.m_sideC);
+            ASSERT_TRUE(std::isfinite(a) && std::isfinite(b) && std::isfinite(c));
+            EXPECT_TRUE(a < c && b < c && c < a + b) << a << " " << b << " " << c;
+
+            MMathList answer;
+            q->getAnswer(answer);
+            const QString answerText = listText(answer);
+            if (o.complexity == 0) {
+                // The missing side from the two shown ones, rounded by the number format.
+                double expected = 0;
+                switch (set.m_unknownSide) {
+                case 1:
+                    expected = std::sqrt(c * c - b * b);
+                    break;
+                case 2:
+                    expected = std::sqrt(c * c - a * a);
+                    break;
+                default:
+                    expected = std::sqrt(a * a + b * b);
+                    break;
+                }
+                const double shown = firstValueIn(answer);
+                if (o.numberFormat == 0) {
+                    EXPECT_EQ(shown, std::round(expected));
+                    EXPECT_EQ(shown, expected);
+                } else if (o.numberFormat == 1) {
+                    EXPECT_NEAR(shown, std::round(expected * 10) / 10, 1e-9);
+                } else {
+                    EXPECT_NEAR(shown, expected, 1e-9 * expected);
+                    EXPECT_TRUE(set.m_sideA.hasFunction(ETROOT, 0) || set.m_sideB.hasFunction(ETROOT, 0) ||
+                                set.m_sideC.hasFunction(ETROOT, 0));
+                }
+                if (o.useUnits)
+                    EXPECT_TRUE(answerText.endsWith(" " + QString(set.m_units))) << answerText.toStdString();
+                else
+                    EXPECT_TRUE(set.m_units.IsEmpty());
+            } else {
+                // The classification from a² + b² against c² of the shown lengths.
+                const double difference = a * a + b * b - c * c;
+                const bool isRight = std::fabs(difference) < 1e-6 * c * c;
+                if (isRight)
+                    ++rightCount;
+                if (o.complexity == 1)
+                    EXPECT_EQ(answerText, isRight ? "Yes" : "No");
+                else
+                    EXPECT_EQ(answerText, isRight ? "Right" : difference > 0 ? "Acute" : "Obtuse");
+            }
+
+            // What is shown: the figure with its labels, or the lengths as text.
+            const MMathList shown = q->getQuestion();
+            const QString shownText = listText(shown);
+            const MExpression* sides[] = {&set.m_sideA, &set.m_sideB, &set.m_sideC};
+            if (o.given == 0) {
+                MShape* drawn = listShape(shown);
+                ASSERT_NE(drawn, nullptr);
+                EXPECT_FALSE(drawn->labelsPoorlyPlaced(0, 0));
+                const std::set<QString> texts = pythagoreanLabelTexts(*drawn);
+                EXPECT_EQ(drawn->findElementsByType<MLabel>().size(), 3u);
+                for (int k = 1; k <= 3; ++k) {
+                    if (o.complexity == 0 && k == set.m_unknownSide)
+                        continue;
+                    const QString length = QString(MMathObject(*sides[k - 1], 0).print());
+                    bool found = false;
+                    for (const QString& text : texts)
+                        found = found || text.startsWith(length);
+                    EXPECT_TRUE(found) << length.toStdString();
+                }
+                double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+                for (MLineSegment* side : drawn->findElementsByType<MLineSegment>()) {
+                    for (MPoint p : {side->getPoint1(), side->getPoint2()}) {
+                        left = std::min(left, p.x);
+                        right = std::max(right, p.x);
+                        bottom = std::min(bottom, p.y);
+                        top = std::max(top, p.y);
+                    }
+                }
+                EXPECT_LE(right - left, 2001);
+                EXPECT_LE(top - bottom, 2001);
+            } else {
+                const int parts = o.complexity == 0 ? 2 : 3;
+                EXPECT_EQ(shownText.count(",  "), parts - 1);
+                if (o.complexity == 0)
+                    EXPECT_FALSE(shownText.contains(QString(QChar("abc"[set.m_unknownSide - 1])) + "="));
+            }
+
+            // Choices: distinct, only the answer marked; the converse has exactly Yes and No.
+            const int most = o.complexity == 0 ? 5 : o.complexity == 1 ? 2 : 3;
+            EXPECT_EQ(q->getMaxNumChoices(), most);
+            EXPECT_EQ(q->getNumChoices(),
+                      o.complexity == 1 ? 2 : std::min(g.preferences().m_numChoices, most));
+            EXPECT_TRUE(choicesDistinctWithAnswer(*q, most, answer));
+            if (o.complexity == 1) {
+                std::set<QString> words;
+                for (const MMathList& choice : shownChoices(*q, most))
+                    words.insert(listText(choice));
+                EXPECT_EQ(words, (std::set<QString>{"Yes", "No"}));
+            }
+            if (o.questionType == 1)
+                EXPECT_EQ(q->getSpaceTrailing(), 400);
+        }
+        // Unaltered triangles stay right: at least a third of them in a population.
+        if (o.complexity != 0)
+            EXPECT_GE(rightCount * 4, total) << "kind " << o.complexity;
+    }
+}
+
+TEST(MPythagoreanTheoremGenerator, DirectionsAndText)
+{
+    MPythagoreanTheoremGenerator set;
+    set.m_options = Options{0, 2, 0, 0, 0, 0};
+    set.transferOptionsToDialog();
+    vnSrand(5);
+    std::unique_ptr<MQuestion> q(set.generate());
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(
+        QString(set.m_directions),
+        "Find the missing side of each triangle.  Round your answers to the nearest tenth if necessary.");
+    EXPECT_EQ(QString(set.m_description), "Pythagorean Theorem, Find Missing Side, Diagram Given");
+
+    // Text with the second leg asked: only a and c, each with its unit.
+    set.m_options = Options{0, 4, 2, 1, 1, 0};
+    set.transferOptionsToDialog();
+    bool seen = false;
+    for (unsigned seed = 1; seed <= 60 && !seen; ++seed) {
+        vnSrand(seed);
+        std::unique_ptr<MQuestion> question(set.generate());
+        ASSERT_NE(question, nullptr);
+        if (set.m_unknownSide != 2)
+            continue;
+        seen = true;
+        const MMathList shown = static_cast<MExpQuestion*>(question.get())->getQuestion();
+        ASSERT_EQ(shown.count(), 5);
+        EXPECT_EQ(shown[0]->getType(), MMathObject::equationType);
+        EXPECT_EQ(QString(shown[1]->print()), " " + QString(set.m_units));
+        EXPECT_EQ(QString(shown[2]->print()), ",  ");
+        EXPECT_TRUE(QString(shown[3]->print()).startsWith("c"));
+        EXPECT_EQ(QString(set.m_directions),
+                  "Find the missing side of each right triangle.  Side [c] is the "
+                  "hypotenuse.  Sides [a] and [b] are the legs.  Leave your answers "
+                  "in simplest radical form.");
+    }
+    EXPECT_TRUE(seen);
+
+    const struct
+    {
+        int complexity;
+        int given;
+        const char* directions;
+        const char* description;
+    } rows[] = {
+        {1, 0, "State if each triangle is a right triangle.",
+         "Converse of The Pythagorean Theorem, Diagram Given"},
+        {1, 1, "State if the three sides lengths form a right triangle.",
+         "Converse of The Pythagorean Theorem, Side Lengths Given"},
+        {2, 0, "State if each triangle is acute, obtuse, or right.",
+         "Pythagorean Theorem, Acute, Right, or Obtuse, Diagram Given"},
+        {2, 1, "State if the three side lengths form an acute, obtuse, or right triangle.",
+         "Pythagorean Theorem, Acute, Right, or Obtuse, Side Lengths Given"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.description);
+        set.m_options = Options{0, 4, 1, row.given, 0, row.complexity};
+        set.transferOptionsToDialog();
+        std::unique_ptr<MQuestion> question(set.generate());
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(QString(set.m_directions), row.directions);
+        EXPECT_EQ(QString(set.m_description), row.description);
+    }
+}
+
+TEST(MPythagoreanTheoremOptions, DefaultsRangeAndPresets)
+{
+    MPythagoreanTheoremGenerator set;
+    MPythagoreanTheoremOptions& dialog = *set.getDialog();
+    set.transferOptionsToDialog();
+    dialog.m_quantity = 6;
+    dialog.openHeadless();
+    dialog.optionsChanged();
+    auto* slider = dialog.findChild<QSlider*>("numRange");
+    auto* rangeLabel = dialog.findChild<QLabel*>("rangeLabel");
+    ASSERT_TRUE(slider && rangeLabel);
+    EXPECT_EQ(slider->maximum(), 9);
+    EXPECT_EQ(slider->value(), 4);
+    EXPECT_EQ(rangeLabel->text(), "16");
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("freeResponse")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("IDC_RADICALS")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("IDC_DIAGRAM")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>("IDC_UNITS")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("IDC_SIDE")->isChecked());
+    EXPECT_EQ(dialog.windowTitle(), "The Pythagorean Theorem and its Converse");
+
+    // Controls read back into the options; every control stays enabled.
+    dialog.findChild<QRadioButton*>("IDC_TYPE")->click();
+    dialog.findChild<QRadioButton*>("IDC_TEXT")->click();
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.m_options.complexity, 2);
+    EXPECT_EQ(dialog.m_options.given, 1);
+    for (const char* name : {"IDC_INTEGERS", "IDC_DECIMALS", "IDC_RADICALS", "IDC_DIAGRAM", "IDC_TEXT"})
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>(name)->isEnabled()) << name;
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>("IDC_UNITS")->isEnabled());
+
+    dialog.findChild<QRadioButton*>("multipleChoice")->click();
+    const struct
+    {
+        const char* label;
+        void (MPythagoreanTheoremOptions::*click)();
+        Options expected;
+        const char* range;
+    } rows[] = {
+        {"easy", &MPythagoreanTheoremOptions::onEasyClicked, {1, 2, 0, 0, 0, 0}, "12"},
+        {"hard", &MPythagoreanTheoremOptions::onHardClicked, {1, 8, 2, 1, 1, 2}, "100"},
+        {"medium", &MPythagoreanTheoremOptions::onMediumClicked, {1, 4, 2, 0, 1, 0}, "16"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        (dialog.*row.click)();
+        const Options& o = dialog.m_options;
+        EXPECT_EQ(o.questionType, 1);
+        EXPECT_EQ(o.sizeIndex, row.expected.sizeIndex);
+        EXPECT_EQ(o.numberFormat, row.expected.numberFormat);
+        EXPECT_EQ(o.given, row.expected.given);
+        EXPECT_EQ(o.useUnits, row.expected.useUnits);
+        EXPECT_EQ(o.complexity, row.expected.complexity);
+        EXPECT_EQ(dialog.m_quantity, 6);
+        EXPECT_EQ(rangeLabel->text(), row.range);
+    }
+    for (const char* node : {"numQuestionsLabel",
+                             "quantity",
+                             "ok",
+                             "addContinue",
+                             "cancel",
+                             "presetsGroup",
+                             "easy",
+                             "medium",
+                             "hard",
+                             "typeGroup",
+                             "freeResponse",
+                             "multipleChoice",
+                             "groupBox_Options",
+                             "label_6",
+                             "rangeLabel",
+                             "numRange",
+                             "groupBox_Number_Format",
+                             "IDC_INTEGERS",
+                             "IDC_DECIMALS",
+                             "IDC_RADICALS",
+                             "groupBox_Given",
+                             "IDC_DIAGRAM",
+                             "IDC_TEXT",
+                             "IDC_UNITS",
+                             "groupBox_Complexity",
+                             "IDC_SIDE",
+                             "IDC_STATE",
+                             "IDC_TYPE",
+                             "directions"})
+        EXPECT_NE(dialog.vnNode(node), nullptr) << node;
+
+    // A preset opens with its own kind selected.
+    MPythagoreanTheoremConverseExtension preset;
+    preset.transferOptionsToDialog();
+    preset.getDialog()->openHeadless();
+    EXPECT_TRUE(preset.getDialog()->findChild<QRadioButton*>("IDC_STATE")->isChecked());
+}
+
+TEST(MPythagoreanTheoremGenerator, WorkerCopyAndSampleSheets)
+{
+    MPythagoreanTheoremCategorizeExtension set;
+    set.transferOptionsToDialog();
+    std::unique_ptr<MPythagoreanTheoremGenerator> copy(
+        static_cast<MPythagoreanTheoremGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+
+    const Options sheets[] = {{0, 2, 0, 0, 1, 0}, {0, 4, 2, 0, 1, 0}, {0, 4, 1, 1, 1, 0},
+                              {0, 5, 0, 0, 0, 1}, {1, 8, 2, 1, 1, 2}, {1, 3, 1, 0, 1, 2}};
+    int sheet = 0;
+    for (const Options& options : sheets) {
+        auto* made = new MPythagoreanTheoremGenerator;
+        made->m_options = options;
+        made->transferOptionsToDialog();
+        made->setDirectionsAndDescription(nullptr);
+        EXPECT_FALSE(
+            renderTopicSampleSheet(made, 1, 71, 10, QStringLiteral("pythagorean-theorem-%1-key").arg(sheet++))
+                .isNull());
+    }
+}

@@ -1,0 +1,390 @@
+#include "topics/pythagorean/MRhombusesKitesWithRightTrianglesGenerator.h"
+#include "topics/pythagorean/MRhombusesKitesWithRightTrianglesOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/engine/MExpressionArithmetic.h"
+#include "math/objects/MVerticalList.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QRadioButton>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Options = MRhombusesKitesWithRightTrianglesGenerator::Options;
+using Generator = MRhombusesKitesWithRightTrianglesGenerator;
+
+// The text form a teacher would type: notation in brackets, radicals and numbers as the parser reads them.
+QString editText(const MMathList& list)
+{
+    return QString(list.getManualEditFormat());
+}
+
+// A shown length or angle as its edit text, with or without a degree sign.
+double shownValue(QString text)
+{
+    text.remove(QChar(0x00B0)).remove('[').remove(']');
+    text = text.trimmed();
+    double value = std::nan("");
+    if (MExpression(text.toUtf8().constData()).asDecimal(value, 0, 0))
+        return value;
+    text.replace(QChar(0x221A), "sqrt");
+    if (MExpression(text.toUtf8().constData()).asDecimal(value, 0, 0))
+        return value;
+    return std::nan("");
+}
+
+// The letters and the value of a line "AB = 5" or "m∠ABC = 60°".
+struct ShownMeasure
+{
+    QString letters;
+    double value = std::nan("");
+};
+
+ShownMeasure shownMeasure(const MMathList& line)
+{
+    const QString text = editText(line);
+    ShownMeasure out;
+    const int equals = text.indexOf('=');
+    const QString name = equals < 0 ? text : text.left(equals);
+    const QRegularExpression capitals("[A-Z]{2,3}");
+    QRegularExpressionMatchIterator it = capitals.globalMatch(name);
+    while (it.hasNext())
+        out.letters = it.next().captured(0);
+    if (equals >= 0)
+        out.value = shownValue(text.mid(equals + 1));
+    return out;
+}
+
+// The crossing of the lines pq and rs.
+MPoint crossing(MPoint p, MPoint q, MPoint r, MPoint s)
+{
+    const double d = (q.x - p.x) * (s.y - r.y) - (q.y - p.y) * (s.x - r.x);
+    const double t = ((r.x - p.x) * (s.y - r.y) - (r.y - p.y) * (s.x - r.x)) / d;
+    return MPoint(p.x + t * (q.x - p.x), p.y + t * (q.y - p.y));
+}
+
+MShape* figureOf(const MMathList& question)
+{
+    for (int i = 0; i < question.count(); ++i) {
+        if (question[i] && question[i]->getFigure())
+            return dynamic_cast<MShape*>(question[i]->getFigure());
+    }
+    return nullptr;
+}
+
+// Runs a labelling operation on the letters ABCDE until it leaves the wanted variant code.
+template <class Label>
+bool labelUntil(Generator& set, int variant, Label label)
+{
+    set.m_letters = "ABCDE";
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        vnSrand(seed);
+        for (MMathList& line : set.m_given)
+            line = MMathList();
+        set.m_answerValue = Generator::unsetAnswer;
+        set.m_exactAnswer = MExpression(0);
+        label();
+        if (set.m_variant == variant)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(MRhombusesKitesWithRightTrianglesGenerator, ArchiveAndVersions)
+{
+    Generator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 16).toHex(), "01000000000000000300000000000000");
+    CRuntimeClass* record = globalObjectMapLookup("MRhombusesKitesWithRightTrianglesGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<Generator*>(made.get()), nullptr);
+
+    set.m_options = Options{9, 7, -2};
+    set.transferOptionsToDialog();
+    EXPECT_EQ(set.m_options.questionType, 1);
+    EXPECT_EQ(set.m_options.shapeKind, 3);
+    EXPECT_EQ(set.m_options.complexity, 0);
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    bytes[bytes.size() - 16] = 2;
+    Generator refused;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        EXPECT_THROW(refused.Serialize(ar), MLoadingFutureVersionException);
+    }
+    EXPECT_EQ(refused.m_options.questionType, 0);
+    refused.setType(8);
+    EXPECT_EQ(refused.m_options.questionType, 1);
+    refused.setType(2);
+    EXPECT_EQ(refused.m_options.questionType, 1);
+}
+
+TEST(MRhombusesKitesWithRightTrianglesGenerator, LabellingRows)
+{
+    Generator set;
+    const MExpression root3 = sqrt(MExpression(3));
+
+    ASSERT_TRUE(labelUntil(set, 6, [&] { set.labelForFindSegmentPythagoreanTheoremRhombus(3, 4, 5); }));
+    const ShownMeasure bd = shownMeasure(set.m_given[0]);
+    const ShownMeasure acWhole = shownMeasure(set.m_given[1]);
+    EXPECT_EQ(bd.letters, "BD");
+    EXPECT_EQ(bd.value, 6) << editText(set.m_given[0]).toStdString();
+    EXPECT_EQ(acWhole.letters, "AC");
+    EXPECT_EQ(acWhole.value, 8);
+    EXPECT_EQ(shownMeasure(set.m_target).letters, "AD");
+    EXPECT_EQ(set.m_answerValue, 5);
+
+    MExpression l = MExpression(7) * root3;
+    l.simplifyExpression(SISUMOFQUOTIENTS, nullptr, 0);
+    ASSERT_TRUE(labelUntil(set, 110, [&] {
+        set.labelForFindSegmentSpecialTrianglesRhombus(MExpression(7), l, MExpression(14), 30);
+    }));
+    const ShownMeasure ac = shownMeasure(set.m_given[0]);
+    EXPECT_EQ(ac.letters, "AC");
+    EXPECT_NEAR(ac.value, 14 * std::sqrt(3.0), 1e-9);
+    EXPECT_EQ(set.m_given[1].count(), 0);
+    const ShownMeasure bcd = shownMeasure(set.m_given[2]);
+    EXPECT_EQ(bcd.letters, "BCD");
+    EXPECT_EQ(bcd.value, 60);
+    EXPECT_EQ(shownMeasure(set.m_target).letters, "BD");
+    EXPECT_EQ(set.m_answerValue, 14);
+    EXPECT_TRUE(set.m_exactAnswer == MExpression(0));
+
+    const double alpha = std::atan(8.0 / 15.0) * 180 / M_PI;
+    ASSERT_TRUE(labelUntil(set, 10, [&] { set.labelForFindAngleInverseTrigKite(8, 15, 17, alpha); }));
+    EXPECT_EQ(shownMeasure(set.m_target).letters, "BAD");
+    EXPECT_DOUBLE_EQ(set.m_answerValue, 56.1);
+
+    MExpression l4 = MExpression(4) * root3;
+    l4.simplifyExpression(SISUMOFQUOTIENTS, nullptr, 0);
+    MExpression x = MExpression(6) * root3;
+    x.simplifyExpression(SISUMOFQUOTIENTS, nullptr, 0);
+    for (int u = 0; u <= 3; ++u) {
+        SCOPED_TRACE(u);
+        ASSERT_TRUE(labelUntil(set, u, [&] {
+            set.labelForFindSegmentSpecialTrianglesKiteHard(MExpression(4), l4, MExpression(8), 30, x);
+        }));
+        EXPECT_EQ(shownMeasure(set.m_given[0]).letters, "AB");
+        EXPECT_EQ(shownMeasure(set.m_given[0]).value, 8);
+        const ShownMeasure ce = shownMeasure(set.m_given[1]);
+        EXPECT_EQ(ce.letters, "CE");
+        EXPECT_NEAR(ce.value, 6 * std::sqrt(3.0), 1e-9);
+        EXPECT_EQ(shownMeasure(set.m_target).letters, "AC");
+        EXPECT_NEAR(expressionValue(set.m_exactAnswer), 10 * std::sqrt(3.0), 1e-9);
+        const ShownMeasure angle = shownMeasure(set.m_given[2]);
+        EXPECT_EQ(angle.value, u == 1 ? 30 : 60);
+    }
+}
+
+TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
+{
+    Generator set;
+    const Options sets[] = {{0, 3, 0}, {1, 3, 1}, {0, 3, 2}, {1, 0, 0}, {0, 1, 1}, {1, 2, 2},
+                            {0, 2, 0}, {1, 0, 1}, {0, 1, 2}, {1, 2, 1}, {0, 0, 2}, {1, 1, 0}};
+    const char* nouns[] = {"Rhombuses", "Kites", "Kites", "Rhombuses and Kites"};
+    const char* methods[] = {" with Pythagorean Theorem", " with Special Right Triangles",
+                             " with Inverse Trigonometric Functions"};
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        std::set<int> shapes;
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            vnSrand(seed * 571 + unsigned(o.shapeKind) * 31 + unsigned(o.complexity));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " shape " << o.shapeKind << " complexity "
+                                            << o.complexity << " type " << o.questionType << " drawn "
+                                            << set.m_shape << " variant " << set.m_variant);
+            ASSERT_NE(q, nullptr);
+            shapes.insert(set.m_shape);
+            if (o.shapeKind < 3)
+                EXPECT_EQ(set.m_shape, o.shapeKind);
+            const int* id = q->getID();
+            EXPECT_EQ(id[0], 485);
+            EXPECT_EQ(id[2], o.complexity);
+            EXPECT_EQ(id[6], set.m_variant);
+            EXPECT_FALSE(q->containsIllegalExpression());
+            EXPECT_EQ(QString(set.m_description), QString(nouns[o.shapeKind]) + methods[o.complexity]);
+            EXPECT_EQ(QString(q->m_directions), o.complexity == 2
+                                                    ? "Find the measure of the angle indicated.  "
+                                                      "Round your answer to the nearest tenth degree: "
+                                                    : "Find the measure of the line segment indicated: ");
+
+            // The shown figure: A to D its first four corners, E where the diagonals cross, AC level or
+            // upright.
+            const MMathList shown = q->getQuestion();
+            ASSERT_EQ(shown.count(), 3);
+            MShape* drawn = figureOf(shown);
+            ASSERT_NE(drawn, nullptr);
+            EXPECT_FALSE(drawn->labelsPoorlyPlaced(20, 0));
+            std::vector<MPoint> corners;
+            for (int i = 0; i < drawn->count() && corners.size() < 4; ++i) {
+                if (auto* side = dynamic_cast<MLineSegment*>(drawn->getElement(i)))
+                    corners.push_back(side->getPoint1());
+            }
+            ASSERT_EQ(corners.size(), 4u);
+            const MPoint e = crossing(corners[0], corners[2], corners[1], corners[3]);
+            std::map<QChar, MPoint> at;
+            for (int i = 0; i < 4; ++i)
+                at[QChar(set.m_letters[i])] = corners[size_t(i)];
+            at[QChar(set.m_letters[4])] = e;
+            const double acX = std::fabs(corners[2].x - corners[0].x);
+            const double acY = std::fabs(corners[2].y - corners[0].y);
+            EXPECT_LT(std::min(acX, acY), 1e-6 * std::max(acX, acY));
+            const auto length = [&](const QString& letters) {
+                const MPoint p = at[letters[0]];
+                const MPoint r = at[letters[1]];
+                return std::hypot(p.x - r.x, p.y - r.y);
+            };
+            const auto angle = [&](const QString& letters) {
+                return angleAtVertex(at[letters[1]], at[letters[0]], at[letters[2]]);
+            };
+
+            // Every given measure agrees with the figure drawn to scale; the answer follows from them.
+            double scale = 0;
+            int givenCount = 0;
+            for (const MMathList& line : set.m_given) {
+                if (line.count() == 0)
+                    continue;
+                ++givenCount;
+                const ShownMeasure measure = shownMeasure(line);
+                ASSERT_TRUE(std::isfinite(measure.value)) << editText(line).toStdString();
+                if (measure.letters.size() == 3) {
+                    EXPECT_NEAR(measure.value, angle(measure.letters), 1e-6);
+                    continue;
+                }
+                ASSERT_EQ(measure.letters.size(), 2) << editText(line).toStdString();
+                if (scale == 0)
+                    scale = measure.value / length(measure.letters);
+                else
+                    EXPECT_NEAR(measure.value, scale * length(measure.letters), 1e-6 * measure.value);
+            }
+            EXPECT_GE(givenCount, 1);
+            EXPECT_GT(set.m_given[0].count(), 0);
+            ASSERT_GT(scale, 0);
+            const ShownMeasure asked = shownMeasure(set.m_target);
+            MMathList answer;
+            q->getAnswer(answer);
+            const double answerValue = shownValue(editText(answer));
+            ASSERT_TRUE(std::isfinite(answerValue)) << editText(answer).toStdString();
+            if (o.complexity == 2) {
+                ASSERT_EQ(asked.letters.size(), 3);
+                EXPECT_NEAR(answerValue, std::round(angle(asked.letters) * 10) / 10, 1e-9);
+                EXPECT_TRUE(listText(answer).endsWith(QChar(0x00B0)));
+            } else {
+                ASSERT_EQ(asked.letters.size(), 2);
+                EXPECT_NEAR(answerValue, scale * length(asked.letters), 1e-6 * answerValue);
+            }
+
+            EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
+            const auto choices = shownChoices(*q, 5);
+            const int answerIndex = q->getAnswerIndex();
+            const bool exact = !(set.m_exactAnswer == MExpression(0));
+            for (int i = 0; i < 5; ++i) {
+                if (i == answerIndex)
+                    continue;
+                const double wrong = shownValue(editText(choices[size_t(i)]));
+                if (o.complexity == 2) {
+                    EXPECT_NE(wrong, std::round(wrong));
+                    EXPECT_GE(wrong, 20);
+                    EXPECT_LT(wrong, 161);
+                } else if (!exact) {
+                    EXPECT_EQ(wrong, std::round(wrong));
+                    EXPECT_GE(wrong, 6);
+                    EXPECT_LE(wrong, 24);
+                }
+            }
+            if (o.questionType == 1)
+                EXPECT_EQ(q->getSpaceTrailing(), 400);
+        }
+        EXPECT_EQ(shapes.size(), o.shapeKind == 3 ? 3u : 1u);
+    }
+}
+
+TEST(MRhombusesKitesWithRightTrianglesOptions, DefaultsAndPresets)
+{
+    Generator set;
+    MRhombusesKitesWithRightTrianglesOptions& dialog = *set.getDialog();
+    set.transferOptionsToDialog();
+    dialog.m_quantity = 4;
+    dialog.openHeadless();
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.windowTitle(), "Rhombuses and Kites with Right Triangles");
+    for (const char* name : {"freeResponse", "radioButtonShapeEither", "radioButtonPythagoreanTheorem"})
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>(name)->isChecked()) << name;
+
+    dialog.findChild<QRadioButton*>("radioButtonShapeRhombus")->click();
+    dialog.findChild<QRadioButton*>("multipleChoice")->click();
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.m_options.shapeKind, 0);
+    dialog.onHardClicked();
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("radioButtonShapeEither")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("radioButtonInverseTrig")->isChecked());
+    EXPECT_EQ(dialog.m_options.questionType, 1);
+    EXPECT_EQ(dialog.m_quantity, 4);
+    dialog.onMediumClicked();
+    EXPECT_EQ(dialog.m_options.shapeKind, 3);
+    EXPECT_EQ(dialog.m_options.complexity, 1);
+    dialog.onEasyClicked();
+    EXPECT_EQ(dialog.m_options.complexity, 0);
+    for (const char* node : {"numQuestionsLabel",
+                             "quantity",
+                             "ok",
+                             "addContinue",
+                             "cancel",
+                             "presetsGroup",
+                             "easy",
+                             "medium",
+                             "hard",
+                             "typeGroup",
+                             "freeResponse",
+                             "multipleChoice",
+                             "groupBox",
+                             "radioButtonShapeRhombus",
+                             "radioButtonShapeKites",
+                             "radioButtonShapeKitesHard",
+                             "radioButtonShapeEither",
+                             "groupBox_Complexity",
+                             "radioButtonPythagoreanTheorem",
+                             "radioButtonSpecialRightTriangles",
+                             "radioButtonInverseTrig",
+                             "directions"})
+        EXPECT_NE(dialog.vnNode(node), nullptr) << node;
+}
+
+TEST(MRhombusesKitesWithRightTrianglesGenerator, WorkerCopyAndSampleSheets)
+{
+    Generator set;
+    set.m_options = Options{1, 3, 2};
+    set.transferOptionsToDialog();
+    std::unique_ptr<Generator> copy(static_cast<Generator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        auto* made = new Generator;
+        made->m_options = Options{complexity == 2 ? 1 : 0, 3, complexity};
+        made->transferOptionsToDialog();
+        made->setDirectionsAndDescription(nullptr);
+        EXPECT_FALSE(
+            renderTopicSampleSheet(made, 1, 47, 8, QStringLiteral("rhombuses-kites-%1-key").arg(complexity))
+                .isNull());
+    }
+}
