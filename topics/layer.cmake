@@ -10,6 +10,7 @@ set(_topics_forms
     "angles/MAngleRelationshipsOptions Ridoreva"
     "algebra-review/MSimplifyRadicalOptions Ridoreva"
     "algebra-review/MMultiStepEquationsOptions Ridoreva"
+    "algebra-review/MAddRadicalsOptions Ridoreva"
     "parallel-polygon-angles/MExteriorAngleTheoremOptions Ridoreva"
     "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva"
     "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva"

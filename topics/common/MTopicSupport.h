@@ -4,11 +4,13 @@
 
 #include <functional>
 
+class CDataExchange;
 class MExpQuestion;
 class MGenerator;
 class MMathList;
 class MMathList;
 class QWidget;
+class VnRadioButton;
 
 // What every topic shares that needs no template.
 
@@ -39,3 +41,7 @@ MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code
 // fallbacks end the loop with distinct choices whatever the draws gave.
 void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::function<MMathList()>& draw,
                       long first, long last, const std::function<MMathList(long)>& fallback);
+
+// DDX_Radio, except that writing a value the group has no button for (a record's complexity that the dialog
+// offers no button for) unchecks the whole group, so that reading the controls back keeps the value.
+void exchangeRadioOrNone(CDataExchange* exchange, VnRadioButton* first, int& member);
