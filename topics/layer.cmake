@@ -11,6 +11,7 @@ set(_topics_forms
     "algebra-review/MSimplifyRadicalOptions Ridoreva"
     "algebra-review/MMultiStepEquationsOptions Ridoreva"
     "algebra-review/MAddRadicalsOptions Ridoreva"
+    "algebra-review/MMultiplyRadicalsOptions Ridoreva"
     "parallel-polygon-angles/MExteriorAngleTheoremOptions Ridoreva"
     "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva"
     "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva"
