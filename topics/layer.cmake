@@ -12,6 +12,7 @@ set(_topics_forms
     "algebra-review/MMultiStepEquationsOptions Ridoreva"
     "algebra-review/MAddRadicalsOptions Ridoreva"
     "algebra-review/MMultiplyRadicalsOptions Ridoreva"
+    "algebra-review/MDivideRadicalsOptions Ridoreva"
     "parallel-polygon-angles/MExteriorAngleTheoremOptions Ridoreva"
     "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva"
     "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva"
