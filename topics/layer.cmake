@@ -13,6 +13,7 @@ set(_topics_forms
     "algebra-review/MAddRadicalsOptions Ridoreva"
     "algebra-review/MMultiplyRadicalsOptions Ridoreva"
     "algebra-review/MDivideRadicalsOptions Ridoreva"
+    "algebra-review/MProportionsOptions Ridoreva"
     "parallel-polygon-angles/MExteriorAngleTheoremOptions Ridoreva"
     "parallel-polygon-angles/MQuadrilateralAnglesOptions Ridoreva"
     "parallel-polygon-angles/MTriangleAngleSumOptions Ridoreva"
