@@ -6,6 +6,7 @@
 #include "document/MExpQuestion.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MKitExpressions.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "topics/algebra-review/MAddRadicalsOptions.h"
 
@@ -26,7 +27,8 @@ constexpr long addRadicalsFallbackCount = 12;
 
 int addRadicalsSize(int index)
 {
-    return index >= 0 && index < addRadicalsTableLength ? addRadicalsSizes[index] : addRadicalsOutsideTableSize;
+    return index >= 0 && index < addRadicalsTableLength ? addRadicalsSizes[index]
+                                                        : addRadicalsOutsideTableSize;
 }
 
 int drawNonSquareBase(int size)
@@ -37,17 +39,6 @@ int drawNonSquareBase(int size)
             return base;
     }
     return 2;
-}
-
-MExpression addRadicalsSimplified(MExpression e)
-{
-    e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
-    return e;
-}
-
-MMathList addRadicalsList(const MExpression& e)
-{
-    return MMathList(MMathObject(e, 0));
 }
 
 } // namespace
@@ -126,7 +117,7 @@ void MAddRadicalsGenerator::createProblem(MExpression& question, MExpression& an
         const int shown[6] = {ids[0][0], ids[0][1], ids[1][0], ids[1][1], ids[2][0], ids[2][1]};
         std::copy(shown, shown + 6, identity);
     }
-    answer = addRadicalsSimplified(question);
+    answer = simplifiedIn(question, SIQUOTIENTOFSUMS);
 }
 
 MQuestion* MAddRadicalsGenerator::generate()
@@ -137,13 +128,13 @@ MQuestion* MAddRadicalsGenerator::generate()
     int ids[6] = {0, 0, 0, 0, 0, 0};
     createProblem(problem, answer, ids);
 
-    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, addRadicalsList(problem),
-                                              addRadicalsList(answer));
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids,
+                                              expressionList(problem), expressionList(answer));
     question->m_directions = "Simplify: ";
 
     MExpression simplifiedTerms[termCount];
     for (int t = 0; t < termCount; ++t)
-        simplifiedTerms[t] = addRadicalsSimplified(m_terms[t]);
+        simplifiedTerms[t] = simplifiedIn(m_terms[t], SIQUOTIENTOFSUMS);
     // Each attempt adds one of the question's own terms to the running sum, accepted or not.
     MExpression running = answer;
     int next = 1;
@@ -151,11 +142,14 @@ MQuestion* MAddRadicalsGenerator::generate()
         question, next, maxAddRadicalsChoiceRounds,
         [&] {
             const int picked = getRand(1, o.complexity + 2);
-            running = addRadicalsSimplified(running + simplifiedTerms[picked - 1]);
-            return addRadicalsList(running);
+            running = simplifiedIn(running + simplifiedTerms[picked - 1], SIQUOTIENTOFSUMS);
+            return expressionList(running);
         },
         1, addRadicalsFallbackCount,
-        [&](long n) { return addRadicalsList(addRadicalsSimplified(answer + MExpression(n) * simplifiedTerms[0])); });
+        [&](long n) {
+            return expressionList(
+                simplifiedIn(answer + MExpression(n) * simplifiedTerms[0], SIQUOTIENTOFSUMS));
+        });
     question->scrambleChoices(1);
     question->setSpaceTrailing(m_spaceTrailing);
     return question;

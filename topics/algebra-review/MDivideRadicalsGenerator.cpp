@@ -7,6 +7,7 @@
 #include "document/MExpQuestion.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MKitExpressions.h"
 #include "problemkit/MPolynomialPieces.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "problemkit/MRandomVariables.h"
@@ -14,7 +15,8 @@
 
 #include <utility>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MDivideRadicalsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MDivideRadicalsGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -30,17 +32,6 @@ constexpr int maxDivideRadicalsLikeTermRedraws = 400;
 // Fresh problems for wrong answers; after this many the fallbacks fill the rest.
 constexpr int maxDivideRadicalsChoiceRounds = 60;
 constexpr long divideRadicalsFallbackCount = 12;
-
-MExpression divideSimplified(MExpression e)
-{
-    e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
-    return e;
-}
-
-MMathList divideList(const MExpression& e)
-{
-    return MMathList(MMathObject(e, 0));
-}
 
 // The square-free part of n: n over its greatest square factor.
 long squareFreePart(long n)
@@ -91,8 +82,8 @@ bool MDivideRadicalsGenerator::shouldHaveCoef() const
     return frequency == 2 || (frequency == 1 && meetsChance(50));
 }
 
-MExpression MDivideRadicalsGenerator::radical(int first, int second, bool withCoefficient, int positive, int& id1,
-                                              int& id2) const
+MExpression MDivideRadicalsGenerator::radical(int first, int second, bool withCoefficient, int positive,
+                                              int& id1, int& id2) const
 {
     return createRadicalMonomial(m_var1, m_var2, m_var3, id1, id2, 0, withCoefficient ? 1 : 0, getRange(),
                                  getExponentRange(), first, second, positive);
@@ -105,8 +96,9 @@ MExpression MDivideRadicalsGenerator::plainMonomial(int fromZero, int& value) co
     return createMonomial(m_var1, m_var2, value, coefficient, -R, R, 3, fromZero, 0, getExponentRange());
 }
 
-bool MDivideRadicalsGenerator::createProblem(MExpression& numerator, MExpression& denominator, MExpression& problem,
-                                             MExpression& answer, int* id, int withVariables)
+bool MDivideRadicalsGenerator::createProblem(MExpression& numerator, MExpression& denominator,
+                                             MExpression& problem, MExpression& answer, int* id,
+                                             int withVariables)
 {
     const Options o = live();
     m_var3 = MExpression(1L);
@@ -142,7 +134,8 @@ bool MDivideRadicalsGenerator::createProblem(MExpression& numerator, MExpression
     return true;
 }
 
-bool MDivideRadicalsGenerator::createMonomialMonomial(MExpression& numerator, MExpression& denominator, int* id)
+bool MDivideRadicalsGenerator::createMonomialMonomial(MExpression& numerator, MExpression& denominator,
+                                                      int* id)
 {
     const int R = getRange();
     const bool numeratorCoefficient = shouldHaveCoef();
@@ -209,7 +202,8 @@ bool MDivideRadicalsGenerator::createMonomialMonomial(MExpression& numerator, ME
     return true;
 }
 
-bool MDivideRadicalsGenerator::createBinomialMonomial(MExpression& numerator, MExpression& denominator, int* id)
+bool MDivideRadicalsGenerator::createBinomialMonomial(MExpression& numerator, MExpression& denominator,
+                                                      int* id)
 {
     if (!createBinomial(numerator, id[0], id[1], id[2]))
         return false;
@@ -229,7 +223,8 @@ bool MDivideRadicalsGenerator::createBinomialMonomial(MExpression& numerator, ME
     return true;
 }
 
-bool MDivideRadicalsGenerator::createMonomialBinomial(MExpression& numerator, MExpression& denominator, int* id)
+bool MDivideRadicalsGenerator::createMonomialBinomial(MExpression& numerator, MExpression& denominator,
+                                                      int* id)
 {
     if (meetsChance(20)) {
         const int s = getRandNoPSF(2, getRange());
@@ -242,7 +237,8 @@ bool MDivideRadicalsGenerator::createMonomialBinomial(MExpression& numerator, ME
     return createBinomial(denominator, id[2], id[3], id[4]);
 }
 
-bool MDivideRadicalsGenerator::createBinomialBinomial(MExpression& numerator, MExpression& denominator, int* id)
+bool MDivideRadicalsGenerator::createBinomialBinomial(MExpression& numerator, MExpression& denominator,
+                                                      int* id)
 {
     return createBinomial(numerator, id[0], id[1], id[2]) && createBinomial(denominator, id[3], id[4], id[5]);
 }
@@ -266,7 +262,7 @@ bool MDivideRadicalsGenerator::createBinomial(MExpression& binomial, int& id1, i
         for (int draw = 0; draw < maxDivideRadicalsLikeTermRedraws && !twoTerms; ++draw) {
             int unused = 0;
             t2 = createBinomialPart(id3, unused);
-            twoTerms = divideSimplified(t1 + t2).getType() == ETSUM;
+            twoTerms = simplifiedIn(t1 + t2, SIQUOTIENTOFSUMS).getType() == ETSUM;
         }
     } else {
         for (int draw = 0; draw < maxDivideRadicalsLikeTermRedraws && !twoTerms; ++draw) {
@@ -296,12 +292,13 @@ MQuestion* MDivideRadicalsGenerator::generate()
     if (!createProblem(numerator, denominator, problem, answer, ids, 1))
         return nullptr;
 
-    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, divideList(problem),
-                                              divideList(answer));
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids,
+                                              expressionList(problem), expressionList(answer));
     question->m_directions = "Simplify: ";
 
     int next = 1;
-    if (meetsChance(60) && question->setChoice(next, divideList(divideSimplified(denominator / numerator)), 0))
+    if (meetsChance(60) &&
+        question->setChoice(next, expressionList(simplifiedIn(denominator / numerator, SIQUOTIENTOFSUMS)), 0))
         ++next;
     const auto freshWrong = [&] {
         MExpression n;
@@ -311,10 +308,11 @@ MQuestion* MDivideRadicalsGenerator::generate()
         int unused[6];
         if (!createProblem(n, d, p, a, unused, 0))
             return MMathList();
-        return divideList(meetsChance(75) ? a : divideSimplified(d / n));
+        return expressionList(meetsChance(75) ? a : simplifiedIn(d / n, SIQUOTIENTOFSUMS));
     };
-    fillWrongChoices(question, next, maxDivideRadicalsChoiceRounds, freshWrong, 1, divideRadicalsFallbackCount,
-                     [&](long n) { return divideList(divideSimplified(answer + MExpression(n))); });
+    fillWrongChoices(
+        question, next, maxDivideRadicalsChoiceRounds, freshWrong, 1, divideRadicalsFallbackCount,
+        [&](long n) { return expressionList(simplifiedIn(answer + MExpression(n), SIQUOTIENTOFSUMS)); });
     question->scrambleChoices(1);
     return question;
 }

@@ -64,8 +64,8 @@ public:
 
     // The quotient, its simplified value and id[0] to id[5]; without variables when withVariables is 0.
     // False when a drawing loop reached its cap.
-    bool createProblem(MExpression& numerator, MExpression& denominator, MExpression& problem, MExpression& answer,
-                       int* id, int withVariables);
+    bool createProblem(MExpression& numerator, MExpression& denominator, MExpression& problem,
+                       MExpression& answer, int* id, int withVariables);
     bool createMonomialMonomial(MExpression& numerator, MExpression& denominator, int* id);
     bool createBinomialMonomial(MExpression& numerator, MExpression& denominator, int* id);
     bool createMonomialBinomial(MExpression& numerator, MExpression& denominator, int* id);

@@ -8,6 +8,7 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MKitExpressions.h"
 #include "problemkit/MPolynomialPieces.h"
 #include "problemkit/MRadicalMonomials.h"
 #include "problemkit/MRandomVariables.h"
@@ -15,7 +16,8 @@
 
 #include <utility>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMultiplyRadicalsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMultiplyRadicalsGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -27,17 +29,6 @@ constexpr int multiplyRadicalsOutsideTableSize = 13;
 constexpr int maxMultiplyRadicalsDraws = 2000;
 constexpr int maxMultiplyRadicalsChoiceRounds = 80;
 constexpr long multiplyRadicalsFallbackCount = 12;
-
-MExpression multiplySimplified(MExpression e)
-{
-    e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
-    return e;
-}
-
-MMathList multiplyList(const MExpression& e)
-{
-    return MMathList(MMathObject(e, 0));
-}
 
 bool isSquareFreeNumber(long n)
 {
@@ -71,7 +62,7 @@ int MMultiplyRadicalsGenerator::getRange() const
 {
     const int index = live().rangeIndex;
     return index >= 0 && index < multiplyRadicalsTableLength ? multiplyRadicalsSizes[index]
-                                                              : multiplyRadicalsOutsideTableSize;
+                                                             : multiplyRadicalsOutsideTableSize;
 }
 
 MExpression MMultiplyRadicalsGenerator::radical(int first, int second, int maxExponent, int percentSquareFree,
@@ -79,11 +70,12 @@ MExpression MMultiplyRadicalsGenerator::radical(int first, int second, int maxEx
 {
     const MExpression one(1L);
     return createRadicalMonomial(m_variable, one, one, id1, id2, percentSquareFree,
-                                 meetsChance(m_coefficientPercent) ? 1 : 0, getRange(), maxExponent, first, second,
-                                 0);
+                                 meetsChance(m_coefficientPercent) ? 1 : 0, getRange(), maxExponent, first,
+                                 second, 0);
 }
 
-MExpression MMultiplyRadicalsGenerator::radical(int first, int second, int maxExponent, int percentSquareFree) const
+MExpression MMultiplyRadicalsGenerator::radical(int first, int second, int maxExponent,
+                                                int percentSquareFree) const
 {
     int id1 = 0;
     int id2 = 0;
@@ -149,8 +141,8 @@ bool MMultiplyRadicalsGenerator::createMonomialMonomial(MExpression& problem, in
     problem = first * second;
     const long left = long(o) * l;
     const long right = long(u) * h;
-    m_slots[0] = multiplySimplified(sqrt(MExpression(left * right)));
-    m_slots[1] = multiplySimplified(sqrt(MExpression(left + right)));
+    m_slots[0] = simplifiedIn(sqrt(MExpression(left * right)), SIQUOTIENTOFSUMS);
+    m_slots[1] = simplifiedIn(sqrt(MExpression(left + right)), SIQUOTIENTOFSUMS);
     m_slots[2] = MExpression(left * right);
     return true;
 }
@@ -235,7 +227,7 @@ bool MMultiplyRadicalsGenerator::createBinomialBinomial(MExpression& problem, in
         problem = (g + h) ^ MExpression(2L);
     else
         problem = (g + h) * (e + d);
-    m_slots[0] = multiplySimplified(g * e + h * d);
+    m_slots[0] = simplifiedIn(g * e + h * d, SIQUOTIENTOFSUMS);
     return true;
 }
 
@@ -248,18 +240,19 @@ MQuestion* MMultiplyRadicalsGenerator::generate()
     if (!createProblem(problem, answer, ids))
         return nullptr;
 
-    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, multiplyList(problem),
-                                              multiplyList(answer));
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids,
+                                              expressionList(problem), expressionList(answer));
     question->m_directions = "Simplify: ";
-    m_directions = o.useAbsoluteValue && o.useVariables ? "Simplify.  Use absolute value signs when necessary."
-                                                        : "Simplify.";
+    m_directions = o.useAbsoluteValue && o.useVariables
+                       ? "Simplify.  Use absolute value signs when necessary."
+                       : "Simplify.";
 
     int next = 1;
     for (MExpression slot : m_slots) {
         if (next > 4 || slot == MExpression(0L))
             break;
         simplifyRadicalAnswer(slot, o.useAbsoluteValue);
-        if (question->setChoice(next, multiplyList(slot), 0))
+        if (question->setChoice(next, expressionList(slot), 0))
             ++next;
     }
     const int R = getRange();
@@ -273,23 +266,24 @@ MQuestion* MMultiplyRadicalsGenerator::generate()
             const MExpression other = meetsChance(50)
                                           ? radical(0, 0, 3, 20)
                                           : createMonomial(m_variable, MExpression(1L), -R, R, 3, 1, 0, 1);
-            wrong = multiplySimplified(first + other);
+            wrong = simplifiedIn(first + other, SIQUOTIENTOFSUMS);
         } else {
             const int d = getRandNoPSF(2, R);
             const int b = getRandNoPSF(2, R);
             const int w = getRand(2, R);
-            wrong = multiplySimplified((radical(d, 1, 1, 100) + radical(b, 1, 1, 100))
-                                       * (radical(d, 1, 1, 100) + radical(w, 1, 1, 100)));
+            wrong = simplifiedIn((radical(d, 1, 1, 100) + radical(b, 1, 1, 100)) *
+                                     (radical(d, 1, 1, 100) + radical(w, 1, 1, 100)),
+                                 SIQUOTIENTOFSUMS);
         }
         if (!o.useAbsoluteValue) {
             wrong.removeAllAbs();
-            wrong = multiplySimplified(wrong);
+            wrong = simplifiedIn(wrong, SIQUOTIENTOFSUMS);
         }
-        return multiplyList(wrong);
+        return expressionList(wrong);
     };
-    fillWrongChoices(question, next, maxMultiplyRadicalsChoiceRounds, randomWrong, 1,
-                     multiplyRadicalsFallbackCount,
-                     [&](long n) { return multiplyList(multiplySimplified(answer + MExpression(n))); });
+    fillWrongChoices(
+        question, next, maxMultiplyRadicalsChoiceRounds, randomWrong, 1, multiplyRadicalsFallbackCount,
+        [&](long n) { return expressionList(simplifiedIn(answer + MExpression(n), SIQUOTIENTOFSUMS)); });
 
     m_spaceTrailing = 800;
     question->setSpaceTrailing(800);

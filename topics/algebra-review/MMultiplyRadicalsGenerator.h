@@ -23,7 +23,7 @@ struct MMultiplyRadicalsOptionBlock
         using O = MMultiplyRadicalsOptionBlock;
         // Record order. A size index outside its table keeps its own meaning (13), so it is not clamped.
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1},  {&O::rangeIndex, INT_MIN, INT_MAX}, {&O::coefficientFrequency, 0, 2},
+            {&O::questionType, 0, 1}, {&O::rangeIndex, INT_MIN, INT_MAX}, {&O::coefficientFrequency, 0, 2},
             {&O::useVariables, 0, 1}, {&O::useAbsoluteValue, 0, 1},       {&O::complexity, 0, 2},
         };
         return fields;
@@ -66,6 +66,7 @@ public:
 
 private:
     // c sqrt(f g v^k) with the coefficient flag drawn from the percentage; f 0 lets the kit choose.
-    MExpression radical(int first, int second, int maxExponent, int percentSquareFree, int& id1, int& id2) const;
+    MExpression radical(int first, int second, int maxExponent, int percentSquareFree, int& id1,
+                        int& id2) const;
     MExpression radical(int first, int second, int maxExponent, int percentSquareFree) const;
 };

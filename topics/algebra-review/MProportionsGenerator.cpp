@@ -11,6 +11,7 @@
 #include "math/objects/MSolutionSet.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MKitExpressions.h"
 #include "problemkit/MPolynomialPieces.h"
 #include "problemkit/MRandomVariables.h"
 #include "topics/algebra-review/MProportionsOptions.h"
@@ -43,18 +44,12 @@ MSolutionSet proportionsOneSolution(const MExpression& x)
     return set;
 }
 
-MExpression proportionsSimplified(MExpression e)
-{
-    e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
-    return e;
-}
-
 bool proportionsEqualValues(const MExpression& x, const MExpression& y)
 {
     double a = 0;
     double b = 0;
-    return x.isNumeric() && y.isNumeric() && x.evaluateAt(0.0, a, 0) && y.evaluateAt(0.0, b, 0)
-           && areEqual(a, b);
+    return x.isNumeric() && y.isNumeric() && x.evaluateAt(0.0, a, 0) && y.evaluateAt(0.0, b, 0) &&
+           areEqual(a, b);
 }
 
 } // namespace
@@ -80,10 +75,12 @@ void MProportionsGenerator::Serialize(CArchive& ar)
 int MProportionsGenerator::getRange() const
 {
     const int index = live().rangeIndex;
-    return index >= 0 && index < proportionsTableLength ? proportionsRanges[index] : proportionsOutsideTableRange;
+    return index >= 0 && index < proportionsTableLength ? proportionsRanges[index]
+                                                        : proportionsOutsideTableRange;
 }
 
-bool MProportionsGenerator::getExpressions(MExpression& a, MExpression& b, MExpression& c, MExpression& d, int* ids)
+bool MProportionsGenerator::getExpressions(MExpression& a, MExpression& b, MExpression& c, MExpression& d,
+                                           int* ids)
 {
     const Options o = live();
     const int r = getRange();
@@ -101,7 +98,7 @@ bool MProportionsGenerator::getExpressions(MExpression& a, MExpression& b, MExpr
     if (o.complexity == 1 || o.complexity == 3) {
         a = binomial(ids[0], ids[1]);
     } else if (meetsChance(5)) {
-        a = proportionsSimplified(number(ids[0]) * variable);
+        a = simplifiedIn(number(ids[0]) * variable, SIQUOTIENTOFSUMS);
     } else {
         a = variable;
         ids[0] = 1;
@@ -145,19 +142,19 @@ bool MProportionsGenerator::createProblem(MEquation& equation, MSolutionSet& ans
             std::swap(b, c);
         if (o.allowNegativeFractions) {
             if (meetsChance(30) && a.getType() != ETSUM) {
-                a = proportionsSimplified(-a);
+                a = simplifiedIn(-a, SIQUOTIENTOFSUMS);
                 ids[0] = -ids[0];
             }
             if (meetsChance(30) && c.getType() != ETSUM) {
-                c = proportionsSimplified(-c);
+                c = simplifiedIn(-c, SIQUOTIENTOFSUMS);
                 ids[5] = -ids[5];
             }
         }
         equation = MEquation(a / b, c / d);
         answer = MSolutionSet();
         // A set of all reals but some values has no first solution to show, so only listed ones count.
-        accepted = equation.solve(answer, nullptr, 1) && answer.getMeaning() == MSolutionSet::listed
-                   && answer.count() >= 1;
+        accepted = equation.solve(answer, nullptr, 1) && answer.getMeaning() == MSolutionSet::listed &&
+                   answer.count() >= 1;
     }
     if (!accepted)
         return false;
@@ -194,13 +191,14 @@ MQuestion* MProportionsGenerator::generate()
         MExpression x = meetsChance(30) ? MExpression(long(getRand(int(low), int(high))))
                                         : getRand(low, high, fractionKind, 0, 0, 0, 0);
         if (mayNegate && meetsChance(40))
-            x = proportionsSimplified(-x);
+            x = simplifiedIn(-x, SIQUOTIENTOFSUMS);
         return proportionsSetList(proportionsOneSolution(x));
     };
     // Whole numbers of the interval, then beyond it, always on the answer's side of zero.
     const long sign = value >= 0 ? 1 : -1;
-    fillWrongChoices(question, next, maxProportionsChoiceRounds, drawWrong, 1, long(r) + 8,
-                     [&](long n) { return proportionsSetList(proportionsOneSolution(MExpression(sign * n))); });
+    fillWrongChoices(question, next, maxProportionsChoiceRounds, drawWrong, 1, long(r) + 8, [&](long n) {
+        return proportionsSetList(proportionsOneSolution(MExpression(sign * n)));
+    });
     question->scrambleChoices(1);
     return question;
 }

@@ -27,9 +27,12 @@ struct MProportionsOptionBlock
         using O = MProportionsOptionBlock;
         // Record order. A size index outside its table keeps its own meaning (r = 13), so it is not clamped.
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1},           {&O::rangeIndex, INT_MIN, INT_MAX},
-            {&O::numberFormat, 0, 1},           {&O::answerFormat, 0, 1},
-            {&O::allowNegativeFractions, 0, 1}, {&O::complexity, 0, 3},
+            {&O::questionType, 0, 1},
+            {&O::rangeIndex, INT_MIN, INT_MAX},
+            {&O::numberFormat, 0, 1},
+            {&O::answerFormat, 0, 1},
+            {&O::allowNegativeFractions, 0, 1},
+            {&O::complexity, 0, 3},
             {&O::allowLeadingCoefficients, 0, 1},
         };
         return fields;

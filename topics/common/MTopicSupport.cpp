@@ -10,7 +10,9 @@
 #include "document/MGenerator.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
+#include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
 #include "topics/common/MTopicOptionTable.h"
 
 #include <QtCore/QCoreApplication>
@@ -70,6 +72,11 @@ MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code
     made->setQuestion(question);
     made->setChoice(0, answer, 1);
     return made;
+}
+
+MMathList expressionList(const MExpression& e)
+{
+    return MMathList(MMathObject(e, 0));
 }
 
 void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::function<MMathList()>& draw,

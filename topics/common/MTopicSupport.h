@@ -6,6 +6,7 @@
 
 class CDataExchange;
 class MExpQuestion;
+class MExpression;
 class MGenerator;
 class MMathList;
 class MMathList;
@@ -36,6 +37,8 @@ void finishTopicQuestion(MGenerator& set, MExpQuestion* question, int questionTy
 // question list and the answer as choice 0, marked. Directions and wrong choices are the caller's.
 MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code, const int* ids,
                                const MMathList& question, const MMathList& answer);
+// A list holding the one expression, as question text or choice.
+MMathList expressionList(const MExpression& e);
 // Wrong choices from slot `next` up to slot 4: drawn ones first (at most `rounds` draws, an empty draw
 // skipped), then the fallbacks for the values first..last in order; the question refuses repeats, so the
 // fallbacks end the loop with distinct choices whatever the draws gave.

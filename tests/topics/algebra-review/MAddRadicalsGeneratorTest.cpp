@@ -54,7 +54,11 @@ TEST(MAddRadicalsGenerator, RecordDefaultsAndTypeSwitch)
         CArchive ar(&bytes, CArchive::load);
         copy.Serialize(ar);
     }
-    EXPECT_EQ(trailingArchiveBytes(copy, 20).toHex(), "01000000" "2a000000" "02000000" "01000000" "00000000");
+    EXPECT_EQ(trailingArchiveBytes(copy, 20).toHex(), "01000000"
+                                                      "2a000000"
+                                                      "02000000"
+                                                      "01000000"
+                                                      "00000000");
     EXPECT_EQ(copy.getRange(), 13);
     ASSERT_NE(copy.getDialog(), nullptr);
     EXPECT_EQ(copy.getDialog()->m_options.complexity, 2);
@@ -94,7 +98,7 @@ TEST(MAddRadicalsGenerator, Population)
 {
     MAddRadicalsGenerator set;
     const Options sets[] = {
-        {0, 4, 1, 1, 0}, {1, 6, 0, 1, 1}, {1, 5, 2, 1, 0},  {0, 0, 0, 0, 0}, {1, 0, 2, 1, 0},
+        {0, 4, 1, 1, 0},  {1, 6, 0, 1, 1}, {1, 5, 2, 1, 0},  {0, 0, 0, 0, 0},  {1, 0, 2, 1, 0},
         {1, 10, 2, 0, 1}, {0, 9, 1, 0, 0}, {1, 77, 9, 1, 0}, {1, -4, 1, 1, 1}, {0, 1, 2, 0, 1},
     };
     for (const Options& options : sets) {
@@ -103,10 +107,10 @@ TEST(MAddRadicalsGenerator, Population)
         const Options live = set.live();
         for (unsigned seed = 1; seed <= 30; ++seed) {
             vnSrand(seed * 17 + unsigned(options.rangeIndex + 100));
-            SCOPED_TRACE(testing::Message() << "seed " << seed * 17 + unsigned(options.rangeIndex + 100) << " index "
-                                            << options.rangeIndex << " complexity " << options.complexity
-                                            << " coefficients " << options.haveCoefficients << " like "
-                                            << options.likeRadicals);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed * 17 + unsigned(options.rangeIndex + 100) << " index "
+                         << options.rangeIndex << " complexity " << options.complexity << " coefficients "
+                         << options.haveCoefficients << " like " << options.likeRadicals);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             EXPECT_EQ(q->getID()[0], 448);

@@ -60,7 +60,13 @@ TEST(MDivideRadicalsGenerator, RecordVersionsAndTypeSwitch)
     // Record order: type, size, variables, absolute value, complexity, coefficients, multiplying.
     set.m_options = Options{1, 7, 3, 2, 1, 0, 1};
     QByteArray bytes = divideRecord(set);
-    EXPECT_EQ(bytes.right(28).toHex(), "01000000" "07000000" "01000000" "00000000" "03000000" "02000000" "01000000");
+    EXPECT_EQ(bytes.right(28).toHex(), "01000000"
+                                       "07000000"
+                                       "01000000"
+                                       "00000000"
+                                       "03000000"
+                                       "02000000"
+                                       "01000000");
     MDivideRadicalsGenerator copy;
     {
         CArchive ar(&bytes, CArchive::load);
@@ -135,8 +141,8 @@ TEST(MDivideRadicalsGenerator, Population)
 {
     MDivideRadicalsGenerator set;
     const Options sets[] = {
-        {0, 2, 0, 1, 0, 0, 0}, {1, 4, 0, 1, 0, 0, 1}, {1, 2, 1, 1, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 1},
-        {1, 0, 1, 2, 0, 0, 0}, {1, 3, 2, 1, 0, 0, 0}, {0, 2, 3, 2, 0, 0, 0}, {1, 2, 0, 1, 1, 0, 0},
+        {0, 2, 0, 1, 0, 0, 0}, {1, 4, 0, 1, 0, 0, 1}, {1, 2, 1, 1, 0, 0, 1},  {0, 0, 0, 0, 0, 0, 1},
+        {1, 0, 1, 2, 0, 0, 0}, {1, 3, 2, 1, 0, 0, 0}, {0, 2, 3, 2, 0, 0, 0},  {1, 2, 0, 1, 1, 0, 0},
         {1, 4, 1, 1, 1, 1, 1}, {0, 6, 0, 2, 1, 1, 1}, {1, 42, 0, 1, 0, 0, 1}, {1, 8, 1, 0, 0, 0, 0},
     };
     for (const Options& options : sets) {
@@ -145,11 +151,11 @@ TEST(MDivideRadicalsGenerator, Population)
         for (unsigned seed = 1; seed <= 25; ++seed) {
             const unsigned s = seed * 37 + unsigned(options.rangeIndex * 5 + options.complexity);
             vnSrand(s);
-            SCOPED_TRACE(testing::Message() << "seed " << s << " index " << options.rangeIndex << " complexity "
-                                            << options.complexity << " coefficients "
-                                            << options.coefficientFrequency << " variables "
-                                            << options.useVariables << " abs " << options.useAbsoluteValue
-                                            << " multiply " << options.mustMultiply);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << s << " index " << options.rangeIndex << " complexity "
+                         << options.complexity << " coefficients " << options.coefficientFrequency
+                         << " variables " << options.useVariables << " abs " << options.useAbsoluteValue
+                         << " multiply " << options.mustMultiply);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             EXPECT_EQ(q->getID()[0], 450);
@@ -262,10 +268,10 @@ TEST(MDivideRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
     auto* slider = dialog->findChild<QSlider*>("numRange");
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->maximum(), 10);
-    for (const char* name : {"groupBox_Options", "label_5", "rangeLabel", "numRange",
-                             "groupBox_Radicals_have_coefficients", "IDC_NEVER", "IDC_SOMETIMES", "IDC_ALWAYS",
-                             "IDC_MUSTMULT", "groupBox_Complexity", "IDC_MONOMIALMONOMIAL", "IDC_BINOMIALMONOMIAL",
-                             "directions", "preview"})
+    for (const char* name :
+         {"groupBox_Options", "label_5", "rangeLabel", "numRange", "groupBox_Radicals_have_coefficients",
+          "IDC_NEVER", "IDC_SOMETIMES", "IDC_ALWAYS", "IDC_MUSTMULT", "groupBox_Complexity",
+          "IDC_MONOMIALMONOMIAL", "IDC_BINOMIALMONOMIAL", "directions", "preview"})
         EXPECT_NE(dialog->vnNode(name), nullptr) << name;
 
     EXPECT_TRUE(dialog->grab().save(artefactPath("divide-radicals-options.png")));
@@ -280,8 +286,8 @@ TEST(MDivideRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
 TEST(MDivideRadicalsGenerator, SampleSheets)
 {
     const Options kinds[] = {
-        {0, 2, 0, 1, 0, 0, 0}, {1, 4, 0, 1, 0, 0, 1}, {1, 2, 1, 1, 0, 0, 1}, {0, 3, 2, 1, 0, 0, 0},
-        {1, 2, 3, 1, 0, 0, 0}, {0, 2, 0, 1, 1, 1, 0},
+        {0, 2, 0, 1, 0, 0, 0}, {1, 4, 0, 1, 0, 0, 1}, {1, 2, 1, 1, 0, 0, 1},
+        {0, 3, 2, 1, 0, 0, 0}, {1, 2, 3, 1, 0, 0, 0}, {0, 2, 0, 1, 1, 1, 0},
     };
     int sheet = 0;
     for (const Options& options : kinds) {

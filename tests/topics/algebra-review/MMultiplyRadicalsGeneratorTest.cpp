@@ -28,7 +28,8 @@ using Options = MMultiplyRadicalsGenerator::Options;
 TEST(MMultiplyRadicalsGenerator, RecordDefaultsAndTypeSwitch)
 {
     MMultiplyRadicalsGenerator set;
-    EXPECT_EQ(trailingArchiveBytes(set, 28).toHex(), "01000000000000000200000001000000000000000000000001000000");
+    EXPECT_EQ(trailingArchiveBytes(set, 28).toHex(),
+              "01000000000000000200000001000000000000000000000001000000");
     EXPECT_EQ(set.m_directions, CString("Simplify."));
     EXPECT_EQ(set.getDescription(), CString("Multiplying Radical Expressions"));
     CRuntimeClass* record = globalObjectMapLookup("MMultiplyRadicalsGenerator");
@@ -40,7 +41,12 @@ TEST(MMultiplyRadicalsGenerator, RecordDefaultsAndTypeSwitch)
     // Complexity is written last; out-of-range values are brought in (a complexity outside 0..2 would ask
     // for nothing), the size index keeps meaning 13.
     set.m_options = Options{1, -5, 9, 2, 1, 1};
-    EXPECT_EQ(trailingArchiveBytes(set, 24).toHex(), "01000000" "fbffffff" "09000000" "01000000" "01000000" "02000000");
+    EXPECT_EQ(trailingArchiveBytes(set, 24).toHex(), "01000000"
+                                                     "fbffffff"
+                                                     "09000000"
+                                                     "01000000"
+                                                     "01000000"
+                                                     "02000000");
     set.m_options.complexity = 6;
     QByteArray bytes;
     {
@@ -93,9 +99,9 @@ TEST(MMultiplyRadicalsGenerator, Population)
 {
     MMultiplyRadicalsGenerator set;
     const Options sets[] = {
-        {0, 2, 0, 0, 0, 0}, {1, 2, 1, 1, 0, 0}, {1, 4, 2, 1, 0, 0}, {0, 0, 0, 0, 0, 0}, {1, 0, 2, 1, 0, 0},
-        {1, 3, 1, 2, 0, 0}, {0, 10, 2, 2, 0, 0}, {1, 5, 1, 0, 1, 0}, {1, 5, 2, 1, 1, 1}, {0, 2, 1, 2, 1, 1},
-        {1, 99, 2, 7, 0, 0}, {1, 8, 0, 1, 1, 0},
+        {0, 2, 0, 0, 0, 0}, {1, 2, 1, 1, 0, 0}, {1, 4, 2, 1, 0, 0},  {0, 0, 0, 0, 0, 0},
+        {1, 0, 2, 1, 0, 0}, {1, 3, 1, 2, 0, 0}, {0, 10, 2, 2, 0, 0}, {1, 5, 1, 0, 1, 0},
+        {1, 5, 2, 1, 1, 1}, {0, 2, 1, 2, 1, 1}, {1, 99, 2, 7, 0, 0}, {1, 8, 0, 1, 1, 0},
     };
     for (const Options& options : sets) {
         set.m_options = options;
@@ -104,10 +110,10 @@ TEST(MMultiplyRadicalsGenerator, Population)
         for (unsigned seed = 1; seed <= 25; ++seed) {
             const unsigned s = seed * 29 + unsigned(options.rangeIndex * 3 + options.complexity);
             vnSrand(s);
-            SCOPED_TRACE(testing::Message() << "seed " << s << " index " << options.rangeIndex << " complexity "
-                                            << options.complexity << " coefficients "
-                                            << options.coefficientFrequency << " variables "
-                                            << options.useVariables << " abs " << options.useAbsoluteValue);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << s << " index " << options.rangeIndex << " complexity "
+                         << options.complexity << " coefficients " << options.coefficientFrequency
+                         << " variables " << options.useVariables << " abs " << options.useAbsoluteValue);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             EXPECT_EQ(q->getID()[0], 449);
@@ -232,9 +238,10 @@ TEST(MMultiplyRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
     auto* slider = dialog->findChild<QSlider*>("numRange");
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->maximum(), 10);
-    for (const char* name : {"groupBox_Options", "label_4", "rangeLabel", "numRange",
-                             "groupBox_Radicals_have_coefficients", "IDC_NEVER", "IDC_SOMETIMES", "IDC_ALWAYS",
-                             "groupBox_Complexity", "IDC_MONMON", "IDC_MONBI", "directions", "preview"})
+    for (const char* name :
+         {"groupBox_Options", "label_4", "rangeLabel", "numRange", "groupBox_Radicals_have_coefficients",
+          "IDC_NEVER", "IDC_SOMETIMES", "IDC_ALWAYS", "groupBox_Complexity", "IDC_MONMON", "IDC_MONBI",
+          "directions", "preview"})
         EXPECT_NE(dialog->vnNode(name), nullptr) << name;
 
     EXPECT_TRUE(dialog->grab().save(artefactPath("multiply-radicals-options.png")));
@@ -268,7 +275,8 @@ TEST(MMultiplyRadicalsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
     MMultiplyRadicalsGenerator set;
     set.m_options = Options{1, 4, 2, 1, 1, 0};
     set.transferOptionsToDialog();
-    std::unique_ptr<MMultiplyRadicalsGenerator> copy(static_cast<MMultiplyRadicalsGenerator*>(copyObject(&set)));
+    std::unique_ptr<MMultiplyRadicalsGenerator> copy(
+        static_cast<MMultiplyRadicalsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 }

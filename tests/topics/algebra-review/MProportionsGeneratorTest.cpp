@@ -78,7 +78,13 @@ TEST(MProportionsGenerator, RecordDefaultsAndTypeSwitch)
         CArchive ar(&bytes, CArchive::store);
         set.Serialize(ar);
     }
-    EXPECT_EQ(bytes.right(28).toHex(), "01000000" "05000000" "01000000" "00000000" "01000000" "02000000" "01000000");
+    EXPECT_EQ(bytes.right(28).toHex(), "01000000"
+                                       "05000000"
+                                       "01000000"
+                                       "00000000"
+                                       "01000000"
+                                       "02000000"
+                                       "01000000");
     set.m_options = Options{3, 9, 4, -2, 8, 6, 2};
     bytes.clear();
     {
@@ -133,8 +139,8 @@ TEST(MProportionsGenerator, Population)
 {
     MProportionsGenerator set;
     const Options sets[] = {
-        {0, 3, 0, 1, 0, 0, 0}, {1, 2, 0, 1, 0, 0, 0}, {1, 4, 0, 1, 0, 1, 0}, {1, 4, 0, 1, 3, 1, 0},
-        {0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 1, 1, 1}, {1, 5, 1, 1, 2, 0, 1}, {0, 8, 1, 0, 3, 1, 1},
+        {0, 3, 0, 1, 0, 0, 0}, {1, 2, 0, 1, 0, 0, 0},  {1, 4, 0, 1, 0, 1, 0}, {1, 4, 0, 1, 3, 1, 0},
+        {0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 1, 1, 1},  {1, 5, 1, 1, 2, 0, 1}, {0, 8, 1, 0, 3, 1, 1},
         {1, 6, 0, 0, 2, 1, 0}, {1, 11, 0, 1, 1, 0, 1}, {0, 1, 1, 1, 0, 1, 0},
     };
     for (const Options& options : sets) {
@@ -146,10 +152,10 @@ TEST(MProportionsGenerator, Population)
         for (unsigned seed = 1; seed <= 30; ++seed) {
             const unsigned s = seed * 41 + unsigned(options.rangeIndex * 7 + options.complexity);
             vnSrand(s);
-            SCOPED_TRACE(testing::Message() << "seed " << s << " index " << options.rangeIndex << " numbers "
-                                            << options.numberFormat << " answers " << options.answerFormat
-                                            << " complexity " << options.complexity << " negative "
-                                            << options.allowNegativeFractions);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << s << " index " << options.rangeIndex << " numbers "
+                         << options.numberFormat << " answers " << options.answerFormat << " complexity "
+                         << options.complexity << " negative " << options.allowNegativeFractions);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             EXPECT_FALSE(q->containsIllegalExpression());
@@ -179,7 +185,8 @@ TEST(MProportionsGenerator, Population)
             const char letter = (left + right).getVar();
             ASSERT_NE(letter, 0);
             double parts[4];
-            const MExpression pieces[4] = {left.getChild(0), left.getChild(1), right.getChild(0), right.getChild(1)};
+            const MExpression pieces[4] = {left.getChild(0), left.getChild(1), right.getChild(0),
+                                           right.getChild(1)};
             for (int i = 0; i < 4; ++i) {
                 parts[i] = valueAt(pieces[i], letter, x, ok);
                 ASSERT_TRUE(ok);
@@ -190,7 +197,8 @@ TEST(MProportionsGenerator, Population)
             double slope = 0;
             for (int i = 0; i < 4; ++i)
                 slope += std::fabs(parts[i]) + 1;
-            const double tolerance = rounded ? 0.005 * slope * (std::fabs(x) + r + 2) : 1e-7 * (1 + std::fabs(ad));
+            const double tolerance =
+                rounded ? 0.005 * slope * (std::fabs(x) + r + 2) : 1e-7 * (1 + std::fabs(ad));
             EXPECT_NEAR(ad, bc, tolerance) << QString(left.print()).toStdString() << " = "
                                            << QString(right.print()).toStdString() << " at " << x;
 
@@ -294,10 +302,11 @@ TEST(MProportionsOptions, RulesPresetsAndForm)
     auto* slider = dialog->findChild<QSlider*>("numRange");
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->maximum(), 8);
-    for (const char* name : {"groupBox_Options", "label_1", "rangeLabel", "numRange", "groupBox_Number_Format",
-                             "IDC_INTEGERS", "IDC_DECIMALS", "groupBox_Answer_Format", "IDC_ANSFRACTION",
-                             "IDC_ANSDECIMAL", "IDC_COEFNOT1", "IDC_ALLOWNEG", "groupBox_Complexity",
-                             "IDC_ONEMONOMIAL", "IDC_ONEBINOMIAL", "IDC_ONEOFEACH", "IDC_TWOBINOMIALS", "directions"})
+    for (const char* name :
+         {"groupBox_Options", "label_1", "rangeLabel", "numRange", "groupBox_Number_Format", "IDC_INTEGERS",
+          "IDC_DECIMALS", "groupBox_Answer_Format", "IDC_ANSFRACTION", "IDC_ANSDECIMAL", "IDC_COEFNOT1",
+          "IDC_ALLOWNEG", "groupBox_Complexity", "IDC_ONEMONOMIAL", "IDC_ONEBINOMIAL", "IDC_ONEOFEACH",
+          "IDC_TWOBINOMIALS", "directions"})
         EXPECT_NE(dialog->vnNode(name), nullptr) << name;
 
     EXPECT_TRUE(dialog->grab().save(artefactPath("proportions-options.png")));
@@ -305,15 +314,16 @@ TEST(MProportionsOptions, RulesPresetsAndForm)
     Ui_MProportionsOptions ui;
     ui.setupUi(&plain);
     EXPECT_EQ(plain.windowTitle(), QString("Solving Proportions"));
-    EXPECT_EQ(ui.IDC_COEFNOT1->text(), QString("Allow binomials to have leading \ncoefficients other than one"));
+    EXPECT_EQ(ui.IDC_COEFNOT1->text(),
+              QString("Allow binomials to have leading \ncoefficients other than one"));
     EXPECT_GE(ui.directions->minimumWidth(), 382);
 }
 
 TEST(MProportionsGenerator, SampleSheets)
 {
     const Options kinds[] = {
-        {0, 2, 0, 1, 0, 0, 0}, {1, 4, 0, 1, 0, 1, 0}, {1, 4, 0, 1, 3, 1, 0}, {0, 3, 0, 0, 1, 0, 1},
-        {1, 3, 1, 1, 2, 1, 1},
+        {0, 2, 0, 1, 0, 0, 0}, {1, 4, 0, 1, 0, 1, 0}, {1, 4, 0, 1, 3, 1, 0},
+        {0, 3, 0, 0, 1, 0, 1}, {1, 3, 1, 1, 2, 1, 1},
     };
     int sheet = 0;
     for (const Options& options : kinds) {

@@ -17,7 +17,8 @@
 
 inline bool radicalListExpression(const MMathList& list, MExpression& out)
 {
-    if (list.count() != 1 || !list[0] || !list[0]->getObject() || list[0]->getType() != MMathObject::expressionType)
+    if (list.count() != 1 || !list[0] || !list[0]->getObject() ||
+        list[0]->getType() != MMathObject::expressionType)
         return false;
     out = *static_cast<const MExpression*>(list[0]->getObject());
     return true;
@@ -53,7 +54,8 @@ inline void expectRadicalAnswerMatches(const MExpQuestion& q, MExpression& probl
         EXPECT_NEAR(std::fabs(a), std::fabs(p), 1e-6 * std::max(1.0, std::fabs(p)))
             << radicalText(problem) << " = " << radicalText(answer);
     else
-        EXPECT_NEAR(a, p, 1e-6 * std::max(1.0, std::fabs(p))) << radicalText(problem) << " = " << radicalText(answer);
+        EXPECT_NEAR(a, p, 1e-6 * std::max(1.0, std::fabs(p)))
+            << radicalText(problem) << " = " << radicalText(answer);
 }
 
 // Five shown choices, pairwise distinct, only the first (the answer) marked before the shuffle; nothing
@@ -65,6 +67,7 @@ inline void expectFiveDistinctChoices(MExpQuestion& q)
     ASSERT_EQ(choices.size(), 5u);
     for (size_t i = 0; i < choices.size(); ++i) {
         for (size_t j = i + 1; j < choices.size(); ++j)
-            EXPECT_FALSE(choices[i] == choices[j]) << i << " " << j << " " << listText(choices[i]).toStdString();
+            EXPECT_FALSE(choices[i] == choices[j])
+                << i << " " << j << " " << listText(choices[i]).toStdString();
     }
 }
