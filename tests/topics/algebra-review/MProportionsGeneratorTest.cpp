@@ -238,6 +238,48 @@ TEST(MProportionsGenerator, Population)
     }
 }
 
+// The plain numbers are never 1 (nor a drawn coefficient of the variable); d differs from c and from b.
+TEST(MProportionsGenerator, PartsOfTheProportion)
+{
+    MProportionsGenerator set;
+    for (int complexity = 0; complexity <= 3; ++complexity) {
+        for (int numberFormat = 0; numberFormat <= 1; ++numberFormat) {
+            set.m_options = Options{0, 0, numberFormat, 1, complexity, 0, 1};
+            set.transferOptionsToDialog();
+            for (unsigned seed = 1; seed <= 60; ++seed) {
+                SCOPED_TRACE(testing::Message() << "complexity " << complexity << " numbers " << numberFormat
+                                                << " seed " << seed);
+                vnSrand(seed);
+                MExpression a;
+                MExpression b;
+                MExpression c;
+                MExpression d;
+                int ids[6] = {0, 0, 0, 0, 0, 0};
+                ASSERT_TRUE(set.getExpressions(a, b, c, d, ids));
+                bool ok = false;
+                const double cv = valueAt(c, 0, 0, ok);
+                ASSERT_TRUE(ok);
+                const double dv = valueAt(d, 0, 0, ok);
+                ASSERT_TRUE(ok);
+                EXPECT_NE(cv, 1.0);
+                EXPECT_NE(dv, 1.0);
+                EXPECT_GT(std::fabs(dv - cv), 1e-9);
+                if (complexity == 0 || complexity == 2) {
+                    EXPECT_NE(ids[0], 1000);
+                }
+                if (complexity < 2) {
+                    const double bv = valueAt(b, 0, 0, ok);
+                    ASSERT_TRUE(ok);
+                    EXPECT_NE(bv, 1.0);
+                    EXPECT_GT(std::fabs(dv - bv), 1e-9);
+                }
+                EXPECT_EQ(a.getType() == ETSUM, complexity == 1 || complexity == 3);
+                EXPECT_EQ(b.getType() == ETSUM, complexity >= 2);
+            }
+        }
+    }
+}
+
 TEST(MProportionsOptions, RulesPresetsAndForm)
 {
     MProportionsGenerator set;
