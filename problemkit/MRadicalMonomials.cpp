@@ -298,3 +298,29 @@ bool isPerfectPower(long x, int index)
 {
     return x >= 0 && index >= 2 && passesPowerTest(static_cast<unsigned long>(x), index);
 }
+
+int getRandSquareFree(int low, int high)
+{
+    const int lower = std::max(low, 1);
+    int count = 0;
+    for (long n = lower; n <= high; ++n)
+        count += isSquareFree(n) ? 1 : 0;
+    if (count == 0)
+        return lower;
+    // The k-th square-free number of the range, so one draw always suffices.
+    int k = vnRand() % count;
+    for (long n = lower; n <= high; ++n) {
+        if (isSquareFree(n) && k-- == 0)
+            return static_cast<int>(n);
+    }
+    return lower;
+}
+
+void simplifyRadicalAnswer(MExpression& e, int keepAbsoluteValue)
+{
+    e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    if (!keepAbsoluteValue) {
+        e.removeAllAbs();
+        e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    }
+}

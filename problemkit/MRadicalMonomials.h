@@ -37,4 +37,9 @@ int getMaxBase(int index);
 // holds none; 2 when the range is 2 alone.
 int getRandNoPSF(int low, int high);
 bool isPerfectSquare(long x);
+// A number in low..high (from 1) that no square from 4 up divides, 1 included; every candidate equally
+// likely. The smallest such number in the range (low when none) without a draw when the range is empty.
+int getRandSquareFree(int low, int high);
+// The answer form of the radical topics: simplified, and without absolute-value bars unless they are kept.
+void simplifyRadicalAnswer(MExpression& e, int keepAbsoluteValue);
 bool isPerfectPower(long x, int index);

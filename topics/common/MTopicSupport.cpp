@@ -3,15 +3,22 @@
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "dialogs/MQueryOptions.h"
+#include "dialogs/exchange/CDataExchange.h"
+#include "dialogs/exchange/MDataExchange.h"
+#include "dialogs/form/VnWidget.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
+#include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
 #include "topics/common/MTopicOptionTable.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QRadioButton>
 
 #include <algorithm>
 #include <vector>
@@ -67,6 +74,11 @@ MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code
     return made;
 }
 
+MMathList expressionList(const MExpression& e)
+{
+    return MMathList(MMathObject(e, 0));
+}
+
 void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::function<MMathList()>& draw,
                       long first, long last, const std::function<MMathList(long)>& fallback)
 {
@@ -79,6 +91,21 @@ void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::
         if (question->setChoice(next, fallback(value), 0))
             ++next;
     }
+}
+
+void exchangeRadioOrNone(CDataExchange* exchange, VnRadioButton* first, int& member)
+{
+    auto* radio = first ? qobject_cast<QRadioButton*>(first->boundWidget()) : nullptr;
+    QButtonGroup* group = radio ? radio->group() : nullptr;
+    if (!exchange->m_bSaveAndValidate && group && (member < 0 || member >= group->buttons().size())) {
+        // An exclusive group cannot be emptied button by button.
+        group->setExclusive(false);
+        for (QAbstractButton* button : group->buttons())
+            button->setChecked(false);
+        group->setExclusive(true);
+        return;
+    }
+    DDX_Radio(exchange, first, member);
 }
 
 namespace vn::topic {

@@ -4,11 +4,14 @@
 
 #include <functional>
 
+class CDataExchange;
 class MExpQuestion;
+class MExpression;
 class MGenerator;
 class MMathList;
 class MMathList;
 class QWidget;
+class VnRadioButton;
 
 // What every topic shares that needs no template.
 
@@ -34,8 +37,14 @@ void finishTopicQuestion(MGenerator& set, MExpQuestion* question, int questionTy
 // question list and the answer as choice 0, marked. Directions and wrong choices are the caller's.
 MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code, const int* ids,
                                const MMathList& question, const MMathList& answer);
+// A list holding the one expression, as question text or choice.
+MMathList expressionList(const MExpression& e);
 // Wrong choices from slot `next` up to slot 4: drawn ones first (at most `rounds` draws, an empty draw
 // skipped), then the fallbacks for the values first..last in order; the question refuses repeats, so the
 // fallbacks end the loop with distinct choices whatever the draws gave.
 void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::function<MMathList()>& draw,
                       long first, long last, const std::function<MMathList(long)>& fallback);
+
+// DDX_Radio, except that writing a value the group has no button for (a record's complexity that the dialog
+// offers no button for) unchecks the whole group, so that reading the controls back keeps the value.
+void exchangeRadioOrNone(CDataExchange* exchange, VnRadioButton* first, int& member);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/CString.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+// What the tests of the radical topics share: the one expression a list holds, its value at positive
+// values of its letters, and the checks every question of these topics must pass.
+
+inline bool radicalListExpression(const MMathList& list, MExpression& out)
+{
+    if (list.count() != 1 || !list[0] || !list[0]->getObject() ||
+        list[0]->getType() != MMathObject::expressionType)
+        return false;
+    out = *static_cast<const MExpression*>(list[0]->getObject());
+    return true;
+}
+
+inline std::string radicalText(const MExpression& e)
+{
+    return QString(e.print()).toStdString();
+}
+
+// The value with every letter set to a positive value of its own.
+inline bool radicalValueAt(MExpression e, double& out)
+{
+    const CString letters = e.getVars(1, 0);
+    for (int i = 0; i < letters.GetLength(); ++i)
+        e.substitute(letters[i], MExpression(0.55 + 0.137 * (letters[i] - 'a')), 0);
+    return e.evaluateAt(0.0, out, 0) && std::isfinite(out);
+}
+
+// The problem and the answer of a question, and the answer's value checked against the problem's
+// (absolute values compared when the answer keeps bars).
+inline void expectRadicalAnswerMatches(const MExpQuestion& q, MExpression& problem, MExpression& answer)
+{
+    ASSERT_TRUE(radicalListExpression(q.getQuestion(), problem));
+    MMathList answerList;
+    q.getAnswer(answerList);
+    ASSERT_TRUE(radicalListExpression(answerList, answer));
+    double p = 0;
+    double a = 0;
+    ASSERT_TRUE(radicalValueAt(problem, p)) << radicalText(problem);
+    ASSERT_TRUE(radicalValueAt(answer, a)) << radicalText(answer);
+    if (answer.containsType(ETABS))
+        EXPECT_NEAR(std::fabs(a), std::fabs(p), 1e-6 * std::max(1.0, std::fabs(p)))
+            << radicalText(problem) << " = " << radicalText(answer);
+    else
+        EXPECT_NEAR(a, p, 1e-6 * std::max(1.0, std::fabs(p)))
+            << radicalText(problem) << " = " << radicalText(answer);
+}
+
+// Five shown choices, pairwise distinct, only the first (the answer) marked before the shuffle; nothing
+// illegal anywhere.
+inline void expectFiveDistinctChoices(MExpQuestion& q)
+{
+    EXPECT_FALSE(q.containsIllegalExpression());
+    const auto choices = shownChoices(q, 5);
+    ASSERT_EQ(choices.size(), 5u);
+    for (size_t i = 0; i < choices.size(); ++i) {
+        for (size_t j = i + 1; j < choices.size(); ++j)
+            EXPECT_FALSE(choices[i] == choices[j])
+                << i << " " << j << " " << listText(choices[i]).toStdString();
+    }
+}

@@ -1,0 +1,318 @@
+#include "topics/algebra-review/MDivideRadicalsGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MKitExpressions.h"
+#include "problemkit/MPolynomialPieces.h"
+#include "problemkit/MRadicalMonomials.h"
+#include "problemkit/MRandomVariables.h"
+#include "topics/algebra-review/MDivideRadicalsOptions.h"
+
+#include <utility>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MDivideRadicalsGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int divideRadicalsTableLength = 11;
+constexpr int divideRadicalsSizes[divideRadicalsTableLength] = {3, 4, 5, 6, 7, 8, 10, 12, 14, 20, 100};
+constexpr int divideRadicalsExponents[divideRadicalsTableLength] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 6, 33};
+constexpr int divideRadicalsOutsideTableSize = 13;
+constexpr int divideRadicalsOutsideTableExponent = 4;
+// Every drawing loop meets its condition within a few draws for R of 3 or more; the caps turn a run of
+// bad luck into a failed attempt that generation counts.
+constexpr int maxDivideRadicalsDraws = 2000;
+constexpr int maxDivideRadicalsLikeTermRedraws = 400;
+// Fresh problems for wrong answers; after this many the fallbacks fill the rest.
+constexpr int maxDivideRadicalsChoiceRounds = 60;
+constexpr long divideRadicalsFallbackCount = 12;
+
+// The square-free part of n: n over its greatest square factor.
+long squareFreePart(long n)
+{
+    return n / GPSF(n);
+}
+
+} // namespace
+
+MDivideRadicalsGenerator::MDivideRadicalsGenerator()
+    : m_var1(1L)
+    , m_var2(1L)
+    , m_var3(1L)
+{
+    m_directions = "Simplify.";
+    m_description = "Dividing Radical Expressions";
+}
+
+MDivideRadicalsGenerator::~MDivideRadicalsGenerator() = default;
+
+void MDivideRadicalsGenerator::AssertValid() const
+{
+    MGenerator::AssertValid();
+}
+
+void MDivideRadicalsGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+int MDivideRadicalsGenerator::getRange() const
+{
+    const int index = live().rangeIndex;
+    return index >= 0 && index < divideRadicalsTableLength ? divideRadicalsSizes[index]
+                                                           : divideRadicalsOutsideTableSize;
+}
+
+int MDivideRadicalsGenerator::getExponentRange() const
+{
+    const int index = live().rangeIndex;
+    return index >= 0 && index < divideRadicalsTableLength ? divideRadicalsExponents[index]
+                                                           : divideRadicalsOutsideTableExponent;
+}
+
+bool MDivideRadicalsGenerator::shouldHaveCoef() const
+{
+    const int frequency = live().coefficientFrequency;
+    return frequency == 2 || (frequency == 1 && meetsChance(50));
+}
+
+MExpression MDivideRadicalsGenerator::radical(int first, int second, bool withCoefficient, int positive,
+                                              int& id1, int& id2) const
+{
+    return createRadicalMonomial(m_var1, m_var2, m_var3, id1, id2, 0, withCoefficient ? 1 : 0, getRange(),
+                                 getExponentRange(), first, second, positive);
+}
+
+MExpression MDivideRadicalsGenerator::plainMonomial(int fromZero, int& value) const
+{
+    const int R = getRange();
+    MExpression coefficient;
+    return createMonomial(m_var1, m_var2, value, coefficient, -R, R, 3, fromZero, 0, getExponentRange());
+}
+
+bool MDivideRadicalsGenerator::createProblem(MExpression& numerator, MExpression& denominator,
+                                             MExpression& problem, MExpression& answer, int* id,
+                                             int withVariables)
+{
+    const Options o = live();
+    m_var3 = MExpression(1L);
+    m_var1 = m_var2 = MExpression(1L);
+    if (withVariables && o.useVariables) {
+        if (meetsChance(o.complexity == 0 ? 30 : 5))
+            getRandVarPair(m_var1, m_var2, nullptr);
+        else
+            m_var1 = getRandVarExp(nullptr);
+    }
+    for (int i = 0; i < 6; ++i)
+        id[i] = 0;
+    bool built = false;
+    switch (o.complexity) {
+    case 0:
+        built = createMonomialMonomial(numerator, denominator, id);
+        break;
+    case 1:
+        built = createBinomialMonomial(numerator, denominator, id);
+        break;
+    case 2:
+        built = createMonomialBinomial(numerator, denominator, id);
+        break;
+    default:
+        built = createBinomialBinomial(numerator, denominator, id);
+        break;
+    }
+    if (!built)
+        return false;
+    problem = numerator / denominator;
+    answer = problem;
+    simplifyRadicalAnswer(answer, o.useAbsoluteValue);
+    return true;
+}
+
+bool MDivideRadicalsGenerator::createMonomialMonomial(MExpression& numerator, MExpression& denominator,
+                                                      int* id)
+{
+    const int R = getRange();
+    const bool numeratorCoefficient = shouldHaveCoef();
+    const bool denominatorCoefficient = shouldHaveCoef();
+    long l = 0;
+    long f = 0;
+    long g = 0;
+    long j = 0;
+    bool found = false;
+    if (live().mustMultiply) {
+        f = meetsChance(30) ? getRand(2, R) : 1;
+        for (int draw = 0; draw < maxDivideRadicalsDraws && !found; ++draw) {
+            g = getRand(2, R);
+            l = getRand(1, R);
+            found = (f * l) % squareFreePart(f * g) != 0;
+        }
+        j = f;
+    } else {
+        for (int draw = 0; draw < maxDivideRadicalsDraws && !found; ++draw) {
+            if (meetsChance(40)) {
+                const long k = getRand(2, R);
+                g = k * k;
+                j = 1;
+                if (meetsChance(35)) {
+                    long m = getRand(2, R);
+                    for (int redraw = 0; m * m == g && redraw < maxDivideRadicalsDraws; ++redraw)
+                        m = getRand(2, R);
+                    l = m * m;
+                    f = 1;
+                    found = l != g;
+                } else {
+                    for (int redraw = 0; redraw < maxDivideRadicalsDraws && !found; ++redraw) {
+                        l = getRand(1, R);
+                        f = getRand(2, R);
+                        found = l != f && l * f != g;
+                    }
+                }
+            } else {
+                f = getRand(2, R);
+                const long m = getRand(1, R);
+                g = m * m;
+                j = f;
+                if (g != 1 && meetsChance(40)) {
+                    l = 1;
+                    found = true;
+                } else {
+                    for (int attempt = 0; attempt < 50 && !found; ++attempt) {
+                        l = getRand(2, R);
+                        found = g % l != 0 && !isPerfectSquare(f * l);
+                    }
+                }
+            }
+        }
+    }
+    if (!found)
+        return false;
+    if (l * f == 1) {
+        numerator = plainMonomial(meetsChance(50) ? 1 : 0, id[0]);
+        id[1] = 0;
+    } else {
+        numerator = radical(int(l), int(f), numeratorCoefficient, 1, id[0], id[1]);
+    }
+    denominator = radical(int(g), int(j), denominatorCoefficient, 1, id[2], id[3]);
+    return true;
+}
+
+bool MDivideRadicalsGenerator::createBinomialMonomial(MExpression& numerator, MExpression& denominator,
+                                                      int* id)
+{
+    if (!createBinomial(numerator, id[0], id[1], id[2]))
+        return false;
+    const int R = getRange();
+    long radicand = 0;
+    if (live().mustMultiply) {
+        radicand = getRand(2, 4 * R);
+        for (int draw = 0; isPerfectSquare(radicand) && draw < maxDivideRadicalsDraws; ++draw)
+            radicand = getRand(2, 4 * R);
+        if (isPerfectSquare(radicand))
+            return false;
+    } else {
+        const long k = getRand(2, R);
+        radicand = k * k;
+    }
+    denominator = radical(int(radicand), 1, shouldHaveCoef(), 1, id[3], id[4]);
+    return true;
+}
+
+bool MDivideRadicalsGenerator::createMonomialBinomial(MExpression& numerator, MExpression& denominator,
+                                                      int* id)
+{
+    if (meetsChance(20)) {
+        const int s = getRandNoPSF(2, getRange());
+        const bool withCoefficient = shouldHaveCoef();
+        numerator = radical(1, s, withCoefficient, meetsChance(50) ? 1 : 0, id[0], id[1]);
+    } else {
+        numerator = plainMonomial(meetsChance(80) ? 1 : 0, id[0]);
+        id[1] = 0;
+    }
+    return createBinomial(denominator, id[2], id[3], id[4]);
+}
+
+bool MDivideRadicalsGenerator::createBinomialBinomial(MExpression& numerator, MExpression& denominator,
+                                                      int* id)
+{
+    return createBinomial(numerator, id[0], id[1], id[2]) && createBinomial(denominator, id[3], id[4], id[5]);
+}
+
+MExpression MDivideRadicalsGenerator::createBinomialPart(int& id1, int& id2)
+{
+    if (live().useVariables && meetsChance(20))
+        return radical(1, 1, shouldHaveCoef(), 1, id1, id2);
+    const int s = getRandNoPSF(2, getRange());
+    return radical(1, s, shouldHaveCoef(), 1, id1, id2);
+}
+
+bool MDivideRadicalsGenerator::createBinomial(MExpression& binomial, int& id1, int& id2, int& id3)
+{
+    const Options o = live();
+    MExpression t1;
+    MExpression t2;
+    bool twoTerms = false;
+    if (meetsChance(20)) {
+        t1 = createBinomialPart(id1, id2);
+        for (int draw = 0; draw < maxDivideRadicalsLikeTermRedraws && !twoTerms; ++draw) {
+            int unused = 0;
+            t2 = createBinomialPart(id3, unused);
+            twoTerms = simplifiedIn(t1 + t2, SIQUOTIENTOFSUMS).getType() == ETSUM;
+        }
+    } else {
+        for (int draw = 0; draw < maxDivideRadicalsLikeTermRedraws && !twoTerms; ++draw) {
+            t2 = createBinomialPart(id1, id2);
+            t1 = plainMonomial(meetsChance(50) ? 1 : 0, id3);
+            MExpression sum = t1 + t2;
+            simplifyRadicalAnswer(sum, o.useAbsoluteValue);
+            twoTerms = sum.getType() == ETSUM;
+        }
+        if (twoTerms && meetsChance(15) && id3 > 0)
+            std::swap(t1, t2);
+    }
+    if (!twoTerms)
+        return false;
+    binomial = meetsChance(50) ? t1 + t2 : t1 - t2;
+    return true;
+}
+
+MQuestion* MDivideRadicalsGenerator::generate()
+{
+    const Options o = live();
+    MExpression numerator;
+    MExpression denominator;
+    MExpression problem;
+    MExpression answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(numerator, denominator, problem, answer, ids, 1))
+        return nullptr;
+
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids,
+                                              expressionList(problem), expressionList(answer));
+    question->m_directions = "Simplify: ";
+
+    int next = 1;
+    if (meetsChance(60) &&
+        question->setChoice(next, expressionList(simplifiedIn(denominator / numerator, SIQUOTIENTOFSUMS)), 0))
+        ++next;
+    const auto freshWrong = [&] {
+        MExpression n;
+        MExpression d;
+        MExpression p;
+        MExpression a;
+        int unused[6];
+        if (!createProblem(n, d, p, a, unused, 0))
+            return MMathList();
+        return expressionList(meetsChance(75) ? a : simplifiedIn(d / n, SIQUOTIENTOFSUMS));
+    };
+    fillWrongChoices(
+        question, next, maxDivideRadicalsChoiceRounds, freshWrong, 1, divideRadicalsFallbackCount,
+        [&](long n) { return expressionList(simplifiedIn(answer + MExpression(n), SIQUOTIENTOFSUMS)); });
+    question->scrambleChoices(1);
+    return question;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "document/MGenerator.h"
+#include "math/engine/MExpression.h"
+#include "topics/common/MTopicGenerator.h"
+
+#include <climits>
+
+class MDivideRadicalsOptions;
+
+// The options of "Dividing Radical Expressions" in dialog order; the record has its own order, and
+// `mustMultiply` came with its second version.
+struct MDivideRadicalsOptionBlock
+{
+    int questionType = 0;
+    int rangeIndex = 2;
+    int complexity = 0;
+    int coefficientFrequency = 1;
+    int useVariables = 0;
+    int useAbsoluteValue = 0;
+    int mustMultiply = 0;
+
+    static MOptionTable<MDivideRadicalsOptionBlock> table()
+    {
+        using O = MDivideRadicalsOptionBlock;
+        // Record order. A size index outside its table keeps its own meaning (R 13, E 4), so it is not
+        // clamped; a first-version record meant no multiplying.
+        static const MOptionField<O> fields[] = {
+            {&O::questionType, 0, 1},
+            {&O::rangeIndex, INT_MIN, INT_MAX},
+            {&O::useVariables, 0, 1},
+            {&O::useAbsoluteValue, 0, 1},
+            {&O::complexity, 0, 3},
+            {&O::coefficientFrequency, 0, 2},
+            {&O::mustMultiply, 0, 1, MOptionField<O>::clampOutside, 2, 0},
+        };
+        return fields;
+    }
+};
+
+// "Dividing Radical Expressions": quotients of radical monomials and binomials, rationalised in the answer.
+class MDivideRadicalsGenerator
+    : public MTopicGenerator<MGenerator, MDivideRadicalsOptionBlock, MDivideRadicalsOptions>
+{
+    VN_DECLARE_PERSISTENT(MDivideRadicalsGenerator)
+
+public:
+    static constexpr int questionCode = 450;
+    static constexpr unsigned int optionsVersion = 2;
+    using Options = MDivideRadicalsOptionBlock;
+
+    MDivideRadicalsGenerator();
+    ~MDivideRadicalsGenerator() override;
+
+    void Serialize(CArchive& ar) override;
+    void AssertValid() const override;
+    MQuestion* generate() override;
+
+    // R and E for the size index; 13 and 4 outside the table.
+    int getRange() const;
+    int getExponentRange() const;
+    // One draw of the coefficient rule.
+    bool shouldHaveCoef() const;
+
+    // The quotient, its simplified value and id[0] to id[5]; without variables when withVariables is 0.
+    // False when a drawing loop reached its cap.
+    bool createProblem(MExpression& numerator, MExpression& denominator, MExpression& problem,
+                       MExpression& answer, int* id, int withVariables);
+    bool createMonomialMonomial(MExpression& numerator, MExpression& denominator, int* id);
+    bool createBinomialMonomial(MExpression& numerator, MExpression& denominator, int* id);
+    bool createMonomialBinomial(MExpression& numerator, MExpression& denominator, int* id);
+    bool createBinomialBinomial(MExpression& numerator, MExpression& denominator, int* id);
+    // T1 + T2 or T1 - T2 that stays two terms; false at the cap.
+    bool createBinomial(MExpression& binomial, int& id1, int& id2, int& id3);
+    MExpression createBinomialPart(int& id1, int& id2);
+
+    // One letter or 1 each; the third is always 1. Set for every problem, not stored.
+    MExpression m_var1;
+    MExpression m_var2;
+    MExpression m_var3;
+
+private:
+    MExpression radical(int first, int second, bool withCoefficient, int positive, int& id1, int& id2) const;
+    MExpression plainMonomial(int fromZero, int& value) const;
+};

@@ -1,0 +1,204 @@
+#include "topics/algebra-review/MProportionsGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
+#include "math/engine/MRandomExpression.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MSolutionSet.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MKitExpressions.h"
+#include "problemkit/MPolynomialPieces.h"
+#include "problemkit/MRandomVariables.h"
+#include "topics/algebra-review/MProportionsOptions.h"
+
+#include <cmath>
+#include <utility>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MProportionsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int proportionsTableLength = 9;
+constexpr int proportionsRanges[proportionsTableLength] = {4, 6, 8, 10, 12, 14, 20, 50, 100};
+constexpr int proportionsOutsideTableRange = 13;
+// The smallest r leaves d at least one value apart from b and c, and nearly every proportion solves; the
+// caps turn a run of bad luck into a failed attempt that generation counts.
+constexpr int maxProportionsPartRedraws = 500;
+constexpr int maxProportionsProblemAttempts = 200;
+constexpr int maxProportionsChoiceRounds = 200;
+
+MMathList proportionsSetList(const MSolutionSet& set)
+{
+    return MMathList(MMathObject(set));
+}
+
+MSolutionSet proportionsOneSolution(const MExpression& x)
+{
+    MSolutionSet set;
+    set.append(x);
+    return set;
+}
+
+bool proportionsEqualValues(const MExpression& x, const MExpression& y)
+{
+    double a = 0;
+    double b = 0;
+    return x.isNumeric() && y.isNumeric() && x.evaluateAt(0.0, a, 0) && y.evaluateAt(0.0, b, 0) &&
+           areEqual(a, b);
+}
+
+} // namespace
+
+MProportionsGenerator::MProportionsGenerator()
+{
+    m_directions = "Solve each proportion.";
+    m_description = "Solving Proportions";
+}
+
+MProportionsGenerator::~MProportionsGenerator() = default;
+
+void MProportionsGenerator::AssertValid() const
+{
+    MGenerator::AssertValid();
+}
+
+void MProportionsGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+int MProportionsGenerator::getRange() const
+{
+    const int index = live().rangeIndex;
+    return index >= 0 && index < proportionsTableLength ? proportionsRanges[index]
+                                                        : proportionsOutsideTableRange;
+}
+
+bool MProportionsGenerator::getExpressions(MExpression& a, MExpression& b, MExpression& c, MExpression& d,
+                                           int* ids)
+{
+    const Options o = live();
+    const int r = getRange();
+    const MExpression variable = getRandVarExp(nullptr);
+    const int kind = o.numberFormat == 0 ? 3 : 1;
+    const MExpression one(1L);
+    const auto binomial = [&](int& first, int& second) {
+        const int leadingOne = o.allowLeadingCoefficients == 0 || meetsChance(60) ? 1 : 0;
+        MExpression c1;
+        MExpression c2;
+        return createBinomial(variable, one, first, second, c1, c2, -r, r, kind, 1, leadingOne, 1);
+    };
+    const auto number = [&](int& slot) { return getRandEx(1, r, kind, slot, 1, 1, 0, 0); };
+
+    if (o.complexity == 1 || o.complexity == 3) {
+        a = binomial(ids[0], ids[1]);
+    } else if (meetsChance(5)) {
+        a = simplifiedIn(number(ids[0]) * variable, SIQUOTIENTOFSUMS);
+    } else {
+        a = variable;
+        ids[0] = 1;
+    }
+    if (o.complexity >= 2)
+        b = binomial(ids[2], ids[3]);
+    else
+        b = number(ids[3]);
+    c = number(ids[4]);
+    d = number(ids[5]);
+    for (int redraw = 0; proportionsEqualValues(d, c) || proportionsEqualValues(d, b); ++redraw) {
+        if (redraw == maxProportionsPartRedraws)
+            return false;
+        d = number(ids[5]);
+    }
+    return true;
+}
+
+bool MProportionsGenerator::createProblem(MEquation& equation, MSolutionSet& answer, double& value, int* ids)
+{
+    const Options o = live();
+    bool accepted = false;
+    for (int attempt = 0; attempt < maxProportionsProblemAttempts && !accepted; ++attempt) {
+        for (int i = 0; i < 6; ++i)
+            ids[i] = 0;
+        MExpression a;
+        MExpression b;
+        MExpression c;
+        MExpression d;
+        if (!getExpressions(a, b, c, d, ids))
+            continue;
+        if (meetsChance(50)) {
+            std::swap(a, c);
+            std::swap(b, d);
+        }
+        if (meetsChance(50)) {
+            std::swap(a, b);
+            std::swap(c, d);
+        }
+        if (meetsChance(50))
+            std::swap(b, c);
+        if (o.allowNegativeFractions) {
+            if (meetsChance(30) && a.getType() != ETSUM) {
+                a = simplifiedIn(-a, SIQUOTIENTOFSUMS);
+                ids[0] = -ids[0];
+            }
+            if (meetsChance(30) && c.getType() != ETSUM) {
+                c = simplifiedIn(-c, SIQUOTIENTOFSUMS);
+                ids[5] = -ids[5];
+            }
+        }
+        equation = MEquation(a / b, c / d);
+        answer = MSolutionSet();
+        // A set of all reals but some values has no first solution to show, so only listed ones count.
+        accepted = equation.solve(answer, nullptr, 1) && answer.getMeaning() == MSolutionSet::listed &&
+                   answer.count() >= 1;
+    }
+    if (!accepted)
+        return false;
+    MExpression first;
+    answer.getNumber(0, first);
+    if (!first.evaluateAt(0.0, value, 0) || !std::isfinite(value))
+        return false;
+    if (o.answerFormat == 1 || o.numberFormat == 1)
+        answer = proportionsOneSolution(MExpression(round(value, 100)));
+    return true;
+}
+
+MQuestion* MProportionsGenerator::generate()
+{
+    const Options o = live();
+    const int r = getRange();
+    MEquation equation;
+    MSolutionSet answer;
+    double value = 0;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(equation, answer, value, ids))
+        return nullptr;
+
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids,
+                                              MMathList(MMathObject(equation)), proportionsSetList(answer));
+    question->m_directions = "Solve: ";
+
+    const long low = value >= 0 ? 1 : -r;
+    const long high = value >= 0 ? r : -1;
+    const int fractionKind = o.answerFormat == 1 ? 1 : kRandomFraction;
+    const bool mayNegate = o.complexity > 0 || o.allowNegativeFractions;
+    int next = 1;
+    const auto drawWrong = [&] {
+        MExpression x = meetsChance(30) ? MExpression(long(getRand(int(low), int(high))))
+                                        : getRand(low, high, fractionKind, 0, 0, 0, 0);
+        if (mayNegate && meetsChance(40))
+            x = simplifiedIn(-x, SIQUOTIENTOFSUMS);
+        return proportionsSetList(proportionsOneSolution(x));
+    };
+    // Whole numbers of the interval, then beyond it, always on the answer's side of zero.
+    const long sign = value >= 0 ? 1 : -1;
+    fillWrongChoices(question, next, maxProportionsChoiceRounds, drawWrong, 1, long(r) + 8, [&](long n) {
+        return proportionsSetList(proportionsOneSolution(MExpression(sign * n)));
+    });
+    question->scrambleChoices(1);
+    return question;
+}
