@@ -20,7 +20,9 @@ set(_topics_forms
     "triangles/MTriangleCongruenceOptions Ridoreva"
     "coordinate/MMidpointOptions Ridoreva"
     "coordinate/MDistanceOptions Ridoreva"
-    "pythagorean/MSpecialTrianglesOptions Ridoreva")
+    "pythagorean/MSpecialTrianglesOptions Ridoreva"
+    "segments/MGeometricDiagramsOptions Ridoreva"
+    "segments/MSegmentAdditionOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
