@@ -81,6 +81,7 @@ MShape* MGeometricDiagramsGenerator::createDiagramAndInfo(MMathList* statements,
     for (int attempt = 0; attempt < diagramsMaxTries; ++attempt) {
         figure.reset();
         relationships.removeAll();
+        m_impliedRelationships.removeAll();
         statementCount = 0;
         m_diagramType = getRandom(1, 6);
         switch (m_diagramType) {

@@ -85,6 +85,12 @@ public:
     static bool addRelationship(MStringSet& set, CString relation, CString name1, CString name2,
                                 CString name3 = CString(), CString name4 = CString());
     static bool addRelationship(MStringSet& set, CString relation, char c1, char c2, char c3 = 0, char c4 = 0);
+    // The canonical key of the relation over the names.
+    static CString relationshipKey(CString relation, CString name1, CString name2, CString name3 = CString(),
+                                   CString name4 = CString());
+    // Whether a recorded relation of three or four parts holds every name of the key (a || b || c gives
+    // a || b as well).
+    static bool impliedByCompound(const MStringSet& set, const CString& key);
     // A statement the marks do not give, its key recorded; empty when none was found within the cap.
     MMathList getNotGiven();
 
@@ -105,6 +111,9 @@ public:
     MMathList m_statements[maxStatements];
     int m_statementCount = 0;
     MStringSet m_relationships;
+    // Facts the marks give under other names (a bracket on a segment holds for its parts too): never
+    // statements of their own, but never offered as not given either. Emptied with each try.
+    MStringSet m_impliedRelationships;
     // The figure while the question is made; not owned.
     MShape* m_diagram = nullptr;
     // The builder number of the last try (1 to 6).

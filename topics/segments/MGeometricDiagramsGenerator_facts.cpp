@@ -1,6 +1,8 @@
 #include "topics/segments/MGeometricDiagramsGenerator.h"
 
 #include "core/VnRandom.h"
+
+#include <QtCore/QStringList>
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
@@ -53,8 +55,8 @@ void MGeometricDiagramsGenerator::sortName(CString& name)
     name = CString(bytes.c_str());
 }
 
-bool MGeometricDiagramsGenerator::addRelationship(MStringSet& set, CString relation, CString name1,
-                                                  CString name2, CString name3, CString name4)
+CString MGeometricDiagramsGenerator::relationshipKey(CString relation, CString name1, CString name2,
+                                                     CString name3, CString name4)
 {
     CString names[4] = {name1, name2, name3, name4};
     for (CString& name : names)
@@ -67,7 +69,34 @@ bool MGeometricDiagramsGenerator::addRelationship(MStringSet& set, CString relat
     CString key = names[0];
     for (int i = 1; i < used; ++i)
         key += word + names[i];
-    return set.addString(key);
+    return key;
+}
+
+bool MGeometricDiagramsGenerator::addRelationship(MStringSet& set, CString relation, CString name1,
+                                                  CString name2, CString name3, CString name4)
+{
+    return set.addString(relationshipKey(relation, name1, name2, name3, name4));
+}
+
+bool MGeometricDiagramsGenerator::impliedByCompound(const MStringSet& set, const CString& key)
+{
+    const QString probe = key;
+    for (const char* word : {" = ", " perp ", " || "}) {
+        if (!probe.contains(word))
+            continue;
+        const QStringList names = probe.split(word);
+        for (int i = 0; i < set.count(); ++i) {
+            const QStringList recorded = QString(set.getString(i)).split(word);
+            if (recorded.size() < 3 || recorded.size() <= names.size())
+                continue;
+            bool all = true;
+            for (const QString& name : names)
+                all = all && recorded.contains(name);
+            if (all)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool MGeometricDiagramsGenerator::addRelationship(MStringSet& set, CString relation, char c1, char c2, char c3,
@@ -101,6 +130,12 @@ MMathList MGeometricDiagramsGenerator::getNotGiven()
     const auto angle = [&](int i, int j, int k) { return formatAngleName(pts(i, j, k), 0); };
     const auto lineThrough = [&](int i, int j) { return writeUsingNotationForLine(pts(i, j)); };
     MStringSet& keys = m_relationships;
+    // A candidate is new when its key is not recorded and no compound fact the diagram gives contains it.
+    const auto fresh = [&](CString relation, CString a, CString b, CString c = CString(), CString d = CString()) {
+        const CString key = relationshipKey(relation, a, b, c, d);
+        return !impliedByCompound(keys, key) && !m_impliedRelationships.hasString(key) &&
+               addRelationship(keys, relation, a, b, c, d);
+    };
 
     for (int draws = 0; draws < diagramsNotGivenDraws; ++draws) {
         const int kind = getRandom(1, 4);
@@ -115,12 +150,12 @@ MMathList MGeometricDiagramsGenerator::getNotGiven()
                                             {1, 2, 2, 4}, {0, 1, 5, 4}, {2, 0, 3, 1}};
             if (n <= 7) {
                 const int* p = pairs[n - 1];
-                if (addRelationship(keys, "=", pts(p[0], p[1]), pts(p[2], p[3])))
+                if (fresh("=", pts(p[0], p[1]), pts(p[2], p[3])))
                     return writeAreCongruent(segment(p[0], p[1]), segment(p[2], p[3]));
             } else if (n == 8) {
-                if (addRelationship(keys, "=", pts(0, 1), pts(5, 4), pts(2, 3)))
+                if (fresh("=", pts(0, 1), pts(5, 4), pts(2, 3)))
                     return writeAreCongruent(segment(0, 1), segment(5, 4), segment(2, 3));
-            } else if (addRelationship(keys, "=", pts(0, 1), pts(1, 2), pts(3, 4), pts(3, 5))) {
+            } else if (fresh("=", pts(0, 1), pts(1, 2), pts(3, 4), pts(3, 5))) {
                 return writeAreCongruent(segment(0, 1), segment(1, 2), segment(3, 4), segment(3, 5));
             }
             continue;
@@ -131,41 +166,41 @@ MMathList MGeometricDiagramsGenerator::getNotGiven()
                                              {1, 0, 2, 5, 0, 4}, {2, 0, 3, 3, 0, 4}, {1, 0, 2, 1, 2, 0},
                                              {1, 0, 2, 1, 2, 0}, {0, 1, 2, 5, 4, 2}};
             const int* a = angles[getRandom(1, 8) - 1];
-            if (addRelationship(keys, "=", pts(a[0], a[1], a[2]), pts(a[3], a[4], a[5])))
+            if (fresh("=", pts(a[0], a[1], a[2]), pts(a[3], a[4], a[5])))
                 return writeAreCongruent(angle(a[0], a[1], a[2]), angle(a[3], a[4], a[5]));
             continue;
         }
         if (kind == 3) {
             switch (getRandom(1, 7)) {
             case 1:
-                if (addRelationship(keys, "perp", pts(0, 2), pts(0, 1)))
+                if (fresh("perp", pts(0, 2), pts(0, 1)))
                     return writeArePerpendicular(randomlyNameSegmentRayLine(point(0), point(2), 1, 1, 1),
                                                  randomlyNameSegmentRayLine(point(0), point(1), 0, 1, 0));
                 break;
             case 2:
-                if (addRelationship(keys, "perp", diagramsOneLetter(line(2)), pts(1, 0)))
+                if (fresh("perp", diagramsOneLetter(line(2)), pts(1, 0)))
                     return writeArePerpendicular(diagramsLineLetter(line(2)),
                                                  randomlyNameSegmentRayLine(point(0), point(1), 0, 0, 0));
                 break;
             case 3:
-                if (addRelationship(keys, "perp", pts(0, 1), pts(1, 2)))
+                if (fresh("perp", pts(0, 1), pts(1, 2)))
                     return writeArePerpendicular(randomlyNameSegmentRayLine(point(0), point(1), 0, 0, 0),
                                                  randomlyNameSegmentRayLine(point(1), point(2), 0, 0, 0));
                 break;
             case 4:
-                if (addRelationship(keys, "perp", pts(1, 4), pts(2, 3)))
+                if (fresh("perp", pts(1, 4), pts(2, 3)))
                     return writeArePerpendicular(segment(1, 4), segment(2, 3));
                 break;
             case 5:
-                if (addRelationship(keys, "perp", pts(1, 4), pts(0, 1)))
+                if (fresh("perp", pts(1, 4), pts(0, 1)))
                     return writeArePerpendicular(segment(0, 1), segment(1, 4));
                 break;
             case 6:
-                if (addRelationship(keys, "perp", pts(1, 4), pts(5, 4)))
+                if (fresh("perp", pts(1, 4), pts(5, 4)))
                     return writeArePerpendicular(segment(5, 4), segment(1, 4));
                 break;
             default:
-                if (addRelationship(keys, "perp", pts(0, 1), pts(1, 3)))
+                if (fresh("perp", pts(0, 1), pts(1, 3)))
                     return writeArePerpendicular(randomlyNameSegmentRayLine(point(0), point(1), 1, 1, 1),
                                                  randomlyNameSegmentRayLine(point(1), point(3), 1, 1, 1));
                 break;
@@ -177,22 +212,22 @@ MMathList MGeometricDiagramsGenerator::getNotGiven()
             n = getRandom(1, 5);
         static const int parallelPairs[3][4] = {{0, 2, 3, 4}, {0, 1, 2, 4}, {2, 0, 3, 1}};
         if (n == 1) {
-            if (addRelationship(keys, "||", line(0), line(1)))
+            if (fresh("||", diagramsOneLetter(line(0)), diagramsOneLetter(line(1))))
                 return writeAreParallel(diagramsLineLetter(line(0)), diagramsLineLetter(line(1)));
         } else if (n == 5) {
-            if (addRelationship(keys, "||", line(0), line(1), line(2)))
+            if (fresh("||", diagramsOneLetter(line(0)), diagramsOneLetter(line(1)), diagramsOneLetter(line(2))))
                 return writeAreParallel(diagramsLineLetter(line(0)), diagramsLineLetter(line(1)),
                                         diagramsLineLetter(line(2)));
         } else {
             const int* p = parallelPairs[n - 2];
-            if (addRelationship(keys, "||", pts(p[0], p[1]), pts(p[2], p[3])))
+            if (fresh("||", pts(p[0], p[1]), pts(p[2], p[3])))
                 return writeAreParallel(lineThrough(p[0], p[1]), lineThrough(p[2], p[3]));
         }
         if (draws >= diagramsParallelFallbackFrom) {
             // Lines through a shared point: never parallel, so never given.
             static const int fallback[4][4] = {{0, 1, 0, 2}, {0, 1, 1, 2}, {0, 3, 0, 2}, {0, 3, 3, 4}};
             const int* p = fallback[getRandom(1, 4) - 1];
-            if (addRelationship(keys, "||", pts(p[0], p[1]), pts(p[2], p[3])))
+            if (fresh("||", pts(p[0], p[1]), pts(p[2], p[3])))
                 return writeAreParallel(lineThrough(p[0], p[1]), lineThrough(p[2], p[3]));
         }
     }

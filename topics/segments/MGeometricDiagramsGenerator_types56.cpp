@@ -62,18 +62,22 @@ MShape* MGeometricDiagramsGenerator::createDiagramType5(MMathList* statements, i
     if (atMidpoint) {
         figure->addRightAngleBracket(top, middle, middleArm->getPoint2(), 1, diagramsTypes56Red, CString());
         addRelationship(relationships, "perp", pts(1, 4), pts(2, 3));
+        addRelationship(m_impliedRelationships, "perp", pts(1, 2), pts(2, 3));
+        addRelationship(m_impliedRelationships, "perp", pts(2, 4), pts(2, 3));
         storeStatement(statements, statementCount,
                        writeArePerpendicular(formatSegmentName(pts(1, 4)), formatSegmentName(pts(2, 3))));
     }
     if (atTop) {
         figure->addRightAngleBracket(topArm->getPoint2(), top, middle, 1, diagramsTypes56Red, CString());
         addRelationship(relationships, "perp", pts(1, 4), pts(0, 1));
+        addRelationship(m_impliedRelationships, "perp", pts(1, 2), pts(0, 1));
         storeStatement(statements, statementCount,
                        writeArePerpendicular(formatSegmentName(pts(0, 1)), formatSegmentName(pts(1, 4))));
     }
     if (atBottom) {
         figure->addRightAngleBracket(bottomArm->getPoint2(), bottom, middle, 1, diagramsTypes56Red, CString());
         addRelationship(relationships, "perp", pts(1, 4), pts(5, 4));
+        addRelationship(m_impliedRelationships, "perp", pts(2, 4), pts(5, 4));
         storeStatement(statements, statementCount,
                        writeArePerpendicular(formatSegmentName(pts(5, 4)), formatSegmentName(pts(1, 4))));
     }

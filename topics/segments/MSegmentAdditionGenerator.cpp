@@ -54,7 +54,7 @@ int MSegmentAdditionGenerator::getRange() const
 bool MSegmentAdditionGenerator::createProblem()
 {
     const Options o = live();
-    for (int attempt = 0; attempt < segmentAdditionAttempts; ++attempt) {
+    for (m_attempts = 1; m_attempts <= segmentAdditionAttempts; ++m_attempts) {
         m_retryProblem = 0;
         resetQuestionData();
         m_question.removeAll();

@@ -72,6 +72,11 @@ public:
     void createThreePointProblem();
     void createFourPointProblem();
     int pickFourPointSetup(int* parts, int& target, MExpression& relation);
+    // Where B stands on the drawn segment: a / (a + b) to the nearest tenth, kept off the ends.
+    static double threePointFraction(int a, int b);
+    // Where B and C stand on the four-point segment, to the nearest fifth and kept apart; false when the
+    // lengths leave B on the far end or C on the near end.
+    static bool fourPointFractions(int a, int b, int c, double& t1, double& t2);
     CString segment(int i, int j) const;
     CString segment(int k) const;
     void labelAB(MLineSegment* line, double t, const MExpression& value);
@@ -88,11 +93,15 @@ public:
     CString m_pointLetters;
     long long m_xValue = 0;
     int m_retryProblem = 0;
+    // Attempts the last question took.
+    int m_attempts = 0;
     MMathList m_question;
     MMathList m_answer;
     int m_ids[6] = {0, 0, 0, 0, 0, 0};
-    // The setup of the last four-point problem (1 to 8), and the interior points of the last diagram.
+    // The setup of the last four-point problem (1 to 8), the measure asked for (its index; -1 for x), and
+    // the interior points of the last diagram.
     int m_setup = 0;
+    int m_target = 0;
     double m_t1 = 0;
     double m_t2 = 0;
     // The lengths the last problem drew (c only with four points).

@@ -30,6 +30,13 @@ int segmentAdditionWrapWidth()
     return document ? document->getHalfPageWrapWidth() : 4320 - 1152;
 }
 
+// Crowded or crossed labels by their inked pixels. Inked boxes lie inside the text boxes, so boxes clear of
+// everything settle it without drawing the texts, which costs most of a question.
+bool segmentAdditionLabelsPoorlyPlaced(MLineSegment& line)
+{
+    return line.labelsPoorlyPlaced(0, 0) && line.labelsPoorlyPlaced(0, 1);
+}
+
 MLabel segmentAdditionLengthLabel(const MExpression& value)
 {
     return geoLabel(value, "", 9, 0);
@@ -66,6 +73,34 @@ CString MSegmentAdditionGenerator::segment(int k) const
     if (k < 0 || k > 5)
         return "??";
     return segment(ends[k][0], ends[k][1]);
+}
+
+double MSegmentAdditionGenerator::threePointFraction(int a, int b)
+{
+    double t = roundToNearestMultiple(double(a) / (a + b), 0.1);
+    if (areEqual(t, 0, 4))
+        t = 0.1;
+    if (areEqual(t, 1, 4))
+        t = 0.9;
+    return t;
+}
+
+bool MSegmentAdditionGenerator::fourPointFractions(int a, int b, int c, double& t1, double& t2)
+{
+    const double total = double(a) + b + c;
+    t1 = roundToNearestMultiple(a / total, 0.2);
+    t2 = roundToNearestMultiple((a + b) / total, 0.2);
+    if (areEqual(t1, 0, 4))
+        t1 = 0.2;
+    if (areEqual(t1, 1, 4) || areEqual(t2, 0, 4))
+        return false;
+    if (areEqual(t2, 1, 4))
+        t2 = 0.8;
+    if (areWithinThreshold(t1, t2, 0.01)) {
+        t1 -= 0.1;
+        t2 += 0.1;
+    }
+    return true;
 }
 
 void MSegmentAdditionGenerator::labelAB(MLineSegment* line, double t, const MExpression& value)
@@ -166,6 +201,7 @@ void MSegmentAdditionGenerator::createThreePointProblem()
         m_ids[5] = 1;
         break;
     }
+    m_target = o.problemKind == 1 ? -1 : target;
     MMeasurementData records[3];
     const int width = segmentAdditionWrapWidth();
     const MExpression relation("A + B - C");
@@ -204,11 +240,7 @@ void MSegmentAdditionGenerator::createThreePointProblem()
 
     MLineSegment line(0, 0, 2000, 0, "");
     line.addPointAtBothEnds(0);
-    double t = roundToNearestMultiple(double(a) / (a + b), 0.1);
-    if (areEqual(t, 0, 4))
-        t = 0.1;
-    if (areEqual(t, 1, 4))
-        t = 0.9;
+    const double t = threePointFraction(a, b);
     m_t1 = t;
     line.addPointAt(t, 0, "");
     line.labelEndpointP1(segmentAdditionLetter(m_pointLetters, 0), 0, 50, "");
@@ -242,7 +274,7 @@ void MSegmentAdditionGenerator::createThreePointProblem()
     }
     line.setAlignmentMode(3);
     m_question.appendToNewLine(MMathList(MMathObject(line)));
-    if (line.labelsPoorlyPlaced(0, 1))
+    if (segmentAdditionLabelsPoorlyPlaced(line))
         m_retryProblem = 1;
 }
 
@@ -305,6 +337,7 @@ void MSegmentAdditionGenerator::createFourPointProblem()
     addMeasure(segment(1, 3), MExpression(long(b + c)), segmentAdditionMeasureKind, "");
     addMeasure(segment(0, 3), MExpression(long(a + b + c)), segmentAdditionMeasureKind, "");
 
+    m_target = o.problemKind == 1 ? -1 : target;
     MMeasurementData records[4];
     const int width = segmentAdditionWrapWidth();
     int labelled = 3;
@@ -346,20 +379,11 @@ void MSegmentAdditionGenerator::createFourPointProblem()
         return;
 
     MLineSegment line(0, 0, 3000, 0, "");
-    const double total = a + b + c;
-    double t1 = roundToNearestMultiple(a / total, 0.2);
-    double t2 = roundToNearestMultiple((a + b) / total, 0.2);
-    if (areEqual(t1, 0, 4))
-        t1 = 0.2;
-    if (areEqual(t1, 1, 4) || areEqual(t2, 0, 4)) {
+    double t1 = 0;
+    double t2 = 0;
+    if (!fourPointFractions(a, b, c, t1, t2)) {
         m_retryProblem = 1;
         return;
-    }
-    if (areEqual(t2, 1, 4))
-        t2 = 0.8;
-    if (areWithinThreshold(t1, t2, 0.01)) {
-        t1 -= 0.1;
-        t2 += 0.1;
     }
     m_t1 = t1;
     m_t2 = t2;
@@ -382,6 +406,6 @@ void MSegmentAdditionGenerator::createFourPointProblem()
     else
         m_question = segmentAdditionFindLine(getMeasure(target).getMeasureName());
     m_question.appendToNewLine(MMathList(MMathObject(line)));
-    if (line.labelsPoorlyPlaced(0, 1))
+    if (segmentAdditionLabelsPoorlyPlaced(line))
         m_retryProblem = 1;
 }

@@ -46,9 +46,17 @@ double distanceToLine(const MPoint& p, const MPoint& a, const MPoint& b)
     return std::fabs(dx * (p.y - a.y) - dy * (p.x - a.x)) / std::hypot(dx, dy);
 }
 
+// Degrees in [0, 360).
 double directionOf(const MPoint& from, const MPoint& to)
 {
-    return std::atan2(to.y - from.y, to.x - from.x) * 180 / M_PI;
+    const double degrees = std::atan2(to.y - from.y, to.x - from.x) * 180 / M_PI;
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+// The angle between type 5's top arm and its stem.
+double thetaOf(const MLineSegment& topArm)
+{
+    return std::fmod(270 - directionOf(topArm.getPoint1(), topArm.getPoint2()) + 360, 360);
 }
 
 bool isRed(const MRidorevaElement& element)
@@ -64,7 +72,14 @@ struct Marks
     std::vector<MPoint> ticks;
     std::vector<std::pair<MPoint, double>> arcs;
     std::vector<MPoint> parallels;
-    std::vector<MPoint> brackets;
+    // The vertex and the directions of the two legs.
+    struct Bracket
+    {
+        MPoint vertex;
+        MVector leg1;
+        MVector leg2;
+    };
+    std::vector<Bracket> brackets;
 };
 
 void collectMarks(const MShape& shape, Marks& marks)
@@ -75,7 +90,8 @@ void collectMarks(const MShape& shape, Marks& marks)
             auto* a = child->count() == 2 ? dynamic_cast<MSimpleLineSegment*>(child->getElement(0)) : nullptr;
             auto* b = child->count() == 2 ? dynamic_cast<MSimpleLineSegment*>(child->getElement(1)) : nullptr;
             if (a && b && isRed(*a) && near(a->m_p2, b->m_p2, 0.01)) {
-                marks.brackets.push_back(MPoint(a->m_p1.x + b->m_p1.x - a->m_p2.x, a->m_p1.y + b->m_p1.y - a->m_p2.y));
+                const MPoint vertex(a->m_p1.x + b->m_p1.x - a->m_p2.x, a->m_p1.y + b->m_p1.y - a->m_p2.y);
+                marks.brackets.push_back({vertex, MVector(vertex, a->m_p1), MVector(vertex, b->m_p1)});
                 continue;
             }
             collectMarks(*child, marks);
@@ -147,7 +163,7 @@ Places placesOf(int type, const MShape& figure, const CString& L, const CString&
     }
     case 5: {
         auto* topArm = dynamic_cast<MLineSegment*>(figure.getElement(1));
-        const double theta = 270 - directionOf(topArm->getPoint1(), topArm->getPoint2());
+        const double theta = thetaOf(*topArm);
         set(0, MPoint(0, 1800) + MVector(270 - theta) * 1000), set(1, MPoint(0, 1800)), set(2, MPoint(0, 900));
         set(3, MPoint(1000, 900)), set(4, MPoint(0, 0)), set(5, MPoint(0, 0) + MVector(90 + theta) * 1000);
         break;
@@ -238,8 +254,25 @@ bool marksGive(const QString& key, const Places& places, const Marks& marks)
             return false;
         const double s = ((q.first.x - p.first.x) * d2y - (q.first.y - p.first.y) * d2x) / cross;
         const MPoint meet(p.first.x + s * d1x, p.first.y + s * d1y);
-        for (const MPoint& b : marks.brackets) {
-            if (near(b, meet, 1))
+        // Named segments must meet, at a point of both; a line letter names the whole line.
+        const auto onSegment = [&](const QString& name, const std::pair<MPoint, MPoint>& ends) {
+            if (name.size() == 1)
+                return true;
+            const double length = std::hypot(ends.second.x - ends.first.x, ends.second.y - ends.first.y);
+            return std::hypot(meet.x - ends.first.x, meet.y - ends.first.y) +
+                       std::hypot(meet.x - ends.second.x, meet.y - ends.second.y) <
+                   length + 0.5;
+        };
+        if (!onSegment(names[0], p) || !onSegment(names[1], q))
+            return false;
+        const MVector u(p.first, p.second), v(q.first, q.second);
+        const auto along = [](const MVector& leg, const MVector& line) {
+            const double a = angleBetween(leg, line);
+            return a < 0.5 || a > 179.5;
+        };
+        for (const auto& b : marks.brackets) {
+            if (near(b.vertex, meet, 1) &&
+                ((along(b.leg1, u) && along(b.leg2, v)) || (along(b.leg1, v) && along(b.leg2, u))))
                 return true;
         }
         return false;
@@ -263,6 +296,23 @@ void useLetters(MGeometricDiagramsGenerator& set, const char* points = "ABCDEFGH
 {
     set.m_pointLetters = points;
     set.m_lineLetters = lines;
+}
+
+// The extensions a polygon's sides carry (segments inside the sides, no longer than the longest leg), in
+// the order they were added.
+std::vector<MLineSegment*> extensionsOf(const MShape& polygon, double longestLeg)
+{
+    std::vector<MLineSegment*> out;
+    for (int i = 0; i < polygon.count(); ++i) {
+        auto* side = dynamic_cast<MLineSegment*>(polygon.getElement(i));
+        if (!side)
+            continue;
+        for (MLineSegment* piece : side->findElementsByType<MLineSegment>()) {
+            if (piece != side && piece->getLength() < longestLeg)
+                out.push_back(piece);
+        }
+    }
+    return out;
 }
 
 QString keyAt(const MStringSet& keys, int i)
@@ -433,17 +483,22 @@ TEST(MGeometricDiagramsGenerator, BuilderCoordinates)
             EXPECT_EQ(count, keys.count());
             EXPECT_LE(count, 4);
             if (type == 1) {
-                std::vector<MLineSegment*> extensions;
-                for (int i = 0; i < figure->count(); ++i)
-                    if (auto* e = dynamic_cast<MLineSegment*>(figure->getElement(i)); e && i >= 3)
-                        extensions.push_back(e);
-                ASSERT_GE(extensions.size(), 3u);
-                EXPECT_TRUE(near(extensions[1]->getPoint1(), MPoint(0, 990), 0.01));
-                EXPECT_TRUE(near(extensions[1]->getPoint2(), MPoint(0, 1600), 0.01));
-                EXPECT_TRUE(near(extensions[2]->getPoint1(), MPoint(990, 0), 0.01));
-                EXPECT_TRUE(near(extensions[2]->getPoint2(), MPoint(1600, 0), 0.01));
-                EXPECT_TRUE(near(extensions[1]->getPointAt(0.65), MPoint(0, 1386.5), 0.01));
-                EXPECT_TRUE(near(extensions[2]->getPointAt(0.65), MPoint(1386.5, 0), 0.01));
+                const std::vector<MLineSegment*> extensions = extensionsOf(*figure, 1000);
+                ASSERT_EQ(extensions.size(), 3u);
+                int found = 0;
+                for (MLineSegment* e : extensions) {
+                    if (near(e->getPoint1(), MPoint(0, 990), 0.01)) {
+                        ++found;
+                        EXPECT_TRUE(near(e->getPoint2(), MPoint(0, 1600), 0.01));
+                        EXPECT_TRUE(near(e->getPointAt(0.65), MPoint(0, 1386.5), 0.01));
+                    }
+                    if (near(e->getPoint1(), MPoint(990, 0), 0.01)) {
+                        ++found;
+                        EXPECT_TRUE(near(e->getPoint2(), MPoint(1600, 0), 0.01));
+                        EXPECT_TRUE(near(e->getPointAt(0.65), MPoint(1386.5, 0), 0.01));
+                    }
+                }
+                EXPECT_EQ(found, 2);
                 bool exterior = false;
                 for (int i = 0; i < keys.count(); ++i)
                     exterior |= keyAt(keys, i) == "BCD = CBE";
@@ -471,16 +526,14 @@ TEST(MGeometricDiagramsGenerator, BuilderCoordinates)
                 EXPECT_TRUE(near(upper->getPoint(2), MPoint(1000, 1000), 0.01));
                 EXPECT_TRUE(near(upper->getPoint(3), MPoint(2000, 0), 0.01));
                 for (MTriangle* t : {upper, lower}) {
-                    std::vector<MPoint> ends;
-                    for (int i = 3; i < t->count(); ++i)
-                        if (auto* e = dynamic_cast<MLineSegment*>(t->getElement(i)))
-                            ends.push_back(e->getPoint2());
-                    ASSERT_GE(ends.size(), 2u);
-                    EXPECT_NEAR(std::hypot(ends[0].x - ends[1].x, ends[0].y - ends[1].y), 3200, 0.02);
+                    const std::vector<MLineSegment*> extensions = extensionsOf(*t, 1414.3);
+                    ASSERT_EQ(extensions.size(), 2u);
+                    const MPoint a = extensions[0]->getPoint2(), b = extensions[1]->getPoint2();
+                    EXPECT_NEAR(std::hypot(a.x - b.x, a.y - b.y), 3200, 0.02);
                 }
             } else if (type == 5) {
                 auto* topArm = dynamic_cast<MLineSegment*>(figure->getElement(1));
-                const double theta = 270 - directionOf(topArm->getPoint1(), topArm->getPoint2());
+                const double theta = thetaOf(*topArm);
                 bool endBracket = false;
                 for (int i = 0; i < keys.count(); ++i)
                     endBracket |= keyAt(keys, i) == "AB perp BE" || keyAt(keys, i) == "BE perp EF";
@@ -533,9 +586,11 @@ TEST(MGeometricDiagramsGenerator, MarksGiveTheRecordedFactsAndNothingOffered)
                 SCOPED_TRACE(testing::Message() << "seed " << seed << " type " << type << " pieces "
                                                 << set.m_piecesWanted << " compound " << o.allowCompound);
                 vnSrand(seed * 31 + unsigned(type));
+                seedStdRandom(seed);
                 MMathList statements[5];
                 int count = 0;
                 set.m_relationships.removeAll();
+                set.m_impliedRelationships.removeAll();
                 std::unique_ptr<MShape> figure((set.*builders[type - 1])(statements, count, set.m_relationships));
                 EXPECT_EQ(count, set.m_relationships.count());
                 EXPECT_LE(count, set.m_piecesWanted);
@@ -574,6 +629,7 @@ TEST(MGeometricDiagramsGenerator, IdentityIgnoresLetters)
         for (int pass = 0; pass < 2; ++pass) {
             useLetters(set, pass ? "PQRSTUVWXY" : "ABCDEFGHJK", pass ? "abcdef" : "mnpqrs");
             vnSrand(11);
+            seedStdRandom(11);
             MMathList statements[5];
             int count = 0;
             MStringSet keys;
@@ -709,7 +765,27 @@ TEST(MGeometricDiagramsGenerator, SampleSheetsAndWorkerCopies)
     setOptions(set, Options{1, 3, 1, 1, 1, 1, 1, 1});
     std::unique_ptr<MGeometricDiagramsGenerator> copy(static_cast<MGeometricDiagramsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+    // The selection of facts draws from the shared engine, which is seeded with the thread's generator.
+    const auto identities = [](MGenerator& from, bool onWorker) {
+        std::vector<unsigned> out;
+        const auto run = [&] {
+            for (unsigned seed = 1; seed <= 6; ++seed) {
+                vnSrand(seed);
+                seedStdRandom(seed);
+                std::unique_ptr<MQuestion> q(from.generate());
+                out.push_back(q ? unsigned(q->getID()[1]) : 0u);
+            }
+        };
+        if (!onWorker) {
+            run();
+            return out;
+        }
+        std::unique_ptr<QThread> worker(QThread::create(run));
+        worker->start();
+        worker->wait();
+        return out;
+    };
+    EXPECT_EQ(identities(set, false), identities(*copy, true));
 }
 
 TEST(MGeometricDiagramsOptions, TypesFollowPiecesAndPresets)
