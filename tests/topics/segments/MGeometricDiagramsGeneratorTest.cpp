@@ -315,6 +315,14 @@ std::vector<MLineSegment*> extensionsOf(const MShape& polygon, double longestLeg
     return out;
 }
 
+bool fitsColumn(const MShape& shape)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (!shape.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0))
+        return false;
+    return maxX - minX < 4600 && maxY - minY < 6000;
+}
+
 QString keyAt(const MStringSet& keys, int i)
 {
     return QString(keys.getString(i));
@@ -721,9 +729,11 @@ TEST(MGeometricDiagramsGenerator, Population)
                 for (int i = 0; i < wanted; ++i)
                     among |= statement == set.m_statements[i];
                 EXPECT_EQ(among, listText(answer) == given);
-                EXPECT_NE(listShape(*(*lines)[0]), nullptr);
+                ASSERT_NE(listShape(*(*lines)[0]), nullptr);
+                EXPECT_TRUE(fitsColumn(*listShape(*(*lines)[0])));
             } else {
-                EXPECT_NE(listShape(shown), nullptr);
+                ASSERT_NE(listShape(shown), nullptr);
+                EXPECT_TRUE(fitsColumn(*listShape(shown)));
                 for (const auto& c : choices) {
                     ASSERT_EQ(c.count(), 1);
                     MVerticalList* lines = c[0]->getVerticalList();
