@@ -35,7 +35,9 @@ set(_topics_forms
     "pythagorean/MPythagoreanTheoremOptions Ridoreva"
     "pythagorean/MMultistepPythagoreanOptions Ridoreva"
     "pythagorean/MMultistepSpecialRightTrianglesOptions Ridoreva"
-    "pythagorean/MRhombusesKitesWithRightTrianglesOptions Ridoreva")
+    "pythagorean/MRhombusesKitesWithRightTrianglesOptions Ridoreva"
+    "segments/MGeometricDiagramsOptions Ridoreva"
+    "segments/MSegmentAdditionOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
