@@ -20,7 +20,11 @@ set(_topics_forms
     "triangles/MTriangleCongruenceOptions Ridoreva"
     "coordinate/MMidpointOptions Ridoreva"
     "coordinate/MDistanceOptions Ridoreva"
-    "pythagorean/MSpecialTrianglesOptions Ridoreva")
+    "pythagorean/MSpecialTrianglesOptions Ridoreva"
+    "similarity/MRightTriangleSimilarityOptions Ridoreva"
+    "similarity/MProportionalPartsOptions Ridoreva"
+    "similarity/MSimilarPolygonsOptions Ridoreva"
+    "similarity/MSimilarTrianglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
