@@ -58,8 +58,7 @@ void MRightTriangleSimilarityGenerator::Serialize(CArchive& ar)
 int MRightTriangleSimilarityGenerator::getRange() const
 {
     static const int ranges[] = {6, 8, 10, 12, 14, 16, 18, 20, 50, 100};
-    const int index = live().sizeIndex;
-    return index >= 0 && index <= 9 ? ranges[index] : 13;
+    return topicRangeForSize(ranges, live().sizeIndex);
 }
 
 MExpression MRightTriangleSimilarityGenerator::hypotenuse() const

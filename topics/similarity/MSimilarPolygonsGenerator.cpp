@@ -54,8 +54,7 @@ void MSimilarPolygonsGenerator::Serialize(CArchive& ar)
 int MSimilarPolygonsGenerator::getRange() const
 {
     static const int ranges[] = {6, 8, 10, 12, 14, 16, 20, 50, 75, 100};
-    const int index = live().numberSize;
-    return index >= 0 && index <= 9 ? ranges[index] : 13;
+    return topicRangeForSize(ranges, live().numberSize);
 }
 
 bool MSimilarPolygonsGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)

@@ -71,8 +71,7 @@ void MSimilarTrianglesGenerator::Serialize(CArchive& ar)
 int MSimilarTrianglesGenerator::getRange() const
 {
     static const int ranges[] = {6, 8, 10, 12, 14, 16, 18, 20, 50, 100};
-    const int index = live().sizeIndex;
-    return index >= 0 && index <= 9 ? ranges[index] : 13;
+    return topicRangeForSize(ranges, live().sizeIndex);
 }
 
 bool MSimilarTrianglesGenerator::pickSideLengths()
@@ -138,10 +137,14 @@ bool MSimilarTrianglesGenerator::createProblem(MMathList& question, MMathList& a
     m_valueOfX = MExpression(long(m_xValue));
     m_isSimilar = o.problemType > 0 ? 1 : (meetsChance(60) ? 1 : 0);
     dropFigures();
+    // The shared-vertex arrangements rename the small triangle's first vertex; a rejected attempt must not
+    // leave that name to an arrangement that draws the triangles apart.
+    const CString smallLetters = m_smallLetters;
 
     bool passed = false;
     for (int attempt = 0; attempt < maxProblemAttempts && !passed; ++attempt) {
         dropFigures();
+        m_smallLetters = smallLetters;
         m_redrawDiagram = 0;
         m_missingValue = 0;
         if (!pickSideLengths())

@@ -241,9 +241,16 @@ TEST(MSimilarTrianglesGenerator, Population)
             } else {
                 EXPECT_EQ(id[4], answerText.toInt());
             }
-            if (o.problemType > 0 && set.m_drawnVariant != 1 &&
-                !(set.m_drawnReason == 2 && set.m_drawnVariant == 1)) {
-                EXPECT_EQ(set.m_smallLetters[0], set.m_largeLetters[0]);
+            // Shared vertices share their letter, and triangles drawn apart share none.
+            if (o.problemType > 0) {
+                const QString small = QString(set.m_smallLetters);
+                const QString large = QString(set.m_largeLetters);
+                if (set.m_drawnVariant == 1) {
+                    for (QChar letter : small)
+                        EXPECT_FALSE(large.contains(letter)) << small.toStdString() << " " << large.toStdString();
+                } else {
+                    EXPECT_EQ(small[0], large[0]);
+                }
             }
 
             const int slots = q->getNumChoices();
