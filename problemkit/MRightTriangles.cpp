@@ -2,6 +2,7 @@
 
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
+#include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MRandomExpression.h"
 
 #include <algorithm>
@@ -55,6 +56,26 @@ double angleBySines(double opposite, double otherAngle, double otherSide, double
 }
 
 } // namespace
+
+MExpression MAltitudeOnHypotenuse::hypotenuse() const
+{
+    MExpression sum = piece1 + piece2;
+    sum.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    return sum;
+}
+
+MAltitudeOnHypotenuse altitudeOnHypotenuse(long a, long b, long c)
+{
+    return {MExpression(a * c), MExpression(b * c), MExpression(a * a), MExpression(b * b), MExpression(a * b)};
+}
+
+MAltitudeOnHypotenuse altitudeOnHypotenuse(const MExpression& a, const MExpression& b, const MExpression& c)
+{
+    MAltitudeOnHypotenuse out{a * c, b * c, a * a, b * b, a * b};
+    for (MExpression* length : {&out.leg1, &out.leg2, &out.piece1, &out.piece2, &out.altitude})
+        length->simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    return out;
+}
 
 void getClosestPythagoreanTriple(double ratio, int& shorterLeg, int& longerLeg, int& hypotenuse, int limit)
 {

@@ -37,7 +37,11 @@ set(_topics_forms
     "pythagorean/MMultistepSpecialRightTrianglesOptions Ridoreva"
     "pythagorean/MRhombusesKitesWithRightTrianglesOptions Ridoreva"
     "segments/MGeometricDiagramsOptions Ridoreva"
-    "segments/MSegmentAdditionOptions Ridoreva")
+    "segments/MSegmentAdditionOptions Ridoreva"
+    "similarity/MRightTriangleSimilarityOptions Ridoreva"
+    "similarity/MProportionalPartsOptions Ridoreva"
+    "similarity/MSimilarPolygonsOptions Ridoreva"
+    "similarity/MSimilarTrianglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -23,6 +23,10 @@ QWidget* topicDialogParent();
 // Releases the set's dialog with a deferred delete.
 void releaseTopicDialog(MGenerator& set);
 
+// The largest number a size slider position stands for: the topic's table of ten, 13 for a position
+// outside 0 to 9 (such stored positions keep that meaning).
+int topicRangeForSize(const int (&ranges)[10], int sizeIndex);
+
 // The question's own directions: the set's without trailing periods and blanks, then ": "; empty stays
 // empty.
 CString questionDirectionsFrom(CString directions);

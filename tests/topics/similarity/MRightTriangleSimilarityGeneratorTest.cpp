@@ -1,0 +1,309 @@
+#include "topics/similarity/MRightTriangleSimilarityGenerator.h"
+#include "topics/similarity/MRightTriangleSimilarityOptions.h"
+#include "ui_MRightTriangleSimilarityOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/MDocument.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/engine/MExpressionArithmetic.h"
+#include "problemkit/MRightTriangles.h"
+#include "ridoreva/elements/MLabel.h"
+#include "topics/common/TopicFormTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Options = MRightTriangleSimilarityGenerator::Options;
+
+double valueOf(const MExpression& e)
+{
+    double value = std::nan("");
+    return e.asDecimal(value, 0, 0) ? value : std::nan("");
+}
+
+double valueOf(const MMathList& list)
+{
+    return list.count() == 1 && list[0]->getType() == MMathObject::expressionType
+               ? valueOf(list[0]->extractExpression())
+               : std::nan("");
+}
+
+std::unique_ptr<MExpQuestion> questionFrom(MRightTriangleSimilarityGenerator& set, unsigned seed)
+{
+    vnSrand(seed);
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.generate()));
+}
+
+} // namespace
+
+TEST(MRightTriangleSimilarityGenerator, ArchiveBytesVersionsAndRecord)
+{
+    MRightTriangleSimilarityGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 20).toHex(), "0100000000000000020000000100000001000000");
+    CRuntimeClass* record = globalObjectMapLookup("MRightTriangleSimilarityGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MRightTriangleSimilarityGenerator*>(made.get()), nullptr);
+
+    // Damaged values are brought into range; a size index keeps its meaning outside 0 to 9.
+    set.m_options = Options{4, 12, 7, -3};
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    MRightTriangleSimilarityGenerator copy;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        copy.Serialize(ar);
+    }
+    EXPECT_EQ(trailingArchiveBytes(copy, 16).toHex(), "010000000c0000000100000000000000");
+    EXPECT_EQ(copy.getDialog()->m_options.sizeIndex, 12);
+    EXPECT_EQ(copy.getRange(), 13);
+
+    // A newer record is refused before any option is read.
+    bytes[bytes.size() - 20] = 2;
+    MRightTriangleSimilarityGenerator refused;
+    refused.m_options.complexity = 2;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        EXPECT_THROW(refused.Serialize(ar), MLoadingFutureVersionException);
+    }
+    EXPECT_EQ(refused.m_options.complexity, 2);
+    refused.setType(10);
+    EXPECT_EQ(refused.m_options.questionType, 0);
+    refused.setType(8);
+    EXPECT_EQ(refused.m_options.questionType, 1);
+    EXPECT_EQ(refused.getDialog()->m_options.questionType, 1);
+}
+
+TEST(MRightTriangleSimilarityGenerator, RangesLengthsAndDirections)
+{
+    MRightTriangleSimilarityGenerator set;
+    const int ranges[] = {6, 8, 10, 12, 14, 16, 18, 20, 50, 100};
+    for (int index = -1; index <= 12; ++index) {
+        set.m_options.sizeIndex = index;
+        set.transferOptionsToDialog();
+        EXPECT_EQ(set.getRange(), index >= 0 && index <= 9 ? ranges[index] : 13) << index;
+    }
+
+    // Legs 2 and √5 on a hypotenuse of 3, as the kit scales them.
+    const MAltitudeOnHypotenuse lengths =
+        altitudeOnHypotenuse(MExpression(2L), sqrt(MExpression(5L)), MExpression(3L));
+    const struct
+    {
+        const char* name;
+        MExpression value;
+        MExpression expected;
+    } rows[] = {
+        {"leg 1", lengths.leg1, MExpression(6L)},
+        {"leg 2", lengths.leg2, MExpression(3L) * sqrt(MExpression(5L))},
+        {"piece 1", lengths.piece1, MExpression(4L)},
+        {"piece 2", lengths.piece2, MExpression(5L)},
+        {"altitude", lengths.altitude, MExpression(2L) * sqrt(MExpression(5L))},
+        {"hypotenuse", lengths.hypotenuse(), MExpression(9L)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(row.value == row.expected);
+        EXPECT_FALSE(row.value.hasFunction(16, 0) && row.value.isInteger());
+    }
+    EXPECT_TRUE(lengths.leg2.hasFunction(16, 0));
+
+    set.m_options = Options{0, 2, 1, 2};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MExpQuestion> q = questionFrom(set, 5);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(QString(set.m_directions),
+              "Find the missing length indicated.  Leave your answer in simplest radical form.");
+    EXPECT_EQ(QString(set.m_description), "Right Triangle Similarity: Three-step");
+    EXPECT_EQ(QString(q->m_directions), "Find the missing length indicated.  Leave your answer in simplest "
+                                        "radical form: ");
+}
+
+// The Easy size knows one triple, 3-4-5, so every figure is the same triangle scaled by 5.
+TEST(MRightTriangleSimilarityGenerator, EasyFiguresAreTheThreeFourFiveTriangle)
+{
+    MRightTriangleSimilarityGenerator set;
+    set.m_options = Options{1, 1, 1, 0};
+    set.transferOptionsToDialog();
+    std::set<int> answers;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        std::unique_ptr<MExpQuestion> q = questionFrom(set, seed);
+        ASSERT_NE(q, nullptr);
+        const int expected[] = {15, 20, 9, 16, 12};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(valueOf(set.m_problemLengths[i]), expected[i]) << i;
+        MMathList answer;
+        q->getAnswer(answer);
+        answers.insert(int(valueOf(answer)));
+        const int* id = q->getID();
+        EXPECT_EQ(id[0], 471);
+        EXPECT_EQ(unsigned(id[1]), answer[0]->extractExpression().getSignature());
+        EXPECT_EQ(id[2], 5313);
+        EXPECT_EQ(id[3] | id[4] | id[5] | id[6], 0);
+    }
+    EXPECT_EQ(answers, (std::set<int>{12, 15}));
+}
+
+TEST(MRightTriangleSimilarityGenerator, Population)
+{
+    MRightTriangleSimilarityGenerator set;
+    const Options sets[] = {{0, 2, 1, 0}, {1, 2, 1, 1}, {1, 7, 0, 2}, {0, 0, 0, 0}, {1, 9, 1, 2},
+                            {0, 8, 0, 1}, {1, 12, 1, 1}, {7, -4, 9, 9}};
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        for (unsigned seed = 1; seed <= 30; ++seed) {
+            const unsigned s = seed * 389 + unsigned(o.complexity) * 11 + unsigned(o.sizeIndex & 31);
+            SCOPED_TRACE(testing::Message() << "seed " << s << " size " << o.sizeIndex << " integers "
+                                            << o.integersOnly << " complexity " << o.complexity);
+            std::unique_ptr<MExpQuestion> q = questionFrom(set, s);
+            ASSERT_NE(q, nullptr);
+            EXPECT_FALSE(q->containsIllegalExpression());
+            EXPECT_EQ(q->getID()[0], 471);
+
+            // The geometric means, on the problem's own lengths.
+            double v[5];
+            for (int i = 0; i < 5; ++i)
+                v[i] = valueOf(set.m_problemLengths[i]);
+            const double hyp = v[2] + v[3];
+            EXPECT_NEAR(v[4] * v[4], v[2] * v[3], 1e-6 * hyp * hyp);
+            EXPECT_NEAR(v[0] * v[0], hyp * v[2], 1e-6 * hyp * hyp);
+            EXPECT_NEAR(v[1] * v[1], hyp * v[3], 1e-6 * hyp * hyp);
+            if (o.integersOnly) {
+                for (const MExpression& length : set.m_problemLengths)
+                    EXPECT_TRUE(length.isInteger());
+                EXPECT_LE(std::sqrt(hyp), set.getRange() + 1e-9);
+            }
+
+            // The answer is one of the figure's lengths, and the drawing keeps their proportions.
+            MMathList answer;
+            q->getAnswer(answer);
+            const double a = valueOf(answer);
+            bool isLength = std::fabs(a - hyp) < 1e-9;
+            for (double length : v)
+                isLength = isLength || std::fabs(a - length) < 1e-9;
+            EXPECT_TRUE(isLength) << a;
+            const MMathList shown = q->getQuestion();
+            MShape* figure = listShape(shown);
+            ASSERT_NE(figure, nullptr);
+            EXPECT_FALSE(figure->labelsPoorlyPlaced(0, 0));
+            MTriangle drawn;
+            ASSERT_TRUE(triangleOfShape(*figure, drawn));
+            EXPECT_NEAR(drawn.getLengthSide3(), 2000, 1);
+            EXPECT_NEAR(drawn.getLengthSide1() / drawn.getLengthSide3(), v[0] / hyp, 1e-3);
+            EXPECT_NEAR(drawn.getMeasureAngle2(), 90, 1e-6);
+            const auto size = figure->getSize();
+            EXPECT_LT(size.cx, 7000);
+            EXPECT_LT(size.cy, 7000);
+            int xLabels = 0;
+            int labels = 0;
+            for (MLabel* label : figure->findElementsByType<MLabel>()) {
+                ++labels;
+                xLabels += listText(label->m_content) == "x";
+            }
+            EXPECT_EQ(xLabels, 1);
+            EXPECT_EQ(labels, 3);
+
+            const auto choices = shownChoices(*q, 5);
+            ASSERT_EQ(choices.size(), 5u);
+            std::set<QString> texts;
+            for (int i = 0; i < 5; ++i) {
+                texts.insert(listText(choices[i]));
+                EXPECT_EQ(choices[i] == answer, i == q->getAnswerIndex()) << i;
+            }
+            EXPECT_EQ(texts.size(), 5u);
+            EXPECT_EQ(q->getSpaceTrailing(), o.questionType == 1 ? 400 : set.m_spaceTrailing);
+        }
+    }
+}
+
+TEST(MRightTriangleSimilarityOptions, DefaultsRangeAndPresets)
+{
+    MRightTriangleSimilarityGenerator set;
+    MRightTriangleSimilarityOptions& dialog = *set.getDialog();
+    dialog.m_quantity = 7;
+    dialog.openHeadless();
+    dialog.optionsChanged();
+    auto* slider = dialog.findChild<QSlider*>("numRange");
+    auto* rangeLabel = dialog.findChild<QLabel*>("rangeLabel");
+    auto* integers = dialog.findChild<QCheckBox*>("IDC_INTEGERS");
+    ASSERT_TRUE(slider && rangeLabel && integers);
+    EXPECT_EQ(slider->maximum(), 9);
+    EXPECT_EQ(slider->value(), 2);
+    EXPECT_EQ(rangeLabel->text(), "10");
+    EXPECT_TRUE(integers->isChecked());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("freeResponse")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("IDC_RADIO2")->isChecked());
+
+    dialog.findChild<QRadioButton*>("multipleChoice")->click();
+    const struct
+    {
+        const char* name;
+        void (MRightTriangleSimilarityOptions::*click)();
+        Options expected;
+        const char* range;
+    } rows[] = {
+        {"easy", &MRightTriangleSimilarityOptions::onEasyClicked, {1, 1, 1, 0}, "8"},
+        {"hard", &MRightTriangleSimilarityOptions::onHardClicked, {1, 7, 0, 2}, "20"},
+        {"medium", &MRightTriangleSimilarityOptions::onMediumClicked, {1, 2, 1, 1}, "10"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        EXPECT_EQ(dialog.m_options.questionType, row.expected.questionType);
+        EXPECT_EQ(dialog.m_options.sizeIndex, row.expected.sizeIndex);
+        EXPECT_EQ(dialog.m_options.integersOnly, row.expected.integersOnly);
+        EXPECT_EQ(dialog.m_options.complexity, row.expected.complexity);
+        EXPECT_EQ(integers->isChecked(), row.expected.integersOnly == 1);
+        EXPECT_EQ(rangeLabel->text(), row.range);
+        EXPECT_EQ(dialog.m_quantity, 7);
+    }
+    slider->setValue(9);
+    dialog.optionsChanged();
+    EXPECT_EQ(rangeLabel->text(), "100");
+
+    vn::topicform::expectForm<Ui_MRightTriangleSimilarityOptions>(
+        "MRightTriangleSimilarityOptions", "Right Triangles and Similarity",
+        vn::topicform::topRows + QStringList{"groupBox_Options", "label_4", "rangeLabel", "numRange", "IDC_INTEGERS", "groupBox_Complexity",
+         "IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3", "directions"},
+        [] { return new MRightTriangleSimilarityOptions; });
+}
+
+TEST(MRightTriangleSimilarityGenerator, WorkerCopyAndSampleSheets)
+{
+    MRightTriangleSimilarityGenerator set;
+    set.m_options = Options{1, 7, 0, 2};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MRightTriangleSimilarityGenerator> copy(
+        static_cast<MRightTriangleSimilarityGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        auto* sheet = new MRightTriangleSimilarityGenerator;
+        sheet->m_options = Options{complexity == 1 ? 1 : 0, complexity == 2 ? 7 : 3, complexity == 0 ? 1 : 0,
+                                   complexity};
+        sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
+        EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 29, 8,
+                                            QStringLiteral("right-triangle-similarity-%1-key").arg(complexity))
+                         .isNull());
+    }
+}

@@ -1,0 +1,194 @@
+#include "topics/similarity/MProportionalPartsGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MNumberTheory.h"
+#include "problemkit/MRandomDraws.h"
+#include "ridoreva/elements/MTriangle.h"
+#include "topics/similarity/MProportionalPartsOptions.h"
+
+#include <cstdint>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MProportionalPartsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+MMathList proportionalPartsNumber(long value)
+{
+    return MMathList(MMathObject(MExpression(value), 1));
+}
+
+} // namespace
+
+MProportionalPartsGenerator::MProportionalPartsGenerator()
+    : m_xVariable("x")
+{
+    for (MLabel& label : m_partLabels)
+        label = MLabel(MPoint(0, 0), 68, CString());
+}
+
+MProportionalPartsGenerator::~MProportionalPartsGenerator()
+{
+    dropFigure();
+}
+
+void MProportionalPartsGenerator::dropFigure()
+{
+    delete m_diagram;
+    m_diagram = nullptr;
+}
+
+void MProportionalPartsGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+int MProportionalPartsGenerator::getRange() const
+{
+    static const int ranges[] = {6, 8, 10, 12, 14, 16, 18, 20, 50, 100};
+    return topicRangeForSize(ranges, live().sizeIndex);
+}
+
+void MProportionalPartsGenerator::pickRatioValues()
+{
+    // Between 1 : 4 and 1 : 1, 1 : 1 left out; 1 : 2 stands in at the cap.
+    long a = 1;
+    long b = 2;
+    for (int draw = 0; draw < maxRatioDraws; ++draw) {
+        long tryA = getRandom(1, m_rangeMax / 2 - 1);
+        long tryB = getRandom(int(tryA) + 1, m_rangeMax);
+        cancelGCF(tryA, tryB);
+        if (tryB <= 4 * tryA) {
+            a = tryA;
+            b = tryB;
+            break;
+        }
+    }
+    int d = 1;
+    int e = 2;
+    for (int draw = 0; draw < maxRatioDraws; ++draw) {
+        const int tryD = getRandom(1, m_rangeMax / 2);
+        const int tryE = getRandom(1, m_rangeMax / 2);
+        if (tryD != tryE) {
+            d = tryD;
+            e = tryE;
+            break;
+        }
+    }
+    m_parts[0] = int(b * d);
+    m_parts[1] = int(a * d);
+    m_parts[2] = int(b * e);
+    m_parts[3] = int(a * e);
+    m_ratioNumerator = a;
+    m_ratioDenominator = b;
+}
+
+bool MProportionalPartsGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    const Options o = live();
+    for (int& part : m_parts)
+        part = 0;
+    m_ratioNumerator = m_ratioDenominator = 0;
+    dropFigure();
+    m_redrawDiagram = 0;
+    m_numericAnswer = 0;
+    m_xVariable = MExpression("x");
+    m_xValue = getRandom(m_rangeMax / 3, m_rangeMax);
+    m_xValueExpression = MExpression(long{m_xValue});
+    m_diagramType = pickRandomTrue(o.useParallelSegment, o.useParallelLines, o.useAngleBisector);
+
+    bool passed = false;
+    for (int attempt = 0; attempt < maxProblemAttempts && !passed; ++attempt) {
+        dropFigure();
+        m_redrawDiagram = 0;
+        pickRatioValues();
+        getDiagram();
+        passed = m_diagram && !m_redrawDiagram && !m_diagram->labelsPoorlyPlaced(0, 0);
+    }
+    if (!passed) {
+        dropFigure();
+        return false;
+    }
+    for (int i = 0; i < 4; ++i)
+        m_problemParts[i] = m_parts[i];
+    // Wraps modulo 2^32 for the large sizes, as stored identities always have.
+    const std::uint32_t packed = std::uint32_t(m_parts[0]) * 1000000u + std::uint32_t(m_parts[1]) * 10000u +
+                                 std::uint32_t(m_parts[2]) * 100u + std::uint32_t(m_parts[3]);
+    ids[0] = static_cast<int>(packed);
+    ids[1] = o.complexity != 0 ? m_xValue : m_numericAnswer;
+    question = formatQuestion();
+    answer = formatAnswer();
+    return true;
+}
+
+MMathList MProportionalPartsGenerator::formatQuestion()
+{
+    MMathList list;
+    if (m_diagram)
+        list.append(MMathObject(*m_diagram));
+    dropFigure();
+    return list;
+}
+
+MMathList MProportionalPartsGenerator::formatAnswer() const
+{
+    if (live().complexity != 0)
+        return MMathList(MMathObject(m_xValueExpression, 1));
+    return proportionalPartsNumber(m_numericAnswer);
+}
+
+void MProportionalPartsGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    if (live().complexity == 1) {
+        m_directions = "Solve for [x].";
+        m_description = "Proportional Parts: Solve for x";
+    } else {
+        m_directions = "Find the missing length indicated.";
+        m_description = "Proportional Parts: Find missing length";
+    }
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+void MProportionalPartsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    addDeferredChoices(next, question, 1, 0);
+}
+
+MMathList MProportionalPartsGenerator::getChoice()
+{
+    if (live().complexity != 0)
+        return proportionalPartsNumber(getRandom(m_rangeMax / 3, m_rangeMax));
+    pickRatioValues();
+    if (meetsChance(18))
+        return proportionalPartsNumber(m_diagramType == 2 ? m_parts[0] + m_parts[1] : m_parts[0] + m_parts[2]);
+    return proportionalPartsNumber(meetsChance(50) ? m_parts[0] : m_parts[2]);
+}
+
+MQuestion* MProportionalPartsGenerator::generate()
+{
+    const Options o = live();
+    m_rangeMax = getRange();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, ids))
+        return nullptr;
+
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    addMandatoryChoices(next, question);
+    // x keeps to its range, which always holds five values; lengths fall back on small whole numbers.
+    const long first = o.complexity != 0 ? m_rangeMax / 3 : 1;
+    const long last = o.complexity != 0 ? m_rangeMax : 500;
+    fillWrongChoices(
+        question, next, maxChoiceRounds, [this] { return getChoice(); }, first, last,
+        [](long value) { return proportionalPartsNumber(value); });
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}

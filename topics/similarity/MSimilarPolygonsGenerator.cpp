@@ -1,0 +1,213 @@
+#include "topics/similarity/MSimilarPolygonsGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MNumberTheory.h"
+#include "ridoreva/elements/MPolygon.h"
+#include "topics/similarity/MSimilarPolygonsOptions.h"
+
+#include <algorithm>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimilarPolygonsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+MMathList similarPolygonsRatio(long numerator, long denominator)
+{
+    MMathList list;
+    list.append(MMathObject(MExpression(numerator), 1));
+    list.append(MMathObject(" : "));
+    list.append(MMathObject(MExpression(denominator), 1));
+    return list;
+}
+
+MMathList similarPolygonsNumber(long value)
+{
+    return MMathList(MMathObject(MExpression(value), 1));
+}
+
+} // namespace
+
+MSimilarPolygonsGenerator::MSimilarPolygonsGenerator()
+    : m_variable("x")
+{
+}
+
+MSimilarPolygonsGenerator::~MSimilarPolygonsGenerator()
+{
+    dropFigures();
+}
+
+void MSimilarPolygonsGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+int MSimilarPolygonsGenerator::getRange() const
+{
+    static const int ranges[] = {6, 8, 10, 12, 14, 16, 20, 50, 75, 100};
+    return topicRangeForSize(ranges, live().numberSize);
+}
+
+bool MSimilarPolygonsGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    const Options o = live();
+    const int r = m_rangeMax;
+    dropFigures();
+    m_variable = MExpression("x");
+    m_xValue = getRandom(r / 2, r);
+    m_xValueExpression = MExpression(long(m_xValue));
+    m_missingSide = 0;
+    long n = getRandom(1, r / 2 - 1);
+    long d = getRandom(int(n) + 1, r / 2);
+    cancelGCF(n, d);
+    m_scaleNumerator = n;
+    m_scaleDenominator = d;
+
+    bool passed = false;
+    for (int attempt = 0; attempt < maxProblemAttempts && !passed; ++attempt) {
+        dropFigures();
+        m_redraw = 0;
+        m_missingSide = 0;
+        drawDiagram();
+        passed = m_diagram && !m_redraw && !m_diagram->labelsPoorlyPlaced(0, 0);
+    }
+    if (!passed) {
+        dropFigures();
+        return false;
+    }
+    ids[0] = int(n);
+    ids[1] = int(d);
+    ids[2] = roundToInt(m_figureA->getMinAngleMeasure() + 100 * m_figureA->getMaxAngleMeasure());
+    if (o.complexity >= 2)
+        ids[3] = int(m_missingSide);
+    if (o.complexity == 3)
+        ids[4] = int(m_xValue);
+    question = formatQuestion();
+    answer = formatAnswer();
+    return true;
+}
+
+MMathList MSimilarPolygonsGenerator::formatQuestion()
+{
+    MMathList list;
+    if (!m_diagram)
+        return list;
+    if (live().provideScaleFactor) {
+        auto* lines = new MVerticalList;
+        lines->append(MMathObject(*m_diagram));
+        lines->append(MMathObject(" "));
+        MMathList scale = MMathList(MMathObject("scale factor from A to B = "));
+        scale.append(similarPolygonsRatio(long(m_scaleNumerator), long(m_scaleDenominator)));
+        lines->append(scale);
+        list.append(MMathObject(lines));
+    } else {
+        list.append(MMathObject(*m_diagram));
+    }
+    dropFigures();
+    return list;
+}
+
+MMathList MSimilarPolygonsGenerator::formatAnswer() const
+{
+    switch (live().complexity) {
+    case 0:
+        return MMathList(MMathObject(m_pairIsSimilar ? "similar" : "not similar"));
+    case 1:
+        return similarPolygonsRatio(long(m_scaleNumerator), long(m_scaleDenominator));
+    case 2:
+        return similarPolygonsNumber(long(m_missingSide));
+    case 3:
+        return MMathList(MMathObject(m_xValueExpression, 1));
+    default:
+        return MMathList();
+    }
+}
+
+MMathList MSimilarPolygonsGenerator::getChoice()
+{
+    const int r = m_rangeMax;
+    switch (live().complexity) {
+    case 1: {
+        long p = getRandom(1, r / 2 + 2);
+        long q = getRandom(int(p) + 1, r / 2 + 4);
+        cancelGCF(p, q);
+        return similarPolygonsRatio(p, q);
+    }
+    case 2:
+        return similarPolygonsNumber(
+            roundToInt(createGenericChoice(double(m_missingSide), 1.0, 0.8, 1.0, 999999.0, 0, 1.0, 4)));
+    case 3:
+        return similarPolygonsNumber(getRandom(r / 2 - 1, r + 1));
+    default:
+        return MMathList();
+    }
+}
+
+void MSimilarPolygonsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    addDeferredChoices(next, question, 1, 0);
+}
+
+void MSimilarPolygonsGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const directions[] = {
+        "State if the polygons are similar.",
+        "The polygons in each pair are similar.  Find the scale factor of the smaller figure to the larger "
+        "figure.",
+        "The polygons in each pair are similar.  Find the missing side length.",
+        "Solve for [x].  The polygons in each pair are similar."};
+    static const char* const descriptions[] = {"Are Two Polygons Similar?", "Similar Polygons: Find the Scale Factor",
+                                               "Similar Polygons: Find Missing Side", "Similar Polygons:  Solve for x"};
+    const int complexity = live().complexity;
+    m_directions = directions[complexity];
+    m_description = descriptions[complexity];
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MQuestion* MSimilarPolygonsGenerator::generate()
+{
+    const Options o = live();
+    m_rangeMax = getRange();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, ids))
+        return nullptr;
+
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    addMandatoryChoices(next, question);
+    if (o.complexity == 0) {
+        // Two words only: the one that is not the answer.
+        for (const char* word : {"similar", "not similar"}) {
+            if (next <= 4 && question->setChoice(next, MMathList(MMathObject(word)), 0))
+                ++next;
+        }
+        question->setMaxNumChoices(2);
+        question->setNumChoices(std::min(g.preferences().m_numChoices, 2));
+    } else {
+        const int r = m_rangeMax;
+        // Fallbacks: ratios 1 : k, whole lengths, or x within its range of wrong values.
+        const long first = o.complexity == 1 ? 2 : o.complexity == 2 ? 1 : r / 2 - 1;
+        const long last = o.complexity == 1 ? 200 : o.complexity == 2 ? 500 : r + 1;
+        fillWrongChoices(
+            question, next, maxChoiceRounds, [this] { return getChoice(); }, first, last,
+            [&o](long value) {
+                return o.complexity == 1 ? similarPolygonsRatio(1, value) : similarPolygonsNumber(value);
+            });
+    }
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}
