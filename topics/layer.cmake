@@ -20,6 +20,7 @@ set(_topics_forms
     "triangles/MTriangleCongruenceOptions Ridoreva"
     "coordinate/MMidpointOptions Ridoreva"
     "coordinate/MDistanceOptions Ridoreva"
+    "coordinate/MSlopeOptions Ridoreva"
     "pythagorean/MSpecialTrianglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
