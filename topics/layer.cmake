@@ -21,6 +21,7 @@ set(_topics_forms
     "coordinate/MMidpointOptions Ridoreva"
     "coordinate/MDistanceOptions Ridoreva"
     "coordinate/MSlopeOptions Ridoreva"
+    "coordinate/MPlottingPointsOptions Ridoreva"
     "pythagorean/MSpecialTrianglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
