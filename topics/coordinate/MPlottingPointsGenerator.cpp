@@ -16,6 +16,7 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/coordinate/MPlottingPointsOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -130,10 +131,31 @@ MOrderedPair MPlottingPointsGenerator::shiftedWithin(const MOrderedPair& point, 
     long nx = x + dx[d] * step;
     long ny = y + dy[d] * step;
     if (nx < low || nx > m_nMaxCoord || ny < low || ny > m_nMaxCoord) {
-        nx = x - dx[d] * step;
-        ny = y - dy[d] * step;
+        nx = std::clamp(x - dx[d] * step, low, long(m_nMaxCoord));
+        ny = std::clamp(y - dy[d] * step, low, long(m_nMaxCoord));
     }
     return plottingPair(nx, ny);
+}
+
+void MPlottingPointsGenerator::placeNearbyPoints(const MOrderedPair& point, int keep)
+{
+    static const int dx[] = {1, 0, -1, 0};
+    static const int dy[] = {0, 1, 0, -1};
+    long x = 0, y = 0;
+    if (!plottingWhole(point, x, y))
+        x = y = 0;
+    m_wrongPoints[keep] = point;
+    int slot = keep == 0 ? 1 : 0;
+    // Outward from the point along the axes; every window holds far more than five such points.
+    for (long d = 1; d <= 2L * m_nMaxCoord && slot < 5; ++d) {
+        for (int k = 0; k < 4 && slot < 5; ++k) {
+            const MOrderedPair candidate = plottingPair(x + dx[k] * d, y + dy[k] * d);
+            if (!insideWindow(candidate))
+                continue;
+            m_wrongPoints[slot] = candidate;
+            slot = slot + 1 == keep ? slot + 2 : slot + 1;
+        }
+    }
 }
 
 MOrderedPair MPlottingPointsGenerator::getPoint()
@@ -427,25 +449,30 @@ void MPlottingPointsGenerator::addMandatoryChoices(int& next, MExpQuestion* ques
         question->setSpecialFreeResponseAnswer(answer);
         m_strLetters = getRandomDiagramLetters(5, plottingExcludedLetters);
         int j = 0;
-        bool distinct = false;
-        for (int draw = 0; draw < maxPointDraws && !distinct; ++draw) {
-            for (int i = 0; i < 5; ++i)
-                m_wrongPoints[i] = getDifferentPoint(point);
-            j = getRandom(0, 4);
-            m_wrongPoints[j] = point;
-            distinct = !hasDuplicates(m_wrongPoints, 5);
-        }
-        if (!distinct) {
-            for (int i = 0; i < 5; ++i)
-                m_wrongPoints[i] = i == j ? point : shiftedWithin(point, 1 + i / 4, i % 4 + (i >= 4 ? 1 : 0));
-            if (hasDuplicates(m_wrongPoints, 5))
-                for (int i = 0, step = 1; i < 5; ++i)
-                    if (i != j)
-                        m_wrongPoints[i] = shiftedWithin(point, step++, 0);
-        }
         delete m_pMultipleChoiceShape;
-        m_pMultipleChoiceShape = getGraph(planeSide());
-        addPointsToGraph(m_pMultipleChoiceShape, m_wrongPoints, plottingBlue, 5);
+        m_pMultipleChoiceShape = nullptr;
+        // The five lettered points are drawn again while their letters collide; past the cap the attempt fails.
+        for (int layout = 0; layout < maxLayoutDraws; ++layout) {
+            bool distinct = false;
+            for (int draw = 0; draw < maxPointDraws && !distinct; ++draw) {
+                for (int i = 0; i < 5; ++i)
+                    m_wrongPoints[i] = getDifferentPoint(point);
+                j = getRandom(0, 4);
+                m_wrongPoints[j] = point;
+                distinct = !hasDuplicates(m_wrongPoints, 5);
+            }
+            if (!distinct)
+                placeNearbyPoints(point, j);
+            delete m_pMultipleChoiceShape;
+            m_pMultipleChoiceShape = getGraph(planeSide());
+            addPointsToGraph(m_pMultipleChoiceShape, m_wrongPoints, plottingBlue, 5);
+            if (!m_pMultipleChoiceShape->labelsOverlap(0, 0))
+                break;
+        }
+        if (m_pMultipleChoiceShape->labelsOverlap(0, 0)) {
+            m_layoutFailed = true;
+            return;
+        }
         question->setMultipleChoiceShape(m_pMultipleChoiceShape);
         m_pMultipleChoiceShape = nullptr;
         const auto pointChoice = [&](int i) {
@@ -490,7 +517,12 @@ MQuestion* MPlottingPointsGenerator::generate()
     dropFigures();
 
     int next = 1;
+    m_layoutFailed = false;
     addMandatoryChoices(next, question);
+    if (m_layoutFailed) {
+        delete question;
+        return nullptr;
+    }
     int attempt = 0;
     fillWrongChoices(
         question, next, maxChoiceAttempts,

@@ -98,9 +98,13 @@ private:
     double planeSide() const;
     int lowestCoordinate() const;
     bool insideWindow(const MOrderedPair& point) const;
-    // The point moved by step units in one of four directions, or the opposite way when that leaves the
-    // window: the fixed near misses behind every capped draw.
+    // The point moved by step units in one of four directions, or the opposite way (kept inside the window)
+    // when that leaves it: the fixed near misses behind every capped draw.
     MOrderedPair shiftedWithin(const MOrderedPair& point, int step, int direction) const;
+    // Set when the lettered points of the multiple-choice plane still collided at the cap.
+    bool m_layoutFailed = false;
+    // The point at slot keep and four distinct grid points near it around it: the fixed letters' plane.
+    void placeNearbyPoints(const MOrderedPair& point, int keep);
     // Fixed wrong answer number k: one point of the answer moved, or renamed for the quadrant task.
     MMathList fallbackChoice(long k) const;
     void dropFigures();

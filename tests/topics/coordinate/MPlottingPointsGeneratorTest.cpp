@@ -343,8 +343,10 @@ TEST(MPlottingPointsGenerator, Population)
                 } else {
                     // "Point" and the letter of the true point on the multiple-choice plane.
                     EXPECT_TRUE(listText(answer).startsWith("Point "));
-                    EXPECT_EQ(plottedDots(dynamic_cast<MShape*>(q->getMultipleChoiceShape()), low, high, side).size(),
-                              5u);
+                    auto* lettered = dynamic_cast<MShape*>(q->getMultipleChoiceShape());
+                    EXPECT_EQ(plottedDots(lettered, low, high, side).size(), 5u);
+                    ASSERT_NE(lettered, nullptr);
+                    EXPECT_FALSE(lettered->labelsOverlap(0, 0));
                 }
                 if (o.provideGraph) {
                     auto* key = dynamic_cast<MShape*>(q->getAnswerShape());
