@@ -82,6 +82,11 @@ public:
     MMathList listQuadrantsOfPoints(const MOrderedPair* points) const;
     void setDirectionsAndDescription(MExpQuestion* question);
 
+    // The point at slot keep and four distinct grid points near it around it: the fixed letters' plane.
+    void placeNearbyPoints(const MOrderedPair& point, int keep);
+    // Fixed wrong answer number k: one point of the answer moved, or renamed for the quadrant task.
+    MMathList fallbackChoice(long k) const;
+
     // Working state of the current question.
     int m_nMaxCoord = 10;
     int m_nPointCount = 5;
@@ -103,9 +108,5 @@ private:
     MOrderedPair shiftedWithin(const MOrderedPair& point, int step, int direction) const;
     // Set when the lettered points of the multiple-choice plane still collided at the cap.
     bool m_layoutFailed = false;
-    // The point at slot keep and four distinct grid points near it around it: the fixed letters' plane.
-    void placeNearbyPoints(const MOrderedPair& point, int keep);
-    // Fixed wrong answer number k: one point of the answer moved, or renamed for the quadrant task.
-    MMathList fallbackChoice(long k) const;
     void dropFigures();
 };

@@ -385,6 +385,52 @@ TEST(MPlottingPointsGenerator, Population)
     }
 }
 
+// The fixed wrong answers behind every capped draw: distinct, inside the window, never the answer.
+TEST(MPlottingPointsGenerator, FixedFallbacksStayDistinctAndInside)
+{
+    MPlottingPointsGenerator set;
+    const Options sets[] = {{0, 0, 0, 1, 1, 1}, {0, 0, 1, 0, 1, 2}, {0, 1, 0, 0, 0, 0}, {0, 0, 2, 0, 0, 0},
+                            {0, 2, 3, 0, 0, 1}};
+    for (const Options& options : sets) {
+        SCOPED_TRACE(testing::Message() << "complexity " << options.complexity << " count " << options.numPoints);
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        vnSrand(11);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        const int high = set.getRange();
+        const int low = options.firstQuadrantOnly ? 0 : -high;
+        // Corner points are where moves leave the window most easily.
+        for (int i = 0; i < set.m_nPointCount; ++i)
+            set.m_points[i] = MOrderedPair(MExpression(long(i % 2 ? low : high)), MExpression(long(i < 2 ? high : low + i)));
+        const MMathList answer = set.formatAnswer(set.m_points);
+        MExpQuestion fresh;
+        fresh.setNumChoices(5);
+        fresh.setChoice(0, answer, 1);
+        int next = 1;
+        for (long k = 0; k < 16L * set.m_nPointCount && next <= 4; ++k) {
+            const MMathList choice = set.fallbackChoice(k);
+            std::vector<PlottingEntry> entries;
+            collectEntries(choice, entries);
+            for (const PlottingEntry& e : entries)
+                if (e.hasPair) {
+                    EXPECT_TRUE(e.pair.first >= low && e.pair.first <= high && e.pair.second >= low &&
+                                e.pair.second <= high);
+                }
+            if (fresh.setChoice(next, choice, 0))
+                ++next;
+        }
+        EXPECT_EQ(next, 5);
+
+        const MOrderedPair corner{MExpression(long(high)), MExpression(long(low))};
+        for (int keep = 0; keep < 5; ++keep) {
+            set.placeNearbyPoints(corner, keep);
+            EXPECT_TRUE(set.m_wrongPoints[keep] == corner);
+            EXPECT_FALSE(hasDuplicates(set.m_wrongPoints, 5)) << keep;
+        }
+    }
+}
+
 TEST(MPlottingPointsOptions, RulesAndPresets)
 {
     MPlottingPointsGenerator set;
