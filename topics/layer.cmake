@@ -22,7 +22,10 @@ set(_topics_forms
     "coordinate/MDistanceOptions Ridoreva"
     "coordinate/MSlopeOptions Ridoreva"
     "coordinate/MPlottingPointsOptions Ridoreva"
-    "pythagorean/MSpecialTrianglesOptions Ridoreva")
+    "pythagorean/MSpecialTrianglesOptions Ridoreva"
+    "counting/MPermutationsOptions Ridoreva"
+    "counting/MCombinationsOptions Ridoreva"
+    "counting/MCombinatoricsWordProblemsOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CArchive.h"
+#include "core/MArchiveException.h"
 #include "core/VnRandom.h"
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MGenerator.h"
@@ -33,6 +34,43 @@ QByteArray trailingArchiveBytes(Set& set, int count)
         set.Serialize(ar);
     }
     return bytes.right(count);
+}
+
+// The set as its record reads back into a fresh set of its class.
+template <class Set>
+std::unique_ptr<Set> reloadedCopy(Set& set)
+{
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    auto copy = std::make_unique<Set>();
+    CArchive ar(&bytes, CArchive::load);
+    copy->Serialize(ar);
+    return copy;
+}
+
+// A record whose option block claims the next version is refused before any option is read: the reading
+// set keeps its own options.
+template <class Set>
+bool newerOptionsVersionRefused(Set& set, int optionCount)
+{
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    bytes[bytes.size() - 4 * (optionCount + 1)] = char(Set::optionsVersion + 1);
+    Set reader;
+    const auto before = trailingArchiveBytes(reader, 4 * optionCount);
+    try {
+        CArchive ar(&bytes, CArchive::load);
+        reader.Serialize(ar);
+    } catch (const MLoadingFutureVersionException&) {
+        return trailingArchiveBytes(reader, 4 * optionCount) == before;
+    }
+    return false;
 }
 
 // The text of a choice or question list, objects joined.
