@@ -27,6 +27,8 @@ set(_topics_forms
     "triangles/MCongruenceAndTrianglesOptions Ridoreva"
     "coordinate/MMidpointOptions Ridoreva"
     "coordinate/MDistanceOptions Ridoreva"
+    "coordinate/MSlopeOptions Ridoreva"
+    "coordinate/MPlottingPointsOptions Ridoreva"
     "pythagorean/MSpecialTrianglesOptions Ridoreva"
     "counting/MPermutationsOptions Ridoreva"
     "counting/MCombinationsOptions Ridoreva"

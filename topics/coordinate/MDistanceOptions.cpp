@@ -1,7 +1,11 @@
 #include "topics/coordinate/MDistanceOptions.h"
 
 #include "VnUi_MDistanceOptions.h"
+#include "dialogs/exchange/CDataExchange.h"
 #include "dialogs/exchange/MDataExchange.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QRadioButton>
 
 MDistanceOptions::MDistanceOptions(QWidget* parent)
     : MTopicOptionsDialog(parent)
@@ -26,9 +30,25 @@ void MDistanceOptions::DoDataExchange(CDataExchange* exchange)
     DDX_Radio(exchange, m_form->freeResponse, m_options.questionType);
     DDX_Slider(exchange, m_form->numRange, m_options.range);
     DDX_Radio(exchange, m_form->IDC_INTEGERS, m_options.numberFormat);
+    if (!exchange->m_bSaveAndValidate && m_options.numberFormat == radicalFormat)
+        clearNumberFormatButtons();
     DDX_Radio(exchange, m_form->IDC_EXACT, m_options.answerForm);
     DDX_Radio(exchange, m_form->IDC_ORDEREDPAIRS, m_options.complexity);
     clampFields();
+}
+
+void MDistanceOptions::clearNumberFormatButtons()
+{
+    auto* integers = qobject_cast<QRadioButton*>(m_form->IDC_INTEGERS->boundWidget());
+    QButtonGroup* group = integers ? integers->group() : nullptr;
+    // An exclusive group refuses to uncheck its last checked button.
+    if (group)
+        group->setExclusive(false);
+    m_form->IDC_INTEGERS->setChecked(false);
+    m_form->IDC_FRACTION->setChecked(false);
+    m_form->IDC_DECIMALS->setChecked(false);
+    if (group)
+        group->setExclusive(true);
 }
 
 void MDistanceOptions::updateControls()

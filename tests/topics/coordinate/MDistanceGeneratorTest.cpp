@@ -292,6 +292,36 @@ TEST(MDistanceOptions, GraphTakesFormatAndSizeAwayDecimalsRoundAndPresets)
     }
 }
 
+TEST(MDistanceOptions, StoredRadicalFormatSurvivesOpeningUntilChanged)
+{
+    MDistanceGenerator set;
+    set.m_options = Options{0, 3, 3, 1, 0};
+    set.transferOptionsToDialog();
+    MDistanceOptions& dialog = *set.getDialog();
+    auto* integers = dialog.findChild<QRadioButton*>("IDC_INTEGERS");
+    auto* fractions = dialog.findChild<QRadioButton*>("IDC_FRACTION");
+    auto* decimals = dialog.findChild<QRadioButton*>("IDC_DECIMALS");
+    ASSERT_TRUE(integers && fractions && decimals);
+    // Opened twice and accepted each time, as the framework does on OK.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        set.transferOptionsToDialog();
+        dialog.openHeadless();
+        EXPECT_FALSE(integers->isChecked() || fractions->isChecked() || decimals->isChecked());
+        dialog.UpdateData(true);
+        set.transferOptionsToGenerator();
+        EXPECT_EQ(set.m_options.numberFormat, 3);
+    }
+    std::unique_ptr<MQuestion> q(set.generate());
+    ASSERT_NE(q, nullptr);
+
+    fractions->click();
+    dialog.UpdateData(true);
+    set.transferOptionsToGenerator();
+    EXPECT_EQ(set.m_options.numberFormat, 1);
+    EXPECT_TRUE(fractions->isChecked());
+}
+
 TEST(MDistanceGenerator, WorkerCopyAndSampleSheets)
 {
     MDistanceGenerator set;
