@@ -6,7 +6,6 @@
 #include "math/objects/MOrderedPair.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
-#include "problemkit/MLinePlanes.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/graphs/MLinearEquation.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
@@ -101,7 +100,7 @@ void MSlopeGenerator::generateWithGraph(MExpQuestion* question, int* ids)
     const MLinearEquation line = createRandomLine(first, second, 10, 0, 4);
     const MExpression slope = line.getSlope();
     const std::unique_ptr<MRidorevaGraph> plane(
-        createLinePlane(line, 1.4 * 1440, 1.4 * 1440, 0xFF0000, -5, 5, -5, 5, 1, 1, 1, 0, ""));
+        line.getGraphEx(1.4 * 1440, 1.4 * 1440, 0xFF0000, -5, 5, -5, 5, 1, 1, 1, 0, ""));
     if (o.drawPoints) {
         for (const MOrderedPair* point : {&first, &second}) {
             if (MPointElement* dot = plane->addGraphElement(*point, false)) {
