@@ -8,6 +8,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MDiagramLetters.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MSorts.h"
 #include "ridoreva/elements/MPointElement.h"
