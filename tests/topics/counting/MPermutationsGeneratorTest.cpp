@@ -152,7 +152,7 @@ TEST(MPermutationsGenerator, Population)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int numRange = 0; numRange <= (complexity == 0 ? 3 : 9); ++numRange) {
             for (int type = 0; type <= 1; ++type) {
-                set.m_options = Options{type, numRange, complexity, 1, numRange % 3};
+                set.m_options = Options{type, numRange, complexity, (numRange + type) % 2, numRange % 3};
                 set.transferOptionsToDialog();
                 const int range = set.getRange();
                 for (unsigned seed = 1; seed <= 12; ++seed) {
