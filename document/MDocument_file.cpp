@@ -330,9 +330,12 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
 // Margins that leave no page to print on would stop every layout; the preferred ones take their place.
 void MDocument::warnWhenMarginsUnusable()
 {
-    const CSize usable = getUsablePageSize();
+    // In 64 bits: margins read from a file may be anything, and their sums must not overflow.
+    const CSize page = getPhysicalPageSize();
+    const long long usableWidth = (long long)page.cx - m_margins.left - m_margins.right;
+    const long long usableHeight = (long long)page.cy - m_margins.top - m_margins.bottom;
     if (m_margins.left >= 0 && m_margins.top >= 0 && m_margins.right >= 0 && m_margins.bottom >= 0 &&
-        usable.cx > 0 && usable.cy > 0)
+        usableWidth > 0 && usableHeight > 0)
         return;
     vnLog(MLogWarning, "Loading - margins (%i, %i, %i, %i) leave no usable page; using the preferred margins",
           m_margins.left, m_margins.top, m_margins.right, m_margins.bottom);
