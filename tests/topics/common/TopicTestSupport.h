@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/CArchive.h"
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MGenerator.h"
@@ -20,6 +23,8 @@
 #include <QtCore/QString>
 #include <QtCore/QThread>
 
+#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -33,6 +38,90 @@ QByteArray trailingArchiveBytes(Set& set, int count)
         set.Serialize(ar);
     }
     return bytes.right(count);
+}
+
+// The set stored and read back into a new set made from the class record of its name; null when the name
+// makes no such set.
+template <class Set>
+std::unique_ptr<Set> reloadedByName(Set& set, const char* name)
+{
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    CRuntimeClass* record = globalObjectMapLookup(name);
+    std::unique_ptr<CObject> made(record ? record->Create() : nullptr);
+    auto* copy = dynamic_cast<Set*>(made.get());
+    if (!copy)
+        return nullptr;
+    made.release();
+    CArchive ar(&bytes, CArchive::load);
+    copy->Serialize(ar);
+    return std::unique_ptr<Set>(copy);
+}
+
+// The set's record with version 2 in place of the version before its option block of blockBytes (version
+// included): loading it into a new set must raise the future-version exception before any option is read,
+// so the new set keeps the options it was made with. True when it does.
+template <class Set>
+bool refusesNewerVersion(Set& set, int blockBytes)
+{
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    bytes[bytes.size() - blockBytes] = 2;
+    Set loading;
+    const auto before = loading.m_options;
+    try {
+        CArchive ar(&bytes, CArchive::load);
+        loading.Serialize(ar);
+    } catch (const MLoadingFutureVersionException&) {
+        const auto after = loading.m_options;
+        return std::memcmp(&before, &after, sizeof before) == 0;
+    }
+    return false;
+}
+
+// getRange for the size indexes -1 to 12 of one option field: the table for 0..9, 13 outside.
+template <class Set, class Options>
+std::vector<int> rangesBySizeIndex(Set& set, int Options::*field)
+{
+    std::vector<int> out;
+    const Options kept = set.m_options;
+    for (int index = -1; index <= 12; ++index) {
+        set.m_options.*field = index;
+        set.transferOptionsToDialog();
+        out.push_back(set.getRange());
+    }
+    set.m_options = kept;
+    set.transferOptionsToDialog();
+    return out;
+}
+
+// The expected result of rangesBySizeIndex for a table of ten maxima.
+inline std::vector<int> rangeTableWithOutside(std::initializer_list<int> table)
+{
+    std::vector<int> out{13};
+    out.insert(out.end(), table.begin(), table.end());
+    out.insert(out.end(), {13, 13, 13});
+    return out;
+}
+
+// Every shown choice non-empty and no two equal.
+inline bool choicesNonEmptyAndDistinct(const std::vector<MMathList>& choices)
+{
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i].count() == 0)
+            return false;
+        for (size_t j = i + 1; j < choices.size(); ++j) {
+            if (choices[i] == choices[j])
+                return false;
+        }
+    }
+    return true;
 }
 
 // The text of a choice or question list, objects joined.
