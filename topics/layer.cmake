@@ -20,6 +20,7 @@ set(_topics_forms
     "triangle-centres/MMidsegmentTriangleOptions Ridoreva"
     "triangle-centres/MTriangleMediansOptions Ridoreva"
     "triangle-centres/MTriangleCentroidOptions Ridoreva"
+    "triangle-centres/MTriangleAngleBisectorsOptions Ridoreva"
     "triangles/MClassifyingTrianglesOptions Ridoreva"
     "triangles/MTriangleCongruenceOptions Ridoreva"
     "coordinate/MMidpointOptions Ridoreva"
