@@ -2,6 +2,7 @@
 
 #include "core/CString.h"
 
+#include <cstddef>
 #include <functional>
 
 class MExpQuestion;
@@ -39,3 +40,10 @@ MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code
 // fallbacks end the loop with distinct choices whatever the draws gave.
 void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::function<MMathList()>& draw,
                       long first, long last, const std::function<MMathList(long)>& fallback);
+
+// The entry of a topic's table of largest numbers at the size index; an index off the table stands for 13.
+template <std::size_t N>
+int sizeTableEntry(const int (&table)[N], int index)
+{
+    return index >= 0 && index < int(N) ? table[index] : 13;
+}

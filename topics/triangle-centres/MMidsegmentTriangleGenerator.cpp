@@ -48,8 +48,7 @@ void MMidsegmentTriangleGenerator::Serialize(CArchive& ar)
 
 int MMidsegmentTriangleGenerator::getRange() const
 {
-    const int index = live().numberSize;
-    return index >= 0 && index <= 9 ? midsegmentRanges[index] : 13;
+    return sizeTableEntry(midsegmentRanges, live().numberSize);
 }
 
 void MMidsegmentTriangleGenerator::addCommonMidsegment()

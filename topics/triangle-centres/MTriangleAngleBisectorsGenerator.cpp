@@ -11,6 +11,7 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MKitExpressions.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
@@ -76,13 +77,12 @@ void MTriangleAngleBisectorsGenerator::Serialize(CArchive& ar)
 
 int MTriangleAngleBisectorsGenerator::getRange() const
 {
-    const int index = live().numberSize;
-    return index >= 0 && index <= 9 ? bisectorRanges[index] : 13;
+    return sizeTableEntry(bisectorRanges, live().numberSize);
 }
 
 void MTriangleAngleBisectorsGenerator::roundForProblem(MExpression& e) const
 {
-    e.simplifyExpression(600, nullptr, 0);
+    e = simplifiedIn(e, 600);
     const int accuracy = live().accuracy;
     if (accuracy == 1)
         e.round(10);

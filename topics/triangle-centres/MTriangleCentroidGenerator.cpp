@@ -8,6 +8,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MKitExpressions.h"
 #include "problemkit/MRandomPlaneFigures.h"
 #include "problemkit/MStatements.h"
 #include "ridoreva/elements/MShape.h"
@@ -24,12 +25,6 @@ namespace {
 
 constexpr int centroidRanges[] = {6, 8, 10, 12, 14, 16, 20, 50, 100, 1000};
 constexpr unsigned int centroidDarkBlue = 0xAA0000;
-
-MExpression centroidSimplified(MExpression e)
-{
-    e.simplifyExpression(600, nullptr, 0);
-    return e;
-}
 
 MOrderedPair centroidPairOf(const MPoint& p)
 {
@@ -56,8 +51,7 @@ void MTriangleCentroidGenerator::Serialize(CArchive& ar)
 
 int MTriangleCentroidGenerator::getRange() const
 {
-    const int index = live().numberSize;
-    return index >= 0 && index <= 9 ? centroidRanges[index] : 13;
+    return sizeTableEntry(centroidRanges, live().numberSize);
 }
 
 std::unique_ptr<MTriangle> MTriangleCentroidGenerator::buildTriangle(double longest, double smallestAngle,
@@ -150,8 +144,8 @@ MMathList MTriangleCentroidGenerator::formatQuestion()
 MMathList MTriangleCentroidGenerator::formatAnswer()
 {
     const MExpression three(3L);
-    const MExpression x = centroidSimplified(((m_vertexA.m_x + m_vertexB.m_x) + m_vertexC.m_x) / three);
-    const MExpression y = centroidSimplified(((m_vertexA.m_y + m_vertexB.m_y) + m_vertexC.m_y) / three);
+    const MExpression x = simplifiedIn(((m_vertexA.m_x + m_vertexB.m_x) + m_vertexC.m_x) / three, 600);
+    const MExpression y = simplifiedIn(((m_vertexA.m_y + m_vertexB.m_y) + m_vertexC.m_y) / three, 600);
     m_centroid = MOrderedPair(x, y);
     return MMathList(MMathObject(m_centroid));
 }
@@ -161,7 +155,7 @@ MMathList MTriangleCentroidGenerator::getChoice() const
     const bool whole = live().integerCentroid != 0;
     MOrderedPair moved = whole ? m_centroid.randomlyAdjustPosition(1, MExpression(1L))
                                : m_centroid.randomlyAdjustPosition(0.66, MExpression(1L) / MExpression(3L));
-    moved = MOrderedPair(centroidSimplified(moved.m_x), centroidSimplified(moved.m_y));
+    moved = MOrderedPair(simplifiedIn(moved.m_x, 600), simplifiedIn(moved.m_y, 600));
     return MMathList(MMathObject(moved));
 }
 
@@ -211,7 +205,7 @@ MQuestion* MTriangleCentroidGenerator::generate()
     const MExpression cy = m_centroid.m_y;
     fillWrongChoices(
         question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 8, [cx, cy](long k) {
-            return MMathList(MMathObject(MOrderedPair(centroidSimplified(cx + MExpression(k)), cy)));
+            return MMathList(MMathObject(MOrderedPair(simplifiedIn(cx + MExpression(k), 600), cy)));
         });
     finishTopicQuestion(*this, question, o.questionType);
     return question;

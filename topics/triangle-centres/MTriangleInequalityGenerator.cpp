@@ -35,8 +35,7 @@ void MTriangleInequalityGenerator::Serialize(CArchive& ar)
 
 int MTriangleInequalityGenerator::getRange() const
 {
-    const int index = live().sizeIndex;
-    return index >= 0 && index <= 9 ? triangleInequalityRanges[index] : 13;
+    return sizeTableEntry(triangleInequalityRanges, live().sizeIndex);
 }
 
 void MTriangleInequalityGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)

@@ -9,6 +9,7 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MKitExpressions.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
@@ -31,12 +32,6 @@ namespace {
 
 constexpr int mediansRanges[] = {6, 8, 10, 12, 14, 16, 20, 50, 100, 1000};
 constexpr unsigned int mediansBlue = 0xFF0000;
-
-MExpression mediansSimplified(MExpression e)
-{
-    e.simplifyExpression(600, nullptr, 0);
-    return e;
-}
 
 CString mediansName(char a, char b)
 {
@@ -61,8 +56,7 @@ void MTriangleMediansGenerator::Serialize(CArchive& ar)
 
 int MTriangleMediansGenerator::getRange() const
 {
-    const int index = live().sizeIndex;
-    return index >= 0 && index <= 9 ? mediansRanges[index] : 13;
+    return sizeTableEntry(mediansRanges, live().sizeIndex);
 }
 
 MExpression MTriangleMediansGenerator::getRandomLength(int roundToStep)
@@ -82,7 +76,7 @@ MExpression MTriangleMediansGenerator::getRandomLength(int roundToStep)
         }
         if (roundToStep) {
             value.roundToNearest(step);
-            value = mediansSimplified(value);
+            value = simplifiedIn(value, 600);
         }
         double v = 0;
         if (value.asDecimal(v, 0, 0) && v != 0)
@@ -96,7 +90,7 @@ bool MTriangleMediansGenerator::assembleAlgebraicParts(MExpression p, MExpressio
     for (int attempt = 1; attempt <= 10; ++attempt) {
         m_givenValue1 = createBinomialWithValue(m_variableX, m_xValue, p, m_rangeMax, 1);
         m_givenValue2 = createBinomialWithValue(m_variableX, m_xValue, q, m_rangeMax, 1);
-        const MExpression difference = mediansSimplified(m_givenValue1 - ratio * m_givenValue2);
+        const MExpression difference = simplifiedIn(m_givenValue1 - ratio * m_givenValue2, 600);
         if (attempt == 10)
             return false;
         if (difference.contains(m_variableX))
@@ -131,7 +125,7 @@ bool MTriangleMediansGenerator::pickGiven()
             m_median = m_centroidPart * three;
         }
         for (MExpression* e : {&m_half, &m_side, &m_centroidPart, &m_vertexPart, &m_median})
-            *e = mediansSimplified(*e);
+            *e = simplifiedIn(*e, 600);
 
         if (complexity == 0) {
             if (m_kindInUse == 1) {
@@ -149,8 +143,8 @@ bool MTriangleMediansGenerator::pickGiven()
             }
             m_givenValue1.round(1000);
             m_answerValue.round(1000);
-            m_givenValue1 = mediansSimplified(m_givenValue1);
-            m_answerValue = mediansSimplified(m_answerValue);
+            m_givenValue1 = simplifiedIn(m_givenValue1, 600);
+            m_answerValue = simplifiedIn(m_answerValue, 600);
             return true;
         }
 
@@ -340,9 +334,9 @@ void MTriangleMediansGenerator::addMandatoryChoices(int& next, MExpQuestion* que
             break;
         static const long factors[8][2] = {{1, 1}, {1, 1}, {2, 1}, {1, 2}, {3, 1}, {1, 3}, {3, 2}, {2, 3}};
         MExpression candidate =
-            mediansSimplified(m_answerValue * MExpression(factors[code][0]) / MExpression(factors[code][1]));
+            simplifiedIn(m_answerValue * MExpression(factors[code][0]) / MExpression(factors[code][1]), 600);
         candidate.round(100);
-        candidate = mediansSimplified(candidate);
+        candidate = simplifiedIn(candidate, 600);
         double v = 0;
         if (!candidate.asDecimal(v, 0, 0) || v == 0)
             continue;

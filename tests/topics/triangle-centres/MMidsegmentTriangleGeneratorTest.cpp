@@ -210,6 +210,7 @@ TEST(MMidsegmentTriangleOptions, ParallelKindTakesTheNumbersAway)
         EXPECT_EQ(dialog.m_quantity, 4);
     }
     EXPECT_EQ(dialog.windowTitle(), "Midsegment of a Triangle");
+    EXPECT_TRUE(dialog.grab().save(artefactPath("midsegment-options.png")));
     for (const char* name : {"groupBox_Options", "label_5", "rangeLabel", "numRange", "IDC_EXTRA",
                              "groupBox_Complexity", "IDC_PARALLEL", "IDC_NUMERIC", "IDC_SOLVE", "IDC_TWO_STEP",
                              "directions"})

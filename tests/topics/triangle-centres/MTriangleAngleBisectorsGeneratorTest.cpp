@@ -234,6 +234,7 @@ TEST(MTriangleAngleBisectorsOptions, SegmentsRenameTheComplexities)
     }
     EXPECT_TRUE(exact->isEnabled());
     EXPECT_EQ(dialog.windowTitle(), "Angle Bisectors of a Triangle");
+    EXPECT_TRUE(dialog.grab().save(artefactPath("angle-bisectors-options.png")));
     for (const char* name : {"groupBox_Options", "label_6", "rangeLabel", "numRange", "groupBox_Accuracy",
                              "IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3", "groupBox_Complexity", "IDC_ANGLE",
                              "IDC_LENGTH", "line", "IDC_NUMERIC", "IDC_ALGEBRAIC", "IDC_TWOSTEP", "directions"})

@@ -100,10 +100,17 @@ TEST(MTriangleCentroidGenerator, Population)
                 // The graph's triangle, read back in grid units.
                 MShape* figure = listShape(shown);
                 ASSERT_NE(figure, nullptr);
-                const MOrderedPair* pairs[] = {&set.m_vertexA, &set.m_vertexB, &set.m_vertexC};
+                auto* graph = dynamic_cast<MRidorevaGraph*>(figure->getElement(0));
+                ASSERT_NE(graph, nullptr);
+                MTriangle* drawn = nullptr;
+                for (int i = 0; i < graph->count() && !drawn; ++i)
+                    drawn = dynamic_cast<MTriangle*>(graph->getElement(i));
+                ASSERT_NE(drawn, nullptr);
                 for (int i = 0; i < 3; ++i) {
-                    xs[i] = valueOf(pairs[i]->m_x);
-                    ys[i] = valueOf(pairs[i]->m_y);
+                    MPoint p = drawn->getPoint(i + 1);
+                    const MPoint grid = graph->convertToGraphCoordinates(p);
+                    xs[i] = std::round(grid.x * 1e6) / 1e6;
+                    ys[i] = std::round(grid.y * 1e6) / 1e6;
                 }
             }
             for (int i = 0; i < 3; ++i) {
@@ -200,6 +207,7 @@ TEST(MTriangleCentroidOptions, SliderOnlyForGivenVertices)
         EXPECT_EQ(dialog.m_quantity, 8);
     }
     EXPECT_EQ(dialog.windowTitle(), "Centroid of a Triangle");
+    EXPECT_TRUE(dialog.grab().save(artefactPath("centroid-options.png")));
     for (const char* name : {"groupBox_Options", "label_8", "rangeLabel", "numRange", "IDC_EASYVERTICES",
                              "IDC_INTEGER", "groupBox_Complexity", "IDC_CENTROID", "IDC_CENTROIDCOORDINATES",
                              "directions"})

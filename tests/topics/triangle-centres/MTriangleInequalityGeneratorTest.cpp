@@ -202,6 +202,7 @@ TEST(MTriangleInequalityOptions, RangeLabelAndPresets)
     dialog.findChild<QRadioButton*>("IDC_STATE")->click();
     EXPECT_EQ(dialog.m_options.complexity, 0);
     EXPECT_EQ(dialog.windowTitle(), "The Triangle Inequality Theorem");
+    EXPECT_TRUE(dialog.grab().save(artefactPath("triangle-inequality-options.png")));
     for (const char* name : {"groupBox_Options", "label_9", "rangeLabel", "numRange", "groupBox_Complexity",
                              "IDC_STATE", "IDC_INEQUALITY", "directions"})
         EXPECT_NE(dialog.vnNode(name), nullptr) << name;

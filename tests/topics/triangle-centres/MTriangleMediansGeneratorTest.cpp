@@ -222,6 +222,7 @@ TEST(MTriangleMediansOptions, RangeLabelAndPresets)
     dialog.findChild<QRadioButton*>("IDC_MEDIAN")->click();
     EXPECT_EQ(dialog.m_options.segmentKind, 1);
     EXPECT_EQ(dialog.windowTitle(), "Medians of a Triangle");
+    EXPECT_TRUE(dialog.grab().save(artefactPath("medians-options.png")));
     for (const char* name : {"groupBox_Options", "label_7", "rangeLabel", "numRange", "groupBox_Complexity",
                              "IDC_SIDE", "IDC_MEDIAN", "IDC_ANY", "IDC_NUMERIC", "IDC_ALGEBRAIC", "IDC_TWOSTEP",
                              "directions"})
