@@ -122,10 +122,11 @@ bool MainWindow::saveDoc(const QString& requestedPath)
         return false;
     }
     QSaveFile file(path);
-    if (!MDocument::writeThroughSaveFile(file, bytes)) {
+    QString reason;
+    if (!MDocument::writeThroughSaveFile(file, bytes, &reason)) {
         vnLog(MLogWarning, "Could not write to file '%s': %s", path.toLocal8Bit().constData(),
-              file.errorString().toLocal8Bit().constData());
-        warnAboutFile(this, tr("Could not write to file %1\n\n%2").arg(path, file.errorString()));
+              reason.toLocal8Bit().constData());
+        warnAboutFile(this, tr("Could not write to file %1\n\n%2").arg(path, reason));
         return false;
     }
 

@@ -232,8 +232,9 @@ public:
     bool load(const QString& path);
     // The container for the online service: level 9, no save time, so equal documents give equal bytes.
     QByteArray saveForOvrelt();
-    // Writes and commits; false on any failed write or commit, which leaves the target untouched.
-    static bool writeThroughSaveFile(QSaveFile& file, const QByteArray& bytes);
+    // Writes and commits; false on any failed write or commit, which leaves the target untouched. The
+    // reason, when asked for, is one the teacher can act on (a full disk, a file-size limit, no rights).
+    static bool writeThroughSaveFile(QSaveFile& file, const QByteArray& bytes, QString* reason = nullptr);
 
     vn::Signal<> docChangedSignal;
     vn::Signal<> pageFormatSignal;

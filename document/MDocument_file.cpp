@@ -11,6 +11,7 @@
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
@@ -402,15 +403,37 @@ bool MDocument::load(QByteArray& bytes)
     return loadFromArchive(ar);
 }
 
-bool MDocument::writeThroughSaveFile(QSaveFile& file, const QByteArray& bytes)
+bool MDocument::writeThroughSaveFile(QSaveFile& file, const QByteArray& bytes, QString* reason)
 {
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    auto fail = [&](const QString& why) {
+        if (reason)
+            *reason = why;
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
+    };
+    // Unbuffered: a buffered save file flushes at commit, where a short write (full disk, file-size limit)
+    // goes unnoticed and a cut file replaces the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size()) {
+        // A short write without an error is what a full disk or a file-size limit gives. Cancelling would
+        // replace the real reason by "canceled by application"; the save file's destructor drops the
+        // temporary file all the same.
+        if (file.error() != QFileDevice::NoError)
+            return fail(file.errorString());
+        return fail(QCoreApplication::translate("MDocument",
+                                                "Only %1 of %2 bytes could be written: the disk may be full "
+                                                "or the file too large.")
+                        .arg(qMax<qint64>(written, 0))
+                        .arg(bytes.size()));
     }
-    return file.commit();
+    if (file.size() != bytes.size()) {
+        file.cancelWriting();
+        return fail(QCoreApplication::translate("MDocument", "The file could not be written in full."));
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
 }
 
 bool MDocument::saveToFile(const QString& path)

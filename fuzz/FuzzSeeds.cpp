@@ -28,10 +28,12 @@
 #include "document/MQuestion.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MEvaluation.h"
+#include "math/objects/MInequality.h"
 #include "math/objects/MMatrix.h"
 #include "math/objects/MSciNumber.h"
 #include "math/typeset/MMathObject.h"
 #include "output/VnSvgAsset.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
@@ -130,6 +132,17 @@ void addArchiveSeeds(Seeds& seeds)
     seeds.emplace_back("archive", vn::fuzz::archiveInput(&scientific));
     MEvaluation evaluation("[eval [x + 1] from [[a]]]");
     seeds.emplace_back("archive", vn::fuzz::archiveInput(&evaluation));
+
+    // A drawn coordinate plane: axes, grid, labels, a plot with its asymptotes, a hole and a shaded
+    // inequality, on its own and as the child of a shape (read back by class name).
+    MRidorevaGraph plane(-6, 6, -5, 5, 2160, 2592, 1, 1, 0, 1, CString("Plane"), 1, 1, 0);
+    plane.addGraphElement(MExpression("(x^2-1)/((x-1)(x+2))"), 0xC80000, 0x0000C8, 1, 1, 1, 1, 0, nullptr);
+    plane.addGraphElement(MInequality("y < x/2 + 1"), 0x800000, 0x0000C8, 0xFFC0C0, 60, 1, 1, 1, 0.01);
+    plane.addGraphElement(MPoint(2, 3));
+    seeds.emplace_back("archive", vn::fuzz::archiveInput(&plane));
+    MShape holder(CString("Holder"));
+    holder.addElement(new MRidorevaGraph(plane));
+    seeds.emplace_back("archive", vn::fuzz::archiveInput(&holder));
 
     CObList inner;
     inner.AddTail(objects[0].get());

@@ -23,9 +23,16 @@ set(_topics_forms
     "triangle-centres/MTriangleAngleBisectorsOptions Ridoreva"
     "triangles/MClassifyingTrianglesOptions Ridoreva"
     "triangles/MTriangleCongruenceOptions Ridoreva"
+    "segments/MMeasuringLengthOptions Ridoreva"
+    "triangles/MIsoscelesEquilateralTrianglesOptions Ridoreva"
+    "triangles/MCongruenceAndTrianglesOptions Ridoreva"
     "coordinate/MMidpointOptions Ridoreva"
     "coordinate/MDistanceOptions Ridoreva"
-    "pythagorean/MSpecialTrianglesOptions Ridoreva")
+    "pythagorean/MSpecialTrianglesOptions Ridoreva"
+    "counting/MPermutationsOptions Ridoreva"
+    "counting/MCombinationsOptions Ridoreva"
+    "counting/MCombinatoricsWordProblemsOptions Ridoreva"
+    "counting/MCombinatoricsProbabilityOptionsQVE Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/CObject.h"
+#include "core/CString.h"
 
 class MEquation;
 class MExpression;
 class MOrderedPair;
+class MRidorevaGraph;
 
 // The line Ax + By = C with integer coefficients.
 class MLinearEquation : public CObject
@@ -53,6 +55,12 @@ public:
     MEquation getScrambledForm() const;
     // A normalised line as a typical wrong answer; mode non-zero keeps to the common mistakes.
     MLinearEquation getVariant(int mode) const;
+
+    // A new plane (the caller's) with the window, height and width, the four drawing options and the name,
+    // showing the line in the colour; a line without an x and a y term leaves the plane empty.
+    MRidorevaGraph* getGraphEx(double height, double width, unsigned int colour, int xMin, int xMax, int yMin,
+                               int yMax, int labelAxes, int drawGrid, int squareAspectRatio, int labelScale,
+                               CString name) const;
 
     // Version 1, A, B, C as 32-bit values.
     void Serialize(CArchive& ar) override;

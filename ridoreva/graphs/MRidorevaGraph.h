@@ -15,6 +15,7 @@ class MOrderedPair;
 class MExpression;
 class MPointElement;
 class MRealInterval;
+enum MPointType : int;
 
 // The coordinate plane as a figure. Graph units are the plane's own coordinates; drawing units are twips.
 // There is no offset: graph (0, 0) is drawing (0, 0), and the two scale factors are the whole mapping.
@@ -43,6 +44,8 @@ public:
     void Serialize(CArchive& ar) override;
     // Empty without the flag on a plane in the answer colour; never composes the children.
     CString vnDescribe(int flag) const override;
+    // A copy held by a math object stays a plane.
+    MMathFigure* cloneFigure() const override { return new MRidorevaGraph(*this); }
 
     // Sizing; the physical size is always height first.
     void setSize(int xMin, int xMax, int yMin, int yMax, double height, double width);
@@ -146,6 +149,16 @@ public:
     MShape* graphFunctionLinearInterpolation(MExpression f, unsigned int colour, double minStepTwips,
                                              int orientation, double step, MRealInterval* domain,
                                              int showHoles, unsigned int holeColour);
+    // "Discontinuities": dashed vertical asymptotes and open circles at removable holes, not yet a child;
+    // null when nothing was made.
+    MShape* getDiscontinuities(MExpression f, unsigned int colour, int orientation, int showHoles,
+                               int showVerticalAsymptotes, MRealInterval* domain);
+    // "Horizontal Asymptote" across the window, not yet a child; null without one inside the window.
+    MLineSegment* getHorizontalAsymptote(MExpression f, unsigned int colour, int orientation) const;
+    // Open or closed dots at the samples on both sides of a break.
+    void helpAddOpenAndClosedHoles(MExpression& f, int orientation, char letter, double x, double previous,
+                                   unsigned int colour, int showHoles, int broken, MPointType leftEnd,
+                                   MPointType rightEnd, double upper);
     void getNextInput(double& x, double& previous, double step, int orientation) const;
     static void snapToMultiple(double& x, double previous, double unit);
     // The first window edge the segment a-b crosses strictly; false, outputs untouched, when none.
@@ -246,6 +259,8 @@ private:
                         double w);
     MLineSegment* finishLine(MLineSegment* line);
     MLineSegment* addAxisOfRotation(bool vertical, double value, double loopScale);
+    // The window's range on the input axis, narrowed to the domain's bounds when there is one.
+    void inputRange(int orientation, MRealInterval* domain, double& low, double& high) const;
     CString shadingRangeSuffix(double low, double high, int orientation) const;
     // Samples every 0.01 from low to high; bounds gives the strip's top and bottom at an input, false where
     // the sample does not count. The strips as filled polygons in a new shape appended to the plane.

@@ -7,7 +7,10 @@
 
 #include "core/VnNumeric.h"
 #include "math/engine/MExpression.h"
+#include "math/engine/MFunctionPoints.h"
+#include "math/objects/MSolutionSet.h"
 #include "math/objects/MRealInterval.h"
+#include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MSimpleCircle.h"
@@ -67,6 +70,16 @@ void MRidorevaGraph::getNextInput(double& x, double& previous, double step, int 
     previous = x;
     x += step;
     snapToMultiple(x, previous, snapUnit(step, orientation));
+}
+
+void MRidorevaGraph::inputRange(int orientation, MRealInterval* domain, double& low, double& high) const
+{
+    low = orientation ? m_xMin : m_yMin;
+    high = orientation ? m_xMax : m_yMax;
+    if (domain) {
+        low = std::max(low, domain->low);
+        high = std::min(high, domain->high);
+    }
 }
 
 void MRidorevaGraph::helpSetTrigUnits(MExpression& f, int orientation) const
@@ -161,7 +174,8 @@ MShape* MRidorevaGraph::addOpenDot(MPoint p, unsigned int colour)
 
 MRidorevaElement* MRidorevaGraph::addGraphElement(const MExpression& f, unsigned int curveColour,
                                                   unsigned int markColour, int orientation, int showHoles,
-                                                  int, int, double step, MRealInterval* domain)
+                                                  int showVerticalAsymptotes, int showHorizontalAsymptote,
+                                                  double step, MRealInterval* domain)
 {
     vnMarkNonEmpty();
     if (m_contentDepth == 0)
@@ -170,14 +184,154 @@ MRidorevaElement* MRidorevaGraph::addGraphElement(const MExpression& f, unsigned
     const int n = count();
     MShape* curve =
         graphFunctionLinearInterpolation(f, curveColour, 14, orientation, step, domain, showHoles, markColour);
+    // In front of the hole dots the sampling appended, so the dots are drawn over the curve.
     if (curve)
         insertElement(n, curve);
+    if (MShape* breaks = getDiscontinuities(f, markColour, orientation, showHoles, showVerticalAsymptotes, domain))
+        addElement(breaks);
+    if (showHorizontalAsymptote) {
+        if (MLineSegment* asymptote = getHorizontalAsymptote(f, markColour, orientation))
+            addElement(asymptote);
+    }
     return curve;
+}
+
+void MRidorevaGraph::helpAddOpenAndClosedHoles(MExpression& f, int orientation, char letter, double x,
+                                               double previous, unsigned int colour, int showHoles, int broken,
+                                               MPointType leftEnd, MPointType rightEnd, double upper)
+{
+    if (!showHoles || !broken)
+        return;
+    auto mark = [&](double input, MPointType type, bool openAllowed) {
+        if (type == MPointNone)
+            return;
+        double output = 0;
+        if (!f.evaluateAt(input, output, letter) || !std::isfinite(output))
+            return;
+        const MPoint p = orientation ? MPoint(input, output) : MPoint(output, input);
+        if (!isVisibleOnGraph(p))
+            return;
+        if (type == MPointOpen) {
+            if (openAllowed)
+                addOpenDot(p, colour);
+        } else if (MPointElement* dot = addGraphElement(p)) {
+            dot->m_style.setColor(int(colour), 255);
+        }
+    };
+    mark(previous, leftEnd, true);
+    mark(x, rightEnd, upper > x);
+}
+
+namespace {
+
+// A dashed line across the window with arrowheads at both ends, in drawing units already.
+MLineSegment* planeDashedLine(const MPoint& a, const MPoint& b, const CString& name, unsigned int colour)
+{
+    auto* line = new MLineSegment(a, b, name);
+    line->addOutwardArrowAtBothEnds(1.0, 0);
+    line->m_style.setThickness(16);
+    line->m_style.setColor(int(colour), 255);
+    line->m_style.setStyle(1);
+    line->passDownStyle();
+    return line;
+}
+
+} // namespace
+
+MShape* MRidorevaGraph::getDiscontinuities(MExpression f, unsigned int colour, int orientation, int showHoles,
+                                           int showVerticalAsymptotes, MRealInterval* domain)
+{
+    if ((!showHoles && !showVerticalAsymptotes) || !hasDrawableWindow())
+        return nullptr;
+    double lo = 0, hi = 0;
+    inputRange(orientation, domain, lo, hi);
+    MSolutionSet holes;
+    MSolutionSet asymptotes;
+    MRealInterval around(lo - 1, 0, hi + 1, 0);
+    if (!f.getDiscontinuities(holes, asymptotes, &around))
+        return nullptr;
+    MExpression g(f);
+    g.simplifyExpression(SIQUOTIENTOFPRODUCTS, nullptr, 0);
+    g.prepareForEvaluation();
+    const char letter = g.countVars(1, 1) == 1 ? g.getVar() : 'x';
+
+    MShape* result = nullptr;
+    auto adopt = [&](MRidorevaElement* element) {
+        if (!result)
+            result = new MShape("Discontinuities");
+        result->addElement(element);
+    };
+    // Listed values as decimals within [lo, hi]; the engine's lists are short, the cap guards odd sets.
+    auto valuesOf = [&](const MSolutionSet& set) {
+        std::vector<double> values;
+        for (int i = 0; i < set.count() && i < maxMarksPerCall; ++i) {
+            MExpression number;
+            double v = 0;
+            if (set.getNumber(i, number) && number.asDecimal(v, 0, 0) && std::isfinite(v) && lo <= v && v <= hi)
+                values.push_back(v);
+        }
+        return values;
+    };
+    if (showVerticalAsymptotes && asymptotes.getMeaning() == MSolutionSet::listed) {
+        for (double a : valuesOf(asymptotes)) {
+            const MPoint from = orientation ? MPoint(a, m_yMin) : MPoint(m_xMin, a);
+            const MPoint to = orientation ? MPoint(a, m_yMax) : MPoint(m_xMax, a);
+            adopt(planeDashedLine(convertToRidorevaCoordinates(from), convertToRidorevaCoordinates(to), CString(),
+                                  colour));
+        }
+    }
+    if (showHoles && holes.getMeaning() == MSolutionSet::listed) {
+        for (double h : valuesOf(holes)) {
+            double out = 0;
+            MPoint at;
+            if (g.evaluateAt(h, out, letter) && std::isfinite(out)) {
+                at = MPoint(h, out);
+            } else {
+                double left = 0, right = 0;
+                if (!g.evaluateAt(h - 0.01, left, letter) || !g.evaluateAt(h + 0.01, right, letter) ||
+                    !std::isfinite(left) || !std::isfinite(right))
+                    continue;
+                const MPoint a(h - 0.01, left);
+                const MPoint b(h + 0.01, right);
+                if (std::hypot(b.x - a.x, b.y - a.y) > 0.5)
+                    continue;
+                at = MPoint((a.x + b.x) / 2, (a.y + b.y) / 2);
+            }
+            if (!orientation)
+                at = MPoint(at.y, at.x);
+            MShape* dot = addOpenDot(at, colour);
+            if (!dot)
+                continue;
+            removeElement(static_cast<MRidorevaElement*>(dot));
+            if (!result)
+                result = new MShape("Discontinuities");
+            result->inheritElements(dot);
+            delete dot;
+        }
+    }
+    return result;
+}
+
+MLineSegment* MRidorevaGraph::getHorizontalAsymptote(MExpression f, unsigned int colour, int orientation) const
+{
+    if (!hasDrawableWindow())
+        return nullptr;
+    MExpression value;
+    double c = 0;
+    if (f.getHorizontalAsymptote(value) < 1 || !value.asDecimal(c, 0, 0) || !std::isfinite(c))
+        return nullptr;
+    const MPoint from = orientation ? MPoint(m_xMin, c) : MPoint(c, m_yMin);
+    const MPoint to = orientation ? MPoint(m_xMax, c) : MPoint(c, m_yMax);
+    if (!isVisibleOnGraph(from) || !isVisibleOnGraph(to))
+        return nullptr;
+    return planeDashedLine(convertToRidorevaCoordinates(from), convertToRidorevaCoordinates(to),
+                           "Horizontal Asymptote", colour);
 }
 
 MShape* MRidorevaGraph::graphFunctionLinearInterpolation(MExpression f, unsigned int colour,
                                                          double minStepTwips, int orientation, double step,
-                                                         MRealInterval* domain, int, unsigned int)
+                                                         MRealInterval* domain, int showHoles,
+                                                         unsigned int holeColour)
 {
     if (!hasDrawableWindow())
         return nullptr;
@@ -191,12 +345,8 @@ MShape* MRidorevaGraph::graphFunctionLinearInterpolation(MExpression f, unsigned
         if (letter == 0)
             return nullptr;
     }
-    double lower = orientation ? m_xMin : m_yMin;
-    double upper = orientation ? m_xMax : m_yMax;
-    if (domain) {
-        lower = std::max(lower, domain->low);
-        upper = std::min(upper, domain->high);
-    }
+    double lower = 0, upper = 0;
+    inputRange(orientation, domain, lower, upper);
     if (!(upper > lower))
         return nullptr;
     const double length = orientation ? m_physicalWidth : m_physicalHeight;
@@ -214,6 +364,9 @@ MShape* MRidorevaGraph::graphFunctionLinearInterpolation(MExpression f, unsigned
     double y = 0;
     bool defined = false;
     bool visible = false;
+    bool broken = false;
+    MPointType leftEnd = MPointNone;
+    MPointType rightEnd = MPointNone;
     auto evaluate = [&]() {
         defined = f.evaluateAt(x, y, letter) && std::isfinite(y);
         visible = defined && isVisibleOnGraph(pointOf(x, y));
@@ -222,6 +375,12 @@ MShape* MRidorevaGraph::graphFunctionLinearInterpolation(MExpression f, unsigned
         previous = x;
         x += s;
         snapToMultiple(x, previous, unit);
+        evaluate();
+        broken = f.isDiscontinuousBetween(previous, x, letter, leftEnd, rightEnd);
+    };
+    auto markBreak = [&]() {
+        helpAddOpenAndClosedHoles(f, orientation, letter, x, previous, holeColour, showHoles, broken, leftEnd,
+                                  rightEnd, upper);
     };
     const double marginX = 180 / getXScaleFactorFromGraphToRidoreva();
     const double marginY = 180 / getYScaleFactorFromGraphToRidoreva();
@@ -243,8 +402,9 @@ MShape* MRidorevaGraph::graphFunctionLinearInterpolation(MExpression f, unsigned
             lastOk = defined;
             last = pointOf(x, y);
             advance();
-            evaluate();
             ++steps;
+            if (showHoles && broken)
+                markBreak();
         }
         if (x >= upper)
             break;
@@ -271,18 +431,18 @@ MShape* MRidorevaGraph::graphFunctionLinearInterpolation(MExpression f, unsigned
         bool pastUpper = false;
         while (steps < maxSteps) {
             advance();
-            evaluate();
             ++steps;
-            if (!(defined && visible))
+            if (!(defined && visible) || broken)
                 break;
             end = pointOf(x, y);
             piece->addPoint(convertToRidorevaCoordinates(static_cast<const MPoint&>(end)));
             if (x > upper) {
                 pastUpper = true;
+                broken = false;
                 break;
             }
         }
-        if (defined && !visible) {
+        if (defined && !visible && !broken) {
             double cx = 0, cy = 0;
             const MPoint outside = pointOf(x, y);
             if (getGraphDeparturePoint(end.x, end.y, outside.x, outside.y, cx, cy)) {
@@ -305,6 +465,8 @@ MShape* MRidorevaGraph::graphFunctionLinearInterpolation(MExpression f, unsigned
             if (isVisibleOnGraph(first))
                 curve->addElement(new MPointElement(convertToRidorevaCoordinates(first), CString()));
         }
+        if (showHoles && broken)
+            markBreak();
         drewPiece = true;
         lastOk = true;
         last = end;

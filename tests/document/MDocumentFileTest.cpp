@@ -8,9 +8,16 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QDir>
 #include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryDir>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -456,3 +463,45 @@ TEST(MDocumentFileTest, FailedSaveReportsFalseAndLeavesTheOldFileByteForByte)
     EXPECT_EQ(reread.getStartNum(), 7);
     EXPECT_FALSE(reread.load(dir.filePath(QStringLiteral("absent.vn-qv"))));
 }
+
+// A real file-size limit cuts the write short without an error, as a full disk does: the save fails with a
+// reason that says so, and the old file stays as it was. Run in a child so the limit binds no other test.
+TEST(MDocumentFileTest, SaveCutShortByAFileSizeLimitKeepsTheOldFileAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.vn-qv"));
+    MDocument document;
+    changeEverything(document);
+    ASSERT_TRUE(document.saveToFile(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    document.setStartNum(99);
+    const QByteArray bytes = savedBytes(document);
+    ASSERT_GT(bytes.size(), 64);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlim_t limit = rlim_t(bytes.size() / 2);
+        rlimit cut{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &cut);
+        QSaveFile save(path);
+        QString reason;
+        const bool saved = MDocument::writeThroughSaveFile(save, bytes, &reason);
+        _exit(saved ? 1 : reason.contains(QStringLiteral("disk may be full")) ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved past the limit, 2: the reason does not say why";
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    file.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.vn-qv")})
+        << "no temporary file left behind";
+}
+

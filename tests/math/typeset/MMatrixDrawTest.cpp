@@ -79,13 +79,13 @@ TEST(MMatrixDraw, LayoutAtTwelvePoints)
     EXPECT_EQ(oneBox.descent(), entryBox.descent() + 32) << "one row: the entry's baseline";
 
     MExpression two{MMatrix("[[1, 2], [3, 4]]")};
-    const MTextSize twoBox = drawing.measureAndDraw(two, font);
+    const MTextSize twoBox = drawing.measureAndDraw(two, font, 1800);
     ASSERT_EQ(getLineHeight(&font), 164);
     EXPECT_EQ(twoBox.descent(), twoBox.height() / 2 - 98);
 
     // Three rows: the baseline is the middle row's.
     MExpression three{MMatrix("[[1], [x], [3]]")};
-    const MTextSize threeBox = drawing.measureAndDraw(three, font);
+    const MTextSize threeBox = drawing.measureAndDraw(three, font, 2800);
     EXPECT_EQ(threeBox.descent(), 20 + 12 + entryBox.descent() + drawing.measure(entry, font).height() + 30);
 
     // An empty matrix lays out as the two-row placeholder.
@@ -97,7 +97,7 @@ TEST(MMatrixDraw, LayoutAtTwelvePoints)
 
     MMatrix augmented = flagged("[[1, 2, 3], [4, 5, 6]]", true, true);
     MExpression augmentedLeaf(augmented);
-    drawing.measureAndDraw(augmentedLeaf, font, 3000);
+    drawing.measureAndDraw(augmentedLeaf, font, 3800);
     const QString folder = QDir::currentPath() + QStringLiteral("/artefacts");
     QDir().mkpath(folder);
     drawing.image.save(folder + QStringLiteral("/matrices.png"));

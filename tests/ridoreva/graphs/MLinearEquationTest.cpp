@@ -6,10 +6,16 @@
 #include "math/engine/EngineTestSupport.h"
 #include "math/objects/MEquation.h"
 #include "math/objects/MOrderedPair.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPolyLine.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
 
 namespace {
@@ -316,4 +322,44 @@ TEST(MLinearEquation, RecordIsVersionThenThreeInts)
     MLinearEquation refused;
     EXPECT_THROW(loadBytes(future, [&](CArchive& ar) { refused.Serialize(ar); }), MArchiveException);
     expectLine(refused, 0, 0, 0);
+}
+
+TEST(MLinearEquation, GraphShowsTheLineInItsColour)
+{
+    struct Row
+    {
+        const char* name;
+        MLinearEquation line;
+        int pieces;
+    };
+    const Row rows[] = {
+        {"y = 2x + 1", MLinearEquation(-2, 1, 1, 1), 1},
+        {"x = 3", MLinearEquation(1, 0, 3, 1), 1},
+        {"no x and no y term", MLinearEquation(0, 0, 5, 0), 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<MRidorevaGraph> graph(
+            row.line.getGraphEx(2880, 4320, 0x00C800, -15, 15, -10, 10, 1, 1, 0, 1, CString("Line graph")));
+        ASSERT_NE(graph, nullptr);
+        EXPECT_EQ(CString(graph->getName()), CString("Line graph"));
+        int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+        graph->getLogicalSize(xMin, xMax, yMin, yMax);
+        EXPECT_EQ(xMin, -15);
+        EXPECT_EQ(yMax, 10);
+        double height = 0, width = 0;
+        graph->getPhysicalSize(height, width);
+        EXPECT_EQ(height, 2880);
+        EXPECT_EQ(width, 4320);
+        EXPECT_NE(graph->getXAxis(), nullptr);
+        auto* curve = dynamic_cast<MShape*>(graph->getElement("Curve", 0));
+        if (row.pieces == 0) {
+            EXPECT_EQ(curve, nullptr);
+            continue;
+        }
+        ASSERT_NE(curve, nullptr);
+        const QList<MSimplePolyLine*> parts = curve->findElementsByType<MSimplePolyLine>();
+        ASSERT_EQ(parts.size(), row.pieces);
+        EXPECT_EQ(parts.first()->m_style.getColorRef(), 0x00C800u);
+    }
 }

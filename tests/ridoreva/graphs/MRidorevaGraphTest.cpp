@@ -117,6 +117,17 @@ TEST(MRidorevaGraph, ConversionsAndSizing)
     EXPECT_EQ(version, 2u);
     EXPECT_EQ(first, 2000);
     EXPECT_EQ(second, 1000);
+    unsigned int window[4] = {};
+    for (unsigned int& v : window)
+        ar >> v;
+    EXPECT_EQ(int(window[0]), -10);
+    EXPECT_EQ(int(window[1]), 10);
+    EXPECT_EQ(int(window[2]), -10);
+    EXPECT_EQ(int(window[3]), 10);
+    CString xLabel, yLabel;
+    ar >> xLabel >> yLabel;
+    EXPECT_EQ(text(xLabel), "x");
+    EXPECT_EQ(text(yLabel), "y");
 
     MRidorevaGraph square(-10, 10, -5, 5, 2000, 2000, CString(), 0);
     square.forceSquareGrid();
@@ -180,6 +191,31 @@ TEST(MRidorevaGraph, RecordVersions)
     EXPECT_EQ(text(x), "t");
     EXPECT_EQ(read->getVertGridlineRes(), -1);
 
+    // A drawn plane with a plot, its breaks and a shaded inequality reads back to the same record, on its own
+    // and as the child of a shape, where it is found by its class name.
+    MRidorevaGraph drawn(-6, 6, -5, 5, 2160, 2592, 1, 1, 0, 1, CString("Plane"), 1, 1, 0);
+    drawn.addGraphElement(MExpression("(x^2-1)/((x-1)(x+2))"), 0xC80000, 0x0000C8, 1, 1, 1, 1, 0, nullptr);
+    drawn.addGraphElement(MInequality("y < x/2 + 1"), 0x800000, 0x0000C8, 0xFFC0C0, 60, 1, 1, 1, 0.01);
+    MShape holder(CString("Holder"));
+    holder.addElement(new MRidorevaGraph(drawn));
+    for (CObject* object : {static_cast<CObject*>(&drawn), static_cast<CObject*>(&holder)}) {
+        std::unique_ptr<CObject> back(copyObject(object));
+        ASSERT_NE(back, nullptr);
+        QByteArray first;
+        QByteArray second;
+        {
+            CArchive ar(&first, CArchive::store);
+            object->Serialize(ar);
+        }
+        {
+            CArchive ar(&second, CArchive::store);
+            back->Serialize(ar);
+        }
+        EXPECT_EQ(first, second);
+    }
+    std::unique_ptr<CObject> heldBack(copyObject(&holder));
+    EXPECT_NE(dynamic_cast<MRidorevaGraph*>(static_cast<MShape*>(heldBack.get())->getElement(0)), nullptr);
+
     const MRidorevaGraph old = readElementBack<MRidorevaGraph>(recordWithVersion(1));
     old.getAxisLabels(x, y);
     EXPECT_EQ(text(x), "x");
@@ -192,6 +228,28 @@ TEST(MRidorevaGraph, RecordVersions)
     current.getAxisLabels(x, y);
     EXPECT_EQ(text(y), "d");
     EXPECT_THROW(readElementBack<MRidorevaGraph>(recordWithVersion(3)), MLoadingFutureVersionException);
+
+    // A damaged window is kept as read, and the plane draws and says nothing for it.
+    QByteArray damaged;
+    {
+        MShape shape;
+        CArchive ar(&damaged, CArchive::store);
+        shape.Serialize(ar);
+        ar << 2u << 2000.0 << 1000.0;
+        for (int v : {5, -5, -3, 3})
+            ar << static_cast<unsigned int>(v);
+        ar << CString("x") << CString("y");
+    }
+    MRidorevaGraph broken = readElementBack<MRidorevaGraph>(damaged);
+    broken.getLogicalSize(xMin, xMax, yMin, yMax);
+    EXPECT_EQ(xMin, 5);
+    EXPECT_EQ(xMax, -5);
+    EXPECT_FALSE(broken.hasDrawableWindow());
+    EXPECT_EQ(broken.getXScaleFactorFromGraphToRidoreva(), 0);
+    EXPECT_TRUE(broken.getDescription().IsEmpty());
+    EXPECT_EQ(broken.addGraphElement(MExpression("x^2"), 0, 0, 1, 1, 1, 1, 0, nullptr), nullptr);
+    broken.drawGraph(1, 1, 0, 1, 1, 1, 0);
+    EXPECT_EQ(broken.count(), 0);
 
     const CRuntimeClass* record = globalObjectMapLookup("MRidorevaGraph");
     ASSERT_NE(record, nullptr);
@@ -216,6 +274,14 @@ TEST(MRidorevaGraph, CopiesKeepTheSentenceButNotTheDepth)
     holder.addElement(new MRidorevaGraph(graph));
     MShape held(holder);
     EXPECT_NE(dynamic_cast<MRidorevaGraph*>(held.getElement(0)), nullptr);
+    // Held by a math object, a copy is a plane and a copy of the copy too.
+    MMathObject object(static_cast<const MMathFigure&>(graph));
+    EXPECT_EQ(object.getType(), MMathObject::shapeType);
+    auto* figure = dynamic_cast<MRidorevaGraph*>(object.getFigure());
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->count(), graph.count());
+    MMathObject again(object);
+    EXPECT_NE(dynamic_cast<MRidorevaGraph*>(again.getFigure()), nullptr);
 
     graph.m_style.setColor(0x0000C8, 255);
     EXPECT_TRUE(graph.vnDescribe(0).IsEmpty());
@@ -288,6 +354,11 @@ TEST(MRidorevaGraph, AxesGridAndLabels)
     EXPECT_EQ(whole->m_style.getColorRef(), 0x646464u);
     EXPECT_EQ(quarter->m_style.getColorRef(), 0xD2D2D2u);
     EXPECT_EQ(whole->m_style.getThickness(), 8);
+    // At 720 twips a unit the numbers stay on whole units while the fine lines go every quarter.
+    MRidorevaGraph labelled(-10, 10, -10, 10, 14400, 14400, 0, 1, 0, 1, CString("L"), 1, 1, 0);
+    EXPECT_NE(labelled.getElement("L x = 1 Label", 0), nullptr);
+    EXPECT_EQ(labelled.getElement("L x = 1.25 Label", 0), nullptr);
+    EXPECT_NE(labelled.getElement("L x = 1.25", 0), nullptr);
     fine.removeNonIntegerVerticalGridLines();
     EXPECT_EQ(fine.getElement("G x = 1.25", 0), nullptr);
     EXPECT_NE(fine.getElement("G x = 1", 0), nullptr);
@@ -467,46 +538,206 @@ TEST(MRidorevaGraph, PlottingPiecesAndEnds)
     EXPECT_NE(text(dot.getDescription()).find("an open circle at (1, 2)"), std::string::npos);
 }
 
+TEST(MRidorevaGraph, PlottingBreaksHolesAndAsymptotes)
+{
+    // 1/x: the dashed asymptote x = 0 from edge to edge, arrowheads at both ends, in the mark colour.
+    MRidorevaGraph reciprocal = standardPlane();
+    ASSERT_NE(reciprocal.addGraphElement(MExpression("1/x"), 0xFF0000, 0x0000C8, 1, 1, 1, 1, 0, nullptr), nullptr);
+    auto* breaks = dynamic_cast<MShape*>(reciprocal.getElement("Discontinuities", 0));
+    ASSERT_NE(breaks, nullptr);
+    const QList<MLineSegment*> asymptotes = breaks->findElementsByType<MLineSegment>();
+    ASSERT_EQ(asymptotes.size(), 1);
+    MPoint a = asymptotes.first()->getPoint1();
+    MPoint b = asymptotes.first()->getPoint2();
+    reciprocal.convertToGraphCoordinates(a);
+    reciprocal.convertToGraphCoordinates(b);
+    EXPECT_NEAR(a.x, 0, 1e-9);
+    EXPECT_NEAR(b.x, 0, 1e-9);
+    EXPECT_NEAR(std::min(a.y, b.y), -10, 1e-9);
+    EXPECT_NEAR(std::max(a.y, b.y), 10, 1e-9);
+    EXPECT_EQ(asymptotes.first()->countType<MSimplePolygon>(), 2);
+    EXPECT_EQ(asymptotes.first()->getBasicShape()->m_style.getStyle() & 0xF, 1);
+    EXPECT_EQ(asymptotes.first()->getBasicShape()->m_style.getColorRef(), 0x0000C8u);
+    // y = 0 is its horizontal asymptote.
+    auto* level = dynamic_cast<MLineSegment*>(reciprocal.getElement("Horizontal Asymptote Group", 0));
+    ASSERT_NE(level, nullptr);
+    EXPECT_NEAR(level->getPoint1().y, 0, 1e-9);
+    // Off, the same plot adds neither.
+    MRidorevaGraph quiet = standardPlane();
+    quiet.addGraphElement(MExpression("1/x"), 0, 0, 1, 0, 0, 0, 0, nullptr);
+    EXPECT_EQ(quiet.getElement("Discontinuities", 0), nullptr);
+    EXPECT_EQ(quiet.getElement("Horizontal Asymptote Group", 0), nullptr);
+
+    // A removable hole: an open circle at (1, 2) from the cancelled form, spoken, and the curve drawn under it.
+    MRidorevaGraph hole = standardPlane();
+    ASSERT_NE(hole.addGraphElement(MExpression("(x^2-1)/(x-1)"), 0, 0x0000C8, 1, 1, 1, 0, 0, nullptr), nullptr);
+    auto* holeBreaks = dynamic_cast<MShape*>(hole.getElement("Discontinuities", 0));
+    ASSERT_NE(holeBreaks, nullptr);
+    EXPECT_EQ(holeBreaks->countType<MLineSegment>(), 0);
+    const QList<MSimpleCircle*> rings = holeBreaks->findElementsByType<MSimpleCircle>();
+    ASSERT_EQ(rings.size(), 1);
+    MPoint centre = rings.first()->m_center;
+    hole.convertToGraphCoordinates(centre);
+    EXPECT_NEAR(centre.x, 1, 1e-9);
+    EXPECT_NEAR(centre.y, 2, 1e-9);
+    EXPECT_NE(text(hole.getDescription()).find("an open circle at (1, 2)"), std::string::npos);
+
+    // (2x + 1)/(x - 3): y = 2 across the whole width, whatever the domain.
+    MRealInterval right(4, 1, 9, 1);
+    MRidorevaGraph level2 = standardPlane();
+    level2.addGraphElement(MExpression("(2x+1)/(x-3)"), 0, 0, 1, 0, 0, 1, 0, &right);
+    auto* two = dynamic_cast<MLineSegment*>(level2.getElement("Horizontal Asymptote Group", 0));
+    ASSERT_NE(two, nullptr);
+    MPoint l = two->getPoint1();
+    MPoint r = two->getPoint2();
+    level2.convertToGraphCoordinates(l);
+    level2.convertToGraphCoordinates(r);
+    EXPECT_NEAR(l.y, 2, 1e-9);
+    EXPECT_NEAR(std::fabs(r.x - l.x), 20, 1e-9);
+    // Sideways, the same asymptote is vertical.
+    MRidorevaGraph sideways = standardPlane();
+    sideways.addGraphElement(MExpression("(2y+1)/(y-3)"), 0, 0, 0, 0, 0, 1, 0, nullptr);
+    auto* upright = dynamic_cast<MLineSegment*>(sideways.getElement("Horizontal Asymptote Group", 0));
+    ASSERT_NE(upright, nullptr);
+    EXPECT_NEAR(upright->getPoint1().x, upright->getPoint2().x, 1e-9);
+
+    // The staircase: a piece per step, no arrowheads, an open circle and a closed dot at every jump.
+    MRidorevaGraph stairs(-3, 3, -5, 5, 2880, 2880, CString(), 0);
+    auto* steps = dynamic_cast<MShape*>(stairs.addGraphElement(MExpression("int(x)"), 0, 0x0000C8, 1, 1, 0, 0, 0,
+                                                               nullptr));
+    ASSERT_NE(steps, nullptr);
+    const QList<MPolyLine*> treads = steps->findElementsByType<MPolyLine>();
+    EXPECT_EQ(treads.size(), 6);
+    for (MPolyLine* tread : treads)
+        EXPECT_EQ(tread->countType<MSimplePolygon>(), 0);
+    int open = 0;
+    int closed = 0;
+    for (int i = 0; i < stairs.count(); ++i) {
+        auto* shape = dynamic_cast<MShape*>(stairs.getElement(i));
+        if (shape && shape != steps && shape->countType<MSimpleCircle>() == 1)
+            ++open;
+        if (dynamic_cast<MPointElement*>(stairs.getElement(i)))
+            ++closed;
+    }
+    // Jumps at -2 to 3, the last on the right edge.
+    EXPECT_EQ(open, 6);
+    EXPECT_EQ(closed, 6);
+    // The dots come after the curve, so they are drawn over it.
+    int curveAt = -1;
+    for (int i = 0; i < stairs.count(); ++i) {
+        if (stairs.getElement(i) == steps)
+            curveAt = i;
+    }
+    EXPECT_EQ(curveAt, 0);
+    EXPECT_EQ(stairs.getContentDepth(), 0);
+
+    MRidorevaGraph both(-6, 6, -5, 5, 3600, 4320, 1, 1, 0, 1, CString(), 1, 1, 0);
+    both.addGraphElement(MExpression("(x^2-1)/((x-1)(x+2))"), 0xC80000, 0x0000C8, 1, 1, 1, 1, 0, nullptr);
+    both.addGraphElement(MInequality("y < x/2 + 1"), 0x800000, 0x0000C8, 0xFFC0C0, 60, 1, 1, 1, 0.01);
+    auto* rational = dynamic_cast<MShape*>(both.getElement("Discontinuities", 0));
+    ASSERT_NE(rational, nullptr);
+    EXPECT_EQ(rational->countType<MLineSegment>(), 1);
+    EXPECT_EQ(rational->countType<MSimpleCircle>(), 1);
+    EXPECT_NE(both.getElement("Horizontal Asymptote Group", 0), nullptr);
+    EXPECT_NE(text(both.getDescription()).find("an open circle at (1, 0.666667)"), std::string::npos)
+        << text(both.getDescription());
+    FigureSheet sheet(420, 380);
+    sheet.drawAt(both, 60, 40);
+    EXPECT_TRUE(sheet.save("graphs", "plot-hole-asymptotes-shading.png"));
+}
+
+// Random polynomial, rational and trigonometric functions on random windows, plotted with holes and both
+// asymptotes and shaded below: every plotted point lies in the window and, off the edges, within one printed
+// pixel (1/96 inch) of the curve; shading and marks stay in the window; nothing is left raised.
 TEST(MRidorevaGraph, PlotsStayInsideTheWindowNearTheCurve)
 {
     vnSrand(4711);
-    const char* functions[] = {"x^2-3",       "x^3/4-2x",  "1/(x-1)", "(x^2-1)/(x+2)", "sin(x)*5",
-                               "tan(x)",      "sqrt(9-x^2)", "2^x",   "x/3+1",         "1/(x^2+1)"};
-    for (int round = 0; round < 20; ++round) {
-        const char* f = functions[round % 10];
+    auto coefficient = []() { return std::to_string(getRand(-5, 5)); };
+    auto nonZero = []() {
+        int v = 0;
+        while (v == 0)
+            v = getRand(-4, 4);
+        return std::to_string(v);
+    };
+    for (int round = 0; round < 45; ++round) {
+        std::string f;
+        int xUnits = 1;
+        switch (round % 5) {
+        case 0:
+            f = "(" + coefficient() + ")x^3/8+(" + coefficient() + ")x^2/2+(" + coefficient() + ")x+(" +
+                coefficient() + ")";
+            break;
+        case 1:
+            f = "(" + nonZero() + ")/(x-(" + coefficient() + "))+(" + coefficient() + ")";
+            break;
+        case 2: {
+            const std::string b = coefficient();
+            f = "(x^2-(" + b + ")^2)/(x-(" + b + "))";
+            break;
+        }
+        case 3:
+            f = "(" + nonZero() + ")sin((" + nonZero() + ")x/2)+(" + coefficient() + ")";
+            xUnits = 3;
+            break;
+        default:
+            f = "(" + nonZero() + ")tan(x)";
+            xUnits = 3;
+            break;
+        }
         const int xMin = -1 - getRand(0, 19);
         const int xMax = 1 + getRand(0, 19);
         const int yMin = -1 - getRand(0, 19);
         const int yMax = 1 + getRand(0, 19);
-        SCOPED_TRACE(std::string(f) + " window " + std::to_string(xMin) + ".." + std::to_string(xMax));
-        MRidorevaGraph graph(xMin, xMax, yMin, yMax, 2880, 2880, CString(), 0);
-        MExpression function(f);
+        const double width = 1440 * getRand(1, 4);
+        const double height = 1440 * getRand(1, 4);
+        SCOPED_TRACE(f + " window x " + std::to_string(xMin) + ".." + std::to_string(xMax) + " y " +
+                     std::to_string(yMin) + ".." + std::to_string(yMax));
+        MRidorevaGraph graph(xMin, xMax, yMin, yMax, height, width, 0, 0, 0, 0, CString(), xUnits, 1, 0);
+        MExpression function(f.c_str());
         graph.helpSetTrigUnits(function, 1);
-        auto* curve = dynamic_cast<MShape*>(graph.addGraphElement(function, 0, 0, 1, 0, 0, 0, 0, nullptr));
+        auto* curve = dynamic_cast<MShape*>(graph.addGraphElement(function, 0, 0, 1, 1, 1, 1, 0, nullptr));
+        MShape* shading = graph.addShading(function, MShadingRegion::belowOrLeft, 1, 0xFF, 50);
+        EXPECT_EQ(graph.getContentDepth(), 0);
+
+        auto inWindow = [&](const MPoint& p) {
+            return p.x >= xMin - 1e-9 && p.x <= xMax + 1e-9 && p.y >= yMin - 1e-9 && p.y <= yMax + 1e-9;
+        };
+        if (shading) {
+            for (MSimplePolygon* strip : shading->findElementsByType<MSimplePolygon>()) {
+                EXPECT_LE(strip->m_points.size(), std::size_t(2 * (MRidorevaGraph::maxPlotSamples + 1)));
+                for (MPoint p : strip->m_points) {
+                    graph.convertToGraphCoordinates(p);
+                    EXPECT_TRUE(inWindow(p)) << p.x << ", " << p.y;
+                }
+            }
+        }
+        if (auto* breaks = dynamic_cast<MShape*>(graph.getElement("Discontinuities", 0))) {
+            for (MSimpleCircle* ring : breaks->findElementsByType<MSimpleCircle>()) {
+                MPoint c = ring->m_center;
+                graph.convertToGraphCoordinates(c);
+                EXPECT_TRUE(inWindow(c));
+            }
+        }
         if (!curve)
             continue;
         std::vector<MPoint> points;
         collectCurvePoints(graph, *curve, points);
-        // One printed pixel, 1/96 inch, in graph units on each axis.
+        EXPECT_LE(points.size(), std::size_t(MRidorevaGraph::maxPlotSamples + 4096));
         const double pixelX = 15 / graph.getXScaleFactorFromGraphToRidoreva();
         const double pixelY = 15 / graph.getYScaleFactorFromGraphToRidoreva();
         for (const MPoint& p : points) {
-            EXPECT_TRUE(graph.isVisibleOnGraph(p.x, p.y) ||
-                        graph.isVisibleOnGraph(std::clamp(p.x, double(xMin), double(xMax)),
-                                               std::clamp(p.y, double(yMin), double(yMax))));
-            EXPECT_GE(p.x, xMin - 1e-9);
-            EXPECT_LE(p.x, xMax + 1e-9);
-            EXPECT_GE(p.y, yMin - 1e-9);
-            EXPECT_LE(p.y, yMax + 1e-9);
+            EXPECT_TRUE(inWindow(p)) << p.x << ", " << p.y;
+            // Where a piece leaves through the top or bottom, the crossing lies on the chord, not the curve.
+            const bool onEdge = std::fabs(p.y - yMin) < 1e-9 || std::fabs(p.y - yMax) < 1e-9;
             double y = 0;
             if (function.evaluateAt(p.x, y, 0)) {
-                const bool onEdge = std::fabs(p.y - yMin) < 1e-9 || std::fabs(p.y - yMax) < 1e-9;
                 if (!onEdge) {
                     EXPECT_NEAR(y, p.y, pixelY + 1e-9) << p.x;
                 }
             } else {
                 double near = 0;
-                EXPECT_TRUE(function.evaluateAt(p.x + pixelX, near, 0) || function.evaluateAt(p.x - pixelX, near, 0));
+                EXPECT_TRUE(function.evaluateAt(p.x + pixelX, near, 0) ||
+                            function.evaluateAt(p.x - pixelX, near, 0));
             }
         }
     }
@@ -527,6 +758,9 @@ TEST(MRidorevaGraph, SamplePictures)
         {"plot-parabola.png", "x^2-4", 1, -10, 10},
         {"plot-sine-radians.png", "3sin(x)", 3, -7, 7},
         {"plot-root.png", "sqrt(x)", 1, -2, 10},
+        {"plot-asymptotes.png", "(2x+1)/(x-3)", 1, -10, 10},
+        {"plot-hole.png", "(x^2-1)/(x-1)", 1, -10, 10},
+        {"plot-staircase.png", "int(x/2)", 1, -10, 10},
     };
     for (const Sample& sample : samples) {
         SCOPED_TRACE(sample.file);
@@ -536,7 +770,7 @@ TEST(MRidorevaGraph, SamplePictures)
         if (sample.function) {
             MExpression f(sample.function);
             graph.helpSetTrigUnits(f, 1);
-            graph.addGraphElement(f, 0xC80000, 0, 1, 1, 1, 1, 0, nullptr);
+            graph.addGraphElement(f, 0xC80000, 0x0000C8, 1, 1, 1, 1, 0, nullptr);
         }
         FigureSheet sheet(400, 400);
         sheet.drawAt(graph, 60, 40);
@@ -724,6 +958,8 @@ TEST(MRidorevaGraph, InequalitiesAndShading)
     FigureSheet sheet(400, 400);
     sheet.drawAt(pictured, 60, 40);
     EXPECT_TRUE(sheet.save("graphs", "shading-system.png"));
+    MRidorevaGraph single = standardPlane();
+    EXPECT_EQ(single.addGraphElement(MInequality("y<>x"), 0, 0, 0, 50, 0, 0, 0, 0.01), nullptr);
     MInequality notEqual[] = {MInequality("y<>x")};
     EXPECT_EQ(system.addShadingSystem(notEqual, 1, 0, 0, 0, 50, 0, 0, 0, 0.01, 1), nullptr);
 
@@ -753,6 +989,12 @@ TEST(MRidorevaGraph, HugeWindowsStayWithinTheSampleCaps)
     EXPECT_LT(graph.count(), 4 * MRidorevaGraph::maxMarksPerCall);
     auto* curve = dynamic_cast<MShape*>(graph.addGraphElement(MExpression("x"), 0, 0, 1, 0, 0, 0, 1e-9, nullptr));
     ASSERT_NE(curve, nullptr);
+    // Breaks and asymptotes over the whole window: periodic ones too.
+    for (const char* f : {"1/sin(x)", "1/(x^2-4)", "int(x)"}) {
+        SCOPED_TRACE(f);
+        graph.addGraphElement(MExpression(f), 0, 0, 1, 1, 1, 1, 0, nullptr);
+    }
+    EXPECT_EQ(graph.getContentDepth(), 0);
     MShape* shading = graph.addShading(MExpression("x"), MShadingRegion::belowOrLeft, 1, 0, 50);
     ASSERT_NE(shading, nullptr);
     for (MSimplePolygon* strip : shading->findElementsByType<MSimplePolygon>())

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/CArchive.h"
-#include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
-#include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MGenerator.h"
@@ -40,47 +38,39 @@ QByteArray trailingArchiveBytes(Set& set, int count)
     return bytes.right(count);
 }
 
-// The set stored and read back into a new set made from the class record of its name; null when the name
-// makes no such set.
+// The set as its record reads back into a fresh set of its class.
 template <class Set>
-std::unique_ptr<Set> reloadedByName(Set& set, const char* name)
+std::unique_ptr<Set> reloadedCopy(Set& set)
 {
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
         set.Serialize(ar);
     }
-    CRuntimeClass* record = globalObjectMapLookup(name);
-    std::unique_ptr<CObject> made(record ? record->Create() : nullptr);
-    auto* copy = dynamic_cast<Set*>(made.get());
-    if (!copy)
-        return nullptr;
-    made.release();
+    auto copy = std::make_unique<Set>();
     CArchive ar(&bytes, CArchive::load);
     copy->Serialize(ar);
-    return std::unique_ptr<Set>(copy);
+    return copy;
 }
 
-// The set's record with version 2 in place of the version before its option block of blockBytes (version
-// included): loading it into a new set must raise the future-version exception before any option is read,
-// so the new set keeps the options it was made with. True when it does.
+// A record whose option block claims the next version is refused before any option is read: the reading
+// set keeps its own options.
 template <class Set>
-bool refusesNewerVersion(Set& set, int blockBytes)
+bool newerOptionsVersionRefused(Set& set, int optionCount)
 {
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
         set.Serialize(ar);
     }
-    bytes[bytes.size() - blockBytes] = 2;
-    Set loading;
-    const auto before = loading.m_options;
+    bytes[bytes.size() - 4 * (optionCount + 1)] = char(Set::optionsVersion + 1);
+    Set reader;
+    const auto before = trailingArchiveBytes(reader, 4 * optionCount);
     try {
         CArchive ar(&bytes, CArchive::load);
-        loading.Serialize(ar);
+        reader.Serialize(ar);
     } catch (const MLoadingFutureVersionException&) {
-        const auto after = loading.m_options;
-        return std::memcmp(&before, &after, sizeof before) == 0;
+        return trailingArchiveBytes(reader, 4 * optionCount) == before;
     }
     return false;
 }

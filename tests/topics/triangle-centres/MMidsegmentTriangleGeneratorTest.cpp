@@ -58,11 +58,15 @@ TEST(MMidsegmentTriangleGenerator, ArchiveBytesVersionsAndRecord)
 {
     MMidsegmentTriangleGenerator set;
     EXPECT_EQ(trailingArchiveBytes(set, 20).toHex(), "0100000000000000030000000200000000000000");
-    EXPECT_TRUE(refusesNewerVersion(set, 20));
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 4));
+    CRuntimeClass* record = globalObjectMapLookup("MMidsegmentTriangleGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MMidsegmentTriangleGenerator*>(made.get()), nullptr);
 
     // Damaged values come back in range; a size index outside the table keeps its meaning.
     set.m_options = Options{2, -1, 9, 5};
-    const std::unique_ptr<MMidsegmentTriangleGenerator> copy = reloadedByName(set, "MMidsegmentTriangleGenerator");
+    const std::unique_ptr<MMidsegmentTriangleGenerator> copy = reloadedCopy(set);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->m_options.questionType, 1);
     EXPECT_EQ(copy->m_options.complexity, 3);

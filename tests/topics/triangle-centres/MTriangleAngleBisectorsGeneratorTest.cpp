@@ -1,6 +1,8 @@
 #include "topics/triangle-centres/MTriangleAngleBisectorsGenerator.h"
 #include "topics/triangle-centres/MTriangleAngleBisectorsOptions.h"
 
+#include "core/CRuntimeClass.h"
+#include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MVerticalList.h"
@@ -45,12 +47,16 @@ TEST(MTriangleAngleBisectorsGenerator, ArchiveBytesVersionsAndRecord)
 {
     MTriangleAngleBisectorsGenerator set;
     EXPECT_EQ(trailingArchiveBytes(set, 24).toHex(), "010000000000000002000000000000000100000002000000");
-    EXPECT_TRUE(refusesNewerVersion(set, 24));
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 5));
+    CRuntimeClass* record = globalObjectMapLookup("MTriangleAngleBisectorsGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MTriangleAngleBisectorsGenerator*>(made.get()), nullptr);
 
     // A segment problem has two complexities; a target outside 0..1 would never end the angle retries.
     set.m_options = Options{7, 99, 5, 2, -4};
     const std::unique_ptr<MTriangleAngleBisectorsGenerator> copy =
-        reloadedByName(set, "MTriangleAngleBisectorsGenerator");
+        reloadedCopy(set);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->m_options.questionType, 1);
     EXPECT_EQ(copy->m_options.targetKind, 1);

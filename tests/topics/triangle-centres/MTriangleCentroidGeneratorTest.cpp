@@ -40,11 +40,15 @@ TEST(MTriangleCentroidGenerator, ArchiveBytesVersionsAndRecord)
 {
     MTriangleCentroidGenerator set;
     EXPECT_EQ(trailingArchiveBytes(set, 24).toHex(), "010000000000000003000000010000000000000000000000");
-    EXPECT_TRUE(refusesNewerVersion(set, 24));
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 5));
+    CRuntimeClass* record = globalObjectMapLookup("MTriangleCentroidGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MTriangleCentroidGenerator*>(made.get()), nullptr);
 
     // Damaged values come back in range; a size index outside the table keeps its meaning.
     set.m_options = Options{3, 11, 4, -2, 6};
-    const std::unique_ptr<MTriangleCentroidGenerator> copy = reloadedByName(set, "MTriangleCentroidGenerator");
+    const std::unique_ptr<MTriangleCentroidGenerator> copy = reloadedCopy(set);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->m_options.questionType, 1);
     EXPECT_EQ(copy->m_options.easyVertices, 1);

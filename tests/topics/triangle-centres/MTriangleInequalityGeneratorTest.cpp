@@ -42,11 +42,15 @@ TEST(MTriangleInequalityGenerator, ArchiveBytesVersionsAndRecord)
 {
     MTriangleInequalityGenerator set;
     EXPECT_EQ(trailingArchiveBytes(set, 16).toHex(), "01000000000000000300000000000000");
-    EXPECT_TRUE(refusesNewerVersion(set, 16));
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 3));
+    CRuntimeClass* record = globalObjectMapLookup("MTriangleInequalityGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MTriangleInequalityGenerator*>(made.get()), nullptr);
 
     // Damaged values come back in range; a size index outside the table keeps its meaning.
     set.m_options = Options{4, 12, 9};
-    const std::unique_ptr<MTriangleInequalityGenerator> copy = reloadedByName(set, "MTriangleInequalityGenerator");
+    const std::unique_ptr<MTriangleInequalityGenerator> copy = reloadedCopy(set);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->m_options.questionType, 1);
     EXPECT_EQ(copy->m_options.complexity, 1);

@@ -59,11 +59,15 @@ TEST(MTriangleMediansGenerator, ArchiveBytesVersionsAndRecord)
 {
     MTriangleMediansGenerator set;
     EXPECT_EQ(trailingArchiveBytes(set, 20).toHex(), "0100000000000000030000000200000001000000");
-    EXPECT_TRUE(refusesNewerVersion(set, 20));
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 4));
+    CRuntimeClass* record = globalObjectMapLookup("MTriangleMediansGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MTriangleMediansGenerator*>(made.get()), nullptr);
 
     // Damaged values come back in range; a size index outside the table keeps its meaning.
     set.m_options = Options{9, 10, -3, 7};
-    const std::unique_ptr<MTriangleMediansGenerator> copy = reloadedByName(set, "MTriangleMediansGenerator");
+    const std::unique_ptr<MTriangleMediansGenerator> copy = reloadedCopy(set);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->m_options.questionType, 1);
     EXPECT_EQ(copy->m_options.segmentKind, 0);

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QString>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+// Independent counts and listings the counting topics' tests compare with.
+
+using Columns = std::vector<std::vector<QString>>;
+
+inline void letterItems(MMathList* items)
+{
+    const char* const letters[] = {"A", "B", "C", "D", "E", "F"};
+    for (int i = 0; i < 6; ++i)
+        items[i] = MMathList(MMathObject(letters[i]));
+}
+
+// The entries of a listing's columns (its objects at even positions).
+inline Columns listingColumns(const MMathList& listing)
+{
+    Columns columns;
+    for (int i = 0; i < listing.count(); i += 2) {
+        MVerticalList* lines = listing[i]->getVerticalList();
+        if (!lines)
+            return {};
+        std::vector<QString> column;
+        for (int line = 0; line < lines->count(); ++line)
+            column.push_back(listText(*(*lines)[line]));
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+// A listing's entries column by column, to tell listings apart.
+inline QString listingKey(const MMathList& listing)
+{
+    QString key;
+    for (const auto& column : listingColumns(listing)) {
+        for (const QString& entry : column)
+            key += entry + " ";
+        key += "|";
+    }
+    return key;
+}
+
+inline std::vector<QString> flatten(const Columns& columns)
+{
+    std::vector<QString> all;
+    for (const auto& column : columns)
+        all.insert(all.end(), column.begin(), column.end());
+    return all;
+}
+
+// Every ordered arrangement (or, unordered, every selection written in item order) of r of the items, in
+// order of item positions, by plain enumeration of index tuples.
+inline std::vector<QString> bruteArrangements(const QString& items, int r, bool ordered)
+{
+    std::vector<QString> out;
+    const int n = int(items.size());
+    std::vector<int> index(size_t(std::max(r, 0)), 0);
+    if (r <= 0 || r > n)
+        return out;
+    while (true) {
+        bool valid = true;
+        for (int i = 0; i < r && valid; ++i)
+            for (int j = 0; j < i && valid; ++j)
+                valid = ordered ? index[size_t(i)] != index[size_t(j)] : index[size_t(j)] < index[size_t(i)];
+        if (valid) {
+            QString entry;
+            for (int i : index)
+                entry += items[i];
+            out.push_back(entry);
+        }
+        int k = r - 1;
+        while (k >= 0 && ++index[size_t(k)] == n)
+            index[size_t(k--)] = 0;
+        if (k < 0)
+            return out;
+    }
+}
+
+// The items a list question names, in order, as one string.
+inline QString namedItems(const MMathList& question, int n)
+{
+    QString items;
+    for (int i = 0; i < n && 2 * i < question.count(); ++i)
+        items += QString(question[2 * i]->print());
+    return items;
+}
+
+// A whole number written with thousands separators.
+inline long long countingValue(const MMathList& list)
+{
+    QString text = listText(list);
+    text.remove(',');
+    bool ok = false;
+    const long long value = text.trimmed().toLongLong(&ok);
+    return ok ? value : -999999999;
+}
+
+// A whole number with a comma before every group of three digits.
+inline QString numberText(long long value)
+{
+    QString digits = QString::number(value);
+    for (int at = int(digits.size()) - 3; at > (value < 0 ? 1 : 0); at -= 3)
+        digits.insert(at, ',');
+    return digits;
+}
+
+inline long long definitionPermutations(long long n, long long r)
+{
+    long long value = 1;
+    for (long long i = 0; i < r; ++i)
+        value *= n - i;
+    return value;
+}
+
+inline long long definitionCombinations(long long n, long long r)
+{
+    long long value = 1;
+    for (long long i = 1; i <= r; ++i)
+        value = value * (n - r + i) / i;
+    return value;
+}
+
+// Distinct orderings of the letters: each letter's places chosen among those still free.
+inline long long multinomialCount(const QString& word)
+{
+    std::map<QChar, int> repeats;
+    for (QChar c : word)
+        ++repeats[c];
+    long long count = 1;
+    int free = int(word.size());
+    for (const auto& entry : repeats) {
+        count *= definitionCombinations(free, entry.second);
+        free -= entry.second;
+    }
+    return count;
+}
+
+inline bool hasRepeat(const QString& word)
+{
+    for (int i = 0; i < word.size(); ++i)
+        if (word.indexOf(word[i], i + 1) >= 0)
+            return true;
+    return false;
+}
+
+// The size a set's options give and the description its texts carry.
+template <class Set>
+void expectCountingRangeAndDescription(Set& set, const typename Set::Options& options, int range,
+                                       const char* description)
+{
+    SCOPED_TRACE(description);
+    set.m_options = options;
+    set.transferOptionsToDialog();
+    EXPECT_EQ(set.getRange(), range);
+    set.setDirectionsAndDescription(nullptr);
+    EXPECT_EQ(QString(set.m_description), QString(description));
+}

@@ -1,0 +1,190 @@
+#include "topics/counting/MCombinatoricsWordProblemsGenerator.h"
+#include "topics/counting/MCombinatoricsWordProblemsOptions.h"
+#include "ui_MCombinatoricsWordProblemsOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "topics/common/TopicFormTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
+#include "topics/counting/CountingTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QRadioButton>
+
+#include <climits>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Options = MCombinatoricsWordProblemsGenerator::Options;
+
+// A word-wrapped text's lines joined again.
+QString wrappedText(const MMathList& list)
+{
+    QString text;
+    for (int i = 0; i < list.count(); ++i) {
+        MVerticalList* lines = list[i]->getVerticalList();
+        if (!lines) {
+            text += QString(list[i]->print());
+            continue;
+        }
+        for (int line = 0; line < lines->count(); ++line)
+            text += listText(*(*lines)[line]) + " ";
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(MCombinatoricsWordProblemsGenerator, ArchiveBytesVersionsAndRecord)
+{
+    MCombinatoricsWordProblemsGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 16).toHex(), "01000000000000000100000002000000");
+    CRuntimeClass* record = globalObjectMapLookup("MCombinatoricsWordProblemsGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MCombinatoricsWordProblemsGenerator*>(made.get()), nullptr);
+    set.m_options = Options{1, 9, -3};
+    EXPECT_EQ(trailingArchiveBytes(*reloadedCopy(set), 12).toHex(), "010000000200000000000000");
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 3));
+    set.setType(10);
+    EXPECT_EQ(set.m_options.questionType, 1);
+    set.setType(9);
+    EXPECT_EQ(set.m_options.questionType, 0);
+}
+
+TEST(MCombinatoricsWordProblemsGenerator, AnswersAndFormats)
+{
+    MCombinatoricsWordProblemsGenerator set;
+    const struct
+    {
+        int complexity;
+        MCombinatoricsWordProblemsGenerator::Type type;
+        long long count;
+        const char* text;
+    } rows[] = {
+        {0, MCombinatoricsWordProblemsGenerator::Type::Permutation, 6840, "Permutation"},
+        {1, MCombinatoricsWordProblemsGenerator::Type::Permutation, 6840, "Permutation; 6,840"},
+        {1, MCombinatoricsWordProblemsGenerator::Type::Combination, 15504, "Combination; 15,504"},
+        {2, MCombinatoricsWordProblemsGenerator::Type::Combination, 399703747322880000LL, "399,703,747,322,880,000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        set.m_options = Options{0, row.complexity, 2};
+        set.transferOptionsToDialog();
+        EXPECT_EQ(listText(set.formatAnswer(row.type, row.count)), row.text);
+    }
+}
+
+TEST(MCombinatoricsWordProblemsGenerator, Population)
+{
+    MCombinatoricsWordProblemsGenerator set;
+    std::set<int> scenarios[2];
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        for (int kinds = 0; kinds <= 2; ++kinds) {
+            for (int type = 0; type <= 1; ++type) {
+                set.m_options = Options{type, complexity, kinds};
+                set.transferOptionsToDialog();
+                int combinations = 0;
+                const unsigned seeds = 40;
+                for (unsigned seed = 1; seed <= seeds; ++seed) {
+                    vnSrand(seed * 6007 + unsigned(complexity * 9 + kinds * 3 + type));
+                    std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                    SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << complexity << " kinds "
+                                                    << kinds << " type " << type);
+                    ASSERT_NE(q, nullptr);
+                    const int* id = q->getID();
+                    EXPECT_EQ(id[0], 374);
+                    const bool combination = id[1] == 1;
+                    combinations += combination ? 1 : 0;
+                    if (kinds < 2) {
+                        EXPECT_EQ(id[1], kinds);
+                    }
+                    scenarios[id[1]].insert(id[2]);
+                    const long long n = id[3];
+                    const long long r = id[4];
+                    const long long count = combination ? definitionCombinations(n, r) : definitionPermutations(n, r);
+                    EXPECT_TRUE(count >= 1 && count <= INT_MAX) << count;
+                    EXPECT_EQ(q->getSpaceTrailing(), 480);
+                    EXPECT_EQ(wrappedText(q->getQuestion()).simplified(), QString(set.m_scenarioText).simplified());
+
+                    MMathList answer;
+                    q->getAnswer(answer);
+                    const QString word = combination ? "Combination" : "Permutation";
+                    const QString expected = complexity == 0   ? word
+                                             : complexity == 1 ? word + "; " + QString(numberText(count))
+                                                               : QString(numberText(count));
+                    EXPECT_EQ(listText(answer), expected);
+                    const auto choices = shownChoices(*q, complexity == 0 ? q->getNumChoices() : 5);
+                    std::set<QString> texts;
+                    for (const MMathList& c : choices)
+                        texts.insert(listText(c));
+                    EXPECT_EQ(texts.size(), choices.size()) << "choices distinct";
+                    if (complexity == 0) {
+                        EXPECT_EQ(texts, (std::set<QString>{"Combination", "Permutation"}));
+                    }
+                }
+                if (kinds == 2) {
+                    EXPECT_TRUE(combinations > 5 && combinations < int(seeds) - 5) << combinations;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(scenarios[0].size(), 9u);
+    EXPECT_EQ(scenarios[1].size(), 10u);
+}
+
+TEST(MCombinatoricsWordProblemsGenerator, WorkerCopyAndSampleSheets)
+{
+    MCombinatoricsWordProblemsGenerator set;
+    std::unique_ptr<MCombinatoricsWordProblemsGenerator> copy(
+        static_cast<MCombinatoricsWordProblemsGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        auto* sheet = new MCombinatoricsWordProblemsGenerator;
+        sheet->m_options = Options{complexity == 1 ? 1 : 0, complexity, 2};
+        sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
+        EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 31, 8, QStringLiteral("counting-word-problems-%1-key").arg(complexity))
+                         .isNull());
+    }
+}
+
+TEST(MCombinatoricsWordProblemsOptions, PresetsFormAndPicture)
+{
+    MCombinatoricsWordProblemsGenerator set;
+    MCombinatoricsWordProblemsOptions& dialog = *set.getDialog();
+    dialog.m_quantity = 5;
+    dialog.setOptions({1, 1, 0});
+    dialog.openHeadless();
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("stateAndSolve")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("permutations")->isChecked());
+    const struct
+    {
+        void (MCombinatoricsWordProblemsOptions::*click)();
+        int complexity;
+        const char* checked;
+    } presets[] = {
+        {&MCombinatoricsWordProblemsOptions::onEasyClicked, 0, "state"},
+        {&MCombinatoricsWordProblemsOptions::onMediumClicked, 2, "solve"},
+        {&MCombinatoricsWordProblemsOptions::onHardClicked, 1, "stateAndSolve"},
+    };
+    for (const auto& row : presets) {
+        SCOPED_TRACE(row.checked);
+        (dialog.*row.click)();
+        EXPECT_EQ(dialog.m_options.complexity, row.complexity);
+        EXPECT_EQ(dialog.m_options.permOrComb, 2);
+        EXPECT_EQ(dialog.m_options.questionType, 1);
+        EXPECT_EQ(dialog.m_quantity, 5);
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>(row.checked)->isChecked());
+    }
+    vn::topicform::expectForm<Ui_MCombinatoricsWordProblemsOptions>(
+        "MCombinatoricsWordProblemsOptions", "Combinations vs Permutations",
+        vn::topicform::topRows + QStringList{"groupBox_Options", "groupBox", "permutations", "combinations", "both",
+                                           "groupBox_Complexity", "state", "stateAndSolve", "solve", "directions"},
+        [] { return new MCombinatoricsWordProblemsOptions; });
+    EXPECT_FALSE(saveDialogPicture(&dialog, "MCombinatoricsWordProblemsOptions").isEmpty());
+}

@@ -1,0 +1,426 @@
+#include "topics/triangles/MIsoscelesEquilateralTrianglesGenerator.h"
+#include "topics/triangles/MIsoscelesEquilateralTrianglesOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "math/objects/MVerticalList.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MTriangle.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Options = MIsoscelesEquilateralTrianglesGenerator::Options;
+
+// A corner of a drawn triangle: where its two sides' lines meet (extended sides keep their lines), and the
+// interior angle there.
+struct IsoscelesCorner
+{
+    MPoint point;
+    double interior;
+    // Directions of the two sides leaving the corner, in degrees.
+    double ray1;
+    double ray2;
+};
+
+MPoint lineCrossing(const MLineSegment& s, const MLineSegment& t)
+{
+    const MPoint p = s.getPoint1(), q = s.getPoint2(), r = t.getPoint1(), u = t.getPoint2();
+    const double d = (q.x - p.x) * (u.y - r.y) - (q.y - p.y) * (u.x - r.x);
+    const double k = ((r.x - p.x) * (u.y - r.y) - (r.y - p.y) * (u.x - r.x)) / d;
+    return MPoint(p.x + k * (q.x - p.x), p.y + k * (q.y - p.y));
+}
+
+std::vector<IsoscelesCorner> drawnCorners(const MShape& figure)
+{
+    std::vector<IsoscelesCorner> corners;
+    for (MTriangle* t : figure.findElementsByType<MTriangle>()) {
+        MPoint v[3];
+        for (int k = 1; k <= 3; ++k)
+            v[k - 1] = lineCrossing(*t->getSide(k == 1 ? 3 : k - 1), *t->getSide(k));
+        for (int k = 0; k < 3; ++k) {
+            const MPoint a = v[(k + 2) % 3], b = v[k], c = v[(k + 1) % 3];
+            const double dot = (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y);
+            const double cross = (a.x - b.x) * (c.y - b.y) - (a.y - b.y) * (c.x - b.x);
+            corners.push_back({b, std::atan2(std::fabs(cross), dot) * 180 / M_PI,
+                               std::atan2(a.y - b.y, a.x - b.x) * 180 / M_PI,
+                               std::atan2(c.y - b.y, c.x - b.x) * 180 / M_PI});
+        }
+    }
+    return corners;
+}
+
+const MLabel* labelWithText(const MShape& figure, const QString& text)
+{
+    for (MLabel* label : figure.findElementsByType<MLabel>()) {
+        if (listText(label->m_content) == text)
+            return label;
+    }
+    return nullptr;
+}
+
+// Whether the measure is that of an angle the label stands in: one of the four angles at a corner near it
+// (interior, the two exterior ones, the vertical one) whose wedge holds the label's anchor. Narrow angles
+// push their labels far out along the bisector, so the nearest corner alone would not tell.
+bool labelStandsInAngleOf(const std::vector<IsoscelesCorner>& corners, const MLabel& label, long measure)
+{
+    const auto difference = [](double a, double b) {
+        double d = std::fmod(std::fabs(a - b), 360.0);
+        return d > 180 ? 360 - d : d;
+    };
+    for (const auto& corner : corners) {
+        if (dist(label.m_anchor, corner.point) > 1500)
+            continue;
+        const double towards =
+            std::atan2(label.m_anchor.y - corner.point.y, label.m_anchor.x - corner.point.x) * 180 / M_PI;
+        const double wedges[4][2] = {{corner.ray1, corner.ray2},
+                                     {corner.ray1, corner.ray2 + 180},
+                                     {corner.ray1 + 180, corner.ray2},
+                                     {corner.ray1 + 180, corner.ray2 + 180}};
+        for (const auto& wedge : wedges) {
+            const double width = difference(wedge[0], wedge[1]);
+            const double x = std::cos(wedge[0] * M_PI / 180) + std::cos(wedge[1] * M_PI / 180);
+            const double y = std::sin(wedge[0] * M_PI / 180) + std::sin(wedge[1] * M_PI / 180);
+            const double bisector = std::atan2(y, x) * 180 / M_PI;
+            if (difference(towards, bisector) < width / 2 && std::lround(width) == measure)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The side of a drawn triangle nearest the label: its length between the corners.
+double nearestSideLength(const MShape& figure, const MLabel& label)
+{
+    double best = 1e300, length = 0;
+    for (MTriangle* t : figure.findElementsByType<MTriangle>()) {
+        for (int k = 1; k <= 3; ++k) {
+            const MLineSegment* previous = t->getSide(k == 1 ? 3 : k - 1);
+            const MLineSegment* side = t->getSide(k);
+            const MLineSegment* following = t->getSide(k == 3 ? 1 : k + 1);
+            const MPoint a = lineCrossing(*previous, *side), b = lineCrossing(*side, *following);
+            const double d = dist(label.m_anchor, MPoint((a.x + b.x) / 2, (a.y + b.y) / 2));
+            if (d < best) {
+                best = d;
+                length = std::hypot(b.x - a.x, b.y - a.y);
+            }
+        }
+    }
+    return length;
+}
+
+bool fitsPage(const MShape& shape)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (!shape.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0))
+        return false;
+    return maxX - minX < 9360 && maxY - minY < 9000;
+}
+
+MShape* questionFigure(const MMathList& question)
+{
+    if (MShape* shape = listShape(question))
+        return shape;
+    if (question.count() == 1 && question[0]->getVerticalList()) {
+        MVerticalList* lines = question[0]->getVerticalList();
+        if (lines->count() == 3)
+            return listShape(*(*lines)[2]);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(MIsoscelesEquilateralTrianglesGenerator, ArchiveBytesVersionsAndRecord)
+{
+    MIsoscelesEquilateralTrianglesGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 32).toHex(),
+              "0100000000000000040000000000000001000000000000000100000000000000");
+    CRuntimeClass* record = globalObjectMapLookup("MIsoscelesEquilateralTrianglesGenerator");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(set.GetRuntimeClass()->GetBaseClassName(), "CObject");
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MIsoscelesEquilateralTrianglesGenerator*>(made.get()), nullptr);
+
+    // Damaged flags are clamped; a size outside the table keeps its value and means 13.
+    set.m_options = Options{2, 40, -1, 5, 1, 3, 1};
+    set.transferOptionsToDialog();
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    EXPECT_EQ(bytes.right(32).toHex(), "0100000001000000280000000000000001000000010000000100000001000000");
+    MIsoscelesEquilateralTrianglesGenerator copy;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        copy.Serialize(ar);
+    }
+    EXPECT_EQ(copy.getRange(), 13);
+    EXPECT_EQ(copy.getDialog()->m_options.solveForX, 1);
+
+    bytes[bytes.size() - 32] = 2;
+    MIsoscelesEquilateralTrianglesGenerator refused;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        EXPECT_THROW(refused.Serialize(ar), MLoadingFutureVersionException);
+    }
+    EXPECT_EQ(refused.m_options.numberSize, 4);
+    for (int type : {0, 7, 10}) {
+        refused.setType(type);
+        EXPECT_EQ(refused.m_options.questionType, 0) << type;
+    }
+    refused.setType(8);
+    EXPECT_EQ(refused.getDialog()->m_options.questionType, 1);
+}
+
+TEST(MIsoscelesEquilateralTrianglesGenerator, RangesTrianglesAndTexts)
+{
+    const int ranges[] = {3, 5, 8, 10, 12, 14, 20, 50, 100, 200};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(MIsoscelesEquilateralTrianglesGenerator::rangeFor(i), ranges[i]);
+    EXPECT_EQ(MIsoscelesEquilateralTrianglesGenerator::rangeFor(-1), 13);
+    EXPECT_EQ(MIsoscelesEquilateralTrianglesGenerator::rangeFor(10), 13);
+
+    std::set<int> apexes;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        vnSrand(seed);
+        std::unique_ptr<MTriangle> t(createIsoscelesTriangle(0, 0, 1500));
+        const int apex = int(std::lround(t->getMeasureAngle2()));
+        apexes.insert(apex);
+        EXPECT_EQ(apex % 2, 0);
+        EXPECT_TRUE((apex >= 26 && apex <= 50) || (apex >= 70 && apex <= 130)) << apex;
+        EXPECT_NEAR(t->getLengthSide1(), t->getLengthSide2(), 1e-6);
+        EXPECT_NEAR(t->getLongestSideLength(), 1500, 1e-6);
+    }
+    EXPECT_GT(apexes.size(), 20u);
+
+    const struct
+    {
+        Options options;
+        const char* description;
+    } rows[] = {
+        {{0, 4, 0, 1, 0, 1, 0}, "Isosceles and Equilateral Triangles: Angles"},
+        {{0, 4, 0, 0, 1, 1, 0}, "Isosceles and Equilateral Triangles: Sides, Solve for x"},
+        {{0, 4, 1, 1, 1, 1, 1}, "Isosceles and Equilateral Triangles: Angles, Solve for x"},
+    };
+    for (const auto& row : rows) {
+        MIsoscelesEquilateralTrianglesGenerator set;
+        set.getDialog()->m_options = row.options;
+        MExpQuestion question;
+        set.setDirectionsAndDescription(&question);
+        EXPECT_EQ(QString(set.m_directions), "Find the value of [x].");
+        EXPECT_EQ(QString(set.m_description), row.description);
+        EXPECT_EQ(QString(question.m_directions), "Find the value of [x]: ");
+    }
+}
+
+// Every kind, one and two triangles, over many seeds: the asked measure recomputed from the drawn figure.
+TEST(MIsoscelesEquilateralTrianglesGenerator, Population)
+{
+    std::vector<Options> sets;
+    for (int two = 0; two <= 1; ++two)
+        for (int angle = 0; angle <= 1; ++angle)
+            for (int x = 0; x <= 1; ++x)
+                sets.push_back(Options{(two + x) % 2, angle ? 4 : 0, two, angle, x, (two + angle) % 2, angle});
+    sets.push_back(Options{1, 11, 1, 1, 0, 1, 1});
+    sets.push_back(Options{0, 9, 0, 0, 1, 0, 0});
+    sets.push_back(Options{7, -5, 3, 2, -1, 9, 4});
+    for (const Options& raw : sets) {
+        MIsoscelesEquilateralTrianglesGenerator set;
+        set.m_options = raw;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        const int most = set.getRange();
+        int failures = 0;
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            vnSrand(seed * 13 + unsigned(o.multipleTriangles * 4 + o.findAngle * 2 + o.solveForX));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " options " << o.questionType << ","
+                                            << o.numberSize << "," << o.multipleTriangles << "," << o.findAngle
+                                            << "," << o.solveForX << "," << o.extraLines << ","
+                                            << o.exteriorAngles);
+            if (!q) {
+                ++failures;
+                continue;
+            }
+            const int* ids = q->getID();
+            EXPECT_EQ(ids[0], 434);
+            EXPECT_EQ(ids[1], o.findAngle);
+            EXPECT_EQ(ids[2], o.solveForX);
+            EXPECT_FALSE(q->containsIllegalExpression());
+            EXPECT_EQ(q->getType(), o.questionType == 1 ? 8 : 9);
+            if (o.questionType == 1) {
+                EXPECT_EQ(q->getSpaceTrailing(), 400);
+            }
+
+            MMathList answer;
+            ASSERT_TRUE(q->getAnswer(answer));
+            double answerValue = 0;
+            ASSERT_TRUE(answer[0]->extractExpression().asDecimal(answerValue, 'x', 0));
+            const long answerNumber = std::lround(answerValue);
+            EXPECT_EQ(ids[4], answerNumber);
+            EXPECT_EQ(answer.count(), o.findAngle && !o.solveForX ? 2 : 1);
+
+            const MMathList shown = q->getQuestion();
+            const MShape* figure = questionFigure(shown);
+            ASSERT_NE(figure, nullptr);
+            MShape work(*figure);
+            EXPECT_FALSE(work.labelsPoorlyPlaced(0, 0));
+            EXPECT_TRUE(fitsPage(*figure));
+            const auto corners = drawnCorners(*figure);
+            ASSERT_EQ(corners.size(), o.multipleTriangles ? 6u : 3u);
+
+            if (o.findAngle) {
+                const MLabel* given = labelWithText(*figure, QString::asprintf("%i\u00B0", ids[3]));
+                ASSERT_NE(given, nullptr);
+                EXPECT_TRUE(labelStandsInAngleOf(corners, *given, ids[3]));
+                if (!o.solveForX) {
+                    const MLabel* asked = labelWithText(*figure, "x");
+                    ASSERT_NE(asked, nullptr);
+                    EXPECT_TRUE(labelStandsInAngleOf(corners, *asked, answerNumber));
+                } else {
+                    EXPECT_NE(labelWithText(*figure, "2"), nullptr);
+                    EXPECT_GE(std::labs(answerNumber), most / 2);
+                    EXPECT_LE(std::labs(answerNumber), most);
+                }
+            } else {
+                const MLabel* given = labelWithText(*figure, QString::number(ids[3]));
+                ASSERT_NE(given, nullptr);
+                EXPECT_GE(ids[3], most / 2);
+                EXPECT_LE(ids[3], most);
+                const MLabel* asked = nullptr;
+                for (MLabel* label : figure->findElementsByType<MLabel>()) {
+                    if (label != given && listText(label->m_content).contains('x'))
+                        asked = label;
+                }
+                ASSERT_NE(asked, nullptr);
+                // The two labelled sides are equal.
+                EXPECT_NEAR(nearestSideLength(*figure, *asked), nearestSideLength(*figure, *given), 1e-6);
+                if (o.solveForX) {
+                    EXPECT_NE(listText(asked->m_content), "x");
+                    EXPECT_EQ(long(ids[5]) * answerNumber + ids[6], long(ids[3]));
+                } else {
+                    EXPECT_EQ(answerNumber, ids[3]);
+                    EXPECT_EQ(ids[5], 0);
+                }
+            }
+
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            for (size_t i = 0; i < choices.size(); ++i) {
+                for (size_t j = i + 1; j < choices.size(); ++j)
+                    EXPECT_FALSE(choices[i] == choices[j]) << i << " " << j;
+                EXPECT_EQ(listText(choices[i]).endsWith(QChar(0xB0)), o.findAngle && !o.solveForX);
+                if (int(i) != q->getAnswerIndex() && !o.findAngle && !o.solveForX && most == 3) {
+                    double wrong = 0;
+                    ASSERT_TRUE(choices[i][0]->extractExpression().asDecimal(wrong, 'x', 0));
+                    EXPECT_GE(wrong, 5);
+                    EXPECT_LE(wrong, 10);
+                }
+            }
+        }
+        EXPECT_LE(failures, 2);
+    }
+}
+
+TEST(MIsoscelesEquilateralTrianglesGenerator, WorkerCopyAndSampleSheets)
+{
+    MIsoscelesEquilateralTrianglesGenerator set;
+    set.m_options = Options{1, 4, 1, 1, 0, 1, 1};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MIsoscelesEquilateralTrianglesGenerator> copy(
+        static_cast<MIsoscelesEquilateralTrianglesGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+
+    const struct
+    {
+        const char* name;
+        Options options;
+    } rows[] = {
+        {"isosceles-side-one", {0, 2, 0, 0, 0, 1, 0}},  {"isosceles-side-x-two", {1, 4, 1, 0, 1, 1, 0}},
+        {"isosceles-angle-one", {0, 4, 0, 1, 0, 1, 1}}, {"isosceles-angle-two", {0, 4, 1, 1, 0, 1, 1}},
+        {"isosceles-angle-x-two", {1, 5, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& row : rows) {
+        for (int shown = 0; shown <= 1; ++shown) {
+            SCOPED_TRACE(row.name);
+            auto* sheet = new MIsoscelesEquilateralTrianglesGenerator;
+            sheet->m_options = row.options;
+            sheet->setType(row.options.questionType == 0 ? 9 : 8);
+            const QImage page = renderTopicSampleSheet(sheet, shown, 434, 6,
+                                                       QString::fromLatin1(row.name) + (shown ? "-key" : ""));
+            EXPECT_FALSE(page.isNull());
+        }
+    }
+}
+
+TEST(MIsoscelesEquilateralTrianglesOptions, RangeLabelOutsideAnglesAndPresets)
+{
+    MIsoscelesEquilateralTrianglesGenerator set;
+    set.m_options = Options{1, 4, 0, 1, 0, 1, 1};
+    set.transferOptionsToDialog();
+    MIsoscelesEquilateralTrianglesOptions& dialog = *set.getDialog();
+    dialog.m_quantity = 9;
+    dialog.openHeadless();
+    auto* slider = dialog.findChild<QSlider*>("numRange");
+    EXPECT_EQ(slider->maximum(), 9);
+    slider->setValue(2);
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.findChild<QLabel*>("rangeLabel")->text(), "8");
+
+    auto* outside = dialog.findChild<QCheckBox*>("IDC_FANCYANGLES");
+    EXPECT_TRUE(outside->isEnabled());
+    dialog.findChild<QRadioButton*>("IDC_FINDSIDE")->click();
+    EXPECT_FALSE(outside->isEnabled());
+    EXPECT_TRUE(outside->isChecked());
+    EXPECT_EQ(dialog.options().exteriorAngles, 1);
+
+    const struct
+    {
+        const char* name;
+        void (MIsoscelesEquilateralTrianglesOptions::*click)();
+        Options expected;
+        const char* kind;
+        const char* solve;
+    } rows[] = {
+        {"easy", &MIsoscelesEquilateralTrianglesOptions::onEasyClicked, {1, 2, 0, 0, 0, 0, 0}, "IDC_FINDSIDE",
+         "IDC_NUMERIC"},
+        {"medium", &MIsoscelesEquilateralTrianglesOptions::onMediumClicked, {1, 4, 1, 1, 0, 1, 1},
+         "IDC_FINDANGLE", "IDC_NUMERIC"},
+        {"hard", &MIsoscelesEquilateralTrianglesOptions::onHardClicked, {1, 5, 1, 1, 1, 1, 1}, "IDC_FINDANGLE",
+         "IDC_X"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        const Options o = dialog.options();
+        EXPECT_EQ(o.questionType, 1);
+        EXPECT_EQ(o.numberSize, row.expected.numberSize);
+        EXPECT_EQ(o.multipleTriangles, row.expected.multipleTriangles);
+        EXPECT_EQ(o.extraLines, row.expected.extraLines);
+        EXPECT_EQ(o.findAngle, row.expected.findAngle);
+        EXPECT_EQ(o.solveForX, row.expected.solveForX);
+        EXPECT_EQ(o.exteriorAngles, row.expected.exteriorAngles);
+        EXPECT_EQ(dialog.m_quantity, 9);
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>(row.kind)->isChecked());
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>(row.solve)->isChecked());
+        EXPECT_EQ(dialog.findChild<QCheckBox*>("IDC_MANY")->isChecked(), row.expected.multipleTriangles == 1);
+        EXPECT_EQ(outside->isEnabled(), row.expected.findAngle == 1);
+        EXPECT_EQ(slider->value(), row.expected.numberSize);
+    }
+}

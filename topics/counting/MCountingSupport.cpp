@@ -1,0 +1,150 @@
+#include "topics/counting/MCountingSupport.h"
+
+#include "core/CString.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "dialogs/form/VnWidget.h"
+#include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MNumberWords.h"
+#include "problemkit/MRandomPicks.h"
+#include "topics/common/MTopicSupport.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int maxCountingOffsetDraws = 200;
+constexpr int maxCountingChoiceRounds = 300;
+constexpr int maxCountingPairDraws = 2000;
+
+} // namespace
+
+int pickCountingItems(MMathList* items)
+{
+    static const char* const sets[5][6] = {
+        {"1", "2", "3", "4", "5", "6"},
+        {"4", "5", "6", "7", "8", "9"},
+        {"A", "B", "C", "D", "E", "F"},
+        {"T", "V", "W", "X", "Y", "Z"},
+        {"\u263A", "\u263C", "\u2665", "\u25B2", "\u25A0", "\u2605"},
+    };
+    static const int kinds[5] = {1, 1, 2, 2, 3};
+    const int draw = getRandom(1, 5) - 1;
+    for (int i = 0; i < 6; ++i)
+        items[i] = MMathList(MMathObject(sets[draw][i]));
+    return kinds[draw];
+}
+
+MMathList writeCountingItems(const MMathList* items, int n, int r, bool alwaysTaken)
+{
+    MMathList question;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0)
+            question.append(MMathObject(", "));
+        question.append(items[i]);
+    }
+    if (alwaysTaken || r < n)
+        question.append(MMathObject(", taken " + getNumberName(r, 100) + " at a time"));
+    return question;
+}
+
+MMathList shortenedListing(const MMathList& listing, int n)
+{
+    MMathList shortened(listing);
+    if (n == 2 || meetsChance(50)) {
+        for (int i = 0; i < 2 && shortened.count() > 0; ++i)
+            shortened.removeAt(shortened.count() - 1);
+        return shortened;
+    }
+    MVerticalList* first = shortened.count() > 0 ? shortened[0]->getVerticalList() : nullptr;
+    if (!first || first->count() == 0)
+        return shortened;
+    const int row = getRandom(0, first->count() - 1);
+    for (int i = 0; i < shortened.count(); i += 2)
+        if (MVerticalList* column = shortened[i]->getVerticalList())
+            column->removeAt(row);
+    return shortened;
+}
+
+MMathList countingNumberText(long long value)
+{
+    return MMathList(MMathObject(numberToString(long(value), 1)));
+}
+
+long long countingWrongCount(long long answer, int range, int roundTo)
+{
+    if (meetsChance(40)) {
+        const long long spread = std::min<long long>(std::max<long long>(answer / 2, 5), 1000000);
+        long long value = 0;
+        for (int draw = 0; draw < maxCountingOffsetDraws && value <= 0; ++draw)
+            value = answer + getRandom(-int(spread), int(spread), 1);
+        if (value <= 0)
+            value = answer + spread > 0 ? answer + spread : 1;
+        if (answer % 10 == 0 && meetsChance(92))
+            value = roundToNearestMultipleLong(long(value), roundTo);
+        return value;
+    }
+    const long long k = getRandWithLinearDecreasingDistribution(2, std::max(range, 2));
+    return meetsChance(50) ? answer / k : answer * k;
+}
+
+void limitCountingChoices(MExpQuestion* question, int next)
+{
+    if (question->setMaxNumChoices(next) && next < g.preferences().m_numChoices)
+        question->setNumChoices(next);
+}
+
+void rescaleCountingSlider(VnSlider* slider, int newMaximum, int& position)
+{
+    const int oldMaximum = slider->maximum();
+    if (oldMaximum != newMaximum && oldMaximum > 0)
+        position = roundToInt(double(position) * newMaximum / oldMaximum);
+    position = std::clamp(position, 0, newMaximum);
+    slider->setRangeF(0, newMaximum);
+    slider->setValueF(position);
+}
+
+void finishCountingQuestion(MGenerator& set, MExpQuestion* question, int next, bool listing, int questionType,
+                            int freeResponseSpace, long long answer, const std::function<MMathList()>& draw)
+{
+    if (listing) {
+        limitCountingChoices(question, next);
+    } else {
+        fillWrongChoices(question, next, maxCountingChoiceRounds, draw, 1, 200,
+                         [answer](long step) { return countingNumberText(answer + step); });
+    }
+    if (questionType == 0)
+        set.m_spaceTrailing = freeResponseSpace;
+    finishTopicQuestion(set, question, questionType);
+}
+
+void drawCountingPair(long (*count)(long, long), long low, long high, int largestN, long fallbackN, long& n,
+                      long& r)
+{
+    auto acceptable = [&](long a, long b) {
+        const long value = count(a, b);
+        return value >= low && value <= high;
+    };
+    for (int draw = 0; draw < maxCountingPairDraws; ++draw) {
+        n = getRandom(2, largestN);
+        r = getRandom(2, int(n));
+        if (meetsChance(20))
+            r = 1;
+        if (acceptable(n, r))
+            return;
+    }
+    for (long a = 2; a <= std::max(2, largestN); ++a)
+        for (long b = 1; b <= a; ++b)
+            if (acceptable(a, b)) {
+                n = a;
+                r = b;
+                return;
+            }
+    n = fallbackN;
+    r = 2;
+}

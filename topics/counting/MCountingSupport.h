@@ -1,0 +1,53 @@
+#pragma once
+
+#include "math/typeset/MMathList.h"
+
+#include <functional>
+
+class MExpQuestion;
+class MGenerator;
+class VnSlider;
+
+// What the permutations and combinations topics share.
+
+// Fills the six item lists with one of the five item sets, drawn with equal chance; returns the item
+// kind (1 numbers, 2 letters, 3 symbols).
+int pickCountingItems(MMathList* items);
+// The first n items separated by ", ", then ", taken <r in words> at a time" when `alwaysTaken` is set or
+// r is below n.
+MMathList writeCountingItems(const MMathList* items, int n, int r, bool alwaysTaken = false);
+// A listing with some entries missing: for two items, or else with an even chance, its last column;
+// otherwise one drawn row from every column.
+MMathList shortenedListing(const MMathList& listing, int n);
+// A whole number with thousands separators, as one text object.
+MMathList countingNumberText(long long value);
+// A plausible wrong count near the answer: an offset within half of it (rounded to `roundTo` when the
+// answer is a multiple of 10), or the answer divided or multiplied by a small factor up to `range`.
+long long countingWrongCount(long long answer, int range, int roundTo);
+// A listing question shows the choices it has (two or three) and no more.
+void limitCountingChoices(MExpQuestion* question, int next);
+// A size slider whose range depends on the kind keeps its place: the position is scaled by the new
+// maximum over the old, halves away from zero, before the range changes.
+void rescaleCountingSlider(VnSlider* slider, int newMaximum, int& position);
+// The last steps of a counting question: a listing shows the choices it has, a count always fills
+// choices 1 to 4 (drawn, then the answer plus 1, 2, ...); free response leaves `freeResponseSpace` twips
+// after it; the choices are shuffled once.
+void finishCountingQuestion(MGenerator& set, MExpQuestion* question, int next, bool listing, int questionType,
+                            int freeResponseSpace, long long answer, const std::function<MMathList()>& draw);
+
+// The generator's half of copying the options in: the slider's range is set for the kind before the
+// stored position is copied, so a calculate position such as 9 is not cut to a listing's 3.
+template <class Dialog, class Options>
+void placeCountingSlider(Dialog* dialog, const Options& stored)
+{
+    if (!dialog)
+        return;
+    dialog->updateSliderRanges();
+    dialog->m_options.numRange = stored.numRange;
+}
+
+// n and r for an evaluate question: n from 2 to `largestN`, r from 2 to n (1 with a 20 % chance), drawn
+// until the count lies in low..high; past the cap the first such pair in order (n, then r); with none at
+// all, `fallbackN` taken 2.
+void drawCountingPair(long (*count)(long, long), long low, long high, int largestN, long fallbackN, long& n,
+                      long& r);

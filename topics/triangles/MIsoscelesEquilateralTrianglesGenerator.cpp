@@ -1,0 +1,206 @@
+#include "topics/triangles/MIsoscelesEquilateralTrianglesGenerator.h"
+
+#include "core/CArchive.h"
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "ridoreva/elements/MExpressionLabels.h"
+#include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MTriangle.h"
+#include "topics/triangles/MIsoscelesEquilateralTrianglesOptions.h"
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MIsoscelesEquilateralTrianglesGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+// Diagrams whose labels still collide after this many drawings fail the attempt.
+constexpr int isoscelesDiagramDraws = 60;
+// Binomials equal to the bare x (coefficient 1, constant 0) are drawn again at most this often.
+constexpr int isoscelesBinomialDraws = 50;
+// Wrong values drawn before the fallbacks finish the choices.
+constexpr int isoscelesChoiceDraws = 200;
+
+} // namespace
+
+MIsoscelesEquilateralTrianglesGenerator::MIsoscelesEquilateralTrianglesGenerator()
+    : m_unknownLabel(MPoint(0, 0), 68, CString())
+{
+}
+
+MIsoscelesEquilateralTrianglesGenerator::~MIsoscelesEquilateralTrianglesGenerator() = default;
+
+void MIsoscelesEquilateralTrianglesGenerator::AssertValid() const
+{
+    MGenerator::AssertValid();
+}
+
+void MIsoscelesEquilateralTrianglesGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+int MIsoscelesEquilateralTrianglesGenerator::rangeFor(int numberSize)
+{
+    static const int ranges[] = {3, 5, 8, 10, 12, 14, 20, 50, 100, 200};
+    return numberSize >= 0 && numberSize <= 9 ? ranges[numberSize] : 13;
+}
+
+int MIsoscelesEquilateralTrianglesGenerator::getRange() const
+{
+    return rangeFor(live().numberSize);
+}
+
+void MIsoscelesEquilateralTrianglesGenerator::drawDiagram()
+{
+    if (live().multipleTriangles)
+        drawTwoTriangleDiagram();
+    else
+        drawOneTriangleDiagram();
+}
+
+bool MIsoscelesEquilateralTrianglesGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    const Options o = live();
+    if (o.findAngle && o.solveForX) {
+        m_angleName = "2";
+        m_unknownLabel = convertToLabel2(MExpression(2L), 0, 9);
+        m_unknownLabel.m_content.setTextBoldness(700);
+    } else if (o.findAngle) {
+        m_unknownLabel = convertToLabel2(MExpression("x"), 0, 10);
+    } else {
+        m_givenMeasure = getRandom(m_maxNumber / 2, m_maxNumber);
+        if (o.solveForX) {
+            const MExpression x("x");
+            MExpression binomial = x;
+            for (int draw = 0; draw < isoscelesBinomialDraws && binomial == x; ++draw) {
+                m_unknownMeasure = long(getRandom(m_maxNumber / 2, m_maxNumber)) * getRandom(-1, 1, 1);
+                binomial = createBinomialWithValue(x, int(m_unknownMeasure), int(m_givenMeasure), m_maxNumber,
+                                                   ids[4], ids[5], 1);
+            }
+            // The label must not give the answer away.
+            if (binomial == x)
+                return false;
+            m_unknownLabel = convertToLabel2(binomial, 0, 10);
+        } else {
+            m_unknownMeasure = m_givenMeasure;
+            m_unknownLabel = convertToLabel2(MExpression("x"), 0, 10);
+        }
+    }
+
+    m_diagram.reset();
+    bool placed = false;
+    for (int draw = 0; draw < isoscelesDiagramDraws && !placed; ++draw) {
+        if (m_diagram) {
+            m_diagram.reset();
+            resetQuestionData();
+        }
+        drawDiagram();
+        placed = m_diagram && !m_diagram->labelsPoorlyPlaced(0, 0);
+    }
+    if (!placed) {
+        m_diagram.reset();
+        return false;
+    }
+    question = formatQuestion();
+    answer = formatAnswer(m_unknownMeasure);
+    ids[0] = o.findAngle;
+    ids[1] = o.solveForX;
+    ids[2] = int(m_givenMeasure);
+    ids[3] = int(m_unknownMeasure);
+    return true;
+}
+
+MMathList MIsoscelesEquilateralTrianglesGenerator::formatQuestion()
+{
+    const Options o = live();
+    MMathList question;
+    if (o.findAngle && o.solveForX) {
+        const long x = long(getRandom(m_maxNumber / 2, m_maxNumber)) * getRandom(-1, 1, 1);
+        const MExpression binomial =
+            createBinomialWithValue(MExpression("x"), int(x), int(m_unknownMeasure), m_maxNumber, 1);
+        m_unknownMeasure = x;
+        MVerticalList lines;
+        lines.append(formatAngleNameWithMeasurement(m_angleName, binomial, 1, 0));
+        lines.append(MMathList(MMathObject(" ")));
+        if (m_diagram)
+            lines.append(MMathList(MMathObject(*m_diagram)));
+        question = MMathList(MMathObject(lines));
+    } else if (m_diagram) {
+        question = MMathList(MMathObject(*m_diagram));
+    }
+    m_diagram.reset();
+    return question;
+}
+
+MMathList MIsoscelesEquilateralTrianglesGenerator::formatAnswer(long value)
+{
+    const Options o = live();
+    MMathList list(MMathObject(MExpression(value), 0));
+    if (!o.solveForX && o.findAngle)
+        list.append(MMathObject("\xC2\xB0"));
+    return list;
+}
+
+MMathList MIsoscelesEquilateralTrianglesGenerator::getChoice()
+{
+    const Options o = live();
+    long value = 0;
+    if (o.solveForX) {
+        value = long(getRandom(m_maxNumber / 2, m_maxNumber)) * getRandom(-1, 1, 1);
+    } else if (o.findAngle) {
+        value = roundToInt(createGenericChoice(double(m_unknownMeasure), 1, 0.35, 15, 175, 0, 15, 4));
+    } else {
+        const int most = m_maxNumber < 11 ? 10 : m_maxNumber;
+        value = getRandom(most / 2, most);
+    }
+    return formatAnswer(value);
+}
+
+void MIsoscelesEquilateralTrianglesGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    addDeferredChoices(next, question, allInOrder, 0);
+}
+
+void MIsoscelesEquilateralTrianglesGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    const Options o = live();
+    m_directions = "Find the value of [x].";
+    m_description = CString("Isosceles and Equilateral Triangles: ") + (o.findAngle ? "Angles" : "Sides");
+    if (o.solveForX)
+        m_description += ", Solve for x";
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
+{
+    const Options o = live();
+    m_maxNumber = getRange();
+    resetQuestionData();
+    MMathList questionList;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionList, answer, ids))
+        return nullptr;
+
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionList, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    addMandatoryChoices(next, question);
+    // Fallbacks: consecutive values from a floor that suits the kind; the question refuses the answer.
+    const long first = o.solveForX ? -long(m_maxNumber) : o.findAngle ? 15 : 1;
+    fillWrongChoices(
+        question, next, isoscelesChoiceDraws, [this] { return getChoice(); }, first, first + 400,
+        [this](long value) { return formatAnswer(value); });
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}
