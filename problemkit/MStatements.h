@@ -16,6 +16,26 @@ MMathList writeAreCongruent(MMathList first, MMathList second);
 MMathList writeAreCongruent(MMathList first, MMathList second, MMathList third);
 MMathList writeAreCongruent(MMathList first, MMathList second, MMathList third, MMathList fourth);
 
+// a, b, c take the values of b, c, a.
+template <class T>
+void rotateLeft(T& a, T& b, T& c)
+{
+    T first = a;
+    a = b;
+    b = c;
+    c = first;
+}
+
+// a, b, c take the values of c, a, b.
+template <class T>
+void rotateRight(T& a, T& b, T& c)
+{
+    T last = c;
+    c = b;
+    b = a;
+    a = last;
+}
+
 // The three values in a uniformly random order, in place: one draw, vnRand mod 6.
 template <class T>
 void scramble(T& a, T& b, T& c)

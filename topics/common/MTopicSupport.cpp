@@ -40,11 +40,6 @@ void releaseTopicDialog(MGenerator& set)
     set.m_queryBox = nullptr;
 }
 
-int topicRangeForSize(const int (&ranges)[10], int sizeIndex)
-{
-    return sizeIndex >= 0 && sizeIndex <= 9 ? ranges[sizeIndex] : 13;
-}
-
 CString questionDirectionsFrom(CString directions)
 {
     directions.TrimRight(". ");

@@ -2,6 +2,7 @@
 
 #include "core/CString.h"
 
+#include <cstddef>
 #include <functional>
 
 class CDataExchange;
@@ -22,10 +23,6 @@ bool topicMayBuildDialog();
 QWidget* topicDialogParent();
 // Releases the set's dialog with a deferred delete.
 void releaseTopicDialog(MGenerator& set);
-
-// The largest number a size slider position stands for: the topic's table of ten, 13 for a position
-// outside 0 to 9 (such stored positions keep that meaning).
-int topicRangeForSize(const int (&ranges)[10], int sizeIndex);
 
 // The question's own directions: the set's without trailing periods and blanks, then ": "; empty stays
 // empty.
@@ -52,3 +49,10 @@ void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::
 // DDX_Radio, except that writing a value the group has no button for (a record's complexity that the dialog
 // offers no button for) unchecks the whole group, so that reading the controls back keeps the value.
 void exchangeRadioOrNone(CDataExchange* exchange, VnRadioButton* first, int& member);
+// The largest number a size slider position stands for: the topic's table, 13 for a position off the
+// table (such stored positions keep that meaning).
+template <std::size_t N>
+int sizeTableEntry(const int (&table)[N], int index)
+{
+    return index >= 0 && index < int(N) ? table[index] : 13;
+}

@@ -49,7 +49,7 @@ void MProportionalPartsGenerator::Serialize(CArchive& ar)
 int MProportionalPartsGenerator::getRange() const
 {
     static const int ranges[] = {6, 8, 10, 12, 14, 16, 18, 20, 50, 100};
-    return topicRangeForSize(ranges, live().sizeIndex);
+    return sizeTableEntry(ranges, live().sizeIndex);
 }
 
 void MProportionalPartsGenerator::pickRatioValues()

@@ -58,7 +58,7 @@ void MRightTriangleSimilarityGenerator::Serialize(CArchive& ar)
 int MRightTriangleSimilarityGenerator::getRange() const
 {
     static const int ranges[] = {6, 8, 10, 12, 14, 16, 18, 20, 50, 100};
-    return topicRangeForSize(ranges, live().sizeIndex);
+    return sizeTableEntry(ranges, live().sizeIndex);
 }
 
 MExpression MRightTriangleSimilarityGenerator::hypotenuse() const

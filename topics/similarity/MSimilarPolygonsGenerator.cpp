@@ -54,7 +54,7 @@ void MSimilarPolygonsGenerator::Serialize(CArchive& ar)
 int MSimilarPolygonsGenerator::getRange() const
 {
     static const int ranges[] = {6, 8, 10, 12, 14, 16, 20, 50, 75, 100};
-    return topicRangeForSize(ranges, live().numberSize);
+    return sizeTableEntry(ranges, live().numberSize);
 }
 
 bool MSimilarPolygonsGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)

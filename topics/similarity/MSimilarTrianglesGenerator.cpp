@@ -71,7 +71,7 @@ void MSimilarTrianglesGenerator::Serialize(CArchive& ar)
 int MSimilarTrianglesGenerator::getRange() const
 {
     static const int ranges[] = {6, 8, 10, 12, 14, 16, 18, 20, 50, 100};
-    return topicRangeForSize(ranges, live().sizeIndex);
+    return sizeTableEntry(ranges, live().sizeIndex);
 }
 
 bool MSimilarTrianglesGenerator::pickSideLengths()

@@ -26,6 +26,8 @@
 #include <cmath>
 #include <set>
 
+#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -76,6 +78,45 @@ bool newerOptionsVersionRefused(Set& set, int optionCount)
         return trailingArchiveBytes(reader, 4 * optionCount) == before;
     }
     return false;
+}
+
+// getRange for the size indexes -1 to 12 of one option field: the table for 0..9, 13 outside.
+template <class Set, class Options>
+std::vector<int> rangesBySizeIndex(Set& set, int Options::*field)
+{
+    std::vector<int> out;
+    const Options kept = set.m_options;
+    for (int index = -1; index <= 12; ++index) {
+        set.m_options.*field = index;
+        set.transferOptionsToDialog();
+        out.push_back(set.getRange());
+    }
+    set.m_options = kept;
+    set.transferOptionsToDialog();
+    return out;
+}
+
+// The expected result of rangesBySizeIndex for a table of ten maxima.
+inline std::vector<int> rangeTableWithOutside(std::initializer_list<int> table)
+{
+    std::vector<int> out{13};
+    out.insert(out.end(), table.begin(), table.end());
+    out.insert(out.end(), {13, 13, 13});
+    return out;
+}
+
+// Every shown choice non-empty and no two equal.
+inline bool choicesNonEmptyAndDistinct(const std::vector<MMathList>& choices)
+{
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i].count() == 0)
+            return false;
+        for (size_t j = i + 1; j < choices.size(); ++j) {
+            if (choices[i] == choices[j])
+                return false;
+        }
+    }
+    return true;
 }
 
 // The text of a choice or question list, objects joined.

@@ -207,11 +207,7 @@ TEST(MInequalitiesOneTriangleGenerator, Population)
 
             const auto choices = shownChoices(*q, 5);
             ASSERT_EQ(choices.size(), 5u);
-            for (size_t i = 0; i < choices.size(); ++i) {
-                EXPECT_GT(choices[i].count(), 0);
-                for (size_t j = i + 1; j < choices.size(); ++j)
-                    EXPECT_FALSE(choices[i] == choices[j]) << i << " " << j;
-            }
+            EXPECT_TRUE(choicesNonEmptyAndDistinct(choices));
             if (o.questionType == 1) {
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
             }

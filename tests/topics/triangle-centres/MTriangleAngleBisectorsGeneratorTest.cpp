@@ -1,0 +1,273 @@
+#include "topics/triangle-centres/MTriangleAngleBisectorsGenerator.h"
+#include "topics/triangle-centres/MTriangleAngleBisectorsOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "math/engine/MExpressionArithmetic.h"
+#include "math/objects/MVerticalList.h"
+#include "problemkit/MRightTriangles.h"
+#include "ridoreva/elements/MGeometry.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Options = MTriangleAngleBisectorsGenerator::Options;
+
+double valueOf(const MExpression& e, double x = 0)
+{
+    double out = NAN;
+    e.asDecimal(out, 'x', x);
+    return out;
+}
+
+// The number an answer or choice list shows: the first object with a value.
+double shownNumber(const MMathList& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const double v = valueOf(list[i]->extractExpression());
+        if (!std::isnan(v))
+            return v;
+    }
+    return NAN;
+}
+
+} // namespace
+
+TEST(MTriangleAngleBisectorsGenerator, ArchiveBytesVersionsAndRecord)
+{
+    MTriangleAngleBisectorsGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 24).toHex(), "010000000000000002000000000000000100000002000000");
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 5));
+    CRuntimeClass* record = globalObjectMapLookup("MTriangleAngleBisectorsGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MTriangleAngleBisectorsGenerator*>(made.get()), nullptr);
+
+    // A segment problem has two complexities; a target outside 0..1 would never end the angle retries.
+    set.m_options = Options{7, 99, 5, 2, -4};
+    const std::unique_ptr<MTriangleAngleBisectorsGenerator> copy =
+        reloadedCopy(set);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->m_options.questionType, 1);
+    EXPECT_EQ(copy->m_options.targetKind, 1);
+    EXPECT_EQ(copy->m_options.complexity, 1);
+    EXPECT_EQ(copy->m_options.accuracy, 0);
+    EXPECT_EQ(copy->getRange(), 13);
+    EXPECT_EQ(rangesBySizeIndex(set, &Options::numberSize),
+              rangeTableWithOutside({6, 8, 10, 12, 14, 16, 20, 50, 100, 250}));
+}
+
+TEST(MTriangleAngleBisectorsGenerator, ExactLengthsAndTriples)
+{
+    MTriangleAngleBisectorsGenerator set;
+    set.m_options = Options{0, 2, 1, 1, 0};
+    set.transferOptionsToDialog();
+    const struct
+    {
+        long radicand;
+        double value;
+        const char* printed;
+    } rows[] = {{41, std::sqrt(41.0), "root(2,41)"}, {12, 2 * std::sqrt(3.0), "2root(2,3)"}, {16, 4, "4"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.radicand);
+        MExpression e = root(MExpression(2L), MExpression(row.radicand));
+        set.roundForProblem(e);
+        EXPECT_NEAR(valueOf(e), row.value, 1e-9);
+        EXPECT_EQ(QString(e.print()).remove(' ').remove('*'), row.printed);
+    }
+    set.m_options.accuracy = 1;
+    set.transferOptionsToDialog();
+    MExpression tenth = root(MExpression(2L), MExpression(41L));
+    set.roundForProblem(tenth);
+    EXPECT_DOUBLE_EQ(valueOf(tenth), 6.4);
+    for (double ratio : {0.2, 0.75, 1.0, 3.0}) {
+        int a = 0, b = 0, c = 0;
+        getClosestPythagoreanTriple(ratio, a, b, c, 6);
+        EXPECT_EQ(a * 100 + b * 10 + c, 345) << ratio;
+    }
+}
+
+TEST(MTriangleAngleBisectorsGenerator, Population)
+{
+    MeasurementKitScope kit;
+    MTriangleAngleBisectorsGenerator set;
+    const Options sets[] = {{0, 2, 0, 0, 2}, {1, 2, 0, 0, 0}, {0, 2, 0, 1, 2}, {1, 9, 0, 1, 1}, {0, 0, 0, 2, 2},
+                            {1, 5, 0, 2, 0}, {0, 2, 1, 0, 2}, {1, 9, 1, 0, 1}, {0, 4, 1, 1, 0}, {1, 4, 1, 1, 1},
+                            {1, 0, 1, 1, 2}, {1, 8, 1, 1, 0}, {3, -6, 8, 9, 9}};
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        for (unsigned seed = 1; seed <= 30; ++seed) {
+            vnSrand(seed * 17 + unsigned(o.complexity) * 3 + unsigned(o.targetKind) * 101 + unsigned(o.numberSize));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " size " << o.numberSize << " target "
+                                            << o.targetKind << " complexity " << o.complexity << " accuracy "
+                                            << o.accuracy);
+            ASSERT_NE(q, nullptr);
+            EXPECT_EQ(q->getID()[0], 406);
+            EXPECT_FALSE(q->containsIllegalExpression());
+            const MMathList shown = q->getQuestion();
+            ASSERT_EQ(shown.count(), 1);
+            const MVerticalList* lines = shown[0]->getVerticalList();
+            ASSERT_NE(lines, nullptr);
+            MShape* figure = listShape(*(*lines)[lines->count() - 1]);
+            ASSERT_NE(figure, nullptr);
+            EXPECT_FALSE(figure->labelsPoorlyPlaced(0, 0));
+            MTriangle drawn;
+            ASSERT_TRUE(triangleOfShape(*figure, drawn));
+            EXPECT_EQ(set.m_vertexLetters.Find('P'), -1);
+            MMathList answer;
+            q->getAnswer(answer);
+            const double got = shownNumber(answer);
+            if (o.targetKind == 0) {
+                EXPECT_EQ(q->m_directions, CString("The angle bisector of the triangle has been drawn:"));
+                // The halves of the drawn vertex angle, in whole degrees.
+                const double angle = getAngleMeasurement(drawn.getPoint3(), drawn.getPoint1(), drawn.getPoint2());
+                const long h = std::lround(angle) / 2;
+                EXPECT_EQ(set.m_half, h);
+                if (o.complexity == 1) {
+                    EXPECT_EQ(got, double(set.m_xValue));
+                    EXPECT_GE(set.m_xValue, 1);
+                    EXPECT_LE(set.m_xValue, set.getRange());
+                } else {
+                    EXPECT_TRUE(got == h || got == 2 * h) << got;
+                }
+                if (o.complexity != 0) {
+                    const double x = double(set.m_xValue);
+                    const double m0 = set.m_givenMeasures[0];
+                    const double m1 = set.m_givenMeasures[1];
+                    EXPECT_TRUE(m0 == h || m0 == 2 * h);
+                    EXPECT_TRUE(m1 == h || m1 == 2 * h);
+                    EXPECT_DOUBLE_EQ(valueOf(set.m_givenParts[0], x), m0);
+                    EXPECT_DOUBLE_EQ(valueOf(set.m_givenParts[1], x), m1);
+                    EXPECT_GT(std::fabs(valueOf(set.m_givenParts[0], x + 1) * m1 -
+                                        valueOf(set.m_givenParts[1], x + 1) * m0),
+                              1e-9);
+                }
+            } else {
+                EXPECT_EQ(q->m_directions, CString("The angle bisectors intersect at point P: "));
+                const double hyp = valueOf(set.m_hypotenuse);
+                const double tangent = valueOf(set.m_tangent);
+                const double radius = valueOf(set.m_radius);
+                if (o.complexity == 0) {
+                    EXPECT_EQ(got, radius);
+                    EXPECT_GE(radius, 1);
+                    EXPECT_LE(radius, set.getRange());
+                } else {
+                    const double tolerance = o.accuracy == 0 ? 1e-9 : o.accuracy == 1 ? 0.05 + 1e-9 : 0.005 + 1e-9;
+                    const double expected = set.m_missing == 0   ? std::sqrt(hyp * hyp - tangent * tangent)
+                                            : set.m_missing == 1 ? std::sqrt(hyp * hyp - radius * radius)
+                                                                 : std::sqrt(tangent * tangent + radius * radius);
+                    EXPECT_NEAR(got, expected, tolerance * std::max(1.0, 4 * expected));
+                }
+            }
+            const auto choices = shownChoices(*q, 5);
+            ASSERT_EQ(choices.size(), 5u);
+            EXPECT_TRUE(choicesNonEmptyAndDistinct(choices));
+        }
+    }
+}
+
+TEST(MTriangleAngleBisectorsOptions, SegmentsRenameTheComplexities)
+{
+    MTriangleAngleBisectorsGenerator set;
+    MTriangleAngleBisectorsOptions& dialog = *set.getDialog();
+    dialog.m_quantity = 6;
+    dialog.setOptions({1, 2, 0, 2, 2});
+    dialog.openHeadless();
+    auto* label = dialog.findChild<QLabel*>("rangeLabel");
+    auto* slider = dialog.findChild<QSlider*>("numRange");
+    auto* numeric = dialog.findChild<QRadioButton*>("IDC_NUMERIC");
+    auto* algebraic = dialog.findChild<QRadioButton*>("IDC_ALGEBRAIC");
+    auto* twoStep = dialog.findChild<QRadioButton*>("IDC_TWOSTEP");
+    auto* exact = dialog.findChild<QRadioButton*>("IDC_RADIO1");
+    ASSERT_TRUE(label && slider && numeric && algebraic && twoStep && exact);
+    EXPECT_EQ(label->text(), "10");
+    EXPECT_TRUE(twoStep->isChecked());
+    EXPECT_FALSE(exact->isEnabled());
+    dialog.findChild<QRadioButton*>("IDC_LENGTH")->click();
+    EXPECT_EQ(dialog.m_options.targetKind, 1);
+    EXPECT_EQ(dialog.m_options.complexity, 1);
+    EXPECT_TRUE(algebraic->isChecked());
+    EXPECT_TRUE(twoStep->isHidden());
+    EXPECT_EQ(algebraic->text(), "Pythagorean Theorem required");
+    EXPECT_EQ(numeric->text(), "Pythagorean Theorem not required");
+    EXPECT_TRUE(exact->isEnabled());
+    numeric->click();
+    EXPECT_FALSE(exact->isEnabled());
+    EXPECT_TRUE(slider->isEnabled());
+    dialog.findChild<QRadioButton*>("IDC_ANGLE")->click();
+    EXPECT_FALSE(twoStep->isHidden());
+    EXPECT_FALSE(twoStep->isChecked());
+    EXPECT_EQ(numeric->text(), "Completely numeric");
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_FALSE(label->isEnabled());
+
+    dialog.findChild<QRadioButton*>("IDC_RADIO2")->setChecked(true);
+    const struct
+    {
+        const char* name;
+        void (MTriangleAngleBisectorsOptions::*click)();
+        Options expected;
+        const char* label;
+    } rows[] = {
+        {"easy", &MTriangleAngleBisectorsOptions::onEasyClicked, {1, 0, 0, 0, 1}, "6"},
+        {"medium", &MTriangleAngleBisectorsOptions::onMediumClicked, {1, 2, 0, 1, 1}, "10"},
+        {"hard", &MTriangleAngleBisectorsOptions::onHardClicked, {1, 4, 1, 1, 1}, "14"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        const Options& o = dialog.m_options;
+        EXPECT_EQ(o.questionType, 1);
+        EXPECT_EQ(o.numberSize, row.expected.numberSize);
+        EXPECT_EQ(o.targetKind, row.expected.targetKind);
+        EXPECT_EQ(o.complexity, row.expected.complexity);
+        EXPECT_EQ(o.accuracy, 1);
+        EXPECT_EQ(label->text(), row.label);
+        EXPECT_EQ(dialog.m_quantity, 6);
+    }
+    EXPECT_TRUE(exact->isEnabled());
+    EXPECT_EQ(dialog.windowTitle(), "Angle Bisectors of a Triangle");
+    EXPECT_TRUE(dialog.grab().save(artefactPath("angle-bisectors-options.png")));
+    for (const char* name : {"groupBox_Options", "label_6", "rangeLabel", "numRange", "groupBox_Accuracy",
+                             "IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3", "groupBox_Complexity", "IDC_ANGLE",
+                             "IDC_LENGTH", "line", "IDC_NUMERIC", "IDC_ALGEBRAIC", "IDC_TWOSTEP", "directions"})
+        EXPECT_NE(dialog.vnNode(name), nullptr) << name;
+}
+
+TEST(MTriangleAngleBisectorsGenerator, WorkerCopyAndSampleSheets)
+{
+    MeasurementKitScope kit;
+    MTriangleAngleBisectorsGenerator set;
+    set.m_options = Options{1, 4, 1, 1, 0};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MTriangleAngleBisectorsGenerator> copy(
+        static_cast<MTriangleAngleBisectorsGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+
+    const Options sheets[] = {{1, 2, 0, 0, 2}, {1, 2, 0, 1, 2}, {1, 2, 0, 2, 2}, {1, 4, 1, 0, 2}, {1, 4, 1, 1, 0}};
+    for (int k = 0; k < 5; ++k) {
+        for (int shown = 0; shown <= 1; ++shown) {
+            auto* sheet = new MTriangleAngleBisectorsGenerator;
+            sheet->m_options = sheets[k];
+            sheet->setType(8);
+            EXPECT_FALSE(renderTopicSampleSheet(
+                             sheet, shown, 9, 6,
+                             QStringLiteral("angle-bisectors-%1%2").arg(k).arg(shown ? "-key" : ""))
+                             .isNull());
+        }
+    }
+}

@@ -1,0 +1,257 @@
+#include "topics/triangle-centres/MTriangleMediansGenerator.h"
+#include "topics/triangle-centres/MTriangleMediansOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "math/objects/MVerticalList.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace {
+
+using Options = MTriangleMediansGenerator::Options;
+
+double valueOf(const MExpression& e, double x = 0)
+{
+    double out = NAN;
+    e.asDecimal(out, 'x', x);
+    return out;
+}
+
+CString letters2(char a, char b)
+{
+    CString s;
+    s.Format("%c%c", a, b);
+    return s;
+}
+
+// The length of each segment the figure names, from the subject median's vertex: the halves of the side it
+// meets, the side, and its parts from the centroid and from the vertex, and the whole median.
+std::map<QString, double> lengthsByName(const MTriangleMediansGenerator& set)
+{
+    const int k = set.m_subjectVertex;
+    const char v = set.m_vertexLetters[k - 1];
+    const char m = set.m_midpointLetters[k - 1];
+    const char next = set.m_vertexLetters[k % 3];
+    const char previous = set.m_vertexLetters[(k + 1) % 3];
+    const char g = set.m_centroidLetter[0];
+    const double half = valueOf(set.m_half);
+    const double third = valueOf(set.m_centroidPart);
+    return {{QString(letters2(m, next)), half},         {QString(letters2(m, previous)), half},
+            {QString(letters2(previous, next)), 2 * half}, {QString(letters2(g, m)), third},
+            {QString(letters2(v, g)), 2 * third},          {QString(letters2(v, m)), 3 * third}};
+}
+
+} // namespace
+
+TEST(MTriangleMediansGenerator, ArchiveBytesVersionsAndRecord)
+{
+    MTriangleMediansGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 20).toHex(), "0100000000000000030000000200000001000000");
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 4));
+    CRuntimeClass* record = globalObjectMapLookup("MTriangleMediansGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MTriangleMediansGenerator*>(made.get()), nullptr);
+
+    // Damaged values come back in range; a size index outside the table keeps its meaning.
+    set.m_options = Options{9, 10, -3, 7};
+    const std::unique_ptr<MTriangleMediansGenerator> copy = reloadedCopy(set);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->m_options.questionType, 1);
+    EXPECT_EQ(copy->m_options.segmentKind, 0);
+    EXPECT_EQ(copy->m_options.complexity, 2);
+    EXPECT_EQ(copy->getRange(), 13);
+    EXPECT_EQ(rangesBySizeIndex(set, &Options::sizeIndex), rangeTableWithOutside({6, 8, 10, 12, 14, 16, 20, 50, 100, 1000}));
+}
+
+TEST(MTriangleMediansGenerator, RoleNamesFromTheSubjectMedian)
+{
+    MTriangleMediansGenerator set;
+    set.m_options = Options{0, 3, 1, 2};
+    set.transferOptionsToDialog();
+    set.m_vertexLetters = "DEF";
+    set.m_midpointLetters = "JKL";
+    set.m_centroidLetter = "R";
+    set.m_kindInUse = 1;
+    set.m_caseIndex = 0;
+    set.m_finalIndex = 2;
+    bool seen = false;
+    for (unsigned seed = 1; seed <= 60 && !seen; ++seed) {
+        vnSrand(seed);
+        ASSERT_TRUE(set.createDiagram(2));
+        if (set.m_subjectVertex != 2)
+            continue;
+        seen = true;
+        EXPECT_EQ(set.m_givenName1, CString("ER"));
+        EXPECT_EQ(set.m_givenName2, CString("RK"));
+        EXPECT_EQ(set.m_askedName, CString("EK"));
+        EXPECT_GE(set.m_medianCount, 2);
+    }
+    EXPECT_TRUE(seen);
+    set.m_options.complexity = 0;
+    set.transferOptionsToDialog();
+    set.m_kindInUse = 0;
+    const char* asked[] = {"KD", "DF", "KF"};
+    const char* given[] = {"KF", "KF", "DF"};
+    for (int row = 0; row < 3; ++row) {
+        set.m_caseIndex = row;
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            vnSrand(seed);
+            ASSERT_TRUE(set.createDiagram(1));
+            if (set.m_subjectVertex == 2)
+                break;
+        }
+        ASSERT_EQ(set.m_subjectVertex, 2);
+        EXPECT_EQ(set.m_givenName1, CString(given[row]));
+        EXPECT_EQ(set.m_askedName, CString(asked[row]));
+    }
+}
+
+TEST(MTriangleMediansGenerator, Population)
+{
+    MeasurementKitScope kit;
+    MTriangleMediansGenerator set;
+    const Options sets[] = {{0, 3, 0, 0}, {1, 0, 1, 0}, {1, 9, 2, 0}, {0, 3, 0, 1}, {1, 3, 1, 1}, {1, 0, 2, 1},
+                            {0, 6, 2, 2}, {1, 3, 1, 2}, {1, 8, 0, 2}, {1, 33, 2, 2}, {5, -8, 9, -4}};
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            vnSrand(seed * 7 + unsigned(o.complexity) * 100 + unsigned(o.segmentKind) * 10);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " size " << o.sizeIndex << " kind "
+                                            << o.segmentKind << " complexity " << o.complexity);
+            ASSERT_NE(q, nullptr);
+            EXPECT_EQ(q->getID()[0], 401);
+            EXPECT_FALSE(q->containsIllegalExpression());
+            const MMathList shown = q->getQuestion();
+            ASSERT_EQ(shown.count(), 1);
+            const MVerticalList* lines = shown[0]->getVerticalList();
+            ASSERT_NE(lines, nullptr);
+            ASSERT_EQ(lines->count(), 3);
+            MShape* figure = listShape(*(*lines)[2]);
+            ASSERT_NE(figure, nullptr);
+            EXPECT_FALSE(figure->labelsPoorlyPlaced(0, 0));
+            if (o.segmentKind != 2) {
+                EXPECT_EQ(set.m_kindInUse, o.segmentKind);
+            }
+            EXPECT_GE(set.m_medianCount, set.m_kindInUse == 1 ? 2 : 1);
+
+            const auto lengths = lengthsByName(set);
+            MMathList answer;
+            q->getAnswer(answer);
+            const double got = valueOf(answer[0]->extractExpression());
+            EXPECT_NE(valueOf(set.m_half), 0);
+            EXPECT_NE(valueOf(set.m_centroidPart), 0);
+            ASSERT_TRUE(lengths.count(QString(set.m_givenName1)));
+            if (o.complexity == 0) {
+                ASSERT_TRUE(lengths.count(QString(set.m_askedName)));
+                EXPECT_NEAR(valueOf(set.m_givenValue1), lengths.at(QString(set.m_givenName1)), 0.0005);
+                EXPECT_NEAR(got, lengths.at(QString(set.m_askedName)), 0.0005);
+            } else {
+                ASSERT_TRUE(lengths.count(QString(set.m_givenName2)));
+                const double x = valueOf(set.m_xValue);
+                const double a = lengths.at(QString(set.m_givenName1));
+                const double b = lengths.at(QString(set.m_givenName2));
+                EXPECT_NEAR(valueOf(set.m_givenValue1, x), a, 1e-9);
+                EXPECT_NEAR(valueOf(set.m_givenValue2, x), b, 1e-9);
+                // x alone solves the relation of the two expressions.
+                const double ratio = a / b;
+                EXPECT_TRUE(ratio == 1 || ratio == 2 || ratio == 3 || std::fabs(ratio - 2.0 / 3) < 1e-9) << ratio;
+                const double off = valueOf(set.m_givenValue1, x + 1) - ratio * valueOf(set.m_givenValue2, x + 1);
+                EXPECT_GT(std::fabs(off), 1e-9);
+                EXPECT_FALSE(set.m_givenValue1.maxValueExceeds(set.getRange()));
+                EXPECT_FALSE(set.m_givenValue2.maxValueExceeds(set.getRange()));
+                if (o.complexity == 1) {
+                    EXPECT_NEAR(got, x, 1e-9);
+                }
+                else
+                    EXPECT_NEAR(got, lengths.at(QString(set.m_askedName)), 1e-9);
+            }
+            const auto choices = shownChoices(*q, 5);
+            ASSERT_EQ(choices.size(), 5u);
+            EXPECT_TRUE(choicesNonEmptyAndDistinct(choices));
+            EXPECT_EQ(q->m_directions, CString("Given a triangle and one or more of its medians: "));
+        }
+    }
+}
+
+TEST(MTriangleMediansOptions, RangeLabelAndPresets)
+{
+    MTriangleMediansGenerator set;
+    MTriangleMediansOptions& dialog = *set.getDialog();
+    dialog.m_quantity = 3;
+    dialog.setOptions({1, 3, 2, 1});
+    dialog.openHeadless();
+    auto* label = dialog.findChild<QLabel*>("rangeLabel");
+    auto* slider = dialog.findChild<QSlider*>("numRange");
+    ASSERT_TRUE(label && slider);
+    EXPECT_EQ(label->text(), "12");
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("IDC_ALGEBRAIC")->isChecked());
+    const struct
+    {
+        const char* name;
+        void (MTriangleMediansOptions::*click)();
+        Options expected;
+        const char* label;
+    } rows[] = {
+        {"easy", &MTriangleMediansOptions::onEasyClicked, {1, 1, 0, 0}, "8"},
+        {"medium", &MTriangleMediansOptions::onMediumClicked, {1, 3, 2, 1}, "12"},
+        {"hard", &MTriangleMediansOptions::onHardClicked, {1, 6, 2, 2}, "20"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        const Options& o = dialog.m_options;
+        EXPECT_EQ(o.questionType, 1);
+        EXPECT_EQ(o.sizeIndex, row.expected.sizeIndex);
+        EXPECT_EQ(o.segmentKind, row.expected.segmentKind);
+        EXPECT_EQ(o.complexity, row.expected.complexity);
+        EXPECT_EQ(label->text(), row.label);
+        EXPECT_EQ(dialog.m_quantity, 3);
+    }
+    dialog.findChild<QRadioButton*>("IDC_MEDIAN")->click();
+    EXPECT_EQ(dialog.m_options.segmentKind, 1);
+    EXPECT_EQ(dialog.windowTitle(), "Medians of a Triangle");
+    EXPECT_TRUE(dialog.grab().save(artefactPath("medians-options.png")));
+    for (const char* name : {"groupBox_Options", "label_7", "rangeLabel", "numRange", "groupBox_Complexity",
+                             "IDC_SIDE", "IDC_MEDIAN", "IDC_ANY", "IDC_NUMERIC", "IDC_ALGEBRAIC", "IDC_TWOSTEP",
+                             "directions"})
+        EXPECT_NE(dialog.vnNode(name), nullptr) << name;
+}
+
+TEST(MTriangleMediansGenerator, WorkerCopyAndSampleSheets)
+{
+    MeasurementKitScope kit;
+    MTriangleMediansGenerator set;
+    set.m_options = Options{1, 3, 2, 2};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MTriangleMediansGenerator> copy(static_cast<MTriangleMediansGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        for (int shown = 0; shown <= 1; ++shown) {
+            auto* sheet = new MTriangleMediansGenerator;
+            sheet->m_options = Options{0, 3, 2, complexity};
+            sheet->setType(9);
+            EXPECT_FALSE(renderTopicSampleSheet(
+                             sheet, shown, 3, 6,
+                             QStringLiteral("triangle-medians-%1%2").arg(complexity).arg(shown ? "-key" : ""))
+                             .isNull());
+        }
+    }
+}

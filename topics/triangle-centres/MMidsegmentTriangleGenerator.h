@@ -1,0 +1,94 @@
+#pragma once
+
+#include "document/MMeasurementGenerator.h"
+#include "math/engine/MExpression.h"
+#include "math/typeset/MMathList.h"
+#include "topics/common/MTopicGenerator.h"
+
+#include <climits>
+#include <memory>
+
+class MExpQuestion;
+class MMidsegmentTriangleOptions;
+class MTriangle;
+
+// The options of "Midsegment of a Triangle" as one block, in archive and dialog order.
+struct MMidsegmentTriangleOptionBlock
+{
+    int questionType = 0;
+    // Index into the table of largest side lengths; outside 0..9 it stands for 13.
+    int numberSize = 3;
+    // 0 name a parallel segment, 1 numeric length, 2 solve for x, 3 a length after solving for x.
+    int complexity = 2;
+    // Lengths of the two other sides as well (kinds 1-3).
+    int extraInfo = 0;
+
+    static MOptionTable<MMidsegmentTriangleOptionBlock> table()
+    {
+        using O = MMidsegmentTriangleOptionBlock;
+        static const MOptionField<O> fields[] = {
+            {&O::questionType, 0, 1},
+            {&O::numberSize, INT_MIN, INT_MAX},
+            {&O::complexity, 0, 3},
+            {&O::extraInfo, 0, 1},
+        };
+        return fields;
+    }
+};
+
+// "Midsegment of a Triangle": the segment joining the midpoints of two sides is parallel to the third side
+// and half as long. Name the parallel segment, find a length, or solve for x from 2A = B.
+class MMidsegmentTriangleGenerator
+    : public MTopicGenerator<MMeasurementGenerator, MMidsegmentTriangleOptionBlock, MMidsegmentTriangleOptions>
+{
+    VN_DECLARE_PERSISTENT(MMidsegmentTriangleGenerator)
+
+public:
+    static constexpr int questionCode = 475;
+    static constexpr unsigned int optionsVersion = 1;
+    using Options = MMidsegmentTriangleOptionBlock;
+    // Diagrams tried before the attempt fails.
+    static constexpr int maxAttempts = 400;
+    // Wrong choices drawn before the fallbacks take over.
+    static constexpr int maxChoiceDraws = 200;
+
+    MMidsegmentTriangleGenerator();
+    ~MMidsegmentTriangleGenerator() override;
+
+    void Serialize(CArchive& ar) override;
+    // Null when no diagram passed within the cap.
+    MQuestion* generate() override;
+
+    int getRange() const;
+    // False when no diagram passed within the cap.
+    bool createProblem(MMathList& question, MMathList& answer, int* ids);
+    void drawDiagram(MMathList& question, MMathList& answer, int* ids);
+    void drawDiagramNameParallelSide(MMathList& question, MMathList& answer, int* ids);
+    void drawDiagramNumeric(int* ids);
+    void drawAlgebraicDiagram(int* ids);
+    void setDirectionsAndDescription(MExpQuestion* question);
+    void addMandatoryChoices(int& next, MExpQuestion* question);
+    MMathList getChoice() const;
+
+    int m_rangeMax = 12;
+    std::unique_ptr<MTriangle> m_triangle;
+    int m_sideLength1 = 0;
+    int m_sideLength2 = 0;
+    int m_sideLength3 = 0;
+    CString m_vertexLetters;
+    CString m_midpointLetters;
+    MExpression m_answerValue;
+    MExpression m_givenValue;
+    MMathList m_findTarget;
+    // For the tests: the expressions on the midsegment (A) and on the parallel side (B), and x.
+    MExpression m_partA;
+    MExpression m_partB;
+    long m_xValue = 0;
+    int m_redrawNeeded = 0;
+
+private:
+    // The extra lengths of sides 1 and 2: d from the draw, labels by `label(side, whole)` (whole: the
+    // length 2s on a dimension line, else s beside a half).
+    int addExtraInfo(MExpression* extra, bool algebraic);
+    void addCommonMidsegment();
+};

@@ -1,0 +1,497 @@
+#include "topics/triangle-centres/MTriangleAngleBisectorsGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpressionArithmetic.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MKitExpressions.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MNotationWriters.h"
+#include "problemkit/MRandomDraws.h"
+#include "problemkit/MRandomPlaneFigures.h"
+#include "problemkit/MRightTriangles.h"
+#include "ridoreva/elements/MAngle.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MTriangle.h"
+#include "topics/common/MTopicSupport.h"
+#include "topics/triangle-centres/MTriangleAngleBisectorsOptions.h"
+
+#include <cmath>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleAngleBisectorsGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int bisectorRanges[] = {6, 8, 10, 12, 14, 16, 20, 50, 100, 250};
+constexpr unsigned int bisectorBlue = 0x00FF0000;
+constexpr unsigned int bisectorDarkRed = 0x000F0FC8;
+constexpr unsigned int bisectorRed = 0x000000FF;
+
+MMathList bisectorAngleValue(double degrees)
+{
+    return formatAngleMeasureExp(degrees, 1, 12);
+}
+
+MMathList bisectorNumber(const MExpression& value)
+{
+    return MMathList(MMathObject(value, 0));
+}
+
+MExpression bisectorSquare(const MExpression& e)
+{
+    return e * e;
+}
+
+MMathList bisectorJoin(std::initializer_list<MMathList> parts)
+{
+    MMathList out;
+    for (const MMathList& part : parts)
+        out.append(part);
+    return out;
+}
+
+MMathList bisectorText(const char* text)
+{
+    return MMathList(MMathObject(text));
+}
+
+} // namespace
+
+MTriangleAngleBisectorsGenerator::MTriangleAngleBisectorsGenerator() = default;
+
+MTriangleAngleBisectorsGenerator::~MTriangleAngleBisectorsGenerator() = default;
+
+void MTriangleAngleBisectorsGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+int MTriangleAngleBisectorsGenerator::getRange() const
+{
+    return sizeTableEntry(bisectorRanges, live().numberSize);
+}
+
+void MTriangleAngleBisectorsGenerator::roundForProblem(MExpression& e) const
+{
+    e = simplifiedIn(e, 600);
+    const int accuracy = live().accuracy;
+    if (accuracy == 1)
+        e.round(10);
+    else if (accuracy == 2)
+        e.round(100);
+}
+
+double MTriangleAngleBisectorsGenerator::createDiagramType1()
+{
+    for (int tries = 0; tries < maxFigureTries; ++tries) {
+        std::unique_ptr<MTriangle> t(createRandomTriangle(1, 10, 1, CString(), 20));
+        if (!t)
+            continue;
+        t->resizeToWidth(2000);
+        t->resizeToExtremes(0, 1440, 1440);
+        t->rotateRandomlyToSide(40);
+        t->labelAllPoints(m_vertexLetters, "", 9, 30);
+        MLineSegment* bisector = t->addAngleBisector(1);
+        if (!bisector)
+            continue;
+        bisector->passDownColor(bisectorBlue, nullptr, 1);
+        bisector->labelEndpointP2(geoLabel(m_incenterLetter, 9, 0), 0, 45, CString());
+        const MPoint end = bisector->getPoint2();
+        t->labelInsideAngle(MLabel("1", MPoint(0, 0), 68, CString()), t->getPoint3(), t->getPoint1(), end, 20, 65,
+                            CString(), 0, 0);
+        t->labelInsideAngle(MLabel("2", MPoint(0, 0), 68, CString()), t->getPoint2(), t->getPoint1(), end, 20, 65,
+                            CString(), 0, 0);
+        if (t->labelsPoorlyPlaced(0, 0))
+            continue;
+        m_figure = std::move(t);
+        return m_figure->getMeasureAngle1();
+    }
+    return -1;
+}
+
+bool MTriangleAngleBisectorsGenerator::createDiagramType2(double& toVertex, double& toFoot, double& footToVertex)
+{
+    for (int tries = 0; tries < maxFigureTries; ++tries) {
+        std::unique_ptr<MTriangle> t(createRandomTriangle(1, 100, 1, CString(), 20));
+        if (!t)
+            continue;
+        t->resizeToWidth(6000);
+        t->resizeToExtremes(1440.0 * 1152.0, 0, 0);
+        t->rotateRandomlyToSide(40);
+        t->labelAllPoints(m_vertexLetters, "", 9, 30);
+        const MPoint p = t->getIncenter();
+        for (int vertex = 1; vertex <= 3; ++vertex)
+            t->addElement(MLineSegment(t->getPoint(vertex), p, CString()))->passDownColor(bisectorBlue, nullptr, 1);
+        MPoint around[6] = {t->getPoint1(), t->getPoint2(), t->getPoint3()};
+        for (int a = 1; a <= 3; ++a) {
+            const MLineSegment* side = t->getSide(t->getSideOppositeAngle(a));
+            const MPoint foot = side->getPointOnLineClosestTo(p);
+            around[2 + a] = foot;
+            MLineSegment* radius = t->addElement(MLineSegment(foot, p, CString()));
+            radius->passDownColor(bisectorDarkRed, nullptr, 1);
+            radius->labelEndpointP1(geoLabel(m_footLetters[a - 1], 9, 0), 0, 45, CString());
+            const MPoint e = dist(foot, side->getPoint1()) > dist(foot, side->getPoint2()) ? side->getPoint1()
+                                                                                         : side->getPoint2();
+            t->addRightAngleBracket(p, foot, e, 0.75, bisectorRed, CString());
+        }
+        const MAngle widest = getLargestAngle(p, around, 6);
+        t->labelInsideAngle(geoLabel(m_incenterLetter, 9, 0), widest, 25, 65, CString(), 0);
+        if (t->labelsPoorlyPlaced(0, 0))
+            continue;
+        toVertex = dist(p, t->getPoint1());
+        toFoot = dist(p, around[4]);
+        footToVertex = dist(around[4], t->getPoint1());
+        m_figure = std::move(t);
+        return true;
+    }
+    return false;
+}
+
+MMathList MTriangleAngleBisectorsGenerator::figureLines(MMathList first, MMathList second)
+{
+    auto* lines = new MVerticalList;
+    lines->append(first);
+    if (second.count() > 0)
+        lines->append(second);
+    lines->append(bisectorText(" "));
+    if (m_figure)
+        lines->append(MMathList(MMathObject(*m_figure)));
+    m_figure.reset();
+    return MMathList(MMathObject(lines));
+}
+
+int MTriangleAngleBisectorsGenerator::createType1(MMathList& question, MMathList& answer, int* ids, CString& leadIn)
+{
+    const Options o = live();
+    const double measured = createDiagramType1();
+    if (measured < 0)
+        return 0;
+    const long a = roundToInt(measured);
+    const long h = a / 2;
+    m_half = h;
+    m_directions = "Each figure shows a triangle with one of its angle bisectors.";
+    leadIn = "The angle bisector of the triangle has been drawn:";
+    CString whole;
+    whole.Format("%c%c%c", m_vertexLetters[2], m_vertexLetters[0], m_vertexLetters[1]);
+    const auto measureOf = [](const CString& name) { return formatAngleName(name, 1); };
+    const auto measureIs = [](const CString& name, double value) {
+        return formatAngleNameWithMeasurement(name, value, 1, 1);
+    };
+    const auto halfName = [] { return CString(getRandom(1, 2) == 1 ? "1" : "2"); };
+
+    if (o.complexity == 0) {
+        m_description = "Angle Bisectors of a Triangle: Finding Angle Measures";
+        const int form = getRandWithDistribution(18, 42, 40);
+        CString given;
+        CString asked;
+        double givenValue = 0;
+        double answerValue = 0;
+        if (form == 0) {
+            given = "2";
+            asked = "1";
+            if (meetsChance(50))
+                std::swap(given, asked);
+            givenValue = double(h);
+            answerValue = double(h);
+            addDeferredChoice(bisectorAngleValue(2.0 * h));
+            addDeferredChoice(bisectorAngleValue(h / 2.0));
+        } else if (form == 1) {
+            given = meetsChance(50) ? "1" : "2";
+            asked = whole;
+            givenValue = double(h);
+            answerValue = 2.0 * h;
+            addDeferredChoice(bisectorAngleValue(h / 2.0));
+            addDeferredChoice(bisectorAngleValue(double(h)));
+        } else {
+            given = whole;
+            asked = meetsChance(50) ? "1" : "2";
+            givenValue = 2.0 * h;
+            answerValue = double(h);
+            addDeferredChoice(bisectorAngleValue(4.0 * h));
+            addDeferredChoice(bisectorAngleValue(2.0 * h));
+            addDeferredChoice(bisectorAngleValue(h / 2.0));
+        }
+        if (answerValue + givenValue <= 179) {
+            addDeferredChoice(bisectorAngleValue(answerValue + givenValue));
+            addDeferredChoice(bisectorAngleValue(answerValue - givenValue + 180));
+        }
+        MMathList line;
+        if (meetsChance(50))
+            line = bisectorJoin({bisectorText("Find "), measureOf(asked), bisectorText(" if "),
+                                 measureIs(given, givenValue), bisectorText(".")});
+        else
+            line = bisectorJoin({measureIs(given, givenValue), bisectorText(".  Find "), measureOf(asked),
+                                 bisectorText(".")});
+        question = figureLines(line, MMathList());
+        answer = bisectorAngleValue(answerValue);
+        ids[0] = form;
+        ids[1] = int(givenValue);
+        ids[2] = int(answerValue);
+        return 1;
+    }
+
+    const int pairKind = getRandWithDistribution(55, 45);
+    m_description = "Angle Bisectors of a Triangle: Angle Measures, Solve for x";
+    if (o.complexity == 2)
+        m_description += ", then Angle";
+    m_xValue = getRandom(1, m_rangeMax);
+    const int askHalf = getRandWithDistribution(45, 55);
+    CString asked;
+    long askedValue = 0;
+    if (askHalf == 1) {
+        asked.Format("%i", getRandom(1, 2));
+        askedValue = h;
+    } else {
+        asked = whole;
+        askedValue = 2 * h;
+    }
+    CString given[2];
+    if (pairKind == 1) {
+        given[0] = halfName();
+        given[1] = whole;
+        m_givenMeasures[0] = double(h);
+        m_givenMeasures[1] = 2.0 * h;
+    } else {
+        given[0] = "1";
+        given[1] = "2";
+        if (meetsChance(50))
+            std::swap(given[0], given[1]);
+        m_givenMeasures[0] = m_givenMeasures[1] = double(h);
+    }
+    if (!assembleAlgebraicParts(m_variable, MExpression(m_xValue), MExpression(long(m_givenMeasures[0])),
+                                MExpression(long(m_givenMeasures[1])), m_givenParts[0], m_givenParts[1], m_rangeMax,
+                                MExpression(0L), -1)) {
+        m_figure.reset();
+        return 0;
+    }
+    const MMathList sought = o.complexity == 1 ? bisectorNumber(m_variable) : measureOf(asked);
+    const auto givenIs = [&](int i) { return formatAngleNameWithMeasurement(given[i], m_givenParts[i], 1, 0); };
+    if (meetsChance(50)) {
+        question = figureLines(
+            bisectorJoin({bisectorText("Find "), sought, bisectorText(" if "), givenIs(0), bisectorText(" and ")}),
+            bisectorJoin({givenIs(1), bisectorText(".")}));
+    } else {
+        question = figureLines(bisectorJoin({givenIs(0), bisectorText(" and "), givenIs(1), bisectorText(".")}),
+                               bisectorJoin({bisectorText("Find "), sought, bisectorText(".")}));
+    }
+    answer = o.complexity == 1 ? bisectorNumber(MExpression(m_xValue)) : bisectorAngleValue(double(askedValue));
+    ids[0] = 10 * o.complexity + pairKind;
+    ids[1] = int(m_xValue);
+    ids[2] = int(a);
+    if (o.complexity == 2)
+        ids[3] = askHalf;
+    return 1;
+}
+
+int MTriangleAngleBisectorsGenerator::createType2(MMathList& question, MMathList& answer, int* ids, CString& leadIn)
+{
+    const Options o = live();
+    m_directions = "Each figure shows a triangle with its three angle bisectors intersecting at point P.";
+    leadIn = "The angle bisectors intersect at point P: ";
+    double d = 0, r = 0, t = 0;
+    if (!createDiagramType2(d, r, t))
+        return 0;
+    if (meetsChance(20)) {
+        int legA = 3, legB = 4, hyp = 5;
+        getClosestPythagoreanTriple(t > 0 ? r / t : 1, legA, legB, hyp, m_rangeMax);
+        m_radius = MExpression(long(legA));
+        m_tangent = MExpression(long(legB));
+        m_hypotenuse = MExpression(long(hyp));
+    } else {
+        const int low = roundToInt(d / (2 * roundUp(std::sqrt(double(m_rangeMax)))));
+        const int high = roundToInt(std::min(t, r));
+        // A unit of at least one twip: the lengths are divided by it.
+        const int unit = std::max(1, low >= high ? low : getRandom(low, high));
+        long radius = std::max(1, roundToInt(r / unit));
+        long tangent = std::max(1, roundToInt(t / unit));
+        long hyp = roundToInt(d / unit);
+        if (hyp <= std::max(radius, tangent))
+            hyp = std::max(radius, tangent) + 1;
+        m_radius = MExpression(radius);
+        m_tangent = MExpression(tangent);
+        m_hypotenuse = MExpression(hyp);
+        if (o.accuracy == 0 || meetsChance(25)) {
+            const MExpression two(2L);
+            switch (getRandom(0, 2)) {
+            case 0:
+                m_hypotenuse = root(two, MExpression(tangent * tangent + radius * radius));
+                roundForProblem(m_hypotenuse);
+                break;
+            case 1:
+                m_tangent = root(two, MExpression(hyp * hyp - radius * radius));
+                roundForProblem(m_tangent);
+                break;
+            default:
+                m_radius = root(two, MExpression(hyp * hyp - tangent * tangent));
+                roundForProblem(m_radius);
+                break;
+            }
+        }
+    }
+    const CString& f = m_footLetters;
+    const char v1 = m_vertexLetters[0];
+    CString tangentName, hypotenuseName, radiusName, otherRadii[2];
+    tangentName.Format("%c%c", v1, f[1]);
+    hypotenuseName.Format("%c%s", v1, (const char*)m_incenterLetter);
+    radiusName.Format("%s%c", (const char*)m_incenterLetter, f[1]);
+    otherRadii[0].Format("%s%c", (const char*)m_incenterLetter, f[2]);
+    otherRadii[1].Format("%s%c", (const char*)m_incenterLetter, f[0]);
+    const auto is = [](const CString& name, const MExpression& value) {
+        return formatSegmentMeasureWithMeasurement(name, value, CString());
+    };
+    const auto segment = [](const CString& name) { return MMathList(formatSegmentMeasure(name)); };
+
+    if (o.complexity == 0) {
+        m_description = "Angle Bisectors of a Triangle: Find Missing Segment, easy";
+        m_missing = -1;
+        m_radius = MExpression(long(getRandom(1, m_rangeMax)));
+        MMathList line;
+        if (meetsChance(50)) {
+            const CString& asked = otherRadii[getRandom(0, 1)];
+            line = bisectorJoin({is(radiusName, m_radius), bisectorText(".  Find "), segment(asked), bisectorText(".")});
+        } else {
+            const CString& asked = otherRadii[getRandom(0, 1)];
+            line = bisectorJoin({bisectorText("Find "), segment(asked), bisectorText(" if "), is(radiusName, m_radius),
+                                 bisectorText(".")});
+        }
+        question = figureLines(line, MMathList());
+        answer = bisectorNumber(m_radius);
+        ids[0] = 100;
+        ids[1] = int(m_radius.getSignature());
+        return 1;
+    }
+
+    m_description = "Angle Bisectors of a Triangle: Find Missing Segment, hard";
+    m_missing = getRandWithDistribution(30, 35, 35);
+    const CString someRadius = meetsChance(70) ? radiusName : otherRadii[getRandom(0, 1)];
+    const MExpression two(2L);
+    CString first, second, asked;
+    MExpression firstValue, secondValue;
+    if (m_missing == 0) {
+        m_radius = root(two, bisectorSquare(m_hypotenuse) - bisectorSquare(m_tangent));
+        roundForProblem(m_radius);
+        first = tangentName, firstValue = m_tangent;
+        second = hypotenuseName, secondValue = m_hypotenuse;
+        asked = someRadius;
+    } else if (m_missing == 1) {
+        m_tangent = root(two, bisectorSquare(m_hypotenuse) - bisectorSquare(m_radius));
+        roundForProblem(m_tangent);
+        first = someRadius, firstValue = m_radius;
+        second = hypotenuseName, secondValue = m_hypotenuse;
+        asked = tangentName;
+    } else {
+        m_hypotenuse = root(two, bisectorSquare(m_tangent) + bisectorSquare(m_radius));
+        roundForProblem(m_hypotenuse);
+        first = someRadius, firstValue = m_radius;
+        second = tangentName, secondValue = m_tangent;
+        asked = hypotenuseName;
+    }
+    const MExpression found = m_missing == 0 ? m_radius : m_missing == 1 ? m_tangent : m_hypotenuse;
+    if (meetsChance(50)) {
+        question = figureLines(bisectorJoin({is(first, firstValue), bisectorText(" and "), is(second, secondValue),
+                                             bisectorText(".")}),
+                               bisectorJoin({bisectorText("Find "), segment(asked), bisectorText(".")}));
+    } else {
+        question = figureLines(
+            bisectorJoin({bisectorText("Find "), segment(asked), bisectorText(" if "), is(first, firstValue)}),
+            bisectorJoin({bisectorText(" and "), is(second, secondValue), bisectorText(".")}));
+    }
+    answer = bisectorNumber(found);
+    MExpression wrong[3] = {root(two, abs(bisectorSquare(m_tangent) - bisectorSquare(m_radius))),
+                            root(two, bisectorSquare(m_hypotenuse) + bisectorSquare(m_radius)),
+                            root(two, bisectorSquare(m_hypotenuse) + bisectorSquare(m_tangent))};
+    for (MExpression& w : wrong) {
+        roundForProblem(w);
+        addDeferredChoice(bisectorNumber(w));
+    }
+    ids[0] = 110 + m_missing;
+    ids[1] = int(m_hypotenuse.getSignature());
+    ids[2] = int(m_tangent.getSignature());
+    ids[3] = int(m_radius.getSignature());
+    return 1;
+}
+
+bool MTriangleAngleBisectorsGenerator::createProblem(MMathList& question, MMathList& answer, int* ids,
+                                                     CString& leadIn)
+{
+    m_figure.reset();
+    m_vertexLetters = CString();
+    m_incenterLetter = "P";
+    getRandomDiagramLetters(3, m_vertexLetters, 3, m_footLetters, "LIP");
+    m_variable = MExpression("x");
+    if (live().targetKind == 1)
+        return createType2(question, answer, ids, leadIn) == 1;
+    for (int attempt = 0; attempt < maxAngleProblems; ++attempt) {
+        removeAllDeferredChoices();
+        for (int i = 0; i < 6; ++i)
+            ids[i] = 0;
+        if (createType1(question, answer, ids, leadIn) == 1)
+            return true;
+    }
+    return false;
+}
+
+MMathList MTriangleAngleBisectorsGenerator::getChoice() const
+{
+    const Options o = live();
+    const auto integer = [this] { return bisectorNumber(MExpression(long(getRandom(1, std::max(m_rangeMax, 5))))); };
+    if (o.targetKind == 0) {
+        if (o.complexity == 1)
+            return integer();
+        int v = getRandom(30, 120);
+        if (meetsChance(20))
+            v = 5 * getRandom(6, 24);
+        if (meetsChance(40))
+            v = 2 * getRandom(12, 60);
+        return bisectorAngleValue(double(v));
+    }
+    if (o.complexity == 0 ? meetsChance(94) : meetsChance(20))
+        return integer();
+    MExpression r = root(MExpression(2L), MExpression(long(getRandom(3, (3 * m_rangeMax) / 2))));
+    roundForProblem(r);
+    return bisectorNumber(r);
+}
+
+void MTriangleAngleBisectorsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    if (live().targetKind == 0)
+        addDeferredChoices(next, question, 1, 0);
+    else
+        addDeferredChoices(next, question, 3, 80);
+    removeAllDeferredChoices();
+}
+
+MQuestion* MTriangleAngleBisectorsGenerator::generate()
+{
+    const Options o = live();
+    m_rangeMax = getRange();
+    removeAllDeferredChoices();
+    MMathList text;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    CString leadIn;
+    if (!createProblem(text, answer, ids, leadIn)) {
+        removeAllDeferredChoices();
+        return nullptr;
+    }
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, text, answer);
+    question->m_directions = leadIn;
+    int next = 1;
+    addMandatoryChoices(next, question);
+    const bool angles = o.targetKind == 0 && o.complexity != 1;
+    fillWrongChoices(
+        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 12, [angles](long v) {
+            return angles ? bisectorAngleValue(double(20 + 5 * v)) : bisectorNumber(MExpression(v));
+        });
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "document/MDeferredChoicesGenerator.h"
+#include "math/engine/MExpression.h"
+#include "topics/common/MTopicGenerator.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+class MExpQuestion;
+class MMathList;
+class MTriangle;
+class MTriangleAngleBisectorsOptions;
+
+// The options of "Angle Bisectors of a Triangle" as one block, in archive and dialog order.
+struct MTriangleAngleBisectorsOptionBlock
+{
+    int questionType = 0;
+    // Index into the table of maxima; outside 0..9 it stands for 13.
+    int numberSize = 2;
+    // 0 an angle measure, 1 the length of a segment.
+    int targetKind = 0;
+    // Angles: 0 numeric, 1 solve for x, 2 a measure after solving for x; segments: 0 easy, 1 Pythagorean.
+    int complexity = 1;
+    // 0 exact, 1 nearest tenth, 2 nearest hundredth.
+    int accuracy = 2;
+
+    static MOptionTable<MTriangleAngleBisectorsOptionBlock> table()
+    {
+        using O = MTriangleAngleBisectorsOptionBlock;
+        static const MOptionField<O> fields[] = {
+            {&O::questionType, 0, 1}, {&O::numberSize, INT_MIN, INT_MAX}, {&O::targetKind, 0, 1},
+            {&O::complexity, 0, 2},   {&O::accuracy, 0, 2},
+        };
+        return fields;
+    }
+    // Segment problems have two complexities.
+    static void adjust(MTriangleAngleBisectorsOptionBlock& o)
+    {
+        if (o.targetKind == 1)
+            o.complexity = std::min(o.complexity, 1);
+    }
+};
+
+// "Angle Bisectors of a Triangle": a bisector halves the vertex angle, and the bisectors meet at the
+// incentre P, equally far from the three sides.
+class MTriangleAngleBisectorsGenerator
+    : public MTopicGenerator<MDeferredChoicesGenerator, MTriangleAngleBisectorsOptionBlock,
+                             MTriangleAngleBisectorsOptions>
+{
+    VN_DECLARE_PERSISTENT(MTriangleAngleBisectorsGenerator)
+
+public:
+    static constexpr int questionCode = 406;
+    static constexpr unsigned int optionsVersion = 1;
+    using Options = MTriangleAngleBisectorsOptionBlock;
+    // Angle problems tried, figures tried and wrong choices drawn before the attempt fails or the fallbacks
+    // take over.
+    static constexpr int maxAngleProblems = 50;
+    static constexpr int maxFigureTries = 400;
+    static constexpr int maxChoiceDraws = 200;
+
+    MTriangleAngleBisectorsGenerator();
+    ~MTriangleAngleBisectorsGenerator() override;
+
+    void Serialize(CArchive& ar) override;
+    // Null when no figure passed within the cap.
+    MQuestion* generate() override;
+
+    int getRange() const;
+    bool createProblem(MMathList& question, MMathList& answer, int* ids, CString& leadIn);
+    int createType1(MMathList& question, MMathList& answer, int* ids, CString& leadIn);
+    int createType2(MMathList& question, MMathList& answer, int* ids, CString& leadIn);
+    // The angle at vertex 1 in degrees; negative when no figure passed within the cap.
+    double createDiagramType1();
+    // False when no figure passed within the cap.
+    bool createDiagramType2(double& toVertex, double& toFoot, double& footToVertex);
+    MMathList getChoice() const;
+    void addMandatoryChoices(int& next, MExpQuestion* question);
+    void roundForProblem(MExpression& e) const;
+
+    int m_rangeMax = 10;
+    std::unique_ptr<MTriangle> m_figure;
+    CString m_vertexLetters;
+    CString m_incenterLetter = "P";
+    CString m_footLetters;
+    MExpression m_variable;
+    // For the tests: the shown half angle h (angle problems), the value of x, the given measures and the
+    // binomials, and the three lengths of the right triangle (segment problems).
+    long m_half = 0;
+    long m_xValue = 0;
+    double m_givenMeasures[2] = {0, 0};
+    MExpression m_givenParts[2];
+    MExpression m_hypotenuse;
+    MExpression m_tangent;
+    MExpression m_radius;
+    int m_missing = -1;
+
+private:
+    MMathList figureLines(MMathList first, MMathList second);
+};

@@ -1,0 +1,193 @@
+#include "topics/triangle-centres/MTriangleInequalityGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
+#include "math/objects/MCompoundInequality.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MSorts.h"
+#include "topics/common/MTopicSupport.h"
+#include "topics/triangle-centres/MTriangleInequalityOptions.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleInequalityGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int triangleInequalityRanges[] = {6, 8, 10, 12, 14, 16, 28, 50, 100, 250};
+constexpr int triangleInequalityRelationLess = 40;
+
+} // namespace
+
+MTriangleInequalityGenerator::MTriangleInequalityGenerator() = default;
+
+MTriangleInequalityGenerator::~MTriangleInequalityGenerator() = default;
+
+void MTriangleInequalityGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+int MTriangleInequalityGenerator::getRange() const
+{
+    return sizeTableEntry(triangleInequalityRanges, live().sizeIndex);
+}
+
+void MTriangleInequalityGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    m_sideA = getRand(m_rangeMax / 2, m_rangeMax, 1);
+    m_sideB = getRand(m_rangeMax / 2, m_rangeMax, 1);
+    m_lowerBound = std::llabs(m_sideA - m_sideB);
+    m_upperBound = m_sideA + m_sideB;
+    if (isRangeQuestion()) {
+        m_sideC = -1;
+    } else {
+        const int lower = int(m_lowerBound);
+        const int upper = int(m_upperBound);
+        long long c = 0;
+        if (meetsChance(50)) {
+            c = getRand(lower + 1, upper - 1, 0);
+        } else if (meetsChance(50)) {
+            const int quarter = m_rangeMax / 4;
+            c = getRand(std::min(lower, quarter), std::max(lower, quarter), 1);
+        } else {
+            const int top = upper <= m_rangeMax ? m_rangeMax : upper + m_rangeMax / 4;
+            c = getRand(upper, top, 0);
+        }
+        long long a = m_sideA;
+        long long b = m_sideB;
+        switch (getRandom(1, 6)) {
+        case 2:
+            std::swap(b, c);
+            break;
+        case 3:
+            std::swap(a, b);
+            break;
+        case 4: // b c a
+            std::swap(a, b);
+            std::swap(b, c);
+            break;
+        case 5: // c a b
+            std::swap(a, c);
+            std::swap(b, c);
+            break;
+        case 6:
+            std::swap(a, c);
+            break;
+        default:
+            break;
+        }
+        m_sideA = a;
+        m_sideB = b;
+        m_sideC = c;
+    }
+    question = formatQuestion();
+    answer = formatAnswer(0, 0);
+    int first = int(m_sideA);
+    int second = int(m_sideB);
+    int third = int(m_sideC);
+    sort(first, second, third);
+    ids[0] = first;
+    ids[1] = second;
+    ids[2] = third;
+    ids[3] = ids[4] = ids[5] = 0;
+}
+
+MMathList MTriangleInequalityGenerator::formatQuestion() const
+{
+    CString text;
+    if (isRangeQuestion())
+        text.Format("%i, %i", int(m_sideA), int(m_sideB));
+    else
+        text.Format("%i, %i, %i", int(m_sideA), int(m_sideB), int(m_sideC));
+    return MMathList(MMathObject(text));
+}
+
+MMathList MTriangleInequalityGenerator::formatAnswer(long lo, long hi) const
+{
+    if (isRangeQuestion()) {
+        if (lo == 0 && hi == 0) {
+            lo = long(m_lowerBound);
+            hi = long(m_upperBound);
+        }
+        const MCompoundInequality range(MExpression(lo), triangleInequalityRelationLess, MExpression("x"),
+                                        triangleInequalityRelationLess, MExpression(hi));
+        return MMathList(MMathObject(range));
+    }
+    const bool triangle = m_sideA + m_sideB > m_sideC && m_sideA + m_sideC > m_sideB && m_sideB + m_sideC > m_sideA;
+    return MMathList(MMathObject(triangle ? "Yes" : "No"));
+}
+
+void MTriangleInequalityGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    if (isRangeQuestion())
+        return;
+    for (const char* text : {"Yes", "No"}) {
+        if (next <= 4 && question->setChoice(next, MMathList(MMathObject(text)), 0))
+            ++next;
+    }
+}
+
+MMathList MTriangleInequalityGenerator::getChoice() const
+{
+    long lo = long(m_lowerBound);
+    long hi = long(m_upperBound);
+    const int r = getRand(1, 3, 0);
+    if (r == 1 || r == 2)
+        lo += meetsChance(50) ? 1 : getRand(2, 4, 0);
+    if (r == 2 || r == 3)
+        hi -= meetsChance(50) ? 1 : getRand(2, 4, 0);
+    sort(lo, hi);
+    if (lo < 0)
+        lo = 0;
+    if (hi < 0)
+        hi = getRand(1, 5, 0);
+    return formatAnswer(lo, hi);
+}
+
+void MTriangleInequalityGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    if (isRangeQuestion()) {
+        question->m_directions =
+            "Two side lengths of a triangle are given.  Find the range of possible measures for the third side: ";
+        m_directions = "Two sides of a triangle have the following measures.  Find the range of possible "
+                       "measures for the third side.";
+        m_description = "Triangle Inequality: Find Possible Range for Third Side";
+    } else {
+        question->m_directions = "Can these be the lengths of the sides of a triangle: ";
+        m_directions = "State if the three numbers can be the measures of the sides of a triangle.";
+        m_description = "Triangle Inequality: Can Three Lengths Form a Triangle";
+    }
+}
+
+MQuestion* MTriangleInequalityGenerator::generate()
+{
+    const Options o = live();
+    m_rangeMax = getRange();
+    MMathList text;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    createProblem(text, answer, ids);
+
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, text, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    addMandatoryChoices(next, question);
+    if (!isRangeQuestion()) {
+        question->setMaxNumChoices(2);
+        question->setNumChoices(2);
+    } else {
+        // Narrower ranges, then ranges above the answer that no draw needs (a repeat is refused).
+        const long hi = long(m_upperBound);
+        fillWrongChoices(
+            question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 8,
+            [this, hi](long k) { return formatAnswer(hi + k, hi + k + 1); });
+    }
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}

@@ -1,0 +1,386 @@
+#include "topics/triangle-centres/MTriangleMediansGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MKitExpressions.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MNotationWriters.h"
+#include "problemkit/MRandomDraws.h"
+#include "problemkit/MRandomPlaneFigures.h"
+#include "problemkit/MRandomVariables.h"
+#include "problemkit/MSegmentSides.h"
+#include "problemkit/MSorts.h"
+#include "problemkit/MStatements.h"
+#include "ridoreva/elements/MAngle.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MTriangle.h"
+#include "topics/common/MTopicSupport.h"
+#include "topics/triangle-centres/MTriangleMediansOptions.h"
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleMediansGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int mediansRanges[] = {6, 8, 10, 12, 14, 16, 20, 50, 100, 1000};
+constexpr unsigned int mediansBlue = 0xFF0000;
+
+CString mediansName(char a, char b)
+{
+    CString s;
+    s.Format("%c%c", a, b);
+    return s;
+}
+
+} // namespace
+
+MTriangleMediansGenerator::MTriangleMediansGenerator()
+    : m_variableX("x")
+{
+}
+
+MTriangleMediansGenerator::~MTriangleMediansGenerator() = default;
+
+void MTriangleMediansGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+int MTriangleMediansGenerator::getRange() const
+{
+    return sizeTableEntry(mediansRanges, live().sizeIndex);
+}
+
+MExpression MTriangleMediansGenerator::getRandomLength(int roundToStep)
+{
+    const bool numeric = live().complexity == 0;
+    MExpression value(1L);
+    // A length of 0 is never drawn: a whole median rounded to 0 would make every part of it 0.
+    for (int draw = 0; draw < maxLengthDraws; ++draw) {
+        const bool decimal = meetsChance(numeric ? 40 : 20);
+        double step = 3;
+        if (decimal) {
+            int times1000 = 0;
+            value = getRandEx(1, m_rangeMax, 1, times1000, 1, 0, 0, 1);
+            step = 0.3;
+        } else {
+            value = MExpression(long(getRand(1, m_rangeMax, 0)));
+        }
+        if (roundToStep) {
+            value.roundToNearest(step);
+            value = simplifiedIn(value, 600);
+        }
+        double v = 0;
+        if (value.asDecimal(v, 0, 0) && v != 0)
+            return value;
+    }
+    return MExpression(3L);
+}
+
+bool MTriangleMediansGenerator::assembleAlgebraicParts(MExpression p, MExpression q, MExpression ratio)
+{
+    for (int attempt = 1; attempt <= 10; ++attempt) {
+        m_givenValue1 = createBinomialWithValue(m_variableX, m_xValue, p, m_rangeMax, 1);
+        m_givenValue2 = createBinomialWithValue(m_variableX, m_xValue, q, m_rangeMax, 1);
+        const MExpression difference = simplifiedIn(m_givenValue1 - ratio * m_givenValue2, 600);
+        if (attempt == 10)
+            return false;
+        if (difference.contains(m_variableX))
+            return true;
+    }
+    return false;
+}
+
+bool MTriangleMediansGenerator::pickGiven()
+{
+    const int complexity = live().complexity;
+    const MExpression two(2L);
+    const MExpression three(3L);
+    for (int pass = 0; pass < maxPasses; ++pass) {
+        if (meetsChance(40)) {
+            m_side = getRandomLength(0);
+            m_half = m_side / two;
+            if (meetsChance(50)) {
+                m_median = getRandomLength(1);
+                m_centroidPart = m_median / three;
+                m_vertexPart = m_centroidPart * two;
+            } else {
+                m_vertexPart = getRandomLength(0);
+                m_centroidPart = m_vertexPart / two;
+                m_median = m_centroidPart * three;
+            }
+        } else {
+            m_half = getRandomLength(0);
+            m_side = m_half * two;
+            m_centroidPart = getRandomLength(0);
+            m_vertexPart = m_centroidPart * two;
+            m_median = m_centroidPart * three;
+        }
+        for (MExpression* e : {&m_half, &m_side, &m_centroidPart, &m_vertexPart, &m_median})
+            *e = simplifiedIn(*e, 600);
+
+        if (complexity == 0) {
+            if (m_kindInUse == 1) {
+                m_caseIndex = getRand(0, 5, 0);
+                const MExpression* given[] = {&m_centroidPart, &m_centroidPart, &m_vertexPart,
+                                              &m_vertexPart,   &m_median,       &m_median};
+                const MExpression* asked[] = {&m_vertexPart, &m_median,       &m_centroidPart,
+                                              &m_median,     &m_centroidPart, &m_vertexPart};
+                m_givenValue1 = *given[m_caseIndex];
+                m_answerValue = *asked[m_caseIndex];
+            } else {
+                m_caseIndex = getRandWithDistribution(30, 35, 35);
+                m_givenValue1 = m_caseIndex == 2 ? m_side : m_half;
+                m_answerValue = m_caseIndex == 1 ? m_side : m_half;
+            }
+            m_givenValue1.round(1000);
+            m_answerValue.round(1000);
+            m_givenValue1 = simplifiedIn(m_givenValue1, 600);
+            m_answerValue = simplifiedIn(m_answerValue, 600);
+            return true;
+        }
+
+        m_xValue = getRandomLength(0);
+        bool made = false;
+        if (m_kindInUse == 1) {
+            m_caseIndex = getRandWithDistribution(34, 33, 33);
+            if (m_caseIndex == 0)
+                made = assembleAlgebraicParts(m_vertexPart, m_centroidPart, two);
+            else if (m_caseIndex == 1)
+                made = assembleAlgebraicParts(m_median, m_centroidPart, three);
+            else
+                made = assembleAlgebraicParts(m_vertexPart, m_median, two / three);
+            m_finalIndex = getRand(0, 2, 0);
+            const MExpression* asked[] = {&m_centroidPart, &m_vertexPart, &m_median};
+            if (complexity == 2)
+                m_answerValue = *asked[m_finalIndex];
+        } else {
+            m_caseIndex = getRandWithDistribution(50, 50);
+            if (m_caseIndex == 0)
+                made = assembleAlgebraicParts(m_half, m_half, MExpression(1L));
+            else
+                made = assembleAlgebraicParts(m_side, m_half, two);
+            m_finalIndex = getRand(0, 2, 0);
+            if (complexity == 2)
+                m_answerValue = m_finalIndex == 2 ? m_side : m_half;
+        }
+        if (complexity == 1)
+            m_answerValue = m_xValue;
+        if (!made)
+            continue;
+        if (m_givenValue1.maxValueExceeds(m_rangeMax) || m_givenValue2.maxValueExceeds(m_rangeMax))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+bool MTriangleMediansGenerator::createDiagram(int minMedians)
+{
+    int n = minMedians;
+    while (n < 3 && meetsChance(25))
+        ++n;
+    int order[3] = {1, 2, 3};
+    scramble(order[0], order[1], order[2]);
+    const bool centroidLabel = minMedians >= 2 || (n > 1 && meetsChance(40));
+    m_medianCount = n;
+    m_subjectVertex = order[0];
+
+    const int k = order[0];
+    const char vk = m_vertexLetters[k - 1];
+    const char mk = m_midpointLetters[k - 1];
+    const char next = m_vertexLetters[modAdd(k, 1, 3) - 1];
+    const char previous = m_vertexLetters[modAdd(k, -1, 3) - 1];
+    const char g = m_centroidLetter[0];
+    const CString roles[6] = {mediansName(mk, next), mediansName(mk, previous), mediansName(previous, next),
+                              mediansName(g, mk),    mediansName(vk, g),        mediansName(vk, mk)};
+    enum
+    {
+        halfNext,
+        halfPrevious,
+        wholeSide,
+        centroidPart,
+        vertexPart,
+        wholeMedian
+    };
+    if (live().complexity == 0) {
+        static const int sideRoles[3][2] = {{halfNext, halfPrevious}, {halfNext, wholeSide}, {wholeSide, halfNext}};
+        static const int medianRoles[6][2] = {{centroidPart, vertexPart}, {centroidPart, wholeMedian},
+                                              {vertexPart, centroidPart}, {vertexPart, wholeMedian},
+                                              {wholeMedian, centroidPart}, {wholeMedian, vertexPart}};
+        const int* row = m_kindInUse == 1 ? medianRoles[m_caseIndex] : sideRoles[m_caseIndex];
+        m_givenName1 = roles[row[0]];
+        m_askedName = roles[row[1]];
+    } else {
+        static const int sideGiven[2][2] = {{halfNext, halfPrevious}, {wholeSide, halfNext}};
+        static const int medianGiven[3][2] = {{vertexPart, centroidPart}, {wholeMedian, centroidPart},
+                                              {vertexPart, wholeMedian}};
+        const int* row = m_kindInUse == 1 ? medianGiven[m_caseIndex] : sideGiven[m_caseIndex];
+        m_givenName1 = roles[row[0]];
+        m_givenName2 = roles[row[1]];
+        m_askedName = roles[(m_kindInUse == 1 ? centroidPart : halfNext) + m_finalIndex];
+    }
+
+    for (int tries = 0; tries < maxFigureTries; ++tries) {
+        std::unique_ptr<MTriangle> triangle(createRandomTriangle(10, 20, 1, CString(), 30));
+        if (!triangle)
+            continue;
+        triangle->resizeToWidth(2000);
+        triangle->resizeToExtremes(0, 1440, 1440);
+        triangle->rotateRandomlyToSide(40);
+        triangle->labelAllPoints(m_vertexLetters, "", 9, 30);
+        MPoint ends[6];
+        for (int i = 0; i < n; ++i) {
+            const int vertex = order[i];
+            MLineSegment* median = triangle->addMedianFromPoint(vertex);
+            if (!median)
+                break;
+            median->passDownColor(mediansBlue, nullptr, 1);
+            ends[2 * i] = median->getPoint1();
+            ends[2 * i + 1] = median->getPoint2();
+            MLineSegment* side = triangle->getSide(triangle->getSideOppositeAngle(vertex));
+            const int outward = sideFlagAwayFrom(*side, triangle->getPoint(vertex));
+            side->labelSide(geoLabel(m_midpointLetters[vertex - 1], 9, 0), outward, 0.5, 25, '-', CString(), 0);
+        }
+        if (centroidLabel) {
+            const MAngle angle = getLargestAngle(triangle->getCentroid(), ends, 2 * n);
+            triangle->labelInsideAngle(geoLabel(m_centroidLetter[0], 9, 0), angle, 25, '<', CString(), 0);
+        }
+        if (triangle->labelsPoorlyPlaced(0, 0))
+            continue;
+        m_diagram = std::make_unique<MShape>(CString());
+        m_diagram->addElement(triangle.release());
+        return true;
+    }
+    return false;
+}
+
+MMathList MTriangleMediansGenerator::formatQuestion()
+{
+    MMathList first(MMathObject("Find "));
+    if (live().complexity == 1)
+        first.append(MMathObject(m_variableX, 0));
+    else
+        first.append(formatSegmentMeasure(m_askedName));
+    first.append(MMathObject(" if "));
+    first.append(formatSegmentMeasureWithMeasurement(m_givenName1, m_givenValue1, CString()));
+    if (live().complexity != 0) {
+        first.append(MMathObject(" and "));
+        first.append(formatSegmentMeasureWithMeasurement(m_givenName2, m_givenValue2, CString()));
+    }
+    auto* lines = new MVerticalList;
+    lines->append(first);
+    lines->append(MMathList(MMathObject(" ")));
+    if (m_diagram)
+        lines->append(MMathList(MMathObject(*m_diagram)));
+    m_diagram.reset();
+    return MMathList(MMathObject(lines));
+}
+
+MMathList MTriangleMediansGenerator::formatAnswer() const
+{
+    return MMathList(MMathObject(m_answerValue, 0));
+}
+
+bool MTriangleMediansGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    m_diagram.reset();
+    m_askedName = m_givenName1 = m_givenName2 = CString();
+    m_givenValue1 = MExpression(0L);
+    m_givenValue2 = MExpression(0L);
+    m_caseIndex = -1;
+    m_finalIndex = 0;
+    getRandomDiagramLetters(3, m_vertexLetters, 3, m_midpointLetters, 1, m_centroidLetter, CString());
+    m_variableX = MExpression("x");
+    const int kind = live().segmentKind;
+    m_kindInUse = kind == 2 ? getRand(0, 1, 0) : kind;
+    if (!pickGiven())
+        return false;
+    if (!createDiagram(m_kindInUse == 0 ? 1 : 2))
+        return false;
+    question = formatQuestion();
+    answer = formatAnswer();
+    ids[0] = int(m_givenValue1.getSignature());
+    ids[1] = answer.getSignature();
+    ids[2] = int(m_givenValue2.getSignature());
+    ids[3] = ids[4] = ids[5] = 0;
+    return true;
+}
+
+MMathList MTriangleMediansGenerator::getChoice()
+{
+    if (live().complexity <= 0)
+        return MMathList();
+    return MMathList(MMathObject(getRandomLength(0), 0));
+}
+
+void MTriangleMediansGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    if (live().complexity == 1)
+        return;
+    int codes[7] = {1, 2, 3, 4, 5, 6, 7};
+    for (int i = 6; i > 0; --i)
+        std::swap(codes[i], codes[getRandom(0, i)]);
+    for (int code : codes) {
+        if (next >= 5)
+            break;
+        static const long factors[8][2] = {{1, 1}, {1, 1}, {2, 1}, {1, 2}, {3, 1}, {1, 3}, {3, 2}, {2, 3}};
+        MExpression candidate =
+            simplifiedIn(m_answerValue * MExpression(factors[code][0]) / MExpression(factors[code][1]), 600);
+        candidate.round(100);
+        candidate = simplifiedIn(candidate, 600);
+        double v = 0;
+        if (!candidate.asDecimal(v, 0, 0) || v == 0)
+            continue;
+        if (question->setChoice(next, MMathList(MMathObject(candidate, 0)), 0))
+            ++next;
+    }
+}
+
+void MTriangleMediansGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const numeric[] = {"Triangle Medians: Finding Side Lengths",
+                                          "Triangle Medians: Finding Median Lengths",
+                                          "Triangle Medians: Finding Side/Median Lengths"};
+    static const char* const algebraic[] = {"Triangle Medians: Side Lengths", "Triangle Medians: Median Lengths",
+                                            "Triangle Medians: Side/Median Lengths"};
+    const Options o = live();
+    question->m_directions = "Given a triangle and one or more of its medians: ";
+    m_directions = "Each figure shows a triangle with one or more of its medians.";
+    if (o.complexity == 0) {
+        m_description = numeric[o.segmentKind];
+    } else {
+        m_description = algebraic[o.segmentKind];
+        m_description += o.complexity == 1 ? ", Solve for x" : ", Solve for x, then for length";
+    }
+}
+
+MQuestion* MTriangleMediansGenerator::generate()
+{
+    const Options o = live();
+    m_rangeMax = getRange();
+    MMathList text;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(text, answer, ids))
+        return nullptr;
+
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, text, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    addMandatoryChoices(next, question);
+    // The numeric setting draws nothing; whole numbers fill what is left, never an empty choice.
+    fillWrongChoices(
+        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 12,
+        [](long v) { return MMathList(MMathObject(MExpression(v), 0)); });
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}
