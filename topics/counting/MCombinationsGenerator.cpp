@@ -50,8 +50,7 @@ CString MCombinationsGenerator::getRangeDescription() const
 {
     const Options o = live();
     if (o.complexity == 0) {
-        static const char* const bands[] = {"1 - 9", "10 - 19", "20 - 29", "30+"};
-        return o.numRange >= 0 && o.numRange <= 3 ? CString(bands[o.numRange]) : numberToString(o.numRange, 1);
+        return listingSizeBand(o.numRange);
     }
     return numberToString(getRange(), 1);
 }

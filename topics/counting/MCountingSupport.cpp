@@ -71,6 +71,12 @@ MMathList shortenedListing(const MMathList& listing, int n)
     return shortened;
 }
 
+CString listingSizeBand(int position)
+{
+    static const char* const bands[] = {"1 - 9", "10 - 19", "20 - 29", "30+"};
+    return position >= 0 && position <= 3 ? CString(bands[position]) : numberToString(position, 1);
+}
+
 MMathList countingNumberText(long long value)
 {
     return MMathList(MMathObject(numberToString(long(value), 1)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CString.h"
 #include "math/typeset/MMathList.h"
 
 #include <functional>
@@ -19,6 +20,8 @@ MMathList writeCountingItems(const MMathList* items, int n, int r, bool alwaysTa
 // A listing with some entries missing: for two items, or else with an even chance, its last column;
 // otherwise one drawn row from every column.
 MMathList shortenedListing(const MMathList& listing, int n);
+// The band of listing sizes a listing slider position names ("1 - 9" ... "30+"); another position itself.
+CString listingSizeBand(int position);
 // A whole number with thousands separators, as one text object.
 MMathList countingNumberText(long long value);
 // A plausible wrong count near the answer: an offset within half of it (rounded to `roundTo` when the

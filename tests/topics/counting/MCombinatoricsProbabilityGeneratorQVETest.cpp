@@ -81,7 +81,8 @@ TEST(MCombinatoricsProbabilityGeneratorQVE, ArchiveBytesVersionsAndRecord)
     EXPECT_TRUE(newerOptionsVersionRefused(set, 2));
 }
 
-TEST(MCombinatoricsProbabilityGeneratorQVE, ExactValuesOfTheStatedCases)
+// The independent computation the population test trusts gives the stated values of the worked cases.
+TEST(MCombinatoricsProbabilityGeneratorQVE, IndependentComputationGivesTheWorkedCases)
 {
     const struct
     {
