@@ -6,6 +6,7 @@
 #include "ridoreva/graphs/MShadingRegion.h"
 
 class CPoint;
+class MConicSection;
 class MEquation;
 class MInequality;
 class MLinearEquation;
@@ -136,6 +137,9 @@ public:
     MPointElement* addGraphElement(CPoint p);
     // A linear equation in x, y or both as a line across the window with arrowheads; null otherwise.
     MLineSegment* addGraphElement(MEquation e);
+    // The conic drawn by itself on a scratch copy of the plane, moved here with the phrase "a circle" or
+    // "an ellipse"; null when it is not valid or does not fit the window.
+    MRidorevaElement* addGraphElement(MConicSection& conic);
     void addSlopeField(const MExpression& slope, const MExpression& xVariable, unsigned int colour, double dx,
                        double dy, double xLow, double xHigh, double yLow, double yHigh);
     void addSlopeFieldDots(double dx, double dy);

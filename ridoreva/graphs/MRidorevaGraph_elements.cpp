@@ -1,4 +1,4 @@
-// Putting things on the plane in graph units: elements, points, linear equations and slope fields.
+// Putting things on the plane in graph units: elements, points, linear equations, conics and slope fields.
 
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
@@ -14,6 +14,7 @@
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/graphs/MConicSection.h"
 
 #include <cmath>
 #include <vector>
@@ -117,6 +118,22 @@ MPointElement* MRidorevaGraph::addGraphElement(MPoint p)
     auto* dot = new MPointElement(p, CString());
     convertToRidorevaCoordinatesFixed(dot);
     return planeAdopt(*this, dot);
+}
+
+MRidorevaElement* MRidorevaGraph::addGraphElement(MConicSection& conic)
+{
+    vnMarkNonEmpty();
+    // The conic draws on a copy, so whatever else its drawing puts on a plane stays off this one.
+    MRidorevaGraph scratch(*this);
+    MShape* drawn = conic.drawOnGraph(&scratch);
+    if (!drawn)
+        return nullptr;
+    scratch.removeElement(drawn);
+    CString name = conic.getConicSectionName();
+    name.MakeLower();
+    const bool vowel = name.Left(7) == CString("ellipse");
+    vnAppendContentSentence(CString(vowel ? "an " : "a ") + name, 0);
+    return planeAdopt(*this, drawn);
 }
 
 MPointElement* MRidorevaGraph::addGraphElement(CPoint p)
