@@ -2,11 +2,14 @@
 
 #include "core/VnRandom.h"
 #include "math/engine/EngineTestSupport.h"
+#include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/graphs/ConicTestSupport.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -70,6 +73,14 @@ TEST(MConicCircleRandom, ByCentreAndRadius)
                                                           row.extra);
             expectSoundCircle(circle, row.cap);
             EXPECT_LE(reach(circle), halfWidthOf(row.n) + 1e-9);
+            if (seed % 5 == 0) {
+                // Drawn on a plane of its own, the curve stays within a pixel (15 twips) of the circle.
+                std::unique_ptr<MRidorevaGraph> graph(circle.drawOnGraph(4320.0));
+                ASSERT_TRUE(graph);
+                const QList<MSimpleEllipse*> curves = graph->findElementsByType<MSimpleEllipse>();
+                ASSERT_EQ(curves.size(), 1);
+                expectCurveOnConic(*graph, *curves[0], circle, 15);
+            }
             const MOrderedPair centre = circle.getCenter();
             if (row.origin) {
                 EXPECT_TRUE(centre.m_x == g_ExpNum_0 && centre.m_y == g_ExpNum_0);

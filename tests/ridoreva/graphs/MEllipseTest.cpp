@@ -308,6 +308,13 @@ TEST(MEllipse, RandomEllipsesKeepTheirOptions)
             MEllipse variant = ellipse;
             variant.randomlyAlter();
             EXPECT_TRUE(variant.isValid());
+            if (seed % 5 == 0) {
+                std::unique_ptr<MRidorevaGraph> graph(ellipse.drawOnGraph(4320.0));
+                ASSERT_TRUE(graph);
+                const QList<MSimpleEllipse*> curves = graph->findElementsByType<MSimpleEllipse>();
+                ASSERT_EQ(curves.size(), 1);
+                expectCurveOnConic(*graph, *curves[0], ellipse, 15);
+            }
         }
     }
     // The only triple within 5 is (3, 4, 5).
