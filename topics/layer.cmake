@@ -34,6 +34,7 @@ set(_topics_forms
     "coordinate/MDistanceOptions Ridoreva"
     "coordinate/MSlopeOptions Ridoreva"
     "coordinate/MPlottingPointsOptions Ridoreva"
+    "coordinate/MGraphLineOptions Ridoreva"
     "pythagorean/MSpecialTrianglesOptions Ridoreva"
     "counting/MPermutationsOptions Ridoreva"
     "counting/MCombinationsOptions Ridoreva"
