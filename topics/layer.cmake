@@ -35,6 +35,7 @@ set(_topics_forms
     "coordinate/MSlopeOptions Ridoreva"
     "coordinate/MPlottingPointsOptions Ridoreva"
     "coordinate/MGraphLineOptions Ridoreva"
+    "coordinate/MLinearEquationsOptions Ridoreva"
     "pythagorean/MSpecialTrianglesOptions Ridoreva"
     "counting/MPermutationsOptions Ridoreva"
     "counting/MCombinationsOptions Ridoreva"
