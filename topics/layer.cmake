@@ -36,6 +36,7 @@ set(_topics_forms
     "coordinate/MPlottingPointsOptions Ridoreva"
     "coordinate/MGraphLineOptions Ridoreva"
     "coordinate/MLinearEquationsOptions Ridoreva"
+    "coordinate/MTransformationsOptions Ridoreva"
     "pythagorean/MSpecialTrianglesOptions Ridoreva"
     "counting/MPermutationsOptions Ridoreva"
     "counting/MCombinationsOptions Ridoreva"
