@@ -144,4 +144,6 @@ private:
     void fillFallbackChoices(MExpQuestion* question, int& next);
     // Whether the current image is a valid wrong one for the problem kind (a rule must miss the answer).
     bool imageAllowedAsWrong();
+    // Whether letters of the work plane and of the answer overlay drawn over it collide.
+    bool overlayCollides() const;
 };

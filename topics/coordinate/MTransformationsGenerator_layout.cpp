@@ -124,7 +124,6 @@ void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, M
             question.append(getTransformationText());
             transformPlaceOnPlane(*work, *m_pFigure, m_strLetters, "");
         }
-        m_labelsCollide = m_labelsCollide || m_pAnswerShape->labelsOverlap(0, 0) || work->labelsOverlap(0, 0);
         std::unique_ptr<MRidorevaGraph> small(transformPlane(transformAnswerPlaneSide, "Work Shape"));
         transformPlaceOnPlane(*small, *m_pImage, m_strImageLetters, "'");
         m_labelsCollide = m_labelsCollide || small->labelsOverlap(0, 0);

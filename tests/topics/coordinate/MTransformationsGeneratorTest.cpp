@@ -459,6 +459,15 @@ TEST(MTransformationsGenerator, Population)
                     }
                 }
                 ASSERT_FALSE(figure.empty());
+                // The identity's signature: the first three vertices as 100 x + y, in vertex order.
+                if (o.given == 1) {
+                    for (size_t i = 0; i < 3; ++i) {
+                        const int wanted =
+                            i < figure.size() ? int(100 * std::lround(figure[i].x) + std::lround(figure[i].y))
+                                              : 0;
+                        EXPECT_EQ(id[2 + i], wanted) << i;
+                    }
+                }
                 std::vector<MPoint> expected;
                 for (const MPoint& p : figure) {
                     EXPECT_NEAR(p.x, std::round(p.x), 1e-6);
@@ -518,8 +527,14 @@ TEST(MTransformationsGenerator, Population)
                 // No letters collide on a plane the question, the answer or a choice shows.
                 for (const MMathList& choice : choices)
                     planesOf(choice, planes);
-                if (auto* overlay = dynamic_cast<MShape*>(q->getAnswerShape()))
-                    planes.push_back(overlay);
+                // The answer overlay is read over the work plane.
+                MShape overlaid;
+                if (auto* overlay = dynamic_cast<MShape*>(q->getAnswerShape())) {
+                    if (auto* work = dynamic_cast<MShape*>(q->getWorkShape()))
+                        overlaid.copyElementsFrom(*work);
+                    overlaid.copyElementsFrom(*overlay);
+                    planes.push_back(&overlaid);
+                }
                 for (MShape* plane : planes)
                     EXPECT_FALSE(plane->labelsOverlap(0, 0));
                 ++checked;
