@@ -1,0 +1,674 @@
+#include "topics/coordinate/MTransformationsGenerator.h"
+#include "topics/coordinate/MTransformationDilationGenerator.h"
+#include "topics/coordinate/MTransformationReflectionGenerator.h"
+#include "topics/coordinate/MTransformationRotationGenerator.h"
+#include "topics/coordinate/MTransformationTranslationGenerator.h"
+#include "topics/coordinate/MTransformationsOptions.h"
+#include "ui_MTransformationsOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "math/objects/MOrderedPair.h"
+#include "math/objects/MVerticalList.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "topics/common/TopicFormTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Options = MTransformationsGenerator::Options;
+using Kind = MTransformationsGenerator::Kind;
+
+struct Vertex
+{
+    QString letter;
+    double x = 0;
+    double y = 0;
+};
+
+// The lettered vertices of every vertex list in the math list, stacked lines included.
+void vertexLists(const MMathList& list, std::vector<Vertex>& out)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* object = list[i];
+        if (MVerticalList* stacked = object->getVerticalList()) {
+            for (int line = 0; line < stacked->count(); ++line)
+                vertexLists(*(*stacked)[line], out);
+        } else if (const MOrderedPair* pair = orderedPairAt(list, i)) {
+            // A vertex pair follows its letter; the pairs of an arrow or displacement rule do not.
+            Vertex v;
+            v.letter = i > 0 ? QString(list[i - 1]->print()).trimmed() : QString();
+            if (!QRegularExpression("^[A-Z]'?$").match(v.letter).hasMatch())
+                continue;
+            pair->m_x.asDecimal(v.x, 0, 0);
+            pair->m_y.asDecimal(v.y, 0, 0);
+            out.push_back(v);
+        }
+    }
+}
+
+// The dots of a figure tree, by colour (0x00BBGGRR), in drawing units.
+void dotsOf(const MShape& shape, std::map<unsigned int, std::vector<MPoint>>& out)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        MRidorevaElement* element = shape.getElement(i);
+        if (auto* inner = dynamic_cast<MShape*>(element))
+            dotsOf(*inner, out);
+        else if (auto* dot = dynamic_cast<MPointElement*>(element))
+            out[dot->m_style.getColorRef()].push_back(dot->m_point);
+    }
+}
+
+// The planes of a math list (stacked lines included).
+void planesOf(const MMathList& list, std::vector<MShape*>& out)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        if (MVerticalList* stacked = list[i]->getVerticalList()) {
+            for (int line = 0; line < stacked->count(); ++line)
+                planesOf(*(*stacked)[line], out);
+        } else if (auto* shape = dynamic_cast<MShape*>(list[i]->getFigure())) {
+            out.push_back(shape);
+        }
+    }
+}
+
+std::vector<MPoint> inGraphUnits(std::vector<MPoint> points, double side)
+{
+    const MRidorevaGraph plane(-5, 5, -5, 5, side, side, 1, 1, 1, 0, "", 1, 1, 0);
+    for (MPoint& p : points)
+        p = plane.convertToGraphCoordinates(p);
+    return points;
+}
+
+using PointSet = std::set<std::pair<long, long>>;
+
+// Points in quarter units, so that equal points compare equal.
+PointSet quarterSet(const std::vector<MPoint>& points)
+{
+    PointSet out;
+    for (const MPoint& p : points)
+        out.insert({std::lround(p.x * 4), std::lround(p.y * 4)});
+    return out;
+}
+
+// The image of a point under the transformation the identity names, by its own matrix or vector.
+MPoint transformedByIdentity(const int* id, MPoint p)
+{
+    const int kind = id[1];
+    const int p1 = id[5];
+    const int p2 = id[6];
+    switch (kind) {
+    case 1:
+        return MPoint(p.x + p1, p.y + p2);
+    case 2:
+        if (p2 - p1 == 200) {
+            const double h = (p1 + p2) / 200.0;
+            return MPoint(2 * h - p.x, p.y);
+        }
+        if (p2 - p1 == 20000) {
+            const double h = (p1 + p2) / 2.0;
+            return MPoint(p.x, 2 * h - p.y);
+        }
+        return p2 == 10100 ? MPoint(p.y, p.x) : MPoint(-p.y, -p.x);
+    case 3:
+        return p1 == 90 ? MPoint(-p.y, p.x) : p1 == -90 ? MPoint(p.y, -p.x) : MPoint(-p.x, -p.y);
+    default:
+        return MPoint(p.x * p1 / 1000.0, p.y * p1 / 1000.0);
+    }
+}
+
+QString compact(const MMathList& list)
+{
+    QString text;
+    for (int i = 0; i < list.count(); ++i) {
+        if (MVerticalList* stacked = list[i]->getVerticalList()) {
+            for (int line = 0; line < stacked->count(); ++line)
+                text += compact(*(*stacked)[line]) + (line + 1 < stacked->count() ? " " : "");
+        } else {
+            text += QString(list[i]->print());
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(MTransformationsGenerator, ArchiveVersionsAndTypeSwitch)
+{
+    MTransformationsGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 56).toHex(), "02000000"
+                                                     "00000000"
+                                                     "00000000"
+                                                     "00000000"
+                                                     "01000000"
+                                                     "02000000"
+                                                     "01000000"
+                                                     "00000000"
+                                                     "01000000"
+                                                     "01000000"
+                                                     "01000000"
+                                                     "01000000"
+                                                     "01000000"
+                                                     "00000000");
+    CRuntimeClass* record = globalObjectMapLookup("MTransformationsGenerator");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(set.m_directions, CString("DIRECTIONS NOT SET"));
+    EXPECT_EQ(set.m_description, CString("Transformations in the Coordinate Plane"));
+
+    // Out of range, no shape and no transformation: clamped, then the dialog's rules.
+    set.m_options = Options{5, 3, -1, 9, 9, 7, 0, 0, 0, 0, 0, 0, 0};
+    auto copy = reloadedCopy(set);
+    const Options& o = copy->m_options;
+    EXPECT_EQ(std::vector<int>({o.questionType, o.given, o.ruleStyle, o.reflectAbout, o.rotateDirection,
+                                o.complexity, o.triangles, o.translations}),
+              std::vector<int>({1, 1, 0, 2, 2, 2, 1, 1}));
+    // A rule with dilations takes no single point.
+    set.m_options = Options{0, 0, 0, 1, 2, 0, 1, 0, 0, 0, 0, 0, 1};
+    copy = reloadedCopy(set);
+    EXPECT_EQ(copy->m_options.singlePoint, 0);
+    EXPECT_EQ(copy->m_options.triangles, 1);
+    EXPECT_EQ(copy->m_options.dilations, 1);
+
+    // Version 1 has no dilations; version 3 is refused before any option is read.
+    set.m_options = Options{0, 1, 2, 0, 1, 2, 1, 1, 0, 1, 1, 0, 1};
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    QByteArray older = bytes.left(bytes.size() - 4);
+    older[older.size() - 52] = 1;
+    MTransformationsGenerator oldReader;
+    oldReader.m_options.dilations = 1;
+    {
+        CArchive ar(&older, CArchive::load);
+        oldReader.Serialize(ar);
+    }
+    EXPECT_EQ(oldReader.m_options.dilations, 0);
+    EXPECT_EQ(oldReader.m_options.rotations, 0);
+    EXPECT_EQ(oldReader.m_options.rotateDirection, 1);
+    EXPECT_EQ(oldReader.getDialog()->m_options.ruleStyle, 2);
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 13));
+
+    MTransformationsGenerator switched;
+    switched.setType(3);
+    EXPECT_EQ(switched.m_options.questionType, 0);
+    switched.setType(8);
+    EXPECT_EQ(switched.getDialog()->m_options.questionType, 1);
+}
+
+TEST(MTransformationsGenerator, PresetsRecordsAndBytes)
+{
+    const struct
+    {
+        const char* name;
+        std::function<MTransformationsGenerator*()> make;
+        const char* options7to12;
+    } rows[] = {
+        {"MTransformationTranslationGenerator", [] { return new MTransformationTranslationGenerator; },
+         "010000000100000001000000000000000000000000000000"},
+        {"MTransformationReflectionGenerator", [] { return new MTransformationReflectionGenerator; },
+         "010000000100000000000000010000000000000000000000"},
+        {"MTransformationRotationGenerator", [] { return new MTransformationRotationGenerator; },
+         "010000000100000000000000000000000100000000000000"},
+        {"MTransformationDilationGenerator", [] { return new MTransformationDilationGenerator; },
+         "010000000100000000000000000000000000000001000000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<MTransformationsGenerator> preset(row.make());
+        // Options 0 to 6: free response, a plane, words, any horizontal or vertical line, counterclockwise,
+        // graphing, no single point.
+        EXPECT_EQ(trailingArchiveBytes(*preset, 52).toHex().toStdString(),
+                  std::string("00000000000000000000000001000000000000000100000000000000") + row.options7to12);
+        CRuntimeClass* record = globalObjectMapLookup(row.name);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(QString(record->GetBaseClassName()), QString("MTransformationsGenerator"));
+        std::unique_ptr<CObject> made(record->Create());
+        EXPECT_EQ(QString(made->GetRuntimeClass()->className()), QString(row.name));
+        // The dialog is the topic's, with the preset's options.
+        EXPECT_EQ(preset->getDialog()->m_options.complexity, 1);
+    }
+}
+
+TEST(MTransformationsGenerator, RulesInWords)
+{
+    MTransformationsGenerator set;
+    const auto text = [&] { return compact(set.getTransformationText()); };
+    set.m_nTransformation = Kind::translation;
+    set.m_translation = MVector(3, -1);
+    EXPECT_EQ(text(), QString("translation: 3 units right and 1 unit down"));
+    set.m_translation = MVector(0, 2);
+    EXPECT_EQ(text(), QString("translation: 2 units up"));
+    set.m_translation = MVector(-1, 0);
+    EXPECT_EQ(text(), QString("translation: 1 unit left"));
+    set.m_options.ruleStyle = 2;
+    set.transferOptionsToDialog();
+    EXPECT_EQ(text().remove(' '), QString("translation:(-1,0)"));
+    set.m_options.ruleStyle = 1;
+    set.transferOptionsToDialog();
+    set.m_translation = MVector(3, -2);
+    EXPECT_EQ(text().remove(' '), QString("translation:(x,y)\xE2\x86\x92(x+3,y-2)"));
+
+    set.m_nTransformation = Kind::reflection;
+    const struct
+    {
+        MPoint p, q;
+        const char* rule;
+    } mirrors[] = {
+        {MPoint(0, -100), MPoint(0, 100), "reflection across the y-axis"},
+        {MPoint(-100, 0), MPoint(100, 0), "reflection across the x-axis"},
+        {MPoint(2, -100), MPoint(2, 100), "reflection across x = 2"},
+        {MPoint(-100, -3), MPoint(100, -3), "reflection across y = -3"},
+        {MPoint(0, 0), MPoint(100, 100), "reflection across y = x"},
+        {MPoint(0, 0), MPoint(100, -100), "reflection across y = -x"},
+    };
+    for (const auto& mirror : mirrors) {
+        set.m_mirrorLine = MSimpleLineSegment(mirror.p, mirror.q, CString());
+        EXPECT_EQ(text().remove(' '), QString(mirror.rule).remove(' '));
+    }
+    set.m_nTransformation = Kind::rotation;
+    const std::pair<int, const char*> turns[] = {
+        {90, "rotation 90\xC2\xB0 counterclockwise about the origin"},
+        {-90, "rotation 90\xC2\xB0 clockwise about the origin"},
+        {180, "rotation 180\xC2\xB0 about the origin"}};
+    for (const auto& turn : turns) {
+        set.m_nRotationAngle = turn.first;
+        EXPECT_EQ(text(), QString::fromUtf8(turn.second));
+    }
+    set.m_nTransformation = Kind::dilation;
+    set.m_dilationFactor = MExpression("1/2");
+    EXPECT_EQ(text().remove(' '), QString("dilationof1/2abouttheorigin"));
+}
+
+TEST(MTransformationsGenerator, DrawnTransformations)
+{
+    MTransformationsGenerator set;
+    std::set<int> factors;
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        vnSrand(seed);
+        // A triangle whose largest coordinate is 1.
+        delete set.m_pFigure;
+        set.m_pFigure = new MPolygon(CString("Original Polygon"));
+        for (const MPoint p : {MPoint(-1, -1), MPoint(0, 1), MPoint(1, 0)})
+            set.m_pFigure->addPoint(p);
+        set.m_strLetters = "DEFG";
+        set.m_nTransformation = Kind::dilation;
+        int p1 = 0, p2 = 0;
+        set.createTransformation(p1, p2);
+        factors.insert(p1);
+        set.m_nTransformation = Kind::translation;
+        set.createTransformation(p1, p2);
+        ASSERT_TRUE(p1 != 0 || p2 != 0);
+        ASSERT_TRUE(std::abs(p1) <= 4 && std::abs(p2) <= 4);
+    }
+    EXPECT_EQ(factors, std::set<int>({250, 500, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000}));
+
+    // The reflected triangle DEF is listed E', F', D', each letter at the image of its own vertex.
+    set.m_nTransformation = Kind::reflection;
+    set.m_mirrorLine = MSimpleLineSegment(MPoint(0, -100), MPoint(0, 100), CString());
+    set.m_strImageLetters = "EFD";
+    set.createImageFigure();
+    std::vector<Vertex> image;
+    vertexLists(set.m_pImage->namePolygonByVertices(set.m_strImageLetters, CString("'"), 1), image);
+    ASSERT_EQ(image.size(), 3u);
+    EXPECT_EQ(image[0].letter, QString("E'"));
+    EXPECT_EQ(image[1].letter, QString("F'"));
+    EXPECT_EQ(image[2].letter, QString("D'"));
+    EXPECT_EQ(std::make_pair(image[0].x, image[0].y), std::make_pair(0.0, 1.0));
+    EXPECT_EQ(std::make_pair(image[1].x, image[1].y), std::make_pair(-1.0, 0.0));
+    EXPECT_EQ(std::make_pair(image[2].x, image[2].y), std::make_pair(1.0, -1.0));
+    int p1 = 0, p2 = 0;
+    vnSrand(4);
+    set.createTransformation(p1, p2);
+    EXPECT_EQ(set.m_strImageLetters.Left(3), CString("EFD"));
+
+    // A single point at the origin is never turned or dilated; on the axes only it needs another mirror.
+    for (const Options& options :
+         {Options{0, 0, 0, 0, 2, 1, 1, 0, 0, 0, 0, 1, 1}, Options{0, 0, 0, 0, 2, 1, 1, 0, 0, 0, 1, 0, 0}}) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            vnSrand(seed);
+            set.chooseTransformation();
+            int a = 0, b = 0, c = 0;
+            ASSERT_TRUE(set.createFigure(a, b, c));
+            EXPECT_FALSE(a == 0 && set.m_pFigure->getVertexCount() == 1) << seed;
+        }
+    }
+}
+
+TEST(MTransformationsGenerator, WrongRulesMissTheImage)
+{
+    MTransformationsGenerator set;
+    set.m_options = Options{1, 0, 0, 2, 2, 0, 1, 1, 1, 1, 1, 1, 0};
+    set.transferOptionsToDialog();
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        vnSrand(seed);
+        MMathList question, answer;
+        int identity[6] = {0, 0, 0, 0, 0, 0};
+        ASSERT_TRUE(set.createProblem(question, answer, identity));
+        std::vector<MPoint> right;
+        for (int i = 1; i <= set.m_pImage->getVertexCount(); ++i)
+            right.push_back(set.m_pImage->getPoint(i));
+        set.m_answerImage = *set.m_pImage;
+        for (int k = 0; k < 8; ++k) {
+            MMathList choice;
+            if (!set.getChoice(choice, k >= 4))
+                continue;
+            std::vector<MPoint> wrong;
+            for (int i = 1; i <= set.m_pImage->getVertexCount(); ++i)
+                wrong.push_back(set.m_pImage->getPoint(i));
+            EXPECT_NE(quarterSet(wrong), quarterSet(right))
+                << "seed " << seed << " " << compact(choice).toStdString();
+        }
+    }
+}
+
+TEST(MTransformationsGenerator, Population)
+{
+    std::vector<std::pair<const char*, std::function<MTransformationsGenerator*()>>> makers = {
+        {"all", [] { return new MTransformationsGenerator; }},
+        {"translation", [] { return new MTransformationTranslationGenerator; }},
+        {"reflection", [] { return new MTransformationReflectionGenerator; }},
+        {"rotation", [] { return new MTransformationRotationGenerator; }},
+        {"dilation", [] { return new MTransformationDilationGenerator; }},
+    };
+    std::vector<std::pair<const char*, Options>> variations;
+    for (int complexity = 0; complexity <= 2; ++complexity)
+        for (int given = 0; given <= 1; ++given) {
+            variations.push_back(
+                {"everything", Options{given, given, complexity, 2, 2, complexity, 1, 1, 1, 1, 1, 1, 1}});
+            variations.push_back(
+                {"points", Options{1 - given, given, 2 - complexity, 0, 0, complexity, 1, 0, 0, 1, 1, 1, 1}});
+        }
+    variations.push_back({"damaged", Options{7, -4, 9, -9, 99, 12, 0, 0, 0, 0, 0, 0, 0}});
+    int checked = 0;
+    for (const auto& maker : makers) {
+        std::unique_ptr<MTransformationsGenerator> set(maker.second());
+        std::vector<std::pair<const char*, Options>> rows = {{"preset", set->m_options}};
+        if (maker.first == std::string("all"))
+            rows.insert(rows.end(), variations.begin(), variations.end());
+        for (const auto& row : rows) {
+            set->m_options = row.second;
+            set->transferOptionsToDialog();
+            const Options o = set->m_options;
+            for (unsigned seed = 1; seed <= 25; ++seed) {
+                const unsigned s = seed * 37 + unsigned(o.complexity) * 3 + unsigned(o.given);
+                vnSrand(s);
+                SCOPED_TRACE(testing::Message() << maker.first << " " << row.first << " seed " << s
+                                                << " kind " << o.complexity << " given " << o.given);
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set->generate()));
+                ASSERT_NE(q, nullptr);
+                const int* id = q->getID();
+                EXPECT_EQ(id[0], 473);
+                EXPECT_EQ(q->getType(), o.questionType == 1 ? 8 : 9);
+                EXPECT_FALSE(q->containsIllegalExpression());
+                const int kind = id[1];
+                ASSERT_TRUE(kind >= 1 && kind <= 4);
+                const int enabled[] = {0, o.translations, o.reflections, o.rotations, o.dilations};
+                EXPECT_TRUE(enabled[kind]);
+                if (kind == 1)
+                    EXPECT_TRUE(id[5] != 0 || id[6] != 0);
+
+                // The given figure: its vertex list, or the dots of the plane it is drawn on.
+                const MMathList text = q->getQuestion();
+                std::vector<Vertex> listed;
+                vertexLists(text, listed);
+                std::vector<MShape*> planes;
+                planesOf(text, planes);
+                std::vector<MPoint> figure;
+                std::vector<MPoint> shownImage;
+                if (o.given == 1) {
+                    const size_t count = o.complexity == 0 ? listed.size() / 2 : listed.size();
+                    for (size_t i = 0; i < count; ++i)
+                        figure.push_back(MPoint(listed[i].x, listed[i].y));
+                    if (o.complexity == 0)
+                        for (size_t i = count; i < listed.size(); ++i)
+                            shownImage.push_back(MPoint(listed[i].x, listed[i].y));
+                } else if (o.complexity == 1) {
+                    auto* work = dynamic_cast<MShape*>(q->getWorkShape());
+                    ASSERT_NE(work, nullptr);
+                    std::map<unsigned int, std::vector<MPoint>> dots;
+                    dotsOf(*work, dots);
+                    ASSERT_EQ(dots.size(), 1u);
+                    figure = inGraphUnits(dots.begin()->second, 2880);
+                } else {
+                    ASSERT_EQ(planes.size(), 1u);
+                    std::map<unsigned int, std::vector<MPoint>> dots;
+                    dotsOf(*planes[0], dots);
+                    for (auto& entry : dots) {
+                        if (entry.first == 0xFF0000)
+                            shownImage = inGraphUnits(entry.second, 2880);
+                        else
+                            figure = inGraphUnits(entry.second, 2880);
+                    }
+                }
+                ASSERT_FALSE(figure.empty());
+                // The identity's signature: the first three vertices as 100 x + y, in vertex order.
+                if (o.given == 1) {
+                    for (size_t i = 0; i < 3; ++i) {
+                        const int wanted =
+                            i < figure.size() ? int(100 * std::lround(figure[i].x) + std::lround(figure[i].y))
+                                              : 0;
+                        EXPECT_EQ(id[2 + i], wanted) << i;
+                    }
+                }
+                std::vector<MPoint> expected;
+                for (const MPoint& p : figure) {
+                    EXPECT_NEAR(p.x, std::round(p.x), 1e-6);
+                    EXPECT_NEAR(p.y, std::round(p.y), 1e-6);
+                    expected.push_back(transformedByIdentity(id, MPoint(std::round(p.x), std::round(p.y))));
+                }
+                for (const MPoint& p : expected) {
+                    EXPECT_LE(std::fabs(p.x), 5);
+                    EXPECT_LE(std::fabs(p.y), 5);
+                }
+
+                // The image the answer shows, or for rules the image the question shows.
+                MMathList answer;
+                q->getAnswer(answer);
+                std::vector<MPoint> image;
+                if (o.complexity == 0) {
+                    image = shownImage;
+                    EXPECT_FALSE(compact(answer).isEmpty());
+                } else if (o.complexity == 1) {
+                    std::vector<MShape*> answerPlanes;
+                    planesOf(answer, answerPlanes);
+                    ASSERT_EQ(answerPlanes.size(), 1u);
+                    std::map<unsigned int, std::vector<MPoint>> dots;
+                    dotsOf(*answerPlanes[0], dots);
+                    ASSERT_EQ(dots.size(), 1u);
+                    image = inGraphUnits(dots.begin()->second, 1872);
+                    ASSERT_NE(q->getAnswerShape(), nullptr);
+                    // The work plane and the choice planes fit a page.
+                    EXPECT_LE(q->getNumChoices(), 3);
+                } else {
+                    std::vector<Vertex> answerList;
+                    vertexLists(answer, answerList);
+                    for (const Vertex& v : answerList) {
+                        image.push_back(MPoint(v.x, v.y));
+                        EXPECT_TRUE(v.letter.endsWith("'"));
+                    }
+                    // Each primed letter stands at the image of its own vertex.
+                    if (o.given == 1) {
+                        for (const Vertex& v : answerList) {
+                            const auto from =
+                                std::find_if(listed.begin(), listed.end(),
+                                             [&](const Vertex& w) { return w.letter + "'" == v.letter; });
+                            ASSERT_NE(from, listed.end());
+                            const MPoint moved = transformedByIdentity(id, MPoint(from->x, from->y));
+                            EXPECT_NEAR(moved.x, v.x, 1e-6);
+                            EXPECT_NEAR(moved.y, v.y, 1e-6);
+                        }
+                    }
+                }
+                EXPECT_EQ(quarterSet(image), quarterSet(expected));
+
+                const auto choices = shownChoices(*q, 5);
+                EXPECT_EQ(choices.size(), 5u);
+                EXPECT_TRUE(choicesNonEmptyAndDistinct(choices));
+                ASSERT_GE(q->getAnswerIndex(), 0);
+                EXPECT_TRUE(choices[size_t(q->getAnswerIndex())] == answer);
+                // No letters collide on a plane the question, the answer or a choice shows.
+                for (const MMathList& choice : choices)
+                    planesOf(choice, planes);
+                // The answer overlay is read over the work plane.
+                MShape overlaid;
+                if (auto* overlay = dynamic_cast<MShape*>(q->getAnswerShape())) {
+                    if (auto* work = dynamic_cast<MShape*>(q->getWorkShape()))
+                        overlaid.copyElementsFrom(*work);
+                    overlaid.copyElementsFrom(*overlay);
+                    planes.push_back(&overlaid);
+                }
+                for (MShape* plane : planes)
+                    EXPECT_FALSE(plane->labelsOverlap(0, 0));
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 300);
+}
+
+TEST(MTransformationsOptions, RulesPresetsAndForm)
+{
+    MTransformationsGenerator set;
+    MTransformationsOptions& dialog = *set.getDialog();
+    dialog.m_quantity = 9;
+    dialog.openHeadless();
+    const auto box = [&](const char* name) { return dialog.findChild<QCheckBox*>(name); };
+    const auto radio = [&](const char* name) { return dialog.findChild<QRadioButton*>(name); };
+    EXPECT_TRUE(radio("IDC_DRAWGRAPH")->isChecked());
+    EXPECT_TRUE(radio("IDC_HORZVERT")->isChecked());
+    EXPECT_TRUE(radio("IDC_EITHER")->isChecked());
+
+    // The last transformation and the last shape tick themselves back.
+    for (const char* name : {"IDC_TRANSLATION", "IDC_REFLECTION", "IDC_ROTATION"})
+        box(name)->click();
+    EXPECT_FALSE(box("IDC_ROTATION")->isChecked());
+    EXPECT_TRUE(box("IDC_TRANSLATION")->isChecked());
+    EXPECT_EQ(dialog.m_options.translations, 1);
+    EXPECT_FALSE(radio("IDC_EITHER")->isEnabled());
+    EXPECT_TRUE(radio("IDC_EITHER")->isChecked());
+    box("IDC_ROTATION")->click();
+    EXPECT_TRUE(radio("IDC_EITHER")->isEnabled());
+    EXPECT_EQ(dialog.m_options.rotateDirection, 2);
+    box("IDC_TRIANGLES")->click();
+    box("IDC_QUAD")->click();
+    EXPECT_TRUE(box("IDC_TRIANGLES")->isChecked());
+    EXPECT_EQ(dialog.m_options.triangles, 1);
+
+    // A rule with dilations takes no single point.
+    box("IDC_POINT")->click();
+    EXPECT_EQ(dialog.m_options.singlePoint, 1);
+    box("IDC_DILATION")->click();
+    radio("IDC_RULE")->click();
+    EXPECT_FALSE(box("IDC_POINT")->isChecked());
+    EXPECT_FALSE(box("IDC_POINT")->isEnabled());
+    EXPECT_EQ(dialog.m_options.singlePoint, 0);
+    radio("IDC_COORDINATES")->click();
+    EXPECT_TRUE(box("IDC_POINT")->isEnabled());
+    EXPECT_FALSE(box("IDC_POINT")->isChecked());
+
+    radio("multipleChoice")->click();
+    const struct
+    {
+        const char* name;
+        void (MTransformationsOptions::*click)();
+        Options expected;
+    } rows[] = {
+        {"easy", &MTransformationsOptions::onEasyClicked, {1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1, 1, 0}},
+        {"medium", &MTransformationsOptions::onMediumClicked, {1, 0, 0, 1, 0, 2, 0, 1, 1, 1, 1, 1, 0}},
+        {"hard", &MTransformationsOptions::onHardClicked, {1, 0, 0, 2, 2, 0, 0, 1, 1, 1, 1, 1, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        const Options& o = dialog.m_options;
+        const Options& e = row.expected;
+        EXPECT_EQ(std::vector<int>({o.questionType, o.given, o.ruleStyle, o.reflectAbout, o.rotateDirection,
+                                    o.complexity, o.singlePoint, o.triangles, o.quadrilaterals,
+                                    o.translations, o.reflections, o.rotations, o.dilations}),
+                  std::vector<int>({e.questionType, e.given, e.ruleStyle, e.reflectAbout, e.rotateDirection,
+                                    e.complexity, e.singlePoint, e.triangles, e.quadrilaterals,
+                                    e.translations, e.reflections, e.rotations, e.dilations}));
+        EXPECT_EQ(dialog.m_quantity, 9);
+    }
+
+    const QStringList nodes = vn::topicform::topRows + QStringList{"groupBox_Given",
+                                                                   "IDC_GRAPH",
+                                                                   "IDC_POINTS",
+                                                                   "groupBox_Shapes",
+                                                                   "IDC_POINT",
+                                                                   "IDC_TRIANGLES",
+                                                                   "IDC_QUAD",
+                                                                   "groupBox_Transformation_to_use",
+                                                                   "IDC_TRANSLATION",
+                                                                   "label_1",
+                                                                   "IDC_WORDS",
+                                                                   "IDC_ARROWNOT",
+                                                                   "IDC_DISPLACEMENT",
+                                                                   "line_2",
+                                                                   "IDC_REFLECTION",
+                                                                   "label_2",
+                                                                   "IDC_AXES",
+                                                                   "IDC_HORZVERT",
+                                                                   "IDC_HORZVERTDIAG",
+                                                                   "line",
+                                                                   "IDC_ROTATION",
+                                                                   "label_3",
+                                                                   "IDC_COUNTERCLOCKWISE",
+                                                                   "IDC_CLOCKWISE",
+                                                                   "IDC_EITHER",
+                                                                   "line_3",
+                                                                   "IDC_DILATION",
+                                                                   "groupBox_Complexity",
+                                                                   "IDC_RULE",
+                                                                   "IDC_DRAWGRAPH",
+                                                                   "IDC_COORDINATES",
+                                                                   "directions"};
+    EXPECT_EQ(nodes.size(), 44);
+    vn::topicform::expectForm<Ui_MTransformationsOptions>("MTransformationsOptions",
+                                                          "Transformations in the Coordinate Plane", nodes,
+                                                          [] { return new MTransformationsOptions; });
+}
+
+TEST(MTransformationsGenerator, WorkerCopyAndSampleSheets)
+{
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        SCOPED_TRACE(complexity);
+        MTransformationsGenerator set;
+        set.m_options =
+            Options{complexity % 2, 0, 1, 2, 2, complexity, 1, 1, 1, 1, 1, 1, complexity == 0 ? 0 : 1};
+        set.transferOptionsToDialog();
+        std::unique_ptr<MTransformationsGenerator> copy(
+            static_cast<MTransformationsGenerator*>(copyObject(&set)));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+    }
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        for (int given = 0; given <= 1; ++given) {
+            auto* sheet = new MTransformationsGenerator;
+            sheet->m_options = Options{given, given, complexity, 2, 2, complexity, 1, 1, 1, 1, 1, 1, 1};
+            sheet->setType(given ? 8 : 9);
+            sheet->m_answersShown = 1;
+            const QImage page = renderTopicSampleSheet(
+                sheet, 6, 41, QStringLiteral("transformations-%1-given%2-key").arg(complexity).arg(given));
+            EXPECT_FALSE(page.isNull());
+        }
+    }
+}

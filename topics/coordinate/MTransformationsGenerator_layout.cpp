@@ -1,0 +1,222 @@
+#include "topics/coordinate/MTransformationsGenerator.h"
+
+#include "core/VnNumeric.h"
+#include "math/objects/MEquation.h"
+#include "math/objects/MFancyText.h"
+#include "math/objects/MOrderedPair.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr double transformPlaneSide = 2880;
+constexpr double transformAnswerPlaneSide = 1872;
+constexpr int transformWrapWidth = 4320;
+constexpr unsigned int transformBlue = 0xFF0000;
+constexpr unsigned int transformRed = 0x0000FF;
+constexpr unsigned int transformGrey = 0x828282;
+
+MRidorevaGraph* transformPlane(double side, const char* name)
+{
+    return new MRidorevaGraph(-5, 5, -5, 5, side, side, 1, 1, 1, 0, CString(name), 1, 1, 0);
+}
+
+// A copy of the polygon on the plane, lettered and dotted; the copy stays the plane's.
+MPolygon* transformPlaceOnPlane(MRidorevaGraph& plane, const MPolygon& polygon, const CString& letters,
+                                const char* suffix)
+{
+    auto* copy = new MPolygon(polygon);
+    plane.addGraphElement(static_cast<MShape*>(copy));
+    copy->labelAllPoints(letters, CString(suffix), 9, 30);
+    copy->addPointElementsToAllPoints(0);
+    return copy;
+}
+
+// A copy of the polygon scaled from graph units to the plane's drawing units, lettered, dotted and
+// recoloured, as an overlay of that plane.
+MPolygon* transformOverlay(const MRidorevaGraph& plane, const MPolygon& polygon, const CString& letters,
+                           const char* suffix, unsigned int colour)
+{
+    auto* copy = new MPolygon(polygon);
+    copy->scale(plane.getXScaleFactorFromGraphToRidoreva());
+    copy->labelAllPoints(letters, CString(suffix), 9, 30);
+    copy->addPointElementsToAllPoints(0);
+    copy->passDownColor(colour, nullptr, 1);
+    return copy;
+}
+
+MMathObject transformStacked(std::initializer_list<MMathList> lines)
+{
+    MVerticalList stacked;
+    for (const MMathList& line : lines)
+        stacked.append(line);
+    return MMathObject(stacked);
+}
+
+int transformStep(double v)
+{
+    return int(std::lround(v));
+}
+
+} // namespace
+
+void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, MMathList& answer)
+{
+    const Options o = live();
+    static const char* const directions[] = {
+        "Write a rule to describe each transformation.",
+        "Graph the image of the figure using the transformation given.",
+        "Find the coordinates of the vertices of each figure after the given transformation."};
+    static const char* const descriptions[] = {"Writing a Rule for a Transformation",
+                                               "Graphing the Image of a Transformation",
+                                               "Finding the Coordinates of the Image After a Transformation"};
+    static const char* const prompts[] = {
+        "Write a rule for the transformation: ", "Graph the image: ", "Find the vertices of the image: "};
+    m_directions = directions[o.complexity];
+    m_description = descriptions[o.complexity];
+    m_strPrompt = prompts[o.complexity];
+    if (!m_pFigure || !m_pImage)
+        return;
+
+    const bool wholeImage = m_nTransformation != dilation;
+    const MMathList given = m_pFigure->namePolygonByVertices(m_strLetters, CString(), 1);
+    const MMathList image =
+        m_pImage->namePolygonByVertices(m_strImageLetters, CString("'"), wholeImage ? 1 : 0);
+    const bool singlePoint = m_pFigure->getVertexCount() == 1;
+
+    if (o.complexity == 0) {
+        if (o.given == 1 && !singlePoint) {
+            question.append(
+                transformStacked({given, MMathList(MMathObject("                    to")), image}));
+        } else if (o.given == 1) {
+            question.append(given);
+            question.append(MMathObject("  to  "));
+            question.append(image);
+        } else {
+            std::unique_ptr<MRidorevaGraph> plane(transformPlane(transformPlaneSide, "Question Graph"));
+            transformPlaceOnPlane(*plane, *m_pFigure, m_strLetters, "");
+            MPolygon* shownImage = transformPlaceOnPlane(*plane, *m_pImage, m_strImageLetters, "'");
+            shownImage->passDownColor(transformBlue, nullptr, 1);
+            m_labelsCollide = m_labelsCollide || plane->labelsOverlap(0, 0);
+            question.append(MMathObject(static_cast<const MMathFigure&>(*plane)));
+        }
+        answer.append(getTransformationText());
+        return;
+    }
+
+    if (o.complexity == 1) {
+        delete m_pWorkShape;
+        delete m_pAnswerShape;
+        auto* work = transformPlane(transformPlaneSide, "Work Shape");
+        m_pWorkShape = work;
+        m_pAnswerShape = new MShape(CString("Answer Shape"));
+        m_pAnswerShape->addElement(transformOverlay(*work, *m_pImage, m_strImageLetters, "'", transformRed));
+        if (o.given == 1) {
+            question.append(transformStacked({getTransformationText(), given}));
+            m_pAnswerShape->addElement(transformOverlay(*work, *m_pFigure, m_strLetters, "", transformGrey));
+        } else {
+            question.append(getTransformationText());
+            transformPlaceOnPlane(*work, *m_pFigure, m_strLetters, "");
+        }
+        std::unique_ptr<MRidorevaGraph> small(transformPlane(transformAnswerPlaneSide, "Work Shape"));
+        transformPlaceOnPlane(*small, *m_pImage, m_strImageLetters, "'");
+        m_labelsCollide = m_labelsCollide || small->labelsOverlap(0, 0);
+        answer.append(MMathObject(static_cast<const MMathFigure&>(*small)));
+        return;
+    }
+
+    if (o.given == 1) {
+        question.append(transformStacked({getTransformationText(), given}));
+    } else {
+        std::unique_ptr<MRidorevaGraph> plane(transformPlane(transformPlaneSide, "Question Graph"));
+        transformPlaceOnPlane(*plane, *m_pFigure, m_strLetters, "");
+        m_labelsCollide = m_labelsCollide || plane->labelsOverlap(0, 0);
+        question.append(transformStacked(
+            {getTransformationText(), MMathList(MMathObject(static_cast<const MMathFigure&>(*plane)))}));
+    }
+    answer.append(image);
+}
+
+MMathList MTransformationsGenerator::getTransformationText() const
+{
+    const Options o = live();
+    MMathList rule;
+    switch (m_nTransformation) {
+    case translation: {
+        const int a = transformStep(m_translation.x);
+        const int b = transformStep(m_translation.y);
+        if (o.ruleStyle == 0) {
+            CString text = "translation: ";
+            const auto unit = [](int step) { return std::abs(step) == 1 ? "unit" : "units"; };
+            CString piece;
+            if (a != 0) {
+                piece.Format(a > 0 ? "%i %s right " : "%i %s left ", std::abs(a), unit(a));
+                text += piece;
+            }
+            if (b != 0) {
+                if (a != 0)
+                    text += "and ";
+                piece.Format(b > 0 ? "%i %s up" : "%i %s down", std::abs(b), unit(b));
+                text += piece;
+            }
+            text.TrimRight(" ");
+            rule.append(MMathObject(MVerticalList(text, transformWrapWidth)));
+        } else if (o.ruleStyle == 1) {
+            rule.append(MMathObject("translation: "));
+            rule.append(MMathObject(MOrderedPair(MExpression("x"), MExpression("y"))));
+            rule.append(MMathObject(MFancyText(" \xE2\x86\x92 ", 3, 12, "Times New Roman", 0)));
+            MExpression x = MExpression("x") + MExpression(long(a));
+            MExpression y = MExpression("y") + MExpression(long(b));
+            x.simplifyExpression(600, nullptr, 0);
+            y.simplifyExpression(600, nullptr, 0);
+            rule.append(MMathObject(MOrderedPair(x, y)));
+        } else {
+            rule.append(MMathObject("translation: "));
+            rule.append(MMathObject(MOrderedPair(MExpression(long(a)), MExpression(long(b)))));
+        }
+        break;
+    }
+    case reflection: {
+        rule.append(MMathObject("reflection across "));
+        const MPoint p = m_mirrorLine.m_p1;
+        const MPoint q = m_mirrorLine.m_p2;
+        if (areEqual(p.x, q.x, 4)) {
+            const long h = std::lround(p.x);
+            if (h == 0)
+                rule.append(MMathObject("the y-axis"));
+            else
+                rule.append(MMathObject(MEquation(MExpression("x"), MExpression(h))));
+        } else if (areEqual(p.y, q.y, 4)) {
+            const long k = std::lround(p.y);
+            if (k == 0)
+                rule.append(MMathObject("the x-axis"));
+            else
+                rule.append(MMathObject(MEquation(MExpression("y"), MExpression(k))));
+        } else if (areEqual(q.y, q.x, 4)) {
+            rule.append(MMathObject(MEquation(MExpression("y"), MExpression("x"))));
+        } else {
+            rule.append(MMathObject(MEquation(MExpression("y"), MExpression("-x"))));
+        }
+        break;
+    }
+    case rotation: {
+        const char* text = m_nRotationAngle == 90    ? "rotation 90\xC2\xB0 counterclockwise about the origin"
+                           : m_nRotationAngle == -90 ? "rotation 90\xC2\xB0 clockwise about the origin"
+                                                     : "rotation 180\xC2\xB0 about the origin";
+        rule.append(MMathObject(MVerticalList(text, transformWrapWidth)));
+        break;
+    }
+    default:
+        rule.append(MMathObject("dilation of "));
+        rule.append(MMathObject(m_dilationFactor, 0));
+        rule.append(MMathObject(" about the origin"));
+        break;
+    }
+    return rule;
+}
