@@ -122,7 +122,17 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, Population)
                         "Events [A] and [B] are independent.  Find the missing probability.",
                         "Find the missing probability."};
                     EXPECT_EQ(set.m_directions, directions[complexity]);
-                    const auto space = sampleSpace(complexity != 2, complexity != 1, false);
+                    const RowExpectation expectation{478,
+                                                     format,
+                                                     notation,
+                                                     complexity,
+                                                     o.allowComplement == 1,
+                                                     o.allowUnion == 1,
+                                                     sampleSpace(complexity != 2, complexity != 1, false),
+                                                     [](const Model& m) {
+                                                         return QString(m.independent() ? "Independent"
+                                                                                        : "Dependent");
+                                                     }};
                     for (unsigned seed = 1; seed <= 6; ++seed) {
                         const unsigned s =
                             seed * 7919 + unsigned(rules * 37 + complexity * 3 + format * 5 + notation);
@@ -132,77 +142,14 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, Population)
                                      << " notation " << notation << " rules " << rules);
                         std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
                         ASSERT_NE(q, nullptr);
-                        const int* id = q->getID();
-                        EXPECT_EQ(id[0], 478);
-                        EXPECT_TRUE(allowedForms(o).count(id[1])) << id[1];
-                        formsSeen.insert(id[1]);
-                        EXPECT_EQ(id[5], 0);
-                        EXPECT_EQ(id[6], 0);
+                        EXPECT_TRUE(allowedForms(o).count(q->getID()[1])) << q->getID()[1];
+                        formsSeen.insert(q->getID()[1]);
                         EXPECT_EQ(q->getType(), type == 1 ? 8 : 9);
-                        EXPECT_EQ(q->getSpaceTrailing(), 800);
-                        EXPECT_FALSE(q->containsIllegalExpression());
-                        const MMathList row = q->getQuestion();
-                        const auto statements = readStatements(row);
-                        ASSERT_FALSE(statements.empty()) << listText(row).toStdString();
-                        int askedCount = 0;
-                        for (const Statement& st : statements) {
-                            askedCount += st.asked;
-                            if (!st.asked) {
-                                // Fractions or decimals as the format says (0 reads the same in both).
-                                EXPECT_FALSE(st.shown.contains(format == 1 ? '/' : '.'))
-                                    << st.shown.toStdString();
-                            }
-                            EXPECT_EQ(st.written.contains(QString::fromUtf8("\xE2\x88\xA9")) ||
-                                          st.written.contains(QString::fromUtf8("\xE2\x88\xAA")) ||
-                                          st.written.contains('^'),
-                                      notation == 1 && st.event.contains(QRegularExpression("and|or|not")))
-                                << st.written.toStdString();
-                            if (o.allowComplement == 0) {
-                                EXPECT_FALSE(st.event.startsWith("not")) << st.written.toStdString();
-                            }
-                            if (o.allowUnion == 0) {
-                                EXPECT_NE(st.event, "A or B");
-                            }
-                        }
-                        EXPECT_EQ(askedCount, complexity == 0 ? 0 : 1);
-                        const auto fits = fittingModels(statements, space);
-                        ASSERT_FALSE(fits.empty()) << listText(row).toStdString();
-                        std::set<std::vector<int>> identities;
-                        for (const Model& m : fits)
-                            identities.insert(signatures(m));
-                        EXPECT_TRUE(identities.count({id[2], id[3], id[4]})) << listText(row).toStdString();
-                        MMathList answer;
-                        q->getAnswer(answer);
-                        const std::vector<MMathList> choices = shownChoices(*q, q->getNumChoices());
-                        EXPECT_TRUE(choicesNonEmptyAndDistinct(choices));
-                        EXPECT_TRUE(choicesDistinctWithAnswer(*q, complexity == 0 ? 2 : 5, answer));
+                        const QString answer = checkRowQuestion(*q, expectation);
                         if (complexity == 0) {
-                            std::set<bool> independent;
-                            for (const Model& m : fits)
-                                independent.insert(m.independent());
-                            ASSERT_EQ(independent.size(), 1u) << listText(row).toStdString();
-                            const QString word = listText(answer);
-                            EXPECT_EQ(word, *independent.begin() ? "Independent" : "Dependent");
-                            independentAnswers += word == "Independent";
-                            EXPECT_EQ(q->getNumChoices(), 2);
-                            for (const MMathList& c : choices)
+                            for (const MMathList& c : shownChoices(*q, 2))
                                 verdicts.insert(listText(c));
-                            continue;
-                        }
-                        QString askedEvent;
-                        for (const Statement& st : statements)
-                            if (st.asked)
-                                askedEvent = st.event;
-                        std::set<long> askedValues;
-                        for (const Model& m : fits)
-                            askedValues.insert(std::lround(m.values()[askedEvent] * 1e6));
-                        ASSERT_EQ(askedValues.size(), 1u) << listText(row).toStdString();
-                        ASSERT_EQ(answer.count(), 1);
-                        EXPECT_NEAR(expressionValue(answer[0]->extractExpression()),
-                                    *askedValues.begin() / 1e6, 1e-9)
-                            << listText(row).toStdString() << " answer " << listText(answer).toStdString();
-                        if (format == 1) {
-                            EXPECT_FALSE(listText(answer).contains('/')) << listText(answer).toStdString();
+                            independentAnswers += answer == "Independent";
                         }
                     }
                 }

@@ -112,7 +112,17 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, Population)
                         "Events [A] and [B] are mutually exclusive.  Find the missing probability.",
                         "Find the missing probability."};
                     EXPECT_EQ(set.m_directions, directions[complexity]);
-                    const auto space = sampleSpace(complexity != 1, complexity != 1, complexity != 2);
+                    const RowExpectation expectation{
+                        480,
+                        format,
+                        notation,
+                        complexity,
+                        o.allowComplement == 1,
+                        true,
+                        sampleSpace(complexity != 1, complexity != 1, complexity != 2),
+                        [](const Model& m) {
+                            return QString(m.ab == 0 ? "Mutually exclusive" : "Not mutually exclusive");
+                        }};
                     for (unsigned seed = 1; seed <= 6; ++seed) {
                         const unsigned s =
                             seed * 7001 + unsigned(rules * 41 + complexity * 3 + format * 5 + notation);
@@ -122,69 +132,13 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, Population)
                                      << " notation " << notation << " rules " << rules);
                         std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
                         ASSERT_NE(q, nullptr);
-                        const int* id = q->getID();
-                        EXPECT_EQ(id[0], 480);
-                        EXPECT_TRUE(allowedForms(o).count(id[1])) << id[1];
-                        formsSeen.insert(id[1]);
-                        EXPECT_EQ(id[5], 0);
-                        EXPECT_EQ(id[6], 0);
+                        EXPECT_TRUE(allowedForms(o).count(q->getID()[1])) << q->getID()[1];
+                        formsSeen.insert(q->getID()[1]);
                         EXPECT_EQ(q->getType(), type == 1 ? 8 : 9);
-                        EXPECT_EQ(q->getSpaceTrailing(), 800);
-                        EXPECT_FALSE(q->containsIllegalExpression());
-                        const MMathList row = q->getQuestion();
-                        const auto statements = readStatements(row);
-                        ASSERT_FALSE(statements.empty()) << listText(row).toStdString();
-                        int askedCount = 0;
-                        for (const Statement& st : statements) {
-                            askedCount += st.asked;
-                            if (!st.asked) {
-                                // Fractions or decimals as the format says (0 reads the same in both).
-                                EXPECT_FALSE(st.shown.contains(format == 1 ? '/' : '.'))
-                                    << st.shown.toStdString();
-                            }
-                            if (o.allowComplement == 0) {
-                                EXPECT_FALSE(st.event.startsWith("not")) << st.written.toStdString();
-                            }
-                            EXPECT_NE(st.event, "B|A");
-                        }
-                        EXPECT_EQ(askedCount, complexity == 0 ? 0 : 1);
-                        const auto fits = fittingModels(statements, space);
-                        ASSERT_FALSE(fits.empty()) << listText(row).toStdString();
-                        std::set<std::vector<int>> identities;
-                        for (const Model& m : fits)
-                            identities.insert(signatures(m));
-                        EXPECT_TRUE(identities.count({id[2], id[3], id[4]})) << listText(row).toStdString();
-                        MMathList answer;
-                        q->getAnswer(answer);
-                        const std::vector<MMathList> choices = shownChoices(*q, q->getNumChoices());
-                        EXPECT_TRUE(choicesNonEmptyAndDistinct(choices));
-                        EXPECT_TRUE(choicesDistinctWithAnswer(*q, complexity == 0 ? 2 : 5, answer));
+                        const QString answer = checkRowQuestion(*q, expectation);
                         if (complexity == 0) {
-                            std::set<bool> exclusive;
-                            for (const Model& m : fits)
-                                exclusive.insert(m.ab == 0);
-                            ASSERT_EQ(exclusive.size(), 1u) << listText(row).toStdString();
-                            EXPECT_EQ(listText(answer),
-                                      *exclusive.begin() ? "Mutually exclusive" : "Not mutually exclusive");
-                            EXPECT_EQ(q->getNumChoices(), 2);
-                            for (const MMathList& c : choices)
+                            for (const MMathList& c : shownChoices(*q, 2))
                                 verdicts.insert(listText(c));
-                            continue;
-                        }
-                        QString askedEvent;
-                        for (const Statement& st : statements)
-                            if (st.asked)
-                                askedEvent = st.event;
-                        std::set<long> askedValues;
-                        for (const Model& m : fits)
-                            askedValues.insert(std::lround(m.values()[askedEvent] * 1e6));
-                        ASSERT_EQ(askedValues.size(), 1u) << listText(row).toStdString();
-                        ASSERT_EQ(answer.count(), 1);
-                        EXPECT_NEAR(expressionValue(answer[0]->extractExpression()),
-                                    *askedValues.begin() / 1e6, 1e-9)
-                            << listText(row).toStdString() << " answer " << listText(answer).toStdString();
-                        if (format == 1) {
-                            EXPECT_FALSE(listText(answer).contains('/')) << listText(answer).toStdString();
                         }
                     }
                 }
@@ -195,7 +149,8 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, Population)
     EXPECT_EQ(verdicts, (std::set<QString>{"Mutually exclusive", "Not mutually exclusive"}));
 }
 
-// Forms whose answer is always 0 take their wrong answers from fresh problems' P(A): four distinct values.
+// Forms whose answer is always 0 take their wrong answers from fresh problems' P(A): four distinct
+// values.
 TEST(MProbabilityMutuallyExclusiveGeneratorQVE, ZeroAnswersGetDistinctWrongValues)
 {
     MProbabilityMutuallyExclusiveGeneratorQVE set;

@@ -9,11 +9,15 @@
 #include "math/typeset/MMathObject.h"
 #include "topics/common/TopicTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 
 #include <cmath>
+#include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace probabilitytest {
@@ -207,6 +211,100 @@ inline ShownProbability readProbability(const QString& text)
     p.exact = m.captured(3) == "=";
     p.decimal = m.captured(4).toDouble();
     return p;
+}
+
+} // namespace probabilitytest
+
+namespace probabilitytest {
+
+// What a row question must show for its options.
+struct RowExpectation
+{
+    int code;
+    int format;
+    int notation;
+    int complexity;
+    bool allowComplement;
+    bool allowUnion;
+    // The rules of P(A and B) the statements may come from.
+    std::vector<Model> space;
+    // The verdict word of a model.
+    std::function<QString(const Model&)> verdict;
+};
+
+// Checks one row question against the enumeration: the statements in the format and notation, one asked
+// unless a verdict is asked, the identity's signatures among the fitting models, distinct choices with the
+// answer marked, and the answer as the one value (or verdict) every fitting model gives. Returns the answer
+// text, empty when the row could not be read.
+inline QString checkRowQuestion(MExpQuestion& q, const RowExpectation& e)
+{
+    const int* id = q.getID();
+    EXPECT_EQ(id[0], e.code);
+    EXPECT_EQ(id[5], 0);
+    EXPECT_EQ(id[6], 0);
+    EXPECT_EQ(q.getSpaceTrailing(), 800);
+    EXPECT_FALSE(q.containsIllegalExpression());
+    const MMathList row = q.getQuestion();
+    const QString rowText = listText(row);
+    const auto statements = readStatements(row);
+    EXPECT_FALSE(statements.empty()) << rowText.toStdString();
+    int askedCount = 0;
+    QString askedEvent;
+    for (const Statement& st : statements) {
+        if (st.asked) {
+            ++askedCount;
+            askedEvent = st.event;
+        } else {
+            // Fractions or decimals as the format says (0 reads the same in both).
+            EXPECT_FALSE(st.shown.contains(e.format == 1 ? '/' : '.')) << st.shown.toStdString();
+        }
+        const bool symbols = st.written.contains(QString::fromUtf8("\xE2\x88\xA9")) ||
+                             st.written.contains(QString::fromUtf8("\xE2\x88\xAA")) ||
+                             st.written.contains('^');
+        EXPECT_EQ(symbols, e.notation == 1 && st.event.contains(QRegularExpression("and|or|not")))
+            << st.written.toStdString();
+        if (!e.allowComplement) {
+            EXPECT_FALSE(st.event.startsWith("not")) << st.written.toStdString();
+        }
+        if (!e.allowUnion) {
+            EXPECT_NE(st.event, "A or B");
+        }
+    }
+    EXPECT_EQ(askedCount, e.complexity == 0 ? 0 : 1) << rowText.toStdString();
+    const auto fits = fittingModels(statements, e.space);
+    if (fits.empty()) {
+        ADD_FAILURE() << "no model fits " << rowText.toStdString();
+        return QString();
+    }
+    std::set<std::vector<int>> identities;
+    for (const Model& m : fits)
+        identities.insert(signatures(m));
+    EXPECT_TRUE(identities.count({id[2], id[3], id[4]})) << rowText.toStdString();
+    MMathList answer;
+    q.getAnswer(answer);
+    const QString answerText = listText(answer);
+    EXPECT_TRUE(choicesNonEmptyAndDistinct(shownChoices(q, q.getNumChoices())));
+    EXPECT_TRUE(choicesDistinctWithAnswer(q, q.getNumChoices(), answer));
+    if (e.complexity == 0) {
+        std::set<QString> verdicts;
+        for (const Model& m : fits)
+            verdicts.insert(e.verdict(m));
+        EXPECT_EQ(verdicts.size(), 1u) << rowText.toStdString();
+        EXPECT_EQ(answerText, *verdicts.begin()) << rowText.toStdString();
+        EXPECT_EQ(q.getNumChoices(), 2);
+        return answerText;
+    }
+    std::set<long> askedValues;
+    for (const Model& m : fits)
+        askedValues.insert(std::lround(m.values()[askedEvent] * 1e6));
+    EXPECT_EQ(askedValues.size(), 1u) << rowText.toStdString();
+    EXPECT_EQ(answer.count(), 1);
+    if (answer.count() == 1) {
+        EXPECT_NEAR(expressionValue(answer[0]->extractExpression()), *askedValues.begin() / 1e6, 1e-9)
+            << rowText.toStdString() << " answer " << answerText.toStdString();
+    }
+    EXPECT_FALSE(answerText.contains(e.format == 1 ? '/' : '.')) << answerText.toStdString();
+    return answerText;
 }
 
 } // namespace probabilitytest
