@@ -80,24 +80,15 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, WorkedRow)
 {
     MProbabilityIndependentDependentGeneratorQVE set;
     for (int format = 0; format <= 1; ++format) {
+        SCOPED_TRACE(format ? "decimals" : "fractions");
         set.m_options = Options{0, format, 0, 1, 1, 0, 0, 0};
         set.transferOptionsToDialog();
-        bool found = false;
-        for (unsigned seed = 1; seed <= 3000 && !found; ++seed) {
-            vnSrand(seed);
-            MMathList row;
-            MMathList answer;
-            int ids[6] = {};
-            set.createNumericProblem(row, answer, ids);
-            const auto shown = readStatements(row);
-            if (ids[0] != 3 || shown.size() != 3 || shown[0].value != 0.35 || shown[1].value != 0.5)
-                continue;
-            found = true;
-            EXPECT_EQ(listText(row), format == 0 ? "P(A) = 7 / 20  P(B) = 1 / 2  P(A and B) = ?  "
-                                                 : "P(A) = 0.35  P(B) = 0.5  P(A and B) = ?  ");
-            EXPECT_EQ(listText(answer), format == 0 ? "7 / 40" : "0.175");
-        }
-        EXPECT_TRUE(found) << "format " << format;
+        MMathList row;
+        MMathList answer;
+        ASSERT_TRUE(findWorkedRow(set, 3, 0.35, 0.5, row, answer));
+        EXPECT_EQ(listText(row), format == 0 ? "P(A) = 7 / 20  P(B) = 1 / 2  P(A and B) = ?  "
+                                             : "P(A) = 0.35  P(B) = 0.5  P(A and B) = ?  ");
+        EXPECT_EQ(listText(answer), format == 0 ? "7 / 40" : "0.175");
     }
 }
 

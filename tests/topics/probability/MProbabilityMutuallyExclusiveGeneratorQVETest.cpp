@@ -71,24 +71,15 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, WorkedRow)
 {
     MProbabilityMutuallyExclusiveGeneratorQVE set;
     for (int format = 0; format <= 1; ++format) {
+        SCOPED_TRACE(format ? "decimals" : "fractions");
         set.m_options = Options{0, format, 0, 1, 1, 0, 0, 0};
         set.transferOptionsToDialog();
-        bool found = false;
-        for (unsigned seed = 1; seed <= 5000 && !found; ++seed) {
-            vnSrand(seed);
-            MMathList row;
-            MMathList answer;
-            int ids[6] = {};
-            set.createNumericProblem(row, answer, ids);
-            const auto shown = readStatements(row);
-            if (ids[0] != 4 || shown.size() != 3 || shown[0].value != 0.25 || shown[1].value != 0.4)
-                continue;
-            found = true;
-            EXPECT_EQ(listText(row), format == 0 ? "P(A) = 1 / 4  P(B) = 2 / 5  P(A or B) = ?  "
-                                                 : "P(A) = 0.25  P(B) = 0.4  P(A or B) = ?  ");
-            EXPECT_EQ(listText(answer), format == 0 ? "13 / 20" : "0.65");
-        }
-        EXPECT_TRUE(found) << "format " << format;
+        MMathList row;
+        MMathList answer;
+        ASSERT_TRUE(findWorkedRow(set, 4, 0.25, 0.4, row, answer));
+        EXPECT_EQ(listText(row), format == 0 ? "P(A) = 1 / 4  P(B) = 2 / 5  P(A or B) = ?  "
+                                             : "P(A) = 0.25  P(B) = 0.4  P(A or B) = ?  ");
+        EXPECT_EQ(listText(answer), format == 0 ? "13 / 20" : "0.65");
     }
 }
 

@@ -308,3 +308,25 @@ inline QString checkRowQuestion(MExpQuestion& q, const RowExpectation& e)
 }
 
 } // namespace probabilitytest
+
+namespace probabilitytest {
+
+// The row and answer of the first problem of the form whose first two statements show the values a and b
+// (seeds 1 to 5000 under the set's live options); false when none was drawn.
+template <class Set>
+bool findWorkedRow(Set& set, int form, double a, double b, MMathList& row, MMathList& answer)
+{
+    for (unsigned seed = 1; seed <= 5000; ++seed) {
+        vnSrand(seed);
+        row = MMathList();
+        answer = MMathList();
+        int ids[6] = {};
+        set.createNumericProblem(row, answer, ids);
+        const auto shown = readStatements(row);
+        if (ids[0] == form && shown.size() == 3 && shown[0].value == a && shown[1].value == b)
+            return true;
+    }
+    return false;
+}
+
+} // namespace probabilitytest
