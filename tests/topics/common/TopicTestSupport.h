@@ -8,6 +8,7 @@
 #include "document/MGenerator.h"
 #include "document/MMeasurementKit.h"
 #include "math/objects/MOrderedPair.h"
+#include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MAlgebraicParts.h"
@@ -125,6 +126,22 @@ inline QString listText(const MMathList& list)
     QString text;
     for (int i = 0; i < list.count(); ++i)
         text += QString(list[i]->print());
+    return text;
+}
+
+// A word-wrapped text's lines joined again, with a blank between lines.
+inline QString wrappedText(const MMathList& list)
+{
+    QString text;
+    for (int i = 0; i < list.count(); ++i) {
+        MVerticalList* lines = list[i]->getVerticalList();
+        if (!lines) {
+            text += QString(list[i]->print());
+            continue;
+        }
+        for (int line = 0; line < lines->count(); ++line)
+            text += listText(*(*lines)[line]) + " ";
+    }
     return text;
 }
 

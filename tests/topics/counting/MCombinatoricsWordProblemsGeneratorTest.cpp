@@ -21,22 +21,6 @@ namespace {
 
 using Options = MCombinatoricsWordProblemsGenerator::Options;
 
-// A word-wrapped text's lines joined again.
-QString wrappedText(const MMathList& list)
-{
-    QString text;
-    for (int i = 0; i < list.count(); ++i) {
-        MVerticalList* lines = list[i]->getVerticalList();
-        if (!lines) {
-            text += QString(list[i]->print());
-            continue;
-        }
-        for (int line = 0; line < lines->count(); ++line)
-            text += listText(*(*lines)[line]) + " ";
-    }
-    return text;
-}
-
 } // namespace
 
 TEST(MCombinatoricsWordProblemsGenerator, ArchiveBytesVersionsAndRecord)

@@ -1,0 +1,237 @@
+#include "topics/probability/MProbabilityIndependentDependentGeneratorQVE.h"
+#include "topics/probability/MProbabilityIndependentDependentOptionsQVE.h"
+#include "ui_MProbabilityIndependentDependentOptionsQVE.h"
+
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "topics/common/TopicFormTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
+#include "topics/probability/ProbabilityTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+using Options = MProbabilityIndependentDependentGeneratorQVE::Options;
+using namespace probabilitytest;
+
+// The forms each complexity and rule setting may draw.
+std::set<int> allowedForms(const Options& o)
+{
+    const bool product = o.multiplicationRule == 1 || o.conditionalRule == 0;
+    const bool conditional = o.conditionalRule == 1;
+    std::set<int> forms;
+    if (o.complexity == 0) {
+        if (product)
+            forms.insert(1);
+        if (conditional)
+            forms.insert(2);
+    } else if (o.complexity == 1) {
+        for (int f = 3; product && f <= 5; ++f)
+            forms.insert(f);
+        for (int f = 6; conditional && f <= 9; ++f)
+            forms.insert(f);
+    } else {
+        for (int f = 10; f <= 15; ++f)
+            forms.insert(f);
+    }
+    return forms;
+}
+
+} // namespace
+
+TEST(MProbabilityIndependentDependentGeneratorQVE, ArchiveBytesVersionsAndRecord)
+{
+    MProbabilityIndependentDependentGeneratorQVE set;
+    EXPECT_EQ(trailingArchiveBytes(set, 36).toHex(),
+              "01000000"
+              "0000000000000000000000000000000001000000000000000000000000000000");
+    EXPECT_NE(globalObjectMapLookup("MProbabilityIndependentDependentGeneratorQVE"), nullptr);
+    EXPECT_EQ(set.m_spaceTrailing, 800);
+    // Out-of-range values come back clamped, into the dialog too.
+    set.m_options = Options{1, 1, 1, 2, 0, 1, 1, 1};
+    auto copy = reloadedCopy(set);
+    EXPECT_EQ(trailingArchiveBytes(*copy, 32).toHex(),
+              "0100000001000000010000000200000000000000010000000100000001000000");
+    EXPECT_EQ(copy->getDialog()->options().conditionalRule, 1);
+    set.m_options = Options{5, -1, 9, 7, 3, -2, 4, 8};
+    EXPECT_EQ(trailingArchiveBytes(*reloadedCopy(set), 32).toHex(),
+              "0100000000000000010000000200000001000000000000000100000001000000");
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 8));
+    // Only the two question-type codes act.
+    set.m_options = Options{};
+    set.setType(8);
+    set.setType(3);
+    EXPECT_EQ(set.m_options.questionType, 1);
+    set.setType(9);
+    EXPECT_EQ(set.m_options.questionType, 0);
+    EXPECT_EQ(set.getDialog()->options().questionType, 0);
+}
+
+// The worked rows: form 3 in fractions and words, and the same problem in decimals.
+TEST(MProbabilityIndependentDependentGeneratorQVE, WorkedRow)
+{
+    MProbabilityIndependentDependentGeneratorQVE set;
+    for (int format = 0; format <= 1; ++format) {
+        SCOPED_TRACE(format ? "decimals" : "fractions");
+        set.m_options = Options{0, format, 0, 1, 1, 0, 0, 0};
+        set.transferOptionsToDialog();
+        MMathList row;
+        MMathList answer;
+        ASSERT_TRUE(findWorkedRow(set, 3, 0.35, 0.5, row, answer));
+        EXPECT_EQ(listText(row), format == 0 ? "P(A) = 7 / 20  P(B) = 1 / 2  P(A and B) = ?  "
+                                             : "P(A) = 0.35  P(B) = 0.5  P(A and B) = ?  ");
+        EXPECT_EQ(listText(answer), format == 0 ? "7 / 40" : "0.175");
+    }
+}
+
+TEST(MProbabilityIndependentDependentGeneratorQVE, Population)
+{
+    MProbabilityIndependentDependentGeneratorQVE set;
+    std::set<int> formsSeen;
+    std::set<QString> verdicts;
+    int independentAnswers = 0;
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        for (int format = 0; format <= 1; ++format) {
+            for (int notation = 0; notation <= 1; ++notation) {
+                for (int rules = 0; rules < 16; ++rules) {
+                    const int type = rules % 2;
+                    const Options o{type,      format,           notation,         complexity,
+                                    rules & 1, (rules >> 1) & 1, (rules >> 2) & 1, (rules >> 3) & 1};
+                    set.m_options = o;
+                    set.transferOptionsToDialog();
+                    set.setDirectionsAndDescription(nullptr);
+                    static const char* const directions[] = {
+                        "Determine if events [A] and [B] are independent.",
+                        "Events [A] and [B] are independent.  Find the missing probability.",
+                        "Find the missing probability."};
+                    EXPECT_EQ(set.m_directions, directions[complexity]);
+                    const RowExpectation expectation{478,
+                                                     format,
+                                                     notation,
+                                                     complexity,
+                                                     o.allowComplement == 1,
+                                                     o.allowUnion == 1,
+                                                     sampleSpace(complexity != 2, complexity != 1, false),
+                                                     [](const Model& m) {
+                                                         return QString(m.independent() ? "Independent"
+                                                                                        : "Dependent");
+                                                     }};
+                    for (unsigned seed = 1; seed <= 6; ++seed) {
+                        const unsigned s =
+                            seed * 7919 + unsigned(rules * 37 + complexity * 3 + format * 5 + notation);
+                        vnSrand(s);
+                        SCOPED_TRACE(testing::Message()
+                                     << "seed " << s << " complexity " << complexity << " format " << format
+                                     << " notation " << notation << " rules " << rules);
+                        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                        ASSERT_NE(q, nullptr);
+                        EXPECT_TRUE(allowedForms(o).count(q->getID()[1])) << q->getID()[1];
+                        formsSeen.insert(q->getID()[1]);
+                        EXPECT_EQ(q->getType(), type == 1 ? 8 : 9);
+                        const QString answer = checkRowQuestion(*q, expectation);
+                        if (complexity == 0) {
+                            for (const MMathList& c : shownChoices(*q, 2))
+                                verdicts.insert(listText(c));
+                            independentAnswers += answer == "Independent";
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(formsSeen.size(), 15u);
+    EXPECT_EQ(verdicts, (std::set<QString>{"Independent", "Dependent"}));
+    EXPECT_GT(independentAnswers, 50);
+}
+
+// A worker's archive copy draws the same questions, and the sheets are kept to look at.
+TEST(MProbabilityIndependentDependentGeneratorQVE, WorkerCopyAndSampleSheets)
+{
+    MProbabilityIndependentDependentGeneratorQVE set;
+    set.m_options = Options{1, 1, 1, 1, 1, 1, 1, 1};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MProbabilityIndependentDependentGeneratorQVE> copy(
+        static_cast<MProbabilityIndependentDependentGeneratorQVE*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        auto* sheet = new MProbabilityIndependentDependentGeneratorQVE;
+        sheet->m_options = Options{1, complexity == 1, complexity == 2, complexity, 1, 1, 1, 1};
+        sheet->setType(8);
+        EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 71, 8,
+                                            QStringLiteral("probability-independent-%1-key").arg(complexity))
+                         .isNull());
+    }
+}
+
+TEST(MProbabilityIndependentDependentOptionsQVE, RulesPresetsFormAndPicture)
+{
+    MProbabilityIndependentDependentGeneratorQVE set;
+    MProbabilityIndependentDependentOptionsQVE& dialog = *set.getDialog();
+    dialog.m_quantity = 6;
+    dialog.openHeadless();
+    auto* multiplication = dialog.findChild<QCheckBox*>("checkBoxMultiplication");
+    auto* conditional = dialog.findChild<QCheckBox*>("checkBoxConditional");
+    EXPECT_TRUE(multiplication->isChecked());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("radioButtonFormatFractions")->isChecked());
+
+    dialog.findChild<QRadioButton*>("radioButtonFindProbabilityAny")->click();
+    EXPECT_FALSE(multiplication->isChecked());
+    EXPECT_FALSE(multiplication->isEnabled());
+    EXPECT_FALSE(conditional->isEnabled());
+    EXPECT_EQ(dialog.options().multiplicationRule, 0);
+    EXPECT_EQ(dialog.options().conditionalRule, 0);
+    dialog.findChild<QRadioButton*>("radioButtonFindProbabilityIndependent")->click();
+    EXPECT_TRUE(multiplication->isChecked());
+    EXPECT_TRUE(conditional->isEnabled());
+    EXPECT_EQ(dialog.options().multiplicationRule, 1);
+    // A single checked rule box is left alone.
+    conditional->click();
+    multiplication->click();
+    EXPECT_EQ(dialog.options().multiplicationRule, 0);
+    EXPECT_EQ(dialog.options().conditionalRule, 1);
+    // Unchecking the last one checks the multiplication rule again.
+    conditional->click();
+    EXPECT_TRUE(multiplication->isChecked());
+
+    dialog.findChild<QRadioButton*>("multipleChoice")->click();
+    dialog.findChild<QRadioButton*>("radioButtonFormatDecimals")->click();
+    const struct
+    {
+        const char* name;
+        void (MProbabilityIndependentDependentOptionsQVE::*click)();
+        int complexity, complement, unionRule, multiplicationRule;
+    } presets[] = {{"hard", &MProbabilityIndependentDependentOptionsQVE::onHardClicked, 2, 1, 1, 0},
+                   {"easy", &MProbabilityIndependentDependentOptionsQVE::onEasyClicked, 0, 0, 0, 1},
+                   {"medium", &MProbabilityIndependentDependentOptionsQVE::onMediumClicked, 1, 0, 0, 1}};
+    for (const auto& row : presets) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        EXPECT_EQ(dialog.options().complexity, row.complexity);
+        EXPECT_EQ(dialog.options().allowComplement, row.complement);
+        EXPECT_EQ(dialog.options().allowUnion, row.unionRule);
+        EXPECT_EQ(dialog.options().multiplicationRule, row.multiplicationRule);
+        EXPECT_EQ(dialog.options().questionType, 1);
+        EXPECT_EQ(dialog.options().numberFormat, 1);
+        EXPECT_EQ(dialog.m_quantity, 6);
+    }
+    vn::topicform::expectForm<Ui_MProbabilityIndependentDependentOptionsQVE>(
+        "MProbabilityIndependentDependentOptionsQVE", "Probability of Independent and Dependent Events",
+        vn::topicform::topRows +
+            QStringList{
+                "groupBox_Options", "groupBox", "radioButtonFormatFractions", "radioButtonFormatDecimals",
+                "groupBox_2", "radioButtonNotationWords", "radioButtonNotationSymbols", "groupBox_3",
+                "checkBoxMultiplication", "checkBoxConditional", "groupBox_4", "checkBoxAllowComplement",
+                "checkBoxAllowUnion", "groupBox_Complexity", "radioButtonDetermineIndependent",
+                "radioButtonFindProbabilityIndependent", "radioButtonFindProbabilityAny", "directions"},
+        [] { return new MProbabilityIndependentDependentOptionsQVE; });
+    EXPECT_FALSE(saveDialogPicture(&dialog, "MProbabilityIndependentDependentOptionsQVE").isEmpty());
+}

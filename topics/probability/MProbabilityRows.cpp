@@ -1,0 +1,110 @@
+#include "topics/probability/MProbabilityRows.h"
+
+#include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
+#include "math/engine/MExpression.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MKitExpressions.h"
+#include "topics/common/MTopicSupport.h"
+#include "topics/probability/MProbabilityModel.h"
+
+MProbabilityRows::MProbabilityRows(const MProbabilityModel& model, MMathList& question)
+    : m_model(model)
+    , m_question(question)
+    , m_asked(std::make_unique<MExpression>(0))
+{
+}
+
+MProbabilityRows::~MProbabilityRows() = default;
+
+void MProbabilityRows::show(Statement statement)
+{
+    m_question.append((m_model.*statement)(0));
+}
+
+void MProbabilityRows::ask(Statement statement, Value value)
+{
+    m_question.append((m_model.*statement)(1));
+    *m_asked = (m_model.*value)();
+}
+
+MExpression MProbabilityRows::asked() const
+{
+    return *m_asked;
+}
+
+MMathList MProbabilityRows::valueList(const MExpression& value, int numberFormat)
+{
+    if (numberFormat != 1)
+        return MMathList(MMathObject(value, 1));
+    double decimal = 0;
+    value.asDecimal(decimal, 0, 0);
+    return MMathList(MMathObject(MExpression(decimal), 1));
+}
+
+MMathList MProbabilityRows::wordList(const char* word)
+{
+    return MMathList(MMathObject(word));
+}
+
+void MProbabilityRows::offerBothVerdicts(MExpQuestion* question, const MMathList& otherWord)
+{
+    question->setMaxNumChoices(2);
+    question->setChoice(1, otherWord, 0);
+    question->setNumChoices(2);
+}
+
+void MProbabilityRows::fillWrongValues(MExpQuestion* question, int numberFormat,
+                                       const std::function<MMathList()>& draw)
+{
+    int next = 1;
+    fillWrongChoices(question, next, maxWrongAnswerDraws, draw, 1, 19, [numberFormat](long k) {
+        return valueList(simplifiedIn(MExpression(k) / MExpression(20), SIQUOTIENTOFPRODUCTS), numberFormat);
+    });
+}
+
+MExpQuestion* MProbabilityRows::makeQuestion(const MGenerator& set, int questionType, int code,
+                                             int complexity, int numberFormat,
+                                             const ProblemMaker& makeProblem,
+                                             const std::function<MMathList(int type)>& otherVerdict)
+{
+    MMathList statements;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    const int type = makeProblem(statements, answer, ids);
+    MExpQuestion* question = newTopicQuestion(set, questionType, code, ids, statements, answer);
+    if (complexity == 0) {
+        offerBothVerdicts(question, otherVerdict(type));
+    } else {
+        fillWrongValues(question, numberFormat, [&makeProblem] {
+            MMathList scratchQuestion;
+            MMathList scratchAnswer;
+            makeProblem(scratchQuestion, scratchAnswer, nullptr);
+            return scratchAnswer;
+        });
+    }
+    question->scrambleChoices(1);
+    question->setSpaceTrailing(set.m_spaceTrailing);
+    return question;
+}
+
+void MProbabilityRows::writeIdentity(const MProbabilityModel& model, int form, int* identity)
+{
+    if (!identity)
+        return;
+    identity[0] = form;
+    identity[1] = int(model.probability_A().getSignature());
+    identity[2] = int(model.probability_B().getSignature());
+    identity[3] = int(model.probability_A_and_B().getSignature());
+    identity[4] = 0;
+    identity[5] = 0;
+}
+
+void MProbabilityRows::setTexts(MGenerator& set, int complexity, const char* const (&texts)[3][2])
+{
+    if (complexity < 0 || complexity > 2)
+        return;
+    set.m_directions = texts[complexity][0];
+    set.m_description = texts[complexity][1];
+}

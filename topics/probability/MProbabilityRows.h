@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class MExpQuestion;
+class MExpression;
+class MGenerator;
+class MMathList;
+class MProbabilityModel;
+
+// What the two topics of probability rows share: the statements of one problem appended to the question
+// with the one asked probability remembered, the answer value as a fraction or decimal, and the choices of
+// a verdict question or of a missing-probability question.
+class MProbabilityRows
+{
+public:
+    using Statement = MMathList (MProbabilityModel::*)(int) const;
+    using Value = MExpression (MProbabilityModel::*)() const;
+
+    // Wrong answers drawn from fresh problems before the fallbacks close the choices.
+    static constexpr int maxWrongAnswerDraws = 300;
+
+    MProbabilityRows(const MProbabilityModel& model, MMathList& question);
+    ~MProbabilityRows();
+
+    void show(Statement statement);
+    void ask(Statement statement, Value value);
+    // The value of the asked probability; 0 when none was asked.
+    MExpression asked() const;
+
+    using ProblemMaker = std::function<int(MMathList& question, MMathList& answer, int* identity)>;
+    // One question of the set: a problem with its identity after the code, the answer as choice 0, then
+    // the other verdict for the complexity 0 (otherVerdict gets the problem's type) or wrong values from
+    // fresh problems; shuffled once, with the set's space after it.
+    static MExpQuestion* makeQuestion(const MGenerator& set, int questionType, int code, int complexity,
+                                      int numberFormat, const ProblemMaker& makeProblem,
+                                      const std::function<MMathList(int type)>& otherVerdict);
+    // The set's directions and description for the complexity 0 to 2, from a table of both per complexity;
+    // another complexity leaves them.
+    static void setTexts(MGenerator& set, int complexity, const char* const (&texts)[3][2]);
+    // The form, then the signatures of P(A), P(B) and P(A and B), then two zeros.
+    static void writeIdentity(const MProbabilityModel& model, int form, int* identity);
+
+    // The value as one math object: its decimal with numberFormat 1, else the exact fraction.
+    static MMathList valueList(const MExpression& value, int numberFormat);
+    // One word of a verdict question.
+    static MMathList wordList(const char* word);
+    // A verdict question offers exactly its two words.
+    static void offerBothVerdicts(MExpQuestion* question, const MMathList& otherWord);
+    // Choices 1 to 4 from fresh problems' answers, then, at the cap, the multiples of 1/20 not yet offered,
+    // written like the answer.
+    static void fillWrongValues(MExpQuestion* question, int numberFormat,
+                                const std::function<MMathList()>& draw);
+
+private:
+    const MProbabilityModel& m_model;
+    MMathList& m_question;
+    std::unique_ptr<MExpression> m_asked;
+};
