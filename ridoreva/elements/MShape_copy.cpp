@@ -33,6 +33,7 @@
 #include "ridoreva/elements/MTriangle.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 #include "ridoreva/solids/MPrism.h"
+#include "ridoreva/solids/MPyramid.h"
 
 #include <algorithm>
 #include <memory>
@@ -110,6 +111,7 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MPolygon>(),
         copyRowFor<MParallelAndTransversal>(),
         copyRowFor<MRidorevaGraph>(),
+        solidCopyRowFor<MPyramid>(),
         solidCopyRowFor<MPrism>(),
         copyRowFor<MSpiral>(),
         copyRowFor<MBezierFigure>(),
