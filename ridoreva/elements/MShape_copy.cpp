@@ -34,6 +34,8 @@
 #include "ridoreva/graphs/MRidorevaGraph.h"
 #include "ridoreva/solids/MPrism.h"
 #include "ridoreva/solids/MPyramid.h"
+#include "ridoreva/solids/MRectangularPrism.h"
+#include "ridoreva/solids/MRectangularPyramid.h"
 
 #include <algorithm>
 #include <memory>
@@ -111,7 +113,9 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MPolygon>(),
         copyRowFor<MParallelAndTransversal>(),
         copyRowFor<MRidorevaGraph>(),
+        solidCopyRowFor<MRectangularPyramid>(),
         solidCopyRowFor<MPyramid>(),
+        solidCopyRowFor<MRectangularPrism>(),
         solidCopyRowFor<MPrism>(),
         copyRowFor<MSpiral>(),
         copyRowFor<MBezierFigure>(),
