@@ -36,6 +36,7 @@
 #include "ridoreva/solids/MPyramid.h"
 #include "ridoreva/solids/MRectangularPrism.h"
 #include "ridoreva/solids/MRectangularPyramid.h"
+#include "ridoreva/solids/MSphere.h"
 
 #include <algorithm>
 #include <memory>
@@ -113,6 +114,7 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MPolygon>(),
         copyRowFor<MParallelAndTransversal>(),
         copyRowFor<MRidorevaGraph>(),
+        solidCopyRowFor<MSphere>(),
         solidCopyRowFor<MRectangularPyramid>(),
         solidCopyRowFor<MPyramid>(),
         solidCopyRowFor<MRectangularPrism>(),
