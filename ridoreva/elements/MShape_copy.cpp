@@ -32,6 +32,7 @@
 #include "ridoreva/elements/MTrapezoid.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
+#include "ridoreva/solids/MCylinder.h"
 #include "ridoreva/solids/MPrism.h"
 #include "ridoreva/solids/MPyramid.h"
 #include "ridoreva/solids/MRectangularPrism.h"
@@ -114,6 +115,7 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MPolygon>(),
         copyRowFor<MParallelAndTransversal>(),
         copyRowFor<MRidorevaGraph>(),
+        solidCopyRowFor<MCylinder>(),
         solidCopyRowFor<MSphere>(),
         solidCopyRowFor<MRectangularPyramid>(),
         solidCopyRowFor<MPyramid>(),
