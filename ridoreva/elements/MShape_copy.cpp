@@ -32,6 +32,7 @@
 #include "ridoreva/elements/MTrapezoid.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
+#include "ridoreva/solids/MCone.h"
 #include "ridoreva/solids/MCylinder.h"
 #include "ridoreva/solids/MPrism.h"
 #include "ridoreva/solids/MPyramid.h"
@@ -115,6 +116,7 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MPolygon>(),
         copyRowFor<MParallelAndTransversal>(),
         copyRowFor<MRidorevaGraph>(),
+        solidCopyRowFor<MCone>(),
         solidCopyRowFor<MCylinder>(),
         solidCopyRowFor<MSphere>(),
         solidCopyRowFor<MRectangularPyramid>(),
