@@ -66,6 +66,9 @@ MPoint MCone::getFoot() const
 
 MLineSegment* MCone::addAltitude(int withBracket, double bracketSize, CString name)
 {
+    // An unbuilt cone has no apex and no foot to join.
+    if (!getBase() || !getElement(1))
+        return nullptr;
     const MPoint apex = getTop();
     const MPoint foot = getFoot();
     if (name.IsEmpty())
@@ -103,9 +106,9 @@ MLabel* MCone::labelSlantHeight(const MLabel& label)
 
 MLabel* MCone::drawAndLabelAltitude(const MLabel& label)
 {
-    if (!getBase())
-        return nullptr;
     MLineSegment* altitude = addAltitude(1, 0.7, CString());
+    if (!altitude)
+        return nullptr;
     const MPoint start = altitude->getPointAt(0.65) + altitude->asUnitVector().rotate(-90) * 25;
     return hangLabelOnLeader(*this, start, MVector(200, 100), MVector(100, 0), MVector(200, 0), label);
 }

@@ -9,8 +9,8 @@ class MSimpleEllipse;
 // The drawn right circular cone: child 0 the base ellipse ("<name> Base", the circle tilted in
 // perspective), child 1 the left outline ("<name> Left Side") from the base's left silhouette point up to
 // the projected apex, child 2 the right outline ("<name> Right Side") from the apex down to its mirror
-// point. Measures, leaders and labels are appended after them. A cone without its base (name-only
-// constructor, factory, damaged record) measures nothing: radius, diameter and labels answer null.
+// point. Measures, leaders and labels are appended after them. A cone without those children (name-only
+// constructor, factory, damaged record) measures nothing: its adding and labelling operations answer null.
 class MCone : public MCircularSolid
 {
     VN_DECLARE_PERSISTENT(MCone)

@@ -70,6 +70,12 @@ TEST(Cone, ApexOutlinesAndMeasures)
     EXPECT_NE(labelled.drawAndLabelDiameter(textLabel("16 cm")), nullptr);
 
     const QByteArray bytes = cone.getSerializeBytes(false, 0);
+    QByteArray own;
+    {
+        CArchive ar(&own, CArchive::store);
+        ar << 1u << h << 800.0 << tilt;
+    }
+    EXPECT_TRUE(bytes.endsWith(own)) << "the shape part, then version 1, height, radius, tiltX";
     const MCone read = readElementBack<MCone>(bytes);
     EXPECT_DOUBLE_EQ(read.getHeight(), h);
     EXPECT_DOUBLE_EQ(read.getRadius(), 800);
@@ -83,12 +89,15 @@ TEST(Cone, ApexOutlinesAndMeasures)
     MCone empty("E");
     MLabel label = textLabel("x");
     EXPECT_EQ(empty.getTop(), MPoint(0, 0));
+    EXPECT_EQ(empty.getFoot(), MPoint(0, 0));
+    EXPECT_EQ(empty.addAltitude(1, 0.7, ""), nullptr);
     EXPECT_EQ(empty.addRadius(""), nullptr);
     EXPECT_EQ(empty.addDiameter(""), nullptr);
     EXPECT_EQ(empty.labelSlantHeight(label), nullptr);
     EXPECT_EQ(empty.drawAndLabelAltitude(label), nullptr);
     EXPECT_EQ(empty.drawAndLabelRadius(label), nullptr);
     EXPECT_FALSE(empty.topIsVisible());
+    EXPECT_EQ(empty.count(), 0);
     std::unique_ptr<MShape> noNet(empty.drawNet(label, label, label, 0, nullptr));
     EXPECT_EQ(noNet, nullptr);
 }

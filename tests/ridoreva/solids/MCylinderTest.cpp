@@ -92,6 +92,12 @@ TEST(Cylinder, MeasuresRecordsAndEmptyCylinder)
     expectStep(leader.p1, leader.p2, kd, 0, -250);
 
     const QByteArray bytes = cylinder.getSerializeBytes(false, 0);
+    QByteArray own;
+    {
+        CArchive ar(&own, CArchive::store);
+        ar << 1u << 1500.0 << 1000.0 << 60.0;
+    }
+    EXPECT_TRUE(bytes.endsWith(own)) << "the shape part, then version 1, height, radius, tiltX";
     const MCylinder read = readElementBack<MCylinder>(bytes);
     EXPECT_DOUBLE_EQ(read.getHeight(), 1500);
     EXPECT_DOUBLE_EQ(read.getRadius(), 1000);

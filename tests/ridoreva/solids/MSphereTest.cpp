@@ -101,6 +101,12 @@ TEST(Sphere, RandomTiltRecordAndEmptySphere)
     MSphere sphere(800, 55, "S");
     sphere.drawAndLabelDiameter(textLabel("d"));
     const QByteArray bytes = sphere.getSerializeBytes(false, 0);
+    QByteArray own;
+    {
+        CArchive ar(&own, CArchive::store);
+        ar << 1u << 800.0 << 55.0;
+    }
+    EXPECT_TRUE(bytes.endsWith(own)) << "the shape part, then version 1, radius, tiltX";
     const MSphere read = readElementBack<MSphere>(bytes);
     EXPECT_DOUBLE_EQ(read.getRadius(), 800);
     EXPECT_DOUBLE_EQ(read.getTiltX(), 55);
