@@ -7,9 +7,14 @@
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MArc.h"
 #include "ridoreva/elements/MCircle.h"
+#include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/solids/MCylinder.h"
+#include "ridoreva/solids/MPrism.h"
+#include "ridoreva/solids/MPyramid.h"
+#include "ridoreva/solids/MRectangularPrism.h"
+#include "ridoreva/solids/MRectangularPyramid.h"
 #include "ridoreva/solids/MSphere.h"
 
 #include "ridoreva/ElementTestSupport.h"
@@ -194,4 +199,36 @@ TEST(RoundSolids, ClassMapAndCopier)
         EXPECT_EQ(copy.getElement(i)->getSerializeBytes(false, 0),
                   holder.getElement(i)->getSerializeBytes(false, 0));
     }
+}
+
+TEST(RoundSolids, TypedAddingCopiesEachSolidAsItsClass)
+{
+    MShape holder("H");
+    MPolygon base(4, 300, "Sq");
+    const MRectangularPrism box(100, 200, 300, 0, 40, 0, "B", 0);
+    struct Row
+    {
+        const char* name;
+        MRidorevaElement* added;
+        const CRuntimeClass* record;
+    };
+    const MPrism prism(base, 100, 30, 0, "P", 0);
+    const MPyramid pyramid(base, 100, 30, "Y");
+    const MRectangularPyramid rectangular(100, 200, 300, 0, 40, "R");
+    const MSphere sphere(100, 60, "S");
+    const MCylinder cylinder(100, 60, 60, "C");
+    const MCone cone(100, 60, 60, "K");
+    for (const Row& row :
+         {Row{"prism", holder.addElement(prism), VN_RUNTIME_CLASS(MPrism)},
+          Row{"box", holder.addElement(box), VN_RUNTIME_CLASS(MRectangularPrism)},
+          Row{"pyramid", holder.addElement(pyramid), VN_RUNTIME_CLASS(MPyramid)},
+          Row{"rectangular pyramid", holder.addElement(rectangular), VN_RUNTIME_CLASS(MRectangularPyramid)},
+          Row{"sphere", holder.addElement(sphere), VN_RUNTIME_CLASS(MSphere)},
+          Row{"cylinder", holder.addElement(cylinder), VN_RUNTIME_CLASS(MCylinder)},
+          Row{"cone", holder.addElement(cone), VN_RUNTIME_CLASS(MCone)}}) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.added->GetRuntimeClass(), row.record);
+        EXPECT_TRUE(holder.hasElement(row.added));
+    }
+    EXPECT_EQ(holder.count(), 7);
 }
