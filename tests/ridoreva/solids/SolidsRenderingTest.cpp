@@ -108,3 +108,16 @@ TEST(SolidsRendering, SpheresCylindersConesAndNets)
     EXPECT_TRUE(drawRow(
         "nets.png", {cylinderNet.get(), cylinderOutlineOwned.get(), coneNet.get(), coneOutlineOwned.get()}));
 }
+
+TEST(SolidsRendering, LabelsThatDoNotFitHangOnLeaders)
+{
+    MSphere sphere(300, 60, "Small Sphere");
+    sphere.drawAndLabelDiameter(measureLabel("14 cm"));
+    MSphere radiusSphere(400, 70, "Radius Sphere");
+    radiusSphere.drawAndLabelRadius(measureLabel("7 cm"));
+    MCylinder cylinder(1800, 900, 80, "Flat Cylinder");
+    cylinder.drawAndLabelRadius(measureLabel("20 cm"));
+    MCone cone(2000, 900, 80, "Flat Cone");
+    cone.drawAndLabelDiameter(measureLabel("18 cm"));
+    EXPECT_TRUE(drawRow("leaders.png", {&sphere, &radiusSphere, &cylinder, &cone}));
+}
