@@ -30,6 +30,13 @@
 #include "ridoreva/elements/MTriangle.h"
 #include "ridoreva/graphs/MGraph.h"
 #include "ridoreva/graphs/MLineGraph.h"
+#include "ridoreva/solids/MCone.h"
+#include "ridoreva/solids/MCylinder.h"
+#include "ridoreva/solids/MPrism.h"
+#include "ridoreva/solids/MPyramid.h"
+#include "ridoreva/solids/MRectangularPrism.h"
+#include "ridoreva/solids/MRectangularPyramid.h"
+#include "ridoreva/solids/MSphere.h"
 
 #include <algorithm>
 
@@ -262,6 +269,41 @@ MParallelogram* MShape::addElement(const MParallelogram& element)
 }
 
 MTriangle* MShape::addElement(const MTriangle& element)
+{
+    return appendCopy(*this, element);
+}
+
+MPrism* MShape::addElement(const MPrism& element)
+{
+    return appendCopy(*this, element);
+}
+
+MRectangularPrism* MShape::addElement(const MRectangularPrism& element)
+{
+    return appendCopy(*this, element);
+}
+
+MPyramid* MShape::addElement(const MPyramid& element)
+{
+    return appendCopy(*this, element);
+}
+
+MRectangularPyramid* MShape::addElement(const MRectangularPyramid& element)
+{
+    return appendCopy(*this, element);
+}
+
+MSphere* MShape::addElement(const MSphere& element)
+{
+    return appendCopy(*this, element);
+}
+
+MCylinder* MShape::addElement(const MCylinder& element)
+{
+    return appendCopy(*this, element);
+}
+
+MCone* MShape::addElement(const MCone& element)
 {
     return appendCopy(*this, element);
 }

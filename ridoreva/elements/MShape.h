@@ -11,6 +11,8 @@
 class CObList;
 class MArc;
 class MCircle;
+class MCone;
+class MCylinder;
 class MAngle;
 class MBezierFigure;
 class MExpression;
@@ -22,7 +24,11 @@ class MParallelAndTransversal;
 class MPointElement;
 class MPolyLine;
 class MPolygon;
+class MPrism;
+class MPyramid;
 class MRectangle;
+class MRectangularPrism;
+class MRectangularPyramid;
 class MSimpleArc;
 class MSimpleBezierFigure;
 class MSimpleCircle;
@@ -30,6 +36,7 @@ class MSimpleEllipse;
 class MSimpleLineSegment;
 class MSimplePolyLine;
 class MSimplePolygon;
+class MSphere;
 class MSpiral;
 class MTrapezoid;
 class MTriangle;
@@ -96,6 +103,13 @@ public:
     MTrapezoid* addElement(const MTrapezoid& element);
     MParallelogram* addElement(const MParallelogram& element);
     MTriangle* addElement(const MTriangle& element);
+    MPrism* addElement(const MPrism& element);
+    MRectangularPrism* addElement(const MRectangularPrism& element);
+    MPyramid* addElement(const MPyramid& element);
+    MRectangularPyramid* addElement(const MRectangularPyramid& element);
+    MSphere* addElement(const MSphere& element);
+    MCylinder* addElement(const MCylinder& element);
+    MCone* addElement(const MCone& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 

@@ -32,9 +32,17 @@
 #include "ridoreva/elements/MTrapezoid.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
+#include "ridoreva/solids/MCone.h"
+#include "ridoreva/solids/MCylinder.h"
+#include "ridoreva/solids/MPrism.h"
+#include "ridoreva/solids/MPyramid.h"
+#include "ridoreva/solids/MRectangularPrism.h"
+#include "ridoreva/solids/MRectangularPyramid.h"
+#include "ridoreva/solids/MSphere.h"
 
 #include <algorithm>
 #include <memory>
+#include <typeinfo>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MShape, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -55,6 +63,28 @@ ShapeCopyRow copyRowFor()
     return {[](const MRidorevaElement* element) { return dynamic_cast<const T*>(element) != nullptr; },
             [](const MRidorevaElement& element) -> MRidorevaElement* {
                 return new T(static_cast<const T&>(element));
+            }};
+}
+
+MRidorevaElement* copiedThroughArchive(const MRidorevaElement& element)
+{
+    std::unique_ptr<CObject> copy(copyObject(const_cast<MRidorevaElement*>(&element)));
+    auto* copied = dynamic_cast<MRidorevaElement*>(copy.get());
+    if (copied)
+        copy.release();
+    return copied;
+}
+
+// A solid's subclasses keep numbers of their own that the listed class's copy constructor would drop: they
+// are copied through their archive, which makes an object of exactly their class.
+template <class T>
+ShapeCopyRow solidCopyRowFor()
+{
+    return {[](const MRidorevaElement* element) { return dynamic_cast<const T*>(element) != nullptr; },
+            [](const MRidorevaElement& element) -> MRidorevaElement* {
+                if (typeid(element) == typeid(T))
+                    return new T(static_cast<const T&>(element));
+                return copiedThroughArchive(element);
             }};
 }
 
@@ -86,6 +116,13 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         copyRowFor<MPolygon>(),
         copyRowFor<MParallelAndTransversal>(),
         copyRowFor<MRidorevaGraph>(),
+        solidCopyRowFor<MCone>(),
+        solidCopyRowFor<MCylinder>(),
+        solidCopyRowFor<MSphere>(),
+        solidCopyRowFor<MRectangularPyramid>(),
+        solidCopyRowFor<MPyramid>(),
+        solidCopyRowFor<MRectangularPrism>(),
+        solidCopyRowFor<MPrism>(),
         copyRowFor<MSpiral>(),
         copyRowFor<MBezierFigure>(),
         copyRowFor<MPolyLine>(),
@@ -102,11 +139,7 @@ MRidorevaElement* deepCopyOf(const MRidorevaElement& child)
     }
     // An element class without a row of its own still keeps its place: it is copied through its archive,
     // which makes an object of exactly its class.
-    std::unique_ptr<CObject> copy(copyObject(const_cast<MRidorevaElement*>(&child)));
-    auto* element = dynamic_cast<MRidorevaElement*>(copy.get());
-    if (element)
-        copy.release();
-    return element;
+    return copiedThroughArchive(child);
 }
 
 } // namespace
