@@ -55,7 +55,15 @@ set(_topics_forms
     "similarity/MRightTriangleSimilarityOptions Ridoreva"
     "similarity/MProportionalPartsOptions Ridoreva"
     "similarity/MSimilarPolygonsOptions Ridoreva"
-    "similarity/MSimilarTrianglesOptions Ridoreva")
+    "similarity/MSimilarTrianglesOptions Ridoreva"
+    "trigonometry/MFindTrigRatiosOptions Ridoreva"
+    "trigonometry/MInverseTrigOptions Ridoreva"
+    "trigonometry/MFindSideTrigOptions Ridoreva"
+    "trigonometry/MMultistepTrigProblemsOptions Ridoreva"
+    "trigonometry/MTrigonometryAreaOptions Ridoreva"
+    "quadrilaterals-areas/MAreaRegularPolygonsOptions Ridoreva"
+    "quadrilaterals-areas/MSimpleAreasOptions Ridoreva"
+    "quadrilaterals-areas/MIdentifyQuadrilateralsOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

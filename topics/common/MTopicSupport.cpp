@@ -74,6 +74,16 @@ MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code
     return made;
 }
 
+bool drawProblemWithin(int attempts, int* ids, const std::function<bool()>& draw)
+{
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        std::fill(ids, ids + 6, 0);
+        if (draw())
+            return true;
+    }
+    return false;
+}
+
 MMathList expressionList(const MExpression& e)
 {
     return MMathList(MMathObject(e, 0));

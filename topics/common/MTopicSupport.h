@@ -38,6 +38,9 @@ void finishTopicQuestion(MGenerator& set, MExpQuestion* question, int questionTy
 // question list and the answer as choice 0, marked. Directions and wrong choices are the caller's.
 MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code, const int* ids,
                                const MMathList& question, const MMathList& answer);
+// Draws a problem until the draw accepts it (labels well placed, say), at most `attempts` times; the six
+// identity numbers start at 0 for every draw. False when no draw was accepted.
+bool drawProblemWithin(int attempts, int* ids, const std::function<bool()>& draw);
 // A list holding the one expression, as question text or choice.
 MMathList expressionList(const MExpression& e);
 // Wrong choices from slot `next` up to slot 4: drawn ones first (at most `rounds` draws, an empty draw

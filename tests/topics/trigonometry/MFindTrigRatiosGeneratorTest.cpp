@@ -1,0 +1,300 @@
+#include "topics/trigonometry/MFindTrigRatiosGenerator.h"
+#include "topics/trigonometry/MFindTrigRatiosOptions.h"
+#include "VnUi_MFindTrigRatiosOptions.h"
+#include "ui_MFindTrigRatiosOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "math/engine/MExpressionArithmetic.h"
+#include "topics/common/TopicFormTestSupport.h"
+#include "topics/trigonometry/TrigTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
+
+#include <memory>
+#include <numeric>
+
+using namespace vn::trigtest;
+
+namespace {
+
+using Options = MFindTrigRatiosGenerator::Options;
+
+MExpQuestion* makeQuestion(MGenerator& set, unsigned seed)
+{
+    vnSrand(seed);
+    return static_cast<MExpQuestion*>(set.generate());
+}
+
+} // namespace
+
+TEST(MFindTrigRatiosGenerator, ArchiveBytesVersionsAndDamagedValues)
+{
+    MFindTrigRatiosGenerator set;
+    EXPECT_EQ(QString(set.m_description), "Finding Sine, Cosine, and Tangent");
+    EXPECT_EQ(QString(set.m_directions), "DIRECTIONS NOT SET");
+    // Version, type, rounding, the three ratios, then the kind after them, then the orientation.
+    EXPECT_EQ(trailingArchiveBytes(set, 32).toHex(),
+              "0100000000000000000000000100000001000000010000000100000000000000");
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 7));
+
+    set.m_options = Options{1, 0, 0, 1, 0, 0, 1};
+    auto back = reloadedCopy(set);
+    EXPECT_EQ(back->m_options.useCosine, 1);
+    EXPECT_EQ(back->m_options.simpleOrientations, 1);
+    EXPECT_EQ(back->getDialog()->options().questionType, 1);
+
+    const struct
+    {
+        const char* name;
+        Options stored;
+        Options expected;
+    } rows[] = {
+        {"no ratio means sine", {0, 0, 0, 0, 0, 1, 0}, {0, 0, 1, 0, 0, 1, 0}},
+        {"angle problems are rounded", {0, 0, 0, 1, 0, 0, 0}, {0, 1, 0, 1, 0, 0, 0}},
+        {"out of range", {5, -2, 9, 9, -9, 7, 3}, {1, 0, 1, 1, 0, 1, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.stored;
+        set.transferOptionsToDialog();
+        const Options o = set.live();
+        EXPECT_EQ(std::vector<int>({o.questionType, o.roundFlag, o.useSine, o.useCosine, o.useTangent,
+                                    o.problemKind, o.simpleOrientations}),
+                  std::vector<int>({row.expected.questionType, row.expected.roundFlag, row.expected.useSine,
+                                    row.expected.useCosine, row.expected.useTangent, row.expected.problemKind,
+                                    row.expected.simpleOrientations}));
+    }
+
+    // Only the two question types switch.
+    set.m_options = Options{};
+    set.setType(8);
+    EXPECT_EQ(set.live().questionType, 1);
+    set.setType(3);
+    EXPECT_EQ(set.live().questionType, 1);
+    set.setType(9);
+    EXPECT_EQ(set.live().questionType, 0);
+}
+
+TEST(MFindTrigRatiosGenerator, WorkedCases)
+{
+    MFindTrigRatiosGenerator set;
+    // A 6-8-10 triangle asked for the sine with the opposite leg 6: 3/5 exact, 0.6000 rounded.
+    set.m_live = Options{0, 0, 1, 0, 0, 1, 0};
+    EXPECT_EQ(listText(set.quotientList(6, 10)), QString(MMathObject(MExpression(3) / MExpression(5), 0).print()));
+    set.m_live.roundFlag = 1;
+    EXPECT_EQ(listText(set.quotientList(6, 10)), "0.6000");
+
+    // sin 0 and cos 90 answer 0.0000; a tangent never asks 90 degrees.
+    const struct
+    {
+        const char* name;
+        Options options;
+        const char* question;
+    } rows[] = {{"sine of 0", {0, 1, 1, 0, 0, 0, 0}, "sin 0\u00B0"}, {"cosine of 90", {0, 1, 0, 1, 0, 0, 0}, "cos 90\u00B0"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        bool seen = false;
+        for (unsigned seed = 1; seed <= 2000 && !seen; ++seed) {
+            std::unique_ptr<MExpQuestion> q(makeQuestion(set, seed));
+            ASSERT_NE(q, nullptr);
+            if (listText(q->getQuestion()) != row.question)
+                continue;
+            seen = true;
+            MMathList answer;
+            q->getAnswer(answer);
+            EXPECT_EQ(listText(answer), "0.0000");
+            EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
+        }
+        EXPECT_TRUE(seen);
+    }
+    set.m_options = Options{0, 1, 0, 0, 1, 0, 0};
+    set.transferOptionsToDialog();
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        std::unique_ptr<MExpQuestion> q(makeQuestion(set, seed));
+        ASSERT_NE(q, nullptr);
+        EXPECT_LE(q->getID()[3], 89);
+    }
+}
+
+TEST(MFindTrigRatiosGenerator, Population)
+{
+    MFindTrigRatiosGenerator set;
+    const Options sets[] = {{0, 0, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 0, 0},
+                            {0, 0, 0, 0, 1, 1, 1}, {1, 0, 0, 1, 0, 1, 0}, {0, 1, 1, 0, 0, 0, 1},
+                            {1, 0, 0, 0, 0, 1, 0}, {-4, 9, -1, 2, 0, 4, 8}};
+    for (const Options& stored : sets) {
+        set.m_options = stored;
+        set.transferOptionsToDialog();
+        const Options o = set.live();
+        for (unsigned seed = 1; seed <= 80; ++seed) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " kind " << o.problemKind << " round "
+                                            << o.roundFlag << " type " << o.questionType);
+            std::unique_ptr<MExpQuestion> q(makeQuestion(set, seed * 131 + unsigned(o.problemKind)));
+            ASSERT_NE(q, nullptr);
+            const int* id = q->getID();
+            ASSERT_EQ(id[0], 451);
+            EXPECT_EQ(id[1], 10 * o.problemKind + o.roundFlag);
+            const int ratio = id[2];
+            const int flags[] = {o.useSine, o.useCosine, o.useTangent};
+            ASSERT_TRUE(ratio >= 0 && ratio <= 2 && flags[ratio]);
+            EXPECT_EQ(q->getType(), o.questionType == 1 ? 8 : 9);
+            EXPECT_FALSE(q->containsIllegalExpression());
+            MMathList answer;
+            q->getAnswer(answer);
+            EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
+            if (o.problemKind == 0) {
+                const double angle = id[3];
+                const double value = ratio == 0 ? sinDeg(angle) : ratio == 1 ? cosDeg(angle) : tanDeg(angle);
+                EXPECT_EQ(listText(answer), fourPlaces(value));
+                EXPECT_EQ(QString(q->m_directions), "Evaluate to the nearest ten-thousandth: ");
+                EXPECT_EQ(QString(set.m_description), "Finding Trig. Ratios of Angles");
+                continue;
+            }
+            const int adjacent = id[3], opposite = id[4], hypotenuse = id[5];
+            ASSERT_EQ(adjacent * adjacent + opposite * opposite, hypotenuse * hypotenuse);
+            EXPECT_LE(hypotenuse, 50);
+            const int num[] = {opposite, adjacent, opposite};
+            const int den[] = {hypotenuse, hypotenuse, adjacent};
+            if (o.roundFlag == 1) {
+                EXPECT_EQ(listText(answer), fourPlaces(double(num[ratio]) / den[ratio]));
+            } else {
+                const int g = std::gcd(num[ratio], den[ratio]);
+                const MExpression lowest = MExpression(num[ratio] / g) / MExpression(den[ratio] / g);
+                const QString expected = den[ratio] == g ? QString::number(num[ratio] / g)
+                                                          : QString(MMathObject(lowest, 0).print());
+                EXPECT_EQ(listText(answer), expected);
+                EXPECT_EQ(QString(set.m_directions), "Find the value of each trigonometric ratio.");
+            }
+            const MMathList shownQuestion = q->getQuestion();
+            MShape* figure = questionFigure(shownQuestion);
+            ASSERT_NE(figure, nullptr);
+            EXPECT_TRUE(figureWellPlaced(*figure));
+            const auto texts = labelTexts(*figure);
+            for (int side : {adjacent, opposite, hypotenuse})
+                EXPECT_TRUE(texts.count(QString::number(side))) << side;
+            // The right angle is at B or Y, the asked angle at one of its neighbours.
+            EXPECT_TRUE(texts.count("B") || texts.count("Y"));
+            std::vector<MPoint> p;
+            for (MLineSegment* s : figure->findElementsByType<MLineSegment>())
+                p.push_back(s->getBasicShape()->m_p1);
+            ASSERT_GE(p.size(), 3u);
+            // The vertex of the right angle; in the simple orientation it lies at the lower right, the other
+            // end of the bottom leg at the lower left.
+            int right = -1;
+            for (int v = 0; v < 3; ++v) {
+                if (std::fabs(angleAtVertex(p[size_t(v)], p[size_t((v + 1) % 3)], p[size_t((v + 2) % 3)]) - 90) < 1e-6)
+                    right = v;
+            }
+            ASSERT_GE(right, 0);
+            if (o.simpleOrientations) {
+                const MPoint r = p[size_t(right)];
+                int level = 0;
+                for (int v = 0; v < 3; ++v) {
+                    if (v != right && std::fabs(p[size_t(v)].y - r.y) < 1e-6) {
+                        ++level;
+                        EXPECT_LT(p[size_t(v)].x, r.x);
+                    }
+                }
+                EXPECT_EQ(level, 1);
+            }
+        }
+    }
+}
+
+TEST(MFindTrigRatiosOptions, RulesPresetsAndForms)
+{
+    MFindTrigRatiosGenerator set;
+    MFindTrigRatiosOptions& dialog = *set.getDialog();
+    set.transferOptionsToDialog();
+    dialog.m_quantity = 7;
+    dialog.openHeadless();
+    dialog.optionsChanged();
+    auto* form = dialog.form();
+    EXPECT_TRUE(form->IDC_TRIANGLE->isChecked());
+    EXPECT_TRUE(form->IDC_NOROUND->isChecked());
+
+    // Angle problems: rounding selected, accuracy and orientation off; triangles enable them again.
+    form->IDC_ANGLE->setChecked(true);
+    dialog.optionsChanged();
+    EXPECT_TRUE(form->IDC_ROUND->isChecked());
+    EXPECT_EQ(dialog.m_options.roundFlag, 1);
+    EXPECT_FALSE(form->IDC_NOROUND->isEnabled());
+    EXPECT_FALSE(form->IDC_ROUND->isEnabled());
+    EXPECT_FALSE(form->IDC_SIMPLE->isEnabled());
+    form->IDC_TRIANGLE->setChecked(true);
+    dialog.optionsChanged();
+    EXPECT_TRUE(form->IDC_ROUND->isEnabled());
+    EXPECT_TRUE(form->IDC_ROUND->isChecked());
+
+    // The last ratio unchecked brings sine back.
+    form->IDC_SINE->setChecked(false);
+    form->IDC_COSINE->setChecked(false);
+    form->IDC_TANGENT->setChecked(false);
+    dialog.optionsChanged();
+    EXPECT_TRUE(form->IDC_SINE->isChecked());
+    EXPECT_EQ(dialog.m_options.useSine, 1);
+
+    form->multipleChoice->setChecked(true);
+    const struct
+    {
+        const char* name;
+        void (MFindTrigRatiosOptions::*click)();
+        Options expected;
+    } presets[] = {{"easy", &MFindTrigRatiosOptions::onEasyClicked, {1, 1, 1, 1, 1, 0, 1}},
+                   {"medium", &MFindTrigRatiosOptions::onMediumClicked, {1, 1, 1, 1, 1, 1, 1}},
+                   {"hard", &MFindTrigRatiosOptions::onHardClicked, {1, 0, 1, 1, 1, 1, 0}}};
+    for (const auto& row : presets) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        const Options& o = dialog.m_options;
+        EXPECT_EQ(std::vector<int>({o.questionType, o.roundFlag, o.useSine, o.useCosine, o.useTangent,
+                                    o.problemKind, o.simpleOrientations}),
+                  std::vector<int>({1, row.expected.roundFlag, 1, 1, 1, row.expected.problemKind,
+                                    row.expected.simpleOrientations}));
+        EXPECT_EQ(dialog.m_quantity, 7);
+    }
+
+    const QStringList nodes =
+        vn::topicform::topRows + QStringList{"groupBox_Options", "groupBox_Ratios_to_use", "IDC_SINE", "IDC_COSINE",
+                                             "IDC_TANGENT", "groupBox_Accuracy", "IDC_NOROUND", "IDC_ROUND",
+                                             "IDC_SIMPLE", "groupBox_Complexity", "IDC_ANGLE", "IDC_TRIANGLE",
+                                             "directions"};
+    vn::topicform::expectForm<Ui_MFindTrigRatiosOptions>("MFindTrigRatiosOptions",
+                                                         "Finding Sine, Cosine, and Tangent", nodes,
+                                                         [] { return new MFindTrigRatiosOptions; });
+}
+
+TEST(MFindTrigRatiosGenerator, WorkerCopyCatalogueAndSampleSheets)
+{
+    MFindTrigRatiosGenerator set;
+    set.m_options.simpleOrientations = 0;
+    set.transferOptionsToDialog();
+    std::unique_ptr<MFindTrigRatiosGenerator> copy(static_cast<MFindTrigRatiosGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
+
+    CRuntimeClass* record = globalObjectMapLookup("MFindTrigRatiosGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MFindTrigRatiosGenerator*>(made.get()), nullptr);
+
+    const Options sheets[] = {{0, 1, 1, 1, 1, 0, 0}, {0, 0, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1}};
+    int index = 0;
+    for (const Options& options : sheets) {
+        auto* sheet = new MFindTrigRatiosGenerator;
+        sheet->m_options = options;
+        sheet->transferOptionsToDialog();
+        EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 11u + unsigned(index), 8,
+                                            QStringLiteral("trig-ratios-%1").arg(index))
+                         .isNull());
+        ++index;
+    }
+}

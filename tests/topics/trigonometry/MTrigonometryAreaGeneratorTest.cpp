@@ -1,0 +1,236 @@
+#include "topics/trigonometry/MTrigonometryAreaGenerator.h"
+#include "topics/trigonometry/MTrigonometryAreaOptions.h"
+#include "topics/trigonometry/MTrigonometryAreaPresets.h"
+#include "VnUi_MTrigonometryAreaOptions.h"
+#include "ui_MTrigonometryAreaOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "topics/common/TopicFormTestSupport.h"
+#include "topics/trigonometry/TrigTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSlider>
+
+#include <memory>
+
+using namespace vn::trigtest;
+
+namespace {
+
+using Options = MTrigonometryAreaGenerator::Options;
+
+} // namespace
+
+TEST(MTrigonometryAreaGenerator, ArchiveBytesRangesAndPresets)
+{
+    MTrigonometryAreaGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 24).toHex(), "010000000000000002000000000000000100000001000000");
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 5));
+    EXPECT_EQ(rangesBySizeIndex(set, &Options::numberSize),
+              rangeTableWithOutside({3, 5, 8, 10, 12, 14, 20, 50, 100, 250}));
+    set.m_options = Options{2, 12, 5, -1, 9};
+    set.transferOptionsToDialog();
+    EXPECT_EQ(set.getRange(), 13);
+    EXPECT_EQ(set.live().problemKind, 3);
+    EXPECT_EQ(set.live().questionFormat, 1);
+
+    const struct
+    {
+        const char* name;
+        int kind;
+        const char* bytes;
+        const char* description;
+    } presets[] = {{"MTriangleAreaSASGenerator", 0, "00000000", "Area of a Triangle from SAS"},
+                   {"MPolygonAreaTrigGenerator", 3, "03000000", "Area of a Regular Polygon, Trig. Required"}};
+    for (const auto& row : presets) {
+        SCOPED_TRACE(row.name);
+        CRuntimeClass* record = globalObjectMapLookup(row.name);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->GetBaseClassName(), "MTrigonometryAreaGenerator");
+        std::unique_ptr<CObject> made(record->Create());
+        auto* preset = dynamic_cast<MTrigonometryAreaGenerator*>(made.get());
+        ASSERT_NE(preset, nullptr);
+        EXPECT_EQ(trailingArchiveBytes(*preset, 4).toHex(), row.bytes);
+        std::unique_ptr<CObject> back(copyObject(preset));
+        EXPECT_EQ(back->GetRuntimeClass()->className(), row.name);
+        std::set<int> kinds;
+        for (unsigned seed = 1; seed <= 30; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MQuestion> q(preset->generate());
+            ASSERT_NE(q, nullptr);
+            kinds.insert(q->getID()[3]);
+        }
+        EXPECT_EQ(kinds, row.kind == 0 ? std::set<int>({0}) : std::set<int>({1, 2}));
+        EXPECT_EQ(QString(preset->m_description), row.description);
+    }
+}
+
+TEST(MTrigonometryAreaGenerator, WorkedCasesAndDescriptions)
+{
+    MTrigonometryAreaGenerator set;
+    set.m_live = set.live();
+    set.m_live.useUnits = 0;
+    // The smallest triangle area shows 0.1.
+    EXPECT_EQ(listText(set.formatAnswer(0.5 * std::sin(10 * M_PI / 180))), "0.1");
+
+    const struct
+    {
+        long long sides;
+        const char* start;
+    } names[] = {{3, "An equilateral triangle "}, {4, "A square "}, {7, "A regular 7-gon "}, {6, "A regular hexagon "}};
+    set.m_questionKind = 1;
+    set.m_sideLength = 5;
+    for (const auto& row : names) {
+        set.m_numSides = row.sides;
+        EXPECT_TRUE(QString(set.getDescription()).startsWith(row.start)) << row.start;
+    }
+
+    // A right included angle: a bracket, no angle text, no tangent choice; the cosine choice is 0.
+    set.m_options = Options{1, 3, 0, 0, 0};
+    set.transferOptionsToDialog();
+    bool seen = false;
+    for (unsigned seed = 1; seed <= 4000 && !seen; ++seed) {
+        vnSrand(seed);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        if (q->getID()[1] % 1000 != 90)
+            continue;
+        seen = true;
+        const MMathList shownQuestion = q->getQuestion();
+            MShape* figure = questionFigure(shownQuestion);
+        ASSERT_NE(figure, nullptr);
+        for (const QString& text : labelTexts(*figure))
+            EXPECT_FALSE(text.endsWith("\u00B0"));
+        std::set<QString> shown;
+        for (const MMathList& choice : shownChoices(*q, 5))
+            shown.insert(listText(choice));
+        EXPECT_TRUE(shown.count("0"));
+    }
+    EXPECT_TRUE(seen);
+}
+
+TEST(MTrigonometryAreaGenerator, Population)
+{
+    MTrigonometryAreaGenerator set;
+    const Options sets[] = {{0, 2, 0, 1, 0}, {1, 0, 0, 0, 0}, {1, 9, 1, 1, 0}, {0, 2, 0, 1, 1},
+                            {1, 5, 1, 0, 2}, {0, 7, 0, 1, 2}, {1, 3, 0, 1, 3}, {0, -6, 1, 1, 3}};
+    for (const Options& stored : sets) {
+        set.m_options = stored;
+        set.transferOptionsToDialog();
+        const Options o = set.live();
+        const int largest = set.getRange();
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " size " << o.numberSize << " kind "
+                                            << o.problemKind << " format " << o.questionFormat);
+            vnSrand(seed * 29 + 7);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const int* id = q->getID();
+            ASSERT_EQ(id[0], 424);
+            const int kind = id[3];
+            if (o.problemKind == 3)
+                EXPECT_TRUE(kind == 1 || kind == 2);
+            else
+                EXPECT_EQ(kind, o.problemKind);
+            double area = 0;
+            if (kind == 0) {
+                const int a = id[1] / 1000000, b = id[1] / 1000 % 1000, angle = id[1] % 1000;
+                EXPECT_EQ(id[2], 0);
+                EXPECT_TRUE(a >= largest / 3 && b <= largest && a <= b);
+                EXPECT_TRUE(angle >= 10 && angle <= 170);
+                area = 0.5 * a * b * sinDeg(angle);
+            } else {
+                const int n = id[2] / 1000, s = id[2] % 1000;
+                EXPECT_EQ(id[1], 0);
+                EXPECT_TRUE(n >= 3 && n <= 12 && s >= largest / 3 && s <= largest);
+                area = n * double(s) * s / (4 * tanDeg(180.0 / n));
+            }
+            const QString units = QString(set.m_unitsText);
+            EXPECT_EQ(units.isEmpty(), o.useUnits == 0);
+            MMathList answer;
+            q->getAnswer(answer);
+            // Tenths of |area| (a half either way where the area sits on a half), then the squared unit.
+            EXPECT_NEAR(expressionValue(answer[0]->extractExpression()), std::fabs(area), 0.05 + 1e-9);
+            if (units.isEmpty())
+                EXPECT_FALSE(listText(answer).contains("\u00B2"));
+            else
+                EXPECT_TRUE(listText(answer).endsWith(units + "\u00B2"));
+            EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
+            EXPECT_FALSE(q->containsIllegalExpression());
+            EXPECT_EQ(QString(q->m_directions), "Find the area of: ");
+            EXPECT_EQ(QString(set.m_description).endsWith(", Description Given"), o.questionFormat == 1);
+            const MMathList shownQuestion = q->getQuestion();
+            MShape* figure = questionFigure(shownQuestion);
+            if (o.questionFormat == 1) {
+                EXPECT_EQ(figure, nullptr);
+                const QString text = wrappedText(q->getQuestion());
+                EXPECT_TRUE(text.startsWith("A ") || text.startsWith("An ")) << text.toStdString();
+                EXPECT_EQ(text.contains(units.trimmed()), true);
+                continue;
+            }
+            ASSERT_NE(figure, nullptr);
+            EXPECT_TRUE(figureWellPlaced(*figure));
+        }
+    }
+}
+
+TEST(MTrigonometryAreaOptions, RangePresetsAndForms)
+{
+    MTrigonometryAreaGenerator set;
+    MTrigonometryAreaOptions& dialog = *set.getDialog();
+    set.transferOptionsToDialog();
+    dialog.m_quantity = 3;
+    dialog.openHeadless();
+    dialog.optionsChanged();
+    auto* form = dialog.form();
+    EXPECT_EQ(form->rangeLabel->text(), "8");
+    form->numRange->setValueF(7);
+    dialog.optionsChanged();
+    EXPECT_EQ(form->rangeLabel->text(), "50");
+    form->IDC_ANY->setChecked(true);
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.m_options.problemKind, 3);
+
+    const struct
+    {
+        const char* name;
+        void (MTrigonometryAreaOptions::*click)();
+        std::vector<int> expected;
+    } presets[] = {{"easy", &MTrigonometryAreaOptions::onEasyClicked, {1, 0, 0, 0}},
+                   {"medium", &MTrigonometryAreaOptions::onMediumClicked, {2, 0, 1, 1}},
+                   {"hard", &MTrigonometryAreaOptions::onHardClicked, {7, 1, 1, 3}}};
+    for (const auto& row : presets) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        const Options& o = dialog.m_options;
+        EXPECT_EQ(std::vector<int>({o.numberSize, o.questionFormat, o.useUnits, o.problemKind}), row.expected);
+        EXPECT_EQ(o.questionType, 0);
+        EXPECT_EQ(dialog.m_quantity, 3);
+    }
+    const QStringList nodes =
+        vn::topicform::topRows + QStringList{"groupBox_Options", "label_2", "rangeLabel", "numRange", "groupBox_Format",
+                                             "IDC_DIAGRAM", "IDC_DESCRIPTION", "IDC_UNITS", "groupBox_Complexity",
+                                             "IDC_SAS", "line", "IDC_SIDE", "IDC_PERIMETER", "IDC_ANY", "directions"};
+    vn::topicform::expectForm<Ui_MTrigonometryAreaOptions>("MTrigonometryAreaOptions", "Trigonometry and Area", nodes,
+                                                           [] { return new MTrigonometryAreaOptions; });
+}
+
+TEST(MTrigonometryAreaGenerator, WorkerCopyAndSampleSheets)
+{
+    MTrigonometryAreaGenerator set;
+    std::unique_ptr<MTrigonometryAreaGenerator> copy(static_cast<MTrigonometryAreaGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
+    for (int kind = 0; kind <= 3; ++kind) {
+        auto* sheet = new MTrigonometryAreaGenerator;
+        sheet->m_options = Options{kind % 2, 4, kind == 3 ? 1 : 0, 1, kind};
+        sheet->transferOptionsToDialog();
+        EXPECT_FALSE(
+            renderTopicSampleSheet(sheet, 1, 51u + unsigned(kind), 6, QStringLiteral("trig-area-%1").arg(kind))
+                .isNull());
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/CSize.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MShape.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+// What the trigonometry and area tests read back from a shown question.
+namespace vn::trigtest {
+
+// The figure a question shows: alone, or as a line of a vertical list.
+inline MShape* questionFigure(const MMathList& list)
+{
+    if (MShape* alone = listShape(list))
+        return alone;
+    if (list.count() == 0 || !list[0]->getVerticalList())
+        return nullptr;
+    const MVerticalList* lines = list[0]->getVerticalList();
+    for (int i = 0; i < lines->count(); ++i) {
+        if (MShape* shape = listShape(*(*lines)[i]))
+            return shape;
+    }
+    return nullptr;
+}
+
+// The text of a list, a wrapped (vertical) list's lines joined by blanks.
+inline QString wrappedText(const MMathList& list)
+{
+    if (list.count() == 0 || !list[0]->getVerticalList())
+        return listText(list);
+    const MVerticalList* lines = list[0]->getVerticalList();
+    QStringList parts;
+    for (int i = 0; i < lines->count(); ++i)
+        parts << listText(*(*lines)[i]).trimmed();
+    return parts.join(' ');
+}
+
+// The texts of the figure's labels.
+inline std::multiset<QString> labelTexts(const MShape& shape)
+{
+    std::multiset<QString> texts;
+    for (MLabel* label : shape.findElementsByType<MLabel>())
+        texts.insert(listText(label->m_content));
+    return texts;
+}
+
+// Labels apart, and the figure small enough for any page.
+inline testing::AssertionResult figureWellPlaced(MShape& figure)
+{
+    if (figure.labelsPoorlyPlaced(0, 0))
+        return testing::AssertionFailure() << "labels collide";
+    const CSize size = figure.getSize();
+    if (size.cx <= 0 || size.cy <= 0 || size.cx > 4000 || size.cy > 4000)
+        return testing::AssertionFailure() << "figure " << size.cx << " x " << size.cy;
+    return testing::AssertionSuccess();
+}
+
+// "%.4f" of the value to ten-thousandths, as a person rounds.
+inline QString fourPlaces(double value)
+{
+    const double rounded = std::floor(std::fabs(value) * 10000 + 0.5) / 10000;
+    return QString::asprintf("%.4f", value < 0 && rounded != 0 ? -rounded : rounded);
+}
+
+inline double sinDeg(double d) { return std::sin(d * M_PI / 180); }
+inline double cosDeg(double d) { return std::cos(d * M_PI / 180); }
+inline double tanDeg(double d) { return std::tan(d * M_PI / 180); }
+
+} // namespace vn::trigtest

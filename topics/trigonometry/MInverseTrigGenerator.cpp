@@ -1,0 +1,234 @@
+#include "topics/trigonometry/MInverseTrigGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "core/VnText.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MRandomExpression.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MRandomVariables.h"
+#include "problemkit/MTrigRightTriangles.h"
+#include "ridoreva/elements/MGeometry.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MTriangle.h"
+#include "topics/common/MTopicSupport.h"
+#include "topics/trigonometry/MInverseTrigOptions.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MInverseTrigGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+const char* const inverseTrigNames[] = {"sin", "cos", "tan"};
+
+int inverseTrigDegrees(double radians)
+{
+    return roundToInt(radiansToDegrees(radians));
+}
+
+bool inverseTrigAngleFits(int angle)
+{
+    return angle >= 14 && angle <= 77;
+}
+
+} // namespace
+
+MInverseTrigGenerator::MInverseTrigGenerator()
+{
+    m_directions = "DIRECTIONS NOT SET";
+    m_description = "Using Inverse Trig Functions";
+}
+
+MInverseTrigGenerator::~MInverseTrigGenerator() = default;
+
+void MInverseTrigGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+bool MInverseTrigGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    m_ratioCode = drawEnabledTrigRatio(m_live.useSine, m_live.useCosine, m_live.useTangent);
+    if (m_live.problemKind == 0) {
+        createAngleProblem(question, answer, ids);
+        return true;
+    }
+    return createTriangleProblem(question, answer, ids);
+}
+
+void MInverseTrigGenerator::createAngleProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    m_angleMeasure = getRand(0, m_ratioCode == 2 ? 89 : 90, 0);
+    m_ratioValue = round(trigRatioOfDegrees(m_ratioCode, m_angleMeasure), 10000) + 0.0;
+    const char letter = getRandVariable("ABCXYZUVW");
+    question = MMathList(MMathObject(formatString("%s %c = %.4f", inverseTrigNames[m_ratioCode], letter, m_ratioValue)));
+    answer = MMathList(MMathObject(formatString("%i\u00B0", m_angleMeasure)));
+    ids[0] = m_angleMeasure;
+    ids[1] = m_ratioCode;
+}
+
+bool MInverseTrigGenerator::drawSides()
+{
+    if (m_live.ratioSidesOnly && m_ratioCode != 2) {
+        for (int draw = 0; draw < maxSideDraws; ++draw) {
+            m_hypotenuse = getRand(5, 60, 0);
+            m_angleMeasure = getRand(14, 77, 0);
+            m_oppositeSide = roundToInt(std::sin(degreesToRadians(m_angleMeasure)) * m_hypotenuse);
+            if (m_oppositeSide >= m_hypotenuse)
+                continue;
+            m_angleMeasure = inverseTrigDegrees(std::asin(m_oppositeSide / m_hypotenuse));
+            if (!inverseTrigAngleFits(m_angleMeasure))
+                continue;
+            m_adjacentSide = std::sqrt(m_hypotenuse * m_hypotenuse - m_oppositeSide * m_oppositeSide);
+            if (m_ratioCode == 1)
+                std::swap(m_oppositeSide, m_adjacentSide);
+            return true;
+        }
+        return false;
+    }
+    if (m_live.ratioSidesOnly) {
+        for (int draw = 0; draw < maxSideDraws; ++draw) {
+            m_adjacentSide = getRand(2, 50, 0);
+            m_angleMeasure = getRand(14, 77, 0);
+            m_oppositeSide = roundToInt(std::tan(degreesToRadians(m_angleMeasure)) * m_adjacentSide);
+            m_angleMeasure = inverseTrigDegrees(std::atan(m_oppositeSide / m_adjacentSide));
+            if (!inverseTrigAngleFits(m_angleMeasure))
+                continue;
+            m_hypotenuse = std::sqrt(m_oppositeSide * m_oppositeSide + m_adjacentSide * m_adjacentSide);
+            return true;
+        }
+        return false;
+    }
+    for (int draw = 0; draw < maxSideDraws; ++draw) {
+        int a = 0, b = 0, c = 0;
+        getRandomRightTriangleSides(a, b, c, 99);
+        m_adjacentSide = a;
+        m_oppositeSide = b;
+        m_hypotenuse = c;
+        if (!inverseTrigAngleFits(inverseTrigDegrees(std::atan(m_oppositeSide / m_adjacentSide))))
+            continue;
+        if (meetsChance(50))
+            std::swap(m_oppositeSide, m_adjacentSide);
+        return true;
+    }
+    return false;
+}
+
+bool MInverseTrigGenerator::createTriangleProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    if (!drawSides())
+        return false;
+    std::unique_ptr<MTriangle> triangle(newTrigRightTriangle(m_hypotenuse, m_adjacentSide, m_oppositeSide));
+    triangle->addArcsToAngle(1, 1, 1.0, 0);
+    triangle->labelAngle(1, MLabel("?", MPoint(0, 0), 68, CString()), 1, 0, 40, 0);
+    const double lengths[] = {m_adjacentSide, m_oppositeSide, m_hypotenuse};
+    // The sides of the ratio: sine opposite and hypotenuse, cosine adjacent and hypotenuse, tangent the legs.
+    static const int ratioSides[3][2] = {{2, 3}, {1, 3}, {1, 2}};
+    if (m_live.ratioSidesOnly) {
+        for (int side : ratioSides[m_ratioCode])
+            labelTrigSide(*triangle, side, formatString("%g", lengths[side - 1]));
+    } else {
+        for (int side = 1; side <= 3; ++side)
+            labelTrigSide(*triangle, side, formatString("%g", lengths[side - 1]));
+    }
+    orientTrigTriangle(*triangle, m_live.simpleOrientations, 1, true);
+    ids[0] = roundToInt(100 * m_adjacentSide);
+    ids[1] = roundToInt(100 * m_oppositeSide);
+    ids[2] = roundToInt(100 * m_hypotenuse);
+    ids[3] = m_live.ratioSidesOnly ? m_ratioCode : 0;
+    if (triangle->labelsPoorlyPlaced(0, 0))
+        return false;
+    m_angleMeasure = inverseTrigDegrees(std::asin(m_oppositeSide / m_hypotenuse));
+    answer = MMathList(MMathObject(formatString("%i\u00B0", m_angleMeasure)));
+    question = MMathList(MMathObject(*triangle));
+    return true;
+}
+
+MMathList MInverseTrigGenerator::getChoice()
+{
+    const double a = m_angleMeasure;
+    double value = 0;
+    if (m_live.problemKind != 0) {
+        const double opp = m_oppositeSide, adj = m_adjacentSide, hyp = m_hypotenuse;
+        const double shorter = std::min(opp, adj), longer = std::max(opp, adj);
+        if (meetsChance(10)) {
+            value = createGenericChoice(a, 1, 0.8, 0, 90, 0, 0, 4);
+        } else if (m_live.ratioSidesOnly == 1) {
+            double x = 0;
+            if (m_ratioCode == 0)
+                x = meetsChance(33) ? std::atan(opp / hyp) : meetsChance(50) ? std::atan(hyp / opp) : std::acos(opp / hyp);
+            else if (m_ratioCode == 1)
+                x = meetsChance(33) ? std::atan(adj / hyp) : meetsChance(50) ? std::atan(hyp / adj) : std::asin(adj / hyp);
+            else
+                x = meetsChance(33)   ? std::atan(adj / opp)
+                    : meetsChance(50) ? std::acos(shorter / longer)
+                                      : std::asin(shorter / longer);
+            value = inverseTrigDegrees(x);
+        } else {
+            const double xs[] = {std::atan(opp / hyp),  std::atan(hyp / opp), std::acos(opp / hyp),
+                                 std::atan(adj / hyp),  std::atan(hyp / adj), std::acos(adj / hyp),
+                                 std::atan(adj / opp),  std::acos(shorter / longer), std::asin(shorter / longer)};
+            value = inverseTrigDegrees(xs[getRand(1, 9, 0) - 1]);
+        }
+        return MMathList(MMathObject(formatString("%g\u00B0", value)));
+    }
+    const double v = m_ratioValue;
+    bool done = false;
+    if (meetsChance(20)) {
+        if (m_ratioCode == 2 || v < 1) {
+            value = round(trigRatioOfDegrees(m_ratioCode, v), 100);
+            done = true;
+        }
+    }
+    if (!done && meetsChance(18) && v < 1) {
+        const int ratio = meetsChance(33) ? 0 : meetsChance(50) ? 1 : 2;
+        value = round(trigRatioOfDegrees(ratio, v), 100);
+        done = true;
+    }
+    if (!done)
+        value = meetsChance(10) ? round(degreesToRadians(a), 100) : createGenericChoice(a, 1, 0.8, 0, 90, 0, 0, 4);
+    return MMathList(MMathObject(formatString("%g\u00B0", value + 0.0)));
+}
+
+void MInverseTrigGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    if (m_live.problemKind == 1) {
+        m_directions = "Find the measure of the indicated angle to the nearest degree.";
+        question->m_directions = "Find the measure of the unknown angle to the nearest degree: ";
+        m_description = "Using Trig to Find Angles in Triangles";
+    } else {
+        m_directions = "Find each angle measure to the nearest degree.";
+        question->m_directions = "Find the angle measure to the nearest degree: ";
+        m_description = "Using Inverse Trig Functions";
+    }
+}
+
+MQuestion* MInverseTrigGenerator::generate()
+{
+    m_live = live();
+    MMathList text;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!drawProblemWithin(maxFigureTries, ids, [&] { return createProblem(text, answer, ids); }))
+        return nullptr;
+
+    MExpQuestion* question = newTopicQuestion(*this, m_live.questionType, questionCode, ids, text, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    // Whole-degree neighbours of the answer end the loop with distinct choices whatever the draws gave.
+    const int angle = m_angleMeasure;
+    fillWrongChoices(
+        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 8,
+        [angle](long v) {
+            const long wrong = angle + (v % 2 ? v / 2 + 1 : -(v / 2));
+            return MMathList(MMathObject(formatString("%li\u00B0", wrong > 0 ? wrong : 90 + v)));
+        });
+    question->scrambleChoices(1);
+    return question;
+}

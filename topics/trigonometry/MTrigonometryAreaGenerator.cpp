@@ -1,0 +1,222 @@
+#include "topics/trigonometry/MTrigonometryAreaGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "core/VnText.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
+#include "math/engine/MNumber.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MPlaneMeasures.h"
+#include "problemkit/MTrigRightTriangles.h"
+#include "problemkit/MUnits.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MPolygon.h"
+#include "ridoreva/elements/MTriangle.h"
+#include "topics/common/MTopicSupport.h"
+#include "topics/trigonometry/MTrigonometryAreaOptions.h"
+
+#include <algorithm>
+#include <cmath>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTrigonometryAreaGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+MLabel trigonometryAreaLabel(const CString& text)
+{
+    return MLabel(text, MPoint(0, 0), 68, CString());
+}
+
+} // namespace
+
+MTrigonometryAreaGenerator::MTrigonometryAreaGenerator() = default;
+
+MTrigonometryAreaGenerator::~MTrigonometryAreaGenerator() = default;
+
+void MTrigonometryAreaGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+int MTrigonometryAreaGenerator::getRange() const
+{
+    static const int ranges[] = {3, 5, 8, 10, 12, 14, 20, 50, 100, 250};
+    return sizeTableEntry(ranges, live().numberSize);
+}
+
+void MTrigonometryAreaGenerator::createTriangleProblem()
+{
+    m_sideB = getRandom(m_maxNumber / 3, m_maxNumber, 0);
+    m_sideA = getRandom(m_maxNumber / 3, m_maxNumber, 0);
+    m_includedAngle = roundNicely(getRandom(10, 170, 0), 20);
+    const double angle = double(m_includedAngle);
+    const double product = double(m_sideA) * double(m_sideB);
+    m_area = trigRatioOfDegrees(0, angle) * product * 0.5;
+    addDeferredChoice(formatAnswer(trigRatioOfDegrees(0, angle) * product));
+    addDeferredChoice(formatAnswer(trigRatioOfDegrees(1, angle) * product * 0.5));
+    if (std::llabs(m_includedAngle - 90) >= 6)
+        addDeferredChoice(formatAnswer(trigRatioOfDegrees(2, angle) * product * 0.5));
+}
+
+void MTrigonometryAreaGenerator::createPolygonProblem()
+{
+    m_numSides = getRandom(3, 12, 0);
+    m_sideLength = getRandom(m_maxNumber / 3, m_maxNumber, 0);
+    const double n = double(m_numSides);
+    const double s = double(m_sideLength);
+    const double t = 180.0 / n;
+    m_area = n * s * getApothemLength(int(m_numSides), s) / 2;
+    addDeferredChoice(formatAnswer(n * s * s / (2 * trigRatioOfDegrees(2, t))));
+    addDeferredChoice(formatAnswer(n * s * s / (4 * trigRatioOfDegrees(1, t))));
+    addDeferredChoice(formatAnswer(n * s * s / (4 * trigRatioOfDegrees(0, t))));
+}
+
+MPolygon* MTrigonometryAreaGenerator::drawDiagram()
+{
+    if (m_questionKind == 0) {
+        auto* triangle = new MTriangle(double(m_sideA), double(m_includedAngle), double(m_sideB), CString());
+        triangle->resizeToWidth(2000);
+        triangle->resizeToExtremes(0, 2000, 2000);
+        triangle->rotateRandomlyToSide(30);
+        triangle->labelSide(1, trigonometryAreaLabel(formatString("%lli%s", m_sideB, static_cast<const char*>(m_unitsText))), 0.0, 40, 0);
+        triangle->labelSide(3, trigonometryAreaLabel(formatString("%lli%s", m_sideA, static_cast<const char*>(m_unitsText))), 0.0, 40, 0);
+        if (m_includedAngle == 90)
+            triangle->addRightAngleBracketToAngle(1, 1.0, 255);
+        else
+            triangle->labelAngle1(trigonometryAreaLabel(formatString("%lli\u00B0", m_includedAngle)), 0, 0.0, 40, 0);
+        return triangle;
+    }
+    auto* polygon = new MPolygon(int(m_numSides), 100.0, CString());
+    polygon->resizeToWidth(2000);
+    if (m_questionKind == 1) {
+        polygon->labelSide(int(m_numSides),
+                           trigonometryAreaLabel(formatString("%lli%s", m_sideLength, static_cast<const char*>(m_unitsText))), 0.0,
+                           40, 0);
+        return polygon;
+    }
+    polygon->translateToQuadrant(1);
+    polygon->translate(0, 300);
+    MLabel caption = trigonometryAreaLabel(
+        formatString("Perimeter = %lli%s", m_numSides * m_sideLength, static_cast<const char*>(m_unitsText)));
+    caption.setTextAlign(65);
+    alignCenters(*polygon, caption);
+    polygon->addElement(caption);
+    return polygon;
+}
+
+CString MTrigonometryAreaGenerator::getDescription()
+{
+    if (m_questionKind == 0)
+        return formatString("A triangle with two sides that measure %lli%s and %lli%s with an included angle of "
+                            "%lli\u00B0.",
+                            m_sideB, static_cast<const char*>(m_unitsText), m_sideA, static_cast<const char*>(m_unitsText), m_includedAngle);
+    const CString name = m_numSides == 3   ? CString("An equilateral triangle")
+                         : m_numSides == 4 ? CString("A square")
+                                           : CString("A regular ") + namePolygon(int(m_numSides), 0, 0, 0, 0, 0);
+    if (m_questionKind == 2)
+        return formatString("%s with a perimeter of %lli%s.", static_cast<const char*>(name), m_numSides * m_sideLength,
+                            static_cast<const char*>(m_unitsText));
+    const char* format = getRandom(1, 2, 0) == 1 ? "%s measuring %lli%s on each side." : "%s %lli%s on each side.";
+    return formatString(format, static_cast<const char*>(name), m_sideLength, static_cast<const char*>(m_unitsText));
+}
+
+MMathList MTrigonometryAreaGenerator::formatQuestion()
+{
+    MMathList list;
+    if (m_live.questionFormat != 0) {
+        list.append(MMathObject(getDescription()));
+        list.applyWordWrap(4752, nullptr);
+    } else if (m_figure) {
+        list.append(MMathObject(*m_figure));
+    }
+    m_figure.reset();
+    return list;
+}
+
+MMathList MTrigonometryAreaGenerator::formatAnswer(double value) const
+{
+    MMathList list(MMathObject(MExpression(MNumber(round(std::fabs(value), 10), 0)), 0));
+    if (m_live.useUnits)
+        list.append(MMathObject(m_unitsText + "\u00B2"));
+    return list;
+}
+
+MMathList MTrigonometryAreaGenerator::getChoice()
+{
+    return formatAnswer(createGenericChoiceWithGap(m_area, 0.4, 0.1, 0.5, 0, std::max(3.0, 3 * m_area), 0, 4));
+}
+
+bool MTrigonometryAreaGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    m_sideA = m_sideB = m_includedAngle = m_numSides = m_sideLength = 0;
+    m_unitsText = CString();
+    m_figure.reset();
+    if (m_live.useUnits)
+        m_unitsText = CString(" ") + getRandomUnits();
+    m_questionKind = m_live.problemKind == 3 ? getRandom(1, 2, 0) : m_live.problemKind;
+    bool made = false;
+    for (int attempt = 0; attempt < maxProblemAttempts && !made; ++attempt) {
+        if (attempt > 0)
+            resetQuestionData();
+        m_figure.reset();
+        if (m_questionKind == 0)
+            createTriangleProblem();
+        else
+            createPolygonProblem();
+        if (m_live.questionFormat == 0)
+            m_figure.reset(drawDiagram());
+        made = !m_figure || !m_figure->labelsPoorlyPlaced(0, 0);
+    }
+    if (!made) {
+        m_figure.reset();
+        resetQuestionData();
+        return false;
+    }
+    question = formatQuestion();
+    answer = formatAnswer(m_area);
+    ids[0] = int(std::min(m_sideA, m_sideB) * 1000000 + std::max(m_sideA, m_sideB) * 1000 + m_includedAngle);
+    ids[1] = int(m_numSides * 1000 + m_sideLength);
+    ids[2] = m_questionKind;
+    return true;
+}
+
+void MTrigonometryAreaGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const descriptions[] = {
+        "Area of a Triangle from SAS", "Area of a Regular Polygon Given Side Length",
+        "Area of a Regular Polygon from Perimeter", "Area of a Regular Polygon, Trig. Required"};
+    question->m_directions = "Find the area of: ";
+    m_directions = "Find the area of each figure.  Round your answer to the nearest tenth.";
+    m_description = descriptions[m_live.problemKind];
+    if (m_live.questionFormat == 1)
+        m_description += ", Description Given";
+}
+
+MQuestion* MTrigonometryAreaGenerator::generate()
+{
+    m_live = live();
+    m_maxNumber = getRange();
+    resetQuestionData();
+    MMathList text;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(text, answer, ids))
+        return nullptr;
+
+    MExpQuestion* question = newTopicQuestion(*this, m_live.questionType, questionCode, ids, text, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    addDeferredChoices(next, question, 1, 0);
+    // Areas a few tenths apart above the answer are never the answer.
+    const double area = m_area;
+    fillWrongChoices(
+        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 40,
+        [this, area](long k) { return formatAnswer(std::fabs(area) + 0.4 * double(k)); });
+    finishTopicQuestion(*this, question, m_live.questionType);
+    return question;
+}
