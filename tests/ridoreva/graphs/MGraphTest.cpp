@@ -2,12 +2,16 @@
 
 #include "core/CArchive.h"
 #include "core/CPoint.h"
+#include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
 #include "math/engine/EngineTestSupport.h"
 #include "math/objects/MOrderedPair.h"
+#include "math/typeset/MMathObject.h"
 #include "output/PaintTestSupport.h"
 #include "output/VnPainter.h"
 #include "ridoreva/FigureSheet.h"
+#include "ridoreva/elements/MShape.h"
 #include "ridoreva/graphs/MGraphFunction.h"
 #include "ridoreva/graphs/MGraphPoint.h"
 #include "ridoreva/graphs/MLinearEquation.h"
@@ -418,4 +422,48 @@ TEST(MGraph, PaintedSamples)
     }
     EXPECT_FALSE(sheet.ink().isEmpty());
     EXPECT_TRUE(sheet.save(QStringLiteral("graphs"), QStringLiteral("painted-graphs.png")));
+}
+
+TEST(MGraph, ReachedByClassNameAndAsMathObjects)
+{
+    struct Row
+    {
+        const char* name;
+        const char* base;
+    } rows[] = {
+        {"MGraph", "CObject"},
+        {"MGraphFeature", "CObject"},
+        {"MVerticalLine", "MGraphFeature"},
+        {"MGraphFunction", "MGraphFeature"},
+        {"MGraphPoint", "MGraphFeature"},
+        {"MInterval", "CObject"},
+        {"MLineGraph", "CObject"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CRuntimeClass* record = globalObjectMapLookup(CString(row.name));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(text(record->GetBaseClassName()), row.base);
+        std::unique_ptr<CObject> made(record->Create());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetRuntimeClass(), record);
+        // Written by reference and read back by its class tag alone.
+        const QByteArray bytes = storeBytes([&](CArchive& ar) { ar.WriteObject(made.get()); });
+        std::unique_ptr<CObject> back;
+        loadBytes(bytes, [&](CArchive& ar) { back.reset(ar.ReadObject(nullptr)); });
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->GetRuntimeClass(), record);
+    }
+
+    installRidorevaMathFigures();
+    auto* graph = new MGraph(-3, 3, -2, 4, 2, 2);
+    graph->addFeature(graphPointAt(1, 2));
+    graph->addFeature(MGraphFunction(MExpression("x^2"), 0xFF0000, 18, 10, 70));
+    MMathObject object(graph);
+    EXPECT_EQ(object.getType(), MMathObject::graphType);
+    MMathObject objectBack;
+    loadBytes(storeBytes([&](CArchive& ar) { object.Serialize(ar); }),
+              [&](CArchive& ar) { objectBack.Serialize(ar); });
+    EXPECT_TRUE(objectBack == object);
+    EXPECT_EQ(objectBack.getSize(nullptr).width(), 2 * 1440 + 500);
 }

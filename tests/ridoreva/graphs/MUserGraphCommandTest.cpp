@@ -81,17 +81,19 @@ TEST(MUserGraphCommand, RefusalsAddNothing)
         {"function (x^2, x > 0)", "function(expression, domain)"},
         {"function(x^2, hello)", "function(expression, domain)"},
         {"piecewise x", "piecewise [func1] if [cond1], [func2] if [cond2], ..."},
-        {"circle(1, 2, 1e400)", "Could not approximate 1e400"},
+        {"circle(a, 2, 3)", "Could not approximate a"},
+        {"system(x^2 + y^2 < 4, y > 0)",
+         "Unable to draw that system.\nBoundaries must be functions of x or vertical lines like x < 4."},
+        {"shadebetween", "ShadeBetween(func1, func2, [start, stop])"},
+        {"shadebetween(x, x^2, 20, 30)", "Unable to shade that system"},
+        {"shadebetween(x, x^2, 0, q)", "Could not approximate 'q'"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command);
         const UserOutcome outcome = runCommand(row.command);
         EXPECT_FALSE(outcome.drawn);
         EXPECT_EQ(outcome.added, 0);
-        if (std::string(row.command) == "circle(1, 2, 1e400)")
-            EXPECT_FALSE(outcome.error.empty()) << outcome.error;
-        else
-            EXPECT_EQ(outcome.error, row.error);
+        EXPECT_EQ(outcome.error, row.error);
     }
 }
 
@@ -183,7 +185,10 @@ TEST(MUserGraphCommand, ElementsAndLists)
     list.add(new MUserGraphElement(CString("function(x^2, x > 0)"), 0xFF0000, 1.0, CString("f")));
     list.add(new MUserGraphElement());
     MRidorevaGraph graph = userPlane();
+    const int before = graph.count();
     EXPECT_EQ(list.addAllToGraph(graph), 1);
+    // The circle and the pieces of the function.
+    EXPECT_GE(graph.count(), before + 2);
     EXPECT_NE(list.getAt(0)->m_drawnElement, nullptr);
     EXPECT_EQ(list.getAt(1)->m_drawnElement, nullptr);
     EXPECT_EQ(text(list.getAt(1)->m_errorText), "");
