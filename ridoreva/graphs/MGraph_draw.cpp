@@ -397,7 +397,7 @@ void MGraph::numberAxes(VnPainter* painter, const CPoint& origin)
         xSkip *= 2;
     int ticks = 0;
     for (long long x = xFirst; x <= xLast && ticks < graphMaxTicks; x += xRes, ++ticks) {
-        if (x % (xSkip * xRes) != 0)
+        if ((x / xRes) % xSkip != 0)
             continue;
         const MTextSize text = measure(x);
         long long px = (x - m_xMin) * widthTw / xRange - text.width() / 2;
@@ -413,7 +413,7 @@ void MGraph::numberAxes(VnPainter* painter, const CPoint& origin)
         ySkip *= 2;
     ticks = 0;
     for (long long y = yFirst; y <= yLast && ticks < graphMaxTicks; y += yRes, ++ticks) {
-        if (y == 0 || y % (ySkip * yRes) != 0)
+        if (y == 0 || (y / yRes) % ySkip != 0)
             continue;
         // The first number below the origin would crowd the x-axis's "0".
         if (y == -yRes && !(height * 3 / 2 < ySkip * yTick))

@@ -96,7 +96,7 @@ MTextSize MLineGraph::PDOutputGraph(VnPainter* painter, CPoint& origin, int meas
     for (long long v = first; v <= last && ticks < lineGraphMaxTicks; v += res, ++ticks) {
         const long long X = (v - m_xMin) * L / R + ox + 250;
         painter->drawLine(QLineF(double(X), double(oy - 24), double(X), double(oy - 120)));
-        if (v % (skip * res) != 0)
+        if ((v / res) % skip != 0)
             continue;
         const MTextSize text = measure(v);
         CPoint at(int(X - text.width() / 2), int(oy - 136 - text.ascent()));

@@ -131,7 +131,7 @@ MShape* lineShapeBlank(const MLineGraph& line, unsigned int colour, int alpha, d
         std::unique_ptr<MLabel> firstLabel(lineShapeLabel(first, MPoint(0, 0), 12, fontTw, colour, alpha));
         std::unique_ptr<MLabel> lastLabel(lineShapeLabel(last, MPoint(0, 0), 12, fontTw, colour, alpha));
         const double wmax = std::max(firstLabel->getSize().cx, lastLabel->getSize().cx);
-        for (int i = 0; i < lineShapeMaxSkips && step * double(skip) < (wmax * 4) / 3; ++i)
+        for (int i = 0; i < lineShapeMaxSkips && step > 0 && step * double(skip) < (wmax * 4) / 3; ++i)
             skip *= 2;
     }
 
@@ -164,7 +164,7 @@ MShape* lineShapeBlank(const MLineGraph& line, unsigned int colour, int alpha, d
                     shape->addElement(line.getTick6thGrade(sx, colour, alpha, subName));
                 }
             }
-        } else if (v % (skip * res) == 0) {
+        } else if ((v / res) % skip == 0) {
             shape->addElement(lineShapeLabel(v, MPoint(x, -64), 12, fontTw, colour, alpha));
         }
     }

@@ -185,6 +185,12 @@ TEST(MGraph, WindowAndFeatures)
         const CSize box = window.PDOutputGraph(&measuring, origin, 1);
         EXPECT_EQ(box.cx == 0, !row.valid);
     }
+    // The whole int range on a vanishing size still draws in bounded steps.
+    MGraph extreme(-2147483647 - 1, 2147483647, -2147483647 - 1, 2147483647, 1e-300, 1e-300);
+    extreme.addFeature(MGraphFunction(MExpression("x"), 0xFF0000, 18, 10, 50));
+    extreme.addFeature(MVerticalLine(1e300, 0xFF0000, 18, 10, 40));
+    extreme.addFeature(graphPointAt(2147483647, -5));
+    recordGraph(extreme);
     // Damaged sizes measure as nothing.
     for (double inches : {101.0, std::numeric_limits<double>::infinity(), std::nan("")}) {
         MGraph damaged(-5, 5, -5, 5, inches, 3);

@@ -75,6 +75,10 @@ TEST(MLineGraphShape, BlankLines)
     std::unique_ptr<MShape> wide(
         MLineGraph(-2147483647 - 1, 2147483647, 3).getEmptyLineAsShape(0, 255, 12, 0));
     EXPECT_NE(wide, nullptr);
+    // A vanishing length gives the largest steps, all ticks at one place and no label spacing to find.
+    std::unique_ptr<MShape> tiny(
+        MLineGraph(-2147483647 - 1, 2147483647, 1e-300).getEmptyLineAsShape(0, 255, 12, 0));
+    EXPECT_NE(tiny, nullptr);
 }
 
 TEST(MLineGraphShape, Sentences)

@@ -176,6 +176,14 @@ TEST(MNumberLine, SizesAndCopies)
         EXPECT_TRUE(sink.calls.isEmpty());
     }
     // The whole int range stays finite in 64 bits.
+    for (double inches : {3.0, 1e-300}) {
+        MLineGraph extreme(-2147483647 - 1, 2147483647, inches);
+        extreme.addInterval(MInterval(1, -5, 1e300, 0));
+        RecordingSink extremeSink;
+        VnPainter extremePainter(&extremeSink, 1000, 1000);
+        CPoint extremeOrigin(0, 0);
+        extreme.PDOutputGraph(&extremePainter, extremeOrigin, 0);
+    }
     MLineGraph wide(-2147483647 - 1, 2147483647, 3);
     wide.addInterval(MInterval(1, -5, 1e300, 0));
     RecordingSink sink;
