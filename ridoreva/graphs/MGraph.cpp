@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MGraph, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -266,6 +267,15 @@ void MGraph::setToDrawAsAnswer(int on)
     m_answerMode = on;
     if (on)
         makeFeaturesRed();
+}
+
+void MGraph::addFigure(MMathFigure* figure)
+{
+    const std::unique_ptr<MMathFigure> owned(figure);
+    if (const auto* answer = dynamic_cast<const MGraph*>(figure)) {
+        copyFeatures(*answer);
+        makeFeaturesRed();
+    }
 }
 
 bool MGraph::equalsFigure(const MMathFigure& other) const

@@ -96,6 +96,9 @@ public:
     bool equalsFigure(const MMathFigure& other) const override;
     MTextSize outputFigure(VnPainter* painter, CPoint& origin, int measureOnly) override;
     void changeToRed() override { setToDrawAsAnswer(1); }
+    // An answer graph laid onto a copy of the work graph: its features replace these, in the answer colours.
+    // Takes ownership; anything but a graph is deleted.
+    void addFigure(MMathFigure* figure) override;
     bool changesWithLineThicknessPreference() const override { return true; }
     // Version 1, window, size, both show flags, then the three lists; answer mode and shading colour are
     // not stored. Loading appends, so it is done on an empty graph.

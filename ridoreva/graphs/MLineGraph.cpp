@@ -10,6 +10,7 @@
 #include <QPen>
 
 #include <cmath>
+#include <memory>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MLineGraph, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -190,6 +191,15 @@ QBrush MLineGraph::getClosedIntervalBrush() const
 QBrush MLineGraph::getOpenIntervalBrush() const
 {
     return QBrush(Qt::white);
+}
+
+void MLineGraph::addFigure(MMathFigure* figure)
+{
+    const std::unique_ptr<MMathFigure> owned(figure);
+    if (const auto* answer = dynamic_cast<const MLineGraph*>(figure)) {
+        copyIntervals(*answer);
+        m_displayMode = 2;
+    }
 }
 
 bool MLineGraph::equalsFigure(const MMathFigure& other) const

@@ -90,6 +90,9 @@ public:
     bool equalsFigure(const MMathFigure& other) const override;
     MTextSize outputFigure(VnPainter* painter, CPoint& origin, int measureOnly) override;
     void changeToRed() override { m_displayMode = 1; }
+    // An answer number line laid onto a copy of the work line: its intervals are added and drawn in the
+    // answer colour on the plain line (display mode 2). Takes ownership; anything but a line is deleted.
+    void addFigure(MMathFigure* figure) override;
     // Version 1, range, length, display mode, the intervals. Loading appends the intervals.
     void Serialize(CArchive& ar) override;
 

@@ -5,8 +5,10 @@
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "core/MObjectMap.h"
+#include "document/MExpQuestion.h"
 #include "math/engine/EngineTestSupport.h"
 #include "math/objects/MOrderedPair.h"
+#include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "output/PaintTestSupport.h"
 #include "output/VnPainter.h"
@@ -14,6 +16,8 @@
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/graphs/MGraphFunction.h"
 #include "ridoreva/graphs/MGraphPoint.h"
+#include "ridoreva/graphs/MInterval.h"
+#include "ridoreva/graphs/MLineGraph.h"
 #include "ridoreva/graphs/MLinearEquation.h"
 #include "ridoreva/graphs/MVerticalLine.h"
 #include "ridoreva/graphs/VnRectRegion.h"
@@ -472,4 +476,56 @@ TEST(MGraph, ReachedByClassNameAndAsMathObjects)
               [&](CArchive& ar) { objectBack.Serialize(ar); });
     EXPECT_TRUE(objectBack == object);
     EXPECT_EQ(objectBack.getSize(nullptr).width(), 2 * 1440 + 500);
+}
+
+TEST(MGraph, AnswerLaidOntoTheQuestionsWorkGraph)
+{
+    installRidorevaMathFigures();
+    struct Row
+    {
+        const char* name;
+        bool lineGraph;
+        int answersShown;
+        bool redExpected;
+    } rows[] = {
+        {"graph, answers shown", false, 1, true},
+        {"graph, answers hidden", false, 0, false},
+        {"number line, answers shown", true, 1, true},
+        {"number line, answers hidden", true, 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MExpQuestion question;
+        MMathList text;
+        text = CString("Graph the answer.");
+        question.setQuestion(text);
+        MMathList answer;
+        if (row.lineGraph) {
+            auto* line = new MLineGraph();
+            line->addInterval(MInterval(1, 2, 5, 0));
+            answer.append(static_cast<MMathFigure*>(line));
+            question.setWorkLineGraph(MLineGraph());
+        } else {
+            auto* graph = new MGraph();
+            graph->addFeature(graphPointAt(1, 2));
+            answer.append(static_cast<MMathFigure*>(graph));
+            question.setWorkGraph(MGraph());
+        }
+        question.setChoice3(0, answer, 1);
+        question.setType(9);
+        question.m_answersShown = row.answersShown;
+        RecordingSink sink;
+        {
+            VnPainter painter(&sink, 20000, 20000);
+            CPoint origin(0, 0);
+            question.DCOutputQuestion(&painter, origin, 0, 1, 0);
+        }
+        bool red = false;
+        for (const RecordingSink::Call& call : sink.calls) {
+            if (call.name == QLatin1String("drawEllipse"))
+                red = red || call.brush.color() == QColor(255, 0, 0) ||
+                      call.brush.color() == QColor(250, 10, 10);
+        }
+        EXPECT_EQ(red, row.redExpected);
+    }
 }
