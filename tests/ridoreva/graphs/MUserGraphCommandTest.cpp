@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -114,6 +115,33 @@ TEST(MUserGraphCommand, LimitsOnOutsideText)
     EXPECT_EQ(runCommand(system.c_str()).error, "A system may have at most 32 inequalities");
     EXPECT_EQ(runCommand("circle(0, 0, 1/0)").added, 0);
     EXPECT_FALSE(runCommand("circle(0, 0, 1/0)").error.empty());
+}
+
+TEST(MUserGraphCommand, ThicknessFactorIsClamped)
+{
+    struct Row
+    {
+        const char* name;
+        double factor;
+        int thickness;
+    } rows[] = {
+        {"plain", 1.5, 30},
+        {"huge", 1e300, 200},
+        {"tiny", 0.001, 2},
+        {"negative", -4, 2},
+        {"not a number", std::nan(""), 20},
+        {"infinite", HUGE_VAL, 20},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph graph = userPlane();
+        CString error;
+        auto* shape = dynamic_cast<MShape*>(
+            graph.addUserFeature(CString("line(0, 0, 1, 1)"), 0xFF, row.factor, CString(), error));
+        ASSERT_NE(shape, nullptr);
+        ASSERT_GT(shape->count(), 0);
+        EXPECT_EQ(shape->getElement(0)->m_style.getThickness(), row.thickness);
+    }
 }
 
 TEST(MUserGraphCommand, DrawnForms)
