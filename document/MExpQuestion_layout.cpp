@@ -279,10 +279,26 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
         cursor.y -= int(size.height()) + 140;
         rightEdge = std::max(rightEdge, int(point.x + size.width()));
     };
-    if (m_type == 9 && m_workGraph)
-        placeAid(m_workGraph, 200, 140);
-    if (m_type == 9 && m_workLineGraph)
-        placeAid(m_workLineGraph, 200, 240);
+    // With answers shown, a copy of the work graph or number line carries the answer's features in red; the
+    // window stays, so nothing moves.
+    const auto withAnswer = [&](MMathFigure* work, int answerKind, MMathFigure* fallback) {
+        const int index = indexOfAnswerObject(answerKind);
+        const MMathFigure* answer = index >= 0 ? m_choices[m_answerIndex][index]->getFigure() : fallback;
+        std::unique_ptr<MMathFigure> shown;
+        if (m_answersShown && answer) {
+            shown.reset(work->cloneFigure());
+            shown->addFigure(answer->cloneFigure());
+        }
+        return shown;
+    };
+    if (m_type == 9 && m_workGraph) {
+        const std::unique_ptr<MMathFigure> shown = withAnswer(m_workGraph, graphKind, m_supplementaryGraph);
+        placeAid(shown ? shown.get() : m_workGraph, 200, 140);
+    }
+    if (m_type == 9 && m_workLineGraph) {
+        const std::unique_ptr<MMathFigure> shown = withAnswer(m_workLineGraph, lineGraphKind, nullptr);
+        placeAid(shown ? shown.get() : m_workLineGraph, 200, 240);
+    }
     if (m_workShape && (m_type == 9 || (m_alwaysShowWorkShape && !m_multipleChoiceShape)))
         placeWorkFigure();
     if (m_type == 8 && m_multipleChoiceShape)

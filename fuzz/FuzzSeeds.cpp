@@ -34,6 +34,8 @@
 #include "math/typeset/MMathObject.h"
 #include "output/VnSvgAsset.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
+#include "ridoreva/graphs/MUserGraphElement.h"
+#include "ridoreva/graphs/MUserGraphElementList.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
@@ -317,6 +319,32 @@ void addCompressedSeeds(Seeds& seeds)
     seeds.emplace_back("decompress", gzip(text.bytes(), 6));
 }
 
+void addUserGraphSeeds(Seeds& seeds)
+{
+    // A zero choice byte makes the rest one command.
+    for (const char* command :
+         {"line(-5, -4, 7, 3)", "circle(2, 1, 3)", "system(y < x+1, y >= -2x)", "shadebetween(e^-xx, 0, -3, 0)",
+          "y < -x/2 + 1", "(1, 1)", "rectangle(-1, -1, 3, 5)", "LINE(0, 0, 1, 1)", "arcsin(x)", "y = arcsin(x)",
+          "circle(1,,3)", "circle(a, 2, 3)", "circle(0, 0, 0)", "circle(20, 0, 1)", "arc(20, 0, 1, 0, 90)",
+          "line(1, 2, 3)", "system(y < x)", "system(y < x, 2 <)", "shadebetween(x^2, x = 3)",
+          "shadebetween(x^2, y = 3)", "shadebetween(y = x + z, x, 0, 1)", "shadebetween(x, y = x + z, 0, 1)",
+          "Piecewise [x] if [x < 0]", "piecewise [x^2] if [x < 0], [x] if [x >= 0]", "function(x^2, x > 0)",
+          "function (x^2, x > 0)", "triangle(0, 0, 4, 0, 0, 3)", "ellipse(0, 0, 4, 2)", "arc(0, 0, 3, 0, 90)"})
+        seeds.emplace_back("usergraph", QByteArray(1, '\0') + QByteArray(command));
+    // An odd choice byte makes the rest a list record.
+    MUserGraphElementList list;
+    list.add(new MUserGraphElement(CString("circle(0, 0, 3)"), 0xAA0000, 1.0, CString("c")));
+    list.add(new MUserGraphElement(CString("function(x^2, x > 0)"), 0x00AA00, 1.5, CString("f")));
+    list.add(new MUserGraphElement());
+    QByteArray bytes(1, '\1');
+    QByteArray record;
+    {
+        CArchive ar(&record, CArchive::store);
+        list.Serialize(ar);
+    }
+    seeds.emplace_back("usergraph", bytes + record);
+}
+
 void addTextSeeds(Seeds& seeds)
 {
     for (const char* text : typedSamples)
@@ -364,6 +392,7 @@ int main(int argc, char** argv)
     addSvgSeeds(seeds);
     addCompressedSeeds(seeds);
     addTextSeeds(seeds);
+    addUserGraphSeeds(seeds);
 
     const QDir root(QString::fromLocal8Bit(argv[argc - 1]));
     for (const auto& [target, bytes] : seeds) {

@@ -20,6 +20,8 @@
 #include "output/MPrintable.h"
 #include "output/VnPainter.h"
 #include "output/VnSvgPath.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
+#include "ridoreva/graphs/MUserGraphElementList.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QSet>
@@ -480,12 +482,61 @@ void numberParsers(const std::uint8_t* data, std::size_t size)
     (void)addCommasToNumber(cstring);
 }
 
+void userGraph(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return;
+    const std::uint8_t choice = data[0];
+    MRidorevaGraph graph(-10, 10, -10, 10, 2880, 2880, CString("Plane"), 0);
+    if (!(choice & 1)) {
+        const std::string text = textOf(data + 1, std::min(size - 1, userGraphLimit));
+        const double factors[] = {1.0, 0.0, 2.5, -3.0, 1e300, std::nan("")};
+        const int before = graph.count();
+        CString error;
+        MRidorevaElement* drawn =
+            graph.addUserFeature(CString(text.c_str()), 0xAA0000, factors[(choice >> 1) % 6], CString("n"), error);
+        check(error.IsEmpty() || (!drawn && graph.count() == before), "usergraph",
+              "a refused command added an element");
+    } else {
+        const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+        MUserGraphElementList list;
+        try {
+            QByteArray copy = bytes;
+            CArchive ar(&copy, CArchive::load);
+            list.Serialize(ar);
+        } catch (const MArchiveException&) {
+            return;
+        }
+        QByteArray first;
+        {
+            CArchive ar(&first, CArchive::store);
+            list.Serialize(ar);
+        }
+        MUserGraphElementList back;
+        {
+            QByteArray copy = first;
+            CArchive ar(&copy, CArchive::load);
+            back.Serialize(ar);
+        }
+        QByteArray second;
+        {
+            CArchive ar(&second, CArchive::store);
+            back.Serialize(ar);
+        }
+        check(first == second, "usergraph", "a graph list wrote different bytes after reading back");
+        back.addAllToGraph(graph);
+    }
+    VnPainter measuring(VnPainter::MeasureTag{});
+    graph.PDOutputOrigin(&measuring, CPoint(0, 0), 0);
+}
+
 const Target* targets(std::size_t* count)
 {
     static const Target all[] = {
         {"archive", archiveRecord}, {"document", documentFile}, {"keyed", keyedRecord},
         {"typedmath", typedMath},   {"svgpath", svgPathData},   {"svgsource", svgSource},
         {"decompress", decompress}, {"strings", stringParsers}, {"numbers", numberParsers},
+        {"usergraph", userGraph},
     };
     *count = std::size(all);
     return all;

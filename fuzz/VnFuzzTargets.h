@@ -69,7 +69,14 @@ void stringParsers(const std::uint8_t* data, std::size_t size);
 // a decimal, and what parses is written with that format and must parse back to within its rounding.
 void numberParsers(const std::uint8_t* data, std::size_t size);
 
+// usergraph: the first byte chooses: even, the rest is a teacher's graph command (cut at userGraphLimit
+// bytes, beyond the language's own limit) drawn on a -10..10 plane with a thickness factor the byte picks;
+// odd, the rest is a list of such commands, loaded and drawn. A refused command adds no element; a list that
+// loads writes, reads back and writes the same bytes.
+void userGraph(const std::uint8_t* data, std::size_t size);
+
 constexpr std::size_t typedMathLimit = 300;
+constexpr std::size_t userGraphLimit = 2100;
 
 // The archive target's choices: the fixed classes first, then every other registered class by name.
 std::vector<const CRuntimeClass*> archiveClassChoices();

@@ -17,6 +17,13 @@
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
 #include "output/MTextSize.h"
+#include "ridoreva/graphs/MGraph.h"
+#include "ridoreva/graphs/MGraphFunction.h"
+#include "ridoreva/graphs/MGraphPoint.h"
+#include "ridoreva/graphs/MInterval.h"
+#include "ridoreva/graphs/MLineGraph.h"
+#include "ridoreva/graphs/MLinearEquation.h"
+#include "ridoreva/graphs/MVerticalLine.h"
 
 #include <QFont>
 
@@ -344,13 +351,49 @@ void simpleMathObjectsPrintTest(VnPainter* painter)
 
 void graphPrintTest(VnPainter* painter)
 {
-    printNotBuilt(painter, QStringLiteral("MGraph"), QStringLiteral("MGraph"));
+    CPoint point = printPageHead(painter, QStringLiteral("MGraph"));
+    auto* curves = new MGraph(-10, 10, -10, 10, 2, 2);
+    curves->addFeature(MGraphFunction(MExpression("x^2/2 - 3"), 0x0000FF, 25, 10, 90));
+    curves->addFeature(MGraphFunction(MExpression("root(3, x^2 - 9)"), 0xFF0000, 10, 20, 90));
+    curves->addFeature(MVerticalLine(-6, 0x00AA00, 25, 10, 90));
+    auto* shaded = new MGraph(0, 10, 0, 6, 1.5, 1.5);
+    shaded->addFeature(MGraphFunction(MExpression("2sin(65x) + 2"), 0x0000FF, 20, 10, 70));
+    shaded->addFeature(MGraphFunction(MExpression("cos(160x) + 3"), 0x0505F0, 20, 20, 40));
+    auto* wide = new MGraph(-10, 10, -10, 0, 3, 5);
+    wide->addFeature(MGraphFunction(MExpression("e^x - 7"), 0x00FF00, 35, 10, 90));
+    wide->addFeature(MLinearEquation(MExpression("-1/2"), MExpression(-3)));
+    wide->addFeature(MGraphPoint(MOrderedPair(MExpression(7), MExpression(-8)), 0x969696, 60, 10));
+    for (MGraph* graph : {curves, shaded, wide}) {
+        MMathObject object(graph);
+        printWithSize(painter, object, point);
+    }
 }
 
 void lineGraphPrintTest(VnPainter* painter)
 {
     CPoint point = printPageHead(painter, QStringLiteral("Line Graph"));
-    printTextBaseFont(painter, CString("Not built yet: MLineGraph"), point);
+    const double infinity = MInterval::infinity;
+    struct Sample
+    {
+        int from;
+        int to;
+        double inches;
+        bool withInterval;
+        MInterval interval;
+    } samples[] = {
+        {0, 10, 4, true, MInterval(1, 1, 6, 0)},
+        {-10, 10, 5, true, MInterval(1, -infinity, 6, 0)},
+        {-10, 0, 3, true, MInterval(1, -8.5, infinity, 0)},
+        {-10, 0, 3, false, MInterval()},
+        {-5, 5, 3, true, MInterval(1, -infinity, infinity, 0)},
+    };
+    for (const Sample& sample : samples) {
+        auto* line = new MLineGraph(sample.from, sample.to, sample.inches);
+        if (sample.withInterval)
+            line->addInterval(sample.interval);
+        MMathObject object(line);
+        printWithSize(painter, object, point);
+    }
     MMathObject chained(MCompoundInequality(MExpression("10"), 60, MExpression("x"), 40, MExpression("sqrt(400)")));
     printWithSize(painter, chained, point);
 }

@@ -1,111 +1,205 @@
 #include "ridoreva/graphs/MLineGraph.h"
 
 #include "core/CArchive.h"
-#include "core/CPoint.h"
 #include "core/CRuntimeClass.h"
-#include "core/MArchiveException.h"
-#include "output/VnPainter.h"
+#include "ridoreva/elements/MRecordVersion.h"
+#include "ridoreva/graphs/MInterval.h"
 
 #include <QBrush>
-#include <QLineF>
+#include <QColor>
 #include <QPen>
-#include <QRectF>
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
+#include <memory>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MLineGraph, CObject, 1, CRuntimeClass::Ownership::ownsNone)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MLineGraph, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
-constexpr unsigned lineGraphRecordVersion = 2;
-constexpr int endDotRadius = 50;
-constexpr int lineGraphMargin = 200;
-constexpr int tickHeight = 80;
-// Lengths beyond this are damaged data, not number lines.
-constexpr double maxLineInches = 100;
-// More ticks than this are not drawn one by one.
-constexpr double maxTicks = 200;
+constexpr unsigned int lineGraphRecordVersion = 1;
+
+QPen lineGraphPen(int width, const QColor& colour)
+{
+    QPen pen(colour);
+    pen.setWidth(width);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+QColor lineGraphBlue()
+{
+    return QColor(10, 10, 240);
+}
+
+QColor lineGraphRed()
+{
+    return QColor(250, 10, 10);
+}
 
 } // namespace
 
-MTextSize MLineGraph::PDOutputGraph(VnPainter* painter, CPoint& point, int measureOnly)
+MLineGraph::MLineGraph() = default;
+
+MLineGraph::MLineGraph(int xMin, int xMax, double lengthInches)
+    : m_xMin(xMin)
+    , m_xMax(xMax)
+    , m_lengthInches(lengthInches)
 {
-    const double inches =
-        std::isfinite(m_lengthInches) && m_lengthInches > 0 && m_lengthInches <= maxLineInches
-            ? m_lengthInches
-            : 2;
-    const int length = int(inches * 1440);
-    const MTextSize box(length + 2 * lineGraphMargin, 2 * tickHeight, tickHeight);
-    if (measureOnly)
-        return box;
-    painter->save();
-    QPen pen(m_answerMode == 1 || m_answerMode == 2 ? Qt::red : Qt::black);
-    pen.setWidth(10);
-    painter->setPen(pen);
-    const double left = point.x + lineGraphMargin;
-    painter->drawLine(QLineF(left, point.y, left + length, point.y));
-    const double span = m_max - m_min;
-    if (std::isfinite(span) && span > 0 && span <= maxTicks) {
-        for (double v = std::ceil(m_min); v <= m_max; v += 1) {
-            const double x = left + length * (v - m_min) / span;
-            painter->drawLine(QLineF(x, point.y + tickHeight, x, point.y - tickHeight));
-        }
-    }
-    if (std::isfinite(span) && span > 0) {
-        auto position = [&](double v) {
-            return left + length * (std::clamp(v, m_min, m_max) - m_min) / span;
-        };
-        QPen thick(m_answerMode == 1 || m_answerMode == 2 ? Qt::red : Qt::blue);
-        thick.setWidth(40);
-        for (const MInterval& interval : m_intervals) {
-            if (interval.isEmpty())
-                continue;
-            painter->setPen(thick);
-            painter->drawLine(QLineF(position(interval.m_low), point.y, position(interval.m_high), point.y));
-            // Ends inside the range get a dot: filled when closed.
-            for (const auto& [value, closed] : {std::pair<double, int>{interval.m_low, interval.m_lowClosed},
-                                                {interval.m_high, interval.m_highClosed}}) {
-                if (value < m_min || value > m_max)
-                    continue;
-                painter->setBrush(closed ? QBrush(thick.color()) : QBrush(Qt::white));
-                QPen outline(thick.color());
-                outline.setWidth(15);
-                painter->setPen(outline);
-                painter->drawEllipse(QRectF(position(value) - endDotRadius, point.y - endDotRadius,
-                                            2 * endDotRadius, 2 * endDotRadius));
-            }
-        }
-    }
-    painter->restore();
-    return box;
 }
 
-bool MLineGraph::setSize(int min, int max)
+MLineGraph::MLineGraph(const MLineGraph& other)
+    : CObject()
+    , MMathFigure()
+    , m_xMin(other.m_xMin)
+    , m_xMax(other.m_xMax)
+    , m_lengthInches(other.m_lengthInches)
+    , m_displayMode(other.m_displayMode)
 {
-    if (min >= max)
-        return false;
-    m_min = std::clamp(min, -maxRange, maxRange - 1);
-    m_max = std::clamp(max, int(m_min) + 1, maxRange);
-    return true;
+    copyIntervals(other);
+}
+
+MLineGraph& MLineGraph::operator=(const MLineGraph& other)
+{
+    if (this == &other)
+        return *this;
+    deleteAllFeatures();
+    copyGraph(other);
+    return *this;
+}
+
+MLineGraph::~MLineGraph()
+{
+    deleteAllFeatures();
+}
+
+void MLineGraph::setDefaultValues()
+{
+    m_xMin = -10;
+    m_xMax = 10;
+    m_lengthInches = 2.0;
+    m_displayMode = 0;
+}
+
+void MLineGraph::copyGraph(const MLineGraph& other)
+{
+    m_xMin = other.m_xMin;
+    m_xMax = other.m_xMax;
+    m_lengthInches = other.m_lengthInches;
+    m_displayMode = other.m_displayMode;
+    copyIntervals(other);
+}
+
+void MLineGraph::copyIntervals(const MLineGraph& other)
+{
+    // Only the intervals other holds when the call starts, also when other is this line.
+    const int count = other.m_intervals.count();
+    CPtrList::Position position = other.m_intervals.headPosition();
+    for (int i = 0; i < count && position; ++i)
+        addInterval(*static_cast<const MInterval*>(other.m_intervals.GetNext(position)));
+}
+
+void MLineGraph::addInterval(const MInterval& interval)
+{
+    m_intervals.AddTail(new MInterval(interval));
+}
+
+void MLineGraph::deleteAllFeatures()
+{
+    while (!m_intervals.isEmpty())
+        delete static_cast<MInterval*>(m_intervals.RemoveHead());
+}
+
+const MInterval* MLineGraph::intervalAt(int i) const
+{
+    const CPtrList::Position position = m_intervals.FindIndex(i);
+    return position ? static_cast<const MInterval*>(m_intervals.GetAt(position)) : nullptr;
+}
+
+int MLineGraph::setSize(int xMin, int xMax, double lengthInches)
+{
+    if (!(xMin < xMax && lengthInches > 0))
+        return 0;
+    m_xMin = xMin;
+    m_xMax = xMax;
+    m_lengthInches = lengthInches;
+    return 1;
+}
+
+int MLineGraph::setSize(int xMin, int xMax)
+{
+    if (!(xMin < xMax && m_lengthInches > 0))
+        return 0;
+    m_xMin = xMin;
+    m_xMax = xMax;
+    return 1;
+}
+
+int MLineGraph::setSize(double lengthInches)
+{
+    if (!(lengthInches > 0))
+        return 0;
+    m_lengthInches = lengthInches;
+    return 1;
+}
+
+bool MLineGraph::isDrawable() const
+{
+    return m_xMin < m_xMax && m_lengthInches > 0 && m_lengthInches <= maxInches;
 }
 
 bool MLineGraph::operator==(const MLineGraph& other) const
 {
-    if (m_min != other.m_min || m_max != other.m_max || m_lengthInches != other.m_lengthInches ||
-        m_intervals.size() != other.m_intervals.size())
+    if (m_intervals.count() != other.m_intervals.count())
         return false;
-    std::vector<bool> matched(other.m_intervals.size(), false);
-    for (const MInterval& interval : m_intervals) {
-        std::size_t j = 0;
-        while (j < matched.size() && (matched[j] || interval != other.m_intervals[j]))
-            ++j;
-        if (j == matched.size())
+    for (CPtrList::Position position = m_intervals.headPosition(); position;) {
+        const auto* interval = static_cast<const MInterval*>(m_intervals.GetNext(position));
+        bool found = false;
+        for (CPtrList::Position theirs = other.m_intervals.headPosition(); theirs && !found;)
+            found = *interval == *static_cast<const MInterval*>(other.m_intervals.GetNext(theirs));
+        if (!found)
             return false;
-        matched[j] = true;
     }
     return true;
+}
+
+QPen MLineGraph::getAxisPen() const
+{
+    return lineGraphPen(24, m_displayMode == 1 ? QColor(210, 4, 4) : QColor(Qt::black));
+}
+
+QPen MLineGraph::getTickPen() const
+{
+    return lineGraphPen(16, m_displayMode == 1 ? QColor(210, 4, 4) : QColor(Qt::black));
+}
+
+QPen MLineGraph::getDotPen() const
+{
+    return lineGraphPen(8, m_displayMode == 1 || m_displayMode == 2 ? lineGraphRed() : lineGraphBlue());
+}
+
+QPen MLineGraph::getIntervalPen() const
+{
+    return lineGraphPen(56, m_displayMode == 1 || m_displayMode == 2 ? lineGraphRed() : lineGraphBlue());
+}
+
+QBrush MLineGraph::getClosedIntervalBrush() const
+{
+    return QBrush(m_displayMode == 1 || m_displayMode == 2 ? lineGraphRed() : lineGraphBlue());
+}
+
+QBrush MLineGraph::getOpenIntervalBrush() const
+{
+    return QBrush(Qt::white);
+}
+
+void MLineGraph::addFigure(MMathFigure* figure)
+{
+    const std::unique_ptr<MMathFigure> owned(figure);
+    if (const auto* answer = dynamic_cast<const MLineGraph*>(figure)) {
+        copyIntervals(*answer);
+        m_displayMode = 2;
+    }
 }
 
 bool MLineGraph::equalsFigure(const MMathFigure& other) const
@@ -116,35 +210,29 @@ bool MLineGraph::equalsFigure(const MMathFigure& other) const
 
 MTextSize MLineGraph::outputFigure(VnPainter* painter, CPoint& origin, int measureOnly)
 {
-    return PDOutputGraph(painter, origin, measureOnly);
+    return PDOutput(painter, origin, measureOnly);
 }
 
 void MLineGraph::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << lineGraphRecordVersion << m_min << m_max << m_lengthInches << static_cast<long>(m_answerMode);
-        ar << static_cast<unsigned>(m_intervals.size());
-        for (MInterval& interval : m_intervals)
-            interval.Serialize(ar);
+        ar << lineGraphRecordVersion;
+        ar.writeInts({m_xMin, m_xMax});
+        ar << m_lengthInches;
+        ar.writeInts({m_displayMode});
+        ar.WriteCount(unsigned(m_intervals.count()));
+        for (CPtrList::Position position = m_intervals.headPosition(); position;)
+            ar.WriteObject(static_cast<const CObject*>(m_intervals.GetNext(position)));
         return;
     }
-    unsigned version = 0;
-    ar >> version;
-    if (version > lineGraphRecordVersion)
-        throwLoadingFutureVersionException();
-    long mode = 0;
-    ar >> m_min >> m_max >> m_lengthInches >> mode;
-    m_answerMode = int(mode);
-    m_intervals.clear();
-    if (version < 2)
-        return;
-    unsigned count = 0;
-    ar >> count;
-    // The count never sizes anything: the loop ends where the data does.
-    for (unsigned i = 0; i < count && !ar.HasRunOut(); ++i) {
-        MInterval interval;
-        interval.Serialize(ar);
-        if (!ar.HasRunOut())
-            m_intervals.push_back(interval);
+    readRecordVersion(ar, lineGraphRecordVersion);
+    ar.readInts({&m_xMin, &m_xMax});
+    ar >> m_lengthInches;
+    ar.readInts({&m_displayMode});
+    const unsigned int count = ar.ReadCount();
+    // The count never sizes anything: reading stops where the data ends.
+    for (unsigned int i = 0; i < count && !ar.HasRunOut(); ++i) {
+        if (CObject* object = ar.ReadOwnedObject(VN_RUNTIME_CLASS(MInterval)))
+            m_intervals.AddTail(static_cast<MInterval*>(object));
     }
 }

@@ -16,6 +16,7 @@ class MOrderedPair;
 class MExpression;
 class MPointElement;
 class MRealInterval;
+class MUserGraphElement;
 enum MPointType : int;
 
 // The coordinate plane as a figure. Graph units are the plane's own coordinates; drawing units are twips.
@@ -227,6 +228,43 @@ public:
     // A dashed axis across the window with its rotation loop; null outside the window.
     MLineSegment* addVerticalAxisOfRotation(double x, double loopScale);
     MLineSegment* addHorizontalAxisOfRotation(double y, double loopScale);
+
+    // Teachers' typed graph commands (MRidorevaGraph_user.cpp): one command with a colour, a thickness factor
+    // and a name is drawn onto the plane and its element returned, or null with a message in error (empty
+    // when nothing recognised the text). A refused command adds no child.
+    MRidorevaElement* addUserFeature(CString command, unsigned int colour, double thicknessFactor,
+                                     const CString& name, CString& error);
+    // The element's command; its link and error text record the outcome.
+    MRidorevaElement* addUserFeature(MUserGraphElement& element, CString& error);
+    MRidorevaElement* addUserFeature(MUserGraphElement& element);
+    // line, rect, triangle, circle, ellipse and arc, bearing the plane's own name.
+    MRidorevaElement* addUserShape(CString command, unsigned int colour, double thicknessFactor,
+                                   const CString& name, CString& error);
+    // Each takes over the array of count values.
+    MRidorevaElement* addUserLine(double* values, int count, unsigned int colour, double thicknessFactor,
+                                  CString& error);
+    MRidorevaElement* addUserRect(double* values, int count, unsigned int colour, double thicknessFactor,
+                                  CString& error);
+    MRidorevaElement* addUserTriangle(double* values, int count, unsigned int colour, double thicknessFactor,
+                                      CString& error);
+    MRidorevaElement* addUserCircle(double* values, int count, unsigned int colour, double thicknessFactor,
+                                    CString& error);
+    MRidorevaElement* addUserEllipse(double* values, int count, unsigned int colour, double thicknessFactor,
+                                     CString& error);
+    MRidorevaElement* addUserArc(double* values, int count, unsigned int colour, double thicknessFactor,
+                                 CString& error);
+    MShape* addUserSystemOfIneq(CString command, unsigned int colour, double thicknessFactor, const CString& name,
+                                CString& error);
+    MShape* addUserShadeBetween(CString command, unsigned int colour, double thicknessFactor, const CString& name,
+                                CString& error);
+    // 1 when drawn (no single element stands for the pieces), else 0.
+    int addUserPiecewiseFunction(CString command, unsigned int colour, double thicknessFactor, const CString& name,
+                                 CString& error);
+    int addUserFunctionWithDomain(CString command, unsigned int colour, double thicknessFactor,
+                                  const CString& name, CString& error);
+    // Limits on typed commands, which are outside text.
+    static constexpr int maxUserCommandBytes = 2000;
+    static constexpr int maxUserValues = 32;
 
     static constexpr double pi = 3.14159265358979323846;
     // Most samples one plotting call takes, whatever step it is asked for.
