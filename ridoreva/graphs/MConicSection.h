@@ -53,7 +53,8 @@ public:
     void resetAll();
     // Clears fractions and divides out the common factor (see reduceCoefficients).
     void simplify();
-    void getCoefficients(MExpression& a, MExpression& d, MExpression& c, MExpression& e, MExpression& f) const;
+    void getCoefficients(MExpression& a, MExpression& d, MExpression& c, MExpression& e,
+                         MExpression& f) const;
     // The xy coefficient, which getCoefficients does not give out.
     const MExpression& getXYCoefficient() const { return m_b; }
     // The largest of |A|, |D|, |C|, |E|, |F| as numbers; a part without a value counts as 0.
@@ -84,6 +85,9 @@ protected:
     // A plane whose window holds the box with a margin of 1, evened out by adjustGraphExtents; null when the
     // window would leave the int range.
     MRidorevaGraph* drawAroundBox(double h, double k, double rx, double ry, double size);
+    // A plane on the window from the floors of the lows to the ceilings of the highs, evened out by
+    // adjustGraphExtents, showing the conic; null for ends that are not finite or would leave the int range.
+    MRidorevaGraph* drawOnWindowAround(double xLow, double xHigh, double yLow, double yHigh, double size);
     // The curve in blue at thickness 20, wrapped in an unnamed shape added to the graph; null when the box
     // crosses the window's edge.
     static MShape* addEllipseCurve(MRidorevaGraph* graph, double h, double k, double rx, double ry);
