@@ -95,6 +95,10 @@ protected:
     // has no value.
     static MPointElement* addDot(MRidorevaGraph* graph, const MOrderedPair& point, unsigned int colour);
 
+    // The point moved by the distance both ways along x (alongX) or y; the moved coordinates simplified.
+    static void pairAroundPoint(const MOrderedPair& point, bool alongX, const MExpression& distance,
+                                MOrderedPair& p1, MOrderedPair& p2);
+
     MExpression m_a;
     MExpression m_d;
     MExpression m_c;
@@ -107,3 +111,8 @@ protected:
 // sought only when A is not 0. The six are passed in storage order and simplified.
 void reduceCoefficients(MExpression& a, MExpression& d, MExpression& c, MExpression& e, MExpression& f,
                         MExpression& b);
+
+// Shared by the random conics: a centre coordinate from -margin..margin, whole or in halves.
+MExpression randomConicCentreCoordinate(int margin, bool whole);
+// A wrong semi-axis: a whole number at least 1 away from the value, or false when the draw is not.
+bool changedConicAxisLength(double value, MExpression& axis);
