@@ -116,3 +116,12 @@ void reduceCoefficients(MExpression& a, MExpression& d, MExpression& c, MExpress
 MExpression randomConicCentreCoordinate(int margin, bool whole);
 // A wrong semi-axis: a whole number at least 1 away from the value, or false when the draw is not.
 bool changedConicAxisLength(double value, MExpression& axis);
+
+// The conic of the right kind for A x^2 + D x + C y^2 + E y + F = 0: a parabola (one square), a circle
+// (A = C), an ellipse (A and C of one sign) or a hyperbola, with its coefficients reduced; new, owned by the
+// caller. Null for no squared term or a conic that is not valid (x^2 + y^2 + 1 = 0).
+MConicSection* createConicSection(const MExpression& a, const MExpression& d, const MExpression& c,
+                                  const MExpression& e, const MExpression& f);
+// The same for the left side of lhs = 0; null when lhs holds any other term (an xy term, a cube, a letter
+// in a denominator).
+MConicSection* createConicSection(MExpression lhs);
