@@ -27,6 +27,7 @@ namespace {
 constexpr unsigned int hyperbolaCurveColour = 0xFF0000;
 constexpr int hyperbolaCurveThickness = 20;
 constexpr int hyperbolaLobeDepthLimit = 32;
+constexpr int hyperbolaLargestDepth = 1024;
 // A discriminant this small against its terms is rounding at a vertex, where the two roots meet.
 constexpr double hyperbolaVertexTolerance = 1e-9;
 
@@ -267,8 +268,8 @@ void MHyperbola::subdivide(bool horizontal, MPoint p0, MVector t0, MVector t1, M
 {
     // The middle halves the span of y (horizontal lobes) or of x (vertical lobes).
     const MPoint m = lobePoint(horizontal, horizontal ? (p0.y + p1.y) / 2 : (p0.x + p1.x) / 2, first);
-    // depth doubles from 2, so the bound on it bounds the recursion whatever the limit.
-    if (depth < limit && depth < (1 << 30) && hyperbolaFinite(m)) {
+    // depth doubles from 2, so the bound on it caps an arc at 512 pieces whatever the limit.
+    if (depth < limit && depth < hyperbolaLargestDepth && hyperbolaFinite(m)) {
         const MVector tm = computeDerivative(m.x, m.y);
         subdivide(horizontal, p0, t0, tm, m, figure, 2 * depth, limit, first);
         subdivide(horizontal, m, tm, t1, p1, figure, 2 * depth, limit, first);

@@ -220,6 +220,18 @@ TEST(MHyperbola, LobesClippedAtTheWindow)
     EXPECT_NEAR(rightEnd.x, 10, 1e-6);
     EXPECT_NEAR(rightEnd.y, -2 - 4 * std::sqrt(2.0), 1e-6);
 
+    // The lobe builders on their own: a huge depth limit is capped, a level off the curve gives no lobe.
+    std::unique_ptr<MBezierFigure> deep(hyperbola.createHorizontalLobe(5, -2, -9, 1, 1 << 30));
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->countSplines(), 2 * 512);
+    std::unique_ptr<MBezierFigure> single(hyperbola.createHorizontalLobe(5, -2, -9, 0, 2));
+    ASSERT_TRUE(single);
+    EXPECT_EQ(single->countSplines(), 2);
+    std::unique_ptr<MBezierFigure> upper(
+        hyperbolaOf("0", "0", "4", "3", 0).createVerticalLobe(-5, 0, 5, 1, 32));
+    EXPECT_TRUE(upper);
+    EXPECT_EQ(hyperbola.createVerticalLobe(-5, 0, 5, 1, 32), nullptr);
+
     MRidorevaGraph onEdge(-2, 10, -10, 10, 2880, 2880, CString(), 0);
     const int before = onEdge.count();
     EXPECT_EQ(hyperbola.drawOnGraph(&onEdge), nullptr);
