@@ -6,6 +6,7 @@
 #include "core/VnRandom.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MEquation.h"
+#include "math/objects/MOrderedPair.h"
 #include "problemkit/MKitExpressions.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
@@ -37,8 +38,8 @@ MConicSection::MConicSection()
     resetAll();
 }
 
-MConicSection::MConicSection(const MExpression& a, const MExpression& d, const MExpression& c, const MExpression& e,
-                             const MExpression& f)
+MConicSection::MConicSection(const MExpression& a, const MExpression& d, const MExpression& c,
+                             const MExpression& e, const MExpression& f)
     : m_a(a)
     , m_d(d)
     , m_c(c)
@@ -219,8 +220,8 @@ MEquation MConicSection::getRandomConicEquation() const
     return MEquation(left, right);
 }
 
-MRidorevaGraph* MConicSection::drawOnGraph(int xMin, int xMax, int yMin, int yMax, double height, double width,
-                                           int o1, int o2, int o3, int o4)
+MRidorevaGraph* MConicSection::drawOnGraph(int xMin, int xMax, int yMin, int yMax, double height,
+                                           double width, int o1, int o2, int o3, int o4)
 {
     auto* graph =
         new MRidorevaGraph(xMin, xMax, yMin, yMax, height, width, o1, o2, o3, o4, CString(), 1, 1, 0);
@@ -265,4 +266,33 @@ void MConicSection::serializeWithVersion(CArchive& ar, unsigned knownVersion)
     ar >> version;
     if (version > knownVersion)
         throwLoadingFutureVersionException();
+}
+
+void MConicSection::pairAroundPoint(const MOrderedPair& point, bool alongX, const MExpression& distance,
+                                    MOrderedPair& p1, MOrderedPair& p2)
+{
+    if (alongX) {
+        p1 = MOrderedPair(simplifiedIn(point.m_x + distance, SIQUOTIENTOFSUMS), point.m_y);
+        p2 = MOrderedPair(simplifiedIn(point.m_x - distance, SIQUOTIENTOFSUMS), point.m_y);
+    } else {
+        p1 = MOrderedPair(point.m_x, simplifiedIn(point.m_y + distance, SIQUOTIENTOFSUMS));
+        p2 = MOrderedPair(point.m_x, simplifiedIn(point.m_y - distance, SIQUOTIENTOFSUMS));
+    }
+}
+
+MExpression randomConicCentreCoordinate(int margin, bool whole)
+{
+    if (whole)
+        return MExpression(getRand(-margin, margin));
+    return simplifiedIn(MExpression(getRand(-2 * margin, 2 * margin)) / MExpression(2), SIQUOTIENTOFSUMS);
+}
+
+bool changedConicAxisLength(double value, MExpression& axis)
+{
+    const int ceiling = roundUp(value);
+    const int candidate = ceiling >= 2 ? ceiling - getRand(1, ceiling - 1) : ceiling + getRand(1, 2);
+    if (std::fabs(candidate - value) < 1)
+        return false;
+    axis = MExpression(candidate);
+    return true;
 }

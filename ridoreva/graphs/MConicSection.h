@@ -53,7 +53,8 @@ public:
     void resetAll();
     // Clears fractions and divides out the common factor (see reduceCoefficients).
     void simplify();
-    void getCoefficients(MExpression& a, MExpression& d, MExpression& c, MExpression& e, MExpression& f) const;
+    void getCoefficients(MExpression& a, MExpression& d, MExpression& c, MExpression& e,
+                         MExpression& f) const;
     // The xy coefficient, which getCoefficients does not give out.
     const MExpression& getXYCoefficient() const { return m_b; }
     // The largest of |A|, |D|, |C|, |E|, |F| as numbers; a part without a value counts as 0.
@@ -84,12 +85,19 @@ protected:
     // A plane whose window holds the box with a margin of 1, evened out by adjustGraphExtents; null when the
     // window would leave the int range.
     MRidorevaGraph* drawAroundBox(double h, double k, double rx, double ry, double size);
+    // A plane on the window from the floors of the lows to the ceilings of the highs, evened out by
+    // adjustGraphExtents, showing the conic; null for ends that are not finite or would leave the int range.
+    MRidorevaGraph* drawOnWindowAround(double xLow, double xHigh, double yLow, double yHigh, double size);
     // The curve in blue at thickness 20, wrapped in an unnamed shape added to the graph; null when the box
     // crosses the window's edge.
     static MShape* addEllipseCurve(MRidorevaGraph* graph, double h, double k, double rx, double ry);
     // The dot at the pair's values in the colour (0x00BBGGRR), added to the graph; null when a coordinate
     // has no value.
     static MPointElement* addDot(MRidorevaGraph* graph, const MOrderedPair& point, unsigned int colour);
+
+    // The point moved by the distance both ways along x (alongX) or y; the moved coordinates simplified.
+    static void pairAroundPoint(const MOrderedPair& point, bool alongX, const MExpression& distance,
+                                MOrderedPair& p1, MOrderedPair& p2);
 
     MExpression m_a;
     MExpression m_d;
@@ -103,3 +111,17 @@ protected:
 // sought only when A is not 0. The six are passed in storage order and simplified.
 void reduceCoefficients(MExpression& a, MExpression& d, MExpression& c, MExpression& e, MExpression& f,
                         MExpression& b);
+
+// Shared by the random conics: a centre coordinate from -margin..margin, whole or in halves.
+MExpression randomConicCentreCoordinate(int margin, bool whole);
+// A wrong semi-axis: a whole number at least 1 away from the value, or false when the draw is not.
+bool changedConicAxisLength(double value, MExpression& axis);
+
+// The conic of the right kind for A x^2 + D x + C y^2 + E y + F = 0: a parabola (one square), a circle
+// (A = C), an ellipse (A and C of one sign) or a hyperbola, with its coefficients reduced; new, owned by the
+// caller. Null for no squared term or a conic that is not valid (x^2 + y^2 + 1 = 0).
+MConicSection* createConicSection(const MExpression& a, const MExpression& d, const MExpression& c,
+                                  const MExpression& e, const MExpression& f);
+// The same for the left side of lhs = 0; null when lhs holds any other term (an xy term, a cube, a letter
+// in a denominator).
+MConicSection* createConicSection(MExpression lhs);

@@ -22,7 +22,8 @@ constexpr double conicLargestWindowEnd = INT_MAX / 4;
 
 bool conicBoxIsNumeric(double h, double k, double rx, double ry)
 {
-    return std::isfinite(h) && std::isfinite(k) && std::isfinite(rx) && std::isfinite(ry) && rx >= 0 && ry >= 0;
+    return std::isfinite(h) && std::isfinite(k) && std::isfinite(rx) && std::isfinite(ry) && rx >= 0 &&
+           ry >= 0;
 }
 
 } // namespace
@@ -43,14 +44,20 @@ MRidorevaGraph* MConicSection::drawAroundBox(double h, double k, double rx, doub
         return nullptr;
     const double width = rx + 1;
     const double height = ry + 1;
-    for (double end : {h - width, h + width, k - height, k + height}) {
-        if (std::fabs(end) > conicLargestWindowEnd)
+    return drawOnWindowAround(h - width, h + width, k - height, k + height, size);
+}
+
+MRidorevaGraph* MConicSection::drawOnWindowAround(double xLow, double xHigh, double yLow, double yHigh,
+                                                  double size)
+{
+    for (double end : {xLow, xHigh, yLow, yHigh}) {
+        if (!std::isfinite(end) || std::fabs(end) > conicLargestWindowEnd)
             return nullptr;
     }
-    int xMin = roundDown(h - width);
-    int xMax = roundUp(h + width);
-    int yMin = roundDown(k - height);
-    int yMax = roundUp(k + height);
+    int xMin = roundDown(xLow);
+    int xMax = roundUp(xHigh);
+    int yMin = roundDown(yLow);
+    int yMax = roundUp(yHigh);
     adjustGraphExtents(xMin, xMax, yMin, yMax);
     return drawOnGraph(xMin, xMax, yMin, yMax, size, size, 1, 1, 1, 1);
 }

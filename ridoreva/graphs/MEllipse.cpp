@@ -28,9 +28,10 @@ double ellipseValueOr(const MExpression& e, double fallback)
 // (letter + shift)^2 as built, or letter^2 for no shift; divided by the denominator unless it is 1.
 MExpression ellipseStandardPart(const char* letter, const MExpression& shift, const MExpression& denominator)
 {
-    MExpression part = shift == g_ExpNum_0
-                           ? MExpression(ETPOWER, new MExpression(letter), new MExpression(2))
-                           : MExpression(ETPOWER, new MExpression(MExpression(letter) + shift), new MExpression(2));
+    MExpression part =
+        shift == g_ExpNum_0
+            ? MExpression(ETPOWER, new MExpression(letter), new MExpression(2))
+            : MExpression(ETPOWER, new MExpression(MExpression(letter) + shift), new MExpression(2));
     if (denominator == g_ExpNum_1)
         return part;
     return part / denominator;
@@ -51,38 +52,6 @@ MEllipse::MEllipse(const MOrderedPair& centre, MExpression a, MExpression b)
     createEllipse(centre, a, b, 0);
 }
 
-MEllipse::MEllipse(const MEllipse& other)
-    : MConicSection(other)
-{
-    *this = other;
-}
-
-MEllipse& MEllipse::operator=(const MEllipse& other)
-{
-    if (this == &other)
-        return *this;
-    MConicSection::operator=(other);
-    m_aKnown = other.m_aKnown;
-    m_aSquaredKnown = other.m_aSquaredKnown;
-    m_bKnown = other.m_bKnown;
-    m_bSquaredKnown = other.m_bSquaredKnown;
-    m_cKnown = other.m_cKnown;
-    m_centerKnown = other.m_centerKnown;
-    if (m_aKnown)
-        m_aValue = other.m_aValue;
-    if (m_aSquaredKnown)
-        m_aSquared = other.m_aSquared;
-    if (m_bKnown)
-        m_bValue = other.m_bValue;
-    if (m_bSquaredKnown)
-        m_bSquared = other.m_bSquared;
-    if (m_cKnown)
-        m_cValue = other.m_cValue;
-    if (m_centerKnown)
-        m_center = other.m_center;
-    return *this;
-}
-
 MEllipse::~MEllipse() = default;
 
 void MEllipse::Serialize(CArchive& ar)
@@ -95,25 +64,7 @@ void MEllipse::Serialize(CArchive& ar)
 
 void MEllipse::resetOptimizations()
 {
-    m_aKnown = 0;
-    m_aSquaredKnown = 0;
-    m_bKnown = 0;
-    m_bSquaredKnown = 0;
-    m_cKnown = 0;
-    m_centerKnown = 0;
-}
-
-void MEllipse::forgetGivenValues(bool axes, bool squares)
-{
-    if (axes) {
-        m_aKnown = 0;
-        m_bKnown = 0;
-    }
-    if (squares) {
-        m_aSquaredKnown = 0;
-        m_bSquaredKnown = 0;
-    }
-    m_centerKnown = 0;
+    m_axes.reset();
 }
 
 int MEllipse::createEllipse(const MOrderedPair& centre, const MExpression& a, const MExpression& b, int reset)
@@ -122,38 +73,38 @@ int MEllipse::createEllipse(const MOrderedPair& centre, const MExpression& a, co
         resetOptimizations();
     const int valid = createEllipse2(centre, a * a, b * b, 0);
     // A negative semi-axis gives the same ellipse; its cache is then computed as the positive root.
-    m_aValue = ellipseSimplified(a);
-    m_bValue = ellipseSimplified(b);
-    m_aKnown = ellipseValueOr(m_aValue, 0) > 0;
-    m_bKnown = ellipseValueOr(m_bValue, 0) > 0;
+    m_axes.a = ellipseSimplified(a);
+    m_axes.b = ellipseSimplified(b);
+    m_axes.aKnown = ellipseValueOr(m_axes.a, 0) > 0;
+    m_axes.bKnown = ellipseValueOr(m_axes.b, 0) > 0;
     if (!valid)
-        forgetGivenValues(true, false);
+        m_axes.forgetGivenValues(true, false);
     return valid;
 }
 
-int MEllipse::createEllipse2(const MOrderedPair& centre, const MExpression& aSquared, const MExpression& bSquared,
-                             int reset)
+int MEllipse::createEllipse2(const MOrderedPair& centre, const MExpression& aSquared,
+                             const MExpression& bSquared, int reset)
 {
     if (reset)
         resetOptimizations();
-    m_aSquared = ellipseSimplified(aSquared);
-    m_bSquared = ellipseSimplified(bSquared);
+    m_axes.aSquared = ellipseSimplified(aSquared);
+    m_axes.bSquared = ellipseSimplified(bSquared);
     const MExpression h = ellipseSimplified(centre.m_x);
     const MExpression k = ellipseSimplified(centre.m_y);
-    m_center = MOrderedPair(h, k);
-    m_aSquaredKnown = 1;
-    m_bSquaredKnown = 1;
-    m_centerKnown = 1;
+    m_axes.center = MOrderedPair(h, k);
+    m_axes.aSquaredKnown = 1;
+    m_axes.bSquaredKnown = 1;
+    m_axes.centerKnown = 1;
     const MExpression minusTwo(-2);
-    m_a = m_bSquared;
-    m_d = (minusTwo * h) * m_bSquared;
-    m_c = m_aSquared;
-    m_e = (minusTwo * m_aSquared) * k;
-    m_f = (m_bSquared * h) * h - m_aSquared * m_bSquared + (k * k) * m_aSquared;
+    m_a = m_axes.bSquared;
+    m_d = (minusTwo * h) * m_axes.bSquared;
+    m_c = m_axes.aSquared;
+    m_e = (minusTwo * m_axes.aSquared) * k;
+    m_f = (m_axes.bSquared * h) * h - m_axes.aSquared * m_axes.bSquared + (k * k) * m_axes.aSquared;
     simplify();
     const int valid = isValid();
     if (!valid)
-        forgetGivenValues(false, true);
+        m_axes.forgetGivenValues(false, true);
     return valid;
 }
 
@@ -177,38 +128,38 @@ MExpression MEllipse::squaredAxisNumerator() const
 
 MExpression MEllipse::getASquared()
 {
-    if (!m_aSquaredKnown) {
-        m_aSquared = ellipseSimplified(squaredAxisNumerator() / (MExpression(4) * m_a * m_a * m_c));
-        m_aSquaredKnown = 1;
+    if (!m_axes.aSquaredKnown) {
+        m_axes.aSquared = ellipseSimplified(squaredAxisNumerator() / (MExpression(4) * m_a * m_a * m_c));
+        m_axes.aSquaredKnown = 1;
     }
-    return m_aSquared;
+    return m_axes.aSquared;
 }
 
 MExpression MEllipse::getBSquared()
 {
-    if (!m_bSquaredKnown) {
-        m_bSquared = ellipseSimplified(squaredAxisNumerator() / (MExpression(4) * m_a * m_c * m_c));
-        m_bSquaredKnown = 1;
+    if (!m_axes.bSquaredKnown) {
+        m_axes.bSquared = ellipseSimplified(squaredAxisNumerator() / (MExpression(4) * m_a * m_c * m_c));
+        m_axes.bSquaredKnown = 1;
     }
-    return m_bSquared;
+    return m_axes.bSquared;
 }
 
 MExpression MEllipse::getA()
 {
-    if (!m_aKnown) {
-        m_aValue = ellipseSimplified(sqrt(getASquared()));
-        m_aKnown = 1;
+    if (!m_axes.aKnown) {
+        m_axes.a = ellipseSimplified(sqrt(getASquared()));
+        m_axes.aKnown = 1;
     }
-    return m_aValue;
+    return m_axes.a;
 }
 
 MExpression MEllipse::getB()
 {
-    if (!m_bKnown) {
-        m_bValue = ellipseSimplified(sqrt(getBSquared()));
-        m_bKnown = 1;
+    if (!m_axes.bKnown) {
+        m_axes.b = ellipseSimplified(sqrt(getBSquared()));
+        m_axes.bKnown = 1;
     }
-    return m_bValue;
+    return m_axes.b;
 }
 
 bool MEllipse::majorAxisIsHorizontal()
@@ -218,25 +169,26 @@ bool MEllipse::majorAxisIsHorizontal()
 
 MExpression MEllipse::getC()
 {
-    if (!m_cKnown) {
+    if (!m_axes.cKnown) {
         const MExpression difference =
             majorAxisIsHorizontal() ? getASquared() - getBSquared() : getBSquared() - getASquared();
-        m_cValue = ellipseSimplified(sqrt(difference));
-        m_cKnown = 1;
+        m_axes.c = ellipseSimplified(sqrt(difference));
+        m_axes.cKnown = 1;
     }
-    return m_cValue;
+    return m_axes.c;
 }
 
 MOrderedPair MEllipse::getCenter()
 {
-    if (m_centerKnown)
-        return m_center;
+    if (m_axes.centerKnown)
+        return m_axes.center;
     if (!isValid())
         return MOrderedPair();
     const MExpression two(2);
-    m_center = MOrderedPair(ellipseSimplified(-m_d / (two * m_a)), ellipseSimplified(-m_e / (two * m_c)));
-    m_centerKnown = 1;
-    return m_center;
+    m_axes.center =
+        MOrderedPair(ellipseSimplified(-m_d / (two * m_a)), ellipseSimplified(-m_e / (two * m_c)));
+    m_axes.centerKnown = 1;
+    return m_axes.center;
 }
 
 CString MEllipse::getOrientationOfMajorAxis()
@@ -267,24 +219,12 @@ MExpression MEllipse::getLengthOfMinorAxis()
     return ellipseSimplified(MExpression(2) * (majorAxisIsHorizontal() ? getB() : getA()));
 }
 
-void MEllipse::pairAroundCenter(bool alongX, const MExpression& distance, MOrderedPair& p1, MOrderedPair& p2)
-{
-    const MOrderedPair centre = getCenter();
-    if (alongX) {
-        p1 = MOrderedPair(ellipseSimplified(centre.m_x + distance), centre.m_y);
-        p2 = MOrderedPair(ellipseSimplified(centre.m_x - distance), centre.m_y);
-    } else {
-        p1 = MOrderedPair(centre.m_x, ellipseSimplified(centre.m_y + distance));
-        p2 = MOrderedPair(centre.m_x, ellipseSimplified(centre.m_y - distance));
-    }
-}
-
 void MEllipse::getVertices(MOrderedPair& v1, MOrderedPair& v2)
 {
     if (!isValid())
         return;
     const bool horizontal = majorAxisIsHorizontal();
-    pairAroundCenter(horizontal, horizontal ? getA() : getB(), v1, v2);
+    pairAroundPoint(getCenter(), horizontal, horizontal ? getA() : getB(), v1, v2);
 }
 
 void MEllipse::getCovertices(MOrderedPair& v1, MOrderedPair& v2)
@@ -292,14 +232,14 @@ void MEllipse::getCovertices(MOrderedPair& v1, MOrderedPair& v2)
     if (!isValid())
         return;
     const bool horizontal = majorAxisIsHorizontal();
-    pairAroundCenter(!horizontal, horizontal ? getB() : getA(), v1, v2);
+    pairAroundPoint(getCenter(), !horizontal, horizontal ? getB() : getA(), v1, v2);
 }
 
 void MEllipse::getFoci(MOrderedPair& f1, MOrderedPair& f2)
 {
     if (!isValid())
         return;
-    pairAroundCenter(majorAxisIsHorizontal(), getC(), f1, f2);
+    pairAroundPoint(getCenter(), majorAxisIsHorizontal(), getC(), f1, f2);
 }
 
 MExpression MEllipse::getLengthOfLatusRectum()

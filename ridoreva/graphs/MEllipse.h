@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/objects/MOrderedPair.h"
+#include "ridoreva/graphs/MConicAxes.h"
 #include "ridoreva/graphs/MConicSection.h"
 
 class MPointElement;
@@ -20,8 +21,8 @@ public:
              const MExpression& f);
     // createEllipse; an invalid pair of axes leaves an ellipse that is not valid.
     MEllipse(const MOrderedPair& centre, MExpression a, MExpression b);
-    MEllipse(const MEllipse& other);
-    MEllipse& operator=(const MEllipse& other);
+    MEllipse(const MEllipse& other) = default;
+    MEllipse& operator=(const MEllipse& other) = default;
     ~MEllipse() override;
 
     // The base record, then version 1.
@@ -87,23 +88,9 @@ private:
     using PairGetter = void (MEllipse::*)(MOrderedPair&, MOrderedPair&);
     bool numericBox(double& h, double& k, double& a, double& b);
     MExpression squaredAxisNumerator() const;
-    // The centre moved by the distance both ways along x (alongX) or y.
-    void pairAroundCenter(bool alongX, const MExpression& distance, MOrderedPair& p1, MOrderedPair& p2);
     void addPairToGraph(MRidorevaGraph* graph, PairGetter getter, unsigned int colour);
-    void forgetGivenValues(bool axes, bool squares);
 
-    MExpression m_aValue;
-    MExpression m_aSquared;
-    MExpression m_bValue;
-    MExpression m_bSquared;
-    MExpression m_cValue;
-    MOrderedPair m_center;
-    int m_aKnown = 0;
-    int m_aSquaredKnown = 0;
-    int m_bKnown = 0;
-    int m_bSquaredKnown = 0;
-    int m_cKnown = 0;
-    int m_centerKnown = 0;
+    MConicAxes m_axes;
 };
 
 // range: the window -range..range the ellipse is meant for (below 4: fixed limits; 4 acts as 5);

@@ -67,28 +67,6 @@ void randomEllipseDenominators(int range, int wholeNumbersOnly, int usePythagore
     q = randomEllipseOther(p, draw);
 }
 
-MExpression randomEllipseCoordinate(int margin, bool whole)
-{
-    if (whole)
-        return MExpression(getRand(-margin, margin));
-    return simplifiedIn(MExpression(getRand(-2 * margin, 2 * margin)) / MExpression(2), SIQUOTIENTOFSUMS);
-}
-
-// A changed semi-axis: a whole number at least 1 away from value, or false when the draw is not.
-bool randomEllipseChangedAxis(double value, MExpression& axis)
-{
-    const int ceiling = roundUp(value);
-    int candidate = 1;
-    if (ceiling < 2)
-        candidate = ceiling + getRand(1, 2);
-    else if (ceiling > 2)
-        candidate = ceiling - getRand(1, ceiling - 1);
-    if (std::fabs(candidate - value) < 1)
-        return false;
-    axis = MExpression(roundToInt(candidate));
-    return true;
-}
-
 } // namespace
 
 MEllipse createRandomEllipse(int range, int verticalPercent, int centerAtOrigin, int wholeNumbersOnly,
@@ -115,7 +93,8 @@ MEllipse createRandomEllipse(int range, int verticalPercent, int centerAtOrigin,
                 yMargin = range - 1 - roundUp(std::sqrt(double(q)));
             }
             const bool whole = wholeNumbersOnly || meetsChance(90);
-            centre = MOrderedPair(randomEllipseCoordinate(xMargin, whole), randomEllipseCoordinate(yMargin, whole));
+            centre = MOrderedPair(randomConicCentreCoordinate(xMargin, whole),
+                                  randomConicCentreCoordinate(yMargin, whole));
         }
         ellipse.createEllipse2(centre, MExpression(p), MExpression(q), 1);
         if (maxCoefficient <= 0 || ellipse.getLargestAbsoluteValueCoefficient() <= maxCoefficient)
@@ -182,13 +161,13 @@ void MEllipse::randomlyAlter()
         }
         const int which = getRand(1, 3);
         if (which <= 2) {
-            done = randomEllipseChangedAxis(randomEllipseValue(a), a) || done;
+            done = changedConicAxisLength(randomEllipseValue(a), a) || done;
             if (which == 1) {
                 finished = done;
                 continue;
             }
         }
-        finished = randomEllipseChangedAxis(randomEllipseValue(b), b) || done;
+        finished = changedConicAxisLength(randomEllipseValue(b), b) || done;
     }
     if (!finished) {
         // No pass settled on a change: a shift of the centre by one still makes a different ellipse.

@@ -40,7 +40,8 @@ inline double valueAt(MExpression e, double x, double y, char first = 'x', char 
 }
 
 // left - right at the point.
-inline double sideDifferenceAt(const MEquation& equation, double x, double y, char first = 'x', char second = 'y')
+inline double sideDifferenceAt(const MEquation& equation, double x, double y, char first = 'x',
+                               char second = 'y')
 {
     return valueAt(equation.m_left, x, y, first, second) - valueAt(equation.m_right, x, y, first, second);
 }
@@ -54,8 +55,8 @@ inline MExpression exactValueAt(const MConicSection& conic, const MOrderedPair& 
     MExpression e;
     MExpression f;
     conic.getCoefficients(a, d, c, e, f);
-    MExpression sum = a * point.m_x * point.m_x + d * point.m_x + c * point.m_y * point.m_y + e * point.m_y + f +
-                      conic.getXYCoefficient() * point.m_x * point.m_y;
+    MExpression sum = a * point.m_x * point.m_x + d * point.m_x + c * point.m_y * point.m_y + e * point.m_y +
+                      f + conic.getXYCoefficient() * point.m_x * point.m_y;
     sum.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
     return sum;
 }
@@ -72,13 +73,15 @@ inline MExpression simplifiedSum(const MExpression& a, const MExpression& b)
     return sum;
 }
 
-// Samples the drawn chain of cubic quarters (in twips on the plane) and checks that every sample lies within
-// tolerance twips of the conic, the distance taken to first order from the general equation's gradient.
-inline void expectCurveOnConic(MRidorevaGraph& graph, const MSimpleEllipse& curve, const MConicSection& conic,
-                               double tolerance)
+// Samples a chain of cubic pieces (points 0 to 3, 3 to 6, ... in twips on the plane) and checks that every
+// sample lies within tolerance twips of the conic, the distance taken to first order from the general
+// equation's gradient.
+inline void expectPiecesOnConic(MRidorevaGraph& graph, const MPoint* points, int pieces,
+                                const MConicSection& conic, double tolerance)
 {
     MExpression coefficients[5];
-    conic.getCoefficients(coefficients[0], coefficients[1], coefficients[2], coefficients[3], coefficients[4]);
+    conic.getCoefficients(coefficients[0], coefficients[1], coefficients[2], coefficients[3],
+                          coefficients[4]);
     double v[5] = {};
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(coefficients[i].asDecimal(v[i], 0, 0));
@@ -87,13 +90,15 @@ inline void expectCurveOnConic(MRidorevaGraph& graph, const MSimpleEllipse& curv
     ASSERT_GT(sx, 0);
     ASSERT_GT(sy, 0);
     double worst = 0;
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        const MPoint* p = curve.m_points + 3 * quarter;
+    for (int piece = 0; piece < pieces; ++piece) {
+        const MPoint* p = points + 3 * piece;
         for (int step = 0; step <= 16; ++step) {
             const double t = step / 16.0;
             const double u = 1 - t;
-            const double X = u * u * u * p[0].x + 3 * u * u * t * p[1].x + 3 * u * t * t * p[2].x + t * t * t * p[3].x;
-            const double Y = u * u * u * p[0].y + 3 * u * u * t * p[1].y + 3 * u * t * t * p[2].y + t * t * t * p[3].y;
+            const double X =
+                u * u * u * p[0].x + 3 * u * u * t * p[1].x + 3 * u * t * t * p[2].x + t * t * t * p[3].x;
+            const double Y =
+                u * u * u * p[0].y + 3 * u * u * t * p[1].y + 3 * u * t * t * p[2].y + t * t * t * p[3].y;
             const double x = X / sx;
             const double y = Y / sy;
             const double value = v[0] * x * x + v[1] * x + v[2] * y * y + v[3] * y + v[4];
@@ -105,4 +110,11 @@ inline void expectCurveOnConic(MRidorevaGraph& graph, const MSimpleEllipse& curv
         }
     }
     EXPECT_LE(worst, tolerance);
+}
+
+// The drawn chain of cubic quarters of an ellipse-like curve.
+inline void expectCurveOnConic(MRidorevaGraph& graph, const MSimpleEllipse& curve, const MConicSection& conic,
+                               double tolerance)
+{
+    expectPiecesOnConic(graph, curve.m_points, 4, conic, tolerance);
 }
