@@ -48,7 +48,11 @@ set(_topics_forms
     "similarity/MRightTriangleSimilarityOptions Ridoreva"
     "similarity/MProportionalPartsOptions Ridoreva"
     "similarity/MSimilarPolygonsOptions Ridoreva"
-    "similarity/MSimilarTrianglesOptions Ridoreva")
+    "similarity/MSimilarTrianglesOptions Ridoreva"
+    "constructions/MConstructMediansOptions Ridoreva"
+    "constructions/MConstructAltitudesOptions Ridoreva"
+    "constructions/MConstructAngleBisectorOptions Ridoreva"
+    "constructions/MConstructPerpBisectorOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -1,6 +1,7 @@
 #include "topics/similarity/MSimilarTrianglesGenerator.h"
 
 #include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "document/MPreferences.h"
