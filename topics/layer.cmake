@@ -52,7 +52,11 @@ set(_topics_forms
     "constructions/MConstructMediansOptions Ridoreva"
     "constructions/MConstructAltitudesOptions Ridoreva"
     "constructions/MConstructAngleBisectorOptions Ridoreva"
-    "constructions/MConstructPerpBisectorOptions Ridoreva")
+    "constructions/MConstructPerpBisectorOptions Ridoreva"
+    "constructions/MConstructAnglesOptions Ridoreva"
+    "constructions/MConstructCirclesOptions Ridoreva"
+    "constructions/MConstructLineSegmentsOptions Ridoreva"
+    "constructions/MConstructTrianglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

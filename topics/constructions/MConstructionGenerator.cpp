@@ -101,12 +101,14 @@ MQuestion* MConstructionGenerator::generate()
 
     MShape picture(*work);
     picture.copyElementsFrom(*answer);
-    // Labels do not shrink with the figure: shrink again while they still reach past the limit.
+    // Labels do not shrink with the figure and are measured in whole pixels (15 twips): shrink again, a
+    // pixel further each time, while they still reach past the limit.
     for (int pass = 0; pass < maxScalingPasses; ++pass) {
         const CSize size = picture.getSize();
         if (size.cx <= answerPictureLimit + 1 && size.cy <= answerPictureLimit + 1)
             break;
-        picture.resizeToExtremes(0, answerPictureLimit, answerPictureLimit);
+        const double limit = answerPictureLimit - 15 * pass;
+        picture.resizeToExtremes(0, limit, limit);
     }
     question->setChoice(0, MMathList(MMathObject(picture)), 1);
 

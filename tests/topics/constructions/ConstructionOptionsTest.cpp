@@ -1,11 +1,19 @@
 #include "topics/constructions/MConstructAltitudesGenerator.h"
 #include "topics/constructions/MConstructAngleBisectorGenerator.h"
+#include "topics/constructions/MConstructAnglesGenerator.h"
+#include "topics/constructions/MConstructCirclesGenerator.h"
+#include "topics/constructions/MConstructLineSegmentsGenerator.h"
 #include "topics/constructions/MConstructMediansGenerator.h"
 #include "topics/constructions/MConstructPerpBisectorGenerator.h"
+#include "topics/constructions/MConstructTrianglesGenerator.h"
 #include "ui_MConstructAltitudesOptions.h"
 #include "ui_MConstructAngleBisectorOptions.h"
+#include "ui_MConstructAnglesOptions.h"
+#include "ui_MConstructCirclesOptions.h"
+#include "ui_MConstructLineSegmentsOptions.h"
 #include "ui_MConstructMediansOptions.h"
 #include "ui_MConstructPerpBisectorOptions.h"
+#include "ui_MConstructTrianglesOptions.h"
 
 #include "topics/common/TopicFormTestSupport.h"
 
@@ -109,6 +117,10 @@ TEST(MConstructionOptions, PresetsCountTheConstructionButtons)
     checkPresets<MConstructAltitudesGenerator>("altitudes", 3);
     checkPresets<MConstructAngleBisectorGenerator>("angle bisectors", 5);
     checkPresets<MConstructPerpBisectorGenerator>("perpendicular bisectors", 5);
+    checkPresets<MConstructAnglesGenerator>("angles", 9);
+    checkPresets<MConstructCirclesGenerator>("circles", 7);
+    checkPresets<MConstructLineSegmentsGenerator>("line segments", 12);
+    checkPresets<MConstructTrianglesGenerator>("triangles", 11);
 }
 
 TEST(MConstructionOptions, BothRenderingsAndSizes)
@@ -128,6 +140,34 @@ TEST(MConstructionOptions, BothRenderingsAndSizes)
     expectForm<Ui_MConstructPerpBisectorOptions>("MConstructPerpBisectorOptions", "Perpendicular Bisectors",
                                                  constructionFormNodes(five),
                                                  [] { return new MConstructPerpBisectorOptions; });
+    expectForm<Ui_MConstructAnglesOptions>(
+        "MConstructAnglesOptions", "Angle Constructions",
+        constructionFormNodes({"IDC_CONSTRUCTION1", "IDC_RADIO5", "IDC_RADIO1", "IDC_RADIO3", "IDC_RADIO4",
+                               "IDC_RADIO6", "IDC_RADIO14", "IDC_RADIO15", "IDC_RADIO16"}),
+        [] { return new MConstructAnglesOptions; });
+    expectForm<Ui_MConstructCirclesOptions>(
+        "MConstructCirclesOptions", "Basic Circle Constructions",
+        constructionFormNodes({"IDC_CONSTRUCTION1", "IDC_RADIO4", "IDC_RADIO6", "IDC_RADIO5", "IDC_RADIO3",
+                               "IDC_RADIO1", "IDC_RADIO7"}),
+        [] { return new MConstructCirclesOptions; });
+    expectForm<Ui_MConstructLineSegmentsOptions>(
+        "MConstructLineSegmentsOptions", "Line Segment Constructions",
+        constructionFormNodes({"IDC_CONSTRUCTION1", "IDC_RADIO5", "IDC_CONSTRUCTION2", "IDC_RADIO7",
+                               "IDC_CONSTRUCTION3", "IDC_RADIO12", "IDC_RADIO9", "IDC_CONSTRUCTION4",
+                               "IDC_RADIO10", "IDC_CONSTRUCTION5", "IDC_RADIO11", "IDC_CONSTRUCTION6"}),
+        [] { return new MConstructLineSegmentsOptions; });
+    expectForm<Ui_MConstructTrianglesOptions>(
+        "MConstructTrianglesOptions", "Triangle Constructions",
+        constructionFormNodes({"IDC_CONSTRUCTION1", "IDC_RADIO10", "IDC_RADIO11", "IDC_RADIO4", "IDC_RADIO6",
+                               "IDC_RADIO7", "IDC_RADIO9", "IDC_RADIO5", "IDC_RADIO3", "IDC_RADIO1",
+                               "IDC_RADIO8"}),
+        [] { return new MConstructTrianglesOptions; });
+    // The preview of these two has no least height.
+    for (const auto& make : {std::function<QDialog*()>([] { return new MConstructLineSegmentsOptions; }),
+                             std::function<QDialog*()>([] { return new MConstructTrianglesOptions; })}) {
+        std::unique_ptr<QDialog> dialog(make());
+        EXPECT_EQ(dialog->findChild<QWidget*>("preview")->minimumSize(), QSize(532, 0));
+    }
 
     const struct
     {
@@ -162,6 +202,18 @@ TEST(MConstructionOptions, BothRenderingsAndSizes)
          {1098, 535},
          "buttonGroup23",
          "buttonGroup24"},
+        {"angles",
+         [] { return new MConstructAnglesOptions; },
+         formSize<Ui_MConstructAnglesOptions>(),
+         {1098, 535},
+         "buttonGroup25",
+         "buttonGroup26"},
+        {"circles",
+         [] { return new MConstructCirclesOptions; },
+         formSize<Ui_MConstructCirclesOptions>(),
+         {1098, 535},
+         "buttonGroup35",
+         "buttonGroup36"},
     };
     for (const auto& row : sizes) {
         SCOPED_TRACE(row.name);

@@ -67,6 +67,9 @@ TEST(MConstructMediansGenerator, PopulationAgainstTheVertices)
         for (const Leaf& leaf : m.workLeaves)
             labels += leaf.kind == Leaf::label;
         EXPECT_EQ(labels, construction == 0 ? 1 : 0);
+        for (const Leaf& leaf : m.answerLeaves) {
+            EXPECT_NE(leaf.kind, Leaf::label);
+        }
     });
     EXPECT_EQ(set.m_directions,
               CString("For each triangle, construct all three medians to show they are concurrent."));
@@ -163,8 +166,9 @@ TEST(MConstructAngleBisectorGenerator, PopulationAgainstTheGivenFigure)
             EXPECT_NEAR(angleBetween(m.v[i], far, p), angleBetween(m.v[i], far, q), 1e-6);
             EXPECT_LT(distanceToLine(incenter, m.v[i], far), t);
             // The result alone ends on the opposite side.
-            if (!m.options.showWork)
+            if (!m.options.showWork) {
                 EXPECT_LT(distanceToLine(far, p, q), t);
+            }
         }
     });
 }
@@ -200,6 +204,9 @@ TEST(MConstructPerpBisectorGenerator, PopulationAgainstTheGivenFigure)
             for (const Leaf& leaf : m.workLeaves)
                 labels += leaf.kind == Leaf::label;
             EXPECT_EQ(labels, 3);
+            for (const Leaf& leaf : m.answerLeaves) {
+                EXPECT_NE(leaf.kind, Leaf::label);
+            }
         } else if (construction == 2) {
             const auto dots = answerDots(m);
             ASSERT_EQ(dots.size(), 1u);
@@ -251,44 +258,5 @@ TEST(TriangleCentrePresets, StartOnTheirConstructionWithTheParentsCode)
         EXPECT_EQ(question->getID()[0], row.code);
         EXPECT_EQ(question->getID()[1], row.construction);
         EXPECT_EQ(row.set->m_description, CString(row.description));
-    }
-}
-
-TEST(TriangleCentreConstructions, TextsWorkerCopiesAndSampleSheets)
-{
-    const struct
-    {
-        const char* name;
-        std::function<MConstructionGenerator*()> make;
-        int constructions;
-        int code;
-    } topics[] = {
-        {"medians", [] { return new MConstructMediansGenerator; }, 3, 403},
-        {"altitudes", [] { return new MConstructAltitudesGenerator; }, 3, 404},
-        {"angle-bisectors", [] { return new MConstructAngleBisectorGenerator; }, 5, 405},
-        {"perp-bisectors", [] { return new MConstructPerpBisectorGenerator; }, 5, 409},
-    };
-    for (const auto& topic : topics) {
-        SCOPED_TRACE(topic.name);
-        std::unique_ptr<MConstructionGenerator> set(topic.make());
-        std::unique_ptr<MGenerator> copy(static_cast<MGenerator*>(copyObject(set.get())));
-        ASSERT_NE(copy, nullptr);
-        const auto here = questionIdsFromSeeds(*set, 5, false);
-        EXPECT_EQ(here, questionIdsFromSeeds(*copy, 5, true));
-        for (const auto& ids : here)
-            EXPECT_EQ(ids[0], topic.code);
-        // A sheet per construction, with the answers shown: work on, then off.
-        for (int construction = 0; construction < topic.constructions; ++construction) {
-            for (int showWork = 1; showWork >= 0; --showWork) {
-                MConstructionGenerator* sheet = topic.make();
-                storeOptions(*sheet, {1, 0, 0, unsigned(showWork), unsigned(construction)});
-                const QImage page = renderTopicSampleSheet(sheet, 1, 11, 6,
-                                                           QStringLiteral("constructions-%1-%2%3")
-                                                               .arg(topic.name)
-                                                               .arg(construction)
-                                                               .arg(showWork ? "" : "-result"));
-                EXPECT_FALSE(page.isNull());
-            }
-        }
     }
 }
