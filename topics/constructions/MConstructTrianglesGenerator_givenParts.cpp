@@ -60,6 +60,8 @@ MLineSegment* givenPartsSegment(double y, double length, const char* leftText,
 MShape* givenPartsAngle(double measure, double length, const char* letter, double turn = 0)
 {
     MShape* angle = createAngle(measure, length, CString(""));
+    if (!angle)
+        return new MShape(CString(""));
     if (turn != 0)
         angle->rotate(givenPartsOrigin, turn);
     auto* start = dynamic_cast<MSimpleLineSegment*>(angle->getElement(0));

@@ -194,6 +194,8 @@ void MConstructionGenerator::bisectRandomAngle(MShape*& work, MShape*& answer)
 {
     const double measure = 5 * getRand(3, 34);
     std::unique_ptr<MShape> angle(createAngle(measure, 1000, CString("")));
+    if (!angle)
+        return;
     const MPoint vertex(0, 0);
     if (meetsChance(25))
         angle->rotate(vertex, -measure / 3);

@@ -260,3 +260,16 @@ TEST(TriangleCentrePresets, StartOnTheirConstructionWithTheParentsCode)
         EXPECT_EQ(row.set->m_description, CString(row.description));
     }
 }
+
+TEST(MConstructMediansGenerator, TextsOfTheFirstConstruction)
+{
+    MConstructMediansGenerator set;
+    vnSrand(3);
+    std::unique_ptr<MQuestion> question(set.generate());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(set.m_directions, CString("For each triangle, construct the median from vertex A."));
+    EXPECT_EQ(set.m_description, CString("Constructing the Median of a Triangle"));
+    EXPECT_EQ(question->m_directions, CString("For each triangle, construct the median from vertex A: "));
+    EXPECT_EQ(question->getID()[0], 403);
+    EXPECT_EQ(question->getID()[1], 0);
+}
