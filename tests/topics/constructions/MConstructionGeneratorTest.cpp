@@ -198,12 +198,18 @@ TEST(MConstructionGenerator, ScalingAttemptsAndHoldingPoints)
     const struct
     {
         const char* name;
+        double width;
         double height;
         int calls;
-    } rows[] = {{"fits", 100, 1}, {"at the limit", 5039, 1}, {"one twip more", 5040, 100}};
+        int jointHeight;
+    } rows[] = {{"fits", 4319, 100, 1, 101},
+                {"at the limit", 4319, 5039, 1, 5040},
+                {"one twip more", 4319, 5040, 100, 5041},
+                {"scaled up", 1999, 250, 1, 541}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ScriptedConstruction set;
+        set.m_width = row.width;
         set.m_height = row.height;
         std::unique_ptr<MExpQuestion> question(static_cast<MExpQuestion*>(set.generate()));
         ASSERT_NE(question, nullptr);
@@ -214,11 +220,16 @@ TEST(MConstructionGenerator, ScalingAttemptsAndHoldingPoints)
         MShape joint(*work);
         joint.copyElementsFrom(*answer);
         EXPECT_NEAR(joint.getSize().cx, 4320, 1);
-        EXPECT_EQ(joint.getSize().cy, int(row.height) + 1);
+        EXPECT_EQ(joint.getSize().cy, row.jointHeight);
         EXPECT_EQ(question->m_directions, CString("Do it: "));
         EXPECT_EQ(set.m_directions, CString("Do it."));
         EXPECT_EQ(set.m_description, CString("Scripted"));
         const int* id = question->getID();
+        // The identity carries the signature of the work figure as the topic built it, before scaling.
+        MShape built(CString(""));
+        built.addElement(new MSimpleLineSegment(0, 0, row.width, 0, CString("")));
+        built.addElement(new MSimpleLineSegment(0, 0, 0, row.height, CString("")));
+        EXPECT_EQ(id[2], int(built.getModerateSignature(1)));
         EXPECT_EQ(id[0], 999);
         EXPECT_EQ(id[1], 0);
         EXPECT_EQ(id[3] + id[4] + id[5] + id[6], 0);
