@@ -83,7 +83,7 @@ MQuestion* MConstructionGenerator::generate()
         if (!work || !answer)
             continue;
         signature = work->getModerateSignature(1);
-        if (!scaleShapes(work.get(), answer.get(), marks.get()))
+        if (!scaleShapes(work.get(), answer.get(), marks.get()) && !labelsCollide(*work, *answer))
             break;
     }
     if (!work || !answer)
@@ -163,6 +163,13 @@ bool MConstructionGenerator::scaleShapes(MShape* work, MShape* answer, MShape* m
         work->insertElement(0, holdingPoint(right, bottom));
     }
     return joint.getSize().cy > height;
+}
+
+bool MConstructionGenerator::labelsCollide(const MShape& work, const MShape& answer)
+{
+    MShape joint(work);
+    joint.copyElementsFrom(answer);
+    return joint.labelsOverlap(0, 1);
 }
 
 void MConstructionGenerator::organizeWork(MShape* answer, MShape*& marks)

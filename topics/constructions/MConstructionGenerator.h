@@ -58,12 +58,16 @@ public:
 
     // A construction set is free response only.
     void setType(int) override {}
-    // A new free-response question, or null when the topic built no figure in any of the attempts.
+    // A new free-response question, or null when the topic built no figure in any of the attempts. Figures
+    // too tall for the diagram size or with colliding labels are drawn again, at most maxAttempts times.
     MQuestion* generate() override;
 
     // Scales the three figures together for the diagram size; true when the joint figure is then taller
     // than the size allows. With marks, two white holding points widen the work figure to their room.
     bool scaleShapes(MShape* work, MShape* answer, MShape* marks);
+    // Labels keep their size while the figure is scaled, so at a small size two of them can meet; such
+    // figures are drawn again like figures that are too tall.
+    static bool labelsCollide(const MShape& work, const MShape& answer);
     // With "Show work" off, moves every element in a construction style from the answer to the marks figure
     // (made when null).
     void organizeWork(MShape* answer, MShape*& marks);

@@ -103,6 +103,11 @@ public:
         auto* result = new MSimpleLineSegment(0, 0, m_width / 2, m_height / 2, CString(""));
         result->m_style = answerStyle();
         answer->addElement(result);
+        // Two labels on one spot in the first few figures.
+        if (m_calls <= m_collidingCalls) {
+            work->addElement(new MLabel("A", MPoint(10, 10), 68, CString("")));
+            work->addElement(new MLabel("B", MPoint(10, 10), 68, CString("")));
+        }
         if (m_wideMarks) {
             auto* mark = new MSimpleLineSegment(-m_width, 0, 0, 0, CString(""));
             mark->m_style = auxiliaryStyle();
@@ -114,6 +119,7 @@ public:
     int m_calls = 0;
     bool m_noFigures = false;
     bool m_wideMarks = false;
+    int m_collidingCalls = 0;
     double m_width = 4319;
     double m_height = 100;
 };
@@ -236,6 +242,13 @@ TEST(MConstructionGenerator, ScalingAttemptsAndHoldingPoints)
         // The answer picture is shrunk to 2880 wide.
         EXPECT_TRUE(answerPictureFits(*question));
     }
+
+    // Figures whose labels collide are drawn again.
+    ScriptedConstruction colliding;
+    colliding.m_collidingCalls = 3;
+    std::unique_ptr<MQuestion> redrawn(colliding.generate());
+    ASSERT_NE(redrawn, nullptr);
+    EXPECT_EQ(colliding.m_calls, 4);
 
     // No figure in any attempt: no question, after exactly 100 tries.
     ScriptedConstruction empty;
