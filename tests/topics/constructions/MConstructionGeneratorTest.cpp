@@ -156,6 +156,13 @@ TEST(MConstructionGenerator, RecordsBytesAndStoredOptions)
         const MConstructionValues live = reader->constructionOptions();
         EXPECT_EQ(live.diagramSize, 0);
         EXPECT_EQ(live.construction, 0);
+        // Such a set still makes questions: the first construction, Small.
+        std::unique_ptr<MExpQuestion> damaged(static_cast<MExpQuestion*>(reader->generate()));
+        ASSERT_NE(damaged, nullptr);
+        EXPECT_EQ(damaged->getID()[1], 0);
+        MShape joint(*dynamic_cast<MShape*>(damaged->getWorkShape()));
+        joint.copyElementsFrom(*dynamic_cast<MShape*>(damaged->getAnswerShape()));
+        EXPECT_NEAR(joint.getSize().cx, 2880, 29);
         readRecord(*reader, withOptions(bytes, {1, 0xffffffffu, 0xfffffffeu, 0xffffffffu, 0xffffffffu}));
         EXPECT_EQ(trailingArchiveBytes(*reader, 20).toHex(), "0100000000000000000000000100000000000000");
 
