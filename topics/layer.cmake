@@ -63,7 +63,15 @@ set(_topics_forms
     "trigonometry/MTrigonometryAreaOptions Ridoreva"
     "quadrilaterals-areas/MAreaRegularPolygonsOptions Ridoreva"
     "quadrilaterals-areas/MSimpleAreasOptions Ridoreva"
-    "quadrilaterals-areas/MIdentifyQuadrilateralsOptions Ridoreva")
+    "quadrilaterals-areas/MIdentifyQuadrilateralsOptions Ridoreva"
+    "constructions/MConstructMediansOptions Ridoreva"
+    "constructions/MConstructAltitudesOptions Ridoreva"
+    "constructions/MConstructAngleBisectorOptions Ridoreva"
+    "constructions/MConstructPerpBisectorOptions Ridoreva"
+    "constructions/MConstructAnglesOptions Ridoreva"
+    "constructions/MConstructCirclesOptions Ridoreva"
+    "constructions/MConstructLineSegmentsOptions Ridoreva"
+    "constructions/MConstructTrianglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
