@@ -69,7 +69,7 @@ void MSvgCleaner::optimize()
         optimizeV1();
 }
 
-void MSvgCleaner::optimizeV1()
+void MSvgCleaner::runSharedPasses()
 {
     removeEmptyG();
     removeTitleDescDefsXlink();
@@ -78,6 +78,11 @@ void MSvgCleaner::optimizeV1()
     convertPolylinesToPaths();
     optimizeTransforms(QDomNode());
     removeIrrelevantXmlSpaceAttrib();
+}
+
+void MSvgCleaner::optimizeV1()
+{
+    runSharedPasses();
     removeRedundantAttributes(QDomNode());
     removeUselessFontAttributes();
     mergeIdenticalConsecutiveGroups(QDomElement());
@@ -88,13 +93,7 @@ void MSvgCleaner::optimizeV1()
 
 void MSvgCleaner::optimizeV2()
 {
-    removeEmptyG();
-    removeTitleDescDefsXlink();
-    standardizeColors(QDomNode());
-    optimizePathCommands();
-    convertPolylinesToPaths();
-    optimizeTransforms(QDomNode());
-    removeIrrelevantXmlSpaceAttrib();
+    runSharedPasses();
     flatten(QDomElement());
     removeUselessAttributes();
     mergePaths(QDomElement());

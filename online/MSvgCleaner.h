@@ -92,5 +92,8 @@ public:
     const QDomDocument& document() const { return m_document; }
 
 private:
+    // The first seven passes, the same in both pipelines.
+    void runSharedPasses();
+
     QDomDocument m_document;
 };
