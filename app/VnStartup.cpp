@@ -7,7 +7,9 @@
 #include "document/MMeasurementKit.h"
 #include "document/shell/MGlobalObject.h"
 #include "online/MOvreltInterface.h"
+#include "online/MOvreltImage.h"
 #include "online/MSvgCleaner.h"
+#include "output/MPrintable.h"
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MKitPreferences.h"
 #include "problemkit/MNotationWriters.h"
@@ -30,7 +32,10 @@ void installStartupHooks()
         g.setOvreltInterface(MHeldFromAbove<MOvreltInterface>(new MOvreltInterface, &releaseOvreltInterface));
     MStartupHooks hooks;
     hooks.initOnlineClient = [] { g.ovreltInterface()->init(); };
-    hooks.initOnlineExportData = &MSvgCleaner::initSvgData;
+    hooks.initOnlineExportData = [] {
+        MSvgCleaner::initSvgData();
+        MPrintable::setSvgDrawer(&MOvreltImage::drawSVG);
+    };
     g.setStartupHooks(std::move(hooks));
 }
 

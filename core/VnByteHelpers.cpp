@@ -62,12 +62,17 @@ void twistBytes(QByteArray& data, int a, int b, int start)
 
 QByteArray encryptHillCipher(const QByteArray& data, const QByteArray& key)
 {
+    return encryptHillCipher(data, key, [] { return static_cast<unsigned char>(vnRand()); });
+}
+
+QByteArray encryptHillCipher(const QByteArray& data, const QByteArray& key, VnRandomByteSource randomByte)
+{
     if (key.size() < 25)
         return QByteArray();
     const auto keyAt = [&](int row, int column) { return static_cast<unsigned char>(key[5 * row + column]); };
     const auto dataAt = [&](qsizetype i) {
         return i < data.size() ? static_cast<unsigned char>(data[i])
-                               : static_cast<unsigned char>(vnRand());
+                               : randomByte();
     };
 
     const qsizetype n = data.size();
@@ -79,7 +84,7 @@ QByteArray encryptHillCipher(const QByteArray& data, const QByteArray& key)
         v[1] = dataAt(i);
         v[2] = dataAt(i + 1);
         v[3] = dataAt(i + 2);
-        v[4] = static_cast<unsigned char>(vnRand());
+        v[4] = randomByte();
         for (int k = 0; k < 5; ++k) {
             unsigned sum = 0;
             for (int m = 0; m < 5; ++m)

@@ -19,6 +19,9 @@ void twistBytes(QByteArray& data, int a, int b, int start);
 // Scrambles the data with a 5 x 5 byte matrix (the key, 25 bytes row by row) after a marker byte and
 // random filler; two calls on the same data differ. Null for a key shorter than 25 bytes.
 QByteArray encryptHillCipher(const QByteArray& data, const QByteArray& key);
+// The same with the random bytes drawn from the given source (the one above draws from vnRand).
+using VnRandomByteSource = unsigned char (*)();
+QByteArray encryptHillCipher(const QByteArray& data, const QByteArray& key, VnRandomByteSource randomByte);
 
 // Debugging aid: formats the bytes as a hexadecimal dump and discards it.
 void dumpByteArray(const QByteArray& data);

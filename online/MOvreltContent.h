@@ -3,34 +3,36 @@
 #include "output/MMathJax.h"
 
 #include <QtCore/QByteArray>
-#include <QtCore/QJsonValue>
+#include <QtCore/QHash>
+#include <QtCore/QJsonObject>
 #include <QtCore/QString>
-
-#include <memory>
 
 class MMathList;
 class MOvreltImage;
 
-// One piece of content of an exported question: text with math in a MathJax syntax, or a picture.
+// One piece of an exported question's text: HTML with math for MathJax, or, where the material has no
+// MathJax form (figures, graphs), a picture. A picture exactly when html is empty and image is set.
 class MOvreltContent
 {
 public:
-    MOvreltContent(MMathList& list, MMathJax::Type type);
+    MOvreltContent() = default;
     // Takes the picture.
     explicit MOvreltContent(MOvreltImage* image);
+    MOvreltContent(MMathList& list, MMathJax::Type type);
     ~MOvreltContent();
     MOvreltContent(const MOvreltContent&) = delete;
     MOvreltContent& operator=(const MOvreltContent&) = delete;
 
-    bool isImage() const { return m_image != nullptr; }
-    const QString& text() const { return m_text; }
-    const MOvreltImage* image() const { return m_image.get(); }
-    // SHA-256 of the text, or of the picture's identifier: equal content, equal digest.
+    bool isImage() const { return html.isEmpty() && image != nullptr; }
+    // 32 raw bytes: the picture's identifier, or the SHA-256 of the text.
     QByteArray sha256() const;
-    // {"Text": ...} or {"Image": the SVG text}.
-    QJsonValue toJson() const;
+    // {"Image": base64url identifier} or {"Html": text}.
+    QJsonObject toJson() const;
+    // Borrows the picture into the table under its identifier.
+    void collectImages(QHash<QByteArray, MOvreltImage*>& images) const;
+    bool contains(const QString& text, Qt::CaseSensitivity sensitivity) const;
 
-private:
-    QString m_text;
-    std::unique_ptr<MOvreltImage> m_image;
+    QString html;
+    // Owned.
+    MOvreltImage* image = nullptr;
 };

@@ -1,20 +1,29 @@
 #pragma once
 
+#include "core/CRect.h"
+
 #include <QtCore/QByteArray>
+#include <QtCore/QObject>
 
 class MPrintable;
 
-// A picture of a printable for the online service: the SVG of its PDOutput drawn by the own SVG writer.
-class MOvreltImage
+// A picture for the online service: the printable drawn by Qt's SVG generator, framed tightly around its
+// ink and cleaned; gzip-compressed and named by the keyed hash of the compressed bytes, so that equal
+// pictures share one name and are sent once. Immutable after construction; keeps no reference to the
+// printable.
+class MOvreltImage : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit MOvreltImage(MPrintable& printable);
 
-    const QByteArray& svg() const { return m_svg; }
-    // Stands for the picture when contents are compared: the hexadecimal SHA-256 of the SVG.
-    const QByteArray& identifier() const { return m_identifier; }
+    static QByteArray drawSVG(MPrintable& printable);
+    // The drawn extent in user units (15 twips each), y down from the baseline; borders are blank device
+    // pixels around the measured box that grow while the ink comes closer than 18 pixels to an edge.
+    static CRect getSvgViewport(MPrintable& printable, CRect borders);
 
-private:
-    QByteArray m_svg;
-    QByteArray m_identifier;
+    QByteArray imageId;
+    QByteArray gzipData;
+    QByteArray svgData;
 };

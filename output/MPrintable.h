@@ -53,6 +53,11 @@ public:
     // A standalone SVG picture (UTF-8) made by the own SVG writer, cropped to the drawing plus margin
     // twips; measured with the built-in metrics the writer draws with.
     QByteArray vnSvgBytes(int margin);
+    // The cleaned, tightly framed SVG picture the online service receives (Qt's SVG generator); the
+    // drawer lives above this layer and is installed at start-up. Without it, vnSvgBytes(0).
+    QByteArray svgBytes();
+    using SvgDrawer = QByteArray (*)(MPrintable& object);
+    static void setSvgDrawer(SvgDrawer drawer);
     // Opens the viewer of printable objects on this object (not owned: it must outlive the window).
     // Only on the GUI thread; anywhere else nothing happens.
     void showInNewWindow(int zoomPercent, bool modal, CString const& title);

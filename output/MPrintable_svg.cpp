@@ -23,3 +23,19 @@ QByteArray MPrintable::vnSvgBytes(int margin)
     }
     return writer.endCropped(margin);
 }
+
+namespace {
+
+MPrintable::SvgDrawer g_printableSvgDrawer = nullptr;
+
+} // namespace
+
+void MPrintable::setSvgDrawer(SvgDrawer drawer)
+{
+    g_printableSvgDrawer = drawer;
+}
+
+QByteArray MPrintable::svgBytes()
+{
+    return g_printableSvgDrawer ? g_printableSvgDrawer(*this) : vnSvgBytes(0);
+}

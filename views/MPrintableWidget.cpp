@@ -11,13 +11,11 @@
 #include "output/MPrintable.h"
 #include "output/VnPainter.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QSvgGenerator>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -163,16 +161,8 @@ void MPrintableWidget::saveSVG()
                              QMessageBox::Ok);
         return;
     }
-    QBuffer buffer;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(sizeHint());
-    generator.setViewBox(QRect(QPoint(0, 0), sizeHint()));
-    {
-        VnPainter painter(&generator);
-        drawTo(&painter, false, nullptr);
-    }
-    file.write(buffer.data());
+    if (m_object)
+        file.write(m_object->svgBytes());
 }
 
 void MPrintableWidget::paintEvent(QPaintEvent* event)

@@ -4,8 +4,10 @@
 #include "core/CRuntimeClass.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
+#include "network/VnTestService.h"
 #include "online/MOvreltContent.h"
 #include "online/MOvreltGenerator.h"
+#include "online/MOvreltImage.h"
 #include "online/MOvreltQuestion.h"
 #include "output/VnPainter.h"
 #include "ridoreva/graphs/MGraph.h"
@@ -77,12 +79,12 @@ TEST(MOvreltExportTest, APlainQuestionExportsOneTextBodyItsChoicesAndIdentity)
     std::unique_ptr<MOvreltQuestion> record(exportQuestionToOvrelt(*question));
     ASSERT_NE(record->simpleBody(), nullptr);
     EXPECT_FALSE(record->simpleBody()->isImage());
-    EXPECT_TRUE(record->simpleBody()->text().contains(QStringLiteral("What is 4")));
+    EXPECT_TRUE(record->simpleBody()->html.contains(QStringLiteral("What is 4")));
     EXPECT_EQ(record->polymorphicBody(true, false), nullptr);
     EXPECT_EQ(record->idConsts(), (std::array<int, 6>{4, 2, 3, 4, 5, 6}));
     EXPECT_EQ(record->answerIndex(), question->getAnswerIndex());
     ASSERT_NE(record->choice(3), nullptr);
-    EXPECT_EQ(record->choice(3)->text(), QStringLiteral("None of these"));
+    EXPECT_EQ(record->choice(3)->html, QStringLiteral("None of these"));
     EXPECT_EQ(record->choice(4), nullptr);
     EXPECT_TRUE(record->m_allChoicesDistinct);
     EXPECT_EQ(question->getType(), type);
@@ -163,6 +165,7 @@ TEST(MOvreltExportTest, SetRecordCarriesItsIdentityFeaturesAndTexDirections)
 
 TEST(MOvreltExportTest, AQuestionWithAWorkGraphExportsFourBodiesAndIsLeftAsItWas)
 {
+    vnWriteTestServiceKeys();
     std::unique_ptr<MExpQuestion> question(makeExportQuestion(5));
     question->setWorkGraph(MGraph());
     question->m_answersShown = 0;
@@ -181,12 +184,9 @@ TEST(MOvreltExportTest, AQuestionWithAWorkGraphExportsFourBodiesAndIsLeftAsItWas
             EXPECT_TRUE(body->isImage());
         }
     }
-    EXPECT_TRUE(record->polymorphicBody(true, false)
-                    ->toJson()
-                    .toObject()
-                    .value("Image")
-                    .toString()
-                    .contains(QStringLiteral("<svg")));
+    const QString imageName = record->polymorphicBody(true, false)->toJson().value("Image").toString();
+    EXPECT_EQ(imageName.size(), 43);
+    EXPECT_TRUE(record->polymorphicBody(true, false)->image->svgData.contains("<svg"));
     EXPECT_EQ(question->getType(), 8);
     EXPECT_EQ(question->m_answersShown, 0);
     EXPECT_EQ(question->m_exporting, 0);
