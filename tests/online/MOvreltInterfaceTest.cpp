@@ -1,8 +1,13 @@
 #include "online/OnlineTestSupport.h"
 
+#include "core/CString.h"
+#include "core/MLogFile.h"
+#include "core/VnLog.h"
 #include "network/MNetworkReplyInfo.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
@@ -407,4 +412,33 @@ TEST_F(OnlineClientTest, TheTokenIsStoredOnlyInTheCredentialStore)
     EXPECT_FALSE(QSettings().contains(QStringLiteral("Ovrelt/token")));
     EXPECT_FALSE(credentialStore().readSecret(QStringLiteral("OvreltToken"), stored));
     g.preferences().m_ovreltAutoSignOut = 0;
+}
+
+TEST_F(OnlineClientTest, TokenProblemsAreLoggedWithoutThePayload)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("debug.log"));
+    MLogFile log(CString(path), MLogInfo, 0);
+    MLogFile* previous = vnLogFile();
+    vnSetLogFile(&log);
+    const QString tokens[] = {
+        QStringLiteral("a.b"),
+        onlineTestToken("{\"exp\":\"private-teacher-name\"}"),
+        onlineTestToken("{\"name\":\"private-teacher-name\"}"),
+        QStringLiteral("a.") + tandrelBase64Url("private-teacher-name") + QStringLiteral(".c"),
+    };
+    for (const QString& token : tokens) {
+        credentialStore().writeSecret(QStringLiteral("OvreltToken"), token);
+        client.loadData();
+        EXPECT_FALSE(client.isSignedIn());
+    }
+    vnSetLogFile(previous);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("parseWebToken -- Token has unexpected format, 2 part(s)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("parseWebToken -- Didn't understand exp value")));
+    EXPECT_TRUE(text.contains(QStringLiteral("parseWebToken -- Failed to find exp in part[1] of token")));
+    EXPECT_TRUE(text.contains(QStringLiteral("parseWebToken -- Failed to decode part[1] of token")));
+    EXPECT_FALSE(text.contains(QStringLiteral("private-teacher-name")));
 }
