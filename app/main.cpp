@@ -3,7 +3,9 @@
 #include "app/VnTranslators.h"
 #include "app/VornApplication.h"
 #include "core/VnRandom.h"
+#include "document/shell/MCredentialStore.h"
 #include "document/shell/MGlobalObject.h"
+#include "document/shell/MKeychainCredentialStore.h"
 
 #include <QtCore/QTimer>
 
@@ -13,6 +15,8 @@ int main(int argc, char** argv)
 {
     VornApplication app(argc, argv);
     installTranslators();
+    // The program keeps its secrets in the platform's credential store; tests keep theirs in memory.
+    setCredentialStore(std::make_unique<MKeychainCredentialStore>());
     initApplicationServices();
     seedRandomNumberGenerator();
 

@@ -1,33 +1,155 @@
 #pragma once
 
+#include "online/MOvreltActionResult.h"
+#include "online/MOvreltCoursesInfo.h"
+#include "online/MOvreltUserProfile.h"
+
+#include <QtCore/QDateTime>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
-// The client of the online assignment service, a member of g. Signing in is not possible yet: the client is
-// never signed in and keeps no token, in memory or in the settings store.
+#include <functional>
+
+class QDate;
+class QJsonDocument;
+class QJsonObject;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+// The one client of the online assignment service, owned by g. Every request goes over https to the
+// service's API host ("ServiceConfig"), and every reply comes back on the GUI thread to a slot that turns
+// it into an outcome and one signal. Each request operation returns the id of its request, which its
+// outcome carries, so that an asker acts only on its own replies.
+//
+// The teacher's web token lives in memory and in the credential store only ("OvreltToken"); it is
+// refreshed 20 minutes before it expires, and sign-out is final: a refresh still in flight is aborted,
+// and a reply that belongs to an older token is dropped.
 class MOvreltInterface : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit MOvreltInterface(QObject* parent = nullptr);
+    enum RouteType
+    {
+        QueryImages = 0,
+        UploadImages = 1,
+        PostAssignment = 2,
+        SignIn = 3,
+        RefreshToken = 4,
+        GetCourses = 5,
+        AddCourse = 6
+    };
+    enum SignInNextStep
+    {
+        NoNextStep = 0,
+        SignInOnWeb = 1,
+        UpdateApp = 2
+    };
+    Q_ENUM(SignInNextStep)
 
-    // Connects the token refresh; there is no stored sign-in to load.
+    // The clock of every expiry rule; tests set their own.
+    using Clock = QDateTime (*)();
+
+    explicit MOvreltInterface(QObject* parent = nullptr);
+    ~MOvreltInterface() override;
+
+    // Connects the refresh timer and loads the stored sign-in.
     void init();
-    bool isSignedIn() const { return false; }
-    // Clears the sign-in (there is none) and says so.
+    void loadData();
+    // At the end of the run: the token unless auto sign-out is on, the e-mail when it is remembered.
+    void storeData();
+    void preferencesChanged();
+
+    bool isSignedIn() const;
+    const QString& getEmail() const { return email; }
+    const QDateTime& getExpiry() const { return expiry; }
+    bool parseWebToken();
+    void startJwtRefreshTimer();
+    void clearTokenData();
+    // Removes one key of group "Ovrelt", overwriting it first.
+    void deleteSetting(const QString& key) const;
+
     void doSignOut();
-    // Signing in is not possible yet: no dialog, never accepted.
-    bool queryUserSignIn() { return false; }
-    // There is no token or address to keep, so nothing is written.
-    void storeData() {}
+    quint64 doSignIn(const QString& email, const QString& password);
+    static SignInNextStep signInNextStepFromRefusal(int status, const QByteArray& body);
+    // Runs the sign-in dialog over the main window; true once a sign-in succeeded.
+    bool queryUserSignIn();
+
+    quint64 doUpdateCourseList();
+    quint64 doAddCourse(const QString& title, const QDate& start, const QString& cloneFrom, int numSemesters);
+
+    QNetworkRequest createRequestForRoute(RouteType route) const;
+    QString getUserAgentString() const;
+    QJsonObject getStandardRequestBody() const;
+    static MOvreltActionResult parseReply(QNetworkReply* reply, QJsonDocument& doc, QByteArray* body);
+
+    static QString getServer();
+    static QString toBase64(const QByteArray& data);
+    static QByteArray fromBase64(const QString& text);
+    static QString scrambleString(const QString& text);
+    static QByteArray hmac(const QByteArray& data);
+    // The text of a request that was refused before it was sent.
+    static QString notConfiguredText();
+
+    // Seams: the manager requests go through (g's when none is set; not owned) and the clock.
+    void setNetworkAccessManager(QNetworkAccessManager* manager) { m_manager = manager; }
+    void setClock(Clock clock);
+    QDateTime now() const { return m_clock(); }
+    const QTimer& refreshTimer() const { return m_refreshTimer; }
+
+    MOvreltUserProfile profile;
+    MOvreltCoursesInfo coursesInfo;
 
 Q_SIGNALS:
+    void doneSignIn(bool success, MOvreltInterface::SignInNextStep step, quint64 requestId);
     void signedIn();
     void signedOut();
+    void doneUpdateCourseList(bool success, quint64 requestId);
+    void doneAddCourse(bool success, quint64 requestId);
+
+public Q_SLOTS:
+    void jwtRefreshTriggered();
+    void replyFinishedSignIn();
+    void replyFinishedRefreshToken();
+    void replyFinishedUpdateCourseList();
+    void replyFinishedAddCourse();
 
 private:
-    // Refreshes the web token before it expires; never started while no one is signed in.
+    using Finish = std::function<void(const MOvreltActionResult&, const QJsonDocument&, const QByteArray&, int)>;
+
+    QNetworkAccessManager* manager() const;
+    // The reply behind the running slot, parsed and released later; it stays readable until the event
+    // loop turns. Null when the slot was not called by a reply.
+    QNetworkReply* takeSenderReply(MOvreltActionResult& result, QJsonDocument& doc, QByteArray* body);
+    // Sends one request of the route with the body (GET without one) and routes its reply to the slot;
+    // when the service is not configured nothing is sent and `refused` runs on the next turn of the event
+    // loop with a failed outcome.
+    quint64 send(RouteType route, const QJsonObject* body, void (MOvreltInterface::*slot)(),
+                 const Finish& refused, QNetworkReply** sent = nullptr);
+    bool isConfigured() const;
+    void finishSignIn(const MOvreltActionResult& result, const QJsonDocument& doc, const QByteArray& body,
+                      int status, quint64 generation);
+    void finishRefresh(const MOvreltActionResult& result, const QJsonDocument& doc);
+    void finishUpdateCourseList(const MOvreltActionResult& result, const QJsonDocument& doc);
+    void finishAddCourse(const MOvreltActionResult& result, const QJsonDocument& doc);
+    // Starts the timer towards m_refreshDue, in steps when that lies beyond the timer's range.
+    void armRefreshTimer();
+    void refreshTimerFired();
+    void removeStoredToken();
+
+    QString token;
+    QString email;
+    QDateTime expiry;
     QTimer m_refreshTimer;
+    QDateTime m_refreshDue;
+    // Counts every change of the token holder (sign-in started, token cleared); replies of an older
+    // generation are dropped.
+    quint64 m_tokenGeneration = 0;
+    quint64 m_lastRequestId = 0;
+    QPointer<QNetworkReply> m_refreshReply;
+    QNetworkAccessManager* m_manager = nullptr;
+    Clock m_clock = &QDateTime::currentDateTime;
     bool m_initialised = false;
 };

@@ -1,18 +1,47 @@
 #include "document/shell/MProxySettings.h"
 
 #include "core/CString.h"
+#include "core/VnByteHelpers.h"
 #include "core/VnLog.h"
+#include "document/shell/MCredentialStore.h"
+#include "document/shell/VnSettingsWipe.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QSettings>
+#include <QtCore/QUrl>
 #include <QtNetwork/QNetworkProxy>
 #include <QtNetwork/QNetworkProxyFactory>
 #include <QtNetwork/QNetworkProxyQuery>
 
 namespace {
 
-// The peer of the system-proxy query: the host that serves the program's web requests.
+// The peer of the system-proxy query when the settings name no web host.
 const char* const kMakerWebHost = "www.vornsoftware.com";
+
+QString systemProxyPeerHost()
+{
+    QSettings settings;
+    const QUrl webHost(settings.value(QStringLiteral("ServiceConfig/WebHostUrl")).toString());
+    return webHost.host().isEmpty() ? QString::fromLatin1(kMakerWebHost) : webHost.host();
+}
+
+// The stored password; an older "Design" value moves into the credential store, and is wiped from the
+// settings once the store holds it.
+QString loadProxyPassword(QSettings& proxyGroup)
+{
+    QString password;
+    if (credentialStore().readSecret(proxyPasswordKey(), password))
+        return password;
+    const QByteArray scrambled = proxyGroup.value(QStringLiteral("Design")).toByteArray();
+    if (scrambled.isEmpty())
+        return QString();
+    password = simplePasswordDecrypt(scrambled);
+    if (credentialStore().writeSecret(proxyPasswordKey(), password))
+        wipeSetting(proxyGroup, QStringLiteral("Design"));
+    else
+        vnLog(MLogWarning, "The credential store is not available: the proxy password stays where it was");
+    return password;
+}
 
 // The scramble of "Design": out = in * kScrambleFactor + previous in + kScrambleOffset (mod 256).
 constexpr unsigned kScrambleFactor = 167;
@@ -59,20 +88,27 @@ QNetworkProxy pickProxyFrom(const QList<QNetworkProxy>& offered)
 
 QNetworkProxy pickSystemProxy()
 {
-    QNetworkProxyQuery query(QString::fromLatin1(kMakerWebHost), -1, QStringLiteral("http"),
+    QNetworkProxyQuery query(systemProxyPeerHost(), -1, QStringLiteral("http"),
                              QNetworkProxyQuery::TcpSocket);
     return pickProxyFrom(QNetworkProxyFactory::systemProxyForQuery(query));
 }
 
-QNetworkProxy loadCustomProxy(const QSettings& proxyGroup)
+QString proxyPasswordKey()
+{
+    return QStringLiteral("ProxyPassword");
+}
+
+QNetworkProxy loadCustomProxy(QSettings& proxyGroup)
 {
     const QString host = proxyGroup.value(QStringLiteral("HostName")).toString();
     const auto port = static_cast<quint16>(proxyGroup.value(QStringLiteral("Port")).toUInt());
     const int type = proxyGroup.value(QStringLiteral("Type")).toInt();
     const QString user = proxyGroup.value(QStringLiteral("UserName")).toString();
-    const QString password = simplePasswordDecrypt(proxyGroup.value(QStringLiteral("Design")).toByteArray());
-    return QNetworkProxy(type == 0 ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, host, port, user,
-                         password);
+    QString password = loadProxyPassword(proxyGroup);
+    const QNetworkProxy proxy(type == 0 ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, host, port,
+                              user, password);
+    secureClearString(password);
+    return proxy;
 }
 
 QNetworkProxy loadCustomProxy()

@@ -9,8 +9,8 @@ class QSettings;
 
 // The proxy of the program's web requests, kept in group "Proxy" of the settings store: "ProxyChoice"
 // (0 none, 1 the system's, 2 the manual one), and for the manual proxy "HostName", "Port", "Type" (0 SOCKS5,
-// anything else HTTP) and "UserName". Its password is never stored in clear: there is no credential store
-// here, so only an old scrambled "Design" value is read, and nothing writes one.
+// anything else HTTP) and "UserName". Its password lives in the credential store, entry "ProxyPassword";
+// an older version's scrambled "Design" value is moved there the first time it is decoded.
 
 // The system's proxy for plain web traffic to the maker's host, or a no-proxy proxy when it names none.
 QNetworkProxy pickSystemProxy();
@@ -19,7 +19,9 @@ QNetworkProxy pickSystemProxy();
 QNetworkProxy pickProxyFrom(const QList<QNetworkProxy>& offered);
 // The manual proxy as stored in the settings' group "Proxy" (entered by the caller), or in the store's.
 QNetworkProxy loadCustomProxy();
-QNetworkProxy loadCustomProxy(const QSettings& proxyGroup);
+QNetworkProxy loadCustomProxy(QSettings& proxyGroup);
+// The credential-store entry of the manual proxy's password.
+QString proxyPasswordKey();
 // One log line describing a proxy; the password shows as "***" when there is one, never as itself.
 void logProxyInfo(const QNetworkProxy& proxy);
 QString describeProxy(const QNetworkProxy& proxy);

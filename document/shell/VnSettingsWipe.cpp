@@ -1,0 +1,23 @@
+#include "document/shell/VnSettingsWipe.h"
+
+#include <QtCore/QSettings>
+#include <QtCore/QString>
+
+namespace {
+
+// As long as the values it covers: a file rewritten in place keeps none of their characters.
+const char* const kSettingsWipeFiller =
+    "onfadbaiuglralkmoujpfdgmst-08-5-1-4-4-1-9-7-9-7-8-rxujj-xqff-irypw-ovgzn-vaffevo-pzcw-gui-zkn-ntmwp-"
+    "wd-eqpsx-JP-Kcvwxojf-Ekejxin-Pcemofjlrpooo";
+
+} // namespace
+
+void wipeSetting(QSettings& settings, const QString& key)
+{
+    settings.setValue(key, QString::fromLatin1(kSettingsWipeFiller));
+    settings.sync();
+    settings.setValue(key, QString());
+    settings.sync();
+    settings.remove(key);
+    settings.sync();
+}
