@@ -3,6 +3,8 @@
 #include "ridoreva/FigureSheet.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/solids/MPolygonPrismEx.h"
+#include "ridoreva/solids/MRectangularPrismEx.h"
+#include "ridoreva/solids/MTriangularPrismEx.h"
 
 #include <gtest/gtest.h>
 
@@ -52,4 +54,31 @@ TEST(LabelledSolidsRendering, PolygonPrisms)
     net->scale(0.45);
     outline->scale(0.45);
     EXPECT_TRUE(drawLabelledRow("polygon-prisms.png", {&hexagonal, &pentagonal, net.get(), outline.get()}, 420));
+}
+
+TEST(LabelledSolidsRendering, TriangularAndRectangularPrisms)
+{
+    vnSrand(66);
+    const auto label = labelledSolidLabel;
+    MTriangularPrismEx triangular(1200, 1500, 1800, 1600, "Tri");
+    triangular.labelSide(1, label("4 cm"));
+    triangular.labelSide(2, label("5 cm"));
+    triangular.labelSide(3, label("6 cm"));
+    triangular.labelHeight(label("8 cm"));
+    triangular.labelBaseHeightFromPoint2(label("3.3 cm"));
+    MRectangularPrismEx box(1400, 1000, 1700, "Box");
+    box.labelLength(label("7 m"));
+    box.labelWidth(label("5 m"));
+    box.labelHeight(label("8.5 m"));
+    MShape* triangleOutlineOut = nullptr;
+    std::unique_ptr<MShape> triangleNet(triangular.drawNet(label("4 cm"), label("5 cm"), label("6 cm"),
+                                                           label("8 cm"), label("3.3 cm"), 2, &triangleOutlineOut));
+    std::unique_ptr<MShape> triangleOutline(triangleOutlineOut);
+    MShape* boxOutlineOut = nullptr;
+    std::unique_ptr<MShape> boxNet(box.drawNet(label("7 m"), label("5 m"), label("8.5 m"), 1, &boxOutlineOut));
+    std::unique_ptr<MShape> boxOutline(boxOutlineOut);
+    ASSERT_TRUE(triangleNet && triangleOutline && boxNet && boxOutline);
+    EXPECT_TRUE(drawLabelledRow("labelled-prisms.png", {&triangular, &box}, 420));
+    EXPECT_TRUE(drawLabelledRow("labelled-prism-nets.png", {triangleNet.get(), boxNet.get()}, 700));
+    EXPECT_TRUE(drawLabelledRow("labelled-prism-outlines.png", {triangleOutline.get(), boxOutline.get()}, 700));
 }
