@@ -3,11 +3,9 @@
 #include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
 #include "core/VnRandom.h"
-#include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MRectangle.h"
-#include "ridoreva/elements/MVector.h"
 #include "ridoreva/solids/MLabelledSolidSupport.h"
 #include "ridoreva/solids/MSolidSupport.h"
 
@@ -92,25 +90,7 @@ MLabel* MPolygonPrismEx::labelHeight(const MLabel& label)
 
 MLabel* MPolygonPrismEx::drawAndLabelApothem(const MLabel& label)
 {
-    MPolygon* base = getBaseFace();
-    if (!base || base->getVertexCount() < 3)
-        return nullptr;
-    const MLineSegment* last = base->getSide(base->getVertexCount());
-    MLineSegment* apothem = addApothemToFace(*base, 0.8);
-    if (!last || !apothem)
-        return nullptr;
-    const MVector u = apothem->asUnitVector();
-    const double length = last->getLength();
-    const MPoint p0 = apothem->getMidpoint() + u.rotate(-90) * 20;
-    const MPoint p1 = last->getPointAt(0.75) - u * 150;
-    const MPoint p2 = last->getPointAt(0.9) + u * 50;
-    const MPoint p3 = last->getPointAt(0.9) + u * (0.4 * length);
-    auto* leader = new MBezierFigure(CString());
-    leader->addSpline(p0, p1, p2, p3);
-    leader->addOutwardArrowAtStart(0.75);
-    MLabel* placed = leader->labelEndPoint(label, 0, 40, CString());
-    base->addElement(leader);
-    return placed;
+    return drawBaseApothemWithLeader(getBaseFace(), label, 0.8);
 }
 
 MShape* MPolygonPrismEx::drawNet(MLabel baseEdgeLabel, MLabel heightLabel, MLabel apothemLabel, int placement,
@@ -152,7 +132,7 @@ MShape* MPolygonPrismEx::drawNet(MLabel baseEdgeLabel, MLabel heightLabel, MLabe
     if (netLabelIsGiven(baseEdgeLabel))
         labelBesideSegment(lower->getSide(n), baseEdgeLabel, 0, 0.5);
     if (netLabelIsGiven(apothemLabel)) {
-        if (MLineSegment* apothem = addApothemToFace(*upper, 0.7))
+        if (MLineSegment* apothem = addApothemToFace(*upper, n, n, 0.7))
             labelBesideSegment(apothem, apothemLabel, 0, 0.5);
     }
     turnNetUpright(*net, plain);

@@ -4,7 +4,6 @@
 #include "core/CRuntimeClass.h"
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
-#include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MRectangle.h"
@@ -166,12 +165,7 @@ MLabel* MTriangularPrismEx::labelBaseHeightFrom(int vertex, const MLabel& label)
     const MPoint p1 = p0 + u.rotate(80) * (0.3 * d);
     const MPoint p3 = p0 - w * (1.3 * d) + MVector(0.3 * d, 0);
     const MPoint p2((p1.x + p3.x) / 2, (p1.y + p3.y) / 2);
-    auto* leader = new MBezierFigure(CString());
-    leader->addSpline(p0, p1, p2, p3);
-    leader->addOutwardArrowAtStart(0.75);
-    MLabel* placed = leader->labelEndPoint(label, 30, 40, CString());
-    base->addElement(leader);
-    return placed;
+    return hangLabelOnCurve(*base, p0, p1, p2, p3, label, 30);
 }
 
 MShape* MTriangularPrismEx::drawNet(MLabel side1Label, MLabel side2Label, MLabel side3Label, MLabel heightLabel,

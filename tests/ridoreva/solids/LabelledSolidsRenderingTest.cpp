@@ -3,6 +3,9 @@
 #include "ridoreva/FigureSheet.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/solids/MPolygonPrismEx.h"
+#include "ridoreva/solids/MPolygonPyramidEx.h"
+#include "ridoreva/solids/MRectangularPyramidEx.h"
+#include "ridoreva/solids/MTriangularPyramidEx.h"
 #include "ridoreva/solids/MRectangularPrismEx.h"
 #include "ridoreva/solids/MTriangularPrismEx.h"
 
@@ -81,4 +84,41 @@ TEST(LabelledSolidsRendering, TriangularAndRectangularPrisms)
     EXPECT_TRUE(drawLabelledRow("labelled-prisms.png", {&triangular, &box}, 420));
     EXPECT_TRUE(drawLabelledRow("labelled-prism-nets.png", {triangleNet.get(), boxNet.get()}, 700));
     EXPECT_TRUE(drawLabelledRow("labelled-prism-outlines.png", {triangleOutline.get(), boxOutline.get()}, 700));
+}
+
+TEST(LabelledSolidsRendering, Pyramids)
+{
+    vnSrand(67);
+    const auto label = labelledSolidLabel;
+    MPolygonPyramidEx hexagonal(6, 800, 1900, "Hex");
+    hexagonal.labelBaseEdge(label("4 cm"));
+    hexagonal.drawAndLabelApothem(label("3.5 cm"));
+    hexagonal.drawAndLabelSlantHeight(label("10 cm"));
+    MPolygonPyramidEx square(4, 1200, 1700, "Sq");
+    square.drawAndLabelHeight(label("9 cm"));
+    MRectangularPyramidEx rectangular(1400, 1000, 1800, "Rect");
+    rectangular.labelLength(label("7 m"), 0);
+    rectangular.labelWidth(label("5 m"), 1);
+    rectangular.drawAndLabelSlantHeightFromWidth(label("9.4 m"));
+    MTriangularPyramidEx triangular(1300, 1500, 1700, 1600, "Tri");
+    triangular.labelSide(1, label("6 in"), 0);
+    triangular.drawAndLabelHeight(label("8 in"));
+    triangular.drawAndLabelBaseHight(label("5 in"));
+    EXPECT_TRUE(drawLabelledRow("labelled-pyramids.png", {&hexagonal, &square, &rectangular, &triangular}, 420));
+
+    std::vector<std::unique_ptr<MShape>> nets;
+    nets.emplace_back(hexagonal.drawNet(label("4 cm"), label("3.5 cm"), label("10 cm"), 0, nullptr));
+    nets.emplace_back(hexagonal.drawNet(label("4 cm"), label("3.5 cm"), label("10 cm"), 1, nullptr));
+    nets.emplace_back(rectangular.drawNet(label("7 m"), label("5 m"), label("9.7 m"), label("9.4 m"), 0, nullptr, false));
+    nets.emplace_back(rectangular.drawNet(label("7 m"), label("5 m"), label("9.7 m"), label("9.4 m"), 1, nullptr, false));
+    nets.emplace_back(triangular.drawNet(label("6 in"), label("7 in"), label("8.5 in"), label("s1"), MLabel(),
+                                         label("s3"), label("5 in"), 0, nullptr));
+    std::vector<MRidorevaElement*> figures;
+    for (auto& net : nets) {
+        ASSERT_NE(net, nullptr);
+        net->scale(0.5);
+        figures.push_back(net.get());
+    }
+    EXPECT_TRUE(drawLabelledRow("labelled-pyramid-nets.png", {figures[0], figures[1], figures[2]}, 520));
+    EXPECT_TRUE(drawLabelledRow("labelled-pyramid-nets-2.png", {figures[3], figures[4]}, 520));
 }
