@@ -2,6 +2,7 @@
 #include "problemkit/MDiagramLabels.h"
 #include "ridoreva/FigureSheet.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/solids/M3DGraph.h"
 #include "ridoreva/solids/MPolygonPrismEx.h"
 #include "ridoreva/solids/MPolygonPyramidEx.h"
 #include "ridoreva/solids/MRectangularPyramidEx.h"
@@ -121,4 +122,16 @@ TEST(LabelledSolidsRendering, Pyramids)
     }
     EXPECT_TRUE(drawLabelledRow("labelled-pyramid-nets.png", {figures[0], figures[1], figures[2]}, 520));
     EXPECT_TRUE(drawLabelledRow("labelled-pyramid-nets-2.png", {figures[3], figures[4]}, 520));
+}
+
+TEST(LabelledSolidsRendering, Axes3D)
+{
+    M3DGraph axes(4000, 5, 1, "Axes");
+    axes.addPointWithGuides(2, 3, 4, 1, 0x0000FF);
+    axes.addPointWithGuides(-2, -3, 2, 2, 0xFF0000);
+    axes.addPointWithGuides(3, -2, -2, 3, 0x008000);
+    M3DGraph plane(4000, 5, 1, "Plane");
+    plane.addPlane(4, 3, 4, 0xC0E0FF);
+    plane.addLineSegment(0, 0, 0, 3, 3, 3, 0, 1, 0, 0xFF0000, 0);
+    EXPECT_TRUE(drawLabelledRow("axes-3d.png", {&axes, &plane}, 520));
 }
