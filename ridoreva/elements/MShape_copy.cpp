@@ -32,6 +32,7 @@
 #include "ridoreva/elements/MTrapezoid.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
+#include "ridoreva/solids/M3DGraph.h"
 #include "ridoreva/solids/MCone.h"
 #include "ridoreva/solids/MCylinder.h"
 #include "ridoreva/solids/MPrism.h"
@@ -125,6 +126,7 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
         solidCopyRowFor<MPrism>(),
         copyRowFor<MSpiral>(),
         copyRowFor<MBezierFigure>(),
+        copyRowFor<M3DGraph>(),
         copyRowFor<MPolyLine>(),
         copyRowFor<MShape>(),
     };

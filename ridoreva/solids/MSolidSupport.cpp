@@ -9,6 +9,7 @@
 #include "ridoreva/elements/MRectangle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MVector.h"
+#include "ridoreva/solids/MLabelledSolidSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,17 +136,5 @@ bool netLabelIsGiven(const MLabel& label)
 
 CString netDescription(const char* sentence, const MLabel& first, const MLabel& second, const MLabel& third)
 {
-    CString spoken;
-    for (const MLabel* label : {&first, &second, &third}) {
-        const CString text = label->vnDescribe(1);
-        if (text.IsEmpty())
-            continue;
-        if (!spoken.IsEmpty())
-            spoken += ", ";
-        spoken += text;
-    }
-    CString description(sentence);
-    if (!spoken.IsEmpty())
-        description += CString("  Labeled measurements: ") + spoken + ".";
-    return description;
+    return netDescriptionOf(sentence, {&first, &second, &third});
 }
