@@ -33,18 +33,6 @@ inline MShape* questionFigure(const MMathList& list)
     return nullptr;
 }
 
-// The text of a list, a wrapped (vertical) list's lines joined by blanks.
-inline QString wrappedText(const MMathList& list)
-{
-    if (list.count() == 0 || !list[0]->getVerticalList())
-        return listText(list);
-    const MVerticalList* lines = list[0]->getVerticalList();
-    QStringList parts;
-    for (int i = 0; i < lines->count(); ++i)
-        parts << listText(*(*lines)[i]).trimmed();
-    return parts.join(' ');
-}
-
 // The texts of the figure's labels.
 inline std::multiset<QString> labelTexts(const MShape& shape)
 {
