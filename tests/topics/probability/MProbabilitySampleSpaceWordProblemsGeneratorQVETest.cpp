@@ -3,6 +3,7 @@
 #include "ui_MProbabilitySampleSpaceWordProblemsOptionsQVE.h"
 
 #include "core/CArchive.h"
+#include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "document/MPreferences.h"
@@ -161,7 +162,13 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, ArchiveBytesVersionsAndRec
 {
     Set set;
     EXPECT_EQ(trailingArchiveBytes(set, 16).toHex(), "01000000000000000000000000000000");
-    EXPECT_NE(globalObjectMapLookup("MProbabilitySampleSpaceWordProblemsGeneratorQVE"), nullptr);
+    // The catalogue creates the set by its class name, with its defaults.
+    const CRuntimeClass* record = globalObjectMapLookup("MProbabilitySampleSpaceWordProblemsGeneratorQVE");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> created(record->Create());
+    auto* made = dynamic_cast<Set*>(created.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(trailingArchiveBytes(*made, 16).toHex(), "01000000000000000000000000000000");
     EXPECT_EQ(set.m_spaceTrailing, 1200);
     EXPECT_EQ(set.m_questionCode, 482);
     EXPECT_EQ(listText(set.getChoice()), "Temporary");
