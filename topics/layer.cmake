@@ -46,6 +46,7 @@ set(_topics_forms
     "probability/MProbabilityMutuallyExclusiveOptionsQVE Ridoreva"
     "probability/MProbabilityIndependenceWordProblemsOptionsQVE Ridoreva"
     "probability/MProbabilityMutuallyExclusiveWordProblemsOptionsQVE Ridoreva"
+    "probability/MProbabilitySampleSpaceWordProblemsOptionsQVE Ridoreva"
     "pythagorean/MPythagoreanTheoremOptions Ridoreva"
     "pythagorean/MMultistepPythagoreanOptions Ridoreva"
     "pythagorean/MMultistepSpecialRightTrianglesOptions Ridoreva"

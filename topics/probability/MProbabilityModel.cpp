@@ -44,7 +44,8 @@ MProbabilityModel::MProbabilityModel(Type type, int decimalFlag, int notation, M
     , m_decimalFlag(decimalFlag)
     , m_notation(notation)
 {
-    draw(type);
+    // A type from a damaged caller is read as the plainest relation rather than left undefined.
+    draw(type >= Independent && type <= NotMutuallyExclusive ? type : Independent);
 }
 
 bool MProbabilityModel::acceptable(const MExpression& a, const MExpression& b, const MExpression& aAndB)

@@ -30,11 +30,12 @@ public:
         unionOfEvents = 4
     };
 
-    // Draws before the fixed model of the type is taken instead (drawing again is cheap; the cap only
-    // guards against a random source that never lets an attempt pass).
-    static constexpr int maxDrawAttempts = 2000;
+    // Draws before the fixed model of the type is taken instead. At least 66 of the 169 pairs pass for
+    // every type, so the cap only guards against a random source that never lets an attempt pass.
+    static constexpr int maxDrawAttempts = 10000;
 
     // decimalFlag non-zero: statements show decimals, else exact fractions. notation 1: symbols, 0: words.
+    // A type outside the enumeration draws as Independent.
     MProbabilityModel(Type type, int decimalFlag, int notation, MExpression nameA, MExpression nameB);
 
     MExpression probability_A() const { return m_probabilityA; }

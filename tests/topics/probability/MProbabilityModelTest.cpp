@@ -165,3 +165,19 @@ TEST(MProbabilityModel, Statements)
     }
     ADD_FAILURE() << "no seed drew P(A and B) = 3 / 20";
 }
+
+// A type outside the enumeration draws as independent events, and the words of a shown complement.
+TEST(MProbabilityModel, DamagedTypeDrawsIndependentEvents)
+{
+    for (const int damaged : {-1, 4, 1000}) {
+        SCOPED_TRACE(damaged);
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            vnSrand(seed);
+            const MProbabilityModel m(static_cast<Type>(damaged), 0, 0, MExpression("A"), MExpression("B"));
+            const double a = expressionValue(m.probability_A());
+            const double b = expressionValue(m.probability_B());
+            EXPECT_NEAR(expressionValue(m.probability_A_and_B()), a * b, 1e-12);
+            EXPECT_TRUE(listText(m.probability_not_A_formatted(0)).startsWith("P(not A) = "));
+        }
+    }
+}

@@ -1,0 +1,133 @@
+#include "topics/probability/MProbabilitySampleSpaceWordProblemsGeneratorQVE.h"
+
+#include "core/CRuntimeClass.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "topics/probability/MProbabilitySampleSpaceWordProblemsOptionsQVE.h"
+#include "topics/probability/MProbabilityWordProblems.h"
+
+#include <cmath>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MProbabilitySampleSpaceWordProblemsGeneratorQVE, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+MProbabilitySampleSpaceWordProblemsGeneratorQVE::MProbabilitySampleSpaceWordProblemsGeneratorQVE()
+{
+    m_questionCode = questionCode;
+    m_choiceSource = answerOnly;
+    m_spaceTrailing = 1200;
+}
+
+MProbabilitySampleSpaceWordProblemsGeneratorQVE::~MProbabilitySampleSpaceWordProblemsGeneratorQVE() = default;
+
+void MProbabilitySampleSpaceWordProblemsGeneratorQVE::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+MExpQuestion* MProbabilitySampleSpaceWordProblemsGeneratorQVE::generate()
+{
+    return MProbabilityWordProblems::withQuestionType(MRestartGenerator::generate(), live().questionType);
+}
+
+MMathList MProbabilitySampleSpaceWordProblemsGeneratorQVE::getChoice()
+{
+    // The problem fills its own choices; the base never asks for one.
+    return MMathList(MMathObject("Temporary"));
+}
+
+void MProbabilitySampleSpaceWordProblemsGeneratorQVE::setDirectionsAndDescription()
+{
+    switch (complexity()) {
+    case 0:
+        m_directions = "Represent the sample space using set notation.";
+        m_description = "Representing Sample Spaces";
+        break;
+    case 1:
+        m_directions = "Find the number of possible outcomes in the sample space.";
+        m_description = "Fundamental Counting Principle";
+        break;
+    default:
+        break;
+    }
+}
+
+void MProbabilitySampleSpaceWordProblemsGeneratorQVE::createProblem(bool)
+{
+    CString story;
+    int scenario = 0;
+    MMathList sampleSpace;
+    int count = 0;
+    int first = 0;
+    int second = 0;
+    getScenario(story, scenario, sampleSpace, count, first, second);
+    if (complexity() != 0) {
+        m_answer.append(MMathObject(MExpression(count), 1));
+        fillCountChoices(count, stages());
+    } else {
+        m_answer.append(sampleSpace);
+        fillSampleSpaceChoices(scenario, sampleSpace);
+    }
+    // No candidate is the answer: the base stores the answer over slot 0's candidate, and an answer index
+    // left on that candidate would let the choice count move it over one of the wrong answers first.
+    if (m_currentQuestion)
+        m_currentQuestion->m_answerIndex = -1;
+    MProbabilityWordProblems::setText(m_problem, story);
+    m_problemValues[0] = scenario;
+    m_problemValues[1] = first;
+    m_problemValues[2] = second;
+}
+
+void MProbabilitySampleSpaceWordProblemsGeneratorQVE::fillCountChoices(int count, int stageCount)
+{
+    MExpQuestion* question = m_currentQuestion;
+    if (!question)
+        return;
+    for (int slot = 0; slot <= 4; ++slot) {
+        bool filled = false;
+        for (int attempt = 0; attempt < maxSlotAttempts && !filled; ++attempt) {
+            MExpression changed(count);
+            if (stageCount == 2)
+                changed.randomlyAlterValuesByPercent(50, 10, 40, 1);
+            else
+                changed.randomlyAlterValues(5, 40, 1, 0);
+            double value = 0;
+            changed.asDecimal(value, 0, 0);
+            filled = std::lround(value) != count && question->setChoice(slot, MMathObject(changed, 1), 0);
+        }
+        // Counts just above the answer are always new.
+        for (long above = 1; !filled && above <= 5; ++above)
+            filled = question->setChoice(slot, MMathObject(MExpression(long(count) + above), 1), 0);
+    }
+}
+
+void MProbabilitySampleSpaceWordProblemsGeneratorQVE::fillSampleSpaceChoices(int scenario,
+                                                                             const MMathList& sampleSpace)
+{
+    MExpQuestion* question = m_currentQuestion;
+    if (!question)
+        return;
+    int k = -1;
+    int fallback = 0;
+    for (int slot = 0; slot <= 4; ++slot) {
+        bool filled = false;
+        for (int attempt = 0; attempt < maxSlotAttempts && !filled; ++attempt) {
+            MMathList scratch;
+            ++k;
+            getDistractorSampleSpace(k, scenario, scratch);
+            filled =
+                scratch.count() > 0 && !(scratch == sampleSpace) && question->setChoice(slot, scratch, 0);
+        }
+        // Tuples of one fixed number differ from every sample space and from each other.
+        while (!filled && fallback < 20) {
+            ++fallback;
+            MMathList tuple;
+            tuple.appendToLine(0, MMathObject("{("));
+            tuple.appendToLine(0, MMathObject(MExpression(fallback), 1));
+            tuple.appendToLine(0, MMathObject(")}"));
+            filled = question->setChoice(slot, tuple, 0);
+        }
+    }
+}

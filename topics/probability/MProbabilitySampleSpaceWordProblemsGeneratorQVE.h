@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/CString.h"
+#include "document/MRestartGenerator.h"
+#include "topics/common/MTopicGenerator.h"
+
+class MProbabilitySampleSpaceWordProblemsOptionsQVE;
+
+// The options of "Sample Spaces and The Fundamental Counting Principle" in archive and dialog order.
+struct MProbabilitySampleSpaceWordProblemsOptionBlock
+{
+    int questionType = 0;
+    // Stages of the experiment: 0 one, 1 two, 2 many.
+    int m_nStages = 0;
+    // 0 write the sample space, 1 count its outcomes.
+    int m_nComplexity = 0;
+
+    static MOptionTable<MProbabilitySampleSpaceWordProblemsOptionBlock> table()
+    {
+        using O = MProbabilitySampleSpaceWordProblemsOptionBlock;
+        static const MOptionField<O> fields[] = {
+            {&O::questionType, 0, 1},
+            {&O::m_nStages, 0, 2},
+            {&O::m_nComplexity, 0, 1},
+        };
+        return fields;
+    }
+
+    // Many stages have no written sample space: asking for one would leave the answer empty and no wrong
+    // sample space could differ from it, so such a pair counts the outcomes, as the dialog enforces.
+    static void adjust(MProbabilitySampleSpaceWordProblemsOptionBlock& o)
+    {
+        if (o.m_nStages == 2)
+            o.m_nComplexity = 1;
+    }
+};
+
+// "Sample Spaces and The Fundamental Counting Principle": a story of a random experiment of one, two or
+// many stages; the question asks for its sample space in set notation or for the number of its outcomes.
+// Wrong sample spaces come from a table or from wrong layouts of the pairs; wrong counts are altered
+// counts.
+class MProbabilitySampleSpaceWordProblemsGeneratorQVE
+    : public MTopicGenerator<MModernGenerator<MProbabilitySampleSpaceWordProblemsOptionsQVE>,
+                             MProbabilitySampleSpaceWordProblemsOptionBlock,
+                             MProbabilitySampleSpaceWordProblemsOptionsQVE>
+{
+    VN_DECLARE_PERSISTENT(MProbabilitySampleSpaceWordProblemsGeneratorQVE)
+
+public:
+    static constexpr int questionCode = 482;
+    static constexpr unsigned int optionsVersion = 1;
+    // Candidates tried for one choice slot before the fixed distinct fallbacks fill it.
+    static constexpr int maxSlotAttempts = 60;
+    using Options = MProbabilitySampleSpaceWordProblemsOptionBlock;
+
+    MProbabilitySampleSpaceWordProblemsGeneratorQVE();
+    ~MProbabilitySampleSpaceWordProblemsGeneratorQVE() override;
+
+    void Serialize(CArchive& ar) override;
+    MExpQuestion* generate() override;
+    void createProblem(bool forChoice) override;
+    void setDirectionsAndDescription() override;
+    MMathList getChoice() override;
+
+    // Draws a scenario of the live stage count: its story and number; one and two stages append the
+    // sample space and add its number of elements to count; many stages set count and the drawn numbers.
+    void getScenario(CString& story, int& scenario, MMathList& sampleSpace, int& count, int& first,
+                     int& second);
+    // The k-th candidate wrong sample space of a scenario of the live stage count, appended to out.
+    void getDistractorSampleSpace(int k, int scenario, MMathList& out);
+    // The pairs of two label lists ("H,T") in one of the layouts: 0 the sample space, 1 to 7 wrong forms,
+    // any other a tuple of one random number.
+    static void makeTwoLevelSampleSpace(CString firstLabels, CString secondLabels, MMathList& out,
+                                        int layout);
+
+    // The live options, as the question-making operations read them.
+    int stages() const { return live().m_nStages; }
+    int complexity() const { return live().m_nComplexity; }
+
+private:
+    void fillCountChoices(int count, int stageCount);
+    void fillSampleSpaceChoices(int scenario, const MMathList& sampleSpace);
+};
