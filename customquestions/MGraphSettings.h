@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/CString.h"
+#include "customquestions/MGraphSettingsControls.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QStringList>
 
 class CArchive;
 class MRidorevaGraph;
+class QAction;
 
 // Everything about a teacher-drawn coordinate graph except its commands: printed size in twips, the
 // integer window, axis units and labels, the name and five display options. It builds the graph and can
@@ -59,6 +62,25 @@ public:
     // Negative sizes become 2 inches; the origin is put on the graph and each range spans a unit.
     void correctSettings();
 
+    // The graph-options panel (MGraphSettings_panel.cpp). All eighteen links must be present; they are
+    // stored and connected once.
+    void linkToControls(const MGraphSettingsControls& links);
+    // The size Reset restores, in inches.
+    void setDefaultPhysicalSize(double widthInches, double heightInches);
+    // Shows the values in the controls without signalling a change.
+    void updateControls();
+    void storePhysicalSize();
+    void storeLogicalSize();
+    // One of the six window presets; any other index gives the standard window.
+    void applyLogicalPreset(int index);
+    // Twips per displayed unit: 1440 for inches, a centimetre's twips otherwise, 1 with no unit control.
+    double getPhysicalSizeToTWIPSFactor() const;
+    // The notices of the form model; true when the widget is the panel's.
+    bool vnHandleWidgetChanged(VnWidget* widget);
+    bool vnHandleMenu(VnWidget* widget, int index);
+    // The preset menu's texts.
+    static QStringList logicalPresetTexts();
+
     bool operator==(const MGraphSettings& other) const;
     bool operator!=(const MGraphSettings& other) const { return !(*this == other); }
 
@@ -79,6 +101,7 @@ public:
     int squareAspectRatio = 0;
     int labelScale = 1;
     int wholeGridlinesOnly = 0;
+    MGraphSettingsControls controls;
     // The panel's Reset size in inches, set by the window that shows it; never archived.
     double standardWidth = 0;
     double standardHeight = 0;
@@ -86,6 +109,30 @@ public:
 Q_SIGNALS:
     void changedByUser();
 
+public Q_SLOTS:
+    void physicalWidth_valueChanged(double value);
+    void physicalHeight_valueChanged(double value);
+    void physicalUnits_currentIndexChanged(int index);
+    void bigger_clicked();
+    void smaller_clicked();
+    void resetPhysicalSize_clicked();
+    void xMin_valueChanged(int value);
+    void xMax_valueChanged(int value);
+    void xUnits_currentIndexChanged(int index);
+    void yMin_valueChanged(int value);
+    void yMax_valueChanged(int value);
+    void yUnits_currentIndexChanged(int index);
+    void labelAxes_clicked(bool on);
+    void labelScale_clicked(bool on);
+    void drawGrid_clicked(bool on);
+    void fractionalGridlines_clicked(bool on);
+    void squareAspectRatio_clicked(bool on);
+    void LogicalPresetSize_clicked(QAction* action);
+
 private:
     void copyValues(const MGraphSettings& other);
+    void connectControls();
+    // Multiplies both displayed size numbers, signals blocked.
+    void scaleDisplayedSize(double factor);
+    void setDisplayedSize(double width, double height);
 };
