@@ -8,6 +8,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QMessageBox>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr unsigned int graphSettingsRecordVersion = 1;
@@ -183,14 +186,30 @@ void MGraphSettings::Serialize(CArchive& ar)
     ar.readInts({&labelAxes, &drawGrid, &squareAspectRatio, &labelScale, &wholeGridlinesOnly});
 }
 
+MGraphSettings MGraphSettings::drawableCopy() const
+{
+    MGraphSettings copy(*this);
+    copy.correctSettings();
+    const auto clampSize = [](double twips) {
+        return std::isfinite(twips) ? std::clamp(twips, minimumSizeTwips, maximumSizeTwips) : 2880.0;
+    };
+    copy.width = clampSize(copy.width);
+    copy.height = clampSize(copy.height);
+    for (int* end : {&copy.xMin, &copy.xMax, &copy.yMin, &copy.yMax})
+        *end = std::clamp(*end, -windowLimit, windowLimit);
+    return copy;
+}
+
 MRidorevaGraph* MGraphSettings::createGraph() const
 {
-    auto* graph = new MRidorevaGraph(graphName);
-    graph->setSize(xMin, xMax, yMin, yMax, height, width);
-    graph->setXAxisLabel(xAxisLabel);
-    graph->setYAxisLabel(yAxisLabel);
-    graph->drawGraph(labelAxes, drawGrid, squareAspectRatio, labelScale, xAxisUnits, yAxisUnits,
-                     wholeGridlinesOnly);
+    // Records come from documents: the graph is drawn from a repaired copy, the record stays as it is.
+    const MGraphSettings drawn = drawableCopy();
+    auto* graph = new MRidorevaGraph(drawn.graphName);
+    graph->setSize(drawn.xMin, drawn.xMax, drawn.yMin, drawn.yMax, drawn.height, drawn.width);
+    graph->setXAxisLabel(drawn.xAxisLabel);
+    graph->setYAxisLabel(drawn.yAxisLabel);
+    graph->drawGraph(drawn.labelAxes, drawn.drawGrid, drawn.squareAspectRatio, drawn.labelScale, drawn.xAxisUnits,
+                     drawn.yAxisUnits, drawn.wholeGridlinesOnly);
     return graph;
 }
 

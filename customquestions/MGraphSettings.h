@@ -48,8 +48,14 @@ public:
     // changes.
     virtual void Serialize(CArchive& ar);
 
-    // A new graph owned by the caller.
+    // A new graph owned by the caller, drawn from drawableCopy.
     MRidorevaGraph* createGraph() const;
+    // These values repaired (correctSettings), the size held to 0.2 to 90 inches and the window to the
+    // panel's limits, so that no record makes a graph too large to draw.
+    MGraphSettings drawableCopy() const;
+    static constexpr double minimumSizeTwips = 288;
+    static constexpr double maximumSizeTwips = 129600;
+    static constexpr int windowLimit = 1000000;
     // The problems of these values, each translated; empty when they are usable.
     QStringList problems() const;
     // The message the teacher sees for problems: one alone, or all of them under a heading.

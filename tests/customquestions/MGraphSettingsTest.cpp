@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -136,4 +138,36 @@ TEST(MGraphSettingsTest, CreateGraphAndReadItBack)
     EXPECT_GT(graph->count(), 0);
     const MGraphSettings back(*graph);
     EXPECT_EQ(back, settings);
+}
+
+TEST(MGraphSettingsTest, RecordsFromDocumentsDrawFromARepairedCopy)
+{
+    struct Row
+    {
+        const char* name;
+        double width, height;
+        int xMin, xMax, yMin, yMax;
+    } rows[] = {
+        {"huge window", 2880, 2880, -2000000000, 2000000000, INT_MIN, INT_MAX},
+        {"huge size", 1e300, -5, -8, 8, -8, 8},
+        {"not a number", std::nan(""), 0, 5, 3, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MGraphSettings settings;
+        settings.setPhysicalSize(row.width, row.height);
+        settings.setLogicalSize(row.xMin, row.xMax, row.yMin, row.yMax);
+        const MGraphSettings drawn = settings.drawableCopy();
+        EXPECT_GE(drawn.width, MGraphSettings::minimumSizeTwips);
+        EXPECT_LE(drawn.width, MGraphSettings::maximumSizeTwips);
+        EXPECT_GE(drawn.height, MGraphSettings::minimumSizeTwips);
+        EXPECT_LE(drawn.xMin, 0);
+        EXPECT_GE(drawn.xMax, 1);
+        EXPECT_GE(drawn.xMin, -MGraphSettings::windowLimit);
+        EXPECT_LE(drawn.yMax, MGraphSettings::windowLimit);
+        std::unique_ptr<MRidorevaGraph> graph(settings.createGraph());
+        EXPECT_TRUE(graph);
+        // The record itself is unchanged.
+        EXPECT_EQ(settings.xMin, row.xMin);
+    }
 }
