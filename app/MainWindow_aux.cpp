@@ -2,58 +2,39 @@
 
 #include "app/MPlatformV2AutoUpdater.h"
 #include "app/ui_MainWindow.h"
-#include "core/VnLog.h"
 #include "dialogs/MAboutBox.h"
 #include "dialogs/MHeadingOptions.h"
 #include "document/MDocument.h"
 #include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
+#include "document/shell/MHelpDlg.h"
+#include "document/shell/VnOpenUrl.h"
 #include "online/MOvreltInterface.h"
 #include "views/MPresentationView.h"
 #include "views/MScreenAssignment.h"
 
 #include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 
 namespace {
 
-void openInBrowser(const QUrl& url)
-{
-    QDesktopServices::openUrl(url);
-}
-
-MainWindow::UrlOpener& urlOpener()
-{
-    static MainWindow::UrlOpener opener = &openInBrowser;
-    return opener;
-}
-
-// The web help and the online service's public page.
-const char helpAddress[] = "https://help.solvenna.example/ridoreva/";
+// The online service's public page.
 const char onlineServiceAddress[] = "https://tandrel.solvenna.example/";
 
 } // namespace
 
 void MainWindow::setUrlOpener(UrlOpener opener)
 {
-    urlOpener() = opener ? std::move(opener) : UrlOpener(&openInBrowser);
+    vnSetUrlOpener(std::move(opener));
 }
 
 bool MainWindow::openUrl(const QUrl& url)
 {
-    // Addresses come from settings and replies: only https leaves the program.
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        vnLog(MLogWarning, "Not opening address '%s': only https addresses are opened",
-              url.toString().toLocal8Bit().constData());
-        return false;
-    }
-    urlOpener()(url);
-    return true;
+    return vnOpenUrl(url);
 }
 
 void MainWindow::on_actionHelp_triggered()
 {
-    openUrl(QUrl(QString::fromLatin1(helpAddress)));
+    openUrl(QUrl(MHelpDlg::helpSite()));
 }
 
 void MainWindow::on_actionAboutTandrel_triggered()

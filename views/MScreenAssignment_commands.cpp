@@ -3,6 +3,7 @@
 #include "core/CObList.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
+#include "customquestions/MCustomQuestionGenerator.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
 #include "document/MOutputLocation.h"
@@ -119,8 +120,7 @@ void MScreenAssignment::updateActionStates()
     MQuestion* single = singleSelection();
     MGenerator* singleSet = setOf(single);
     if (single && singleSet) {
-        // Free text editing of other questions comes with the custom-question editor.
-        editable = vnIsCustomQuestionSet(singleSet);
+        editable = vnIsCustomQuestionSet(singleSet) || MCustomQuestionGenerator::canEdit(single);
         previousInSet = setOf(m_document->getQuestion(single->getQuestionNum() - 1)) == singleSet;
         nextInSet = setOf(m_document->getQuestion(single->getQuestionNum() + 1)) == singleSet;
     }
@@ -210,6 +210,11 @@ void MScreenAssignment::onActionQuestionEdit()
     if (vnIsCustomQuestionSet(set)) {
         onActionQuestionChangeOptions();
         return;
+    }
+    MQuestion* question = singleSelection();
+    if (MCustomQuestionGenerator::canEdit(question) && MCustomQuestionGenerator::edit(question)) {
+        question->setLastModifiedDateTime(QDateTime::currentDateTime());
+        markModified();
     }
     clearAllOutlineRects();
 }

@@ -1,0 +1,98 @@
+#include "customquestions/MCustomQuestionGenerator.h"
+
+#include "dialogs/MQueryOptions.h"
+#include "document/MDocument.h"
+#include "document/MExpQuestion.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+MGenerator::Identity MCustomQuestionGenerator::identityOf(const CString& text)
+{
+    Identity identity{questionCode, 0, 0, 0, 0, 0, 0};
+    const int length = text.GetLength();
+    const char* bytes = text;
+    if (length < 2) {
+        identity[1] = length == 1 ? int(static_cast<signed char>(bytes[0])) : 0;
+        return identity;
+    }
+    // The last byte is never taken.
+    for (int i = 0; i < 6; ++i)
+        identity[std::size_t(i) + 1] = int(static_cast<signed char>(bytes[(5 * (i + 1)) % (length - 1)]));
+    return identity;
+}
+
+bool MCustomQuestionGenerator::editorIsShown() const
+{
+    return m_queryBox && m_queryBox->isVisible();
+}
+
+MQuestion* MCustomQuestionGenerator::generate()
+{
+    const MDocument* document = g.document();
+    int questionWidth = 4320;
+    if (document)
+        questionWidth = pageWrap ? document->getWholePageWrapWidth() : document->getHalfPageWrapWidth();
+
+    MMathList questionList;
+    questionList.parseString(questionText, questionWidth, nullptr);
+    const auto parseChoice = [](const CString& text) {
+        MMathList list;
+        list.parseString(text, choiceWrapWidth, nullptr);
+        return list;
+    };
+
+    const bool answerPresent = answerIsPresent();
+    MMathList answerList = answerPresent ? parseChoice(answerText) : MMathList(MMathObject(" "));
+    if (answerPresent && hasAnswerGraph)
+        answerList = answerGraph.addGraphToChoice(answerList);
+
+    // A wrong choice equal to the answer or to an earlier wrong choice would leave a placeholder in the
+    // question, so it is dropped before the choices are counted.
+    std::vector<MMathList> wrongLists;
+    for (int i = 0; i < wrongChoiceCount; ++i) {
+        if (!wrongChoiceIsPresent(i))
+            continue;
+        MMathList list = parseChoice(wrongChoiceTexts[std::size_t(i)]);
+        if (hasWrongChoiceGraph[std::size_t(i)])
+            list = wrongChoiceGraphs[std::size_t(i)].addGraphToChoice(list);
+        const bool repeats = list == answerList || std::any_of(wrongLists.begin(), wrongLists.end(),
+                                                               [&](const MMathList& earlier) {
+                                                                   return earlier == list;
+                                                               });
+        if (!repeats)
+            wrongLists.push_back(std::move(list));
+    }
+
+    auto question = std::make_unique<MExpQuestion>();
+    question->setType(multipleChoice ? 8 : 9);
+    question->m_answersShown = m_answersShown;
+    int n = (answerPresent ? 1 : 0) + int(wrongLists.size());
+    if (n > 1) {
+        question->setMaxNumChoices(n);
+        n = std::min(n, g.preferences().m_numChoices);
+    } else {
+        question->setType(9);
+    }
+    const Identity identity = identityOf(questionText);
+    question->setID(identity[0], identity[1], identity[2], identity[3], identity[4], identity[5], identity[6]);
+    question->setQuestion(questionList);
+    if (hasQuestionGraph)
+        questionGraph.addToQuestion(question.get());
+    question->setNumChoices(n);
+    question->setChoice(0, answerList, 1);
+    int position = 1;
+    for (const MMathList& list : wrongLists) {
+        if (question->setChoice(position, list, 0))
+            ++position;
+    }
+    // The editor's sample keeps the answer first; questions made after it has closed are scrambled.
+    if (!editorIsShown())
+        question->scrambleChoices(1);
+    return question.release();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+class VnWidget;
+
+// Links to the eighteen controls of the graph-options panel, named after their object names. Not owned.
+struct MGraphSettingsControls
+{
+    MGraphSettingsControls() { reset(); }
+    void reset()
+    {
+        physicalWidth = physicalHeight = physicalUnits = bigger = smaller = resetPhysicalSize = nullptr;
+        xMin = xMax = xUnits = yMin = yMax = yUnits = logicalSizePresets = nullptr;
+        labelAxes = labelScale = drawGrid = fractionalGridlines = squareAspectRatio = nullptr;
+    }
+    // In declared order.
+    std::array<VnWidget*, 18> all() const
+    {
+        return {physicalWidth, physicalHeight, physicalUnits, bigger, smaller, resetPhysicalSize,
+                xMin, xMax, xUnits, yMin, yMax, yUnits, logicalSizePresets, labelAxes,
+                labelScale, drawGrid, fractionalGridlines, squareAspectRatio};
+    }
+
+    VnWidget* physicalWidth;
+    VnWidget* physicalHeight;
+    VnWidget* physicalUnits;
+    VnWidget* bigger;
+    VnWidget* smaller;
+    VnWidget* resetPhysicalSize;
+    VnWidget* xMin;
+    VnWidget* xMax;
+    VnWidget* xUnits;
+    VnWidget* yMin;
+    VnWidget* yMax;
+    VnWidget* yUnits;
+    VnWidget* logicalSizePresets;
+    VnWidget* labelAxes;
+    VnWidget* labelScale;
+    VnWidget* drawGrid;
+    VnWidget* fractionalGridlines;
+    VnWidget* squareAspectRatio;
+};
