@@ -55,7 +55,8 @@ set(_topics_forms
     "similarity/MRightTriangleSimilarityOptions Ridoreva"
     "similarity/MProportionalPartsOptions Ridoreva"
     "similarity/MSimilarPolygonsOptions Ridoreva"
-    "similarity/MSimilarTrianglesOptions Ridoreva")
+    "similarity/MSimilarTrianglesOptions Ridoreva"
+    "solids/MSolidsOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
