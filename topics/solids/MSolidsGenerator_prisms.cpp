@@ -86,7 +86,7 @@ bool MSolidsGenerator::createTriangularPrism()
             resizeFigure();
             if (q >= 1) {
                 CString altitudeName;
-                altitudeName.Format("Triangle X Point %i Altitude", v);
+                altitudeName.Format("Triangle X Point %i Altitude Group", v);
                 if (MPolygon* top = prism->getTopFace())
                     delete top->removeElement(altitudeName, 0);
                 MPolygon* baseFace = prism->getBaseFace();
@@ -229,8 +229,9 @@ bool MSolidsGenerator::createTrapezoidalPrism()
     }
     if (q < 1)
         return true;
-    auto* topTrapezoid = dynamic_cast<MTrapezoid*>(top);
-    MLineSegment* altitude = topTrapezoid ? topTrapezoid->addAltitudeFromSide2ToSide4(0, 1, 0.7) : nullptr;
+    // The projected top is a plain polygon: its altitude is drawn as the trapezoid draws its own, from vertex
+    // 2 square to side 4.
+    MLineSegment* altitude = top->getSide(4)->addPerpSegmentToPoint(top->getPoint(2), 1, "Top Altitude 2-4", 0.7);
     if (altitude)
         altitude->passDownColor(255, nullptr, 1);
     const MLabel tLabel = solidsMeasureLabel("%g %s", t, m_units);

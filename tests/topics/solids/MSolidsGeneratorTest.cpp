@@ -6,6 +6,7 @@
 #include "core/MArchiveException.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "ridoreva/elements/MLabel.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -189,6 +190,58 @@ QString expectedAnswer(const MSolidsGenerator& s, const Options& o, const QStrin
             return "None; " + value(m.surface, "²");
         return value(m.lateral, "²") + "; " + value(m.surface, "²");
     }
+}
+
+// The measures a diagram must show for the answer to be found, as label texts "%g units"; the radius or
+// the diameter of a round solid is checked apart.
+std::vector<double> neededMeasures(const MSolidsGenerator& s, int complexity)
+{
+    const double h = s.m_height;
+    const double a = s.m_baseSide1;
+    const double b = s.m_baseSide2;
+    const double c = s.m_baseSide3;
+    switch (s.m_solidKind) {
+    case 1:
+        if (s.m_triangleBaseKind == 1)
+            return {a, b, c, h};
+        return {a, b, c, h, s.m_baseAltitude};
+    case 2:
+    case 3:
+        return {a, b, h};
+    case 4:
+        return {a, b, c, h, s.m_baseAltitude};
+    case 5:
+    case 6:
+        return {a, h, s.m_baseAltitude};
+    case 7:
+        if (complexity == 1)
+            return {a, b, c, h};
+        return {a, s.m_baseAltitude, s.m_slantHeight};
+    case 8:
+    case 9:
+        if (complexity == 1)
+            return {a, b, h};
+        if (a == b)
+            return {a, s.m_slantHeight};
+        return {a, b, s.m_slantHeight, s.m_slantHeight2};
+    case 10:
+    case 11:
+        return {a, s.m_baseAltitude, complexity == 1 ? h : s.m_slantHeight};
+    case 12:
+        return {h};
+    case 13:
+        return {complexity == 1 ? h : s.m_slantHeight};
+    default:
+        return {};
+    }
+}
+
+QStringList labelTexts(const MShape& figure)
+{
+    QStringList out;
+    for (const MLabel* label : figure.findElementsByType<MLabel>())
+        out << listText(label->m_content);
+    return out;
 }
 
 std::unique_ptr<MExpQuestion> generated(MSolidsGenerator& set, unsigned seed)
@@ -463,6 +516,24 @@ TEST(MSolidsGenerator, Population)
                 MShape* figure = listShape(shown);
                 ASSERT_NE(figure, nullptr);
                 EXPECT_FALSE(figure->labelsPoorlyPlaced(0, 0));
+                const QStringList labels = labelTexts(*figure);
+                const QString u = QString::fromUtf8(static_cast<const char*>(set.m_units));
+                if (o.complexity == 0) {
+                    EXPECT_TRUE(labels.isEmpty()) << labels.join(" | ").toStdString();
+                } else {
+                    for (double needed : neededMeasures(set, o.complexity)) {
+                        const QString text = QString::asprintf("%g ", needed) + u;
+                        EXPECT_TRUE(labels.contains(text))
+                            << "kind " << kind << " lacks " << text.toStdString() << " in "
+                            << labels.join(" | ").toStdString();
+                    }
+                    if (kind >= 12) {
+                        const QString radius = QString::asprintf("%g ", set.m_radius) + u;
+                        const QString diameter = QString::asprintf("%g ", 2 * set.m_radius) + u;
+                        EXPECT_TRUE(labels.contains(radius) || labels.contains(diameter))
+                            << labels.join(" | ").toStdString();
+                    }
+                }
                 const CSize size = figure->getSize();
                 EXPECT_LE(size.cx, 2880 + 1200);
                 EXPECT_LE(size.cy, 2160 + 1200);
