@@ -546,6 +546,28 @@ TEST(MSolidsGenerator, Population)
         EXPECT_GT(kindsSeen[kind], 0) << kind;
 }
 
+// A small sphere rounded to whole numbers prints nearly every drawn value like the answer: the choices
+// still fill with five distinct values, stepping away from the answer once the draws run out.
+TEST(MSolidsGenerator, SmallSpheresStillGetDistinctChoices)
+{
+    MSolidsGenerator set;
+    bool smallSeen = false;
+    for (int complexity : {1, 3, 4}) {
+        set.m_options = solidsOptions(1, 0, 0, complexity, 2, 0, {14});
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << complexity);
+            std::unique_ptr<MExpQuestion> q = generated(set, seed);
+            ASSERT_NE(q, nullptr);
+            smallSeen = smallSeen || set.m_radius < 1;
+            MMathList answer;
+            q->getAnswer(answer);
+            EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
+        }
+    }
+    EXPECT_TRUE(smallSeen);
+}
+
 TEST(MSolidsOptions, RulesPresetsAndForm)
 {
     MSolidsGenerator set;
