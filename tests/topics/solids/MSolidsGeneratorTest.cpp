@@ -584,6 +584,12 @@ TEST(MSolidsOptions, RulesPresetsAndForm)
     EXPECT_FALSE(radio("IDC_WHOLE")->isEnabled());
     EXPECT_FALSE(keepPi->isEnabled());
     EXPECT_EQ(dialog.findChild<QLabel*>("rangeLabel")->text(), QString("12"));
+    for (const auto& [position, shown] : {std::pair<int, const char*>{0, "5"}, {9, "100"}, {4, "12"}}) {
+        dialog.m_options.numberRange = position;
+        dialog.UpdateData(false);
+        dialog.optionsChanged();
+        EXPECT_EQ(dialog.findChild<QLabel*>("rangeLabel")->text(), QString(shown)) << position;
+    }
 
     radio("IDC_LATERALAREA")->click();
     EXPECT_FALSE(sphere->isChecked());
