@@ -341,7 +341,7 @@ MMathList MSolidsGenerator::formatAnswer(int& identity, double first, double sec
         return list;
     }
     if (complexity == 4) {
-        identity = solidsLow32(std::llround(10 * first) + std::int64_t(1000000) * std::llround(second));
+        identity = solidsLow32(std::llround(10 * first + 1000000 * second));
         if (m_solidKind == 14) {
             if (pi) {
                 list.append(MMathObject("None; "));

@@ -422,6 +422,8 @@ TEST(MSolidsGenerator, WorkedAnswers)
     int identity = 0;
     set.formatAnswer(identity, 10, 5000);
     EXPECT_EQ(identity, int(std::uint32_t(std::uint64_t(100 + 5000LL * 1000000))));
+    set.formatAnswer(identity, 10, 314.16);
+    EXPECT_EQ(identity, 314160100);
 
     // Builders: a pentagonal base of side 10, a square pyramid 6 by height 4, a cylinder with pi kept.
     set.m_rangeMax = 12;
