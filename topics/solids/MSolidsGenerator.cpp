@@ -504,7 +504,7 @@ void MSolidsGenerator::setTexts(MExpQuestion* question, const Options& o)
     m_description += o.givenMode == 0 ? " Given a Diagram" : " Given a Description";
 }
 
-void MSolidsGenerator::addWrongChoices(MExpQuestion* question, const MMathList& answer)
+void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
 {
     const Options o = live();
     const int kind = m_solidKind;
@@ -554,7 +554,6 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question, const MMathList& 
             return formatAnswer(m_solidKind == 14 ? 0 : m_lateralArea, m_surfaceArea + step);
         return formatAnswer(single + step, 0);
     };
-    (void)answer;
     if (o.complexity == 0)
         fillWrongChoices(question, next, maxRandomChoices, draw, 1, 14, fallback);
     else
@@ -573,7 +572,7 @@ MQuestion* MSolidsGenerator::generate()
         return nullptr;
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setTexts(question, o);
-    addWrongChoices(question, answer);
+    addWrongChoices(question);
     question->scrambleChoices(1);
     return question;
 }

@@ -133,7 +133,8 @@ private:
     void resetWorkingMembers();
     int drawKind(const Options& o) const;
     void setTexts(MExpQuestion* question, const Options& o);
-    void addWrongChoices(MExpQuestion* question, const MMathList& answer);
+    // The typical wrong answers, the builders' own, then values near the answer.
+    void addWrongChoices(MExpQuestion* question);
     void dropFigure();
     int roundingDivisor() const;
     bool keepsPi() const;
