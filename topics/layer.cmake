@@ -72,7 +72,8 @@ set(_topics_forms
     "constructions/MConstructAnglesOptions Ridoreva"
     "constructions/MConstructCirclesOptions Ridoreva"
     "constructions/MConstructLineSegmentsOptions Ridoreva"
-    "constructions/MConstructTrianglesOptions Ridoreva")
+    "constructions/MConstructTrianglesOptions Ridoreva"
+    "solids/MSolidsOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

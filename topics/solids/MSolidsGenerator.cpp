@@ -1,0 +1,578 @@
+#include "topics/solids/MSolidsGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
+#include "math/engine/MNumber.h"
+#include "math/engine/MTerm.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MNumberWords.h"
+#include "problemkit/MUnits.h"
+#include "ridoreva/elements/MShape.h"
+#include "topics/common/MTopicSupport.h"
+#include "topics/solids/MSolidsOptions.h"
+
+#include <cmath>
+#include <cstdint>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSolidsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int solidsRanges[] = {5, 6, 8, 10, 12, 14, 20, 30, 50, 100};
+
+const char* const solidsNames[] = {"triangular prism",   "square prism",      "rectangular prism",
+                                   "trapezoidal prism",  "pentagonal prism",  "hexagonal prism",
+                                   "triangular pyramid", "square pyramid",    "rectangular pyramid",
+                                   "pentagonal pyramid", "hexagonal pyramid", "cylinder",
+                                   "cone",               "sphere"};
+
+bool solidsIsPrism(int kind)
+{
+    return kind >= 1 && kind <= 6;
+}
+
+bool solidsIsPyramid(int kind)
+{
+    return kind >= 7 && kind <= 11;
+}
+
+bool solidsIsRound(int kind)
+{
+    return kind >= 12 && kind <= 14;
+}
+
+// Version 1 had no lateral-area complexity: its 2 meant the surface area.
+void solidsRemap(MSolidsOptionBlock& options, unsigned int version)
+{
+    if (version == 1 && options.complexity == 2)
+        options.complexity = 3;
+}
+
+// The low 32 bits of a 64-bit value, so that large areas give a defined identity.
+int solidsLow32(std::int64_t value)
+{
+    return int(std::uint32_t(std::uint64_t(value)));
+}
+
+MMathObject solidsPiObject(double coefficient)
+{
+    const MExpression value{MTerm(MNumber(coefficient, 0))};
+    return MMathObject(value * MExpression(MTerm(1, 1, 1L)), 0);
+}
+
+} // namespace
+
+int MSolidsOptionBlock::*MSolidsOptionBlock::kindFlag(int kind)
+{
+    using O = MSolidsOptionBlock;
+    static int O::*const flags[kindCount] = {
+        &O::triangularPrism,   &O::squarePrism,       &O::rectangularPrism,   &O::trapezoidalPrism,
+        &O::pentagonalPrism,   &O::hexagonalPrism,    &O::triangularPyramid,  &O::squarePyramid,
+        &O::rectangularPyramid, &O::pentagonalPyramid, &O::hexagonalPyramid, &O::cylinder,
+        &O::cone,              &O::sphere};
+    return kind >= 1 && kind <= kindCount ? flags[kind - 1] : nullptr;
+}
+
+int MSolidsOptionBlock::figureAllowed(int kind) const
+{
+    auto flag = kindFlag(kind);
+    return flag ? this->*flag : 0;
+}
+
+void MSolidsOptionBlock::setFigureAllowed(int kind, int on)
+{
+    if (auto flag = kindFlag(kind))
+        this->*flag = on ? 1 : 0;
+}
+
+void MSolidsOptionBlock::setKinds(std::initializer_list<int> kinds)
+{
+    for (int kind = 1; kind <= kindCount; ++kind)
+        setFigureAllowed(kind, 0);
+    for (int kind : kinds)
+        setFigureAllowed(kind, 1);
+}
+
+MOptionTable<MSolidsOptionBlock> MSolidsOptionBlock::table()
+{
+    using O = MSolidsOptionBlock;
+    static const MOptionField<O> fields[] = {
+        {&O::questionType, 0, 1},
+        {&O::numberRange, 0, 9},
+        {&O::givenMode, 0, 1},
+        {&O::triangularPrism, 0, 1},
+        {&O::squarePrism, 0, 1},
+        {&O::rectangularPrism, 0, 1},
+        {&O::trapezoidalPrism, 0, 1},
+        {&O::pentagonalPrism, 0, 1},
+        {&O::hexagonalPrism, 0, 1},
+        {&O::triangularPyramid, 0, 1},
+        {&O::squarePyramid, 0, 1},
+        {&O::rectangularPyramid, 0, 1},
+        {&O::pentagonalPyramid, 0, 1},
+        {&O::hexagonalPyramid, 0, 1},
+        {&O::cylinder, 0, 1},
+        {&O::cone, 0, 1},
+        {&O::sphere, 0, 1},
+        {&O::complexity, 0, 4},
+        {&O::roundTo, 0, 2, MOptionField<O>::clampOutside, 2, 1},
+        {&O::keepPi, 0, 1, MOptionField<O>::clampOutside, 2, 0},
+    };
+    return fields;
+}
+
+void MSolidsOptionBlock::adjust(MSolidsOptionBlock& options)
+{
+    for (int kind = 1; kind <= kindCount; ++kind) {
+        if (options.figureAllowed(kind))
+            return;
+    }
+    options.squarePrism = 1;
+}
+
+CString getFigureName(int kind)
+{
+    return kind >= 1 && kind <= MSolidsOptionBlock::kindCount ? CString(solidsNames[kind - 1])
+                                                              : CString("Error Q52");
+}
+
+MSolidsGenerator::MSolidsGenerator()
+{
+    m_directions = "DIRECTIONS NOT SET";
+    m_description = "DESCRIPTION NOT SET";
+}
+
+MSolidsGenerator::~MSolidsGenerator()
+{
+    dropFigure();
+}
+
+void MSolidsGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion, solidsRemap);
+}
+
+int MSolidsGenerator::getRange() const
+{
+    return sizeTableEntry(solidsRanges, live().numberRange);
+}
+
+void MSolidsGenerator::dropFigure()
+{
+    delete m_figure;
+    m_figure = nullptr;
+}
+
+void MSolidsGenerator::resetWorkingMembers()
+{
+    dropFigure();
+    m_triangleBaseKind = 0;
+    m_height = m_baseSide1 = m_baseSide2 = m_baseSide3 = m_radius = 0;
+    m_slantHeight = m_slantHeight2 = m_baseAltitude = m_baseAltitudeSide = 0;
+    m_volume = m_baseArea = m_lateralArea = m_surfaceArea = 0;
+}
+
+int MSolidsGenerator::roundingDivisor() const
+{
+    const int roundTo = live().roundTo;
+    return roundTo == 1 ? 10 : roundTo == 2 ? 1 : 100;
+}
+
+bool MSolidsGenerator::keepsPi() const
+{
+    return live().keepPi == 1 && solidsIsRound(m_solidKind);
+}
+
+double MSolidsGenerator::roundForAnswer(double value) const
+{
+    return round(value, roundingDivisor());
+}
+
+CString MSolidsGenerator::answerNumber(double value) const
+{
+    const int n = roundingDivisor();
+    const int decimals = n == 100 ? 2 : n == 10 ? 1 : 0;
+    double rounded = roundForAnswer(value);
+    if (!std::isfinite(rounded))
+        rounded = 0;
+    CString text;
+    text.Format("%.*f", decimals, rounded);
+    if (decimals > 0) {
+        while (text.Right(1) == "0")
+            text = text.Left(text.GetLength() - 1);
+        if (text.Right(1) == ".")
+            text = text.Left(text.GetLength() - 1);
+    }
+    if (text == "-0")
+        text = "0";
+    return text;
+}
+
+double MSolidsGenerator::getAccuracy(double value) const
+{
+    const int precision = getPrecision(value);
+    return precision == 0 ? 1 : precision == 1 ? 0.1 : 0.01;
+}
+
+void MSolidsGenerator::resizeFigure()
+{
+    if (!m_figure)
+        return;
+    m_figure->resizeToWidth(2880);
+    m_figure->resizeToExtremes(0, 2160, 2880);
+    m_figure->scale(0.8);
+}
+
+int MSolidsGenerator::drawKind(const Options& o) const
+{
+    // A lateral-area question never shows a sphere: it has no lateral area.
+    const auto usable = [&](int kind) { return o.figureAllowed(kind) && !(o.complexity == 2 && kind == 14); };
+    for (int draw = 0; draw < maxKindDraws; ++draw) {
+        const int kind = getRandom(1, 14, 0);
+        if (usable(kind))
+            return kind;
+    }
+    for (int kind = 1; kind <= MSolidsOptionBlock::kindCount; ++kind) {
+        if (usable(kind))
+            return kind;
+    }
+    return 2;
+}
+
+bool MSolidsGenerator::createFigure()
+{
+    for (int rebuild = 0; rebuild < maxFigureRebuilds; ++rebuild) {
+        dropFigure();
+        bool built = false;
+        switch (m_solidKind) {
+        case 1: built = createTriangularPrism(); break;
+        case 2: built = createRectangularPrism(1); break;
+        case 3: built = createRectangularPrism(0); break;
+        case 4: built = createTrapezoidalPrism(); break;
+        case 5: built = createPolygonPrism(5); break;
+        case 6: built = createPolygonPrism(6); break;
+        case 7: built = createTriangularPyramid(); break;
+        case 8: built = createRectangularPyramid(1); break;
+        case 9: built = createRectangularPyramid(0); break;
+        case 10: built = createPolygonPyramid(5); break;
+        case 11: built = createPolygonPyramid(6); break;
+        case 12: built = createCylinder(); break;
+        case 13: built = createCone(); break;
+        case 14: built = createSphere(); break;
+        default: break;
+        }
+        if (!built || !m_figure)
+            return false;
+        if (!m_figure->labelsPoorlyPlaced(0, 0))
+            return true;
+    }
+    dropFigure();
+    return false;
+}
+
+bool MSolidsGenerator::createProblem(MMathList& question, MMathList& answer, int* identity)
+{
+    const Options o = live();
+    resetWorkingMembers();
+    m_units = getRandomUnits();
+    m_solidKind = drawKind(o);
+    if (!createFigure())
+        return false;
+    assembleQuestionAndAnswer(question, answer, identity[5]);
+    identity[0] = m_solidKind * 10000 + o.complexity * 100 + o.givenMode;
+    identity[1] = roundToInt(m_baseSide1) * 100 + roundToInt(m_baseSide2);
+    identity[2] = roundToInt(m_baseSide3);
+    identity[3] = roundToInt(m_radius) * 100 + roundToInt(m_height);
+    identity[4] = roundToInt(m_baseAltitude * 100000) + roundToInt(m_baseAltitudeSide * 10);
+    return true;
+}
+
+void MSolidsGenerator::assembleQuestionAndAnswer(MMathList& question, MMathList& answer, int& answerIdentity)
+{
+    const Options o = live();
+    if (o.givenMode == 0 && m_figure)
+        question.append(MMathObject(*m_figure));
+    else if (o.givenMode == 1)
+        question.append(MMathObject(MVerticalList(static_cast<const char*>(getDescription()), 4464)));
+    dropFigure();
+    switch (o.complexity) {
+    case 0: answer = formatAnswer(answerIdentity, m_solidKind, 0); break;
+    case 1: answer = formatAnswer(answerIdentity, m_volume, 0); break;
+    case 2: answer = formatAnswer(answerIdentity, m_lateralArea, 0); break;
+    case 3: answer = formatAnswer(answerIdentity, m_surfaceArea, 0); break;
+    case 4: answer = formatAnswer(answerIdentity, m_lateralArea, m_surfaceArea); break;
+    default: break;
+    }
+}
+
+MMathList MSolidsGenerator::formatAnswer(double first, double second) const
+{
+    int identity = 0;
+    return formatAnswer(identity, first, second);
+}
+
+MMathList MSolidsGenerator::formatAnswer(int& identity, double first, double second) const
+{
+    const int complexity = live().complexity;
+    const bool pi = keepsPi();
+    const CString u = m_units;
+    MMathList list;
+    CString text;
+    if (complexity == 0) {
+        identity = -roundToInt(first);
+        list.append(MMathObject(getFigureName(roundToInt(first))));
+        return list;
+    }
+    if (complexity >= 1 && complexity <= 3) {
+        const char* power = complexity == 1 ? "³" : "²";
+        identity = roundToInt(10 * first);
+        if (pi) {
+            list.append(solidsPiObject(roundForAnswer(first)));
+            list.append(MMathObject(" " + u + power));
+        } else {
+            list.append(MMathObject(answerNumber(first) + " " + u + power));
+        }
+        return list;
+    }
+    if (complexity == 4) {
+        identity = solidsLow32(std::llround(10 * first + 1000000 * second));
+        if (m_solidKind == 14) {
+            if (pi) {
+                list.append(MMathObject("None; "));
+                list.append(solidsPiObject(roundForAnswer(second)));
+                list.append(MMathObject(" " + u + "²"));
+            } else {
+                list.append(MMathObject("None; " + answerNumber(second) + " " + u + "²"));
+            }
+        } else if (pi) {
+            list.append(solidsPiObject(roundForAnswer(first)));
+            list.append(MMathObject(" " + u + "²; "));
+            list.append(solidsPiObject(roundForAnswer(second)));
+            list.append(MMathObject(" " + u + "²"));
+        } else {
+            list.append(MMathObject(answerNumber(first) + " " + u + "²; " + answerNumber(second) + " " + u + "²"));
+        }
+    }
+    return list;
+}
+
+CString MSolidsGenerator::getDescription() const
+{
+    const int complexity = live().complexity;
+    const char* u = static_cast<const char*>(m_units);
+    const CString name = getFigureName(m_solidKind);
+    CString text;
+    switch (m_solidKind) {
+    case 1:
+        if (m_triangleBaseKind == 1)
+            text.Format("A prism %g %s tall with a right triangle for a base with side lengths %g %s, %g %s, and %g "
+                        "%s.",
+                        m_height, u, m_baseSide1, u, m_baseSide2, u, m_baseSide3, u);
+        else
+            text.Format("A prism measuring %g %s tall with a triangular base whose sides measure %g %s, %g %s, and "
+                        "%g %s.  In the base, the distance from the %g %s side to the opposite vertex is %g %s.",
+                        m_height, u, m_baseSide1, u, m_baseSide2, u, m_baseSide3, u, m_baseAltitudeSide, u,
+                        m_baseAltitude, u);
+        break;
+    case 2:
+        text.Format("A square prism measuring %g %s along each edge of the base and %g %s tall.", m_baseSide1, u,
+                    m_height, u);
+        break;
+    case 3:
+        text.Format("A rectangular prism measuring %g %s and %g %s along the base and %g %s tall.", m_baseSide1, u,
+                    m_baseSide2, u, m_height, u);
+        break;
+    case 4:
+        if (meetsChance(50))
+            text.Format("A trapezoidal prism of height %g %s.  The parallel sides of the base have lengths %g %s "
+                        "and %g %s.  The other sides of the base are each %g %s.  The trapezoid's altitude "
+                        "measures %g %s.",
+                        m_height, u, m_baseSide1, u, m_baseSide3, u, m_baseSide2, u, m_baseAltitude, u);
+        else
+            text.Format("A prism %g %s tall.  The base is a trapezoid whose parallel sides measure %g %s and %g "
+                        "%s.  The other sides are each %g %s.  The altitude of the trapezoid measures %g %s.",
+                        m_height, u, m_baseSide1, u, m_baseSide3, u, m_baseSide2, u, m_baseAltitude, u);
+        break;
+    case 5:
+    case 6:
+        text.Format("A %s %g %s tall with a regular base measuring %g %s on each edge and an apothem of length "
+                    "%g %s.",
+                    static_cast<const char*>(name), m_height, u, m_baseSide1, u, m_baseAltitude, u);
+        break;
+    case 7:
+        if (m_triangleBaseKind == 3)
+            text.Format("A pyramid with slant height %g %s whose triangular base measures %g %s on each side.  "
+                        "Each altitude of the base measures %g %s.",
+                        m_slantHeight, u, m_baseSide1, u, m_baseAltitude, u);
+        else if (m_triangleBaseKind == 1)
+            text.Format("A pyramid %g %s tall with a right triangle for a base with side lengths %g %s, %g %s, "
+                        "and %g %s.",
+                        m_height, u, m_baseSide1, u, m_baseSide2, u, m_baseSide3, u);
+        break;
+    case 8:
+        if (complexity == 1)
+            text.Format("A square pyramid measuring %g %s along each edge of the base with a height of %g %s.",
+                        m_baseSide1, u, m_height, u);
+        else
+            text.Format("A square pyramid measuring %g %s along the base with a slant height of %g %s.",
+                        m_baseSide1, u, m_slantHeight, u);
+        break;
+    case 9:
+        if (complexity == 1)
+            text.Format("A rectangluar pyramid of height %g %s measuring %g %s and %g %s along the base.", m_height,
+                        u, m_baseSide1, u, m_baseSide2, u);
+        else
+            text.Format("A rectangular pyramid measuring %g %s and %g %s along the base, with slant heights of %g "
+                        "%s and %g %s, respectively.",
+                        m_baseSide1, u, m_baseSide2, u, m_slantHeight, u, m_slantHeight2, u);
+        break;
+    case 10:
+    case 11:
+        if (complexity == 1)
+            text.Format("A %s %g %s tall with a regular base measuring %g %s on each side and an apothem of "
+                        "length %g %s.",
+                        static_cast<const char*>(name), m_height, u, m_baseSide1, u, m_baseAltitude, u);
+        else
+            text.Format("A %s with a slant height of %g %s and a regular base measuring %g %s on each side with "
+                        "an apothem of %g %s.",
+                        static_cast<const char*>(name), m_slantHeight, u, m_baseSide1, u, m_baseAltitude, u);
+        break;
+    case 12:
+        if (meetsChance(50))
+            text.Format("A cylinder with a radius of %g %s and a height of %g %s.", m_radius, u, m_height, u);
+        else
+            text.Format("A cylinder with a diameter of %g %s and a height of %g %s.", 2 * m_radius, u, m_height, u);
+        break;
+    case 13: {
+        const bool byRadius = meetsChance(50);
+        const double across = byRadius ? m_radius : 2 * m_radius;
+        const char* what = byRadius ? "radius" : "diameter";
+        if (complexity == 1)
+            text.Format("A cone with %s %g %s and a height of %g %s.", what, across, u, m_height, u);
+        else
+            text.Format("A cone with %s %g %s and a slant height of %g %s.", what, across, u, m_slantHeight, u);
+        break;
+    }
+    case 14:
+        if (meetsChance(50))
+            text.Format("A sphere with a radius of %g %s.", m_radius, u);
+        else
+            text.Format("A sphere with a diameter of %g %s.", 2 * m_radius, u);
+        break;
+    default:
+        text = "A description for this figure is not avilable.";
+        break;
+    }
+    return text;
+}
+
+void MSolidsGenerator::setTexts(MExpQuestion* question, const Options& o)
+{
+    struct Texts
+    {
+        const char* own;
+        const char* directions;
+        const char* description;
+    };
+    static const Texts texts[] = {
+        {"Name: ", "Name each figure.", "Naming Solids"},
+        {"Find the volume: ", "Find the volume of each figure.", "Finding the Volume of Solids"},
+        {"Find the lateral area: ", "Find the lateral area of each figure.", "Finding the Lateral Area of Solids"},
+        {"Find the surface area: ", "Find the surface area of each figure.", "Finding the Surface Area of Solids"},
+        {"Find the lateral area (if applicable) and surface area: ",
+         "Find the lateral area and surface area of each figure.",
+         "Finding the Lateral and Surface Area of Solids"},
+    };
+    static const char* const rounding[] = {"  Round your answers to the nearest hundredth, if necessary.",
+                                           "  Round your answers to the nearest tenth, if necessary.",
+                                           "  Round your answers to the nearest whole, if necessary."};
+    const Texts& t = texts[o.complexity];
+    question->m_directions = t.own;
+    m_directions = t.directions;
+    m_description = t.description;
+    if (o.complexity == 0)
+        return;
+    m_directions += rounding[o.roundTo];
+    if (o.keepPi == 1 && (o.cylinder || o.cone || o.sphere))
+        m_directions += "  Leave your answers in terms of [pi] for answers that contain [pi].";
+    m_description += o.givenMode == 0 ? " Given a Diagram" : " Given a Description";
+}
+
+void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
+{
+    const Options o = live();
+    const int kind = m_solidKind;
+    if (o.complexity == 1 && solidsIsPyramid(kind))
+        addDeferredChoice(formatAnswer(3 * m_volume, 0));
+    if (o.complexity == 4)
+        addDeferredChoice(formatAnswer(m_lateralArea, m_surfaceArea - m_lateralArea));
+    if (o.complexity == 3 && solidsIsPrism(kind))
+        addDeferredChoice(formatAnswer(m_surfaceArea - m_baseArea, 0));
+    if (o.complexity == 4 && solidsIsPrism(kind))
+        addDeferredChoice(formatAnswer(m_lateralArea, m_surfaceArea - m_baseArea));
+
+    int next = 1;
+    if (countDeferredChoices() >= 4)
+        addDeferredChoices(next, question, eachShuffledWithChance, 50);
+    else
+        addDeferredChoices(next, question, allShuffled, 0);
+
+    const double single = o.complexity == 1 ? m_volume : o.complexity == 2 ? m_lateralArea : m_surfaceArea;
+    const auto near = [&](double value) {
+        return createGenericChoiceWithGap(value, 2, getAccuracy(value), 0.5, 0, 9999999999.0, 0, 4);
+    };
+    double lateral = m_lateralArea;
+    double surface = m_surfaceArea;
+    const auto draw = [&]() -> MMathList {
+        if (o.complexity == 0)
+            return formatAnswer(getRandom(1, 14, 0), 0);
+        if (o.complexity != 4)
+            return formatAnswer(near(single), 0);
+        const int t = getRandom(1, 3, 0);
+        if (t <= 2)
+            lateral = near(m_lateralArea);
+        if (t >= 2)
+            surface = near(m_surfaceArea);
+        if (lateral > surface)
+            std::swap(lateral, surface);
+        return formatAnswer(m_solidKind == 14 ? 0 : lateral, surface);
+    };
+    // Past the cap the values step away from the answer by whole rounding units, or the unused names, so
+    // the choices stay distinct even where every drawn value prints like the answer.
+    const double unit = 1.0 / roundingDivisor();
+    const auto fallback = [&](long k) -> MMathList {
+        if (o.complexity == 0)
+            return formatAnswer(double(k), 0);
+        const double step = double(k) * unit;
+        if (o.complexity == 4)
+            return formatAnswer(m_solidKind == 14 ? 0 : m_lateralArea, m_surfaceArea + step);
+        return formatAnswer(single + step, 0);
+    };
+    if (o.complexity == 0)
+        fillWrongChoices(question, next, maxRandomChoices, draw, 1, 14, fallback);
+    else
+        fillWrongChoices(question, next, maxRandomChoices, draw, 1, 40, fallback);
+}
+
+MQuestion* MSolidsGenerator::generate()
+{
+    const Options o = live();
+    removeAllDeferredChoices();
+    m_rangeMax = getRange();
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, ids))
+        return nullptr;
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
+    setTexts(question, o);
+    addWrongChoices(question);
+    question->scrambleChoices(1);
+    return question;
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "core/CString.h"
+#include "document/MDeferredChoicesGenerator.h"
+#include "topics/common/MTopicGenerator.h"
+
+#include <initializer_list>
+
+class MExpQuestion;
+class MMathList;
+class MShape;
+class MSolidsOptions;
+
+// The options of "Solids: Identifying, Volume, and Area" as one block, in archive and dialog order. The
+// fourteen kind flags follow the kind numbers 1 (triangular prism) to 14 (sphere).
+struct MSolidsOptionBlock
+{
+    static constexpr int kindCount = 14;
+
+    int questionType = 0;
+    // Index into the table of maxima (5 ... 100).
+    int numberRange = 4;
+    // 0 a diagram, 1 a written description.
+    int givenMode = 0;
+    int triangularPrism = 1;
+    int squarePrism = 1;
+    int rectangularPrism = 1;
+    int trapezoidalPrism = 1;
+    int pentagonalPrism = 1;
+    int hexagonalPrism = 1;
+    int triangularPyramid = 1;
+    int squarePyramid = 1;
+    int rectangularPyramid = 1;
+    int pentagonalPyramid = 1;
+    int hexagonalPyramid = 1;
+    int cylinder = 1;
+    int cone = 1;
+    int sphere = 1;
+    // 0 identify, 1 volume, 2 lateral area, 3 surface area, 4 lateral and surface area.
+    int complexity = 0;
+    // 0 hundredths, 1 tenths, 2 whole numbers.
+    int roundTo = 0;
+    // Round solids answer as a multiple of pi.
+    int keepPi = 0;
+
+    // The flag of kind 1..14.
+    static int MSolidsOptionBlock::*kindFlag(int kind);
+    int figureAllowed(int kind) const;
+    void setFigureAllowed(int kind, int on);
+    void setKinds(std::initializer_list<int> kinds);
+
+    static MOptionTable<MSolidsOptionBlock> table();
+    // A record that allows no kind draws the square prism, as the dialog does.
+    static void adjust(MSolidsOptionBlock& options);
+};
+
+// The name of a solid kind, "Error Q52" outside 1..14.
+CString getFigureName(int kind);
+
+// "Solids: Identifying, Volume, and Area": one prism, pyramid, cylinder, cone or sphere per question, drawn
+// with its measures or described in words; name it, or find its volume, lateral area or surface area.
+class MSolidsGenerator : public MTopicGenerator<MDeferredChoicesGenerator, MSolidsOptionBlock, MSolidsOptions>
+{
+    VN_DECLARE_PERSISTENT(MSolidsGenerator)
+
+public:
+    static constexpr int questionCode = 415;
+    static constexpr unsigned int optionsVersion = 2;
+    using Options = MSolidsOptionBlock;
+    // Figures rebuilt for badly placed labels, and attempts inside one builder, before the question fails.
+    static constexpr int maxFigureRebuilds = 40;
+    static constexpr int maxBuilderAttempts = 400;
+    // Kind draws before the first allowed kind is taken.
+    static constexpr int maxKindDraws = 200;
+    // Random wrong values drawn before the fixed steps away from the answer take over.
+    static constexpr int maxRandomChoices = 200;
+
+    MSolidsGenerator();
+    ~MSolidsGenerator() override;
+
+    void Serialize(CArchive& ar) override;
+    // Null when no figure passed within the caps.
+    MQuestion* generate() override;
+
+    // The table maximum for the live size of numbers.
+    int getRange() const;
+    bool createProblem(MMathList& question, MMathList& answer, int* identity);
+    bool createFigure();
+    void assembleQuestionAndAnswer(MMathList& question, MMathList& answer, int& answerIdentity);
+    CString getDescription() const;
+    MMathList formatAnswer(int& identity, double first, double second) const;
+    MMathList formatAnswer(double first, double second) const;
+    double getAccuracy(double value) const;
+    double roundForAnswer(double value) const;
+    // The value as answers print it: rounded as roundTo says, in full, without trailing zeros.
+    CString answerNumber(double value) const;
+    void resizeFigure();
+
+    // The builders: each leaves the finished solid in m_figure, or returns false (no figure) when none
+    // passed its checks within the cap.
+    bool createTriangularPrism();
+    bool createRectangularPrism(int square);
+    bool createTrapezoidalPrism();
+    bool createPolygonPrism(int n);
+    bool createTriangularPyramid();
+    bool createRectangularPyramid(int square);
+    bool createPolygonPyramid(int n);
+    bool createCylinder();
+    bool createCone();
+    bool createSphere();
+
+    // Working members of the current question.
+    int m_solidKind = 0;
+    MShape* m_figure = nullptr;
+    double m_height = 0;
+    double m_baseSide1 = 0;
+    double m_baseSide2 = 0;
+    double m_baseSide3 = 0;
+    double m_radius = 0;
+    double m_slantHeight = 0;
+    double m_slantHeight2 = 0;
+    double m_baseAltitude = 0;
+    double m_baseAltitudeSide = 0;
+    double m_volume = 0;
+    double m_baseArea = 0;
+    double m_lateralArea = 0;
+    double m_surfaceArea = 0;
+    int m_triangleBaseKind = 0;
+    int m_rangeMax = 12;
+    CString m_units;
+
+private:
+    void resetWorkingMembers();
+    int drawKind(const Options& o) const;
+    void setTexts(MExpQuestion* question, const Options& o);
+    // The typical wrong answers, the builders' own, then values near the answer.
+    void addWrongChoices(MExpQuestion* question);
+    void dropFigure();
+    int roundingDivisor() const;
+    bool keepsPi() const;
+};

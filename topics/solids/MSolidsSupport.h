@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/CString.h"
+
+class MLabel;
+class MLineSegment;
+class MPoint;
+class MRidorevaElement;
+class MShape;
+
+// Small drawing steps the solids builders share.
+
+// A measure label: the value and the unit by the format ("%g %s" or "%i %s"), plain and centred.
+MLabel solidsMeasureLabel(const char* format, double value, const CString& units);
+// Dashed red, passed down to the element's parts.
+void solidsDashedRed(MRidorevaElement& element);
+// A leader from start to target: shortened by `shorten` at the target (after lengthening the start by
+// `lengthen`), an outward arrowhead at the target and the label beyond the start; added to the shape.
+void solidsLeader(MShape& shape, const MPoint& start, const MPoint& target, double shorten, double lengthen,
+                  const MLabel& label, double distance, const CString& name);
