@@ -63,7 +63,8 @@ set(_topics_forms
     "trigonometry/MTrigonometryAreaOptions Ridoreva"
     "quadrilaterals-areas/MAreaRegularPolygonsOptions Ridoreva"
     "quadrilaterals-areas/MSimpleAreasOptions Ridoreva"
-    "quadrilaterals-areas/MIdentifyQuadrilateralsOptions Ridoreva")
+    "quadrilaterals-areas/MIdentifyQuadrilateralsOptions Ridoreva"
+    "quadrilaterals-areas/MPropertiesParallelogramsOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -5,6 +5,7 @@
 #include "core/VnRandom.h"
 #include "core/VnText.h"
 #include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MRandomExpression.h"
 #include "math/objects/MVerticalList.h"

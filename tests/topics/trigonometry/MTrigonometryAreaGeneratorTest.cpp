@@ -167,7 +167,7 @@ TEST(MTrigonometryAreaGenerator, Population)
             MShape* figure = questionFigure(shownQuestion);
             if (o.questionFormat == 1) {
                 EXPECT_EQ(figure, nullptr);
-                const QString text = wrappedText(q->getQuestion());
+                const QString text = vn::trigtest::wrappedText(q->getQuestion());
                 EXPECT_TRUE(text.startsWith("A ") || text.startsWith("An ")) << text.toStdString();
                 EXPECT_EQ(text.contains(units.trimmed()), true);
                 continue;

@@ -1,0 +1,477 @@
+#include "topics/quadrilaterals-areas/MPropertiesParallelogramsGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MNotationWriters.h"
+#include "problemkit/MRandomDraws.h"
+#include "problemkit/MSorts.h"
+#include "ridoreva/elements/MAngle.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MParallelogram.h"
+#include "topics/common/MTopicSupport.h"
+#include "topics/quadrilaterals-areas/MPropertiesParallelogramsOptions.h"
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPropertiesParallelogramsGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int propertiesParallelogramsChoiceRounds = 300;
+// A fresh x on attempts 1, 11, 21 ...
+constexpr int propertiesParallelogramsAttemptsPerValue = 10;
+
+MLabel propertiesParallelogramsUnknownLabel()
+{
+    return MLabel(" ? ", MPoint(0, 0), 68, "");
+}
+
+int propertiesParallelogramsCoin()
+{
+    return meetsChance(50) ? 1 : 0;
+}
+
+MExpression propertiesParallelogramsNumber(double value)
+{
+    const double whole = double(roundToInt(value));
+    return whole == value ? MExpression(long(whole)) : MExpression(value);
+}
+
+} // namespace
+
+MPropertiesParallelogramsGenerator::MPropertiesParallelogramsGenerator()
+    : m_variable("x")
+    , m_xValueExpression(0)
+{
+}
+
+MPropertiesParallelogramsGenerator::~MPropertiesParallelogramsGenerator()
+{
+    dropFigure();
+}
+
+void MPropertiesParallelogramsGenerator::dropFigure()
+{
+    delete m_parallelogram;
+    m_parallelogram = nullptr;
+    m_diagonal13 = nullptr;
+    m_diagonal24 = nullptr;
+}
+
+void MPropertiesParallelogramsGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+CString MPropertiesParallelogramsGenerator::pts(int i, int j, int k) const
+{
+    CString out = pts(i, j);
+    if (k >= 0 && k < m_letters.GetLength())
+        out += m_letters[k];
+    return out;
+}
+
+CString MPropertiesParallelogramsGenerator::pts(int i, int j) const
+{
+    CString out;
+    for (int index : {i, j}) {
+        if (index >= 0 && index < m_letters.GetLength())
+            out += m_letters[index];
+    }
+    return out;
+}
+
+bool MPropertiesParallelogramsGenerator::createProblem(MMathList& question, MMathList& answer, int* identity)
+{
+    m_active = live();
+    m_numberRange = 12;
+    m_answerValue = -99;
+    m_variable = MExpression("x");
+    m_xValueExpression = MExpression(0);
+    m_xValue = 0;
+    CString first;
+    CString second;
+    getRandomDiagramLetters(4, first, 1, second, "OI");
+    m_letters = first + second;
+    m_activeQuestionMode = m_active.questionMode;
+    if (m_activeQuestionMode == 1 && meetsChance(15))
+        m_activeQuestionMode = 2;
+    m_activeMeasureKind = m_active.measureKind == 2 ? getRandom(0, 1) : m_active.measureKind;
+
+    bool passed = false;
+    for (int attempt = 1; attempt <= maxProblemAttempts && !passed; ++attempt) {
+        dropFigure();
+        m_targetName.removeAll();
+        m_redrawNeeded = 0;
+        m_givenLine1.removeAll();
+        m_givenLine2.removeAll();
+        if (attempt % propertiesParallelogramsAttemptsPerValue == 1) {
+            m_xValue = getRandom(0, m_numberRange);
+            m_xValueExpression = MExpression(m_xValue);
+        }
+        drawDiagram();
+        passed = m_parallelogram && m_redrawNeeded == 0 && !m_parallelogram->labelsPoorlyPlaced(20, 0);
+    }
+    if (!passed) {
+        dropFigure();
+        return false;
+    }
+
+    m_angleAtV1 = roundToInt(m_parallelogram->getAngleMeasure(1));
+    m_angleAtV2 = roundToInt(m_parallelogram->getAngleMeasure(2));
+    int angles[2] = {roundToInt(10 * m_parallelogram->getAngleMeasure(1)),
+                     roundToInt(10 * m_parallelogram->getAngleMeasure(2))};
+    sort(angles[0], angles[1]);
+    identity[0] = m_activeQuestionMode;
+    identity[1] = m_activeMeasureKind;
+    identity[2] = m_active.questionMode != 1 ? roundToInt(100 * m_answerValue) : 0;
+    identity[3] = m_active.questionMode == 1 || m_active.questionMode == 2 ? m_xValue : 0;
+    identity[4] = angles[0];
+    identity[5] = angles[1];
+    question = formatQuestion();
+    answer = formatAnswer();
+    return true;
+}
+
+void MPropertiesParallelogramsGenerator::drawDiagram()
+{
+    m_parallelogram = createRandomParallelogram(30, 150, 800, 2000);
+    if (!m_parallelogram) {
+        m_redrawNeeded = 1;
+        return;
+    }
+    m_parallelogram->labelAllPoints(m_letters.Left(4), "", 9, 30);
+    if (m_active.involveDiagonals != 0) {
+        const MPoint v1 = m_parallelogram->getPoint(1);
+        const MPoint v2 = m_parallelogram->getPoint(2);
+        const MPoint v3 = m_parallelogram->getPoint(3);
+        const MPoint v4 = m_parallelogram->getPoint(4);
+        m_diagonal13 = new MLineSegment(v1, v3, CString());
+        m_parallelogram->addElement(m_diagonal13);
+        if (m_activeMeasureKind == 1) {
+            m_diagonal24 = new MLineSegment(v2, v4, CString());
+            m_parallelogram->addElement(m_diagonal24);
+            const MPoint centre = m_parallelogram->getCenter();
+            const MAngle upper(v2, centre, v1, 0);
+            const MAngle side(v1, centre, v4, 0);
+            const MAngle& roomier = upper.getMeasure() > side.getMeasure() ? upper : side;
+            m_parallelogram->labelInsideAngle(geoLabel(m_letters[4], 9, 0), roomier, 50, 60, CString(), 0);
+        }
+    }
+    rotateAndResize();
+    if (m_activeMeasureKind == 0)
+        labelForAngleProblem();
+    else
+        labelForSegmentProblem();
+}
+
+void MPropertiesParallelogramsGenerator::rotateAndResize()
+{
+    m_parallelogram->resizeToWidth(2500);
+    m_parallelogram->resizeToExtremes(0, 1600, 2500);
+    m_parallelogram->rotateRandomlyToSide(30);
+}
+
+void MPropertiesParallelogramsGenerator::labelForAngleProblem()
+{
+    MParallelogram& p = *m_parallelogram;
+    const int mode = m_activeQuestionMode;
+    const int a = roundToInt(p.getAngleMeasure(1));
+    if (m_active.involveDiagonals == 0) {
+        const int v = getRandWithDistribution(60, 40) == 0 ? 2 : 3;
+        const int measure = v == 2 ? 180 - a : a;
+        if (mode == 0) {
+            p.labelAngleWithMeasure(1, a, 1, 1);
+            p.labelAngle(v, propertiesParallelogramsUnknownLabel(), 0, 50, 60, 0);
+            m_answerValue = measure;
+        } else if (mode == 1) {
+            p.labelAngleWithMeasure(1, a, 1, 1);
+            if (!p.labelAngleWithExpression(v, m_variable, m_xValue, m_numberRange, propertiesParallelogramsCoin(),
+                                            measure, 1))
+                m_redrawNeeded = 1;
+            m_answerValue = measure;
+        } else {
+            const bool consecutive = meetsChance(50);
+            const int second = consecutive ? 2 : 3;
+            const int secondMeasure = consecutive ? 180 - a : a;
+            if (!p.labelAnglesWithExpressions(1, second, m_variable, m_xValue, m_numberRange,
+                                              propertiesParallelogramsCoin(),
+                                              MExpression(consecutive ? "A+B-180" : "A-B"), a, secondMeasure, 1,
+                                              -1))
+                m_redrawNeeded = 1;
+            const int asked = getRandom(1, 4);
+            m_targetName = formatAngleName(m_letters[asked - 1], 1);
+            m_answerValue = asked % 2 == 1 ? a : 180 - a;
+        }
+        return;
+    }
+
+    const MPoint v1 = p.getPoint(1);
+    const MPoint v2 = p.getPoint(2);
+    const MPoint v3 = p.getPoint(3);
+    const MPoint v4 = p.getPoint(4);
+    const MAngle angle231(v2, v3, v1, 0);
+    const MAngle angle134(v1, v3, v4, 0);
+    const MAngle angle123(v1, v2, v3, 0);
+    const int s = roundToInt(angle123.getMeasure());
+    const int t = roundToInt(angle134.getMeasure());
+    const int u = 180 - s - t;
+    if (mode == 0) {
+        if (meetsChance(65)) {
+            p.labelAngleWithMeasure(2, s, 1, 1);
+            if (meetsChance(50)) {
+                p.labelAngleWithMeasure(angle231, u, 1, 1);
+                p.labelInsideAngle(propertiesParallelogramsUnknownLabel(), angle134, 50, 60, CString(), 0);
+                m_answerValue = t;
+            } else {
+                p.labelAngleWithMeasure(angle134, t, 1, 1);
+                p.labelInsideAngle(propertiesParallelogramsUnknownLabel(), angle231, 50, 60, CString(), 0);
+                m_answerValue = u;
+            }
+        } else {
+            p.labelAngleWithMeasure(MAngle(v3, v1, v4, 0), u, 1, 1);
+            p.labelInsideAngle(propertiesParallelogramsUnknownLabel(), angle231, 50, 60, CString(), 0);
+            m_answerValue = u;
+        }
+        return;
+    }
+    int keep1 = -1;
+    int keep2 = -1;
+    int kept = 0;
+    if (mode == 1) {
+        int order[3] = {1, 2, 3};
+        scramble(order, 3);
+        keep1 = order[0];
+        keep2 = order[1];
+    } else {
+        kept = meetsChance(30) ? 1 : getRandom(1, 3);
+        keep1 = kept;
+    }
+    if (!p.labelAnglesWithExpressions(angle231, angle134, angle123, m_variable, m_xValue, m_numberRange,
+                                      propertiesParallelogramsCoin(), MExpression("A+B+C-180"), u, t, s, 1, keep1,
+                                      keep2))
+        m_redrawNeeded = 1;
+    if (mode == 1) {
+        m_answerValue = m_xValue;
+        return;
+    }
+    int asked = getRandom(1, 6);
+    for (int draw = 0; asked == kept && draw < 100; ++draw)
+        asked = getRandom(1, 6);
+    if (asked == kept)
+        asked = kept == 1 ? 2 : 1;
+    switch (asked) {
+    case 1:
+        m_targetName = formatAngleName(pts(1, 2, 0), 1);
+        m_answerValue = u;
+        break;
+    case 2:
+        m_targetName = formatAngleName(pts(0, 2, 3), 1);
+        m_answerValue = t;
+        break;
+    case 3:
+        m_targetName = formatAngleName(m_letters[1], 1);
+        m_answerValue = s;
+        break;
+    case 4:
+        m_targetName = formatAngleName(pts(1, 2, 3), 1);
+        m_answerValue = t + u;
+        break;
+    case 5:
+        m_targetName = formatAngleName(pts(1, 0, 3), 1);
+        m_answerValue = t + u;
+        break;
+    default:
+        m_targetName = formatAngleName(m_letters[3], 1);
+        m_answerValue = s;
+        break;
+    }
+}
+
+double MPropertiesParallelogramsGenerator::getNumberForAns() const
+{
+    const int half = m_numberRange / 2;
+    const int twice = 2 * m_numberRange;
+    if (m_active.questionMode != 0 || meetsChance(50))
+        return getRandom(half, twice);
+    return getRandom(5 * m_numberRange, 20 * m_numberRange) / 10.0;
+}
+
+void MPropertiesParallelogramsGenerator::labelForSegmentProblem()
+{
+    MParallelogram& p = *m_parallelogram;
+    const int mode = m_activeQuestionMode;
+    const double length = getNumberForAns();
+    const int target = roundToInt(length);
+    m_answerValue = length;
+    if (m_active.involveDiagonals == 0) {
+        if (mode == 0) {
+            p.labelSideWithMeasure(2, length, 0.1, 0);
+            p.labelSide(4, propertiesParallelogramsUnknownLabel(), 0, 40, 0);
+        } else if (mode == 1) {
+            p.labelSideWithMeasure(2, length, 0.1, 0);
+            if (!p.labelSideWithExpression(4, m_variable, m_xValue, m_numberRange, propertiesParallelogramsCoin(),
+                                           target, 1, 0))
+                m_redrawNeeded = 1;
+        } else {
+            if (!p.labelSidesWithExpressions(2, 4, m_variable, m_xValue, m_numberRange,
+                                             propertiesParallelogramsCoin(), MExpression("A-B"), target, target, 1,
+                                             0, -1))
+                m_redrawNeeded = 1;
+            m_targetName = MMathList(formatSegmentMeasure(pts(1, 2)));
+        }
+        return;
+    }
+
+    // V2E, EV4 and V2V4 by their letters.
+    const CString halfToE = pts(1, 4);
+    const CString halfFromE = pts(4, 3);
+    const CString whole = pts(1, 3);
+    const int r = getRandWithDistribution(30, 35, 35);
+    if (mode == 0) {
+        m_givenLine1 = r == 2 ? formatSegmentMeasureWithMeasurement(whole, 2 * length, "")
+                              : formatSegmentMeasureWithMeasurement(halfToE, length, "");
+        m_targetName = MMathList(formatSegmentMeasure(r == 1 ? whole : halfFromE));
+        m_answerValue = r == 1 ? 2 * length : length;
+        return;
+    }
+    if (mode == 1) {
+        const int wholeTarget = r == 1 ? 2 * target : target;
+        const MExpression p1 =
+            createBinomialWithValue(m_variable, m_xValue, wholeTarget, m_numberRange, propertiesParallelogramsCoin());
+        if (r == 0) {
+            m_givenLine1 = formatSegmentMeasureWithMeasurement(halfToE, length, "");
+            m_givenLine2 = formatSegmentMeasureWithMeasurement(halfFromE, p1, "");
+        } else if (r == 1) {
+            m_givenLine1 = formatSegmentMeasureWithMeasurement(halfFromE, length, "");
+            m_givenLine2 = formatSegmentMeasureWithMeasurement(whole, p1, "");
+        } else {
+            m_givenLine1 = formatSegmentMeasureWithMeasurement(whole, 2 * length, "");
+            m_givenLine2 = formatSegmentMeasureWithMeasurement(halfFromE, p1, "");
+        }
+        return;
+    }
+    const bool halves = meetsChance(65);
+    MExpression pA;
+    MExpression pB;
+    if (!assembleAlgebraicParts(m_variable, MExpression(m_xValue), MExpression(target),
+                                MExpression(halves ? target : 2 * target), pA, pB, m_numberRange,
+                                MExpression(halves ? "A-B" : "2A-B"), -1))
+        m_redrawNeeded = 1;
+    m_givenLine1 = formatSegmentMeasureWithMeasurement(halfToE, pA, "");
+    m_givenLine2 = formatSegmentMeasureWithMeasurement(halves ? halfFromE : whole, pB, "");
+    const bool askHalf = meetsChance(60);
+    m_targetName = MMathList(formatSegmentMeasure(askHalf ? halfToE : whole));
+    m_answerValue = askHalf ? length : 2 * length;
+}
+
+MMathList MPropertiesParallelogramsGenerator::formatQuestion()
+{
+    auto* column = new MVerticalList;
+    int lines = 0;
+    for (const MMathList* given : {&m_givenLine1, &m_givenLine2}) {
+        if (given->count() > 0) {
+            column->append(*given);
+            ++lines;
+        }
+    }
+    const bool anyGiven = lines > 0;
+    if (m_targetName.count() > 0 && m_active.questionMode != 1) {
+        MMathList find(MMathObject("Find "));
+        find.append(m_targetName);
+        column->append(find);
+        ++lines;
+    }
+    MMathList question;
+    if (anyGiven) {
+        question.append(MMathObject(column));
+        question.append(MMathObject("     "));
+        if (m_parallelogram)
+            question.append(MMathObject(*m_parallelogram));
+    } else {
+        if (lines > 0)
+            column->append(MMathObject(" "));
+        if (m_parallelogram)
+            column->append(MMathObject(*m_parallelogram));
+        question.append(MMathObject(column));
+    }
+    dropFigure();
+    return question;
+}
+
+MMathList MPropertiesParallelogramsGenerator::formatAnswer() const
+{
+    if (m_active.questionMode == 1)
+        return expressionList(m_xValueExpression);
+    if (m_activeMeasureKind == 0)
+        return formatAngleMeasureExp(m_answerValue, 1, 12);
+    return expressionList(propertiesParallelogramsNumber(m_answerValue));
+}
+
+MMathList MPropertiesParallelogramsGenerator::getChoice() const
+{
+    if (m_active.questionMode == 1)
+        return expressionList(MExpression(getRandom(0, m_numberRange)));
+    if (m_activeMeasureKind == 1)
+        return expressionList(propertiesParallelogramsNumber(getNumberForAns()));
+    double value = getRandom(30, 150);
+    if (meetsChance(75))
+        value = roundToNearestMultiple(value, 5);
+    return formatAngleMeasureExp(value, 1, 12);
+}
+
+void MPropertiesParallelogramsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    addDeferredChoices(next, question, 1, 0);
+}
+
+void MPropertiesParallelogramsGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const kinds[] = {"Find angle", "Find segment", "Find angle or segment"};
+    static const char* const directions[] = {"Find the measurement indicated in each parallelogram.",
+                                             "Solve for [x].  Each figure is a parallelogram.",
+                                             "Find the measurement indicated in each parallelogram."};
+    static const char* const modes[] = {", numeric", ", solve for x", ", find measure after solving for x"};
+    m_directions = directions[m_active.questionMode];
+    m_description = CString("Properties of Parallelograms: ") + kinds[m_active.measureKind] +
+                    modes[m_active.questionMode];
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MQuestion* MPropertiesParallelogramsGenerator::generate()
+{
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int identity[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, identity))
+        return nullptr;
+
+    const Options& o = m_active;
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    addMandatoryChoices(next, question);
+    const bool solveForX = o.questionMode == 1;
+    const bool angle = m_activeMeasureKind == 0;
+    // Fallbacks just past the drawn ranges: x above 12, angles above 150, lengths above 48.
+    fillWrongChoices(
+        question, next, propertiesParallelogramsChoiceRounds, [this] { return getChoice(); },
+        solveForX ? 13 : (angle ? 151 : 49), 400,
+        [&](long value) {
+            if (!solveForX && angle)
+                return formatAngleMeasureExp(value, 1, 12);
+            return expressionList(MExpression(value));
+        });
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}
