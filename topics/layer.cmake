@@ -64,7 +64,8 @@ set(_topics_forms
     "quadrilaterals-areas/MAreaRegularPolygonsOptions Ridoreva"
     "quadrilaterals-areas/MSimpleAreasOptions Ridoreva"
     "quadrilaterals-areas/MIdentifyQuadrilateralsOptions Ridoreva"
-    "quadrilaterals-areas/MPropertiesParallelogramsOptions Ridoreva")
+    "quadrilaterals-areas/MPropertiesParallelogramsOptions Ridoreva"
+    "quadrilaterals-areas/MPropertiesRhombusesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

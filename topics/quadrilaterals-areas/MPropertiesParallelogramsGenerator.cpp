@@ -4,10 +4,7 @@
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
-#include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathObject.h"
-#include "problemkit/MAlgebraicParts.h"
-#include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
@@ -19,6 +16,7 @@
 #include "ridoreva/elements/MParallelogram.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/quadrilaterals-areas/MPropertiesParallelogramsOptions.h"
+#include "topics/quadrilaterals-areas/MQuadrilateralProperties.h"
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPropertiesParallelogramsGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -28,11 +26,6 @@ namespace {
 constexpr int propertiesParallelogramsChoiceRounds = 300;
 // A fresh x on attempts 1, 11, 21 ...
 constexpr int propertiesParallelogramsAttemptsPerValue = 10;
-
-MLabel propertiesParallelogramsUnknownLabel()
-{
-    return MLabel(" ? ", MPoint(0, 0), 68, "");
-}
 
 int propertiesParallelogramsCoin()
 {
@@ -73,20 +66,12 @@ void MPropertiesParallelogramsGenerator::Serialize(CArchive& ar)
 
 CString MPropertiesParallelogramsGenerator::pts(int i, int j, int k) const
 {
-    CString out = pts(i, j);
-    if (k >= 0 && k < m_letters.GetLength())
-        out += m_letters[k];
-    return out;
+    return quadrilateralPoints(m_letters, i, j, k);
 }
 
 CString MPropertiesParallelogramsGenerator::pts(int i, int j) const
 {
-    CString out;
-    for (int index : {i, j}) {
-        if (index >= 0 && index < m_letters.GetLength())
-            out += m_letters[index];
-    }
-    return out;
+    return quadrilateralPoints(m_letters, i, j);
 }
 
 bool MPropertiesParallelogramsGenerator::createProblem(MMathList& question, MMathList& answer, int* identity)
@@ -150,20 +135,11 @@ void MPropertiesParallelogramsGenerator::drawDiagram()
     }
     m_parallelogram->labelAllPoints(m_letters.Left(4), "", 9, 30);
     if (m_active.involveDiagonals != 0) {
-        const MPoint v1 = m_parallelogram->getPoint(1);
-        const MPoint v2 = m_parallelogram->getPoint(2);
-        const MPoint v3 = m_parallelogram->getPoint(3);
-        const MPoint v4 = m_parallelogram->getPoint(4);
-        m_diagonal13 = new MLineSegment(v1, v3, CString());
-        m_parallelogram->addElement(m_diagonal13);
         if (m_activeMeasureKind == 1) {
-            m_diagonal24 = new MLineSegment(v2, v4, CString());
-            m_parallelogram->addElement(m_diagonal24);
-            const MPoint centre = m_parallelogram->getCenter();
-            const MAngle upper(v2, centre, v1, 0);
-            const MAngle side(v1, centre, v4, 0);
-            const MAngle& roomier = upper.getMeasure() > side.getMeasure() ? upper : side;
-            m_parallelogram->labelInsideAngle(geoLabel(m_letters[4], 9, 0), roomier, 50, 60, CString(), 0);
+            drawDiagonalsWithCrossing(*m_parallelogram, m_letters[4], m_diagonal13, m_diagonal24);
+        } else {
+            m_diagonal13 = new MLineSegment(m_parallelogram->getPoint(1), m_parallelogram->getPoint(3), CString());
+            m_parallelogram->addElement(m_diagonal13);
         }
     }
     rotateAndResize();
@@ -190,7 +166,7 @@ void MPropertiesParallelogramsGenerator::labelForAngleProblem()
         const int measure = v == 2 ? 180 - a : a;
         if (mode == 0) {
             p.labelAngleWithMeasure(1, a, 1, 1);
-            p.labelAngle(v, propertiesParallelogramsUnknownLabel(), 0, 50, 60, 0);
+            p.labelAngle(v, quadrilateralUnknownLabel(), 0, 50, 60, 0);
             m_answerValue = measure;
         } else if (mode == 1) {
             p.labelAngleWithMeasure(1, a, 1, 1);
@@ -229,16 +205,16 @@ void MPropertiesParallelogramsGenerator::labelForAngleProblem()
             p.labelAngleWithMeasure(2, s, 1, 1);
             if (meetsChance(50)) {
                 p.labelAngleWithMeasure(angle231, u, 1, 1);
-                p.labelInsideAngle(propertiesParallelogramsUnknownLabel(), angle134, 50, 60, CString(), 0);
+                p.labelInsideAngle(quadrilateralUnknownLabel(), angle134, 50, 60, CString(), 0);
                 m_answerValue = t;
             } else {
                 p.labelAngleWithMeasure(angle134, t, 1, 1);
-                p.labelInsideAngle(propertiesParallelogramsUnknownLabel(), angle231, 50, 60, CString(), 0);
+                p.labelInsideAngle(quadrilateralUnknownLabel(), angle231, 50, 60, CString(), 0);
                 m_answerValue = u;
             }
         } else {
             p.labelAngleWithMeasure(MAngle(v3, v1, v4, 0), u, 1, 1);
-            p.labelInsideAngle(propertiesParallelogramsUnknownLabel(), angle231, 50, 60, CString(), 0);
+            p.labelInsideAngle(quadrilateralUnknownLabel(), angle231, 50, 60, CString(), 0);
             m_answerValue = u;
         }
         return;
@@ -268,32 +244,7 @@ void MPropertiesParallelogramsGenerator::labelForAngleProblem()
         asked = getRandom(1, 6);
     if (asked == kept)
         asked = kept == 1 ? 2 : 1;
-    switch (asked) {
-    case 1:
-        m_targetName = formatAngleName(pts(1, 2, 0), 1);
-        m_answerValue = u;
-        break;
-    case 2:
-        m_targetName = formatAngleName(pts(0, 2, 3), 1);
-        m_answerValue = t;
-        break;
-    case 3:
-        m_targetName = formatAngleName(m_letters[1], 1);
-        m_answerValue = s;
-        break;
-    case 4:
-        m_targetName = formatAngleName(pts(1, 2, 3), 1);
-        m_answerValue = t + u;
-        break;
-    case 5:
-        m_targetName = formatAngleName(pts(1, 0, 3), 1);
-        m_answerValue = t + u;
-        break;
-    default:
-        m_targetName = formatAngleName(m_letters[3], 1);
-        m_answerValue = s;
-        break;
-    }
+    m_answerValue = askDiagonalTriangleAngle(m_letters, asked, u, t, s, m_targetName);
 }
 
 double MPropertiesParallelogramsGenerator::getNumberForAns() const
@@ -315,7 +266,7 @@ void MPropertiesParallelogramsGenerator::labelForSegmentProblem()
     if (m_active.involveDiagonals == 0) {
         if (mode == 0) {
             p.labelSideWithMeasure(2, length, 0.1, 0);
-            p.labelSide(4, propertiesParallelogramsUnknownLabel(), 0, 40, 0);
+            p.labelSide(4, quadrilateralUnknownLabel(), 0, 40, 0);
         } else if (mode == 1) {
             p.labelSideWithMeasure(2, length, 0.1, 0);
             if (!p.labelSideWithExpression(4, m_variable, m_xValue, m_numberRange, propertiesParallelogramsCoin(),
@@ -331,78 +282,26 @@ void MPropertiesParallelogramsGenerator::labelForSegmentProblem()
         return;
     }
 
-    // V2E, EV4 and V2V4 by their letters.
-    const CString halfToE = pts(1, 4);
-    const CString halfFromE = pts(4, 3);
-    const CString whole = pts(1, 3);
-    const int r = getRandWithDistribution(30, 35, 35);
-    if (mode == 0) {
-        m_givenLine1 = r == 2 ? formatSegmentMeasureWithMeasurement(whole, 2 * length, "")
-                              : formatSegmentMeasureWithMeasurement(halfToE, length, "");
-        m_targetName = MMathList(formatSegmentMeasure(r == 1 ? whole : halfFromE));
-        m_answerValue = r == 1 ? 2 * length : length;
-        return;
-    }
-    if (mode == 1) {
-        const int wholeTarget = r == 1 ? 2 * target : target;
-        const MExpression p1 =
-            createBinomialWithValue(m_variable, m_xValue, wholeTarget, m_numberRange, propertiesParallelogramsCoin());
-        if (r == 0) {
-            m_givenLine1 = formatSegmentMeasureWithMeasurement(halfToE, length, "");
-            m_givenLine2 = formatSegmentMeasureWithMeasurement(halfFromE, p1, "");
-        } else if (r == 1) {
-            m_givenLine1 = formatSegmentMeasureWithMeasurement(halfFromE, length, "");
-            m_givenLine2 = formatSegmentMeasureWithMeasurement(whole, p1, "");
-        } else {
-            m_givenLine1 = formatSegmentMeasureWithMeasurement(whole, 2 * length, "");
-            m_givenLine2 = formatSegmentMeasureWithMeasurement(halfFromE, p1, "");
-        }
-        return;
-    }
-    const bool halves = meetsChance(65);
-    MExpression pA;
-    MExpression pB;
-    if (!assembleAlgebraicParts(m_variable, MExpression(m_xValue), MExpression(target),
-                                MExpression(halves ? target : 2 * target), pA, pB, m_numberRange,
-                                MExpression(halves ? "A-B" : "2A-B"), -1))
+    MBisectedDiagonalsDraw draw;
+    draw.layout = getRandWithDistribution(30, 35, 35);
+    draw.otherHalf = pts(4, 3);
+    draw.halvesPercent = 65;
+    draw.askHalfPercent = 60;
+    draw.positive = -1;
+    MBisectedDiagonalsProblem problem =
+        makeBisectedDiagonalsProblem(m_letters, mode, length, m_variable, m_xValue, m_numberRange, draw);
+    m_givenLine1 = problem.given1;
+    m_givenLine2 = problem.given2;
+    m_targetName = problem.target;
+    m_answerValue = problem.answer;
+    if (problem.failed)
         m_redrawNeeded = 1;
-    m_givenLine1 = formatSegmentMeasureWithMeasurement(halfToE, pA, "");
-    m_givenLine2 = formatSegmentMeasureWithMeasurement(halves ? halfFromE : whole, pB, "");
-    const bool askHalf = meetsChance(60);
-    m_targetName = MMathList(formatSegmentMeasure(askHalf ? halfToE : whole));
-    m_answerValue = askHalf ? length : 2 * length;
 }
 
 MMathList MPropertiesParallelogramsGenerator::formatQuestion()
 {
-    auto* column = new MVerticalList;
-    int lines = 0;
-    for (const MMathList* given : {&m_givenLine1, &m_givenLine2}) {
-        if (given->count() > 0) {
-            column->append(*given);
-            ++lines;
-        }
-    }
-    const bool anyGiven = lines > 0;
-    if (m_targetName.count() > 0 && m_active.questionMode != 1) {
-        MMathList find(MMathObject("Find "));
-        find.append(m_targetName);
-        column->append(find);
-        ++lines;
-    }
-    MMathList question;
-    if (anyGiven) {
-        question.append(MMathObject(column));
-        question.append(MMathObject("     "));
-        if (m_parallelogram)
-            question.append(MMathObject(*m_parallelogram));
-    } else {
-        if (lines > 0)
-            column->append(MMathObject(" "));
-        if (m_parallelogram)
-            column->append(MMathObject(*m_parallelogram));
-        question.append(MMathObject(column));
-    }
+    MMathList question = formatQuadrilateralQuestion(m_givenLine1, m_givenLine2, m_targetName,
+                                                     m_active.questionMode != 1, m_parallelogram);
     dropFigure();
     return question;
 }
