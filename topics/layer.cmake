@@ -65,7 +65,8 @@ set(_topics_forms
     "quadrilaterals-areas/MSimpleAreasOptions Ridoreva"
     "quadrilaterals-areas/MIdentifyQuadrilateralsOptions Ridoreva"
     "quadrilaterals-areas/MPropertiesParallelogramsOptions Ridoreva"
-    "quadrilaterals-areas/MPropertiesRhombusesOptions Ridoreva")
+    "quadrilaterals-areas/MPropertiesRhombusesOptions Ridoreva"
+    "quadrilaterals-areas/MPropertiesKitesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

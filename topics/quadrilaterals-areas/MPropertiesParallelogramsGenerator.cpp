@@ -23,7 +23,6 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPropertiesParallelogramsGenerator, CObject, 1
 
 namespace {
 
-constexpr int propertiesParallelogramsChoiceRounds = 300;
 // A fresh x on attempts 1, 11, 21 ...
 constexpr int propertiesParallelogramsAttemptsPerValue = 10;
 
@@ -138,7 +137,8 @@ void MPropertiesParallelogramsGenerator::drawDiagram()
         if (m_activeMeasureKind == 1) {
             drawDiagonalsWithCrossing(*m_parallelogram, m_letters[4], m_diagonal13, m_diagonal24);
         } else {
-            m_diagonal13 = new MLineSegment(m_parallelogram->getPoint(1), m_parallelogram->getPoint(3), CString());
+            m_diagonal13 =
+                new MLineSegment(m_parallelogram->getPoint(1), m_parallelogram->getPoint(3), CString());
             m_parallelogram->addElement(m_diagonal13);
         }
     }
@@ -170,18 +170,17 @@ void MPropertiesParallelogramsGenerator::labelForAngleProblem()
             m_answerValue = measure;
         } else if (mode == 1) {
             p.labelAngleWithMeasure(1, a, 1, 1);
-            if (!p.labelAngleWithExpression(v, m_variable, m_xValue, m_numberRange, propertiesParallelogramsCoin(),
-                                            measure, 1))
+            if (!p.labelAngleWithExpression(v, m_variable, m_xValue, m_numberRange,
+                                            propertiesParallelogramsCoin(), measure, 1))
                 m_redrawNeeded = 1;
             m_answerValue = measure;
         } else {
             const bool consecutive = meetsChance(50);
             const int second = consecutive ? 2 : 3;
             const int secondMeasure = consecutive ? 180 - a : a;
-            if (!p.labelAnglesWithExpressions(1, second, m_variable, m_xValue, m_numberRange,
-                                              propertiesParallelogramsCoin(),
-                                              MExpression(consecutive ? "A+B-180" : "A-B"), a, secondMeasure, 1,
-                                              -1))
+            if (!p.labelAnglesWithExpressions(
+                    1, second, m_variable, m_xValue, m_numberRange, propertiesParallelogramsCoin(),
+                    MExpression(consecutive ? "A+B-180" : "A-B"), a, secondMeasure, 1, -1))
                 m_redrawNeeded = 1;
             const int asked = getRandom(1, 4);
             m_targetName = formatAngleName(m_letters[asked - 1], 1);
@@ -232,8 +231,8 @@ void MPropertiesParallelogramsGenerator::labelForAngleProblem()
         keep1 = kept;
     }
     if (!p.labelAnglesWithExpressions(angle231, angle134, angle123, m_variable, m_xValue, m_numberRange,
-                                      propertiesParallelogramsCoin(), MExpression("A+B+C-180"), u, t, s, 1, keep1,
-                                      keep2))
+                                      propertiesParallelogramsCoin(), MExpression("A+B+C-180"), u, t, s, 1,
+                                      keep1, keep2))
         m_redrawNeeded = 1;
     if (mode == 1) {
         m_answerValue = m_xValue;
@@ -269,13 +268,13 @@ void MPropertiesParallelogramsGenerator::labelForSegmentProblem()
             p.labelSide(4, quadrilateralUnknownLabel(), 0, 40, 0);
         } else if (mode == 1) {
             p.labelSideWithMeasure(2, length, 0.1, 0);
-            if (!p.labelSideWithExpression(4, m_variable, m_xValue, m_numberRange, propertiesParallelogramsCoin(),
-                                           target, 1, 0))
+            if (!p.labelSideWithExpression(4, m_variable, m_xValue, m_numberRange,
+                                           propertiesParallelogramsCoin(), target, 1, 0))
                 m_redrawNeeded = 1;
         } else {
             if (!p.labelSidesWithExpressions(2, 4, m_variable, m_xValue, m_numberRange,
-                                             propertiesParallelogramsCoin(), MExpression("A-B"), target, target, 1,
-                                             0, -1))
+                                             propertiesParallelogramsCoin(), MExpression("A-B"), target,
+                                             target, 1, 0, -1))
                 m_redrawNeeded = 1;
             m_targetName = MMathList(formatSegmentMeasure(pts(1, 2)));
         }
@@ -356,21 +355,14 @@ MQuestion* MPropertiesParallelogramsGenerator::generate()
         return nullptr;
 
     const Options& o = m_active;
-    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
+    MExpQuestion* question =
+        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
     const bool solveForX = o.questionMode == 1;
     const bool angle = m_activeMeasureKind == 0;
-    // Fallbacks just past the drawn ranges: x above 12, angles above 150, lengths above 48.
-    fillWrongChoices(
-        question, next, propertiesParallelogramsChoiceRounds, [this] { return getChoice(); },
-        solveForX ? 13 : (angle ? 151 : 49), 400,
-        [&](long value) {
-            if (!solveForX && angle)
-                return formatAngleMeasureExp(value, 1, 12);
-            return expressionList(MExpression(value));
-        });
+    fillPropertiesChoices(question, next, solveForX, angle, 150, [this] { return getChoice(); });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

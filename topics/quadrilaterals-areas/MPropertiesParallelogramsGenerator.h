@@ -26,8 +26,8 @@ struct MPropertiesParallelogramsOptionBlock
     {
         using O = MPropertiesParallelogramsOptionBlock;
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1},  {&O::involveDiagonals, 0, 1}, {&O::reservedOption, 0, 1},
-            {&O::measureKind, 0, 2},   {&O::questionMode, 0, 2},
+            {&O::questionType, 0, 1}, {&O::involveDiagonals, 0, 1}, {&O::reservedOption, 0, 1},
+            {&O::measureKind, 0, 2},  {&O::questionMode, 0, 2},
         };
         return fields;
     }

@@ -17,11 +17,11 @@
 #include "topics/quadrilaterals-areas/MPropertiesRhombusesOptions.h"
 #include "topics/quadrilaterals-areas/MQuadrilateralProperties.h"
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPropertiesRhombusesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPropertiesRhombusesGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
-constexpr int propertiesRhombusesChoiceRounds = 300;
 // A fresh x on attempts 1, 11, 21 ...
 constexpr int propertiesRhombusesAttemptsPerValue = 10;
 
@@ -105,7 +105,8 @@ bool MPropertiesRhombusesGenerator::createProblem(MMathList& question, MMathList
         return false;
     }
 
-    int angles[2] = {roundToInt(10 * m_rhombus->getAngleMeasure(1)), roundToInt(10 * m_rhombus->getAngleMeasure(2))};
+    int angles[2] = {roundToInt(10 * m_rhombus->getAngleMeasure(1)),
+                     roundToInt(10 * m_rhombus->getAngleMeasure(2))};
     sort(angles[0], angles[1]);
     identity[0] = m_kind;
     identity[1] = m_activeQuestionMode != 1 ? roundToInt(100 * m_answerValue) : 0;
@@ -202,8 +203,11 @@ void MPropertiesRhombusesGenerator::labelForFindAngleWithRhombusPropertiesBisect
     const MAngle* angles[] = {&angle231, &angle134, &angle123};
     const int measures[] = {hPrime, h, b};
     if (m_activeQuestionMode == 1) {
-        static const PropertiesRhombusesPair pairs[] = {
-            {0, 1, "A-B"}, {1, 2, "2*A+B-180"}, {0, 2, "2*A+B-180"}, {2, 0, "A+2*B-180"}, {2, 1, "A+2*B-180"}};
+        static const PropertiesRhombusesPair pairs[] = {{0, 1, "A-B"},
+                                                        {1, 2, "2*A+B-180"},
+                                                        {0, 2, "2*A+B-180"},
+                                                        {2, 0, "A+2*B-180"},
+                                                        {2, 1, "A+2*B-180"}};
         const PropertiesRhombusesPair& pair = pairs[getRand(0, 4)];
         if (!r.labelAnglesWithExpressions(*angles[pair.first], *angles[pair.second], m_variable, m_xValue,
                                           m_numberRange, 1, MExpression(pair.relation), measures[pair.first],
@@ -247,7 +251,8 @@ void MPropertiesRhombusesGenerator::labelForFindAngleWithParallelogramProperties
     }
     const bool consecutive = meetsChance(50);
     if (!r.labelAnglesWithExpressions(1, consecutive ? 2 : 3, m_variable, m_xValue, m_numberRange, 1,
-                                      MExpression(consecutive ? "A+B-180" : "A-B"), a, consecutive ? b : a, 1, -1))
+                                      MExpression(consecutive ? "A+B-180" : "A-B"), a, consecutive ? b : a, 1,
+                                      -1))
         m_redrawNeeded = 1;
     const int asked = getRandom(1, 4);
     m_targetName = formatAngleName(m_letters[asked - 1], 1);
@@ -290,7 +295,8 @@ int MPropertiesRhombusesGenerator::getNumberForAns() const
     return getRandom(m_numberRange / 2, 2 * m_numberRange);
 }
 
-void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramOrRhombusProperties_types3_5(bool adjacent)
+void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramOrRhombusProperties_types3_5(
+    bool adjacent)
 {
     MRhombus& r = *m_rhombus;
     const int n = getNumberForAns();
@@ -306,7 +312,8 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramOrRhombu
             m_redrawNeeded = 1;
         m_answerValue = m_xValue;
     } else {
-        if (!r.labelSidesWithExpressions(side, 4, m_variable, m_xValue, 12, 1, MExpression("A-B"), n, n, 1, 0, -1))
+        if (!r.labelSidesWithExpressions(side, 4, m_variable, m_xValue, 12, 1, MExpression("A-B"), n, n, 1, 0,
+                                         -1))
             m_redrawNeeded = 1;
         m_targetName = MMathList(formatSegmentMeasure(pts(1, 2)));
         m_answerValue = n;
@@ -319,8 +326,8 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramProperti
     MBisectedDiagonalsDraw draw;
     draw.layout = m_activeQuestionMode == 2 ? 0 : getRand(0, 2);
     draw.otherHalf = pts(3, 4);
-    const MBisectedDiagonalsProblem problem =
-        makeBisectedDiagonalsProblem(m_letters, m_activeQuestionMode, h, m_variable, m_xValue, m_numberRange, draw);
+    const MBisectedDiagonalsProblem problem = makeBisectedDiagonalsProblem(
+        m_letters, m_activeQuestionMode, h, m_variable, m_xValue, m_numberRange, draw);
     m_givenLine1 = problem.given1;
     m_givenLine2 = problem.given2;
     m_targetName = problem.target;
@@ -333,8 +340,8 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramProperti
 
 MMathList MPropertiesRhombusesGenerator::formatQuestion()
 {
-    MMathList question =
-        formatQuadrilateralQuestion(m_givenLine1, m_givenLine2, m_targetName, m_active.questionMode != 1, m_rhombus);
+    MMathList question = formatQuadrilateralQuestion(m_givenLine1, m_givenLine2, m_targetName,
+                                                     m_active.questionMode != 1, m_rhombus);
     dropFigure();
     return question;
 }
@@ -354,10 +361,7 @@ MMathList MPropertiesRhombusesGenerator::getChoice(bool isAngle) const
         return expressionList(MExpression(getRandom(0, m_numberRange)));
     if (!isAngle)
         return expressionList(MExpression(getNumberForAns()));
-    const int answer = roundToInt(m_answerValue);
-    int value = answer;
-    for (int draw = 0; draw < 100 && (value == answer || value < 20 || value > 160); ++draw)
-        value = meetsChance(50) ? answer + getRand(2, 15) : answer - getRand(2, 15);
+    const int value = nearbyWrongAngle(roundToInt(m_answerValue));
     return formatAngleMeasureExp(value, 1, 12);
 }
 
@@ -391,19 +395,14 @@ MQuestion* MPropertiesRhombusesGenerator::generate()
         return nullptr;
 
     const Options& o = m_active;
-    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
+    MExpQuestion* question =
+        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
     const bool solveForX = o.questionMode == 1;
-    // Fallbacks just past the drawn ranges: x above 12, angles above 160, lengths above 48.
-    fillWrongChoices(
-        question, next, propertiesRhombusesChoiceRounds, [this, isAngle] { return getChoice(isAngle); },
-        solveForX ? 13 : (isAngle ? 161 : 49), 400, [&](long value) {
-            if (!solveForX && isAngle)
-                return formatAngleMeasureExp(value, 1, 12);
-            return expressionList(MExpression(value));
-        });
+    fillPropertiesChoices(question, next, solveForX, isAngle, 160,
+                          [this, isAngle] { return getChoice(isAngle); });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

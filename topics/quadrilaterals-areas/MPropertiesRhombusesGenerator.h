@@ -38,7 +38,8 @@ struct MPropertiesRhombusesOptionBlock
 // (consecutive and opposite angles, alternate interior angles, bisecting diagonals, opposite sides) or
 // what rhombuses add (diagonals bisecting the angles and meeting at right angles, equal adjacent sides).
 class MPropertiesRhombusesGenerator
-    : public MTopicGenerator<MMeasurementGenerator, MPropertiesRhombusesOptionBlock, MPropertiesRhombusesOptions>
+    : public MTopicGenerator<MMeasurementGenerator, MPropertiesRhombusesOptionBlock,
+                             MPropertiesRhombusesOptions>
 {
     VN_DECLARE_PERSISTENT(MPropertiesRhombusesGenerator)
 

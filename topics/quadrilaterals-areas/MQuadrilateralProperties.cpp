@@ -5,6 +5,7 @@
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
@@ -12,6 +13,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPolygon.h"
+#include "topics/common/MTopicSupport.h"
 
 CString quadrilateralPoints(const CString& letters, int i, int j, int k)
 {
@@ -29,7 +31,7 @@ MLabel quadrilateralUnknownLabel()
 }
 
 void drawDiagonalsWithCrossing(MPolygon& figure, char crossing, MLineSegment*& diagonal13,
-                               MLineSegment*& diagonal24)
+                               MLineSegment*& diagonal24, int placement)
 {
     const MPoint v1 = figure.getPoint(1);
     const MPoint v2 = figure.getPoint(2);
@@ -42,12 +44,12 @@ void drawDiagonalsWithCrossing(MPolygon& figure, char crossing, MLineSegment*& d
     const MPoint centre = figure.getCenter();
     const MAngle upper(v2, centre, v1, 0);
     const MAngle side(v1, centre, v4, 0);
-    figure.labelInsideAngle(geoLabel(crossing, 9, 0), upper.getMeasure() > side.getMeasure() ? upper : side, 50,
-                            60, CString(), 0);
+    figure.labelInsideAngle(geoLabel(crossing, 9, 0), upper.getMeasure() > side.getMeasure() ? upper : side,
+                            50, placement, CString(), 0);
 }
 
-MMathList formatQuadrilateralQuestion(const MMathList& given1, const MMathList& given2, const MMathList& target,
-                                      bool showTarget, const MPolygon* figure)
+MMathList formatQuadrilateralQuestion(const MMathList& given1, const MMathList& given2,
+                                      const MMathList& target, bool showTarget, const MPolygon* figure)
 {
     auto* column = new MVerticalList;
     int lines = 0;
@@ -81,6 +83,9 @@ MMathList formatQuadrilateralQuestion(const MMathList& given1, const MMathList& 
 }
 
 namespace {
+
+constexpr int quadrilateralPropertiesChoiceRounds = 300;
+constexpr int quadrilateralPropertiesAngleDraws = 100;
 
 int quadrilateralPropertiesCoin(int positive)
 {
@@ -138,7 +143,8 @@ MBisectedDiagonalsProblem makeBisectedDiagonalsProblem(const CString& letters, i
     return out;
 }
 
-double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, int lower, int atV2, MMathList& name)
+double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, int lower, int atV2,
+                                MMathList& name)
 {
     switch (asked) {
     case 1:
@@ -160,4 +166,24 @@ double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, in
         name = formatAngleName(letters[3], 1);
         return atV2;
     }
+}
+
+int nearbyWrongAngle(int answer)
+{
+    int value = answer;
+    for (int draw = 0;
+         draw < quadrilateralPropertiesAngleDraws && (value == answer || value < 20 || value > 160); ++draw)
+        value = meetsChance(50) ? answer + getRand(2, 15) : answer - getRand(2, 15);
+    return value;
+}
+
+void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle, int angleCeiling,
+                           const std::function<MMathList()>& draw)
+{
+    fillWrongChoices(question, next, quadrilateralPropertiesChoiceRounds, draw,
+                     solveForX ? 13 : (isAngle ? angleCeiling + 1 : 49), 400, [&](long value) {
+                         if (!solveForX && isAngle)
+                             return formatAngleMeasureExp(value, 1, 12);
+                         return expressionList(MExpression(value));
+                     });
 }

@@ -1,6 +1,6 @@
 #include "topics/quadrilaterals-areas/MPropertiesParallelogramsGenerator.h"
-#include "topics/quadrilaterals-areas/MPropertiesParallelogramsOptions.h"
 #include "VnUi_MPropertiesParallelogramsOptions.h"
+#include "topics/quadrilaterals-areas/MPropertiesParallelogramsOptions.h"
 #include "ui_MPropertiesParallelogramsOptions.h"
 
 #include "core/CRuntimeClass.h"
@@ -74,11 +74,14 @@ TEST(MPropertiesParallelogramsGenerator, RecordVersionsTypeAndTexts)
         const char* directions;
         const char* description;
     } rows[] = {
-        {{0, 0, 0, 0, 0}, "Find the measurement indicated in each parallelogram.",
+        {{0, 0, 0, 0, 0},
+         "Find the measurement indicated in each parallelogram.",
          "Properties of Parallelograms: Find angle, numeric"},
-        {{0, 1, 0, 1, 1}, "Solve for [x].  Each figure is a parallelogram.",
+        {{0, 1, 0, 1, 1},
+         "Solve for [x].  Each figure is a parallelogram.",
          "Properties of Parallelograms: Find segment, solve for x"},
-        {{0, 1, 0, 2, 2}, "Find the measurement indicated in each parallelogram.",
+        {{0, 1, 0, 2, 2},
+         "Find the measurement indicated in each parallelogram.",
          "Properties of Parallelograms: Find angle or segment, find measure after solving for x"},
     };
     for (const auto& row : rows) {
@@ -114,8 +117,9 @@ TEST(MPropertiesParallelogramsGenerator, Population)
             const unsigned used = seed * 7919 + unsigned(o.questionMode * 31 + o.measureKind * 7 +
                                                          o.involveDiagonals * 3 + o.questionType);
             vnSrand(used);
-            SCOPED_TRACE(testing::Message() << "seed " << used << " options " << o.questionType << ' '
-                                            << o.involveDiagonals << ' ' << o.measureKind << ' ' << o.questionMode);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << used << " options " << o.questionType << ' ' << o.involveDiagonals
+                         << ' ' << o.measureKind << ' ' << o.questionMode);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             ++questions;
@@ -164,17 +168,18 @@ TEST(MPropertiesParallelogramsOptions, DefaultsPresetsAndForm)
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
         const Options& o = dialog.m_options;
-        EXPECT_EQ(std::vector<int>({o.questionType, o.involveDiagonals, o.reservedOption, o.measureKind,
-                                    o.questionMode}),
+        EXPECT_EQ(std::vector<int>(
+                      {o.questionType, o.involveDiagonals, o.reservedOption, o.measureKind, o.questionMode}),
                   std::vector<int>({row.expected.questionType, row.expected.involveDiagonals, 0,
                                     row.expected.measureKind, row.expected.questionMode}));
         EXPECT_EQ(dialog.findChild<QRadioButton*>("IDC_EITHER")->isChecked(), row.expected.measureKind == 2);
         EXPECT_EQ(dialog.m_quantity, 7);
     }
     const QStringList nodes =
-        vn::topicform::topRows + QStringList{"groupBox_Options", "IDC_DIAGONALS", "groupBox_Complexity",
-                                             "IDC_ANGLE", "IDC_SEGMENT", "IDC_EITHER", "line", "IDC_NUMERIC",
-                                             "IDC_X", "IDC_TWOSTEP", "directions"};
+        vn::topicform::topRows +
+        QStringList{"groupBox_Options", "IDC_DIAGONALS", "groupBox_Complexity", "IDC_ANGLE", "IDC_SEGMENT",
+                    "IDC_EITHER",       "line",          "IDC_NUMERIC",         "IDC_X",     "IDC_TWOSTEP",
+                    "directions"};
     EXPECT_EQ(nodes.size(), 23);
     vn::topicform::expectForm<Ui_MPropertiesParallelogramsOptions>(
         "MPropertiesParallelogramsOptions", "Properties of Parallelograms", nodes,
@@ -197,10 +202,9 @@ TEST(MPropertiesParallelogramsGenerator, WorkerCopyAndSampleSheets)
             auto* sheet = new MPropertiesParallelogramsGenerator;
             sheet->m_options = Options{mode == 1 ? 1 : 0, diagonals, 0, 2, mode};
             sheet->transferOptionsToDialog();
-            EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 23 + unsigned(mode), 8,
-                                                QStringLiteral("properties-parallelograms-%1-%2")
-                                                    .arg(mode)
-                                                    .arg(diagonals))
+            EXPECT_FALSE(renderTopicSampleSheet(
+                             sheet, 1, 23 + unsigned(mode), 8,
+                             QStringLiteral("properties-parallelograms-%1-%2").arg(mode).arg(diagonals))
                              .isNull());
         }
     }

@@ -1,6 +1,6 @@
 #include "topics/quadrilaterals-areas/MPropertiesRhombusesGenerator.h"
-#include "topics/quadrilaterals-areas/MPropertiesRhombusesOptions.h"
 #include "VnUi_MPropertiesRhombusesOptions.h"
+#include "topics/quadrilaterals-areas/MPropertiesRhombusesOptions.h"
 #include "ui_MPropertiesRhombusesOptions.h"
 
 #include "core/CRuntimeClass.h"
@@ -42,7 +42,8 @@ TEST(MPropertiesRhombusesGenerator, RecordTypeAndTexts)
     set.setType(8);
     EXPECT_EQ(set.m_options.questionType, 1);
 
-    const char* const descriptions[] = {"Properties of Rhombuses, numeric", "Properties of Rhombuses, solve for x",
+    const char* const descriptions[] = {"Properties of Rhombuses, numeric",
+                                        "Properties of Rhombuses, solve for x",
                                         "Properties of Rhombuses, find measure after solving for x"};
     for (int mode = 0; mode <= 2; ++mode) {
         set.m_options = Options{0, 1, 2, mode};
@@ -75,8 +76,9 @@ TEST(MPropertiesRhombusesGenerator, Population)
             const unsigned used = seed * 6007 + unsigned(o.questionMode * 31 + o.measureKind * 7 +
                                                          o.propertiesRequired * 3 + o.questionType);
             vnSrand(used);
-            SCOPED_TRACE(testing::Message() << "seed " << used << " options " << o.questionType << ' '
-                                            << o.propertiesRequired << ' ' << o.measureKind << ' ' << o.questionMode);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << used << " options " << o.questionType << ' ' << o.propertiesRequired
+                         << ' ' << o.measureKind << ' ' << o.questionMode);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             const int* id = q->getID();
@@ -141,12 +143,19 @@ TEST(MPropertiesRhombusesOptions, PresetsAndForm)
                   std::vector<int>({1, 1, 2, row.mode}));
         EXPECT_EQ(dialog.m_quantity, 6);
     }
-    const QStringList nodes =
-        vn::topicform::topRows +
-        QStringList{"groupBox", "radioButtonParallelogramProperties", "radioButtonRhombusProperties",
-                    "radioButtonPropertiesEither", "groupBox_Complexity", "radioButtonFindAngle",
-                    "radioButtonFindSegment", "radioButtonFindEither", "line", "IDC_NUMERIC", "IDC_X", "IDC_TWOSTEP",
-                    "directions"};
+    const QStringList nodes = vn::topicform::topRows + QStringList{"groupBox",
+                                                                   "radioButtonParallelogramProperties",
+                                                                   "radioButtonRhombusProperties",
+                                                                   "radioButtonPropertiesEither",
+                                                                   "groupBox_Complexity",
+                                                                   "radioButtonFindAngle",
+                                                                   "radioButtonFindSegment",
+                                                                   "radioButtonFindEither",
+                                                                   "line",
+                                                                   "IDC_NUMERIC",
+                                                                   "IDC_X",
+                                                                   "IDC_TWOSTEP",
+                                                                   "directions"};
     EXPECT_EQ(nodes.size(), 25);
     vn::topicform::expectForm<Ui_MPropertiesRhombusesOptions>("MPropertiesRhombusesOptions",
                                                               "Properties of Rhombuses", nodes,
@@ -163,15 +172,16 @@ TEST(MPropertiesRhombusesGenerator, WorkerCopyAndSampleSheets)
     MPropertiesRhombusesGenerator set;
     set.m_options = Options{1, 2, 2, 2};
     set.transferOptionsToDialog();
-    std::unique_ptr<MPropertiesRhombusesGenerator> copy(static_cast<MPropertiesRhombusesGenerator*>(copyObject(&set)));
+    std::unique_ptr<MPropertiesRhombusesGenerator> copy(
+        static_cast<MPropertiesRhombusesGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
     for (int mode = 0; mode <= 2; ++mode) {
         auto* sheet = new MPropertiesRhombusesGenerator;
         sheet->m_options = Options{mode == 1 ? 1 : 0, 2, 2, mode};
         sheet->transferOptionsToDialog();
-        EXPECT_FALSE(
-            renderTopicSampleSheet(sheet, 1, 41 + unsigned(mode), 8, QStringLiteral("properties-rhombuses-%1").arg(mode))
-                .isNull());
+        EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 41 + unsigned(mode), 8,
+                                            QStringLiteral("properties-rhombuses-%1").arg(mode))
+                         .isNull());
     }
 }

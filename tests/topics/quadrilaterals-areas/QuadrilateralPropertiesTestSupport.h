@@ -132,9 +132,17 @@ inline MPoint letterPoint(const ShownQuadrilateral& shown, const CString& letter
     const int index = QString(letters).indexOf(letter);
     if (index >= 0 && index < 4)
         return shown.vertices[size_t(index)];
-    const MPoint a = shown.vertices[0];
-    const MPoint c = shown.vertices[2];
-    return MPoint((a.x + c.x) / 2, (a.y + c.y) / 2);
+    // Where the diagonals V1V3 and V2V4 cross.
+    const MPoint p = shown.vertices[0];
+    const MPoint r = shown.vertices[2];
+    const MPoint q = shown.vertices[1];
+    const MPoint s = shown.vertices[3];
+    const double d1x = r.x - p.x;
+    const double d1y = r.y - p.y;
+    const double d2x = s.x - q.x;
+    const double d2y = s.y - q.y;
+    const double t = ((q.x - p.x) * d2y - (q.y - p.y) * d2x) / (d1x * d2y - d1y * d2x);
+    return MPoint(p.x + t * d1x, p.y + t * d1y);
 }
 
 // The measure on the drawn figure of the angle the kit's name stands for: one letter names the
@@ -154,7 +162,8 @@ inline double namedAngle(const ShownQuadrilateral& shown, const CString& letters
                     continue;
                 const QString three = QString(all[a]) + all[b] + all[c];
                 if (formatAngleName(CString(three.toLatin1().constData()), 1) == name)
-                    return angleAtVertex(letterPoint(shown, letters, all[b]), letterPoint(shown, letters, all[a]),
+                    return angleAtVertex(letterPoint(shown, letters, all[b]),
+                                         letterPoint(shown, letters, all[a]),
                                          letterPoint(shown, letters, all[c]));
             }
     return std::nan("");
@@ -191,7 +200,6 @@ inline QString shownLetters(const MMathList& list)
     return out;
 }
 
-
 // The checks every properties question passes, from what it shows: labels in x at the answer (or the drawn
 // x) equal an angle measured on the figure and keep their relation, equal sides and half diagonals agree,
 // a named angle measured on the figure is the answer.
@@ -206,6 +214,9 @@ struct PropertiesQuestionCheck
     int firstAngleId = 0;
     CString letters;
     int xValue = 0;
+    // The margin the generator accepts labels with; whether the angles at V1 and V2 are supplementary.
+    int labelMargin = 20;
+    bool supplementary = true;
 };
 
 inline void expectPropertiesQuestion(MExpQuestion& q, const PropertiesQuestionCheck& c)
@@ -221,10 +232,12 @@ inline void expectPropertiesQuestion(MExpQuestion& q, const PropertiesQuestionCh
     const ShownQuadrilateral shown = readQuestion(questionText);
     ASSERT_NE(shown.figure, nullptr);
     ASSERT_EQ(shown.vertices.size(), 4u);
-    EXPECT_FALSE(shown.figure->labelsPoorlyPlaced(20, 0));
-    // Angles in tenths at V1 and V2, smaller first, supplementary.
+    EXPECT_FALSE(shown.figure->labelsPoorlyPlaced(c.labelMargin, 0));
+    // Angles in tenths at V1 and V2, smaller first.
     EXPECT_LE(id[c.firstAngleId], id[c.firstAngleId + 1]);
-    EXPECT_NEAR(id[c.firstAngleId] + id[c.firstAngleId + 1], 1800, 1);
+    if (c.supplementary) {
+        EXPECT_NEAR(id[c.firstAngleId] + id[c.firstAngleId + 1], 1800, 1);
+    }
     const bool isAngle = c.isAngle;
     const int mode = c.activeMode;
     const CString& letters = c.letters;
@@ -271,14 +284,14 @@ inline void expectPropertiesQuestion(MExpQuestion& q, const PropertiesQuestionCh
             EXPECT_NEAR(answerValue, namedAngle(shown, letters, shown.askedName), 1.5);
         }
         // The relation the labels were written for holds exactly.
-        if (mode != 0 && values.size() == 2) {
+        if (mode != 0 && values.size() == 2 && c.supplementary) {
             const double a = values[0];
             const double b = values[1];
             // (Two angles of a triangle beside a right-angle bracket make 90.)
             EXPECT_TRUE(a == b || a + b == 180 || a + b == 90 || 2 * a + b == 180 || a + 2 * b == 180)
                 << a << ' ' << b;
         }
-        if (mode != 0 && values.size() == 3) {
+        if (mode != 0 && values.size() == 3 && c.supplementary) {
             EXPECT_EQ(values[0] + values[1] + values[2], 180);
         }
     } else if (shown.givenLines.empty()) {
@@ -291,8 +304,8 @@ inline void expectPropertiesQuestion(MExpQuestion& q, const PropertiesQuestionCh
     } else {
         // Half diagonals: the given lines and the asked length measure one half.
         ASSERT_GE(shown.givenLines.size(), 1u);
-        const double half = inHalves(letters, shownLetters(shown.givenLines[0]),
-                                     givenValueAt(shown.givenLines[0], x));
+        const double half =
+            inHalves(letters, shownLetters(shown.givenLines[0]), givenValueAt(shown.givenLines[0], x));
         for (const MMathList& line : shown.givenLines)
             EXPECT_NEAR(inHalves(letters, shownLetters(line), givenValueAt(line, x)), half, 1e-9);
         if (c.questionMode != 1) {
