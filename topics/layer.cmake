@@ -73,7 +73,10 @@ set(_topics_forms
     "constructions/MConstructCirclesOptions Ridoreva"
     "constructions/MConstructLineSegmentsOptions Ridoreva"
     "constructions/MConstructTrianglesOptions Ridoreva"
-    "solids/MSolidsOptions Ridoreva")
+    "solids/MSolidsOptions Ridoreva"
+    "quadrilaterals-areas/MPropertiesParallelogramsOptions Ridoreva"
+    "quadrilaterals-areas/MPropertiesRhombusesOptions Ridoreva"
+    "quadrilaterals-areas/MPropertiesKitesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -1,0 +1,211 @@
+#include "topics/quadrilaterals-areas/MPropertiesParallelogramsGenerator.h"
+#include "VnUi_MPropertiesParallelogramsOptions.h"
+#include "topics/quadrilaterals-areas/MPropertiesParallelogramsOptions.h"
+#include "ui_MPropertiesParallelogramsOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/objects/MVerticalList.h"
+#include "problemkit/MNotationWriters.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "topics/common/TopicFormTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
+#include "topics/quadrilaterals-areas/QuadrilateralPropertiesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Options = MPropertiesParallelogramsGenerator::Options;
+using namespace vn::quadtest;
+
+} // namespace
+
+TEST(MPropertiesParallelogramsGenerator, RecordVersionsTypeAndTexts)
+{
+    MPropertiesParallelogramsGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 24).toHex(), "010000000000000000000000000000000000000001000000");
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 5));
+    CRuntimeClass* record = globalObjectMapLookup("MPropertiesParallelogramsGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MPropertiesParallelogramsGenerator*>(made.get()), nullptr);
+
+    // Damaged values are clamped on loading; a version word with the top bit set is refused.
+    set.m_options = Options{1, 7, -3, 9, 2};
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        set.Serialize(ar);
+    }
+    auto copy = reloadedCopy(set);
+    EXPECT_EQ(trailingArchiveBytes(*copy, 20).toHex(), "0100000001000000000000000200000002000000");
+    bytes[bytes.size() - 21] = char(0x80);
+    MPropertiesParallelogramsGenerator refused;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        EXPECT_THROW(refused.Serialize(ar), MLoadingFutureVersionException);
+    }
+    EXPECT_EQ(refused.m_options.questionMode, 1);
+
+    refused.setType(8);
+    EXPECT_EQ(refused.m_options.questionType, 1);
+    refused.setType(10);
+    EXPECT_EQ(refused.m_options.questionType, 1);
+    refused.setType(9);
+    EXPECT_EQ(refused.m_options.questionType, 0);
+
+    const struct
+    {
+        Options options;
+        const char* directions;
+        const char* description;
+    } rows[] = {
+        {{0, 0, 0, 0, 0},
+         "Find the measurement indicated in each parallelogram.",
+         "Properties of Parallelograms: Find angle, numeric"},
+        {{0, 1, 0, 1, 1},
+         "Solve for [x].  Each figure is a parallelogram.",
+         "Properties of Parallelograms: Find segment, solve for x"},
+        {{0, 1, 0, 2, 2},
+         "Find the measurement indicated in each parallelogram.",
+         "Properties of Parallelograms: Find angle or segment, find measure after solving for x"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.description);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        vnSrand(5);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(QString(set.m_directions), row.directions);
+        EXPECT_EQ(QString(set.m_description), row.description);
+        EXPECT_EQ(QString(q->m_directions), QString(row.directions).chopped(1) + ": ");
+    }
+}
+
+TEST(MPropertiesParallelogramsGenerator, Population)
+{
+    MeasurementKitScope kit;
+    MPropertiesParallelogramsGenerator set;
+    std::vector<Options> sets;
+    for (int type = 0; type <= 1; ++type)
+        for (int diagonals = 0; diagonals <= 1; ++diagonals)
+            for (int kind = 0; kind <= 2; ++kind)
+                for (int mode = 0; mode <= 2; ++mode)
+                    sets.push_back(Options{type, diagonals, 0, kind, mode});
+    sets.push_back(Options{5, -2, 4, 8, -9});
+    int questions = 0;
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            const unsigned used = seed * 7919 + unsigned(o.questionMode * 31 + o.measureKind * 7 +
+                                                         o.involveDiagonals * 3 + o.questionType);
+            vnSrand(used);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << used << " options " << o.questionType << ' ' << o.involveDiagonals
+                         << ' ' << o.measureKind << ' ' << o.questionMode);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            ++questions;
+            const int* id = q->getID();
+            EXPECT_EQ(id[0], 462);
+            PropertiesQuestionCheck check;
+            check.questionType = o.questionType;
+            check.questionMode = o.questionMode;
+            check.activeMode = id[1];
+            check.isAngle = id[2] == 0;
+            check.answerId = 3;
+            check.firstAngleId = 5;
+            check.letters = set.m_letters;
+            check.xValue = set.m_xValue;
+            expectPropertiesQuestion(*q, check);
+        }
+    }
+    EXPECT_EQ(questions, int(sets.size()) * 12);
+}
+
+TEST(MPropertiesParallelogramsOptions, DefaultsPresetsAndForm)
+{
+    MPropertiesParallelogramsGenerator set;
+    MPropertiesParallelogramsOptions dialog;
+    dialog.setOptions(set.m_options);
+    dialog.m_quantity = 7;
+    dialog.openHeadless();
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("freeResponse")->isChecked());
+    EXPECT_FALSE(dialog.findChild<QCheckBox*>("IDC_DIAGONALS")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("IDC_ANGLE")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("IDC_X")->isChecked());
+    dialog.findChild<QRadioButton*>("multipleChoice")->click();
+    dialog.findChild<QRadioButton*>("IDC_SEGMENT")->click();
+    EXPECT_EQ(dialog.m_options.measureKind, 1);
+    const struct
+    {
+        const char* name;
+        void (MPropertiesParallelogramsOptions::*click)();
+        Options expected;
+    } rows[] = {
+        {"easy", &MPropertiesParallelogramsOptions::onEasyClicked, {1, 0, 0, 0, 0}},
+        {"medium", &MPropertiesParallelogramsOptions::onMediumClicked, {1, 1, 0, 0, 1}},
+        {"hard", &MPropertiesParallelogramsOptions::onHardClicked, {1, 1, 0, 2, 2}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        const Options& o = dialog.m_options;
+        EXPECT_EQ(std::vector<int>(
+                      {o.questionType, o.involveDiagonals, o.reservedOption, o.measureKind, o.questionMode}),
+                  std::vector<int>({row.expected.questionType, row.expected.involveDiagonals, 0,
+                                    row.expected.measureKind, row.expected.questionMode}));
+        EXPECT_EQ(dialog.findChild<QRadioButton*>("IDC_EITHER")->isChecked(), row.expected.measureKind == 2);
+        EXPECT_EQ(dialog.m_quantity, 7);
+    }
+    const QStringList nodes =
+        vn::topicform::topRows +
+        QStringList{"groupBox_Options", "IDC_DIAGONALS", "groupBox_Complexity", "IDC_ANGLE", "IDC_SEGMENT",
+                    "IDC_EITHER",       "line",          "IDC_NUMERIC",         "IDC_X",     "IDC_TWOSTEP",
+                    "directions"};
+    EXPECT_EQ(nodes.size(), 23);
+    vn::topicform::expectForm<Ui_MPropertiesParallelogramsOptions>(
+        "MPropertiesParallelogramsOptions", "Properties of Parallelograms", nodes,
+        [] { return new MPropertiesParallelogramsOptions; });
+}
+
+TEST(MPropertiesParallelogramsGenerator, WorkerCopyAndSampleSheets)
+{
+    MeasurementKitScope kit;
+    MPropertiesParallelogramsGenerator set;
+    set.m_options = Options{1, 1, 0, 2, 2};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MPropertiesParallelogramsGenerator> copy(
+        static_cast<MPropertiesParallelogramsGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+
+    for (int mode = 0; mode <= 2; ++mode) {
+        for (int diagonals = 0; diagonals <= 1; ++diagonals) {
+            auto* sheet = new MPropertiesParallelogramsGenerator;
+            sheet->m_options = Options{mode == 1 ? 1 : 0, diagonals, 0, 2, mode};
+            sheet->transferOptionsToDialog();
+            EXPECT_FALSE(renderTopicSampleSheet(
+                             sheet, 1, 23 + unsigned(mode), 8,
+                             QStringLiteral("properties-parallelograms-%1-%2").arg(mode).arg(diagonals))
+                             .isNull());
+        }
+    }
+}

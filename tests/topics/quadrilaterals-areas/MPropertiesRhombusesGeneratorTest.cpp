@@ -1,0 +1,187 @@
+#include "topics/quadrilaterals-areas/MPropertiesRhombusesGenerator.h"
+#include "VnUi_MPropertiesRhombusesOptions.h"
+#include "topics/quadrilaterals-areas/MPropertiesRhombusesOptions.h"
+#include "ui_MPropertiesRhombusesOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "topics/common/TopicFormTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
+#include "topics/quadrilaterals-areas/QuadrilateralPropertiesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QRadioButton>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+using Options = MPropertiesRhombusesGenerator::Options;
+using namespace vn::quadtest;
+
+} // namespace
+
+TEST(MPropertiesRhombusesGenerator, RecordTypeAndTexts)
+{
+    MPropertiesRhombusesGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 20).toHex(), "0100000000000000010000000200000000000000");
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 4));
+    CRuntimeClass* record = globalObjectMapLookup("MPropertiesRhombusesGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MPropertiesRhombusesGenerator*>(made.get()), nullptr);
+    set.m_options = Options{4, 3, -1, 7};
+    EXPECT_EQ(trailingArchiveBytes(*reloadedCopy(set), 16).toHex(), "01000000020000000000000002000000");
+    set.setType(10);
+    EXPECT_EQ(set.m_options.questionType, 4);
+    set.setType(8);
+    EXPECT_EQ(set.m_options.questionType, 1);
+
+    const char* const descriptions[] = {"Properties of Rhombuses, numeric",
+                                        "Properties of Rhombuses, solve for x",
+                                        "Properties of Rhombuses, find measure after solving for x"};
+    for (int mode = 0; mode <= 2; ++mode) {
+        set.m_options = Options{0, 1, 2, mode};
+        set.transferOptionsToDialog();
+        vnSrand(3);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(QString(set.m_description), descriptions[mode]);
+        EXPECT_EQ(QString(set.m_directions), mode == 1 ? "Solve for [x]." : "Find the measure indicated.");
+    }
+}
+
+TEST(MPropertiesRhombusesGenerator, Population)
+{
+    MeasurementKitScope kit;
+    MPropertiesRhombusesGenerator set;
+    std::vector<Options> sets;
+    for (int type = 0; type <= 1; ++type)
+        for (int properties = 0; properties <= 2; ++properties)
+            for (int kind = 0; kind <= 2; ++kind)
+                for (int mode = 0; mode <= 2; ++mode)
+                    sets.push_back(Options{type, properties, kind, mode});
+    sets.push_back(Options{3, 9, -4, 5});
+    std::set<int> kinds;
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            const unsigned used = seed * 6007 + unsigned(o.questionMode * 31 + o.measureKind * 7 +
+                                                         o.propertiesRequired * 3 + o.questionType);
+            vnSrand(used);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << used << " options " << o.questionType << ' ' << o.propertiesRequired
+                         << ' ' << o.measureKind << ' ' << o.questionMode);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const int* id = q->getID();
+            EXPECT_EQ(id[0], 483);
+            const int kind = id[1];
+            kinds.insert(kind);
+            EXPECT_TRUE(o.questionMode == 0 || kind != 1);
+            EXPECT_TRUE(o.propertiesRequired != 1 || kind == 0 || kind == 1 || kind == 4);
+            EXPECT_TRUE(o.propertiesRequired != 0 || (kind >= 2 && kind != 4));
+            // The angle at V1 is even, so every angle answer is whole and halves it or its supplement.
+            EXPECT_EQ(id[4] % 20, 0);
+            PropertiesQuestionCheck check;
+            check.questionType = o.questionType;
+            check.questionMode = o.questionMode;
+            check.activeMode = o.questionMode;
+            check.isAngle = kind <= 3;
+            check.answerId = 2;
+            check.firstAngleId = 4;
+            check.letters = set.m_letters;
+            check.xValue = set.m_xValue;
+            expectPropertiesQuestion(*q, check);
+            if (kind == 1) {
+                MMathList answer;
+                q->getAnswer(answer);
+                EXPECT_EQ(valueAt(answer, 0), 90);
+                EXPECT_EQ(id[6], 1);
+            }
+        }
+    }
+    EXPECT_EQ(kinds.size(), 7u);
+}
+
+TEST(MPropertiesRhombusesOptions, PresetsAndForm)
+{
+    MPropertiesRhombusesGenerator set;
+    MPropertiesRhombusesOptions dialog;
+    dialog.setOptions(set.m_options);
+    dialog.m_quantity = 6;
+    dialog.openHeadless();
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("radioButtonRhombusProperties")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("radioButtonFindEither")->isChecked());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("IDC_NUMERIC")->isChecked());
+    dialog.findChild<QRadioButton*>("multipleChoice")->click();
+    dialog.findChild<QRadioButton*>("radioButtonParallelogramProperties")->click();
+    dialog.findChild<QRadioButton*>("radioButtonFindAngle")->click();
+    EXPECT_EQ(dialog.m_options.propertiesRequired, 0);
+    const struct
+    {
+        const char* name;
+        void (MPropertiesRhombusesOptions::*click)();
+        int mode;
+    } rows[] = {
+        {"easy", &MPropertiesRhombusesOptions::onEasyClicked, 0},
+        {"medium", &MPropertiesRhombusesOptions::onMediumClicked, 1},
+        {"hard", &MPropertiesRhombusesOptions::onHardClicked, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        const Options& o = dialog.m_options;
+        EXPECT_EQ(std::vector<int>({o.questionType, o.propertiesRequired, o.measureKind, o.questionMode}),
+                  std::vector<int>({1, 1, 2, row.mode}));
+        EXPECT_EQ(dialog.m_quantity, 6);
+    }
+    const QStringList nodes = vn::topicform::topRows + QStringList{"groupBox",
+                                                                   "radioButtonParallelogramProperties",
+                                                                   "radioButtonRhombusProperties",
+                                                                   "radioButtonPropertiesEither",
+                                                                   "groupBox_Complexity",
+                                                                   "radioButtonFindAngle",
+                                                                   "radioButtonFindSegment",
+                                                                   "radioButtonFindEither",
+                                                                   "line",
+                                                                   "IDC_NUMERIC",
+                                                                   "IDC_X",
+                                                                   "IDC_TWOSTEP",
+                                                                   "directions"};
+    EXPECT_EQ(nodes.size(), 25);
+    vn::topicform::expectForm<Ui_MPropertiesRhombusesOptions>("MPropertiesRhombusesOptions",
+                                                              "Properties of Rhombuses", nodes,
+                                                              [] { return new MPropertiesRhombusesOptions; });
+    QDialog plain;
+    Ui_MPropertiesRhombusesOptions ui;
+    ui.setupUi(&plain);
+    EXPECT_EQ(plain.size(), QSize(989, 549));
+}
+
+TEST(MPropertiesRhombusesGenerator, WorkerCopyAndSampleSheets)
+{
+    MeasurementKitScope kit;
+    MPropertiesRhombusesGenerator set;
+    set.m_options = Options{1, 2, 2, 2};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MPropertiesRhombusesGenerator> copy(
+        static_cast<MPropertiesRhombusesGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+    for (int mode = 0; mode <= 2; ++mode) {
+        auto* sheet = new MPropertiesRhombusesGenerator;
+        sheet->m_options = Options{mode == 1 ? 1 : 0, 2, 2, mode};
+        sheet->transferOptionsToDialog();
+        EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 41 + unsigned(mode), 8,
+                                            QStringLiteral("properties-rhombuses-%1").arg(mode))
+                         .isNull());
+    }
+}

@@ -1,0 +1,317 @@
+#pragma once
+
+#include "core/VnNumeric.h"
+#include "document/MExpQuestion.h"
+#include "math/objects/MVerticalList.h"
+#include "problemkit/MNotationWriters.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// A quadrilateral-properties question read back from what it shows: the figure's vertices and segments,
+// its labels, given lines and the asked name.
+namespace vn::quadtest {
+
+// What a drawn question shows, read back from its figure and lines alone.
+struct ShownQuadrilateral
+{
+    MShape* figure = nullptr;
+    std::vector<MPoint> vertices;
+    std::vector<MLineSegment*> segments;
+    MMathList askedName;
+    std::vector<MMathList> givenLines;
+};
+
+inline ShownQuadrilateral readQuestion(const MMathList& question)
+{
+    ShownQuadrilateral shown;
+    auto takeLines = [&](MVerticalList* lines, bool allButLast) {
+        const int count = lines->count() - (allButLast ? 1 : 0);
+        for (int i = 0; i < count; ++i) {
+            const MMathList& line = *(*lines)[i];
+            const QString text = listText(line);
+            if (text.startsWith("Find ")) {
+                for (int j = 1; j < line.count(); ++j)
+                    shown.askedName.append(*line[j]);
+            } else if (text.trimmed().size() > 0) {
+                shown.givenLines.push_back(line);
+            }
+        }
+    };
+    if (question.count() == 3) {
+        takeLines(question[0]->getVerticalList(), false);
+        shown.figure = dynamic_cast<MShape*>(question[2]->getFigure());
+    } else if (question.count() == 1 && question[0]->getVerticalList()) {
+        MVerticalList* lines = question[0]->getVerticalList();
+        takeLines(lines, true);
+        shown.figure = listShape(*(*lines)[lines->count() - 1]);
+    }
+    if (!shown.figure)
+        return shown;
+    for (int i = 0; i < shown.figure->count(); ++i) {
+        if (auto* segment = dynamic_cast<MLineSegment*>(shown.figure->getElement(i))) {
+            shown.segments.push_back(segment);
+            if (shown.vertices.size() < 4)
+                shown.vertices.push_back(segment->getPoint1());
+        }
+    }
+    return shown;
+}
+
+inline double distance(MPoint a, MPoint b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+inline double direction(MPoint from, MPoint to)
+{
+    return std::atan2(to.y - from.y, to.x - from.x);
+}
+
+// Every angle the drawn segments make at a vertex, measured on the figure.
+inline std::vector<double> drawnWedges(const ShownQuadrilateral& shown)
+{
+    std::vector<double> wedges;
+    for (MPoint vertex : shown.vertices) {
+        std::vector<MPoint> rays;
+        for (MLineSegment* segment : shown.segments) {
+            if (distance(segment->getPoint1(), vertex) < 1)
+                rays.push_back(segment->getPoint2());
+            else if (distance(segment->getPoint2(), vertex) < 1)
+                rays.push_back(segment->getPoint1());
+        }
+        for (size_t i = 0; i < rays.size(); ++i)
+            for (size_t j = i + 1; j < rays.size(); ++j)
+                wedges.push_back(angleAtVertex(vertex, rays[i], rays[j]));
+    }
+    return wedges;
+}
+
+// How far the value is from the nearest drawn angle.
+inline double offDrawnAngles(const ShownQuadrilateral& shown, double value)
+{
+    double best = 400;
+    for (double wedge : drawnWedges(shown))
+        best = std::min(best, std::fabs(wedge - value));
+    return best;
+}
+
+inline double valueAt(const MMathList& list, double x)
+{
+    // The first object that evaluates: a degree sign after a measure evaluates too.
+    for (int i = 0; i < list.count(); ++i) {
+        const MExpression e = list[i]->extractExpression();
+        double d = std::nan("");
+        if (e.asDecimal(d, 'x', x))
+            return d;
+    }
+    return std::nan("");
+}
+
+// The value after the equals sign of a given line.
+inline double givenValueAt(const MMathList& line, double x)
+{
+    for (int i = line.count() - 1; i >= 0; --i) {
+        const MExpression e = line[i]->extractExpression();
+        double d = std::nan("");
+        if (e.asDecimal(d, 'x', x))
+            return d;
+    }
+    return std::nan("");
+}
+
+// The point a diagram letter stands for: a vertex, or E where the diagonals cross.
+inline MPoint letterPoint(const ShownQuadrilateral& shown, const CString& letters, QChar letter)
+{
+    const int index = QString(letters).indexOf(letter);
+    if (index >= 0 && index < 4)
+        return shown.vertices[size_t(index)];
+    // Where the diagonals V1V3 and V2V4 cross.
+    const MPoint p = shown.vertices[0];
+    const MPoint r = shown.vertices[2];
+    const MPoint q = shown.vertices[1];
+    const MPoint s = shown.vertices[3];
+    const double d1x = r.x - p.x;
+    const double d1y = r.y - p.y;
+    const double d2x = s.x - q.x;
+    const double d2y = s.y - q.y;
+    const double t = ((q.x - p.x) * d2y - (q.y - p.y) * d2x) / (d1x * d2y - d1y * d2x);
+    return MPoint(p.x + t * d1x, p.y + t * d1y);
+}
+
+// The measure on the drawn figure of the angle the kit's name stands for: one letter names the
+// parallelogram's angle there, three an angle at the middle letter; NaN when no name of the letters matches.
+inline double namedAngle(const ShownQuadrilateral& shown, const CString& letters, const MMathList& name)
+{
+    const QString all(letters);
+    for (int i = 0; i < 4; ++i) {
+        if (formatAngleName(all[i].toLatin1(), 1) == name)
+            return angleAtVertex(shown.vertices[size_t(i)], shown.vertices[size_t((i + 3) % 4)],
+                                 shown.vertices[size_t((i + 1) % 4)]);
+    }
+    for (int a = 0; a < 5; ++a)
+        for (int b = 0; b < 5; ++b)
+            for (int c = 0; c < 5; ++c) {
+                if (a == b || b == c || a == c)
+                    continue;
+                const QString three = QString(all[a]) + all[b] + all[c];
+                if (formatAngleName(CString(three.toLatin1().constData()), 1) == name)
+                    return angleAtVertex(letterPoint(shown, letters, all[b]),
+                                         letterPoint(shown, letters, all[a]),
+                                         letterPoint(shown, letters, all[c]));
+            }
+    return std::nan("");
+}
+
+// A segment's length in half diagonals (or sides): a name with the crossing letter is a half.
+inline double inHalves(const CString& letters, const QString& name, double value)
+{
+    return name.contains(QChar(letters[4])) ? value : value / 2;
+}
+
+inline QString lettersOf(const QString& text)
+{
+    QString out;
+    for (QChar c : text) {
+        if (c.isUpper())
+            out += c;
+    }
+    return out;
+}
+
+// The capitals a list shows, read inside the small figures the kit writes names with.
+inline QString shownLetters(const MMathList& list)
+{
+    QString out;
+    for (int i = 0; i < list.count(); ++i) {
+        if (auto* shape = dynamic_cast<MShape*>(list[i]->getFigure())) {
+            for (MLabel* label : shape->findElementsByType<MLabel>())
+                out += shownLetters(label->m_content);
+            continue;
+        }
+        out += lettersOf(QString(list[i]->print()));
+    }
+    return out;
+}
+
+// The checks every properties question passes, from what it shows: labels in x at the answer (or the drawn
+// x) equal an angle measured on the figure and keep their relation, equal sides and half diagonals agree,
+// a named angle measured on the figure is the answer.
+struct PropertiesQuestionCheck
+{
+    int questionType = 0;
+    int questionMode = 0;
+    int activeMode = 0;
+    bool isAngle = true;
+    // Identity places (after the code) of the answer and the first of the two angles.
+    int answerId = 0;
+    int firstAngleId = 0;
+    CString letters;
+    int xValue = 0;
+    // The margin the generator accepts labels with; whether the angles at V1 and V2 are supplementary.
+    int labelMargin = 20;
+    bool supplementary = true;
+};
+
+inline void expectPropertiesQuestion(MExpQuestion& q, const PropertiesQuestionCheck& c)
+{
+    const int* id = q.getID();
+    EXPECT_FALSE(q.containsIllegalExpression());
+    MMathList answer;
+    q.getAnswer(answer);
+    EXPECT_TRUE(choicesDistinctWithAnswer(q, 5, answer));
+    EXPECT_EQ(q.getSpaceTrailing(), c.questionType == 1 ? 400 : 480);
+
+    const MMathList questionText = q.getQuestion();
+    const ShownQuadrilateral shown = readQuestion(questionText);
+    ASSERT_NE(shown.figure, nullptr);
+    ASSERT_EQ(shown.vertices.size(), 4u);
+    EXPECT_FALSE(shown.figure->labelsPoorlyPlaced(c.labelMargin, 0));
+    // Angles in tenths at V1 and V2, smaller first.
+    EXPECT_LE(id[c.firstAngleId], id[c.firstAngleId + 1]);
+    if (c.supplementary) {
+        EXPECT_NEAR(id[c.firstAngleId] + id[c.firstAngleId + 1], 1800, 1);
+    }
+    const bool isAngle = c.isAngle;
+    const int mode = c.activeMode;
+    const CString& letters = c.letters;
+    EXPECT_EQ(QString(letters).size(), 5);
+    EXPECT_FALSE(QString(letters).contains('O') || QString(letters).contains('I'));
+
+    const double answerValue = valueAt(answer, 0);
+    const double x = c.questionMode == 1 ? answerValue : c.xValue;
+    if (c.questionMode == 1) {
+        EXPECT_TRUE(answerValue >= 0 && answerValue <= 12) << answerValue;
+        EXPECT_EQ(shown.askedName.count(), 0);
+    }
+    if (c.questionMode != 1) {
+        EXPECT_EQ(id[c.answerId], roundToInt(100 * answerValue));
+    }
+    if (c.questionMode != 1 && mode == 2) {
+        EXPECT_GT(shown.askedName.count(), 0);
+    }
+
+    // Every label in the figure, with x at its value, equals the measure it stands for.
+    std::vector<double> values;
+    double unknown = std::nan("");
+    for (MLabel* label : shown.figure->findElementsByType<MLabel>()) {
+        const QString text = listText(label->m_content);
+        if (label->getName().Find("Point") >= 0 || lettersOf(text).size() == 1)
+            continue;
+        if (text.contains('?')) {
+            unknown = 0;
+            continue;
+        }
+        const double value = valueAt(label->m_content, x);
+        ASSERT_FALSE(std::isnan(value)) << text.toStdString();
+        values.push_back(value);
+        if (isAngle) {
+            EXPECT_LT(offDrawnAngles(shown, value), 1.5) << text.toStdString();
+        }
+    }
+    if (isAngle) {
+        EXPECT_TRUE(listText(answer).endsWith(QChar(0x00B0)) || c.questionMode == 1);
+        if (!std::isnan(unknown) && c.questionMode == 0) {
+            EXPECT_LT(offDrawnAngles(shown, answerValue), 1.5);
+        }
+        if (shown.askedName.count() > 0) {
+            EXPECT_NEAR(answerValue, namedAngle(shown, letters, shown.askedName), 1.5);
+        }
+        // The relation the labels were written for holds exactly.
+        if (mode != 0 && values.size() == 2 && c.supplementary) {
+            const double a = values[0];
+            const double b = values[1];
+            // (Two angles of a triangle beside a right-angle bracket make 90.)
+            EXPECT_TRUE(a == b || a + b == 180 || a + b == 90 || 2 * a + b == 180 || a + 2 * b == 180)
+                << a << ' ' << b;
+        }
+        if (mode != 0 && values.size() == 3 && c.supplementary) {
+            EXPECT_EQ(values[0] + values[1] + values[2], 180);
+        }
+    } else if (shown.givenLines.empty()) {
+        // Equal sides: every side label and the answer are one length.
+        for (double v : values)
+            EXPECT_DOUBLE_EQ(v, values[0]);
+        if (c.questionMode != 1) {
+            EXPECT_DOUBLE_EQ(answerValue, values[0]);
+        }
+    } else {
+        // Half diagonals: the given lines and the asked length measure one half.
+        ASSERT_GE(shown.givenLines.size(), 1u);
+        const double half =
+            inHalves(letters, shownLetters(shown.givenLines[0]), givenValueAt(shown.givenLines[0], x));
+        for (const MMathList& line : shown.givenLines)
+            EXPECT_NEAR(inHalves(letters, shownLetters(line), givenValueAt(line, x)), half, 1e-9);
+        if (c.questionMode != 1) {
+            EXPECT_NEAR(inHalves(letters, shownLetters(shown.askedName), answerValue), half, 1e-9);
+        }
+    }
+}
+
+} // namespace vn::quadtest

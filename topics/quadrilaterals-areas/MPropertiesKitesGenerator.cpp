@@ -1,0 +1,375 @@
+#include "topics/quadrilaterals-areas/MPropertiesKitesGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MNotationWriters.h"
+#include "problemkit/MRandomDraws.h"
+#include "problemkit/MSorts.h"
+#include "ridoreva/elements/MAngle.h"
+#include "ridoreva/elements/MKite.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "topics/common/MTopicSupport.h"
+#include "topics/quadrilaterals-areas/MPropertiesKitesOptions.h"
+#include "topics/quadrilaterals-areas/MQuadrilateralProperties.h"
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPropertiesKitesGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+// A fresh x on attempts 1, 11, 21 ...
+constexpr int propertiesKitesAttemptsPerValue = 10;
+
+// Kites whose rounded end angles agree are rhombi; drawn again at most this often.
+constexpr int propertiesKitesRhombusDraws = 100;
+
+} // namespace
+
+MPropertiesKitesGenerator::MPropertiesKitesGenerator()
+    : m_variable("x")
+{
+}
+
+MPropertiesKitesGenerator::~MPropertiesKitesGenerator()
+{
+    dropFigure();
+}
+
+void MPropertiesKitesGenerator::dropFigure()
+{
+    delete m_kite;
+    m_kite = nullptr;
+    m_diagonal13 = nullptr;
+    m_diagonal24 = nullptr;
+}
+
+void MPropertiesKitesGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+CString MPropertiesKitesGenerator::pts(int i, int j, int k) const
+{
+    return quadrilateralPoints(m_letters, i, j, k);
+}
+
+CString MPropertiesKitesGenerator::pts(int i, int j) const
+{
+    return quadrilateralPoints(m_letters, i, j);
+}
+
+bool MPropertiesKitesGenerator::createProblem(MMathList& question, MMathList& answer, int* identity,
+                                              bool isAngle)
+{
+    m_numberRange = 12;
+    m_answerValue = -99;
+    m_variable = MExpression("x");
+    m_xValue = 0;
+    CString first;
+    CString second;
+    getRandomDiagramLetters(4, first, 1, second, "OI");
+    m_letters = first + second;
+    m_activeQuestionMode = m_active.questionMode;
+    const int mode = m_activeQuestionMode;
+    const int diagonals = m_active.diagonalsChoice;
+    if (isAngle) {
+        const bool without = diagonals == 1 || (diagonals == 2 && meetsChance(50));
+        if (without)
+            m_kind = mode == 2 ? 0 : (meetsChance(15) ? 5 : 0);
+        else
+            m_kind = mode == 0 && meetsChance(20) ? 4 : 1;
+    } else {
+        m_kind = diagonals == 1 ? 2 : diagonals == 2 ? (meetsChance(50) ? 2 : 3) : 3;
+    }
+
+    bool passed = false;
+    for (int attempt = 1; attempt <= maxProblemAttempts && !passed; ++attempt) {
+        dropFigure();
+        m_targetName.removeAll();
+        m_redrawNeeded = 0;
+        m_givenLine1.removeAll();
+        m_givenLine2.removeAll();
+        if (attempt % propertiesKitesAttemptsPerValue == 1)
+            m_xValue = getRandom(0, m_numberRange);
+        drawDiagram(m_kind);
+        passed = m_kite && m_redrawNeeded == 0 && !m_kite->labelsPoorlyPlaced(10, 0);
+    }
+    if (!passed) {
+        dropFigure();
+        return false;
+    }
+
+    int angles[2] = {roundToInt(10 * m_kite->getAngleMeasure(1)),
+                     roundToInt(10 * m_kite->getAngleMeasure(2))};
+    sort(angles[0], angles[1]);
+    identity[0] = m_activeQuestionMode;
+    identity[1] = m_kind;
+    identity[2] = m_activeQuestionMode != 1 ? roundToInt(100 * m_answerValue) : 0;
+    identity[3] = m_activeQuestionMode != 0 ? m_xValue : 0;
+    identity[4] = angles[0];
+    identity[5] = angles[1];
+    question = formatQuestion();
+    answer = formatAnswer(isAngle);
+    return true;
+}
+
+void MPropertiesKitesGenerator::drawDiagram(int kind)
+{
+    for (int draw = 0; draw < propertiesKitesRhombusDraws && !m_kite; ++draw) {
+        m_kite = createRandomKiteByAngles(56, 124, 800, 2000, kind == 1);
+        if (m_kite && roundToInt(m_kite->getAngleMeasure(1)) == roundToInt(m_kite->getAngleMeasure(3)))
+            dropFigure();
+    }
+    if (!m_kite) {
+        m_redrawNeeded = 1;
+        return;
+    }
+    rotateAndResize(kind == 1);
+    m_kite->tickSides(1, 255, false);
+    m_kite->labelAllPoints(m_letters.Left(4), "", 9, 30);
+    if (kind == 1) {
+        m_diagonal13 = new MLineSegment(m_kite->getPoint(1), m_kite->getPoint(3), CString());
+        m_kite->addElement(m_diagonal13);
+    } else if (kind == 3 || kind == 4) {
+        drawDiagonalsWithCrossing(*m_kite, m_letters[4], m_diagonal13, m_diagonal24, '<');
+    }
+    switch (kind) {
+    case 0:
+        labelForFindAngleGivenTwoAngles();
+        break;
+    case 1:
+        labelForFindBisectedAngle();
+        break;
+    case 2:
+        labelForFindSegmentIdenticalBecauseOfSymmetry();
+        break;
+    case 3:
+        labelForFindBisectedSegment();
+        break;
+    case 4:
+        labelForFindAngleWhereDiagonalsIntersect();
+        break;
+    default:
+        labelForFindAngleGivenSameAngle();
+        break;
+    }
+}
+
+void MPropertiesKitesGenerator::rotateAndResize(bool axisHorizontal)
+{
+    m_kite->resizeToWidth(1800);
+    m_kite->resizeToExtremes(0, 1400, 1800);
+    const double angleAtV1 = m_kite->getAngleMeasure(1);
+    const int quarterTurns = axisHorizontal ? (pickRandomTrue(1, 0, 1) == 0 ? 0 : 2) : getRand(0, 3);
+    // The symmetry diagonal V1V3 along the x-axis, then whole quarter turns.
+    m_kite->rotate(m_kite->getPoint(1), -angleAtV1 / 2 + 90.0 * quarterTurns);
+}
+
+void MPropertiesKitesGenerator::labelForFindAngleGivenTwoAngles()
+{
+    MKite& k = *m_kite;
+    const int a1 = roundToInt(k.getAngleMeasure(1));
+    const int a2 = roundToInt(k.getAngleMeasure(2));
+    const int a3 = roundToInt(k.getAngleMeasure(3));
+    const int mode = m_activeQuestionMode;
+    if (mode == 0) {
+        k.labelAngleWithMeasure(1, a1, 1, 1);
+        const bool askV2 = meetsChance(50);
+        k.labelAngleWithMeasure(askV2 ? 3 : 2, askV2 ? a3 : a2, 1, 1);
+        k.labelAngle(askV2 ? 2 : 3, quadrilateralUnknownLabel(), 0, 50, '<', 0);
+        m_answerValue = askV2 ? a2 : a3;
+        return;
+    }
+    if (mode == 1) {
+        k.labelAngleWithMeasure(1, a1, 1, 1);
+        const bool xAtV2 = meetsChance(50);
+        k.labelAngleWithMeasure(xAtV2 ? 3 : 2, xAtV2 ? a3 : a2, 1, 1);
+        if (!k.labelAngleWithExpression(xAtV2 ? 2 : 3, m_variable, m_xValue, m_numberRange, 1,
+                                        xAtV2 ? a2 : a3, 1))
+            m_redrawNeeded = 1;
+        m_answerValue = m_xValue;
+        return;
+    }
+    k.labelAngleWithMeasure(3, a3, 1, 1);
+    if (meetsChance(50)) {
+        if (!k.labelAnglesWithExpressions(1, 2, m_variable, m_xValue, m_numberRange, 1,
+                                          MExpression("A+B-180"), a1, a2, 1, -1))
+            m_redrawNeeded = 1;
+        m_targetName = formatAngleName(m_letters[3], 1);
+        m_answerValue = a2;
+    } else {
+        if (!k.labelAnglesWithExpressions(2, 4, m_variable, m_xValue, m_numberRange, 1, MExpression("A-B"),
+                                          a2, a2, 1, -1))
+            m_redrawNeeded = 1;
+        m_targetName = formatAngleName(m_letters[0], 1);
+        m_answerValue = a1;
+    }
+}
+
+void MPropertiesKitesGenerator::labelForFindBisectedAngle()
+{
+    MKite& k = *m_kite;
+    const MPoint v1 = k.getPoint(1);
+    const MPoint v3 = k.getPoint(3);
+    const MAngle upper(k.getPoint(2), v3, v1, 0);
+    const MAngle lower(v1, v3, k.getPoint(4), 0);
+    const int p = roundToInt(upper.getMeasure());
+    const int q = roundToInt(lower.getMeasure());
+    const int mode = m_activeQuestionMode;
+    if (mode == 0) {
+        k.labelAngleWithMeasure(upper, p, 1, 1);
+        k.labelInsideAngle(quadrilateralUnknownLabel(), lower, 50, '<', CString(), 0);
+        m_answerValue = p;
+        return;
+    }
+    if (!k.labelAnglesWithExpressions(upper, lower, m_variable, m_xValue, m_numberRange, 1,
+                                      MExpression("A-B"), p, q, 1, mode == 1 ? 1 : -1))
+        m_redrawNeeded = 1;
+    if (mode == 1) {
+        m_answerValue = m_xValue;
+        return;
+    }
+    const bool half = meetsChance(50);
+    m_targetName = formatAngleName(half ? pts(1, 2, 0) : pts(1, 2, 3), 1);
+    m_answerValue = half ? p : 2 * p;
+}
+
+int MPropertiesKitesGenerator::getNumberForAns() const
+{
+    return getRandom(m_numberRange / 2, 2 * m_numberRange);
+}
+
+void MPropertiesKitesGenerator::labelForFindSegmentIdenticalBecauseOfSymmetry()
+{
+    MKite& k = *m_kite;
+    const int length = getNumberForAns();
+    const int mode = m_activeQuestionMode;
+    m_answerValue = length;
+    if (mode == 0) {
+        k.labelSideWithMeasure(1, length, 0.1, 0);
+        k.labelSide(4, quadrilateralUnknownLabel(), 0, 40, 0);
+    } else if (mode == 1) {
+        k.labelSideWithMeasure(1, length, 0.1, 0);
+        if (!k.labelSideWithExpression(4, m_variable, m_xValue, m_numberRange, 1, length, 1, 0))
+            m_redrawNeeded = 1;
+        m_answerValue = m_xValue;
+    } else {
+        if (!k.labelSidesWithExpressions(1, 4, m_variable, m_xValue, m_numberRange, 1, MExpression("A-B"),
+                                         length, length, 1, 0, -1))
+            m_redrawNeeded = 1;
+        m_targetName = MMathList(formatSegmentMeasure(pts(0, 1)));
+    }
+}
+
+void MPropertiesKitesGenerator::labelForFindBisectedSegment()
+{
+    const int length = getNumberForAns();
+    // The three equally likely layouts, in the shared problem's numbering.
+    static const int layouts[] = {2, 1, 0};
+    MBisectedDiagonalsDraw draw;
+    draw.layout = m_activeQuestionMode == 2 ? 0 : layouts[getRand(0, 2)];
+    draw.otherHalf = pts(3, 4);
+    const MBisectedDiagonalsProblem problem = makeBisectedDiagonalsProblem(
+        m_letters, m_activeQuestionMode, length, m_variable, m_xValue, m_numberRange, draw);
+    m_givenLine1 = problem.given1;
+    m_givenLine2 = problem.given2;
+    m_targetName = problem.target;
+    m_answerValue = m_activeQuestionMode == 1 ? m_xValue : problem.answer;
+    if (problem.failed)
+        m_redrawNeeded = 1;
+}
+
+void MPropertiesKitesGenerator::labelForFindAngleWhereDiagonalsIntersect()
+{
+    m_targetName = formatAngleName(pts(0, 4, 1), 1);
+    m_answerValue = 90;
+}
+
+void MPropertiesKitesGenerator::labelForFindAngleGivenSameAngle()
+{
+    MKite& k = *m_kite;
+    const int a2 = roundToInt(k.getAngleMeasure(2));
+    k.labelAngleWithMeasure(2, a2, 1, 1);
+    if (m_activeQuestionMode == 0) {
+        k.labelAngle(4, quadrilateralUnknownLabel(), 0, 50, '<', 0);
+        m_answerValue = a2;
+        return;
+    }
+    if (!k.labelAngleWithExpression(4, m_variable, m_xValue, m_numberRange, 1, a2, 1))
+        m_redrawNeeded = 1;
+    m_answerValue = m_xValue;
+}
+
+MMathList MPropertiesKitesGenerator::formatQuestion()
+{
+    MMathList question = formatQuadrilateralQuestion(m_givenLine1, m_givenLine2, m_targetName,
+                                                     m_active.questionMode != 1, m_kite);
+    dropFigure();
+    return question;
+}
+
+MMathList MPropertiesKitesGenerator::formatAnswer(bool isAngle) const
+{
+    if (m_active.questionMode == 1)
+        return expressionList(MExpression(m_xValue));
+    if (isAngle)
+        return formatAngleMeasureExp(m_answerValue, 1, 12);
+    return expressionList(MExpression(long(roundToInt(m_answerValue))));
+}
+
+MMathList MPropertiesKitesGenerator::getChoice(bool isAngle) const
+{
+    if (m_active.questionMode == 1)
+        return expressionList(MExpression(getRandom(0, m_numberRange)));
+    if (!isAngle)
+        return expressionList(MExpression(getNumberForAns()));
+    const int value = nearbyWrongAngle(roundToInt(m_answerValue));
+    return formatAngleMeasureExp(value, 1, 12);
+}
+
+void MPropertiesKitesGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    addDeferredChoices(next, question, 1, 0);
+}
+
+void MPropertiesKitesGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const directions[] = {"Find the measure indicated.", "Solve for [x].",
+                                             "Find the measure indicated."};
+    static const char* const descriptions[] = {"Properties of Kites, numeric",
+                                               "Properties of Kites, solve for x",
+                                               "Properties of Kites, find measure after solving for x"};
+    m_directions = directions[m_active.questionMode];
+    m_description = descriptions[m_active.questionMode];
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MQuestion* MPropertiesKitesGenerator::generate()
+{
+    m_active = live();
+    resetQuestionData();
+    const bool isAngle = m_active.measureKind == 2 ? meetsChance(50) : m_active.measureKind == 0;
+    MMathList questionText;
+    MMathList answer;
+    int identity[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, identity, isAngle))
+        return nullptr;
+
+    const Options& o = m_active;
+    MExpQuestion* question =
+        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    addMandatoryChoices(next, question);
+    const bool solveForX = o.questionMode == 1;
+    fillPropertiesChoices(question, next, solveForX, isAngle, 160,
+                          [this, isAngle] { return getChoice(isAngle); });
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}

@@ -1,0 +1,368 @@
+#include "topics/quadrilaterals-areas/MPropertiesParallelogramsGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MNotationWriters.h"
+#include "problemkit/MRandomDraws.h"
+#include "problemkit/MSorts.h"
+#include "ridoreva/elements/MAngle.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MParallelogram.h"
+#include "topics/common/MTopicSupport.h"
+#include "topics/quadrilaterals-areas/MPropertiesParallelogramsOptions.h"
+#include "topics/quadrilaterals-areas/MQuadrilateralProperties.h"
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPropertiesParallelogramsGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+// A fresh x on attempts 1, 11, 21 ...
+constexpr int propertiesParallelogramsAttemptsPerValue = 10;
+
+int propertiesParallelogramsCoin()
+{
+    return meetsChance(50) ? 1 : 0;
+}
+
+MExpression propertiesParallelogramsNumber(double value)
+{
+    const double whole = double(roundToInt(value));
+    return whole == value ? MExpression(long(whole)) : MExpression(value);
+}
+
+} // namespace
+
+MPropertiesParallelogramsGenerator::MPropertiesParallelogramsGenerator()
+    : m_variable("x")
+    , m_xValueExpression(0)
+{
+}
+
+MPropertiesParallelogramsGenerator::~MPropertiesParallelogramsGenerator()
+{
+    dropFigure();
+}
+
+void MPropertiesParallelogramsGenerator::dropFigure()
+{
+    delete m_parallelogram;
+    m_parallelogram = nullptr;
+    m_diagonal13 = nullptr;
+    m_diagonal24 = nullptr;
+}
+
+void MPropertiesParallelogramsGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+CString MPropertiesParallelogramsGenerator::pts(int i, int j, int k) const
+{
+    return quadrilateralPoints(m_letters, i, j, k);
+}
+
+CString MPropertiesParallelogramsGenerator::pts(int i, int j) const
+{
+    return quadrilateralPoints(m_letters, i, j);
+}
+
+bool MPropertiesParallelogramsGenerator::createProblem(MMathList& question, MMathList& answer, int* identity)
+{
+    m_active = live();
+    m_numberRange = 12;
+    m_answerValue = -99;
+    m_variable = MExpression("x");
+    m_xValueExpression = MExpression(0);
+    m_xValue = 0;
+    CString first;
+    CString second;
+    getRandomDiagramLetters(4, first, 1, second, "OI");
+    m_letters = first + second;
+    m_activeQuestionMode = m_active.questionMode;
+    if (m_activeQuestionMode == 1 && meetsChance(15))
+        m_activeQuestionMode = 2;
+    m_activeMeasureKind = m_active.measureKind == 2 ? getRandom(0, 1) : m_active.measureKind;
+
+    bool passed = false;
+    for (int attempt = 1; attempt <= maxProblemAttempts && !passed; ++attempt) {
+        dropFigure();
+        m_targetName.removeAll();
+        m_redrawNeeded = 0;
+        m_givenLine1.removeAll();
+        m_givenLine2.removeAll();
+        if (attempt % propertiesParallelogramsAttemptsPerValue == 1) {
+            m_xValue = getRandom(0, m_numberRange);
+            m_xValueExpression = MExpression(m_xValue);
+        }
+        drawDiagram();
+        passed = m_parallelogram && m_redrawNeeded == 0 && !m_parallelogram->labelsPoorlyPlaced(20, 0);
+    }
+    if (!passed) {
+        dropFigure();
+        return false;
+    }
+
+    m_angleAtV1 = roundToInt(m_parallelogram->getAngleMeasure(1));
+    m_angleAtV2 = roundToInt(m_parallelogram->getAngleMeasure(2));
+    int angles[2] = {roundToInt(10 * m_parallelogram->getAngleMeasure(1)),
+                     roundToInt(10 * m_parallelogram->getAngleMeasure(2))};
+    sort(angles[0], angles[1]);
+    identity[0] = m_activeQuestionMode;
+    identity[1] = m_activeMeasureKind;
+    identity[2] = m_active.questionMode != 1 ? roundToInt(100 * m_answerValue) : 0;
+    identity[3] = m_active.questionMode == 1 || m_active.questionMode == 2 ? m_xValue : 0;
+    identity[4] = angles[0];
+    identity[5] = angles[1];
+    question = formatQuestion();
+    answer = formatAnswer();
+    return true;
+}
+
+void MPropertiesParallelogramsGenerator::drawDiagram()
+{
+    m_parallelogram = createRandomParallelogram(30, 150, 800, 2000);
+    if (!m_parallelogram) {
+        m_redrawNeeded = 1;
+        return;
+    }
+    m_parallelogram->labelAllPoints(m_letters.Left(4), "", 9, 30);
+    if (m_active.involveDiagonals != 0) {
+        if (m_activeMeasureKind == 1) {
+            drawDiagonalsWithCrossing(*m_parallelogram, m_letters[4], m_diagonal13, m_diagonal24);
+        } else {
+            m_diagonal13 =
+                new MLineSegment(m_parallelogram->getPoint(1), m_parallelogram->getPoint(3), CString());
+            m_parallelogram->addElement(m_diagonal13);
+        }
+    }
+    rotateAndResize();
+    if (m_activeMeasureKind == 0)
+        labelForAngleProblem();
+    else
+        labelForSegmentProblem();
+}
+
+void MPropertiesParallelogramsGenerator::rotateAndResize()
+{
+    m_parallelogram->resizeToWidth(2500);
+    m_parallelogram->resizeToExtremes(0, 1600, 2500);
+    m_parallelogram->rotateRandomlyToSide(30);
+}
+
+void MPropertiesParallelogramsGenerator::labelForAngleProblem()
+{
+    MParallelogram& p = *m_parallelogram;
+    const int mode = m_activeQuestionMode;
+    const int a = roundToInt(p.getAngleMeasure(1));
+    if (m_active.involveDiagonals == 0) {
+        const int v = getRandWithDistribution(60, 40) == 0 ? 2 : 3;
+        const int measure = v == 2 ? 180 - a : a;
+        if (mode == 0) {
+            p.labelAngleWithMeasure(1, a, 1, 1);
+            p.labelAngle(v, quadrilateralUnknownLabel(), 0, 50, 60, 0);
+            m_answerValue = measure;
+        } else if (mode == 1) {
+            p.labelAngleWithMeasure(1, a, 1, 1);
+            if (!p.labelAngleWithExpression(v, m_variable, m_xValue, m_numberRange,
+                                            propertiesParallelogramsCoin(), measure, 1))
+                m_redrawNeeded = 1;
+            m_answerValue = measure;
+        } else {
+            const bool consecutive = meetsChance(50);
+            const int second = consecutive ? 2 : 3;
+            const int secondMeasure = consecutive ? 180 - a : a;
+            if (!p.labelAnglesWithExpressions(
+                    1, second, m_variable, m_xValue, m_numberRange, propertiesParallelogramsCoin(),
+                    MExpression(consecutive ? "A+B-180" : "A-B"), a, secondMeasure, 1, -1))
+                m_redrawNeeded = 1;
+            const int asked = getRandom(1, 4);
+            m_targetName = formatAngleName(m_letters[asked - 1], 1);
+            m_answerValue = asked % 2 == 1 ? a : 180 - a;
+        }
+        return;
+    }
+
+    const MPoint v1 = p.getPoint(1);
+    const MPoint v2 = p.getPoint(2);
+    const MPoint v3 = p.getPoint(3);
+    const MPoint v4 = p.getPoint(4);
+    const MAngle angle231(v2, v3, v1, 0);
+    const MAngle angle134(v1, v3, v4, 0);
+    const MAngle angle123(v1, v2, v3, 0);
+    const int s = roundToInt(angle123.getMeasure());
+    const int t = roundToInt(angle134.getMeasure());
+    const int u = 180 - s - t;
+    if (mode == 0) {
+        if (meetsChance(65)) {
+            p.labelAngleWithMeasure(2, s, 1, 1);
+            if (meetsChance(50)) {
+                p.labelAngleWithMeasure(angle231, u, 1, 1);
+                p.labelInsideAngle(quadrilateralUnknownLabel(), angle134, 50, 60, CString(), 0);
+                m_answerValue = t;
+            } else {
+                p.labelAngleWithMeasure(angle134, t, 1, 1);
+                p.labelInsideAngle(quadrilateralUnknownLabel(), angle231, 50, 60, CString(), 0);
+                m_answerValue = u;
+            }
+        } else {
+            p.labelAngleWithMeasure(MAngle(v3, v1, v4, 0), u, 1, 1);
+            p.labelInsideAngle(quadrilateralUnknownLabel(), angle231, 50, 60, CString(), 0);
+            m_answerValue = u;
+        }
+        return;
+    }
+    int keep1 = -1;
+    int keep2 = -1;
+    int kept = 0;
+    if (mode == 1) {
+        int order[3] = {1, 2, 3};
+        scramble(order, 3);
+        keep1 = order[0];
+        keep2 = order[1];
+    } else {
+        kept = meetsChance(30) ? 1 : getRandom(1, 3);
+        keep1 = kept;
+    }
+    if (!p.labelAnglesWithExpressions(angle231, angle134, angle123, m_variable, m_xValue, m_numberRange,
+                                      propertiesParallelogramsCoin(), MExpression("A+B+C-180"), u, t, s, 1,
+                                      keep1, keep2))
+        m_redrawNeeded = 1;
+    if (mode == 1) {
+        m_answerValue = m_xValue;
+        return;
+    }
+    int asked = getRandom(1, 6);
+    for (int draw = 0; asked == kept && draw < 100; ++draw)
+        asked = getRandom(1, 6);
+    if (asked == kept)
+        asked = kept == 1 ? 2 : 1;
+    m_answerValue = askDiagonalTriangleAngle(m_letters, asked, u, t, s, m_targetName);
+}
+
+double MPropertiesParallelogramsGenerator::getNumberForAns() const
+{
+    const int half = m_numberRange / 2;
+    const int twice = 2 * m_numberRange;
+    if (m_active.questionMode != 0 || meetsChance(50))
+        return getRandom(half, twice);
+    return getRandom(5 * m_numberRange, 20 * m_numberRange) / 10.0;
+}
+
+void MPropertiesParallelogramsGenerator::labelForSegmentProblem()
+{
+    MParallelogram& p = *m_parallelogram;
+    const int mode = m_activeQuestionMode;
+    const double length = getNumberForAns();
+    const int target = roundToInt(length);
+    m_answerValue = length;
+    if (m_active.involveDiagonals == 0) {
+        if (mode == 0) {
+            p.labelSideWithMeasure(2, length, 0.1, 0);
+            p.labelSide(4, quadrilateralUnknownLabel(), 0, 40, 0);
+        } else if (mode == 1) {
+            p.labelSideWithMeasure(2, length, 0.1, 0);
+            if (!p.labelSideWithExpression(4, m_variable, m_xValue, m_numberRange,
+                                           propertiesParallelogramsCoin(), target, 1, 0))
+                m_redrawNeeded = 1;
+        } else {
+            if (!p.labelSidesWithExpressions(2, 4, m_variable, m_xValue, m_numberRange,
+                                             propertiesParallelogramsCoin(), MExpression("A-B"), target,
+                                             target, 1, 0, -1))
+                m_redrawNeeded = 1;
+            m_targetName = MMathList(formatSegmentMeasure(pts(1, 2)));
+        }
+        return;
+    }
+
+    MBisectedDiagonalsDraw draw;
+    draw.layout = getRandWithDistribution(30, 35, 35);
+    draw.otherHalf = pts(4, 3);
+    draw.halvesPercent = 65;
+    draw.askHalfPercent = 60;
+    draw.positive = -1;
+    MBisectedDiagonalsProblem problem =
+        makeBisectedDiagonalsProblem(m_letters, mode, length, m_variable, m_xValue, m_numberRange, draw);
+    m_givenLine1 = problem.given1;
+    m_givenLine2 = problem.given2;
+    m_targetName = problem.target;
+    m_answerValue = problem.answer;
+    if (problem.failed)
+        m_redrawNeeded = 1;
+}
+
+MMathList MPropertiesParallelogramsGenerator::formatQuestion()
+{
+    MMathList question = formatQuadrilateralQuestion(m_givenLine1, m_givenLine2, m_targetName,
+                                                     m_active.questionMode != 1, m_parallelogram);
+    dropFigure();
+    return question;
+}
+
+MMathList MPropertiesParallelogramsGenerator::formatAnswer() const
+{
+    if (m_active.questionMode == 1)
+        return expressionList(m_xValueExpression);
+    if (m_activeMeasureKind == 0)
+        return formatAngleMeasureExp(m_answerValue, 1, 12);
+    return expressionList(propertiesParallelogramsNumber(m_answerValue));
+}
+
+MMathList MPropertiesParallelogramsGenerator::getChoice() const
+{
+    if (m_active.questionMode == 1)
+        return expressionList(MExpression(getRandom(0, m_numberRange)));
+    if (m_activeMeasureKind == 1)
+        return expressionList(propertiesParallelogramsNumber(getNumberForAns()));
+    double value = getRandom(30, 150);
+    if (meetsChance(75))
+        value = roundToNearestMultiple(value, 5);
+    return formatAngleMeasureExp(value, 1, 12);
+}
+
+void MPropertiesParallelogramsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    addDeferredChoices(next, question, 1, 0);
+}
+
+void MPropertiesParallelogramsGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const kinds[] = {"Find angle", "Find segment", "Find angle or segment"};
+    static const char* const directions[] = {"Find the measurement indicated in each parallelogram.",
+                                             "Solve for [x].  Each figure is a parallelogram.",
+                                             "Find the measurement indicated in each parallelogram."};
+    static const char* const modes[] = {", numeric", ", solve for x", ", find measure after solving for x"};
+    m_directions = directions[m_active.questionMode];
+    m_description = CString("Properties of Parallelograms: ") + kinds[m_active.measureKind] +
+                    modes[m_active.questionMode];
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MQuestion* MPropertiesParallelogramsGenerator::generate()
+{
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int identity[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, identity))
+        return nullptr;
+
+    const Options& o = m_active;
+    MExpQuestion* question =
+        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    addMandatoryChoices(next, question);
+    const bool solveForX = o.questionMode == 1;
+    const bool angle = m_activeMeasureKind == 0;
+    fillPropertiesChoices(question, next, solveForX, angle, 150, [this] { return getChoice(); });
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}

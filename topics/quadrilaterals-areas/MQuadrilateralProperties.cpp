@@ -1,0 +1,189 @@
+#include "topics/quadrilaterals-areas/MQuadrilateralProperties.h"
+
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MNotationWriters.h"
+#include "ridoreva/elements/MAngle.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPolygon.h"
+#include "topics/common/MTopicSupport.h"
+
+CString quadrilateralPoints(const CString& letters, int i, int j, int k)
+{
+    CString out;
+    for (int index : {i, j, k}) {
+        if (index >= 0 && index < letters.GetLength())
+            out += letters[index];
+    }
+    return out;
+}
+
+MLabel quadrilateralUnknownLabel()
+{
+    return MLabel(" ? ", MPoint(0, 0), 68, "");
+}
+
+void drawDiagonalsWithCrossing(MPolygon& figure, char crossing, MLineSegment*& diagonal13,
+                               MLineSegment*& diagonal24, int placement)
+{
+    const MPoint v1 = figure.getPoint(1);
+    const MPoint v2 = figure.getPoint(2);
+    const MPoint v3 = figure.getPoint(3);
+    const MPoint v4 = figure.getPoint(4);
+    diagonal13 = new MLineSegment(v1, v3, CString());
+    figure.addElement(diagonal13);
+    diagonal24 = new MLineSegment(v2, v4, CString());
+    figure.addElement(diagonal24);
+    const MPoint centre = figure.getCenter();
+    const MAngle upper(v2, centre, v1, 0);
+    const MAngle side(v1, centre, v4, 0);
+    figure.labelInsideAngle(geoLabel(crossing, 9, 0), upper.getMeasure() > side.getMeasure() ? upper : side,
+                            50, placement, CString(), 0);
+}
+
+MMathList formatQuadrilateralQuestion(const MMathList& given1, const MMathList& given2,
+                                      const MMathList& target, bool showTarget, const MPolygon* figure)
+{
+    auto* column = new MVerticalList;
+    int lines = 0;
+    for (const MMathList* given : {&given1, &given2}) {
+        if (given->count() > 0) {
+            column->append(*given);
+            ++lines;
+        }
+    }
+    const bool anyGiven = lines > 0;
+    if (showTarget && target.count() > 0) {
+        MMathList find(MMathObject("Find "));
+        find.append(target);
+        column->append(find);
+        ++lines;
+    }
+    MMathList question;
+    if (anyGiven) {
+        question.append(MMathObject(column));
+        question.append(MMathObject("     "));
+        if (figure)
+            question.append(MMathObject(*figure));
+        return question;
+    }
+    if (lines > 0)
+        column->append(MMathObject(" "));
+    if (figure)
+        column->append(MMathObject(*figure));
+    question.append(MMathObject(column));
+    return question;
+}
+
+namespace {
+
+constexpr int quadrilateralPropertiesChoiceRounds = 300;
+constexpr int quadrilateralPropertiesAngleDraws = 100;
+
+int quadrilateralPropertiesCoin(int positive)
+{
+    if (positive >= 0)
+        return positive;
+    return meetsChance(50) ? 1 : 0;
+}
+
+} // namespace
+
+MBisectedDiagonalsProblem makeBisectedDiagonalsProblem(const CString& letters, int mode, double length,
+                                                       const MExpression& variable, int xValue, int spread,
+                                                       const MBisectedDiagonalsDraw& draw)
+{
+    MBisectedDiagonalsProblem out;
+    const CString halfToE = quadrilateralPoints(letters, 1, 4);
+    const CString halfFromE = quadrilateralPoints(letters, 4, 3);
+    const CString whole = quadrilateralPoints(letters, 1, 3);
+    const int target = roundToInt(length);
+    const int r = draw.layout;
+    out.answer = length;
+    if (mode == 0) {
+        out.given1 = r == 2 ? formatSegmentMeasureWithMeasurement(whole, 2 * length, "")
+                            : formatSegmentMeasureWithMeasurement(halfToE, length, "");
+        out.target = MMathList(formatSegmentMeasure(r == 0 ? draw.otherHalf : r == 1 ? whole : halfFromE));
+        out.answer = r == 1 ? 2 * length : length;
+        return out;
+    }
+    if (mode == 1) {
+        const MExpression p = createBinomialWithValue(variable, xValue, r == 1 ? 2 * target : target, spread,
+                                                      quadrilateralPropertiesCoin(draw.positive));
+        if (r == 0) {
+            out.given1 = formatSegmentMeasureWithMeasurement(halfToE, length, "");
+            out.given2 = formatSegmentMeasureWithMeasurement(halfFromE, p, "");
+        } else if (r == 1) {
+            out.given1 = formatSegmentMeasureWithMeasurement(halfFromE, length, "");
+            out.given2 = formatSegmentMeasureWithMeasurement(whole, p, "");
+        } else {
+            out.given1 = formatSegmentMeasureWithMeasurement(whole, 2 * length, "");
+            out.given2 = formatSegmentMeasureWithMeasurement(halfFromE, p, "");
+        }
+        return out;
+    }
+    const bool halves = meetsChance(draw.halvesPercent);
+    MExpression pA;
+    MExpression pB;
+    out.failed = !assembleAlgebraicParts(variable, MExpression(xValue), MExpression(target),
+                                         MExpression(halves ? target : 2 * target), pA, pB, spread,
+                                         MExpression(halves ? "A-B" : "2A-B"), -1);
+    out.given1 = formatSegmentMeasureWithMeasurement(halfToE, pA, "");
+    out.given2 = formatSegmentMeasureWithMeasurement(halves ? halfFromE : whole, pB, "");
+    const bool askHalf = meetsChance(draw.askHalfPercent);
+    out.target = MMathList(formatSegmentMeasure(askHalf ? halfToE : whole));
+    out.answer = askHalf ? length : 2 * length;
+    return out;
+}
+
+double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, int lower, int atV2,
+                                MMathList& name)
+{
+    switch (asked) {
+    case 1:
+        name = formatAngleName(quadrilateralPoints(letters, 1, 2, 0), 1);
+        return upper;
+    case 2:
+        name = formatAngleName(quadrilateralPoints(letters, 0, 2, 3), 1);
+        return lower;
+    case 3:
+        name = formatAngleName(letters[1], 1);
+        return atV2;
+    case 4:
+        name = formatAngleName(quadrilateralPoints(letters, 1, 2, 3), 1);
+        return upper + lower;
+    case 5:
+        name = formatAngleName(quadrilateralPoints(letters, 1, 0, 3), 1);
+        return upper + lower;
+    default:
+        name = formatAngleName(letters[3], 1);
+        return atV2;
+    }
+}
+
+int nearbyWrongAngle(int answer)
+{
+    int value = answer;
+    for (int draw = 0;
+         draw < quadrilateralPropertiesAngleDraws && (value == answer || value < 20 || value > 160); ++draw)
+        value = meetsChance(50) ? answer + getRand(2, 15) : answer - getRand(2, 15);
+    return value;
+}
+
+void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle, int angleCeiling,
+                           const std::function<MMathList()>& draw)
+{
+    fillWrongChoices(question, next, quadrilateralPropertiesChoiceRounds, draw,
+                     solveForX ? 13 : (isAngle ? angleCeiling + 1 : 49), 400, [&](long value) {
+                         if (!solveForX && isAngle)
+                             return formatAngleMeasureExp(value, 1, 12);
+                         return expressionList(MExpression(value));
+                     });
+}
