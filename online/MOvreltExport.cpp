@@ -41,20 +41,20 @@ MOvreltGenerator* exportGeneratorToOvrelt(MGenerator& set)
 {
     const MGeneratorExportValues values = set.getExportValues();
     auto* record = new MOvreltGenerator(&set);
-    record->m_className = fromUtf8(values.className);
-    record->m_settings = values.settings;
-    record->m_description = fromUtf8(values.description);
-    record->m_numChoices = values.numChoices;
-    record->m_productId = fromUtf8(values.productId);
-    record->m_greatestIntegerUsed = values.greatestIntegerUsed;
-    record->m_combinatoricsUsed = values.combinatoricsUsed;
-    record->m_vectorNotationUsed = values.vectorNotationUsed;
-    record->m_lineThicknessUsed = values.lineThicknessUsed;
-    record->m_noneOfThese = values.noneOfThese;
-    record->m_units = values.units;
-    record->m_variablePreference = values.variablePreference;
-    record->m_modifiedByUser = values.modifiedByUser;
-    record->m_directions = fromUtf8(values.directionsTeX);
+    record->className = fromUtf8(values.className);
+    record->settings = values.settings;
+    record->description = fromUtf8(values.description);
+    record->numChoices = values.numChoices;
+    record->originalProduct = fromUtf8(values.productId);
+    record->usesGreatestInt = values.greatestIntegerUsed;
+    record->usesCombinatorics = values.combinatoricsUsed;
+    record->usesVectorNotation = values.vectorNotationUsed;
+    record->usesLineThickness = values.lineThicknessUsed;
+    record->noneOfThese = values.noneOfThese;
+    record->units = values.units;
+    record->variablePreference = values.variablePreference;
+    record->modifiedByUser = values.modifiedByUser;
+    record->directions = fromUtf8(values.directionsTeX);
     return record;
 }
 
@@ -78,7 +78,7 @@ MOvreltQuestion* exportQuestionToOvrelt(MExpQuestion& question)
         digests.insert(content->sha256());
         record->setChoice(i, content);
     }
-    record->m_allChoicesDistinct = digests.size() == choices;
+    record->hasDistinctChoices = digests.size() == choices;
 
     const bool graphs =
         question.getWorkGraph() || question.getWorkLineGraph() || question.getSupplementaryGraph();

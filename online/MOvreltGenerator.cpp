@@ -1,85 +1,131 @@
 #include "online/MOvreltGenerator.h"
 
+#include "core/VnNumeric.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 #include "online/MOvreltQuestion.h"
+#include "online/VnTandrel.h"
 
 #include <QtCore/QJsonArray>
 
-#include <cmath>
-
 namespace {
 
-QString preferenceName(const CString& name)
+QString ovreltPreferenceName(const CString& name)
 {
     return name.toUnicode("UTF-8");
+}
+
+QString ovreltNotApplicable()
+{
+    return QStringLiteral("N/A");
 }
 
 } // namespace
 
 MOvreltGenerator::MOvreltGenerator(MGenerator* set)
-    : m_generator(set)
+    : generator(set)
 {
 }
 
-MOvreltGenerator::~MOvreltGenerator() = default;
-
-void MOvreltGenerator::addQuestion(MOvreltQuestion* question, bool additional)
+MOvreltGenerator::~MOvreltGenerator()
 {
-    (additional ? m_additionalQuestions : m_questions).emplace_back(question);
+    qDeleteAll(questions);
+    qDeleteAll(additionalQuestions);
+}
+
+QString MOvreltGenerator::getUnitsPreference() const
+{
+    return ovreltPreferenceName(MPreferences::toString(static_cast<MUnits::Type>(units)));
+}
+
+QString MOvreltGenerator::getVariablePreferencePreference() const
+{
+    return ovreltPreferenceName(
+        MPreferences::toString(static_cast<MVariablePreference::Type>(variablePreference)));
+}
+
+QString MOvreltGenerator::getGreatestIntPreference() const
+{
+    if (!usesGreatestInt)
+        return ovreltNotApplicable();
+    return ovreltPreferenceName(
+        MPreferences::toString(static_cast<MGreatestIntStyle::Type>(g.preferences().m_greatIntStyle)));
+}
+
+QString MOvreltGenerator::getCombinatoricsPreference() const
+{
+    if (!usesCombinatorics)
+        return ovreltNotApplicable();
+    return ovreltPreferenceName(
+        MPreferences::toString(static_cast<MCombinatoricsStyle::Type>(g.preferences().m_combinatoricsStyle)));
+}
+
+QString MOvreltGenerator::getVectorVarPreference() const
+{
+    if (!usesVectorNotation)
+        return ovreltNotApplicable();
+    return ovreltPreferenceName(MPreferences::toString(
+        static_cast<MVectorNotationStyle::Type>(g.preferences().m_vectorNotationStyle)));
+}
+
+QString MOvreltGenerator::getLineThicknessPreference() const
+{
+    if (!usesLineThickness)
+        return ovreltNotApplicable();
+    return QString::number(roundToInt(g.preferences().m_lineThickness * 100));
+}
+
+QJsonObject MOvreltGenerator::preferencesToJson() const
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("NumChoices"), numChoices);
+    if (units != 0)
+        object.insert(QStringLiteral("Units"), getUnitsPreference());
+    if (variablePreference != 0)
+        object.insert(QStringLiteral("VariablePreference"), getVariablePreferencePreference());
+    if (noneOfThese != 0)
+        object.insert(QStringLiteral("NoneOfThese"), ovreltPreferenceName(MPreferences::toString(
+                                                         static_cast<MUseNoneOfThese::Type>(noneOfThese))));
+    if (usesGreatestInt)
+        object.insert(QStringLiteral("GreatestIntStyle"), getGreatestIntPreference());
+    if (usesCombinatorics)
+        object.insert(QStringLiteral("CombinatoricsStyle"), getCombinatoricsPreference());
+    if (usesVectorNotation)
+        object.insert(QStringLiteral("VectorNotationStyle"), getVectorVarPreference());
+    if (usesLineThickness)
+        object.insert(QStringLiteral("LineThicknessFactor"), getLineThicknessPreference());
+    return object;
 }
 
 QJsonObject MOvreltGenerator::toJson() const
 {
-    const MPreferences& preferences = g.preferences();
-    QJsonObject settings;
-    settings.insert(QStringLiteral("NumChoices"), m_numChoices);
-    if (m_units != 0)
-        settings.insert(QStringLiteral("Units"),
-                        preferenceName(MPreferences::toString(static_cast<MUnits::Type>(m_units))));
-    if (m_variablePreference != 0)
-        settings.insert(QStringLiteral("VariablePreference"),
-                        preferenceName(MPreferences::toString(
-                            static_cast<MVariablePreference::Type>(m_variablePreference))));
-    if (m_noneOfThese != 0)
-        settings.insert(
-            QStringLiteral("NoneOfThese"),
-            preferenceName(MPreferences::toString(static_cast<MUseNoneOfThese::Type>(m_noneOfThese))));
-    if (m_greatestIntegerUsed)
-        settings.insert(QStringLiteral("GreatestIntStyle"),
-                        preferenceName(MPreferences::toString(
-                            static_cast<MGreatestIntStyle::Type>(preferences.m_greatIntStyle))));
-    if (m_combinatoricsUsed)
-        settings.insert(QStringLiteral("CombinatoricsStyle"),
-                        preferenceName(MPreferences::toString(
-                            static_cast<MCombinatoricsStyle::Type>(preferences.m_combinatoricsStyle))));
-    if (m_vectorNotationUsed)
-        settings.insert(QStringLiteral("VectorNotationStyle"),
-                        preferenceName(MPreferences::toString(
-                            static_cast<MVectorNotationStyle::Type>(preferences.m_vectorNotationStyle))));
-    if (m_lineThicknessUsed)
-        settings.insert(QStringLiteral("LineThicknessFactor"),
-                        std::round(preferences.m_lineThickness * 100) / 100);
-
     QJsonObject object;
-    object.insert(QStringLiteral("ClassName"), m_className);
-    object.insert(QStringLiteral("Directions"), m_directions);
-    object.insert(QStringLiteral("Description"), m_description);
-    object.insert(QStringLiteral("Settings"),
-                  QString::fromLatin1(
-                      m_settings.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)));
-    object.insert(QStringLiteral("Preferences"), settings);
-    if (m_modifiedByUser)
+    object.insert(QStringLiteral("ClassName"), className);
+    object.insert(QStringLiteral("Directions"), directions);
+    object.insert(QStringLiteral("Description"), description);
+    object.insert(QStringLiteral("Settings"), tandrelBase64Url(settings));
+    object.insert(QStringLiteral("Preferences"), preferencesToJson());
+    if (modifiedByUser)
         object.insert(QStringLiteral("ModifiedByUser"), true);
-    if (!m_productId.isEmpty())
-        object.insert(QStringLiteral("OriginalProduct"), m_productId);
-    QJsonArray questions;
-    for (const auto& question : m_questions)
-        questions.append(question->toJson());
-    object.insert(QStringLiteral("Question"), questions);
-    QJsonArray additional;
-    for (const auto& question : m_additionalQuestions)
-        additional.append(question->toJson());
-    object.insert(QStringLiteral("AdditionalQuestions"), additional);
+    if (!originalProduct.isEmpty())
+        object.insert(QStringLiteral("OriginalProduct"), originalProduct);
+    QJsonArray list;
+    for (const MOvreltQuestion* question : questions)
+        list.append(question->toJson());
+    object.insert(QStringLiteral("Question"), list);
+    if (!additionalQuestions.isEmpty()) {
+        QJsonArray additional;
+        for (const MOvreltQuestion* question : additionalQuestions)
+            additional.append(question->toJson());
+        object.insert(QStringLiteral("AdditionalQuestions"), additional);
+    }
     return object;
+}
+
+void MOvreltGenerator::collectImages(QHash<QByteArray, MOvreltImage*>& images) const
+{
+    for (const MOvreltQuestion* question : questions)
+        question->collectImages(images);
+    for (const MOvreltQuestion* question : additionalQuestions)
+        question->collectImages(images);
 }

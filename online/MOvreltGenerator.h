@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QJsonObject>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
-#include <memory>
-#include <vector>
-
 class MGenerator;
+class MOvreltImage;
 class MOvreltQuestion;
 
 // The export record of one question set: what lets the online service recognise the topic and its
 // settings, show the directions and make variants, with the exported questions. Bound to its set, which it
-// does not own; it owns its questions.
+// does not own; it owns the questions of both lists.
 class MOvreltGenerator
 {
 public:
@@ -21,33 +21,39 @@ public:
     MOvreltGenerator(const MOvreltGenerator&) = delete;
     MOvreltGenerator& operator=(const MOvreltGenerator&) = delete;
 
-    MGenerator* generator() const { return m_generator; }
-    // Takes the question; additional ones are the variants beyond the assignment's own.
-    void addQuestion(MOvreltQuestion* question, bool additional = false);
-    const std::vector<std::unique_ptr<MOvreltQuestion>>& questions() const { return m_questions; }
-
     // "ClassName", "Directions", "Description", "Settings" (base64url), "Preferences", "ModifiedByUser"
-    // and "OriginalProduct" when set, "Question" and "AdditionalQuestions".
+    // and "OriginalProduct" when set, "Question", and "AdditionalQuestions" when there are any.
     QJsonObject toJson() const;
+    // The preference values in force now for the features the set's questions use.
+    QJsonObject preferencesToJson() const;
+    void collectImages(QHash<QByteArray, MOvreltImage*>& images) const;
 
-    QString m_className;
-    QByteArray m_settings;
-    QString m_description;
-    QString m_directions;
-    QString m_productId;
-    int m_numChoices = 0;
-    bool m_greatestIntegerUsed = false;
-    bool m_combinatoricsUsed = false;
-    bool m_vectorNotationUsed = false;
-    bool m_lineThicknessUsed = false;
-    // 0 none, 1 some, 2 every question uses a "none of these" choice.
-    int m_noneOfThese = 0;
-    int m_units = 0;
-    int m_variablePreference = 0;
-    bool m_modifiedByUser = false;
+    // The names the service knows, "N/A" where the set does not use the feature.
+    QString getUnitsPreference() const;
+    QString getVariablePreferencePreference() const;
+    QString getGreatestIntPreference() const;
+    QString getCombinatoricsPreference() const;
+    QString getVectorVarPreference() const;
+    QString getLineThicknessPreference() const;
 
-private:
-    MGenerator* m_generator;
-    std::vector<std::unique_ptr<MOvreltQuestion>> m_questions;
-    std::vector<std::unique_ptr<MOvreltQuestion>> m_additionalQuestions;
+    MGenerator* generator = nullptr;
+    QString className;
+    QByteArray settings;
+    QString directions;
+    QString description;
+    QString originalProduct;
+    int numChoices = 0;
+    // Owned.
+    QList<MOvreltQuestion*> questions;
+    QList<MOvreltQuestion*> additionalQuestions;
+    bool modifiedByUser = false;
+    bool usesGreatestInt = false;
+    bool usesCombinatorics = false;
+    bool usesVectorNotation = false;
+    bool usesLineThickness = false;
+    // 0 no question, 1 some, 2 all have a "None of these" choice.
+    int noneOfThese = 0;
+    // 0 either, 1 metric, 2 imperial.
+    int units = 0;
+    int variablePreference = 0;
 };

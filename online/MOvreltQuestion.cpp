@@ -1,70 +1,172 @@
 #include "online/MOvreltQuestion.h"
 
 #include "online/MOvreltContent.h"
+#include "online/VnTandrel.h"
 
 #include <QtCore/QJsonArray>
+#include <QtCore/QtEndian>
 
-MOvreltQuestion::MOvreltQuestion() = default;
+namespace {
 
-MOvreltQuestion::~MOvreltQuestion() = default;
-
-void MOvreltQuestion::setChoice(int index, MOvreltContent* content)
+void ovreltAppendLength(QByteArray& bytes, int length)
 {
-    std::unique_ptr<MOvreltContent> owned(content);
-    if (index >= 0 && index < 5)
-        m_choices[static_cast<std::size_t>(index)] = std::move(owned);
+    char le[4];
+    qToLittleEndian<qint32>(length, le);
+    bytes.append(le, 4);
 }
 
-void MOvreltQuestion::setIdConsts(int a, int b, int c, int d, int e, int f)
+void ovreltAppendDigest(QByteArray& bytes, const MOvreltContent* content)
 {
-    m_idConsts = {a, b, c, d, e, f};
+    if (!content) {
+        bytes.append('\0');
+        return;
+    }
+    const QByteArray digest = content->sha256();
+    ovreltAppendLength(bytes, static_cast<int>(digest.size()));
+    bytes.append(digest);
+}
+
+} // namespace
+
+MOvreltQuestion::~MOvreltQuestion()
+{
+    deletePointer(simpleBody);
+    deletePointer(freeResponseBody);
+    deletePointer(freeResponseWithAnswerBody);
+    deletePointer(multipleChoiceBody);
+    deletePointer(multipleChoiceWithAnswerBody);
+    for (MOvreltContent*& choice : choices)
+        deletePointer(choice);
+}
+
+int MOvreltQuestion::holders(const MOvreltContent* content) const
+{
+    const MOvreltContent* const slots[] = {simpleBody,
+                                           freeResponseBody,
+                                           freeResponseWithAnswerBody,
+                                           multipleChoiceBody,
+                                           multipleChoiceWithAnswerBody,
+                                           choices[0],
+                                           choices[1],
+                                           choices[2],
+                                           choices[3],
+                                           choices[4]};
+    int count = 0;
+    for (const MOvreltContent* slot : slots)
+        count += slot == content ? 1 : 0;
+    return count;
+}
+
+void MOvreltQuestion::deletePointer(MOvreltContent*& slot)
+{
+    if (slot && holders(slot) == 1)
+        delete slot;
+    slot = nullptr;
+}
+
+MOvreltContent*& MOvreltQuestion::modeBody(bool freeResponse, bool withAnswer)
+{
+    if (freeResponse)
+        return withAnswer ? freeResponseWithAnswerBody : freeResponseBody;
+    return withAnswer ? multipleChoiceWithAnswerBody : multipleChoiceBody;
 }
 
 void MOvreltQuestion::setSimpleBody(MOvreltContent* content)
 {
-    m_simpleBody.reset(content);
+    deletePointer(simpleBody);
+    simpleBody = content;
 }
 
 void MOvreltQuestion::setPolymorphicBody(MOvreltContent* content, bool freeResponse, bool withAnswer)
 {
-    m_bodies[freeResponse ? 0 : 1][withAnswer ? 1 : 0].reset(content);
+    MOvreltContent*& slot = modeBody(freeResponse, withAnswer);
+    deletePointer(slot);
+    slot = content;
 }
 
-const MOvreltContent* MOvreltQuestion::choice(int index) const
+void MOvreltQuestion::setChoice(int index, MOvreltContent* content)
 {
-    return index >= 0 && index < 5 ? m_choices[static_cast<std::size_t>(index)].get() : nullptr;
+    if (index < 0 || index >= 5) {
+        if (content && holders(content) == 0)
+            delete content;
+        return;
+    }
+    deletePointer(choices[index]);
+    choices[index] = content;
 }
 
-const MOvreltContent* MOvreltQuestion::polymorphicBody(bool freeResponse, bool withAnswer) const
+void MOvreltQuestion::setIdConsts(int a, int b, int c, int d, int e, int f)
 {
-    return m_bodies[freeResponse ? 0 : 1][withAnswer ? 1 : 0].get();
+    idConsts.clear();
+    for (const int value : {a, b, c, d, e, f})
+        ovreltAppendLength(idConsts, value);
 }
 
 QJsonObject MOvreltQuestion::toJson() const
 {
     QJsonObject object;
-    if (m_simpleBody)
-        object.insert(QStringLiteral("Body"), m_simpleBody->toJson());
-    const char* const modes[2][2] = {{"FreeResponse", "FreeResponseWithAnswer"},
-                                     {"MultipleChoice", "MultipleChoiceWithAnswer"}};
-    for (int kind = 0; kind < 2; ++kind) {
-        for (int answer = 0; answer < 2; ++answer) {
-            if (m_bodies[kind][answer])
-                object.insert(QLatin1String(modes[kind][answer]), m_bodies[kind][answer]->toJson());
+    if (simpleBody) {
+        object.insert(QStringLiteral("Body"), simpleBody->toJson());
+    } else {
+        // A record always has all four mode bodies when it has no simple body.
+        QJsonObject body;
+        const std::pair<const char*, const MOvreltContent*> modes[] = {
+            {"FreeResponse", freeResponseBody},
+            {"FreeResponseWithAnswer", freeResponseWithAnswerBody},
+            {"MultipleChoice", multipleChoiceBody},
+            {"MultipleChoiceWithAnswer", multipleChoiceWithAnswerBody},
+        };
+        for (const auto& [name, content] : modes) {
+            if (content)
+                body.insert(QLatin1String(name), content->toJson());
+        }
+        object.insert(QStringLiteral("Body"), body);
+    }
+    QJsonArray choiceArray;
+    for (const MOvreltContent* choice : choices) {
+        if (choice)
+            choiceArray.append(choice->toJson());
+    }
+    object.insert(QStringLiteral("Choice"), choiceArray);
+    object.insert(QStringLiteral("AnswerIndex"), answerIndex);
+    object.insert(QStringLiteral("IdConsts"), tandrelBase64Url(idConsts));
+    if (modifiedByUser)
+        object.insert(QStringLiteral("ModifiedByUser"), true);
+    return object;
+}
+
+void MOvreltQuestion::collectImages(QHash<QByteArray, MOvreltImage*>& images) const
+{
+    if (simpleBody) {
+        simpleBody->collectImages(images);
+    } else {
+        for (const MOvreltContent* body : {freeResponseBody, freeResponseWithAnswerBody, multipleChoiceBody,
+                                           multipleChoiceWithAnswerBody}) {
+            if (body)
+                body->collectImages(images);
         }
     }
-    QJsonArray choices;
-    for (const auto& content : m_choices) {
-        if (content)
-            choices.append(content->toJson());
+    for (const MOvreltContent* choice : choices) {
+        if (choice)
+            choice->collectImages(images);
     }
-    if (!choices.isEmpty())
-        object.insert(QStringLiteral("Choices"), choices);
-    QJsonArray ids;
-    for (const int id : m_idConsts)
-        ids.append(id);
-    object.insert(QStringLiteral("IdConsts"), ids);
-    object.insert(QStringLiteral("AnswerIndex"), m_answerIndex);
-    object.insert(QStringLiteral("ModifiedByUser"), m_modifiedByUser);
-    return object;
+}
+
+QByteArray MOvreltQuestion::sha256() const
+{
+    QByteArray bytes;
+    if (simpleBody) {
+        ovreltAppendDigest(bytes, simpleBody);
+    } else {
+        for (const MOvreltContent* body :
+             {freeResponseBody, freeResponseWithAnswerBody, multipleChoiceBody, multipleChoiceWithAnswerBody})
+            ovreltAppendDigest(bytes, body);
+    }
+    for (const MOvreltContent* choice : choices)
+        ovreltAppendDigest(bytes, choice);
+    bytes.append(static_cast<char>(answerIndex & 0xff));
+    ovreltAppendLength(bytes, static_cast<int>(idConsts.size()));
+    bytes.append(idConsts);
+    bytes.append(modifiedByUser ? '\1' : '\0');
+    return tandrelSha256(bytes);
 }

@@ -1,49 +1,52 @@
 #pragma once
 
+#include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QJsonObject>
 
-#include <array>
-#include <memory>
-
 class MOvreltContent;
+class MOvreltImage;
 
-// One question as the online service models it: a body for every mode or one per mode (free response or
+// One question as the online service models it: one body for every mode or one per mode (free response or
 // multiple choice, with or without the answer), up to five choices, the answer index, the identity numbers
-// and whether the teacher edited it. It owns its contents.
+// and whether the teacher edited it. The ten content slots own their contents jointly: one content may
+// stand in several slots and is deleted with the last slot that holds it.
 class MOvreltQuestion
 {
 public:
-    MOvreltQuestion();
+    MOvreltQuestion() = default;
     ~MOvreltQuestion();
     MOvreltQuestion(const MOvreltQuestion&) = delete;
     MOvreltQuestion& operator=(const MOvreltQuestion&) = delete;
 
-    // Choice 0..4; another index deletes the content.
-    void setChoice(int index, MOvreltContent* content);
-    void setIdConsts(int a, int b, int c, int d, int e, int f);
-    void setAnswerIndex(int index) { m_answerIndex = index; }
-    void setModifiedByUser(bool modified) { m_modifiedByUser = modified; }
+    // Lets go of one slot, deleting its content when no other slot of this record holds it.
+    void deletePointer(MOvreltContent*& slot);
     void setSimpleBody(MOvreltContent* content);
     void setPolymorphicBody(MOvreltContent* content, bool freeResponse, bool withAnswer);
-
-    const MOvreltContent* choice(int index) const;
-    const MOvreltContent* simpleBody() const { return m_simpleBody.get(); }
-    const MOvreltContent* polymorphicBody(bool freeResponse, bool withAnswer) const;
-    const std::array<int, 6>& idConsts() const { return m_idConsts; }
-    int answerIndex() const { return m_answerIndex; }
-    bool modifiedByUser() const { return m_modifiedByUser; }
+    // Choice 0..4; another index deletes the content unless a slot holds it.
+    void setChoice(int index, MOvreltContent* content);
+    // The six numbers after the question code, 4 bytes each, least significant first.
+    void setIdConsts(int a, int b, int c, int d, int e, int f);
+    void setModifiedByUser(bool modified) { modifiedByUser = modified; }
+    void setAnswerIndex(int index) { answerIndex = index; }
 
     QJsonObject toJson() const;
+    void collectImages(QHash<QByteArray, MOvreltImage*>& images) const;
+    // SHA-256 over the contents' digests, the answer, the identity and the edit flag.
+    QByteArray sha256() const;
 
-    // False when two choices have the same content; such a question is exported without choices.
-    bool m_allChoicesDistinct = true;
+    MOvreltContent* simpleBody = nullptr;
+    MOvreltContent* freeResponseBody = nullptr;
+    MOvreltContent* freeResponseWithAnswerBody = nullptr;
+    MOvreltContent* multipleChoiceBody = nullptr;
+    MOvreltContent* multipleChoiceWithAnswerBody = nullptr;
+    MOvreltContent* choices[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    int answerIndex = -1;
+    QByteArray idConsts;
+    bool modifiedByUser = false;
+    bool hasDistinctChoices = true;
 
 private:
-    std::array<std::unique_ptr<MOvreltContent>, 5> m_choices;
-    std::unique_ptr<MOvreltContent> m_simpleBody;
-    // [free response ? 0 : 1][with answer ? 1 : 0]
-    std::unique_ptr<MOvreltContent> m_bodies[2][2];
-    std::array<int, 6> m_idConsts{};
-    int m_answerIndex = -1;
-    bool m_modifiedByUser = false;
+    MOvreltContent*& modeBody(bool freeResponse, bool withAnswer);
+    int holders(const MOvreltContent* content) const;
 };

@@ -77,21 +77,21 @@ TEST(MOvreltExportTest, APlainQuestionExportsOneTextBodyItsChoicesAndIdentity)
     question->m_noneOfTheseIndex = 3;
     const int type = question->getType();
     std::unique_ptr<MOvreltQuestion> record(exportQuestionToOvrelt(*question));
-    ASSERT_NE(record->simpleBody(), nullptr);
-    EXPECT_FALSE(record->simpleBody()->isImage());
-    EXPECT_TRUE(record->simpleBody()->html.contains(QStringLiteral("What is 4")));
-    EXPECT_EQ(record->polymorphicBody(true, false), nullptr);
-    EXPECT_EQ(record->idConsts(), (std::array<int, 6>{4, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(record->answerIndex(), question->getAnswerIndex());
-    ASSERT_NE(record->choice(3), nullptr);
-    EXPECT_EQ(record->choice(3)->html, QStringLiteral("None of these"));
-    EXPECT_EQ(record->choice(4), nullptr);
-    EXPECT_TRUE(record->m_allChoicesDistinct);
+    ASSERT_NE(record->simpleBody, nullptr);
+    EXPECT_FALSE(record->simpleBody->isImage());
+    EXPECT_TRUE(record->simpleBody->html.contains(QStringLiteral("What is 4")));
+    EXPECT_EQ(record->freeResponseBody, nullptr);
+    EXPECT_EQ(record->idConsts, QByteArray::fromHex("040000000200000003000000040000000500000006000000"));
+    EXPECT_EQ(record->answerIndex, question->getAnswerIndex());
+    ASSERT_NE(record->choices[3], nullptr);
+    EXPECT_EQ(record->choices[3]->html, QStringLiteral("None of these"));
+    EXPECT_EQ(record->choices[4], nullptr);
+    EXPECT_TRUE(record->hasDistinctChoices);
     EXPECT_EQ(question->getType(), type);
 
     const QJsonObject json = record->toJson();
     EXPECT_TRUE(json.contains(QStringLiteral("Body")));
-    EXPECT_EQ(json.value(QStringLiteral("Choices")).toArray().size(), 4);
+    EXPECT_EQ(json.value(QStringLiteral("Choice")).toArray().size(), 4);
     EXPECT_EQ(json.value(QStringLiteral("AnswerIndex")).toInt(), question->getAnswerIndex());
 }
 
@@ -116,8 +116,8 @@ TEST(MOvreltExportTest, ModificationAndRepeatedChoicesAreReported)
         std::unique_ptr<MExpQuestion> question(makeExportQuestion(6, row.repeated));
         question->m_modificationStatus = row.status;
         std::unique_ptr<MOvreltQuestion> record(exportQuestionToOvrelt(*question));
-        EXPECT_EQ(record->modifiedByUser(), row.modified);
-        EXPECT_EQ(record->m_allChoicesDistinct, row.distinct);
+        EXPECT_EQ(record->modifiedByUser, row.modified);
+        EXPECT_EQ(record->hasDistinctChoices, row.distinct);
     }
 }
 
@@ -129,28 +129,28 @@ TEST(MOvreltExportTest, SetRecordCarriesItsIdentityFeaturesAndTexDirections)
     set.addQuestion(makeExportQuestion(1));
     set.addQuestion(makeExportQuestion(2));
     std::unique_ptr<MOvreltGenerator> record(exportGeneratorToOvrelt(set));
-    EXPECT_EQ(record->generator(), &set);
-    EXPECT_EQ(record->m_className, QStringLiteral("ExportTestTopic"));
-    EXPECT_EQ(record->m_settings, set.stripDownSerialize());
-    EXPECT_TRUE(record->m_productId.isEmpty());
-    EXPECT_EQ(record->m_numChoices, 4);
-    EXPECT_FALSE(record->m_modifiedByUser);
-    EXPECT_TRUE(record->m_directions.contains(QStringLiteral("Find the sum.")));
+    EXPECT_EQ(record->generator, &set);
+    EXPECT_EQ(record->className, QStringLiteral("ExportTestTopic"));
+    EXPECT_EQ(record->settings, set.stripDownSerialize());
+    EXPECT_TRUE(record->originalProduct.isEmpty());
+    EXPECT_EQ(record->numChoices, 4);
+    EXPECT_FALSE(record->modifiedByUser);
+    EXPECT_TRUE(record->directions.contains(QStringLiteral("Find the sum.")));
 
     // The same options give the same settings, whatever the questions and directions.
     ExportTestTopic other;
     other.m_option = 3;
     other.m_directions = "Something else.";
     std::unique_ptr<MOvreltGenerator> otherRecord(exportGeneratorToOvrelt(other));
-    EXPECT_EQ(otherRecord->m_settings, record->m_settings);
+    EXPECT_EQ(otherRecord->settings, record->settings);
 
     set.m_customDirections = set.m_directions;
     set.m_useCustomDirections = 1;
-    EXPECT_FALSE(std::unique_ptr<MOvreltGenerator>(exportGeneratorToOvrelt(set))->m_modifiedByUser);
+    EXPECT_FALSE(std::unique_ptr<MOvreltGenerator>(exportGeneratorToOvrelt(set))->modifiedByUser);
     set.m_customDirections = "Add.";
-    EXPECT_TRUE(std::unique_ptr<MOvreltGenerator>(exportGeneratorToOvrelt(set))->m_modifiedByUser);
+    EXPECT_TRUE(std::unique_ptr<MOvreltGenerator>(exportGeneratorToOvrelt(set))->modifiedByUser);
 
-    record->addQuestion(exportQuestionToOvrelt(*static_cast<MExpQuestion*>(set.getQuestion(0))));
+    record->questions.append(exportQuestionToOvrelt(*static_cast<MExpQuestion*>(set.getQuestion(0))));
     const QJsonObject json = record->toJson();
     EXPECT_EQ(json.value(QStringLiteral("ClassName")).toString(), QStringLiteral("ExportTestTopic"));
     EXPECT_EQ(
@@ -160,7 +160,7 @@ TEST(MOvreltExportTest, SetRecordCarriesItsIdentityFeaturesAndTexDirections)
     EXPECT_EQ(json.value(QStringLiteral("Question")).toArray().size(), 1);
     EXPECT_EQ(QByteArray::fromBase64(json.value(QStringLiteral("Settings")).toString().toLatin1(),
                                      QByteArray::Base64UrlEncoding),
-              record->m_settings);
+              record->settings);
 }
 
 TEST(MOvreltExportTest, AQuestionWithAWorkGraphExportsFourBodiesAndIsLeftAsItWas)
@@ -175,18 +175,21 @@ TEST(MOvreltExportTest, AQuestionWithAWorkGraphExportsFourBodiesAndIsLeftAsItWas
     question->m_outputLocation.m_page = 3;
 
     std::unique_ptr<MOvreltQuestion> record(exportQuestionToOvrelt(*question));
-    EXPECT_EQ(record->simpleBody(), nullptr);
+    EXPECT_EQ(record->simpleBody, nullptr);
     for (const bool freeResponse : {true, false}) {
         for (const bool withAnswer : {false, true}) {
             SCOPED_TRACE(freeResponse * 2 + withAnswer);
-            const MOvreltContent* body = record->polymorphicBody(freeResponse, withAnswer);
+            const MOvreltContent* body =
+                freeResponse
+                    ? (withAnswer ? record->freeResponseWithAnswerBody : record->freeResponseBody)
+                    : (withAnswer ? record->multipleChoiceWithAnswerBody : record->multipleChoiceBody);
             ASSERT_NE(body, nullptr);
             EXPECT_TRUE(body->isImage());
         }
     }
-    const QString imageName = record->polymorphicBody(true, false)->toJson().value("Image").toString();
+    const QString imageName = record->freeResponseBody->toJson().value("Image").toString();
     EXPECT_EQ(imageName.size(), 43);
-    EXPECT_TRUE(record->polymorphicBody(true, false)->image->svgData.contains("<svg"));
+    EXPECT_TRUE(record->freeResponseBody->image->svgData.contains("<svg"));
     EXPECT_EQ(question->getType(), 8);
     EXPECT_EQ(question->m_answersShown, 0);
     EXPECT_EQ(question->m_exporting, 0);
