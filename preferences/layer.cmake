@@ -9,7 +9,8 @@ set(_preferences_forms
     MPreferencePageChoices
     MPreferencePageMargins
     MPreferencePageProblems
-    MPreferencePageOvrelt)
+    MPreferencePageOvrelt
+    MPreferencePageLayout)
 
 set(_preferences_vnui_sources "")
 foreach(_form IN LISTS _preferences_forms)

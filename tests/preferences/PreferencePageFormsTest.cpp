@@ -1,5 +1,6 @@
 #include "preferences/MPreferencePageChoices.h"
 #include "preferences/MPreferencePageHeading.h"
+#include "preferences/MPreferencePageLayout.h"
 #include "preferences/MPreferencePageMargins.h"
 #include "preferences/MPreferencePageOvrelt.h"
 #include "preferences/MPreferencePageProblems.h"
@@ -36,6 +37,8 @@ std::vector<PageCase> everyPage()
          [](MPreferences* p) { return new MPreferencePageChoices(p, nullptr); }},
         {"MPreferencePageMargins", "Default Page Settings", {352, 424},
          [](MPreferences* p) { return new MPreferencePageMargins(p, nullptr); }},
+        {"MPreferencePageLayout", "Form", {441, 300},
+         [](MPreferences* p) { return new MPreferencePageLayout(p, nullptr); }},
         {"MPreferencePageProblems", "Form", {441, 300},
          [](MPreferences* p) { return new MPreferencePageProblems(p, nullptr); }},
         {"MPreferencePageOvrelt", "Tandrel", {367, 227},
@@ -97,8 +100,15 @@ TEST(PreferencePageForms, BothRenderingsOfEveryPageAgree)
         EXPECT_GT(compared, 1);
 
         saveDialogPicture(live.get(), QString::fromLatin1(row.name) + QStringLiteral(" light"));
-        live->setPalette(MColorSchemeService::darkPalette());
-        saveDialogPicture(live.get(), QString::fromLatin1(row.name) + QStringLiteral(" dark"));
+        // A page built in the dark scheme, as the dialog opened then shows it.
+        MColorSchemeService& schemes = MColorSchemeService::instance();
+        const int before = schemes.preference();
+        schemes.applyPreference(MColorSchemePreference::dark);
+        {
+            std::unique_ptr<MPreferencePage> dark(row.make(&preferences));
+            saveDialogPicture(dark.get(), QString::fromLatin1(row.name) + QStringLiteral(" dark"));
+        }
+        schemes.applyPreference(before);
 
         void const* address = live.get();
         live.reset();
