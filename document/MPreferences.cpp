@@ -10,6 +10,8 @@
 #include <QtCore/QSettings>
 #include <QtCore/QSize>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kDefaultsGroup = "Defaults";
@@ -148,7 +150,8 @@ void MPreferences::load(QSettings& settings)
     m_additionalLineLabel = readText(settings, "AdditionalLineLabel", defaults.m_additionalLineLabel);
     m_lastRunVersion = readText(settings, "LastRunVersion", defaults.m_lastRunVersion);
 
-    m_numChoices = readInt(settings, "NumChoices", defaults.m_numChoices);
+    // An altered store may hold any count; questions offer two to five choices.
+    m_numChoices = std::clamp(readInt(settings, "NumChoices", defaults.m_numChoices), 2, 5);
     m_defaultMargins.left = readInt(settings, "Left", defaults.m_defaultMargins.left);
     m_defaultMargins.right = readInt(settings, "Right", defaults.m_defaultMargins.right);
     m_defaultMargins.top = readInt(settings, "Top", defaults.m_defaultMargins.top);
@@ -341,14 +344,29 @@ CString MPreferences::getLetters() const
 
 bool MPreferences::areValidLetters(const CString& letters)
 {
-    if (letters.GetLength() != 5 && letters.GetLength() != 10)
+    // One set of five, or two sets of five that may be parted by a blank, a hyphen and a blank as the
+    // letters are typed ("ABCDE - FGHIJ"); numbering takes the first and the last five characters.
+    const int length = letters.GetLength();
+    if (length != 5 && (length < 10 || length > 13))
         return false;
-    for (int i = 0; i < letters.GetLength(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(letters[i]);
-        if (c <= ' ' || c > '~')
+    auto isLetter = [](unsigned char c) { return c > ' ' && c <= '~'; };
+    for (int i = 0; i < 5; ++i) {
+        if (!isLetter(static_cast<unsigned char>(letters[i]))
+            || !isLetter(static_cast<unsigned char>(letters[length - 1 - i])))
             return false;
     }
-    return true;
+    if (length == 5 || length == 10)
+        return true;
+    // The separator between the sets: an optional blank, an optional hyphen, an optional blank.
+    int i = 5;
+    const int end = length - 5;
+    if (i < end && letters[i] == ' ')
+        ++i;
+    if (i < end && letters[i] == '-')
+        ++i;
+    if (i < end && letters[i] == ' ')
+        ++i;
+    return i == end;
 }
 
 QDate MPreferences::readLastUpdateCheck(QSettings& settings)
