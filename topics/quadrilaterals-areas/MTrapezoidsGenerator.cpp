@@ -187,6 +187,20 @@ void MTrapezoidsGenerator::labelMidsegment(const MLabel& label, int side)
     m_midsegment->labelSide(label, side, 0.5, 0, 40, CString(), 0);
 }
 
+void MTrapezoidsGenerator::labelBasesAndMedianInX(int shortBase, int longBase, int median, int keep, int keep2)
+{
+    MExpression shortPart;
+    MExpression longPart;
+    MExpression medianPart;
+    if (!assembleAlgebraicParts(m_variable, MExpression(m_xValue), MExpression(shortBase), MExpression(longBase),
+                                MExpression(median), shortPart, longPart, medianPart, m_numberRange,
+                                MExpression("2C-A-B"), keep, keep2))
+        m_rejectFigure = 1;
+    m_figure->labelSide(2, geoLabel(shortPart, "", 9, 0), 0.0, 40, 0);
+    m_figure->labelSide(4, geoLabel(longPart, "", 9, 0), 0.0, 40, 0);
+    labelMidsegment(geoLabel(medianPart, "", 9, 0), 0);
+}
+
 void MTrapezoidsGenerator::drawDiagramFindMedian()
 {
     MTrapezoid& t = *m_figure;
@@ -213,17 +227,7 @@ void MTrapezoidsGenerator::drawDiagramFindMedian()
             m_rejectFigure = 1;
         return;
     }
-    const int keep = meetsChance(80) ? getRand(1, 2) : -1;
-    MExpression shortPart;
-    MExpression longPart;
-    MExpression medianPart;
-    if (!assembleAlgebraicParts(m_variable, MExpression(m_xValue), MExpression(rb), MExpression(ra),
-                                MExpression(rd), shortPart, longPart, medianPart, m_numberRange,
-                                MExpression("2C-A-B"), keep, -1))
-        m_rejectFigure = 1;
-    t.labelSide(2, geoLabel(shortPart, "", 9, 0), 0.0, 40, 0);
-    t.labelSide(4, geoLabel(longPart, "", 9, 0), 0.0, 40, 0);
-    labelMidsegment(geoLabel(medianPart, "", 9, 0), 0);
+    labelBasesAndMedianInX(rb, ra, rd, meetsChance(80) ? getRand(1, 2) : -1, -1);
     m_answerValue = rd;
 }
 
@@ -247,16 +251,7 @@ void MTrapezoidsGenerator::drawDiagramFindBase()
     const int rb = roundToInt(b);
     const int rd = roundToInt(d);
     const int keep = mode == 1 ? getRand(1, 2) : (meetsChance(80) ? getRand(1, 2) : -1);
-    MExpression shortPart;
-    MExpression longPart;
-    MExpression medianPart;
-    if (!assembleAlgebraicParts(m_variable, MExpression(m_xValue), MExpression(rb), MExpression(ra),
-                                MExpression(rd), shortPart, longPart, medianPart, m_numberRange,
-                                MExpression("2C-A-B"), keep, mode == 1 ? 3 : -1))
-        m_rejectFigure = 1;
-    t.labelSide(2, geoLabel(shortPart, "", 9, 0), 0.0, 40, 0);
-    t.labelSide(4, geoLabel(longPart, "", 9, 0), 0.0, 40, 0);
-    labelMidsegment(geoLabel(medianPart, "", 9, 0), 0);
+    labelBasesAndMedianInX(rb, ra, rd, keep, mode == 1 ? 3 : -1);
     if (mode == 1)
         return;
     const bool askLong = keep == 1 || (keep == -1 && !meetsChance(50));

@@ -94,5 +94,8 @@ private:
     void dropFigure();
     // The midsegment label at fraction 0.5 on the given side of the midsegment.
     void labelMidsegment(const MLabel& label, int side);
+    // Short base on the top, long base at the bottom and the median, in x where not kept (selectors of
+    // assembleAlgebraicParts); a relation that lost x rejects the figure.
+    void labelBasesAndMedianInX(int shortBase, int longBase, int median, int keep, int keep2);
     Options m_active;
 };
