@@ -178,10 +178,10 @@ int nearbyWrongAngle(int answer)
 }
 
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle, int angleCeiling,
-                           const std::function<MMathList()>& draw)
+                           const std::function<MMathList()>& draw, int lengthCeiling)
 {
     fillWrongChoices(question, next, quadrilateralPropertiesChoiceRounds, draw,
-                     solveForX ? 13 : (isAngle ? angleCeiling + 1 : 49), 400, [&](long value) {
+                     solveForX ? 13 : (isAngle ? angleCeiling + 1 : lengthCeiling + 1), 400, [&](long value) {
                          if (!solveForX && isAngle)
                              return formatAngleMeasureExp(value, 1, 12);
                          return expressionList(MExpression(value));

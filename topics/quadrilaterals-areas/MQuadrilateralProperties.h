@@ -36,9 +36,9 @@ double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, in
 // A wrong angle 2 to 15 degrees either side of the answer, within 20 to 160.
 int nearbyWrongAngle(int answer);
 // The wrong choices from slot `next`: drawn ones, then whole numbers just past the drawn ranges (x above 12,
-// angles above `angleCeiling`, lengths above 48), so the choices end distinct.
+// angles above `angleCeiling`, lengths above `lengthCeiling`), so the choices end distinct.
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle, int angleCeiling,
-                           const std::function<MMathList()>& draw);
+                           const std::function<MMathList()>& draw, int lengthCeiling = 48);
 
 // Half diagonals in given lines: L the half, 2L the whole diagonal V2V4.
 struct MBisectedDiagonalsProblem
