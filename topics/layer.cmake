@@ -76,7 +76,8 @@ set(_topics_forms
     "solids/MSolidsOptions Ridoreva"
     "quadrilaterals-areas/MPropertiesParallelogramsOptions Ridoreva"
     "quadrilaterals-areas/MPropertiesRhombusesOptions Ridoreva"
-    "quadrilaterals-areas/MPropertiesKitesOptions Ridoreva")
+    "quadrilaterals-areas/MPropertiesKitesOptions Ridoreva"
+    "nets/MNetsOfSolidsOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
