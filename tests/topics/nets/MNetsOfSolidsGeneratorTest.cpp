@@ -279,8 +279,8 @@ TEST(MNetsOfSolidsGenerator, PopulationAgreesWithTheDimensionsTable)
             MMathList answer;
             q->getAnswer(answer);
             const std::vector<MMathList> choices = shownChoices(*q, 5);
-            // Figure choices read alike as text (unlabelled, or the same numbers on other edges); the question
-            // itself refuses equal figures. Names must differ as text.
+            // Figure choices read alike as text (unlabelled, or the same numbers on other edges); the
+            // question itself refuses equal figures. Names must differ as text.
             if (o.questionType == 1 && o.complexity == 0) {
                 EXPECT_TRUE(choicesDistinctWithAnswer(*q, int(choices.size()), answer));
             }
