@@ -77,7 +77,8 @@ set(_topics_forms
     "quadrilaterals-areas/MPropertiesParallelogramsOptions Ridoreva"
     "quadrilaterals-areas/MPropertiesRhombusesOptions Ridoreva"
     "quadrilaterals-areas/MPropertiesKitesOptions Ridoreva"
-    "quadrilaterals-areas/MTrapezoidsOptions Ridoreva")
+    "quadrilaterals-areas/MTrapezoidsOptions Ridoreva"
+    "nets/MNetsOfSolidsOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -1,0 +1,369 @@
+#include "topics/nets/MNetsOfSolidsGenerator.h"
+#include "topics/nets/MNetsOfSolidsOptions.h"
+#include "topics/nets/MNetsOfSolidsPresets.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "ridoreva/elements/MLabel.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+using NetsOptions = MNetsOfSolidsGenerator::Options;
+
+const char* const netsExpectedNames[] = {"triangular prism",
+                                         "square prism",
+                                         "rectangular prism",
+                                         "",
+                                         "pentagonal prism",
+                                         "hexagonal prism",
+                                         "triangular pyramid",
+                                         "square pyramid",
+                                         "rectangular pyramid",
+                                         "pentagonal pyramid",
+                                         "hexagonal pyramid",
+                                         "cylinder",
+                                         "cone"};
+
+QStringList netsLabelTexts(const MShape& figure)
+{
+    QStringList out;
+    for (const MLabel* label : figure.findElementsByType<MLabel>()) {
+        const QString text = listText(label->m_content);
+        if (!text.isEmpty())
+            out << text;
+    }
+    out.removeDuplicates();
+    out.sort();
+    return out;
+}
+
+std::unique_ptr<MExpQuestion> netsGenerated(MNetsOfSolidsGenerator& set, unsigned seed)
+{
+    vnSrand(seed);
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.generate()));
+}
+
+NetsOptions netsOptions(int type, int measures, int fancy, int complexity,
+                        std::initializer_list<int> kinds = {})
+{
+    NetsOptions o;
+    o.questionType = type;
+    o.withMeasurements = measures;
+    o.fancyNets = fancy;
+    o.complexity = complexity;
+    if (kinds.size() > 0) {
+        o.setAllFigures(0);
+        for (int kind : kinds)
+            o.*NetsOptions::kindFlag(kind) = 1;
+    }
+    return o;
+}
+
+// The smallest angle of a triangle from its sides by the law of cosines, degrees.
+double netsSmallestAngle(double a, double b, double c)
+{
+    const auto angle = [](double opposite, double x, double y) {
+        return std::acos((x * x + y * y - opposite * opposite) / (2 * x * y)) * 180 / M_PI;
+    };
+    return std::min({angle(a, b, c), angle(b, a, c), angle(c, a, b)});
+}
+
+// The dimensions the identity records obey the kind's row of the table of dimensions.
+testing::AssertionResult netsDimensionsValid(int kind, int complexity, const int* id)
+{
+    const double h = id[1] / 100.0, a = id[2] / 100.0, b = id[3] / 100.0, c = id[4] / 100.0,
+                 r = id[5] / 100.0;
+    const auto whole = [](double x, double low, double high) {
+        return x == std::round(x) && x >= low && x <= high;
+    };
+    const auto triangle = [&] {
+        return a + b > c && a + c > b && b + c > a && netsSmallestAngle(a, b, c) >= 25 - 1e-9;
+    };
+    bool ok = true;
+    switch (kind) {
+    case 1:
+        ok = triangle() && whole(h, 5, 2 * std::max({a, b, c})) && h != a && h != b && h != c;
+        break;
+    case 2:
+        ok = whole(a, 5, 20) && a == b && a == h;
+        break;
+    case 3:
+        ok = whole(a, 5, 20) && whole(h, 5, 20) && h != a && h != b &&
+             (complexity <= 1 ? whole(b, 2 * a, 4 * a) : whole(b, 5, 20) && b != a);
+        break;
+    case 5:
+    case 6:
+        ok = whole(a, 3, 15) && whole(h, 5, 20) && h != a;
+        break;
+    case 7:
+        ok = triangle() && whole(h, 5, 20);
+        break;
+    case 8:
+        ok = whole(a, 5, 20) && a == b && whole(h, a, 25);
+        break;
+    case 9:
+        ok = whole(a, 5, 20) && whole(h, std::min(a, b), 25);
+        break;
+    case 10:
+    case 11:
+        ok = whole(a, 3, 15) && whole(h, a, 20);
+        break;
+    case 12:
+        ok = whole(r, 2, 15) && whole(h, 5, 20);
+        break;
+    case 13:
+        ok = whole(r, 2, 15) && h >= std::round(1.5 * r) && h <= 4 * r;
+        break;
+    default:
+        ok = false;
+    }
+    if (ok)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "kind " << kind << " h " << h << " sides " << a << ", " << b << ", " << c << " r " << r;
+}
+
+} // namespace
+
+TEST(MNetsOfSolidsGenerator, ArchiveBytesVersionsAndTypeSwitch)
+{
+    MNetsOfSolidsGenerator set;
+    QByteArray golden = QByteArray::fromHex("010000000000000001000000");
+    for (int i = 0; i < 12; ++i)
+        golden += QByteArray::fromHex("01000000");
+    golden += QByteArray::fromHex("0000000002000000");
+    EXPECT_EQ(trailingArchiveBytes(set, golden.size()).toHex(), golden.toHex());
+    CRuntimeClass* record = globalObjectMapLookup("MNetsOfSolidsGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MNetsOfSolidsGenerator*>(made.get()), nullptr);
+
+    // Round trip: out-of-range values come back clamped, a record without any solid offers the prism.
+    set.m_options = netsOptions(4, 7, -3, 11);
+    set.m_options.setAllFigures(0);
+    std::unique_ptr<MNetsOfSolidsGenerator> copy = reloadedCopy(set);
+    EXPECT_EQ(copy->m_options.questionType, 1);
+    EXPECT_EQ(copy->m_options.withMeasurements, 1);
+    EXPECT_EQ(copy->m_options.fancyNets, 0);
+    EXPECT_EQ(copy->m_options.complexity, 3);
+    EXPECT_EQ(copy->m_options.useTriangularPrism, 1);
+    EXPECT_EQ(copy->getDialog()->m_options.complexity, 3);
+    EXPECT_TRUE(newerOptionsVersionRefused(*copy, 16));
+
+    // Version 0 was read as the first one.
+    QByteArray bytes;
+    {
+        MNetsOfSolidsGenerator old;
+        old.m_options = netsOptions(1, 0, 1, 1, {12});
+        CArchive ar(&bytes, CArchive::store);
+        old.Serialize(ar);
+    }
+    bytes[bytes.size() - 4 * 17] = 0;
+    MNetsOfSolidsGenerator reader;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        reader.Serialize(ar);
+    }
+    EXPECT_EQ(reader.m_options.complexity, 1);
+    EXPECT_EQ(reader.m_options.useCylinder, 1);
+    EXPECT_EQ(reader.m_options.useCone, 0);
+
+    for (const auto& [type, question] : {std::pair<int, int>{8, 1}, {9, 0}, {7, 0}, {3, 0}}) {
+        SCOPED_TRACE(type);
+        MNetsOfSolidsGenerator s;
+        s.setType(type);
+        EXPECT_EQ(s.m_options.questionType, question);
+        EXPECT_EQ(s.getDialog()->m_options.questionType, question);
+    }
+}
+
+TEST(MNetsOfSolidsGenerator, PresetsRegisterAndKeepTheirOptions)
+{
+    const struct
+    {
+        const char* name;
+        int withMeasurements;
+        std::vector<int> kinds;
+        int complexity;
+    } rows[] = {
+        {"MNetsConesGenerator", 1, {13}, 2},
+        {"MNetsCylindersGenerator", 1, {12}, 2},
+        {"MNetsPrismsGenerator", 1, {1, 2, 3, 5, 6}, 2},
+        {"MNetsPyramidsGenerator", 1, {7, 8, 9, 10, 11}, 2},
+        {"MNetsIdentifyGenerator", 0, {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 0},
+        {"MNetsLabelNetGenerator", 1, {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 1},
+        {"MNetsDrawSolidGenerator", 1, {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CRuntimeClass* record = globalObjectMapLookup(row.name);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->GetBaseClassName(), CString("MNetsOfSolidsGenerator"));
+        std::unique_ptr<CObject> made(record->Create());
+        auto* set = dynamic_cast<MNetsOfSolidsGenerator*>(made.get());
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->GetRuntimeClass()->GetClassName(), CString(row.name));
+        const NetsOptions& o = set->m_options;
+        EXPECT_EQ(o.questionType, 0);
+        EXPECT_EQ(o.withMeasurements, row.withMeasurements);
+        EXPECT_EQ(o.fancyNets, 0);
+        EXPECT_EQ(o.complexity, row.complexity);
+        for (int kind = 1; kind <= 13; ++kind) {
+            const bool on = std::find(row.kinds.begin(), row.kinds.end(), kind) != row.kinds.end();
+            EXPECT_EQ(o.figureAllowed(kind), on ? 1 : 0) << kind;
+        }
+        EXPECT_EQ(set->getDialog()->m_options.complexity, row.complexity);
+    }
+
+    // A stored prisms preset with the cylinder added comes back with it.
+    MNetsPrismsGenerator prisms;
+    prisms.m_options.useCylinder = 1;
+    std::unique_ptr<MNetsPrismsGenerator> copy = reloadedCopy(prisms);
+    EXPECT_EQ(copy->m_options.useCylinder, 1);
+    EXPECT_EQ(copy->m_options.useCone, 0);
+}
+
+TEST(MNetsOfSolidsGenerator, PopulationAgreesWithTheDimensionsTable)
+{
+    std::vector<NetsOptions> sets;
+    for (int complexity = 0; complexity <= 3; ++complexity) {
+        for (int type = 0; type <= 1; ++type) {
+            for (int measures = 0; measures <= 1; ++measures)
+                sets.push_back(netsOptions(type, measures, (complexity + measures) % 2, complexity));
+        }
+    }
+    sets.push_back(netsOptions(9, -4, 7, 12, {}));
+    sets.back().setAllFigures(0);
+    sets.push_back(netsOptions(1, 1, 1, 1, {2, 12, 13}));
+    sets.push_back(netsOptions(1, 0, 0, 2, {3, 8}));
+
+    MNetsOfSolidsGenerator set;
+    int failed = 0;
+    int made = 0;
+    std::set<int> kindsSeen;
+    for (const NetsOptions& raw : sets) {
+        set.m_options = raw;
+        set.transferOptionsToDialog();
+        const NetsOptions o = set.m_options;
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            const unsigned drawn = seed * 131 + unsigned(o.complexity) * 7 + unsigned(o.withMeasurements);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << drawn << " complexity " << o.complexity << " type " << o.questionType
+                         << " measures " << o.withMeasurements << " fancy " << o.fancyNets);
+            std::unique_ptr<MExpQuestion> q = netsGenerated(set, drawn);
+            if (!q) {
+                ++failed;
+                continue;
+            }
+            ++made;
+            const int* id = q->getID();
+            EXPECT_EQ(id[0], 416);
+            const int kind = id[6];
+            kindsSeen.insert(kind);
+            EXPECT_TRUE(o.figureAllowed(kind)) << kind;
+            EXPECT_TRUE(netsDimensionsValid(kind, o.complexity, id));
+            EXPECT_EQ(q->getType(), o.questionType == 1 ? 8 : 9);
+            EXPECT_EQ(q->getSpaceTrailing(), o.questionType == 1 ? 400 : 1300);
+            EXPECT_FALSE(q->containsIllegalExpression());
+
+            MMathList answer;
+            q->getAnswer(answer);
+            const std::vector<MMathList> choices = shownChoices(*q, 5);
+            // Figure choices read alike as text (unlabelled, or the same numbers on other edges); the
+            // question itself refuses equal figures. Names must differ as text.
+            if (o.questionType == 1 && o.complexity == 0) {
+                EXPECT_TRUE(choicesDistinctWithAnswer(*q, int(choices.size()), answer));
+            }
+            if (o.questionType == 1) {
+                EXPECT_GE(choices.size(), 3u);
+                EXPECT_GE(q->getAnswerIndex(), 0);
+                EXPECT_LT(q->getAnswerIndex(), int(choices.size()));
+            }
+            const MMathList questionList = q->getQuestion();
+            const MShape* shown = listShape(questionList);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_FALSE(const_cast<MShape*>(shown)->labelsPoorlyPlaced(0, 0));
+            if (o.complexity == 0) {
+                EXPECT_EQ(listText(answer).toStdString(), std::string(netsExpectedNames[kind - 1]));
+                if (o.withMeasurements == 0)
+                    EXPECT_TRUE(netsLabelTexts(*shown).isEmpty());
+                for (const MMathList& choice : choices) {
+                    EXPECT_NE(listText(choice), QString("trapezoidal prism"));
+                    EXPECT_NE(listText(choice), QString("sphere"));
+                }
+                continue;
+            }
+            const MShape* answerShape = listShape(answer);
+            ASSERT_NE(answerShape, nullptr);
+            const CSize size = answerShape->getSize();
+            // The limits hold the figure; labels may stand a little outside.
+            EXPECT_LE(size.cx, 2592 + 1200);
+            EXPECT_LE(size.cy, 2016 + 1200);
+            if (o.withMeasurements == 0 && o.complexity != 1) {
+                EXPECT_TRUE(netsLabelTexts(*shown).isEmpty());
+                EXPECT_TRUE(netsLabelTexts(*answerShape).isEmpty());
+                continue;
+            }
+            if (o.withMeasurements == 0)
+                continue;
+            // The net carries exactly the solid's measurement texts.
+            const MShape* solid = o.complexity == 3 ? answerShape : shown;
+            const MShape* net = o.complexity == 3 ? shown : answerShape;
+            const QStringList solidTexts = netsLabelTexts(*solid);
+            EXPECT_EQ(netsLabelTexts(*net), solidTexts);
+            // Where the identity holds every shown measure, the texts are those dimensions.
+            const auto g = [](int hundredths) { return QString::asprintf("%g", hundredths / 100.0); };
+            QStringList expected;
+            if (kind == 2 || kind == 3)
+                expected = {g(id[2]), g(id[3]), g(id[1])};
+            else if (kind == 12)
+                expected = {q->getID()[5] > 0 && solidTexts.contains(g(2 * id[5])) ? g(2 * id[5]) : g(id[5]),
+                            g(id[1])};
+            if (!expected.isEmpty()) {
+                expected.removeDuplicates();
+                expected.sort();
+                EXPECT_EQ(solidTexts, expected);
+            }
+            if (o.complexity == 1) {
+                EXPECT_NE(q->getWorkShape(), nullptr);
+                EXPECT_NE(q->getAnswerShape(), nullptr);
+            }
+        }
+    }
+    EXPECT_LT(failed * 10, made) << failed << " failed attempts";
+    EXPECT_GE(kindsSeen.size(), 10u);
+}
+
+TEST(MNetsOfSolidsGenerator, WorkerCopyAndSampleSheets)
+{
+    for (int complexity = 0; complexity <= 3; ++complexity) {
+        SCOPED_TRACE(complexity);
+        MNetsOfSolidsGenerator set;
+        set.m_options = netsOptions(complexity % 2, 1, complexity % 2, complexity);
+        set.transferOptionsToDialog();
+        std::unique_ptr<MNetsOfSolidsGenerator> copy(static_cast<MNetsOfSolidsGenerator*>(copyObject(&set)));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(questionIdsFromSeeds(set, 4, false), questionIdsFromSeeds(*copy, 4, true));
+    }
+    for (int complexity = 0; complexity <= 3; ++complexity) {
+        for (int shown = 0; shown <= 1; ++shown) {
+            auto* sheet = new MNetsOfSolidsGenerator;
+            sheet->m_options = netsOptions(complexity % 2, 1, 0, complexity);
+            sheet->transferOptionsToDialog();
+            sheet->setType(complexity % 2 == 1 ? 8 : 9);
+            const QImage page = renderTopicSampleSheet(
+                sheet, shown, 29, 6, QStringLiteral("nets-%1%2").arg(complexity).arg(shown ? "-key" : ""));
+            EXPECT_FALSE(page.isNull());
+        }
+    }
+}
