@@ -264,24 +264,24 @@ MMathList MSimilarSolidsGenerator::formatRatio(long a, long b) const
     return list;
 }
 
-MMathList MSimilarSolidsGenerator::formatVolume(long value) const
+MMathList MSimilarSolidsGenerator::formatWithUnits(long value, const char* power) const
 {
     MExpression number(value);
     if (solidKind >= 12 && live().usePi == 1)
         number = simplifiedIn(number * MExpression(MTerm(1, 1, 1L)), 600);
     MMathList list = expressionList(number);
-    list.append(MMathObject(" " + units + "³"));
+    list.append(MMathObject(" " + units + power));
     return list;
+}
+
+MMathList MSimilarSolidsGenerator::formatVolume(long value) const
+{
+    return formatWithUnits(value, "³");
 }
 
 MMathList MSimilarSolidsGenerator::formatSA(long value) const
 {
-    MExpression number(value);
-    if (solidKind >= 12 && live().usePi == 1)
-        number = simplifiedIn(number * MExpression(MTerm(1, 1, 1L)), 600);
-    MMathList list = expressionList(number);
-    list.append(MMathObject(" " + units + "²"));
-    return list;
+    return formatWithUnits(value, "²");
 }
 
 MMathList MSimilarSolidsGenerator::formatMeasure(long value) const

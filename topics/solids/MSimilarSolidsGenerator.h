@@ -85,6 +85,8 @@ public:
     CString units;
 
 private:
+    // The number (times pi for a round solid when asked) and the unit with its power.
+    MMathList formatWithUnits(long value, const char* power) const;
     void computeSolids();
     void exchangeSolids();
     MShape* buildSolid(int which, bool turned);
