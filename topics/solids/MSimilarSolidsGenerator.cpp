@@ -480,6 +480,38 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
     }
 }
 
+void MSimilarSolidsGenerator::fillMissingChoices(int& count, MExpQuestion* question)
+{
+    // The typical errors can coincide (equal base area and volume, a scale of 1); steps away from the answer
+    // then fill the remaining slots, so a multiple-choice question never shows a gap.
+    const Options o = live();
+    if (o.complexity == 0 && o.stateScaleFactor == 0)
+        return;
+    const auto fallback = [&](long k) -> MMathList {
+        const MMathList shifted = formatRatio(long(scale1 + k), long(scale2));
+        switch (o.complexity) {
+        case 0:
+            return similarSolidsJoin({similarSolidsText("Yes"), similarSolidsText("; "), shifted});
+        case 1:
+        case 2:
+            return shifted;
+        case 3:
+            return similarSolidsJoin({shifted, similarSolidsText(",  "),
+                                      formatRatio(long(surfaceArea1), long(surfaceArea2)), similarSolidsText(",  "),
+                                      formatRatio(long(volume1), long(volume2))});
+        case 4:
+            return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea2 + k)),
+                                      similarSolidsText(",  "), similarSolidsText("V = "),
+                                      formatVolume(long(volume2 + k))});
+        case 5:
+            return similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume2 + k))});
+        default:
+            return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea2 + k))});
+        }
+    };
+    fillWrongChoices(question, count, 0, [] { return MMathList(); }, 1, 40, fallback);
+}
+
 MQuestion* MSimilarSolidsGenerator::generate()
 {
     const Options o = live();
@@ -492,6 +524,7 @@ MQuestion* MSimilarSolidsGenerator::generate()
     setDirectionsAndDescription(question);
     int count = 1;
     addMandatoryChoices(count, question);
+    fillMissingChoices(count, question);
     if (o.complexity == 0 && o.stateScaleFactor == 0) {
         question->setMaxNumChoices(2);
         question->setNumChoices(2);

@@ -87,6 +87,7 @@ public:
 private:
     // The number (times pi for a round solid when asked) and the unit with its power.
     MMathList formatWithUnits(long value, const char* power) const;
+    void fillMissingChoices(int& count, MExpQuestion* question);
     void computeSolids();
     void exchangeSolids();
     MShape* buildSolid(int which, bool turned);
