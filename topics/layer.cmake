@@ -74,6 +74,7 @@ set(_topics_forms
     "constructions/MConstructLineSegmentsOptions Ridoreva"
     "constructions/MConstructTrianglesOptions Ridoreva"
     "solids/MSolidsOptions Ridoreva"
+    "solids/MSimilarSolidsOptions Ridoreva"
     "quadrilaterals-areas/MPropertiesParallelogramsOptions Ridoreva"
     "quadrilaterals-areas/MPropertiesRhombusesOptions Ridoreva"
     "quadrilaterals-areas/MPropertiesKitesOptions Ridoreva"

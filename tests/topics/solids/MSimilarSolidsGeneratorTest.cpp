@@ -1,0 +1,436 @@
+#include "topics/solids/MSimilarSolidsGenerator.h"
+#include "topics/solids/MSimilarSolidsOptions.h"
+#include "ui_MSimilarSolidsOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "math/objects/MVerticalList.h"
+#include "ridoreva/elements/MLabel.h"
+#include "topics/common/TopicFormTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
+
+#include <cstdint>
+#include <memory>
+#include <numeric>
+#include <set>
+
+namespace {
+
+using Options = MSimilarSolidsGenerator::Options;
+using Int = std::int64_t;
+
+Options similarOptions(int type, int terminology, int ratioFormat, int usePi, int complexity, int state)
+{
+    Options o;
+    o.questionType = type;
+    o.terminology = terminology;
+    o.ratioFormat = ratioFormat;
+    o.usePi = usePi;
+    o.complexity = complexity;
+    o.stateScaleFactor = state;
+    return o;
+}
+
+std::unique_ptr<MExpQuestion> generated(MSimilarSolidsGenerator& set, unsigned seed)
+{
+    vnSrand(seed);
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.generate()));
+}
+
+// "a : b" in lowest terms, computed here.
+QString ratio(Int a, Int b)
+{
+    const Int g = std::gcd(a, b);
+    return QString("%1 : %2").arg(a / g).arg(b / g);
+}
+
+QString measure(Int value, const QString& units, const char* power)
+{
+    return QString("%1 %2%3").arg(value).arg(units).arg(QString::fromUtf8(power));
+}
+
+// The answer printed from the working members alone, by the scaling laws (plain numbers, colon ratios).
+QString expectedAnswer(const MSimilarSolidsGenerator& s, const Options& o)
+{
+    const QString u = QString::fromUtf8(static_cast<const char*>(s.units));
+    const Int s1 = s.scale1;
+    const Int s2 = s.scale2;
+    const Int sa2 = s2 * s2 * s.baseSurfaceArea;
+    const Int v2 = s2 * s2 * s2 * s.baseVolume;
+    switch (o.complexity) {
+    case 0:
+        if (!s.similar)
+            return "No";
+        return o.stateScaleFactor ? "Yes; " + ratio(s1, s2) : "Yes";
+    case 1:
+    case 2:
+        return ratio(s1, s2);
+    case 3:
+        return ratio(s1, s2) + ",  " + ratio(s1 * s1, s2 * s2) + ",  " + ratio(s1 * s1 * s1, s2 * s2 * s2);
+    case 4:
+        return "SA = " + measure(sa2, u, "²") + ",  V = " + measure(v2, u, "³");
+    case 5:
+        return "V = " + measure(v2, u, "³");
+    default:
+        return "SA = " + measure(sa2, u, "²");
+    }
+}
+
+// The lengths of the two drawn solids are proportional, the independent way: every ratio of solid 2's
+// sorted lengths to solid 1's is one value.
+bool proportional(const MSimilarSolidsGenerator& s)
+{
+    std::vector<Int> one{s.dimA1, s.dimB1};
+    std::vector<Int> two{s.dimA2, s.dimB2};
+    if (s.dimensionCount == 1)
+        return true;
+    if (s.dimensionCount == 3) {
+        one.push_back(s.dimC1);
+        two.push_back(s.dimC2);
+    }
+    std::sort(one.begin(), one.end());
+    std::sort(two.begin(), two.end());
+    for (size_t i = 1; i < one.size(); ++i) {
+        if (double(two[i]) / double(one[i]) != double(two[0]) / double(one[0]))
+            return false;
+    }
+    return true;
+}
+
+QStringList labelTexts(const MShape& figure)
+{
+    QStringList out;
+    for (const MLabel* label : figure.findElementsByType<MLabel>())
+        out << listText(label->m_content);
+    return out;
+}
+
+} // namespace
+
+TEST(MSimilarSolidsGenerator, ArchiveBytesVersionsAndTypeSwitch)
+{
+    MSimilarSolidsGenerator set;
+    const QByteArray golden = QByteArray::fromHex("01000000" "00000000" "00000000" "00000000" "01000000"
+                                                  "04000000" "00000000");
+    EXPECT_EQ(trailingArchiveBytes(set, golden.size()).toHex(), golden.toHex());
+    CRuntimeClass* record = globalObjectMapLookup("MSimilarSolidsGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MSimilarSolidsGenerator*>(made.get()), nullptr);
+
+    // Out-of-range values come back clamped: complexity 0..6, the others 0..1.
+    set.m_options = similarOptions(4, 1, -2, 0, 9, 3);
+    std::unique_ptr<MSimilarSolidsGenerator> copy = reloadedCopy(set);
+    EXPECT_EQ(copy->m_options.questionType, 1);
+    EXPECT_EQ(copy->m_options.terminology, 1);
+    EXPECT_EQ(copy->m_options.ratioFormat, 0);
+    EXPECT_EQ(copy->m_options.usePi, 0);
+    EXPECT_EQ(copy->m_options.complexity, 6);
+    EXPECT_EQ(copy->m_options.stateScaleFactor, 1);
+    EXPECT_EQ(copy->getDialog()->m_options.complexity, 6);
+    EXPECT_TRUE(newerOptionsVersionRefused(*copy, 6));
+
+    set.m_options = Options();
+    set.setType(7);
+    EXPECT_EQ(set.m_options.questionType, 0);
+    set.setType(8);
+    EXPECT_EQ(set.m_options.questionType, 1);
+    EXPECT_EQ(set.getDialog()->m_options.questionType, 1);
+    set.setType(9);
+    EXPECT_EQ(set.m_options.questionType, 0);
+}
+
+TEST(MSimilarSolidsGenerator, RatiosAreReducedAndWrittenAsChosen)
+{
+    MSimilarSolidsGenerator set;
+    const struct
+    {
+        const char* name;
+        long a;
+        long b;
+        int format;
+        int objects;
+        QString text;
+    } rows[] = {
+        {"colon reduced", 12, 8, 0, 3, "3 : 2"},
+        {"colon whole", 8, 2, 0, 3, "4 : 1"},
+        {"fraction keeps denominator 1", 8, 2, 1, 1, ""},
+        {"fraction reduced", 27, 8, 1, 1, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = similarOptions(0, 0, row.format, 1, 1, 0);
+        set.transferOptionsToDialog();
+        const MMathList list = set.formatRatio(row.a, row.b);
+        ASSERT_EQ(list.count(), row.objects);
+        if (row.format == 0)
+            EXPECT_EQ(listText(list), row.text);
+        else
+            EXPECT_FALSE(list.containsIllegalExpression());
+    }
+    set.units = "cm";
+    EXPECT_EQ(set.formatMeasureStr(12), CString("12 cm"));
+    set.solidKind = 3;
+    EXPECT_EQ(listText(set.formatVolume(64)), QString::fromUtf8("64 cm³"));
+    EXPECT_EQ(listText(set.formatSA(10)), QString::fromUtf8("10 cm²"));
+    set.solidKind = 12;
+    EXPECT_NE(listText(set.formatVolume(64)), QString::fromUtf8("64 cm³"));
+}
+
+TEST(MSimilarSolidsGenerator, Population)
+{
+    MSimilarSolidsGenerator set;
+    std::vector<Options> sets;
+    for (int complexity = 0; complexity <= 6; ++complexity) {
+        for (int variant = 0; variant < 4; ++variant)
+            sets.push_back(similarOptions(variant % 2, variant / 2, variant == 3 ? 1 : 0, variant % 2, complexity,
+                                          variant / 2));
+    }
+    sets.push_back(similarOptions(-5, 7, 3, -1, 42, 9));
+    int kindsSeen[15] = {};
+    int dissimilar = 0;
+    for (const Options& raw : sets) {
+        set.m_options = raw;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        for (unsigned seed = 1; seed <= 25; ++seed) {
+            const unsigned drawn = seed * 97 + unsigned(o.complexity) * 13 + unsigned(o.questionType);
+            SCOPED_TRACE(testing::Message() << "seed " << drawn << " complexity " << o.complexity << " type "
+                                            << o.questionType << " format " << o.ratioFormat << " pi " << o.usePi
+                                            << " state " << o.stateScaleFactor);
+            std::unique_ptr<MExpQuestion> q = generated(set, drawn);
+            ASSERT_NE(q, nullptr);
+            const int* id = q->getID();
+            EXPECT_EQ(id[0], 417);
+            EXPECT_EQ(id[1], o.complexity);
+            EXPECT_EQ(id[2], int(set.surfaceArea1 * 1000 + set.volume1));
+            EXPECT_EQ(id[3], int(set.surfaceArea1 * 1000 + set.volume2));
+            EXPECT_EQ(q->getType(), o.questionType == 1 ? 8 : 9);
+            EXPECT_FALSE(q->containsIllegalExpression());
+
+            // The scaling laws between the two solids.
+            EXPECT_NE(set.scale1, set.scale2);
+            EXPECT_EQ(set.surfaceArea1 * set.scale2 * set.scale2, set.surfaceArea2 * set.scale1 * set.scale1);
+            EXPECT_EQ(set.volume1 * set.scale2 * set.scale2 * set.scale2,
+                      set.volume2 * set.scale1 * set.scale1 * set.scale1);
+            if (o.complexity == 4)
+                EXPECT_LT(set.scale1, set.scale2);
+
+            MMathList answer;
+            q->getAnswer(answer);
+            const QString text = listText(answer);
+            const bool pi = o.usePi && set.solidKind >= 12 && o.complexity <= 3;
+            if (o.ratioFormat == 0 && !pi)
+                EXPECT_EQ(text.toStdString(), expectedAnswer(set, o).toStdString());
+
+            if (o.complexity <= 3) {
+                const int kind = set.solidKind;
+                ASSERT_GE(kind, 1);
+                ASSERT_LE(kind, 14);
+                ++kindsSeen[kind];
+                EXPECT_TRUE(kind != 2 && kind != 4 && kind != 8) << kind;
+                EXPECT_EQ(set.similar, proportional(set) ? 1 : 0);
+                if (kind == 14)
+                    EXPECT_EQ(set.similar, 1);
+                if (!set.similar)
+                    ++dissimilar;
+                if (o.complexity != 0)
+                    EXPECT_EQ(set.similar, 1);
+
+                const MMathList shown = q->getQuestion();
+                ASSERT_EQ(shown.count(), 3);
+                MShape* figures[2] = {};
+                for (int side = 0; side < 2; ++side) {
+                    const MMathObject* object = shown[side * 2];
+                    if (o.complexity == 0 || o.complexity == 3) {
+                        figures[side] = dynamic_cast<MShape*>(object->getFigure());
+                    } else {
+                        MVerticalList* lines = object->getVerticalList();
+                        ASSERT_NE(lines, nullptr);
+                        ASSERT_EQ(lines->count(), 3);
+                        figures[side] = listShape(*(*lines)[0]);
+                        const QString given = listText(*(*lines)[2]);
+                        EXPECT_TRUE(given.startsWith(o.complexity == 1 ? "V = " : "SA = ")) << given.toStdString();
+                    }
+                    ASSERT_NE(figures[side], nullptr);
+                    EXPECT_FALSE(figures[side]->labelsPoorlyPlaced(0, 0));
+                    const CSize size = figures[side]->getSize();
+                    EXPECT_LE(size.cy, 1440 + 600);
+                    const QStringList labels = labelTexts(*figures[side]);
+                    if (o.complexity == 1 || o.complexity == 2)
+                        EXPECT_TRUE(labels.isEmpty()) << labels.join(" | ").toStdString();
+                    else
+                        EXPECT_FALSE(labels.isEmpty());
+                }
+                // The smaller scale's solid is drawn smaller (a box turned onto another face has a shape of
+                // its own, so only copies compare).
+                const double w1 = figures[0]->getSize().cx;
+                const double w2 = figures[1]->getSize().cx;
+                if ((o.complexity == 1 || o.complexity == 2) && kind != 3) {
+                    const double small = set.scale1 < set.scale2 ? w1 : w2;
+                    const double large = set.scale1 < set.scale2 ? w2 : w1;
+                    EXPECT_GE(small, 0.68 * large);
+                    EXPECT_LE(small, 0.92 * large);
+                    EXPECT_LE(large, (kind == 7 ? 0.9 : 1.0) * 1440 + 2);
+                }
+            }
+
+            if (o.questionType == 1) {
+                if (o.complexity == 0 && o.stateScaleFactor == 0) {
+                    EXPECT_EQ(q->getNumChoices(), 2);
+                    const std::vector<MMathList> choices = shownChoices(*q, 2);
+                    ASSERT_EQ(choices.size(), 2u);
+                    ASSERT_LT(q->getAnswerIndex(), 2);
+                    std::set<QString> texts{listText(choices[0]), listText(choices[1])};
+                    EXPECT_EQ(texts, (std::set<QString>{"Yes", "No"}));
+                    EXPECT_EQ(listText(choices[size_t(q->getAnswerIndex())]), text);
+                } else {
+                    EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
+                }
+            }
+        }
+    }
+    for (int kind = 1; kind <= 14; ++kind) {
+        if (kind == 2 || kind == 4 || kind == 8)
+            EXPECT_EQ(kindsSeen[kind], 0) << kind;
+        else
+            EXPECT_GT(kindsSeen[kind], 0) << kind;
+    }
+    EXPECT_GT(dissimilar, 0);
+}
+
+TEST(MSimilarSolidsGenerator, DirectionsAndDescriptions)
+{
+    MSimilarSolidsGenerator set;
+    const struct
+    {
+        int complexity;
+        int terminology;
+        int state;
+        const char* directions;
+        const char* description;
+    } rows[] = {
+        {0, 0, 0, "Determine if each pair of solids is similar.", "Similar Solids: Decide if Similar"},
+        {0, 1, 1, "Are the two figures similar?  If so, state the similarity ratio.",
+         "Similar Solids: Decide if Similar + Find Similarity Ratio"},
+        {2, 0, 0,
+         "Each pair of figures is similar.  Use the information given to find the scale factor of the figure on "
+         "the left to the figure on the right.",
+         "Similar Solids: Scale Factor from Surface Area"},
+        {4, 1, 0,
+         "The similarity ratio between two similar figures is given.  The surface area and volume of the smaller "
+         "figure are given.  Find the surface area and volume of the larger figure.",
+         "Similar Solids: SA and V of another Figure Given Similarity Ratio"},
+        {6, 0, 0,
+         "Some information about the surface area and volume of two similar solids has been given.  Find the "
+         "missing value.",
+         "Similar Solids: Find Surface Area Given SA + V of Similar"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.description);
+        set.m_options = similarOptions(0, row.terminology, 0, 1, row.complexity, row.state);
+        set.transferOptionsToDialog();
+        std::unique_ptr<MExpQuestion> q = generated(set, 5);
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(set.m_directions, CString(row.directions));
+        EXPECT_EQ(set.m_description, CString(row.description));
+        EXPECT_TRUE(QString(static_cast<const char*>(q->m_directions)).endsWith(": "));
+    }
+}
+
+TEST(MSimilarSolidsOptions, RulesPresetsAndForm)
+{
+    MSimilarSolidsGenerator set;
+    MSimilarSolidsOptions& dialog = *set.getDialog();
+    dialog.m_quantity = 7;
+    dialog.openHeadless();
+    const auto radio = [&](const char* name) { return dialog.findChild<QRadioButton*>(name); };
+    const auto check = [&](const char* name) { return dialog.findChild<QCheckBox*>(name); };
+    QCheckBox* stateFactor = check("IDC_STATEFACTOR");
+    ASSERT_NE(stateFactor, nullptr);
+    EXPECT_TRUE(radio("IDC_SCALETOOTHER")->isChecked());
+    EXPECT_FALSE(stateFactor->isEnabled());
+    radio("IDC_STATE")->click();
+    EXPECT_TRUE(stateFactor->isEnabled());
+    stateFactor->click();
+    EXPECT_EQ(dialog.m_options.stateScaleFactor, 1);
+    const char* others[] = {"IDC_FACTORFROMVOLUME", "IDC_FACTORFROMSA", "IDC_ALLRATIOS",
+                            "IDC_SCALETOOTHER",     "IDC_MISSINGVOLUME", "IDC_MISSINGSA"};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(others[i]);
+        radio(others[i])->click();
+        EXPECT_EQ(dialog.m_options.complexity, i + 1);
+        EXPECT_FALSE(stateFactor->isEnabled());
+        EXPECT_TRUE(stateFactor->isChecked());
+    }
+    radio("IDC_STATE")->click();
+    EXPECT_TRUE(stateFactor->isEnabled());
+    EXPECT_TRUE(stateFactor->isChecked());
+
+    radio("IDC_SIMILARITYRATIO")->click();
+    radio("IDC_FRACTION")->click();
+    check("IDC_USEPI")->click();
+    dialog.findChild<QRadioButton*>("multipleChoice")->click();
+    const struct
+    {
+        const char* name;
+        void (MSimilarSolidsOptions::*click)();
+        int complexity;
+    } presets[] = {
+        {"easy", &MSimilarSolidsOptions::onEasyClicked, 0},
+        {"medium", &MSimilarSolidsOptions::onMediumClicked, 4},
+        {"hard", &MSimilarSolidsOptions::onHardClicked, 6},
+    };
+    for (const auto& row : presets) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        const Options& o = dialog.m_options;
+        EXPECT_EQ(o.questionType, 1);
+        EXPECT_EQ(o.terminology, 0);
+        EXPECT_EQ(o.ratioFormat, 0);
+        EXPECT_EQ(o.usePi, 1);
+        EXPECT_EQ(o.complexity, row.complexity);
+        EXPECT_EQ(o.stateScaleFactor, 0);
+        EXPECT_EQ(dialog.m_quantity, 7);
+        EXPECT_EQ(stateFactor->isEnabled(), row.complexity == 0);
+        EXPECT_FALSE(stateFactor->isChecked());
+        EXPECT_TRUE(check("IDC_USEPI")->isChecked());
+    }
+
+    const QStringList nodes =
+        vn::topicform::topRows +
+        QStringList{"groupBox_Options",     "groupBox_Terminology", "IDC_SCALEFACTOR",    "IDC_SIMILARITYRATIO",
+                    "groupBox_Write_ratios", "IDC_COLON",           "IDC_FRACTION",       "IDC_USEPI",
+                    "groupBox_Complexity",  "IDC_STATE",            "IDC_STATEFACTOR",    "IDC_FACTORFROMVOLUME",
+                    "IDC_FACTORFROMSA",     "IDC_ALLRATIOS",        "IDC_SCALETOOTHER",   "IDC_MISSINGVOLUME",
+                    "IDC_MISSINGSA",        "directions"};
+    vn::topicform::expectForm<Ui_MSimilarSolidsOptions>("MSimilarSolidsOptions", "Similar Solids", nodes,
+                                                        [] { return new MSimilarSolidsOptions; });
+}
+
+TEST(MSimilarSolidsGenerator, WorkerCopyAndSampleSheets)
+{
+    for (int complexity = 0; complexity <= 6; ++complexity) {
+        SCOPED_TRACE(complexity);
+        MSimilarSolidsGenerator set;
+        set.m_options = similarOptions(complexity % 2, 0, 0, 1, complexity, 1);
+        set.transferOptionsToDialog();
+        std::unique_ptr<MSimilarSolidsGenerator> copy(static_cast<MSimilarSolidsGenerator*>(copyObject(&set)));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+    }
+    for (int complexity = 0; complexity <= 6; ++complexity) {
+        auto* sheet = new MSimilarSolidsGenerator;
+        sheet->m_options = similarOptions(complexity % 2, 0, complexity % 2, 1, complexity, complexity == 0);
+        sheet->setType(complexity % 2 == 1 ? 8 : 9);
+        const QImage page =
+            renderTopicSampleSheet(sheet, 8, 31, QStringLiteral("similar-solids-%1").arg(complexity));
+        EXPECT_FALSE(page.isNull());
+    }
+}

@@ -1,0 +1,534 @@
+#include "topics/solids/MSimilarSolidsGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
+#include "math/engine/MTerm.h"
+#include "math/objects/MFancyText.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MKitExpressions.h"
+#include "problemkit/MNames.h"
+#include "problemkit/MNumberTheory.h"
+#include "problemkit/MUnits.h"
+#include "ridoreva/elements/MShape.h"
+#include "topics/common/MTopicSupport.h"
+#include "topics/solids/MSimilarSolidsOptions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimilarSolidsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+using SimilarSolidsInt = std::int64_t;
+
+// The low 32 bits, so that the identity of large values stays defined.
+int similarSolidsLow32(SimilarSolidsInt value)
+{
+    return int(std::uint32_t(std::uint64_t(value)));
+}
+
+MMathObject similarSolidsHeading(const char* text)
+{
+    return MMathObject(MFancyText(text, 4, 12, "Times New Roman", 0));
+}
+
+MMathList similarSolidsJoin(std::initializer_list<MMathList> parts)
+{
+    MMathList list;
+    for (const MMathList& part : parts)
+        list.append(part);
+    return list;
+}
+
+MMathList similarSolidsText(const char* text)
+{
+    return MMathList(MMathObject(text));
+}
+
+SimilarSolidsInt similarSolidsRounded(double value)
+{
+    return std::isfinite(value) ? SimilarSolidsInt(std::llround(value)) : 0;
+}
+
+} // namespace
+
+MOptionTable<MSimilarSolidsOptionBlock> MSimilarSolidsOptionBlock::table()
+{
+    using O = MSimilarSolidsOptionBlock;
+    static const MOptionField<O> fields[] = {
+        {&O::questionType, 0, 1},
+        {&O::terminology, 0, 1},
+        {&O::ratioFormat, 0, 1},
+        {&O::usePi, 0, 1},
+        {&O::complexity, 0, 6},
+        {&O::stateScaleFactor, 0, 1},
+    };
+    return fields;
+}
+
+MSimilarSolidsGenerator::MSimilarSolidsGenerator()
+{
+    m_directions = "DIRECTIONS NOT SET";
+    m_description = "DESCRIPTION NOT SET";
+}
+
+MSimilarSolidsGenerator::~MSimilarSolidsGenerator() = default;
+
+void MSimilarSolidsGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+void MSimilarSolidsGenerator::computeSolids()
+{
+    dimA1 = scale1 * baseDimA;
+    dimB1 = scale1 * baseDimB;
+    dimC1 = scale1 * baseDimC;
+    surfaceArea1 = scale1 * scale1 * baseSurfaceArea;
+    volume1 = scale1 * scale1 * scale1 * baseVolume;
+    dimA2 = scale2 * baseDimA;
+    dimB2 = scale2 * baseDimB;
+    dimC2 = scale2 * baseDimC;
+    surfaceArea2 = scale2 * scale2 * baseSurfaceArea;
+    volume2 = scale2 * scale2 * scale2 * baseVolume;
+}
+
+void MSimilarSolidsGenerator::exchangeSolids()
+{
+    std::swap(scale1, scale2);
+    std::swap(dimA1, dimA2);
+    std::swap(dimB1, dimB2);
+    std::swap(dimC1, dimC2);
+    std::swap(surfaceArea1, surfaceArea2);
+    std::swap(volume1, volume2);
+}
+
+void MSimilarSolidsGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    const Options o = live();
+    term = o.terminology == 1 ? "similarity ratio" : "scale factor";
+    units = getRandomUnits();
+    solidKind = 0;
+    dimensionCount = 0;
+    baseDimA = getRandom(3, 10);
+    baseDimB = getRandom(3, 10);
+    baseDimC = getRandom(3, 10);
+    baseSurfaceArea = roundNicely(getRandom(1, 20), 30);
+    baseVolume = roundNicely(getRandom(5, 30), 30);
+    scale1 = getRandom(1, 10);
+    scale2 = getRandom(1, 10);
+    for (int draw = 0; draw < maxDraws && scale2 == scale1; ++draw)
+        scale2 = getRandom(1, 10);
+    if (scale2 == scale1)
+        scale2 = scale1 == 10 ? 9 : scale1 + 1;
+    computeSolids();
+    similar = 1;
+    if (o.complexity == 0 && meetsChance(50)) {
+        similar = 0;
+        const SimilarSolidsInt other = scale2 == 1 ? getRandom(2, 3) : scale2 + getRandom(-1, 1, 0);
+        dimB2 = baseDimB * other;
+    }
+    question = formatQuestion();
+    answer = formatAnswer();
+    ids[0] = o.complexity;
+    ids[1] = similarSolidsLow32(surfaceArea1 * 1000 + volume1);
+    ids[2] = similarSolidsLow32(surfaceArea1 * 1000 + volume2);
+}
+
+MMathList MSimilarSolidsGenerator::formatQuestion()
+{
+    const Options o = live();
+    MMathList list;
+    const auto solidLines = [&](const char* heading, const MMathList& areaLine, const MMathList& volumeLine) {
+        auto* lines = new MVerticalList;
+        lines->append(similarSolidsHeading(heading));
+        lines->append(areaLine);
+        lines->append(volumeLine);
+        return MMathObject(lines);
+    };
+    switch (o.complexity) {
+    case 0:
+    case 3:
+    case 1:
+    case 2: {
+        MShape* first = nullptr;
+        MShape* second = nullptr;
+        getFigures(first, second);
+        const auto figureLines = [&](MShape* figure, SimilarSolidsInt area, SimilarSolidsInt volume) {
+            auto* lines = new MVerticalList;
+            if (figure)
+                lines->append(MMathObject(*figure));
+            lines->append(MMathObject(" "));
+            if (o.complexity == 1)
+                lines->append(similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume))}));
+            else
+                lines->append(similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(area))}));
+            return MMathObject(lines);
+        };
+        if (o.complexity == 0 || o.complexity == 3) {
+            if (first)
+                list.append(MMathObject(*first));
+            list.append(MMathObject("           "));
+            if (second)
+                list.append(MMathObject(*second));
+        } else {
+            list.append(figureLines(first, surfaceArea1, volume1));
+            list.append(MMathObject("           "));
+            list.append(figureLines(second, surfaceArea2, volume2));
+        }
+        delete first;
+        delete second;
+        break;
+    }
+    case 4: {
+        if (scale2 < scale1)
+            exchangeSolids();
+        auto* lines = new MVerticalList;
+        lines->append(similarSolidsJoin({MMathList(MMathObject(term + " = ")), formatRatio(long(scale1), long(scale2))}));
+        lines->append(similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea1))}));
+        lines->append(similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume1))}));
+        list.append(MMathObject(lines));
+        break;
+    }
+    case 5:
+    case 6: {
+        const MMathList sa1 = similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea1))});
+        const MMathList v1 = similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume1))});
+        list.append(solidLines("Solid #1", sa1, v1));
+        list.append(MMathObject("         "));
+        if (o.complexity == 5)
+            list.append(solidLines("Solid #2", similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea2))}),
+                                   similarSolidsText("V = ?")));
+        else
+            list.append(solidLines("Solid #2", similarSolidsText("SA = ?"),
+                                   similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume2))})));
+        break;
+    }
+    default:
+        break;
+    }
+    return list;
+}
+
+MMathList MSimilarSolidsGenerator::formatAnswer() const
+{
+    const Options o = live();
+    const long s1 = long(scale1);
+    const long s2 = long(scale2);
+    switch (o.complexity) {
+    case 0:
+        if (!similar)
+            return similarSolidsText("No");
+        if (o.stateScaleFactor == 1)
+            return similarSolidsJoin({similarSolidsText("Yes"), similarSolidsText("; "), formatRatio(s1, s2)});
+        return similarSolidsText("Yes");
+    case 1:
+    case 2:
+        return formatRatio(s1, s2);
+    case 3:
+        return similarSolidsJoin({formatRatio(s1, s2), similarSolidsText(",  "),
+                                  formatRatio(long(surfaceArea1), long(surfaceArea2)), similarSolidsText(",  "),
+                                  formatRatio(long(volume1), long(volume2))});
+    case 4:
+        return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea2)), similarSolidsText(",  "),
+                                  similarSolidsText("V = "), formatVolume(long(volume2))});
+    case 5:
+        return similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume2))});
+    case 6:
+        return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea2))});
+    default:
+        return MMathList();
+    }
+}
+
+MMathList MSimilarSolidsGenerator::formatRatio(long a, long b) const
+{
+    cancelGCF(a, b);
+    MMathList list;
+    if (live().ratioFormat == 1) {
+        list.append(MMathObject(MExpression(a) / MExpression(b), 0));
+        return list;
+    }
+    list.append(MMathObject(MExpression(a), 0));
+    list.append(MMathObject(" : "));
+    list.append(MMathObject(MExpression(b), 0));
+    return list;
+}
+
+MMathList MSimilarSolidsGenerator::formatWithUnits(long value, const char* power) const
+{
+    MExpression number(value);
+    if (solidKind >= 12 && live().usePi == 1)
+        number = simplifiedIn(number * MExpression(MTerm(1, 1, 1L)), 600);
+    MMathList list = expressionList(number);
+    list.append(MMathObject(" " + units + power));
+    return list;
+}
+
+MMathList MSimilarSolidsGenerator::formatVolume(long value) const
+{
+    return formatWithUnits(value, "³");
+}
+
+MMathList MSimilarSolidsGenerator::formatSA(long value) const
+{
+    return formatWithUnits(value, "²");
+}
+
+MMathList MSimilarSolidsGenerator::formatMeasure(long value) const
+{
+    MMathList list = expressionList(MExpression(value));
+    list.append(MMathObject(" " + units));
+    return list;
+}
+
+CString MSimilarSolidsGenerator::formatMeasureStr(long value) const
+{
+    CString text;
+    text.Format("%i %s", int(value), static_cast<const char*>(units));
+    return text;
+}
+
+MMathList MSimilarSolidsGenerator::getChoice() const
+{
+    return MMathList();
+}
+
+void MSimilarSolidsGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    const Options o = live();
+    CString capital = term;
+    initialCaps(capital);
+    const CString leftToRight = " of the figure on the left to the figure on the right";
+    CString own;
+    CString directions;
+    CString description;
+    switch (o.complexity) {
+    case 0:
+        if (o.stateScaleFactor == 1) {
+            own = "Are the two figures similar?  If so, state the " + term + ": ";
+            directions = "Are the two figures similar?  If so, state the " + term + ".";
+            description = "Similar Solids: Decide if Similar + Find " + capital;
+        } else {
+            own = "Determine if the two figures similar: ";
+            directions = "Determine if each pair of solids is similar.";
+            description = "Similar Solids: Decide if Similar";
+        }
+        break;
+    case 1:
+    case 2:
+        own = "The two solids are similar.  Use the information given to find the " + term + leftToRight + ": ";
+        directions = "Each pair of figures is similar.  Use the information given to find the " + term + leftToRight + ".";
+        description = "Similar Solids: " + capital + (o.complexity == 1 ? " from Volume" : " from Surface Area");
+        break;
+    case 3: {
+        const CString then = ".  Then find the ratio of surface areas and the ratio of volumes";
+        own = "The two solids are similar.  Find the " + term + leftToRight + then + ": ";
+        directions = "Each pair of figures is similar.  Find the " + term + leftToRight + then + ".";
+        description = "Similar Solids: " + capital + ", Ratio of SA, Ratio of Volume";
+        break;
+    }
+    case 4: {
+        const CString text = "The " + term +
+                             " between two similar figures is given.  The surface area and volume of the smaller "
+                             "figure are given.  Find the surface area and volume of the larger figure";
+        own = text + ": ";
+        directions = text + ".";
+        description = "Similar Solids: SA and V of another Figure Given " + capital;
+        break;
+    }
+    default: {
+        const CString text = "Some information about the surface area and volume of two similar solids has been "
+                             "given.  Find the missing value";
+        own = text + ": ";
+        directions = text + ".";
+        description = o.complexity == 5 ? "Similar Solids: Find Volume Given SA + V of Similar"
+                                        : "Similar Solids: Find Surface Area Given SA + V of Similar";
+        break;
+    }
+    }
+    question->m_directions = own;
+    m_directions = directions;
+    m_description = description;
+}
+
+void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* question)
+{
+    const Options o = live();
+    const long s1 = long(scale1);
+    const long s2 = long(scale2);
+    const auto r = [&](SimilarSolidsInt a, SimilarSolidsInt b) { return formatRatio(long(a), long(b)); };
+    const auto setDirect = [&](const MMathList& choice) {
+        if (count <= 4 && question->setChoice(count, choice, 0))
+            ++count;
+    };
+    const auto areaAndVolume = [&](SimilarSolidsInt x, SimilarSolidsInt y) {
+        return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(x)), similarSolidsText(",  "),
+                                  similarSolidsText("V = "), formatVolume(long(y))});
+    };
+    const auto volumeChoice = [&](SimilarSolidsInt y) {
+        return similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(y))});
+    };
+    const auto areaChoice = [&](SimilarSolidsInt x) {
+        return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(x))});
+    };
+    const SimilarSolidsInt bSA = baseSurfaceArea;
+    const SimilarSolidsInt bV = baseVolume;
+    switch (o.complexity) {
+    case 0:
+    case 1:
+    case 2: {
+        if (o.complexity == 0 && o.stateScaleFactor == 0) {
+            addDeferredChoice(similarSolidsText("Yes"));
+            addDeferredChoice(similarSolidsText("No"));
+            addDeferredChoices(count, question, allInOrder, 0);
+        }
+        if (o.complexity == 1)
+            setDirect(r(SimilarSolidsInt(s1) * s1 * s1, SimilarSolidsInt(s2) * s2 * s2));
+        if (o.complexity == 2)
+            setDirect(r(SimilarSolidsInt(s1) * s1, SimilarSolidsInt(s2) * s2));
+        const auto store = [&](const MMathList& ratio) {
+            if (o.complexity == 0)
+                addDeferredChoice(similarSolidsJoin({similarSolidsText("Yes"), similarSolidsText("; "), ratio}));
+            else
+                addDeferredChoice(ratio);
+        };
+        store(r(SimilarSolidsInt(s1) * s1, SimilarSolidsInt(s2) * s2));
+        store(r(SimilarSolidsInt(s1) * s1 * s1, SimilarSolidsInt(s2) * s2 * s2));
+        store(r(1, SimilarSolidsInt(s1) * s2));
+        store(r(SimilarSolidsInt(s1) * s2, 1));
+        if (s2 == 1)
+            store(r(s1 + s2, s1));
+        if (s1 == 1)
+            store(r(s2, s1 + s2));
+        else
+            store(r(1, s1));
+        if (s2 != 1)
+            store(r(1, s2));
+        if (s1 != 1 && meetsChance(50))
+            store(r(s1, 1));
+        if (s2 != 1)
+            store(r(s2, 1));
+        addDeferredChoices(count, question, allShuffled, 0);
+        break;
+    }
+    case 3: {
+        const auto three = [&](const MMathList& a, const MMathList& b, const MMathList& c) {
+            addDeferredChoice(similarSolidsJoin({a, similarSolidsText(",  "), b, similarSolidsText(",  "), c}));
+        };
+        const SimilarSolidsInt a1 = s1, a2 = s2, sum = a1 + a2;
+        three(r(a1, a2), r(a1 * a1, a2 * a2), r(a1 * a1 * a1 * a1, a2 * a2 * a2 * a2));
+        three(r(a1, a2), r(2 * a1, a2), r(3 * a1, a2));
+        three(r(a1, a2), r(2 * a1, a2), r(a1 * a1, a2 * a2));
+        three(r(a1, a2), r(a1 * a1 * a1, a2 * a2 * a2), r(a1 * a1, a2 * a2));
+        three(r(a1, sum), r(a1 * a1 * a1, sum * sum), r(a1 * a1, sum * sum * sum));
+        addDeferredChoices(count, question, allShuffled, 0);
+        break;
+    }
+    case 4: {
+        const SimilarSolidsInt a1 = s1, a2 = s2;
+        addDeferredChoice(areaAndVolume(a2 * bSA, a2 * bV));
+        addDeferredChoice(areaAndVolume(a2 * a2 * bSA, a2 * a2 * bV));
+        addDeferredChoice(areaAndVolume(a2 * a2 * a2 * bSA, a2 * a2 * a2 * bV));
+        addDeferredChoice(areaAndVolume(a2 * a2 * bSA, a2 * a2 * a2 * bSA));
+        addDeferredChoice(areaAndVolume(a1 * a2 * a2 * bSA, a1 * a1 * a2 * bV));
+        addDeferredChoices(count, question, allShuffled, 0);
+        break;
+    }
+    case 5: {
+        const double cubes = double(s1) * s1 * s1 / (double(s2) * s2 * s2);
+        const SimilarSolidsInt a1 = s1, a2 = s2;
+        addDeferredChoice(volumeChoice(a1 * a1 * a2 * bV));
+        addDeferredChoice(volumeChoice(similarSolidsRounded(double(volume1) * double(surfaceArea2) / double(surfaceArea1))));
+        addDeferredChoice(volumeChoice(similarSolidsRounded(double(volume1) * cubes)));
+        addDeferredChoices(count, question, allInOrder, 0);
+        addDeferredChoice(volumeChoice(a1 * a2 * a2 * bV));
+        addDeferredChoice(volumeChoice(a2 * bV));
+        addDeferredChoice(volumeChoice(volume1 * a2 * a2 * a2));
+        addDeferredChoice(volumeChoice(a2 * surfaceArea1));
+        addDeferredChoice(volumeChoice(a2 * volume1));
+        const SimilarSolidsInt low = std::min(volume1, volume2) + 1;
+        const SimilarSolidsInt high = std::max(volume1, volume2) - 1;
+        const int between = high >= low ? getRandom(int(low), int(high)) : int(low);
+        addDeferredChoice(volumeChoice(roundNicely(between, 30)));
+        addDeferredChoices(count, question, allShuffled, 0);
+        break;
+    }
+    case 6: {
+        const SimilarSolidsInt a1 = s1, a2 = s2;
+        addDeferredChoice(areaChoice(a1 * a2 * bSA));
+        addDeferredChoice(areaChoice(similarSolidsRounded(double(surfaceArea1) * double(volume2) / double(volume1))));
+        addDeferredChoice(areaChoice(similarSolidsRounded(double(surfaceArea1) * double(a1) * a1 / (double(a2) * a2))));
+        addDeferredChoices(count, question, allInOrder, 0);
+        addDeferredChoice(areaChoice(a1 * a2 * a2 * bV));
+        addDeferredChoice(areaChoice(similarSolidsRounded(double(surfaceArea1) * std::sqrt(double(volume2) / double(volume1)))));
+        addDeferredChoice(areaChoice(a2 * surfaceArea1));
+        addDeferredChoices(count, question, allShuffled, 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MSimilarSolidsGenerator::fillMissingChoices(int& count, MExpQuestion* question)
+{
+    // The typical errors can coincide (equal base area and volume, a scale of 1); steps away from the answer
+    // then fill the remaining slots, so a multiple-choice question never shows a gap.
+    const Options o = live();
+    if (o.complexity == 0 && o.stateScaleFactor == 0)
+        return;
+    const auto fallback = [&](long k) -> MMathList {
+        const MMathList shifted = formatRatio(long(scale1 + k), long(scale2));
+        switch (o.complexity) {
+        case 0:
+            return similarSolidsJoin({similarSolidsText("Yes"), similarSolidsText("; "), shifted});
+        case 1:
+        case 2:
+            return shifted;
+        case 3:
+            return similarSolidsJoin({shifted, similarSolidsText(",  "),
+                                      formatRatio(long(surfaceArea1), long(surfaceArea2)), similarSolidsText(",  "),
+                                      formatRatio(long(volume1), long(volume2))});
+        case 4:
+            return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea2 + k)),
+                                      similarSolidsText(",  "), similarSolidsText("V = "),
+                                      formatVolume(long(volume2 + k))});
+        case 5:
+            return similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume2 + k))});
+        default:
+            return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea2 + k))});
+        }
+    };
+    fillWrongChoices(question, count, 0, [] { return MMathList(); }, 1, 40, fallback);
+}
+
+MQuestion* MSimilarSolidsGenerator::generate()
+{
+    const Options o = live();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    createProblem(questionText, answer, ids);
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
+    setDirectionsAndDescription(question);
+    int count = 1;
+    addMandatoryChoices(count, question);
+    fillMissingChoices(count, question);
+    if (o.complexity == 0 && o.stateScaleFactor == 0) {
+        question->setMaxNumChoices(2);
+        question->setNumChoices(2);
+    }
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}
