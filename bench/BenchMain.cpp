@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "app/VnStartup.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Topics draw with the writers the program installs at start-up; without them some make no question.
+    installReadingAndDrawingServices();
     registerTypedMathBenchmarks();
     registerGenerationBenchmarks();
     benchmark::Initialize(&argc, argv);

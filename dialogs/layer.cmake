@@ -29,7 +29,7 @@ foreach(_entry IN LISTS _vnui_forms)
     list(APPEND _vnui_sources ${_vnui_dir}/VnUi_${_form}.h ${_vnui_dir}/VnUi_${_form}.cpp)
 endforeach()
 
-target_sources(dialogs PRIVATE ${_vnui_sources})
+vn_generated_unity_batches(dialogs forms ${_vnui_sources})
 target_include_directories(dialogs PUBLIC ${_vnui_dir})
 set_target_properties(dialogs PROPERTIES AUTOUIC ON AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/dialogs)
 

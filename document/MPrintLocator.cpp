@@ -82,11 +82,17 @@ int MPrintLocator::getPrintLocation(CSize& size, CPoint& point, int columns)
             m_rowBottom = m_rowTop - height;
         return 0;
     }
-    // Too tall for what is left: the top of a new page, even when it runs over the bottom margin there.
+    // Too tall for what is left: the top of a new page, even when it runs over the bottom margin there. An
+    // item taller than a whole page stays on a page that holds nothing yet, which would otherwise print
+    // blank.
+    const bool pageIsEmpty =
+        m_nextLeft == getLeftStart() && m_rowTop == getNextTop() && m_rowBottom == getNextTop();
     point = CPoint(getLeftStart(), getNextTop());
     m_nextLeft = getLeftStart() + width;
     m_rowTop = getNextTop();
     m_rowBottom = getNextTop() - height;
+    if (pageIsEmpty)
+        return 0;
     ++m_page;
     return 1;
 }

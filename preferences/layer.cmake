@@ -26,6 +26,6 @@ foreach(_form IN LISTS _preferences_forms)
         ${_preferences_vnui_dir}/VnUi_${_form}.cpp)
 endforeach()
 
-target_sources(preferences PRIVATE ${_preferences_vnui_sources})
+vn_generated_unity_batches(preferences forms ${_preferences_vnui_sources})
 target_include_directories(preferences PUBLIC ${_preferences_vnui_dir})
 set_target_properties(preferences PROPERTIES AUTOUIC ON AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/preferences)

@@ -102,7 +102,7 @@ foreach(_entry IN LISTS _topics_forms)
 endforeach()
 list(REMOVE_DUPLICATES _topics_ui_dirs)
 
-target_sources(topics PRIVATE ${_topics_vnui_sources})
+vn_generated_unity_batches(topics forms ${_topics_vnui_sources})
 target_include_directories(topics PUBLIC ${_topics_vnui_dir})
 set_target_properties(topics PROPERTIES AUTOUIC ON AUTOUIC_SEARCH_PATHS "${_topics_ui_dirs}")
 # The Ui_ classes of the forms, for tests that compare the two renderings.

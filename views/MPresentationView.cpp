@@ -41,11 +41,6 @@ char const* const layoutActions[] = {"actionShowOneQuestion", "actionShowTwoQues
                                      "actionShowTwoQuestionsTopBottom", "actionShowThreeQuestions",
                                      "actionShowFourQuestions"};
 
-QString tr(char const* text)
-{
-    return QCoreApplication::translate("MPresentationView", text);
-}
-
 int clampedSetup(int setup)
 {
     return setup >= 0 && setup <= 3 ? setup : 4;

@@ -53,6 +53,11 @@ void GenerateSet(benchmark::State& state, const std::string& className)
         benchmark::DoNotOptimize(document.getNumPages(MAnswerFormat::answerSheet, true));
     }
     document.init();
+    // A set that makes nothing would time only its failures and look like a slow topic.
+    if (questions == 0) {
+        state.SkipWithError("no question made");
+        return;
+    }
     state.SetItemsProcessed(questions);
 }
 

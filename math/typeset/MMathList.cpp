@@ -250,6 +250,9 @@ MTextSize MMathList::getSize(VnPainter* painter)
     CPoint scratch(0, 0);
     if (painter)
         return PDOutput(painter, scratch, 1);
+    // A measuring painter costs a paint engine: none is made for a size already known.
+    if (m_sizeCached)
+        return m_cachedSize;
     VnPainter measuring{VnPainter::MeasureTag()};
     prepareOutputPD(&measuring, 0, 1.0);
     return PDOutput(&measuring, scratch, 1);

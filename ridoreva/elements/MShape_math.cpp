@@ -27,64 +27,122 @@ namespace {
 const char* const manualEditMarker = "ManualEdit=";
 constexpr int manualEditMarkerLength = 11;
 
-template <class T>
-bool bothAre(const MRidorevaElement& a, const MRidorevaElement& b, bool& equal)
+// The primitive kinds a leaf can be compared as; no class is two of them.
+enum class LeafKind { label, point, segment, arc, circle, ellipse, polygon, bezier, polyLine, svg, none };
+
+LeafKind leafKindOf(const MRidorevaElement& e)
 {
-    const auto* first = dynamic_cast<const T*>(&a);
-    const auto* second = dynamic_cast<const T*>(&b);
-    if (!first || !second)
-        return false;
-    equal = *first == *second;
-    return true;
+    if (dynamic_cast<const MLabel*>(&e))
+        return LeafKind::label;
+    if (dynamic_cast<const MPointElement*>(&e))
+        return LeafKind::point;
+    if (dynamic_cast<const MSimpleLineSegment*>(&e))
+        return LeafKind::segment;
+    if (dynamic_cast<const MSimpleArc*>(&e))
+        return LeafKind::arc;
+    if (dynamic_cast<const MSimpleCircle*>(&e))
+        return LeafKind::circle;
+    if (dynamic_cast<const MSimpleEllipse*>(&e))
+        return LeafKind::ellipse;
+    if (dynamic_cast<const MSimplePolygon*>(&e))
+        return LeafKind::polygon;
+    if (dynamic_cast<const MSimpleBezierFigure*>(&e))
+        return LeafKind::bezier;
+    if (dynamic_cast<const MSimplePolyLine*>(&e))
+        return LeafKind::polyLine;
+    if (dynamic_cast<const MSvgElement*>(&e))
+        return LeafKind::svg;
+    return LeafKind::none;
 }
 
-// The first primitive type that both leaves have decides, with that type's own equality.
-bool leavesAreEqual(const MRidorevaElement& a, const MRidorevaElement& b)
+template <class T>
+bool leafEquals(const T& known, const MRidorevaElement& other)
 {
-    bool equal = false;
-    if (bothAre<MLabel>(a, b, equal) || bothAre<MPointElement>(a, b, equal) ||
-        bothAre<MSimpleLineSegment>(a, b, equal) || bothAre<MSimpleArc>(a, b, equal) ||
-        bothAre<MSimpleCircle>(a, b, equal) || bothAre<MSimpleEllipse>(a, b, equal) ||
-        bothAre<MSimplePolygon>(a, b, equal) || bothAre<MSimpleBezierFigure>(a, b, equal) ||
-        bothAre<MSimplePolyLine>(a, b, equal) || bothAre<MSvgElement>(a, b, equal))
-        return equal;
+    const auto* same = dynamic_cast<const T*>(&other);
+    return same && *same == known;
+}
+
+// Whether `other` is a leaf of the same kind equal to `known`, whose kind is already known: comparing one
+// leaf with every leaf of a figure then costs one type test per pair.
+bool leafEqualsKnown(const MRidorevaElement& known, LeafKind kind, const MRidorevaElement& other)
+{
+    switch (kind) {
+    case LeafKind::label:
+        return leafEquals(static_cast<const MLabel&>(known), other);
+    case LeafKind::point:
+        return leafEquals(static_cast<const MPointElement&>(known), other);
+    case LeafKind::segment:
+        return leafEquals(static_cast<const MSimpleLineSegment&>(known), other);
+    case LeafKind::arc:
+        return leafEquals(static_cast<const MSimpleArc&>(known), other);
+    case LeafKind::circle:
+        return leafEquals(static_cast<const MSimpleCircle&>(known), other);
+    case LeafKind::ellipse:
+        return leafEquals(static_cast<const MSimpleEllipse&>(known), other);
+    case LeafKind::polygon:
+        return leafEquals(static_cast<const MSimplePolygon&>(known), other);
+    case LeafKind::bezier:
+        return leafEquals(static_cast<const MSimpleBezierFigure&>(known), other);
+    case LeafKind::polyLine:
+        return leafEquals(static_cast<const MSimplePolyLine&>(known), other);
+    case LeafKind::svg:
+        return leafEquals(static_cast<const MSvgElement&>(known), other);
+    case LeafKind::none:
+        break;
+    }
     return false;
 }
 
-} // namespace
-
-bool MShape::hasElement(const MRidorevaElement& element) const
+// Leaves of unlike kinds, and leaves of no primitive kind, are never equal.
+bool leavesAreEqual(const MRidorevaElement& a, const MRidorevaElement& b)
 {
-    for (const MRidorevaElement* child : m_children) {
-        if (const auto* shape = dynamic_cast<const MShape*>(child)) {
-            if (shape->hasElement(element))
+    return leafEqualsKnown(b, leafKindOf(b), a);
+}
+
+bool shapeHasLeaf(const MShape& shape, const MRidorevaElement& leaf, LeafKind kind)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MRidorevaElement* child = shape.getElement(i);
+        if (const auto* inner = dynamic_cast<const MShape*>(child)) {
+            if (shapeHasLeaf(*inner, leaf, kind))
                 return true;
-        } else if (leavesAreEqual(*child, element)) {
+        } else if (leafEqualsKnown(leaf, kind, *child)) {
             return true;
         }
     }
     return false;
 }
 
-bool MShape::isSubsetOf(MShape& other)
+bool shapeIsSubsetOf(const MShape& shape, const MShape& other)
 {
-    for (MRidorevaElement* child : m_children) {
-        if (auto* shape = dynamic_cast<MShape*>(child)) {
-            if (!shape->isSubsetOf(other))
+    for (int i = 0; i < shape.count(); ++i) {
+        const MRidorevaElement* child = shape.getElement(i);
+        if (const auto* inner = dynamic_cast<const MShape*>(child)) {
+            if (!shapeIsSubsetOf(*inner, other))
                 return false;
-        } else if (!other.hasElement(*child)) {
+        } else if (!shapeHasLeaf(other, *child, leafKindOf(*child))) {
             return false;
         }
     }
     return true;
 }
 
+} // namespace
+
+bool MShape::hasElement(const MRidorevaElement& element) const
+{
+    return shapeHasLeaf(*this, element, leafKindOf(element));
+}
+
+bool MShape::isSubsetOf(MShape& other)
+{
+    return shapeIsSubsetOf(*this, other);
+}
+
 bool MShape::operator==(MShape& other)
 {
-    if (countSimpleElements() != other.countSimpleElements() || !isSubsetOf(other))
-        return false;
-    MShape copy(*this);
-    return other.isSubsetOf(copy);
+    return countSimpleElements() == other.countSimpleElements() && shapeIsSubsetOf(*this, other) &&
+           shapeIsSubsetOf(other, *this);
 }
 
 int MShape::countSimpleElements() const

@@ -1,5 +1,8 @@
 #include "ridoreva/graphs/MConicAxes.h"
 
+#include "math/engine/MExpressionArithmetic.h"
+#include "problemkit/MKitExpressions.h"
+
 MConicAxes::MConicAxes(const MConicAxes& other)
 {
     *this = other;
@@ -51,4 +54,14 @@ void MConicAxes::forgetGivenValues(bool axes, bool squares)
         bSquaredKnown = 0;
     }
     centerKnown = 0;
+}
+
+MExpression conicLatusRectum(const MExpression& focalSemiAxis, const MExpression& otherSemiAxisSquared)
+{
+    return simplifiedIn(MExpression(2) * otherSemiAxisSquared / focalSemiAxis, SIQUOTIENTOFSUMS);
+}
+
+MExpression conicEccentricity(const MExpression& c, const MExpression& focalSemiAxis)
+{
+    return simplifiedIn(c / focalSemiAxis, SIQUOTIENTOFSUMS);
 }

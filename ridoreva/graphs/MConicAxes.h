@@ -30,3 +30,8 @@ public:
     int cKnown = 0;
     int centerKnown = 0;
 };
+
+// The latus rectum 2b²/a and the eccentricity c/a of a central conic, where a is the semi-axis through the
+// foci and b the other; in the mode the conics print their values in.
+MExpression conicLatusRectum(const MExpression& focalSemiAxis, const MExpression& otherSemiAxisSquared);
+MExpression conicEccentricity(const MExpression& c, const MExpression& focalSemiAxis);

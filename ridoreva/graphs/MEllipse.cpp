@@ -246,17 +246,15 @@ MExpression MEllipse::getLengthOfLatusRectum()
 {
     if (!isValid())
         return MExpression(-1);
-    const MExpression two(2);
-    if (majorAxisIsHorizontal())
-        return ellipseSimplified(two * getBSquared() / getA());
-    return ellipseSimplified(two * getASquared() / getB());
+    const bool horizontal = majorAxisIsHorizontal();
+    return conicLatusRectum(horizontal ? getA() : getB(), horizontal ? getBSquared() : getASquared());
 }
 
 MExpression MEllipse::getEccentricity()
 {
     if (!isValid())
         return MExpression(-1);
-    return ellipseSimplified(getC() / (majorAxisIsHorizontal() ? getA() : getB()));
+    return conicEccentricity(getC(), majorAxisIsHorizontal() ? getA() : getB());
 }
 
 MEquation MEllipse::getStandardForm()

@@ -304,17 +304,15 @@ MExpression MHyperbola::getLengthOfLatusRectum()
 {
     if (!isValid())
         return MExpression(-1);
-    const MExpression two(2);
-    if (opensLeftRight())
-        return hyperbolaSimplified(two * getBSquared() / getA());
-    return hyperbolaSimplified(two * getASquared() / getB());
+    const bool leftRight = opensLeftRight();
+    return conicLatusRectum(leftRight ? getA() : getB(), leftRight ? getBSquared() : getASquared());
 }
 
 MExpression MHyperbola::getEccentricity()
 {
     if (!isValid())
         return MExpression(-1);
-    return hyperbolaSimplified(getC() / (opensLeftRight() ? getA() : getB()));
+    return conicEccentricity(getC(), opensLeftRight() ? getA() : getB());
 }
 
 MExpression MHyperbola::getWidthOfCentralRectangle()

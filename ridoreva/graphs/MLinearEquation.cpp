@@ -51,12 +51,6 @@ MOrderedPair latticePoint(int x, int y)
     return MOrderedPair(number(x), number(y));
 }
 
-int coordinate(const MExpression& e)
-{
-    long v = 0;
-    return e.isInteger(v) ? int(v) : 0;
-}
-
 // The line through two lattice points as the point constructor makes it, without the expression engine:
 // random systems draw many.
 MLinearEquation latticeLine(long x1, long y1, long x2, long y2)

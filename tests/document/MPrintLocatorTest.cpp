@@ -103,6 +103,27 @@ TEST(MPrintLocator, BottomLimitIsInclusive)
     EXPECT_EQ(huge.point, CPoint(720, -720));
 }
 
+TEST(MPrintLocator, ItemTallerThanAPageLeavesNoBlankPage)
+{
+    // On a page that holds nothing yet it stays there, running over the bottom margin.
+    MPrintLocator first;
+    const Placement onFirst = place(first, 0, 50000, 1);
+    EXPECT_EQ(onFirst.newPage, 0);
+    EXPECT_EQ(onFirst.point, CPoint(720, -720));
+    EXPECT_EQ(first.m_page, 1);
+    // What follows goes to the next page.
+    EXPECT_EQ(place(first, 0, 100, 1).newPage, 1);
+    EXPECT_EQ(first.m_page, 2);
+
+    MPrintLocator broken;
+    place(broken, 0, 100);
+    broken.moveToNextPage();
+    CSize size(0, 50000);
+    EXPECT_EQ(broken.fitsOnCurrentPage(size, 1), 1);
+    EXPECT_EQ(place(broken, 0, 50000, 1).newPage, 0);
+    EXPECT_EQ(broken.m_page, 2);
+}
+
 TEST(MPrintLocator, TrialPlacementsLeaveTheCursor)
 {
     MPrintLocator locator;
