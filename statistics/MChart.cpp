@@ -5,6 +5,7 @@
 #include "core/VnText.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "math/typeset/MTableHelper.h"
 #include "ridoreva/elements/MLabel.h"
 #include "statistics/MRealWorldData.h"
 #include "statistics/MStatisticalData.h"
@@ -115,4 +116,25 @@ void MChart::setChartDescription(const CString& text)
 void MChart::alignToBaseline()
 {
     adjustXAxisToBaseline(20 * (title.IsEmpty() ? 12 : titleFontSize));
+}
+
+bool MChart::addTable(MTableHelper& table)
+{
+    MMathFigure* figure = table.asShape();
+    auto* shape = dynamic_cast<MShape*>(figure);
+    if (!shape) {
+        delete figure;
+        return false;
+    }
+    inheritElements(shape);
+    delete shape;
+    return true;
+}
+
+MTableLineStyle MChart::tableRule(unsigned colour, int thickness)
+{
+    MTableLineStyle style;
+    style.m_color = colour;
+    style.m_thickness = thickness;
+    return style;
 }

@@ -10,6 +10,8 @@ class CRect;
 class MLabel;
 class MRealWorldData;
 class MStatisticalData;
+class MTableHelper;
+struct MTableLineStyle;
 
 // A chart is a figure: draw (in each kind) fills the shape with ordinary drawn elements in twips, y up,
 // writes an English description of the chart into its description and sets ugly when the result is
@@ -64,4 +66,8 @@ protected:
     void setChartDescription(const CString& text);
     // adjustXAxisToBaseline at the title's size (12 points without a title).
     void alignToBaseline();
+    // A solid table rule (colour 0x00BBGGRR).
+    static MTableLineStyle tableRule(unsigned colour, int thickness);
+    // The laid-out table's elements move into the chart; false when it makes no figure.
+    bool addTable(MTableHelper& table);
 };
