@@ -161,6 +161,18 @@ TEST(MBarGraph, BarsDescriptionAndCrowding)
     }
     const MStatisticalData one = data({4});
     EXPECT_FALSE(MBarGraph(&one, Qt::blue).draw());
+
+    // One category wider than a position less 170 twips turns every category label upright.
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(wide);
+        MBarGraph labelled(&values, Qt::darkGreen);
+        labelled.categories = {"A", wide ? "Democratic Republic" : "B", "C"};
+        ASSERT_TRUE(labelled.draw());
+        const auto* label = dynamic_cast<const MLabel*>(labelled.getElement("Category 1", 0));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->m_rotation, wide ? 90 : 0);
+        EXPECT_EQ(label->m_textAlign, wide ? 66 : 12);
+    }
     EXPECT_NEAR(MBarGraph(&values, Qt::blue).idealWidth(), 3 * 170 / 1080.0, 1e-12);
 }
 
@@ -230,6 +242,22 @@ TEST(MTwoAxisChart, RegressionCurvesAndExactReading)
     const MQuadraticRegression parabola(&bent, nullptr);
     ASSERT_NE(chart.addRegression(&parabola, 0x00AA00), nullptr);
     EXPECT_TRUE(QString(chart.getDescription()).endsWith("A curve of best fit is drawn through the points."));
+
+    // Points stand at categories, so the line y = 2x of positions 1, 2, 3 is drawn as y = 2(x + 1): from 2
+    // at the first category to 6 at the third, 480 twips a unit on the 0 to 6 window.
+    const MStatisticalData evens = data({2, 4, 6});
+    MLineGraphChart shifted(&evens, Qt::blue);
+    shifted.categories = {"a", "b", "c"};
+    ASSERT_TRUE(shifted.draw());
+    const MLinearRegression doubling(&evens, nullptr);
+    MRidorevaElement* shiftedCurve = shifted.addRegression(&doubling, 0x0000FF);
+    ASSERT_NE(shiftedCurve, nullptr);
+    const CRect curveBox = shiftedCurve->getOutputRect(CPoint(0, 0));
+    const MRidorevaElement* firstDot = shifted.getElement("Dot 1", 0);
+    const MRidorevaElement* lastDot = shifted.getElement("Dot 3", 0);
+    ASSERT_TRUE(firstDot && lastDot);
+    EXPECT_NEAR(curveBox.bottom, firstDot->getOutputRect(CPoint(0, 0)).yCenter(), 60);
+    EXPECT_NEAR(curveBox.top, lastDot->getOutputRect(CPoint(0, 0)).yCenter(), 60);
 
     MLineGraphChart undrawn(&rising, Qt::blue);
     EXPECT_EQ(undrawn.addRegression(&line, 0), nullptr);
