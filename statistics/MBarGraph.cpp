@@ -107,7 +107,7 @@ double MBarGraph::idealHeight() const
         p = std::max(2.0, p);
     if (p <= 0)
         return 0;
-    return int(std::ceil(series.data->maximum()) / p) * 171 / 1440.0;
+    return std::trunc(std::ceil(series.data->maximum()) / p) * 171 / 1440;
 }
 
 bool MBarGraph::willBeUgly() const

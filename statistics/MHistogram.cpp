@@ -52,6 +52,11 @@ bool MHistogram::buckets(double width, long& first, QList<int>& counts) const
     counts.clear();
     const double smallest = data->minimum();
     const double largest = data->maximum();
+    // Bucket numbers beyond this many are no histogram.
+    constexpr double furthest = 1e15;
+    if (!(width > 0) || !std::isfinite(width) || std::fabs(smallest / width) > furthest ||
+        std::fabs(largest / width) > furthest)
+        return false;
     first = long(std::floor(smallest / width));
     const long last = long(std::ceil(largest / width));
     const long extra = isInteger(largest / width, 400) ? 1 : 0;
@@ -72,7 +77,7 @@ QList<QPair<int, int>> MHistogram::getFrequencyCountForBuckets()
     QList<QPair<int, int>> pairs;
     if (!drawableValues(data, 1))
         return pairs;
-    if (bucketSize <= 0)
+    if (!(bucketSize > 0) || !std::isfinite(bucketSize))
         bucketSize = chooseBucketSize(data->minimum(), data->maximum());
     long first = 0;
     QList<int> counts;
@@ -87,7 +92,7 @@ bool MHistogram::draw()
 {
     if (!drawableValues(data, 2))
         return false;
-    if (bucketSize <= 0 || !std::isfinite(bucketSize))
+    if (!(bucketSize > 0) || !std::isfinite(bucketSize))
         bucketSize = chooseBucketSize(data->minimum(), data->maximum());
     const double w = bucketSize;
     long first = 0;

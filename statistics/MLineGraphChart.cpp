@@ -231,7 +231,7 @@ double MLineGraphChart::idealHeight() const
         p = std::max(2.0, p);
     if (p <= 0)
         return 0;
-    return int(std::ceil(maxMaximum()) / p) * 171 / 1440.0;
+    return std::trunc(std::ceil(maxMaximum()) / p) * 171 / 1440;
 }
 
 bool MLineGraphChart::willBeAbleToReadEachValueExactly() const

@@ -151,8 +151,8 @@ MRecenterableRidorevaGraph::AxisWindow MRecenterableRidorevaGraph::chooseWindow(
         d = std::ceil(std::ceil(rangeMax / res) * res);
         if (d <= c) {
             // All values equal and on a gridline: one gridline each side.
-            c -= res;
-            d += res;
+            c = std::floor(c - res);
+            d = std::ceil(d + res);
             a = std::min(a, c);
             b = std::max(b, d);
         }
