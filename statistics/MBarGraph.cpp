@@ -44,7 +44,8 @@ MRidorevaGraph* MBarGraph::makeBarGraph(const CString& name) const
 bool MBarGraph::crowded(double barWidth) const
 {
     const MStatisticalData& values = *series.data;
-    return barWidth < 100 || values.range() / values.maximum() < 0.25 || values.proportionValueChanges() < 0.25;
+    return barWidth < 100 || values.range() / values.maximum() < 0.25 ||
+           values.proportionValueChanges() < 0.25;
 }
 
 bool MBarGraph::draw()

@@ -58,9 +58,9 @@ bool MBoxWhiskersPlot::draw()
 
     CString text = vnChartLead("A box-and-whisker plot");
     text += formatString(": a number line from %i to %i; ", line.m_xMin, line.m_xMax);
-    text += "the left whisker runs from " + vnChartNum(wmin) + " to " + vnChartNum(q1) + "; the box runs from " +
-            vnChartNum(q1) + " to " + vnChartNum(q3) + " with the median line at " + vnChartNum(median) +
-            "; the right whisker runs to " + vnChartNum(wmax);
+    text += "the left whisker runs from " + vnChartNum(wmin) + " to " + vnChartNum(q1) +
+            "; the box runs from " + vnChartNum(q1) + " to " + vnChartNum(q3) + " with the median line at " +
+            vnChartNum(median) + "; the right whisker runs to " + vnChartNum(wmax);
     if (!outliers.isEmpty()) {
         text += "; separate outlier points at ";
         for (int i = 0; i < outliers.size(); ++i)

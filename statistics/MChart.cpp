@@ -61,7 +61,8 @@ void MChart::addTitle(CRect* box)
     if (title.IsEmpty())
         return;
     const CRect r = box ? *box : getOutputRect(CPoint(0, 0));
-    addElement(textLabel(title, MPoint(r.xCenter(), r.top + titleGap), 36, "Chart Title Label", titleFontSize));
+    addElement(
+        textLabel(title, MPoint(r.xCenter(), r.top + titleGap), 36, "Chart Title Label", titleFontSize));
 }
 
 void MChart::addHorzAxisTitle(CRect* box)

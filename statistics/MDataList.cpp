@@ -24,7 +24,10 @@ public:
         , m_byRows(byRows)
     {
     }
-    void setSize(int rows, int columns) { m_byRows ? m_table.setSize(rows, columns) : m_table.setSize(columns, rows); }
+    void setSize(int rows, int columns)
+    {
+        m_byRows ? m_table.setSize(rows, columns) : m_table.setSize(columns, rows);
+    }
     MTableEntry* set(int row, int column, const MMathList& content)
     {
         return m_byRows ? m_table.setEntry(row, column, content) : m_table.setEntry(column, row, content);

@@ -51,7 +51,8 @@ bool MDotPlot::draw()
     text += formatString(": a number line from %i to %i with ", line.m_xMin, line.m_xMax);
     const auto pairs = data->frequencyCount();
     for (int i = 0; i < pairs.size(); ++i) {
-        text += formatString("%s%i %s above ", i ? ", " : "", pairs[i].second, pairs[i].second == 1 ? "dot" : "dots");
+        text += formatString("%s%i %s above ", i ? ", " : "", pairs[i].second,
+                             pairs[i].second == 1 ? "dot" : "dots");
         text += vnChartNum(pairs[i].first);
     }
     text += ".";

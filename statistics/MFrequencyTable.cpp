@@ -89,7 +89,8 @@ bool MFrequencyTable::draw()
     CString text = vnChartLead("A frequency table") + ": ";
     if (byCategory) {
         for (int i = 0; i < categoryRows.size(); ++i)
-            text += (i ? "; " : "") + CString(categoryRows[i].first) + ": " + vnChartNum(categoryRows[i].second);
+            text +=
+                (i ? "; " : "") + CString(categoryRows[i].first) + ": " + vnChartNum(categoryRows[i].second);
     } else {
         for (int i = 0; i < valueRows.size(); ++i)
             text += (i ? "; " : "") + vnChartNum(valueRows[i].first) + ": " + vnChartNum(valueRows[i].second);

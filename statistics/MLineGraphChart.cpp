@@ -121,8 +121,9 @@ double MLineGraphChart::minGraphPrecision() const
 bool MLineGraphChart::allValuesIntegers() const
 {
     const auto list = allSeries();
-    return std::all_of(list.cbegin(), list.cend(),
-                       [](const MLineGraphChartDataSeries* s) { return !s->data || s->data->allValuesIntegers(); });
+    return std::all_of(list.cbegin(), list.cend(), [](const MLineGraphChartDataSeries* s) {
+        return !s->data || s->data->allValuesIntegers();
+    });
 }
 
 bool MLineGraphChart::drawable() const

@@ -8,8 +8,8 @@ MLineGraphChartDataSeries::MLineGraphChartDataSeries(const MStatisticalData* dat
 {
 }
 
-MLineGraphChartDataSeries::MLineGraphChartDataSeries(const MStatisticalData* data, const MElementStyle& lineStyle,
-                                                     int pointThickness)
+MLineGraphChartDataSeries::MLineGraphChartDataSeries(const MStatisticalData* data,
+                                                     const MElementStyle& lineStyle, int pointThickness)
     : data(data)
     , lineStyle(lineStyle)
     , pointStyle(lineStyle.getColor(), pointThickness, 0)

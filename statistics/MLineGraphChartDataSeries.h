@@ -11,7 +11,8 @@ class MLineGraphChartDataSeries
 public:
     MLineGraphChartDataSeries(const MStatisticalData* data, const QColor& color, int lineThickness,
                               int lineStyleCode, int pointThickness);
-    MLineGraphChartDataSeries(const MStatisticalData* data, const MElementStyle& lineStyle, int pointThickness);
+    MLineGraphChartDataSeries(const MStatisticalData* data, const MElementStyle& lineStyle,
+                              int pointThickness);
 
     const MStatisticalData* data = nullptr;
     MElementStyle lineStyle;

@@ -29,8 +29,9 @@ void MOneAxisChart::addCategoryLabels(const MLineGraph& line)
         return;
     removeElementsByType<MLabel>(nullptr);
     for (int k = 0; k < categories.size(); ++k) {
-        addElement(textLabel(CString(categories[k]), MPoint(line.graphToRidorevaCoordinates(line.m_xMin + k), -categoryGap),
-                             12, CString(), categoryFontSize));
+        addElement(textLabel(CString(categories[k]),
+                             MPoint(line.graphToRidorevaCoordinates(line.m_xMin + k), -categoryGap), 12,
+                             CString(), categoryFontSize));
     }
 }
 

@@ -3,7 +3,6 @@
 #include "ridoreva/graphs/MLineGraph.h"
 #include "statistics/MChart.h"
 
-
 // A chart drawn above one number line (box-and-whisker and dot plots).
 class MOneAxisChart : public MChart
 {

@@ -47,7 +47,8 @@ void MRealWorldData::create(int count, int tableChance, int id)
             if (table) {
                 chosen = getRandom(2, 23, 0);
                 // The two tables in degrees Celsius are left out for imperial units (bounded redraws).
-                for (int redraw = 0; redraw < maxAttempts && isUnitsImperialOnly() && (chosen == 20 || chosen == 21);
+                for (int redraw = 0;
+                     redraw < maxAttempts && isUnitsImperialOnly() && (chosen == 20 || chosen == 21);
                      ++redraw)
                     chosen = getRandom(2, 23, 0);
             } else {

@@ -130,13 +130,13 @@ MRecenterableRidorevaGraph::AxisWindow MRecenterableRidorevaGraph::chooseWindow(
         const int span = int(std::max(1.0, units));
         std::unique_ptr<MRidorevaGraph> scratch;
         if (xAxis) {
-            scratch = std::make_unique<MRidorevaGraph>(0, span, int(std::min(std::floor(rangeMinY), 0.0)),
-                                                       int(std::max(std::ceil(rangeMaxY), 0.0)), height, width, 0,
-                                                       grid, square, 1, CString(), 1, 1, wholeTicks);
+            scratch = std::make_unique<MRidorevaGraph>(
+                0, span, int(std::min(std::floor(rangeMinY), 0.0)), int(std::max(std::ceil(rangeMaxY), 0.0)),
+                height, width, 0, grid, square, 1, CString(), 1, 1, wholeTicks);
             return scratch->getVertGridlineRes();
         }
-        scratch = std::make_unique<MRidorevaGraph>(xWindow.lo, xWindow.hi, 0, span, height, width, 0, grid, square, 1,
-                                                   CString(), 1, 1, wholeTicks);
+        scratch = std::make_unique<MRidorevaGraph>(xWindow.lo, xWindow.hi, 0, span, height, width, 0, grid,
+                                                   square, 1, CString(), 1, 1, wholeTicks);
         return scratch->getHorzGridlineRes();
     };
     double res = spacingFor(std::ceil(hi) - std::floor(lo));
@@ -272,8 +272,8 @@ void MRecenterableRidorevaGraph::specialRescaleAxis(bool xAxis, double c, double
         if (units != 3)
             printed.round(100);
         const double along = windowSpan > 0 ? (v - k0) * res * length / windowSpan : 0;
-        const CString name = formatString("%s %s = %s Label", static_cast<const char*>(getName()), xAxis ? "x" : "y",
-                                          static_cast<const char*>(printed.print()));
+        const CString name = formatString("%s %s = %s Label", static_cast<const char*>(getName()),
+                                          xAxis ? "x" : "y", static_cast<const char*>(printed.print()));
         if (xAxis)
             addElement(new MLabel(text, MPoint(along, -7), 12, name));
         else
@@ -350,10 +350,10 @@ bool MRecenterableRidorevaGraph::isVisibleOnGraph(const double& x, const double&
 }
 
 MRidorevaElement* MRecenterableRidorevaGraph::addGraphElement(const MExpression& f, unsigned int curveColour,
-                                                             unsigned int markColour, int orientation,
-                                                             int showHoles, int showVerticalAsymptotes,
-                                                             int showHorizontalAsymptote, double step,
-                                                             MRealInterval* domain)
+                                                              unsigned int markColour, int orientation,
+                                                              int showHoles, int showVerticalAsymptotes,
+                                                              int showHorizontalAsymptote, double step,
+                                                              MRealInterval* domain)
 {
     MExpression shifted(f);
     const char v = shifted.getVar();

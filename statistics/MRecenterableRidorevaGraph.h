@@ -14,18 +14,19 @@ public:
     static constexpr int maxSpacingRounds = 50;
 
     explicit MRecenterableRidorevaGraph(const CString& name = CString());
-    MRecenterableRidorevaGraph(double minX, double maxX, double minY, double maxY, double height, double width,
-                               const CString& name);
-    MRecenterableRidorevaGraph(double minX, double maxX, double minY, double maxY, double height, double width,
-                               int axisLabels, int grid, int square, int tickLabels, const CString& name,
-                               int xUnits, int yUnits, int wholeTicks);
+    MRecenterableRidorevaGraph(double minX, double maxX, double minY, double maxY, double height,
+                               double width, const CString& name);
+    MRecenterableRidorevaGraph(double minX, double maxX, double minY, double maxY, double height,
+                               double width, int axisLabels, int grid, int square, int tickLabels,
+                               const CString& name, int xUnits, int yUnits, int wholeTicks);
     MRecenterableRidorevaGraph(const MRecenterableRidorevaGraph& other) = default;
     MRecenterableRidorevaGraph& operator=(const MRecenterableRidorevaGraph& other) = default;
     ~MRecenterableRidorevaGraph() override;
 
     void setMinimumRange(double minX, double maxX, double minY, double maxY);
     // Chooses the window and shifts, then draws; hides the plain graph's drawGraph.
-    void drawGraph(int axisLabels, int grid, int square, int tickLabels, int xUnits, int yUnits, int wholeTicks);
+    void drawGraph(int axisLabels, int grid, int square, int tickLabels, int xUnits, int yUnits,
+                   int wholeTicks);
     // Relabel a shifted axis with the data values from c to d.
     void specialRescaleXAxis(double c, double d);
     void specialRescaleYAxis(double c, double d);
@@ -44,7 +45,8 @@ public:
     // Only a function of exactly one variable is graphed, shifted into the window.
     MRidorevaElement* addGraphElement(const MExpression& f, unsigned int curveColour, unsigned int markColour,
                                       int orientation, int showHoles, int showVerticalAsymptotes,
-                                      int showHorizontalAsymptote, double step, MRealInterval* domain) override;
+                                      int showHorizontalAsymptote, double step,
+                                      MRealInterval* domain) override;
     using MRidorevaGraph::addGraphElement;
 
     double rangeMinX = 0;
@@ -64,6 +66,7 @@ private:
         double d = 0;
         double shift = 0;
     };
-    AxisWindow chooseWindow(bool xAxis, const AxisWindow& xWindow, int grid, int square, int wholeTicks) const;
+    AxisWindow chooseWindow(bool xAxis, const AxisWindow& xWindow, int grid, int square,
+                            int wholeTicks) const;
     void specialRescaleAxis(bool xAxis, double c, double d);
 };

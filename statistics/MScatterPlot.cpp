@@ -29,12 +29,12 @@ bool MScatterPlot::draw()
     range(*data, recenterX, xLow, xHigh);
     range(*yData, recenterY, yLow, yHigh);
     if (!recenterX && !recenterY) {
-        setGeoGraphPtr(makeGraph("Scatter Plot", int(xLow), int(xHigh), int(yLow), int(yHigh), showGrid, squareGrid,
-                                 wholeNumberTicks));
+        setGeoGraphPtr(makeGraph("Scatter Plot", int(xLow), int(xHigh), int(yLow), int(yHigh), showGrid,
+                                 squareGrid, wholeNumberTicks));
     } else {
         setGeoGraphPtr(new MRecenterableRidorevaGraph(xLow, xHigh, yLow, yHigh, graphHeight * 1440,
-                                                      axisLength * 1440, 0, showGrid, squareGrid, 1, "Scatter Plot",
-                                                      1, 1, wholeNumberTicks));
+                                                      axisLength * 1440, 0, showGrid, squareGrid, 1,
+                                                      "Scatter Plot", 1, 1, wholeNumberTicks));
     }
     graph->removeAxisArrowheads();
     MSimplePolyLine* line = connectPoints ? new MSimplePolyLine("Connecting Line") : nullptr;

@@ -13,7 +13,11 @@ class MExpression;
 class MStatisticalData : public QList<double>
 {
 public:
-    enum MOutlierBehavior : int { NoOutliers = 0, OutsideIQRFences = 1 };
+    enum MOutlierBehavior : int
+    {
+        NoOutliers = 0,
+        OutsideIQRFences = 1
+    };
 
     MStatisticalData() = default;
     MStatisticalData(QList<double> values);

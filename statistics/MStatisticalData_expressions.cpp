@@ -119,5 +119,6 @@ int MStatisticalData::getSignature() const
     int part[6] = {0, 0, 0, 0, 0, 0};
     getSignature(part[0], part[1], part[2], part[3], part[4], part[5]);
     const auto u = [&part](int i) { return std::uint32_t(part[i]); };
-    return statisticalDataPack(u(0) * 100000u + u(1) * 10000u + u(2) * 1000u + u(3) * 100u + u(4) * 10u, 1, u(5));
+    return statisticalDataPack(u(0) * 100000u + u(1) * 10000u + u(2) * 1000u + u(3) * 100u + u(4) * 10u, 1,
+                               u(5));
 }

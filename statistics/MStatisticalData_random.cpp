@@ -98,7 +98,8 @@ void MStatisticalData::addDataGumbelDensity(int count, double location, double s
     const MExpression x("x");
     const MExpression e("e");
     // z = (x - location) / scale, or for the mirrored form ((-x) - (-location)) / scale.
-    const MExpression shifted = inverted ? (MExpression(-1) * x) - MExpression(-location) : x - MExpression(location);
+    const MExpression shifted =
+        inverted ? (MExpression(-1) * x) - MExpression(-location) : x - MExpression(location);
     const MExpression z = shifted / MExpression(scale);
     const MExpression density =
         MExpression(1 / scale) * (e ^ (MExpression(-1) * (z + (e ^ (MExpression(-1) * z)))));

@@ -3,8 +3,8 @@
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "core/CSize.h"
-#include "core/VnText.h"
 #include "core/VnNumeric.h"
+#include "core/VnText.h"
 #include "math/engine/MExpression.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -51,11 +51,11 @@ void MTwoAxisChart::setGeoGraphPtr(MRidorevaGraph* newGraph)
     graph = newGraph;
 }
 
-MRidorevaGraph* MTwoAxisChart::makeGraph(const CString& name, int xMin, int xMax, int yMin, int yMax, bool grid,
-                                         bool square, bool wholeTicks) const
+MRidorevaGraph* MTwoAxisChart::makeGraph(const CString& name, int xMin, int xMax, int yMin, int yMax,
+                                         bool grid, bool square, bool wholeTicks) const
 {
-    return new MRidorevaGraph(xMin, xMax, yMin, yMax, graphHeight * 1440, axisLength * 1440, 0, grid, square, 1,
-                              name, 1, 1, wholeTicks);
+    return new MRidorevaGraph(xMin, xMax, yMin, yMax, graphHeight * 1440, axisLength * 1440, 0, grid, square,
+                              1, name, 1, 1, wholeTicks);
 }
 
 void MTwoAxisChart::addCategories(int firstX, int count, const QList<QString>* texts)
@@ -66,14 +66,16 @@ void MTwoAxisChart::addCategories(int firstX, int count, const QList<QString>* t
     if (list.size() < count)
         return;
     graph->removeXAxisTickLabels(nullptr);
-    const double room = graph->convertXToRidorevaCoordinates(1) - graph->convertXToRidorevaCoordinates(0) - 170;
+    const double room =
+        graph->convertXToRidorevaCoordinates(1) - graph->convertXToRidorevaCoordinates(0) - 170;
     auto* shape = new MShape("Category Labels");
     bool tooWide = false;
     for (int k = 0; k < count; ++k) {
         MPoint p(firstX + k, 0);
         graph->convertToRidorevaCoordinates(&p);
         p.y -= categoryGap;
-        MLabel* label = textLabel(CString(list[k]), p, 12, formatString("Category %i", k + 1), categoryFontSize);
+        MLabel* label =
+            textLabel(CString(list[k]), p, 12, formatString("Category %i", k + 1), categoryFontSize);
         shape->addElement(label);
         if (label->getSize().cx > room)
             tooWide = true;

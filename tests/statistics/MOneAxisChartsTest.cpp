@@ -44,10 +44,11 @@ TEST(MBoxWhiskersPlot, PartsStandAtTheFiveNumberSummary)
     plot.title = "Scores";
     ASSERT_TRUE(plot.draw());
     const CString description = plot.getDescription();
-    EXPECT_STREQ(description,
-                 "A box-and-whisker plot titled Scores: a number line from 1 to 100; the left whisker runs from 1 to "
-                 "2.5; the box runs from 2.5 to 6.5 with the median line at 4.5; the right whisker runs to 7; "
-                 "separate outlier points at 100.");
+    EXPECT_STREQ(
+        description,
+        "A box-and-whisker plot titled Scores: a number line from 1 to 100; the left whisker runs from 1 to "
+        "2.5; the box runs from 2.5 to 6.5 with the median line at 4.5; the right whisker runs to 7; "
+        "separate outlier points at 100.");
     // Positions along the line: 250 twips + (value - 1) x 2880 / 99.
     const auto expectedX = [](double v) { return 250 + (v - 1) * 2880 / 99; };
     const MRidorevaElement* box = plot.getElement("Box", 0);
@@ -82,7 +83,8 @@ TEST(MDotPlot, DotsStackAboveTheirValues)
     const MStatisticalData values = data({2, 5, 2, 2});
     MDotPlot plot(&values);
     ASSERT_TRUE(plot.draw());
-    EXPECT_STREQ(plot.getDescription(), "A dot plot: a number line from 2 to 5 with 3 dots above 2, 1 dot above 5.");
+    EXPECT_STREQ(plot.getDescription(),
+                 "A dot plot: a number line from 2 to 5 with 3 dots above 2, 1 dot above 5.");
     const double axis = axisY(plot);
     QList<double> heights;
     for (MPointElement* dot : plot.findElementsByType<MPointElement>())

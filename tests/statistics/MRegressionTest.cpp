@@ -202,6 +202,7 @@ TEST(MRegression, FitsAgreeWithLeastSquaresSolvedByHand)
         EXPECT_NEAR(parabola.coefficients()[2], c2, 1e-6 * (1 + std::fabs(c2)));
         double viaExpression = 0;
         ASSERT_TRUE(parabola.asFunctionOfX().evaluateAt(x[0], viaExpression, 'x'));
-        EXPECT_NEAR(viaExpression, parabola.modelledValue(x[0], nullptr), 1e-6 * (1 + std::fabs(viaExpression)));
+        EXPECT_NEAR(viaExpression, parabola.modelledValue(x[0], nullptr),
+                    1e-6 * (1 + std::fabs(viaExpression)));
     }
 }

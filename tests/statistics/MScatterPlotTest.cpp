@@ -149,12 +149,14 @@ TEST(MScatterPlot, PointsWindowsAndDescriptions)
     MScatterPlot recentred(&years, &sales, Qt::blue);
     recentred.recenterX = true;
     ASSERT_TRUE(recentred.draw());
-    EXPECT_TRUE(labelNames(recentred).filter(" x = 2000 Label").size() == 1) << labelNames(recentred).join("|").toStdString();
+    EXPECT_TRUE(labelNames(recentred).filter(" x = 2000 Label").size() == 1)
+        << labelNames(recentred).join("|").toStdString();
     w = windowOf(*recentred.graph);
     EXPECT_EQ(w.yMin, 0);
     const MLinearRegression trend(&sales, &years);
     ASSERT_NE(recentred.addRegression(&trend, 0x0000FF), nullptr);
-    EXPECT_TRUE(QString(recentred.getDescription()).endsWith("A line of best fit is drawn through the points."));
+    EXPECT_TRUE(
+        QString(recentred.getDescription()).endsWith("A line of best fit is drawn through the points."));
 }
 
 TEST(MScatterPlot, RendersOnLightAndDarkPages)

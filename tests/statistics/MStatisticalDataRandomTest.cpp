@@ -92,20 +92,17 @@ TEST(MStatisticalDataRandom, RefusedGridsAndDensitiesAppendNothing)
         int count;
     };
     const Row rows[] = {
-        {"negative somewhere", "x-2", 0, 5, 1, 10},
-        {"zero everywhere", "0", 0, 5, 1, 10},
-        {"no grid point", "1", 0.2, 0.4, 0.5, 10},
-        {"step zero", "1", 0, 5, 0, 10},
-        {"low above high", "1", 5, 0, 1, 10},
-        {"too many points", "1", 0, 2e6, 1, 10},
-        {"beyond 32 bits", "1", 0, 1e12, 1e3, 10},
-        {"count zero", "1", 0, 5, 1, 0},
+        {"negative somewhere", "x-2", 0, 5, 1, 10}, {"zero everywhere", "0", 0, 5, 1, 10},
+        {"no grid point", "1", 0.2, 0.4, 0.5, 10},  {"step zero", "1", 0, 5, 0, 10},
+        {"low above high", "1", 5, 0, 1, 10},       {"too many points", "1", 0, 2e6, 1, 10},
+        {"beyond 32 bits", "1", 0, 1e12, 1e3, 10},  {"count zero", "1", 0, 5, 1, 0},
         {"negative count", "1", 0, 5, 1, -4},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MStatisticalData set = MStatisticalData({7});
-        set.addDataGivenProbabilityDistribution(row.count, MExpression(row.density), row.low, row.high, row.step);
+        set.addDataGivenProbabilityDistribution(row.count, MExpression(row.density), row.low, row.high,
+                                                row.step);
         EXPECT_EQ(set, MStatisticalData({7}));
     }
     // Undefined points weigh nothing: 1/x on -2..2 never draws 0.

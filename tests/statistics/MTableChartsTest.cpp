@@ -39,9 +39,10 @@ TEST_F(TableCharts, StemAndLeafOfTheWorkedExample)
     EXPECT_EQ(picked.second, 1);
     EXPECT_FALSE(plot.willBeUgly());
     ASSERT_TRUE(plot.draw());
-    EXPECT_STREQ(plot.getDescription(), "A stem-and-leaf plot, key 2 vertical bar 3 means 23.  Stem 1: 2, 5.  "
-                                        "Stem 2: 1, 3, 3, 8.  Stem 3: 4, 6.  Stem 4: 1, 7.  Stem 5: 2, 8.  "
-                                        "Stem 6: 3, 5.");
+    EXPECT_STREQ(plot.getDescription(),
+                 "A stem-and-leaf plot, key 2 vertical bar 3 means 23.  Stem 1: 2, 5.  "
+                 "Stem 2: 1, 3, 3, 8.  Stem 3: 4, 6.  Stem 4: 1, 7.  Stem 5: 2, 8.  "
+                 "Stem 6: 3, 5.");
     EXPECT_FALSE(plot.ugly);
     const auto* key = dynamic_cast<const MLabel*>(plot.getElement("Key", 0));
     ASSERT_NE(key, nullptr);
@@ -56,8 +57,11 @@ TEST_F(TableCharts, StemAndLeafOfTheWorkedExample)
         int stem;
         int leaf;
     };
-    const Row rows[] = {{"negative ones", -3, 1, 0, 3}, {"positive ones", 3, 1, 0, 3}, {"tens", 47, 1, 4, 7},
-                        {"tenths", 4.37, 0.1, 4, 4}, {"negative", -47, 1, -4, 7}};
+    const Row rows[] = {{"negative ones", -3, 1, 0, 3},
+                        {"positive ones", 3, 1, 0, 3},
+                        {"tens", 47, 1, 4, 7},
+                        {"tenths", 4.37, 0.1, 4, 4},
+                        {"negative", -47, 1, -4, 7}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(MStemAndLeafPlot::stem(row.value, row.place), row.stem);

@@ -53,7 +53,8 @@ TEST(MChart, LeadsNumbersAndCategories)
         double value;
         const char* text;
     };
-    const Row rows[] = {{3.0, "3"}, {-0.5, "-0.5"}, {1234567.5, "1.23457e+06"}, {1e20, "1e+20"}, {-12, "-12"}};
+    const Row rows[] = {
+        {3.0, "3"}, {-0.5, "-0.5"}, {1234567.5, "1.23457e+06"}, {1e20, "1e+20"}, {-12, "-12"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_STREQ(MChart::vnChartNum(row.value), row.text);
@@ -128,8 +129,9 @@ TEST(MLineGraphChart, SecondSeriesClause)
     chart.addDataSeries(&b, Qt::red);
     chart.addDataSeries(&b, Qt::green);
     ASSERT_TRUE(chart.draw());
-    EXPECT_STREQ(chart.getDescription(), "A line graph: connected points 3; 5; 4.  A second line connects 1; 2.  "
-                                         "A second line connects 1; 2.");
+    EXPECT_STREQ(chart.getDescription(),
+                 "A line graph: connected points 3; 5; 4.  A second line connects 1; 2.  "
+                 "A second line connects 1; 2.");
 }
 
 TEST(MBarGraph, BarsDescriptionAndCrowding)
@@ -185,7 +187,8 @@ TEST(MHistogram, BucketWidthsCountsAndDescriptions)
         double max;
         double width;
     };
-    for (const Row& row : {Row{9, 1}, Row{35, 2}, Row{100, 10}, Row{1000, 100}, Row{4000, 500}, Row{1e12, 5000000}}) {
+    for (const Row& row :
+         {Row{9, 1}, Row{35, 2}, Row{100, 10}, Row{1000, 100}, Row{4000, 500}, Row{1e12, 5000000}}) {
         SCOPED_TRACE(row.max);
         EXPECT_EQ(chooser.chooseBucketSize(0, row.max), row.width);
     }
@@ -212,7 +215,8 @@ TEST(MHistogram, BucketWidthsCountsAndDescriptions)
     MHistogram holes(&gap, Qt::blue);
     holes.bucketSize = 10;
     ASSERT_TRUE(holes.draw());
-    EXPECT_STREQ(holes.getDescription(), "A histogram: bars 0 to 10: 2; 10 to 20: no bar; 20 to 30: no bar; 30 to 40: 1.");
+    EXPECT_STREQ(holes.getDescription(),
+                 "A histogram: bars 0 to 10: 2; 10 to 20: no bar; 20 to 30: no bar; 30 to 40: 1.");
     MCumulativeHistogram holesRunning(&gap, Qt::blue);
     holesRunning.bucketSize = 10;
     ASSERT_TRUE(holesRunning.draw());
@@ -286,8 +290,8 @@ TEST(MTwoAxisCharts, RenderOnLightAndDarkPages)
     medals.create(8, 0, 6);
     MRealWorldData months;
     months.createTimeSeries(12, 210);
-    const MStatisticalData heights = data({151, 155, 158, 160, 161, 163, 163, 164, 166, 167, 170, 171, 174,
-                                           178, 182, 186});
+    const MStatisticalData heights =
+        data({151, 155, 158, 160, 161, 163, 163, 164, 166, 167, 170, 171, 174, 178, 182, 186});
     const MStatisticalData second = data({12, 9, 14, 18, 17, 20, 12, 13, 15, 14, 16, 13});
     for (bool dark : {false, true}) {
         ChartSheet sheet(900, 760, dark);

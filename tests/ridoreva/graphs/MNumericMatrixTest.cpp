@@ -26,7 +26,8 @@ TEST(MNumericMatrix, InversesOfWorkedExamples)
     // A row exchange is needed for the first pivot.
     EXPECT_EQ(matrix({{0, 1}, {1, 0}}).inverse(), matrix({{0, 1}, {1, 0}}));
     EXPECT_EQ(matrix({{4}}).inverse(), matrix({{0.25}}));
-    EXPECT_EQ(matrix({{2, 1, 1}, {1, 3, 2}, {1, 0, 0}}).inverse(), matrix({{0, 0, 1}, {-2, 1, 3}, {3, -1, -5}}));
+    EXPECT_EQ(matrix({{2, 1, 1}, {1, 3, 2}, {1, 0, 0}}).inverse(),
+              matrix({{0, 0, 1}, {-2, 1, 3}, {3, -1, -5}}));
     struct Row
     {
         const char* name;
