@@ -4,6 +4,7 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <functional>
 #include <memory>
 
 class MExpQuestion;
@@ -12,6 +13,7 @@ class MLabel;
 class MLineSegment;
 class MPolygon;
 class MTrapezoid;
+class MTriangle;
 class MSimpleAreasOptions;
 
 // The options of "Area of Triangles and Quadrilaterals" as one block, in archive order; kites and rhombuses
@@ -147,6 +149,9 @@ private:
     // height segment.
     MTrapezoid* drawTrapezoid();
     static MLineSegment* trapezoidHeight(MTrapezoid& trapezoid);
+    // A triangle from `make` whose angles at vertices 1 and 3 are right or clearly not, as the figure, with
+    // its base (side 3) and height at `unit` drawing units per unit; null when the attempt failed.
+    MTriangle* drawTriangle(const std::function<MTriangle*()>& make, double unit);
     // The parallelogram of both problem kinds (the longer measure its base), scaled, its units altered, with
     // its altitude; null when the attempt failed.
     MLineSegment* drawParallelogramWithAltitude();

@@ -72,21 +72,10 @@ void MSimpleAreasGenerator::addAreaLine()
 bool MSimpleAreasGenerator::createMissingTriangle()
 {
     const int largest = getRange();
-    MTriangle* triangle = nullptr;
-    for (int draw = 0; draw < maxDrawRounds && !triangle; ++draw) {
-        triangle = createRandomTriangle(200 * largest, 1000 * largest, 100, CString(), 30);
-        if (!triangle)
-            return false;
-        if (isNearlyRight(triangle->getAngleMeasure(1)) || isNearlyRight(triangle->getAngleMeasure(3))) {
-            delete triangle;
-            triangle = nullptr;
-        }
-    }
+    MTriangle* triangle = drawTriangle(
+        [largest] { return createRandomTriangle(200 * largest, 1000 * largest, 100, CString(), 30); }, 1000);
     if (!triangle)
         return false;
-    m_figure.reset(triangle);
-    m_base = round(triangle->getLengthSide3() / 1000, 10);
-    m_height = round(triangle->getSide(3)->getDistanceFromLineTo(triangle->getPoint(2)) / 1000, 10);
     triangle->rotateRandomlyToSide(30);
     m_drawingScale = resizeShape() * 1000;
     if (m_drawingScale == 0)

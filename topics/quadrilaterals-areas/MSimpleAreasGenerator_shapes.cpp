@@ -115,29 +115,41 @@ bool MSimpleAreasGenerator::createRectangle()
     return true;
 }
 
-bool MSimpleAreasGenerator::createTriangle()
+MTriangle* MSimpleAreasGenerator::drawTriangle(const std::function<MTriangle*()>& make, double unit)
 {
-    const int largest = getRange();
     MTriangle* triangle = nullptr;
     for (int draw = 0; draw < maxDrawRounds && !triangle; ++draw) {
-        triangle = meetsChance(80) ? createRandomTriangle(200, 100 * largest, 100, CString(), 15)
-                                   : createRandomTriangle(40, 100 * largest, 10, CString(), 15);
+        triangle = make();
         if (!triangle)
-            return false;
+            return nullptr;
         if (isNearlyRight(triangle->getAngleMeasure(1)) || isNearlyRight(triangle->getAngleMeasure(3))) {
             delete triangle;
             triangle = nullptr;
         }
     }
+    m_figure.reset(triangle);
+    if (!triangle)
+        return nullptr;
+    m_base = round(triangle->getLengthSide3() / unit, 10);
+    m_height = round(triangle->getSide(3)->getDistanceFromLineTo(triangle->getPoint(2)) / unit, 10);
+    return triangle;
+}
+
+bool MSimpleAreasGenerator::createTriangle()
+{
+    const int largest = getRange();
+    MTriangle* triangle = drawTriangle(
+        [largest] {
+            return meetsChance(80) ? createRandomTriangle(200, 100 * largest, 100, CString(), 15)
+                                   : createRandomTriangle(40, 100 * largest, 10, CString(), 15);
+        },
+        100);
     if (!triangle)
         return false;
-    m_figure.reset(triangle);
     if (meetsChance(60))
         triangle->rotateSideToBottom(3);
     else
         triangle->rotateSideToBottom(getRandom(1, 2));
-    m_base = round(triangle->getLengthSide3() / 100, 10);
-    m_height = round(triangle->getSide(3)->getDistanceFromLineTo(triangle->getPoint(2)) / 100, 10);
     m_drawingScale = resizeShape() * 100;
     if (m_drawingScale == 0)
         return false;

@@ -10,6 +10,7 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -21,6 +22,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -107,6 +109,37 @@ ShownArea readShownArea(const MMathList& question)
         shown.labels.push_back(read);
     }
     return shown;
+}
+
+// The figure is drawn to scale: every given measure on a side or an altitude is the drawn length of its
+// segment at one scale, up to the tenths it is rounded to. The worst miss in units of the area.
+double worstScaleMiss(const ShownArea& shown, const QString& areaUnit)
+{
+    // Segments known by a name of their own; unnamed parts (the kite's diagonals) share one.
+    std::map<QString, double> lengths;
+    std::map<QString, int> uses;
+    for (MLineSegment* segment : shown.figure->findElementsByType<MLineSegment>()) {
+        lengths[QString(segment->getName())] = segment->getLength();
+        ++uses[QString(segment->getName())];
+    }
+    for (const auto& [name, count] : uses)
+        if (count > 1)
+            lengths.erase(name);
+    std::vector<std::pair<double, double>> measured;
+    for (const AreaLabel& label : shown.labels) {
+        const auto found = lengths.find(label.name.chopped(6));
+        if (label.asked || !label.name.endsWith(" Label") || found == lengths.end())
+            continue;
+        measured.push_back({label.value / unitFactor(areaUnit, label.unit), found->second});
+    }
+    if (measured.empty())
+        return 0;
+    const auto longest = *std::max_element(measured.begin(), measured.end());
+    const double scale = longest.second / longest.first;
+    double worst = 0;
+    for (const auto& [value, length] : measured)
+        worst = std::max(worst, std::fabs(value - length / scale));
+    return worst;
 }
 
 // The labels of the named parts (a side, the altitude, a diagonal), in order.
@@ -443,6 +476,7 @@ TEST(MSimpleAreasGenerator, Population)
                     EXPECT_EQ(label.unit, areaUnit);
                 }
             }
+            EXPECT_LT(worstScaleMiss(shown, areaUnit), 0.11);
             const Worked worked = workOut(shown, kind, o.findMissingValue == 1, areaUnit);
             ASSERT_TRUE(worked.ok) << worked.why << [&shown] {
                 std::string names;
