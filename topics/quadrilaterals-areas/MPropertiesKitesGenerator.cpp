@@ -4,11 +4,9 @@
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
-#include "problemkit/MDiagramLetters.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
-#include "problemkit/MSorts.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MKite.h"
 #include "ridoreva/elements/MLabel.h"
@@ -21,9 +19,6 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPropertiesKitesGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
-
-// A fresh x on attempts 1, 11, 21 ...
-constexpr int propertiesKitesAttemptsPerValue = 10;
 
 // Kites whose rounded end angles agree are rhombi; drawn again at most this often.
 constexpr int propertiesKitesRhombusDraws = 100;
@@ -70,10 +65,7 @@ bool MPropertiesKitesGenerator::createProblem(MMathList& question, MMathList& an
     m_answerValue = -99;
     m_variable = MExpression("x");
     m_xValue = 0;
-    CString first;
-    CString second;
-    getRandomDiagramLetters(4, first, 1, second, "OI");
-    m_letters = first + second;
+    m_letters = drawQuadrilateralLetters(1);
     m_activeQuestionMode = m_active.questionMode;
     const int mode = m_activeQuestionMode;
     const int diagonals = m_active.diagonalsChoice;
@@ -87,26 +79,24 @@ bool MPropertiesKitesGenerator::createProblem(MMathList& question, MMathList& an
         m_kind = diagonals == 1 ? 2 : diagonals == 2 ? (meetsChance(50) ? 2 : 3) : 3;
     }
 
-    bool passed = false;
-    for (int attempt = 1; attempt <= maxProblemAttempts && !passed; ++attempt) {
-        dropFigure();
-        m_targetName.removeAll();
-        m_redrawNeeded = 0;
-        m_givenLine1.removeAll();
-        m_givenLine2.removeAll();
-        if (attempt % propertiesKitesAttemptsPerValue == 1)
-            m_xValue = getRandom(0, m_numberRange);
-        drawDiagram(m_kind);
-        passed = m_kite && m_redrawNeeded == 0 && !m_kite->labelsPoorlyPlaced(10, 0);
-    }
+    const bool passed = drawPropertiesProblemWithin(
+        maxProblemAttempts,
+        [this] {
+            dropFigure();
+            clearPropertiesAttempt(*this);
+        },
+        [this] { m_xValue = getRandom(0, m_numberRange); },
+        [this] {
+            drawDiagram(m_kind);
+            return propertiesAttemptPassed(*this, m_kite, 10);
+        });
     if (!passed) {
         dropFigure();
         return false;
     }
 
-    int angles[2] = {roundToInt(10 * m_kite->getAngleMeasure(1)),
-                     roundToInt(10 * m_kite->getAngleMeasure(2))};
-    sort(angles[0], angles[1]);
+    int angles[2] = {0, 0};
+    sortedTenthAngles(*m_kite, angles[0], angles[1]);
     identity[0] = m_activeQuestionMode;
     identity[1] = m_kind;
     identity[2] = m_activeQuestionMode != 1 ? roundToInt(100 * m_answerValue) : 0;
@@ -315,61 +305,25 @@ MMathList MPropertiesKitesGenerator::formatQuestion()
 
 MMathList MPropertiesKitesGenerator::formatAnswer(bool isAngle) const
 {
-    if (m_active.questionMode == 1)
-        return expressionList(MExpression(m_xValue));
-    if (isAngle)
-        return formatAngleMeasureExp(m_answerValue, 1, 12);
-    return expressionList(MExpression(long(roundToInt(m_answerValue))));
+    return formatPropertiesAnswer(m_active.questionMode == 1, m_xValue, isAngle, m_answerValue,
+                                  wholeLengthList);
 }
 
 MMathList MPropertiesKitesGenerator::getChoice(bool isAngle) const
 {
-    if (m_active.questionMode == 1)
-        return expressionList(MExpression(getRandom(0, m_numberRange)));
-    if (!isAngle)
-        return expressionList(MExpression(getNumberForAns()));
-    const int value = nearbyWrongAngle(roundToInt(m_answerValue));
-    return formatAngleMeasureExp(value, 1, 12);
-}
-
-void MPropertiesKitesGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
-{
-    addDeferredChoices(next, question, 1, 0);
+    return propertiesWrongChoice(
+        m_active.questionMode == 1, m_numberRange, isAngle,
+        [this] { return nearbyWrongAngle(roundToInt(m_answerValue)); },
+        [this] { return expressionList(MExpression(getNumberForAns())); });
 }
 
 void MPropertiesKitesGenerator::setDirectionsAndDescription(MExpQuestion* question)
 {
-    static const char* const directions[] = {"Find the measure indicated.", "Solve for [x].",
-                                             "Find the measure indicated."};
-    static const char* const descriptions[] = {"Properties of Kites, numeric",
-                                               "Properties of Kites, solve for x",
-                                               "Properties of Kites, find measure after solving for x"};
-    m_directions = directions[m_active.questionMode];
-    m_description = descriptions[m_active.questionMode];
-    if (question)
-        question->m_directions = questionDirectionsFrom(m_directions);
+    setPropertiesOfTexts(*this, question, "Kites", m_active.questionMode);
 }
 
 MQuestion* MPropertiesKitesGenerator::generate()
 {
     m_active = live();
-    resetQuestionData();
-    const bool isAngle = m_active.measureKind == 2 ? meetsChance(50) : m_active.measureKind == 0;
-    MMathList questionText;
-    MMathList answer;
-    int identity[6] = {0, 0, 0, 0, 0, 0};
-    if (!createProblem(questionText, answer, identity, isAngle))
-        return nullptr;
-
-    const Options& o = m_active;
-    MExpQuestion* question =
-        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
-    setDirectionsAndDescription(question);
-    int next = 1;
-    addMandatoryChoices(next, question);
-    const bool solveForX = o.questionMode == 1;
-    fillPropertiesChoices(question, next, solveForX, isAngle, 160,
-                          [this, isAngle] { return getChoice(isAngle); });
-    finishTopicQuestion(*this, question, o.questionType);
-    return question;
+    return generateAngleOrSegmentQuestion(*this, m_active, questionCode, 160);
 }

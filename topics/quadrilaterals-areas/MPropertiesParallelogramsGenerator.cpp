@@ -5,11 +5,9 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "math/typeset/MMathObject.h"
-#include "problemkit/MDiagramLetters.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
-#include "problemkit/MSorts.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -23,9 +21,6 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPropertiesParallelogramsGenerator, CObject, 1
 
 namespace {
 
-// A fresh x on attempts 1, 11, 21 ...
-constexpr int propertiesParallelogramsAttemptsPerValue = 10;
-
 int propertiesParallelogramsCoin()
 {
     return meetsChance(50) ? 1 : 0;
@@ -35,6 +30,11 @@ MExpression propertiesParallelogramsNumber(double value)
 {
     const double whole = double(roundToInt(value));
     return whole == value ? MExpression(long(whole)) : MExpression(value);
+}
+
+MMathList propertiesParallelogramsLength(double value)
+{
+    return expressionList(propertiesParallelogramsNumber(value));
 }
 
 } // namespace
@@ -81,29 +81,26 @@ bool MPropertiesParallelogramsGenerator::createProblem(MMathList& question, MMat
     m_variable = MExpression("x");
     m_xValueExpression = MExpression(0);
     m_xValue = 0;
-    CString first;
-    CString second;
-    getRandomDiagramLetters(4, first, 1, second, "OI");
-    m_letters = first + second;
+    m_letters = drawQuadrilateralLetters(1);
     m_activeQuestionMode = m_active.questionMode;
     if (m_activeQuestionMode == 1 && meetsChance(15))
         m_activeQuestionMode = 2;
     m_activeMeasureKind = m_active.measureKind == 2 ? getRandom(0, 1) : m_active.measureKind;
 
-    bool passed = false;
-    for (int attempt = 1; attempt <= maxProblemAttempts && !passed; ++attempt) {
-        dropFigure();
-        m_targetName.removeAll();
-        m_redrawNeeded = 0;
-        m_givenLine1.removeAll();
-        m_givenLine2.removeAll();
-        if (attempt % propertiesParallelogramsAttemptsPerValue == 1) {
+    const bool passed = drawPropertiesProblemWithin(
+        maxProblemAttempts,
+        [this] {
+            dropFigure();
+            clearPropertiesAttempt(*this);
+        },
+        [this] {
             m_xValue = getRandom(0, m_numberRange);
             m_xValueExpression = MExpression(m_xValue);
-        }
-        drawDiagram();
-        passed = m_parallelogram && m_redrawNeeded == 0 && !m_parallelogram->labelsPoorlyPlaced(20, 0);
-    }
+        },
+        [this] {
+            drawDiagram();
+            return propertiesAttemptPassed(*this, m_parallelogram, 20);
+        });
     if (!passed) {
         dropFigure();
         return false;
@@ -111,9 +108,8 @@ bool MPropertiesParallelogramsGenerator::createProblem(MMathList& question, MMat
 
     m_angleAtV1 = roundToInt(m_parallelogram->getAngleMeasure(1));
     m_angleAtV2 = roundToInt(m_parallelogram->getAngleMeasure(2));
-    int angles[2] = {roundToInt(10 * m_parallelogram->getAngleMeasure(1)),
-                     roundToInt(10 * m_parallelogram->getAngleMeasure(2))};
-    sort(angles[0], angles[1]);
+    int angles[2] = {0, 0};
+    sortedTenthAngles(*m_parallelogram, angles[0], angles[1]);
     identity[0] = m_activeQuestionMode;
     identity[1] = m_activeMeasureKind;
     identity[2] = m_active.questionMode != 1 ? roundToInt(100 * m_answerValue) : 0;
@@ -307,28 +303,15 @@ MMathList MPropertiesParallelogramsGenerator::formatQuestion()
 
 MMathList MPropertiesParallelogramsGenerator::formatAnswer() const
 {
-    if (m_active.questionMode == 1)
-        return expressionList(m_xValueExpression);
-    if (m_activeMeasureKind == 0)
-        return formatAngleMeasureExp(m_answerValue, 1, 12);
-    return expressionList(propertiesParallelogramsNumber(m_answerValue));
+    return formatPropertiesAnswer(m_active.questionMode == 1, m_xValue, m_activeMeasureKind == 0,
+                                  m_answerValue, propertiesParallelogramsLength);
 }
 
 MMathList MPropertiesParallelogramsGenerator::getChoice() const
 {
-    if (m_active.questionMode == 1)
-        return expressionList(MExpression(getRandom(0, m_numberRange)));
-    if (m_activeMeasureKind == 1)
-        return expressionList(propertiesParallelogramsNumber(getNumberForAns()));
-    double value = getRandom(30, 150);
-    if (meetsChance(75))
-        value = roundToNearestMultiple(value, 5);
-    return formatAngleMeasureExp(value, 1, 12);
-}
-
-void MPropertiesParallelogramsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
-{
-    addDeferredChoices(next, question, 1, 0);
+    return propertiesWrongChoice(m_active.questionMode == 1, m_numberRange, m_activeMeasureKind == 0,
+                                 roundishWrongAngle,
+                                 [this] { return propertiesParallelogramsLength(getNumberForAns()); });
 }
 
 void MPropertiesParallelogramsGenerator::setDirectionsAndDescription(MExpQuestion* question)
@@ -337,32 +320,22 @@ void MPropertiesParallelogramsGenerator::setDirectionsAndDescription(MExpQuestio
     static const char* const directions[] = {"Find the measurement indicated in each parallelogram.",
                                              "Solve for [x].  Each figure is a parallelogram.",
                                              "Find the measurement indicated in each parallelogram."};
-    static const char* const modes[] = {", numeric", ", solve for x", ", find measure after solving for x"};
-    m_directions = directions[m_active.questionMode];
-    m_description = CString("Properties of Parallelograms: ") + kinds[m_active.measureKind] +
-                    modes[m_active.questionMode];
-    if (question)
-        question->m_directions = questionDirectionsFrom(m_directions);
+    setPropertiesTexts(*this, question, directions[m_active.questionMode],
+                       CString("Properties of Parallelograms: ") + kinds[m_active.measureKind] +
+                           propertiesModeSuffix(m_active.questionMode));
 }
 
 MQuestion* MPropertiesParallelogramsGenerator::generate()
 {
-    resetQuestionData();
-    MMathList questionText;
-    MMathList answer;
-    int identity[6] = {0, 0, 0, 0, 0, 0};
-    if (!createProblem(questionText, answer, identity))
-        return nullptr;
-
-    const Options& o = m_active;
-    MExpQuestion* question =
-        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
-    setDirectionsAndDescription(question);
-    int next = 1;
-    addMandatoryChoices(next, question);
-    const bool solveForX = o.questionMode == 1;
-    const bool angle = m_activeMeasureKind == 0;
-    fillPropertiesChoices(question, next, solveForX, angle, 150, [this] { return getChoice(); });
-    finishTopicQuestion(*this, question, o.questionType);
-    return question;
+    return generatePropertiesQuestion(
+        *this,
+        [this](MMathList& text, MMathList& answer, int* identity) {
+            return createProblem(text, answer, identity);
+        },
+        [this] {
+            return MPropertiesQuestionRule{m_active.questionType, questionCode, m_active.questionMode == 1,
+                                           m_activeMeasureKind == 0, 150};
+        },
+        [this](MExpQuestion* question) { setDirectionsAndDescription(question); },
+        [this] { return getChoice(); });
 }

@@ -67,7 +67,6 @@ public:
     MMathList formatAnswer() const;
     MMathList getChoice() const;
     double getNumberForAns() const;
-    void addMandatoryChoices(int& next, MExpQuestion* question);
     void setDirectionsAndDescription(MExpQuestion* question);
     // The letters at those places of the diagram letters (0 to 3 the vertices, 4 the diagonals' crossing).
     CString pts(int i, int j, int k) const;

@@ -73,7 +73,6 @@ public:
     MMathList formatAnswer(bool isAngle) const;
     MMathList getChoice(bool isAngle) const;
     int getNumberForAns() const;
-    void addMandatoryChoices(int& next, MExpQuestion* question);
     void setDirectionsAndDescription(MExpQuestion* question);
     CString pts(int i, int j, int k) const;
     CString pts(int i, int j) const;

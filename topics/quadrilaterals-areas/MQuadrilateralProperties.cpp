@@ -2,11 +2,14 @@
 
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "document/MMeasurementGenerator.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MDiagramLetters.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MAngle.h"
@@ -14,6 +17,8 @@
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "topics/common/MTopicSupport.h"
+
+#include <algorithm>
 
 CString quadrilateralPoints(const CString& letters, int i, int j, int k)
 {
@@ -23,6 +28,42 @@ CString quadrilateralPoints(const CString& letters, int i, int j, int k)
             out += letters[index];
     }
     return out;
+}
+
+namespace {
+
+// A fresh x on attempts 1, 11, 21 ...
+constexpr int quadrilateralPropertiesAttemptsPerValue = 10;
+
+} // namespace
+
+CString drawQuadrilateralLetters(int extra)
+{
+    CString vertices;
+    CString more;
+    getRandomDiagramLetters(4, vertices, extra, more, "OI");
+    return vertices + more;
+}
+
+bool drawPropertiesProblemWithin(int attempts, const std::function<void()>& reset,
+                                 const std::function<void()>& newX, const std::function<bool()>& draw)
+{
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        reset();
+        if (attempt % quadrilateralPropertiesAttemptsPerValue == 1)
+            newX();
+        if (draw())
+            return true;
+    }
+    return false;
+}
+
+void sortedTenthAngles(const MPolygon& figure, int& smaller, int& larger)
+{
+    smaller = roundToInt(10 * figure.getAngleMeasure(1));
+    larger = roundToInt(10 * figure.getAngleMeasure(2));
+    if (smaller > larger)
+        std::swap(smaller, larger);
 }
 
 MLabel quadrilateralUnknownLabel()
@@ -175,6 +216,83 @@ int nearbyWrongAngle(int answer)
          draw < quadrilateralPropertiesAngleDraws && (value == answer || value < 20 || value > 160); ++draw)
         value = meetsChance(50) ? answer + getRand(2, 15) : answer - getRand(2, 15);
     return value;
+}
+
+int roundishWrongAngle()
+{
+    int value = getRandom(30, 150);
+    if (meetsChance(75))
+        value = roundToNearestMultipleInt(value, 5);
+    return value;
+}
+
+const char* propertiesModeSuffix(int questionMode)
+{
+    static const char* const suffixes[] = {", numeric", ", solve for x",
+                                           ", find measure after solving for x"};
+    return suffixes[std::clamp(questionMode, 0, 2)];
+}
+
+void setPropertiesTexts(MGenerator& set, MExpQuestion* question, const CString& directions,
+                        const CString& description)
+{
+    set.m_directions = directions;
+    set.m_description = description;
+    if (question)
+        question->m_directions = questionDirectionsFrom(set.m_directions);
+}
+
+void setPropertiesOfTexts(MGenerator& set, MExpQuestion* question, const char* figures, int questionMode)
+{
+    setPropertiesTexts(set, question, questionMode == 1 ? "Solve for [x]." : "Find the measure indicated.",
+                       CString("Properties of ") + figures + propertiesModeSuffix(questionMode));
+}
+
+MMathList formatPropertiesAnswer(bool solveForX, int x, bool isAngle, double value,
+                                 MMathList (*length)(double))
+{
+    if (solveForX)
+        return expressionList(MExpression(x));
+    if (isAngle)
+        return formatAngleMeasureExp(value, 1, 12);
+    return length(value);
+}
+
+MMathList wholeLengthList(double value)
+{
+    return expressionList(MExpression(long(roundToInt(value))));
+}
+
+MMathList propertiesWrongChoice(bool solveForX, int largestX, bool isAngle, const std::function<int()>& angle,
+                                const std::function<MMathList()>& length)
+{
+    if (solveForX)
+        return expressionList(MExpression(getRandom(0, largestX)));
+    if (isAngle)
+        return formatAngleMeasureExp(angle(), 1, 12);
+    return length();
+}
+
+MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
+                                      const std::function<bool(MMathList&, MMathList&, int*)>& create,
+                                      const std::function<MPropertiesQuestionRule()>& rule,
+                                      const std::function<void(MExpQuestion*)>& texts,
+                                      const std::function<MMathList()>& draw)
+{
+    set.resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int identity[6] = {0, 0, 0, 0, 0, 0};
+    if (!create(questionText, answer, identity))
+        return nullptr;
+    const MPropertiesQuestionRule r = rule();
+    MExpQuestion* question = newTopicQuestion(set, r.questionType, r.code, identity, questionText, answer);
+    texts(question);
+    int next = 1;
+    set.addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
+    fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.angleCeiling, draw, r.lengthCeiling);
+    finishTopicQuestion(set, question, r.questionType);
+    return question;
 }
 
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle, int angleCeiling,

@@ -1,18 +1,47 @@
 #pragma once
 
 #include "core/CString.h"
+#include "core/VnRandom.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 
 #include <functional>
 
 class MExpQuestion;
+class MGenerator;
+class MMeasurementGenerator;
+class MQuestion;
 class MLabel;
 class MLineSegment;
 class MPolygon;
 
 // What the quadrilateral-properties topics share: letters by place, the " ? " mark, the crossing point of
 // the diagonals, the question layout and the problem of the diagonals bisecting each other.
+
+// Four vertex letters and `extra` more after them, never O or I.
+CString drawQuadrilateralLetters(int extra);
+// Attempts at a problem, at most `attempts`: `reset` before each, a fresh x from `newX` on attempts 1, 11,
+// 21 ..., then `draw`, which tells whether the attempt passed. False when none passed.
+bool drawPropertiesProblemWithin(int attempts, const std::function<void()>& reset,
+                                 const std::function<void()>& newX, const std::function<bool()>& draw);
+// What each attempt of the parallelogram, rhombus and kite topics starts from: no target, no redraw asked,
+// no given lines.
+template <class Set>
+void clearPropertiesAttempt(Set& set)
+{
+    set.m_targetName.removeAll();
+    set.m_redrawNeeded = 0;
+    set.m_givenLine1.removeAll();
+    set.m_givenLine2.removeAll();
+}
+// An attempt passes with a figure, no redraw asked and labels clear of each other by the margin.
+template <class Set, class Figure>
+bool propertiesAttemptPassed(const Set& set, Figure* figure, int margin)
+{
+    return figure && set.m_redrawNeeded == 0 && !figure->labelsPoorlyPlaced(margin, 0);
+}
+// The angles at V1 and V2 of the figure in tenths of a degree, smaller first.
+void sortedTenthAngles(const MPolygon& figure, int& smaller, int& larger);
 
 // The letters at those places of the diagram letters (0 to 3 the vertices, 4 the diagonals' crossing);
 // -1 adds none.
@@ -35,10 +64,67 @@ double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, in
 
 // A wrong angle 2 to 15 degrees either side of the answer, within 20 to 160.
 int nearbyWrongAngle(int answer);
+// A wrong angle from 30 to 150, three times in four a multiple of 5.
+int roundishWrongAngle();
 // The wrong choices from slot `next`: drawn ones, then whole numbers just past the drawn ranges (x above 12,
 // angles above `angleCeiling`, lengths above `lengthCeiling`), so the choices end distinct.
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle, int angleCeiling,
                            const std::function<MMathList()>& draw, int lengthCeiling = 48);
+
+// The wording of the three question modes (0 numeric, 1 solve for x, 2 the measure after solving for x):
+// ", numeric" and so on, as descriptions end.
+const char* propertiesModeSuffix(int questionMode);
+// The set's directions and description; the question's own directions follow the set's.
+void setPropertiesTexts(MGenerator& set, MExpQuestion* question, const CString& directions,
+                        const CString& description);
+// "Find the measure indicated." (or "Solve for [x].") and "Properties of <figures>" with the mode's wording.
+void setPropertiesOfTexts(MGenerator& set, MExpQuestion* question, const char* figures, int questionMode);
+// The answer: x when solving for x, else the angle with its degree sign or the length as `length` writes it.
+MMathList formatPropertiesAnswer(bool solveForX, int x, bool isAngle, double value,
+                                 MMathList (*length)(double));
+// A whole length as an integer expression.
+MMathList wholeLengthList(double value);
+// A wrong choice: an x from 0 to `largestX` when solving for x, else the topic's wrong angle or length.
+MMathList propertiesWrongChoice(bool solveForX, int largestX, bool isAngle, const std::function<int()>& angle,
+                                const std::function<MMathList()>& length);
+
+// How a finished properties problem becomes its question.
+struct MPropertiesQuestionRule
+{
+    int questionType = 0;
+    int code = 0;
+    bool solveForX = false;
+    bool isAngle = false;
+    int angleCeiling = 150;
+    int lengthCeiling = 48;
+};
+// One question of a properties topic: the problem (null when `create` fails the attempt), the rule read once
+// the problem stands, identity and texts, the deferred choices in order, then drawn wrong choices, spacing
+// and one shuffle.
+MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
+                                      const std::function<bool(MMathList&, MMathList&, int*)>& create,
+                                      const std::function<MPropertiesQuestionRule()>& rule,
+                                      const std::function<void(MExpQuestion*)>& texts,
+                                      const std::function<MMathList()>& draw);
+
+// A question of a topic asking an angle or a segment as its measure option says (2: either, drawn per
+// question), through the set's createProblem, setDirectionsAndDescription and getChoice.
+template <class Set, class Options>
+MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int code, int angleCeiling)
+{
+    const bool isAngle = options.measureKind == 2 ? meetsChance(50) : options.measureKind == 0;
+    return generatePropertiesQuestion(
+        set,
+        [&set, isAngle](MMathList& text, MMathList& answer, int* identity) {
+            return set.createProblem(text, answer, identity, isAngle);
+        },
+        [options, isAngle, code, angleCeiling] {
+            return MPropertiesQuestionRule{options.questionType, code, options.questionMode == 1, isAngle,
+                                           angleCeiling};
+        },
+        [&set](MExpQuestion* question) { set.setDirectionsAndDescription(question); },
+        [&set, isAngle] { return set.getChoice(isAngle); });
+}
 
 // Half diagonals in given lines: L the half, 2L the whole diagonal V2V4.
 struct MBisectedDiagonalsProblem

@@ -1,10 +1,46 @@
 #include "topics/quadrilaterals-areas/MSimpleAreasGenerator.h"
 
 #include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "core/VnText.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
+#include "math/engine/MNumber.h"
+#include "math/engine/MTerm.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MUnits.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPolygon.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/quadrilaterals-areas/MSimpleAreasOptions.h"
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimpleAreasGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+// A whole number up to `largest`, or with even chance a tenth from `lowestTenths` tenths up to `largest`.
+double simpleAreasMeasure(int firstWhole, int largest)
+{
+    if (meetsChance(50))
+        return getRandom(firstWhole, largest);
+    return getRandom(4, 10 * largest) / 10.0;
+}
+
+// The whole value to at most three decimals: "%g" would cut large areas to six digits.
+CString simpleAreasNumberText(double value)
+{
+    CString text = formatString("%.3f", value);
+    text.TrimRight('0');
+    text.TrimRight('.');
+    return text == "-0" ? CString("0") : text;
+}
+
+} // namespace
 
 MSimpleAreasGenerator::MSimpleAreasGenerator()
 {
@@ -25,7 +61,228 @@ int MSimpleAreasGenerator::getRange() const
     return sizeTableEntry(ranges, live().numberSize);
 }
 
+MMathList MSimpleAreasGenerator::formatAnswer(double value) const
+{
+    return formatMeasurement(MExpression(MTerm(MNumber(value, 0))), m_missingValueUnit);
+}
+
+MMathList MSimpleAreasGenerator::formatArea(double value) const
+{
+    return MMathList(MMathObject(simpleAreasNumberText(value) + " " + m_areaUnit + "²"));
+}
+
+double MSimpleAreasGenerator::resizeShape()
+{
+    MLineSegment* side = m_figure ? m_figure->getSide(1) : nullptr;
+    if (!side)
+        return 0;
+    const double before = side->getLength();
+    m_figure->resizeToWidth(2880);
+    const double limit = m_shapeKind == 1 || m_shapeKind == 2 ? 1728 : 2448;
+    m_figure->resizeToExtremes(0, limit, limit);
+    m_figure->scale(0.7);
+    if (areEqual(before, 0, 4))
+        return 0;
+    return m_figure->getSide(1)->getLength() / before;
+}
+
+void MSimpleAreasGenerator::alterUnits()
+{
+    if (meetsChance(50)) {
+        m_heightUnit = m_diagonal1Unit = m_otherUnit;
+        m_height *= m_unitFactor;
+        m_diagonal1 *= m_unitFactor;
+    } else {
+        m_baseUnit = m_diagonal2Unit = m_otherUnit;
+        m_base *= m_unitFactor;
+        m_diagonal2 *= m_unitFactor;
+    }
+    if (meetsChance(50)) {
+        m_secondBaseUnit = m_otherUnit;
+        m_secondBase *= m_unitFactor;
+    } else {
+        m_secondBaseUnit = m_areaUnit;
+    }
+}
+
+void MSimpleAreasGenerator::unitsBack()
+{
+    if (m_baseUnit == m_otherUnit)
+        m_base /= m_unitFactor;
+    if (m_heightUnit == m_otherUnit)
+        m_height /= m_unitFactor;
+    if (m_secondBaseUnit == m_otherUnit)
+        m_secondBase /= m_unitFactor;
+}
+
+void MSimpleAreasGenerator::labelExtraSide(int side, double scale)
+{
+    MLineSegment* segment = m_figure ? m_figure->getSide(side) : nullptr;
+    if (!segment || areEqual(scale, 0, 4))
+        return;
+    double value = segment->getLength() / scale;
+    CString unit = m_areaUnit;
+    if (!meetsChance(50)) {
+        unit = m_otherUnit;
+        value *= m_unitFactor;
+    }
+    m_figure->labelSide(side, geoLabel(round(value, 10), unit, 9, 0), 0, 40, 0);
+}
+
+void MSimpleAreasGenerator::getRandomBaseHeight(int largest, double& base, double& height)
+{
+    for (int draw = 0; draw < maxDrawRounds; ++draw) {
+        base = simpleAreasMeasure(1, largest);
+        height = simpleAreasMeasure(1, largest);
+        if (base / height >= 0.25 && base / height <= 4)
+            return;
+    }
+    base = height = largest;
+}
+
+void MSimpleAreasGenerator::getRandomKiteRhombusDiagonals(int largest, bool rhombus, double& diagonal1,
+                                                          double& diagonal2)
+{
+    for (int draw = 0; draw < maxDrawRounds; ++draw) {
+        diagonal1 = simpleAreasMeasure(2, largest);
+        diagonal2 = simpleAreasMeasure(1, largest);
+        const double ratio = diagonal1 / diagonal2;
+        if (ratio <= 4 && ratio >= (rhombus ? 1.25 : 0.25))
+            return;
+    }
+    diagonal1 = largest;
+    diagonal2 = largest / 2.0;
+}
+
+bool MSimpleAreasGenerator::createProblem(MMathList& questionText, MMathList& answer, int* identity)
+{
+    const int uses[7] = {m_live.useTriangles,      m_live.useSquares,    m_live.useRectangles,
+                         m_live.useParallelograms, m_live.useTrapezoids, m_live.useKites,
+                         m_live.useRhombuses};
+    m_shapeKind = 0;
+    for (int draw = 0; draw < maxDrawRounds; ++draw) {
+        const int kind = getRandom(0, 6);
+        if (uses[kind] == 1) {
+            m_shapeKind = kind;
+            break;
+        }
+    }
+
+    m_unitFactor = 0;
+    m_mixedUnits = 0;
+    if (m_live.mixUnits == 2 || (m_live.mixUnits == 1 && meetsChance(40))) {
+        getMixedUnits(m_areaUnit, m_otherUnit, m_unitFactor);
+        m_mixedUnits = 1;
+    } else {
+        m_areaUnit = getRandomUnits();
+        m_otherUnit = m_areaUnit;
+        m_unitFactor = 1;
+    }
+    if (!(m_unitFactor > 0))
+        return false;
+
+    bool placed = false;
+    for (int attempt = 0; attempt < maxFigureTries && !placed; ++attempt) {
+        m_figure.reset();
+        m_missingValue = 0;
+        m_drawingScale = m_area = m_height = m_base = m_secondBase = 0;
+        m_diagonal1 = m_diagonalSplit = m_diagonal2 = 0;
+        removeAllDeferredChoices();
+        const bool made = m_live.findMissingValue == 1 ? createMissingMeasureShape() : createShape();
+        placed = made && m_figure && !m_figure->labelsPoorlyPlaced(0, 0);
+    }
+    if (!placed) {
+        m_figure.reset();
+        return false;
+    }
+
+    const bool quadrilateral = m_shapeKind <= 4;
+    identity[0] = m_shapeKind;
+    identity[1] = roundToInt(10 * (quadrilateral ? m_height : m_diagonal1));
+    identity[2] = roundToInt(10 * (quadrilateral ? m_base : m_diagonalSplit));
+    identity[3] = roundToInt(10 * (quadrilateral ? m_secondBase : m_diagonal2));
+    identity[4] = roundToInt(10 * m_area);
+    identity[5] = m_live.findMissingValue == 1 ? roundToInt(10 * m_missingValue) : 0;
+
+    questionText.append(MMathObject(*m_figure));
+    m_figure.reset();
+    answer = m_live.findMissingValue == 1 ? formatAnswer(m_missingValue) : formatArea(m_area);
+    return true;
+}
+
+void MSimpleAreasGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    const bool missing = m_live.findMissingValue == 1;
+    question->m_directions = missing ? "Find the missing measurement: " : "Find the area: ";
+    m_directions = missing ? "Find the missing measurement.  Round your answer to the nearest tenth."
+                           : "Find the area of each.";
+    if (missing && m_live.mixUnits != 0)
+        m_directions += "  Take care to use the correct units.";
+    const int uses[7] = {m_live.useTriangles,      m_live.useSquares,    m_live.useRectangles,
+                         m_live.useParallelograms, m_live.useTrapezoids, m_live.useKites,
+                         m_live.useRhombuses};
+    static const char* const names[7] = {"Triangles",  "Squares", "Rectangles", "Parallelograms",
+                                         "Trapezoids", "Kites",   "Rhombuses"};
+    CString kinds;
+    for (int i = 0; i < 7; ++i) {
+        if (uses[i] != 1)
+            continue;
+        if (!kinds.IsEmpty())
+            kinds += ", ";
+        kinds += names[i];
+    }
+    m_description = CString(missing ? "Finding Missing Measure Given Area of " : "Finding Areas of ") + kinds;
+}
+
 MQuestion* MSimpleAreasGenerator::generate()
 {
-    return nullptr;
+    m_live = live();
+    MMathList questionText;
+    MMathList answer;
+    int identity[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, identity))
+        return nullptr;
+
+    MExpQuestion* question =
+        newTopicQuestion(*this, m_live.questionType, questionCode, identity, questionText, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    const bool missing = m_live.findMissingValue == 1;
+    if (!missing) {
+        if (meetsChance(80) && question->setChoice(next, formatArea(2 * m_area), 0))
+            ++next;
+        if (meetsChance(80) && question->setChoice(next, formatArea(round(m_area / 2, 10)), 0))
+            ++next;
+    }
+    addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
+
+    // Wrong areas drift: each offset moves the stored area, and later doublings and halvings start there.
+    const auto drawArea = [this]() {
+        if (meetsChance(50)) {
+            double offset = getRandom(8, 100) / 10.0;
+            if (meetsChance(50) && offset < m_area)
+                offset = -offset;
+            m_area += offset;
+            return formatArea(m_area);
+        }
+        if (meetsChance(50))
+            return formatArea(2 * m_area);
+        return formatArea(round(m_area / 2, 10));
+    };
+    const auto drawMeasure = [this]() {
+        return formatAnswer(createGenericChoice(m_missingValue, 0.1, 0.4, 0, 1000, 0, 0, 4));
+    };
+    // Steps past the answer close the loop with distinct choices whatever the draws gave.
+    const double answerArea = m_area;
+    const double answerMeasure = m_missingValue;
+    if (missing) {
+        fillWrongChoices(question, next, maxChoiceDraws, drawMeasure, 1, 40, [this, answerMeasure](long k) {
+            return formatAnswer(round(answerMeasure + k / 10.0, 10));
+        });
+    } else {
+        fillWrongChoices(question, next, maxChoiceDraws, drawArea, 1, 40,
+                         [this, answerArea](long k) { return formatArea(answerArea + k); });
+    }
+    finishTopicQuestion(*this, question, m_live.questionType);
+    return question;
 }

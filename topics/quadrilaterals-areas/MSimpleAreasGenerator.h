@@ -4,7 +4,16 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <functional>
+#include <memory>
 
+class MExpQuestion;
+class MMathList;
+class MLabel;
+class MLineSegment;
+class MPolygon;
+class MTrapezoid;
+class MTriangle;
 class MSimpleAreasOptions;
 
 // The options of "Area of Triangles and Quadrilaterals" as one block, in archive order; kites and rhombuses
@@ -49,15 +58,15 @@ struct MSimpleAreasOptionBlock
     // No figure at all means triangles.
     static void adjust(MSimpleAreasOptionBlock& o)
     {
-        if (!o.useTriangles && !o.useSquares && !o.useRectangles && !o.useParallelograms && !o.useTrapezoids &&
-            !o.useKites && !o.useRhombuses)
+        if (!o.useTriangles && !o.useSquares && !o.useRectangles && !o.useParallelograms &&
+            !o.useTrapezoids && !o.useKites && !o.useRhombuses)
             o.useTriangles = 1;
     }
 };
 
-// "Area of Triangles and Quadrilaterals": so far its record, options and dialog, on which the single-figure
-// catalogue entries build; it makes no questions yet (generate gives none, which generation counts as a
-// failed attempt).
+// "Area of Triangles and Quadrilaterals": one labelled figure drawn to scale (a triangle, square, rectangle,
+// parallelogram, trapezoid, kite or rhombus) whose area is asked, or whose area is given with one measure
+// asked; measures may mix two units and the figure may carry measures the problem does not need.
 class MSimpleAreasGenerator
     : public MTopicGenerator<MDeferredChoicesGenerator, MSimpleAreasOptionBlock, MSimpleAreasOptions>
 {
@@ -67,13 +76,97 @@ public:
     static constexpr int questionCode = 464;
     static constexpr unsigned int optionsVersion = 2;
     using Options = MSimpleAreasOptionBlock;
+    // Figures drawn while their labels collide, before the attempt fails.
+    static constexpr int maxFigureTries = 60;
+    // Rounds of every redraw inside a figure (ratios, near-right triangles, the kite's split).
+    static constexpr int maxDrawRounds = 400;
+    static constexpr int maxChoiceDraws = 200;
 
     MSimpleAreasGenerator();
     ~MSimpleAreasGenerator() override;
 
     void Serialize(CArchive& ar) override;
+    // Null when no figure with well placed labels came up within the caps.
     MQuestion* generate() override;
 
     // The largest number of the dialog's size position.
     int getRange() const;
+
+    bool createProblem(MMathList& questionText, MMathList& answer, int* identity);
+    // The figure of a find-the-area problem, or of a problem giving the area; false when the attempt failed.
+    bool createShape();
+    bool createMissingMeasureShape();
+    bool createKiteRhombusProblemHelper(int missing, bool extraInformation);
+
+    // The figure scaled for the page; the ratio of the new length of side 1 to the old, 0 for a flat figure.
+    double resizeShape();
+    // In a mixed problem one of the main measures (and maybe the second base) moves to the smaller unit.
+    void alterUnits();
+    // A measure the problem does not need, in either unit.
+    void labelExtraSide(int side, double scale);
+    void getRandomBaseHeight(int largest, double& base, double& height);
+    void getRandomKiteRhombusDiagonals(int largest, bool rhombus, double& diagonal1, double& diagonal2);
+    MMathList formatAnswer(double value) const;
+    // "<number> <unit>²", the number to at most three decimals.
+    MMathList formatArea(double value) const;
+
+    // The problem being made; nothing of it is stored.
+    int m_shapeKind = 0;
+    double m_drawingScale = 0;
+    double m_area = 0;
+    double m_height = 0;
+    double m_base = 0;
+    double m_secondBase = 0;
+    double m_diagonal1 = 0;
+    double m_diagonalSplit = 0;
+    double m_diagonal2 = 0;
+    // Owned; empty between problems.
+    std::unique_ptr<MPolygon> m_figure;
+    CString m_heightUnit;
+    CString m_baseUnit;
+    CString m_secondBaseUnit;
+    CString m_diagonal1Unit;
+    CString m_diagonal2Unit;
+    CString m_areaUnit;
+    CString m_otherUnit;
+    double m_unitFactor = 1;
+    double m_missingValue = 0;
+    CString m_missingValueUnit;
+    int m_mixedUnits = 0;
+    Options m_live;
+
+private:
+    bool createTriangle();
+    bool createRectangle();
+    bool createParallelogram();
+    bool createTrapezoid();
+    bool createMissingTriangle();
+    bool createMissingRectangle();
+    bool createMissingParallelogram();
+    bool createMissingTrapezoid();
+    void addAreaLine();
+    // The trapezoid of both problem kinds, scaled into the figure (null when the attempt failed), and its
+    // height segment.
+    MTrapezoid* drawTrapezoid();
+    static MLineSegment* trapezoidHeight(MTrapezoid& trapezoid);
+    // A triangle from `make` whose angles at vertices 1 and 3 are right or clearly not, as the figure, with
+    // its base (side 3) and height at `unit` drawing units per unit; null when the attempt failed.
+    MTriangle* drawTriangle(const std::function<MTriangle*()>& make, double unit);
+    // The parallelogram of both problem kinds (the longer measure its base), scaled, its units altered, with
+    // its altitude; null when the attempt failed.
+    MLineSegment* drawParallelogramWithAltitude();
+    // Every measure given in the smaller unit back to the larger.
+    void unitsBack();
+    void setDirectionsAndDescription(MExpQuestion* question);
+    // Two extra side labels, either first, the second with even chance; a side not allowed gets none.
+    void labelTwoExtraSides(int first, bool firstAllowed, int second, bool secondAllowed);
+    static bool isRightAngle(double angle);
+    static bool isAcuteAngle(double angle);
+    // Within 15 degrees of a right angle without being one: such a triangle looks right and is not.
+    static bool isNearlyRight(double angle);
+    // A measure as the figure shows it, and the asked measure: "?" and its unit.
+    static MLabel valueLabel(double value, const CString& unit);
+    static MLabel missingLabel(const CString& unit);
+    // A height label off the figure's sides is red, like its dashed line.
+    static void colourLabelRed(MLabel* label);
 };

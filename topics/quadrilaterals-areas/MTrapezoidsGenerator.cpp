@@ -8,10 +8,8 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
-#include "problemkit/MDiagramLetters.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
-#include "problemkit/MSorts.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPoint.h"
@@ -26,8 +24,6 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTrapezoidsGenerator, CObject, 1, CRuntimeClas
 
 namespace {
 
-// A fresh x on attempts 1, 11, 21 ...
-constexpr int trapezoidsAttemptsPerValue = 10;
 // Draws of a differing vertex for the isosceles trapezoid's angle partner.
 constexpr int trapezoidsPartnerDraws = 100;
 // An angle labelled with an expression at the top needs a top this long (twips) to hold it.
@@ -86,33 +82,31 @@ bool MTrapezoidsGenerator::createProblem(MMathList& question, MMathList& answer,
     m_answerValue = -99;
     m_variable = MExpression("x");
     m_xValue = 0;
-    CString first;
-    CString second;
-    getRandomDiagramLetters(4, first, 2, second, "OI");
-    m_letters = first + second;
+    m_letters = drawQuadrilateralLetters(2);
     m_currentMode = m_active.questionMode;
     m_currentKind = m_active.problemKind;
 
-    bool passed = false;
-    for (int attempt = 1; attempt <= maxProblemAttempts && !passed; ++attempt) {
-        dropFigure();
-        m_findText.removeAll();
-        m_givenLine1.removeAll();
-        m_givenLine2.removeAll();
-        m_rejectFigure = 0;
-        if (attempt % trapezoidsAttemptsPerValue == 1)
-            m_xValue = getRandom(0, m_numberRange / 2);
-        drawDiagram();
-        passed = m_figure && m_rejectFigure == 0 && !m_figure->labelsPoorlyPlaced(20, 0);
-    }
+    const bool passed = drawPropertiesProblemWithin(
+        maxProblemAttempts,
+        [this] {
+            dropFigure();
+            m_findText.removeAll();
+            m_givenLine1.removeAll();
+            m_givenLine2.removeAll();
+            m_rejectFigure = 0;
+        },
+        [this] { m_xValue = getRandom(0, m_numberRange / 2); },
+        [this] {
+            drawDiagram();
+            return m_figure && m_rejectFigure == 0 && !m_figure->labelsPoorlyPlaced(20, 0);
+        });
     if (!passed) {
         dropFigure();
         return false;
     }
 
-    int angles[2] = {roundToInt(10 * m_figure->getAngleMeasure(1)),
-                     roundToInt(10 * m_figure->getAngleMeasure(2))};
-    sort(angles[0], angles[1]);
+    int angles[2] = {0, 0};
+    sortedTenthAngles(*m_figure, angles[0], angles[1]);
     identity[0] = m_currentMode;
     identity[1] = m_currentKind;
     identity[2] = m_active.questionMode != 1 ? roundToInt(100 * m_answerValue) : 0;
@@ -187,14 +181,15 @@ void MTrapezoidsGenerator::labelMidsegment(const MLabel& label, int side)
     m_midsegment->labelSide(label, side, 0.5, 0, 40, CString(), 0);
 }
 
-void MTrapezoidsGenerator::labelBasesAndMedianInX(int shortBase, int longBase, int median, int keep, int keep2)
+void MTrapezoidsGenerator::labelBasesAndMedianInX(int shortBase, int longBase, int median, int keep,
+                                                  int keep2)
 {
     MExpression shortPart;
     MExpression longPart;
     MExpression medianPart;
-    if (!assembleAlgebraicParts(m_variable, MExpression(m_xValue), MExpression(shortBase), MExpression(longBase),
-                                MExpression(median), shortPart, longPart, medianPart, m_numberRange,
-                                MExpression("2C-A-B"), keep, keep2))
+    if (!assembleAlgebraicParts(m_variable, MExpression(m_xValue), MExpression(shortBase),
+                                MExpression(longBase), MExpression(median), shortPart, longPart, medianPart,
+                                m_numberRange, MExpression("2C-A-B"), keep, keep2))
         m_rejectFigure = 1;
     m_figure->labelSide(2, geoLabel(shortPart, "", 9, 0), 0.0, 40, 0);
     m_figure->labelSide(4, geoLabel(longPart, "", 9, 0), 0.0, 40, 0);
@@ -345,8 +340,8 @@ void MTrapezoidsGenerator::drawDiagramFindDiagonals()
     }
     MExpression firstPart;
     MExpression secondPart;
-    if (!assembleAlgebraicParts(m_variable, MExpression(m_xValue), MExpression(rb), MExpression(rb), firstPart,
-                                secondPart, m_numberRange, MExpression("A-B"), -1))
+    if (!assembleAlgebraicParts(m_variable, MExpression(m_xValue), MExpression(rb), MExpression(rb),
+                                firstPart, secondPart, m_numberRange, MExpression("A-B"), -1))
         m_rejectFigure = 1;
     m_givenLine1 = formatSegmentMeasureWithMeasurement(first, firstPart, "");
     m_givenLine2 = formatSegmentMeasureWithMeasurement(second, secondPart, "");
@@ -364,27 +359,21 @@ MMathList MTrapezoidsGenerator::formatQuestion()
 
 MMathList MTrapezoidsGenerator::formatAnswer() const
 {
-    if (m_active.questionMode == 1)
-        return expressionList(MExpression(m_xValue));
-    if (m_currentKind == 2 || m_currentKind == 3)
-        return formatAngleMeasureExp(m_answerValue, 1, 12);
-    return trapezoidsNumber(m_answerValue);
+    return formatPropertiesAnswer(m_active.questionMode == 1, m_xValue,
+                                  m_currentKind == 2 || m_currentKind == 3, m_answerValue, trapezoidsNumber);
 }
 
 MMathList MTrapezoidsGenerator::getChoice() const
 {
-    if (m_active.questionMode == 1)
-        return expressionList(MExpression(getRandom(0, m_numberRange / 2)));
-    if (m_currentKind == 2 || m_currentKind == 3) {
-        int value = getRandom(30, 150);
-        if (meetsChance(75))
-            value = roundToNearestMultipleInt(value, 5);
-        return formatAngleMeasureExp(value, 1, 12);
-    }
-    double value = createGenericChoice(m_answerValue, 0.1, 0.4, 0, trapezoidsLengthCeiling(m_answerValue), 0, 0, 4);
-    if (isInteger(m_answerValue, 400))
-        value = roundToInt(value);
-    return trapezoidsNumber(value);
+    return propertiesWrongChoice(m_active.questionMode == 1, m_numberRange / 2,
+                                 m_currentKind == 2 || m_currentKind == 3, roundishWrongAngle, [this] {
+                                     double value =
+                                         createGenericChoice(m_answerValue, 0.1, 0.4, 0,
+                                                             trapezoidsLengthCeiling(m_answerValue), 0, 0, 4);
+                                     if (isInteger(m_answerValue, 400))
+                                         value = roundToInt(value);
+                                     return trapezoidsNumber(value);
+                                 });
 }
 
 void MTrapezoidsGenerator::setDirectionsAndDescription(MExpQuestion* question)
@@ -396,9 +385,9 @@ void MTrapezoidsGenerator::setDirectionsAndDescription(MExpQuestion* question)
             "Trapezoids: Solve for x, median unknown", "Trapezoids: Solve for x, base unknown",
             "Isosceles trapezoid: Solve for x, angles", "Trapezoids: Solve for x in angle measurement",
             "Isosceles trapezoid: Solve for x, diagonals"};
-        m_directions = kind <= 1 ? CString("Solve for [x].  Each figure is a trapezoid with the ") + word +
-                                       " included."
-                                 : CString("Solve for [x].  Each figure is a trapezoid.");
+        m_directions =
+            kind <= 1 ? CString("Solve for [x].  Each figure is a trapezoid with the ") + word + " included."
+                      : CString("Solve for [x].  Each figure is a trapezoid.");
         m_description = descriptions[std::clamp(kind, 0, 4)];
     } else {
         static const char* const directions[] = {
@@ -427,22 +416,19 @@ void MTrapezoidsGenerator::setDirectionsAndDescription(MExpQuestion* question)
 MQuestion* MTrapezoidsGenerator::generate()
 {
     m_active = live();
-    resetQuestionData();
-    MMathList questionText;
-    MMathList answer;
-    int identity[6] = {0, 0, 0, 0, 0, 0};
-    if (!createProblem(questionText, answer, identity))
-        return nullptr;
-
-    const Options& o = m_active;
-    MExpQuestion* question =
-        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
-    setDirectionsAndDescription(question);
-    int next = 1;
-    addDeferredChoices(next, question, 1, 0);
-    const bool isAngle = m_currentKind == 2 || m_currentKind == 3;
-    fillPropertiesChoices(question, next, o.questionMode == 1, isAngle, 150, [this] { return getChoice(); },
-                          int(trapezoidsLengthCeiling(m_answerValue)));
-    finishTopicQuestion(*this, question, o.questionType);
-    return question;
+    return generatePropertiesQuestion(
+        *this,
+        [this](MMathList& text, MMathList& answer, int* identity) {
+            return createProblem(text, answer, identity);
+        },
+        [this] {
+            return MPropertiesQuestionRule{m_active.questionType,
+                                           questionCode,
+                                           m_active.questionMode == 1,
+                                           m_currentKind == 2 || m_currentKind == 3,
+                                           150,
+                                           int(trapezoidsLengthCeiling(m_answerValue))};
+        },
+        [this](MExpQuestion* question) { setDirectionsAndDescription(question); },
+        [this] { return getChoice(); });
 }

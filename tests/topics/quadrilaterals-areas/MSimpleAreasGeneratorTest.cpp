@@ -1,11 +1,17 @@
 #include "topics/quadrilaterals-areas/MSimpleAreasGenerator.h"
+#include "VnUi_MSimpleAreasOptions.h"
 #include "topics/quadrilaterals-areas/MSimpleAreasOptions.h"
 #include "topics/quadrilaterals-areas/MSimpleAreasPresets.h"
-#include "VnUi_MSimpleAreasOptions.h"
 #include "ui_MSimpleAreasOptions.h"
 
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPolygon.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -13,8 +19,12 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -23,8 +33,231 @@ using Options = MSimpleAreasGenerator::Options;
 
 std::vector<int> figures(const Options& o)
 {
-    return {o.useTriangles, o.useSquares, o.useRectangles, o.useParallelograms, o.useTrapezoids, o.useKites,
-            o.useRhombuses};
+    return {o.useTriangles,  o.useSquares, o.useRectangles, o.useParallelograms,
+            o.useTrapezoids, o.useKites,   o.useRhombuses};
+}
+
+// A label of the shown figure: where it sits (its name), its number and unit, or "?" for the asked measure.
+struct AreaLabel
+{
+    QString name;
+    double value = 0;
+    QString unit;
+    bool asked = false;
+};
+
+// "12 cm", "? in", "Area = 7.05 ft²" and "3.5 m²" read back.
+bool readMeasure(QString text, double& value, QString& unit, bool& asked)
+{
+    text = text.trimmed();
+    if (text.startsWith("Area = "))
+        text = text.mid(7);
+    if (text.endsWith(QChar(0x00B2)))
+        text.chop(1);
+    const int blank = text.lastIndexOf(' ');
+    if (blank < 0)
+        return false;
+    unit = text.mid(blank + 1);
+    const QString number = text.left(blank).trimmed();
+    asked = number == "?";
+    bool ok = asked;
+    if (!asked)
+        value = number.toDouble(&ok);
+    return ok;
+}
+
+// How many of the smaller unit make one of the larger.
+double unitFactor(const QString& larger, const QString& smaller)
+{
+    static const std::map<std::pair<QString, QString>, double> factors = {
+        {{"ft", "in"}, 12}, {{"yd", "ft"}, 3}, {{"cm", "mm"}, 10}, {{"m", "cm"}, 100}};
+    if (larger == smaller)
+        return 1;
+    const auto found = factors.find({larger, smaller});
+    return found == factors.end() ? std::nan("") : found->second;
+}
+
+struct ShownArea
+{
+    const MShape* figure = nullptr;
+    std::vector<AreaLabel> labels;
+    bool hasAreaLine = false;
+    double area = 0;
+    QString areaUnit;
+};
+
+ShownArea readShownArea(const MMathList& question)
+{
+    ShownArea shown;
+    shown.figure = listShape(question);
+    if (!shown.figure)
+        return shown;
+    for (MLabel* label : shown.figure->findElementsByType<MLabel>()) {
+        AreaLabel read;
+        read.name = QString(label->getName());
+        const QString text = listText(label->m_content);
+        if (!readMeasure(text, read.value, read.unit, read.asked)) {
+            ADD_FAILURE() << "unread label " << text.toStdString();
+            continue;
+        }
+        if (text.startsWith("Area = ")) {
+            shown.hasAreaLine = true;
+            shown.area = read.value;
+            shown.areaUnit = read.unit;
+            continue;
+        }
+        shown.labels.push_back(read);
+    }
+    return shown;
+}
+
+// The figure is drawn to scale: every given measure on a side or an altitude is the drawn length of its
+// segment at one scale, up to the tenths it is rounded to. The worst miss in units of the area.
+double worstScaleMiss(const ShownArea& shown, const QString& areaUnit)
+{
+    // Segments known by a name of their own; unnamed parts (the kite's diagonals) share one.
+    std::map<QString, double> lengths;
+    std::map<QString, int> uses;
+    for (MLineSegment* segment : shown.figure->findElementsByType<MLineSegment>()) {
+        lengths[QString(segment->getName())] = segment->getLength();
+        ++uses[QString(segment->getName())];
+    }
+    for (const auto& [name, count] : uses)
+        if (count > 1)
+            lengths.erase(name);
+    std::vector<std::pair<double, double>> measured;
+    for (const AreaLabel& label : shown.labels) {
+        const auto found = lengths.find(label.name.chopped(6));
+        if (label.asked || !label.name.endsWith(" Label") || found == lengths.end())
+            continue;
+        measured.push_back({label.value / unitFactor(areaUnit, label.unit), found->second});
+    }
+    if (measured.empty())
+        return 0;
+    const auto longest = *std::max_element(measured.begin(), measured.end());
+    const double scale = longest.second / longest.first;
+    double worst = 0;
+    for (const auto& [value, length] : measured)
+        worst = std::max(worst, std::fabs(value - length / scale));
+    return worst;
+}
+
+// The labels of the named parts (a side, the altitude, a diagonal), in order.
+std::vector<const AreaLabel*> labelsOn(const ShownArea& shown, std::initializer_list<const char*> ends)
+{
+    std::vector<const AreaLabel*> out;
+    for (const AreaLabel& label : shown.labels)
+        for (const char* end : ends)
+            if (label.name.contains(end))
+                out.push_back(&label);
+    return out;
+}
+
+// The measure and shape of one question, worked out again from its figure alone.
+struct Worked
+{
+    bool ok = false;
+    // Find the area: the area. Area given: the asked measure, in its own unit.
+    double value = 0;
+    QString unit;
+    std::string why;
+};
+
+// The measures the area needs, by kind, as label groups: a group's labels all give one measure.
+std::vector<std::vector<const AreaLabel*>> measureGroups(const ShownArea& shown, int kind,
+                                                         const MShape& figure)
+{
+    const auto heightOfSides = [&](const char* rightSide, const char* otherSide, bool rightAt1) {
+        auto altitude = labelsOn(shown, {"Altitude"});
+        if (!altitude.empty())
+            return altitude;
+        return labelsOn(shown, {rightAt1 ? rightSide : otherSide});
+    };
+    switch (kind) {
+    case 0: {
+        MTriangle triangle;
+        const bool right1 =
+            triangleOfShape(figure, triangle) && std::fabs(triangle.getAngleMeasure(1) - 90) < 0.5;
+        return {labelsOn(shown, {"Side 3 "}), heightOfSides("Side 1 ", "Side 2 ", right1)};
+    }
+    case 1:
+    case 2:
+        return {labelsOn(shown, {"Side 2 ", "Side 4 "}), labelsOn(shown, {"Side 1 ", "Side 3 "})};
+    case 3:
+        return {labelsOn(shown, {"Side 4 "}), labelsOn(shown, {"Altitude"})};
+    case 4:
+        return {labelsOn(shown, {"Side 4 "}), labelsOn(shown, {"Side 2 "}),
+                heightOfSides("Side 1 ", "", true)};
+    default: {
+        // The diagonals' dimension labels are the ones on no side, the first diagonal's first.
+        std::vector<std::vector<const AreaLabel*>> diagonals;
+        for (const AreaLabel& label : shown.labels)
+            if (!label.name.contains("Side"))
+                diagonals.push_back({&label});
+        if (diagonals.size() != 2)
+            return {{}, {}};
+        return diagonals;
+    }
+    }
+}
+
+Worked workOut(const ShownArea& shown, int kind, bool missing, const QString& areaUnit)
+{
+    Worked out;
+    const auto groups = measureGroups(shown, kind, *shown.figure);
+    std::vector<double> values;
+    int askedGroup = -1;
+    QString askedUnit;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (groups[g].empty()) {
+            out.why = "no label for measure " + std::to_string(g);
+            return out;
+        }
+        double value = std::nan("");
+        for (const AreaLabel* label : groups[g]) {
+            if (label->asked) {
+                askedGroup = int(g);
+                askedUnit = label->unit;
+                continue;
+            }
+            const double inAreaUnit = label->value / unitFactor(areaUnit, label->unit);
+            if (!std::isnan(value) && std::fabs(value - inAreaUnit) > 0.06) {
+                out.why = "labels of one measure differ";
+                return out;
+            }
+            if (std::isnan(value))
+                value = inAreaUnit;
+        }
+        values.push_back(value);
+    }
+    const auto product = [&](double a, double b) { return kind == 0 || kind >= 5 ? a * b / 2 : a * b; };
+    if (!missing) {
+        if (askedGroup >= 0) {
+            out.why = "a measure asked";
+            return out;
+        }
+        out.value = kind == 4 ? (values[0] + values[1]) * values[2] / 2 : product(values[0], values[1]);
+        out.unit = areaUnit;
+        out.ok = true;
+        return out;
+    }
+    if (askedGroup < 0) {
+        out.why = "no measure asked";
+        return out;
+    }
+    const double a = shown.area;
+    double asked = 0;
+    if (kind == 4) {
+        const double b = values[0], b2 = values[1], h = values[2];
+        asked = askedGroup == 2 ? 2 * a / (b + b2) : askedGroup == 0 ? 2 * a / h - b2 : 2 * a / h - b;
+    } else {
+        const double given = values[askedGroup == 0 ? 1 : 0];
+        asked = (kind == 0 || kind >= 5 ? 2 * a : a) / given;
+    }
+    out.value = round(asked * unitFactor(areaUnit, askedUnit), 10);
+    out.unit = askedUnit;
+    out.ok = true;
+    return out;
 }
 
 } // namespace
@@ -33,8 +266,8 @@ TEST(MSimpleAreasGenerator, RecordVersionsAndPresets)
 {
     MSimpleAreasGenerator set;
     EXPECT_EQ(QString(set.m_description), "Area of Triangles and Quadrilaterals");
-    EXPECT_EQ(trailingArchiveBytes(set, 52).toHex(),
-              "02000000000000000400000001000000000000000000000001000000010000000000000000000000000000000000000000000000");
+    EXPECT_EQ(trailingArchiveBytes(set, 52).toHex(), "0200000000000000040000000100000000000000000000000100000"
+                                                     "0010000000000000000000000000000000000000000000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 12));
     EXPECT_EQ(rangesBySizeIndex(set, &Options::numberSize),
               rangeTableWithOutside({3, 5, 8, 10, 12, 14, 20, 50, 100, 200}));
@@ -58,9 +291,9 @@ TEST(MSimpleAreasGenerator, RecordVersionsAndPresets)
     {
         const char* name;
         int figure;
-    } presets[] = {{"MAreaTrianglesGenerator", 0},      {"MAreaSquaresGenerator", 1},
-                   {"MAreaRectanglesGenerator", 2},     {"MAreaParallelogramsGenerator", 3},
-                   {"MAreaTrapezoidsGenerator", 4},     {"MAreaKitesGenerator", 5},
+    } presets[] = {{"MAreaTrianglesGenerator", 0},  {"MAreaSquaresGenerator", 1},
+                   {"MAreaRectanglesGenerator", 2}, {"MAreaParallelogramsGenerator", 3},
+                   {"MAreaTrapezoidsGenerator", 4}, {"MAreaKitesGenerator", 5},
                    {"MAreaRhombusesGenerator", 6}};
     for (const auto& row : presets) {
         SCOPED_TRACE(row.name);
@@ -77,8 +310,13 @@ TEST(MSimpleAreasGenerator, RecordVersionsAndPresets)
         std::unique_ptr<CObject> back(copyObject(preset));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->GetRuntimeClass()->className(), row.name);
-        // Its questions come with the topic's problems; until then every attempt fails.
-        EXPECT_EQ(preset->generate(), nullptr);
+        // Every question of the preset shows its own figure.
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MQuestion> q(preset->generate());
+            ASSERT_NE(q, nullptr);
+            EXPECT_EQ(q->getID()[1], row.figure);
+        }
     }
 
     // Damaged values: no figure means triangles, the rest clamped.
@@ -89,6 +327,209 @@ TEST(MSimpleAreasGenerator, RecordVersionsAndPresets)
     EXPECT_EQ(o.mixUnits, 2);
     EXPECT_EQ(o.findMissingValue, 1);
     EXPECT_EQ(set.getRange(), 13);
+
+    // Only the two question types act.
+    set.m_options = Options{};
+    set.transferOptionsToDialog();
+    set.setType(10);
+    EXPECT_EQ(set.live().questionType, 0);
+    EXPECT_EQ(set.m_options.questionType, 0);
+    set.setType(8);
+    EXPECT_EQ(set.live().questionType, 1);
+    set.setType(9);
+    EXPECT_EQ(set.m_options.questionType, 0);
+    // A damaged version word is refused, not read as an old record.
+    QByteArray damaged;
+    {
+        CArchive ar(&damaged, CArchive::store);
+        set.Serialize(ar);
+    }
+    damaged[damaged.size() - 49] = char(0x80);
+    MSimpleAreasGenerator reader;
+    EXPECT_THROW(
+        {
+            CArchive ar(&damaged, CArchive::load);
+            reader.Serialize(ar);
+        },
+        MLoadingFutureVersionException);
+}
+
+TEST(MSimpleAreasGenerator, DirectionsAndDescriptions)
+{
+    MSimpleAreasGenerator set;
+    const QString units = "  Take care to use the correct units.";
+    const struct
+    {
+        const char* name;
+        Options options;
+        QString directions;
+        QString description;
+        QString own;
+    } rows[] = {
+        {"defaults", Options{}, "Find the area of each.",
+         "Finding Areas of Triangles, Parallelograms, Trapezoids", "Find the area: "},
+        {"kites only", Options{0, 4, 0, 0, 0, 0, 0, 2, 0, 0, 1, 0}, "Find the area of each.",
+         "Finding Areas of Kites", "Find the area: "},
+        {"rhombuses, missing", Options{1, 4, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1},
+         "Find the missing measurement.  Round your answer to the nearest tenth.",
+         "Finding Missing Measure Given Area of Rhombuses", "Find the missing measurement: "},
+        {"missing, mixed sometimes", Options{0, 4, 1, 1, 0, 0, 0, 1, 0, 1, 0, 0},
+         "Find the missing measurement.  Round your answer to the nearest tenth." + units,
+         "Finding Missing Measure Given Area of Triangles, Squares", "Find the missing measurement: "},
+        {"missing, mixed always", Options{0, 4, 0, 0, 1, 0, 0, 2, 1, 1, 0, 0},
+         "Find the missing measurement.  Round your answer to the nearest tenth." + units,
+         "Finding Missing Measure Given Area of Rectangles", "Find the missing measurement: "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        vnSrand(3);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(QString(set.m_directions), row.directions);
+        EXPECT_EQ(QString(set.m_description), row.description);
+        EXPECT_EQ(QString(q->m_directions), row.own);
+        EXPECT_EQ(q->getSpaceTrailing(), row.options.questionType == 1 ? 400 : q->getSpaceTrailing());
+    }
+}
+
+TEST(MSimpleAreasGenerator, Population)
+{
+    MSimpleAreasGenerator set;
+    std::vector<Options> sets;
+    for (int kind = 0; kind < 7; ++kind)
+        for (int missing = 0; missing <= 1; ++missing)
+            for (int mix = 0; mix <= 2; ++mix) {
+                Options o{(kind + mix) % 2,
+                          (kind * 3 + missing * 5 + mix) % 10,
+                          0,
+                          0,
+                          0,
+                          0,
+                          0,
+                          mix,
+                          (kind + missing + mix) % 2,
+                          missing,
+                          0,
+                          0};
+                int* uses[7] = {&o.useTriangles,  &o.useSquares, &o.useRectangles, &o.useParallelograms,
+                                &o.useTrapezoids, &o.useKites,   &o.useRhombuses};
+                *uses[kind] = 1;
+                sets.push_back(o);
+            }
+    sets.push_back(Options{1, 9, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1});
+    sets.push_back(Options{0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1});
+    // Damaged: clamped, no figure means triangles, an off-table size means 13.
+    sets.push_back(Options{7, -5, 0, 0, 0, 0, 0, 9, -3, 8, 0, 0});
+    int checked = 0;
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        const int uses[7] = {o.useTriangles,  o.useSquares, o.useRectangles, o.useParallelograms,
+                             o.useTrapezoids, o.useKites,   o.useRhombuses};
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            const unsigned used =
+                seed * 7919 + unsigned(o.numberSize * 131 + o.mixUnits * 17 + o.findMissingValue);
+            vnSrand(used);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << used << " options " << o.questionType << ' ' << o.numberSize
+                         << " kinds " << uses[0] << uses[1] << uses[2] << uses[3] << uses[4] << uses[5]
+                         << uses[6] << " mix " << o.mixUnits << " extra " << o.extraInformation << " missing "
+                         << o.findMissingValue);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const int* id = q->getID();
+            EXPECT_EQ(id[0], 464);
+            const int kind = id[1];
+            ASSERT_TRUE(kind >= 0 && kind < 7);
+            EXPECT_EQ(uses[kind], 1);
+            EXPECT_EQ(q->getType(), o.questionType == 1 ? 8 : 9);
+            EXPECT_FALSE(q->containsIllegalExpression());
+            MMathList answer;
+            q->getAnswer(answer);
+            EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
+            if (o.questionType == 1) {
+                EXPECT_EQ(q->getSpaceTrailing(), 400);
+            }
+
+            const MMathList questionText = q->getQuestion();
+            const ShownArea shown = readShownArea(questionText);
+            ASSERT_NE(shown.figure, nullptr);
+            EXPECT_FALSE(const_cast<MShape*>(shown.figure)->labelsPoorlyPlaced(0, 0));
+            int left = 0, right = 0, bottom = 0, top = 0;
+            shown.figure->getOutputExtents(CPoint(0, 0), left, right, bottom, top, 0);
+            EXPECT_LT(right - left, 5000);
+            EXPECT_LT(std::abs(top - bottom), 5000);
+            EXPECT_EQ(shown.hasAreaLine, o.findMissingValue == 1);
+
+            double answerValue = 0;
+            QString answerUnit;
+            bool asked = false;
+            ASSERT_TRUE(readMeasure(listText(answer), answerValue, answerUnit, asked))
+                << listText(answer).toStdString();
+            const QString areaUnit = o.findMissingValue == 1 ? shown.areaUnit : answerUnit;
+            for (const AreaLabel& label : shown.labels) {
+                EXPECT_FALSE(std::isnan(unitFactor(areaUnit, label.unit))) << label.unit.toStdString();
+                if (o.mixUnits == 0) {
+                    EXPECT_EQ(label.unit, areaUnit);
+                }
+            }
+            EXPECT_LT(worstScaleMiss(shown, areaUnit), 0.11);
+            const Worked worked = workOut(shown, kind, o.findMissingValue == 1, areaUnit);
+            ASSERT_TRUE(worked.ok) << worked.why << [&shown] {
+                std::string names;
+                for (const AreaLabel& label : shown.labels)
+                    names += " [" + label.name.toStdString() + "]";
+                return names;
+            }();
+            EXPECT_EQ(answerUnit, worked.unit);
+            EXPECT_GT(answerValue, 0);
+            if (o.findMissingValue == 1) {
+                EXPECT_NEAR(answerValue, worked.value, 1e-6);
+                EXPECT_EQ(id[6], roundToInt(10 * answerValue));
+            } else {
+                EXPECT_TRUE(listText(answer).endsWith(QChar(0x00B2)));
+                EXPECT_NEAR(answerValue, worked.value, 0.0006);
+                EXPECT_EQ(id[6], 0);
+                EXPECT_EQ(id[5], roundToInt(10 * worked.value));
+                for (const MMathList& choice : shownChoices(*q, 5))
+                    EXPECT_TRUE(listText(choice).endsWith(areaUnit + QChar(0x00B2)));
+            }
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, int(sets.size()) * 10);
+}
+
+TEST(MSimpleAreasGenerator, WholeAreasAndFailedDraws)
+{
+    MSimpleAreasGenerator set;
+    // A large area keeps every digit and its decimals.
+    set.m_areaUnit = "cm";
+    EXPECT_EQ(listText(set.formatArea(19960.015)), QString("19960.015 cm") + QChar(0x00B2));
+    EXPECT_EQ(listText(set.formatArea(24)), QString("24 cm") + QChar(0x00B2));
+    EXPECT_EQ(listText(set.formatArea(2.5)), QString("2.5 cm") + QChar(0x00B2));
+    // A figure without length cannot be scaled: the attempt fails instead of dividing by zero.
+    set.m_figure = std::make_unique<MPolygon>();
+    EXPECT_EQ(set.resizeShape(), 0);
+    set.m_figure.reset();
+    // The unit change touches one main measure, in a mixed problem only.
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        vnSrand(seed);
+        set.m_otherUnit = "in";
+        set.m_areaUnit = "ft";
+        set.m_unitFactor = 12;
+        set.m_height = 5;
+        set.m_base = 4;
+        set.m_secondBase = 2;
+        set.m_heightUnit = set.m_baseUnit = "ft";
+        set.alterUnits();
+        EXPECT_TRUE((set.m_height == 60) != (set.m_base == 48));
+        EXPECT_EQ(set.m_height == 60, set.m_heightUnit == "in");
+        EXPECT_TRUE(set.m_secondBase == 2 || set.m_secondBase == 24);
+    }
 }
 
 TEST(MSimpleAreasOptions, FigureRulePresetsAndForms)
@@ -109,6 +550,9 @@ TEST(MSimpleAreasOptions, FigureRulePresetsAndForms)
     form->numRange->setValueF(9);
     dialog.optionsChanged();
     EXPECT_EQ(form->rangeLabel->text(), "200");
+    form->numRange->setValueF(0);
+    dialog.optionsChanged();
+    EXPECT_EQ(form->rangeLabel->text(), "3");
 
     const struct
     {
@@ -123,18 +567,46 @@ TEST(MSimpleAreasOptions, FigureRulePresetsAndForms)
         (dialog.*row.click)();
         const Options& o = dialog.m_options;
         EXPECT_EQ(figures(o), figures(row.expected));
-        EXPECT_EQ(std::vector<int>({o.questionType, o.numberSize, o.mixUnits, o.extraInformation,
-                                    o.findMissingValue}),
+        EXPECT_EQ(std::vector<int>(
+                      {o.questionType, o.numberSize, o.mixUnits, o.extraInformation, o.findMissingValue}),
                   std::vector<int>({0, row.expected.numberSize, row.expected.mixUnits,
                                     row.expected.extraInformation, row.expected.findMissingValue}));
         EXPECT_EQ(dialog.m_quantity, 8);
     }
     const QStringList nodes =
-        vn::topicform::topRows +
-        QStringList{"groupBox_Options", "label_3", "rangeLabel", "numRange", "groupBox_Use", "IDC_TRIANGLES",
-                    "IDC_SQUARES", "IDC_RECTANGLES", "IDC_PARALLELOGRAMS", "IDC_TRAPEZOIDS", "IDC_KITES",
-                    "IDC_RHOMBUSES", "groupBox_Mix_units", "IDC_NEVER", "IDC_SOMETIMES", "IDC_ALWAYS",
-                    "IDC_EXTRAINFO", "groupBox_Complexity", "IDC_AREA", "IDC_VALUE", "directions"};
-    vn::topicform::expectForm<Ui_MSimpleAreasOptions>("MSimpleAreasOptions", "Area of Triangles and Quadrilaterals",
-                                                      nodes, [] { return new MSimpleAreasOptions; });
+        vn::topicform::topRows + QStringList{"groupBox_Options",   "label_3",        "rangeLabel",
+                                             "numRange",           "groupBox_Use",   "IDC_TRIANGLES",
+                                             "IDC_SQUARES",        "IDC_RECTANGLES", "IDC_PARALLELOGRAMS",
+                                             "IDC_TRAPEZOIDS",     "IDC_KITES",      "IDC_RHOMBUSES",
+                                             "groupBox_Mix_units", "IDC_NEVER",      "IDC_SOMETIMES",
+                                             "IDC_ALWAYS",         "IDC_EXTRAINFO",  "groupBox_Complexity",
+                                             "IDC_AREA",           "IDC_VALUE",      "directions"};
+    EXPECT_EQ(nodes.size(), 33);
+    vn::topicform::expectForm<Ui_MSimpleAreasOptions>("MSimpleAreasOptions",
+                                                      "Area of Triangles and Quadrilaterals", nodes,
+                                                      [] { return new MSimpleAreasOptions; });
+    QDialog plain;
+    Ui_MSimpleAreasOptions ui;
+    ui.setupUi(&plain);
+    EXPECT_EQ(plain.size(), QSize(897, 487));
+}
+
+TEST(MSimpleAreasGenerator, WorkerCopyAndSampleSheets)
+{
+    MSimpleAreasGenerator set;
+    set.m_options = Options{1, 6, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MSimpleAreasGenerator> copy(static_cast<MSimpleAreasGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
+    // One sheet per kind of problem, every figure, with and without extra information and mixed units.
+    for (int missing = 0; missing <= 1; ++missing)
+        for (int extra = 0; extra <= 1; ++extra) {
+            auto* sheet = new MSimpleAreasGenerator;
+            sheet->m_options = Options{missing, 4, 1, 1, 1, 1, 1, extra + missing, extra, missing, 1, 1};
+            sheet->transferOptionsToDialog();
+            EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 31 + unsigned(2 * missing + extra), 8,
+                                                QStringLiteral("simple-areas-%1-%2").arg(missing).arg(extra))
+                             .isNull());
+        }
 }
