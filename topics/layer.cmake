@@ -80,7 +80,8 @@ set(_topics_forms
     "quadrilaterals-areas/MPropertiesKitesOptions Ridoreva"
     "quadrilaterals-areas/MTrapezoidsOptions Ridoreva"
     "nets/MNetsOfSolidsOptions Ridoreva"
-    "circle-measures/MArcsChordsOptions Ridoreva")
+    "circle-measures/MArcsChordsOptions Ridoreva"
+    "circle-measures/MNameArcsCentralAnglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
