@@ -81,7 +81,8 @@ set(_topics_forms
     "quadrilaterals-areas/MTrapezoidsOptions Ridoreva"
     "nets/MNetsOfSolidsOptions Ridoreva"
     "circle-measures/MArcsChordsOptions Ridoreva"
-    "circle-measures/MNameArcsCentralAnglesOptions Ridoreva")
+    "circle-measures/MNameArcsCentralAnglesOptions Ridoreva"
+    "circle-measures/MEquationsCircleOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
