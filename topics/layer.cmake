@@ -82,7 +82,8 @@ set(_topics_forms
     "nets/MNetsOfSolidsOptions Ridoreva"
     "circle-measures/MArcsChordsOptions Ridoreva"
     "circle-measures/MNameArcsCentralAnglesOptions Ridoreva"
-    "circle-measures/MEquationsCircleOptions Ridoreva")
+    "circle-measures/MEquationsCircleOptions Ridoreva"
+    "circle-measures/MPropertiesCircleOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
