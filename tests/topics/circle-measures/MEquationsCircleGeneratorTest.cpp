@@ -507,20 +507,13 @@ TEST(MEquationsCircleGenerator, WorkerCopyAndSampleSheets)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
-    for (int given = 0; given <= 9; given += 3) {
+    // One sheet per kind of given data.
+    for (int given = 0; given <= 9; ++given) {
         auto* made = new MEquationsCircleGenerator;
-        made->m_options = Options{given % 2, given, 0, 0};
+        made->m_options = Options{given % 2, given, given % 3 == 0 ? 1 : 0, 0};
         made->transferOptionsToDialog();
         EXPECT_FALSE(
             renderTopicSampleSheet(made, 1, 13, 6, QStringLiteral("equations-circle-%1-key").arg(given))
-                .isNull());
-    }
-    for (int given : {5, 6, 7}) {
-        auto* made = new MEquationsCircleGenerator;
-        made->m_options = Options{1, given, 1, 0};
-        made->transferOptionsToDialog();
-        EXPECT_FALSE(
-            renderTopicSampleSheet(made, 1, 17, 6, QStringLiteral("equations-circle-%1-key").arg(given))
                 .isNull());
     }
 }
