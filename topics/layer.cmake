@@ -79,7 +79,11 @@ set(_topics_forms
     "quadrilaterals-areas/MPropertiesRhombusesOptions Ridoreva"
     "quadrilaterals-areas/MPropertiesKitesOptions Ridoreva"
     "quadrilaterals-areas/MTrapezoidsOptions Ridoreva"
-    "nets/MNetsOfSolidsOptions Ridoreva")
+    "nets/MNetsOfSolidsOptions Ridoreva"
+    "circle-measures/MArcsChordsOptions Ridoreva"
+    "circle-measures/MNameArcsCentralAnglesOptions Ridoreva"
+    "circle-measures/MEquationsCircleOptions Ridoreva"
+    "circle-measures/MPropertiesCircleOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

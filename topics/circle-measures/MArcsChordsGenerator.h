@@ -1,0 +1,103 @@
+#pragma once
+
+#include "document/MMeasurementGenerator.h"
+#include "ridoreva/elements/MPoint.h"
+#include "topics/common/MTopicGenerator.h"
+
+class MCircle;
+class MExpQuestion;
+class MLineSegment;
+class MMathList;
+class MArcsChordsOptions;
+
+// The options of "Arcs and Chords" as one block, in archive and dialog order.
+struct MArcsChordsOptionBlock
+{
+    int questionType = 0;
+    // 0 zero steps, 1 one step, 2 Pythagorean theorem, 3 Pythagorean theorem and one step.
+    int complexity = 2;
+
+    static MOptionTable<MArcsChordsOptionBlock> table()
+    {
+        using O = MArcsChordsOptionBlock;
+        static const MOptionField<O> fields[] = {
+            {&O::questionType, 0, 1},
+            {&O::complexity, 0, 3},
+        };
+        return fields;
+    }
+};
+
+// "Arcs and Chords": a circle with a chord AB halved at M by the perpendicular OM from the centre, with
+// radii, a diameter and the rest MT of the radius through M by problem; the student finds the segment
+// labelled x from the numbers written on the figure (the Pythagorean theorem at the higher complexities).
+class MArcsChordsGenerator
+    : public MTopicGenerator<MMeasurementGenerator, MArcsChordsOptionBlock, MArcsChordsOptions>
+{
+    VN_DECLARE_PERSISTENT(MArcsChordsGenerator)
+
+public:
+    static constexpr int questionCode = 455;
+    static constexpr unsigned int optionsVersion = 1;
+    using Options = MArcsChordsOptionBlock;
+    // Figures drawn for one question before the attempt fails, and wrong choices drawn before the
+    // fallbacks.
+    static constexpr int maxProblemAttempts = 200;
+    static constexpr int maxChoiceRounds = 200;
+    // The radius of the drawn circle in twips.
+    static constexpr double circleRadius = 1400;
+
+    MArcsChordsGenerator();
+    ~MArcsChordsGenerator() override;
+
+    void Serialize(CArchive& ar) override;
+    MQuestion* generate() override;
+
+    // False when no figure had well-placed labels within the attempts.
+    bool createProblem(MMathList& question, MMathList& answer, int* ids);
+    void setDirectionsAndDescription(MExpQuestion* question);
+    void addMandatoryChoices(int& next, MExpQuestion* question);
+    MMathList getChoice();
+    // The figure as the question text; the figure is released.
+    MMathList formatQuestion();
+    // The number, a whole one without a decimal point.
+    static MMathList formatAnswer(double value);
+
+    // The figure and the answer (MArcsChordsGenerator_diagram.cpp).
+    void getDiagram();
+    void getDiagramType0();
+    void getDiagramType1();
+    void getDiagramType2();
+    void getDiagramType3();
+    void addExtraSegments(double scale, int labelChance);
+    void possiblyAddSegment(MLineSegment* segment, double scale, int addChance, int labelChance);
+
+    int m_maxMeasure = 20;
+    // The figure being built; owned until it is copied into the question.
+    MCircle* m_circle = nullptr;
+    MPoint m_pointO, m_pointA, m_pointM, m_pointB, m_pointT, m_pointD, m_pointF, m_pointE;
+    // Candidate segments; those the builder draws belong to the figure, getDiagram deletes the others.
+    MLineSegment* m_segmentOA = nullptr;
+    MLineSegment* m_segmentOM = nullptr;
+    MLineSegment* m_segmentOB = nullptr;
+    MLineSegment* m_segmentOT = nullptr;
+    MLineSegment* m_segmentAM = nullptr;
+    MLineSegment* m_segmentAB = nullptr;
+    MLineSegment* m_segmentMB = nullptr;
+    MLineSegment* m_segmentMT = nullptr;
+    MLineSegment* m_segmentOF = nullptr;
+    MLineSegment* m_segmentOD = nullptr;
+    MLineSegment* m_segmentOE = nullptr;
+    MLineSegment* m_segmentAE = nullptr;
+    double m_answerLength = 0;
+    // Half the central angle of the chord, in degrees: an even number 50 to 70.
+    double m_halfAngle = 60;
+
+private:
+    // Scale and numbers of complexities 1 to 3: twips per unit, then r, h, d and p in tenths.
+    double fixScale(double& r, double& h, double& d, double& p);
+    void addSegment(MLineSegment* segment);
+    void labelSegment(MLineSegment* segment, double value, int side);
+    void labelSegmentX(MLineSegment* segment, int side);
+    void dropFigure();
+};
