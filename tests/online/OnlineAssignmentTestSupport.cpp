@@ -1,0 +1,66 @@
+#include "online/OnlineAssignmentTestSupport.h"
+
+#include "math/typeset/MMathList.h"
+
+#include <QtCore/QString>
+
+VN_IMPLEMENT_PERSISTENT(PostingTestTopic, CObject, 1)
+
+std::atomic<int> PostingTestTopic::s_next{1};
+
+MQuestion* PostingTestTopic::generate()
+{
+    int a = s_next.fetch_add(1);
+    if (m_cycle > 0)
+        a = 1 + (a - 1) % m_cycle;
+    return makePostingQuestion(a);
+}
+
+void PostingTestTopic::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << static_cast<unsigned int>(m_option) << static_cast<unsigned int>(m_cycle);
+    } else {
+        unsigned int option = 0;
+        unsigned int cycle = 0;
+        ar >> option >> cycle;
+        m_option = static_cast<int>(option);
+        m_cycle = static_cast<int>(cycle);
+    }
+}
+
+MExpQuestion* makePostingQuestion(int a, bool repeatedChoice)
+{
+    auto* question = new MExpQuestion;
+    MMathList text;
+    text = CString(QStringLiteral("What is %1 + 1?").arg(a).toUtf8().constData());
+    question->setQuestion(text);
+    for (int i = 0; i < 5; ++i) {
+        MMathList choice;
+        choice = CString(QString::number(repeatedChoice && i == 2 ? a + 11 : a + 1 + 10 * i).toUtf8().constData());
+        question->setChoice3(i, choice, i == 0 ? 1 : 0);
+    }
+    question->setType(8);
+    question->setNumChoices(4);
+    question->setID(7, a, 2, 3, 4, 5, 6);
+    return question;
+}
+
+PostingTestTopic* makePostingSet(int count, int first, int option)
+{
+    auto* set = new PostingTestTopic;
+    set->m_option = option;
+    for (int i = 0; i < count; ++i)
+        set->addQuestion(makePostingQuestion(first + i));
+    set->setStartNum(1);
+    return set;
+}
+
+MOvreltQuestion* convertPostingQuestion(MQuestion& question)
+{
+    auto* record = new MOvreltQuestion;
+    const int* id = question.getID();
+    record->setIdConsts(id[1], id[2], id[3], id[4], id[5], id[6]);
+    return record;
+}
