@@ -3,31 +3,19 @@
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 #include "online/MExportToOvreltThreadController.h"
+#include "online/MOvreltProgressForm.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
-#include <QtWidgets/QVBoxLayout>
 
 // The dialog's form.
-class Ui_MExportToOvreltProgressDlg
+class Ui_MExportToOvreltProgressDlg : public MOvreltProgressForm
 {
 public:
     void setupUi(QDialog* dialog)
     {
-        dialog->setObjectName(QStringLiteral("MExportToOvreltProgressDlg"));
-        dialog->resize(298, 58);
-        verticalLayout = new QVBoxLayout(dialog);
-        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-        label = new QLabel(dialog);
-        label->setObjectName(QStringLiteral("label"));
-        label->setMinimumWidth(280);
-        verticalLayout->addWidget(label);
-        progressBar = new QProgressBar(dialog);
-        progressBar->setObjectName(QStringLiteral("progressBar"));
-        progressBar->setValue(0);
-        progressBar->setTextVisible(false);
-        verticalLayout->addWidget(progressBar);
+        build(dialog, "MExportToOvreltProgressDlg", QSize(298, 58), "label");
         retranslateUi(dialog);
     }
 
@@ -36,10 +24,6 @@ public:
         dialog->setWindowTitle(QCoreApplication::translate("MExportToOvreltProgressDlg", "Tandrel"));
         label->setText(QCoreApplication::translate("MExportToOvreltProgressDlg", "Preparing assignment..."));
     }
-
-    QVBoxLayout* verticalLayout = nullptr;
-    QLabel* label = nullptr;
-    QProgressBar* progressBar = nullptr;
 };
 
 MExportToOvreltProgressDlg::MExportToOvreltProgressDlg(MExportToOvreltThreadController* controller,
@@ -49,9 +33,6 @@ MExportToOvreltProgressDlg::MExportToOvreltProgressDlg(MExportToOvreltThreadCont
     , m_controller(controller)
 {
     m_ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     // Queued when they come from a worker.
     connect(controller, &MExportToOvreltThreadController::progress, this, &MExportToOvreltProgressDlg::progress);
     connect(controller, &MExportToOvreltThreadController::finished, this, &MExportToOvreltProgressDlg::finished);

@@ -1,7 +1,6 @@
 #include "online/MExportToOvreltThreadController.h"
 
 #include "core/VnLog.h"
-#include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
 #include "online/MExportData.h"
@@ -24,10 +23,10 @@ namespace {
 
 MOvreltQuestion* exportThreadsConvert(MQuestion& question)
 {
-    auto* expression = dynamic_cast<MExpQuestion*>(&question);
-    if (!expression)
+    MOvreltQuestion* record = exportAnyQuestionToOvrelt(question);
+    if (!record)
         throw std::runtime_error("the question has no online form");
-    return exportQuestionToOvrelt(*expression);
+    return record;
 }
 
 } // namespace

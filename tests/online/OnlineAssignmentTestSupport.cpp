@@ -2,6 +2,9 @@
 
 #include "math/typeset/MMathList.h"
 
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+
 #include <QtCore/QString>
 
 VN_IMPLEMENT_PERSISTENT(PostingTestTopic, CObject, 1)
@@ -63,4 +66,33 @@ MOvreltQuestion* convertPostingQuestion(MQuestion& question)
     const int* id = question.getID();
     record->setIdConsts(id[1], id[2], id[3], id[4], id[5], id[6]);
     return record;
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer(QList<QMessageBox::StandardButton> answers)
+    : m_answers(std::move(answers))
+{
+    connect(&m_timer, &QTimer::timeout, this, &MessageBoxAnswerer::poll);
+    m_timer.start(10);
+}
+
+void MessageBoxAnswerer::poll()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box == m_last || !box->isVisible())
+        return;
+    m_last = box;
+    Seen record;
+    record.title = box->windowTitle();
+    record.text = box->text();
+    record.informative = box->informativeText();
+    record.detailed = box->detailedText();
+    record.format = box->textFormat();
+    record.icon = box->icon();
+    seen.append(record);
+    const QMessageBox::StandardButton answer =
+        m_answers.isEmpty() ? QMessageBox::Ok : m_answers.takeFirst();
+    if (QAbstractButton* button = box->button(answer))
+        button->click();
+    else
+        box->done(answer);
 }

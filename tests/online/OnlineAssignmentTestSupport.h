@@ -10,6 +10,11 @@
 #include "online/MOvreltQuestion.h"
 
 #include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
+#include <QtWidgets/QMessageBox>
 
 #include <atomic>
 #include <memory>
@@ -38,3 +43,30 @@ MExpQuestion* makePostingQuestion(int a, bool repeatedChoice = false);
 PostingTestTopic* makePostingSet(int count, int first, int option = 0);
 // The record of a question without drawing: its identity and whether its choices are distinct.
 MOvreltQuestion* convertPostingQuestion(MQuestion& question);
+
+// Answers the message boxes that come up, in order, with the given buttons, and keeps what each said. Other
+// modal dialogs are left alone.
+class MessageBoxAnswerer : public QObject
+{
+public:
+    struct Seen
+    {
+        QString title;
+        QString text;
+        QString informative;
+        QString detailed;
+        Qt::TextFormat format = Qt::AutoText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+    };
+
+    explicit MessageBoxAnswerer(QList<QMessageBox::StandardButton> answers);
+
+    QList<Seen> seen;
+
+private:
+    void poll();
+
+    QList<QMessageBox::StandardButton> m_answers;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_last;
+};
