@@ -2,7 +2,7 @@
 
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
-#include "document/MReadOnlyGenerator.h"
+#include "document/MQuestionSetList.h"
 #include "online/MOvreltExport.h"
 #include "online/MOvreltQuestion.h"
 
@@ -64,7 +64,7 @@ void MOvreltGenerator::getQuestionsWithoutChoices(QList<QString>& list, int& pos
 
 bool MOvreltGenerator::capableOfGeneratingQuestions() const
 {
-    return generator && !dynamic_cast<const MReadOnlyGenerator*>(generator) && !generator->isCustomQuestionSet();
+    return generator && !isReadOnlyQuestionSet(generator) && !generator->isCustomQuestionSet();
 }
 
 void MOvreltGenerator::addAdditionalQuestion(MOvreltQuestion* question)

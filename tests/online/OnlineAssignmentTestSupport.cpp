@@ -1,6 +1,11 @@
 #include "online/OnlineAssignmentTestSupport.h"
 
 #include "math/typeset/MMathList.h"
+#include "network/VnTestService.h"
+#include "online/VnTandrel.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QMessageAuthenticationCode>
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -58,6 +63,17 @@ PostingTestTopic* makePostingSet(int count, int first, int option)
         set->addQuestion(makePostingQuestion(first + i));
     set->setStartNum(1);
     return set;
+}
+
+QByteArray vnTestServiceHmac(const QByteArray& data)
+{
+    QByteArray x1 = vnTestKeyX();
+    tandrelTwistBytes(x1, vnTestTwists[0], vnTestTwists[1]);
+    QByteArray y1 = vnTestKeyY();
+    tandrelTwistBytes(y1, vnTestTwists[2], vnTestTwists[3]);
+    QByteArray x2 = x1;
+    tandrelTwistBytes(x2, vnTestTwists[4], vnTestTwists[5]);
+    return QMessageAuthenticationCode::hash(data + y1 + x2.mid(vnTestSliceOffset, 7), x1, QCryptographicHash::Sha256);
 }
 
 MOvreltQuestion* convertPostingQuestion(MQuestion& question)

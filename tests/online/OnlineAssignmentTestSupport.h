@@ -41,6 +41,8 @@ public:
 MExpQuestion* makePostingQuestion(int a, bool repeatedChoice = false);
 // A set of count questions with identities first, first + 1, ...; the caller owns it.
 PostingTestTopic* makePostingSet(int count, int first, int option = 0);
+// The service's keyed hash recomputed from the test key material, as the service computes it.
+QByteArray vnTestServiceHmac(const QByteArray& data);
 // The record of a question without drawing: its identity and whether its choices are distinct.
 MOvreltQuestion* convertPostingQuestion(MQuestion& question);
 
