@@ -2,17 +2,23 @@
 #include "online/MPostOvreltAssignmentTask.h"
 
 #include "core/VnCompression.h"
+#include "customquestions/MCustomQuestionGenerator.h"
 #include "document/MDocument.h"
 #include "document/MExpQuestion.h"
 #include "online/MOvreltGenerator.h"
+#include "online/MOvreltAssignmentOptionsDlg.h"
 #include "online/MOvreltImage.h"
 #include "online/MOvreltQuestion.h"
 #include "online/OnlineAssignmentTestSupport.h"
 #include "online/OnlineTestSupport.h"
+#include "online/Ui_MOvreltAssignmentOptionsDlg.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QPointer>
 #include <QtCore/QTimeZone>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 #include <memory>
 
@@ -341,4 +347,201 @@ TEST_F(PostingTest, AnUnconfiguredServiceSendsNothing)
         EXPECT_EQ(error, QStringLiteral("The online service is not configured"));
     }
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+namespace {
+
+// Answers the dialogs post() shows: the options dialog gets the given choices and is accepted (or
+// cancelled), message boxes are recorded and closed with OK; progress dialogs are left to close themselves.
+class PostingScript : public QObject
+{
+public:
+    std::function<bool(MOvreltAssignmentOptionsDlg&)> options;
+    QList<MessageBoxAnswerer::Seen> boxes;
+    bool optionsShown = false;
+    bool capableShown = true;
+    QStringList unexpected;
+
+    PostingScript()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &PostingScript::poll);
+        m_timer.start(10);
+    }
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last)
+            return;
+        if (auto* dialog = qobject_cast<MOvreltAssignmentOptionsDlg*>(modal)) {
+            m_last = modal;
+            optionsShown = true;
+            capableShown = dialog->form()->differentQuestions->isEnabled();
+            const bool go = options ? options(*dialog) : true;
+            go ? dialog->accept() : dialog->done(QDialog::Rejected);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            m_last = modal;
+            MessageBoxAnswerer::Seen seen;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.detailed = box->detailedText();
+            seen.icon = box->icon();
+            boxes.append(seen);
+            box->button(QMessageBox::Ok)->click();
+        } else if (!modal->inherits("MExportToOvreltProgressDlg") &&
+                   !modal->inherits("MOvreltGenerateAdditionalQuestionsDialog")) {
+            // Nothing else is expected; refusing it keeps the test from waiting for ever.
+            m_last = modal;
+            unexpected.append(QString::fromLatin1(modal->metaObject()->className()));
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(QDialog::Rejected);
+        }
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+};
+
+} // namespace
+
+class PostingFlowTest : public PostingTest
+{
+protected:
+    void signIn()
+    {
+        server.enqueue(VnTestHttpReply::json(
+            200, "{\"Token\":\"" + onlineTestTokenFor(3600).toLatin1() + "\",\"FirstName\":\"Ada\"}"));
+        bool done = false;
+        QObject::connect(&global(), &MOvreltInterface::doneSignIn, [&done] { done = true; });
+        global().doSignIn(QStringLiteral("a@b.org"), QStringLiteral("pw"));
+        ASSERT_TRUE(vnWaitUntil([&done] { return done; }));
+        ASSERT_TRUE(global().isSignedIn());
+    }
+
+    // Posts and waits until the assignment is gone; returns what post() said.
+    bool postAndWait(PostingScript& script)
+    {
+        QPointer<MOvreltAssignment> assignment = new MOvreltAssignment(*document);
+        EXPECT_TRUE(g.isOnlineExport());
+        EXPECT_TRUE(MOvreltAssignment::postingInProgress());
+        const bool started = assignment->post();
+        EXPECT_TRUE(script.unexpected.isEmpty()) << script.unexpected.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(g.isOnlineExport());
+        EXPECT_TRUE(vnWaitUntil(
+            [&assignment] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return assignment.isNull();
+            },
+            30000));
+        EXPECT_FALSE(MOvreltAssignment::postingInProgress());
+        return started;
+    }
+};
+
+TEST_F(PostingFlowTest, IdenticalOrFreeResponseQuestionsStopBeforeAnythingIsSent)
+{
+    MGenerator* set = makePostingSet(3, 1);
+    set->getQuestion(2)->setID(7, 1, 2, 3, 4, 5, 6);
+    document->generators().AddTail(set);
+    {
+        PostingScript script;
+        EXPECT_FALSE(postAndWait(script));
+        ASSERT_EQ(script.boxes.size(), 1);
+        EXPECT_EQ(script.boxes[0].title, QStringLiteral("Identical Questions"));
+        EXPECT_TRUE(script.boxes[0].text.endsWith(QStringLiteral("\n\t\t\t{1, 3}")));
+        EXPECT_FALSE(script.optionsShown);
+    }
+    set->getQuestion(2)->setID(7, 3, 2, 3, 4, 5, 6);
+    for (int i : {1, 2}) {
+        auto* question = static_cast<MExpQuestion*>(set->getQuestion(i));
+        MMathList repeated;
+        question->getChoice(1, repeated);
+        question->setChoice3(2, repeated, 0);
+    }
+    {
+        PostingScript script;
+        EXPECT_FALSE(postAndWait(script));
+        ASSERT_EQ(script.boxes.size(), 1);
+        EXPECT_EQ(script.boxes[0].title, QStringLiteral("Free Response Only"));
+        EXPECT_EQ(script.boxes[0].text, QStringLiteral("The assignment cannot be posted because the following "
+                                                       "questions are only free response:\n2, 3"));
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(PostingFlowTest, AnUnconfiguredServiceStopsBeforeSignIn)
+{
+    document->generators().AddTail(makePostingSet(2, 1));
+    vnWriteServiceConfig(QStringLiteral("OvreltApiUrl"), QStringLiteral("http://127.0.0.1:9"));
+    PostingScript script;
+    EXPECT_FALSE(postAndWait(script));
+    ASSERT_EQ(script.boxes.size(), 1);
+    EXPECT_EQ(script.boxes[0].text, QStringLiteral("There was an error posting the assignment."));
+    EXPECT_EQ(script.boxes[0].detailed, QStringLiteral("The online service is not configured"));
+    EXPECT_FALSE(script.optionsShown);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(PostingFlowTest, ASignedInTeacherPostsToACourseWithDifferentQuestions)
+{
+    signIn();
+    const int afterSignIn = int(server.requests().size());
+    document->generators().AddTail(makePostingSet(2, 1));
+    // The options dialog's course list, then the post.
+    server.enqueue(VnTestHttpReply::json(
+        200, "[{\"courseId\":\"c1\",\"title\":\"Period <i>1</i>\",\"courseStatus\":\"ACTIVE\",\"startDate\":1.0e12,"
+             "\"expirationDate\":4.0e12}]"));
+    server.enqueue(VnTestHttpReply::json(201, "{}"));
+    PostingScript script;
+    script.options = [](MOvreltAssignmentOptionsDlg& dialog) {
+        if (!vnWaitUntil([&dialog] { return dialog.form()->coursesWidget->model().rowCount() == 1; }))
+            return false;
+        dialog.form()->coursesWidget->setSelection({QStringLiteral("c1")});
+        dialog.form()->differentQuestions->setChecked(true);
+        return true;
+    };
+    EXPECT_TRUE(postAndWait(script));
+    EXPECT_TRUE(script.optionsShown);
+    EXPECT_TRUE(script.capableShown);
+    ASSERT_EQ(script.boxes.size(), 1);
+    EXPECT_EQ(script.boxes[0].text, QStringLiteral("Assignment successfully posted."));
+    ASSERT_EQ(int(server.requests().size()), afterSignIn + 2);
+    const VnTestHttpRequest& post = server.requests().constLast();
+    EXPECT_EQ(post.path(), QByteArray("/assignment_/post"));
+    const QList<FormPart> parts = formParts(post);
+    ASSERT_EQ(parts.size(), 2);
+    const QJsonObject body = jsonOf(parts[0].body).value(QStringLiteral("Assignment")).toObject();
+    EXPECT_EQ(body.value(QStringLiteral("Courses")).toArray(), QJsonArray{"c1"});
+    EXPECT_TRUE(body.contains(QStringLiteral("DueDate")));
+    const QJsonObject set = body.value(QStringLiteral("Generator")).toArray().at(0).toObject();
+    EXPECT_EQ(set.value(QStringLiteral("Question")).toArray().size(), 2);
+    EXPECT_EQ(set.value(QStringLiteral("AdditionalQuestions")).toArray().size(), 6);
+}
+
+TEST_F(PostingFlowTest, CancellingTheOptionsOrFailingThePostTellsTheTeacher)
+{
+    signIn();
+    auto* custom = new MCustomQuestionGenerator;
+    custom->addQuestion(makePostingQuestion(9));
+    document->generators().AddTail(custom);
+    {
+        server.enqueue(VnTestHttpReply::json(200, "[]"));
+        PostingScript script;
+        script.options = [](MOvreltAssignmentOptionsDlg&) { return false; };
+        EXPECT_FALSE(postAndWait(script));
+        EXPECT_TRUE(script.optionsShown);
+        // Teacher-written questions cannot make variants.
+        EXPECT_FALSE(script.capableShown);
+        EXPECT_TRUE(script.boxes.isEmpty());
+    }
+    {
+        server.enqueue(VnTestHttpReply::json(500, "{\"Message\":\"down\"}"));
+        PostingScript script;
+        EXPECT_TRUE(postAndWait(script));
+        ASSERT_EQ(script.boxes.size(), 1);
+        EXPECT_EQ(script.boxes[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(script.boxes[0].text, QStringLiteral("There was an error posting the assignment."));
+        EXPECT_FALSE(script.boxes[0].detailed.isEmpty());
+    }
 }
