@@ -205,7 +205,6 @@ bool MOvreltAssignment::post()
     MOvreltInterface* client = g.ovreltInterface();
     if (!client || !client->isConfigured()) {
         // Nothing is sent without https and the service's key material.
-        postTask = nullptr;
         QMessageBox box(QMessageBox::Warning, assignmentText("Tandrel"),
                         assignmentText("There was an error posting the assignment."), QMessageBox::Ok, g.mainWindow());
         box.setDetailedText(MOvreltInterface::notConfiguredText());
