@@ -8,6 +8,7 @@
 #include "online/MOvreltGenerator.h"
 #include "online/MOvreltQuestion.h"
 #include "online/OnlineAssignmentTestSupport.h"
+#include "online/OnlineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,8 @@ TEST(MExportToOvreltThreadsTest, TheDialogRunsOneQuestionAndClosesAndCannotBeDis
                          [&](int done, int all) { reports.append({-done, -all}); });
         MExportToOvreltProgressDlg dialog(&fixture.controller, nullptr);
         EXPECT_EQ(dialog.size(), QSize(298, 58));
+        dialog.progress(3, 10);
+        saveTestPicture(dialog, "export-progress");
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         // Escape and the close request come first and are ignored.
         QTimer::singleShot(0, &dialog, [&dialog] {

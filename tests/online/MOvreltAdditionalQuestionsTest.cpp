@@ -9,6 +9,7 @@
 #include "online/MOvreltGenerator.h"
 #include "online/MOvreltQuestion.h"
 #include "online/OnlineAssignmentTestSupport.h"
+#include "online/OnlineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,8 @@ TEST(MOvreltAdditionalQuestionsTest, TheStatusCountsFromOneAndNeverPastTheTotal)
     EXPECT_EQ(status->text(), QStringLiteral("Generating additional question #1..."));
     dialog.onProgress(0, 30);
     EXPECT_EQ(status->text(), QStringLiteral("Generating additional question #1 of 30..."));
+    dialog.onProgress(12, 30);
+    saveTestPicture(dialog, "additional-questions-progress");
     dialog.onProgress(30, 30);
     EXPECT_EQ(status->text(), QStringLiteral("Generating additional question #30 of 30..."));
     dialog.reject();

@@ -17,6 +17,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimeZone>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -361,6 +362,8 @@ public:
     bool optionsShown = false;
     bool capableShown = true;
     QStringList unexpected;
+    // The buttons that answer the message boxes in turn; OK once they are used up.
+    QList<QMessageBox::StandardButton> answers;
 
     PostingScript()
     {
@@ -388,7 +391,8 @@ private:
             seen.detailed = box->detailedText();
             seen.icon = box->icon();
             boxes.append(seen);
-            box->button(QMessageBox::Ok)->click();
+            const QMessageBox::StandardButton answer = answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
+            box->button(answer)->click();
         } else if (!modal->inherits("MExportToOvreltProgressDlg") &&
                    !modal->inherits("MOvreltGenerateAdditionalQuestionsDialog")) {
             // Nothing else is expected; refusing it keeps the test from waiting for ever.
@@ -544,4 +548,26 @@ TEST_F(PostingFlowTest, CancellingTheOptionsOrFailingThePostTellsTheTeacher)
         EXPECT_EQ(script.boxes[0].text, QStringLiteral("There was an error posting the assignment."));
         EXPECT_FALSE(script.boxes[0].detailed.isEmpty());
     }
+}
+
+TEST_F(PostingFlowTest, CancellingAfterTooFewAdditionalQuestionsAbandonsThePosting)
+{
+    signIn();
+    const int afterSignIn = int(server.requests().size());
+    // Every generated question repeats one of the document's.
+    PostingTestTopic* set = makePostingSet(2, 1);
+    set->m_cycle = 2;
+    document->generators().AddTail(set);
+    server.enqueue(VnTestHttpReply::json(200, "[]"));
+    PostingScript script;
+    script.answers = {QMessageBox::Cancel};
+    script.options = [](MOvreltAssignmentOptionsDlg& dialog) {
+        dialog.form()->askAdditionalQuestions->setChecked(true);
+        return true;
+    };
+    EXPECT_FALSE(postAndWait(script));
+    ASSERT_EQ(script.boxes.size(), 1);
+    EXPECT_EQ(script.boxes[0].text, QStringLiteral("Couldn't generate as many additional questions as intended."));
+    // Only the course list was asked for.
+    EXPECT_EQ(int(server.requests().size()), afterSignIn + 1);
 }
