@@ -221,6 +221,8 @@ public Q_SLOTS:
     void on_actionCheckForUpdates_triggered();
     void on_actionOvreltSignIn_triggered();
     void on_actionOvreltSignOut_triggered();
+    // Posts the open document to the online service; true when the posting went out to the service.
+    bool on_actionOvreltPostAssignment_triggered();
     void onOpenLogFile_clicked();
     void onAutoTestUI_clicked();
 

@@ -9,6 +9,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "document/shell/MHelpDlg.h"
 #include "document/shell/VnOpenUrl.h"
+#include "online/MOvreltAssignment.h"
 #include "online/MOvreltInterface.h"
 #include "views/MPresentationView.h"
 #include "views/MScreenAssignment.h"
@@ -84,6 +85,17 @@ void MainWindow::on_actionOvreltSignOut_triggered()
 {
     if (MOvreltInterface* client = g.ovreltInterface())
         client->doSignOut();
+}
+
+bool MainWindow::on_actionOvreltPostAssignment_triggered()
+{
+    // One posting at a time; the command stays disabled until the current one has ended.
+    if (g.document()->countQuestions() == 0 || MOvreltAssignment::postingInProgress())
+        return false;
+    auto* assignment = new MOvreltAssignment(*g.document());
+    connect(assignment, &QObject::destroyed, this, &MainWindow::enableDisableActions);
+    m_ui->actionOvreltPostAssignment->setEnabled(false);
+    return assignment->post();
 }
 
 void MainWindow::on_actionCheckForUpdates_triggered()

@@ -4,6 +4,7 @@
 #include "core/VnLog.h"
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
+#include "online/MOvreltAssignment.h"
 #include "online/MOvreltInterface.h"
 #include "views/MScreenAssignment.h"
 
@@ -190,7 +191,7 @@ void MainWindow::enableDisableActions()
     m_ui->actionRedo->setEnabled(canRedo());
     m_ui->actionPunchHoles->setEnabled(pageSize == QPageSize::Letter || pageSize == QPageSize::A3 ||
                                        pageSize == QPageSize::A4 || pageSize == QPageSize::A5);
-    m_ui->actionOvreltPostAssignment->setEnabled(any);
+    m_ui->actionOvreltPostAssignment->setEnabled(any && !MOvreltAssignment::postingInProgress());
 }
 
 void MainWindow::updateLengthStatus()

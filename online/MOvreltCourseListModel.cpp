@@ -4,6 +4,7 @@
 #include "online/MOvreltInterface.h"
 
 #include <QtCore/QLocale>
+#include <QtGui/QFont>
 #include <QtWidgets/QApplication>
 
 MOvreltCourseListModel::MOvreltCourseListModel(QObject* parent)

@@ -58,6 +58,12 @@ MOvreltGenerator* exportGeneratorToOvrelt(MGenerator& set)
     return record;
 }
 
+MOvreltQuestion* exportAnyQuestionToOvrelt(MQuestion& question)
+{
+    auto* expression = dynamic_cast<MExpQuestion*>(&question);
+    return expression ? exportQuestionToOvrelt(*expression) : nullptr;
+}
+
 MOvreltQuestion* exportQuestionToOvrelt(MExpQuestion& question)
 {
     auto* record = new MOvreltQuestion;

@@ -4,6 +4,7 @@ class MExpQuestion;
 class MGenerator;
 class MOvreltGenerator;
 class MOvreltQuestion;
+class MQuestion;
 
 // The export of a question set and of its questions for the online service. They live here rather than as
 // members of the set and question classes because the export records belong to this layer, above the
@@ -15,3 +16,5 @@ MOvreltGenerator* exportGeneratorToOvrelt(MGenerator& set);
 // The question's choices, answer and identity, with one body for all modes, or a body per mode (text where
 // the question is text and math alone, else a picture). The question is left as it was.
 MOvreltQuestion* exportQuestionToOvrelt(MExpQuestion& question);
+// The same for any question; null for a question that has no online form.
+MOvreltQuestion* exportAnyQuestionToOvrelt(MQuestion& question);

@@ -36,6 +36,22 @@ public:
     QString getVectorVarPreference() const;
     QString getLineThicknessPreference() const;
 
+    // Identical questions and additional questions (MOvreltGenerator_additional.cpp). A question's key is
+    // the set's settings followed by its identity bytes; equal keys are the same question, across sets too.
+    QByteArray questionKey(const MOvreltQuestion& question) const;
+    // Counts position on for each question and files it under the question's key.
+    void addQuestionsToUniquenessMap(QHash<QByteArray, QList<int>>& map, int& position) const;
+    // Counts position on for each question and lists those that cannot be asked as multiple choice: all of
+    // a construction set, otherwise those whose choices are not distinct.
+    void getQuestionsWithoutChoices(QList<QString>& list, int& position) const;
+    // Neither a read-only nor a custom-question set.
+    bool capableOfGeneratingQuestions() const;
+    // Takes ownership.
+    void addAdditionalQuestion(MOvreltQuestion* question);
+    // Generates up to max(questions, 5) additional questions on this thread, refusing repeats of the keys in
+    // map; empty when all were made, else a sentence saying how far it got.
+    QString generateAdditionalQuestions(QHash<QByteArray, QList<int>>& map);
+
     MGenerator* generator = nullptr;
     QString className;
     QByteArray settings;

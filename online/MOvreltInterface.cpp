@@ -140,12 +140,10 @@ MOvreltActionResult MOvreltInterface::parseReply(QNetworkReply* reply, QJsonDocu
     return result;
 }
 
-quint64 MOvreltInterface::send(RouteType route, const QJsonObject* body, void (MOvreltInterface::*slot)(),
-                               const Finish& refused, QNetworkReply** sent)
+quint64 MOvreltInterface::sendRequest(RouteType route, const Post& post, void (MOvreltInterface::*slot)(),
+                                      const Finish& refused)
 {
     const quint64 requestId = ++m_lastRequestId;
-    if (sent)
-        *sent = nullptr;
     QNetworkAccessManager* network = manager();
     if (!isConfigured() || !network) {
         vnLog(MLogWarning, "%s", static_cast<const char*>(CString(notConfiguredText())));
@@ -157,21 +155,35 @@ quint64 MOvreltInterface::send(RouteType route, const QJsonObject* body, void (M
     }
     QNetworkRequest request = createRequestForRoute(route);
     request.setHeader(QNetworkRequest::UserAgentHeader, getUserAgentString());
-    QNetworkReply* reply = nullptr;
-    if (body) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        QByteArray bytes = QJsonDocument(*body).toJson(QJsonDocument::Compact);
-        reply = network->post(request, bytes);
-        secureClearData(bytes);
-    } else {
-        reply = network->get(request);
-    }
+    QNetworkReply* reply = post(*network, request);
     reply->setProperty("vnRequestId", requestId);
     reply->setProperty("vnTokenGeneration", m_tokenGeneration);
     connect(reply, &QNetworkReply::finished, this, slot);
-    if (sent)
-        *sent = reply;
     return requestId;
+}
+
+quint64 MOvreltInterface::send(RouteType route, const QJsonObject* body, void (MOvreltInterface::*slot)(),
+                               const Finish& refused, QNetworkReply** sent)
+{
+    if (sent)
+        *sent = nullptr;
+    return sendRequest(
+        route,
+        [body, sent](QNetworkAccessManager& network, QNetworkRequest& request) {
+            QNetworkReply* reply = nullptr;
+            if (body) {
+                request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+                QByteArray bytes = QJsonDocument(*body).toJson(QJsonDocument::Compact);
+                reply = network.post(request, bytes);
+                secureClearData(bytes);
+            } else {
+                reply = network.get(request);
+            }
+            if (sent)
+                *sent = reply;
+            return reply;
+        },
+        slot, refused);
 }
 
 QNetworkReply* MOvreltInterface::takeSenderReply(MOvreltActionResult& result, QJsonDocument& doc, QByteArray* body)

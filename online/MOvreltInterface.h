@@ -11,7 +11,9 @@
 
 #include <functional>
 
+class MOvreltImage;
 class QDate;
+class QHttpMultiPart;
 class QJsonDocument;
 class QJsonObject;
 class QNetworkAccessManager;
@@ -80,6 +82,14 @@ public:
     quint64 doUpdateCourseList();
     quint64 doAddCourse(const QString& title, const QDate& start, const QString& cloneFrom, int numSemesters);
 
+    // Posting an assignment (MOvreltInterface_posting.cpp): which pictures the service lacks, those
+    // pictures, then the assignment with the document file. Each returns its request id.
+    quint64 doQueryImages(const QList<QByteArray>& imageIds);
+    quint64 doUploadImages(const QHash<QByteArray, MOvreltImage*>& images);
+    quint64 doPostAssignment(const QJsonObject& assignment, const QByteArray& documentBytes);
+    // Requests go out only over https and with the service's key material.
+    bool isConfigured() const;
+
     QNetworkRequest createRequestForRoute(RouteType route) const;
     QString getUserAgentString() const;
     QJsonObject getStandardRequestBody() const;
@@ -108,6 +118,9 @@ Q_SIGNALS:
     void signedOut();
     void doneUpdateCourseList(bool success, quint64 requestId);
     void doneAddCourse(bool success, quint64 requestId);
+    void doneQueryImages(const MOvreltActionResult& result, const QList<QByteArray>& neededImages);
+    void doneUploadImages(const MOvreltActionResult& result);
+    void donePostAssignment(const MOvreltActionResult& result);
 
 public Q_SLOTS:
     void jwtRefreshTriggered();
@@ -115,6 +128,9 @@ public Q_SLOTS:
     void replyFinishedRefreshToken();
     void replyFinishedUpdateCourseList();
     void replyFinishedAddCourse();
+    void replyFinishedQueryImages();
+    void replyFinishedUploadImages();
+    void replyFinishedPostAssignment();
 
 private:
     using Finish = std::function<void(const MOvreltActionResult&, const QJsonDocument&, const QByteArray&, int)>;
@@ -128,7 +144,9 @@ private:
     // loop with a failed outcome.
     quint64 send(RouteType route, const QJsonObject* body, void (MOvreltInterface::*slot)(),
                  const Finish& refused, QNetworkReply** sent = nullptr);
-    bool isConfigured() const;
+    // Sends what post makes of the prepared request (route, client headers, user agent) the same way.
+    using Post = std::function<QNetworkReply*(QNetworkAccessManager& network, QNetworkRequest& request)>;
+    quint64 sendRequest(RouteType route, const Post& post, void (MOvreltInterface::*slot)(), const Finish& refused);
     void finishSignIn(const MOvreltActionResult& result, const QJsonDocument& doc, const QByteArray& body,
                       int status, quint64 generation);
     void finishRefresh(const MOvreltActionResult& result, const QJsonDocument& doc);

@@ -16,18 +16,6 @@
 
 namespace {
 
-void releaseTestClient(MOvreltInterface* client)
-{
-    delete client;
-}
-
-void saveTestPicture(QWidget& widget, const char* name)
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("online-pictures"));
-    widget.grab().save(dir.filePath(QStringLiteral("online-pictures/%1.png").arg(QString::fromLatin1(name))));
-}
-
 QByteArray courseListJson(std::initializer_list<const char*> ids)
 {
     QJsonArray courses;
@@ -54,27 +42,6 @@ bool answerAddCourse(QWidget*, QString& title, QDate& start, QString& cloneFrom,
     numSemesters = 2;
     return true;
 }
-
-// The client of g is the one the widgets talk to: a fresh one for each test, wired to the test server.
-class OnlineWidgetTest : public OnlineClientTest
-{
-protected:
-    void SetUp() override
-    {
-        OnlineClientTest::SetUp();
-        auto* global = new MOvreltInterface;
-        global->setNetworkAccessManager(&manager);
-        global->setClock(&onlineTestClock);
-        g.setOvreltInterface(MHeldFromAbove<MOvreltInterface>(global, &releaseTestClient));
-    }
-    void TearDown() override
-    {
-        g.setOvreltInterface(MHeldFromAbove<MOvreltInterface>(nullptr, nullptr));
-        MOvreltCourseListWidget::setAddCourseAsker(nullptr);
-        OnlineClientTest::TearDown();
-    }
-    MOvreltInterface& global() { return *g.ovreltInterface(); }
-};
 
 } // namespace
 

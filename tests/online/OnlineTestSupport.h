@@ -9,14 +9,19 @@
 #include "document/shell/MGlobalObject.h"
 #include "network/VnTestHttpsServer.h"
 #include "network/VnTestService.h"
+#include "online/MOvreltCourseListWidget.h"
 #include "online/MOvreltInterface.h"
 #include "online/VnTandrel.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtGui/QPixmap>
 #include <QtNetwork/QNetworkAccessManager>
+#include <QtWidgets/QWidget>
 
 #include <memory>
 
@@ -83,4 +88,38 @@ protected:
     VnTestHttpsServer server;
     QNetworkAccessManager manager;
     MOvreltInterface client;
+};
+
+// A picture of the widget for a person to look at, kept beside the test binary in "online-pictures".
+inline void saveTestPicture(QWidget& widget, const char* name)
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("online-pictures"));
+    widget.grab().save(dir.filePath(QStringLiteral("online-pictures/%1.png").arg(QString::fromLatin1(name))));
+}
+
+inline void releaseOnlineTestClient(MOvreltInterface* client)
+{
+    delete client;
+}
+
+// The client of g is the one the widgets talk to: a fresh one for each test, wired to the test server.
+class OnlineWidgetTest : public OnlineClientTest
+{
+protected:
+    void SetUp() override
+    {
+        OnlineClientTest::SetUp();
+        auto* global = new MOvreltInterface;
+        global->setNetworkAccessManager(&manager);
+        global->setClock(&onlineTestClock);
+        g.setOvreltInterface(MHeldFromAbove<MOvreltInterface>(global, &releaseOnlineTestClient));
+    }
+    void TearDown() override
+    {
+        g.setOvreltInterface(MHeldFromAbove<MOvreltInterface>(nullptr, nullptr));
+        MOvreltCourseListWidget::setAddCourseAsker(nullptr);
+        OnlineClientTest::TearDown();
+    }
+    MOvreltInterface& global() { return *g.ovreltInterface(); }
 };

@@ -1,4 +1,5 @@
 #include "online/VnTandrel.h"
+#include "online/OnlineAssignmentTestSupport.h"
 
 #include "document/VnTestSettings.h"
 #include "network/VnTestService.h"
@@ -111,14 +112,7 @@ TEST_F(TandrelTest, ScrambleGivesTenDigitsPerStartedBlock)
 TEST_F(TandrelTest, ServiceHmacMatchesItsRecomputation)
 {
     const QByteArray data("{\"AppInfo\":{}}");
-    QByteArray x1 = vnTestKeyX();
-    tandrelTwistBytes(x1, vnTestTwists[0], vnTestTwists[1]);
-    QByteArray y1 = vnTestKeyY();
-    tandrelTwistBytes(y1, vnTestTwists[2], vnTestTwists[3]);
-    QByteArray x2 = x1;
-    tandrelTwistBytes(x2, vnTestTwists[4], vnTestTwists[5]);
-    const QByteArray expected = QMessageAuthenticationCode::hash(
-        data + y1 + x2.mid(vnTestSliceOffset, 7), x1, QCryptographicHash::Sha256);
+    const QByteArray expected = vnTestServiceHmac(data);
 
     EXPECT_EQ(tandrelHmac(data), expected);
     EXPECT_EQ(tandrelHmac(data), tandrelHmac(data));
