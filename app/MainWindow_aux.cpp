@@ -10,6 +10,7 @@
 #include "document/shell/MHelpDlg.h"
 #include "document/shell/VnOpenUrl.h"
 #include "online/MOvreltInterface.h"
+#include "preferences/MPreferencesDlg.h"
 #include "views/MPresentationView.h"
 #include "views/MScreenAssignment.h"
 
@@ -45,6 +46,16 @@ void MainWindow::on_actionAboutTandrel_triggered()
 void MainWindow::onActionNetsOfSolids()
 {
     // The nets-of-solids print utility belongs to the nets topics, which this program does not have yet.
+}
+
+void MainWindow::on_actionPreferences_triggered()
+{
+    MPreferencesDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    refreshAfterChange(false);
+    assignmentView()->redrawAllPages();
+    assignmentView()->update();
 }
 
 void MainWindow::on_actionModifyHeading_triggered()
