@@ -11,6 +11,7 @@
 #include "document/shell/VnOpenUrl.h"
 #include "online/MOvreltInterface.h"
 #include "preferences/MPreferencesDlg.h"
+#include "topics/nets/MNetsOfSolidsUtilityDlg.h"
 #include "views/MPresentationView.h"
 #include "views/MScreenAssignment.h"
 
@@ -45,7 +46,8 @@ void MainWindow::on_actionAboutTandrel_triggered()
 
 void MainWindow::onActionNetsOfSolids()
 {
-    // The nets-of-solids print utility belongs to the nets topics, which this program does not have yet.
+    MNetsOfSolidsUtilityDlg utility(this);
+    utility.exec();
 }
 
 void MainWindow::on_actionPreferences_triggered()
