@@ -1,6 +1,7 @@
 #include "app/AppTestSupport.h"
 
 #include "document/MDocument.h"
+#include "document/MGenerator.h"
 #include "document/MPreferences.h"
 #include "preferences/MPreferencesDlg.h"
 #include "topics/nets/MNetsOfSolidsUtilityDlg.h"
@@ -48,6 +49,28 @@ TEST_F(UtilityDialogsTest, PreferencesOpensTheDialogAndOkRedrawsTheChangedHeadin
     preferences->trigger();
     EXPECT_EQ(cancel.answered, 1);
     EXPECT_EQ(QString(g.preferences().m_title), QStringLiteral("Unit Quiz"));
+}
+
+TEST_F(UtilityDialogsTest, OkSetsANewNumberOfChoicesOnEverySet)
+{
+    MGenerator* first = addTestSet(3);
+    MGenerator* second = addTestSet(2);
+    document().setModifiedFlag(false);
+    const int before = first->getNumChoices();
+    ASSERT_GT(before, 0) << "the test topic asks multiple-choice questions";
+    const int wanted = before == 3 ? 5 : 3;
+    ModalAnswers answers({[wanted](QWidget* dialog) {
+        auto* prefs = qobject_cast<MPreferencesDlg*>(dialog);
+        ASSERT_NE(prefs, nullptr);
+        prefs->workingRecord().m_numChoices = wanted;
+        prefs->accept();
+    }});
+    actionNamed(window.get(), "actionPreferences")->trigger();
+    EXPECT_EQ(answers.answered, 1);
+    EXPECT_EQ(first->getNumChoices(), wanted);
+    EXPECT_EQ(second->getNumChoices(), wanted);
+    EXPECT_TRUE(document().isModified());
+    EXPECT_TRUE(window->isWindowModified()) << "the window follows the document after OK";
 }
 
 TEST_F(UtilityDialogsTest, NetsOfSolidsOpensThePrintNetsWindow)

@@ -65,21 +65,23 @@ protected:
     int m_changes = 0;
 };
 
-// A page that refuses, standing in for one with incomplete input.
-class MRefusingPage : public MPreferencePage
+// A page that counts the times it is asked and accepts or refuses, standing in for one with input.
+class MAskedPage : public MPreferencePage
 {
 public:
-    MRefusingPage(int* asked)
+    MAskedPage(int* asked, bool accepts)
         : MPreferencePage(nullptr, nullptr)
         , m_asked(asked)
+        , m_accepts(accepts)
     {
     }
     bool okToAccept() override
     {
         ++*m_asked;
-        return false;
+        return m_accepts;
     }
     int* m_asked;
+    bool m_accepts;
 };
 
 } // namespace
@@ -258,28 +260,32 @@ TEST_F(MPreferencesDlgTest, EachOnlineSwitchNotifiesTheClientOnce)
 TEST_F(MPreferencesDlgTest, ARefusingPageIsShownAfterTheEarlierPagesWereAsked)
 {
     MPreferencesDlg dialog(nullptr);
+    int askedFirst = 0;
     int asked = 0;
     auto* stack = dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
-    stack->addWidget(new MRefusingPage(&asked));
-    // The Multiple Choice page before it accepts; the later one refuses.
-    EXPECT_EQ(dialog.vnPageCount(), 9);
+    stack->insertWidget(0, new MAskedPage(&askedFirst, true));
+    stack->addWidget(new MAskedPage(&asked, false));
+    // The pages before the last one accept; the last one refuses and is shown.
+    EXPECT_EQ(dialog.vnPageCount(), 10);
     dialog.vnSetCurrentPage(1);
     dialog.accept();
+    EXPECT_EQ(askedFirst, 1);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(dialog.vnCurrentPage(), 8);
+    EXPECT_EQ(dialog.vnCurrentPage(), 9);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
     // A page that refuses first keeps the later ones from being asked.
-    dialog.vnSetCurrentPage(2);
-    auto* custom = dialog.vnPageWidget(2)->findChild<QRadioButton*>(QStringLiteral("customLettersRadio"));
-    typeInto(dialog.vnPageWidget(2), "customLetters", QStringLiteral("ABCD"));
+    dialog.vnSetCurrentPage(3);
+    auto* custom = dialog.vnPageWidget(3)->findChild<QRadioButton*>(QStringLiteral("customLettersRadio"));
+    typeInto(dialog.vnPageWidget(3), "customLetters", QStringLiteral("ABCD"));
     custom->click();
     dialog.vnSetCurrentPage(0);
     closeNextModalDialog(true);
     dialog.accept();
     QCoreApplication::processEvents();
+    EXPECT_EQ(askedFirst, 2);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(dialog.vnCurrentPage(), 2);
+    EXPECT_EQ(dialog.vnCurrentPage(), 3);
     EXPECT_FALSE(QSettings().contains(QStringLiteral("Defaults/NumChoices")));
 }
 

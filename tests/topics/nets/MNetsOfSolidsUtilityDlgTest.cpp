@@ -58,11 +58,11 @@ void typeCount(QWidget* window, char const* name, QString const& text)
 }
 
 // The page pictures of a printed file, one image a page.
-QList<QImage> pagesOf(QString const& pdf, QString const& base)
+QList<QImage> pagesOf(QString const& pdf, QString const& base, int dpi = kDpi)
 {
     QList<QImage> pages;
     QProcess tool;
-    tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+    tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
                                             pdf, base});
     if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
         return pages;
@@ -104,6 +104,10 @@ protected:
             printer.setPageSize(QPageSize(QPageSize::Letter));
             printer.setPageOrientation(QPageLayout::Portrait);
             printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+            if (m_tinyPage) {
+                printer.setPageSize(QPageSize(QSizeF(0.4, 0.4), QPageSize::Inch, QStringLiteral("tiny")));
+                printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+            }
             return true;
         });
         MNetsOfSolidsUtilityDlg::setInformationRunner(
@@ -132,20 +136,21 @@ protected:
         MNetsOfSolidsUtilityDlg::setDimensionsRunner(nullptr);
     }
 
-    QList<QImage> printedPages(QString const& name)
+    QList<QImage> printedPages(QString const& name, int dpi = kDpi)
     {
         const QString pdf = artefactFolder() + QLatin1Char('/') + name + QStringLiteral(".pdf");
         QFile::remove(pdf);
         QFile::rename(m_pdf, pdf);
         for (QString const& old : QDir(artefactFolder()).entryList({name + QStringLiteral("-*.png")}))
             QFile::remove(artefactFolder() + QLatin1Char('/') + old);
-        return pagesOf(pdf, artefactFolder() + QLatin1Char('/') + name);
+        return pagesOf(pdf, artefactFolder() + QLatin1Char('/') + name, dpi);
     }
 
     QString m_pdf;
     bool m_acceptPrint = true;
     bool m_acceptDimensions = true;
     bool m_centimetres = false;
+    bool m_tinyPage = false;
     QStringList m_typed;
     QStringList m_captions;
     QStringList m_messages;
@@ -313,6 +318,21 @@ TEST_F(NetsUtilityTest, PrintFillsOnePageANetCentredAndCloses)
         // No mark on random nets.
         EXPECT_TRUE(inkBox(pages[i], QRect(printable.topLeft(), QSize(90, 14))).isNull());
     }
+}
+
+TEST_F(NetsUtilityTest, APageNoLargerThanTheMarginIsFilledWhole)
+{
+    m_tinyPage = true;
+    MNetsOfSolidsUtilityDlg window(nullptr);
+    typeCount(&window, "rectangularPrism", QStringLiteral("1"));
+    window.on_pushButtonPrint_clicked();
+    const int dpi = 720;
+    const QList<QImage> pages = printedPages(QStringLiteral("tiny page"), dpi);
+    ASSERT_EQ(pages.size(), 1);
+    const QRect ink = inkBox(pages[0], pages[0].rect());
+    ASSERT_FALSE(ink.isNull());
+    // 0.4 inch is 576 twips, less than the margin: the net fills the page, not nothing.
+    EXPECT_GE(std::max(ink.width(), ink.height()), pages[0].width() * 8 / 10);
 }
 
 TEST_F(NetsUtilityTest, ACancelledPrintDialogPrintsNothingAndCloses)
