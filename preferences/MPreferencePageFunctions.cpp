@@ -2,17 +2,17 @@
 
 #include "VnUi_MPreferencePageFunctions.h"
 #include "document/MPreferenceTypes.h"
-#include "math/typeset/MDrawingPreferences.h"
 #include "document/MPreferences.h"
 #include "document/shell/MColorSchemeService.h"
 #include "document/shell/MGlobalObject.h"
+#include "math/typeset/MDrawingPreferences.h"
 
 namespace {
 
 QString preferencePageFunctionsPicture(char const* name, bool dark)
 {
-    return QStringLiteral(":/res/Images/") + QString::fromLatin1(name)
-           + (dark ? QStringLiteral(" Dark.png") : QStringLiteral(".png"));
+    return QStringLiteral(":/res/Images/") + QString::fromLatin1(name) +
+           (dark ? QStringLiteral(" Dark.png") : QStringLiteral(".png"));
 }
 
 } // namespace
@@ -24,7 +24,8 @@ MPreferencePageFunctions::MPreferencePageFunctions(MPreferences* preferences, QW
     m_form->setupUi(this);
     MColorSchemeService& schemes = MColorSchemeService::instance();
     updateWidgets(g.colorScheme());
-    connect(&schemes, &MColorSchemeService::colorSchemeChanged, this, &MPreferencePageFunctions::updateWidgets);
+    connect(&schemes, &MColorSchemeService::colorSchemeChanged, this,
+            &MPreferencePageFunctions::updateWidgets);
     updateControls();
 }
 

@@ -173,8 +173,8 @@ void MPreferencePageGeneral::vnWidgetChanged(VnWidget* node, bool)
 
 bool MPreferencePageGeneral::eventFilter(QObject* object, QEvent* event)
 {
-    if (object && event && event->type() == QEvent::KeyPress
-        && object->objectName() == QLatin1String("proxySettings")) {
+    if (object && event && event->type() == QEvent::KeyPress &&
+        object->objectName() == QLatin1String("proxySettings")) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
             runProxyDialog();
@@ -199,7 +199,8 @@ void MPreferencePageGeneral::updateThicknessPreviewWidget()
 {
     const double live = std::max(g.preferences().m_lineThickness, kPreferencePageGeneralLeastThickness);
     const double factor = m_preferences->m_lineThickness / live;
-    auto graph = std::make_unique<MRidorevaGraph>(-8, 8, 0, 8, 5760.0, 2880.0, 0, 1, 1, 0, CString(), 1, 1, 0);
+    auto graph =
+        std::make_unique<MRidorevaGraph>(-8, 8, 0, 8, 5760.0, 2880.0, 0, 1, 1, 0, CString(), 1, 1, 0);
     graph->addGraphElement(MExpression("e^(2/(1+xx))"), 0x00AA00, 0xFF0000, 1, 1, 1, 1, 0.01, nullptr);
     graph->translateToQuadrant(4);
     graph->scaleThickness(factor);

@@ -22,7 +22,7 @@ QRadioButton* radio(QWidget* page, char const* name)
     return page->findChild<QRadioButton*>(QString::fromLatin1(name));
 }
 
-char const* const kFunctionsRadios[] = {"floor", "bracket", "hollow", "combSubscript",
+char const* const kFunctionsRadios[] = {"floor",        "bracket",  "hollow",   "combSubscript",
                                         "combFunction", "vectBold", "vectArrow"};
 
 } // namespace

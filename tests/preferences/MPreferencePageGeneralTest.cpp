@@ -93,7 +93,8 @@ TEST_F(MPreferencePageGeneralTest, ThePreviewIsDrawnAtTheChosenThicknessOverTheL
         int index;
         double factor;
     };
-    const Row rows[] = {{"Boldest over 1.0", 1.0, 2, 2.0}, {"Normal over 2.0", 2.0, 0, 0.5},
+    const Row rows[] = {{"Boldest over 1.0", 1.0, 2, 2.0},
+                        {"Normal over 2.0", 2.0, 0, 0.5},
                         {"a live thickness of nothing", 0.0, 0, 10.0}};
     for (Row const& row : rows) {
         SCOPED_TRACE(row.name);
@@ -106,7 +107,8 @@ TEST_F(MPreferencePageGeneralTest, ThePreviewIsDrawnAtTheChosenThicknessOverTheL
         m_record.m_lineThickness = row.index == 0 ? 1.4 : 1.0;
         MPreferencePageGeneral page(&m_record, nullptr);
         page.findChild<QComboBox*>(QStringLiteral("lineBoldness"))->setCurrentIndex(row.index);
-        EXPECT_NEAR(curveThickness(page.preview()), liveCurve * row.factor, 1.0 + liveCurve * row.factor / 100);
+        EXPECT_NEAR(curveThickness(page.preview()), liveCurve * row.factor,
+                    1.0 + liveCurve * row.factor / 100);
     }
 }
 
@@ -146,11 +148,13 @@ TEST_F(MPreferencePageGeneralTest, RestoreDefaultsResetsTheGeneralFieldsOnly)
     m_record.m_numChoices = 3;
     MPreferencePageGeneral page(&m_record, nullptr);
     EXPECT_EQ(page.findChild<QComboBox*>(QStringLiteral("mergeMethodCombo"))->currentIndex(), 0);
-    EXPECT_EQ(page.findChild<QComboBox*>(QStringLiteral("lineBoldness"))->currentText(), QStringLiteral("Boldest"));
+    EXPECT_EQ(page.findChild<QComboBox*>(QStringLiteral("lineBoldness"))->currentText(),
+              QStringLiteral("Boldest"));
     page.restoreDefaults();
     EXPECT_EQ(page.findChild<QComboBox*>(QStringLiteral("colorSchemeCombo"))->currentText(),
               QStringLiteral("Auto (system)"));
-    EXPECT_EQ(page.findChild<QComboBox*>(QStringLiteral("lineBoldness"))->currentText(), QStringLiteral("Normal"));
+    EXPECT_EQ(page.findChild<QComboBox*>(QStringLiteral("lineBoldness"))->currentText(),
+              QStringLiteral("Normal"));
     EXPECT_EQ(page.findChild<QComboBox*>(QStringLiteral("mergeMethodCombo"))->currentText(),
               QStringLiteral("Ask me what to do"));
     for (char const* name : {"printPageNumbers", "checkForUpdates", "showNotifications"})
@@ -174,8 +178,11 @@ TEST_F(MPreferencePageGeneralTest, TheProxyLinkOpensOnItsKeysAndItsLink)
         int key;
         int opened;
     };
-    const Row rows[] = {{"Space", Qt::Key_Space, 1}, {"Return", Qt::Key_Return, 1}, {"Enter", Qt::Key_Enter, 1},
-                        {"A", Qt::Key_A, 0}, {"Tab", Qt::Key_Tab, 0}};
+    const Row rows[] = {{"Space", Qt::Key_Space, 1},
+                        {"Return", Qt::Key_Return, 1},
+                        {"Enter", Qt::Key_Enter, 1},
+                        {"A", Qt::Key_A, 0},
+                        {"Tab", Qt::Key_Tab, 0}};
     for (Row const& row : rows) {
         SCOPED_TRACE(row.name);
         g_proxyDialogs = 0;

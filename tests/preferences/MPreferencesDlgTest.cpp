@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QSettings>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -90,6 +91,18 @@ TEST_F(MPreferencesDlgTest, EightTitledPagesAndOnlyValidIndicesTurnThem)
 {
     MPreferencesDlg dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Preferences"));
+    QStringList slots;
+    const QMetaObject* meta = dialog.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Slot)
+            slots << QString::fromLatin1(meta->method(i).methodSignature());
+    }
+    EXPECT_EQ(slots, (QStringList{QStringLiteral("accept()"), QStringLiteral("onRestoreDefaults_clicked()"),
+                                  QStringLiteral("wasAccepted()")}));
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("listWidget"));
+    EXPECT_FALSE(list->showDropIndicator());
+    EXPECT_EQ(list->spacing(), 2);
     EXPECT_EQ(dialog.vnPageCount(), 8);
     EXPECT_EQ(dialog.vnPageTitles(),
               (QStringList{QStringLiteral("General"), QStringLiteral("Default Heading"),
@@ -321,7 +334,8 @@ TEST_F(MPreferencesDlgTest, TheDescriptionAloneHoldsTheSamePagesAndButtons)
         EXPECT_EQ(dialog.vnCurrentPage(), 6);
         dialog.vnSetCurrentPage(8);
         EXPECT_EQ(dialog.vnCurrentPage(), 6);
-        EXPECT_EQ(vn_formFor(dialog.vnPageWidget(5))->m_className, QStringLiteral("MPreferencePageFunctions"));
+        EXPECT_EQ(vn_formFor(dialog.vnPageWidget(5))->m_className,
+                  QStringLiteral("MPreferencePageFunctions"));
     }
     vn_setUiMode(VnUiQtWidgets);
 }

@@ -32,7 +32,8 @@ MDimensionsDlg::MDimensionsDlg(QWidget* parent, bool wholeFirst, QString const& 
                                   m_form->measurement4};
     VnLabel* const names[] = {m_form->name1, m_form->name2, m_form->name3, m_form->name4};
 
-    const int width = QFontMetrics(m_form->measurement1->font()).horizontalAdvance(QStringLiteral("xxxxxxxx"));
+    const int width =
+        QFontMetrics(m_form->measurement1->font()).horizontalAdvance(QStringLiteral("xxxxxxxx"));
     const int height = m_form->measurement1->sizeHint().height();
     auto* decimals = new QDoubleValidator(0, kDimensionsLargest, 2, this);
     decimals->setNotation(QDoubleValidator::StandardNotation);
@@ -94,7 +95,8 @@ double MDimensionsDlg::twips(int field) const
     if (!ok || !std::isfinite(value) || value < 0)
         return 0;
     value = std::min(value, kDimensionsLargest);
-    return value * (m_form->IDC_CENTIMETERS->isChecked() ? kDimensionsTwipsPerCentimetre : kDimensionsTwipsPerInch);
+    return value *
+           (m_form->IDC_CENTIMETERS->isChecked() ? kDimensionsTwipsPerCentimetre : kDimensionsTwipsPerInch);
 }
 
 double MDimensionsDlg::measurement1Twips() const
@@ -119,7 +121,8 @@ double MDimensionsDlg::measurement4Twips() const
 
 void MDimensionsDlg::on_printButton_clicked()
 {
-    QSettings().setValue(QString::fromLatin1(kDimensionsUnitKey), m_form->IDC_CENTIMETERS->isChecked() ? 1 : 0);
+    QSettings().setValue(QString::fromLatin1(kDimensionsUnitKey),
+                         m_form->IDC_CENTIMETERS->isChecked() ? 1 : 0);
     accept();
 }
 

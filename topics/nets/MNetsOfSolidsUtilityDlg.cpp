@@ -10,9 +10,9 @@
 #include "output/MTextSize.h"
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
-#include "topics/nets/MDimensionsDlg.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
+#include "topics/nets/MDimensionsDlg.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
@@ -154,11 +154,21 @@ MLabel MNetsOfSolidsUtilityDlg::blank() const
 
 void MNetsOfSolidsUtilityDlg::readCounts(int counts[16]) const
 {
-    VnLineEdit* const fields[16] = {ui->triangularPrism,    ui->cube,              ui->rectangularPrism,
-                                    ui->pentagonalPrism,    ui->hexagonalPrism,    ui->heptagonalPrism,
-                                    ui->octagonalPrism,     ui->triangularPyramid, ui->squarePyramid,
-                                    ui->rectangularPyramid, ui->pentagonalPyramid, ui->hexagonalPyramid,
-                                    ui->heptagonalPyramid,  ui->octagonalPyramid,  ui->cone,
+    VnLineEdit* const fields[16] = {ui->triangularPrism,
+                                    ui->cube,
+                                    ui->rectangularPrism,
+                                    ui->pentagonalPrism,
+                                    ui->hexagonalPrism,
+                                    ui->heptagonalPrism,
+                                    ui->octagonalPrism,
+                                    ui->triangularPyramid,
+                                    ui->squarePyramid,
+                                    ui->rectangularPyramid,
+                                    ui->pentagonalPyramid,
+                                    ui->hexagonalPyramid,
+                                    ui->heptagonalPyramid,
+                                    ui->octagonalPyramid,
+                                    ui->cone,
                                     ui->cylinder};
     for (int i = 0; i < 16; ++i)
         counts[i] = netsUtilityCountOf(fields[i]);
@@ -262,8 +272,8 @@ void MNetsOfSolidsUtilityDlg::printNet(MShape* net)
 }
 
 bool MNetsOfSolidsUtilityDlg::queryDimensions(std::unique_ptr<MDimensionsDlg>& dialog, bool wholeFirst,
-                                              char const* caption1, char const* caption2, char const* caption3,
-                                              char const* caption4)
+                                              char const* caption1, char const* caption2,
+                                              char const* caption3, char const* caption4)
 {
     auto caption = [](char const* text) { return text ? tr(text) : QString(); };
     dialog = std::make_unique<MDimensionsDlg>(this, wholeFirst, caption(caption1), caption(caption2),

@@ -20,8 +20,8 @@ class MNetsOfSolidsUtilityDlg;
 } // namespace Ridoreva
 } // namespace VnUi
 
-// "Print Nets of Solids": random nets of sixteen kinds, each turned and scaled to fill its page, or the net of
-// one measured solid at true size (turned to fit, shrunk and marked "*Scaled*" only when no angle fits).
+// "Print Nets of Solids": random nets of sixteen kinds, each turned and scaled to fill its page, or the net
+// of one measured solid at true size (turned to fit, shrunk and marked "*Scaled*" only when no angle fits).
 // Printed nets carry no text. Nets are built here, on the GUI thread, and live only while they print.
 class MNetsOfSolidsUtilityDlg : public MFixedSizeDialog
 {

@@ -64,22 +64,38 @@ MShape** MNetsOfSolidsUtilityDlg::getNets(int counts[16], int total)
 MShape* MNetsOfSolidsUtilityDlg::netOfKind(int kind)
 {
     switch (kind) {
-    case 0: return getTriangularPrismNet();
-    case 1: return getCubeNet();
-    case 2: return getRectangularPrismNet();
-    case 3: return getPentagonalPrismNet();
-    case 4: return getHexagonalPrismNet();
-    case 5: return getHeptagonalPrismNet();
-    case 6: return getOctagonalPrismNet();
-    case 7: return getTriangularPyramidNet();
-    case 8: return getSquarePyramidNet();
-    case 9: return getRectangularPyramidNet();
-    case 10: return getPentagonalPyramidNet();
-    case 11: return getHexagonalPyramidNet();
-    case 12: return getHeptagonalPyramidNet();
-    case 13: return getOctagonalPyramidNet();
-    case 14: return getConeNet();
-    default: return getCylinderNet();
+    case 0:
+        return getTriangularPrismNet();
+    case 1:
+        return getCubeNet();
+    case 2:
+        return getRectangularPrismNet();
+    case 3:
+        return getPentagonalPrismNet();
+    case 4:
+        return getHexagonalPrismNet();
+    case 5:
+        return getHeptagonalPrismNet();
+    case 6:
+        return getOctagonalPrismNet();
+    case 7:
+        return getTriangularPyramidNet();
+    case 8:
+        return getSquarePyramidNet();
+    case 9:
+        return getRectangularPyramidNet();
+    case 10:
+        return getPentagonalPyramidNet();
+    case 11:
+        return getHexagonalPyramidNet();
+    case 12:
+        return getHeptagonalPyramidNet();
+    case 13:
+        return getOctagonalPyramidNet();
+    case 14:
+        return getConeNet();
+    default:
+        return getCylinderNet();
     }
 }
 

@@ -68,8 +68,8 @@ TEST(MDimensionsDlgTest, FieldsReadInTwipsInTheCheckedUnit)
 TEST(MDimensionsDlgTest, AWholeFirstFieldReadsAsIs)
 {
     useEmptyTemporarySettings();
-    MDimensionsDlg dialog(nullptr, true, QStringLiteral("Number of Sides"), QStringLiteral("Base Edge Length"),
-                          QStringLiteral("Height"), QString());
+    MDimensionsDlg dialog(nullptr, true, QStringLiteral("Number of Sides"),
+                          QStringLiteral("Base Edge Length"), QStringLiteral("Height"), QString());
     measurement(dialog, 1)->setText(QStringLiteral("7"));
     EXPECT_EQ(dialog.measurement1AsIs(), 7);
     measurement(dialog, 1)->setText(QString());
@@ -123,8 +123,12 @@ TEST(MDimensionsDlgTest, TheUnitIsReadOnOpeningAndStoredOnlyByPrint)
         QVariant stored;
         bool centimetres;
     };
-    const Row rows[] = {{"1", 1, true},     {"0", 0, false},        {"2", 2, false},
-                        {"-1", -1, false},  {"none", QVariant(), false}, {"text", QStringLiteral("cm"), false}};
+    const Row rows[] = {{"1", 1, true},
+                        {"0", 0, false},
+                        {"2", 2, false},
+                        {"-1", -1, false},
+                        {"none", QVariant(), false},
+                        {"text", QStringLiteral("cm"), false}};
     for (Row const& row : rows) {
         SCOPED_TRACE(row.name);
         QSettings().remove(key);
@@ -161,14 +165,14 @@ TEST(MDimensionsDlgTest, TheUnitIsReadOnOpeningAndStoredOnlyByPrint)
 TEST(MDimensionsDlgTest, BothRenderingsHoldTheSameNodes)
 {
     useEmptyTemporarySettings();
-    const QStringList nodes = {"groupBoxNote", "label",         "groupBoxUnits", "IDC_INCHES",
-                               "IDC_CENTIMETERS", "name1",      "measurement1",  "name2",
-                               "measurement2", "name3",         "measurement3",  "name4",
-                               "measurement4", "printButton",   "cancelButton"};
+    const QStringList nodes = {"groupBoxNote",    "label",       "groupBoxUnits", "IDC_INCHES",
+                               "IDC_CENTIMETERS", "name1",       "measurement1",  "name2",
+                               "measurement2",    "name3",       "measurement3",  "name4",
+                               "measurement4",    "printButton", "cancelButton"};
     const QStringList described = expectBothRenderingsAgree(
         [] {
-            return new MDimensionsDlg(nullptr, false, QStringLiteral("Base Length"), QStringLiteral("Base Width"),
-                                      QStringLiteral("Height"), QString());
+            return new MDimensionsDlg(nullptr, false, QStringLiteral("Base Length"),
+                                      QStringLiteral("Base Width"), QStringLiteral("Height"), QString());
         },
         QStringLiteral("Dimensions"));
     EXPECT_EQ(described, nodes);

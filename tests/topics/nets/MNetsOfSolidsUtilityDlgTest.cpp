@@ -1,7 +1,7 @@
 #include "topics/nets/MNetsOfSolidsUtilityDlg.h"
 
-#include "topics/nets/MDimensionsDlg.h"
 #include "VnUi_MNetsOfSolidsUtilityDlg.h"
+#include "topics/nets/MDimensionsDlg.h"
 #include "ui_MNetsOfSolidsUtilityDlg.h"
 
 #include "core/CSize.h"
@@ -26,11 +26,22 @@
 
 namespace {
 
-char const* const kNetsCountFields[16] = {
-    "triangularPrism",    "cube",              "rectangularPrism", "pentagonalPrism",  "hexagonalPrism",
-    "heptagonalPrism",    "octagonalPrism",    "triangularPyramid", "squarePyramid",   "rectangularPyramid",
-    "pentagonalPyramid",  "hexagonalPyramid",  "heptagonalPyramid", "octagonalPyramid", "cone",
-    "cylinder"};
+char const* const kNetsCountFields[16] = {"triangularPrism",
+                                          "cube",
+                                          "rectangularPrism",
+                                          "pentagonalPrism",
+                                          "hexagonalPrism",
+                                          "heptagonalPrism",
+                                          "octagonalPrism",
+                                          "triangularPyramid",
+                                          "squarePyramid",
+                                          "rectangularPyramid",
+                                          "pentagonalPyramid",
+                                          "hexagonalPyramid",
+                                          "heptagonalPyramid",
+                                          "octagonalPyramid",
+                                          "cone",
+                                          "cylinder"};
 
 // Pixels per inch of the page pictures; the printable area is the Letter page less half an inch a side.
 constexpr int kDpi = 72;
@@ -62,12 +73,13 @@ QList<QImage> pagesOf(QString const& pdf, QString const& base, int dpi = kDpi)
 {
     QList<QImage> pages;
     QProcess tool;
-    tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                            pdf, base});
+    tool.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, base});
     if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
         return pages;
     const QFileInfo info(base);
-    QStringList files = QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files);
+    QStringList files =
+        QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files);
     files.sort();
     for (QString const& file : files)
         pages.append(QImage(info.path() + QLatin1Char('/') + file).convertToFormat(QImage::Format_RGB32));
@@ -212,9 +224,10 @@ TEST_F(NetsUtilityTest, EachCountIsAWholeNumberFromZeroToThirty)
         char const* text;
         int count;
     };
-    const Row rows[] = {{"empty", "", 0},        {"whole", "7", 7},          {"thirty", "30", 30},
-                        {"past the top", "45", 30}, {"negative", "-3", 0},  {"decimal", "2.5", 0},
-                        {"letters", "two", 0},   {"too large for an int", "99999999999", 0}};
+    const Row rows[] = {{"empty", "", 0},      {"whole", "7", 7},
+                        {"thirty", "30", 30},  {"past the top", "45", 30},
+                        {"negative", "-3", 0}, {"decimal", "2.5", 0},
+                        {"letters", "two", 0}, {"too large for an int", "99999999999", 0}};
     for (Row const& row : rows) {
         SCOPED_TRACE(row.name);
         field(&window, "hexagonalPyramid")->setText(QString::fromLatin1(row.text));
@@ -411,24 +424,40 @@ TEST_F(NetsUtilityTest, MeasurementsThatCannotBeUsedTellWhyAndPrintNothing)
     const QString sides = QStringLiteral("The polygonal base must have at least 3 sides.");
     const QStringList triangleCaptions = {QStringLiteral("Base Side 1"), QStringLiteral("Base Side 2"),
                                           QStringLiteral("Base Side 3"), QStringLiteral("Height")};
-    const QStringList polygonCaptions = {QStringLiteral("Number of Sides"), QStringLiteral("Base Edge Length"),
-                                         QStringLiteral("Height")};
+    const QStringList polygonCaptions = {QStringLiteral("Number of Sides"),
+                                         QStringLiteral("Base Edge Length"), QStringLiteral("Height")};
     const Row rows[] = {
         {"sides 3, 4, 8", "pushButtonTriangularPrism", {"3", "4", "8", "2"}, triangleCaptions, triangle},
         {"height 0", "pushButtonTriangularPrism", {"3", "4", "5", "0"}, triangleCaptions, zero},
         {"a side of 0", "pushButtonTriangularPyramid", {"0", "4", "5", "2"}, triangleCaptions, triangle},
-        {"cube edge 0", "pushButtonCube", {"0"}, {QStringLiteral("Edge Length")},
+        {"cube edge 0",
+         "pushButtonCube",
+         {"0"},
+         {QStringLiteral("Edge Length")},
          QStringLiteral("You can't use an edge length of zero.")},
         {"two sides", "pushButtonPolygonPrism", {"2", "1", "1"}, polygonCaptions, sides},
         {"six sides, height 0", "pushButtonPolygonPyramid", {"6", "1", "0"}, polygonCaptions, zero},
-        {"pentagonal prism", "pushButtonPentagonalPrism", {"1", ""},
-         {QStringLiteral("Edge Length"), QStringLiteral("Height")}, zero},
-        {"octagonal pyramid", "pushButtonOctagonalPyramid", {"0", "1"},
-         {QStringLiteral("Base Edge Length"), QStringLiteral("Height")}, zero},
-        {"cylinder", "pushButtonCylinder", {"0", "1"}, {QStringLiteral("Radius"), QStringLiteral("Height")}, zero},
+        {"pentagonal prism",
+         "pushButtonPentagonalPrism",
+         {"1", ""},
+         {QStringLiteral("Edge Length"), QStringLiteral("Height")},
+         zero},
+        {"octagonal pyramid",
+         "pushButtonOctagonalPyramid",
+         {"0", "1"},
+         {QStringLiteral("Base Edge Length"), QStringLiteral("Height")},
+         zero},
+        {"cylinder",
+         "pushButtonCylinder",
+         {"0", "1"},
+         {QStringLiteral("Radius"), QStringLiteral("Height")},
+         zero},
         {"cone", "pushButtonCone", {"1", "0"}, {QStringLiteral("Radius"), QStringLiteral("Height")}, zero},
-        {"rectangular pyramid", "pushButtonRectangularPyramid", {"1", "1", "0"},
-         {QStringLiteral("Base Length"), QStringLiteral("Base Width"), QStringLiteral("Height")}, zero},
+        {"rectangular pyramid",
+         "pushButtonRectangularPyramid",
+         {"1", "1", "0"},
+         {QStringLiteral("Base Length"), QStringLiteral("Base Width"), QStringLiteral("Height")},
+         zero},
     };
     MNetsOfSolidsUtilityDlg window(nullptr);
     window.show();
@@ -459,11 +488,16 @@ TEST_F(NetsUtilityTest, EveryGoButtonPrintsItsSolid)
         QStringList typed;
     };
     const Row rows[] = {
-        {"pushButtonTriangularPrism", {"3", "4", "5", "2"}}, {"pushButtonRectangularPrism", {"1", "2", "3"}},
-        {"pushButtonHexagonalPrism", {"1", "2"}},            {"pushButtonPolygonPrism", {"9", "1", "2"}},
-        {"pushButtonTriangularPyramid", {"3", "3", "3", "2"}}, {"pushButtonSquarePyramid", {"2", "3"}},
-        {"pushButtonPentagonalPyramid", {"1", "2"}},         {"pushButtonPolygonPyramid", {"100", "0.5", "1"}},
-        {"pushButtonCylinder", {"1", "2"}},                  {"pushButtonCone", {"1.5", "3"}},
+        {"pushButtonTriangularPrism", {"3", "4", "5", "2"}},
+        {"pushButtonRectangularPrism", {"1", "2", "3"}},
+        {"pushButtonHexagonalPrism", {"1", "2"}},
+        {"pushButtonPolygonPrism", {"9", "1", "2"}},
+        {"pushButtonTriangularPyramid", {"3", "3", "3", "2"}},
+        {"pushButtonSquarePyramid", {"2", "3"}},
+        {"pushButtonPentagonalPyramid", {"1", "2"}},
+        {"pushButtonPolygonPyramid", {"100", "0.5", "1"}},
+        {"pushButtonCylinder", {"1", "2"}},
+        {"pushButtonCone", {"1.5", "3"}},
     };
     MNetsOfSolidsUtilityDlg window(nullptr);
     for (Row const& row : rows) {
@@ -484,8 +518,8 @@ TEST_F(NetsUtilityTest, TheWindowFormHasBothRenderingsAndItsNamedNodesInOrder)
     ASSERT_EQ(nodes.size(), 58);
     EXPECT_EQ(nodes[4], QStringLiteral("triangularPrism"));
     EXPECT_EQ(nodes[56], QStringLiteral("pushButtonPrint"));
-    EXPECT_EQ(nodes.mid(0, 3), (QStringList{QStringLiteral("label"), QStringLiteral("label_3"),
-                                             QStringLiteral("label_2")}));
+    EXPECT_EQ(nodes.mid(0, 3),
+              (QStringList{QStringLiteral("label"), QStringLiteral("label_3"), QStringLiteral("label_2")}));
     // The designer form holds the same named widgets.
     QDialog plain;
     Ui_MNetsOfSolidsUtilityDlg ui;
