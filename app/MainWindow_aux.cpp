@@ -11,6 +11,8 @@
 #include "document/shell/VnOpenUrl.h"
 #include "online/MOvreltAssignment.h"
 #include "online/MOvreltInterface.h"
+#include "preferences/MPreferencesDlg.h"
+#include "topics/nets/MNetsOfSolidsUtilityDlg.h"
 #include "views/MPresentationView.h"
 #include "views/MScreenAssignment.h"
 
@@ -45,7 +47,18 @@ void MainWindow::on_actionAboutTandrel_triggered()
 
 void MainWindow::onActionNetsOfSolids()
 {
-    // The nets-of-solids print utility belongs to the nets topics, which this program does not have yet.
+    MNetsOfSolidsUtilityDlg utility(this);
+    utility.exec();
+}
+
+void MainWindow::on_actionPreferences_triggered()
+{
+    MPreferencesDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    refreshAfterChange(false);
+    assignmentView()->redrawAllPages();
+    assignmentView()->update();
 }
 
 void MainWindow::on_actionModifyHeading_triggered()

@@ -47,7 +47,8 @@ public:
 
     // The answer-choice letters in use: the stored ones when they are valid, else "ABCDE".
     CString getLetters() const;
-    // Five or ten printable ASCII characters, none of them blank.
+    // Five printable ASCII characters other than a blank, or two such sets of five that an optional blank,
+    // an optional hyphen and an optional blank may part ("ABCDE - FGHIJ", "ABCDE-FGHIJ", "ABCDEFGHIJ").
     static bool areValidLetters(const CString& letters);
 
     static QDate readLastUpdateCheck(QSettings& settings);

@@ -10,7 +10,10 @@ set(_preferences_forms
     MPreferencePageMargins
     MPreferencePageProblems
     MPreferencePageOvrelt
-    MPreferencePageLayout)
+    MPreferencePageLayout
+    MPreferencePageGeneral
+    MPreferencePageFunctions
+    MPreferencesDlg)
 
 set(_preferences_vnui_sources "")
 foreach(_form IN LISTS _preferences_forms)

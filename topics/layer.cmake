@@ -83,7 +83,9 @@ set(_topics_forms
     "circle-measures/MArcsChordsOptions Ridoreva"
     "circle-measures/MNameArcsCentralAnglesOptions Ridoreva"
     "circle-measures/MEquationsCircleOptions Ridoreva"
-    "circle-measures/MPropertiesCircleOptions Ridoreva")
+    "circle-measures/MPropertiesCircleOptions Ridoreva"
+    "nets/MNetsOfSolidsUtilityDlg Ridoreva"
+    "nets/MDimensionsDlg Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

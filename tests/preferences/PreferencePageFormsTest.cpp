@@ -1,4 +1,6 @@
 #include "preferences/MPreferencePageChoices.h"
+#include "preferences/MPreferencePageFunctions.h"
+#include "preferences/MPreferencePageGeneral.h"
 #include "preferences/MPreferencePageHeading.h"
 #include "preferences/MPreferencePageLayout.h"
 #include "preferences/MPreferencePageMargins.h"
@@ -31,6 +33,10 @@ struct PageCase
 std::vector<PageCase> everyPage()
 {
     return {
+        {"MPreferencePageGeneral", "Form", {458, 416},
+         [](MPreferences* p) { return new MPreferencePageGeneral(p, nullptr); }},
+        {"MPreferencePageFunctions", "Form", {449, 407},
+         [](MPreferences* p) { return new MPreferencePageFunctions(p, nullptr); }},
         {"MPreferencePageHeading", "Default Heading", {371, 242},
          [](MPreferences* p) { return new MPreferencePageHeading(p, nullptr); }},
         {"MPreferencePageChoices", "Multiple Choice", {388, 268},
@@ -84,7 +90,9 @@ TEST(PreferencePageForms, BothRenderingsOfEveryPageAgree)
         VnForm* describedForm = vn_formFor(described.get());
         ASSERT_NE(describedForm, nullptr);
         EXPECT_EQ(describedForm->root()->boundWidget(), nullptr);
-        EXPECT_TRUE(described->findChildren<QWidget*>().isEmpty());
+        // Only the thickness preview is a widget of its own whatever the mode.
+        for (QWidget* child : described->findChildren<QWidget*>())
+            EXPECT_EQ(child->objectName(), QStringLiteral("diagramPreview"));
         EXPECT_EQ(describedForm->m_className, QString::fromLatin1(row.name));
         EXPECT_EQ(describedForm->m_title, QString::fromLatin1(row.title));
 
