@@ -46,8 +46,10 @@ QByteArray store(MCustomQuestionGenerator& set)
     return bytes;
 }
 
+// Questions are made from the editor's copy, so the set's fields go there first.
 std::unique_ptr<MExpQuestion> generated(MCustomQuestionGenerator& set)
 {
+    set.transferOptionsToDialog();
     return std::unique_ptr<MExpQuestion>(dynamic_cast<MExpQuestion*>(set.generate()));
 }
 
@@ -239,6 +241,7 @@ TEST(MCustomQuestionGeneratorTest, EditSetCarriesTheTextsBack)
 
     editSet->questionText = "Solve [x + 2 = 3].";
     editSet->answerText = "[x = 1]";
+    editSet->transferOptionsToDialog();
     editSet->addQuestion(editSet->generate());
     ASSERT_TRUE(MCustomQuestionGenerator::applyEditedQuestion(question.get(), editSet.get()));
     EXPECT_EQ(question->getQuestion().getManualEditFormat(), typed("Solve [x + 2 = 3]."));
