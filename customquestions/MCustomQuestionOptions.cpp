@@ -1,6 +1,8 @@
 #include "customquestions/MCustomQuestionOptions.h"
 
 #include "VnUi_MCustomQuestionOptions.h"
+#include "customquestions/MAddGraphToChoiceDlg.h"
+#include "customquestions/MAddGraphToQuestionDlg.h"
 #include "customquestions/MMathTextSyntaxHighlighter.h"
 #include "customquestions/MResizingPlainTextEdit.h"
 #include "dialogs/exchange/MDataExchange.h"
@@ -213,9 +215,26 @@ void MCustomQuestionOptions::on_help_clicked()
 
 void MCustomQuestionOptions::initMenus() {}
 
-void MCustomQuestionOptions::on_configGraph_clicked() {}
+// Cancel leaves the graph and the preview as they were; OK takes the dialog's record and redraws the preview.
+void MCustomQuestionOptions::on_configGraph_clicked()
+{
+    MAddGraphToQuestionDlg dialog(this);
+    dialog.setQuestionGraphSettings(questionGraph);
+    if (dialog.exec() == 0)
+        return;
+    questionGraph = dialog.getQuestionGraphSettings();
+    updateExamples();
+}
 
-void MCustomQuestionOptions::editChoiceGraph(MUserChoiceGraph&) {}
+void MCustomQuestionOptions::editChoiceGraph(MUserChoiceGraph& graph)
+{
+    MAddGraphToChoiceDlg dialog(this);
+    dialog.setChoiceGraphSettings(graph);
+    if (dialog.exec() == 0)
+        return;
+    graph = dialog.getChoiceGraphSettings();
+    updateExamples();
+}
 
 void MCustomQuestionOptions::on_answerConfigGraph_clicked()
 {

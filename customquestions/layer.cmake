@@ -5,7 +5,9 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(_customquestions_vnui_dir ${CMAKE_BINARY_DIR}/vnui_customquestions)
 set(_customquestions_generator ${PROJECT_SOURCE_DIR}/tools/vnui/vnui_generate.py)
 set(_customquestions_forms
-    MCustomQuestionOptions)
+    MCustomQuestionOptions
+    MAddGraphToQuestionDlg
+    MAddGraphToChoiceDlg)
 
 set(_customquestions_vnui_sources "")
 foreach(_form IN LISTS _customquestions_forms)
