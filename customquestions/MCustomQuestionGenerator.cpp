@@ -37,6 +37,9 @@ MCustomQuestionGenerator::MCustomQuestionGenerator()
 
 MCustomQuestionGenerator::~MCustomQuestionGenerator()
 {
+    // The editor goes with a deferred delete; until then it must not reach back to this set.
+    if (MCustomQuestionOptions* editor = getDialog())
+        editor->m_generator = nullptr;
     releaseTopicDialog(*this);
 }
 

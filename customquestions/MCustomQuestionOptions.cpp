@@ -7,6 +7,7 @@
 #include "customquestions/MResizingPlainTextEdit.h"
 #include "dialogs/exchange/MDataExchange.h"
 #include "document/MPreferences.h"
+#include "document/shell/MBiggerIconProxyStyle.h"
 #include "document/shell/MGlobalObject.h"
 #include "document/shell/MHelpDlg.h"
 #include "document/shell/MSystemWatcher.h"
@@ -14,6 +15,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtGui/QShowEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
@@ -23,6 +25,7 @@ MCustomQuestionOptions::MCustomQuestionOptions(QWidget* parent)
     , formObject(new VnUi::Common::MCustomQuestionOptions)
     , paletteWatcher(new MSystemWatcher(this, this))
 {
+    initCommonResources();
     formObject->setupUi(this);
     setNumExamples(1);
 
@@ -32,7 +35,9 @@ MCustomQuestionOptions::MCustomQuestionOptions(QWidget* parent)
         if (dark == darkTheme)
             return;
         darkTheme = dark;
+        refreshMenuIcons();
     });
+    m_ProxyStyle->setAppPointer(qApp);
 
     if (auto* question = qobject_cast<MResizingPlainTextEdit*>(formObject->questionText->boundWidget())) {
         question->setMaxNumLines(8);
@@ -212,8 +217,6 @@ void MCustomQuestionOptions::on_help_clicked()
 {
     launchHelp(MHelpDlg::customQuestion);
 }
-
-void MCustomQuestionOptions::initMenus() {}
 
 // Cancel leaves the graph and the preview as they were; OK takes the dialog's record and redraws the preview.
 void MCustomQuestionOptions::on_configGraph_clicked()

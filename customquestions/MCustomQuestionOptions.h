@@ -4,10 +4,18 @@
 #include "dialogs/MQueryOptions.h"
 #include "dialogs/form/VnFormHost.h"
 
-#include <array>
+#include <QtCore/QMap>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+#include <QtGui/QIcon>
 
+#include <array>
+#include <initializer_list>
+
+class MBiggerIconProxyStyle;
 class MMathTextSyntaxHighlighter;
 class MSystemWatcher;
+struct VnMenuItem;
 class QAction;
 class QMenu;
 
@@ -26,8 +34,37 @@ class MCustomQuestionOptions : public MQueryOptions, public VnFormHost, public M
     Q_OBJECT
 
 public:
+    // The insertable items: the values 0 to 85 of the item table; -1 is no item.
+    enum MathItem : int
+    {
+        noMathItem = -1,
+        mathItemCount = 86,
+    };
+    // Item to its label (translated) and the math text it inserts; built once per process.
+    static QMap<int, QPair<QString, QString>> m_Objects;
+    // Math text to its icon of nine sizes, for the light and the dark scheme.
+    static QMap<QString, QIcon> m_IconCache;
+    static QMap<QString, QIcon> m_DarkIconCache;
+    // Draws the menus' icons at 40 pixels; never deleted, as menus of any editor may use it until the end.
+    static MBiggerIconProxyStyle* m_ProxyStyle;
+    static bool m_bDidInitCommonResources;
+
     explicit MCustomQuestionOptions(QWidget* parent = nullptr);
     ~MCustomQuestionOptions() override;
+
+    static void initCommonResources();
+    static void initMathObjects();
+    static void initIcons();
+    static QString getMenuStyleSheet();
+    // Builds the Symbol and Math menus once.
+    void initMenus();
+    // The icon of the editor's scheme; null for an empty or unknown text.
+    QIcon iconForMathText(const QString& text) const;
+    void updateMenuIcons(QMenu* menu);
+    void updateNativeMenuIcons(QList<VnMenuItem>& items);
+    // Takes the scheme and refreshes the menus' icons whatever the scheme was.
+    void onColorSchemeChanged();
+    bool usesDarkIcons() const { return darkTheme; }
 
     int questionTypeChoice() const override { return multipleChoice; }
     void DoDataExchange(CDataExchange* exchange) override;
@@ -63,8 +100,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The menus of the insert buttons; built on the first showing.
-    void initMenus();
+    void addToSymbolMenu(MathItem item);
+    void addToSymbolMenu(const QString& label, const QString& text);
+    void addToMathMenu(MathItem item);
+    void addToMathMenu(const QString& label, const QString& text);
+    QMenu* addMathSubMenu(const QString& title, std::initializer_list<int> items);
+    void addToMathSubMenu(QMenu* menu, MathItem item);
+    void addMathMenuSeparator();
+    void refreshMenuIcons();
     void editChoiceGraph(MUserChoiceGraph& graph);
     // The six has-graph toggles and their configure buttons, question first.
     std::array<VnWidget*, 6> graphToggles() const;

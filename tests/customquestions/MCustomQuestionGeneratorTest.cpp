@@ -1,7 +1,7 @@
+#include "customquestions/MCustomQuestionGenerator.h"
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "core/VnDigest.h"
-#include "customquestions/MCustomQuestionGenerator.h"
 #include "document/MExpQuestion.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
@@ -228,7 +228,8 @@ TEST(MCustomQuestionGeneratorTest, EditSetCarriesTheTextsBack)
     const auto question = generated(set);
     ASSERT_TRUE(MCustomQuestionGenerator::canEdit(question.get()));
 
-    std::unique_ptr<MCustomQuestionGenerator> editSet(MCustomQuestionGenerator::createEditGenerator(question.get()));
+    std::unique_ptr<MCustomQuestionGenerator> editSet(
+        MCustomQuestionGenerator::createEditGenerator(question.get()));
     ASSERT_TRUE(editSet);
     EXPECT_EQ(editSet->editQuestionMode, 1);
     EXPECT_EQ(editSet->multipleChoice, 1);

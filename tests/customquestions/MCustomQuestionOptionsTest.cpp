@@ -11,6 +11,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QComboBox>
@@ -286,4 +287,18 @@ TEST(MCustomQuestionOptionsTest, RenderedEditor)
     QDir dir(QCoreApplication::applicationDirPath());
     dir.mkpath(QStringLiteral("customquestions-pictures"));
     EXPECT_TRUE(editor->grab().save(dir.filePath(QStringLiteral("customquestions-pictures/editor.png"))));
+}
+
+TEST(MCustomQuestionOptionsTest, AnEditorOutlivingItsSetNoLongerReachesIt)
+{
+    QPointer<MCustomQuestionOptions> editor;
+    {
+        MCustomQuestionGenerator set;
+        editor = set.getDialog();
+    }
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_EQ(editor->m_generator, nullptr);
+    editor->onDirectionsChanged(QStringLiteral("Solve."));
+    editor->updateExamples();
+    delete editor.data();
 }
