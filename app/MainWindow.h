@@ -213,6 +213,7 @@ public Q_SLOTS:
     void on_actionScale_triggered();
 
     void onActionNetsOfSolids();
+    void on_actionGraphAndGraphPaper_triggered();
     void on_actionModifyHeading_triggered();
     void on_actionPresentation_View_triggered();
     void on_actionAbout_triggered();

@@ -2,6 +2,7 @@
 
 #include "app/MPlatformV2AutoUpdater.h"
 #include "app/ui_MainWindow.h"
+#include "customquestions/MGraphDialog.h"
 #include "dialogs/MAboutBox.h"
 #include "dialogs/MHeadingOptions.h"
 #include "document/MDocument.h"
@@ -45,6 +46,13 @@ void MainWindow::on_actionAboutTandrel_triggered()
 void MainWindow::onActionNetsOfSolids()
 {
     // The nets-of-solids print utility belongs to the nets topics, which this program does not have yet.
+}
+
+void MainWindow::on_actionGraphAndGraphPaper_triggered()
+{
+    auto* window = new MGraphDialog(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 void MainWindow::on_actionModifyHeading_triggered()

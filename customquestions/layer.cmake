@@ -7,7 +7,8 @@ set(_customquestions_generator ${PROJECT_SOURCE_DIR}/tools/vnui/vnui_generate.py
 set(_customquestions_forms
     MCustomQuestionOptions
     MAddGraphToQuestionDlg
-    MAddGraphToChoiceDlg)
+    MAddGraphToChoiceDlg
+    MGraphDialog)
 
 set(_customquestions_vnui_sources "")
 foreach(_form IN LISTS _customquestions_forms)
