@@ -181,6 +181,21 @@ QString MCustomQuestionOptions::getMenuStyleSheet()
                           "QMenu::item:selected { color: white; }");
 }
 
+namespace {
+
+// The accent colour role arrived with Qt 6.6; before it a style sheet naming it draws no background, so the
+// white text of a selected entry would vanish. The highlight role stands in for it there.
+QString customQuestionMenuStyleSheet()
+{
+    QString sheet = MCustomQuestionOptions::getMenuStyleSheet();
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    sheet.replace(QStringLiteral("palette(Accent)"), QStringLiteral("palette(Highlight)"));
+#endif
+    return sheet;
+}
+
+} // namespace
+
 QIcon MCustomQuestionOptions::iconForMathText(const QString& text) const
 {
     if (text.isEmpty())
@@ -198,7 +213,7 @@ void MCustomQuestionOptions::initMenus()
         mathMenu = new QMenu;
         for (QMenu* menu : {symbolMenu, mathMenu}) {
             menu->setStyle(m_ProxyStyle);
-            menu->setStyleSheet(getMenuStyleSheet());
+            menu->setStyleSheet(customQuestionMenuStyleSheet());
         }
     }
     for (int item : {0, 1, 2, 3, 4, 75, 76, 77, 78, 79})
@@ -293,7 +308,7 @@ QMenu* MCustomQuestionOptions::addMathSubMenu(const QString& title, std::initial
     }
     auto* menu = new QMenu(title, this);
     menu->setStyle(m_ProxyStyle);
-    menu->setStyleSheet(getMenuStyleSheet());
+    menu->setStyleSheet(customQuestionMenuStyleSheet());
     for (int item : items)
         addToMathSubMenu(menu, MathItem(item));
     mathMenu->addMenu(menu);
@@ -322,7 +337,7 @@ void MCustomQuestionOptions::updateMenuIcons(QMenu* menu)
 {
     if (!menu)
         return;
-    menu->setStyleSheet(getMenuStyleSheet());
+    menu->setStyleSheet(customQuestionMenuStyleSheet());
     for (QAction* action : menu->actions()) {
         if (QMenu* sub = action->menu()) {
             updateMenuIcons(sub);

@@ -18,7 +18,9 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
@@ -253,4 +255,24 @@ TEST(MAddGraphDialogsTest, EditorTakesTheGraphOnOkOnly)
     });
     editor->on_configGraph_clicked();
     EXPECT_EQ(editor->questionGraph.mode, 0);
+}
+
+TEST(MAddGraphDialogsTest, TheButtonBoxAcceptsAndRejects)
+{
+    struct Row
+    {
+        const char* name;
+        QDialogButtonBox::StandardButton button;
+        int result;
+    };
+    for (const Row& row : {Row{"ok", QDialogButtonBox::Ok, QDialog::Accepted},
+                           Row{"cancel", QDialogButtonBox::Cancel, QDialog::Rejected}}) {
+        SCOPED_TRACE(row.name);
+        MAddGraphToQuestionDlg question;
+        question.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(row.button)->click();
+        EXPECT_EQ(question.result(), row.result);
+        MAddGraphToChoiceDlg choice;
+        choice.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(row.button)->click();
+        EXPECT_EQ(choice.result(), row.result);
+    }
 }

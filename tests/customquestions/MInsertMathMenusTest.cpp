@@ -230,8 +230,11 @@ TEST(MInsertMathMenusTest, SchemeChangeSwapsEveryIcon)
     EXPECT_EQ(root->icon().cacheKey(), darkKey);
     EXPECT_EQ(cents->icon().cacheKey(),
               MCustomQuestionOptions::m_DarkIconCache.value(QStringLiteral("\u00a2")).cacheKey());
-    EXPECT_EQ(editor.getMathMenu()->actions()[0]->menu()->styleSheet(),
-              MCustomQuestionOptions::getMenuStyleSheet());
+    // The sheet is kept; a selected entry has a coloured background on this Qt too.
+    const QString sheet = editor.getMathMenu()->actions()[0]->menu()->styleSheet();
+    EXPECT_TRUE(sheet.startsWith(QStringLiteral("QMenu { background-color: palette(Base);}")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("QMenu::item:selected { background-color: palette(")));
+    EXPECT_EQ(sheet.contains(QStringLiteral("palette(Accent)")), QT_VERSION >= QT_VERSION_CHECK(6, 6, 0));
     EXPECT_TRUE(editor.iconForMathText(QStringLiteral("only light")).isNull());
     EXPECT_TRUE(editor.iconForMathText(QString()).isNull());
     MCustomQuestionOptions::m_IconCache.remove(QStringLiteral("only light"));
