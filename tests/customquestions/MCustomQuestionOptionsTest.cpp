@@ -3,12 +3,14 @@
 
 #include "VnUi_MCustomQuestionOptions.h"
 #include "dialogs/form/VnWidget.h"
+#include "document/MDocumentDialogHooks.h"
 #include "document/MExpQuestion.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MMathList.h"
 #include "ridoreva/graphs/MUserGraphElement.h"
 
+#include "dialogs/MQueryOptions.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
@@ -301,4 +303,50 @@ TEST(MCustomQuestionOptionsTest, AnEditorOutlivingItsSetNoLongerReachesIt)
     editor->onDirectionsChanged(QStringLiteral("Solve."));
     editor->updateExamples();
     delete editor.data();
+}
+
+TEST(MCustomQuestionOptionsTest, AGeneratedQuestionIsEditedByHandInTheEditor)
+{
+    g.preferences().m_numChoices = 4;
+    MCustomQuestionGenerator set;
+    set.multipleChoice = 1;
+    set.questionText = "Solve [x + 1 = 3].";
+    set.answerText = "[x = 2]";
+    set.wrongChoiceTexts = {"[x = 4]", "[x = -2]", "", ""};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MExpQuestion> question(dynamic_cast<MExpQuestion*>(set.generate()));
+    ASSERT_TRUE(question);
+    const MMathList before = question->getQuestion();
+
+    const MDocumentDialogHooks kept = documentDialogHooks();
+    struct Row
+    {
+        const char* name;
+        int result;
+        bool changes;
+    };
+    for (const Row& row : {Row{"cancel", 0, false}, Row{"ok", 1, true}}) {
+        SCOPED_TRACE(row.name);
+        MDocumentDialogHooks hooks = kept;
+        bool sawEditMode = false;
+        hooks.runOptionsDialog = [&](MQueryOptions* dialog, int& quantity, int, const CString&) {
+            auto* editor = dynamic_cast<MCustomQuestionOptions*>(dialog);
+            editor->openHeadless();
+            sawEditMode = !editor->form()->wrapping->isVisible() && !editor->form()->example->isVisible() &&
+                          editor->form()->wrapping->currentIndex() == 1 &&
+                          box(*editor, "answerText")->toPlainText().contains(QStringLiteral("x = 2"));
+            box(*editor, "questionText")->setPlainText(QStringLiteral("Solve [x + 5 = 7]."));
+            editor->optionsChanged();
+            quantity = editor->m_quantity;
+            return row.result;
+        };
+        setDocumentDialogHooks(hooks);
+        const bool changed = MCustomQuestionGenerator::edit(question.get());
+        setDocumentDialogHooks(kept);
+        EXPECT_TRUE(sawEditMode);
+        EXPECT_EQ(changed, row.changes);
+        EXPECT_EQ(question->getQuestion() == before, !row.changes);
+    }
+    EXPECT_TRUE(QString(question->getQuestion().getManualEditFormat()).contains(QStringLiteral("5")));
+    EXPECT_EQ(question->getType(), 8);
 }
