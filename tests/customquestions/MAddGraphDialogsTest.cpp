@@ -8,6 +8,8 @@
 #include "VnUi_MAddGraphToChoiceDlg.h"
 #include "VnUi_MAddGraphToQuestionDlg.h"
 #include "dialogs/MMathListWidget.h"
+#include "dialogs/form/VnFormRegistry.h"
+#include "dialogs/form/VnWidget.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
@@ -275,4 +277,37 @@ TEST(MAddGraphDialogsTest, TheButtonBoxAcceptsAndRejects)
         choice.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(row.button)->click();
         EXPECT_EQ(choice.result(), row.result);
     }
+}
+
+TEST(MAddGraphDialogsTest, FormModelNoticesReachTheRecord)
+{
+    vn_setUiMode(VnUiDescriptionOnly);
+    {
+        MAddGraphToQuestionDlg question;
+        auto* form = question.form();
+        EXPECT_EQ(form->workShape->boundWidget(), nullptr);
+        form->workShape->setChecked(true);
+        question.vnWidgetChanged(form->workShape, false);
+        EXPECT_EQ(question.workingCopy().mode, 0);
+        EXPECT_TRUE(form->always->isEnabled());
+        EXPECT_FALSE(form->above->isEnabled());
+        form->freeResponseOnly->setChecked(true);
+        question.vnWidgetChanged(form->freeResponseOnly, false);
+        EXPECT_EQ(question.workingCopy().alwaysShowWorkShape, 0);
+        EXPECT_TRUE(question.vnMenuTriggered(form->logicalSizePresets, 2));
+        EXPECT_EQ(question.workingCopy().graphSettings.xMax, 180);
+        EXPECT_FALSE(question.vnMenuTriggered(form->labelAxes, 2));
+
+        MAddGraphToChoiceDlg choice;
+        choice.form()->above->setChecked(true);
+        choice.vnWidgetChanged(choice.form()->above, false);
+        EXPECT_EQ(choice.workingCopy().placeBelow, 0);
+        VnWidget* rowText =
+            choice.form()->form.find(QStringLiteral("graphElements"))->findByName(QStringLiteral("text"));
+        ASSERT_NE(rowText, nullptr);
+        rowText->setText(QStringLiteral("y = 1"));
+        choice.vnWidgetChanged(rowText, false);
+        EXPECT_EQ(choice.getChoiceGraphSettings().elements.getAt(0)->m_text, CString("y = 1"));
+    }
+    vn_setUiMode(VnUiQtWidgets);
 }

@@ -158,9 +158,35 @@ TEST(MGraphDialogTest, PrintingWritesTheCopiesToThePage)
         EXPECT_FALSE(pdf.landscape);
     }
     window.graphSettings().setPhysicalSize(12240, 5760);
-    PdfPrinting wide;
+    {
+        PdfPrinting wide;
+        window.printGraphs(false);
+        EXPECT_TRUE(wide.landscape);
+    }
+
+    // A page too small to be believed falls back to the first paint rectangle and still prints.
+    QTemporaryDir dir;
+    const QString small = dir.filePath(QStringLiteral("small.pdf"));
+    MGraphDialog::setPrintDialogRunner([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(small);
+        printer.setPageSize(QPageSize(QSizeF(2, 2), QPageSize::Inch));
+        return true;
+    });
+    window.printGraphs(true);
+    MGraphDialog::setPrintDialogRunner(nullptr);
+    EXPECT_TRUE(QFile::exists(small));
+
+    // Cancelling the print dialog prints nothing.
+    const QString cancelled = dir.filePath(QStringLiteral("cancelled.pdf"));
+    MGraphDialog::setPrintDialogRunner([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(cancelled);
+        return false;
+    });
     window.printGraphs(false);
-    EXPECT_TRUE(wide.landscape);
+    MGraphDialog::setPrintDialogRunner(nullptr);
+    EXPECT_FALSE(QFile::exists(cancelled));
 }
 
 TEST(MGraphDialogTest, ExamplesFillRowsAndSettings)
