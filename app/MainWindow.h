@@ -214,6 +214,7 @@ public Q_SLOTS:
 
     void onActionNetsOfSolids();
     void on_actionPreferences_triggered();
+    void on_actionGraphAndGraphPaper_triggered();
     void on_actionModifyHeading_triggered();
     void on_actionPresentation_View_triggered();
     void on_actionAbout_triggered();

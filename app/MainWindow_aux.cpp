@@ -2,6 +2,7 @@
 
 #include "app/MPlatformV2AutoUpdater.h"
 #include "app/ui_MainWindow.h"
+#include "customquestions/MGraphDialog.h"
 #include "dialogs/MAboutBox.h"
 #include "dialogs/MHeadingOptions.h"
 #include "document/MDocument.h"
@@ -59,6 +60,13 @@ void MainWindow::on_actionPreferences_triggered()
     refreshAfterChange(false);
     assignmentView()->redrawAllPages();
     assignmentView()->update();
+}
+
+void MainWindow::on_actionGraphAndGraphPaper_triggered()
+{
+    auto* window = new MGraphDialog(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 void MainWindow::on_actionModifyHeading_triggered()

@@ -4,9 +4,12 @@
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "core/VnDigest.h"
+#include "customquestions/MCustomQuestionOptions.h"
 #include "document/MQuestion.h"
+#include "topics/common/MTopicSupport.h"
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCustomQuestionGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCustomQuestionGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -24,18 +27,32 @@ MCustomQuestionGenerator::MCustomQuestionGenerator()
 {
     m_directions = CString();
     m_description = "Custom Question";
+    if (topicMayBuildDialog()) {
+        auto* editor = new MCustomQuestionOptions(topicDialogParent());
+        editor->m_generator = this;
+        m_queryBox = editor;
+    }
+    transferOptionsToDialog();
 }
 
-MCustomQuestionGenerator::~MCustomQuestionGenerator() = default;
-
-bool MCustomQuestionGenerator::answerIsPresent() const
+MCustomQuestionGenerator::~MCustomQuestionGenerator()
 {
-    return !answerText.IsEmpty() || hasAnswerGraph;
+    // The editor goes with a deferred delete; until then it must not reach back to this set.
+    if (MCustomQuestionOptions* editor = getDialog())
+        editor->m_generator = nullptr;
+    releaseTopicDialog(*this);
 }
 
-bool MCustomQuestionGenerator::wrongChoiceIsPresent(int i) const
+MCustomQuestionOptions* MCustomQuestionGenerator::getDialog() const
 {
-    return i >= 0 && i < wrongChoiceCount && (!wrongChoiceTexts[i].IsEmpty() || hasWrongChoiceGraph[i]);
+    return static_cast<MCustomQuestionOptions*>(m_queryBox);
+}
+
+MCustomQuestionContent& MCustomQuestionGenerator::liveContent()
+{
+    if (MCustomQuestionOptions* editor = getDialog())
+        return *editor;
+    return *this;
 }
 
 void MCustomQuestionGenerator::Serialize(CArchive& ar)
@@ -129,10 +146,14 @@ void MCustomQuestionGenerator::setType(int type)
 
 void MCustomQuestionGenerator::transferOptionsToDialog()
 {
+    if (MCustomQuestionOptions* editor = getDialog())
+        static_cast<MCustomQuestionContent&>(*editor) = static_cast<const MCustomQuestionContent&>(*this);
 }
 
 void MCustomQuestionGenerator::transferOptionsToGenerator()
 {
+    if (MCustomQuestionOptions* editor = getDialog())
+        static_cast<MCustomQuestionContent&>(*this) = static_cast<const MCustomQuestionContent&>(*editor);
 }
 
 QByteArray MCustomQuestionGenerator::getSettingsForOvrelt()

@@ -1,28 +1,23 @@
 #pragma once
 
-#include "core/CString.h"
-#include "customquestions/MUserChoiceGraph.h"
-#include "customquestions/MUserQuestionGraph.h"
+#include "customquestions/MCustomQuestionContent.h"
 #include "document/MGenerator.h"
-
-#include <QtCore/QDateTime>
-
-#include <array>
 
 class MExpQuestion;
 class MMathList;
+class MCustomQuestionOptions;
 
 // The question set of a question the teacher writes: the question, the answer and up to four wrong choices
 // as typed text with math in square brackets, each with an optional graph of typed commands. It also
-// carries the command that edits any generated question by hand in the same editor.
-class MCustomQuestionGenerator : public MGenerator
+// carries the command that edits any generated question by hand in the same editor. The set owns its editor
+// (made on the GUI thread only); questions are made from the editor's live copy where there is one.
+class MCustomQuestionGenerator : public MGenerator, public MCustomQuestionContent
 {
     VN_DECLARE_PERSISTENT(MCustomQuestionGenerator)
 
 public:
     static constexpr int questionCode = 50;
     static constexpr unsigned int recordVersion = 3;
-    static constexpr int wrongChoiceCount = 4;
     // Width of the answer and choice texts, 6 inches.
     static constexpr int choiceWrapWidth = 8640;
 
@@ -40,9 +35,8 @@ public:
     // The digest of the set's option bytes.
     QByteArray getSettingsForOvrelt() override;
 
-    // An answer or wrong choice counts when it has text or a graph.
-    bool answerIsPresent() const;
-    bool wrongChoiceIsPresent(int i) const;
+    // The editor; null on a set made off the GUI thread.
+    MCustomQuestionOptions* getDialog() const;
     // The seven numbers that identify a question of this text.
     static Identity identityOf(const CString& questionText);
 
@@ -56,25 +50,10 @@ public:
     // Copies the edit set's first question into the question; false leaves it untouched.
     static bool applyEditedQuestion(MQuestion* question, MCustomQuestionGenerator* editSet);
 
-    int multipleChoice = 0;
-    CString questionText;
-    CString answerText;
-    std::array<CString, wrongChoiceCount> wrongChoiceTexts;
-    // 0 half page, 1 whole page.
-    int pageWrap = 0;
-    int hasQuestionGraph = 0;
-    MUserQuestionGraph questionGraph;
-    int hasAnswerGraph = 0;
-    MUserChoiceGraph answerGraph;
-    std::array<int, wrongChoiceCount> hasWrongChoiceGraph{};
-    std::array<MUserChoiceGraph, wrongChoiceCount> wrongChoiceGraphs;
-    // When a question being edited by hand was last changed; never archived.
-    QDateTime lastModified;
-    // Set on the temporary set that edits one generated question.
-    int editQuestionMode = 0;
-
 private:
     void loadCustomRecord(CArchive& ar);
     // Whether the set's questions keep the answer first: true while its editor is on screen.
     bool editorIsShown() const;
+    // The content questions are made from: the editor's live copy, else the set's own.
+    MCustomQuestionContent& liveContent();
 };

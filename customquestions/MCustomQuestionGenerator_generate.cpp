@@ -34,43 +34,43 @@ bool MCustomQuestionGenerator::editorIsShown() const
 
 MQuestion* MCustomQuestionGenerator::generate()
 {
+    MCustomQuestionContent& live = liveContent();
     const MDocument* document = g.document();
     int questionWidth = 4320;
     if (document)
-        questionWidth = pageWrap ? document->getWholePageWrapWidth() : document->getHalfPageWrapWidth();
+        questionWidth = live.pageWrap ? document->getWholePageWrapWidth() : document->getHalfPageWrapWidth();
 
     MMathList questionList;
-    questionList.parseString(questionText, questionWidth, nullptr);
+    questionList.parseString(live.questionText, questionWidth, nullptr);
     const auto parseChoice = [](const CString& text) {
         MMathList list;
         list.parseString(text, choiceWrapWidth, nullptr);
         return list;
     };
 
-    const bool answerPresent = answerIsPresent();
-    MMathList answerList = answerPresent ? parseChoice(answerText) : MMathList(MMathObject(" "));
-    if (answerPresent && hasAnswerGraph)
-        answerList = answerGraph.addGraphToChoice(answerList);
+    const bool answerPresent = live.answerIsPresent();
+    MMathList answerList = answerPresent ? parseChoice(live.answerText) : MMathList(MMathObject(" "));
+    if (answerPresent && live.hasAnswerGraph)
+        answerList = live.answerGraph.addGraphToChoice(answerList);
 
     // A wrong choice equal to the answer or to an earlier wrong choice would leave a placeholder in the
     // question, so it is dropped before the choices are counted.
     std::vector<MMathList> wrongLists;
     for (int i = 0; i < wrongChoiceCount; ++i) {
-        if (!wrongChoiceIsPresent(i))
+        if (!live.wrongChoiceIsPresent(i))
             continue;
-        MMathList list = parseChoice(wrongChoiceTexts[std::size_t(i)]);
-        if (hasWrongChoiceGraph[std::size_t(i)])
-            list = wrongChoiceGraphs[std::size_t(i)].addGraphToChoice(list);
-        const bool repeats = list == answerList || std::any_of(wrongLists.begin(), wrongLists.end(),
-                                                               [&](const MMathList& earlier) {
-                                                                   return earlier == list;
-                                                               });
+        MMathList list = parseChoice(live.wrongChoiceTexts[std::size_t(i)]);
+        if (live.hasWrongChoiceGraph[std::size_t(i)])
+            list = live.wrongChoiceGraphs[std::size_t(i)].addGraphToChoice(list);
+        const bool repeats =
+            list == answerList || std::any_of(wrongLists.begin(), wrongLists.end(),
+                                              [&](const MMathList& earlier) { return earlier == list; });
         if (!repeats)
             wrongLists.push_back(std::move(list));
     }
 
     auto question = std::make_unique<MExpQuestion>();
-    question->setType(multipleChoice ? 8 : 9);
+    question->setType(live.multipleChoice ? 8 : 9);
     question->m_answersShown = m_answersShown;
     int n = (answerPresent ? 1 : 0) + int(wrongLists.size());
     if (n > 1) {
@@ -79,11 +79,12 @@ MQuestion* MCustomQuestionGenerator::generate()
     } else {
         question->setType(9);
     }
-    const Identity identity = identityOf(questionText);
-    question->setID(identity[0], identity[1], identity[2], identity[3], identity[4], identity[5], identity[6]);
+    const Identity identity = identityOf(live.questionText);
+    question->setID(identity[0], identity[1], identity[2], identity[3], identity[4], identity[5],
+                    identity[6]);
     question->setQuestion(questionList);
-    if (hasQuestionGraph)
-        questionGraph.addToQuestion(question.get());
+    if (live.hasQuestionGraph)
+        live.questionGraph.addToQuestion(question.get());
     question->setNumChoices(n);
     question->setChoice(0, answerList, 1);
     int position = 1;

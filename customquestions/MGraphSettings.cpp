@@ -97,10 +97,10 @@ bool MGraphSettings::operator==(const MGraphSettings& other) const
 {
     return width == other.width && height == other.height && xMin == other.xMin && xMax == other.xMax &&
            yMin == other.yMin && yMax == other.yMax && xAxisUnits == other.xAxisUnits &&
-           yAxisUnits == other.yAxisUnits && xAxisLabel == other.xAxisLabel && yAxisLabel == other.yAxisLabel &&
-           graphName == other.graphName && labelAxes == other.labelAxes && drawGrid == other.drawGrid &&
-           squareAspectRatio == other.squareAspectRatio && labelScale == other.labelScale &&
-           wholeGridlinesOnly == other.wholeGridlinesOnly;
+           yAxisUnits == other.yAxisUnits && xAxisLabel == other.xAxisLabel &&
+           yAxisLabel == other.yAxisLabel && graphName == other.graphName && labelAxes == other.labelAxes &&
+           drawGrid == other.drawGrid && squareAspectRatio == other.squareAspectRatio &&
+           labelScale == other.labelScale && wholeGridlinesOnly == other.wholeGridlinesOnly;
 }
 
 void MGraphSettings::setPhysicalSize(double widthTwips, double heightTwips)
@@ -208,8 +208,8 @@ MRidorevaGraph* MGraphSettings::createGraph() const
     graph->setSize(drawn.xMin, drawn.xMax, drawn.yMin, drawn.yMax, drawn.height, drawn.width);
     graph->setXAxisLabel(drawn.xAxisLabel);
     graph->setYAxisLabel(drawn.yAxisLabel);
-    graph->drawGraph(drawn.labelAxes, drawn.drawGrid, drawn.squareAspectRatio, drawn.labelScale, drawn.xAxisUnits,
-                     drawn.yAxisUnits, drawn.wholeGridlinesOnly);
+    graph->drawGraph(drawn.labelAxes, drawn.drawGrid, drawn.squareAspectRatio, drawn.labelScale,
+                     drawn.xAxisUnits, drawn.yAxisUnits, drawn.wholeGridlinesOnly);
     return graph;
 }
 
@@ -235,7 +235,8 @@ QString MGraphSettings::problemMessage(const QStringList& problems)
 {
     if (problems.size() == 1)
         return problems.front();
-    QString text = QCoreApplication::translate("MGraphSettings", "There are some problems with these settings:");
+    QString text =
+        QCoreApplication::translate("MGraphSettings", "There are some problems with these settings:");
     text += QStringLiteral("\n\n");
     for (const QString& problem : problems)
         text += problem + QStringLiteral("\n\n");
@@ -246,7 +247,8 @@ bool MGraphSettings::areValid(int show) const
 {
     const QStringList found = problems();
     if (show && !found.isEmpty())
-        QMessageBox::information(g.mainWindow(), QCoreApplication::translate("MGraphSettings", "Graph Settings"),
+        QMessageBox::information(g.mainWindow(),
+                                 QCoreApplication::translate("MGraphSettings", "Graph Settings"),
                                  problemMessage(found), QMessageBox::Ok);
     return found.isEmpty();
 }

@@ -21,8 +21,8 @@ public:
     MGraphSettings();
     // Height before width, as the graph takes them; labels "x" and "y".
     MGraphSettings(int xMin, int xMax, int yMin, int yMax, double height, double width, int labelAxes,
-                   int drawGrid, int squareAspectRatio, int labelScale, const CString& graphName, int xAxisUnits,
-                   int yAxisUnits, int wholeGridlinesOnly);
+                   int drawGrid, int squareAspectRatio, int labelScale, const CString& graphName,
+                   int xAxisUnits, int yAxisUnits, int wholeGridlinesOnly);
     // Size, window, axis units, labels and name of the graph; the options take their defaults.
     explicit MGraphSettings(const MRidorevaGraph& graph);
     // The copy has no standard size.
@@ -34,7 +34,8 @@ public:
     void setPhysicalSize(double width, double height);
     void setLogicalSize(int xMin, int xMax, int yMin, int yMax);
     void setAxisUnits(int x, int y);
-    void setOptions(int labelAxes, int drawGrid, int squareAspectRatio, int labelScale, int wholeGridlinesOnly);
+    void setOptions(int labelAxes, int drawGrid, int squareAspectRatio, int labelScale,
+                    int wholeGridlinesOnly);
     void getPhysicalSize(double& width, double& height) const;
     // Twips written with "%g".
     void getPhysicalSize(CString& width, CString& height) const;
@@ -86,6 +87,10 @@ public:
     bool vnHandleMenu(VnWidget* widget, int index);
     // The preset menu's texts.
     static QStringList logicalPresetTexts();
+    // The size unit the graph windows share with page setup ("Defaults/MarginUnits", 0 inches, 1 cm; any
+    // other stored value reads as inches): shown in the unit control before linking, stored on closing.
+    static void loadStoredSizeUnits(VnWidget* physicalUnits);
+    static void storeSizeUnits(const VnWidget* physicalUnits);
 
     bool operator==(const MGraphSettings& other) const;
     bool operator!=(const MGraphSettings& other) const { return !(*this == other); }

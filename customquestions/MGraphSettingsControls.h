@@ -17,9 +17,24 @@ struct MGraphSettingsControls
     // In declared order.
     std::array<VnWidget*, 18> all() const
     {
-        return {physicalWidth, physicalHeight, physicalUnits, bigger, smaller, resetPhysicalSize,
-                xMin, xMax, xUnits, yMin, yMax, yUnits, logicalSizePresets, labelAxes,
-                labelScale, drawGrid, fractionalGridlines, squareAspectRatio};
+        return {physicalWidth,
+                physicalHeight,
+                physicalUnits,
+                bigger,
+                smaller,
+                resetPhysicalSize,
+                xMin,
+                xMax,
+                xUnits,
+                yMin,
+                yMax,
+                yUnits,
+                logicalSizePresets,
+                labelAxes,
+                labelScale,
+                drawGrid,
+                fractionalGridlines,
+                squareAspectRatio};
     }
 
     VnWidget* physicalWidth;
@@ -41,3 +56,29 @@ struct MGraphSettingsControls
     VnWidget* fractionalGridlines;
     VnWidget* squareAspectRatio;
 };
+
+// The links of a window's form whose panel controls carry the standard object names.
+template <class Form>
+MGraphSettingsControls graphSettingsControlsOf(const Form& form)
+{
+    MGraphSettingsControls links;
+    links.physicalWidth = form.physicalWidth;
+    links.physicalHeight = form.physicalHeight;
+    links.physicalUnits = form.physicalUnits;
+    links.bigger = form.bigger;
+    links.smaller = form.smaller;
+    links.resetPhysicalSize = form.resetPhysicalSize;
+    links.xMin = form.xMin;
+    links.xMax = form.xMax;
+    links.xUnits = form.xUnits;
+    links.yMin = form.yMin;
+    links.yMax = form.yMax;
+    links.yUnits = form.yUnits;
+    links.logicalSizePresets = form.logicalSizePresets;
+    links.labelAxes = form.labelAxes;
+    links.labelScale = form.labelScale;
+    links.drawGrid = form.drawGrid;
+    links.fractionalGridlines = form.fractionalGridlines;
+    links.squareAspectRatio = form.squareAspectRatio;
+    return links;
+}

@@ -1,10 +1,12 @@
 #include "customquestions/MGraphSettings.h"
 
+#include "dialogs/MDialogSettings.h"
 #include "dialogs/form/VnWidget.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QAbstractButton>
+#include <QtCore/QSettings>
 #include <QtGui/QAction>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QMenu>
@@ -144,7 +146,8 @@ double MGraphSettings::getPhysicalSizeToTWIPSFactor() const
 {
     if (!controls.physicalUnits)
         return 1;
-    return controls.physicalUnits->currentIndex() == 0 ? graphPanelTwipsPerInch : graphPanelTwipsPerCentimetre;
+    return controls.physicalUnits->currentIndex() == 0 ? graphPanelTwipsPerInch
+                                                       : graphPanelTwipsPerCentimetre;
 }
 
 void MGraphSettings::updateControls()
@@ -392,4 +395,16 @@ void MGraphSettings::LogicalPresetSize_clicked(QAction* action)
 {
     if (action)
         applyLogicalPreset(action->data().toInt());
+}
+
+void MGraphSettings::loadStoredSizeUnits(VnWidget* physicalUnits)
+{
+    vnLoadComboIndex(QSettings(), QStringLiteral("Defaults/MarginUnits"), physicalUnits, 0);
+}
+
+void MGraphSettings::storeSizeUnits(const VnWidget* physicalUnits)
+{
+    if (physicalUnits)
+        QSettings().setValue(QStringLiteral("Defaults/MarginUnits"),
+                             physicalUnits->currentIndex() == 1 ? 1 : 0);
 }

@@ -1,8 +1,8 @@
 #include "customquestions/MResizingPlainTextEdit.h"
 
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QTextDocument>
-#include <QtGui/QAbstractTextDocumentLayout>
 
 #include <cmath>
 #include <limits>
@@ -53,7 +53,8 @@ void MResizingPlainTextEdit::docSizeChanged()
     const int laidOut = std::isfinite(reported) ? int(std::clamp(reported, -limit, limit)) : 0;
     const int capped = std::min(laidOut, m_maxLines);
     m_shownLines = m_minLines >= capped ? m_minLines : capped;
-    const int wanted = int(m_frameHeight + 2 * document()->documentMargin() + double(m_lineHeight) * m_shownLines + 1);
+    const int wanted =
+        int(m_frameHeight + 2 * document()->documentMargin() + double(m_lineHeight) * m_shownLines + 1);
     if (wanted == m_height)
         return;
     m_height = wanted;

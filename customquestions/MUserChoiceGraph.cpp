@@ -56,15 +56,21 @@ void MUserChoiceGraph::Serialize(CArchive& ar)
     elements.Serialize(ar);
 }
 
-MMathList MUserChoiceGraph::stackWithGraph(const MMathList& text, MRidorevaGraph* graph, int graphBelow)
+MMathList MUserChoiceGraph::stackWithGraph(const MMathList& text, MRidorevaGraph* graph, int graphBelow,
+                                           bool blankLineBetween)
 {
     auto lines = std::make_unique<MVerticalList>();
     auto* graphObject = new MMathObject(static_cast<MMathFigure*>(graph));
+    const MMathList blank(MMathObject(" "));
     if (graphBelow) {
         lines->append(text);
+        if (blankLineBetween)
+            lines->append(blank);
         lines->append(graphObject);
     } else {
         lines->append(graphObject);
+        if (blankLineBetween)
+            lines->append(blank);
         lines->append(text);
     }
     MMathList stacked;

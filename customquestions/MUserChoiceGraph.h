@@ -24,8 +24,10 @@ public:
     // The standard 1.3 x 1.3 inch record with at least two empty rows; units, labels and name stay.
     void reset();
 
-    // One line holding the text and the graph (taken over) one above the other.
-    static MMathList stackWithGraph(const MMathList& text, MRidorevaGraph* graph, int graphBelow);
+    // One line holding the text and the graph (taken over) one above the other, optionally with a blank line
+    // between them.
+    static MMathList stackWithGraph(const MMathList& text, MRidorevaGraph* graph, int graphBelow,
+                                    bool blankLineBetween = false);
     // At least two rows, each emptied and set to the colour at thickness factor 1.
     static void resetElements(MUserGraphElementList& list, unsigned int colour);
 

@@ -76,7 +76,8 @@ void MUserQuestionGraph::addToQuestion(MExpQuestion* question)
         question->doAlwaysShowWorkShape(alwaysShowWorkShape);
         return;
     }
-    question->setQuestion(MUserChoiceGraph::stackWithGraph(question->getQuestion(), work.release(), placeBelow));
+    question->setQuestion(
+        MUserChoiceGraph::stackWithGraph(question->getQuestion(), work.release(), placeBelow));
 }
 
 void MUserQuestionGraph::reset()

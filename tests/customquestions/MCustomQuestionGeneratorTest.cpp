@@ -1,7 +1,7 @@
+#include "customquestions/MCustomQuestionGenerator.h"
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "core/VnDigest.h"
-#include "customquestions/MCustomQuestionGenerator.h"
 #include "document/MExpQuestion.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
@@ -46,8 +46,10 @@ QByteArray store(MCustomQuestionGenerator& set)
     return bytes;
 }
 
+// Questions are made from the editor's copy, so the set's fields go there first.
 std::unique_ptr<MExpQuestion> generated(MCustomQuestionGenerator& set)
 {
+    set.transferOptionsToDialog();
     return std::unique_ptr<MExpQuestion>(dynamic_cast<MExpQuestion*>(set.generate()));
 }
 
@@ -226,7 +228,8 @@ TEST(MCustomQuestionGeneratorTest, EditSetCarriesTheTextsBack)
     const auto question = generated(set);
     ASSERT_TRUE(MCustomQuestionGenerator::canEdit(question.get()));
 
-    std::unique_ptr<MCustomQuestionGenerator> editSet(MCustomQuestionGenerator::createEditGenerator(question.get()));
+    std::unique_ptr<MCustomQuestionGenerator> editSet(
+        MCustomQuestionGenerator::createEditGenerator(question.get()));
     ASSERT_TRUE(editSet);
     EXPECT_EQ(editSet->editQuestionMode, 1);
     EXPECT_EQ(editSet->multipleChoice, 1);
@@ -239,6 +242,7 @@ TEST(MCustomQuestionGeneratorTest, EditSetCarriesTheTextsBack)
 
     editSet->questionText = "Solve [x + 2 = 3].";
     editSet->answerText = "[x = 1]";
+    editSet->transferOptionsToDialog();
     editSet->addQuestion(editSet->generate());
     ASSERT_TRUE(MCustomQuestionGenerator::applyEditedQuestion(question.get(), editSet.get()));
     EXPECT_EQ(question->getQuestion().getManualEditFormat(), typed("Solve [x + 2 = 3]."));

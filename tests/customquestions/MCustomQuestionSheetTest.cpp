@@ -26,7 +26,8 @@ TEST(MCustomQuestionSheetTest, GraphsOnTheQuestionAndTheChoicesArePrinted)
         set->wrongChoiceTexts[std::size_t(i)] = CString("Graph [") + CString(QString(QChar('B' + i))) + "]";
         set->hasWrongChoiceGraph[std::size_t(i)] = 1;
         set->wrongChoiceGraphs[std::size_t(i)].graphSettings.setPhysicalSize(1440, 1440);
-        set->wrongChoiceGraphs[std::size_t(i)].elements.add(new MUserGraphElement(wrong[i], 0x0000FF, 1.0, ""));
+        set->wrongChoiceGraphs[std::size_t(i)].elements.add(
+            new MUserGraphElement(wrong[i], 0x0000FF, 1.0, ""));
     }
     MDocument& document = *g.document();
     document.init();

@@ -47,8 +47,8 @@ public:
                 (*combo)->addItem(item);
         }
         links.logicalSizePresets = make(VnWidget::PushButton, "logicalSizePresets");
-        for (VnWidget** check : {&links.labelAxes, &links.labelScale, &links.drawGrid, &links.fractionalGridlines,
-                                 &links.squareAspectRatio})
+        for (VnWidget** check : {&links.labelAxes, &links.labelScale, &links.drawGrid,
+                                 &links.fractionalGridlines, &links.squareAspectRatio})
             *check = make(VnWidget::CheckBox, "option");
     }
 

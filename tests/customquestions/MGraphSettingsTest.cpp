@@ -1,6 +1,6 @@
+#include "customquestions/MGraphSettings.h"
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
-#include "customquestions/MGraphSettings.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +94,8 @@ TEST(MGraphSettingsTest, Problems)
         {"valid", 2880, -8, 8, QString()},
         {"origin off the graph", 2880, 1, 1, "The origin must be on the graph"},
         {"two problems", 0, 0, 0,
-         "There are some problems with these settings:\n\nWidth must be positive\n\nThe x-range must be at least "
+         "There are some problems with these settings:\n\nWidth must be positive\n\nThe x-range must be at "
+         "least "
          "1 unit\n\n"},
     };
     for (const Row& row : rows) {

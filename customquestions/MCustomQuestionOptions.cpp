@@ -1,0 +1,265 @@
+#include "customquestions/MCustomQuestionOptions.h"
+
+#include "VnUi_MCustomQuestionOptions.h"
+#include "customquestions/MAddGraphToChoiceDlg.h"
+#include "customquestions/MAddGraphToQuestionDlg.h"
+#include "customquestions/MMathTextSyntaxHighlighter.h"
+#include "customquestions/MResizingPlainTextEdit.h"
+#include "dialogs/exchange/MDataExchange.h"
+#include "document/MPreferences.h"
+#include "document/shell/MBiggerIconProxyStyle.h"
+#include "document/shell/MGlobalObject.h"
+#include "document/shell/MHelpDlg.h"
+#include "document/shell/MSystemWatcher.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtGui/QShowEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+
+MCustomQuestionOptions::MCustomQuestionOptions(QWidget* parent)
+    : MQueryOptions(parent)
+    , formObject(new VnUi::Common::MCustomQuestionOptions)
+    , paletteWatcher(new MSystemWatcher(this, this))
+{
+    initCommonResources();
+    formObject->setupUi(this);
+    setNumExamples(1);
+
+    darkTheme = g.useDarkTheme();
+    connect(paletteWatcher, &MSystemWatcher::paletteChanged, this, [this] {
+        const bool dark = g.useDarkTheme();
+        if (dark == darkTheme)
+            return;
+        darkTheme = dark;
+        refreshMenuIcons();
+    });
+    m_ProxyStyle->setAppPointer(qApp);
+
+    if (auto* question = qobject_cast<MResizingPlainTextEdit*>(formObject->questionText->boundWidget())) {
+        question->setMaxNumLines(8);
+        question->setMinNumLines(5);
+    }
+
+    const QSize toolbarIcons = g.preferences().getToolbarIconSize();
+    const int iconSide = toolbarIcons.width() < 32 && toolbarIcons.height() < 32 ? 16 : 24;
+    for (VnWidget* button : graphToggles())
+        button->setIconSize(iconSide, iconSide);
+    for (VnWidget* button : configureButtons())
+        button->setIconSize(iconSide, iconSide);
+
+    for (VnWidget* box : textBoxes()) {
+        if (QWidget* widget = box->boundWidget())
+            widget->installEventFilter(this);
+    }
+    const std::array<VnWidget*, 6> toggles = graphToggles();
+    const std::array<VnWidget*, 6> configure = configureButtons();
+    if (formObject->addGraph->boundWidget()) {
+        for (std::size_t i = 0; i < toggles.size(); ++i) {
+            auto* toggle = qobject_cast<QToolButton*>(toggles[i]->boundWidget());
+            QWidget* button = configure[i]->boundWidget();
+            if (toggle && button)
+                connect(toggle, &QToolButton::toggled, button, &QWidget::setEnabled);
+        }
+    }
+    const std::array<VnWidget*, 7> boxes = textBoxes();
+    for (std::size_t i = 0; i < highlighters.size(); ++i) {
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(boxes[i]->boundWidget()))
+            highlighters[i] = new MMathTextSyntaxHighlighter(edit->document());
+    }
+
+    oneTimeInit();
+    // The text boxes follow the preview only once the editor is on screen: loading them makes no preview.
+    disconnectPlainTextEditSignals();
+    for (VnWidget* node : toggles) {
+        if (auto* toggle = qobject_cast<QToolButton*>(node->boundWidget()))
+            connect(toggle, &QToolButton::clicked, this, &MCustomQuestionOptions::optionsChanged);
+    }
+    resize(800, 700);
+    formObject->questionText->setFocus();
+}
+
+MCustomQuestionOptions::~MCustomQuestionOptions()
+{
+    delete formObject;
+    delete symbolMenu;
+    delete mathMenu;
+}
+
+std::array<VnWidget*, 6> MCustomQuestionOptions::graphToggles() const
+{
+    return {formObject->addGraph,        formObject->answerHasGraph,  formObject->choiceAHasGraph,
+            formObject->choiceBHasGraph, formObject->choiceCHasGraph, formObject->choiceDHasGraph};
+}
+
+std::array<VnWidget*, 6> MCustomQuestionOptions::configureButtons() const
+{
+    return {formObject->configGraph,        formObject->answerConfigGraph,  formObject->choiceAConfigGraph,
+            formObject->choiceBConfigGraph, formObject->choiceCConfigGraph, formObject->choiceDConfigGraph};
+}
+
+std::array<VnWidget*, 7> MCustomQuestionOptions::textBoxes() const
+{
+    return {formObject->questionText, formObject->answerText,  formObject->choiceAText,
+            formObject->choiceBText,  formObject->choiceCText, formObject->choiceDText,
+            formObject->directions};
+}
+
+void MCustomQuestionOptions::DoDataExchange(CDataExchange* exchange)
+{
+    MQueryOptions::DoDataExchange(exchange);
+    DDX_Radio(exchange, formObject->freeResponse, multipleChoice);
+    DDX_CBIndex(exchange, formObject->wrapping, pageWrap);
+    DDX_Text(exchange, formObject->questionText, questionText);
+    DDX_Text(exchange, formObject->answerText, answerText);
+    DDX_Text(exchange, formObject->choiceAText, wrongChoiceTexts[0]);
+    DDX_Text(exchange, formObject->choiceBText, wrongChoiceTexts[1]);
+    DDX_Text(exchange, formObject->choiceCText, wrongChoiceTexts[2]);
+    DDX_Text(exchange, formObject->choiceDText, wrongChoiceTexts[3]);
+    DDX_Check(exchange, formObject->addGraph, hasQuestionGraph);
+    DDX_Check(exchange, formObject->answerHasGraph, hasAnswerGraph);
+    DDX_Check(exchange, formObject->choiceAHasGraph, hasWrongChoiceGraph[0]);
+    DDX_Check(exchange, formObject->choiceBHasGraph, hasWrongChoiceGraph[1]);
+    DDX_Check(exchange, formObject->choiceCHasGraph, hasWrongChoiceGraph[2]);
+    DDX_Check(exchange, formObject->choiceDHasGraph, hasWrongChoiceGraph[3]);
+    // Stored values other than 0 and 1 mean the same as 1.
+    pageWrap = pageWrap == 1 ? 1 : 0;
+    multipleChoice = multipleChoice == 1 ? 1 : 0;
+}
+
+void MCustomQuestionOptions::showEvent(QShowEvent* event)
+{
+    initMenus();
+    setModifiedIndicator();
+    if (!textSignalsConnected) {
+        connectPlainEditSignals();
+        textSignalsConnected = true;
+    }
+    MQueryOptions::showEvent(event);
+}
+
+void MCustomQuestionOptions::everyTimeInit()
+{
+    m_quantity = 1;
+    formObject->questionText->setFocus();
+    const bool full = editQuestionMode == 0;
+    formObject->example->setVisible(full);
+    formObject->directions->setVisible(full);
+    for (VnWidget* button : graphToggles())
+        button->setVisible(full);
+    for (VnWidget* button : configureButtons())
+        button->setVisible(full);
+    if (!full) {
+        pageWrap = 1;
+        formObject->wrapping->setCurrentIndex(1);
+    }
+    formObject->wrapping->setVisible(full);
+    initMenus();
+    MQueryOptions::everyTimeInit();
+}
+
+void MCustomQuestionOptions::setModifiedIndicator()
+{
+    if (!lastModified.isValid())
+        return;
+    setWindowTitle(QCoreApplication::translate("MCustomQuestionOptions", "%1 (Modified)")
+                       .arg(g.programInfo().getTranslatedName()));
+}
+
+void MCustomQuestionOptions::vnWidgetChanged(VnWidget* node, bool clicked)
+{
+    if (!node)
+        return;
+    if (clicked) {
+        if (node == formObject->example)
+            on_example_clicked();
+        else if (node == formObject->help)
+            on_help_clicked();
+        return;
+    }
+    const std::array<VnWidget*, 6> toggles = graphToggles();
+    const std::array<VnWidget*, 6> configure = configureButtons();
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        if (node == toggles[i])
+            configure[i]->setEnabled(node->isChecked());
+    }
+}
+
+bool MCustomQuestionOptions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        for (VnWidget* box : textBoxes()) {
+            if (box->boundWidget() && box->boundWidget() == watched)
+                lastFocusedEdit = watched;
+        }
+    }
+    return MQueryOptions::eventFilter(watched, event);
+}
+
+void MCustomQuestionOptions::insertMathAction(QAction* pAction)
+{
+    if (!lastFocusedEdit || !pAction)
+        return;
+    const QString text = pAction->data().toString();
+    auto* widget = qobject_cast<QWidget*>(lastFocusedEdit);
+    if (auto* line = qobject_cast<QLineEdit*>(lastFocusedEdit))
+        line->insert(text);
+    else if (auto* box = qobject_cast<MResizingPlainTextEdit*>(lastFocusedEdit))
+        box->insertPlainText(text);
+    if (widget)
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void MCustomQuestionOptions::on_help_clicked()
+{
+    launchHelp(MHelpDlg::customQuestion);
+}
+
+// Cancel leaves the graph and the preview as they were; OK takes the dialog's record and redraws the preview.
+void MCustomQuestionOptions::on_configGraph_clicked()
+{
+    MAddGraphToQuestionDlg dialog(this);
+    dialog.setQuestionGraphSettings(questionGraph);
+    if (dialog.exec() == 0)
+        return;
+    questionGraph = dialog.getQuestionGraphSettings();
+    updateExamples();
+}
+
+void MCustomQuestionOptions::editChoiceGraph(MUserChoiceGraph& graph)
+{
+    MAddGraphToChoiceDlg dialog(this);
+    dialog.setChoiceGraphSettings(graph);
+    if (dialog.exec() == 0)
+        return;
+    graph = dialog.getChoiceGraphSettings();
+    updateExamples();
+}
+
+void MCustomQuestionOptions::on_answerConfigGraph_clicked()
+{
+    editChoiceGraph(answerGraph);
+}
+
+void MCustomQuestionOptions::on_choiceAConfigGraph_clicked()
+{
+    editChoiceGraph(wrongChoiceGraphs[0]);
+}
+
+void MCustomQuestionOptions::on_choiceBConfigGraph_clicked()
+{
+    editChoiceGraph(wrongChoiceGraphs[1]);
+}
+
+void MCustomQuestionOptions::on_choiceCConfigGraph_clicked()
+{
+    editChoiceGraph(wrongChoiceGraphs[2]);
+}
+
+void MCustomQuestionOptions::on_choiceDConfigGraph_clicked()
+{
+    editChoiceGraph(wrongChoiceGraphs[3]);
+}

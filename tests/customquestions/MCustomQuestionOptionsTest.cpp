@@ -1,0 +1,352 @@
+#include "customquestions/MCustomQuestionOptions.h"
+#include "customquestions/MCustomQuestionGenerator.h"
+
+#include "VnUi_MCustomQuestionOptions.h"
+#include "dialogs/form/VnWidget.h"
+#include "document/MDocumentDialogHooks.h"
+#include "document/MExpQuestion.h"
+#include "document/MPreferences.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/typeset/MMathList.h"
+#include "ridoreva/graphs/MUserGraphElement.h"
+
+#include "dialogs/MQueryOptions.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtGui/QAction>
+#include <QtGui/QFocusEvent>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+QPlainTextEdit* box(MCustomQuestionOptions& editor, const char* name)
+{
+    return editor.findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+}
+
+QToolButton* tool(MCustomQuestionOptions& editor, const char* name)
+{
+    return editor.findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+void loseFocus(QWidget* widget)
+{
+    QFocusEvent event(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+QString sampleText(MCustomQuestionOptions& editor)
+{
+    const auto* question = dynamic_cast<const MExpQuestion*>(editor.sample(0));
+    return question ? QString(question->getQuestion().getManualEditFormat()) : QString();
+}
+
+} // namespace
+
+TEST(MCustomQuestionOptionsTest, ANewSetOpensEmptyAndMakesOneQuestion)
+{
+    MCustomQuestionGenerator set;
+    MCustomQuestionOptions* editor = set.getDialog();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->m_generator, &set);
+    editor->m_quantity = 12;
+    editor->openHeadless();
+
+    EXPECT_EQ(editor->m_quantity, 1);
+    EXPECT_TRUE(editor->form()->freeResponse->isChecked());
+    EXPECT_EQ(editor->form()->wrapping->currentIndex(), 0);
+    EXPECT_TRUE(box(*editor, "questionText")->toPlainText().isEmpty());
+    for (const char* name :
+         {"configGraph", "answerConfigGraph", "choiceAConfigGraph", "choiceDConfigGraph"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(tool(*editor, name)->isEnabled());
+    }
+    // The empty editor previews the one free-response question of empty texts.
+    ASSERT_NE(editor->sample(0), nullptr);
+    EXPECT_EQ(editor->sample(0)->getType(), 9);
+}
+
+TEST(MCustomQuestionOptionsTest, TheSetGeneratesFromTheEditorAndCancelRestoresIt)
+{
+    g.preferences().m_numChoices = 4;
+    MCustomQuestionGenerator set;
+    set.questionText = "Stored";
+    set.transferOptionsToDialog();
+    MCustomQuestionOptions* editor = set.getDialog();
+    editor->openHeadless();
+    box(*editor, "questionText")->setPlainText(QStringLiteral("Typed [x]"));
+    box(*editor, "answerText")->setPlainText(QStringLiteral("[1]"));
+    box(*editor, "choiceAText")->setPlainText(QStringLiteral("[2]"));
+    editor->form()->multipleChoice->setChecked(true);
+    editor->optionsChanged();
+    EXPECT_TRUE(sampleText(*editor).startsWith(QStringLiteral("Typed [")));
+    EXPECT_EQ(editor->sample(0)->getType(), 8);
+
+    std::unique_ptr<MQuestion> made(set.generate());
+    EXPECT_TRUE(QString(static_cast<MExpQuestion*>(made.get())->getQuestion().getManualEditFormat())
+                    .startsWith(QStringLiteral("Typed [")));
+    // The set's own fields change only when the editor is accepted.
+    EXPECT_EQ(set.questionText, CString("Stored"));
+    set.transferOptionsToDialog();
+    EXPECT_EQ(editor->questionText, CString("Stored"));
+    EXPECT_EQ(editor->multipleChoice, 0);
+    editor->questionText = "Accepted";
+    set.transferOptionsToGenerator();
+    EXPECT_EQ(set.questionText, CString("Accepted"));
+}
+
+TEST(MCustomQuestionOptionsTest, ExamplesNeverRepeatWithinThreeClicks)
+{
+    std::set<int> seen;
+    int previous = 0;
+    int beforePrevious = 0;
+    for (int click = 0; click < 300; ++click) {
+        const int n = MCustomQuestionOptions::drawExampleNumber();
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, 10);
+        ASSERT_NE(n, previous);
+        ASSERT_NE(n, beforePrevious);
+        beforePrevious = previous;
+        previous = n;
+        seen.insert(n);
+    }
+    EXPECT_EQ(seen.size(), 10u);
+}
+
+TEST(MCustomQuestionOptionsTest, ExamplesReplaceTheTextsAndKeepGraphsTypeAndWrap)
+{
+    MCustomQuestionGenerator set;
+    MCustomQuestionOptions* editor = set.getDialog();
+    editor->openHeadless();
+    editor->form()->multipleChoice->setChecked(true);
+    editor->form()->wrapping->setCurrentIndex(1);
+    editor->form()->directions->setText(QStringLiteral("Answer these."));
+    box(*editor, "choiceDText")->setPlainText(QStringLiteral("left over"));
+    tool(*editor, "answerHasGraph")->click();
+    editor->answerGraph.elements.add(new MUserGraphElement("y = x", 0x0000FF, 1.0, ""));
+    EXPECT_TRUE(tool(*editor, "answerConfigGraph")->isEnabled());
+
+    struct Row
+    {
+        int example;
+        const char* question;
+        const char* answer;
+        const char* lastChoice;
+    };
+    const Row rows[] = {
+        {3, "[-2] is an example of a whole number.", "False", ""},
+        {7, "Is the following an expression, equation, or inequality: [2x-8 >= 0]", "Inequality", ""},
+        {8, "[4] is between [-sqrt(9)] and [3^2]", "True", ""},
+        {1, "If today were Friday, then what day would it be in 100 days?", "Sunday", "Thursday"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.example);
+        editor->showExample(row.example);
+        EXPECT_EQ(box(*editor, "questionText")->toPlainText(), QString::fromUtf8(row.question));
+        EXPECT_EQ(box(*editor, "answerText")->toPlainText(), QString::fromUtf8(row.answer));
+        EXPECT_EQ(box(*editor, "choiceDText")->toPlainText(), QString::fromUtf8(row.lastChoice));
+        EXPECT_TRUE(editor->form()->directions->text().isEmpty());
+        EXPECT_FALSE(tool(*editor, "answerHasGraph")->isChecked());
+        EXPECT_FALSE(tool(*editor, "answerConfigGraph")->isEnabled());
+        EXPECT_EQ(editor->answerGraph.elements.getAt(0)->m_text, CString("y = x"));
+        EXPECT_EQ(editor->multipleChoice, 1);
+        EXPECT_EQ(editor->pageWrap, 1);
+    }
+    // The graph comes back with its toggle.
+    tool(*editor, "answerHasGraph")->click();
+    EXPECT_EQ(editor->hasAnswerGraph, 1);
+    EXPECT_EQ(editor->answerGraph.elements.getAt(0)->m_text, CString("y = x"));
+
+    // The reflection example resets every graph and makes the question's graph the work shape.
+    editor->showExample(10);
+    EXPECT_EQ(editor->hasQuestionGraph, 1);
+    EXPECT_TRUE(tool(*editor, "configGraph")->isEnabled());
+    EXPECT_EQ(editor->answerGraph.elements.getAt(0)->m_text, CString());
+    EXPECT_EQ(editor->questionGraph.mode, 0);
+    EXPECT_EQ(editor->questionGraph.alwaysShowWorkShape, 1);
+    int labelAxes = 1, drawGrid = 0, square = 0, labelScale = 0, whole = 0;
+    editor->questionGraph.graphSettings.getOptions(labelAxes, drawGrid, square, labelScale, whole);
+    EXPECT_EQ(labelAxes, 0);
+    EXPECT_EQ(editor->questionGraph.questionElements.getAt(0)->m_text, CString("circle(-1, 4, 3)"));
+    EXPECT_EQ(editor->questionGraph.questionElements.getAt(1)->m_text, CString("x/4"));
+    EXPECT_EQ(editor->questionGraph.answerElements.getAt(0)->m_text, CString("circle(1, -4, 3)"));
+    EXPECT_TRUE(box(*editor, "answerText")->toPlainText().isEmpty());
+    ASSERT_NE(editor->sample(0), nullptr);
+    EXPECT_NE(static_cast<MExpQuestion*>(editor->sample(0))->getWorkShape(), nullptr);
+}
+
+TEST(MCustomQuestionOptionsTest, InsertionGoesToTheLastBoxThatLostTheFocus)
+{
+    MCustomQuestionGenerator set;
+    MCustomQuestionOptions* editor = set.getDialog();
+    editor->openHeadless();
+    QAction action(QStringLiteral("pi"));
+    action.setData(QStringLiteral("[pi]"));
+
+    // Nothing has lost the focus yet: nothing changes.
+    editor->insertMathAction(&action);
+    EXPECT_TRUE(box(*editor, "questionText")->toPlainText().isEmpty());
+    EXPECT_EQ(editor->insertionTarget(), nullptr);
+
+    QPlainTextEdit* answer = box(*editor, "answerText");
+    answer->setPlainText(QStringLiteral("2 times x"));
+    QTextCursor cursor = answer->textCursor();
+    cursor.setPosition(2);
+    cursor.setPosition(7, QTextCursor::KeepAnchor);
+    answer->setTextCursor(cursor);
+    loseFocus(box(*editor, "questionText"));
+    loseFocus(answer);
+    editor->insertMathAction(&action);
+    EXPECT_EQ(answer->toPlainText(), QStringLiteral("2 [pi] x"));
+    EXPECT_EQ(answer->textCursor().position(), 6);
+    editor->optionsChanged();
+    EXPECT_EQ(editor->answerText, CString("2 [pi] x"));
+
+    auto* directions = editor->findChild<QLineEdit*>(QStringLiteral("directions"));
+    loseFocus(directions);
+    editor->insertMathAction(&action);
+    EXPECT_EQ(directions->text(), QStringLiteral("[pi]"));
+    // A focus change on anything else keeps the target.
+    loseFocus(tool(*editor, "addGraph"));
+    EXPECT_EQ(editor->insertionTarget(), directions);
+}
+
+TEST(MCustomQuestionOptionsTest, EditModeOffersOnlyTheTextsAndWrapsToTheWholePage)
+{
+    MCustomQuestionGenerator set;
+    set.editQuestionMode = 1;
+    set.pageWrap = 0;
+    set.lastModified = QDateTime(QDate(2026, 3, 1), QTime(9, 30));
+    set.transferOptionsToDialog();
+    MCustomQuestionOptions* editor = set.getDialog();
+    editor->setWindowTitle(QStringLiteral("Before"));
+    editor->openHeadless();
+    editor->setModifiedIndicator();
+    EXPECT_EQ(editor->form()->wrapping->currentIndex(), 1);
+    EXPECT_EQ(editor->pageWrap, 1);
+    for (VnWidget* node :
+         {static_cast<VnWidget*>(editor->form()->wrapping), static_cast<VnWidget*>(editor->form()->example),
+          static_cast<VnWidget*>(editor->form()->directions),
+          static_cast<VnWidget*>(editor->form()->addGraph),
+          static_cast<VnWidget*>(editor->form()->choiceDConfigGraph)}) {
+        SCOPED_TRACE(node->name().toStdString());
+        EXPECT_FALSE(node->isVisible());
+    }
+    EXPECT_TRUE(editor->windowTitle().endsWith(QStringLiteral(" (Modified)")));
+
+    MCustomQuestionGenerator fresh;
+    fresh.getDialog()->setWindowTitle(QStringLiteral("Kept"));
+    fresh.getDialog()->openHeadless();
+    fresh.getDialog()->setModifiedIndicator();
+    EXPECT_EQ(fresh.getDialog()->windowTitle(), QStringLiteral("Kept"));
+    EXPECT_TRUE(fresh.getDialog()->form()->example->isVisible());
+}
+
+TEST(MCustomQuestionOptionsTest, GraphButtonIconsFollowTheToolbarSize)
+{
+    const int kept = g.preferences().m_largeToolbarIcons;
+    for (int large : {0, 1}) {
+        SCOPED_TRACE(large);
+        g.preferences().m_largeToolbarIcons = large;
+        MCustomQuestionOptions editor;
+        const int side = large ? 24 : 16;
+        EXPECT_EQ(tool(editor, "addGraph")->iconSize(), QSize(side, side));
+        EXPECT_EQ(tool(editor, "choiceCConfigGraph")->iconSize(), QSize(side, side));
+    }
+    g.preferences().m_largeToolbarIcons = kept;
+}
+
+TEST(MCustomQuestionOptionsTest, DescriptionsOnlyCallbackFollowsTheToggles)
+{
+    MCustomQuestionOptions editor;
+    VnWidget* toggle = editor.form()->choiceBHasGraph;
+    toggle->setChecked(true);
+    editor.vnWidgetChanged(toggle, false);
+    EXPECT_TRUE(editor.form()->choiceBConfigGraph->isEnabled());
+    toggle->setChecked(false);
+    editor.vnWidgetChanged(toggle, false);
+    EXPECT_FALSE(editor.form()->choiceBConfigGraph->isEnabled());
+    editor.vnWidgetChanged(nullptr, true);
+}
+
+TEST(MCustomQuestionOptionsTest, RenderedEditor)
+{
+    MCustomQuestionGenerator set;
+    MCustomQuestionOptions* editor = set.getDialog();
+    editor->openHeadless();
+    editor->showExample(9);
+    editor->form()->multipleChoice->setChecked(true);
+    editor->optionsChanged();
+    editor->resize(800, 700);
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("customquestions-pictures"));
+    EXPECT_TRUE(editor->grab().save(dir.filePath(QStringLiteral("customquestions-pictures/editor.png"))));
+}
+
+TEST(MCustomQuestionOptionsTest, AnEditorOutlivingItsSetNoLongerReachesIt)
+{
+    QPointer<MCustomQuestionOptions> editor;
+    {
+        MCustomQuestionGenerator set;
+        editor = set.getDialog();
+    }
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_EQ(editor->m_generator, nullptr);
+    editor->onDirectionsChanged(QStringLiteral("Solve."));
+    editor->updateExamples();
+    delete editor.data();
+}
+
+TEST(MCustomQuestionOptionsTest, AGeneratedQuestionIsEditedByHandInTheEditor)
+{
+    g.preferences().m_numChoices = 4;
+    MCustomQuestionGenerator set;
+    set.multipleChoice = 1;
+    set.questionText = "Solve [x + 1 = 3].";
+    set.answerText = "[x = 2]";
+    set.wrongChoiceTexts = {"[x = 4]", "[x = -2]", "", ""};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MExpQuestion> question(dynamic_cast<MExpQuestion*>(set.generate()));
+    ASSERT_TRUE(question);
+    const MMathList before = question->getQuestion();
+
+    const MDocumentDialogHooks kept = documentDialogHooks();
+    struct Row
+    {
+        const char* name;
+        int result;
+        bool changes;
+    };
+    for (const Row& row : {Row{"cancel", 0, false}, Row{"ok", 1, true}}) {
+        SCOPED_TRACE(row.name);
+        MDocumentDialogHooks hooks = kept;
+        bool sawEditMode = false;
+        hooks.runOptionsDialog = [&](MQueryOptions* dialog, int& quantity, int, const CString&) {
+            auto* editor = dynamic_cast<MCustomQuestionOptions*>(dialog);
+            editor->openHeadless();
+            sawEditMode = !editor->form()->wrapping->isVisible() && !editor->form()->example->isVisible() &&
+                          editor->form()->wrapping->currentIndex() == 1 &&
+                          box(*editor, "answerText")->toPlainText().contains(QStringLiteral("x = 2"));
+            box(*editor, "questionText")->setPlainText(QStringLiteral("Solve [x + 5 = 7]."));
+            editor->optionsChanged();
+            quantity = editor->m_quantity;
+            return row.result;
+        };
+        setDocumentDialogHooks(hooks);
+        const bool changed = MCustomQuestionGenerator::edit(question.get());
+        setDocumentDialogHooks(kept);
+        EXPECT_TRUE(sawEditMode);
+        EXPECT_EQ(changed, row.changes);
+        EXPECT_EQ(question->getQuestion() == before, !row.changes);
+    }
+    EXPECT_TRUE(QString(question->getQuestion().getManualEditFormat()).contains(QStringLiteral("5")));
+    EXPECT_EQ(question->getType(), 8);
+}
