@@ -81,7 +81,8 @@ set(_topics_forms
     "quadrilaterals-areas/MTrapezoidsOptions Ridoreva"
     "nets/MNetsOfSolidsOptions Ridoreva"
     "circle-measures/MArcsCentralAnglesOptions Ridoreva"
-    "circle-measures/MArcSectorOptions Ridoreva")
+    "circle-measures/MArcSectorOptions Ridoreva"
+    "circle-measures/MCirclesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
