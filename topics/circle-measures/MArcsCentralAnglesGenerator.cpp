@@ -13,6 +13,7 @@
 #include "problemkit/MSorts.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MVector.h"
 #include "topics/circle-measures/MArcsCentralAnglesOptions.h"
 #include "topics/common/MTopicSupport.h"
 
@@ -115,7 +116,9 @@ bool MArcsCentralAnglesGenerator::createProblem(MMathList& question, MMathList& 
             m_figure = getDiagram4Angles();
         else
             m_figure = getDiagram5Angles();
-        m_figure->rotate(MPoint(0, 0), 5 * getRandom(0, 18, 0));
+        const double turn = 5 * getRandom(0, 18, 0);
+        m_figure->rotate(MPoint(0, 0), turn);
+        turnLayout(turn);
         labelCenter(m_figure);
         passed = !m_rejectFigure && !m_figure->labelsPoorlyPlaced(0, 0);
     }
@@ -132,6 +135,21 @@ bool MArcsCentralAnglesGenerator::createProblem(MMathList& question, MMathList& 
     return true;
 }
 
+// The spoke ends and angles describe the drawn figure, so they turn with it; the centre letter is then put
+// inside the angle it was chosen for.
+void MArcsCentralAnglesGenerator::turnLayout(double degrees)
+{
+    const auto turned = [degrees](MPoint p) {
+        const MVector v = MVector(p.x, p.y).rotate(degrees);
+        return MPoint(v.x, v.y);
+    };
+    for (int i = 0; i < m_angleCountNow && i < 5; ++i) {
+        m_circlePoints[i] = turned(m_circlePoints[i]);
+        MAngle& angle = m_centralAngles[i];
+        angle.setAngle(turned(angle.pointOnRay1), turned(angle.vertex), turned(angle.pointOnRay2), angle.reflex);
+    }
+}
+
 MCircle* MArcsCentralAnglesGenerator::getDiagram()
 {
     m_active = live();
@@ -139,6 +157,10 @@ MCircle* MArcsCentralAnglesGenerator::getDiagram()
     m_labelSignature = 0;
     m_rejectFigure = 0;
     m_findText.removeAll();
+    m_problemKind = m_active.complexity;
+    if (m_problemKind == 2 && meetsChance(20))
+        m_problemKind = 3;
+    m_useMarksNow = m_active.useMarks && meetsChance(35) ? 1 : 0;
     if (meetsChance(42))
         return getDiagramNoDiameters();
     if (m_angleCountNow == 3)
@@ -154,7 +176,8 @@ void MArcsCentralAnglesGenerator::labelCenter(MShape* figure)
     if (!figure || !m_findAngleNow || (complexity != 1 && complexity != 3))
         return;
     const int n = m_angleCountNow;
-    const MPoint centre = figure->getCenter();
+    // The circle's centre: the box of the figure holds the labels outside the circle as well.
+    const MPoint centre(0, 0);
     long measures[5] = {0, 0, 0, 0, 0};
     int order[5] = {0, 1, 2, 3, 4};
     for (int i = 0; i < n; ++i)

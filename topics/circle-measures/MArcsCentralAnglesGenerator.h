@@ -145,6 +145,7 @@ public:
 
 private:
     void dropFigure();
+    void turnLayout(double degrees);
     int roundedMeasure(int i) const;
 };
 

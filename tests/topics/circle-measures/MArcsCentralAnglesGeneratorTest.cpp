@@ -121,8 +121,9 @@ ShownCircle readCircle(const MMathList& question)
 
 // The measure, read off the drawn spokes, of the arc or angle the asked name stands for; NaN when no name
 // of the shown letters matches.
-double askedMeasure(const ShownCircle& shown)
+double askedMeasure(const ShownCircle& shown, bool& isAngle)
 {
+    isAngle = false;
     std::vector<QChar> letters;
     for (const auto& entry : shown.endOfLetter)
         letters.push_back(entry.first);
@@ -142,8 +143,10 @@ double askedMeasure(const ShownCircle& shown)
                 continue;
             if (formatArcMeasure(text({a, b})) == shown.findText)
                 return minor(a, b);
-            if (formatAngleName(text({a, shown.centreLetter, b}), 1) == shown.findText)
+            if (formatAngleName(text({a, shown.centreLetter, b}), 1) == shown.findText) {
+                isAngle = true;
                 return minor(a, b);
+            }
             for (QChar m : letters) {
                 if (m != a && m != b && formatArcMeasure(text({a, m, b})) == shown.findText)
                     return 360 - minor(a, b);
@@ -190,8 +193,9 @@ void expectArcsQuestion(MExpQuestion& q, const Options& o, long xValue)
         EXPECT_GT(answerValue, 0);
         EXPECT_LT(answerValue, 360);
     }
+    bool asksAngle = false;
     if (named) {
-        EXPECT_NEAR(askedMeasure(shown), answerValue, 0.6) << listText(shown.findText).toStdString();
+        EXPECT_NEAR(askedMeasure(shown, asksAngle), answerValue, 0.6) << listText(shown.findText).toStdString();
     }
 
     // Every label in x or with a measure stands on the sector whose measure it gives.
@@ -214,6 +218,34 @@ void expectArcsQuestion(MExpQuestion& q, const Options& o, long xValue)
     }
     if (o.complexity == 2) {
         EXPECT_GT(inX, 0);
+    }
+
+    // The centre letter names asked angles; it stands in the largest angle without a label inside.
+    EXPECT_EQ(!shown.centreLetter.isNull(), asksAngle);
+    if (!shown.centreLetter.isNull()) {
+        const double radius = std::hypot(shown.ends[0].x, shown.ends[0].y);
+        std::vector<bool> labelled(size_t(n), false);
+        MPoint letterAt;
+        for (MLabel* label : shown.figure->findElementsByType<MLabel>()) {
+            const QString text = listText(label->m_content);
+            if (text.size() == 1 && text[0] == shown.centreLetter) {
+                letterAt = label->m_anchor;
+                continue;
+            }
+            const int sector = shown.sectorOf(label->m_anchor);
+            if (text.size() > 1 && sector >= 0 && std::hypot(label->m_anchor.x, label->m_anchor.y) < radius)
+                labelled[size_t(sector)] = true;
+        }
+        double largest = 0;
+        for (int i = 0; i < n; ++i) {
+            if (!labelled[size_t(i)])
+                largest = std::max(largest, shown.sectorMeasure[size_t(i)]);
+        }
+        const int letterSector = shown.sectorOf(letterAt);
+        ASSERT_GE(letterSector, 0);
+        if (largest > 0) {
+            EXPECT_NEAR(shown.sectorMeasure[size_t(letterSector)], largest, 0.6);
+        }
     }
 }
 
@@ -391,6 +423,44 @@ TEST(MArcsCentralAnglesGenerator, LabelsAndNames)
             asked.insert(set.m_targetMeasure);
         }
         EXPECT_EQ(asked, std::set<long>({60, 120}));
+    }
+}
+
+// Wrong measures keep to the answer's side of 90; a big arc's wrong answers may reach 359, so most of them
+// exceed 180 as the answer does instead of all lying under 145 and giving the answer away.
+TEST(MArcsCentralAnglesGenerator, WrongMeasuresFollowTheAnswer)
+{
+    MArcsCentralAnglesGenerator set;
+    set.m_active = set.live();
+    const struct
+    {
+        long answer;
+        bool (*wanted)(double);
+        // A draw centred on the supplement or explement may walk off and end in the 10 % taken as drawn.
+        int atLeast;
+    } rows[] = {
+        {60, [](double d) { return d < 90; }, 170},
+        {120, [](double d) { return d > 90 && d <= 145; }, 140},
+        {250, [](double d) { return d > 180; }, 110},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer);
+        set.m_targetMeasure = row.answer;
+        int kept = 0;
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            vnSrand(seed);
+            const MMathList choice = set.getChoice();
+            EXPECT_TRUE(listText(choice).endsWith(QChar(0x00B0)));
+            const double d = valueAt(choice, 0);
+            EXPECT_TRUE(d >= 35 && d < 360) << d;
+            kept += row.wanted(d) ? 1 : 0;
+        }
+        EXPECT_GE(kept, row.atLeast);
+    }
+    set.m_active.complexity = 2;
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        vnSrand(seed);
+        EXPECT_LE(std::fabs(valueAt(set.getChoice(), 0)), 12);
     }
 }
 
