@@ -14,7 +14,8 @@ inline bool catalogueHas(const char* label, const char* className)
             const MTopicGroupRow& group = table.groups[i];
             for (std::size_t k = 0; k < group.count; ++k) {
                 const MTopicRow& row = group.rows[k];
-                if (row.className && std::strcmp(row.label, label) == 0 && std::strcmp(row.className, className) == 0)
+                if (row.className && std::strcmp(row.label, label) == 0 &&
+                    std::strcmp(row.className, className) == 0)
                     return true;
             }
         }

@@ -164,8 +164,8 @@ MMathList MArcSectorGenerator::formatQuestionFigure() const
     mark.addOutwardArrowAtEnd(1.0);
     MMathList measure = convertAndFormatAngleMeasure(m_sectorAngle, 1, m_active.useRadians ? 0 : 1);
     measure.setBaseFontSize(-160);
-    mark.labelCurvePoint((mark.countSplines() + 1) / 2 - 1, 0.5, MLabel(measure, MPoint(0, 0), 68, CString()), 60,
-                         '<', CString());
+    mark.labelCurvePoint((mark.countSplines() + 1) / 2 - 1, 0.5, MLabel(measure, MPoint(0, 0), 68, CString()),
+                         60, '<', CString());
     figure.addElement(mark);
 
     MSpiral arc(start, end, arcSectorRadiusTwips, arcSectorRadiusTwips, CString());
@@ -185,16 +185,19 @@ MQuestion* MArcSectorGenerator::generate()
     if (!createProblem(questionText, answer, identity))
         return nullptr;
     const Options& o = m_active;
-    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
+    MExpQuestion* question =
+        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
     const bool area = o.findSectorArea != 0;
     const bool rounded = o.roundAnswers != 0;
     m_description = area ? "Finding Sector Area" : "Finding Arc Length";
     if (area) {
-        question->m_directions = rounded ? "Find the sector area to the nearest tenth: " : "Find the sector area: ";
+        question->m_directions =
+            rounded ? "Find the sector area to the nearest tenth: " : "Find the sector area: ";
         m_directions = rounded ? "Find the area of each sector.  Round your answers to the nearest tenth."
                                : "Find the area of each sector.";
     } else {
-        question->m_directions = rounded ? "Find the arc length to the nearest tenth: " : "Find the arc length: ";
+        question->m_directions =
+            rounded ? "Find the arc length to the nearest tenth: " : "Find the arc length: ";
         m_directions = rounded ? "Find the length of each arc.  Round your answers to the nearest tenth."
                                : "Find the length of each arc.";
     }
@@ -204,7 +207,9 @@ MQuestion* MArcSectorGenerator::generate()
     const int arcLength = area ? 0 : 1;
     fillWrongChoices(
         question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 60,
-        [this, radius, angle, arcLength](long v) { return formatAnswer(radius + v, angle, arcLength, arcLength); });
+        [this, radius, angle, arcLength](long v) {
+            return formatAnswer(radius + v, angle, arcLength, arcLength);
+        });
     question->scrambleChoices(1);
     return question;
 }

@@ -17,7 +17,8 @@
 #include "topics/circle-measures/MArcsCentralAnglesOptions.h"
 #include "topics/common/MTopicSupport.h"
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcsCentralAnglesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcsCentralAnglesGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -146,7 +147,8 @@ void MArcsCentralAnglesGenerator::turnLayout(double degrees)
     for (int i = 0; i < m_angleCountNow && i < 5; ++i) {
         m_circlePoints[i] = turned(m_circlePoints[i]);
         MAngle& angle = m_centralAngles[i];
-        angle.setAngle(turned(angle.pointOnRay1), turned(angle.vertex), turned(angle.pointOnRay2), angle.reflex);
+        angle.setAngle(turned(angle.pointOnRay1), turned(angle.vertex), turned(angle.pointOnRay2),
+                       angle.reflex);
     }
 }
 
@@ -224,11 +226,13 @@ void MArcsCentralAnglesGenerator::setDirectionsAndDescription(MExpQuestion* ques
     static const char* const ends[] = {": Numeric", ": Numeric", ": Solve for x",
                                        ": Solve for x, Then for Measurement"};
     const Options& o = m_active;
-    m_directions = o.complexity == 2 ? "Solve for [x].  Assume that lines which appear to be diameters are actual "
-                                       "diameters."
-                                     : "Find the measure of the arc or central angle indicated.  Assume that lines "
-                                       "which appear to be diameters are actual diameters.";
-    m_description = CString("Given ") + kinds[o.givenKind] + ", Find " + kinds[o.findKind] + ends[o.complexity];
+    m_directions = o.complexity == 2
+                       ? "Solve for [x].  Assume that lines which appear to be diameters are actual "
+                         "diameters."
+                       : "Find the measure of the arc or central angle indicated.  Assume that lines "
+                         "which appear to be diameters are actual diameters.";
+    m_description =
+        CString("Given ") + kinds[o.givenKind] + ", Find " + kinds[o.findKind] + ends[o.complexity];
     if (question)
         question->m_directions = questionDirectionsFrom(m_directions);
 }
@@ -281,7 +285,8 @@ MQuestion* MArcsCentralAnglesGenerator::generate()
     if (!createProblem(questionText, answer, identity))
         return nullptr;
     const Options& o = m_active;
-    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
+    MExpQuestion* question =
+        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
     setDirectionsAndDescription(question);
     int next = 1;
     const bool solveForX = o.complexity == 2;

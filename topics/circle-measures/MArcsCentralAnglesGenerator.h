@@ -35,8 +35,8 @@ struct MArcsCentralAnglesOptionBlock
     {
         using O = MArcsCentralAnglesOptionBlock;
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1}, {&O::givenKind, 0, 2},  {&O::angleCountChoice, 0, 3},
-            {&O::useBigAngles, 0, 1}, {&O::findKind, 0, 2},   {&O::complexity, 0, 3},
+            {&O::questionType, 0, 1}, {&O::givenKind, 0, 2}, {&O::angleCountChoice, 0, 3},
+            {&O::useBigAngles, 0, 1}, {&O::findKind, 0, 2},  {&O::complexity, 0, 3},
             {&O::useMarks, 0, 1},
         };
         return fields;

@@ -203,9 +203,9 @@ MCircle* MArcsCentralAnglesGenerator::getDiagram4Angles()
         labelArcOrAngleExp(circle, m_centralAngles[order[1]]);
         break;
     default: {
-        const bool labelled = meetsChance(50)
-                                  ? labelArcOrAngleExp(circle, m_centralAngles[0], m_centralAngles[1], CString())
-                                  : labelArcOrAngleExp(circle, m_centralAngles[0], m_centralAngles[2], "A-B");
+        const bool labelled =
+            meetsChance(50) ? labelArcOrAngleExp(circle, m_centralAngles[0], m_centralAngles[1], CString())
+                            : labelArcOrAngleExp(circle, m_centralAngles[0], m_centralAngles[2], "A-B");
         if (!labelled)
             m_rejectFigure = 1;
         if (meetsChance(50))
@@ -259,7 +259,8 @@ MCircle* MArcsCentralAnglesGenerator::getDiagram5Angles()
         if (m_problemKind == 1) {
             const int c = getRandom(0, 4, 0);
             measure(c);
-            const std::vector<int> group = groupKind == 1 ? std::vector<int>{1, 2} : std::vector<int>{0, 1, 3};
+            const std::vector<int> group =
+                groupKind == 1 ? std::vector<int>{1, 2} : std::vector<int>{0, 1, 3};
             bool inGroup = false;
             for (int member : group)
                 inGroup = inGroup || member == c;

@@ -144,8 +144,8 @@ bool MArcsCentralAnglesGenerator::labelArcOrAngleExp(MCircle* circle, MAngle a, 
         relation.Format("A+B-%i", int(first + second));
     MExpression partA;
     MExpression partB;
-    if (!assembleAlgebraicParts(MExpression("x"), m_xExpression, MExpression(first), MExpression(second), partA,
-                                partB, 0, MExpression(relation), -1))
+    if (!assembleAlgebraicParts(MExpression("x"), m_xExpression, MExpression(first), MExpression(second),
+                                partA, partB, 0, MExpression(relation), -1))
         return false;
     labelArcOrAngle(circle, a, arcsLabelsOfExpression(partA), 0);
     labelArcOrAngle(circle, b, arcsLabelsOfExpression(partB), 0);
@@ -183,8 +183,8 @@ bool MArcsCentralAnglesGenerator::labelBothArcAndAngle(MCircle* circle, MAngle a
         const long m = roundToInt(angle.getMeasure());
         MExpression partA;
         MExpression partB;
-        if (!assembleAlgebraicParts(MExpression("x"), m_xExpression, MExpression(m), MExpression(m), partA, partB,
-                                    0, MExpression("A-B"), -1))
+        if (!assembleAlgebraicParts(MExpression("x"), m_xExpression, MExpression(m), MExpression(m), partA,
+                                    partB, 0, MExpression("A-B"), -1))
             return false;
         place(angleFirst, arcsLabelsOfExpression(partA));
         place(!angleFirst, arcsLabelsOfExpression(partB));

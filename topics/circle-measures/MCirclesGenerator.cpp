@@ -191,12 +191,14 @@ MCircle* MCirclesGenerator::createWorkShape()
             const int k = getRand(0, 11, 0);
             MLineSegment* segment = given == 1 ? shape->addRadiusSegment(30.0 * k, CString())
                                                : shape->addDiameterSegment(30.0 * k, CString());
-            QString number = QString(given == 1 ? getRadius(m_radius).print() : getDiameter(m_radius).print());
+            QString number =
+                QString(given == 1 ? getRadius(m_radius).print() : getDiameter(m_radius).print());
             if (number.contains('.')) {
                 while (number.endsWith('0') || number.endsWith('.'))
                     number.chop(1);
             }
-            const CString text = formatString("%s %s", number.toUtf8().constData(), static_cast<const char*>(m_units));
+            const CString text =
+                formatString("%s %s", number.toUtf8().constData(), static_cast<const char*>(m_units));
             if (segment)
                 segment->labelSide(MLabel(text, MPoint(0, 0), 68, CString()), 1, 0.5, 0.0, 40, CString(), 0);
         }
@@ -234,20 +236,28 @@ MQuestion* MCirclesGenerator::generate()
     if (!createProblem(questionText, answer, identity))
         return nullptr;
     const Options& o = m_active;
-    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
+    MExpQuestion* question =
+        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
 
-    static const char* const inlineTexts[] = {"Find the area: ", "Find the circumference: ", "Find the radius: ",
-                                              "Find the diameter: "};
-    static const char* const directions[] = {"Find the area of each.", "Find the circumference of each circle.",
-                                              "Find the radius of each circle.", "Find the diameter of each circle."};
+    static const char* const inlineTexts[] = {
+        "Find the area: ", "Find the circumference: ", "Find the radius: ", "Find the diameter: "};
+    static const char* const directions[] = {
+        "Find the area of each.", "Find the circumference of each circle.", "Find the radius of each circle.",
+        "Find the diameter of each circle."};
     static const char* const descriptions[] = {"Circles: Finding Area", "Circles: Finding Circumference",
-                                               "Circles: Finding the Radius", "Circles: Finding the Diameter"};
+                                               "Circles: Finding the Radius",
+                                               "Circles: Finding the Diameter"};
     static const char* const measured[] = {"area", "circumference", "radius", "diameter"};
     static const char* const measuredTitles[] = {"Area", "Circumference", "the Radius", "the Diameter"};
-    static const char* const givenTexts[] = {"", " Given a Diagram with the Radius", " Given a Diagram with the Diameter",
-                                             " Given the Radius", " Given the Diameter", " Given the Circumference",
+    static const char* const givenTexts[] = {"",
+                                             " Given a Diagram with the Radius",
+                                             " Given a Diagram with the Diameter",
+                                             " Given the Radius",
+                                             " Given the Diameter",
+                                             " Given the Circumference",
                                              " Given the Area"};
-    static const char* const piSentences[] = {"  Use your calculator's value of [pi].", "  Use [3.14] for the value of [pi].",
+    static const char* const piSentences[] = {"  Use your calculator's value of [pi].",
+                                              "  Use [3.14] for the value of [pi].",
                                               "  Use [22]/[7] for the value of [pi]."};
     static const char* const roundingSentences[] = {"", "  Round your answer to the nearest whole.",
                                                     "  Round your answer to the nearest tenth."};

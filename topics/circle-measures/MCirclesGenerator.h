@@ -30,8 +30,9 @@ struct MCirclesOptionBlock
     {
         using O = MCirclesOptionBlock;
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1}, {&O::givenMeasure, 0, 6}, {&O::rounding, 0, 2},
-            {&O::findMeasure, 0, 3},  {&O::numberSize, 0, 9},   {&O::piChoice, 0, 2, MOptionField<O>::clampOutside, 2, 0},
+            {&O::questionType, 0, 1}, {&O::givenMeasure, 0, 6},
+            {&O::rounding, 0, 2},     {&O::findMeasure, 0, 3},
+            {&O::numberSize, 0, 9},   {&O::piChoice, 0, 2, MOptionField<O>::clampOutside, 2, 0},
         };
         return fields;
     }

@@ -139,10 +139,14 @@ TEST(MArcSectorGenerator, RecordsPresetAndTexts)
         const char* inline_;
         const char* directions;
     } rows[] = {
-        {{0, 0, 0, 1, 1}, "Finding Sector Area", "Find the sector area to the nearest tenth: ",
+        {{0, 0, 0, 1, 1},
+         "Finding Sector Area",
+         "Find the sector area to the nearest tenth: ",
          "Find the area of each sector.  Round your answers to the nearest tenth."},
         {{1, 0, 1, 0, 1}, "Finding Sector Area", "Find the sector area: ", "Find the area of each sector."},
-        {{0, 0, 0, 1, 0}, "Finding Arc Length", "Find the arc length to the nearest tenth: ",
+        {{0, 0, 0, 1, 0},
+         "Finding Arc Length",
+         "Find the arc length to the nearest tenth: ",
          "Find the length of each arc.  Round your answers to the nearest tenth."},
         {{1, 1, 1, 0, 0}, "Finding Arc Length", "Find the arc length: ", "Find the length of each arc."},
     };
@@ -194,9 +198,9 @@ TEST(MArcSectorGenerator, Population)
             const unsigned used = seed * 104729 + unsigned(o.useRadians * 16 + o.provideText * 8 +
                                                            o.roundAnswers * 4 + o.findSectorArea * 2);
             vnSrand(used);
-            SCOPED_TRACE(testing::Message() << "seed " << used << " options " << o.questionType << ' '
-                                            << o.useRadians << ' ' << o.provideText << ' ' << o.roundAnswers
-                                            << ' ' << o.findSectorArea);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << used << " options " << o.questionType << ' ' << o.useRadians << ' '
+                         << o.provideText << ' ' << o.roundAnswers << ' ' << o.findSectorArea);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             ++questions;
@@ -219,8 +223,9 @@ TEST(MArcSectorGenerator, Population)
                 EXPECT_NEAR(std::min(shown.degrees, 360 - shown.degrees), shown.drawnAngle, 0.01);
                 EXPECT_FALSE(listShape(questionText)->labelsPoorlyPlaced(0, 0));
             }
-            const double expected = o.findSectorArea ? M_PI * shown.radius * shown.radius * shown.degrees / 360
-                                                     : M_PI * shown.radius * shown.degrees / 180;
+            const double expected = o.findSectorArea
+                                        ? M_PI * shown.radius * shown.radius * shown.degrees / 360
+                                        : M_PI * shown.radius * shown.degrees / 180;
             const double value = o.roundAnswers ? firstNumber(listText(answer)) : valueAt(answer, 0);
             if (o.roundAnswers) {
                 EXPECT_NEAR(value, expected, 0.05 + 1e-9);
@@ -229,7 +234,8 @@ TEST(MArcSectorGenerator, Population)
                 EXPECT_NEAR(value, expected, 1e-6);
             }
             const QString unit = QString(answer[answer.count() - 1]->print());
-            EXPECT_EQ(unit, " " + shown.unit + (o.findSectorArea ? QString::fromUtf8("\xC2\xB2") : QString()));
+            EXPECT_EQ(unit,
+                      " " + shown.unit + (o.findSectorArea ? QString::fromUtf8("\xC2\xB2") : QString()));
             for (const MMathList& choice : shownChoices(*q, 5))
                 EXPECT_EQ(QString(choice[choice.count() - 1]->print()), unit);
         }
@@ -268,9 +274,10 @@ TEST(MArcSectorOptions, DefaultsPresetsAndForm)
         EXPECT_EQ(dialog.m_quantity, 6);
     }
     const QStringList nodes =
-        vn::topicform::topRows + QStringList{"groupBox_Options", "groupBox_Provide", "IDC_DIAGRAM",  "IDC_TEXT",
-                                             "groupBox_Answer",  "IDC_NOROUND",      "IDC_ROUNDED",
-                                             "groupBox_Complexity", "IDC_ARC",       "IDC_SECTOR",   "directions"};
+        vn::topicform::topRows + QStringList{"groupBox_Options", "groupBox_Provide",    "IDC_DIAGRAM",
+                                             "IDC_TEXT",         "groupBox_Answer",     "IDC_NOROUND",
+                                             "IDC_ROUNDED",      "groupBox_Complexity", "IDC_ARC",
+                                             "IDC_SECTOR",       "directions"};
     EXPECT_EQ(nodes.size(), 23);
     vn::topicform::expectForm<Ui_MArcSectorOptions>("MArcSectorOptions", "Arc Length and Sector Area", nodes,
                                                     [] { return new MArcSectorOptions; });
@@ -291,6 +298,7 @@ TEST(MArcSectorGenerator, WorkerCopyAndSampleSheets)
         sheet->m_options = sheets[i];
         sheet->transferOptionsToDialog();
         EXPECT_FALSE(
-            renderTopicSampleSheet(sheet, 1, 7 + unsigned(i), 8, QStringLiteral("arc-sector-%1").arg(i)).isNull());
+            renderTopicSampleSheet(sheet, 1, 7 + unsigned(i), 8, QStringLiteral("arc-sector-%1").arg(i))
+                .isNull());
     }
 }

@@ -40,7 +40,8 @@ using vn::quadtest::valueAt;
 
 std::vector<int> optionValues(const Options& o)
 {
-    return {o.questionType, o.givenKind, o.angleCountChoice, o.useBigAngles, o.findKind, o.complexity, o.useMarks};
+    return {o.questionType, o.givenKind,  o.angleCountChoice, o.useBigAngles,
+            o.findKind,     o.complexity, o.useMarks};
 }
 
 double directionOf(MPoint p)
@@ -195,7 +196,8 @@ void expectArcsQuestion(MExpQuestion& q, const Options& o, long xValue)
     }
     bool asksAngle = false;
     if (named) {
-        EXPECT_NEAR(askedMeasure(shown, asksAngle), answerValue, 0.6) << listText(shown.findText).toStdString();
+        EXPECT_NEAR(askedMeasure(shown, asksAngle), answerValue, 0.6)
+            << listText(shown.findText).toStdString();
     }
 
     // Every label in x or with a measure stands on the sector whose measure it gives.
@@ -486,9 +488,10 @@ TEST(MArcsCentralAnglesGenerator, Population)
             const unsigned used = seed * 7919 + unsigned(o.complexity * 101 + o.angleCountChoice * 13 +
                                                          o.useMarks * 7 + o.givenKind * 3 + o.findKind);
             vnSrand(used);
-            SCOPED_TRACE(testing::Message() << "seed " << used << " options " << o.questionType << ' '
-                                            << o.givenKind << ' ' << o.angleCountChoice << ' ' << o.useBigAngles
-                                            << ' ' << o.findKind << ' ' << o.complexity << ' ' << o.useMarks);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << used << " options " << o.questionType << ' ' << o.givenKind << ' '
+                         << o.angleCountChoice << ' ' << o.useBigAngles << ' ' << o.findKind << ' '
+                         << o.complexity << ' ' << o.useMarks);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             ++questions;
@@ -522,7 +525,8 @@ TEST(MArcsCentralAnglesOptions, DefaultsLockPresetsAndForm)
         const char* find;
         const char* given;
         int givenKind;
-    } locks[] = {{"IDC_FINDANGLE", "IDC_RADIO2", 1}, {"IDC_FINDARC", "IDC_RADIO1", 0},
+    } locks[] = {{"IDC_FINDANGLE", "IDC_RADIO2", 1},
+                 {"IDC_FINDARC", "IDC_RADIO1", 0},
                  {"IDC_FINDEITHER", "IDC_RADIO3", 2}};
     radio("IDC_NUMERIC")->click();
     for (const auto& row : locks) {
@@ -554,17 +558,32 @@ TEST(MArcsCentralAnglesOptions, DefaultsLockPresetsAndForm)
         EXPECT_EQ(optionValues(dialog.m_options), row.expected);
         EXPECT_EQ(dialog.m_quantity, 9);
     }
-    const QStringList nodes =
-        vn::topicform::topRows +
-        QStringList{"groupBox_Options", "groupBox_Given",      "IDC_RADIO1",     "IDC_RADIO2",
-                    "IDC_RADIO3",       "groupBox_Number_of_central_angles", "IDC_THREE", "IDC_FOUR",
-                    "IDC_FIVE",         "IDC_ANY",             "IDC_BIGANGLES",  "IDC_MARKS",
-                    "groupBox_Complexity", "IDC_FINDANGLE",    "IDC_FINDARC",    "IDC_FINDEITHER",
-                    "line",             "IDC_NUMERIC",         "IDC_NUMERICHARDER", "IDC_X",
-                    "IDC_TWOSTEP",      "directions"};
+    const QStringList nodes = vn::topicform::topRows + QStringList{"groupBox_Options",
+                                                                   "groupBox_Given",
+                                                                   "IDC_RADIO1",
+                                                                   "IDC_RADIO2",
+                                                                   "IDC_RADIO3",
+                                                                   "groupBox_Number_of_central_angles",
+                                                                   "IDC_THREE",
+                                                                   "IDC_FOUR",
+                                                                   "IDC_FIVE",
+                                                                   "IDC_ANY",
+                                                                   "IDC_BIGANGLES",
+                                                                   "IDC_MARKS",
+                                                                   "groupBox_Complexity",
+                                                                   "IDC_FINDANGLE",
+                                                                   "IDC_FINDARC",
+                                                                   "IDC_FINDEITHER",
+                                                                   "line",
+                                                                   "IDC_NUMERIC",
+                                                                   "IDC_NUMERICHARDER",
+                                                                   "IDC_X",
+                                                                   "IDC_TWOSTEP",
+                                                                   "directions"};
     EXPECT_EQ(nodes.size(), 34);
-    vn::topicform::expectForm<Ui_MArcsCentralAnglesOptions>("MArcsCentralAnglesOptions", "Arcs and Central Angles",
-                                                            nodes, [] { return new MArcsCentralAnglesOptions; });
+    vn::topicform::expectForm<Ui_MArcsCentralAnglesOptions>("MArcsCentralAnglesOptions",
+                                                            "Arcs and Central Angles", nodes,
+                                                            [] { return new MArcsCentralAnglesOptions; });
 }
 
 TEST(MArcsCentralAnglesGenerator, WorkerCopyAndSampleSheets)

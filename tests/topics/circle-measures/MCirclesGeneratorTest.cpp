@@ -84,11 +84,13 @@ double piOf(int rounding, int piChoice)
 TEST(MCirclesGenerator, RecordsVersionsPresetAndTexts)
 {
     MCirclesGenerator set;
-    EXPECT_EQ(trailingArchiveBytes(set, 28).toHex(), "02000000000000000100000002000000000000000400000000000000");
+    EXPECT_EQ(trailingArchiveBytes(set, 28).toHex(),
+              "02000000000000000100000002000000000000000400000000000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 6));
     EXPECT_EQ(QString(set.m_description), "DESCRIPTION NOT SET");
     MCircleCirumferenceGenerator preset;
-    EXPECT_EQ(trailingArchiveBytes(preset, 28).toHex(), "02000000000000000100000002000000010000000400000000000000");
+    EXPECT_EQ(trailingArchiveBytes(preset, 28).toHex(),
+              "02000000000000000100000002000000010000000400000000000000");
     CRuntimeClass* record = globalObjectMapLookup("MCircleCirumferenceGenerator");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(QString(record->GetBaseClassName()), "MCirclesGenerator");
@@ -133,7 +135,8 @@ TEST(MCirclesGenerator, RecordsVersionsPresetAndTexts)
     } rows[] = {
         {{0, 0, 2, 0, 4, 1},
          "Find the area by measuring with centimeters: ",
-         "Find the area of each by measuring.  Use centimeters.  Round you measurement to the nearest tenth.  "
+         "Find the area of each by measuring.  Use centimeters.  Round you measurement to the nearest tenth. "
+         " "
          "Round your answer to the nearest tenth.",
          "Circles: Finding Area by Measurement"},
         {{0, 0, 1, 2, 4, 0},
@@ -142,17 +145,24 @@ TEST(MCirclesGenerator, RecordsVersionsPresetAndTexts)
          "Circles: Finding the Radius by Measurement"},
         {{1, 1, 2, 1, 4, 0},
          "Find the circumference: ",
-         "Find the circumference of each circle.  Use your calculator's value of [pi].  Round your answer to the "
+         "Find the circumference of each circle.  Use your calculator's value of [pi].  Round your answer to "
+         "the "
          "nearest tenth.",
          "Circles: Finding Circumference Given a Diagram with the Radius"},
         {{0, 6, 1, 3, 4, 2},
          "Find the diameter: ",
-         "Find the diameter of each circle.  Use [22]/[7] for the value of [pi].  Round your answer to the nearest "
+         "Find the diameter of each circle.  Use [22]/[7] for the value of [pi].  Round your answer to the "
+         "nearest "
          "whole.",
          "Circles: Finding the Diameter Given the Area"},
-        {{0, 4, 2, 2, 4, 1}, "Find the radius: ", "Find the radius of each circle.  Round your answer to the nearest tenth.",
+        {{0, 4, 2, 2, 4, 1},
+         "Find the radius: ",
+         "Find the radius of each circle.  Round your answer to the nearest tenth.",
          "Circles: Finding the Radius Given the Diameter"},
-        {{0, 5, 0, 0, 4, 1}, "Find the area: ", "Find the area of each.", "Circles: Finding Area Given the Circumference"},
+        {{0, 5, 0, 0, 4, 1},
+         "Find the area: ",
+         "Find the area of each.",
+         "Circles: Finding Area Given the Circumference"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.description);
@@ -218,8 +228,8 @@ TEST(MCirclesGenerator, Population)
     for (int given = 0; given <= 6; ++given)
         for (int find = 0; find <= 3; ++find)
             for (int rounding = 0; rounding <= 2; ++rounding)
-                sets.push_back(Options{(given + find) % 2, given, rounding, find, (given * 3 + find + rounding) % 10,
-                                       (given + rounding) % 3});
+                sets.push_back(Options{(given + find) % 2, given, rounding, find,
+                                       (given * 3 + find + rounding) % 10, (given + rounding) % 3});
     sets.push_back(Options{-1, 99, 7, -4, 55, 9});
     int questions = 0;
     for (const Options& options : sets) {
@@ -227,11 +237,12 @@ TEST(MCirclesGenerator, Population)
         set.transferOptionsToDialog();
         const Options o = set.m_options;
         for (unsigned seed = 1; seed <= 4; ++seed) {
-            const unsigned used = seed * 7907 + unsigned(o.givenMeasure * 97 + o.findMeasure * 11 + o.rounding * 3);
+            const unsigned used =
+                seed * 7907 + unsigned(o.givenMeasure * 97 + o.findMeasure * 11 + o.rounding * 3);
             vnSrand(used);
-            SCOPED_TRACE(testing::Message() << "seed " << used << " options " << o.questionType << ' ' << o.givenMeasure
-                                            << ' ' << o.rounding << ' ' << o.findMeasure << ' ' << o.numberSize << ' '
-                                            << o.piChoice);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << used << " options " << o.questionType << ' ' << o.givenMeasure << ' '
+                         << o.rounding << ' ' << o.findMeasure << ' ' << o.numberSize << ' ' << o.piChoice);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             ++questions;
@@ -279,7 +290,8 @@ TEST(MCirclesOptions, RulesPresetsAndForm)
     dialog->m_quantity = 5;
     dialog->openHeadless();
     const auto radio = [dialog](const char* name) { return dialog->findChild<QRadioButton*>(name); };
-    for (const char* name : {"freeResponse", "IDC_RADIUSDIAG", "IDC_TENTHS", "IDC_FULLPI", "IDC_FINDCIRCUMFERENCE"})
+    for (const char* name :
+         {"freeResponse", "IDC_RADIUSDIAG", "IDC_TENTHS", "IDC_FULLPI", "IDC_FINDCIRCUMFERENCE"})
         EXPECT_TRUE(radio(name)->isChecked()) << name;
     EXPECT_FALSE(radio("IDC_CIRCUMFERENCE")->isEnabled());
     EXPECT_FALSE(radio("IDC_FINDRADIUS")->isEnabled());
@@ -325,15 +337,21 @@ TEST(MCirclesOptions, RulesPresetsAndForm)
     EXPECT_FALSE(radio("IDC_FINDAREA")->isEnabled());
     EXPECT_FALSE(radio("IDC_CIRCUMFERENCE")->isEnabled());
 
-    const QStringList nodes =
-        vn::topicform::topRows +
-        QStringList{"groupBox_Given", "label_1",    "rangeLabel",        "numRange",       "IDC_SCALE",
-                    "IDC_RADIUSDIAG", "IDC_DIAMDIAG", "IDC_RADIUS",      "IDC_DIAMETER",   "IDC_CIRCUMFERENCE",
-                    "IDC_AREA",       "groupBox_Round_to", "IDC_ROUNDEXACT", "IDC_WHOLE",   "IDC_TENTHS",
-                    "groupBox_Value_of_pi", "IDC_FULLPI", "IDC_SHORTPI", "IDC_RATIOPI",   "groupBox_Find",
-                    "IDC_FINDAREA",   "IDC_FINDCIRCUMFERENCE", "IDC_FINDRADIUS", "IDC_FINDDIAMETER", "directions"};
-    vn::topicform::expectForm<Ui_MCirclesOptions>("MCirclesOptions", "Area and Circumference of Circles", nodes,
-                                                  [] { return new MCirclesOptions; });
+    const QStringList nodes = vn::topicform::topRows + QStringList{"groupBox_Given", "label_1",
+                                                                   "rangeLabel",     "numRange",
+                                                                   "IDC_SCALE",      "IDC_RADIUSDIAG",
+                                                                   "IDC_DIAMDIAG",   "IDC_RADIUS",
+                                                                   "IDC_DIAMETER",   "IDC_CIRCUMFERENCE",
+                                                                   "IDC_AREA",       "groupBox_Round_to",
+                                                                   "IDC_ROUNDEXACT", "IDC_WHOLE",
+                                                                   "IDC_TENTHS",     "groupBox_Value_of_pi",
+                                                                   "IDC_FULLPI",     "IDC_SHORTPI",
+                                                                   "IDC_RATIOPI",    "groupBox_Find",
+                                                                   "IDC_FINDAREA",   "IDC_FINDCIRCUMFERENCE",
+                                                                   "IDC_FINDRADIUS", "IDC_FINDDIAMETER",
+                                                                   "directions"};
+    vn::topicform::expectForm<Ui_MCirclesOptions>("MCirclesOptions", "Area and Circumference of Circles",
+                                                  nodes, [] { return new MCirclesOptions; });
 }
 
 TEST(MCirclesGenerator, WorkerCopyAndSampleSheets)
@@ -350,6 +368,7 @@ TEST(MCirclesGenerator, WorkerCopyAndSampleSheets)
         auto* sheet = i == 1 ? new MCircleCirumferenceGenerator : new MCirclesGenerator;
         sheet->m_options = sheets[i];
         sheet->transferOptionsToDialog();
-        EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 5 + unsigned(i), 8, QStringLiteral("circles-%1").arg(i)).isNull());
+        EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 5 + unsigned(i), 8, QStringLiteral("circles-%1").arg(i))
+                         .isNull());
     }
 }
