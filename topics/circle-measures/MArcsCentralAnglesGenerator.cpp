@@ -197,7 +197,8 @@ void MArcsCentralAnglesGenerator::labelCenter(MShape* figure)
         const int b = getRandom(0, n - 1, 0);
         chosen = MAngle(m_circlePoints[b], centre, m_circlePoints[(b + 1) % n], 0);
     }
-    figure->labelInsideAngle(geoLabel(m_letters[0], 9, 0), chosen, 30, '2', CString(), 0);
+    // Beyond the radius an angle mark would have.
+    figure->labelInsideAngle(geoLabel(m_letters[0], 9, 0), chosen, 30, '2', CString(), 1);
 }
 
 MMathList MArcsCentralAnglesGenerator::formatQuestion()
