@@ -363,8 +363,10 @@ TEST(MCirclesGenerator, WorkerCopyAndSampleSheets)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
 
-    const Options sheets[] = {{0, 0, 2, 0, 4, 1}, {1, 1, 2, 1, 3, 0}, {0, 2, 1, 0, 5, 0}, {1, 6, 0, 2, 5, 0}};
-    for (int i = 0; i < 4; ++i) {
+    // One sheet for each measure found.
+    const Options sheets[] = {
+        {0, 0, 2, 0, 4, 1}, {1, 1, 2, 1, 3, 0}, {0, 2, 1, 0, 5, 0}, {1, 6, 0, 2, 5, 0}, {0, 5, 1, 3, 5, 2}};
+    for (int i = 0; i < 5; ++i) {
         auto* sheet = i == 1 ? new MCircleCirumferenceGenerator : new MCirclesGenerator;
         sheet->m_options = sheets[i];
         sheet->transferOptionsToDialog();
