@@ -7,6 +7,7 @@
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "dialogs/DialogTestSupport.h"
 #include "document/MExpQuestion.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -290,6 +291,10 @@ TEST(MArcSectorGenerator, WorkerCopyAndSampleSheets)
     set.transferOptionsToDialog();
     std::unique_ptr<MArcSectorGenerator> copy(static_cast<MArcSectorGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
+    // The dialog as it opens with these options, kept as a picture to look at.
+    ASSERT_NE(set.getDialog(), nullptr);
+    set.getDialog()->openHeadless();
+    EXPECT_FALSE(saveDialogPicture(set.getDialog(), "MArcSectorOptions").isEmpty());
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
 
     const Options sheets[] = {{0, 0, 0, 0, 0}, {1, 0, 0, 1, 1}, {0, 1, 1, 0, 1}, {1, 1, 0, 0, 0}};

@@ -8,6 +8,7 @@
 #include "core/MObjectMap.h"
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
+#include "dialogs/DialogTestSupport.h"
 #include "document/MExpQuestion.h"
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MMeasureFormatting.h"
@@ -595,6 +596,10 @@ TEST(MArcsCentralAnglesGenerator, WorkerCopyAndSampleSheets)
     std::unique_ptr<MArcsCentralAnglesGenerator> copy(
         static_cast<MArcsCentralAnglesGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
+    // The dialog as it opens with these options, kept as a picture to look at.
+    ASSERT_NE(set.getDialog(), nullptr);
+    set.getDialog()->openHeadless();
+    EXPECT_FALSE(saveDialogPicture(set.getDialog(), "MArcsCentralAnglesOptions").isEmpty());
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
 
     for (int complexity = 0; complexity <= 3; ++complexity) {

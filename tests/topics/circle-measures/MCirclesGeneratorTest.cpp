@@ -8,6 +8,7 @@
 #include "core/MObjectMap.h"
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
+#include "dialogs/DialogTestSupport.h"
 #include "document/MExpQuestion.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
@@ -361,6 +362,10 @@ TEST(MCirclesGenerator, WorkerCopyAndSampleSheets)
     set.transferOptionsToDialog();
     std::unique_ptr<MCirclesGenerator> copy(static_cast<MCirclesGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
+    // The dialog as it opens with these options, kept as a picture to look at.
+    ASSERT_NE(set.getDialog(), nullptr);
+    set.getDialog()->openHeadless();
+    EXPECT_FALSE(saveDialogPicture(set.getDialog(), "MCirclesOptions").isEmpty());
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
 
     // One sheet for each measure found.
