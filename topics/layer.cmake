@@ -85,7 +85,10 @@ set(_topics_forms
     "circle-measures/MEquationsCircleOptions Ridoreva"
     "circle-measures/MPropertiesCircleOptions Ridoreva"
     "nets/MNetsOfSolidsUtilityDlg Ridoreva"
-    "nets/MDimensionsDlg Ridoreva")
+    "nets/MDimensionsDlg Ridoreva"
+    "circle-measures/MArcsCentralAnglesOptions Ridoreva"
+    "circle-measures/MArcSectorOptions Ridoreva"
+    "circle-measures/MCirclesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -1,4 +1,4 @@
-#include "app/MTopicCatalogue.h"
+#include "app/CatalogueTestSupport.h"
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "document/MGenerator.h"
@@ -8,25 +8,7 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-// Whether a row with the label names the class, in the index or in the suggested order.
-bool catalogueHas(const char* label, const char* className)
-{
-    for (const MTopicTable& table : {indexTopicGroups(), suggestedTopicChapters()}) {
-        for (std::size_t i = 0; i < table.count; ++i) {
-            const MTopicGroupRow& group = table.groups[i];
-            for (std::size_t k = 0; k < group.count; ++k) {
-                const MTopicRow& row = group.rows[k];
-                if (row.className && std::strcmp(row.label, label) == 0 && std::strcmp(row.className, className) == 0)
-                    return true;
-            }
-        }
-    }
-    return false;
-}
-
-} // namespace
+using vn::cataloguetest::catalogueHas;
 
 // The trigonometry, regular-polygon and quadrilateral topics and their presets stand under their labels and
 // are made by name.

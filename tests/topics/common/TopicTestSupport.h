@@ -232,6 +232,9 @@ inline std::vector<std::vector<int>> questionIdsFromSeeds(MGenerator& set, unsig
     const auto draw = [&] {
         for (unsigned seed = 1; seed <= seeds; ++seed) {
             vnSrand(seed);
+            // Shuffles and weighted draws have engines of their own.
+            seedStdRandom(seed);
+            seedRandWithWeights(seed);
             std::unique_ptr<MQuestion> q(set.generate());
             std::vector<int> ids(7, 0);
             for (int i = 0; q && i < 7; ++i)

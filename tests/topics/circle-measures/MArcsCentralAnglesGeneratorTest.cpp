@@ -1,0 +1,613 @@
+#include "topics/circle-measures/MArcsCentralAnglesGenerator.h"
+#include "VnUi_MArcsCentralAnglesOptions.h"
+#include "topics/circle-measures/MArcsCentralAnglesOptions.h"
+#include "ui_MArcsCentralAnglesOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "dialogs/DialogTestSupport.h"
+#include "document/MExpQuestion.h"
+#include "math/objects/MVerticalList.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MNotationWriters.h"
+#include "ridoreva/elements/MCircle.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "topics/common/TopicFormTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
+#include "topics/quadrilaterals-areas/QuadrilateralPropertiesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+using Options = MArcsCentralAnglesGenerator::Options;
+using vn::quadtest::lettersOf;
+using vn::quadtest::shownLetters;
+using vn::quadtest::valueAt;
+
+std::vector<int> optionValues(const Options& o)
+{
+    return {o.questionType, o.givenKind,  o.angleCountChoice, o.useBigAngles,
+            o.findKind,     o.complexity, o.useMarks};
+}
+
+double directionOf(MPoint p)
+{
+    double d = std::atan2(p.y, p.x) * 180 / M_PI;
+    return d < 0 ? d + 360 : d;
+}
+
+// A circle question read back from its figure alone: the spoke ends (counter-clockwise from 0°), the letter
+// at each, the centre letter, and the measure of every sector between neighbouring spokes.
+struct ShownCircle
+{
+    MShape* figure = nullptr;
+    MMathList findText;
+    std::vector<MPoint> ends;
+    std::map<QChar, int> endOfLetter;
+    QChar centreLetter;
+    std::vector<double> sectorFrom;
+    std::vector<double> sectorMeasure;
+
+    // The sector whose directions hold the direction of the point from the centre.
+    int sectorOf(MPoint p) const
+    {
+        const double d = directionOf(p);
+        for (size_t i = 0; i < ends.size(); ++i) {
+            double rel = d - sectorFrom[i];
+            if (rel < 0)
+                rel += 360;
+            if (rel <= sectorMeasure[i])
+                return int(i);
+        }
+        return -1;
+    }
+};
+
+ShownCircle readCircle(const MMathList& question)
+{
+    ShownCircle shown;
+    if (question.count() != 1 || !question[0]->getVerticalList())
+        return shown;
+    MVerticalList* lines = question[0]->getVerticalList();
+    if (lines->count() == 3)
+        shown.findText = *(*lines)[0];
+    shown.figure = listShape(*(*lines)[lines->count() - 1]);
+    if (!shown.figure)
+        return shown;
+    for (MLineSegment* spoke : shown.figure->findElementsByType<MLineSegment>())
+        shown.ends.push_back(spoke->getPoint2());
+    std::sort(shown.ends.begin(), shown.ends.end(),
+              [](MPoint a, MPoint b) { return directionOf(a) < directionOf(b); });
+    const size_t n = shown.ends.size();
+    for (size_t i = 0; i < n; ++i) {
+        const double from = directionOf(shown.ends[i]);
+        double to = directionOf(shown.ends[(i + 1) % n]);
+        if (to <= from)
+            to += 360;
+        shown.sectorFrom.push_back(from);
+        shown.sectorMeasure.push_back(to - from);
+    }
+    for (MLabel* label : shown.figure->findElementsByType<MLabel>()) {
+        const QString text = listText(label->m_content);
+        if (text.size() != 1 || !text[0].isUpper())
+            continue;
+        const MPoint at = label->m_anchor;
+        if (std::hypot(at.x, at.y) < 400) {
+            shown.centreLetter = text[0];
+            continue;
+        }
+        int nearest = 0;
+        for (size_t i = 1; i < n; ++i) {
+            if (dist(shown.ends[i], at) < dist(shown.ends[size_t(nearest)], at))
+                nearest = int(i);
+        }
+        shown.endOfLetter[text[0]] = nearest;
+    }
+    return shown;
+}
+
+// The measure, read off the drawn spokes, of the arc or angle the asked name stands for; NaN when no name
+// of the shown letters matches.
+double askedMeasure(const ShownCircle& shown, bool& isAngle)
+{
+    isAngle = false;
+    std::vector<QChar> letters;
+    for (const auto& entry : shown.endOfLetter)
+        letters.push_back(entry.first);
+    const auto minor = [&](QChar a, QChar b) {
+        return angleAtVertex(MPoint(0, 0), shown.ends[size_t(shown.endOfLetter.at(a))],
+                             shown.ends[size_t(shown.endOfLetter.at(b))]);
+    };
+    const auto text = [](std::initializer_list<QChar> chars) {
+        QString s;
+        for (QChar c : chars)
+            s += c;
+        return CString(s.toLatin1().constData());
+    };
+    for (QChar a : letters) {
+        for (QChar b : letters) {
+            if (a == b)
+                continue;
+            if (formatArcMeasure(text({a, b})) == shown.findText)
+                return minor(a, b);
+            if (formatAngleName(text({a, shown.centreLetter, b}), 1) == shown.findText) {
+                isAngle = true;
+                return minor(a, b);
+            }
+            for (QChar m : letters) {
+                if (m != a && m != b && formatArcMeasure(text({a, m, b})) == shown.findText)
+                    return 360 - minor(a, b);
+            }
+        }
+    }
+    return std::nan("");
+}
+
+// The checks every question passes, from what it shows.
+void expectArcsQuestion(MExpQuestion& q, const Options& o, long xValue)
+{
+    const int* id = q.getID();
+    EXPECT_EQ(id[0], 454);
+    EXPECT_FALSE(q.containsIllegalExpression());
+    MMathList answer;
+    q.getAnswer(answer);
+    EXPECT_TRUE(choicesDistinctWithAnswer(q, 5, answer));
+    const MMathList questionText = q.getQuestion();
+    const ShownCircle shown = readCircle(questionText);
+    ASSERT_NE(shown.figure, nullptr);
+    EXPECT_FALSE(shown.figure->labelsPoorlyPlaced(0, 0));
+    const int n = int(shown.ends.size());
+    EXPECT_EQ(n, id[2]);
+    EXPECT_TRUE(n >= 3 && n <= 5);
+    if (o.angleCountChoice < 3) {
+        EXPECT_EQ(n, o.angleCountChoice + 3);
+    }
+    const bool named = o.complexity == 1 || o.complexity == 3;
+    EXPECT_EQ(shown.findText.count() > 0, named);
+    EXPECT_EQ(int(shown.endOfLetter.size()), named ? n : 0);
+    for (const auto& entry : shown.endOfLetter)
+        EXPECT_NE(entry.first, QChar('O'));
+
+    const double answerValue = valueAt(answer, 0);
+    const double x = o.complexity == 2 ? answerValue : double(xValue);
+    if (o.complexity == 2) {
+        EXPECT_EQ(id[1], roundToInt(answerValue));
+        EXPECT_LE(std::fabs(answerValue), 12);
+    } else {
+        EXPECT_TRUE(listText(answer).endsWith(QChar(0x00B0)));
+        EXPECT_EQ(id[3], roundToInt(answerValue));
+        EXPECT_NE(roundToInt(answerValue), 180);
+        EXPECT_GT(answerValue, 0);
+        EXPECT_LT(answerValue, 360);
+    }
+    bool asksAngle = false;
+    if (named) {
+        EXPECT_NEAR(askedMeasure(shown, asksAngle), answerValue, 0.6)
+            << listText(shown.findText).toStdString();
+    }
+
+    // Every label in x or with a measure stands on the sector whose measure it gives.
+    int inX = 0;
+    for (MLabel* label : shown.figure->findElementsByType<MLabel>()) {
+        const QString text = listText(label->m_content);
+        if (lettersOf(text).size() == 1 && text.size() == 1)
+            continue;
+        const int sector = shown.sectorOf(label->m_anchor);
+        ASSERT_GE(sector, 0);
+        if (text.contains('?')) {
+            EXPECT_EQ(o.complexity, 0);
+            EXPECT_NEAR(shown.sectorMeasure[size_t(sector)], answerValue, 0.6);
+            continue;
+        }
+        inX += text.contains('x') ? 1 : 0;
+        const double value = valueAt(label->m_content, x);
+        ASSERT_FALSE(std::isnan(value)) << text.toStdString();
+        EXPECT_NEAR(value, shown.sectorMeasure[size_t(sector)], 0.6) << text.toStdString();
+    }
+    if (o.complexity == 2) {
+        EXPECT_GT(inX, 0);
+    }
+
+    // The centre letter names asked angles; it stands in the largest angle without a label inside.
+    EXPECT_EQ(!shown.centreLetter.isNull(), asksAngle);
+    if (!shown.centreLetter.isNull()) {
+        const double radius = std::hypot(shown.ends[0].x, shown.ends[0].y);
+        std::vector<bool> labelled(size_t(n), false);
+        MPoint letterAt;
+        for (MLabel* label : shown.figure->findElementsByType<MLabel>()) {
+            const QString text = listText(label->m_content);
+            if (text.size() == 1 && text[0] == shown.centreLetter) {
+                letterAt = label->m_anchor;
+                continue;
+            }
+            const int sector = shown.sectorOf(label->m_anchor);
+            if (text.size() > 1 && sector >= 0 && std::hypot(label->m_anchor.x, label->m_anchor.y) < radius)
+                labelled[size_t(sector)] = true;
+        }
+        double largest = 0;
+        for (int i = 0; i < n; ++i) {
+            if (!labelled[size_t(i)])
+                largest = std::max(largest, shown.sectorMeasure[size_t(i)]);
+        }
+        const int letterSector = shown.sectorOf(letterAt);
+        ASSERT_GE(letterSector, 0);
+        if (largest > 0) {
+            EXPECT_NEAR(shown.sectorMeasure[size_t(letterSector)], largest, 0.6);
+        }
+    }
+}
+
+} // namespace
+
+TEST(MArcsCentralAnglesGenerator, RecordVersionsTypeAndTexts)
+{
+    MArcsCentralAnglesGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 32).toHex(),
+              "0100000000000000020000000200000001000000020000000100000000000000");
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 7));
+    EXPECT_EQ(QString(set.m_directions), "DIRECTIONS NOT SET");
+    CRuntimeClass* record = globalObjectMapLookup("MArcsCentralAnglesGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MArcsCentralAnglesGenerator*>(made.get()), nullptr);
+
+    // Damaged values are clamped on loading.
+    set.m_options = Options{4, -1, 9, 3, 7, -2, 5};
+    auto copy = reloadedCopy(set);
+    EXPECT_EQ(optionValues(copy->m_options), std::vector<int>({1, 0, 3, 1, 2, 0, 1}));
+    EXPECT_EQ(optionValues(copy->live()), std::vector<int>({1, 0, 3, 1, 2, 0, 1}));
+
+    copy->setType(9);
+    EXPECT_EQ(copy->m_options.questionType, 0);
+    copy->setType(7);
+    EXPECT_EQ(copy->m_options.questionType, 0);
+    copy->setType(8);
+    EXPECT_EQ(copy->m_options.questionType, 1);
+
+    const struct
+    {
+        Options options;
+        const char* directions;
+        const char* description;
+    } rows[] = {
+        {{0, 2, 2, 1, 2, 1, 0},
+         "Find the measure of the arc or central angle indicated.  Assume that lines which appear to be "
+         "diameters are actual diameters.",
+         "Given Arcs or Central Angles, Find Arcs or Central Angles: Numeric"},
+        {{0, 0, 0, 0, 1, 0, 0},
+         "Find the measure of the arc or central angle indicated.  Assume that lines which appear to be "
+         "diameters are actual diameters.",
+         "Given Central Angles, Find Arcs: Numeric"},
+        {{1, 1, 1, 0, 0, 2, 1},
+         "Solve for [x].  Assume that lines which appear to be diameters are actual diameters.",
+         "Given Arcs, Find Central Angles: Solve for x"},
+        {{0, 2, 3, 1, 2, 3, 1},
+         "Find the measure of the arc or central angle indicated.  Assume that lines which appear to be "
+         "diameters are actual diameters.",
+         "Given Arcs or Central Angles, Find Arcs or Central Angles: Solve for x, Then for Measurement"},
+    };
+    MeasurementKitScope kit;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.description);
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        vnSrand(3);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(QString(set.m_directions), row.directions);
+        EXPECT_EQ(QString(set.m_description), row.description);
+        EXPECT_EQ(QString(q->m_directions), QString(row.directions).chopped(1) + ": ");
+        if (row.options.questionType == 1) {
+            EXPECT_EQ(q->getSpaceTrailing(), 400);
+        }
+    }
+}
+
+TEST(MArcsCentralAnglesGenerator, LabelsAndNames)
+{
+    MeasurementKitScope kit;
+    MArcsCentralAnglesGenerator set;
+    set.m_active = set.live();
+    set.m_letters = "PQRSTU";
+    set.m_angleCountNow = 3;
+    EXPECT_EQ(QString(set.nameAngle(2)), "SPQ");
+    EXPECT_EQ(QString(set.nameArc(2)), "SQ");
+    EXPECT_EQ(QString(set.nameAngle(0)), "QPR");
+
+    // Spokes at 90, 0 and 220 degrees: angles of 90, 140 and 130.
+    const auto build = [&set](double third) {
+        auto circle = std::make_unique<MCircle>(MPoint(0, 0), 800, CString());
+        const double directions[3] = {90, 0, third};
+        for (int i = 0; i < 3; ++i)
+            set.m_circlePoints[i] = circle->getCirclePoint(directions[i]);
+        set.resetLocal();
+        set.m_labelSignature = 0;
+        set.m_rejectFigure = 0;
+        set.setAnglesAuto();
+        return circle;
+    };
+    {
+        auto circle = build(220);
+        EXPECT_EQ(roundToInt(set.m_centralAngles[0].getMeasure()), 90);
+        EXPECT_EQ(roundToInt(set.m_centralAngles[1].getMeasure()), 140);
+        EXPECT_EQ(roundToInt(set.m_centralAngles[2].getMeasure()), 130);
+        set.m_active.givenKind = 0;
+        EXPECT_EQ(set.labelArcOrAngleMeasure(circle.get(), set.m_centralAngles[0]), nullptr);
+        EXPECT_EQ(set.m_labelSignature, 12345);
+        EXPECT_EQ(set.m_measureKnown[0], 1);
+        EXPECT_EQ(set.m_angleHasLabel[0], 0);
+        EXPECT_EQ(circle->findElementsByType<MLabel>().size(), 0);
+        // Under Arcs the measure stands at the arc, outside the circle.
+        set.m_active.givenKind = 1;
+        MLabel* label = set.labelArcOrAngleMeasure(circle.get(), set.m_centralAngles[0]);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(valueAt(label->m_content, 0), 90);
+        EXPECT_GT(std::hypot(label->m_anchor.x, label->m_anchor.y), 800);
+        EXPECT_EQ(set.m_arcLabelled[0], 1);
+        // The same text inside the angle adds its signature, at the arc subtracts it.
+        set.m_labelSignature = 0;
+        const MLabel text("?", MPoint(0, 0), 68, CString());
+        set.labelAngle(circle.get(), set.m_centralAngles[1], text, 0);
+        set.labelArc(circle.get(), set.m_centralAngles[1], text, 0);
+        EXPECT_EQ(set.m_labelSignature, 0);
+        EXPECT_EQ(set.m_measureKnown[1], 0);
+        EXPECT_EQ(set.m_angleHasLabel[1], 1);
+    }
+    {
+        // Spokes at 90, -10 and 165: 100, 175 and 85, so an angle of 65 needs another layout; use 65 via
+        // spokes at 90 and 25.
+        auto circle = std::make_unique<MCircle>(MPoint(0, 0), 800, CString());
+        const double directions[3] = {90, 25, 200};
+        for (int i = 0; i < 3; ++i)
+            set.m_circlePoints[i] = circle->getCirclePoint(directions[i]);
+        set.resetLocal();
+        set.setAnglesAuto();
+        ASSERT_EQ(roundToInt(set.m_centralAngles[0].getMeasure()), 65);
+        set.m_xValue = 7;
+        set.m_xExpression = MExpression(7L);
+        std::set<int> coefficients;
+        std::set<int> constants;
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            vnSrand(seed);
+            MLabel* label = set.labelAngleExp(circle.get(), set.m_centralAngles[0]);
+            ASSERT_NE(label, nullptr);
+            const double at0 = valueAt(label->m_content, 0);
+            const double at1 = valueAt(label->m_content, 1);
+            EXPECT_EQ(valueAt(label->m_content, 7), 65);
+            coefficients.insert(roundToInt(at1 - at0));
+            constants.insert(roundToInt(at0));
+        }
+        EXPECT_EQ(coefficients, std::set<int>({8, 9, 10}));
+        EXPECT_EQ(constants, std::set<int>({9, 2, -5}));
+    }
+    {
+        // A three-angle circle without diameters, every measure labelled: every run of two exceeds 180,
+        // so no angle can be asked and the figure is rejected.
+        auto circle = build(200);
+        for (int i = 0; i < 3; ++i)
+            set.m_measureKnown[i] = 1;
+        set.m_findAngleNow = 1;
+        set.m_active.useBigAngles = 1;
+        set.setToFindAnyNotGivenNot180(circle.get());
+        EXPECT_EQ(set.m_rejectFigure, 1);
+    }
+    {
+        // Four angles on two diameters: runs of two make 180 and are never asked.
+        set.m_angleCountNow = 4;
+        auto circle = std::make_unique<MCircle>(MPoint(0, 0), 800, CString());
+        const double directions[4] = {90, 30, -90, -150};
+        for (int i = 0; i < 4; ++i)
+            set.m_circlePoints[i] = circle->getCirclePoint(directions[i]);
+        set.resetLocal();
+        set.setAnglesAuto();
+        set.m_findAngleNow = 0;
+        set.m_active.useBigAngles = 0;
+        std::set<long> asked;
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            vnSrand(seed);
+            set.m_rejectFigure = 0;
+            set.setToFindAnyNotGivenNot180(circle.get());
+            EXPECT_EQ(set.m_rejectFigure, 0);
+            asked.insert(set.m_targetMeasure);
+        }
+        EXPECT_EQ(asked, std::set<long>({60, 120}));
+    }
+}
+
+// Wrong measures keep to the answer's side of 90; a big arc's wrong answers may reach 359, so most of them
+// exceed 180 as the answer does instead of all lying under 145 and giving the answer away.
+TEST(MArcsCentralAnglesGenerator, WrongMeasuresFollowTheAnswer)
+{
+    MArcsCentralAnglesGenerator set;
+    set.m_active = set.live();
+    const struct
+    {
+        long answer;
+        bool (*wanted)(double);
+        // A draw centred on the supplement or explement may walk off and end in the 10 % taken as drawn.
+        int atLeast;
+    } rows[] = {
+        {60, [](double d) { return d < 90; }, 170},
+        {120, [](double d) { return d > 90 && d <= 145; }, 140},
+        {250, [](double d) { return d > 180; }, 110},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer);
+        set.m_targetMeasure = row.answer;
+        int kept = 0;
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            vnSrand(seed);
+            const MMathList choice = set.getChoice();
+            EXPECT_TRUE(listText(choice).endsWith(QChar(0x00B0)));
+            const double d = valueAt(choice, 0);
+            EXPECT_TRUE(d >= 35 && d < 360) << d;
+            kept += row.wanted(d) ? 1 : 0;
+        }
+        EXPECT_GE(kept, row.atLeast);
+    }
+    set.m_active.complexity = 2;
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        vnSrand(seed);
+        EXPECT_LE(std::fabs(valueAt(set.getChoice(), 0)), 12);
+    }
+}
+
+TEST(MArcsCentralAnglesGenerator, Population)
+{
+    MeasurementKitScope kit;
+    MArcsCentralAnglesGenerator set;
+    std::vector<Options> sets;
+    for (int complexity = 0; complexity <= 3; ++complexity)
+        for (int count = 0; count <= 3; ++count)
+            for (int marks = 0; marks <= 1; ++marks)
+                sets.push_back(Options{(complexity + count) % 2, (count + marks) % 3, count, (count + 1) % 2,
+                                       (complexity + marks + count) % 3, complexity, marks});
+    sets.push_back(Options{7, -5, 99, 4, -1, 12, -3});
+    sets.push_back(Options{1, 0, 0, 1, 0, 1, 0});
+    sets.push_back(Options{0, 1, 0, 0, 1, 3, 1});
+    int questions = 0;
+    for (const Options& options : sets) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        const Options o = set.m_options;
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            const unsigned used = seed * 7919 + unsigned(o.complexity * 101 + o.angleCountChoice * 13 +
+                                                         o.useMarks * 7 + o.givenKind * 3 + o.findKind);
+            vnSrand(used);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << used << " options " << o.questionType << ' ' << o.givenKind << ' '
+                         << o.angleCountChoice << ' ' << o.useBigAngles << ' ' << o.findKind << ' '
+                         << o.complexity << ' ' << o.useMarks);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            ++questions;
+            expectArcsQuestion(*q, o, set.m_xValue);
+        }
+    }
+    EXPECT_EQ(questions, int(sets.size()) * 10);
+}
+
+TEST(MArcsCentralAnglesOptions, DefaultsLockPresetsAndForm)
+{
+    MArcsCentralAnglesGenerator set;
+    MArcsCentralAnglesOptions dialog;
+    dialog.setOptions(set.m_options);
+    dialog.m_quantity = 9;
+    dialog.openHeadless();
+    const auto radio = [&dialog](const char* name) { return dialog.findChild<QRadioButton*>(name); };
+    for (const char* name : {"freeResponse", "IDC_RADIO3", "IDC_FIVE", "IDC_FINDEITHER", "IDC_NUMERICHARDER"})
+        EXPECT_TRUE(radio(name)->isChecked()) << name;
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>("IDC_BIGANGLES")->isChecked());
+    EXPECT_FALSE(dialog.findChild<QCheckBox*>("IDC_MARKS")->isChecked());
+
+    radio("IDC_ANY")->click();
+    EXPECT_EQ(dialog.m_options.angleCountChoice, 3);
+    radio("IDC_FOUR")->click();
+    EXPECT_EQ(dialog.m_options.angleCountChoice, 1);
+
+    // "Numeric, simple" gives the opposite of what is asked and locks the group.
+    const struct
+    {
+        const char* find;
+        const char* given;
+        int givenKind;
+    } locks[] = {{"IDC_FINDANGLE", "IDC_RADIO2", 1},
+                 {"IDC_FINDARC", "IDC_RADIO1", 0},
+                 {"IDC_FINDEITHER", "IDC_RADIO3", 2}};
+    radio("IDC_NUMERIC")->click();
+    for (const auto& row : locks) {
+        SCOPED_TRACE(row.find);
+        radio(row.find)->click();
+        EXPECT_TRUE(radio(row.given)->isChecked());
+        EXPECT_EQ(dialog.m_options.givenKind, row.givenKind);
+        EXPECT_EQ(dialog.m_options.complexity, 0);
+        EXPECT_FALSE(radio("IDC_RADIO1")->isEnabled());
+    }
+    radio("IDC_X")->click();
+    EXPECT_TRUE(radio("IDC_RADIO1")->isEnabled());
+    EXPECT_TRUE(radio("IDC_RADIO3")->isChecked());
+
+    dialog.findChild<QRadioButton*>("multipleChoice")->click();
+    const struct
+    {
+        const char* name;
+        void (MArcsCentralAnglesOptions::*click)();
+        std::vector<int> expected;
+    } rows[] = {
+        {"easy", &MArcsCentralAnglesOptions::onEasyClicked, {1, 0, 0, 0, 1, 0, 0}},
+        {"medium", &MArcsCentralAnglesOptions::onMediumClicked, {1, 2, 3, 1, 2, 1, 1}},
+        {"hard", &MArcsCentralAnglesOptions::onHardClicked, {1, 2, 2, 1, 2, 3, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        (dialog.*row.click)();
+        EXPECT_EQ(optionValues(dialog.m_options), row.expected);
+        EXPECT_EQ(dialog.m_quantity, 9);
+    }
+    const QStringList nodes = vn::topicform::topRows + QStringList{"groupBox_Options",
+                                                                   "groupBox_Given",
+                                                                   "IDC_RADIO1",
+                                                                   "IDC_RADIO2",
+                                                                   "IDC_RADIO3",
+                                                                   "groupBox_Number_of_central_angles",
+                                                                   "IDC_THREE",
+                                                                   "IDC_FOUR",
+                                                                   "IDC_FIVE",
+                                                                   "IDC_ANY",
+                                                                   "IDC_BIGANGLES",
+                                                                   "IDC_MARKS",
+                                                                   "groupBox_Complexity",
+                                                                   "IDC_FINDANGLE",
+                                                                   "IDC_FINDARC",
+                                                                   "IDC_FINDEITHER",
+                                                                   "line",
+                                                                   "IDC_NUMERIC",
+                                                                   "IDC_NUMERICHARDER",
+                                                                   "IDC_X",
+                                                                   "IDC_TWOSTEP",
+                                                                   "directions"};
+    EXPECT_EQ(nodes.size(), 34);
+    vn::topicform::expectForm<Ui_MArcsCentralAnglesOptions>("MArcsCentralAnglesOptions",
+                                                            "Arcs and Central Angles", nodes,
+                                                            [] { return new MArcsCentralAnglesOptions; });
+}
+
+TEST(MArcsCentralAnglesGenerator, WorkerCopyAndSampleSheets)
+{
+    MeasurementKitScope kit;
+    MArcsCentralAnglesGenerator set;
+    set.m_options = Options{1, 2, 3, 1, 2, 3, 1};
+    set.transferOptionsToDialog();
+    std::unique_ptr<MArcsCentralAnglesGenerator> copy(
+        static_cast<MArcsCentralAnglesGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    // The dialog as it opens with these options, kept as a picture to look at.
+    ASSERT_NE(set.getDialog(), nullptr);
+    set.getDialog()->openHeadless();
+    EXPECT_FALSE(saveDialogPicture(set.getDialog(), "MArcsCentralAnglesOptions").isEmpty());
+    EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
+
+    for (int complexity = 0; complexity <= 3; ++complexity) {
+        auto* sheet = new MArcsCentralAnglesGenerator;
+        sheet->m_options = Options{complexity % 2, 2, 3, 1, 2, complexity, 1};
+        sheet->transferOptionsToDialog();
+        EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 41 + unsigned(complexity), 8,
+                                            QStringLiteral("arcs-central-angles-%1").arg(complexity))
+                         .isNull());
+    }
+}

@@ -1,0 +1,215 @@
+#include "topics/circle-measures/MArcSectorGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "core/VnText.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
+#include "math/objects/MEquation.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MUnits.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSpiral.h"
+#include "topics/circle-measures/MArcSectorOptions.h"
+#include "topics/common/MTopicSupport.h"
+
+#include <memory>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcSectorGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr double arcSectorRadiusTwips = 800;
+
+void arcSectorThicken(MShape& shape, int thickness)
+{
+    shape.m_style.setThickness(thickness);
+    shape.passDownStyle();
+}
+
+} // namespace
+
+MArcSectorGenerator::MArcSectorGenerator()
+{
+    m_directions = "DIRECTIONS NOT SET";
+    m_description = "DESCRIPTION NOT SET";
+}
+
+MArcSectorGenerator::~MArcSectorGenerator() = default;
+
+void MArcSectorGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+bool MArcSectorGenerator::createProblem(MMathList& question, MMathList& answer, int* identity)
+{
+    bool drawn = false;
+    for (int attempt = 0; attempt < maxProblemAttempts && !drawn; ++attempt) {
+        m_sectorRadius = getRand(1, 10, 0) + getRand(1, 10, 0);
+        // A few draws at most: only two of the angle values are 180.
+        m_sectorAngle = 180;
+        for (int draw = 0; draw < 1000 && m_sectorAngle == 180; ++draw) {
+            if (meetsChance(33))
+                m_sectorAngle = 45 * getRand(1, 7, 0);
+            else if (meetsChance(50))
+                m_sectorAngle = 30 * getRand(2, 10, 0);
+            else
+                m_sectorAngle = 15 * getRand(2, 21, 0);
+        }
+        if (m_sectorAngle == 180)
+            m_sectorAngle = 135;
+        m_unitText = getRandomUnits();
+        question = formatQuestion();
+        drawn = question.count() > 0;
+    }
+    if (!drawn)
+        return false;
+    const int arcLength = m_active.findSectorArea ? 0 : 1;
+    answer = formatAnswer(m_sectorRadius, m_sectorAngle, arcLength, arcLength);
+    identity[0] = int(m_sectorRadius);
+    identity[1] = int(m_sectorAngle);
+    identity[2] = m_active.useRadians;
+    identity[3] = m_active.provideText;
+    identity[4] = m_active.roundAnswers;
+    return true;
+}
+
+MMathList MArcSectorGenerator::formatAnswer(long radius, long angle, int arcLength, int linearUnit) const
+{
+    MExpression value = arcLength ? MExpression("PI / 180") * MExpression(radius * angle)
+                                  : MExpression("PI / 360") * MExpression(radius * angle * radius);
+    value.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    const CString unit = linearUnit ? m_unitText : m_unitText + "\xC2\xB2";
+    MMathList list;
+    if (m_active.roundAnswers) {
+        double decimal = 0;
+        if (!value.asDecimal(decimal, 0, 0))
+            decimal = 0;
+        list.append(MMathObject(formatString("%.1f", round(decimal, 10))));
+    } else {
+        list.append(MMathObject(value, 0));
+    }
+    list.append(MMathObject(CString(" ") + unit));
+    return list;
+}
+
+MMathList MArcSectorGenerator::getChoice() const
+{
+    long radius = m_sectorRadius;
+    long angle = m_sectorAngle;
+    if (meetsChance(50)) {
+        radius = getRand(2, 20, 0);
+        angle = 15 * getRand(1, 23, 0);
+    }
+    if (meetsChance(15))
+        angle *= 360;
+    else if (meetsChance(20))
+        angle = 360;
+    return formatAnswer(radius, angle, meetsChance(50) ? 1 : 0, m_active.findSectorArea ? 0 : 1);
+}
+
+MMathList MArcSectorGenerator::formatQuestion() const
+{
+    return m_active.provideText ? formatQuestionText() : formatQuestionFigure();
+}
+
+MMathList MArcSectorGenerator::formatQuestionText() const
+{
+    MMathList list;
+    list.append(MMathObject(MEquation(MExpression("r"), MExpression(m_sectorRadius))));
+    list.append(MMathObject(CString(" ") + m_unitText + ", "));
+    if (m_active.useRadians) {
+        list.append(MMathObject(MEquation(MExpression("theta"), degreesToRadiansExp(double(m_sectorAngle)))));
+    } else {
+        list.append(MMathObject(MEquation(MExpression("theta"), MExpression(m_sectorAngle))));
+        list.append(MMathObject("\xC2\xB0"));
+    }
+    return list;
+}
+
+MMathList MArcSectorGenerator::formatQuestionFigure() const
+{
+    const bool sector = m_active.findSectorArea != 0;
+    const double start = (getRand(0, 3, 0) - getRand(0, 3, 0)) * 90.0;
+    const double end = start + double(m_sectorAngle);
+    const MPoint origin(0, 0);
+    const MPoint p1 = getSpiralPoint(arcSectorRadiusTwips, start);
+    const MPoint p2 = getSpiralPoint(arcSectorRadiusTwips, end);
+    MShape figure;
+
+    MSimpleLineSegment endRadius(origin, p2, CString());
+    if (sector)
+        endRadius.m_style.setThickness(20);
+    figure.addElement(endRadius);
+
+    MLineSegment startRadius(origin, p1, CString());
+    const MLabel radiusLabel(formatString("%i %s", int(m_sectorRadius), static_cast<const char*>(m_unitText)),
+                             MPoint(0, 0), 68, CString());
+    startRadius.labelSide(radiusLabel, m_sectorAngle > 300 ? 1 : 0, 0.5, 0, '(', CString(), 0);
+    if (sector)
+        arcSectorThicken(startRadius, 20);
+    figure.addElement(startRadius);
+
+    MSpiral rest(start, end - 360, arcSectorRadiusTwips, arcSectorRadiusTwips, CString());
+    rest.passDownColor(0x969696, nullptr, 1);
+    figure.addElement(rest);
+
+    MSpiral mark(start, end, 200, 200, CString());
+    mark.addOutwardArrowAtEnd(1.0);
+    MMathList measure = convertAndFormatAngleMeasure(m_sectorAngle, 1, m_active.useRadians ? 0 : 1);
+    measure.setBaseFontSize(-160);
+    mark.labelCurvePoint((mark.countSplines() + 1) / 2 - 1, 0.5, MLabel(measure, MPoint(0, 0), 68, CString()),
+                         60, '<', CString());
+    figure.addElement(mark);
+
+    MSpiral arc(start, end, arcSectorRadiusTwips, arcSectorRadiusTwips, CString());
+    arcSectorThicken(arc, sector ? 20 : 25);
+    figure.addElement(arc);
+    if (figure.labelsPoorlyPlaced(0, 0))
+        return MMathList();
+    return MMathList(MMathObject(figure));
+}
+
+MQuestion* MArcSectorGenerator::generate()
+{
+    m_active = live();
+    MMathList questionText;
+    MMathList answer;
+    int identity[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, identity))
+        return nullptr;
+    const Options& o = m_active;
+    MExpQuestion* question =
+        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
+    const bool area = o.findSectorArea != 0;
+    const bool rounded = o.roundAnswers != 0;
+    m_description = area ? "Finding Sector Area" : "Finding Arc Length";
+    if (area) {
+        question->m_directions =
+            rounded ? "Find the sector area to the nearest tenth: " : "Find the sector area: ";
+        m_directions = rounded ? "Find the area of each sector.  Round your answers to the nearest tenth."
+                               : "Find the area of each sector.";
+    } else {
+        question->m_directions =
+            rounded ? "Find the arc length to the nearest tenth: " : "Find the arc length: ";
+        m_directions = rounded ? "Find the length of each arc.  Round your answers to the nearest tenth."
+                               : "Find the length of each arc.";
+    }
+    int next = 1;
+    const long radius = m_sectorRadius;
+    const long angle = m_sectorAngle;
+    const int arcLength = area ? 0 : 1;
+    fillWrongChoices(
+        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 60,
+        [this, radius, angle, arcLength](long v) {
+            return formatAnswer(radius + v, angle, arcLength, arcLength);
+        });
+    question->scrambleChoices(1);
+    return question;
+}

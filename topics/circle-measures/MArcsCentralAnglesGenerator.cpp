@@ -1,0 +1,303 @@
+#include "topics/circle-measures/MArcsCentralAnglesGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MRandomDraws.h"
+#include "problemkit/MSorts.h"
+#include "ridoreva/elements/MCircle.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MVector.h"
+#include "topics/circle-measures/MArcsCentralAnglesOptions.h"
+#include "topics/common/MTopicSupport.h"
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcsCentralAnglesGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+MMathList arcsCentralAnglesDegrees(long value)
+{
+    MMathList list = expressionList(MExpression(value));
+    list.append(MMathObject("\xC2\xB0"));
+    return list;
+}
+
+} // namespace
+
+void roundAngle(long& value, int percent)
+{
+    if (meetsChance(percent))
+        value = long(roundToNearestMultiple(double(value), 5));
+}
+
+void roundAngle(int& value, int percent)
+{
+    if (meetsChance(percent))
+        value = int(roundToNearestMultiple(double(value), 5));
+}
+
+MArcsCentralAnglesGenerator::MArcsCentralAnglesGenerator()
+    : m_xExpression(0L)
+{
+    m_directions = "DIRECTIONS NOT SET";
+    m_description = "DESCRIPTION NOT SET";
+}
+
+MArcsCentralAnglesGenerator::~MArcsCentralAnglesGenerator()
+{
+    dropFigure();
+}
+
+void MArcsCentralAnglesGenerator::dropFigure()
+{
+    delete m_figure;
+    m_figure = nullptr;
+}
+
+void MArcsCentralAnglesGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+int MArcsCentralAnglesGenerator::roundedMeasure(int i) const
+{
+    return roundToInt(m_centralAngles[i].getMeasure());
+}
+
+void MArcsCentralAnglesGenerator::resetLocal()
+{
+    for (int i = 0; i < m_angleCountNow && i < 5; ++i) {
+        m_centralAngles[i] = MAngle();
+        m_measureKnown[i] = 0;
+        m_arcLabelled[i] = 0;
+        m_angleLabelled[i] = 0;
+        m_angleHasLabel[i] = 0;
+    }
+}
+
+bool MArcsCentralAnglesGenerator::createProblem(MMathList& question, MMathList& answer, int* identity)
+{
+    const Options& o = m_active;
+    m_targetMeasure = -1;
+    m_findArcNow = o.findKind == 2 ? getRandom(0, 1, 0) : o.findKind;
+    m_findAngleNow = m_findArcNow == 0 ? 1 : 0;
+    m_angleCountNow = o.angleCountChoice + 3;
+    if (m_angleCountNow == 6)
+        m_angleCountNow = getRandom(3, 5, 0);
+    m_letters = getRandomDiagramLetters(6, "O");
+    m_circleRadius = o.givenKind != 1 && o.complexity >= 2 ? 1000 : 800;
+
+    bool passed = false;
+    for (int attempt = 0; attempt < maxFigureAttempts && !passed; ++attempt) {
+        dropFigure();
+        m_findText.removeAll();
+        m_labelSignature = 0;
+        m_rejectFigure = 0;
+        m_xValue = 0;
+        if (o.complexity >= 2)
+            m_xValue = getRandWithPyramidDistribution(0, 12, 0) * getRandom(-1, 1, 1);
+        m_xExpression = MExpression(m_xValue);
+        resetLocal();
+        m_problemKind = o.complexity;
+        if (m_problemKind == 2 && meetsChance(20))
+            m_problemKind = 3;
+        m_useMarksNow = o.useMarks && meetsChance(35) ? 1 : 0;
+        if (meetsChance(42))
+            m_figure = getDiagramNoDiameters();
+        else if (m_angleCountNow == 3)
+            m_figure = getDiagram3Angles();
+        else if (m_angleCountNow == 4)
+            m_figure = getDiagram4Angles();
+        else
+            m_figure = getDiagram5Angles();
+        const double turn = 5 * getRandom(0, 18, 0);
+        m_figure->rotate(MPoint(0, 0), turn);
+        turnLayout(turn);
+        labelCenter(m_figure);
+        passed = !m_rejectFigure && !m_figure->labelsPoorlyPlaced(0, 0);
+    }
+    if (!passed) {
+        dropFigure();
+        return false;
+    }
+    question = formatQuestion();
+    answer = formatAnswer();
+    identity[0] = int(m_xValue);
+    identity[1] = m_angleCountNow;
+    identity[2] = int(m_targetMeasure);
+    identity[3] = m_labelSignature;
+    return true;
+}
+
+// The spoke ends and angles describe the drawn figure, so they turn with it; the centre letter is then put
+// inside the angle it was chosen for.
+void MArcsCentralAnglesGenerator::turnLayout(double degrees)
+{
+    const auto turned = [degrees](MPoint p) {
+        const MVector v = MVector(p.x, p.y).rotate(degrees);
+        return MPoint(v.x, v.y);
+    };
+    for (int i = 0; i < m_angleCountNow && i < 5; ++i) {
+        m_circlePoints[i] = turned(m_circlePoints[i]);
+        MAngle& angle = m_centralAngles[i];
+        angle.setAngle(turned(angle.pointOnRay1), turned(angle.vertex), turned(angle.pointOnRay2),
+                       angle.reflex);
+    }
+}
+
+MCircle* MArcsCentralAnglesGenerator::getDiagram()
+{
+    m_active = live();
+    resetLocal();
+    m_labelSignature = 0;
+    m_rejectFigure = 0;
+    m_findText.removeAll();
+    m_problemKind = m_active.complexity;
+    if (m_problemKind == 2 && meetsChance(20))
+        m_problemKind = 3;
+    m_useMarksNow = m_active.useMarks && meetsChance(35) ? 1 : 0;
+    if (meetsChance(42))
+        return getDiagramNoDiameters();
+    if (m_angleCountNow == 3)
+        return getDiagram3Angles();
+    if (m_angleCountNow == 4)
+        return getDiagram4Angles();
+    return getDiagram5Angles();
+}
+
+void MArcsCentralAnglesGenerator::labelCenter(MShape* figure)
+{
+    const int complexity = m_active.complexity;
+    if (!figure || !m_findAngleNow || (complexity != 1 && complexity != 3))
+        return;
+    const int n = m_angleCountNow;
+    // The circle's centre: the box of the figure holds the labels outside the circle as well.
+    const MPoint centre(0, 0);
+    long measures[5] = {0, 0, 0, 0, 0};
+    int order[5] = {0, 1, 2, 3, 4};
+    for (int i = 0; i < n; ++i)
+        measures[i] = roundedMeasure(i);
+    getSortedIndices(order, measures, n);
+    MAngle chosen;
+    bool found = false;
+    for (int k = n - 1; k >= 0 && !found; --k) {
+        if (!m_angleHasLabel[order[k]]) {
+            chosen = m_centralAngles[order[k]];
+            found = true;
+        }
+    }
+    if (!found) {
+        const int b = getRandom(0, n - 1, 0);
+        chosen = MAngle(m_circlePoints[b], centre, m_circlePoints[(b + 1) % n], 0);
+    }
+    // Beyond the radius an angle mark would have.
+    figure->labelInsideAngle(geoLabel(m_letters[0], 9, 0), chosen, 30, '2', CString(), 1);
+}
+
+MMathList MArcsCentralAnglesGenerator::formatQuestion()
+{
+    auto* column = new MVerticalList;
+    if (m_active.complexity == 1 || m_active.complexity == 3) {
+        column->append(m_findText);
+        column->append(MMathObject(" "));
+    }
+    if (m_figure)
+        column->append(MMathObject(*m_figure));
+    dropFigure();
+    return MMathList(MMathObject(column));
+}
+
+MMathList MArcsCentralAnglesGenerator::formatAnswer() const
+{
+    if (m_active.complexity == 2)
+        return expressionList(m_xExpression);
+    return arcsCentralAnglesDegrees(m_targetMeasure);
+}
+
+void MArcsCentralAnglesGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const kinds[] = {"Central Angles", "Arcs", "Arcs or Central Angles"};
+    static const char* const ends[] = {": Numeric", ": Numeric", ": Solve for x",
+                                       ": Solve for x, Then for Measurement"};
+    const Options& o = m_active;
+    m_directions = o.complexity == 2
+                       ? "Solve for [x].  Assume that lines which appear to be diameters are actual "
+                         "diameters."
+                       : "Find the measure of the arc or central angle indicated.  Assume that lines "
+                         "which appear to be diameters are actual diameters.";
+    m_description =
+        CString("Given ") + kinds[o.givenKind] + ", Find " + kinds[o.findKind] + ends[o.complexity];
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MMathList MArcsCentralAnglesGenerator::getChoice()
+{
+    if (m_active.complexity == 2) {
+        long value = getRandWithPyramidDistribution(0, 12, 0);
+        if (meetsChance(25))
+            value = -value;
+        MExpression e(value);
+        e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+        return expressionList(e);
+    }
+    const long answer = m_targetMeasure;
+    double base = double(answer);
+    if (meetsChance(30))
+        base = meetsChance(50) ? 180.0 - base : 360.0 - base;
+    // A big answer takes wrong ones up to 359, so they can obey the above-180 rule below instead of all
+    // lying under 145 and giving the answer away.
+    const double upper = answer > 145 ? 359 : 145;
+    double centre = base;
+    long d = answer;
+    for (int attempt = 0; attempt < maxChoiceAttempts; ++attempt) {
+        d = roundToInt(createGenericChoice(centre, 1, 0.35, 35, upper, 0, 0, 4));
+        centre = double(d);
+        if (meetsChance(20) || (long(base) % 5 == 0 && meetsChance(70)))
+            d = long(roundToNearestMultiple(double(d), 5));
+        if (meetsChance(10))
+            break;
+        const bool sameSide = answer < 90 ? d < 90 : answer > 90 ? d > 90 : true;
+        if (sameSide && (answer <= 180 || d > 180))
+            break;
+    }
+    return arcsCentralAnglesDegrees(d);
+}
+
+void MArcsCentralAnglesGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    addDeferredChoices(next, question, 1, 0);
+}
+
+MQuestion* MArcsCentralAnglesGenerator::generate()
+{
+    m_active = live();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int identity[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, identity))
+        return nullptr;
+    const Options& o = m_active;
+    MExpQuestion* question =
+        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    const bool solveForX = o.complexity == 2;
+    const long xValue = m_xValue;
+    const long target = m_targetMeasure;
+    fillWrongChoices(
+        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 60,
+        [solveForX, xValue, target](long v) {
+            return solveForX ? expressionList(MExpression(xValue + v)) : arcsCentralAnglesDegrees(target + v);
+        });
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}

@@ -1,0 +1,297 @@
+#include "topics/circle-measures/MCirclesGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "core/VnText.h"
+#include "document/MExpQuestion.h"
+#include "math/engine/MExpression.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MUnits.h"
+#include "ridoreva/elements/MCircle.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
+#include "topics/circle-measures/MCirclesOptions.h"
+#include "topics/common/MTopicSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCirclesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+const int circlesSizeTable[] = {3, 5, 8, 10, 12, 14, 20, 50, 100, 1000};
+
+// A whole value as an integer, so that 25 prints as 25 and 25 pi as 25 pi.
+MExpression circlesNumber(double value)
+{
+    // Radii in tenths give products with float noise (2.3 * 2.3); a millionth is far below any shown digit.
+    value = round(value, 1000000);
+    const double whole = std::round(value);
+    if (whole == value && std::fabs(whole) < 1e15)
+        return MExpression(long(whole));
+    return MExpression(value);
+}
+
+MExpression circlesSimplified(MExpression e)
+{
+    e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    return e;
+}
+
+MExpression circlesTimesPi(double value)
+{
+    return circlesSimplified(circlesNumber(value) * MExpression("PI"));
+}
+
+} // namespace
+
+double getApproxPiValue(int piChoice)
+{
+    if (piChoice == 1)
+        return 3.14;
+    if (piChoice == 2)
+        return 22.0 / 7.0;
+    return 3.141592654;
+}
+
+MCirclesGenerator::MCirclesGenerator()
+{
+    m_directions = "DIRECTIONS NOT SET";
+    m_description = "DESCRIPTION NOT SET";
+}
+
+MCirclesGenerator::~MCirclesGenerator() = default;
+
+void MCirclesGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+int MCirclesGenerator::getRange() const
+{
+    return sizeTableEntry(circlesSizeTable, live().numberSize);
+}
+
+MExpression MCirclesGenerator::getArea(double r)
+{
+    if (m_active.rounding == 0)
+        return circlesTimesPi(r * r);
+    const double a = round(m_piValue * r * r, m_active.rounding == 1 ? 1 : 10);
+    m_radius = std::sqrt(a / m_piValue);
+    return circlesSimplified(circlesNumber(a));
+}
+
+MExpression MCirclesGenerator::getCircumference(double r)
+{
+    if (m_active.rounding == 0)
+        return circlesTimesPi(2 * r);
+    const double c = round(2 * m_piValue * r, m_active.rounding == 1 ? 1 : 10);
+    m_radius = c / (2 * m_piValue);
+    return circlesSimplified(circlesNumber(c));
+}
+
+MExpression MCirclesGenerator::getDiameter(double r)
+{
+    if (m_active.rounding == 0)
+        return circlesSimplified(circlesNumber(2 * r));
+    const double d = round(2 * r, m_active.rounding == 1 ? 1 : 10);
+    m_radius = d / 2;
+    return circlesSimplified(circlesNumber(d));
+}
+
+MExpression MCirclesGenerator::getRadius(double r)
+{
+    if (m_active.rounding == 0)
+        return circlesSimplified(circlesNumber(r));
+    const double s = round(r, m_active.rounding == 1 ? 1 : 10);
+    m_radius = s;
+    return circlesSimplified(circlesNumber(s));
+}
+
+bool MCirclesGenerator::createProblem(MMathList& question, MMathList& answer, int* identity)
+{
+    const int largest = getRange();
+    m_piValue = getApproxPiValue(m_active.piChoice);
+    if (m_active.rounding != 0 && !meetsChance(60))
+        m_radius = getRand(20, 10 * largest, 0) / 10.0;
+    else
+        m_radius = getRand(2, largest, 0);
+    if (m_active.givenMeasure == 0) {
+        m_radius = getRand(5, 41, 0) / 10.0;
+        m_units = "cm";
+    } else {
+        m_units = getRandomUnits();
+    }
+    if (!assembleQuestionAndAnswer(question, answer))
+        return false;
+    identity[0] = roundToInt(m_radius * 100);
+    identity[1] = m_active.givenMeasure;
+    identity[2] = m_active.findMeasure;
+    return true;
+}
+
+MMathList MCirclesGenerator::measureWithUnit(double radius)
+{
+    MMathList list;
+    switch (m_active.findMeasure) {
+    case 0:
+        list.append(MMathObject(getArea(radius), 0));
+        list.append(MMathObject(CString(" ") + m_units + "\xC2\xB2"));
+        return list;
+    case 1:
+        list.append(MMathObject(getCircumference(radius), 0));
+        break;
+    case 2:
+        list.append(MMathObject(getRadius(radius), 0));
+        break;
+    default:
+        list.append(MMathObject(getDiameter(radius), 0));
+        break;
+    }
+    list.append(MMathObject(CString(" ") + m_units));
+    return list;
+}
+
+bool MCirclesGenerator::assembleQuestionAndAnswer(MMathList& question, MMathList& answer)
+{
+    const int given = m_active.givenMeasure;
+    if (given <= 2) {
+        std::unique_ptr<MCircle> shape(createWorkShape());
+        if (!shape)
+            return false;
+        question.append(MMathObject(*shape));
+    } else {
+        static const char* const texts[] = {"radius = ", "diameter = ", "circumference = ", "area = "};
+        question.append(MMathObject(texts[given - 3]));
+        const MExpression measure = given == 3   ? getRadius(m_radius)
+                                    : given == 4 ? getDiameter(m_radius)
+                                    : given == 5 ? getCircumference(m_radius)
+                                                 : getArea(m_radius);
+        question.append(MMathObject(measure, 0));
+        question.append(MMathObject(CString(" ") + m_units + (given == 6 ? "\xC2\xB2" : "")));
+    }
+    answer = measureWithUnit(m_radius);
+    return true;
+}
+
+MCircle* MCirclesGenerator::createWorkShape()
+{
+    const int given = m_active.givenMeasure;
+    const double twips = given != 0 ? double(getRand(600, 1000, 0)) : m_radius * twipsPerCentimetre;
+    std::unique_ptr<MCircle> shape;
+    for (int attempt = 0; attempt < maxDiagramAttempts; ++attempt) {
+        shape = std::make_unique<MCircle>(0, 0, twips, "Work Shape");
+        shape->addPointAtCenter(CString());
+        if (given == 1 || given == 2) {
+            const int k = getRand(0, 11, 0);
+            MLineSegment* segment = given == 1 ? shape->addRadiusSegment(30.0 * k, CString())
+                                               : shape->addDiameterSegment(30.0 * k, CString());
+            QString number =
+                QString(given == 1 ? getRadius(m_radius).print() : getDiameter(m_radius).print());
+            if (number.contains('.')) {
+                while (number.endsWith('0') || number.endsWith('.'))
+                    number.chop(1);
+            }
+            const CString text =
+                formatString("%s %s", number.toUtf8().constData(), static_cast<const char*>(m_units));
+            if (segment)
+                segment->labelSide(MLabel(text, MPoint(0, 0), 68, CString()), 1, 0.5, 0.0, 40, CString(), 0);
+        }
+        if (!shape->labelsPoorlyPlaced(0, 0))
+            return shape.release();
+    }
+    return nullptr;
+}
+
+void MCirclesGenerator::createChoice(MMathList& list, double& radius)
+{
+    if (m_active.rounding == 0) {
+        radius = createGenericChoice(m_baseRadius, 1, 0.5, 1, double(getRange()), 0, 1, 4);
+    } else if (meetsChance(20)) {
+        radius = meetsChance(50) ? radius * 2 : radius / 2;
+    } else if (meetsChance(25)) {
+        radius = meetsChance(75) ? std::sqrt(radius) : radius * radius;
+    } else {
+        radius += std::fabs(getRand(-10, 10, 0) / 10.0);
+    }
+    if (radius == 0) {
+        static const int tenths[] = {30, 50, 80, 100, 120, 140, 200, 500, 1000, 10000};
+        const int index = m_active.numberSize;
+        radius = getRand(20, index >= 0 && index < 10 ? tenths[index] : 130, 0) / 10.0;
+    }
+    list = measureWithUnit(radius);
+}
+
+MQuestion* MCirclesGenerator::generate()
+{
+    m_active = live();
+    MMathList questionText;
+    MMathList answer;
+    int identity[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, identity))
+        return nullptr;
+    const Options& o = m_active;
+    MExpQuestion* question =
+        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
+
+    static const char* const inlineTexts[] = {
+        "Find the area: ", "Find the circumference: ", "Find the radius: ", "Find the diameter: "};
+    static const char* const directions[] = {
+        "Find the area of each.", "Find the circumference of each circle.", "Find the radius of each circle.",
+        "Find the diameter of each circle."};
+    static const char* const descriptions[] = {"Circles: Finding Area", "Circles: Finding Circumference",
+                                               "Circles: Finding the Radius",
+                                               "Circles: Finding the Diameter"};
+    static const char* const measured[] = {"area", "circumference", "radius", "diameter"};
+    static const char* const measuredTitles[] = {"Area", "Circumference", "the Radius", "the Diameter"};
+    static const char* const givenTexts[] = {"",
+                                             " Given a Diagram with the Radius",
+                                             " Given a Diagram with the Diameter",
+                                             " Given the Radius",
+                                             " Given the Diameter",
+                                             " Given the Circumference",
+                                             " Given the Area"};
+    static const char* const piSentences[] = {"  Use your calculator's value of [pi].",
+                                              "  Use [3.14] for the value of [pi].",
+                                              "  Use [22]/[7] for the value of [pi]."};
+    static const char* const roundingSentences[] = {"", "  Round your answer to the nearest whole.",
+                                                    "  Round your answer to the nearest tenth."};
+    const int find = o.findMeasure;
+    if (o.givenMeasure == 0) {
+        question->m_directions = formatString("Find the %s by measuring with centimeters: ", measured[find]);
+        m_directions = formatString("Find the %s of each by measuring.  Use centimeters.", measured[find]);
+        m_description = formatString("Circles: Finding %s by Measurement", measuredTitles[find]);
+    } else {
+        question->m_directions = inlineTexts[find];
+        m_directions = directions[find];
+        m_description = descriptions[find];
+    }
+    m_description += givenTexts[o.givenMeasure];
+    if (o.givenMeasure == 0 && find <= 1)
+        m_directions += "  Round you measurement to the nearest tenth.";
+    else if (o.rounding != 0 && (o.givenMeasure >= 5 || find <= 1))
+        m_directions += piSentences[o.piChoice];
+    m_directions += roundingSentences[o.rounding];
+
+    m_baseRadius = m_radius;
+    int attempts = 0;
+    int next = 1;
+    MMathList choice;
+    fillWrongChoices(
+        question, next, maxChoiceDraws,
+        [this, &attempts, &choice] {
+            m_radius = attempts < baseChangeAttempts ? m_baseRadius : std::max(5.0, 2 * m_baseRadius);
+            ++attempts;
+            createChoice(choice, m_radius);
+            return choice;
+        },
+        1, 60, [this](long v) { return measureWithUnit(m_baseRadius + double(v)); });
+    m_radius = m_baseRadius;
+    question->scrambleChoices(1);
+    return question;
+}
