@@ -83,6 +83,36 @@ function(vn_generated_unity_batches layer group)
     set_source_files_properties(${_cpp} PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
 
+# The designer files of a layer: AUTOUIC compiles each into its Ui_ class, and tools/vnui/vnui_generate.py
+# writes from the same file the form class that builds the node tree and binds it, so the two cannot drift.
+# Each entry is "path/under/the/layer/Form Namespace"; the form classes go to out_dir.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+function(vn_add_form_classes layer out_dir)
+    set(_generator ${PROJECT_SOURCE_DIR}/tools/vnui/vnui_generate.py)
+    set(_sources "")
+    set(_dirs "")
+    foreach(_entry IN LISTS ARGN)
+        string(REPLACE " " ";" _entry "${_entry}")
+        list(GET _entry 0 _path)
+        list(GET _entry 1 _namespace)
+        get_filename_component(_form ${_path} NAME)
+        set(_ui ${PROJECT_SOURCE_DIR}/${layer}/${_path}.ui)
+        get_filename_component(_dir ${_ui} DIRECTORY)
+        add_custom_command(
+            OUTPUT ${out_dir}/VnUi_${_form}.h ${out_dir}/VnUi_${_form}.cpp
+            COMMAND Python3::Interpreter ${_generator} --namespace ${_namespace} --out ${out_dir} ${_ui}
+            DEPENDS ${_ui} ${_generator}
+            COMMENT "Generating the form class of ${_form}"
+            VERBATIM)
+        list(APPEND _sources ${out_dir}/VnUi_${_form}.h ${out_dir}/VnUi_${_form}.cpp)
+        list(APPEND _dirs ${_dir})
+    endforeach()
+    list(REMOVE_DUPLICATES _dirs)
+    vn_generated_unity_batches(${layer} forms ${_sources})
+    target_include_directories(${layer} PUBLIC ${out_dir})
+    set_target_properties(${layer} PROPERTIES AUTOUIC ON AUTOUIC_SEARCH_PATHS "${_dirs}")
+endfunction()
+
 function(vn_add_layers)
     set(_layers "")
     set(_levels "")

@@ -1,5 +1,4 @@
-# The topics' designer files: AUTOUIC compiles each into its Ui_ class, and tools/vnui/vnui_generate.py
-# writes from the same file the form class that builds the node tree and binds it.
+# The topics' designer files and their form classes (cmake/VnLayers.cmake).
 set(_topics_vnui_dir ${CMAKE_BINARY_DIR}/vnui_topics)
 # Designer file (under topics/) and the namespace of its form class.
 set(_topics_forms
@@ -90,29 +89,6 @@ set(_topics_forms
     "circle-measures/MArcSectorOptions Ridoreva"
     "circle-measures/MCirclesOptions Ridoreva")
 
-set(_topics_vnui_sources "")
-set(_topics_ui_dirs "")
-foreach(_entry IN LISTS _topics_forms)
-    string(REPLACE " " ";" _entry "${_entry}")
-    list(GET _entry 0 _path)
-    list(GET _entry 1 _namespace)
-    get_filename_component(_form ${_path} NAME)
-    get_filename_component(_dir ${PROJECT_SOURCE_DIR}/topics/${_path} DIRECTORY)
-    set(_ui ${PROJECT_SOURCE_DIR}/topics/${_path}.ui)
-    add_custom_command(
-        OUTPUT ${_topics_vnui_dir}/VnUi_${_form}.h ${_topics_vnui_dir}/VnUi_${_form}.cpp
-        COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/vnui/vnui_generate.py --namespace ${_namespace}
-                --out ${_topics_vnui_dir} ${_ui}
-        DEPENDS ${_ui} ${PROJECT_SOURCE_DIR}/tools/vnui/vnui_generate.py
-        COMMENT "Generating the form class of ${_form}"
-        VERBATIM)
-    list(APPEND _topics_vnui_sources ${_topics_vnui_dir}/VnUi_${_form}.h ${_topics_vnui_dir}/VnUi_${_form}.cpp)
-    list(APPEND _topics_ui_dirs ${_dir})
-endforeach()
-list(REMOVE_DUPLICATES _topics_ui_dirs)
-
-vn_generated_unity_batches(topics forms ${_topics_vnui_sources})
-target_include_directories(topics PUBLIC ${_topics_vnui_dir})
-set_target_properties(topics PROPERTIES AUTOUIC ON AUTOUIC_SEARCH_PATHS "${_topics_ui_dirs}")
+vn_add_form_classes(topics ${_topics_vnui_dir} ${_topics_forms})
 # The Ui_ classes of the forms, for tests that compare the two renderings.
 target_include_directories(topics PUBLIC ${CMAKE_BINARY_DIR}/topics_autogen/include)
