@@ -79,7 +79,8 @@ set(_topics_forms
     "quadrilaterals-areas/MPropertiesRhombusesOptions Ridoreva"
     "quadrilaterals-areas/MPropertiesKitesOptions Ridoreva"
     "quadrilaterals-areas/MTrapezoidsOptions Ridoreva"
-    "nets/MNetsOfSolidsOptions Ridoreva")
+    "nets/MNetsOfSolidsOptions Ridoreva"
+    "circle-angles-segments/MInscribedAnglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
