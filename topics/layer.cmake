@@ -80,7 +80,8 @@ set(_topics_forms
     "quadrilaterals-areas/MPropertiesKitesOptions Ridoreva"
     "quadrilaterals-areas/MTrapezoidsOptions Ridoreva"
     "nets/MNetsOfSolidsOptions Ridoreva"
-    "circle-angles-segments/MInscribedAnglesOptions Ridoreva")
+    "circle-angles-segments/MInscribedAnglesOptions Ridoreva"
+    "circle-angles-segments/MCircleSegmentsOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

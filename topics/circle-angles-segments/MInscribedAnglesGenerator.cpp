@@ -5,7 +5,6 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "math/objects/MEquation.h"
-#include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
@@ -13,6 +12,7 @@
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MSimpleCircle.h"
+#include "topics/circle-angles-segments/MCircleQuestionText.h"
 #include "topics/circle-angles-segments/MInscribedAnglesOptions.h"
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MInscribedAnglesGenerator, CObject, 1,
@@ -260,18 +260,11 @@ MMathList MInscribedAnglesGenerator::getChoice()
 MMathList MInscribedAnglesGenerator::formatQuestion()
 {
     const int complexity = live().complexity;
-    auto* lines = new MVerticalList;
     // The complexity means nothing to an identification question, which names no measure to find.
-    if (m_targetKind != 0 && (complexity == 3 || (complexity == 0 && m_findText.count() > 0))) {
-        MMathList find(MMathObject("Find "));
-        find.append(m_findText);
-        lines->append(find);
-        lines->append(MMathObject(" "));
-    }
-    if (m_circle)
-        lines->append(MMathObject(*m_circle));
+    const bool find = m_targetKind != 0 && (complexity == 3 || complexity == 0);
+    MMathList text = circleQuestionText(find ? &m_findText : nullptr, m_circle);
     dropCircle();
-    return MMathList(MMathObject(lines));
+    return text;
 }
 
 MMathList MInscribedAnglesGenerator::formatAnswer() const
