@@ -81,7 +81,8 @@ set(_topics_forms
     "quadrilaterals-areas/MTrapezoidsOptions Ridoreva"
     "nets/MNetsOfSolidsOptions Ridoreva"
     "circle-angles-segments/MInscribedAnglesOptions Ridoreva"
-    "circle-angles-segments/MCircleSegmentsOptions Ridoreva")
+    "circle-angles-segments/MCircleSegmentsOptions Ridoreva"
+    "circle-angles-segments/MTangentsToCircleOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")
