@@ -82,7 +82,8 @@ set(_topics_forms
     "nets/MNetsOfSolidsOptions Ridoreva"
     "circle-angles-segments/MInscribedAnglesOptions Ridoreva"
     "circle-angles-segments/MCircleSegmentsOptions Ridoreva"
-    "circle-angles-segments/MTangentsToCircleOptions Ridoreva")
+    "circle-angles-segments/MTangentsToCircleOptions Ridoreva"
+    "circle-angles-segments/MSecantTangentAnglesOptions Ridoreva")
 
 set(_topics_vnui_sources "")
 set(_topics_ui_dirs "")

@@ -29,8 +29,8 @@ std::set<CircleCatalogueEntry> circleCatalogueEntries(const MTopicTable& table)
 
 } // namespace
 
-// The inscribed-angles, segment-measure and tangent topics stand in the course order and in the index under
-// their labels, and each entry makes its set by name.
+// The circle topics of inscribed angles, segment measures, tangents and secant and tangent angles stand in
+// the course order and in the index under their labels, and each entry makes its set by name.
 TEST(CircleAnglesSegmentsCatalogue, EntriesUnderTheirLabels)
 {
     const std::set<CircleCatalogueEntry> course = circleCatalogueEntries(suggestedTopicChapters());
@@ -48,6 +48,8 @@ TEST(CircleAnglesSegmentsCatalogue, EntriesUnderTheirLabels)
         {"Segments in a", "MCircleSegmentsGenerator", false},
         {"Tangents", "MTangentsToCircleGenerator", true},
         {"Tangents to", "MTangentsToCircleGenerator", false},
+        {"Secant and tangent angles", "MSecantTangentAnglesGenerator", true},
+        {"Secant and tangents, formed by", "MSecantTangentAnglesGenerator", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
