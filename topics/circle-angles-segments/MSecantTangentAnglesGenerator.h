@@ -85,6 +85,13 @@ public:
     CString pts(int i, int j, int k) const { return ::pts(m_diagramLetters, {i, j, k}); }
     CString pts(int i, int j) const { return ::pts(m_diagramLetters, {i, j}); }
 
+    // The outside vertex of the secant-tangent figure: the tangent at the top of a circle about the origin,
+    // the secant to the point at 90 + far degrees, meeting at theta; alpha is the angle at the point of
+    // tangency between the tangent and the chord to that point.
+    static MPoint tangentSecantVertex(double theta, double far, double radius, double& alpha);
+    // The crossing of the two chords of the inside figure with arcs X1, X2, X3 (clockwise from the top).
+    static MPoint chordsCrossing(double X1, double X2, double X3, double radius);
+
     // Figures (MSecantTangentAnglesGenerator_diagrams.cpp).
     void drawTangentTangentDiagram();
     void drawSecantTangentOnCircleDiagram();

@@ -42,6 +42,31 @@ bool secantTangentShown(const MLabel& label)
 
 } // namespace
 
+MPoint MSecantTangentAnglesGenerator::tangentSecantVertex(double theta, double far, double radius,
+                                                          double& alpha)
+{
+    const MCircle circle(0, 0, radius, CString());
+    const MPoint T = circle.getCirclePoint(90);
+    const MPoint P3 = circle.getCirclePoint(90 + far);
+    alpha = getAngleMeasurement(MPoint(T.x + 100, T.y), T, P3);
+    // The law of sines in the triangle T, P3, vertex, whose angle at the vertex is theta.
+    const double toRadians = M_PI / 180;
+    const double length = std::hypot(P3.x - T.x, P3.y - T.y) * std::sin((180 - alpha - theta) * toRadians) /
+                          std::sin(theta * toRadians);
+    return MPoint(T.x + length, T.y);
+}
+
+MPoint MSecantTangentAnglesGenerator::chordsCrossing(double X1, double X2, double X3, double radius)
+{
+    const double M = std::max(X1, X3), R = 360 - X1 - X2 - X3;
+    const MCircle circle(0, 0, radius, CString());
+    MPoint crossing(0, 0);
+    doIntersect(MSimpleLineSegment(circle.getCirclePoint(90), circle.getCirclePoint(90 - M - X2), CString()),
+                MSimpleLineSegment(circle.getCirclePoint(90 + R), circle.getCirclePoint(90 - M), CString()),
+                crossing);
+    return crossing;
+}
+
 void MSecantTangentAnglesGenerator::letterAt(int i, double angle)
 {
     m_figure->labelCirclePoint(geoLabel(m_diagramLetters.Mid(i, 1), 9, 0), angle, 50, 40, CString());
@@ -200,11 +225,8 @@ void MSecantTangentAnglesGenerator::drawSecantTangentOutsideCircleDiagram()
     const MPoint T = m_figure->getCirclePoint(90);
     const MPoint P2 = m_figure->getCirclePoint(90 - N);
     const MPoint P3 = m_figure->getCirclePoint(90 + F);
-    const double alpha = getAngleMeasurement(MPoint(T.x + 100, T.y), T, P3);
-    const double toRadians = M_PI / 180;
-    const double L = std::hypot(P3.x - T.x, P3.y - T.y) * std::sin((180 - alpha - theta) * toRadians) /
-                     std::sin(theta * toRadians);
-    const MPoint P1(T.x + L, T.y);
+    double alpha = 0;
+    const MPoint P1 = tangentSecantVertex(theta, F, 600, alpha);
     m_workPoints[10] = T;
     m_workPoints[11] = P1;
     m_workPoints[12] = P2;
@@ -273,8 +295,7 @@ void MSecantTangentAnglesGenerator::drawSecantSecantInsideCircleDiagram()
     MPoint P2 = m_figure->getCirclePoint(90 - M);
     const MPoint P3 = m_figure->getCirclePoint(90 - M - X2);
     const MPoint P4 = m_figure->getCirclePoint(90 + R);
-    MPoint P0(0, 0);
-    doIntersect(MSimpleLineSegment(P1, P3, CString()), MSimpleLineSegment(P4, P2, CString()), P0);
+    MPoint P0 = chordsCrossing(X1, X2, X3, 700);
     m_figure->addElement(new MLineSegment(P1, P3, CString()));
     m_figure->addElement(new MLineSegment(P4, P2, CString()));
     letterToward(1, P1);

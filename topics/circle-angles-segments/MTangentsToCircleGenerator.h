@@ -91,6 +91,9 @@ public:
     void labelDB(const MLabel& label, MLineSegment* s);
     void labelFB(const MLabel& label, MLineSegment* s);
     void pickAnsSetLabels(MLabel& first, MLabel& second, double angle1, double angle2);
+    // The angles of the radius figure with the chord from the point of tangency T to the near point Q, for
+    // the angle w at the outside point P: TPO, TQO, PTQ, TQP.
+    static void tangentChordAngles(double w, double* angles);
     // a < b < c of a right triangle at most 20, whole, tenths or halves; c at most 2.5 a.
     static void drawRightTriangleLengths(double& a, double& b, double& c, int firstBandPercent);
 

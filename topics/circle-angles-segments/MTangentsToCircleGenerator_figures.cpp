@@ -506,6 +506,16 @@ void MTangentsToCircleGenerator::drawFindPerimeter()
     m_valueCode = 0;
 }
 
+void MTangentsToCircleGenerator::tangentChordAngles(double w, double* angles)
+{
+    // The triangle T, Q, O is isosceles with apex angle 90 - w at the centre.
+    const double h = (w + 90) / 2;
+    angles[0] = w;
+    angles[1] = h;
+    angles[2] = 90 - h;
+    angles[3] = 180 - h;
+}
+
 void MTangentsToCircleGenerator::pickAnsSetLabels(MLabel& first, MLabel& second, double angle1, double angle2)
 {
     if (meetsChance(50)) {
@@ -547,11 +557,13 @@ void MTangentsToCircleGenerator::drawAngleDiagram()
         const double w = 2 * getRandom(10, 18);
         drawDiagramGivenTriangleRadius(2 * w);
         m_figure->addElement(new MLineSegment(p[0], p[4], CString()));
-        const double h = (w + 90) / 2;
-        set(0, p[0], p[1], p[3], w);
-        set(1, p[0], p[4], p[3], h);
-        set(2, p[1], p[0], p[4], 90 - h);
-        set(3, p[0], p[4], p[1], 180 - h);
+        double angles[4];
+        tangentChordAngles(w, angles);
+        const double h = angles[1];
+        set(0, p[0], p[1], p[3], angles[0]);
+        set(1, p[0], p[4], p[3], angles[1]);
+        set(2, p[1], p[0], p[4], angles[2]);
+        set(3, p[0], p[4], p[1], angles[3]);
         const int j = getRandom(1, 4);
         m_valueCode = roundToInt(w) + 100 * j;
         const int pairs[4][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}};

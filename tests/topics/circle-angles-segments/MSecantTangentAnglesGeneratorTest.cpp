@@ -98,6 +98,33 @@ TEST(MSecantTangentAnglesGenerator, ArchiveBytesVersionsAndTexts)
     }
 }
 
+// The constructions with known measures: a tangent at the top and a secant with angle 30 and far arc 150
+// (near arc 90), and chords with arcs 100, 80 and 60 (angle 80, crossing on the vertical diameter).
+TEST(MSecantTangentAnglesGenerator, WorkedConstructions)
+{
+    double alpha = 0;
+    const MPoint vertex = MSecantTangentAnglesGenerator::tangentSecantVertex(30, 150, 600, alpha);
+    EXPECT_NEAR(alpha, 105, 1e-9);
+    const MPoint far(-300, -300 * std::sqrt(3.0));
+    const double length =
+        std::hypot(far.x, far.y - 600) * std::sin(45 * M_PI / 180) / std::sin(30 * M_PI / 180);
+    EXPECT_NEAR(vertex.x, length, 1e-6);
+    EXPECT_NEAR(vertex.y, 600, 1e-9);
+    EXPECT_TRUE(length > 1600 && length < 1640) << length;
+    EXPECT_NEAR(angleAtVertex(vertex, MPoint(0, 600), far), 30, 1e-9);
+    // The secant passes the near point at 90 - 90 = 0 degrees.
+    const double cross = (far.x - vertex.x) * (0 - vertex.y) - (far.y - vertex.y) * (600 - vertex.x);
+    EXPECT_NEAR(cross / std::hypot(far.x - vertex.x, far.y - vertex.y), 0, 1e-6);
+
+    const MPoint crossing = MSecantTangentAnglesGenerator::chordsCrossing(100, 80, 60, 700);
+    EXPECT_NEAR(crossing.x, 0, 1e-6);
+    EXPECT_TRUE(crossing.y < -243 && crossing.y > -244) << crossing.y;
+    // The angle between the chords is half the sum of the arcs they cut off: (100 + 60) / 2.
+    const MPoint top(0, 700);
+    const MPoint p2(700 * std::cos(-10 * M_PI / 180), 700 * std::sin(-10 * M_PI / 180));
+    EXPECT_NEAR(angleAtVertex(crossing, top, p2), 80, 1e-9);
+}
+
 // Every figure kind, what is asked and how it is posed: the angle drawn between the lines is the angle of
 // the theorem, the labels in x at x are their measures, the answer is the asked measure or x.
 TEST(MSecantTangentAnglesGenerator, Population)

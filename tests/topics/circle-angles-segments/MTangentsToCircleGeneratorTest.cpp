@@ -193,6 +193,28 @@ TEST(MTangentsToCircleGenerator, Population)
     EXPECT_EQ(tangentAnswers.size(), 2u);
 }
 
+TEST(MTangentsToCircleGenerator, TangentChordAnglesAndAlteredLengths)
+{
+    double angles[4];
+    MTangentsToCircleGenerator::tangentChordAngles(20, angles);
+    EXPECT_EQ(angles[0], 20);
+    EXPECT_EQ(angles[1], 55);
+    EXPECT_EQ(angles[2], 35);
+    EXPECT_EQ(angles[3], 125);
+    // A spoiled length stays positive and moves by whole units or by tenths.
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        vnSrand(seed);
+        double whole = 2;
+        MTangentsToCircleGenerator::alterValue(whole, 1);
+        EXPECT_TRUE(whole == 3 || whole == 4) << whole;
+        double tenths = 2.5;
+        MTangentsToCircleGenerator::alterValue(tenths, 0);
+        EXPECT_GT(tenths, 0);
+        EXPECT_NE(tenths, 2.5);
+        EXPECT_NEAR(tenths * 10, std::round(tenths * 10), 1e-9);
+    }
+}
+
 TEST(MTangentsToCircleOptions, PresetsAndForm)
 {
     MTangentsToCircleOptions dialog;
