@@ -60,7 +60,7 @@ MQuestion* MTangentsToCircleGenerator::generate()
         newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
     setDirectionsAndDescription(question);
     int next = 1;
-    addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
+    addMandatoryChoices(next, question);
     if (o.problemKind == 0) {
         // Exactly the two answers; the one equal to the answer is refused as a repeat.
         for (const char* text : {"Tangent", "Not tangent"})
@@ -99,23 +99,7 @@ bool MTangentsToCircleGenerator::createProblem(MMathList& question, MMathList& a
         std::fill(m_shownLengths, m_shownLengths + 3, 0.0);
         m_xValue = getRandom(0, 12);
         m_xExpression = MExpression(m_xValue);
-        switch (o.problemKind) {
-        case 0:
-            drawIsTangentDiagram();
-            break;
-        case 1:
-            drawFindMissingSegment();
-            break;
-        case 2:
-            drawFindPerimeter();
-            break;
-        case 3:
-            drawAngleDiagram();
-            break;
-        default:
-            drawAlgebraicProblem();
-            break;
-        }
+        drawDiagram();
         if (!m_figure || m_rejected)
             continue;
         if (o.problemKind == 2) {
@@ -130,13 +114,47 @@ bool MTangentsToCircleGenerator::createProblem(MMathList& question, MMathList& a
         dropFigure();
         return false;
     }
-    question = MMathList(MMathObject(*m_figure));
-    dropFigure();
+    question = formatQuestion();
     answer = formatAnswer();
     identity[0] = o.problemKind;
     identity[1] = m_diagramCode;
     identity[2] = m_valueCode;
     return true;
+}
+
+void MTangentsToCircleGenerator::drawDiagram()
+{
+    switch (live().problemKind) {
+    case 0:
+        drawIsTangentDiagram();
+        break;
+    case 1:
+        drawFindMissingSegment();
+        break;
+    case 2:
+        drawFindPerimeter();
+        break;
+    case 3:
+        drawAngleDiagram();
+        break;
+    default:
+        drawAlgebraicProblem();
+        break;
+    }
+}
+
+MMathList MTangentsToCircleGenerator::formatQuestion()
+{
+    MMathList question;
+    if (m_figure)
+        question = MMathList(MMathObject(*m_figure));
+    dropFigure();
+    return question;
+}
+
+void MTangentsToCircleGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
 }
 
 MMathList MTangentsToCircleGenerator::formatAnswer() const

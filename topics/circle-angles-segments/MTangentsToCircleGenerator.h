@@ -72,6 +72,14 @@ public:
     // False when no attempt passed within the cap.
     bool createProblem(MMathList& question, MMathList& answer, int* identity);
     MMathList getChoice();
+    // The builder of the problem kind.
+    void drawDiagram();
+    // The figure as the question; deletes it.
+    MMathList formatQuestion();
+    // Adds the held-back choices (this topic holds none back).
+    void addMandatoryChoices(int& next, MExpQuestion* question);
+    // The tangent situation becomes the figure's named points.
+    void copyPointsToNiceVars();
     MMathList formatAnswer() const;
     void setDirectionsAndDescription(MExpQuestion* question);
 

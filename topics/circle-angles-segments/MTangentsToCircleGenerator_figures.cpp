@@ -88,10 +88,15 @@ void MTangentsToCircleGenerator::drawRightTriangleLengths(double& a, double& b, 
     c = 5;
 }
 
+void MTangentsToCircleGenerator::copyPointsToNiceVars()
+{
+    std::copy(m_situation, m_situation + 8, m_figurePoints);
+}
+
 void MTangentsToCircleGenerator::startFigure(double angle)
 {
     createTangentSituation(m_situation, 1000, angle);
-    std::copy(m_situation, m_situation + 8, m_figurePoints);
+    copyPointsToNiceVars();
     m_figure = new MCircle(0, 0, 1000, CString());
     m_figure->addPointAtCenter(CString());
 }
