@@ -87,7 +87,11 @@ set(_topics_forms
     "nets/MDimensionsDlg Ridoreva"
     "circle-measures/MArcsCentralAnglesOptions Ridoreva"
     "circle-measures/MArcSectorOptions Ridoreva"
-    "circle-measures/MCirclesOptions Ridoreva")
+    "circle-measures/MCirclesOptions Ridoreva"
+    "circle-angles-segments/MInscribedAnglesOptions Ridoreva"
+    "circle-angles-segments/MCircleSegmentsOptions Ridoreva"
+    "circle-angles-segments/MTangentsToCircleOptions Ridoreva"
+    "circle-angles-segments/MSecantTangentAnglesOptions Ridoreva")
 
 vn_add_form_classes(topics ${_topics_vnui_dir} ${_topics_forms})
 # The Ui_ classes of the forms, for tests that compare the two renderings.

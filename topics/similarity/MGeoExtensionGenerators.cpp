@@ -12,3 +12,13 @@ MTriangleAngleBisectorTheoremGenerator::MTriangleAngleBisectorTheoremGenerator()
     m_options.useAngleBisector = 1;
     transferOptionsToDialog();
 }
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSysEqInscribedAnglesGenerator, MInscribedAnglesGenerator, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+MSysEqInscribedAnglesGenerator::MSysEqInscribedAnglesGenerator()
+{
+    m_options.problemKind = 3;
+    m_options.complexity = 4;
+    transferOptionsToDialog();
+}

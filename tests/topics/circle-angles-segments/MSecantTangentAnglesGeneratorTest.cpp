@@ -1,0 +1,263 @@
+#include "topics/circle-angles-segments/MSecantTangentAnglesGenerator.h"
+#include "topics/circle-angles-segments/MSecantTangentAnglesOptions.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MDocument.h"
+#include "document/MExpQuestion.h"
+#include "document/shell/MGlobalObject.h"
+#include "math/objects/MVerticalList.h"
+#include "topics/common/TopicFormTestSupport.h"
+#include "topics/common/TopicTestSupport.h"
+#include "ui_MSecantTangentAnglesOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QThread>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Options = MSecantTangentAnglesGenerator::Options;
+
+double secantAnswerNumber(const MMathList& list)
+{
+    QString text = listText(list);
+    text.remove(QChar(0x00B0));
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : std::nan("");
+}
+
+} // namespace
+
+TEST(MSecantTangentAnglesGenerator, ArchiveBytesVersionsAndTexts)
+{
+    MSecantTangentAnglesGenerator set;
+    EXPECT_EQ(trailingArchiveBytes(set, 40).toHex(),
+              "01000000000000000100000001000000010000000100000001000000010000000200000000000000");
+    CRuntimeClass* record = globalObjectMapLookup("MSecantTangentAnglesGenerator");
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<CObject> made(record->Create());
+    EXPECT_NE(dynamic_cast<MSecantTangentAnglesGenerator*>(made.get()), nullptr);
+    EXPECT_TRUE(newerOptionsVersionRefused(set, 9));
+    set.setType(8);
+    EXPECT_EQ(set.m_options.questionType, 1);
+    set.setType(3);
+    EXPECT_EQ(set.m_options.questionType, 1);
+
+    const struct
+    {
+        int kind;
+        int complexity;
+        const char* description;
+    } rows[] = {
+        {0, 0, "Secant and Tangent Angles: Find angle, numeric"},
+        {2, 2, "Secant and Tangent Angles: Find angle or arc measure after solving for x"},
+        {1, 1, "Secant and Tangent Angles: Solve for x, arc"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.description);
+        set.m_options.problemKind = row.kind;
+        set.m_options.complexity = row.complexity;
+        set.transferOptionsToDialog();
+        MExpQuestion question;
+        set.setDirectionsAndDescription(&question);
+        EXPECT_EQ(CString(set.m_description), CString(row.description));
+        EXPECT_EQ(CString(question.m_directions), questionDirectionsFrom(set.m_directions));
+    }
+
+    // Wrong choices stay in the answer's quadrant; past 270 they may reach 359.
+    set.m_options.complexity = 0;
+    set.transferOptionsToDialog();
+    for (double answer : {35.0, 100.0, 310.0}) {
+        SCOPED_TRACE(answer);
+        set.m_answerValue = answer;
+        bool above300 = false;
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            vnSrand(seed);
+            const double value = secantAnswerNumber(set.getChoice());
+            ASSERT_FALSE(std::isnan(value));
+            EXPECT_NE(value, answer);
+            if (answer < 90)
+                EXPECT_LE(value, 90);
+            if (answer > 90 && answer < 180)
+                EXPECT_TRUE(value >= 90 && value <= 180) << value;
+            above300 = above300 || (value > 300 && value != answer);
+        }
+        if (answer > 270)
+            EXPECT_TRUE(above300);
+    }
+}
+
+// The constructions with known measures: a tangent at the top and a secant with angle 30 and far arc 150
+// (near arc 90), and chords with arcs 100, 80 and 60 (angle 80, crossing on the vertical diameter).
+TEST(MSecantTangentAnglesGenerator, WorkedConstructions)
+{
+    double alpha = 0;
+    const MPoint vertex = MSecantTangentAnglesGenerator::tangentSecantVertex(30, 150, 600, alpha);
+    EXPECT_NEAR(alpha, 105, 1e-9);
+    const MPoint far(-300, -300 * std::sqrt(3.0));
+    const double length =
+        std::hypot(far.x, far.y - 600) * std::sin(45 * M_PI / 180) / std::sin(30 * M_PI / 180);
+    EXPECT_NEAR(vertex.x, length, 1e-6);
+    EXPECT_NEAR(vertex.y, 600, 1e-9);
+    EXPECT_TRUE(length > 1600 && length < 1640) << length;
+    EXPECT_NEAR(angleAtVertex(vertex, MPoint(0, 600), far), 30, 1e-9);
+    // The secant passes the near point at 90 - 90 = 0 degrees.
+    const double cross = (far.x - vertex.x) * (0 - vertex.y) - (far.y - vertex.y) * (600 - vertex.x);
+    EXPECT_NEAR(cross / std::hypot(far.x - vertex.x, far.y - vertex.y), 0, 1e-6);
+
+    const MPoint crossing = MSecantTangentAnglesGenerator::chordsCrossing(100, 80, 60, 700);
+    EXPECT_NEAR(crossing.x, 0, 1e-6);
+    EXPECT_TRUE(crossing.y < -243 && crossing.y > -244) << crossing.y;
+    // The angle between the chords is half the sum of the arcs they cut off: (100 + 60) / 2.
+    const MPoint top(0, 700);
+    const MPoint p2(700 * std::cos(-10 * M_PI / 180), 700 * std::sin(-10 * M_PI / 180));
+    EXPECT_NEAR(angleAtVertex(crossing, top, p2), 80, 1e-9);
+}
+
+// Every figure kind, what is asked and how it is posed: the angle drawn between the lines is the angle of
+// the theorem, the labels in x at x are their measures, the answer is the asked measure or x.
+TEST(MSecantTangentAnglesGenerator, Population)
+{
+    MeasurementKitScope kit;
+    MSecantTangentAnglesGenerator set;
+    std::set<int> kindsSeen;
+    for (int figure = 0; figure <= 6; ++figure) {
+        for (int complexity = 0; complexity <= 2; ++complexity) {
+            for (int asked = 0; asked <= 2; ++asked) {
+                Options o;
+                o.questionType = (figure + asked) % 2;
+                int* flags[] = {&o.tangentTangent,     &o.secantTangentOnCircle, &o.secantTangentOutside,
+                                &o.secantSecantInside, &o.secantSecantOnCircle,  &o.secantSecantOutside};
+                for (int i = 0; i < 6; ++i)
+                    *flags[i] = figure == 6 ? 0 : (i == figure ? 1 : 0);
+                o.problemKind = asked;
+                o.complexity = complexity;
+                set.m_options = o;
+                set.transferOptionsToDialog();
+                for (unsigned seed = 1; seed <= 4; ++seed) {
+                    vnSrand(seed * 6007 + unsigned(figure * 100 + complexity * 10 + asked));
+                    std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                    SCOPED_TRACE(testing::Message() << "seed " << seed << " figure " << figure
+                                                    << " complexity " << complexity << " asked " << asked);
+                    ASSERT_NE(q, nullptr);
+                    const int* id = q->getID();
+                    const int kind = set.m_figureKind;
+                    kindsSeen.insert(kind);
+                    EXPECT_EQ(kind, figure == 6 ? 0 : figure);
+                    EXPECT_EQ(id[0], 458);
+                    EXPECT_EQ(id[1], set.m_questionComplexity * 10 + set.m_findArc);
+                    EXPECT_EQ(id[2] + id[3], 0);
+                    EXPECT_EQ(id[5], kind);
+                    EXPECT_FALSE(q->containsIllegalExpression());
+                    const MMathList shown = q->getQuestion();
+                    ASSERT_TRUE(shown.count() > 0 && shown[0]->getVerticalList());
+                    MVerticalList* lines = shown[0]->getVerticalList();
+                    MShape* drawn = listShape(*(*lines)[lines->count() - 1]);
+                    ASSERT_NE(drawn, nullptr);
+                    EXPECT_FALSE(drawn->labelsPoorlyPlaced(0, 0));
+
+                    const double* m = set.m_measures;
+                    const MPoint* rays = set.m_angleRays;
+                    EXPECT_NEAR(angleAtVertex(rays[1], rays[0], rays[2]), m[0], 0.01);
+                    const double theorem = kind == 1 || kind == 4 ? 2 * m[0] - m[1]
+                                           : kind == 3            ? 2 * m[0] - m[1] - m[2]
+                                                                  : 2 * m[0] + m[1] - m[2];
+                    EXPECT_NEAR(theorem, 0, 1e-9);
+                    for (int i = 0; i < 3; ++i) {
+                        if (!set.m_labelShown[i])
+                            continue;
+                        double value = 0;
+                        ASSERT_TRUE(set.m_labelValues[i].asDecimal(value, 'x', set.m_xValue));
+                        EXPECT_NEAR(value, m[i], 1e-9) << i;
+                    }
+
+                    MMathList answer;
+                    q->getAnswer(answer);
+                    EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
+                    const double value = secantAnswerNumber(answer);
+                    if (complexity == 1) {
+                        EXPECT_EQ(value, set.m_xValue);
+                        EXPECT_EQ(lines->count(), 1);
+                    } else {
+                        EXPECT_EQ(id[4], int(std::lround(set.m_answerValue * 10)));
+                        if (set.m_askedIndex >= 0 && set.m_askedIndex <= 2)
+                            EXPECT_NEAR(value, m[set.m_askedIndex], 1e-9);
+                        EXPECT_TRUE(value > 0 && value < 360) << value;
+                        if (complexity == 0)
+                            EXPECT_EQ(lines->count(), 1);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(kindsSeen.size(), 6u);
+}
+
+TEST(MSecantTangentAnglesOptions, RulesPresetsAndForm)
+{
+    MSecantTangentAnglesOptions dialog;
+    dialog.m_quantity = 8;
+    dialog.setOptions({1, 1, 1, 1, 1, 1, 1, 2, 0});
+    dialog.openHeadless();
+    for (const char* name :
+         {"IDC_CHECK1", "IDC_CHECK2", "IDC_CHECK3", "IDC_CHECK4", "IDC_CHECK5", "IDC_CHECK6"})
+        dialog.findChild<QCheckBox*>(name)->click();
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>("IDC_CHECK1")->isChecked());
+    EXPECT_EQ(dialog.m_options.tangentTangent, 1);
+    EXPECT_EQ(dialog.m_options.secantSecantOutside, 0);
+
+    dialog.onEasyClicked();
+    const Options e = dialog.m_options;
+    EXPECT_TRUE(e.tangentTangent && e.secantSecantOnCircle && !e.secantTangentOnCircle &&
+                !e.secantSecantOutside);
+    EXPECT_EQ(e.problemKind, 0);
+    EXPECT_EQ(e.questionType, 1);
+    dialog.onHardClicked();
+    EXPECT_EQ(dialog.m_options.complexity, 2);
+    EXPECT_EQ(dialog.m_options.problemKind, 2);
+    EXPECT_EQ(dialog.m_options.questionType, 1);
+    EXPECT_EQ(dialog.m_quantity, 8);
+
+    const QStringList nodes =
+        vn::topicform::topRows +
+        QStringList{"groupBox_Options", "IDC_CHECK1", "IDC_CHECK2",  "IDC_CHECK3",
+                    "IDC_CHECK4",       "IDC_CHECK5", "IDC_CHECK6",  "groupBox_Complexity",
+                    "IDC_ANGLE",        "IDC_ARC",    "IDC_EITHER",  "line",
+                    "IDC_NUMERIC",      "IDC_X",      "IDC_TWOSTEP", "directions"};
+    EXPECT_EQ(nodes.size(), 28);
+    vn::topicform::expectForm<Ui_MSecantTangentAnglesOptions>("MSecantTangentAnglesOptions",
+                                                              "Secant and Tangent Angles", nodes,
+                                                              [] { return new MSecantTangentAnglesOptions; });
+}
+
+TEST(MSecantTangentAnglesGenerator, WorkerCopyAndSampleSheets)
+{
+    MeasurementKitScope kit;
+    MSecantTangentAnglesGenerator set;
+    set.m_options.complexity = 2;
+    set.transferOptionsToDialog();
+    std::unique_ptr<MSecantTangentAnglesGenerator> copy(
+        static_cast<MSecantTangentAnglesGenerator*>(copyObject(&set)));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        auto* sheet = new MSecantTangentAnglesGenerator;
+        sheet->m_options.complexity = complexity;
+        sheet->m_options.questionType = complexity % 2;
+        sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
+        EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 37, 6,
+                                            QStringLiteral("secant-tangent-angles-%1").arg(complexity))
+                         .isNull());
+    }
+}

@@ -1,0 +1,411 @@
+#include "topics/circle-angles-segments/MCircleSegmentsGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MNotationWriters.h"
+#include "problemkit/MRandomDraws.h"
+#include "ridoreva/elements/MCircle.h"
+#include "topics/circle-angles-segments/MCircleQuestionText.h"
+#include "topics/circle-angles-segments/MCircleSegmentsOptions.h"
+
+#include <cmath>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCircleSegmentsGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int circleSegmentsChoiceRounds = 300;
+// Every tenth attempt draws x again.
+constexpr int circleSegmentsAttemptsPerValue = 10;
+
+const char* const tangentSecantRelation = "A*A-B*(B+C)";
+const char* const chordsRelation = "A*B-C*D";
+const char* const secantsRelation = "A*(A+B)-C*(C+D)";
+
+} // namespace
+
+MCircleSegmentsGenerator::MCircleSegmentsGenerator() = default;
+
+MCircleSegmentsGenerator::~MCircleSegmentsGenerator()
+{
+    dropCircle();
+}
+
+void MCircleSegmentsGenerator::dropCircle()
+{
+    delete m_circle;
+    m_circle = nullptr;
+}
+
+void MCircleSegmentsGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+MQuestion* MCircleSegmentsGenerator::generate()
+{
+    const Options o = live();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, ids))
+        return nullptr;
+
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
+    // Fallbacks: whole numbers from 1 on; the question refuses the answer and repeats.
+    fillWrongChoices(
+        question, next, circleSegmentsChoiceRounds, [this] { return getChoice(); }, 1, 200,
+        [](long value) { return MMathList(MMathObject(MExpression(value), 0)); });
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}
+
+bool MCircleSegmentsGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    const Options o = live();
+    m_binomialSpread = 14;
+    CString first, second, third;
+    getRandomDiagramLetters(4, first, 3, second, 3, third, "IOX");
+    m_pointLetters = first + second + third;
+    // The identity depends on this question alone.
+    m_answerLength = 0;
+
+    bool refused = true;
+    for (int draw = 0; draw < maxKindDraws && refused; ++draw) {
+        m_xExpressionCount = o.xExpressionsChoice == 0   ? 1
+                             : o.xExpressionsChoice == 1 ? 2
+                             : meetsChance(50)           ? 1
+                                                         : 2;
+        m_isQuadratic = o.complexityChoice == 0 ? 0 : o.complexityChoice == 1 ? 1 : meetsChance(50) ? 0 : 1;
+        m_figureKind = pickRandomTrue(o.useSecantTangent, o.useSecantSecantInside, o.useSecantSecantOutside);
+        refused = (m_figureKind == 1 && m_xExpressionCount == 1 && m_isQuadratic) ||
+                  (m_figureKind == 0 && m_xExpressionCount == 2 && !o.allowPseudoQuadratic);
+    }
+    // A refused draw never stands: the figure gets the expression count it has a form for.
+    if (refused)
+        m_xExpressionCount = m_figureKind == 0 ? 1 : 2;
+
+    bool passed = false;
+    for (int attempt = 0; attempt < maxProblemAttempts && !passed; ++attempt) {
+        dropCircle();
+        m_rejectDiagram = 0;
+        m_askedSegmentCode = 0;
+        m_expressionSignature = 0;
+        m_findText.removeAll();
+        if (attempt % circleSegmentsAttemptsPerValue == 0)
+            m_xValueExpression = MExpression(long(getRandom(0, 12)));
+        switch (m_figureKind) {
+        case 0:
+            drawSecantTangentOutsideCircleDiagram();
+            break;
+        case 1:
+            drawSecantSecantInsideCircleDiagram();
+            break;
+        default:
+            drawSecantSecantOutsideCircleDiagram();
+            break;
+        }
+        passed = m_circle && !m_rejectDiagram && !m_circle->labelsPoorlyPlaced(0, 0);
+    }
+    if (!passed) {
+        dropCircle();
+        return false;
+    }
+    if (o.solveOrMeasure == 0)
+        m_findText.removeAll();
+
+    question = formatQuestion();
+    answer = formatAnswer();
+    ids[0] = m_isQuadratic * 10 + m_xExpressionCount;
+    ids[1] = m_askedSegmentCode;
+    ids[2] = m_expressionSignature;
+    ids[3] = roundToInt(double(m_answerLength) * 10);
+    ids[4] = m_figureKind;
+    ids[5] = 0;
+    return true;
+}
+
+void MCircleSegmentsGenerator::setAnswerAndVar(long length)
+{
+    m_xValueExpression = MExpression(length);
+    m_answerLength = length;
+}
+
+bool MCircleSegmentsGenerator::isTooHardOrIsNotQuadratic(MExpression relation)
+{
+    relation.simplifyExpression(600, nullptr, 0);
+    relation.removeCommmonFactor();
+    relation.simplifyExpression(600, nullptr, 0);
+    if (relation.getDegree(0, 0) != 2)
+        return true;
+    double leading = 0;
+    if (!relation.getSumOfTerms(2, 0, 0).asDecimal(leading, 0, 0) || !areEqual(std::fabs(leading), 1, 4))
+        return true;
+    double largest = 0;
+    if (!relation.getMaxValue(largest))
+        return true;
+    // Larger numbers pass now and then: one time in five past 60, one in fifty past 600.
+    if (largest > 60 && meetsChance(80))
+        return true;
+    if (largest > 600 && meetsChance(90))
+        return true;
+    return false;
+}
+
+MExpression MCircleSegmentsGenerator::relationWithPieces(const char* relation) const
+{
+    MExpression t(relation);
+    static const char letters[] = {'A', 'B', 'C', 'D'};
+    for (int i = 0; i < 4; ++i)
+        t.substitute(letters[i], m_pieces[i], 0);
+    return t;
+}
+
+double MCircleSegmentsGenerator::coefficientOfX(const MExpression& piece)
+{
+    double value = 0;
+    if (!piece.getSumOfTerms(1, 0, 0).asDecimal(value, 0, 0))
+        return 0;
+    return value;
+}
+
+void MCircleSegmentsGenerator::writePieceInX(int piece)
+{
+    if (live().solveOrMeasure == 0) {
+        m_pieces[piece] = MExpression("x");
+        setAnswerAndVar(m_lengths[piece]);
+    } else {
+        m_pieces[piece] =
+            createBinomialWithValue(MExpression("x"), m_xValueExpression, MExpression(m_lengths[piece]),
+                                    m_binomialSpread, meetsChance(80));
+    }
+}
+
+bool MCircleSegmentsGenerator::assemblePieces(const char* relation, std::initializer_list<int> inX)
+{
+    MExpression values[4];
+    int kept[4] = {-1, -1, -1, -1};
+    int keptCount = 0;
+    for (int i = 0; i < 4; ++i) {
+        values[i] = MExpression(m_lengths[i]);
+        bool written = false;
+        for (int piece : inX)
+            written = written || piece == i;
+        if (!written && keptCount < 3)
+            kept[keptCount++] = i + 1;
+    }
+    const MExpression x("x");
+    const MExpression r(relation);
+    if (m_figureKind == 0)
+        return assembleAlgebraicParts(x, m_xValueExpression, values[0], values[1], values[2], m_pieces[0],
+                                      m_pieces[1], m_pieces[2], 0, r, kept[0], kept[1]) != 0;
+    return assembleAlgebraicParts(x, m_xValueExpression, values[0], values[1], values[2], values[3],
+                                  m_pieces[0], m_pieces[1], m_pieces[2], m_pieces[3], 0, r, kept[0], kept[1],
+                                  kept[2]) != 0;
+}
+
+void MCircleSegmentsGenerator::ask(int code, long length, const CString& name)
+{
+    if (live().solveOrMeasure == 0)
+        return;
+    m_askedSegmentCode = code;
+    m_answerLength = length;
+    m_findText = MMathList(formatSegmentMeasure(name));
+}
+
+void MCircleSegmentsGenerator::placeX()
+{
+    for (int i = 0; i < 4; ++i)
+        m_pieces[i] = MExpression(m_lengths[i]);
+    const Options o = live();
+    switch (m_figureKind) {
+    case 0:
+        placeXTangentSecant(o);
+        break;
+    case 1:
+        placeXChords(o);
+        break;
+    default:
+        placeXSecants(o);
+        break;
+    }
+    finishSignature();
+}
+
+void MCircleSegmentsGenerator::placeXTangentSecant(const Options& o)
+{
+    const long A = m_lengths[0], B = m_lengths[1], C = m_lengths[2];
+    const bool wholeAsked = meetsChance(50);
+    if (!m_isQuadratic && m_xExpressionCount == 1) {
+        writePieceInX(2);
+        if (wholeAsked)
+            ask(2, B + C, pts(1, 3));
+        else
+            ask(4, C, pts(2, 3));
+        return;
+    }
+    if (!m_isQuadratic) {
+        if (!o.allowPseudoQuadratic) {
+            // Only reached through damaged options: the pieces stay numbers.
+            if (wholeAsked)
+                ask(2, B + C, pts(1, 3));
+            else
+                ask(4, C, pts(2, 3));
+            return;
+        }
+        if (!assemblePieces(tangentSecantRelation, {0, 1}) ||
+            !areEqual(coefficientOfX(m_pieces[0]), coefficientOfX(m_pieces[1]), 4))
+            m_rejectDiagram = 1;
+        ask(1, A, pts(0, 1));
+        return;
+    }
+    int code = 1;
+    if (m_xExpressionCount == 1) {
+        code = meetsChance(50) ? 1 : 2;
+        writePieceInX(code == 1 ? 0 : 1);
+    } else {
+        code = getRandom(1, 2);
+        if (!assemblePieces(tangentSecantRelation, {0, 1}))
+            m_rejectDiagram = 1;
+    }
+    if (isTooHardOrIsNotQuadratic(relationWithPieces(tangentSecantRelation)))
+        m_rejectDiagram = 1;
+    if (code == 1)
+        ask(1, A, pts(0, 1));
+    else if (meetsChance(50))
+        ask(2, B + C, pts(1, 3));
+    else
+        ask(3, B, pts(1, 2));
+}
+
+void MCircleSegmentsGenerator::placeXChords(const Options&)
+{
+    const long A = m_lengths[0], B = m_lengths[1];
+    if (m_isQuadratic) {
+        if (!assemblePieces(chordsRelation, {0, 1}) || m_pieces[0] == m_pieces[1] ||
+            isTooHardOrIsNotQuadratic(relationWithPieces(chordsRelation)))
+            m_rejectDiagram = 1;
+    } else if (m_xExpressionCount == 1) {
+        writePieceInX(0);
+    } else if (!assemblePieces(chordsRelation, {0, 2})) {
+        m_rejectDiagram = 1;
+    }
+    if (meetsChance(50))
+        ask(1, A, pts(4, 3));
+    else
+        ask(2, A + B, pts(1, 3));
+}
+
+void MCircleSegmentsGenerator::placeXSecants(const Options& o)
+{
+    const long A = m_lengths[0], B = m_lengths[1];
+    const bool wholeAsked = meetsChance(50);
+    if (!m_isQuadratic && m_xExpressionCount == 1) {
+        writePieceInX(1);
+        if (wholeAsked)
+            ask(1, A + B, pts(0, 2));
+        else
+            ask(3, B, pts(0, 1));
+        return;
+    }
+    if (!m_isQuadratic) {
+        if (o.allowPseudoQuadratic && meetsChance(50)) {
+            if (!assemblePieces(secantsRelation, {0, 2}) ||
+                !areEqual(coefficientOfX(m_pieces[0]), coefficientOfX(m_pieces[2]), 4))
+                m_rejectDiagram = 1;
+            if (wholeAsked)
+                ask(1, A + B, pts(0, 2));
+            else
+                ask(2, A, pts(1, 2));
+            return;
+        }
+        if (!assemblePieces(secantsRelation, {1, 3}))
+            m_rejectDiagram = 1;
+        if (wholeAsked)
+            ask(1, A + B, pts(0, 2));
+        else
+            ask(3, B, pts(0, 1));
+        return;
+    }
+    if (m_xExpressionCount == 1)
+        writePieceInX(0);
+    else if (!assemblePieces(secantsRelation, {0, 1}))
+        m_rejectDiagram = 1;
+    if (isTooHardOrIsNotQuadratic(relationWithPieces(secantsRelation)))
+        m_rejectDiagram = 1;
+    if (wholeAsked)
+        ask(1, A + B, pts(0, 2));
+    else
+        ask(2, A, pts(1, 2));
+}
+
+void MCircleSegmentsGenerator::finishSignature()
+{
+    unsigned signature = 0;
+    if (m_figureKind == 0)
+        signature =
+            901u * m_pieces[0].getSignature() + m_pieces[1].getSignature() + m_pieces[2].getSignature();
+    else
+        for (const MExpression& piece : m_pieces)
+            signature += piece.getSignature();
+    m_expressionSignature = int(signature);
+}
+
+void MCircleSegmentsGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const words[] = {"Linear", "Quadratic", "Linear and Quadratic"};
+    const Options o = live();
+    CString description = "Circle Segments: Solve ";
+    description += words[o.complexityChoice];
+    description += " Equations";
+    if (o.solveOrMeasure == 0) {
+        m_directions = "Solve for [x].  Assume that lines which appear tangent are tangent.";
+    } else {
+        m_directions = "Find the measure of the line segment indicated.  Assume that lines which appear "
+                       "tangent are tangent.";
+        description += ", Then Find Measurement";
+    }
+    m_description = description;
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MMathList MCircleSegmentsGenerator::getChoice()
+{
+    // Near the answer where the answer is a length (x standing for a piece is one); else another x.
+    const bool nearLength = live().solveOrMeasure == 1 || m_xExpressionCount == 1;
+    const long value = nearLength
+                           ? roundToInt(createGenericChoice(double(m_answerLength), 1, 0.4, 2, 100, 0, 1, 4))
+                           : getRandom(0, 12);
+    return MMathList(MMathObject(MExpression(value), 0));
+}
+
+void MCircleSegmentsGenerator::addMandatoryChoices(int& index, MExpQuestion* question)
+{
+    addDeferredChoices(index, question, MDeferredChoicesGenerator::allInOrder, 0);
+}
+
+MMathList MCircleSegmentsGenerator::formatQuestion()
+{
+    MMathList text = circleQuestionText(live().solveOrMeasure == 1 ? &m_findText : nullptr, m_circle);
+    dropCircle();
+    return text;
+}
+
+MMathList MCircleSegmentsGenerator::formatAnswer() const
+{
+    if (live().solveOrMeasure == 1)
+        return MMathList(MMathObject(MExpression(m_answerLength), 0));
+    return MMathList(MMathObject(m_xValueExpression, 0));
+}

@@ -1,0 +1,285 @@
+#include "topics/circle-angles-segments/MInscribedAnglesGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/objects/MEquation.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MNotationWriters.h"
+#include "ridoreva/elements/MCircle.h"
+#include "ridoreva/elements/MSimpleCircle.h"
+#include "topics/circle-angles-segments/MCircleQuestionText.h"
+#include "topics/circle-angles-segments/MInscribedAnglesOptions.h"
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MInscribedAnglesGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int inscribedAnglesChoiceRounds = 300;
+
+// "x = a, y = b" as two equations.
+MMathList inscribedAnglesSystemAnswer(long x, long y)
+{
+    MMathList list;
+    list.append(MMathObject(MEquation(MExpression("x"), MExpression(x))));
+    list.append(MMathObject(", "));
+    list.append(MMathObject(MEquation(MExpression("y"), MExpression(y))));
+    return list;
+}
+
+MMathList inscribedAnglesDegrees(long value)
+{
+    return formatAngleMeasureExp(value, 1, 12);
+}
+
+} // namespace
+
+MInscribedAnglesGenerator::MInscribedAnglesGenerator() = default;
+
+MInscribedAnglesGenerator::~MInscribedAnglesGenerator()
+{
+    dropCircle();
+}
+
+void MInscribedAnglesGenerator::dropCircle()
+{
+    delete m_circle;
+    m_circle = nullptr;
+}
+
+MPoint MInscribedAnglesGenerator::circleCentre() const
+{
+    if (m_circle && m_circle->isValid())
+        return m_circle->getBasicShape()->m_center;
+    return MPoint(0, 0);
+}
+
+void MInscribedAnglesGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+MQuestion* MInscribedAnglesGenerator::generate()
+{
+    const Options o = live();
+    resetQuestionData();
+    m_maxVariableValue = 15;
+    MMathList questionText;
+    MMathList answer;
+    int identity[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, identity))
+        return nullptr;
+
+    MExpQuestion* question =
+        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
+    setDirectionsAndDescription(question);
+
+    int next = 1;
+    addMandatoryChoices(next, question);
+    // Fallbacks past the drawn ranges, so they never meet the answer's own form twice.
+    const int complexity = o.complexity;
+    fillWrongChoices(
+        question, next, inscribedAnglesChoiceRounds, [this] { return getChoice(); }, 16, 60,
+        [complexity](long value) {
+            if (complexity == 4)
+                return inscribedAnglesSystemAnswer(value, value + 1);
+            if (complexity == 2)
+                return MMathList(MMathObject(MExpression(value), 0));
+            return inscribedAnglesDegrees(value * 5);
+        });
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}
+
+bool MInscribedAnglesGenerator::createProblem(MMathList& question, MMathList& answer, int* identity)
+{
+    const Options o = live();
+    CString a, b, c;
+    getRandomDiagramLetters(3, a, 3, b, 3, c, "OIU");
+    m_pointLetters = a + b + c;
+    m_diagramCode = 0;
+    // An identification question asks for no measure: nothing of an earlier question stays in its identity.
+    m_answerMeasure = 0;
+    m_targetKind = o.problemKind == 3 ? getRandom(1, 2) : o.problemKind;
+
+    dropCircle();
+    bool passed = false;
+    for (int attempt = 1; attempt <= maxProblemAttempts && !passed; ++attempt) {
+        dropCircle();
+        resetQuestionData();
+        m_findText.removeAll();
+        m_inscribedAngleName.removeAll();
+        m_interceptedArcName.removeAll();
+        m_labelRecords.clear();
+        m_answerMeasure = 0;
+        m_rejectDiagram = 0;
+        m_xValue = getRandom(0, m_maxVariableValue);
+        m_yValue = getRandom(0, m_maxVariableValue);
+        m_xValueExpression = MExpression(m_xValue);
+        m_yValueExpression = MExpression(m_yValue);
+        drawDiagram();
+        passed = m_circle && !m_rejectDiagram && !m_circle->labelsPoorlyPlaced(0, 0);
+    }
+    if (!passed) {
+        dropCircle();
+        return false;
+    }
+
+    question = formatQuestion();
+    answer = formatAnswer();
+    identity[0] = m_targetKind;
+    switch (o.complexity) {
+    case 0:
+    case 1:
+        identity[1] = roundToInt(m_answerMeasure * 100);
+        break;
+    case 2:
+        identity[1] = int(m_xValueExpression.getSignature());
+        break;
+    case 3:
+        identity[1] = int(unsigned(roundToInt(m_answerMeasure * 10000)) + m_xValueExpression.getSignature());
+        break;
+    default:
+        identity[1] = int(m_xValueExpression.getSignature() - 2u * m_yValueExpression.getSignature());
+        break;
+    }
+    identity[2] = m_diagramCode;
+    identity[3] = m_targetKind == 0 ? getRandom(1, 30) : 0;
+    identity[4] = 0;
+    identity[5] = 0;
+    return true;
+}
+
+void MInscribedAnglesGenerator::drawDiagram()
+{
+    const Options o = live();
+    m_questionForm = o.complexity;
+    if (m_questionForm == 2 && meetsChance(30))
+        m_questionForm = 3;
+    if (m_targetKind == 0) {
+        m_isInscribed = meetsChance(65) ? 1 : 0;
+        if (m_isInscribed)
+            drawOneAngleDiagram();
+        else
+            drawFalseDiagram();
+        return;
+    }
+    if (m_questionForm == 4) {
+        drawQuadrilateralDiagram();
+        return;
+    }
+    switch (getRandom(1, 4)) {
+    case 1:
+        drawOneAngleDiagram();
+        break;
+    case 2:
+        drawTriangleDiagram();
+        break;
+    case 3:
+        drawQuadrilateralDiagram();
+        break;
+    default:
+        drawTwoTriangleDiagram();
+        break;
+    }
+}
+
+void MInscribedAnglesGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const directions[] = {
+        "Find the measure of the arc or angle indicated.", "Find the measure of the arc or angle indicated.",
+        "Solve for [x].", "Find the measure of the arc or angle indicated.", "Solve for [x] and [y]."};
+    static const char* const descriptions[] = {
+        "Inscribed Angles: One-Step Numeric", "Inscribed Angles: Multi-Step Numeric",
+        "Inscribed Angles: Solve for x", "Inscribed Angles: Solve for x, Then for Measurement",
+        "Inscribed Angles: System of Equations"};
+    const Options o = live();
+    if (o.problemKind == 0) {
+        m_directions =
+            "State if each angle is an inscribed angle.  If it is, name the angle and the intercepted arc.";
+        m_description = "Inscribed Angles: State if Angle is Inscribed";
+    } else {
+        m_directions = directions[o.complexity];
+        m_description = descriptions[o.complexity];
+    }
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MMathList MInscribedAnglesGenerator::formatAnswer(const MMathList& angle, const MMathList& arc) const
+{
+    MMathList list(MMathObject("Yes; "));
+    list.append(angle);
+    list.append(MMathObject(", "));
+    list.append(arc);
+    return list;
+}
+
+void MInscribedAnglesGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    if (live().problemKind != 0)
+        return;
+    const CString A = ::pts(m_pointLetters, {0}), B = ::pts(m_pointLetters, {1}),
+                  C = ::pts(m_pointLetters, {2});
+    auto yes = [&](const CString& angle, const CString& arc) {
+        addDeferredChoice(formatAnswer(formatAngleName(angle, 1), formatArcName(arc, "")));
+    };
+    addDeferredChoice(MMathList(MMathObject("No")));
+    yes(B + A + C, A + C);
+    yes(B + A + C, A + B);
+    yes(B + A + C, B + A + C);
+    addDeferredChoices(next, question, MDeferredChoicesGenerator::eachWithChance, 70);
+    yes(A + B + C, B + C);
+    yes(A + B + C, A + C);
+    yes(A + B + C, A + B);
+    yes(A + B + C, B + A + C);
+    addDeferredChoices(next, question, MDeferredChoicesGenerator::allShuffled, 0);
+}
+
+MMathList MInscribedAnglesGenerator::getChoice()
+{
+    switch (live().complexity) {
+    case 2:
+        return MMathList(MMathObject(MExpression(long(getRandom(0, m_maxVariableValue))), 0));
+    case 4: {
+        const long x = getRandom(0, m_maxVariableValue);
+        const long y = getRandom(0, m_maxVariableValue);
+        return inscribedAnglesSystemAnswer(x, y);
+    }
+    default:
+        return inscribedAnglesDegrees(
+            roundToInt(createGenericChoice(m_answerMeasure, 1, 0.5, 20, 330, 0, 0, 4)));
+    }
+}
+
+MMathList MInscribedAnglesGenerator::formatQuestion()
+{
+    const int complexity = live().complexity;
+    // The complexity means nothing to an identification question, which names no measure to find.
+    const bool find = m_targetKind != 0 && (complexity == 3 || complexity == 0);
+    MMathList text = circleQuestionText(find ? &m_findText : nullptr, m_circle);
+    dropCircle();
+    return text;
+}
+
+MMathList MInscribedAnglesGenerator::formatAnswer() const
+{
+    if (m_targetKind == 0) {
+        if (m_isInscribed)
+            return formatAnswer(m_inscribedAngleName, m_interceptedArcName);
+        return MMathList(MMathObject("No"));
+    }
+    switch (live().complexity) {
+    case 4:
+        return inscribedAnglesSystemAnswer(m_xValue, m_yValue);
+    case 2:
+        return MMathList(MMathObject(m_xValueExpression, 0));
+    default:
+        return inscribedAnglesDegrees(roundToInt(m_answerMeasure));
+    }
+}

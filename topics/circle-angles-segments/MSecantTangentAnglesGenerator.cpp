@@ -1,0 +1,302 @@
+#include "topics/circle-angles-segments/MSecantTangentAnglesGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MDiagramLabels.h"
+#include "problemkit/MDiagramLetters.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MRandomDraws.h"
+#include "ridoreva/elements/MCircle.h"
+#include "ridoreva/elements/MLabel.h"
+#include "topics/circle-angles-segments/MCircleQuestionText.h"
+#include "topics/circle-angles-segments/MSecantTangentAnglesOptions.h"
+
+#include <cmath>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSecantTangentAnglesGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int secantTangentChoiceRounds = 300;
+// Every tenth attempt draws x again.
+constexpr int secantTangentAttemptsPerValue = 10;
+
+MLabel secantTangentDegrees(double value)
+{
+    return geoLabel(value, CString("\xC2\xB0"), 9, 0);
+}
+
+} // namespace
+
+MSecantTangentAnglesGenerator::MSecantTangentAnglesGenerator() = default;
+
+MSecantTangentAnglesGenerator::~MSecantTangentAnglesGenerator()
+{
+    dropFigure();
+}
+
+void MSecantTangentAnglesGenerator::dropFigure()
+{
+    delete m_figure;
+    m_figure = nullptr;
+}
+
+void MSecantTangentAnglesGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+MQuestion* MSecantTangentAnglesGenerator::generate()
+{
+    const Options o = live();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int ids[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, ids))
+        return nullptr;
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
+    const int complexity = o.complexity;
+    fillWrongChoices(
+        question, next, secantTangentChoiceRounds, [this] { return getChoice(); }, 1, 359,
+        [complexity](long value) {
+            if (complexity == 1)
+                return MMathList(MMathObject(MExpression(value + 12), 0));
+            return formatAngleMeasureExp(int(value), 1, 12);
+        });
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}
+
+bool MSecantTangentAnglesGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
+{
+    const Options o = live();
+    m_binomialSpread = 14;
+    m_findArc = o.problemKind == 0 ? 0 : o.problemKind == 2 ? (meetsChance(50) ? 0 : 1) : 1;
+    m_questionComplexity = o.complexity == 1 && meetsChance(30) ? 2 : o.complexity;
+    m_figureKind = pickRandomTrue(o.tangentTangent, o.secantTangentOnCircle, o.secantTangentOutside,
+                                  o.secantSecantInside, o.secantSecantOnCircle, o.secantSecantOutside);
+    CString a, b, c;
+    getRandomDiagramLetters(4, a, 3, b, 3, c, "IOX");
+    m_diagramLetters = a + b + c;
+    m_xValue = -99;
+    // The identity depends on this question alone.
+    m_answerValue = 0;
+
+    bool passed = false;
+    for (int attempt = 1; attempt <= maxProblemAttempts && !passed; ++attempt) {
+        dropFigure();
+        m_rejected = 0;
+        m_targetName.removeAll();
+        m_givenMeasure.removeAll();
+        m_askedIndex = -1;
+        for (int i = 0; i < 3; ++i) {
+            m_labelShown[i] = false;
+            m_labelValues[i] = MExpression();
+            m_placedLabels[i] = MLabel();
+        }
+        if ((attempt - 1) % secantTangentAttemptsPerValue == 0) {
+            m_xValue = getRandom(0, 12);
+            m_xExpression = MExpression(long(m_xValue));
+        }
+        switch (m_figureKind) {
+        case 0:
+            drawTangentTangentDiagram();
+            break;
+        case 1:
+            drawSecantTangentOnCircleDiagram();
+            break;
+        case 2:
+            drawSecantTangentOutsideCircleDiagram();
+            break;
+        case 3:
+            drawSecantSecantInsideCircleDiagram();
+            break;
+        case 4:
+            drawSecantSecantOnCircleDiagram();
+            break;
+        default:
+            drawSecantSecantOutsideCircleDiagram();
+            break;
+        }
+        passed = m_figure && !m_rejected && !m_figure->labelsPoorlyPlaced(0, 0);
+    }
+    if (!passed) {
+        dropFigure();
+        return false;
+    }
+    if (o.complexity == 1)
+        m_targetName.removeAll();
+    question = formatQuestion();
+    answer = formatAnswer();
+    ids[0] = m_questionComplexity * 10 + m_findArc;
+    ids[1] = 0;
+    ids[2] = 0;
+    ids[3] = roundToInt(m_answerValue * 10);
+    ids[4] = m_figureKind;
+    ids[5] = 0;
+    return true;
+}
+
+int MSecantTangentAnglesGenerator::pickLabels(double a, double b, double c, MLabel& labelA, MLabel& labelB,
+                                              MLabel& labelC, const CString& relation, const MMathList& nameA,
+                                              const MMathList& nameB, const MMathList& nameC)
+{
+    for (int i = 0; i < 3; ++i)
+        m_labelShown[i] = false;
+    const int result = pickLabelValues(a, b, c, labelA, labelB, labelC, relation, nameA, nameB, nameC);
+    m_askedIndex = result;
+    return result;
+}
+
+int MSecantTangentAnglesGenerator::pickLabelValues(double a, double b, double c, MLabel& labelA,
+                                                   MLabel& labelB, MLabel& labelC, const CString& relation,
+                                                   const MMathList& nameA, const MMathList& nameB,
+                                                   const MMathList& nameC)
+{
+    const bool onlyB = m_figureKind == 4;
+    const MLabel mark = createTextLabel("?", 8, "Arial");
+    const double measures[3] = {a, b, c};
+    // Each label as written, its value kept for checks.
+    auto number = [&](int i) {
+        m_labelValues[i] = MExpression(long(roundToInt(measures[i])));
+        m_labelShown[i] = true;
+        return secantTangentDegrees(measures[i]);
+    };
+    auto binomialAt = [&](int i) {
+        m_labelValues[i] = createBinomialWithValue(MExpression("x"), m_xValue, roundToInt(measures[i]),
+                                                   m_binomialSpread, meetsChance(80));
+        m_labelShown[i] = true;
+        return geoLabel(m_labelValues[i], CString(), 9, 0);
+    };
+    m_measures[0] = a;
+    m_measures[1] = b;
+    m_measures[2] = c;
+    switch (m_questionComplexity) {
+    case 0:
+    case 1: {
+        const bool solve = m_questionComplexity == 1;
+        if (m_findArc == 0) {
+            if (!solve)
+                m_answerValue = a;
+            labelA = solve ? binomialAt(0) : mark;
+            labelB = number(1);
+            labelC = number(2);
+            return 0;
+        }
+        labelA = number(0);
+        if (meetsChance(50) || onlyB) {
+            if (!solve)
+                m_answerValue = b;
+            labelB = solve ? binomialAt(1) : mark;
+            labelC = number(2);
+            return 1;
+        }
+        if (!solve)
+            m_answerValue = c;
+        labelC = solve ? binomialAt(2) : mark;
+        labelB = number(1);
+        return 2;
+    }
+    case 2: {
+        int d = -1;
+        if (m_figureKind != 0 && m_figureKind != 1 && m_figureKind != 4 && meetsChance(80))
+            d = m_findArc == 0 ? getRandom(2, 3) : meetsChance(50) ? 1 : getRandom(2, 3);
+        MExpression outA, outB, outC;
+        if (!assembleAlgebraicParts(MExpression("x"), m_xExpression, MExpression(long(roundToInt(a))),
+                                    MExpression(long(roundToInt(b))), MExpression(long(roundToInt(c))), outA,
+                                    outB, outC, 0, MExpression(static_cast<const char*>(relation)), d, -1))
+            m_rejected = 1;
+        const CString degrees("\xC2\xB0");
+        labelA = geoLabel(outA, d == 1 ? degrees : CString(), 9, 0);
+        labelB = geoLabel(outB, d == 2 ? degrees : CString(), 9, 0);
+        labelC = geoLabel(outC, d == 3 ? degrees : CString(), 9, 0);
+        const MExpression outs[3] = {outA, outB, outC};
+        for (int i = 0; i < 3; ++i) {
+            m_labelValues[i] = outs[i];
+            m_labelShown[i] = true;
+        }
+        int result = 0;
+        if (m_findArc == 0) {
+            m_answerValue = a;
+            m_targetName = nameA;
+        } else {
+            const bool chooseB = onlyB || (meetsChance(50) ? d != 2 : d == 3);
+            result = chooseB ? 1 : 2;
+            m_answerValue = chooseB ? b : c;
+            m_targetName = chooseB ? nameB : nameC;
+        }
+        return live().complexity == 1 ? -1 : result;
+    }
+    default:
+        return -99;
+    }
+}
+
+void MSecantTangentAnglesGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const nouns[] = {"angle", "arc", "angle or arc"};
+    const Options o = live();
+    CString description;
+    if (o.complexity == 1) {
+        m_directions = "Solve for [x].  Assume that lines which appear tangent are tangent.";
+        description = "Secant and Tangent Angles: Solve for x, ";
+        description += nouns[o.problemKind];
+    } else {
+        m_directions = "Find the measure of the arc or angle indicated.  Assume that lines which appear "
+                       "tangent are tangent.";
+        description = "Secant and Tangent Angles: Find ";
+        description += nouns[o.problemKind];
+        description += o.complexity == 0 ? ", numeric" : " measure after solving for x";
+    }
+    m_description = description;
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+MMathList MSecantTangentAnglesGenerator::getChoice()
+{
+    if (live().complexity == 1)
+        return MMathList(MMathObject(MExpression(long(getRandom(0, 12))), 0));
+    const double answer = m_answerValue;
+    // Past 270 the wrong answers may reach 359, so such an arc is not the only value above 300.
+    const double upper = answer > 270 ? 359 : 300;
+    for (int round = 0; round < secantTangentChoiceRounds; ++round) {
+        const double c = createGenericChoice(answer, 1, 0.5, 30, upper, 0, 0, 10);
+        const bool acrossQuadrant = (answer < 90 && c > 90) ||
+                                    (answer > 90 && answer < 180 && (c < 90 || c > 180)) ||
+                                    (answer > 180 && answer < 270 && (c < 180 || c > 270));
+        if (acrossQuadrant)
+            continue;
+        int value = roundToInt(c);
+        if (roundToInt(answer) % 5 == 0 && meetsChance(70))
+            value = roundToNearestMultipleInt(value, 5);
+        if (value == roundToInt(answer))
+            continue;
+        return formatAngleMeasureExp(value, 1, 12);
+    }
+    return MMathList();
+}
+
+MMathList MSecantTangentAnglesGenerator::formatQuestion()
+{
+    MMathList text = circleQuestionText(&m_targetName, m_figure, &m_givenMeasure);
+    dropFigure();
+    return text;
+}
+
+MMathList MSecantTangentAnglesGenerator::formatAnswer() const
+{
+    if (live().complexity == 1)
+        return MMathList(MMathObject(m_xExpression, 0));
+    return formatAngleMeasureExp(m_answerValue, 1, 12);
+}

@@ -1,0 +1,230 @@
+#include "topics/circle-angles-segments/MTangentsToCircleGenerator.h"
+
+#include "core/CRuntimeClass.h"
+#include "core/VnNumeric.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MMeasureFormatting.h"
+#include "ridoreva/elements/MCircle.h"
+#include "topics/circle-angles-segments/MTangentsToCircleOptions.h"
+
+#include <algorithm>
+
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTangentsToCircleGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
+
+namespace {
+
+constexpr int tangentsChoiceRounds = 300;
+
+MMathList tangentsNumber(double value)
+{
+    return MMathList(MMathObject(MExpression(value), 0));
+}
+
+} // namespace
+
+MTangentsToCircleGenerator::MTangentsToCircleGenerator() = default;
+
+MTangentsToCircleGenerator::~MTangentsToCircleGenerator()
+{
+    dropFigure();
+}
+
+void MTangentsToCircleGenerator::dropFigure()
+{
+    delete m_figure;
+    m_figure = nullptr;
+    std::fill(m_figureSides, m_figureSides + 4, nullptr);
+}
+
+void MTangentsToCircleGenerator::Serialize(CArchive& ar)
+{
+    serializeTopic(ar, optionsVersion);
+}
+
+MQuestion* MTangentsToCircleGenerator::generate()
+{
+    const Options o = live();
+    resetQuestionData();
+    MMathList questionText;
+    MMathList answer;
+    int identity[6] = {0, 0, 0, 0, 0, 0};
+    if (!createProblem(questionText, answer, identity))
+        return nullptr;
+    identity[3] = identity[4] = identity[5] = 0;
+
+    MExpQuestion* question =
+        newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
+    setDirectionsAndDescription(question);
+    int next = 1;
+    addMandatoryChoices(next, question);
+    if (o.problemKind == 0) {
+        // Exactly the two answers; the one equal to the answer is refused as a repeat.
+        for (const char* text : {"Tangent", "Not tangent"})
+            if (question->setChoice(next, MMathList(MMathObject(text)), 0))
+                ++next;
+        question->setMaxNumChoices(2);
+        question->setNumChoices(std::min(question->getNumChoices(), 2));
+    } else {
+        // Fallbacks past the drawn ranges, distinct from each other.
+        const int kind = o.problemKind;
+        fillWrongChoices(
+            question, next, tangentsChoiceRounds, [this] { return getChoice(); }, 1, 200,
+            [kind](long value) {
+                if (kind == 3)
+                    return formatAngleMeasureExp(int(value), 1, 12);
+                return MMathList(MMathObject(MExpression(kind == 4 ? value + 12 : value), 0));
+            });
+    }
+    finishTopicQuestion(*this, question, o.questionType);
+    return question;
+}
+
+bool MTangentsToCircleGenerator::createProblem(MMathList& question, MMathList& answer, int* identity)
+{
+    const Options o = live();
+    // A solve-for-x question carries no measure of an earlier question.
+    m_answerValue = 0;
+    bool passed = false;
+    for (int attempt = 0; attempt < maxProblemAttempts && !passed; ++attempt) {
+        dropFigure();
+        m_diagramCode = 0;
+        m_valueCode = 0;
+        m_rejected = 0;
+        m_angles.clear();
+        m_tangentLengths.clear();
+        std::fill(m_shownLengths, m_shownLengths + 3, 0.0);
+        m_xValue = getRandom(0, 12);
+        m_xExpression = MExpression(m_xValue);
+        drawDiagram();
+        if (!m_figure || m_rejected)
+            continue;
+        if (o.problemKind == 2) {
+            m_figure->lockAllLabels();
+            m_figure->scale(0.8);
+        }
+        m_figure->rotate(MPoint(0, 0), 15 * getRandom(0, 24));
+        // Labels are tested too, as they stand after the turn: overlapping labels never reach the page.
+        passed = !m_figure->labelsPoorlyPlaced(0, 0);
+    }
+    if (!passed) {
+        dropFigure();
+        return false;
+    }
+    question = formatQuestion();
+    answer = formatAnswer();
+    identity[0] = o.problemKind;
+    identity[1] = m_diagramCode;
+    identity[2] = m_valueCode;
+    return true;
+}
+
+void MTangentsToCircleGenerator::drawDiagram()
+{
+    switch (live().problemKind) {
+    case 0:
+        drawIsTangentDiagram();
+        break;
+    case 1:
+        drawFindMissingSegment();
+        break;
+    case 2:
+        drawFindPerimeter();
+        break;
+    case 3:
+        drawAngleDiagram();
+        break;
+    default:
+        drawAlgebraicProblem();
+        break;
+    }
+}
+
+MMathList MTangentsToCircleGenerator::formatQuestion()
+{
+    MMathList question;
+    if (m_figure)
+        question = MMathList(MMathObject(*m_figure));
+    dropFigure();
+    return question;
+}
+
+void MTangentsToCircleGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
+}
+
+MMathList MTangentsToCircleGenerator::formatAnswer() const
+{
+    switch (live().problemKind) {
+    case 0:
+        return MMathList(MMathObject(m_isTangent ? "Tangent" : "Not tangent"));
+    case 1:
+    case 2:
+        return tangentsNumber(m_answerValue);
+    case 3:
+        return formatAngleMeasureExp(roundToInt(m_answerValue), 1, 12);
+    default:
+        return MMathList(MMathObject(m_xExpression, 0));
+    }
+}
+
+MMathList MTangentsToCircleGenerator::getChoice()
+{
+    switch (live().problemKind) {
+    case 1:
+        if (meetsChance(70))
+            return tangentsNumber(createGenericChoice(m_answerValue, 0.1, 0.4, 0, 20, 0, 0, 4));
+        return tangentsNumber(getRandom(50, 200) / 10.0);
+    case 2:
+        if (meetsChance(70))
+            return tangentsNumber(createGenericChoice(m_answerValue, 0.1, 0.4, 18, 100, 0, 0, 4));
+        return tangentsNumber(getRandom(200, 750) / 10.0);
+    case 3: {
+        const int answer = roundToInt(m_answerValue);
+        for (int round = 0; round < tangentsChoiceRounds; ++round) {
+            int e = 0;
+            if (meetsChance(70)) {
+                e = roundToInt(createGenericChoice(m_answerValue, 1, 0.4, 10, 40, 0, 0, 8));
+            } else {
+                e = getRandom(20, 160);
+                if (answer % 2 == 0)
+                    e = roundToNearestMultipleInt(e, 2);
+                if (answer % 10 == 0)
+                    e = roundToNearestMultipleInt(e, 10);
+            }
+            // Acute answers get acute choices, obtuse ones obtuse.
+            if ((answer > 90 && e < 90) || (answer < 90 && e > 90))
+                continue;
+            return formatAngleMeasureExp(e, 1, 12);
+        }
+        return MMathList();
+    }
+    case 4:
+        return MMathList(MMathObject(MExpression(long(getRandom(0, 12))), 0));
+    default:
+        return MMathList();
+    }
+}
+
+void MTangentsToCircleGenerator::setDirectionsAndDescription(MExpQuestion* question)
+{
+    static const char* const directions[] = {
+        "Determine if line AB is tangent to the circle.",
+        "Find the segment length indicated.  Assume that lines which appear to be tangent are tangent.",
+        "Find the perimeter of each polygon.  Assume that lines which appear to be tangent are tangent.",
+        "Find the angle measure indicated.  Assume that lines which appear to be tangent are tangent.",
+        "Solve for [x].  Assume that lines which appear to be tangent are tangent."};
+    static const char* const descriptions[] = {
+        "Tangents to Circles: Determine if tangent", "Tangents to Circles: Find missing segment",
+        "Tangents to a Circle: Perimeter", "Tangents to a Circle: Find missing angle",
+        "Tangents to a Circle: Solve for x"};
+    const int kind = live().problemKind;
+    m_directions = directions[kind];
+    m_description = descriptions[kind];
+    if (question)
+        question->m_directions = questionDirectionsFrom(m_directions);
+}
