@@ -21,7 +21,19 @@ MMathList MPiecewiseFunction::getAsList() const
     }
     table.m_verticalPlacement = MTableHelper::mathAxis;
     auto* lines = new MVerticalList();
-    lines->append(table.asList());
+    const MMathList columns = table.asList();
+    if (columns.count() > 0) {
+        lines->append(columns);
+    } else {
+        // Tables are laid out by figures; without them each piece is a line of its own, so the block is
+        // still a brace before its pieces rather than nothing.
+        for (int i = 0; i < count(); ++i) {
+            MMathList piece(MMathObject(*m_functions[std::size_t(i)], 0));
+            piece.append(MMathObject(", "));
+            piece.copyList(*m_conditions[std::size_t(i)]);
+            lines->append(piece);
+        }
+    }
     lines->setSurround(MVerticalList::BRACE_LEFT);
     MMathList list;
     std::unique_ptr<MMathFigure> figure(MMathFigure::create(MMathObject::shapeType));

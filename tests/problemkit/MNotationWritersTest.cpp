@@ -1,5 +1,7 @@
 #include "problemkit/MNotationWriters.h"
 
+#include "NotationWritersFixture.h"
+
 #include "core/CSize.h"
 #include "math/objects/MFancyText.h"
 #include "math/typeset/MMathFigure.h"
@@ -20,31 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool exportRunning = false;
-
-class NotationWriters : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        installNotationWriters();
-        installRidorevaMathFigures();
-    }
-    void TearDown() override
-    {
-        MMathList::setNotationWriters(MMathList::NotationWriters());
-        MMathFigure::setFactory(nullptr);
-        MTableHelper::setShapeBuilder(nullptr);
-        setOnlineExportFlagReader(nullptr);
-        exportRunning = false;
-    }
-};
-
-std::string str(const CString& s)
-{
-    return std::string(static_cast<const char*>(s), std::size_t(s.GetLength()));
-}
 
 MShape* figureOf(const MMathList& list)
 {

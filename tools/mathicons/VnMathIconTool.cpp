@@ -3,6 +3,7 @@
 // that lists them.
 //
 //     vn-math-icons <picture folder> <resource file>
+#include "app/VnStartup.h"
 #include "customquestions/MCustomQuestionOptions.h"
 #include "customquestions/MMathIconImages.h"
 
@@ -28,6 +29,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
         return 1;
     }
+    // Without the program's figures and notation writers, bracket commands such as "[line A]" and piecewise
+    // blocks would be read as plain typed math and drawn wrong or not at all.
+    installReadingAndDrawingServices();
     MCustomQuestionOptions::initMathObjects();
     const double scales[] = {1, 1.25, 1.5, 1.75, 2, 2.25, 2.5, 2.75, 3};
     QStringList names;

@@ -6,6 +6,9 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtGui/QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +60,33 @@ TEST(MPiecewiseFunction, ShownBehindABraceWhenNoFigureCanBeMade)
     text.convertCommandBlocks("Let [piecewise [x] if [x<0], [0] if [x>=0]].");
     ASSERT_EQ(text.count(), 3);
     EXPECT_EQ(text[1]->getType(), MMathObject::verticalListType);
+}
+
+TEST(MPiecewiseFunction, DrawnWithItsPiecesWhenNoFigureCanBeMade)
+{
+    const auto inked = [](const QImage& image) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return dark;
+    };
+    MMathList block;
+    block.parseString("[piecewise function [x+1] if [x < 0], [xx] if [x >= 0]]", 8640, nullptr);
+    ASSERT_EQ(block.count(), 1);
+    const MVerticalList* lines = block[0]->getVerticalList();
+    ASSERT_NE(lines, nullptr);
+    // One line a piece: the function, a comma and the condition.
+    ASSERT_EQ(lines->count(), 2);
+    EXPECT_EQ(text((*lines)[0]->print()), "x + 1, x < 0");
+    const QImage picture = block.getAsImage(300, 0);
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/piecewise");
+    QDir().mkpath(folder);
+    picture.save(folder + QStringLiteral("/without-figures.png"));
+    MMathList onePiece;
+    onePiece.parseString("[x+1], [x < 0]", 8640, nullptr);
+    EXPECT_GT(inked(picture), inked(onePiece.getAsImage(300, 0)));
+    EXPECT_GT(picture.height(), onePiece.getAsImage(300, 0).height() * 3 / 2);
 }
 
 TEST(MPiecewiseFunction, NestedBlocksEnd)
