@@ -223,11 +223,15 @@ public Q_SLOTS:
     void on_actionOvreltSignOut_triggered();
     void onOpenLogFile_clicked();
     void onAutoTestUI_clicked();
+    // Shows the notification of a check that succeeded, then releases the check.
+    void onNotificationsTaskFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // At start-up: a notification check when notifications are on and the next check is due.
+    void startNotificationCheck();
     void buildToolbarControls();
     void buildKeyboardWiring();
     void buildRecentFileActions();
