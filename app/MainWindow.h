@@ -219,6 +219,7 @@ public Q_SLOTS:
     void on_actionHelp_triggered();
     void on_actionAboutTandrel_triggered();
     void on_actionCheckForUpdates_triggered();
+    void on_actionFeedback_triggered();
     void on_actionOvreltSignIn_triggered();
     void on_actionOvreltSignOut_triggered();
     void onOpenLogFile_clicked();

@@ -9,6 +9,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "document/shell/MHelpDlg.h"
 #include "document/shell/VnOpenUrl.h"
+#include "network/MFeedbackDlg.h"
 #include "online/MOvreltInterface.h"
 #include "views/MPresentationView.h"
 #include "views/MScreenAssignment.h"
@@ -84,6 +85,12 @@ void MainWindow::on_actionOvreltSignOut_triggered()
 {
     if (MOvreltInterface* client = g.ovreltInterface())
         client->doSignOut();
+}
+
+void MainWindow::on_actionFeedback_triggered()
+{
+    MFeedbackDlg dialog(this);
+    dialog.exec();
 }
 
 void MainWindow::on_actionCheckForUpdates_triggered()
