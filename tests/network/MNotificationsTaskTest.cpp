@@ -22,27 +22,9 @@ QByteArray notificationsTestPng(int width, int height)
     return bytes;
 }
 
-class NotificationsTaskTest : public ::testing::Test
+class NotificationsTaskTest : public NetworkServicesServerTest
 {
 protected:
-    void SetUp() override
-    {
-        vnClearTestSettings();
-        vnWriteNetworkServicesConfig();
-        ASSERT_TRUE(server.isListening());
-        vnWriteServiceConfig(QStringLiteral("WebHostUrl"), server.baseUrl().toString());
-        vnSetNetworkAccessManager(&manager);
-        server.setHandler([this](const VnTestHttpRequest& request) {
-            const auto found = replies.constFind(QString::fromLatin1(request.path()));
-            return found == replies.constEnd() ? VnTestHttpReply::json(404, "{}") : found.value();
-        });
-    }
-    void TearDown() override
-    {
-        vnSetNetworkAccessManager(nullptr);
-        vnClearTestSettings();
-    }
-
     QString url(const char* path) const { return server.baseUrl().toString() + QLatin1String(path); }
 
     // One eligible entry whose picture lies at /pictures/<id>.png.
@@ -72,10 +54,7 @@ protected:
 
     void servePicture(const QString& path, const QByteArray& body, const QByteArray& type = "image/png")
     {
-        VnTestHttpReply reply;
-        reply.contentType = type;
-        reply.body = body;
-        replies.insert(path, reply);
+        serve(path, body, type);
     }
 
     // Runs one check to its end.
@@ -93,10 +72,6 @@ protected:
     {
         QSettings().setValue(QStringLiteral("Notifications/LastNotificationReceived"), id);
     }
-
-    VnTestHttpsServer server;
-    QNetworkAccessManager manager;
-    QHash<QString, VnTestHttpReply> replies;
 };
 
 } // namespace

@@ -13,33 +13,20 @@
 
 namespace {
 
-class UpdateCheckTaskTest : public ::testing::Test
+class UpdateCheckTaskTest : public NetworkServicesServerTest
 {
 protected:
     void SetUp() override
     {
-        vnClearTestSettings();
-        vnWriteNetworkServicesConfig();
-        ASSERT_TRUE(server.isListening());
-        vnWriteServiceConfig(QStringLiteral("WebHostUrl"), server.baseUrl().toString());
+        NetworkServicesServerTest::SetUp();
         vnWriteServiceConfig(QStringLiteral("DownloadHostUrl"), QStringLiteral("https://downloads.example.org"));
-        vnSetNetworkAccessManager(&manager);
         g.preferences().setLastUpdateCheck(QDate());
-    }
-    void TearDown() override
-    {
-        vnSetNetworkAccessManager(nullptr);
-        vnClearTestSettings();
     }
 
     // Runs a check against an update file and records the signals in order.
     MWinUpdateCheckTask::Outcome check(MWinUpdateCheckTask& task, int status, const QByteArray& body)
     {
-        VnTestHttpReply reply;
-        reply.status = status;
-        reply.contentType = "text/plain";
-        reply.body = body;
-        server.enqueue(reply);
+        serve(QStringLiteral("/updates/QVE-M.txt"), body, "text/plain", status);
         signals.clear();
         QObject::connect(&task, &MWinUpdateCheckTask::updateAvailable, [this] { signals.push_back("available"); });
         QObject::connect(&task, &MWinUpdateCheckTask::finished, [this](MWinUpdateCheckTask::Outcome) {
@@ -50,8 +37,6 @@ protected:
         return task.outcome;
     }
 
-    VnTestHttpsServer server;
-    QNetworkAccessManager manager;
     std::vector<std::string> signals;
 };
 
