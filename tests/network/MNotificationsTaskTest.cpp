@@ -8,6 +8,8 @@
 #include <QtCore/QSettings>
 #include <QtGui/QImage>
 #include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 
 namespace {
 
@@ -222,4 +224,37 @@ TEST_F(NotificationsTaskTest, ReadsTheFile)
     int eligible = 0;
     EXPECT_EQ(MNotificationsTask::chooseNotification({first, second}, MNotification::Target::current(0), &eligible), 0);
     EXPECT_EQ(eligible, 2);
+}
+
+TEST_F(NotificationsTaskTest, AFileOverPlainHttpNeverOpensALink)
+{
+    // "UseHttps" 2: a plain server answers by path; the chosen entry's link is dropped.
+    g.preferences().m_useHttps = 2;
+    QTcpServer plain;
+    ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(plain.serverPort());
+    const QUrl picture(base + QStringLiteral("/pictures/5.png"));
+    const QUrl link(QStringLiteral("https://example.org/offer"));
+    const QByteArray file = QStringLiteral("<CurrentNotifications><Notification><ID>5</ID><ImageURL>%1</ImageURL>"
+                                           "<hURL>%2</hURL><ClickURL>%3</ClickURL><hClickURL>%4</hClickURL>"
+                                           "</Notification></CurrentNotifications>")
+                                .arg(picture.toString(), MNotification::hashFor(picture), link.toString(),
+                                     MNotification::hashFor(link))
+                                .toUtf8();
+    const QByteArray png = notificationsTestPng(10, 10);
+    QObject::connect(&plain, &QTcpServer::newConnection, &plain, [&] {
+        QTcpSocket* socket = plain.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+            const QByteArray request = socket->readAll();
+            const QByteArray body = request.contains("notifications.xml") ? file : png;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+                          + "\r\nConnection: close\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+    });
+    vnWriteServiceConfig(QStringLiteral("WebHostUrl"), base);
+    MNotificationsTask task(nullptr);
+    EXPECT_EQ(run(task), MNotificationsTask::Success);
+    EXPECT_EQ(task.notification.id, 5);
+    EXPECT_TRUE(task.notification.clickUrl.isEmpty());
 }
