@@ -258,3 +258,30 @@ TEST_F(NotificationsTaskTest, AFileOverPlainHttpNeverOpensALink)
     EXPECT_EQ(task.notification.id, 5);
     EXPECT_TRUE(task.notification.clickUrl.isEmpty());
 }
+
+TEST(NotificationsFileFuzz, TruncatedAndScrambledFilesNeverCrash)
+{
+    const QByteArray file =
+        "<?xml version=\"1.0\"?><CurrentNotifications><Notification><ID>4</ID><ImageURL>https://example.org/"
+        "a.png</ImageURL><hURL>1-ABCD</hURL><StartDate>3-5-2024</StartDate><MinVersion>3.7</MinVersion>"
+        "<Platform>mac</Platform><Extra><x/></Extra></Notification><Notification><ID>x</ID></Notification>"
+        "</CurrentNotifications>";
+    std::uint32_t state = 12345;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int round = 0; round < 400; ++round) {
+        QByteArray data = file.left(static_cast<int>(next() % (file.size() + 1)));
+        for (int flips = static_cast<int>(next() % 4); flips > 0 && !data.isEmpty(); --flips)
+            data[static_cast<int>(next() % data.size())] = static_cast<char>(next() & 0xFF);
+        QList<MNotification> list;
+        QString error;
+        QList<QString> warnings;
+        const bool read = MNotificationsTask::parseNotificationsXml(data, list, &error, &warnings);
+        EXPECT_EQ(read, error.isEmpty()) << round;
+        if (!read) {
+            EXPECT_TRUE(list.isEmpty()) << round;
+        }
+    }
+}
