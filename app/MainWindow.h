@@ -221,17 +221,22 @@ public Q_SLOTS:
     void on_actionHelp_triggered();
     void on_actionAboutTandrel_triggered();
     void on_actionCheckForUpdates_triggered();
+    void on_actionFeedback_triggered();
     void on_actionOvreltSignIn_triggered();
     void on_actionOvreltSignOut_triggered();
     // Posts the open document to the online service; true when the posting went out to the service.
     bool on_actionOvreltPostAssignment_triggered();
     void onOpenLogFile_clicked();
     void onAutoTestUI_clicked();
+    // Shows the notification of a check that succeeded, then releases the check.
+    void onNotificationsTaskFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // At start-up: a notification check when notifications are on and the next check is due.
+    void startNotificationCheck();
     void buildToolbarControls();
     void buildKeyboardWiring();
     void buildRecentFileActions();

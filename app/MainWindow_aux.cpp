@@ -11,6 +11,7 @@
 #include "document/shell/MHelpDlg.h"
 #include "document/shell/VnOpenUrl.h"
 #include "online/MOvreltAssignment.h"
+#include "network/MFeedbackDlg.h"
 #include "online/MOvreltInterface.h"
 #include "preferences/MPreferencesDlg.h"
 #include "topics/nets/MNetsOfSolidsUtilityDlg.h"
@@ -117,6 +118,12 @@ bool MainWindow::on_actionOvreltPostAssignment_triggered()
     connect(assignment, &QObject::destroyed, this, &MainWindow::enableDisableActions);
     m_ui->actionOvreltPostAssignment->setEnabled(false);
     return assignment->post();
+}
+
+void MainWindow::on_actionFeedback_triggered()
+{
+    MFeedbackDlg dialog(this);
+    dialog.exec();
 }
 
 void MainWindow::on_actionCheckForUpdates_triggered()

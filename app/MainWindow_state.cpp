@@ -3,8 +3,11 @@
 #include "app/ui_MainWindow.h"
 #include "core/VnLog.h"
 #include "document/MDocument.h"
+#include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 #include "online/MOvreltAssignment.h"
+#include "network/MNotificationsDlg.h"
+#include "network/MNotificationsTask.h"
 #include "online/MOvreltInterface.h"
 #include "views/MScreenAssignment.h"
 
@@ -30,7 +33,34 @@ void MainWindow::applicationStartup()
 void MainWindow::completeStartup()
 {
     winOpenCommandLineFile();
-    // The notification check belongs to the network services, which this program does not have yet.
+    startNotificationCheck();
+}
+
+void MainWindow::startNotificationCheck()
+{
+    // No update check runs at start-up in this build, so only the preference and the date decide.
+    const MPreferences& preferences = g.preferences();
+    if (!preferences.m_showNotifications)
+        return;
+    const QDate next = preferences.m_nextNotificationCheck;
+    if (next.isValid() && next > QDate::currentDate())
+        return;
+    auto* task = new MNotificationsTask(this);
+    connect(task, &MNotificationsTask::finished, this, &MainWindow::onNotificationsTaskFinished);
+    task->begin();
+}
+
+void MainWindow::onNotificationsTaskFinished()
+{
+    auto* task = qobject_cast<MNotificationsTask*>(sender());
+    if (!task)
+        return;
+    if (task->outcome == MNotificationsTask::Success && !m_notificationShown) {
+        m_notificationShown = true;
+        MNotificationsDlg dialog(task->pixmap, task->notification.clickUrl, this);
+        dialog.exec();
+    }
+    task->deleteLater();
 }
 
 void MainWindow::winOpenCommandLineFile()

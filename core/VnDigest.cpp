@@ -23,7 +23,8 @@ constexpr std::uint32_t rotateRight(std::uint32_t x, int n)
     return (x >> n) | (x << (32 - n));
 }
 
-void compressBlock(std::array<std::uint32_t, 8>& state, const unsigned char* block)
+void compressBlock(std::array<std::uint32_t, 8>& state, const unsigned char* block,
+                   const std::array<std::uint32_t, 64>& roundConstants)
 {
     std::array<std::uint32_t, 64> w{};
     for (int i = 0; i < 16; ++i)
@@ -40,7 +41,7 @@ void compressBlock(std::array<std::uint32_t, 8>& state, const unsigned char* blo
     for (int i = 0; i < 64; ++i) {
         const std::uint32_t s1 = rotateRight(e, 6) ^ rotateRight(e, 11) ^ rotateRight(e, 25);
         const std::uint32_t choice = (e & f) ^ (~e & g);
-        const std::uint32_t t1 = h + s1 + choice + kRoundConstants[i] + w[i];
+        const std::uint32_t t1 = h + s1 + choice + roundConstants[i] + w[i];
         const std::uint32_t s0 = rotateRight(a, 2) ^ rotateRight(a, 13) ^ rotateRight(a, 22);
         const std::uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
         const std::uint32_t t2 = s0 + majority;
@@ -75,7 +76,17 @@ std::uint16_t crc16X25Update(std::uint16_t crc, QByteArrayView data)
 
 } // namespace
 
+const std::array<std::uint32_t, 64>& vnSha256RoundConstants()
+{
+    return kRoundConstants;
+}
+
 QByteArray vnSha256(const QByteArray& data)
+{
+    return vnSha256(data, kRoundConstants);
+}
+
+QByteArray vnSha256(const QByteArray& data, const std::array<std::uint32_t, 64>& roundConstants)
 {
     std::array<std::uint32_t, 8> state = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                           0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
@@ -84,7 +95,7 @@ QByteArray vnSha256(const QByteArray& data)
 
     std::size_t offset = 0;
     for (; length - offset >= 64; offset += 64)
-        compressBlock(state, bytes + offset);
+        compressBlock(state, bytes + offset, roundConstants);
 
     // The tail, the 0x80 marker and the 64-bit bit length fill one block, or two when fewer than 9 bytes
     // remain after the tail.
@@ -98,7 +109,7 @@ QByteArray vnSha256(const QByteArray& data)
     for (int i = 0; i < 8; ++i)
         tail[tailLength - 1 - i] = static_cast<unsigned char>(bitLength >> (8 * i));
     for (std::size_t block = 0; block < tailLength; block += 64)
-        compressBlock(state, tail.data() + block);
+        compressBlock(state, tail.data() + block, roundConstants);
 
     QByteArray digest(32, Qt::Uninitialized);
     for (int i = 0; i < 8; ++i) {

@@ -348,7 +348,9 @@ QStringList MNetworkReplyInfo::getStringList(QNetworkReply* reply)
     // Every read consumes at least one byte or fails, and a failed read ends the loop at the end of the
     // data, so the loop is bounded by the body's size.
     qint64 reads = reply->bytesAvailable() + 1;
-    while (!reply->atEnd() && reads-- > 0) {
+    // A reply of endless short lines stops at a line count no text file of ours comes near.
+    constexpr int kReplyInfoLineCap = 100000;
+    while (!reply->atEnd() && reads-- > 0 && lines.size() < kReplyInfoLineCap) {
         const QByteArray bytes = reply->readLine(kReplyInfoLineBuffer - 1);
         if (bytes.isEmpty())
             continue;

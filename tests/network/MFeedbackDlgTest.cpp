@@ -1,0 +1,221 @@
+#include "network/MFeedbackDlg.h"
+
+#include "NetworkServicesTestSupport.h"
+#include "network/VnNetworkManager.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTimer>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+
+namespace {
+
+class FeedbackDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vnClearTestSettings();
+        vnWriteNetworkServicesConfig();
+        QByteArray key(64, '\x5a');
+        vnWriteServiceConfig(QStringLiteral("FeedbackKey"), QLatin1String(key.toHex()));
+        ASSERT_TRUE(server.isListening());
+        vnWriteServiceConfig(QStringLiteral("FeedbackUrl"), server.baseUrl().toString() + QStringLiteral("/"));
+        vnSetNetworkAccessManager(&manager);
+        MFeedbackDlg::setNoAddressAsker([this](QWidget*) {
+            ++questions;
+            return answerYes;
+        });
+    }
+    void TearDown() override
+    {
+        MFeedbackDlg::setNoAddressAsker(nullptr);
+        vnSetNetworkAccessManager(nullptr);
+        g.preferences().m_useHttps = 0;
+        vnClearTestSettings();
+    }
+
+    // Sends the text and returns the message that reached the server (empty when nothing arrived).
+    QString send(MFeedbackDlg& dialog, const QString& text)
+    {
+        const int before = static_cast<int>(server.requests().size());
+        server.enqueue(VnTestHttpReply::json(200, "{}"));
+        dialog.messageEdit()->setPlainText(text);
+        dialog.sendButton()->click();
+        if (server.requests().size() == before)
+            return QString();
+        const QJsonObject json = QJsonDocument::fromJson(server.requests().last().body).object();
+        EXPECT_EQ(json.value(QStringLiteral("action")).toString(), QStringLiteral("Feedback"));
+        EXPECT_EQ(json.value(QStringLiteral("machineId")).toString().size(), 36);
+        return json.value(QStringLiteral("message")).toString();
+    }
+
+    VnTestHttpsServer server;
+    QNetworkAccessManager manager;
+    int questions = 0;
+    bool answerYes = false;
+};
+
+} // namespace
+
+TEST_F(FeedbackDlgTest, SendNeedsSixCharacters)
+{
+    MFeedbackDlg dialog(nullptr);
+    EXPECT_FALSE(dialog.sendButton()->isEnabled());
+    dialog.messageEdit()->setPlainText(QStringLiteral("abcde"));
+    EXPECT_FALSE(dialog.sendButton()->isEnabled());
+    dialog.messageEdit()->setPlainText(QStringLiteral("abcdef"));
+    EXPECT_TRUE(dialog.sendButton()->isEnabled());
+    dialog.messageEdit()->setPlainText(QStringLiteral("      "));
+    EXPECT_TRUE(dialog.sendButton()->isEnabled());
+    EXPECT_TRUE(dialog.extraInfoEdit()->toPlainText().startsWith(QStringLiteral("Solvenna Ridoreva (Version 3.07)")));
+
+    dialog.show();
+    QTimer::singleShot(100, &dialog, [&] {
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
+        QDir().mkpath(dir);
+        dialog.grab().save(dir + QStringLiteral("/MFeedbackDlg.png"));
+        dialog.reject();
+    });
+    dialog.exec();
+}
+
+TEST_F(FeedbackDlgTest, AsksOnlyWithoutAnAddress)
+{
+    struct Row
+    {
+        const char* name;
+        const char* text;
+        bool asks;
+    };
+    const Row rows[] = {
+        {"plain address", "Write to name@mail.org please", false},
+        {"full stop at the end", "Write to name@mail.org.", false},
+        {"spelt out", "name at mail dot org", true},
+        {"lone at sign", "meet me @ noon today", true},
+        {"short host", "me@ab is here", true},
+        {"host without full stop", "me@mailorg is here", true},
+        {"local part ending in full stop", "me.@mail.org is here", true},
+        {"two full stops", "m..e@mail.org is here", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        questions = 0;
+        answerYes = false;
+        MFeedbackDlg dialog(nullptr);
+        dialog.includeSysInfoBox()->setChecked(false);
+        const QString sent = send(dialog, QLatin1String(row.text));
+        EXPECT_EQ(questions, row.asks ? 1 : 0);
+        EXPECT_EQ(sent.isEmpty(), row.asks) << "No keeps the dialog open and sends nothing";
+        EXPECT_EQ(dialog.messageEdit()->toPlainText(), QLatin1String(row.text));
+        EXPECT_EQ(dialog.result(), row.asks ? QDialog::Rejected : QDialog::Accepted);
+    }
+    answerYes = true;
+    MFeedbackDlg dialog(nullptr);
+    dialog.includeSysInfoBox()->setChecked(false);
+    EXPECT_EQ(send(dialog, QStringLiteral("no address at all")), QStringLiteral("no address at all"));
+}
+
+TEST_F(FeedbackDlgTest, ReportsGoBeforeTheMessage)
+{
+    const QString text = QStringLiteral("It crashed, write to me@mail.org");
+    {
+        MFeedbackDlg dialog(nullptr);
+        const QString sent = send(dialog, text);
+        const QString expected = dialog.getExtraInfo() + QLatin1Char('\n') + QString(51, QLatin1Char('-'))
+                                 + QStringLiteral("\n\n") + text;
+        EXPECT_EQ(sent, expected);
+        EXPECT_TRUE(sent.startsWith(QStringLiteral("Solvenna Ridoreva (Version 3.07)\n")));
+        EXPECT_EQ(server.requests().last().header("User-Agent"),
+                  "Vorn Software LLC Customer Feedback Agent for Solvenna Ridoreva (v3.07)");
+    }
+    {
+        MFeedbackDlg dialog(nullptr);
+        dialog.includeSysInfoBox()->setChecked(false);
+        EXPECT_EQ(send(dialog, text), text);
+    }
+    {
+        MFeedbackDlg dialog(nullptr);
+        dialog.includeSysInfoBox()->setChecked(false);
+        dialog.includeFontInfoBox()->setChecked(true);
+        const QString sent = send(dialog, text);
+        EXPECT_TRUE(sent.startsWith(QStringLiteral("Widget Properties\n-----------------\n")));
+        EXPECT_TRUE(sent.contains(QStringLiteral("Info For Font 'Arial'")));
+        EXPECT_TRUE(sent.contains(QStringLiteral("MEquation('xx+2x+1 = 9'): H:")));
+        EXPECT_FALSE(sent.contains(QStringLiteral("Num screens")));
+    }
+    {
+        MFeedbackDlg dialog(nullptr);
+        dialog.includeFontInfoBox()->setChecked(true);
+        const QString extra = dialog.getExtraInfo();
+        EXPECT_TRUE(extra.contains(QStringLiteral("\n \nWidget Properties"))) << "one blank line between";
+        EXPECT_FALSE(extra.endsWith(QLatin1Char(' ')));
+    }
+}
+
+TEST_F(FeedbackDlgTest, SystemReport)
+{
+    MFeedbackDlg dialog(nullptr);
+    const QList<QString> lines = dialog.sysInfo();
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines.at(0), QStringLiteral("Solvenna Ridoreva (Version 3.07)"));
+    EXPECT_EQ(lines.at(2), QStringLiteral("Num screens: 1"));
+    EXPECT_TRUE(lines.at(3).startsWith(QStringLiteral("Screen: "))) << qPrintable(lines.at(3));
+    EXPECT_FALSE(lines.at(3).endsWith(QStringLiteral(" Primary")));
+    EXPECT_TRUE(lines.at(4).startsWith(QStringLiteral("Default printer: ")));
+    EXPECT_EQ(lines.last(), QStringLiteral(" "));
+}
+
+TEST_F(FeedbackDlgTest, WithoutTheKeyNothingIsSent)
+{
+    vnWriteServiceConfig(QStringLiteral("FeedbackKey"), QString());
+    MFeedbackDlg dialog(nullptr);
+    EXPECT_TRUE(send(dialog, QStringLiteral("Hello from me@mail.org")).isEmpty());
+    EXPECT_FALSE(dialog.problemLabel()->isHidden());
+    EXPECT_TRUE(dialog.problemLabel()->text().contains(QStringLiteral("no key")));
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(FeedbackDlgTest, ASlowReplyShowsTheProgressAfterTwoSeconds)
+{
+    // A plain server that answers three seconds late (plain http needs "UseHttps" 2).
+    g.preferences().m_useHttps = 2;
+    QTcpServer slow;
+    ASSERT_TRUE(slow.listen(QHostAddress::LocalHost));
+    vnWriteServiceConfig(QStringLiteral("FeedbackUrl"), QStringLiteral("http://127.0.0.1:%1/").arg(slow.serverPort()));
+    QObject::connect(&slow, &QTcpServer::newConnection, &slow, [&] {
+        QTcpSocket* socket = slow.nextPendingConnection();
+        QTimer::singleShot(3000, socket, [socket] {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+            socket->flush();
+            socket->disconnectFromHost();
+        });
+    });
+    MFeedbackDlg dialog(nullptr);
+    QElapsedTimer clock;
+    qint64 shownAt = -1;
+    QTimer probe;
+    probe.setInterval(20);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (shownAt < 0 && window->objectName() == QLatin1String("MDownloader") && window->isVisible())
+                shownAt = clock.elapsed();
+        }
+    });
+    clock.start();
+    probe.start();
+    send(dialog, QStringLiteral("Hello from me@mail.org"));
+    EXPECT_GE(shownAt, 1900);
+    EXPECT_LT(shownAt, 3000);
+    EXPECT_GE(clock.elapsed(), 2500) << "the reply came three seconds late";
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
