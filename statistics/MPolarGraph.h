@@ -3,10 +3,14 @@
 #include "ridoreva/elements/MPoint.h"
 #include "ridoreva/elements/MShape.h"
 
+class MEquation;
 class MExpression;
 class MLineSegment;
 class MPointElement;
+class MRealInterval;
+class MShape;
 class MSimpleLineSegment;
+class MSimplePolyLine;
 
 // A polar coordinate grid as a figure: concentric circles at a regular spacing, 24 radii every 15 degrees
 // with angle labels, and the radius values along the polar axis. Points (r, θ in degrees), Cartesian
@@ -34,6 +38,21 @@ public:
     MSimpleLineSegment* addGraphElement(MSimpleLineSegment* s);
     bool isDrawn() const { return maxRadius > 0 && scale > 0; }
 
+    // Curves (MPolarGraph_curves.cpp), each a shape "Curve" of polylines "Section 1", "Section 2", ... that the
+    // graph owns. A line through the pole for θ = c, tan θ = c or cot θ = c; r = f or r² = f over [1, 360];
+    // null for any other left side or before a grid was drawn.
+    MShape* addGraphElement(const MEquation& equation, unsigned int colour);
+    // With angleLine, f is the angle of a line through the pole. A domain spans at most 3600 degrees.
+    MShape* addGraphElement(const MExpression& f, const MRealInterval& domain, bool angleLine, unsigned int colour);
+    // Adaptive sections (null when a section fails) and sections sampled every degree; the caller owns them.
+    MShape* createGraphElementTovik(MExpression f, const MRealInterval& domain);
+    MShape* createGraphElementRenik(MExpression f, const MRealInterval& domain);
+    // Section searches in steps of step from from towards to, boundaries narrowed to 0.0001.
+    bool nextGraphableValue(double& out, MExpression& f, char variable, double from, double to, double step);
+    bool nextUngraphableValue(double& out, MExpression& f, char variable, double from, double to, double step);
+    bool lastGraphableValue(double& out, MExpression& f, char variable, double from, double to, double step);
+    MSimplePolyLine* adaptiveDrawCurveMinErrorBuild(MExpression f, char variable, double start, double end);
+
     bool showRadii = true;
     bool showRadiusLabels = true;
     // 90: angle labels in degrees; anything else: multiples of π.
@@ -48,6 +67,11 @@ public:
     double scale = 0;
 
 private:
+    bool isGraphable(const MExpression& f, char variable, double theta) const;
+    // The boundary within length of candidate, moving towards it by halves while test holds.
+    double narrow(double candidate, double length, double direction, const MExpression& f, char variable,
+                  bool wantGraphable) const;
+    MShape* addPoleLine(double theta, unsigned int colour);
     // The grey of the grid lines by the line-thickness preference, within 0 to 255.
     static int greyLevel();
 };
