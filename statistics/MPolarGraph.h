@@ -72,6 +72,9 @@ private:
     double narrow(double candidate, double length, double direction, const MExpression& f, char variable,
                   bool wantGraphable) const;
     MShape* addPoleLine(double theta, unsigned int colour);
+    // The first angle from from on whose graphability is wantGraphable, narrowed back over the last step.
+    bool nextValueWhere(bool wantGraphable, double& out, const MExpression& f, char variable, double from,
+                        double to, double step) const;
     // The grey of the grid lines by the line-thickness preference, within 0 to 255.
     static int greyLevel();
 };

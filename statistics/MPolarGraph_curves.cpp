@@ -47,10 +47,10 @@ double MPolarGraph::narrow(double candidate, double length, double direction, co
     return candidate;
 }
 
-bool MPolarGraph::nextGraphableValue(double& out, MExpression& f, char variable, double from, double to,
-                                     double step)
+bool MPolarGraph::nextValueWhere(bool wantGraphable, double& out, const MExpression& f, char variable,
+                                 double from, double to, double step) const
 {
-    if (isGraphable(f, variable, from)) {
+    if (isGraphable(f, variable, from) == wantGraphable) {
         out = from;
         return true;
     }
@@ -59,40 +59,28 @@ bool MPolarGraph::nextGraphableValue(double& out, MExpression& f, char variable,
         const double x = previous + step;
         if (x >= to)
             break;
-        if (isGraphable(f, variable, x)) {
-            out = narrow(x, step, -1, f, variable, true);
+        if (isGraphable(f, variable, x) == wantGraphable) {
+            out = narrow(x, step, -1, f, variable, wantGraphable);
             return true;
         }
         previous = x;
     }
-    if (!isGraphable(f, variable, to))
+    if (isGraphable(f, variable, to) != wantGraphable)
         return false;
-    out = narrow(to, to - previous, -1, f, variable, true);
+    out = narrow(to, to - previous, -1, f, variable, wantGraphable);
     return true;
+}
+
+bool MPolarGraph::nextGraphableValue(double& out, MExpression& f, char variable, double from, double to,
+                                     double step)
+{
+    return nextValueWhere(true, out, f, variable, from, to, step);
 }
 
 bool MPolarGraph::nextUngraphableValue(double& out, MExpression& f, char variable, double from, double to,
                                        double step)
 {
-    if (!isGraphable(f, variable, from)) {
-        out = from;
-        return true;
-    }
-    double previous = from;
-    for (int i = 0; i < polarCurveWalkCap && step > 0; ++i) {
-        const double x = previous + step;
-        if (x >= to)
-            break;
-        if (!isGraphable(f, variable, x)) {
-            out = narrow(x, step, -1, f, variable, false);
-            return true;
-        }
-        previous = x;
-    }
-    if (isGraphable(f, variable, to))
-        return false;
-    out = narrow(to, to - previous, -1, f, variable, false);
-    return true;
+    return nextValueWhere(false, out, f, variable, from, to, step);
 }
 
 bool MPolarGraph::lastGraphableValue(double& out, MExpression& f, char variable, double from, double to,
