@@ -11,7 +11,8 @@
 // referring to its values, so the record outlives them. Titles and labels are translated in the context
 // "MAbsValueEquationsGenerator". The dispatchers try at most maxAttempts times; a negative count is 0.
 // Creators of the catalogue are in MRealWorldData_catalogue.cpp (dispatch, short tables, small samples),
-// MRealWorldData_samples.cpp (samples 102-116) and MRealWorldData_series.cpp (time series).
+// MRealWorldData_tables.cpp (further fixed tables), MRealWorldData_samples.cpp (samples 102-116) and
+// MRealWorldData_series.cpp (time series).
 class MRealWorldData
 {
 public:
@@ -38,7 +39,14 @@ public:
     void addDatum(double value, const QString& label);
 
     // The catalogue: each sets the id and titles and appends its rows.
+    void createLifeExpectancyByStateData();
     void createMedalCountData2012();
+    void createAreaOfStates();
+    void createBachelorsDegreeByStateData();
+    void createDaysToMaturityData();
+    void createAgeAtInaugurationData();
+    void createSalesTaxData();
+    void createMarchMadnessTitlesData();
     void createBoilingPointData();
     void createMeltingPointData();
     void createWorldSeriesData();

@@ -98,8 +98,29 @@ void realWorldSetTitles(MRealWorldData& set, int id, const char* title, const ch
 bool MRealWorldData::fillById(int id, int count)
 {
     switch (id) {
+    case 5:
+        createLifeExpectancyByStateData();
+        return true;
     case 6:
         createMedalCountData2012();
+        return true;
+    case 8:
+        createAreaOfStates();
+        return true;
+    case 9:
+        createBachelorsDegreeByStateData();
+        return true;
+    case 12:
+        createDaysToMaturityData();
+        return true;
+    case 13:
+        createAgeAtInaugurationData();
+        return true;
+    case 18:
+        createSalesTaxData();
+        return true;
+    case 23:
+        createMarchMadnessTitlesData();
         return true;
     case 20:
         createBoilingPointData();

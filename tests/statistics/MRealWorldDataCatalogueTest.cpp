@@ -144,3 +144,73 @@ TEST(RealWorldDataCatalogue, SamplesDrawOnTheirGrids)
     catalogueUnits = 0;
     setUnitsPreferenceReader(nullptr);
 }
+
+TEST(RealWorldDataCatalogue, FixedTablesHoldTheirRows)
+{
+    struct Row
+    {
+        int id;
+        int rows;
+        const char* first;
+        double firstValue;
+        const char* last;
+        double lastValue;
+    };
+    const Row rows[] = {
+        {5, 51, "Hawaii", 79.7, "Wyoming", 78.3},
+        {9, 51, "District of Columbia", 48.5, "West Virginia", 17.3},
+        {12, 68, "Artichoke", 95, "Zucchini", 50},
+        {13, 44, "George Washington", 57, "Barack Obama", 47},
+        {18, 51, "Alabama", 4, "Wyoming", 4},
+        {23, 35, "UCLA", 11, "Wyoming", 1},
+    };
+    MRealWorldData set;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        set.create(row.rows, 0, row.id);
+        ASSERT_EQ(set.values.size(), row.rows);
+        EXPECT_EQ(set.labels.first().toStdString(), row.first);
+        EXPECT_DOUBLE_EQ(set.values.first(), row.firstValue);
+        EXPECT_EQ(set.labels.last().toStdString(), row.last);
+        EXPECT_DOUBLE_EQ(set.values.last(), row.lastValue);
+        set.create(row.rows + 5, 0, row.id);
+        EXPECT_EQ(set.values.size(), row.rows);
+    }
+    set.create(51, 0, 18);
+    EXPECT_DOUBLE_EQ(set.values[int(set.labels.indexOf("Minnesota"))], 6.875);
+    EXPECT_DOUBLE_EQ(set.values.maximum(), 7.5);
+    set.create(51, 0, 5);
+    EXPECT_DOUBLE_EQ(set.values.maximum(), 83.8);
+    EXPECT_DOUBLE_EQ(set.values.minimum(), 74.1);
+    set.create(44, 0, 13);
+    EXPECT_DOUBLE_EQ(set.values.minimum(), 42);
+    EXPECT_DOUBLE_EQ(set.values.maximum(), 69);
+
+    setUnitsPreferenceReader(readCatalogueUnits);
+    catalogueUnits = 1;
+    set.create(5, 0, 8);
+    EXPECT_EQ(set.dataSetId, 8);
+    EXPECT_EQ(set.values.size(), 5);
+    EXPECT_EQ(set.labels.size(), 5);
+    EXPECT_EQ(QString(set.title).toStdString(), "Land Area of US States/Territories");
+    EXPECT_EQ(QString(set.valuesTitle).toStdString(), "Area (km²)");
+    EXPECT_EQ(QString(set.titleWhenNoHorzAxis()).toStdString(), "Land Area of US States/Territories");
+    EXPECT_EQ(QString(set.titleWhenNoAxes()).toStdString(), "Land Area of US States (km²)");
+    set.create(56, 0, 8);
+    ASSERT_EQ(set.values.size(), 56);
+    EXPECT_DOUBLE_EQ(set.values.first(), 1477953);
+    EXPECT_EQ(set.labels.last().toStdString(), "Guam");
+    catalogueUnits = 2;
+    set.create(56, 0, 8);
+    EXPECT_EQ(QString(set.valuesTitle).toStdString(), "Area (mi²)");
+    EXPECT_DOUBLE_EQ(set.values.first(), 570640);
+    EXPECT_DOUBLE_EQ(set.values.last(), 209);
+    for (int trial = 0; trial < 60; ++trial) {
+        set.create(3, 100, 0);
+        EXPECT_NE(set.dataSetId, 20);
+        EXPECT_NE(set.dataSetId, 21);
+        EXPECT_EQ(set.values.size(), 3);
+    }
+    catalogueUnits = 0;
+    setUnitsPreferenceReader(nullptr);
+}
