@@ -41,10 +41,14 @@ public:
     // The catalogue: each sets the id and titles and appends its rows.
     void createLifeExpectancyByStateData();
     void createMedalCountData2012();
+    void createCityPopulationWorld();
     void createAreaOfStates();
     void createBachelorsDegreeByStateData();
     void createDaysToMaturityData();
+    void createCityPopulationUSA();
     void createAgeAtInaugurationData();
+    void createAcademyAwardData();
+    void createMountainHeightData();
     void createSalesTaxData();
     void createMarchMadnessTitlesData();
     void createBoilingPointData();

@@ -104,17 +104,29 @@ bool MRealWorldData::fillById(int id, int count)
     case 6:
         createMedalCountData2012();
         return true;
+    case 7:
+        createCityPopulationWorld();
+        return true;
     case 8:
         createAreaOfStates();
         return true;
     case 9:
         createBachelorsDegreeByStateData();
         return true;
+    case 10:
+        createCityPopulationUSA();
+        return true;
     case 12:
         createDaysToMaturityData();
         return true;
     case 13:
         createAgeAtInaugurationData();
+        return true;
+    case 15:
+        createAcademyAwardData();
+        return true;
+    case 16:
+        createMountainHeightData();
         return true;
     case 18:
         createSalesTaxData();

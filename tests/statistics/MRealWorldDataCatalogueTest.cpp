@@ -163,6 +163,9 @@ TEST(RealWorldDataCatalogue, FixedTablesHoldTheirRows)
         {13, 44, "George Washington", 57, "Barack Obama", 47},
         {18, 51, "Alabama", 4, "Wyoming", 4},
         {23, 35, "UCLA", 11, "Wyoming", 1},
+        {7, 84, "Shanghai", 24150000, "Wenzhou", 3039439},
+        {10, 101, "New York", 8175133, "Birmingham", 212237},
+        {15, 85, "Ben-Hur", 11, "The Great Ziegfeld", 1},
     };
     MRealWorldData set;
     for (const Row& row : rows) {
@@ -182,6 +185,13 @@ TEST(RealWorldDataCatalogue, FixedTablesHoldTheirRows)
     set.create(51, 0, 5);
     EXPECT_DOUBLE_EQ(set.values.maximum(), 83.8);
     EXPECT_DOUBLE_EQ(set.values.minimum(), 74.1);
+    set.create(101, 0, 10);
+    EXPECT_DOUBLE_EQ(set.values.minimum(), 204214);
+    set.create(85, 0, 15);
+    EXPECT_DOUBLE_EQ(set.values[int(set.labels.indexOf("Titanic"))], 11);
+    EXPECT_DOUBLE_EQ(set.values[int(set.labels.indexOf("West Side Story"))], 10);
+    set.create(84, 0, 7);
+    EXPECT_DOUBLE_EQ(set.values.minimum(), 3039439);
     set.create(44, 0, 13);
     EXPECT_DOUBLE_EQ(set.values.minimum(), 42);
     EXPECT_DOUBLE_EQ(set.values.maximum(), 69);
@@ -200,7 +210,17 @@ TEST(RealWorldDataCatalogue, FixedTablesHoldTheirRows)
     ASSERT_EQ(set.values.size(), 56);
     EXPECT_DOUBLE_EQ(set.values.first(), 1477953);
     EXPECT_EQ(set.labels.last().toStdString(), "Guam");
+    set.create(109, 0, 16);
+    ASSERT_EQ(set.values.size(), 109);
+    EXPECT_DOUBLE_EQ(set.values[0], 8848);
+    EXPECT_DOUBLE_EQ(set.values[1], 8611);
+    EXPECT_EQ(set.labels.last().toStdString(), "Lupghar Sar");
     catalogueUnits = 2;
+    set.create(109, 0, 16);
+    EXPECT_EQ(QString(set.valuesTitle).toStdString(), "Feet");
+    EXPECT_DOUBLE_EQ(set.values[0], 29029);
+    EXPECT_DOUBLE_EQ(set.values[1], 28251);
+    EXPECT_DOUBLE_EQ(set.values.last(), 23622);
     set.create(56, 0, 8);
     EXPECT_EQ(QString(set.valuesTitle).toStdString(), "Area (mi²)");
     EXPECT_DOUBLE_EQ(set.values.first(), 570640);
