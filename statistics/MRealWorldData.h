@@ -39,6 +39,9 @@ public:
     void addDatum(double value, const QString& label);
 
     // The catalogue: each sets the id and titles and appends its rows.
+    void createBirthRateData();
+    void createLifeExpectancyData();
+    void createPerCapitaIncomeData();
     void createLifeExpectancyByStateData();
     void createMedalCountData2012();
     void createCityPopulationWorld();

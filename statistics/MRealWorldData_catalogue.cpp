@@ -98,6 +98,15 @@ void realWorldSetTitles(MRealWorldData& set, int id, const char* title, const ch
 bool MRealWorldData::fillById(int id, int count)
 {
     switch (id) {
+    case 2:
+        createBirthRateData();
+        return true;
+    case 3:
+        createLifeExpectancyData();
+        return true;
+    case 4:
+        createPerCapitaIncomeData();
+        return true;
     case 5:
         createLifeExpectancyByStateData();
         return true;

@@ -164,6 +164,9 @@ TEST(RealWorldDataCatalogue, FixedTablesHoldTheirRows)
         {18, 51, "Alabama", 4, "Wyoming", 4},
         {23, 35, "UCLA", 11, "Wyoming", 1},
         {7, 84, "Shanghai", 24150000, "Wenzhou", 3039439},
+        {2, 192, "Niger", 6.89, "Singapore", 0.8},
+        {3, 190, "Andorra", 84.2, "Sierra Leone", 47.5},
+        {4, 189, "Macau", 142564, "Central African Rep.", 604},
         {10, 101, "New York", 8175133, "Birmingham", 212237},
         {15, 85, "Ben-Hur", 11, "The Great Ziegfeld", 1},
     };
