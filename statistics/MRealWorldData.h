@@ -47,11 +47,13 @@ public:
     void createCityPopulationWorld();
     void createAreaOfStates();
     void createBachelorsDegreeByStateData();
+    void createAnimalLifespanData();
     void createDaysToMaturityData();
     void createCityPopulationUSA();
     void createAgeAtInaugurationData();
     void createAcademyAwardData();
     void createMountainHeightData();
+    void createCampersAtNationalParksData();
     void createSalesTaxData();
     void createMarchMadnessTitlesData();
     void createBoilingPointData();

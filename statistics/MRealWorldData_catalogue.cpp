@@ -125,6 +125,9 @@ bool MRealWorldData::fillById(int id, int count)
     case 10:
         createCityPopulationUSA();
         return true;
+    case 11:
+        createAnimalLifespanData();
+        return true;
     case 12:
         createDaysToMaturityData();
         return true;
@@ -136,6 +139,9 @@ bool MRealWorldData::fillById(int id, int count)
         return true;
     case 16:
         createMountainHeightData();
+        return true;
+    case 17:
+        createCampersAtNationalParksData();
         return true;
     case 18:
         createSalesTaxData();

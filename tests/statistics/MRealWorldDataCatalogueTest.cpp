@@ -165,6 +165,7 @@ TEST(RealWorldDataCatalogue, FixedTablesHoldTheirRows)
         {23, 35, "UCLA", 11, "Wyoming", 1},
         {7, 84, "Shanghai", 24150000, "Wenzhou", 3039439},
         {2, 192, "Niger", 6.89, "Singapore", 0.8},
+        {11, 150, "African Grey Parrot", 50, "Zebra Finch", 17},
         {3, 190, "Andorra", 84.2, "Sierra Leone", 47.5},
         {4, 189, "Macau", 142564, "Central African Rep.", 604},
         {10, 101, "New York", 8175133, "Birmingham", 212237},
@@ -195,6 +196,12 @@ TEST(RealWorldDataCatalogue, FixedTablesHoldTheirRows)
     EXPECT_DOUBLE_EQ(set.values[int(set.labels.indexOf("West Side Story"))], 10);
     set.create(84, 0, 7);
     EXPECT_DOUBLE_EQ(set.values.minimum(), 3039439);
+    set.create(90, 0, 17);
+    ASSERT_EQ(set.values.size(), 90);
+    EXPECT_EQ(set.labels.first().toStdString(), "Yosemite");
+    EXPECT_EQ(set.labels.last().toStdString(), "Grand Teton");
+    EXPECT_NEAR(set.values.first(), 459565, 22979);
+    EXPECT_TRUE(set.values.last() == 10 || set.values.last() == 11 || set.values.last() == 9) << set.values.last();
     set.create(44, 0, 13);
     EXPECT_DOUBLE_EQ(set.values.minimum(), 42);
     EXPECT_DOUBLE_EQ(set.values.maximum(), 69);
