@@ -55,6 +55,7 @@ public:
     void createMountainHeightData();
     void createCampersAtNationalParksData();
     void createSalesTaxData();
+    void createMarchMadnessAppearancesData();
     void createMarchMadnessTitlesData();
     void createBoilingPointData();
     void createMeltingPointData();

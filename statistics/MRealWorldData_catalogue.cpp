@@ -146,6 +146,9 @@ bool MRealWorldData::fillById(int id, int count)
     case 18:
         createSalesTaxData();
         return true;
+    case 22:
+        createMarchMadnessAppearancesData();
+        return true;
     case 23:
         createMarchMadnessTitlesData();
         return true;
