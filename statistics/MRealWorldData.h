@@ -51,6 +51,7 @@ public:
     void createDaysToMaturityData();
     void createCityPopulationUSA();
     void createAgeAtInaugurationData();
+    void createAgeBecameSenatorData();
     void createAcademyAwardData();
     void createMountainHeightData();
     void createCampersAtNationalParksData();

@@ -134,6 +134,9 @@ bool MRealWorldData::fillById(int id, int count)
     case 13:
         createAgeAtInaugurationData();
         return true;
+    case 14:
+        createAgeBecameSenatorData();
+        return true;
     case 15:
         createAcademyAwardData();
         return true;

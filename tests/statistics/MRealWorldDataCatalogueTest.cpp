@@ -167,6 +167,7 @@ TEST(RealWorldDataCatalogue, FixedTablesHoldTheirRows)
         {2, 192, "Niger", 6.89, "Singapore", 0.8},
         {11, 150, "African Grey Parrot", 50, "Zebra Finch", 17},
         {22, 314, "Kentucky", 54, "Houston Baptist", 1},
+        {14, 100, "Richard Shelby", 52, "John Barrasso", 54},
         {3, 190, "Andorra", 84.2, "Sierra Leone", 47.5},
         {4, 189, "Macau", 142564, "Central African Rep.", 604},
         {10, 101, "New York", 8175133, "Birmingham", 212237},
