@@ -58,6 +58,7 @@ public:
     void createSalesTaxData();
     void createMarchMadnessAppearancesData();
     void createMarchMadnessTitlesData();
+    void createNobelLaureateAgeData();
     void createBoilingPointData();
     void createMeltingPointData();
     void createWorldSeriesData();

@@ -155,6 +155,9 @@ bool MRealWorldData::fillById(int id, int count)
     case 23:
         createMarchMadnessTitlesData();
         return true;
+    case 19:
+        createNobelLaureateAgeData();
+        return true;
     case 20:
         createBoilingPointData();
         return true;

@@ -168,6 +168,7 @@ TEST(RealWorldDataCatalogue, FixedTablesHoldTheirRows)
         {11, 150, "African Grey Parrot", 50, "Zebra Finch", 17},
         {22, 314, "Kentucky", 54, "Houston Baptist", 1},
         {14, 100, "Richard Shelby", 52, "John Barrasso", 54},
+        {19, 298, "Wilhelm Rontgen", 56, "Malala Yousafzai", 17},
         {3, 190, "Andorra", 84.2, "Sierra Leone", 47.5},
         {4, 189, "Macau", 142564, "Central African Rep.", 604},
         {10, 101, "New York", 8175133, "Birmingham", 212237},
@@ -184,6 +185,13 @@ TEST(RealWorldDataCatalogue, FixedTablesHoldTheirRows)
         EXPECT_DOUBLE_EQ(set.values.last(), row.lastValue);
         set.create(row.rows + 5, 0, row.id);
         EXPECT_EQ(set.values.size(), row.rows);
+    }
+    for (int id = 2; id <= 23; ++id) {
+        SCOPED_TRACE(id);
+        set.create(3, 0, id);
+        EXPECT_EQ(set.dataSetId, id);
+        EXPECT_EQ(set.values.size(), 3);
+        EXPECT_EQ(set.labels.size(), 3);
     }
     set.create(51, 0, 18);
     EXPECT_DOUBLE_EQ(set.values[int(set.labels.indexOf("Minnesota"))], 6.875);
@@ -204,6 +212,9 @@ TEST(RealWorldDataCatalogue, FixedTablesHoldTheirRows)
     EXPECT_EQ(set.labels.last().toStdString(), "Grand Teton");
     EXPECT_NEAR(set.values.first(), 459565, 22979);
     EXPECT_TRUE(set.values.last() == 10 || set.values.last() == 11 || set.values.last() == 9) << set.values.last();
+    set.create(298, 0, 19);
+    EXPECT_DOUBLE_EQ(set.values.minimum(), 17);
+    EXPECT_DOUBLE_EQ(set.values.maximum(), 88);
     set.create(44, 0, 13);
     EXPECT_DOUBLE_EQ(set.values.minimum(), 42);
     EXPECT_DOUBLE_EQ(set.values.maximum(), 69);
