@@ -10,7 +10,9 @@
 // one label per value or none, five titles and the id that filled it. Charts made from a record keep
 // referring to its values, so the record outlives them. Titles and labels are translated in the context
 // "MAbsValueEquationsGenerator". The dispatchers try at most maxAttempts times; a negative count is 0.
-// Creators of the catalogue are in MRealWorldData_catalogue.cpp.
+// Creators of the catalogue are in MRealWorldData_catalogue.cpp (dispatch, short tables, small samples),
+// MRealWorldData_tables.cpp (further fixed tables), MRealWorldData_samples.cpp (samples 102-116) and
+// MRealWorldData_series.cpp (time series).
 class MRealWorldData
 {
 public:
@@ -37,11 +39,62 @@ public:
     void addDatum(double value, const QString& label);
 
     // The catalogue: each sets the id and titles and appends its rows.
+    void createBirthRateData();
+    void createLifeExpectancyData();
+    void createPerCapitaIncomeData();
+    void createLifeExpectancyByStateData();
     void createMedalCountData2012();
+    void createCityPopulationWorld();
+    void createAreaOfStates();
+    void createBachelorsDegreeByStateData();
+    void createAnimalLifespanData();
+    void createDaysToMaturityData();
+    void createCityPopulationUSA();
+    void createAgeAtInaugurationData();
+    void createAgeBecameSenatorData();
+    void createAcademyAwardData();
+    void createMountainHeightData();
+    void createCampersAtNationalParksData();
+    void createSalesTaxData();
+    void createMarchMadnessAppearancesData();
+    void createMarchMadnessTitlesData();
+    void createNobelLaureateAgeData();
     void createBoilingPointData();
     void createMeltingPointData();
     void createWorldSeriesData();
+    void createCostOfStampData();
+    void createStrongestEarthquakePerYearData();
+    void createNumStrongEarthquakesPerYearData();
+    void createAnnualUnemploymentData();
+    void createAtlanticHurricaneData();
+    void createUSPrimeInterestRateData();
+    void createFederalIncomeTaxRateData();
+    void createCostOfFlourData();
+    void createCostOfElectricityData();
     void createTechCompanyMonthlyRevenueData();
+    void createNobelLaureatesPerYearData();
+    void createMathSATScoreData();
+    void createReadingSATScoreData();
+    void createFinlandOlmypicMedalCountData();
+    void createUSSpacecraftLaunchData();
+    void createEuropeanSpacecraftLaunchData();
+    void createPopulationGrowthRateData();
+    void createCoinsMintedData();
+    void createHoursSleptData(int count);
+    void createShoeSizeData(int count);
+    void createMaleHeightData(int count);
+    void createHackySackData(int count);
+    void createTestScoreData(int count);
+    void createHockeyGoalData(int count);
+    void create5kRunData(int count);
+    void createAgeAtFirstJobData(int count);
+    void createHouseholdIncomeData(int count);
+    void createPrecipitationData(int count);
+    void createMonthlyRevenueData(int count);
+    void createSingleFamilyHomePriceData(int count);
+    void createCarWeightData(int count);
+    void createDistractedDrivingData(int count);
+    void createNumWordsInBookTitleData(int count);
     void createBooksRead(int count);
     void createPushUps(int count);
     void createCupsOfWater(int count);

@@ -1,18 +1,13 @@
 #include "statistics/MRealWorldData.h"
 
 #include "problemkit/MRandomPicks.h"
+#include "statistics/MRealWorldDataRows.h"
 
 #include <QCoreApplication>
 
 #include <iterator>
 
 namespace {
-
-struct RealWorldRow
-{
-    double value;
-    const char* label;
-};
 
 // 2012 Summer Olympics, medals by country, in the table's own order.
 const RealWorldRow realWorldMedalRows[] = {
@@ -72,18 +67,19 @@ const double realWorldSeriesGames[] = {7, 6, 4, 7, 5, 6, 5, 4, 5, 4, 4, 6, 7, 7,
 unsigned realWorldSmallCountWeights[] = {2,  6, 12, 30, 30, 45, 33, 18, 24, 9, 6, 3, 21,
                                          12, 3, 12, 1,  3,  9,  9,  3,  1,  1, 1, 2};
 
-template <size_t N>
-void realWorldAppendRows(MRealWorldData& set, const RealWorldRow (&rows)[N])
+} // namespace
+
+void realWorldAppendWeighted(MRealWorldData& set, int count, unsigned* weights, int weightCount, double offset,
+                             double scale)
 {
-    for (const RealWorldRow& row : rows)
-        set.addDatum(row.value, QCoreApplication::translate("MAbsValueEquationsGenerator", row.label));
+    for (int i = 0; i < count; ++i)
+        set.values << offset + scale * getRandWithWeights(weights, weightCount);
 }
 
 void realWorldAppendSmallCounts(MRealWorldData& set, int count, int offset)
 {
-    for (int i = 0; i < count; ++i)
-        set.values << double(offset + getRandWithWeights(realWorldSmallCountWeights,
-                                                         int(std::size(realWorldSmallCountWeights))));
+    realWorldAppendWeighted(set, count, realWorldSmallCountWeights, int(std::size(realWorldSmallCountWeights)),
+                            offset, 1);
 }
 
 void realWorldSetTitles(MRealWorldData& set, int id, const char* title, const char* labelsTitle,
@@ -99,13 +95,68 @@ void realWorldSetTitles(MRealWorldData& set, int id, const char* title, const ch
         set.titleNoAxes = vnDataText(titleNoAxes);
 }
 
-} // namespace
-
 bool MRealWorldData::fillById(int id, int count)
 {
     switch (id) {
+    case 2:
+        createBirthRateData();
+        return true;
+    case 3:
+        createLifeExpectancyData();
+        return true;
+    case 4:
+        createPerCapitaIncomeData();
+        return true;
+    case 5:
+        createLifeExpectancyByStateData();
+        return true;
     case 6:
         createMedalCountData2012();
+        return true;
+    case 7:
+        createCityPopulationWorld();
+        return true;
+    case 8:
+        createAreaOfStates();
+        return true;
+    case 9:
+        createBachelorsDegreeByStateData();
+        return true;
+    case 10:
+        createCityPopulationUSA();
+        return true;
+    case 11:
+        createAnimalLifespanData();
+        return true;
+    case 12:
+        createDaysToMaturityData();
+        return true;
+    case 13:
+        createAgeAtInaugurationData();
+        return true;
+    case 14:
+        createAgeBecameSenatorData();
+        return true;
+    case 15:
+        createAcademyAwardData();
+        return true;
+    case 16:
+        createMountainHeightData();
+        return true;
+    case 17:
+        createCampersAtNationalParksData();
+        return true;
+    case 18:
+        createSalesTaxData();
+        return true;
+    case 22:
+        createMarchMadnessAppearancesData();
+        return true;
+    case 23:
+        createMarchMadnessTitlesData();
+        return true;
+    case 19:
+        createNobelLaureateAgeData();
         return true;
     case 20:
         createBoilingPointData();
@@ -116,19 +167,117 @@ bool MRealWorldData::fillById(int id, int count)
     case 101:
         createWorldSeriesData();
         return true;
+    case 102:
+        createHoursSleptData(count);
+        return true;
+    case 103:
+        createShoeSizeData(count);
+        return true;
+    case 104:
+        createMaleHeightData(count);
+        return true;
+    case 105:
+        createHackySackData(count);
+        return true;
+    case 106:
+        createTestScoreData(count);
+        return true;
+    case 107:
+        createHockeyGoalData(count);
+        return true;
+    case 108:
+        create5kRunData(count);
+        return true;
+    case 109:
+        createAgeAtFirstJobData(count);
+        return true;
+    case 110:
+        createHouseholdIncomeData(count);
+        return true;
+    case 111:
+        createPrecipitationData(count);
+        return true;
+    case 112:
+        createMonthlyRevenueData(count);
+        return true;
+    case 113:
+        createSingleFamilyHomePriceData(count);
+        return true;
+    case 114:
+        createCarWeightData(count);
+        return true;
+    case 115:
+        createDistractedDrivingData(count);
+        return true;
+    case 116:
+        createNumWordsInBookTitleData(count);
+        return true;
     default:
-        // The samples drawn by count come with the rest of the catalogue.
-        Q_UNUSED(count)
-        return false;
+        break;
     }
+    return false;
 }
 
 bool MRealWorldData::fillTimeSeriesById(int id)
 {
-    if (id != 210)
+    switch (id) {
+    case 201:
+        createCostOfStampData();
+        return true;
+    case 202:
+        createStrongestEarthquakePerYearData();
+        return true;
+    case 203:
+        createNumStrongEarthquakesPerYearData();
+        return true;
+    case 204:
+        createAnnualUnemploymentData();
+        return true;
+    case 205:
+        createAtlanticHurricaneData();
+        return true;
+    case 206:
+        createUSPrimeInterestRateData();
+        return true;
+    case 207:
+        createFederalIncomeTaxRateData();
+        return true;
+    case 208:
+        createCostOfFlourData();
+        return true;
+    case 209:
+        createCostOfElectricityData();
+        return true;
+    case 210:
+        createTechCompanyMonthlyRevenueData();
+        return true;
+    case 211:
+        createNobelLaureatesPerYearData();
+        return true;
+    case 212:
+        createMathSATScoreData();
+        return true;
+    case 213:
+        createReadingSATScoreData();
+        return true;
+    case 214:
+        createFinlandOlmypicMedalCountData();
+        return true;
+    case 215:
+        createUSSpacecraftLaunchData();
+        return true;
+    case 216:
+        createEuropeanSpacecraftLaunchData();
+        return true;
+    case 217:
+        createPopulationGrowthRateData();
+        return true;
+    case 218:
+        createCoinsMintedData();
+        return true;
+    default:
         return false;
-    createTechCompanyMonthlyRevenueData();
-    return true;
+    }
 }
 
 void MRealWorldData::createMedalCountData2012()

@@ -63,7 +63,8 @@ TEST(MRealWorldData, CountsOutsideTheTableAreBounded)
     EXPECT_EQ(set.dataSetId, 0);
     // A random choice too long for every table ends after the bounded attempts.
     set.create(100000, 100, 0);
-    EXPECT_LE(set.values.size(), 64);
+    // At most the rows of the longest fixed table.
+    EXPECT_LE(set.values.size(), 314);
 
     set.create(64, 0, 101);
     ASSERT_EQ(set.values.size(), 64);
