@@ -142,7 +142,7 @@ MShape* MDataList::getShapeWithCategories(int groups) const
         for (int g = 0; g < groups; ++g) {
             const CString texts[2] = {horzAxisTitle, vertAxisTitle};
             for (int side = 0; side < 2; ++side) {
-                MMathList header(MMathObject(texts[side]));
+                MMathList header{MMathObject(texts[side])};
                 header.setBaseFontSize(20 * labelPointSize);
                 if (MTableEntry* cell = grid.set(0, 3 * g + side, header))
                     cell->m_background = 0xFAE6E6;
@@ -152,7 +152,7 @@ MShape* MDataList::getShapeWithCategories(int groups) const
     for (int i = 0; i < n; ++i) {
         const int g = i < rest * (m + 1) ? i / (m + 1) : (i - rest * (m + 1)) / m + rest;
         const int u = i < rest * (m + 1) ? i % (m + 1) : (i - rest * (m + 1)) % m;
-        MMathList label(MMathObject(CString(categories[i])));
+        MMathList label{MMathObject(CString(categories[i]))};
         label.setBaseFontSize(20 * entryPointSize);
         grid.set(u + h, 3 * g, label);
         grid.set(u + h, 3 * g + 1, valueText(data->at(i)));
