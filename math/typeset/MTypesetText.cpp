@@ -7,9 +7,14 @@
 #include "output/VnTextMetrics.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPaintDevice>
+#include <QPointer>
 
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 
 namespace {
 
@@ -23,6 +28,109 @@ MetricsLog& metricsLog()
 {
     static MetricsLog log;
     return log;
+}
+
+// Text widths measured on Qt devices. Shaping is the dearest part of laying out a question, and word wrap
+// and the retries of generators measure the same texts again and again. A width depends on the font as the
+// painter resolved it, the device's kind and resolution, and the text.
+struct TypesetTextWidthKey
+{
+    QFont font;
+    QString text;
+    int deviceType;
+    int dpiX;
+    int dpiY;
+
+    bool operator==(TypesetTextWidthKey const& other) const
+    {
+        return deviceType == other.deviceType && dpiX == other.dpiX && dpiY == other.dpiY &&
+               font.pixelSize() == other.font.pixelSize() && font.pointSizeF() == other.font.pointSizeF() &&
+               text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(TypesetTextWidthKey const& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.deviceType, key.dpiX, key.dpiY);
+}
+
+// Generation measures on worker threads, so one lock guards the table. It is emptied when full and when
+// the application's fonts change (an added font changes what a family resolves to).
+class TypesetTextWidthCache
+{
+public:
+    static constexpr int maxEntries = 20000;
+
+    bool find(TypesetTextWidthKey const& key, int& width)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!watchFonts())
+            return false;
+        auto const it = m_widths.constFind(key);
+        if (it == m_widths.constEnd())
+            return false;
+        width = it.value();
+        return true;
+    }
+
+    void insert(TypesetTextWidthKey key, int width)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!watchFonts())
+            return;
+        if (m_widths.size() >= maxEntries)
+            m_widths.clear();
+        m_widths.insert(std::move(key), width);
+    }
+
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_widths.clear();
+    }
+
+private:
+    // Whether widths may be kept: only while an application is there to announce font changes.
+    bool watchFonts()
+    {
+        QGuiApplication* const app = qGuiApp;
+        if (!app)
+            return false;
+        if (m_watched != app) {
+            m_widths.clear();
+            m_watched = app;
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [this] { clear(); },
+                             Qt::DirectConnection);
+        }
+        return true;
+    }
+
+    std::mutex m_mutex;
+    QHash<TypesetTextWidthKey, int> m_widths;
+    QPointer<QGuiApplication> m_watched;
+};
+
+TypesetTextWidthCache& typesetTextWidthCache()
+{
+    static TypesetTextWidthCache cache;
+    return cache;
+}
+
+// The width of text in the painter's current font.
+int typesetTextWidth(VnPainter* painter, QString const& text)
+{
+    QPainter* const qt = painter->qtPainter();
+    QPaintDevice* const device = qt ? qt->device() : nullptr;
+    if (!device)
+        return painter->fontMetrics().horizontalAdvance(text);
+    TypesetTextWidthKey key{qt->font(), text, device->devType(), device->logicalDpiX(), device->logicalDpiY()};
+    TypesetTextWidthCache& cache = typesetTextWidthCache();
+    int width = 0;
+    if (cache.find(key, width))
+        return width;
+    width = painter->fontMetrics().horizontalAdvance(text);
+    cache.insert(std::move(key), width);
+    return width;
 }
 
 // Draws with font as the painter's current font and puts the previous one back afterwards.
@@ -48,7 +156,7 @@ MTextSize appendToPD(VnPainter* painter, QFont const& font, QString const& text,
             painter->drawText(QPointF(point.x, -double(point.y)), text);
             painter->restore();
         }
-        width = painter->fontMetrics().horizontalAdvance(text);
+        width = typesetTextWidth(painter, text);
     });
 
     MetricsLog& log = metricsLog();

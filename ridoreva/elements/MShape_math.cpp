@@ -21,6 +21,7 @@
 #include "ridoreva/elements/MSvgElement.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -113,16 +114,40 @@ bool shapeHasLeaf(const MShape& shape, const MRidorevaElement& leaf, LeafKind ki
     return false;
 }
 
-bool shapeIsSubsetOf(const MShape& shape, const MShape& other)
+struct ShapeLeaf
+{
+    const MRidorevaElement* element;
+    LeafKind kind;
+};
+
+// The leaves of nested shapes in drawing order, each with its kind.
+void collectShapeLeaves(const MShape& shape, std::vector<ShapeLeaf>& out)
 {
     for (int i = 0; i < shape.count(); ++i) {
         const MRidorevaElement* child = shape.getElement(i);
-        if (const auto* inner = dynamic_cast<const MShape*>(child)) {
-            if (!shapeIsSubsetOf(*inner, other))
-                return false;
-        } else if (!shapeHasLeaf(other, *child, leafKindOf(*child))) {
+        if (const auto* inner = dynamic_cast<const MShape*>(child))
+            collectShapeLeaves(*inner, out);
+        else
+            out.push_back({child, leafKindOf(*child)});
+    }
+}
+
+// Every leaf of shape is equal to some leaf of other. Both are listed once with their kinds, so that the
+// pairs compared are only those of one kind (no leaf class derives from another).
+bool shapeIsSubsetOf(const MShape& shape, const MShape& other)
+{
+    std::vector<ShapeLeaf> leaves;
+    std::vector<ShapeLeaf> candidates;
+    collectShapeLeaves(shape, leaves);
+    if (leaves.empty())
+        return true;
+    collectShapeLeaves(other, candidates);
+    for (const ShapeLeaf& leaf : leaves) {
+        const bool found = std::any_of(candidates.begin(), candidates.end(), [&leaf](const ShapeLeaf& candidate) {
+            return candidate.kind == leaf.kind && leafEqualsKnown(*leaf.element, leaf.kind, *candidate.element);
+        });
+        if (!found)
             return false;
-        }
     }
     return true;
 }

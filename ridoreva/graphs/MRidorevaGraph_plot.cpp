@@ -8,6 +8,9 @@
 #include "core/VnNumeric.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MFunctionPoints.h"
+#include "math/engine/MTerm.h"
+#include "math/engine/MVar.h"
+#include "math/engine/MVariableList.h"
 #include "math/objects/MSolutionSet.h"
 #include "math/objects/MRealInterval.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -28,6 +31,39 @@ constexpr int planeGreatestIntegerKind = 38;
 const double planePlainUnits[] = {5, 2, 1, 0.5, 1.0 / 3, 0.25, 0.2, 0.1, 1.0 / 12};
 const double planeDegreeUnits[] = {360, 180, 90, 60, 45, 30, 15};
 const double planePiUnits[] = {2 * MRidorevaGraph::pi, MRidorevaGraph::pi, MRidorevaGraph::pi / 2, MRidorevaGraph::pi / 3, MRidorevaGraph::pi / 4, MRidorevaGraph::pi / 12};
+
+// Whether f is built of sums, products and quotients by nonzero constants of terms with whole
+// non-negative powers: defined and continuous everywhere, so that no step of its graph crosses a break and
+// the search for one can be left out.
+bool planeHasNoBreaks(const MExpression& f)
+{
+    if (f.type == ETQUOTIENT) {
+        const MExpression* numerator = f.children.count() == 2 ? f.children[0] : nullptr;
+        const MExpression* denominator = f.children.count() == 2 ? f.children[1] : nullptr;
+        double value = 0;
+        return numerator && denominator && denominator->countVars(1, 1) == 0 &&
+               planeHasNoBreaks(*denominator) && denominator->asDecimal(value, 0, 0) && std::isfinite(value) &&
+               !areEqual(value, 0, 4) && planeHasNoBreaks(*numerator);
+    }
+    if (f.type == ETTERM) {
+        if (f.term.isImaginary())
+            return false;
+        const MVariableList& variables = f.term.getVariables();
+        for (int i = 0; i < variables.count(); ++i) {
+            const MVar& variable = variables.at(i);
+            if (variable.getPower() < 0 || variable.getSubscript())
+                return false;
+        }
+        return true;
+    }
+    if (f.type != ETSUM && f.type != ETPRODUCT)
+        return false;
+    for (int i = 0; i < f.children.count(); ++i) {
+        if (!f.children[i] || !planeHasNoBreaks(*f.children[i]))
+            return false;
+    }
+    return true;
+}
 
 template <std::size_t N>
 double planeFinestUnitFor(double step, const double (&units)[N])
@@ -367,8 +403,11 @@ MShape* MRidorevaGraph::graphFunctionLinearInterpolation(MExpression f, unsigned
     bool broken = false;
     MPointType leftEnd = MPointNone;
     MPointType rightEnd = MPointNone;
+    // What f.evaluateAt checks of the variables once, rather than at every sample.
+    const bool readable = variables == 0 || f.hasVarUnsimplified(letter);
+    const bool noBreaks = planeHasNoBreaks(f);
     auto evaluate = [&]() {
-        defined = f.evaluateAt(x, y, letter) && std::isfinite(y);
+        defined = readable && f.asDecimal(y, letter, x) && std::isfinite(y);
         visible = defined && isVisibleOnGraph(pointOf(x, y));
     };
     auto advance = [&]() {
@@ -376,7 +415,7 @@ MShape* MRidorevaGraph::graphFunctionLinearInterpolation(MExpression f, unsigned
         x += s;
         snapToMultiple(x, previous, unit);
         evaluate();
-        broken = f.isDiscontinuousBetween(previous, x, letter, leftEnd, rightEnd);
+        broken = !noBreaks && f.isDiscontinuousBetween(previous, x, letter, leftEnd, rightEnd);
     };
     auto markBreak = [&]() {
         helpAddOpenAndClosedHoles(f, orientation, letter, x, previous, holeColour, showHoles, broken, leftEnd,

@@ -65,7 +65,7 @@ void MProbabilityIndependenceWordProblemsGeneratorQVE::createProblem(bool forCho
     Scenario scenario = drawScenario(dependent, moreThanTwo, number);
     scenario.probability.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
 
-    MProbabilityWordProblems::setText(m_problem, scenario.text);
+    MProbabilityWordProblems::setText(m_problem, scenario.text, forChoice);
     m_numChoices = 5;
     const char* word = dependent ? "Dependent" : "Independent";
     m_answer = MProbabilityWordProblems::answer(o.complexity, word, scenario.probability);

@@ -58,7 +58,7 @@ void MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE::createProblem(bool f
     Scenario scenario = overlapping ? drawOverlapping() : drawMutuallyExclusive();
     scenario.probability.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
 
-    MProbabilityWordProblems::setText(m_problem, scenario.text);
+    MProbabilityWordProblems::setText(m_problem, scenario.text, forChoice);
     m_answer = MProbabilityWordProblems::answer(
         o.complexity, overlapping ? "Not mutually exclusive" : "Mutually exclusive", scenario.probability);
     m_numChoices = o.complexity == 0 ? 2 : 5;

@@ -54,7 +54,7 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::setDirectionsAndDescriptio
     }
 }
 
-void MProbabilitySampleSpaceWordProblemsGeneratorQVE::createProblem(bool)
+void MProbabilitySampleSpaceWordProblemsGeneratorQVE::createProblem(bool forChoice)
 {
     CString story;
     int scenario = 0;
@@ -74,7 +74,7 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::createProblem(bool)
     // left on that candidate would let the choice count move it over one of the wrong answers first.
     if (m_currentQuestion)
         m_currentQuestion->m_answerIndex = -1;
-    MProbabilityWordProblems::setText(m_problem, story);
+    MProbabilityWordProblems::setText(m_problem, story, forChoice);
     m_problemValues[0] = scenario;
     m_problemValues[1] = first;
     m_problemValues[2] = second;

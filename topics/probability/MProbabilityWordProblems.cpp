@@ -9,8 +9,13 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MMeasureFormatting.h"
 
-void MProbabilityWordProblems::setText(MMathList& problem, const CString& text)
+void MProbabilityWordProblems::setText(MMathList& problem, const CString& text, bool forChoice)
 {
+    if (forChoice) {
+        problem.removeAll();
+        problem.convertCommandBlocks(text);
+        return;
+    }
     const MDocument* document = g.document();
     problem.parseString(text, document ? document->getHalfPageWrapWidth() : 3168, nullptr);
 }

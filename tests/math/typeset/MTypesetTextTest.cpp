@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
+
+#include <thread>
+#include <vector>
 
 #include <cmath>
 
@@ -96,6 +100,83 @@ TEST(MTypesetText, PlatformFontMeasuresWithItsReplacementInSinkMode)
     EXPECT_EQ(point, CPoint(width, 0));
 }
 
+int naturalWidth(VnPainter* painter, QFont const& font, QString const& text)
+{
+    CPoint scratch;
+    return int(appendToPD(painter, font, text, scratch, 1).width());
+}
+
+// Widths are kept between measurings; each must still be the one of its own font, device resolution and
+// text, on every thread.
+TEST(MTypesetText, WidthsMeasuredAgainStayThoseOfFontResolutionAndText)
+{
+    QFont bold = fontOf("DejaVu Serif", 240);
+    bold.setBold(true);
+    QFont italic = fontOf("DejaVu Serif", 240);
+    italic.setItalic(true);
+    QFont spaced = fontOf("DejaVu Serif", 240);
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 30);
+    // A size in points takes its pixels from the device's resolution.
+    QFont points(QStringLiteral("DejaVu Serif"));
+    points.setPointSize(12);
+    QFont const fonts[] = {fontOf("DejaVu Serif", 240), fontOf("DejaVu Serif", 241), fontOf("DejaVu Sans", 240),
+                           bold, italic, spaced, points};
+    QString const texts[] = {QStringLiteral("Which event is more likely?"), QStringLiteral("ii"),
+                             QStringLiteral("WW"), QString()};
+    auto imageAt = [](int dpi) {
+        QImage image(20, 20, QImage::Format_ARGB32);
+        image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+        image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+        return image;
+    };
+    QImage screen = imageAt(96);
+    QImage fine = imageAt(300);
+    // Measured three times on each device: every answer is Qt's own for that font on that device.
+    for (QImage* image : {&screen, &fine}) {
+        VnPainter painter(image);
+        for (QFont const& font : fonts) {
+            for (QString const& text : texts) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 dpi '%3'").arg(font.toString()).arg(image->logicalDpiX()).arg(text)
+                                 .toStdString());
+                int const expected = QFontMetrics(font, image).horizontalAdvance(text);
+                for (int round = 0; round < 3; ++round) {
+                    CPoint point(0, 0);
+                    EXPECT_EQ(appendToPD(&painter, font, text, point, 1).width(), expected);
+                }
+            }
+        }
+    }
+    VnPainter screenPainter(&screen);
+    VnPainter finePainter(&fine);
+    EXPECT_LT(naturalWidth(&screenPainter, points, texts[0]), naturalWidth(&finePainter, points, texts[0]));
+
+    // Worker threads measuring at once get the same answers.
+    std::vector<int> expected;
+    for (QFont const& font : fonts) {
+        for (QString const& text : texts)
+            expected.push_back(QFontMetrics(font, &screen).horizontalAdvance(text));
+    }
+    std::vector<std::vector<int>> measured(4);
+    std::vector<std::thread> workers;
+    for (std::vector<int>& out : measured) {
+        workers.emplace_back([&out, &fonts, &texts, &imageAt] {
+            QImage image = imageAt(96);
+            VnPainter painter(&image);
+            for (int round = 0; round < 20; ++round) {
+                out.clear();
+                for (QFont const& font : fonts) {
+                    for (QString const& text : texts)
+                        out.push_back(naturalWidth(&painter, font, text));
+                }
+            }
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    for (std::vector<int> const& out : measured)
+        EXPECT_EQ(out, expected);
+}
+
 TEST(MTypesetText, QtModeDrawsUprightOnThePage)
 {
     QImage image(200, 100, QImage::Format_ARGB32);
@@ -179,12 +260,6 @@ TEST(MTypesetText, MetricsLogCollapsesDuplicates)
     vnMetricsLogEnable(true);
     EXPECT_TRUE(vnMetricsLogLines().isEmpty());
     vnMetricsLogEnable(false);
-}
-
-int naturalWidth(VnPainter* painter, QFont const& font, QString const& text)
-{
-    CPoint scratch;
-    return int(appendToPD(painter, font, text, scratch, 1).width());
 }
 
 TEST(MTypesetText, StretchedGlyphWidths)

@@ -570,6 +570,37 @@ TEST(MRidorevaGraph, PlottingPiecesAndEnds)
     EXPECT_NE(text(dot.getDescription()).find("an open circle at (1, 2)"), std::string::npos);
 }
 
+// Polynomials and their quotients by constants never break; anything else is still searched for breaks,
+// also inside such a quotient.
+TEST(MRidorevaGraph, PlottingPiecesOfPolynomialsAndNearMisses)
+{
+    struct Row
+    {
+        const char* name;
+        const char* function;
+        int pieces;
+    };
+    const Row rows[] = {
+        {"fraction slope", "(3/4)x - 2", 1},
+        {"quotient by a constant", "(x^2 - 9)/4", 1},
+        {"product of factors", "(x+1)(x-2)(x+3)/10", 1},
+        {"constant", "-1", 1},
+        {"reciprocal", "1/x", 2},
+        {"negative power", "x^(-1)", 2},
+        {"quotient by a variable sum", "(x+1)/(x-2)", 2},
+        {"steps over a constant", "int(x)/2", 6},
+        {"steps plus a line", "x/2 + int(x)", 6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph graph(-3, 3, -5, 5, 2880, 2880, CString(), 0);
+        auto* curve = dynamic_cast<MShape*>(
+            graph.addGraphElement(MExpression(row.function), 0, 0, 1, 0, 0, 0, 0, nullptr));
+        ASSERT_NE(curve, nullptr);
+        EXPECT_EQ(curve->findElementsByType<MPolyLine>().size(), row.pieces);
+    }
+}
+
 TEST(MRidorevaGraph, PlottingBreaksHolesAndAsymptotes)
 {
     // 1/x: the dashed asymptote x = 0 from edge to edge, arrowheads at both ends, in the mark colour.
