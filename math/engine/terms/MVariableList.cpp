@@ -96,8 +96,9 @@ void MVariableList::growTo(int n)
 
 void MVariableList::append(const MVar& v)
 {
+    // Doubling: a term built factor by factor reallocates a few times, not once a factor.
     if (m_count == m_capacity)
-        grow(1);
+        grow(std::max(2, m_capacity));
     m_array[m_count++] = v;
     m_simplified = 0;
 }
