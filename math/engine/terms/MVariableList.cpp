@@ -506,6 +506,21 @@ unsigned MVariableList::getSignature() const
     return signature;
 }
 
+unsigned MVariableList::likenessKey() const
+{
+    if (!m_simplified)
+        return 0;
+    // A product of odd factors: independent of the order, never 0.
+    unsigned key = 1;
+    for (int i = 0; i < m_count; ++i) {
+        const MVar& v = m_array[i];
+        key *= (static_cast<unsigned char>(v.getLetter()) * 2654435761u +
+                static_cast<unsigned>(v.getPower()) * 40503u) |
+               1u;
+    }
+    return key;
+}
+
 CString MVariableList::print() const
 {
     CString text;
