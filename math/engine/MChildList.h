@@ -20,7 +20,10 @@ public:
     int count() const { return m_count; }
     int capacity() const { return m_capacity; }
     // The child at index, or null out of range.
-    MExpression* operator[](int index) const;
+    MExpression* operator[](int index) const
+    {
+        return index >= 0 && index < m_count ? m_storage[index] : nullptr;
+    }
 
     void grow(int n);
     void growTo(int n);

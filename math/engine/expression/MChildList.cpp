@@ -63,11 +63,6 @@ MChildList::~MChildList()
         std::free(m_storage);
 }
 
-MExpression* MChildList::operator[](int index) const
-{
-    return index >= 0 && index < m_count ? m_storage[index] : nullptr;
-}
-
 void MChildList::resize(int capacity)
 {
     if (isInline()) {

@@ -11,6 +11,7 @@
 #include "math/objects/MSummation.h"
 #include "math/objects/MVectorVar.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -129,6 +130,14 @@ bool structurallyEqual(const MExpression& a, const MExpression& b)
     }
 }
 
+// The copy holds the simplified side so that the original stays as it is.
+const MExpression& simplifiedForComparison(const MExpression& e, std::optional<MExpression>& copy)
+{
+    copy.emplace(e);
+    copy->simplify(nullptr);
+    return *copy;
+}
+
 } // namespace
 
 bool checkChildrenMatch(const MExpression& a, const MExpression& b)
@@ -190,14 +199,12 @@ bool MExpression::operator==(const MExpression& other) const
     const bool otherSimplified = other.status == ESSIMPLIFIED;
     if (thisSimplified && otherSimplified)
         return structurallyEqual(*this, other);
-    // A side already simplified is used as it is, so comparing many candidates with one simplified
-    // answer simplifies only the candidates.
-    MExpression left(*this);
-    MExpression right(other);
-    if (!thisSimplified)
-        left.simplify(nullptr);
-    if (!otherSimplified)
-        right.simplify(nullptr);
+    // A side already simplified is used as it is, not copied, so comparing many candidates with one
+    // simplified answer copies and simplifies only the candidates.
+    std::optional<MExpression> leftCopy;
+    std::optional<MExpression> rightCopy;
+    const MExpression& left = thisSimplified ? *this : simplifiedForComparison(*this, leftCopy);
+    const MExpression& right = otherSimplified ? other : simplifiedForComparison(other, rightCopy);
     if (decidedWithoutSimplifying(left, right, equal))
         return equal;
     return structurallyEqual(left, right);

@@ -138,6 +138,13 @@ bool MExpression::beginsAFunctionCall(const char* p)
 {
     if (!p)
         return false;
+    // Every function word is letters only, so a call is a run of letters with "(" right behind it; most
+    // letters and digits the parser asks about are not, and need no look at the table.
+    size_t run = 0;
+    while (lowered(p[run]) >= 'a' && lowered(p[run]) <= 'z')
+        ++run;
+    if (p[run] != '(')
+        return false;
     for (const FunctionForm& form : functionForms) {
         const char* word = form.word;
         const char* q = p;

@@ -231,16 +231,28 @@ std::vector<int> matchingParens(const std::string& text)
 
 void MExpression::preprocess(CString& text)
 {
+    // Every nested text comes through here again, so a step whose trigger is absent is skipped: without it
+    // the step would copy the text unchanged.
     std::string work(static_cast<const char*>(text), static_cast<size_t>(text.GetLength()));
-    work = removeSpaces(work);
-    work = foldSigns(work);
-    work = removeUnaryPlus(work);
-    work = wrapPowerBases(work);
-    work = multiplyDigitsByCalls(work);
-    work = multiplyAdjacentGroups(work);
-    work = multiplyBeforeGroups(work);
-    work = multiplyAfterGroups(work);
-    work = writeDifferencesAsSums(work);
+    const auto has = [&work](const char* what) { return work.find(what) != std::string::npos; };
+    if (has(" "))
+        work = removeSpaces(work);
+    if (has("--") || has("++"))
+        work = foldSigns(work);
+    if (has("+"))
+        work = removeUnaryPlus(work);
+    if (has("^"))
+        work = wrapPowerBases(work);
+    if (has("(")) {
+        work = multiplyDigitsByCalls(work);
+        if (has(")("))
+            work = multiplyAdjacentGroups(work);
+        work = multiplyBeforeGroups(work);
+    }
+    if (has(")"))
+        work = multiplyAfterGroups(work);
+    if (has("-"))
+        work = writeDifferencesAsSums(work);
     text = CString(work.c_str(), static_cast<int>(work.size()));
 }
 

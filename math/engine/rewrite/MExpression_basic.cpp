@@ -4,6 +4,8 @@
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/MVariableList.h"
 
+#include <vector>
+
 namespace {
 
 // How term leaves are simplified by termSimplify.
@@ -227,14 +229,30 @@ int MExpression::addLikeChildren()
         return 0;
     bool changed = addLikeMatrices(contextCode(RuleContext::simplifying)) != 0;
     changed = addLikeVectors(contextCode(RuleContext::simplifying)) != 0 || changed;
+    // Sums multiplied out have many summands, and most pairs differ in their letters: their keys tell.
+    // Adding changes a term's key only through simplifying it, so a key is read again after each addition.
+    const auto keyOf = [](const MExpression* e) {
+        return e && e->type == ETTERM && e->term.isSimplified() ? e->term.getVariables().likenessKey() : 0u;
+    };
+    std::vector<unsigned> keys(static_cast<std::size_t>(children.count()));
+    for (int i = 0; i < children.count(); ++i)
+        keys[static_cast<std::size_t>(i)] = keyOf(children[i]);
     for (int i = 0; i + 1 < children.count(); ++i) {
         MExpression* target = children[i];
         if (!target || target->type != ETTERM)
             continue;
+        unsigned& targetKey = keys[static_cast<std::size_t>(i)];
         for (int j = i + 1; j < children.count(); ++j) {
             MExpression* other = children[j];
-            if (!other || other->type != ETTERM || !areLike(target->term, other->term) ||
-                !addOptimized(target->term, other->term))
+            if (!other || other->type != ETTERM)
+                continue;
+            const unsigned otherKey = keys[static_cast<std::size_t>(j)];
+            if ((targetKey && otherKey && otherKey != targetKey) || !areLike(target->term, other->term))
+                continue;
+            const bool added = addOptimized(target->term, other->term);
+            targetKey = keyOf(target);
+            keys[static_cast<std::size_t>(j)] = keyOf(other);
+            if (!added)
                 continue;
             target->markRewritten();
             delete other;

@@ -29,7 +29,10 @@ bool realMultiple(const MExpression& e, const MExpression& common, MExpression& 
 }
 
 // Walks the summands in order; every later summand that addInto adds into the current one is deleted, and
-// the search starts again right after the one that grew. addInto answers false when it changed nothing.
+// the search starts again right after the one that grew. addInto answers false when it changed nothing, and
+// then sets valueMatters when a grown summand might be accepted after all; while no refusal since the last
+// start did, the summands passed over stay refused and the search goes on where it was, which keeps a sum
+// of thousands of summands from costing their count cubed.
 template <typename AddInto>
 int addLaterSummandsInto(MExpression& sum, AddInto addInto)
 {
@@ -40,16 +43,21 @@ int addLaterSummandsInto(MExpression& sum, AddInto addInto)
         MExpression* target = sum.children[i];
         if (!target)
             continue;
+        bool refusalMayChange = false;
         for (int j = i + 1; j < sum.children.count();) {
             MExpression* other = sum.children[j];
-            if (!other || !addInto(*target, *other)) {
+            bool valueMatters = false;
+            if (!other || !addInto(*target, *other, valueMatters)) {
+                refusalMayChange = refusalMayChange || valueMatters;
                 ++j;
                 continue;
             }
             target->markRewritten();
             sum.children.deleteAt(j);
             changed = true;
-            j = i + 1;
+            if (refusalMayChange)
+                j = i + 1;
+            refusalMayChange = false;
         }
     }
     if (changed)
@@ -238,7 +246,9 @@ int MExpression::addLikePowerMultiples()
     if (!hasTwoCandidates(*this,
                           [&](const MExpression& e) { return splitPowerMultiple(e, coefficient, power); }))
         return 0;
-    return addLaterSummandsInto(*this, [](MExpression& target, const MExpression& other) {
+    // Adding keeps the power and keeps the sum like what the coefficient was like (or makes it 0, which
+    // matches nothing), so only a refused addition of the numbers may go otherwise later.
+    return addLaterSummandsInto(*this, [](MExpression& target, const MExpression& other, bool& valueMatters) {
         const MTerm* coefficient = nullptr;
         const MTerm* added = nullptr;
         const MExpression* power = nullptr;
@@ -249,8 +259,10 @@ int MExpression::addLikePowerMultiples()
             return false;
         MTerm total = *coefficient;
         MTerm addend = *added;
-        if (!addOptimized(total, addend))
+        if (!addOptimized(total, addend)) {
+            valueMatters = true;
             return false;
+        }
         MExpression combined;
         if (total == g_TermNum_0)
             combined = MExpression(g_TermNum_0);
@@ -267,7 +279,8 @@ int MExpression::addLikeMatrices(int context)
 {
     if (!hasTwoCandidates(*this, [](const MExpression& e) { return e.type == ETMATRIX; }))
         return 0;
-    return addLaterSummandsInto(*this, [context](MExpression& target, const MExpression& other) {
+    return addLaterSummandsInto(*this, [context](MExpression& target, const MExpression& other, bool& valueMatters) {
+        valueMatters = true;
         MMatrix sum;
         if (target.type != ETMATRIX || other.type != ETMATRIX || !target.matrix || !other.matrix ||
             !haveEqualDimensions(*target.matrix, *other.matrix) || !add(*target.matrix, *other.matrix, sum))
@@ -282,7 +295,8 @@ int MExpression::addLikeVectors(int context)
 {
     if (!hasTwoCandidates(*this, [](const MExpression& e) { return e.getVector() != nullptr; }))
         return 0;
-    return addLaterSummandsInto(*this, [context](MExpression& target, const MExpression& other) {
+    return addLaterSummandsInto(*this, [context](MExpression& target, const MExpression& other, bool& valueMatters) {
+        valueMatters = true;
         MExpVectorBase* vector = target.getVector();
         const MExpVectorBase* added = other.getVector();
         if (!vector || !added || vector->getDimension() != added->getDimension())

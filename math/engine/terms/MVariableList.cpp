@@ -96,8 +96,9 @@ void MVariableList::growTo(int n)
 
 void MVariableList::append(const MVar& v)
 {
+    // Doubling: a term built factor by factor reallocates a few times, not once a factor.
     if (m_count == m_capacity)
-        grow(1);
+        grow(std::max(2, m_capacity));
     m_array[m_count++] = v;
     m_simplified = 0;
 }
@@ -503,6 +504,21 @@ unsigned MVariableList::getSignature() const
     for (int i = 0; i < m_count; ++i)
         signature *= 2u * static_cast<unsigned>(m_array[i].getPower()) + 51u;
     return signature;
+}
+
+unsigned MVariableList::likenessKey() const
+{
+    if (!m_simplified)
+        return 0;
+    // A product of odd factors: independent of the order, never 0.
+    unsigned key = 1;
+    for (int i = 0; i < m_count; ++i) {
+        const MVar& v = m_array[i];
+        key *= (static_cast<unsigned char>(v.getLetter()) * 2654435761u +
+                static_cast<unsigned>(v.getPower()) * 40503u) |
+               1u;
+    }
+    return key;
 }
 
 CString MVariableList::print() const

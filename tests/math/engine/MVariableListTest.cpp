@@ -290,6 +290,44 @@ TEST(MVariableList, SignatureIgnoresLetters)
     EXPECT_EQ(MVariableList().getSignature(), 1u);
 }
 
+// Lists that compare equal must share a key (the key only rules pairs out); a list not simplified has none.
+TEST(MVariableList, LikenessKeyIsEqualForEqualListsAndAbsentUnsimplified)
+{
+    MVariableList xy = list({var('x', 2), var('y', 1)});
+    MVariableList yx = list({var('y', 1), var('x', 2)});
+    xy.simplify(604);
+    yx.simplify(604);
+    ASSERT_TRUE(xy == yx);
+    EXPECT_NE(xy.likenessKey(), 0u);
+    EXPECT_EQ(xy.likenessKey(), yx.likenessKey());
+    MVariableList subscripts = list({subscripted('a', 1, "1"), var('b', 3)});
+    MVariableList swapped = list({var('b', 3), subscripted('a', 1, "1")});
+    subscripts.simplify(604);
+    swapped.simplify(604);
+    ASSERT_TRUE(subscripts == swapped);
+    EXPECT_EQ(subscripts.likenessKey(), swapped.likenessKey());
+    struct Row
+    {
+        const char* name;
+        MVariableList other;
+    };
+    const Row differing[] = {
+        {"other power", list({var('x', 1), var('y', 1)})},
+        {"other letter", list({var('x', 2), var('z', 1)})},
+        {"powers swapped", list({var('x', 1), var('y', 2)})},
+        {"one fewer", list({var('x', 2)})},
+    };
+    for (const Row& row : differing) {
+        SCOPED_TRACE(row.name);
+        MVariableList other = row.other;
+        other.simplify(604);
+        EXPECT_NE(other.likenessKey(), xy.likenessKey());
+    }
+    MVariableList unsimplified = list({var('x', 1)});
+    unsimplified.append(var('x', 1));
+    EXPECT_EQ(unsimplified.likenessKey(), 0u);
+}
+
 TEST(MVariableList, CopiesAndMovesOwnTheirSubscripts)
 {
     MVariableList source = list({subscripted('x', 1, "1"), var('y', 2)});
