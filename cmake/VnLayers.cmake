@@ -12,20 +12,29 @@ set(VN_PCH_HEADERS
     <QtCore/QByteArray> <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QMutex>
     <algorithm> <memory> <string> <vector>)
 
-# Unity build: batches of eight sources of one layer share one compiler run, which halves the layer's cold
+# Unity build: batches of sources of one target share one compiler run, which halves the target's cold
 # compile time. The batch files include the sources by their path from the repository root, so that they
 # read the same in every clone and the compiler cache hits across clones (CMake's own unity files hold
 # absolute paths). Names local to a source file must be unique among its neighbours in the folder.
+# Layers and test suites alike: vn_unity_batches(<target> [BATCH_SIZE <n>] <sources>...).
 set(VN_UNITY_BATCH_SIZE 8)
-function(vn_unity_batches layer)
+function(vn_unity_batches target)
+    cmake_parse_arguments(PARSE_ARGV 1 _arg "" "BATCH_SIZE" "")
+    set(_size ${VN_UNITY_BATCH_SIZE})
+    if(_arg_BATCH_SIZE)
+        set(_size ${_arg_BATCH_SIZE})
+    endif()
     # A source with definitions of its own (layer.cmake) keeps its own compiler run.
     set(_sorted "")
-    foreach(source IN LISTS ARGN)
+    foreach(source IN LISTS _arg_UNPARSED_ARGUMENTS)
         get_source_file_property(_definitions ${source} COMPILE_DEFINITIONS)
         if(NOT _definitions)
             list(APPEND _sorted ${source})
         endif()
     endforeach()
+    if(NOT _sorted)
+        return()
+    endif()
     list(SORT _sorted)
     set(_files "")
     set(_text "")
@@ -37,9 +46,9 @@ function(vn_unity_batches layer)
         string(APPEND _text "#include \"${_relative}\"\n")
         math(EXPR _count "${_count} + 1")
         math(EXPR _seen "${_seen} + 1")
-        if(_count EQUAL VN_UNITY_BATCH_SIZE OR _seen EQUAL _total)
+        if(_count EQUAL _size OR _seen EQUAL _total)
             list(LENGTH _files _index)
-            set(_file ${CMAKE_BINARY_DIR}/unity/${layer}_${_index}.cpp)
+            set(_file ${CMAKE_BINARY_DIR}/unity/${target}_${_index}.cpp)
             # Rewritten only when the batch changes, so an unchanged batch is not recompiled.
             file(CONFIGURE OUTPUT ${_file} CONTENT "${_text}" @ONLY)
             list(APPEND _files ${_file})
@@ -48,7 +57,7 @@ function(vn_unity_batches layer)
         endif()
     endforeach()
     set_source_files_properties(${_sorted} PROPERTIES HEADER_FILE_ONLY ON)
-    target_sources(${layer} PRIVATE ${_files})
+    target_sources(${target} PRIVATE ${_files})
 endfunction()
 
 # Generated sources (the designer files' form classes) join the unity build in batches of their own; the

@@ -30,7 +30,7 @@ TEST(RegenerateFailed, MessageNamesTheCountInItsPluralForm)
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("label"))->text(),
                   first + QStringLiteral("\n\n") + second);
         EXPECT_EQ(dialog.accessibleName(),
-                  QStringLiteral("Possibilities exhausted. ") + first + ' ' + second);
+                  QStringLiteral("Possibilities exhausted. ") + first + QLatin1Char(' ') + second);
     }
     MRegenerateFailedDlg dialog;
     dialog.setNumGenerated(7);

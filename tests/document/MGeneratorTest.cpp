@@ -36,7 +36,7 @@ private:
 };
 
 // A topic that runs a script: each call of generate takes the next entry.
-class ScriptedTopic : public MGenerator
+class GeneratorScriptedTopic : public MGenerator
 {
 public:
     std::vector<std::function<MQuestion*()>> script;
@@ -473,7 +473,7 @@ TEST(MGenerator, SafeGenerateRetriesAnErrorFiveTimes)
     EXPECT_EQ(question->getID()[1], 6);
     EXPECT_EQ(topic->m_description, "Adding One to Numbers");
 
-    ScriptedTopic scripted;
+    GeneratorScriptedTopic scripted;
     scripted.script = {[] { return erroneousQuestion(1); }, [] { return erroneousQuestion(2); },
                        [] { return nullptr; }, [] { return makeTestQuestion(1, 4); }};
     EXPECT_EQ(scripted.safeGenerate(), nullptr);
@@ -487,7 +487,7 @@ TEST(MGenerator, SafeGenerateRetriesAnErrorFiveTimes)
     }
     EXPECT_EQ(runsDry->safeGenerate(), nullptr);
 
-    ScriptedTopic good;
+    GeneratorScriptedTopic good;
     good.script = {[] { return erroneousQuestion(1); }, [] { return makeTestQuestion(1, 4); }};
     question.reset(good.safeGenerate());
     ASSERT_NE(question, nullptr);

@@ -296,7 +296,7 @@ TEST(VnFontSubset, CffFontsThatCannotBeSubsetAreRefused)
     EXPECT_FALSE(vn_subsetFontFile(cffFont(realOffset), true, {1}).isEmpty());
 }
 
-QByteArray faceFile(VnFaceData const& face)
+QByteArray fontSubsetFaceFile(VnFaceData const& face)
 {
     QFile file(QString::fromLatin1(face.file));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -306,7 +306,7 @@ TEST(VnFontSubset, EveryInstalledFaceCanBeSubset)
 {
     for (VnFaceData const& face : vn_FaceData) {
         SCOPED_TRACE(face.file);
-        QByteArray const font = faceFile(face);
+        QByteArray const font = fontSubsetFaceFile(face);
         ASSERT_FALSE(font.isEmpty());
         QList<int> glyphs;
         for (int i = 0; i < face.glyphCount; i += 37)
@@ -328,7 +328,7 @@ TEST(VnFontSubset, HostileFontFiles)
     QList<QPair<QByteArray, bool>> samples{{trueTypeFont({0, 10, 30, 40, 50}, 0), false},
                                            {cffFont(cffTable({"\x0e", "AAAA", "BBBBBB", "CC"})), true}};
     for (int face : {0, 8}) {
-        QByteArray const font = faceFile(vn_FaceData[face]);
+        QByteArray const font = fontSubsetFaceFile(vn_FaceData[face]);
         ASSERT_FALSE(font.isEmpty());
         samples.append({font, bool(vn_FaceData[face].cff)});
     }

@@ -13,7 +13,7 @@
 
 namespace {
 
-QRadioButton* radio(QWidget* page, char const* name)
+QRadioButton* problemsRadio(QWidget* page, char const* name)
 {
     auto* button = page->findChild<QRadioButton*>(QString::fromLatin1(name));
     EXPECT_NE(button, nullptr) << name;
@@ -46,8 +46,8 @@ TEST(MPreferencePageProblemsTest, ShowsEveryStoredValueAndStoresClicks)
         preferences.m_units = row.units;
         preferences.m_variablePreference = row.variables;
         MPreferencePageProblems page(&preferences, nullptr);
-        EXPECT_TRUE(radio(&page, row.unitsButton)->isChecked());
-        EXPECT_TRUE(radio(&page, row.variablesButton)->isChecked());
+        EXPECT_TRUE(problemsRadio(&page, row.unitsButton)->isChecked());
+        EXPECT_TRUE(problemsRadio(&page, row.variablesButton)->isChecked());
         // Showing writes nothing back.
         EXPECT_EQ(preferences.m_units, row.units);
         EXPECT_EQ(preferences.m_variablePreference, row.variables);
@@ -57,17 +57,17 @@ TEST(MPreferencePageProblemsTest, ShowsEveryStoredValueAndStoresClicks)
     preferences.init();
     preferences.m_numChoices = 3;
     MPreferencePageProblems page(&preferences, nullptr);
-    radio(&page, "radioButtonUnitsMetric")->click();
-    radio(&page, "radioButtonUnitsMetric")->click();
-    radio(&page, "radioButtonPreferX")->click();
+    problemsRadio(&page, "radioButtonUnitsMetric")->click();
+    problemsRadio(&page, "radioButtonUnitsMetric")->click();
+    problemsRadio(&page, "radioButtonPreferX")->click();
     EXPECT_EQ(preferences.m_units, 1);
     EXPECT_EQ(preferences.m_variablePreference, 1);
-    EXPECT_FALSE(radio(&page, "radioButtonUnitsEither")->isChecked());
+    EXPECT_FALSE(problemsRadio(&page, "radioButtonUnitsEither")->isChecked());
     page.restoreDefaults();
     EXPECT_EQ(preferences.m_units, 0);
     EXPECT_EQ(preferences.m_variablePreference, 0);
-    EXPECT_TRUE(radio(&page, "radioButtonUnitsEither")->isChecked());
-    EXPECT_TRUE(radio(&page, "radioButtonDefaultVar")->isChecked());
+    EXPECT_TRUE(problemsRadio(&page, "radioButtonUnitsEither")->isChecked());
+    EXPECT_TRUE(problemsRadio(&page, "radioButtonDefaultVar")->isChecked());
     EXPECT_EQ(preferences.m_numChoices, 3);
     saveDialogPicture(&page, QStringLiteral("MPreferencePageProblems"));
 }

@@ -183,12 +183,12 @@ TEST_F(NotationWriters, EveryInsertTemplateTypesetsAsWhatItNames)
         items.insert(row.item);
         const MMathList list = typeset(row.text);
         EXPECT_EQ(typeLetters(list), row.types);
-        EXPECT_EQ(str(list.print()), row.printed);
-        EXPECT_EQ(str(list.getManualEditFormat()), row.edit);
+        EXPECT_EQ(notationWritersStr(list.print()), row.printed);
+        EXPECT_EQ(notationWritersStr(list.getManualEditFormat()), row.edit);
         // The edit text reads back to the same list (the congruence sign alone has no edit text).
         if (row.item != 6) {
-            const MMathList again = typeset(str(list.getManualEditFormat()).c_str());
-            EXPECT_EQ(str(again.getManualEditFormat()), row.edit);
+            const MMathList again = typeset(notationWritersStr(list.getManualEditFormat()).c_str());
+            EXPECT_EQ(notationWritersStr(again.getManualEditFormat()), row.edit);
         }
         const QImage image = typeset(row.text).getAsImage(300, 0.05);
         ASSERT_FALSE(image.isNull());
@@ -229,17 +229,17 @@ TEST_F(NotationWriters, LineCommandIsTheLettersUnderATwoHeadedArrow)
         const MMathList list = typeset(typed);
         MShape* figure = onlyFigure(list);
         ASSERT_NE(figure, nullptr);
-        EXPECT_EQ(str(figure->getSpecialManualEditFormat()), "[line A]");
+        EXPECT_EQ(notationWritersStr(figure->getSpecialManualEditFormat()), "[line A]");
         const QList<MLabel*> labels = figure->findElementsByType<MLabel>();
         ASSERT_EQ(labels.size(), 1);
-        EXPECT_EQ(str(labels[0]->m_content.print()), "A");
+        EXPECT_EQ(notationWritersStr(labels[0]->m_content.print()), "A");
         int arrowheads = 0;
         for (int i = 0; i < figure->count(); ++i)
             arrowheads += figure->getElement(i)->getName().Find("Arrow") >= 0 ? 1 : 0;
         EXPECT_EQ(arrowheads, 2);
     }
     // The keyword is never set as letters of a product.
-    const std::string printed = str(typeset("Lines [line A] || [line B].").print());
+    const std::string printed = notationWritersStr(typeset("Lines [line A] || [line B].").print());
     EXPECT_EQ(printed.find("ilne"), std::string::npos);
     EXPECT_EQ(typeLetters(typeset("[line ]")), "E");
 }
@@ -268,7 +268,7 @@ TEST_F(NotationWriters, CongruenceWordsAreTheSignBetweenTheNames)
         ASSERT_EQ(labels.size(), 1);
         const MFancyText* run = labels[0]->m_content[0]->getFancyText();
         ASSERT_NE(run, nullptr);
-        EXPECT_EQ(str(run->m_text), "\xE2\x89\x85");
+        EXPECT_EQ(notationWritersStr(run->m_text), "\xE2\x89\x85");
         EXPECT_FALSE(run->isSpecialErrorStyle());
     }
     // Other words after "congruent" are no sign.

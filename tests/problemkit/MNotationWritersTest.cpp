@@ -74,7 +74,7 @@ TEST_F(NotationWriters, BlocksBecomeFiguresWhoseEditTextReadsBack)
         list.convertCommandBlocks(row.block);
         ASSERT_EQ(list.count(), 1);
         EXPECT_EQ(list[0]->getType(), MMathObject::shapeType);
-        EXPECT_EQ(str(list.getManualEditFormat()), row.edit);
+        EXPECT_EQ(notationWritersStr(list.getManualEditFormat()), row.edit);
         MMathList again;
         again.convertCommandBlocks(list.getManualEditFormat());
         EXPECT_TRUE(again == list);
@@ -87,7 +87,7 @@ TEST_F(NotationWriters, BlocksBecomeFiguresWhoseEditTextReadsBack)
     congruent.convertCommandBlocks("[Congruent]");
     ASSERT_EQ(congruent.count(), 1);
     EXPECT_EQ(congruent[0]->getType(), MMathObject::shapeType);
-    EXPECT_EQ(str(congruent[0]->getFigure()->getSpecialManualEditFormat()), "");
+    EXPECT_EQ(notationWritersStr(congruent[0]->getFigure()->getSpecialManualEditFormat()), "");
 }
 
 TEST_F(NotationWriters, BarsAreCentredOverNarrowNamesAndCarryTheirArrowheads)
@@ -114,7 +114,7 @@ TEST_F(NotationWriters, BarsAreCentredOverNarrowNamesAndCarryTheirArrowheads)
         SCOPED_TRACE(row.name);
         MShape* figure = figureOf(row.list);
         ASSERT_NE(figure, nullptr);
-        EXPECT_EQ(str(figure->getSpecialManualEditFormat()), row.edit);
+        EXPECT_EQ(notationWritersStr(figure->getSpecialManualEditFormat()), row.edit);
         const QList<MLabel*> labels = labelsOf(*figure);
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels[0]->m_textAlign, 17);
@@ -159,8 +159,8 @@ TEST_F(NotationWriters, SignsPrefixesAndLettersSitWhereTheyBelong)
     const MMathList measure = formatAngleName("ABC", 1);
     EXPECT_EQ(figureOf(angle)->count(), 2);
     EXPECT_EQ(figureOf(measure)->count(), 3);
-    EXPECT_EQ(str(figureOf(angle)->getSpecialManualEditFormat()), "[angle ABC]");
-    EXPECT_EQ(str(figureOf(measure)->getSpecialManualEditFormat()), "[measure of angle ABC]");
+    EXPECT_EQ(notationWritersStr(figureOf(angle)->getSpecialManualEditFormat()), "[angle ABC]");
+    EXPECT_EQ(notationWritersStr(figureOf(measure)->getSpecialManualEditFormat()), "[measure of angle ABC]");
     EXPECT_TRUE(formatAngleName('B', 1) == formatAngleName("B", 1));
     const QList<MLabel*> angleLabels = labelsOf(*figureOf(measure));
     ASSERT_EQ(angleLabels.size(), 2);
@@ -168,7 +168,7 @@ TEST_F(NotationWriters, SignsPrefixesAndLettersSitWhereTheyBelong)
     EXPECT_EQ(angleLabels[0]->m_textAlign, 17);
     EXPECT_EQ(angleLabels[1]->m_anchor, MPoint(-10, 0));
     EXPECT_EQ(angleLabels[1]->m_textAlign, 18);
-    EXPECT_EQ(str(angleLabels[1]->m_content[0]->print()), "m");
+    EXPECT_EQ(notationWritersStr(angleLabels[1]->m_content[0]->print()), "m");
     EXPECT_EQ(angleLabels[1]->m_content[0]->getTextItalic(), 1);
 
     const auto* angleSign = dynamic_cast<const MSimplePolyLine*>(figureOf(angle)->getElement(0));
@@ -184,11 +184,11 @@ TEST_F(NotationWriters, SignsPrefixesAndLettersSitWhereTheyBelong)
     EXPECT_EQ(triangleSign->m_fill, 0);
     EXPECT_EQ(figureOf(triangle)->count(), 2);
     EXPECT_EQ(labelsOf(*figureOf(triangle))[0]->m_anchor, MPoint(155, 0));
-    EXPECT_EQ(str(figureOf(triangle)->getSpecialManualEditFormat()), "[triangle DEF]");
+    EXPECT_EQ(notationWritersStr(figureOf(triangle)->getSpecialManualEditFormat()), "[triangle DEF]");
 
     const MMathList circle = formatCircleName('O');
     EXPECT_TRUE(circle == formatCircleName(CString("O")));
-    EXPECT_EQ(str(figureOf(circle)->getSpecialManualEditFormat()), "[circle O]");
+    EXPECT_EQ(notationWritersStr(figureOf(circle)->getSpecialManualEditFormat()), "[circle O]");
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
     ASSERT_TRUE(figureOf(circle)->getElement(0)->getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0));
     // The circle stands left of the letters, from x -154 to -4 and y 8 to 158.
@@ -219,7 +219,7 @@ TEST_F(NotationWriters, SignsPrefixesAndLettersSitWhereTheyBelong)
         const MMathList arc = formatArcName("AB", row.prefix);
         MShape* figure = figureOf(arc);
         ASSERT_NE(figure, nullptr);
-        EXPECT_EQ(str(figure->getSpecialManualEditFormat()), row.edit);
+        EXPECT_EQ(notationWritersStr(figure->getSpecialManualEditFormat()), row.edit);
         const QList<MLabel*> labels = labelsOf(*figure);
         ASSERT_EQ(labels.size(), row.labels);
         if (row.labels == 2) {
@@ -253,7 +253,7 @@ TEST_F(NotationWriters, SignsPrefixesAndLettersSitWhereTheyBelong)
     const auto* segmentMeasure = dynamic_cast<const MShape*>(measureOfSegment.getFigure());
     ASSERT_NE(segmentMeasure, nullptr);
     EXPECT_EQ(segmentMeasure->count(), 1);
-    EXPECT_EQ(str(segmentMeasure->getSpecialManualEditFormat()), "[measure of segment AB]");
+    EXPECT_EQ(notationWritersStr(segmentMeasure->getSpecialManualEditFormat()), "[measure of segment AB]");
     EXPECT_EQ(labelsOf(*segmentMeasure)[0]->m_textAlign, 17);
 
     const MMathObject letter = formatLineNameLetter('k', 10, 0x0000FF);
@@ -274,8 +274,8 @@ TEST_F(NotationWriters, CongruenceSignFollowsTheExportFlag)
         const auto* label = dynamic_cast<const MLabel*>(figure->getElement(0));
         EXPECT_EQ(label->m_textAlign, 17);
         const MFancyText* run = label->m_content[0]->getFancyText();
-        EXPECT_EQ(str(run->m_text), "\xE2\x89\x85");
-        return str(run->m_family);
+        EXPECT_EQ(notationWritersStr(run->m_text), "\xE2\x89\x85");
+        return notationWritersStr(run->m_family);
     };
     EXPECT_EQ(familyOfSign(), "Symbol");
     setOnlineExportFlagReader([] { return exportRunning; });

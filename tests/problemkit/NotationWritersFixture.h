@@ -35,7 +35,7 @@ protected:
     }
 };
 
-inline std::string str(const CString& s)
+inline std::string notationWritersStr(const CString& s)
 {
     return std::string(static_cast<const char*>(s), std::size_t(s.GetLength()));
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-void expectVertices(const MPolygon& polygon, const std::vector<MPoint>& expected)
+void polygonExpectVertices(const MPolygon& polygon, const std::vector<MPoint>& expected)
 {
     ASSERT_EQ(polygon.getVertexCount(), int(expected.size()));
     for (int i = 1; i <= polygon.getVertexCount(); ++i) {
@@ -35,12 +35,12 @@ const double root3 = std::sqrt(3.0);
 TEST(Polygon, RegularPolygonsStandOnTheirLastSide)
 {
     const MPolygon square(4, 100, "Q");
-    expectVertices(square, {{0, 0}, {0, 100}, {100, 100}, {100, 0}});
+    polygonExpectVertices(square, {{0, 0}, {0, 100}, {100, 100}, {100, 0}});
     EXPECT_EQ(square.getSide(1)->getBasicShape()->getName(), CString("Q Side 1"));
     EXPECT_EQ(square.getSide(4)->getPoint1(), MPoint(100, 0));
     EXPECT_EQ(square.getSide(4)->getPoint2(), MPoint(0, 0));
-    expectVertices(MPolygon(3, 100, "T"), {{0, 0}, {50, 50 * root3}, {100, 0}});
-    expectVertices(
+    polygonExpectVertices(MPolygon(3, 100, "T"), {{0, 0}, {50, 50 * root3}, {100, 0}});
+    polygonExpectVertices(
         MPolygon(6, 100, "H"),
         {{0, 0}, {-50, 50 * root3}, {0, 100 * root3}, {100, 100 * root3}, {150, 50 * root3}, {100, 0}});
 
@@ -143,7 +143,7 @@ TEST(Polygon, RecordKeepsSidesAndRefusesDamage)
     const QByteArray bytes = square.getSerializeBytes(false, 0);
     const MPolygon read = readElementBack<MPolygon>(bytes);
     EXPECT_EQ(read.getVertexCount(), 4);
-    expectVertices(read, {{0, 0}, {0, 100}, {100, 100}, {100, 0}});
+    polygonExpectVertices(read, {{0, 0}, {0, 100}, {100, 100}, {100, 0}});
     EXPECT_EQ(MPolygon(read).getSerializeBytes(false, 0), bytes);
 
     QByteArray newer = bytes;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double k = 0.2761423749153967;
 
-void expectNear(const MPoint& p, double x, double y, double tolerance = 1e-9)
+void ellipseExpectNear(const MPoint& p, double x, double y, double tolerance = 1e-9)
 {
     EXPECT_NEAR(p.x, x, tolerance);
     EXPECT_NEAR(p.y, y, tolerance);
@@ -35,15 +35,15 @@ MSimpleEllipse wide()
 TEST(SimpleEllipse, ThirteenPointsRunLeftTopRightBottom)
 {
     const MSimpleEllipse e = wide();
-    expectNear(e.m_points[0], -200, 0);
-    expectNear(e.m_points[1], -200, 200 * k);
-    expectNear(e.m_points[2], -400 * k, 100);
-    expectNear(e.m_points[3], 0, 100);
-    expectNear(e.m_points[4], 400 * k, 100);
-    expectNear(e.m_points[6], 200, 0);
-    expectNear(e.m_points[9], 0, -100);
-    expectNear(e.m_points[11], -200, -200 * k);
-    expectNear(e.m_points[12], -200, 0);
+    ellipseExpectNear(e.m_points[0], -200, 0);
+    ellipseExpectNear(e.m_points[1], -200, 200 * k);
+    ellipseExpectNear(e.m_points[2], -400 * k, 100);
+    ellipseExpectNear(e.m_points[3], 0, 100);
+    ellipseExpectNear(e.m_points[4], 400 * k, 100);
+    ellipseExpectNear(e.m_points[6], 200, 0);
+    ellipseExpectNear(e.m_points[9], 0, -100);
+    ellipseExpectNear(e.m_points[11], -200, -200 * k);
+    ellipseExpectNear(e.m_points[12], -200, 0);
     EXPECT_NEAR(e.m_points[1].y, 55.2284749831, 1e-9);
     EXPECT_DOUBLE_EQ(e.getWidth(), 400);
     EXPECT_DOUBLE_EQ(e.getHeight(), 200);
@@ -97,13 +97,13 @@ TEST(SimpleEllipse, TransformsMoveTheThirteenPoints)
     }
     MSimpleEllipse turned = wide();
     turned.rotate(MPoint(0, 0), 90);
-    expectNear(turned.m_points[0], 0, -200);
+    ellipseExpectNear(turned.m_points[0], 0, -200);
 
     // A circle tilted back: the horizontal axis stays, the vertical one shortens by about cos 60.
     MSimpleEllipse circle(MPoint(0, 0), 300, 300, "");
     circle.apply3DTransform(0, 60, 0);
-    expectNear(circle.m_points[0], -150, 0);
-    expectNear(circle.m_points[6], 150, 0);
+    ellipseExpectNear(circle.m_points[0], -150, 0);
+    ellipseExpectNear(circle.m_points[6], 150, 0);
     EXPECT_NEAR(circle.getWidth(), 300, 1e-9);
     EXPECT_NEAR(circle.getHeight(), 150, 1);
     EXPECT_GT(circle.m_points[3].y, 70);
@@ -120,7 +120,7 @@ TEST(SimpleEllipse, EqualityFollowsThePointOrder)
     MSimpleEllipse mirrored = wide();
     mirrored.reflectAcross(MSimpleLineSegment(0, 0, 0, 100, ""));
     EXPECT_TRUE(mirrored != e);
-    expectNear(mirrored.m_points[0], 200, 0);
+    ellipseExpectNear(mirrored.m_points[0], 200, 0);
     expectBox(boxOf(mirrored), -200, 200, -100, 100);
     MSimpleEllipse moved = wide();
     moved.translate(0.5, 0);

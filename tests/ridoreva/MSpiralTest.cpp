@@ -21,7 +21,7 @@ const std::vector<MPoint>& pointsOf(const MSpiral& spiral)
     return spiral.simpleBezierFigure()->m_points;
 }
 
-void expectNear(const MPoint& p, double x, double y, double tolerance)
+void spiralExpectNear(const MPoint& p, double x, double y, double tolerance)
 {
     EXPECT_NEAR(p.x, x, tolerance);
     EXPECT_NEAR(p.y, y, tolerance);
@@ -66,7 +66,7 @@ TEST(Spiral, PiecesFollowTheSpiral)
             const double angle = i == pieces ? row.endAngle : row.startAngle + i * step;
             const double r = radiusAt(row.startAngle, row.endAngle, row.startRadius, row.endRadius, angle);
             const MPoint expected = getSpiralPoint(r, angle);
-            expectNear(points[std::size_t(3 * i)], expected.x, expected.y, 1e-9);
+            spiralExpectNear(points[std::size_t(3 * i)], expected.x, expected.y, 1e-9);
             if (i == pieces)
                 continue;
             const double next = i + 1 == pieces ? row.endAngle : angle + step;
@@ -88,23 +88,23 @@ TEST(Spiral, KnownControlPoints)
 {
     const MSpiral circle(0, 360, 100, 100, "C");
     const std::vector<MPoint>& c = pointsOf(circle);
-    expectNear(c[0], 100, 0, 1e-9);
-    expectNear(c[1], 100, 55.228474983, 1e-6);
-    expectNear(c[2], 55.228474983, 100, 1e-6);
-    expectNear(c[3], 0, 100, 1e-9);
-    expectNear(c[12], 100, 0, 1e-9);
+    spiralExpectNear(c[0], 100, 0, 1e-9);
+    spiralExpectNear(c[1], 100, 55.228474983, 1e-6);
+    spiralExpectNear(c[2], 55.228474983, 100, 1e-6);
+    spiralExpectNear(c[3], 0, 100, 1e-9);
+    spiralExpectNear(c[12], 100, 0, 1e-9);
     expectBox(boxOf(circle), -100, 100, -100, 100);
 
     const MSpiral clockwise(90, 0, 100, 200, "S");
     const std::vector<MPoint>& s = pointsOf(clockwise);
-    expectNear(s[0], 0, 100, 1e-9);
-    expectNear(s[1], 53.0, 133.8, 0.05);
-    expectNear(s[2], 163.2, 115.8, 0.05);
-    expectNear(s[3], 200, 0, 1e-9);
+    spiralExpectNear(s[0], 0, 100, 1e-9);
+    spiralExpectNear(s[1], 53.0, 133.8, 0.05);
+    spiralExpectNear(s[2], 163.2, 115.8, 0.05);
+    spiralExpectNear(s[3], 200, 0, 1e-9);
 
     const MSpiral grown(0, 720, 100, 10, 1, "G");
     EXPECT_EQ(grown.countSplines(), 8);
-    expectNear(grown.getEndPoint(), 7300, 0, 1e-6);
+    spiralExpectNear(grown.getEndPoint(), 7300, 0, 1e-6);
     EXPECT_EQ(grown.getName(), CString("G Group"));
     EXPECT_EQ(grown.simpleBezierFigure()->getName(), CString("G"));
 }
@@ -142,7 +142,7 @@ TEST(Spiral, RebuildingReplacesOnlyTheCurve)
     spiral.createSpiral(0, 90, 50, 50);
     EXPECT_EQ(spiral.count(), 2);
     EXPECT_EQ(spiral.countSplines(), 1);
-    expectNear(spiral.getStartPoint(), 50, 0, 1e-9);
+    spiralExpectNear(spiral.getStartPoint(), 50, 0, 1e-9);
 }
 
 TEST(Spiral, RecordsKeepThePoints)
@@ -180,7 +180,7 @@ TEST(Spiral, TangentsPointAlongTheTravel)
     const MVector outward = getSpiralTangent(50, 100, 90, 0);
     EXPECT_NEAR(outward.x, -100, 1e-12);
     EXPECT_NEAR(outward.y, 50, 1e-12);
-    expectNear(getSpiralPoint(2, 90), 0, 2, 1e-12);
+    spiralExpectNear(getSpiralPoint(2, 90), 0, 2, 1e-12);
 }
 
 } // namespace

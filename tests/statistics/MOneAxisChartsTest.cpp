@@ -10,15 +10,11 @@
 #include "statistics/MBoxWhiskersPlot.h"
 #include "statistics/MDotPlot.h"
 #include "statistics/MStatisticalData.h"
+#include "StatisticsTestData.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-MStatisticalData data(std::initializer_list<double> values)
-{
-    return MStatisticalData(QList<double>(values));
-}
 
 // The x of a named part's box centre.
 double centreX(const MShape& chart, const char* name)

@@ -6,6 +6,7 @@
 #include "statistics/MPowerRegression.h"
 #include "statistics/MQuadraticRegression.h"
 #include "statistics/MStatisticalData.h"
+#include "StatisticsTestData.h"
 
 #include "core/VnRandom.h"
 #include "math/engine/MExpression.h"
@@ -16,11 +17,6 @@
 #include <memory>
 
 namespace {
-
-MStatisticalData data(std::initializer_list<double> values)
-{
-    return MStatisticalData(QList<double>(values));
-}
 
 // The least-squares line by the closed-form sums.
 void naiveLine(const MStatisticalData& x, const MStatisticalData& y, double& a, double& b, double& r2)

@@ -12,15 +12,11 @@
 #include "statistics/MRecenterableRidorevaGraph.h"
 #include "statistics/MScatterPlot.h"
 #include "statistics/MStatisticalData.h"
+#include "StatisticsTestData.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-MStatisticalData data(std::initializer_list<double> values)
-{
-    return MStatisticalData(QList<double>(values));
-}
 
 struct Window
 {

@@ -2,6 +2,7 @@
 // in plain doubles by a naive route over thousands of random data sets.
 
 #include "statistics/MStatisticalData.h"
+#include "StatisticsTestData.h"
 
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace {
-
-MStatisticalData data(std::initializer_list<double> values)
-{
-    return MStatisticalData(QList<double>(values));
-}
 
 void expectValues(const MStatisticalData& actual, std::initializer_list<double> expected)
 {

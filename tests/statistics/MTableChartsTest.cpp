@@ -9,6 +9,7 @@
 #include "statistics/MFrequencyTable.h"
 #include "statistics/MRealWorldData.h"
 #include "statistics/MStatisticalData.h"
+#include "StatisticsTestData.h"
 #include "statistics/MStemAndLeafPlot.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,6 @@
 #include <memory>
 
 namespace {
-
-MStatisticalData data(std::initializer_list<double> values)
-{
-    return MStatisticalData(QList<double>(values));
-}
 
 class TableCharts : public ::testing::Test
 {

@@ -16,15 +16,11 @@
 #include "statistics/MQuadraticRegression.h"
 #include "statistics/MRealWorldData.h"
 #include "statistics/MStatisticalData.h"
+#include "StatisticsTestData.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-MStatisticalData data(std::initializer_list<double> values)
-{
-    return MStatisticalData(QList<double>(values));
-}
 
 MStatisticalData counting(int n, double start = 1)
 {

@@ -28,7 +28,7 @@ std::vector<double> decimals(const MSolutionSet& set)
     return values;
 }
 
-std::string printed(const MExpression& e)
+std::string analysisPrinted(const MExpression& e)
 {
     return std::string(static_cast<const char*>(e.print()));
 }
@@ -121,7 +121,7 @@ TEST(MFunctionAnalysis, HorizontalAsymptotes)
         MExpression value(99L);
         EXPECT_EQ(MExpression(row.typed).getHorizontalAsymptote(value), row.answer);
         if (row.value)
-            EXPECT_EQ(printed(value), row.value);
+            EXPECT_EQ(analysisPrinted(value), row.value);
     }
     MExpression value;
     ASSERT_EQ(MExpression("(x^2 + 1)/(2x^2)").getHorizontalAsymptote(value), 1);
@@ -191,7 +191,7 @@ TEST(MFunctionAnalysis, Jumps)
 
 TEST(MFunctionAnalysis, ReciprocalAndShift)
 {
-    EXPECT_EQ(printed(MExpression("(x + 1)/(x - 1)").reciprocal()), printed(MExpression("(x - 1)/(x + 1)")));
+    EXPECT_EQ(analysisPrinted(MExpression("(x + 1)/(x - 1)").reciprocal()), analysisPrinted(MExpression("(x - 1)/(x + 1)")));
     MExpression r = MExpression("x^2").reciprocal();
     double value = 0;
     ASSERT_TRUE(r.evaluateAt(2, value, 0));

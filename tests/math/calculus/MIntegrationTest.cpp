@@ -15,12 +15,12 @@
 
 namespace {
 
-MExpression typed(const char* text)
+MExpression integrationTyped(const char* text)
 {
     return MExpression(text);
 }
 
-MExpression n(long value)
+MExpression integrationNumber(long value)
 {
     return MExpression(value);
 }
@@ -42,8 +42,8 @@ double at(const MExpression& e, char letter, double x)
 // The value with k and n set, for closed forms of sums.
 double atKN(MExpression e, long k, long nValue)
 {
-    e.substitute('k', n(k), 0);
-    e.substitute('n', n(nValue), 0);
+    e.substitute('k', integrationNumber(k), 0);
+    e.substitute('n', integrationNumber(nValue), 0);
     e.simplify(nullptr);
     double value = NAN;
     e.asDecimal(value, 0, 0);
@@ -54,17 +54,17 @@ double atKN(MExpression e, long k, long nValue)
 
 TEST(MIntegration, LimitsAtValues)
 {
-    MExpression square = limit(typed("x"), n(2), typed("x^2 + 1"), 0);
+    MExpression square = limit(integrationTyped("x"), integrationNumber(2), integrationTyped("x^2 + 1"), 0);
     ASSERT_TRUE(square.evaluateLimit(801, nullptr, 0));
-    EXPECT_TRUE(square == n(5));
+    EXPECT_TRUE(square == integrationNumber(5));
 
     MExpression substituted;
-    EXPECT_FALSE(typed("1/(x - 2)").isDefinedAtValue(typed("x"), n(2), substituted));
+    EXPECT_FALSE(integrationTyped("1/(x - 2)").isDefinedAtValue(integrationTyped("x"), integrationNumber(2), substituted));
     EXPECT_TRUE(substituted.treeEqualExact(MExpression(ETQUOTIENT, new MExpression(1L),
-                                                       new MExpression(typed("2 - 2")))) ||
-                substituted == typed("1/(2 - 2)"))
+                                                       new MExpression(integrationTyped("2 - 2")))) ||
+                substituted == integrationTyped("1/(2 - 2)"))
         << substituted.print();
-    EXPECT_TRUE(typed("1/(x - 2)").isDefinedAtValue(typed("x"), n(3), substituted));
+    EXPECT_TRUE(integrationTyped("1/(x - 2)").isDefinedAtValue(integrationTyped("x"), integrationNumber(3), substituted));
 
     // Limits of polynomials and rational functions where they are defined equal the value beside the point.
     std::mt19937 random(15108);
@@ -72,11 +72,11 @@ TEST(MIntegration, LimitsAtValues)
     for (int round = 0; round < 20; ++round) {
         const long a = pick(random), b = pick(random), c = pick(random), target = pick(random);
         SCOPED_TRACE(round);
-        MExpression f = n(a) * typed("x^2") + n(b) * typed("x") + n(c);
-        f = f / (typed("x") - n(target + 20));
+        MExpression f = integrationNumber(a) * integrationTyped("x^2") + integrationNumber(b) * integrationTyped("x") + integrationNumber(c);
+        f = f / (integrationTyped("x") - integrationNumber(target + 20));
         f.simplify(nullptr);
         for (int side : {-1, 0, 1}) {
-            MExpression e = limit(typed("x"), n(target), f, side);
+            MExpression e = limit(integrationTyped("x"), integrationNumber(target), f, side);
             e.simplify(nullptr);
             double value = NAN;
             ASSERT_TRUE(e.asDecimal(value, 0, 0)) << e.print();
@@ -93,15 +93,15 @@ TEST(MIntegration, Antiderivatives)
         MExpression expected;
     };
     const Row rows[] = {
-        {"3x^2 + 4x", typed("x^3 + 2x^2")},
-        {"5", typed("5x")},
-        {"3/x", n(3) * ln(abs(typed("x")))},
-        {"0", n(0)},
-        {"3x^(-1)", n(3) * ln(abs(typed("x")))},
+        {"3x^2 + 4x", integrationTyped("x^3 + 2x^2")},
+        {"5", integrationTyped("5x")},
+        {"3/x", integrationNumber(3) * ln(abs(integrationTyped("x")))},
+        {"0", integrationNumber(0)},
+        {"3x^(-1)", integrationNumber(3) * ln(abs(integrationTyped("x")))},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.integrand);
-        MExpression integrand = typed(row.integrand);
+        MExpression integrand = integrationTyped(row.integrand);
         const MExpression before(integrand);
         MExpression antiderivative(7L);
         EXPECT_EQ(integrand.integrate('x', antiderivative), 1);
@@ -117,7 +117,7 @@ TEST(MIntegration, Antiderivatives)
     for (int round = 0; round < 25; ++round) {
         MExpression integrand(0L);
         for (int k = 0; k < 3; ++k)
-            integrand = integrand + n(coefficient(random)) * (typed("x") ^ n(power(random)));
+            integrand = integrand + integrationNumber(coefficient(random)) * (integrationTyped("x") ^ integrationNumber(power(random)));
         integrand.simplify(nullptr);
         MExpression antiderivative;
         integrand.integrate('x', antiderivative);
@@ -138,14 +138,14 @@ TEST(MIntegration, ClosedFormsOfSums)
     ASSERT_TRUE(simplifiedTyped("3k^2").summation1NHelper(work, closedForm));
     EXPECT_EQ(work.type, ETPRODUCT);
     EXPECT_TRUE(work.findFunction(ETSUMMATION));
-    EXPECT_TRUE(closedForm == typed("3(n(n + 1)(2n + 1))/6")) << closedForm.print();
+    EXPECT_TRUE(closedForm == integrationTyped("3(n(n + 1)(2n + 1))/6")) << closedForm.print();
 
     ASSERT_TRUE(simplifiedTyped("2k + 5").summation1NHelper(work, closedForm));
     EXPECT_EQ(work.type, ETSUM);
-    EXPECT_TRUE(closedForm == typed("2(n(n+1))/2 + 5n")) << closedForm.print();
+    EXPECT_TRUE(closedForm == integrationTyped("2(n(n+1))/2 + 5n")) << closedForm.print();
 
     ASSERT_TRUE(simplifiedTyped("6k^2/n^3").summation1NHelper(work, closedForm));
-    EXPECT_TRUE(closedForm == typed("6/n^3 * (n(n + 1)(2n + 1))/6")) << closedForm.print();
+    EXPECT_TRUE(closedForm == integrationTyped("6/n^3 * (n(n + 1)(2n + 1))/6")) << closedForm.print();
 
     EXPECT_FALSE(simplifiedTyped("k^4").summation1NHelper(work, closedForm));
     // The whole denominator divides (k/2 sums to n(n + 1)/4); an index in the denominator is refused.
@@ -164,7 +164,7 @@ TEST(MIntegration, ClosedFormsOfSums)
         MExpression summand(0L);
         for (int degree = 0; degree < 4; ++degree) {
             c[degree] = coefficient(random);
-            summand = summand + n(c[degree]) * (typed("k") ^ n(degree));
+            summand = summand + integrationNumber(c[degree]) * (integrationTyped("k") ^ integrationNumber(degree));
         }
         summand.simplify(nullptr);
         SCOPED_TRACE(summand.print());
@@ -180,24 +180,24 @@ TEST(MIntegration, ClosedFormsOfSums)
 
 TEST(MIntegration, BinomialExpansions)
 {
-    MExpression cube = typed("x + 2") ^ n(3);
+    MExpression cube = integrationTyped("x + 2") ^ integrationNumber(3);
     cube.applyBinomialTheorem();
-    EXPECT_TRUE(cube == typed("x^3 + 6x^2 + 12x + 8")) << cube.print();
+    EXPECT_TRUE(cube == integrationTyped("x^3 + 6x^2 + 12x + 8")) << cube.print();
     EXPECT_EQ(cube.type, ETSUM);
 
-    for (MExpression unchanged : {typed("x + 2") ^ n(1), typed("x + 2") ^ (n(1) / n(2)), typed("x") ^ n(3)}) {
+    for (MExpression unchanged : {integrationTyped("x + 2") ^ integrationNumber(1), integrationTyped("x + 2") ^ (integrationNumber(1) / integrationNumber(2)), integrationTyped("x") ^ integrationNumber(3)}) {
         const MExpression before(unchanged);
         unchanged.applyBinomialTheorem();
         EXPECT_TRUE(unchanged.treeEqualExact(before)) << unchanged.print();
     }
 
     // (a + b + c)^2 splits into a + c and b.
-    MExpression three(ETPOWER, new MExpression(typed("a + b + c")), new MExpression(2L));
+    MExpression three(ETPOWER, new MExpression(integrationTyped("a + b + c")), new MExpression(2L));
     three.applyBinomialTheorem();
-    EXPECT_TRUE(three == typed("(a + c)^2 + 2(a + c)b + b^2")) << three.print();
+    EXPECT_TRUE(three == integrationTyped("(a + c)^2 + 2(a + c)b + b^2")) << three.print();
 
     // A coefficient that overflows leaves the power alone.
-    MExpression huge = typed("x + 1") ^ n(100);
+    MExpression huge = integrationTyped("x + 1") ^ integrationNumber(100);
     const MExpression hugeBefore(huge);
     huge.applyBinomialTheorem();
     EXPECT_TRUE(huge.treeEqualExact(hugeBefore));
@@ -206,7 +206,7 @@ TEST(MIntegration, BinomialExpansions)
     std::uniform_int_distribution<int> small(-4, 4);
     std::uniform_int_distribution<int> exponent(2, 7);
     for (int round = 0; round < 12; ++round) {
-        MExpression base = n(small(random)) * typed("x") + n(small(random) + 5);
+        MExpression base = integrationNumber(small(random)) * integrationTyped("x") + integrationNumber(small(random) + 5);
         base.simplify(nullptr);
         if (base.type != ETSUM)
             continue;
@@ -223,25 +223,25 @@ TEST(MIntegration, BinomialExpansions)
 TEST(MIntegration, SmallQueries)
 {
     int count = 0;
-    MVar* vars = typed("x^2 y + 3z + pi").getVarsEx(count, 1, 1, 1);
+    MVar* vars = integrationTyped("x^2 y + 3z + pi").getVarsEx(count, 1, 1, 1);
     ASSERT_TRUE(vars);
     EXPECT_EQ(count, 3);
     delete[] vars;
-    EXPECT_EQ(typed("7").getVarsEx(count, 1, 1, 1), nullptr);
+    EXPECT_EQ(integrationTyped("7").getVarsEx(count, 1, 1, 1), nullptr);
     EXPECT_EQ(count, 0);
 
-    EXPECT_TRUE(typed("x^2 + 1").isGuaranteedGreaterThanOrEqualTo(n(1)));
-    EXPECT_FALSE(typed("x").isGuaranteedGreaterThanOrEqualTo(n(0)));
+    EXPECT_TRUE(integrationTyped("x^2 + 1").isGuaranteedGreaterThanOrEqualTo(integrationNumber(1)));
+    EXPECT_FALSE(integrationTyped("x").isGuaranteedGreaterThanOrEqualTo(integrationNumber(0)));
 
-    MExpression flat = norm(vector(n(3), n(4)));
+    MExpression flat = norm(vector(integrationNumber(3), integrationNumber(4)));
     ASSERT_TRUE(flat.evaluateVectorNorm());
-    EXPECT_TRUE(flat == sqrt((n(3) ^ n(2)) + (n(4) ^ n(2))));
+    EXPECT_TRUE(flat == sqrt((integrationNumber(3) ^ integrationNumber(2)) + (integrationNumber(4) ^ integrationNumber(2))));
     flat.simplify(nullptr);
-    EXPECT_TRUE(flat == n(5));
-    MExpression solid = norm(vector(n(1), n(2), n(2)));
+    EXPECT_TRUE(flat == integrationNumber(5));
+    MExpression solid = norm(vector(integrationNumber(1), integrationNumber(2), integrationNumber(2)));
     ASSERT_TRUE(solid.evaluateVectorNorm());
     solid.simplify(nullptr);
-    EXPECT_TRUE(solid == n(3));
+    EXPECT_TRUE(solid == integrationNumber(3));
     MExpression named = norm(vector('u'));
     EXPECT_FALSE(named.evaluateVectorNorm());
     EXPECT_EQ(named.type, ETNORM);
@@ -252,5 +252,5 @@ TEST(MIntegration, SmallQueries)
     // Typed text reaches the norm of a vector and simplifies it.
     MExpression typedNorm("norm(vector(3, 4))");
     typedNorm.simplify(nullptr);
-    EXPECT_TRUE(typedNorm == n(5));
+    EXPECT_TRUE(typedNorm == integrationNumber(5));
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-MExpression x()
+MExpression archiveX()
 {
     return MExpression("x");
 }
@@ -40,35 +40,35 @@ struct Sample
 std::vector<Sample> everyKind()
 {
     std::vector<Sample> samples = {
-        {"sum", nodeWith(ETSUM, {x(), MExpression(2), MExpression("y")})},
-        {"product", x() * MExpression("y")},
-        {"quotient", x() / MExpression(3)},
-        {"power", x() ^ MExpression(2)},
+        {"sum", nodeWith(ETSUM, {archiveX(), MExpression(2), MExpression("y")})},
+        {"product", archiveX() * MExpression("y")},
+        {"quotient", archiveX() / MExpression(3)},
+        {"power", archiveX() ^ MExpression(2)},
         {"term", MExpression("-3xy")},
-        {"abs", fn(ETABS, x())},
-        {"root", fn(ETROOT, MExpression(3), x())},
-        {"log", fn(ETLOG, MExpression(2), x())},
+        {"abs", fn(ETABS, archiveX())},
+        {"root", fn(ETROOT, MExpression(3), archiveX())},
+        {"log", fn(ETLOG, MExpression(2), archiveX())},
         {"matrix", MExpression(MMatrix("[[1, x], [y, 4]]"))},
         {"summation", MExpression(MSummation("[sum from [n = 1] to [10] of [2n + 1]]"))},
-        {"limit", nodeWith(ETLIMIT, {x(), MExpression(0), x() ^ MExpression(2), MExpression(-1)})},
+        {"limit", nodeWith(ETLIMIT, {archiveX(), MExpression(0), archiveX() ^ MExpression(2), MExpression(-1)})},
         {"compose", nodeWith(ETCOMPOSE, {MExpression("f"), MExpression("g"), MExpression("h")})},
-        {"evaluation", MExpression(MEvaluation(x() ^ MExpression(2), MExpression(1), MExpression(3)))},
+        {"evaluation", MExpression(MEvaluation(archiveX() ^ MExpression(2), MExpression(1), MExpression(3)))},
         {"lagrange", nodeWith(ETLAGRANGE, {MExpression(2), MExpression("f")})},
-        {"leibniz", nodeWith(ETLEIBNIZ, {MExpression(1), MExpression("y"), x()})},
-        {"integral", MExpression(MIntegral(x(), MExpression(0), MExpression(1)))},
-        {"greatest integer", fn(ETGREATESTINTEGER, x())},
+        {"leibniz", nodeWith(ETLEIBNIZ, {MExpression(1), MExpression("y"), archiveX()})},
+        {"integral", MExpression(MIntegral(archiveX(), MExpression(0), MExpression(1)))},
+        {"greatest integer", fn(ETGREATESTINTEGER, archiveX())},
         {"factorial", fn(ETFACTORIAL, MExpression(5))},
         {"permutation", fn(ETPERMUTATION, MExpression(5), MExpression(2))},
         {"combination", fn(ETCOMBINATION, MExpression(5), MExpression(2))},
         {"vector variable", MExpression(MVectorVar("v"))},
-        {"2-D vector", MExpression(MExpVector2D(MExpression(1), x()))},
-        {"3-D vector", MExpression(MExpVector3D(MExpression(1), MExpression(2), x()))},
+        {"2-D vector", MExpression(MExpVector2D(MExpression(1), archiveX()))},
+        {"3-D vector", MExpression(MExpVector3D(MExpression(1), MExpression(2), archiveX()))},
         {"norm", fn(ETNORM, MExpression(MVectorVar("v")))},
     };
     for (int type = ETSIN; type <= ETATAN; ++type)
-        samples.push_back({"trigonometric", fn(type, x())});
+        samples.push_back({"trigonometric", fn(type, archiveX())});
     for (int type = ETASEC; type <= ETACOT; ++type)
-        samples.push_back({"inverse trigonometric", fn(type, x())});
+        samples.push_back({"inverse trigonometric", fn(type, archiveX())});
     return samples;
 }
 
@@ -125,7 +125,7 @@ TEST(MExpressionArchive, ReadingReusesTheLeafObject)
 
 TEST(MExpressionArchive, NullChildKeepsTheRecordReadable)
 {
-    MExpression sum = nodeWith(ETSUM, {x(), MExpression(2)});
+    MExpression sum = nodeWith(ETSUM, {archiveX(), MExpression(2)});
     delete sum.children.replace(0, nullptr);
     MExpression back;
     EXPECT_EQ(loadBytes(record(sum), [&](CArchive& ar) { ar >> back; }), 0);
@@ -135,12 +135,12 @@ TEST(MExpressionArchive, NullChildKeepsTheRecordReadable)
 
 TEST(MExpressionArchive, ChildTypes)
 {
-    EXPECT_EQ((x() + sin(x())).getChildType(), ETSIN);
-    EXPECT_EQ((x() + MExpression(2)).getChildType(), ETTERM);
-    EXPECT_EQ(x().getChildType(), 0);
-    EXPECT_EQ((MExpression(2) * (x() + sin(x()))).getGrandchildType(), ETSIN);
-    EXPECT_EQ((x() + MExpression(2)).getGrandchildType(), 0);
-    EXPECT_EQ(x().getGrandchildType(), 0);
+    EXPECT_EQ((archiveX() + sin(archiveX())).getChildType(), ETSIN);
+    EXPECT_EQ((archiveX() + MExpression(2)).getChildType(), ETTERM);
+    EXPECT_EQ(archiveX().getChildType(), 0);
+    EXPECT_EQ((MExpression(2) * (archiveX() + sin(archiveX()))).getGrandchildType(), ETSIN);
+    EXPECT_EQ((archiveX() + MExpression(2)).getGrandchildType(), 0);
+    EXPECT_EQ(archiveX().getGrandchildType(), 0);
 }
 
 TEST(MExpressionArchive, DamagedRecordsOfEveryKind)

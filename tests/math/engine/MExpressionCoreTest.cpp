@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string printed(const MExpression& e)
+std::string corePrinted(const MExpression& e)
 {
     return text(e.print());
 }
@@ -48,24 +48,24 @@ TEST(MExpressionCore, ConstructionAndStatus)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.e.getType(), row.type);
         EXPECT_EQ(row.e.status, row.status);
-        EXPECT_EQ(printed(row.e), row.printed);
+        EXPECT_EQ(corePrinted(row.e), row.printed);
     }
-    EXPECT_EQ(printed(g_ExpNum_Neg_1), "-1");
-    EXPECT_EQ(printed(g_ExpVar_e), "e");
-    EXPECT_EQ(printed(g_ExpVar_i), "i");
+    EXPECT_EQ(corePrinted(g_ExpNum_Neg_1), "-1");
+    EXPECT_EQ(corePrinted(g_ExpVar_e), "e");
+    EXPECT_EQ(corePrinted(g_ExpVar_i), "i");
 }
 
 TEST(MExpressionCore, PrintedForm)
 {
-    EXPECT_EQ(printed(MExpression("x") + MExpression("-2y")), "x - 2y");
+    EXPECT_EQ(corePrinted(MExpression("x") + MExpression("-2y")), "x - 2y");
     EXPECT_EQ(text((MExpression("x") ^ MExpression(2L)).recursivePrint()), "((x) ^ 2)");
-    EXPECT_EQ(printed(MExpression("x") ^ MExpression(2L)), "(x) ^ 2");
-    EXPECT_EQ(printed(MExpression(2L) ^ MExpression("x")), "2 ^ x");
-    EXPECT_EQ(printed(MExpression(2L) ^ (MExpression("x") * MExpression("y"))), "2 ^ ((x * y))");
-    EXPECT_EQ(printed(MExpression(2L) * (MExpression("x") + MExpression(1L))), "2 (x + 1)");
-    EXPECT_EQ(printed(-MExpression(5L)), "-1 * 5");
-    EXPECT_EQ(printed(MExpression("x") - MExpression("y")), "x + (-1 * y)");
-    EXPECT_EQ(printed(MExpression("a/b")), "a / b");
+    EXPECT_EQ(corePrinted(MExpression("x") ^ MExpression(2L)), "(x) ^ 2");
+    EXPECT_EQ(corePrinted(MExpression(2L) ^ MExpression("x")), "2 ^ x");
+    EXPECT_EQ(corePrinted(MExpression(2L) ^ (MExpression("x") * MExpression("y"))), "2 ^ ((x * y))");
+    EXPECT_EQ(corePrinted(MExpression(2L) * (MExpression("x") + MExpression(1L))), "2 (x + 1)");
+    EXPECT_EQ(corePrinted(-MExpression(5L)), "-1 * 5");
+    EXPECT_EQ(corePrinted(MExpression("x") - MExpression("y")), "x + (-1 * y)");
+    EXPECT_EQ(corePrinted(MExpression("a/b")), "a / b");
 }
 
 TEST(MExpressionCore, TextThatDoesNotReadIsIllegal)
@@ -79,8 +79,8 @@ TEST(MExpressionCore, TextThatDoesNotReadIsIllegal)
         deep += "sin(";
     deep += "x" + std::string(5000, ')');
     EXPECT_FALSE(MExpression(deep.c_str()).isValid());
-    EXPECT_EQ(printed(MExpression(" x + 1 ")), "x + 1");
-    EXPECT_EQ(printed(MExpression("x_[n-1]+1")), "x_[ n - 1 ] + 1");
+    EXPECT_EQ(corePrinted(MExpression(" x + 1 ")), "x + 1");
+    EXPECT_EQ(corePrinted(MExpression("x_[n-1]+1")), "x_[ n - 1 ] + 1");
 }
 
 TEST(MExpressionCore, LightSimplification)
@@ -99,7 +99,7 @@ TEST(MExpressionCore, LightSimplification)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.input);
         const MExpression e = simplified(row.input);
-        EXPECT_EQ(printed(e), row.printed);
+        EXPECT_EQ(corePrinted(e), row.printed);
         EXPECT_EQ(e.status, ESSIMPLIFIED);
     }
     EXPECT_FALSE(simplified("0/0").isValid());
@@ -148,32 +148,32 @@ TEST(MExpressionCore, CopyMoveAndTreeEdits)
     MExpression copy(source);
     source.destroyTree();
     EXPECT_FALSE(source.isValid());
-    EXPECT_EQ(printed(copy), "x + 2y");
+    EXPECT_EQ(corePrinted(copy), "x + 2y");
     MExpression moved(std::move(copy));
-    EXPECT_EQ(printed(moved), "x + 2y");
+    EXPECT_EQ(corePrinted(moved), "x + 2y");
     EXPECT_EQ(copy.children.count(), 0);
     moved = moved;
-    EXPECT_EQ(printed(moved), "x + 2y");
+    EXPECT_EQ(corePrinted(moved), "x + 2y");
     MExpression assigned;
     assigned = moved;
-    EXPECT_EQ(printed(assigned), "x + 2y");
+    EXPECT_EQ(corePrinted(assigned), "x + 2y");
     EXPECT_EQ(assigned.size(), 4); // one more than the children: x counts 1, 2y counts 2
     auto* shell = new MExpression("a*b");
     assigned.becomeExpression(shell);
     delete shell;
-    EXPECT_EQ(printed(assigned), "a * b");
+    EXPECT_EQ(corePrinted(assigned), "a * b");
 
     MExpression substituted("x^2+x");
     substituted.substitute('x', MExpression(3L), 1);
-    EXPECT_EQ(printed(simplified(static_cast<const char*>(substituted.print()))), "12");
+    EXPECT_EQ(corePrinted(simplified(static_cast<const char*>(substituted.print()))), "12");
     EXPECT_EQ(substituted.status, ESUNSIMPLIFIED);
 
     MExpression negatives = MExpression(-1L) * MExpression("-3x");
     EXPECT_TRUE(negatives.eliminateDoubleNegatives());
-    EXPECT_EQ(printed(negatives), "3x");
+    EXPECT_EQ(corePrinted(negatives), "3x");
     MExpression quotient = MExpression(-1L) * (MExpression(-2L) / MExpression("y"));
     EXPECT_TRUE(quotient.eliminateDoubleNegatives());
-    EXPECT_EQ(printed(quotient), "(2 / y)"); // the product keeps its one factor
+    EXPECT_EQ(corePrinted(quotient), "(2 / y)"); // the product keeps its one factor
     EXPECT_FALSE(MExpression("x").eliminateDoubleNegatives());
 
     MExpression options("x+y");
@@ -249,14 +249,14 @@ TEST(MExpressionCore, ArchiveOlderLayoutsAndFutureVersions)
         EXPECT_EQ(e.negativeParens, row.negative);
         EXPECT_EQ(e.imaginaryParens, row.imaginary);
         EXPECT_EQ(e.trigUnits, TUDEGREES);
-        EXPECT_EQ(printed(e), "7");
+        EXPECT_EQ(corePrinted(e), "7");
     }
     MExpression versionOne;
     loadBytes(hexBytes("320000000100000065000000c90000002e010000920100005b0000000e00000053030000") +
                   termRecord,
               [&](CArchive& ar) { ar >> versionOne; });
     EXPECT_EQ(versionOne.trigUnits, TURADIANS);
-    EXPECT_EQ(printed(versionOne), "7");
+    EXPECT_EQ(corePrinted(versionOne), "7");
 
     MExpression future;
     EXPECT_THROW(loadBytes(hexBytes("3200000004000000"), [&](CArchive& ar) { ar >> future; }),

@@ -10,7 +10,7 @@
 
 namespace {
 
-MExpression number(long n)
+MExpression fractionsNumber(long n)
 {
     return MExpression(n);
 }
@@ -38,7 +38,7 @@ TEST(MExpressionFractionsTest, NumberTests)
         bool numeric;
         bool mixed;
     } rows[] = {
-        {"negative integer", number(-7), true, true, true, false},
+        {"negative integer", fractionsNumber(-7), true, true, true, false},
         {"term with a variable", MExpression("2x"), false, false, false, false},
         {"imaginary", MExpression("2i"), false, false, false, false},
         {"fraction", MExpression(MTerm(MNumber(3L, 2L, 0, 0))), false, true, true, false},
@@ -59,7 +59,7 @@ TEST(MExpressionFractionsTest, NumberTests)
     }
 
     long value = 0;
-    ASSERT_TRUE(number(-7).isInteger(value));
+    ASSERT_TRUE(fractionsNumber(-7).isInteger(value));
     EXPECT_EQ(value, -7);
 
     EXPECT_TRUE(
@@ -75,7 +75,7 @@ TEST(MExpressionFractionsTest, FractionsBecomeCoefficientsByShape)
     const auto over = [](const MExpression& numerator, long denominator) {
         return MExpression(ETQUOTIENT, new MExpression(numerator), new MExpression(denominator));
     };
-    const MExpression threeXY = nodeOf(ETPRODUCT, {number(3), MExpression("x"), MExpression("y")});
+    const MExpression threeXY = nodeOf(ETPRODUCT, {fractionsNumber(3), MExpression("x"), MExpression("y")});
     struct Row
     {
         const char* name;
@@ -90,7 +90,7 @@ TEST(MExpressionFractionsTest, FractionsBecomeCoefficientsByShape)
         {"i alone is no variable", over(MExpression("3i"), 4), 0, "quotient(3i,4)"},
         {"product split when asked", over(threeXY, 4), 1, "product(quotient(3,4),x,y)"},
         {"product kept otherwise", over(threeXY, 4), 0, "quotient(product(3,x,y),4)"},
-        {"product led by a variable", over(nodeOf(ETPRODUCT, {MExpression("x"), number(3)}), 4), 1,
+        {"product led by a variable", over(nodeOf(ETPRODUCT, {MExpression("x"), fractionsNumber(3)}), 4), 1,
          "quotient(product(x,3),4)"},
         {"inside a function", fn(ETSIN, over(MExpression("2x"), 5)), 0, "t20(product(quotient(2,5),x))"},
         {"nested quotients, children first", over(over(MExpression("2x"), 3), 5), 1,
@@ -203,7 +203,7 @@ TEST(MExpressionFractionsTest, DecimalsBecomeFractions)
         {"beyond 64 bits", MExpression(MTerm(MNumber(3.5e19, 0))), false, ""},
         {"far beyond 64 bits", MExpression(MTerm(MNumber(-1e300, 0))), false, ""},
         {"variable", MExpression("0.5x"), false, "0.5x"},
-        {"integer", number(7), true, "7"},
+        {"integer", fractionsNumber(7), true, "7"},
         {"integer quotient", quotient(3, 4), true, "quotient(3,4)"},
         {"decimal times pi is left alone", MExpression(MTerm(MNumber(2.5, 0)) * MTerm("pi")), false, ""},
     };
@@ -266,7 +266,7 @@ TEST(MExpressionFractionsTest, PrimePowers)
     MExpression out("y");
     EXPECT_FALSE(MExpression("2x").getPrimePowerFactorization(out, 1));
     EXPECT_EQ(shape(out), "y");
-    ASSERT_TRUE(number(72).getPrimePowerFactorization(out, 1));
+    ASSERT_TRUE(fractionsNumber(72).getPrimePowerFactorization(out, 1));
     double value = 0;
     ASSERT_TRUE(out.asDecimal(value, 0, 0));
     EXPECT_DOUBLE_EQ(value, 72);

@@ -7,7 +7,7 @@
 
 namespace {
 
-MExpression x()
+MExpression functionsX()
 {
     return MExpression("x");
 }
@@ -23,17 +23,17 @@ TEST(MExpressionFunctions, BuildersMakeTheNodeOfTheirCode)
         int type;
     };
     const Row rows[] = {
-        {"sin", sin(x()), ETSIN},
-        {"sec", sec(x()), ETSEC},
-        {"acot", acot(x()), ETACOT},
-        {"trig code 3 is csc", trigFunction(3, x()), ETCSC},
-        {"trig type 24 is csc", trigFunction(24, x()), ETCSC},
-        {"trig code 4 is sec", trigFunction(4, x()), ETSEC},
-        {"trig type 23 is sec", trigFunction(23, x()), ETSEC},
-        {"trig code 7", trigFunction(7, x()), ETTERM},
-        {"inverse code 4 is arcsec", inverseTrigFunction(4, x()), ETASEC},
-        {"inverse type 35", inverseTrigFunction(35, x()), ETACSC},
-        {"inverse of a plain type", inverseTrigFunction(23, x()), ETTERM},
+        {"sin", sin(functionsX()), ETSIN},
+        {"sec", sec(functionsX()), ETSEC},
+        {"acot", acot(functionsX()), ETACOT},
+        {"trig code 3 is csc", trigFunction(3, functionsX()), ETCSC},
+        {"trig type 24 is csc", trigFunction(24, functionsX()), ETCSC},
+        {"trig code 4 is sec", trigFunction(4, functionsX()), ETSEC},
+        {"trig type 23 is sec", trigFunction(23, functionsX()), ETSEC},
+        {"trig code 7", trigFunction(7, functionsX()), ETTERM},
+        {"inverse code 4 is arcsec", inverseTrigFunction(4, functionsX()), ETASEC},
+        {"inverse type 35", inverseTrigFunction(35, functionsX()), ETACSC},
+        {"inverse of a plain type", inverseTrigFunction(23, functionsX()), ETTERM},
         {"binary", createBinaryFunctionTree(ETPERMUTATION, MExpression(5), MExpression(2)), ETPERMUTATION},
     };
     for (const Row& row : rows) {
@@ -50,7 +50,7 @@ TEST(MExpressionFunctions, BuildersMakeTheNodeOfTheirCode)
 
 TEST(MExpressionFunctions, BuilderCopiesItsArgument)
 {
-    MExpression argument = x();
+    MExpression argument = functionsX();
     MExpression node = cos(argument);
     argument.destroyTree();
     EXPECT_EQ(text(node.print()), "cos(x)");
@@ -61,19 +61,19 @@ TEST(MExpressionFunctions, TrigCodesAndInverses)
     EXPECT_EQ(getTrigRatioCode(ETSEC), 4);
     EXPECT_EQ(getTrigRatioCode(ETACSC), 3);
     EXPECT_EQ(getTrigRatioCode(ETLIMIT), -1);
-    EXPECT_EQ(acos(x()).getInverseTrigFunction(0), ETCOS);
-    EXPECT_EQ(x().getInverseTrigFunction(ETSEC), ETASEC);
-    EXPECT_EQ(x().getInverseTrigFunction(ETABS), 0);
-    EXPECT_TRUE(x().isTrigFunction(ETCOT));
-    EXPECT_FALSE(x().isTrigFunction(ETASIN));
-    EXPECT_TRUE(asec(x()).isInverseTrigFunction());
-    EXPECT_FALSE(sin(x()).isInverseTrigFunction());
+    EXPECT_EQ(acos(functionsX()).getInverseTrigFunction(0), ETCOS);
+    EXPECT_EQ(functionsX().getInverseTrigFunction(ETSEC), ETASEC);
+    EXPECT_EQ(functionsX().getInverseTrigFunction(ETABS), 0);
+    EXPECT_TRUE(functionsX().isTrigFunction(ETCOT));
+    EXPECT_FALSE(functionsX().isTrigFunction(ETASIN));
+    EXPECT_TRUE(asec(functionsX()).isInverseTrigFunction());
+    EXPECT_FALSE(sin(functionsX()).isInverseTrigFunction());
 }
 
 TEST(MExpressionFunctions, AllFunctionsAreTheOutermostOnes)
 {
-    MExpression absolute(ETABS, new MExpression(x()));
-    MExpression e = MExpression(3) * sin(cos(x())) + absolute;
+    MExpression absolute(ETABS, new MExpression(functionsX()));
+    MExpression e = MExpression(3) * sin(cos(functionsX())) + absolute;
     MChildList list;
     e.getAllFunctions(list);
     ASSERT_EQ(list.count(), 2);
@@ -97,13 +97,13 @@ TEST(MExpressionFunctions, InequalFunctions)
         bool inequal;
     };
     const Row rows[] = {
-        {"same sine, other shapes", sin(x()) + MExpression(2), MExpression(2) * sin(x()), false},
-        {"sine and cosine", sin(x()), cos(x()), true},
-        {"no functions", x(), x() + MExpression(1), false},
-        {"multiplicity ignored", sin(x()) + sin(x()), sin(x()), false},
-        {"only the first has one", sin(x()), x(), true},
-        {"only the second has one", x(), sin(x()), true},
-        {"extra function in second", sin(x()), sin(x()) + cos(x()), true},
+        {"same sine, other shapes", sin(functionsX()) + MExpression(2), MExpression(2) * sin(functionsX()), false},
+        {"sine and cosine", sin(functionsX()), cos(functionsX()), true},
+        {"no functions", functionsX(), functionsX() + MExpression(1), false},
+        {"multiplicity ignored", sin(functionsX()) + sin(functionsX()), sin(functionsX()), false},
+        {"only the first has one", sin(functionsX()), functionsX(), true},
+        {"only the second has one", functionsX(), sin(functionsX()), true},
+        {"extra function in second", sin(functionsX()), sin(functionsX()) + cos(functionsX()), true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -115,36 +115,36 @@ TEST(MExpressionFunctions, InequalFunctions)
 
 TEST(MExpressionFunctions, ContainsTrigQueries)
 {
-    const MExpression withTan = x() + tan(x());
+    const MExpression withTan = functionsX() + tan(functionsX());
     EXPECT_TRUE(withTan.containsTrigFunction());
     EXPECT_TRUE(withTan.containsTrigFunctionOtherThanSineOrCosine());
     EXPECT_FALSE(withTan.containsInverseTrigFunction());
-    const MExpression withSin = MExpression(2) * sin(x());
+    const MExpression withSin = MExpression(2) * sin(functionsX());
     EXPECT_TRUE(withSin.containsTrigFunction());
     EXPECT_FALSE(withSin.containsTrigFunctionOtherThanSineOrCosine());
-    EXPECT_TRUE(atan(x()).containsInverseTrigFunction());
-    EXPECT_FALSE(atan(x()).containsTrigFunction());
+    EXPECT_TRUE(atan(functionsX()).containsInverseTrigFunction());
+    EXPECT_FALSE(atan(functionsX()).containsTrigFunction());
 }
 
 TEST(MExpressionFunctions, RewriteInSinesAndCosines)
 {
-    MExpression e = tan(x()) + sec(MExpression("2x"));
+    MExpression e = tan(functionsX()) + sec(MExpression("2x"));
     MExpression* firstChild = e.children[0];
     EXPECT_TRUE(e.rewriteTrigFuncsUsingOnlySinCos());
     EXPECT_EQ(text(e.print()), "(sin(x) / cos(x)) + (1 / cos(2x))");
     EXPECT_EQ(e.children[0], firstChild) << "the rewritten node keeps its identity";
     EXPECT_EQ(e.status, ESUNSIMPLIFIED);
 
-    MExpression cotangent = cot(x());
+    MExpression cotangent = cot(functionsX());
     cotangent.setOutputOption(TURADIANS, 0);
     EXPECT_TRUE(cotangent.rewriteTrigFuncsUsingOnlySinCos());
     EXPECT_EQ(text(cotangent.print()), "cos(x) / sin(x)");
     EXPECT_EQ(cotangent.children[1]->trigUnits, TURADIANS);
-    MExpression cosecant = csc(x());
+    MExpression cosecant = csc(functionsX());
     EXPECT_TRUE(cosecant.rewriteTrigFuncsUsingOnlySinCos());
     EXPECT_EQ(text(cosecant.print()), "1 / sin(x)");
 
-    MExpression unchanged = sin(x()) + MExpression(1);
+    MExpression unchanged = sin(functionsX()) + MExpression(1);
     unchanged.status = ESSIMPLIFIED;
     EXPECT_FALSE(unchanged.rewriteTrigFuncsUsingOnlySinCos());
     EXPECT_EQ(unchanged.status, ESSIMPLIFIED);

@@ -8,7 +8,7 @@
 
 namespace {
 
-MExpression illegal()
+MExpression gcfIllegal()
 {
     MExpression e;
     e.destroyTree();
@@ -42,7 +42,7 @@ TEST(MExpressionGcf, GreatestCommonFactor)
         {"number and sum factors", typed("2*(x+1)"), typed("4*(x+1)*(x+2)"), "product(2,sum(x,1))"},
         {"sign-blind, in the shorter list's form", typed("(x-1)*(x+2)"), typed("1-x"), "sum(1,-x)"},
         {"repeated factor", typed("(x+1)^2*(x+3)"), typed("(x+1)^3"), "product(sum(x,1),sum(x,1))"},
-        {"illegal operand", typed("x+1"), illegal(), "1"},
+        {"illegal operand", typed("x+1"), gcfIllegal(), "1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -68,7 +68,7 @@ TEST(MExpressionGcf, FactorLists)
         {"power to -2", fn(ETPOWER, typed("x+1"), MExpression(-2L)), "1"},
         {"quotient gives its numerator's factors", fn(ETQUOTIENT, typed("2*(x+1)"), typed("x+5")),
          "2;sum(x,1)"},
-        {"illegal", illegal(), ""},
+        {"illegal", gcfIllegal(), ""},
         {"a term", term("x"), "x"},
     };
     for (const Row& row : rows) {

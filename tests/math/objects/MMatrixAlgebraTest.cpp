@@ -12,7 +12,7 @@
 namespace {
 
 // The value of an entry without variables.
-double valueOf(const MExpression& e)
+double matrixValueOf(const MExpression& e)
 {
     double value = 0;
     EXPECT_TRUE(e.asDecimal(value, 'x', 0)) << e.print();
@@ -41,7 +41,7 @@ Doubles values(const MMatrix& m)
     Doubles d(std::size_t(m.getRows()), std::vector<double>(std::size_t(m.getColumns())));
     for (int r = 0; r < m.getRows(); ++r)
         for (int c = 0; c < m.getColumns(); ++c)
-            d[std::size_t(r)][std::size_t(c)] = valueOf(*m.getEntry(r, c));
+            d[std::size_t(r)][std::size_t(c)] = matrixValueOf(*m.getEntry(r, c));
     return d;
 }
 
@@ -230,7 +230,7 @@ TEST(MMatrixAlgebra, Determinants)
             const double expected = plainDeterminant(values(m));
             for (int column = 0; column <= n + 1; ++column) {
                 ASSERT_TRUE(m.determinant(det, column));
-                EXPECT_NEAR(valueOf(simplified(det)), expected, 1e-9) << "column " << column;
+                EXPECT_NEAR(matrixValueOf(simplified(det)), expected, 1e-9) << "column " << column;
             }
         }
     }

@@ -44,7 +44,7 @@ QString drawnTokens(MExpression& e, int unsignedForm = 0, MTextSize* box = nullp
 
 const QString minus(QChar(0x2212));
 
-struct Row
+struct LayoutRow
 {
     const char* name;
     MExpression* tree;
@@ -53,9 +53,9 @@ struct Row
     int unsignedForm = 0;
 };
 
-void checkRows(std::initializer_list<Row> rows)
+void checkRows(std::initializer_list<LayoutRow> rows)
 {
-    for (const Row& row : rows) {
+    for (const LayoutRow& row : rows) {
         SCOPED_TRACE(row.name);
         std::unique_ptr<MExpression> tree(row.tree);
         for (int option : row.options)

@@ -32,7 +32,7 @@ struct Tree
     std::function<MExpression*()> build;
 };
 
-MExpression* xPlus(long n)
+MExpression* oracleXPlus(long n)
 {
     return sum({var('x'), num(n)});
 }
@@ -58,11 +58,11 @@ std::vector<Tree> kindTrees()
          }},
         {"1 (x + 1)",
          [] {
-             return product({num(1), xPlus(1)});
+             return product({num(1), oracleXPlus(1)});
          }},
         {"2 (x + 1)(x - 1)",
          [] {
-             return product({num(2), xPlus(1), xPlus(-1)});
+             return product({num(2), oracleXPlus(1), oracleXPlus(-1)});
          }},
         {"2 * 3 * 4",
          [] {
@@ -74,7 +74,7 @@ std::vector<Tree> kindTrees()
          }},
         {"1/2", [] { return quotient(num(1), num(2)); }},
         {"-x/2", [] { return quotient(term("-x"), num(2)); }},
-        {"(x + 1)/(x - 1)", [] { return quotient(xPlus(1), xPlus(-1)); }},
+        {"(x + 1)/(x - 1)", [] { return quotient(oracleXPlus(1), oracleXPlus(-1)); }},
         {"(1/2)/(3/4)", [] { return quotient(quotient(num(1), num(2)), quotient(num(3), num(4))); }},
         {"(-1/2)/(-3/4)", [] { return quotient(quotient(num(-1), num(2)), quotient(num(-3), num(4))); }},
         {"2x / 3y", [] { return quotient(term("2x"), term("3y")); }},
@@ -83,7 +83,7 @@ std::vector<Tree> kindTrees()
          [] {
              return power(var('x'), sum({var('n'), num(1)}));
          }},
-        {"(x + 1)^2", [] { return power(xPlus(1), num(2)); }},
+        {"(x + 1)^2", [] { return power(oracleXPlus(1), num(2)); }},
         {"(-2)^3", [] { return power(num(-2), num(3)); }},
         {"x^(1/2)", [] { return power(var('x'), quotient(num(1), num(2))); }},
         {"e^(x^2)", [] { return power(new MExpression(g_ExpVar_e), power(var('x'), num(2))); }},
@@ -91,19 +91,19 @@ std::vector<Tree> kindTrees()
         {"3i", [] { return term("3i"); }},
         {"pi r^2", [] { return term("pir^2"); }},
         {"|x|", [] { return unary(ETABS, var('x')); }},
-        {"|x + 1|", [] { return unary(ETABS, xPlus(1)); }},
+        {"|x + 1|", [] { return unary(ETABS, oracleXPlus(1)); }},
         {"||x| - 1|",
          [] {
              return unary(ETABS, sum({unary(ETABS, var('x')), num(-1)}));
          }},
-        {"norm", [] { return unary(ETNORM, xPlus(2)); }},
+        {"norm", [] { return unary(ETNORM, oracleXPlus(2)); }},
         {"sqrt x",
          [] {
              return node(ETROOT, {num(2), var('x')});
          }},
         {"cube root of x + 1",
          [] {
-             return node(ETROOT, {num(3), xPlus(1)});
+             return node(ETROOT, {num(3), oracleXPlus(1)});
          }},
         {"root of a root",
          [] {
@@ -127,7 +127,7 @@ std::vector<Tree> kindTrees()
          }},
         {"log_(n+1) (x + 1)",
          [] {
-             return node(ETLOG, {sum({var('n'), num(1)}), xPlus(1)});
+             return node(ETLOG, {sum({var('n'), num(1)}), oracleXPlus(1)});
          }},
         {"log of x/2",
          [] {
@@ -159,11 +159,11 @@ std::vector<Tree> kindTrees()
          }},
         {"limit to 1/2 from the left",
          [] {
-             return node(ETLIMIT, {var('x'), quotient(num(1), num(2)), xPlus(1), num(-1)});
+             return node(ETLIMIT, {var('x'), quotient(num(1), num(2)), oracleXPlus(1), num(-1)});
          }},
         {"limit of a quotient",
          [] {
-             return node(ETLIMIT, {var('x'), num(1), quotient(xPlus(1), xPlus(-1))});
+             return node(ETLIMIT, {var('x'), num(1), quotient(oracleXPlus(1), oracleXPlus(-1))});
          }},
         {"f o g",
          [] {
@@ -171,7 +171,7 @@ std::vector<Tree> kindTrees()
          }},
         {"f o g o (x + 1)",
          [] {
-             return node(ETCOMPOSE, {var('f'), power(var('g'), num(2)), xPlus(1)});
+             return node(ETCOMPOSE, {var('f'), power(var('g'), num(2)), oracleXPlus(1)});
          }},
         {"f'",
          [] {
@@ -195,7 +195,7 @@ std::vector<Tree> kindTrees()
          }},
         {"(x + 1)'",
          [] {
-             return node(ETLAGRANGE, {num(1), xPlus(1)});
+             return node(ETLAGRANGE, {num(1), oracleXPlus(1)});
          }},
         {"dy/dx",
          [] {
@@ -273,7 +273,7 @@ std::vector<Tree> kindTrees()
         trees.push_back(
             {"trig kind " + std::to_string(kind) + " of x", [kind] { return unary(kind, var('x')); }});
         trees.push_back(
-            {"trig kind " + std::to_string(kind) + " of x + 1", [kind] { return unary(kind, xPlus(1)); }});
+            {"trig kind " + std::to_string(kind) + " of x + 1", [kind] { return unary(kind, oracleXPlus(1)); }});
     }
     return trees;
 }

@@ -34,7 +34,7 @@ MExpression withStyle(MExpression* e, int option)
     return take(e);
 }
 
-struct Row
+struct TexRow
 {
     const char* name;
     std::function<MExpression()> build;
@@ -57,7 +57,7 @@ MExpression limitOf(MExpression* side)
 TEST(MExpressionTex, WritesEachKind)
 {
     MMathJax::initMathJaxData();
-    const Row rows[] = {
+    const TexRow rows[] = {
         {"one half", [] { return take(quotient(num(1), num(2))); }, "\\frac12", "1/2"},
         {"-x/2 stacked", [] { return take(quotient(term("-x"), num(2))); }, "-\\frac x2", "-x/2"},
         {"-x/2 division sign", [] { return withStyle(quotient(term("-x"), num(2)), DSDIVIDESIGN); },
@@ -199,7 +199,7 @@ TEST(MExpressionTex, WritesEachKind)
          "\\text{Invalid Limit}", "text(Invalid Limit)"},
         {"childless sum", [] { return take(node(ETSUM, {})); }, "", ""},
     };
-    for (const Row& row : rows) {
+    for (const TexRow& row : rows) {
         SCOPED_TRACE(row.name);
         PreferencesScope preferences(row.greatInt, row.combinatorics);
         const MExpression e = row.build();

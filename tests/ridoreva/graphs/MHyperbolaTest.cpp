@@ -29,7 +29,7 @@ MHyperbola hyperbolaOf(const char* h, const char* k, const char* a, const char* 
     return MHyperbola(pairOf(h, k), MExpression(a), MExpression(b), leftRight);
 }
 
-void expectPairIs(const MOrderedPair& actual, const char* x, const char* y)
+void hyperbolaExpectPairIs(const MOrderedPair& actual, const char* x, const char* y)
 {
     EXPECT_TRUE(actual.m_x == MExpression(x) && actual.m_y == MExpression(y))
         << "(" << conicText(actual.m_x) << ", " << conicText(actual.m_y) << ") instead of (" << x << ", " << y
@@ -74,14 +74,14 @@ TEST(MHyperbola, CentreAndSemiAxesGiveEveryProperty)
     EXPECT_EQ(text(hyperbola.getConicSectionName()), "Hyperbola");
     MOrderedPair p1, p2;
     hyperbola.getVertices(p1, p2);
-    expectPairIs(p1, "4", "-2");
-    expectPairIs(p2, "-2", "-2");
+    hyperbolaExpectPairIs(p1, "4", "-2");
+    hyperbolaExpectPairIs(p2, "-2", "-2");
     hyperbola.getEndpointsOfConjugateAxis(p1, p2);
-    expectPairIs(p1, "1", "0");
-    expectPairIs(p2, "1", "-4");
+    hyperbolaExpectPairIs(p1, "1", "0");
+    hyperbolaExpectPairIs(p2, "1", "-4");
     hyperbola.getFoci(p1, p2);
-    expectPairIs(p1, "1+sqrt(13)", "-2");
-    expectPairIs(p2, "1-sqrt(13)", "-2");
+    hyperbolaExpectPairIs(p1, "1+sqrt(13)", "-2");
+    hyperbolaExpectPairIs(p2, "1-sqrt(13)", "-2");
     EXPECT_TRUE(hyperbola.getEccentricity() == MExpression("sqrt(13)/3"))
         << conicText(hyperbola.getEccentricity());
     EXPECT_TRUE(hyperbola.getLengthOfLatusRectum() == MExpression("8/3"));
@@ -110,7 +110,7 @@ TEST(MHyperbola, CentreAndSemiAxesGiveEveryProperty)
     MHyperbola flipped(MExpression(-4), MExpression(8), MExpression(9), MExpression(36), MExpression(68));
     expectCoefficients(flipped, {4, -8, -9, -36, -68, 0});
     EXPECT_TRUE(flipped.opensLeftRight());
-    expectPairIs(flipped.getCenter(), "1", "-2");
+    hyperbolaExpectPairIs(flipped.getCenter(), "1", "-2");
     EXPECT_TRUE(flipped.getA() == MExpression(3) && flipped.getB() == MExpression(2));
     flipped.getSignature(s1, s2, s3);
     EXPECT_EQ(s1, 90040);
@@ -124,14 +124,14 @@ TEST(MHyperbola, UpDownHyperbolaUsesTheVerticalSemiAxis)
     EXPECT_TRUE(hyperbola.opensUpDown());
     MOrderedPair p1, p2;
     hyperbola.getVertices(p1, p2);
-    expectPairIs(p1, "0", "3");
-    expectPairIs(p2, "0", "-3");
+    hyperbolaExpectPairIs(p1, "0", "3");
+    hyperbolaExpectPairIs(p2, "0", "-3");
     hyperbola.getFoci(p1, p2);
-    expectPairIs(p1, "0", "5");
-    expectPairIs(p2, "0", "-5");
+    hyperbolaExpectPairIs(p1, "0", "5");
+    hyperbolaExpectPairIs(p2, "0", "-5");
     hyperbola.getEndpointsOfConjugateAxis(p1, p2);
-    expectPairIs(p1, "4", "0");
-    expectPairIs(p2, "-4", "0");
+    hyperbolaExpectPairIs(p1, "4", "0");
+    hyperbolaExpectPairIs(p2, "-4", "0");
     EXPECT_TRUE(hyperbola.getEccentricity() == MExpression("5/3"));
     EXPECT_TRUE(hyperbola.getLengthOfLatusRectum() == MExpression("32/3"));
     EXPECT_TRUE(hyperbola.getLengthOfTransverseAxis() == MExpression(6));
@@ -175,13 +175,13 @@ TEST(MHyperbola, InvalidCoefficientsAnswerWithTheirErrors)
         EXPECT_TRUE(hyperbola.getEccentricity() == MExpression(-1));
         EXPECT_TRUE(hyperbola.getLengthOfLatusRectum() == MExpression(-1));
         EXPECT_TRUE(hyperbola.getLengthOfTransverseAxis() == g_ExpNum_0);
-        expectPairIs(hyperbola.getCenter(), "0", "0");
+        hyperbolaExpectPairIs(hyperbola.getCenter(), "0", "0");
         EXPECT_TRUE(hyperbola.getStandardForm() == MEquation(MExpression(0), MExpression(0)));
         EXPECT_EQ(hyperbola.opensUpDown(), 1);
         MOrderedPair untouched = pairOf("7", "7");
         MOrderedPair other = untouched;
         hyperbola.getVertices(untouched, other);
-        expectPairIs(untouched, "7", "7");
+        hyperbolaExpectPairIs(untouched, "7", "7");
         EXPECT_EQ(hyperbola.drawOnGraph(1440.0), nullptr);
     }
     MHyperbola zeroAxis;
@@ -364,10 +364,10 @@ TEST(MHyperbola, RandomHyperbolasFitAndStayOnTheirCurve)
         vnSrand(seed);
         MHyperbola unit = createRandomHyperbola(4, 50, 0, 1, 0, 0);
         EXPECT_TRUE(unit.getA() == g_ExpNum_1 && unit.getB() == g_ExpNum_1);
-        expectPairIs(unit.getCenter(), "0", "0");
+        hyperbolaExpectPairIs(unit.getCenter(), "0", "0");
         MHyperbola triple = createRandomHyperbola(4, 0, 0, 0, 0, 1);
         ASSERT_TRUE(triple.isValid());
-        expectPairIs(triple.getCenter(), "1", "2");
+        hyperbolaExpectPairIs(triple.getCenter(), "1", "2");
     }
     // A cap no hyperbola meets ends with a valid one.
     MHyperbola capped = createRandomHyperbola(10, 50, 0, 0, 1, 0);
@@ -381,7 +381,7 @@ TEST(MHyperbola, RecordByClassNameAndCache)
     EXPECT_EQ(record.right(4).toHex(), QByteArray("01000000"));
     MHyperbola loaded;
     EXPECT_EQ(loadBytes(record, [&](CArchive& ar) { loaded.Serialize(ar); }), 0);
-    expectPairIs(loaded.getCenter(), "1/2", "-2");
+    hyperbolaExpectPairIs(loaded.getCenter(), "1/2", "-2");
     EXPECT_TRUE(loaded.getA() == MExpression(3));
     EXPECT_TRUE(loaded.getB() == MExpression("sqrt(2)"));
     EXPECT_TRUE(MHyperbola(loaded).getC() == MExpression("sqrt(11)"));

@@ -34,7 +34,7 @@
 
 namespace {
 
-std::string text(const CString& s)
+std::string graphText(const CString& s)
 {
     return std::string(static_cast<const char*>(s));
 }
@@ -127,8 +127,8 @@ TEST(MRidorevaGraph, ConversionsAndSizing)
     EXPECT_EQ(int(window[3]), 10);
     CString xLabel, yLabel;
     ar >> xLabel >> yLabel;
-    EXPECT_EQ(text(xLabel), "x");
-    EXPECT_EQ(text(yLabel), "y");
+    EXPECT_EQ(graphText(xLabel), "x");
+    EXPECT_EQ(graphText(yLabel), "y");
 
     MRidorevaGraph square(-10, 10, -5, 5, 2000, 2000, CString(), 0);
     square.forceSquareGrid();
@@ -171,7 +171,7 @@ TEST(MRidorevaGraph, DegenerateWindowsNeverDivideByZero)
     MRidorevaGraph flat(3, 3, -5, 5, 1000, 1000, CString(), 0);
     EXPECT_TRUE(flat.getDescription().IsEmpty());
     flat.addGraphElement(MPoint(3, 0));
-    EXPECT_EQ(text(flat.getDescription()), "Showing a point at (3, 0).");
+    EXPECT_EQ(graphText(flat.getDescription()), "Showing a point at (3, 0).");
 }
 
 TEST(MRidorevaGraph, RecordVersions)
@@ -189,7 +189,7 @@ TEST(MRidorevaGraph, RecordVersions)
     EXPECT_EQ(yMax, 10);
     CString x, y;
     read->getAxisLabels(x, y);
-    EXPECT_EQ(text(x), "t");
+    EXPECT_EQ(graphText(x), "t");
     EXPECT_EQ(read->getVertGridlineRes(), -1);
 
     // A drawn plane with a plot, its breaks and a shaded inequality reads back to the same record, on its own
@@ -219,15 +219,15 @@ TEST(MRidorevaGraph, RecordVersions)
 
     const MRidorevaGraph old = readElementBack<MRidorevaGraph>(recordWithVersion(1));
     old.getAxisLabels(x, y);
-    EXPECT_EQ(text(x), "x");
-    EXPECT_EQ(text(y), "y");
+    EXPECT_EQ(graphText(x), "x");
+    EXPECT_EQ(graphText(y), "y");
     double height = 0, width = 0;
     old.getPhysicalSize(height, width);
     EXPECT_EQ(width, 2000);
     EXPECT_EQ(height, 1000);
     const MRidorevaGraph current = readElementBack<MRidorevaGraph>(recordWithVersion(2));
     current.getAxisLabels(x, y);
-    EXPECT_EQ(text(y), "d");
+    EXPECT_EQ(graphText(y), "d");
     EXPECT_THROW(readElementBack<MRidorevaGraph>(recordWithVersion(3)), MLoadingFutureVersionException);
 
     // A damaged window is kept as read, and the plane draws and says nothing for it.
@@ -254,8 +254,8 @@ TEST(MRidorevaGraph, RecordVersions)
 
     const CRuntimeClass* record = globalObjectMapLookup("MRidorevaGraph");
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(text(record->GetBaseClassName()), "MShape");
-    EXPECT_EQ(text(graph.vnShapeNoun()), "a coordinate plane");
+    EXPECT_EQ(graphText(record->GetBaseClassName()), "MShape");
+    EXPECT_EQ(graphText(graph.vnShapeNoun()), "a coordinate plane");
 }
 
 TEST(MRidorevaGraph, CopiesKeepTheSentenceButNotTheDepth)
@@ -268,7 +268,7 @@ TEST(MRidorevaGraph, CopiesKeepTheSentenceButNotTheDepth)
         MRidorevaGraph inner(graph);
         EXPECT_EQ(inner.getContentDepth(), 0);
     }
-    EXPECT_EQ(text(copy.getDescription()), text(graph.getDescription()));
+    EXPECT_EQ(graphText(copy.getDescription()), graphText(graph.getDescription()));
     EXPECT_EQ(copy.isNonEmpty(), 1);
     EXPECT_EQ(copy.count(), graph.count());
     MShape holder;
@@ -356,7 +356,7 @@ TEST(MRidorevaGraph, TickResolution)
         }
         EXPECT_NEAR(got, row.want, 1e-9 * row.want);
         if (row.printed) {
-            EXPECT_EQ(text(tick.print()), row.printed);
+            EXPECT_EQ(graphText(tick.print()), row.printed);
         }
     }
 }
@@ -366,14 +366,14 @@ TEST(MRidorevaGraph, AxesGridAndLabels)
     MRidorevaGraph graph = standardPlane(1);
     ASSERT_NE(graph.getXAxis(), nullptr);
     ASSERT_NE(graph.getYAxis(), nullptr);
-    EXPECT_EQ(text(graph.getXAxis()->getName()), "X-Axis Group");
+    EXPECT_EQ(graphText(graph.getXAxis()->getName()), "X-Axis Group");
     EXPECT_NE(graph.getElement("x = 2", 0), nullptr);
     EXPECT_EQ(graph.getElement("x = 0", 0), nullptr);
     EXPECT_EQ(graph.getElement("x = 1", 0), nullptr);
     EXPECT_NE(graph.getElement("y = -10", 0), nullptr);
     EXPECT_NE(graph.getElement("x = 4 Label", 0), nullptr);
     EXPECT_EQ(graph.getElement("x = 0 Label", 0), nullptr);
-    EXPECT_EQ(text(graph.getDescription()),
+    EXPECT_EQ(graphText(graph.getDescription()),
               "An empty coordinate plane with both axes from -10 to 10, gridlines every 2 units.");
 
     MRidorevaGraph fine(-10, 10, -10, 10, 14400, 14400, 0, 1, 0, 0, CString("G"), 1, 1, 0);
@@ -409,16 +409,16 @@ TEST(MRidorevaGraph, AxesGridAndLabels)
     EXPECT_EQ(nameless.count(), before);
 
     MRidorevaGraph trig(-7, 7, -2, 2, 2880, 5760, 0, 1, 0, 1, CString(), 3, 1, 0);
-    EXPECT_NE(text(trig.getDescription()).find("The horizontal axis is in radians"), std::string::npos);
+    EXPECT_NE(graphText(trig.getDescription()).find("The horizontal axis is in radians"), std::string::npos);
 }
 
 TEST(MRidorevaGraph, Sentences)
 {
     MRidorevaGraph graph = standardPlane();
-    EXPECT_EQ(text(graph.getDescription()), "An empty coordinate plane with both axes from -10 to 10.");
+    EXPECT_EQ(graphText(graph.getDescription()), "An empty coordinate plane with both axes from -10 to 10.");
     graph.addGraphElement(MPoint(2, 3));
     graph.addGraphElement(MPoint(-1, 0.5));
-    EXPECT_EQ(text(graph.getDescription()),
+    EXPECT_EQ(graphText(graph.getDescription()),
               "A coordinate plane with both axes from -10 to 10.  Showing a point at (2, 3); a point at "
               "(-1, 0.5).");
     {
@@ -426,10 +426,10 @@ TEST(MRidorevaGraph, Sentences)
         graph.vnAppendContentSentence("quiet", 0);
         graph.vnAppendContentSentence("loud", 1);
     }
-    EXPECT_EQ(text(graph.getContentSentence()), "Showing a point at (2, 3); a point at (-1, 0.5); loud");
+    EXPECT_EQ(graphText(graph.getContentSentence()), "Showing a point at (2, 3); a point at (-1, 0.5); loud");
 
     MRidorevaGraph mixed(-5, 5, -10, 10, 2000, 2000, 0, 1, 0, 0, CString(), 1, 1, 1);
-    EXPECT_EQ(text(mixed.getDescription()), "An empty coordinate plane with x from -5 to 5 and y from -10 to "
+    EXPECT_EQ(graphText(mixed.getDescription()), "An empty coordinate plane with x from -5 to 5 and y from -10 to "
                                             "10, x gridlines every 1 unit and y gridlines every 2 units.");
 
     struct Step
@@ -442,18 +442,18 @@ TEST(MRidorevaGraph, Sentences)
     for (const Step& row : {Step{1, 1, "1 unit"}, Step{45, 2, "45 degrees"}, Step{0.5, 1, "0.5 units"},
                             Step{pi / 2, 3, "π/2"}, Step{pi, 3, "π"}, Step{2 * pi, 3, "2π"}}) {
         SCOPED_TRACE(row.want);
-        EXPECT_EQ(text(MRidorevaGraph::vnGGStepForSpeech(row.step, row.units)), row.want);
+        EXPECT_EQ(graphText(MRidorevaGraph::vnGGStepForSpeech(row.step, row.units)), row.want);
     }
-    EXPECT_EQ(text(MRidorevaGraph::vnGGNum(1e30)), "1e+30");
-    EXPECT_EQ(text(MRidorevaGraph::vnGGNum(-7)), "-7");
+    EXPECT_EQ(graphText(MRidorevaGraph::vnGGNum(1e30)), "1e+30");
+    EXPECT_EQ(graphText(MRidorevaGraph::vnGGNum(-7)), "-7");
 
-    const std::string line = text(graph.vnFunctionSentence(MExpression("2x+1"), 1, nullptr, nullptr));
+    const std::string line = graphText(graph.vnFunctionSentence(MExpression("2x+1"), 1, nullptr, nullptr));
     EXPECT_EQ(line.rfind("a line passing through x = -5, y = -9; x = -4, y = -7;", 0), 0u) << line;
     EXPECT_NE(line.find("; and x = 4, y = 9"), std::string::npos) << line;
-    const std::string square = text(graph.vnFunctionSentence(MExpression("x^2"), 1, nullptr, "dashed"));
+    const std::string square = graphText(graph.vnFunctionSentence(MExpression("x^2"), 1, nullptr, "dashed"));
     EXPECT_EQ(square.rfind("a dashed curve passing through x = -3, y = 9;", 0), 0u) << square;
-    EXPECT_EQ(text(graph.vnFunctionSentence(MExpression(5), 1, nullptr, nullptr)), "a horizontal line at y = 5");
-    EXPECT_EQ(text(graph.vnFunctionSentence(MExpression(5), 0, nullptr, nullptr)), "a vertical line at x = 5");
+    EXPECT_EQ(graphText(graph.vnFunctionSentence(MExpression(5), 1, nullptr, nullptr)), "a horizontal line at y = 5");
+    EXPECT_EQ(graphText(graph.vnFunctionSentence(MExpression(5), 0, nullptr, nullptr)), "a vertical line at x = 5");
     EXPECT_TRUE(graph.vnFunctionSentence(MExpression("x+z"), 1, nullptr, nullptr).IsEmpty());
 }
 
@@ -493,7 +493,7 @@ TEST(MRidorevaGraph, LinesFromEquations)
         EXPECT_EQ(line->countType<MSimplePolygon>(), 2);
         EXPECT_EQ(line->getBasicShape()->m_style.getThickness(), 20);
         if (row.phrase) {
-            EXPECT_EQ(text(graph.getContentSentence()), std::string("Showing ") + row.phrase);
+            EXPECT_EQ(graphText(graph.getContentSentence()), std::string("Showing ") + row.phrase);
         }
     }
 }
@@ -536,7 +536,7 @@ TEST(MRidorevaGraph, PlottingPiecesAndEnds)
     auto* curve = dynamic_cast<MShape*>(graph.addGraphElement(MExpression("1/x"), 0xFF0000, 0, 1, 0, 0, 0, 0,
                                                               nullptr));
     ASSERT_NE(curve, nullptr);
-    EXPECT_EQ(text(curve->getName()), "Curve");
+    EXPECT_EQ(graphText(curve->getName()), "Curve");
     const QList<MPolyLine*> pieces = curve->findElementsByType<MPolyLine>();
     ASSERT_EQ(pieces.size(), 2);
     for (MPolyLine* piece : pieces)
@@ -562,12 +562,12 @@ TEST(MRidorevaGraph, PlottingPiecesAndEnds)
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->findElementsByType<MPolyLine>().size(), 1);
     EXPECT_EQ(line->findElementsByType<MPolyLine>().first()->countType<MSimplePolygon>(), 2);
-    EXPECT_NE(text(flat.getDescription()).find("Showing a horizontal line at y = 3."), std::string::npos);
+    EXPECT_NE(graphText(flat.getDescription()).find("Showing a horizontal line at y = 3."), std::string::npos);
 
     MRidorevaGraph dot = standardPlane();
     EXPECT_NE(dot.addOpenDot(MPoint(1, 2), 0), nullptr);
     EXPECT_EQ(dot.addOpenDot(MPoint(11, 2), 0), nullptr);
-    EXPECT_NE(text(dot.getDescription()).find("an open circle at (1, 2)"), std::string::npos);
+    EXPECT_NE(graphText(dot.getDescription()).find("an open circle at (1, 2)"), std::string::npos);
 }
 
 // Polynomials and their quotients by constants never break; anything else is still searched for breaks,
@@ -643,7 +643,7 @@ TEST(MRidorevaGraph, PlottingBreaksHolesAndAsymptotes)
     hole.convertToGraphCoordinates(centre);
     EXPECT_NEAR(centre.x, 1, 1e-9);
     EXPECT_NEAR(centre.y, 2, 1e-9);
-    EXPECT_NE(text(hole.getDescription()).find("an open circle at (1, 2)"), std::string::npos);
+    EXPECT_NE(graphText(hole.getDescription()).find("an open circle at (1, 2)"), std::string::npos);
 
     // (2x + 1)/(x - 3): y = 2 across the whole width, whatever the domain.
     MRealInterval right(4, 1, 9, 1);
@@ -702,8 +702,8 @@ TEST(MRidorevaGraph, PlottingBreaksHolesAndAsymptotes)
     EXPECT_EQ(rational->countType<MLineSegment>(), 1);
     EXPECT_EQ(rational->countType<MSimpleCircle>(), 1);
     EXPECT_NE(both.getElement("Horizontal Asymptote Group", 0), nullptr);
-    EXPECT_NE(text(both.getDescription()).find("an open circle at (1, 0.666667)"), std::string::npos)
-        << text(both.getDescription());
+    EXPECT_NE(graphText(both.getDescription()).find("an open circle at (1, 0.666667)"), std::string::npos)
+        << graphText(both.getDescription());
     FigureSheet sheet(420, 380);
     sheet.drawAt(both, 60, 40);
     EXPECT_TRUE(sheet.save("graphs", "plot-hole-asymptotes-shading.png"));
@@ -870,7 +870,7 @@ TEST(MRidorevaGraph, BarsAndAxesOfRotation)
         MRidorevaGraph graph(-10, 10, -1, 10, 2880, 2880, CString(), 0);
         MShape* bars = graph.addBars(MExpression("x^2"), row.type, row.low, row.high, row.width, 0, 255, 0xFF, 80);
         if (row.phrase) {
-            EXPECT_EQ(text(graph.getContentSentence()), std::string("Showing ") + row.phrase);
+            EXPECT_EQ(graphText(graph.getContentSentence()), std::string("Showing ") + row.phrase);
         }
         if (row.bars <= 0 && std::string(row.name) != "uneven") {
             EXPECT_EQ(bars, nullptr);
@@ -883,8 +883,8 @@ TEST(MRidorevaGraph, BarsAndAxesOfRotation)
         }
         ASSERT_NE(bars, nullptr);
         ASSERT_EQ(bars->count(), 2);
-        EXPECT_EQ(text(bars->getElement(0)->getName()), "Fill");
-        EXPECT_EQ(text(bars->getElement(1)->getName()), "Stroke");
+        EXPECT_EQ(graphText(bars->getElement(0)->getName()), "Fill");
+        EXPECT_EQ(graphText(bars->getElement(1)->getName()), "Stroke");
         const QList<MSimplePolygon*> polygons = bars->findElementsByType<MSimplePolygon>();
         ASSERT_EQ(polygons.size(), row.bars);
         MPoint top1 = polygons[1]->m_points[1];
@@ -905,8 +905,8 @@ TEST(MRidorevaGraph, BarsAndAxesOfRotation)
     EXPECT_NEAR(far->getLength(), 2880 + 2 * 170, 1e-6);
     const CString before = graph.getContentSentence();
     EXPECT_EQ(graph.addVerticalAxisOfRotation(12, 1), nullptr);
-    EXPECT_EQ(text(graph.getContentSentence()), text(before));
-    EXPECT_NE(text(before).find("a dashed vertical line at x = 0 marking the axis of rotation"), std::string::npos);
+    EXPECT_EQ(graphText(graph.getContentSentence()), graphText(before));
+    EXPECT_NE(graphText(before).find("a dashed vertical line at x = 0 marking the axis of rotation"), std::string::npos);
     EXPECT_NE(graph.addHorizontalAxisOfRotation(-3, 1), nullptr);
 }
 
@@ -937,8 +937,8 @@ TEST(MRidorevaGraph, MathObjectsByType)
         MShape* drawn = graph.addGraphElement(row.object, 0x00C800, 2.0);
         EXPECT_EQ(drawn != nullptr, row.drawn);
         if (row.phrase) {
-            EXPECT_NE(text(graph.getContentSentence()).find(row.phrase), std::string::npos)
-                << text(graph.getContentSentence());
+            EXPECT_NE(graphText(graph.getContentSentence()).find(row.phrase), std::string::npos)
+                << graphText(graph.getContentSentence());
         }
         if (!drawn)
             continue;
@@ -982,10 +982,10 @@ TEST(MRidorevaGraph, InequalitiesAndShading)
         EXPECT_EQ(drawn != nullptr, row.drawn);
         if (!drawn)
             continue;
-        EXPECT_EQ(text(drawn->getName()), "Inequality");
+        EXPECT_EQ(graphText(drawn->getName()), "Inequality");
         ASSERT_EQ(drawn->count(), 2);
-        EXPECT_EQ(text(drawn->getElement(0)->getName()), "Boundary");
-        EXPECT_EQ(text(drawn->getElement(1)->getName()), "Shading");
+        EXPECT_EQ(graphText(drawn->getElement(0)->getName()), "Boundary");
+        EXPECT_EQ(graphText(drawn->getElement(1)->getName()), "Shading");
         auto* curves = dynamic_cast<MShape*>(drawn->getElement("Curve Group", 0));
         ASSERT_NE(curves, nullptr);
         EXPECT_EQ(curves->m_style.getStyle() & 0xF, row.style);
@@ -1004,17 +1004,17 @@ TEST(MRidorevaGraph, InequalitiesAndShading)
     }
     MRidorevaGraph spoken = standardPlane();
     spoken.addGraphElement(MInequality("y<2x+1"), 0, 0, 0, 50, 0, 0, 0, 0.01);
-    EXPECT_NE(text(spoken.getContentSentence()).find("a dashed line passing through"), std::string::npos);
-    EXPECT_NE(text(spoken.getContentSentence()).find(", with the region below it shaded"), std::string::npos);
+    EXPECT_NE(graphText(spoken.getContentSentence()).find("a dashed line passing through"), std::string::npos);
+    EXPECT_NE(graphText(spoken.getContentSentence()).find(", with the region below it shaded"), std::string::npos);
 
     MRidorevaGraph system = standardPlane();
     MInequality pair[] = {MInequality("y<x+1"), MInequality("y>=-2x")};
     MShape* both = system.addShadingSystem(pair, 2, 0, 0, 0x80FF80, 50, 0, 0, 0, 0.01, 1);
     ASSERT_NE(both, nullptr);
-    EXPECT_EQ(text(both->getName()), "System of Inequalities");
+    EXPECT_EQ(graphText(both->getName()), "System of Inequalities");
     EXPECT_NE(both->getElement("Boundary 1 Curve", 0), nullptr);
     EXPECT_NE(both->getElement("Boundary 2 Curve", 0), nullptr);
-    EXPECT_EQ(text(both->getElement(2)->getName()), "Shading");
+    EXPECT_EQ(graphText(both->getElement(2)->getName()), "Shading");
     MRidorevaGraph pictured(-10, 10, -10, 10, 4320, 4320, 1, 1, 0, 1, CString(), 1, 1, 0);
     pictured.addShadingSystem(pair, 2, 0xC80000, 0xC80000, 0xFFC080, 50, 0, 0, 0, 0.01, 1);
     pictured.addGraphElement(MInequality("y>=x^2-8"), 0x0000C8, 0x0000C8, 0x8080FF, 50, 0, 0, 0, 0.01);
@@ -1031,7 +1031,7 @@ TEST(MRidorevaGraph, InequalitiesAndShading)
                                              0xFF, 64);
     ASSERT_NE(between, nullptr);
     EXPECT_EQ(between->count(), 1);
-    EXPECT_EQ(text(band.getContentSentence()), "Showing a shaded region between two curves from x = 0 to 1");
+    EXPECT_EQ(graphText(band.getContentSentence()), "Showing a shaded region between two curves from x = 0 to 1");
     EXPECT_EQ(band.addShading(MExpression("x"), MShadingRegion::aboveOrRight, MExpression("a"), MExpression(1), 1,
                               0, 50),
               nullptr);

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Options = MAddRadicalsGenerator::Options;
+using AddRadicalsGeneratorOptions = MAddRadicalsGenerator::Options;
 
 QByteArray storedRecord(MAddRadicalsGenerator& set)
 {
@@ -47,7 +47,7 @@ TEST(MAddRadicalsGenerator, RecordDefaultsAndTypeSwitch)
     EXPECT_NE(dynamic_cast<MAddRadicalsGenerator*>(made.get()), nullptr);
 
     // A complexity beyond 2 always meant four terms and stays so; the size index keeps meaning 13.
-    set.m_options = Options{1, 42, 7, 5, -3};
+    set.m_options = AddRadicalsGeneratorOptions{1, 42, 7, 5, -3};
     QByteArray bytes = storedRecord(set);
     MAddRadicalsGenerator copy;
     {
@@ -97,14 +97,14 @@ TEST(MAddRadicalsGenerator, SizeTable)
 TEST(MAddRadicalsGenerator, Population)
 {
     MAddRadicalsGenerator set;
-    const Options sets[] = {
+    const AddRadicalsGeneratorOptions sets[] = {
         {0, 4, 1, 1, 0},  {1, 6, 0, 1, 1}, {1, 5, 2, 1, 0},  {0, 0, 0, 0, 0},  {1, 0, 2, 1, 0},
         {1, 10, 2, 0, 1}, {0, 9, 1, 0, 0}, {1, 77, 9, 1, 0}, {1, -4, 1, 1, 1}, {0, 1, 2, 0, 1},
     };
-    for (const Options& options : sets) {
+    for (const AddRadicalsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options live = set.live();
+        const AddRadicalsGeneratorOptions live = set.live();
         for (unsigned seed = 1; seed <= 30; ++seed) {
             vnSrand(seed * 17 + unsigned(options.rangeIndex + 100));
             SCOPED_TRACE(testing::Message()
@@ -163,7 +163,7 @@ TEST(MAddRadicalsOptions, RangeLabelPresetsAndForm)
     {
         const char* name;
         void (MAddRadicalsOptions::*click)();
-        Options expected;
+        AddRadicalsGeneratorOptions expected;
         const char* label;
         const char* checked;
     } rows[] = {
@@ -174,7 +174,7 @@ TEST(MAddRadicalsOptions, RangeLabelPresetsAndForm)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog->*row.click)();
-        const Options o = dialog->options();
+        const AddRadicalsGeneratorOptions o = dialog->options();
         EXPECT_EQ(o.questionType, row.expected.questionType);
         EXPECT_EQ(o.rangeIndex, row.expected.rangeIndex);
         EXPECT_EQ(o.complexity, row.expected.complexity);
@@ -207,9 +207,9 @@ TEST(MAddRadicalsOptions, RangeLabelPresetsAndForm)
 
 TEST(MAddRadicalsGenerator, SampleSheets)
 {
-    const Options kinds[] = {{0, 6, 0, 1, 1}, {1, 4, 1, 1, 0}, {1, 5, 2, 1, 0}};
+    const AddRadicalsGeneratorOptions kinds[] = {{0, 6, 0, 1, 1}, {1, 4, 1, 1, 0}, {1, 5, 2, 1, 0}};
     int sheet = 0;
-    for (const Options& options : kinds) {
+    for (const AddRadicalsGeneratorOptions& options : kinds) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* set = new MAddRadicalsGenerator;
             set->m_options = options;
@@ -225,7 +225,7 @@ TEST(MAddRadicalsGenerator, SampleSheets)
 TEST(MAddRadicalsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 {
     MAddRadicalsGenerator set;
-    set.m_options = Options{1, 5, 2, 1, 0};
+    set.m_options = AddRadicalsGeneratorOptions{1, 5, 2, 1, 0};
     set.transferOptionsToDialog();
     std::unique_ptr<MAddRadicalsGenerator> copy(static_cast<MAddRadicalsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);

@@ -23,7 +23,7 @@
 
 namespace {
 
-using Options = MDivideRadicalsGenerator::Options;
+using DivideRadicalsGeneratorOptions = MDivideRadicalsGenerator::Options;
 
 QByteArray divideRecord(MDivideRadicalsGenerator& set)
 {
@@ -58,7 +58,7 @@ TEST(MDivideRadicalsGenerator, RecordVersionsAndTypeSwitch)
     EXPECT_NE(dynamic_cast<MDivideRadicalsGenerator*>(made.get()), nullptr);
 
     // Record order: type, size, variables, absolute value, complexity, coefficients, multiplying.
-    set.m_options = Options{1, 7, 3, 2, 1, 0, 1};
+    set.m_options = DivideRadicalsGeneratorOptions{1, 7, 3, 2, 1, 0, 1};
     QByteArray bytes = divideRecord(set);
     EXPECT_EQ(bytes.right(28).toHex(), "01000000"
                                        "07000000"
@@ -90,7 +90,7 @@ TEST(MDivideRadicalsGenerator, RecordVersionsAndTypeSwitch)
     EXPECT_EQ(old.m_options.rangeIndex, 7);
 
     // Damaged values are brought in; version 3 is refused before any option is read.
-    set.m_options = Options{4, -3, 9, -1, 5, 5, 8};
+    set.m_options = DivideRadicalsGeneratorOptions{4, -3, 9, -1, 5, 5, 8};
     bytes = divideRecord(set);
     MDivideRadicalsGenerator clamped;
     {
@@ -140,12 +140,12 @@ TEST(MDivideRadicalsGenerator, SizeTables)
 TEST(MDivideRadicalsGenerator, Population)
 {
     MDivideRadicalsGenerator set;
-    const Options sets[] = {
+    const DivideRadicalsGeneratorOptions sets[] = {
         {0, 2, 0, 1, 0, 0, 0}, {1, 4, 0, 1, 0, 0, 1}, {1, 2, 1, 1, 0, 0, 1},  {0, 0, 0, 0, 0, 0, 1},
         {1, 0, 1, 2, 0, 0, 0}, {1, 3, 2, 1, 0, 0, 0}, {0, 2, 3, 2, 0, 0, 0},  {1, 2, 0, 1, 1, 0, 0},
         {1, 4, 1, 1, 1, 1, 1}, {0, 6, 0, 2, 1, 1, 1}, {1, 42, 0, 1, 0, 0, 1}, {1, 8, 1, 0, 0, 0, 0},
     };
-    for (const Options& options : sets) {
+    for (const DivideRadicalsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
         for (unsigned seed = 1; seed <= 25; ++seed) {
@@ -195,7 +195,7 @@ TEST(MDivideRadicalsGenerator, Population)
 TEST(MDivideRadicalsGenerator, MustMultiplyExample)
 {
     MDivideRadicalsGenerator set;
-    set.m_options = Options{0, 2, 0, 0, 0, 0, 1};
+    set.m_options = DivideRadicalsGeneratorOptions{0, 2, 0, 0, 0, 0, 1};
     set.transferOptionsToDialog();
     bool seen = false;
     for (unsigned seed = 1; seed <= 3000 && !seen; ++seed) {
@@ -227,7 +227,7 @@ TEST(MDivideRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
     {
         const char* name;
         void (MDivideRadicalsOptions::*click)();
-        Options expected;
+        DivideRadicalsGeneratorOptions expected;
         const char* label;
     } rows[] = {
         {"easy", &MDivideRadicalsOptions::onEasyClicked, {0, 2, 0, 1, 0, 0, 0}, "\u00B15"},
@@ -238,7 +238,7 @@ TEST(MDivideRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
         SCOPED_TRACE(row.name);
         dialog->m_options.useAbsoluteValue = 1;
         (dialog->*row.click)();
-        const Options o = dialog->options();
+        const DivideRadicalsGeneratorOptions o = dialog->options();
         EXPECT_EQ(o.questionType, 0);
         EXPECT_EQ(o.rangeIndex, row.expected.rangeIndex);
         EXPECT_EQ(o.complexity, row.expected.complexity);
@@ -285,12 +285,12 @@ TEST(MDivideRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
 
 TEST(MDivideRadicalsGenerator, SampleSheets)
 {
-    const Options kinds[] = {
+    const DivideRadicalsGeneratorOptions kinds[] = {
         {0, 2, 0, 1, 0, 0, 0}, {1, 4, 0, 1, 0, 0, 1}, {1, 2, 1, 1, 0, 0, 1},
         {0, 3, 2, 1, 0, 0, 0}, {1, 2, 3, 1, 0, 0, 0}, {0, 2, 0, 1, 1, 1, 0},
     };
     int sheet = 0;
-    for (const Options& options : kinds) {
+    for (const DivideRadicalsGeneratorOptions& options : kinds) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* set = new MDivideRadicalsGenerator;
             set->m_options = options;
@@ -306,7 +306,7 @@ TEST(MDivideRadicalsGenerator, SampleSheets)
 TEST(MDivideRadicalsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 {
     MDivideRadicalsGenerator set;
-    set.m_options = Options{1, 2, 1, 1, 1, 0, 1};
+    set.m_options = DivideRadicalsGeneratorOptions{1, 2, 1, 1, 1, 0, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MDivideRadicalsGenerator> copy(static_cast<MDivideRadicalsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);

@@ -22,7 +22,7 @@
 
 namespace {
 
-using Options = MMultiStepEquationsGenerator::Options;
+using MultiStepEquationsGeneratorOptions = MMultiStepEquationsGenerator::Options;
 
 double valueWith(MExpression e, char letter, const MExpression& x, bool& ok)
 {
@@ -98,7 +98,7 @@ TEST(MMultiStepEquationsGenerator, RecordDefaultsAndDescriptions)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MMultiStepEquationsGenerator*>(made.get()), nullptr);
 
-    set.m_options = Options{1, 14, 5, -1, 1, 2, 2};
+    set.m_options = MultiStepEquationsGeneratorOptions{1, 14, 5, -1, 1, 2, 2};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -124,7 +124,7 @@ TEST(MMultiStepEquationsGenerator, RecordDefaultsAndDescriptions)
                                         "Solving Multi-Step Equations Containing Fractions",
                                         "Solving Multi-Step Equations Containing Decimals"};
     for (int format = 0; format <= 2; ++format) {
-        set.m_options = Options{};
+        set.m_options = MultiStepEquationsGeneratorOptions{};
         set.m_options.numberFormat = format;
         set.transferOptionsToDialog();
         vnSrand(unsigned(format) + 5);
@@ -243,15 +243,15 @@ TEST(MMultiStepEquationsGenerator, SolveWouldOverflow)
 TEST(MMultiStepEquationsGenerator, Population)
 {
     MMultiStepEquationsGenerator set;
-    std::vector<Options> sets;
+    std::vector<MultiStepEquationsGeneratorOptions> sets;
     for (int format = 0; format <= 2; ++format) {
         for (int complexity = 0; complexity <= 2; ++complexity) {
             for (int both = 0; both <= 1; ++both)
-                sets.push_back(Options{format % 2, 5 + format, both ? 2 : format, complexity, both, 1, format});
+                sets.push_back(MultiStepEquationsGeneratorOptions{format % 2, 5 + format, both ? 2 : format, complexity, both, 1, format});
         }
     }
-    sets.push_back(Options{1, 13, 1, 2, 0, 0, 0});
-    for (const Options& options : sets) {
+    sets.push_back(MultiStepEquationsGeneratorOptions{1, 13, 1, 2, 0, 0, 0});
+    for (const MultiStepEquationsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
         int made = 0;
@@ -319,7 +319,7 @@ TEST(MMultiStepEquationsOptions, SideChoiceFollowsBothSidesAndPresets)
     {
         const char* name;
         void (MMultiStepEquationsOptions::*click)();
-        Options expected;
+        MultiStepEquationsGeneratorOptions expected;
         const char* label;
     } rows[] = {
         {"easy", &MMultiStepEquationsOptions::onEasyClicked, {1, 3, 2, 0, 0, 0, 0}, "\u00B16"},
@@ -329,7 +329,7 @@ TEST(MMultiStepEquationsOptions, SideChoiceFollowsBothSidesAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog->*row.click)();
-        const Options o = dialog->options();
+        const MultiStepEquationsGeneratorOptions o = dialog->options();
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.rangeIndex, row.expected.rangeIndex);
         EXPECT_EQ(o.variableSide, row.expected.variableSide);
@@ -352,9 +352,9 @@ TEST(MMultiStepEquationsOptions, SideChoiceFollowsBothSidesAndPresets)
 
 TEST(MMultiStepEquationsGenerator, SampleSheets)
 {
-    const Options kinds[] = {{0, 5, 2, 1, 1, 1, 0}, {1, 5, 2, 2, 1, 1, 1}, {0, 3, 0, 0, 0, 1, 2}};
+    const MultiStepEquationsGeneratorOptions kinds[] = {{0, 5, 2, 1, 1, 1, 0}, {1, 5, 2, 2, 1, 1, 1}, {0, 3, 0, 0, 0, 1, 2}};
     int sheet = 0;
-    for (const Options& options : kinds) {
+    for (const MultiStepEquationsGeneratorOptions& options : kinds) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* set = new MMultiStepEquationsGenerator;
             set->m_options = options;
@@ -370,7 +370,7 @@ TEST(MMultiStepEquationsGenerator, SampleSheets)
 TEST(MMultiStepEquationsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 {
     MMultiStepEquationsGenerator set;
-    set.m_options = Options{1, 6, 2, 2, 1, 1, 2};
+    set.m_options = MultiStepEquationsGeneratorOptions{1, 6, 2, 2, 1, 1, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MMultiStepEquationsGenerator> copy(static_cast<MMultiStepEquationsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Options = MMultiplyRadicalsGenerator::Options;
+using MultiplyRadicalsGeneratorOptions = MMultiplyRadicalsGenerator::Options;
 
 } // namespace
 
@@ -40,7 +40,7 @@ TEST(MMultiplyRadicalsGenerator, RecordDefaultsAndTypeSwitch)
 
     // Complexity is written last; out-of-range values are brought in (a complexity outside 0..2 would ask
     // for nothing), the size index keeps meaning 13.
-    set.m_options = Options{1, -5, 9, 2, 1, 1};
+    set.m_options = MultiplyRadicalsGeneratorOptions{1, -5, 9, 2, 1, 1};
     EXPECT_EQ(trailingArchiveBytes(set, 24).toHex(), "01000000"
                                                      "fbffffff"
                                                      "09000000"
@@ -58,7 +58,7 @@ TEST(MMultiplyRadicalsGenerator, RecordDefaultsAndTypeSwitch)
         CArchive ar(&bytes, CArchive::load);
         copy.Serialize(ar);
     }
-    const Options o = copy.m_options;
+    const MultiplyRadicalsGeneratorOptions o = copy.m_options;
     EXPECT_EQ(o.rangeIndex, -5);
     EXPECT_EQ(o.coefficientFrequency, 2);
     EXPECT_EQ(o.complexity, 2);
@@ -98,15 +98,15 @@ TEST(MMultiplyRadicalsGenerator, SizeTable)
 TEST(MMultiplyRadicalsGenerator, Population)
 {
     MMultiplyRadicalsGenerator set;
-    const Options sets[] = {
+    const MultiplyRadicalsGeneratorOptions sets[] = {
         {0, 2, 0, 0, 0, 0}, {1, 2, 1, 1, 0, 0}, {1, 4, 2, 1, 0, 0},  {0, 0, 0, 0, 0, 0},
         {1, 0, 2, 1, 0, 0}, {1, 3, 1, 2, 0, 0}, {0, 10, 2, 2, 0, 0}, {1, 5, 1, 0, 1, 0},
         {1, 5, 2, 1, 1, 1}, {0, 2, 1, 2, 1, 1}, {1, 99, 2, 7, 0, 0}, {1, 8, 0, 1, 1, 0},
     };
-    for (const Options& options : sets) {
+    for (const MultiplyRadicalsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options live = set.live();
+        const MultiplyRadicalsGeneratorOptions live = set.live();
         for (unsigned seed = 1; seed <= 25; ++seed) {
             const unsigned s = seed * 29 + unsigned(options.rangeIndex * 3 + options.complexity);
             vnSrand(s);
@@ -140,7 +140,7 @@ TEST(MMultiplyRadicalsGenerator, Population)
 TEST(MMultiplyRadicalsGenerator, EasyFixedWrongAnswers)
 {
     MMultiplyRadicalsGenerator set;
-    set.m_options = Options{0, 2, 0, 0, 0, 0};
+    set.m_options = MultiplyRadicalsGeneratorOptions{0, 2, 0, 0, 0, 0};
     set.transferOptionsToDialog();
     bool seen = false;
     for (unsigned seed = 1; seed <= 3000 && !seen; ++seed) {
@@ -196,7 +196,7 @@ TEST(MMultiplyRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
     {
         const char* name;
         void (MMultiplyRadicalsOptions::*click)();
-        Options expected;
+        MultiplyRadicalsGeneratorOptions expected;
         const char* label;
     } rows[] = {
         {"easy", &MMultiplyRadicalsOptions::onEasyClicked, {1, 2, 0, 0, 0, 0}, "\u00B15"},
@@ -207,7 +207,7 @@ TEST(MMultiplyRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
         SCOPED_TRACE(row.name);
         dialog->m_options.useVariables = 1;
         (dialog->*row.click)();
-        const Options o = dialog->options();
+        const MultiplyRadicalsGeneratorOptions o = dialog->options();
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.rangeIndex, row.expected.rangeIndex);
         EXPECT_EQ(o.coefficientFrequency, row.expected.coefficientFrequency);
@@ -255,9 +255,9 @@ TEST(MMultiplyRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
 
 TEST(MMultiplyRadicalsGenerator, SampleSheets)
 {
-    const Options kinds[] = {{0, 2, 0, 0, 0, 0}, {1, 2, 1, 1, 0, 0}, {1, 4, 2, 2, 0, 0}, {0, 5, 1, 2, 1, 1}};
+    const MultiplyRadicalsGeneratorOptions kinds[] = {{0, 2, 0, 0, 0, 0}, {1, 2, 1, 1, 0, 0}, {1, 4, 2, 2, 0, 0}, {0, 5, 1, 2, 1, 1}};
     int sheet = 0;
-    for (const Options& options : kinds) {
+    for (const MultiplyRadicalsGeneratorOptions& options : kinds) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* set = new MMultiplyRadicalsGenerator;
             set->m_options = options;
@@ -273,7 +273,7 @@ TEST(MMultiplyRadicalsGenerator, SampleSheets)
 TEST(MMultiplyRadicalsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 {
     MMultiplyRadicalsGenerator set;
-    set.m_options = Options{1, 4, 2, 1, 1, 0};
+    set.m_options = MultiplyRadicalsGeneratorOptions{1, 4, 2, 1, 1, 0};
     set.transferOptionsToDialog();
     std::unique_ptr<MMultiplyRadicalsGenerator> copy(
         static_cast<MMultiplyRadicalsGenerator*>(copyObject(&set)));

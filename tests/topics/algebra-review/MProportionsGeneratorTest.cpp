@@ -24,7 +24,7 @@
 
 namespace {
 
-using Options = MProportionsGenerator::Options;
+using ProportionsGeneratorOptions = MProportionsGenerator::Options;
 
 template <class T>
 const T* heldObject(const MMathList& list)
@@ -72,7 +72,7 @@ TEST(MProportionsGenerator, RecordDefaultsAndTypeSwitch)
     EXPECT_NE(dynamic_cast<MProportionsGenerator*>(made.get()), nullptr);
 
     // Negative fractions are written before the complexity.
-    set.m_options = Options{1, 5, 1, 0, 2, 1, 1};
+    set.m_options = ProportionsGeneratorOptions{1, 5, 1, 0, 2, 1, 1};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -85,7 +85,7 @@ TEST(MProportionsGenerator, RecordDefaultsAndTypeSwitch)
                                        "01000000"
                                        "02000000"
                                        "01000000");
-    set.m_options = Options{3, 9, 4, -2, 8, 6, 2};
+    set.m_options = ProportionsGeneratorOptions{3, 9, 4, -2, 8, 6, 2};
     bytes.clear();
     {
         CArchive ar(&bytes, CArchive::store);
@@ -96,7 +96,7 @@ TEST(MProportionsGenerator, RecordDefaultsAndTypeSwitch)
         CArchive ar(&bytes, CArchive::load);
         copy.Serialize(ar);
     }
-    const Options o = copy.m_options;
+    const ProportionsGeneratorOptions o = copy.m_options;
     EXPECT_EQ(o.questionType, 1);
     EXPECT_EQ(o.rangeIndex, 9);
     EXPECT_EQ(o.numberFormat, 1);
@@ -138,15 +138,15 @@ TEST(MProportionsGenerator, RangeTable)
 TEST(MProportionsGenerator, Population)
 {
     MProportionsGenerator set;
-    const Options sets[] = {
+    const ProportionsGeneratorOptions sets[] = {
         {0, 3, 0, 1, 0, 0, 0}, {1, 2, 0, 1, 0, 0, 0},  {1, 4, 0, 1, 0, 1, 0}, {1, 4, 0, 1, 3, 1, 0},
         {0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 1, 1, 1},  {1, 5, 1, 1, 2, 0, 1}, {0, 8, 1, 0, 3, 1, 1},
         {1, 6, 0, 0, 2, 1, 0}, {1, 11, 0, 1, 1, 0, 1}, {0, 1, 1, 1, 0, 1, 0},
     };
-    for (const Options& options : sets) {
+    for (const ProportionsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options live = set.live();
+        const ProportionsGeneratorOptions live = set.live();
         const int r = set.getRange();
         const bool rounded = live.answerFormat == 1 || live.numberFormat == 1;
         for (unsigned seed = 1; seed <= 30; ++seed) {
@@ -244,7 +244,7 @@ TEST(MProportionsGenerator, PartsOfTheProportion)
     MProportionsGenerator set;
     for (int complexity = 0; complexity <= 3; ++complexity) {
         for (int numberFormat = 0; numberFormat <= 1; ++numberFormat) {
-            set.m_options = Options{0, 0, numberFormat, 1, complexity, 0, 1};
+            set.m_options = ProportionsGeneratorOptions{0, 0, numberFormat, 1, complexity, 0, 1};
             set.transferOptionsToDialog();
             for (unsigned seed = 1; seed <= 60; ++seed) {
                 SCOPED_TRACE(testing::Message() << "complexity " << complexity << " numbers " << numberFormat
@@ -317,7 +317,7 @@ TEST(MProportionsOptions, RulesPresetsAndForm)
     {
         const char* name;
         void (MProportionsOptions::*click)();
-        Options expected;
+        ProportionsGeneratorOptions expected;
         const char* label;
     } rows[] = {
         {"easy", &MProportionsOptions::onEasyClicked, {1, 2, 0, 1, 0, 0, 1}, "\u00B18"},
@@ -327,7 +327,7 @@ TEST(MProportionsOptions, RulesPresetsAndForm)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog->*row.click)();
-        const Options o = dialog->options();
+        const ProportionsGeneratorOptions o = dialog->options();
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.rangeIndex, row.expected.rangeIndex);
         EXPECT_EQ(o.numberFormat, row.expected.numberFormat);
@@ -363,12 +363,12 @@ TEST(MProportionsOptions, RulesPresetsAndForm)
 
 TEST(MProportionsGenerator, SampleSheets)
 {
-    const Options kinds[] = {
+    const ProportionsGeneratorOptions kinds[] = {
         {0, 2, 0, 1, 0, 0, 0}, {1, 4, 0, 1, 0, 1, 0}, {1, 4, 0, 1, 3, 1, 0},
         {0, 3, 0, 0, 1, 0, 1}, {1, 3, 1, 1, 2, 1, 1},
     };
     int sheet = 0;
-    for (const Options& options : kinds) {
+    for (const ProportionsGeneratorOptions& options : kinds) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* set = new MProportionsGenerator;
             set->m_options = options;
@@ -384,7 +384,7 @@ TEST(MProportionsGenerator, SampleSheets)
 TEST(MProportionsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 {
     MProportionsGenerator set;
-    set.m_options = Options{1, 4, 0, 1, 3, 1, 1};
+    set.m_options = ProportionsGeneratorOptions{1, 4, 0, 1, 3, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MProportionsGenerator> copy(static_cast<MProportionsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);

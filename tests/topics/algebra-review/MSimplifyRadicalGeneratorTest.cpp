@@ -22,7 +22,7 @@
 
 namespace {
 
-using Options = MSimplifyRadicalGenerator::Options;
+using SimplifyRadicalGeneratorOptions = MSimplifyRadicalGenerator::Options;
 
 bool listExpression(const MMathList& list, MExpression& out)
 {
@@ -81,7 +81,7 @@ TEST(MSimplifyRadicalGenerator, RecordDefaultsAndTypeSwitch)
     EXPECT_NE(dynamic_cast<MSimplifyRadicalGenerator*>(made.get()), nullptr);
 
     // Out-of-range values are brought in, except the size index, which keeps meaning 13.
-    set.m_options = Options{1, 7, 42, 1, -3, 1};
+    set.m_options = SimplifyRadicalGeneratorOptions{1, 7, 42, 1, -3, 1};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -133,11 +133,11 @@ TEST(MSimplifyRadicalGenerator, SizeTables)
 TEST(MSimplifyRadicalGenerator, Population)
 {
     MSimplifyRadicalGenerator set;
-    const Options sets[] = {
+    const SimplifyRadicalGeneratorOptions sets[] = {
         {0, 0, 5, 0, 0, 0}, {1, 0, 3, 1, 0, 0}, {1, 1, 7, 1, 1, 0}, {0, 2, 5, 1, 0, 1},
         {1, 3, 8, 0, 1, 1}, {1, 0, 0, 0, 1, 0}, {0, 2, 10, 1, 1, 0}, {1, 0, 99, 1, 0, 0},
     };
-    for (const Options& options : sets) {
+    for (const SimplifyRadicalGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
         for (unsigned seed = 1; seed <= 25; ++seed) {
@@ -198,7 +198,7 @@ TEST(MSimplifyRadicalOptions, RangeLabelPresetsAndForm)
     {
         const char* name;
         void (MSimplifyRadicalOptions::*click)();
-        Options expected;
+        SimplifyRadicalGeneratorOptions expected;
         const char* label;
     } rows[] = {
         {"easy", &MSimplifyRadicalOptions::onEasyClicked, {1, 0, 3, 0, 0, 0}, "7"},
@@ -209,7 +209,7 @@ TEST(MSimplifyRadicalOptions, RangeLabelPresetsAndForm)
         SCOPED_TRACE(row.name);
         dialog->m_options.numVariables = 2;
         (dialog->*row.click)();
-        const Options o = dialog->options();
+        const SimplifyRadicalGeneratorOptions o = dialog->options();
         EXPECT_EQ(o.questionType, row.expected.questionType);
         EXPECT_EQ(o.numVariables, 0);
         EXPECT_EQ(o.rangeIndex, row.expected.rangeIndex);
@@ -236,9 +236,9 @@ TEST(MSimplifyRadicalOptions, RangeLabelPresetsAndForm)
 
 TEST(MSimplifyRadicalGenerator, SampleSheets)
 {
-    const Options kinds[] = {{0, 0, 5, 0, 0, 0}, {1, 2, 7, 1, 1, 1}};
+    const SimplifyRadicalGeneratorOptions kinds[] = {{0, 0, 5, 0, 0, 0}, {1, 2, 7, 1, 1, 1}};
     int sheet = 0;
-    for (const Options& options : kinds) {
+    for (const SimplifyRadicalGeneratorOptions& options : kinds) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* set = new MSimplifyRadicalGenerator;
             set->m_options = options;
@@ -254,7 +254,7 @@ TEST(MSimplifyRadicalGenerator, SampleSheets)
 TEST(MSimplifyRadicalGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 {
     MSimplifyRadicalGenerator set;
-    set.m_options = Options{1, 2, 7, 1, 1, 1};
+    set.m_options = SimplifyRadicalGeneratorOptions{1, 2, 7, 1, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MSimplifyRadicalGenerator> copy(static_cast<MSimplifyRadicalGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);

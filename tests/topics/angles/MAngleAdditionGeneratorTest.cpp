@@ -25,7 +25,7 @@
 
 namespace {
 
-using Options = MAngleAdditionGenerator::Options;
+using AngleAdditionGeneratorOptions = MAngleAdditionGenerator::Options;
 
 TEST(MAngleAdditionGenerator, ArchiveBytesVersionsAndRecord)
 {
@@ -38,7 +38,7 @@ TEST(MAngleAdditionGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MAngleAdditionGenerator*>(made.get()), nullptr);
 
     // Damaged values are clamped on the way through.
-    set.m_options = Options{3, 9};
+    set.m_options = AngleAdditionGeneratorOptions{3, 9};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -72,14 +72,14 @@ TEST(MAngleAdditionGenerator, Population)
 {
     MeasurementKitScope kit;
     MAngleAdditionGenerator set;
-    const Options sets[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {7, -4}};
+    const AngleAdditionGeneratorOptions sets[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {7, -4}};
     std::set<int> answersOfOne;
     bool straight = false;
     int largestWrongMeasure = 0;
-    for (const Options& options : sets) {
+    for (const AngleAdditionGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const AngleAdditionGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 60; ++seed) {
             vnSrand(seed * 31 + unsigned(o.complexity));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -245,7 +245,7 @@ TEST(MAngleAdditionGenerator, SampleSheets)
         document.init();
         document.setPageSizeId(QPageSize::Letter);
         auto* set = new MAngleAdditionGenerator;
-        set->m_options = Options{1, complexity};
+        set->m_options = AngleAdditionGeneratorOptions{1, complexity};
         set->setType(8);
         set->m_answersShown = 1;
         vnSrand(91);
@@ -265,7 +265,7 @@ TEST(MAngleAdditionGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 {
     MeasurementKitScope kit;
     MAngleAdditionGenerator set;
-    set.m_options = Options{1, 2};
+    set.m_options = AngleAdditionGeneratorOptions{1, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MAngleAdditionGenerator> copy(static_cast<MAngleAdditionGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);

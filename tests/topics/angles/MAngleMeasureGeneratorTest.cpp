@@ -29,7 +29,7 @@
 
 namespace {
 
-using Options = MAngleMeasureGenerator::Options;
+using AngleMeasureGeneratorOptions = MAngleMeasureGenerator::Options;
 
 // Degrees from the start ray to the end ray, counter-clockwise, in (0, 360].
 double measureBetween(const MShape& shape, const CString& startName, const CString& endName)
@@ -74,7 +74,7 @@ TEST(MAngleMeasureGenerator, ArchiveBytesAndVersions)
 
     // Round trip with damaged values: they come back clamped, the ray index kept.
     QByteArray bytes;
-    set.m_options = Options{7, -2, 9, 5, 3};
+    set.m_options = AngleMeasureGeneratorOptions{7, -2, 9, 5, 3};
     {
         CArchive ar(&bytes, CArchive::store);
         set.Serialize(ar);
@@ -142,7 +142,7 @@ TEST(MAngleMeasureGenerator, Population)
                 for (int kinds = 0; kinds <= 2; ++kinds)
                     for (int ray : {0, 3, 4, 11})
                         for (unsigned seed = 1; seed <= 12; ++seed) {
-                            const Options o{type, multiple, ray, kinds, complexity};
+                            const AngleMeasureGeneratorOptions o{type, multiple, ray, kinds, complexity};
                             set.m_options = o;
                             set.transferOptionsToDialog();
                             vnSrand(seed * 7919 + unsigned(ray * 131 + kinds * 17 + multiple * 3));
@@ -252,7 +252,7 @@ TEST(MAngleMeasureOptions, RayRowFollowsTheComplexityAndPresetsKeepTypeAndQuanti
     auto* label = dialog.findChild<QLabel*>("IDC_RAYSTATIC");
     ASSERT_TRUE(combo && label);
     EXPECT_EQ(combo->count(), 5);
-    dialog.setOptions(Options{1, 2, 4, 2, 0});
+    dialog.setOptions(AngleMeasureGeneratorOptions{1, 2, 4, 2, 0});
     dialog.m_quantity = 12;
     dialog.openHeadless();
     dialog.m_calls = 0;
@@ -271,16 +271,16 @@ TEST(MAngleMeasureOptions, RayRowFollowsTheComplexityAndPresetsKeepTypeAndQuanti
     {
         const char* name;
         void (MAngleMeasureOptions::*click)();
-        Options expected;
+        AngleMeasureGeneratorOptions expected;
     } rows[] = {
-        {"easy", &MAngleMeasureOptions::onEasyClicked, Options{1, 3, 1, 2, 1}},
-        {"medium", &MAngleMeasureOptions::onMediumClicked, Options{1, 1, 2, 2, 0}},
-        {"hard", &MAngleMeasureOptions::onHardClicked, Options{1, 0, 2, 2, 0}},
+        {"easy", &MAngleMeasureOptions::onEasyClicked, AngleMeasureGeneratorOptions{1, 3, 1, 2, 1}},
+        {"medium", &MAngleMeasureOptions::onMediumClicked, AngleMeasureGeneratorOptions{1, 1, 2, 2, 0}},
+        {"hard", &MAngleMeasureOptions::onHardClicked, AngleMeasureGeneratorOptions{1, 0, 2, 2, 0}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options o = dialog.options();
+        const AngleMeasureGeneratorOptions o = dialog.options();
         EXPECT_EQ(o.questionType, row.expected.questionType);
         EXPECT_EQ(o.angleMultiple, row.expected.angleMultiple);
         EXPECT_EQ(o.rayLength, row.expected.rayLength);
@@ -333,11 +333,11 @@ TEST(MAngleMeasureGenerator, SampleSheets)
     const struct
     {
         const char* name;
-        Options options;
+        AngleMeasureGeneratorOptions options;
     } rows[] = {
-        {"angles-draw-ray", Options{0, 2, 2, 2, 0}},        {"angles-draw-none", Options{0, 2, 4, 2, 0}},
-        {"angles-draw-choices", Options{1, 3, 3, 2, 0}},    {"angles-measure", Options{0, 0, 1, 2, 1}},
-        {"angles-measure-choices", Options{1, 2, 3, 1, 1}},
+        {"angles-draw-ray", AngleMeasureGeneratorOptions{0, 2, 2, 2, 0}},        {"angles-draw-none", AngleMeasureGeneratorOptions{0, 2, 4, 2, 0}},
+        {"angles-draw-choices", AngleMeasureGeneratorOptions{1, 3, 3, 2, 0}},    {"angles-measure", AngleMeasureGeneratorOptions{0, 0, 1, 2, 1}},
+        {"angles-measure-choices", AngleMeasureGeneratorOptions{1, 2, 3, 1, 1}},
     };
     for (const auto& row : rows) {
         for (int shown = 0; shown <= 1; ++shown) {

@@ -25,7 +25,7 @@
 
 namespace {
 
-using Options = MAngleRelationshipsGenerator::Options;
+using AngleRelationshipsGeneratorOptions = MAngleRelationshipsGenerator::Options;
 
 QByteArray storedBytes(MAngleRelationshipsGenerator& set)
 {
@@ -56,10 +56,10 @@ TEST(MAngleRelationshipsGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MAngleRelationshipsGenerator*>(made.get()), nullptr);
 
     // Damaged values are clamped; a set with no relationship keeps complementary.
-    set.m_options = Options{5, 40, -3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 9};
+    set.m_options = AngleRelationshipsGeneratorOptions{5, 40, -3, 7, 0, 0, 0, 0, 0, 0, 0, 0, 9};
     MAngleRelationshipsGenerator copy;
     load(copy, storedBytes(set));
-    const Options o = copy.m_options;
+    const AngleRelationshipsGeneratorOptions o = copy.m_options;
     EXPECT_EQ(o.questionType, 1);
     EXPECT_EQ(o.numberRange, 9);
     EXPECT_EQ(o.complexity, 0);
@@ -149,7 +149,7 @@ TEST(MAngleRelationshipsGenerator, DirectionsListTheChosenRelationships)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MAngleRelationshipsGenerator set;
-        Options o;
+        AngleRelationshipsGeneratorOptions o;
         for (int k = 1; k <= 8; ++k)
             o.flags()[k - 1] = 0;
         for (int k : row.relationships)
@@ -180,22 +180,22 @@ double measureOf(const MAngle& angle)
 TEST(MAngleRelationshipsGenerator, Population)
 {
     MAngleRelationshipsGenerator set;
-    std::vector<Options> sets;
+    std::vector<AngleRelationshipsGeneratorOptions> sets;
     for (int complexity = 0; complexity <= 2; ++complexity)
         for (int type = 0; type <= 1; ++type)
             for (int simple = 0; simple <= 1; ++simple) {
-                Options o;
+                AngleRelationshipsGeneratorOptions o;
                 o.questionType = type;
                 o.complexity = complexity;
                 o.simpleDiagrams = simple;
                 o.numberRange = complexity * 4;
                 sets.push_back(o);
             }
-    sets.push_back(Options{3, 77, 9, -1, 0, 0, 0, 0, 0, 0, 0, 0, 5});
-    for (const Options& options : sets) {
+    sets.push_back(AngleRelationshipsGeneratorOptions{3, 77, 9, -1, 0, 0, 0, 0, 0, 0, 0, 0, 5});
+    for (const AngleRelationshipsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const AngleRelationshipsGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 50; ++seed) {
             vnSrand(seed * 17 + unsigned(o.complexity));
             SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << o.complexity << " simple "
@@ -351,7 +351,7 @@ TEST(MAngleRelationshipsOptions, RulesAndPresets)
 {
     MAngleRelationshipsGenerator set;
     MAngleRelationshipsOptions& dialog = *set.getDialog();
-    Options start;
+    AngleRelationshipsGeneratorOptions start;
     start.questionType = 1;
     start.consecutiveInteriorTerm = 2;
     set.m_options = start;
@@ -399,14 +399,14 @@ TEST(MAngleRelationshipsOptions, RulesAndPresets)
     EXPECT_EQ(dialog.m_options.complexity, 2);
     slider->setValue(5);
     dialog.onEasyClicked();
-    const Options easy = dialog.options();
+    const AngleRelationshipsGeneratorOptions easy = dialog.options();
     EXPECT_EQ(easy.complexity, 0);
     EXPECT_EQ(easy.simpleDiagrams, 1);
     EXPECT_EQ(easy.numberRange, 5);
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(easy.flags()[k - 1], k <= 4 ? 1 : 0) << k;
     dialog.onMediumClicked();
-    const Options medium = dialog.options();
+    const AngleRelationshipsGeneratorOptions medium = dialog.options();
     EXPECT_EQ(medium.complexity, 1);
     EXPECT_EQ(medium.simpleDiagrams, 0);
     for (int k = 1; k <= 8; ++k)

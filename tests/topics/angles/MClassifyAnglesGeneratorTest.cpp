@@ -24,7 +24,7 @@
 
 namespace {
 
-using Options = MClassifyAnglesGenerator::Options;
+using ClassifyAnglesGeneratorOptions = MClassifyAnglesGenerator::Options;
 
 QString expectedClass(long m)
 {
@@ -64,7 +64,7 @@ TEST(MClassifyAnglesGenerator, ArchiveBytesVersionsAndRecord)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MGenerator*>(made.get()), nullptr);
 
-    set.m_options = Options{3, -1, 2, 0, 1, 9};
+    set.m_options = ClassifyAnglesGeneratorOptions{3, -1, 2, 0, 1, 9};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -95,14 +95,14 @@ TEST(MClassifyAnglesGenerator, ArchiveBytesVersionsAndRecord)
 TEST(MClassifyAnglesGenerator, Population)
 {
     MClassifyAnglesGenerator set;
-    const Options sets[] = {
+    const ClassifyAnglesGeneratorOptions sets[] = {
         {0, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 0}, {0, 1, 1, 1, 1, 1}, {1, 0, 0, 1, 1, 1},   {0, 1, 1, 1, 1, 2},
         {1, 1, 1, 1, 1, 2}, {1, 0, 0, 0, 1, 2}, {0, 0, 0, 0, 0, 2}, {1, 5, -3, 7, 0, 11},
     };
-    for (const Options& options : sets) {
+    for (const ClassifyAnglesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const ClassifyAnglesGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 60; ++seed) {
             vnSrand(seed * 101 + unsigned(o.complexity));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -201,7 +201,7 @@ TEST(MClassifyAnglesOptions, AtLeastTwoClassesAndPresets)
     {
         const char* name;
         void (MClassifyAnglesOptions::*click)();
-        Options expected;
+        ClassifyAnglesGeneratorOptions expected;
     } rows[] = {
         {"easy", &MClassifyAnglesOptions::onEasyClicked, {1, 1, 1, 0, 0, 0}},
         {"medium", &MClassifyAnglesOptions::onMediumClicked, {1, 1, 1, 1, 1, 1}},
@@ -210,7 +210,7 @@ TEST(MClassifyAnglesOptions, AtLeastTwoClassesAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options o = dialog.options();
+        const ClassifyAnglesGeneratorOptions o = dialog.options();
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.useAcute, row.expected.useAcute);
         EXPECT_EQ(o.useObtuse, row.expected.useObtuse);
@@ -233,7 +233,7 @@ TEST(MClassifyAnglesGenerator, SampleSheets)
             document.init();
             document.setPageSizeId(QPageSize::Letter);
             auto* set = new MClassifyAnglesGenerator;
-            set->m_options = Options{complexity == 1 ? 1 : 0, 1, 1, 1, 1, complexity};
+            set->m_options = ClassifyAnglesGeneratorOptions{complexity == 1 ? 1 : 0, 1, 1, 1, 1, complexity};
             set->setType(set->m_options.questionType == 0 ? 9 : 8);
             set->m_answersShown = shown;
             vnSrand(77);
@@ -255,7 +255,7 @@ TEST(MClassifyAnglesGenerator, SampleSheets)
 TEST(MClassifyAnglesGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 {
     MClassifyAnglesGenerator set;
-    set.m_options = Options{1, 1, 1, 1, 1, 2};
+    set.m_options = ClassifyAnglesGeneratorOptions{1, 1, 1, 1, 1, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MClassifyAnglesGenerator> copy(static_cast<MClassifyAnglesGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);

@@ -23,7 +23,7 @@
 
 namespace {
 
-using Options = MNamingAnglesGenerator::Options;
+using NamingAnglesGeneratorOptions = MNamingAnglesGenerator::Options;
 
 // Where a point lies against the two rays of a drawing: 0 exterior, 1 interior, 2 on the angle.
 int locate(const MShape& drawing, MPoint p)
@@ -86,7 +86,7 @@ TEST(MNamingAnglesGenerator, ArchiveBytesVersionsRecordsAndPreset)
         EXPECT_NE(dynamic_cast<MGenerator*>(made.get()), nullptr);
     }
 
-    set.m_options = Options{4, 9, -7};
+    set.m_options = NamingAnglesGeneratorOptions{4, 9, -7};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -119,7 +119,7 @@ TEST(MNamingAnglesGenerator, Population)
     for (int complexity = 0; complexity <= 3; ++complexity) {
         for (int type = 0; type <= 1; ++type) {
             for (int four = 0; four <= 1; ++four) {
-                set.m_options = Options{type, four, complexity};
+                set.m_options = NamingAnglesGeneratorOptions{type, four, complexity};
                 set.transferOptionsToDialog();
                 for (unsigned seed = 1; seed <= 25; ++seed) {
                     vnSrand(seed * 977 + unsigned(complexity * 4 + type * 2 + four));
@@ -281,7 +281,7 @@ TEST(MNamingAnglesGenerator, SampleSheets)
             document.init();
             document.setPageSizeId(QPageSize::Letter);
             auto* set = new MNamingAnglesGenerator;
-            set->m_options = Options{complexity == 1 ? 1 : 0, 1, complexity};
+            set->m_options = NamingAnglesGeneratorOptions{complexity == 1 ? 1 : 0, 1, complexity};
             set->setType(set->m_options.questionType == 0 ? 9 : 8);
             set->m_answersShown = shown;
             vnSrand(11);

@@ -27,10 +27,10 @@
 
 namespace {
 
-using Options = MArcSectorGenerator::Options;
+using ArcSectorGeneratorOptions = MArcSectorGenerator::Options;
 using vn::quadtest::valueAt;
 
-std::vector<int> arcSectorValues(const Options& o)
+std::vector<int> arcSectorValues(const ArcSectorGeneratorOptions& o)
 {
     return {o.questionType, o.useRadians, o.provideText, o.roundAnswers, o.findSectorArea};
 }
@@ -127,7 +127,7 @@ TEST(MArcSectorGenerator, RecordsPresetAndTexts)
     auto reread = reloadedCopy(*madeSet);
     EXPECT_EQ(reread->m_options.findSectorArea, 0);
 
-    set.m_options = Options{3, 5, -1, 2, 9};
+    set.m_options = ArcSectorGeneratorOptions{3, 5, -1, 2, 9};
     EXPECT_EQ(arcSectorValues(reloadedCopy(set)->m_options), std::vector<int>({1, 1, 0, 1, 1}));
     set.setType(9);
     set.setType(4);
@@ -135,7 +135,7 @@ TEST(MArcSectorGenerator, RecordsPresetAndTexts)
 
     const struct
     {
-        Options options;
+        ArcSectorGeneratorOptions options;
         const char* description;
         const char* inline_;
         const char* directions;
@@ -165,7 +165,7 @@ TEST(MArcSectorGenerator, RecordsPresetAndTexts)
 
     // Radius 8 and 45 degrees: the arc is exactly 2 pi, or 6.3 rounded; a sector answer, and a wrong one
     // built with the arc formula, carry the squared unit.
-    set.m_active = Options{0, 0, 0, 0, 0};
+    set.m_active = ArcSectorGeneratorOptions{0, 0, 0, 0, 0};
     set.m_unitText = "cm";
     const MMathList exact = set.formatAnswer(8, 45, 1, 1);
     ASSERT_EQ(exact.count(), 2);
@@ -183,18 +183,18 @@ TEST(MArcSectorGenerator, RecordsPresetAndTexts)
 TEST(MArcSectorGenerator, Population)
 {
     MArcSectorGenerator set;
-    std::vector<Options> sets;
+    std::vector<ArcSectorGeneratorOptions> sets;
     for (int radians = 0; radians <= 1; ++radians)
         for (int text = 0; text <= 1; ++text)
             for (int rounded = 0; rounded <= 1; ++rounded)
                 for (int area = 0; area <= 1; ++area)
-                    sets.push_back(Options{(text + rounded + area) % 2, radians, text, rounded, area});
-    sets.push_back(Options{-4, 9, 2, -1, 7});
+                    sets.push_back(ArcSectorGeneratorOptions{(text + rounded + area) % 2, radians, text, rounded, area});
+    sets.push_back(ArcSectorGeneratorOptions{-4, 9, 2, -1, 7});
     int questions = 0;
-    for (const Options& options : sets) {
+    for (const ArcSectorGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const ArcSectorGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 25; ++seed) {
             const unsigned used = seed * 104729 + unsigned(o.useRadians * 16 + o.provideText * 8 +
                                                            o.roundAnswers * 4 + o.findSectorArea * 2);
@@ -287,7 +287,7 @@ TEST(MArcSectorOptions, DefaultsPresetsAndForm)
 TEST(MArcSectorGenerator, WorkerCopyAndSampleSheets)
 {
     MArcSectorGenerator set;
-    set.m_options = Options{1, 0, 0, 1, 1};
+    set.m_options = ArcSectorGeneratorOptions{1, 0, 0, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MArcSectorGenerator> copy(static_cast<MArcSectorGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -297,7 +297,7 @@ TEST(MArcSectorGenerator, WorkerCopyAndSampleSheets)
     EXPECT_FALSE(saveDialogPicture(set.getDialog(), "MArcSectorOptions").isEmpty());
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
 
-    const Options sheets[] = {{0, 0, 0, 0, 0}, {1, 0, 0, 1, 1}, {0, 1, 1, 0, 1}, {1, 1, 0, 0, 0}};
+    const ArcSectorGeneratorOptions sheets[] = {{0, 0, 0, 0, 0}, {1, 0, 0, 1, 1}, {0, 1, 1, 0, 1}, {1, 1, 0, 0, 0}};
     for (int i = 0; i < 4; ++i) {
         auto* sheet = i % 2 ? new MSectorAreaGenerator : new MArcSectorGenerator;
         sheet->m_options = sheets[i];

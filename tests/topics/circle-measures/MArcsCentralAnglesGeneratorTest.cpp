@@ -34,12 +34,12 @@
 
 namespace {
 
-using Options = MArcsCentralAnglesGenerator::Options;
+using ArcsCentralAnglesGeneratorOptions = MArcsCentralAnglesGenerator::Options;
 using vn::quadtest::lettersOf;
 using vn::quadtest::shownLetters;
 using vn::quadtest::valueAt;
 
-std::vector<int> optionValues(const Options& o)
+std::vector<int> optionValues(const ArcsCentralAnglesGeneratorOptions& o)
 {
     return {o.questionType, o.givenKind,  o.angleCountChoice, o.useBigAngles,
             o.findKind,     o.complexity, o.useMarks};
@@ -159,7 +159,7 @@ double askedMeasure(const ShownCircle& shown, bool& isAngle)
 }
 
 // The checks every question passes, from what it shows.
-void expectArcsQuestion(MExpQuestion& q, const Options& o, long xValue)
+void expectArcsQuestion(MExpQuestion& q, const ArcsCentralAnglesGeneratorOptions& o, long xValue)
 {
     const int* id = q.getID();
     EXPECT_EQ(id[0], 454);
@@ -267,7 +267,7 @@ TEST(MArcsCentralAnglesGenerator, RecordVersionsTypeAndTexts)
     EXPECT_NE(dynamic_cast<MArcsCentralAnglesGenerator*>(made.get()), nullptr);
 
     // Damaged values are clamped on loading.
-    set.m_options = Options{4, -1, 9, 3, 7, -2, 5};
+    set.m_options = ArcsCentralAnglesGeneratorOptions{4, -1, 9, 3, 7, -2, 5};
     auto copy = reloadedCopy(set);
     EXPECT_EQ(optionValues(copy->m_options), std::vector<int>({1, 0, 3, 1, 2, 0, 1}));
     EXPECT_EQ(optionValues(copy->live()), std::vector<int>({1, 0, 3, 1, 2, 0, 1}));
@@ -281,7 +281,7 @@ TEST(MArcsCentralAnglesGenerator, RecordVersionsTypeAndTexts)
 
     const struct
     {
-        Options options;
+        ArcsCentralAnglesGeneratorOptions options;
         const char* directions;
         const char* description;
     } rows[] = {
@@ -471,20 +471,20 @@ TEST(MArcsCentralAnglesGenerator, Population)
 {
     MeasurementKitScope kit;
     MArcsCentralAnglesGenerator set;
-    std::vector<Options> sets;
+    std::vector<ArcsCentralAnglesGeneratorOptions> sets;
     for (int complexity = 0; complexity <= 3; ++complexity)
         for (int count = 0; count <= 3; ++count)
             for (int marks = 0; marks <= 1; ++marks)
-                sets.push_back(Options{(complexity + count) % 2, (count + marks) % 3, count, (count + 1) % 2,
+                sets.push_back(ArcsCentralAnglesGeneratorOptions{(complexity + count) % 2, (count + marks) % 3, count, (count + 1) % 2,
                                        (complexity + marks + count) % 3, complexity, marks});
-    sets.push_back(Options{7, -5, 99, 4, -1, 12, -3});
-    sets.push_back(Options{1, 0, 0, 1, 0, 1, 0});
-    sets.push_back(Options{0, 1, 0, 0, 1, 3, 1});
+    sets.push_back(ArcsCentralAnglesGeneratorOptions{7, -5, 99, 4, -1, 12, -3});
+    sets.push_back(ArcsCentralAnglesGeneratorOptions{1, 0, 0, 1, 0, 1, 0});
+    sets.push_back(ArcsCentralAnglesGeneratorOptions{0, 1, 0, 0, 1, 3, 1});
     int questions = 0;
-    for (const Options& options : sets) {
+    for (const ArcsCentralAnglesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const ArcsCentralAnglesGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 10; ++seed) {
             const unsigned used = seed * 7919 + unsigned(o.complexity * 101 + o.angleCountChoice * 13 +
                                                          o.useMarks * 7 + o.givenKind * 3 + o.findKind);
@@ -591,7 +591,7 @@ TEST(MArcsCentralAnglesGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
     MArcsCentralAnglesGenerator set;
-    set.m_options = Options{1, 2, 3, 1, 2, 3, 1};
+    set.m_options = ArcsCentralAnglesGeneratorOptions{1, 2, 3, 1, 2, 3, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MArcsCentralAnglesGenerator> copy(
         static_cast<MArcsCentralAnglesGenerator*>(copyObject(&set)));
@@ -604,7 +604,7 @@ TEST(MArcsCentralAnglesGenerator, WorkerCopyAndSampleSheets)
 
     for (int complexity = 0; complexity <= 3; ++complexity) {
         auto* sheet = new MArcsCentralAnglesGenerator;
-        sheet->m_options = Options{complexity % 2, 2, 3, 1, 2, complexity, 1};
+        sheet->m_options = ArcsCentralAnglesGeneratorOptions{complexity % 2, 2, 3, 1, 2, complexity, 1};
         sheet->transferOptionsToDialog();
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 41 + unsigned(complexity), 8,
                                             QStringLiteral("arcs-central-angles-%1").arg(complexity))

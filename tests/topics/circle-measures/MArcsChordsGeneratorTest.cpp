@@ -21,7 +21,7 @@
 
 namespace {
 
-using Options = MArcsChordsGenerator::Options;
+using ArcsChordsGeneratorOptions = MArcsChordsGenerator::Options;
 
 enum class ChordPart
 {
@@ -149,7 +149,7 @@ TEST(MArcsChordsGenerator, ArchiveVersionsRecordAndTypeSwitch)
     EXPECT_NE(dynamic_cast<MArcsChordsGenerator*>(made.get()), nullptr);
 
     // Out-of-range values are clamped on loading, so a builder always runs.
-    set.m_options = Options{1, 3};
+    set.m_options = ArcsChordsGeneratorOptions{1, 3};
     auto copy = reloadedCopy(set);
     EXPECT_EQ(copy->m_options.complexity, 3);
     EXPECT_EQ(copy->getDialog()->m_options.complexity, 3);
@@ -165,7 +165,7 @@ TEST(MArcsChordsGenerator, ArchiveVersionsRecordAndTypeSwitch)
         unsigned version;
         int type;
         int complexity;
-        Options expected;
+        ArcsChordsGeneratorOptions expected;
     } rows[] = {
         {"version 0 reads like 1", 0, 1, 1, {1, 1}},
         {"complexity too large", 1, 0, 9, {0, 3}},
@@ -227,7 +227,7 @@ TEST(MArcsChordsGenerator, WorkedNumbersFollowTheWrittenLabels)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MArcsChordsGenerator set;
-        set.m_options = Options{0, row.complexity};
+        set.m_options = ArcsChordsGeneratorOptions{0, row.complexity};
         set.transferOptionsToDialog();
         const unsigned seed = seedFor(row.ranges, row.wanted);
         ASSERT_NE(seed, 0u);
@@ -259,7 +259,7 @@ TEST(MArcsChordsGenerator, WorkedNumbersFollowTheWrittenLabels)
 
     // Zero steps with n = 5 on a half chord at 60 degrees: an extra labelled OA shows 5.8.
     MArcsChordsGenerator set;
-    set.m_options = Options{0, 0};
+    set.m_options = ArcsChordsGeneratorOptions{0, 0};
     set.transferOptionsToDialog();
     const unsigned seed =
         seedFor({{25, 35}, {6, 14}, {1, 2}, {2, 20}, {-1, 50}, {-1, 50}, {-1, 50}}, {30, -1, 1, 5, -1, 1, 1});
@@ -281,12 +281,12 @@ TEST(MArcsChordsGenerator, Population)
     const char* descriptions[] = {"Arcs and Chords: Zero Steps", "Arcs and Chords: One Step",
                                   "Arcs and Chords: Pythagorean Theorem Required",
                                   "Arcs and Chords: Pythagorean Theorem + One Step"};
-    const Options sets[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1},  {0, 2},
+    const ArcsChordsGeneratorOptions sets[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1},  {0, 2},
                             {1, 2}, {0, 3}, {1, 3}, {7, 12}, {-3, -8}};
-    for (const Options& options : sets) {
+    for (const ArcsChordsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const ArcsChordsGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 60; ++seed) {
             vnSrand(seed * 211 + unsigned(o.complexity));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -409,7 +409,7 @@ TEST(MArcsChordsOptions, DefaultsPresetsAndForm)
 TEST(MArcsChordsGenerator, WorkerCopyAndSampleSheets)
 {
     MArcsChordsGenerator set;
-    set.m_options = Options{1, 1};
+    set.m_options = ArcsChordsGeneratorOptions{1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MArcsChordsGenerator> copy(static_cast<MArcsChordsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -417,7 +417,7 @@ TEST(MArcsChordsGenerator, WorkerCopyAndSampleSheets)
 
     for (int complexity = 0; complexity <= 3; ++complexity) {
         auto* made = new MArcsChordsGenerator;
-        made->m_options = Options{complexity % 2, complexity};
+        made->m_options = ArcsChordsGeneratorOptions{complexity % 2, complexity};
         made->transferOptionsToDialog();
         made->setDirectionsAndDescription(nullptr);
         EXPECT_FALSE(

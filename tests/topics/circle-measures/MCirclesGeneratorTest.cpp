@@ -28,10 +28,10 @@
 
 namespace {
 
-using Options = MCirclesGenerator::Options;
+using CirclesGeneratorOptions = MCirclesGenerator::Options;
 using vn::quadtest::valueAt;
 
-std::vector<int> circlesValues(const Options& o)
+std::vector<int> circlesValues(const CirclesGeneratorOptions& o)
 {
     return {o.questionType, o.givenMeasure, o.rounding, o.findMeasure, o.numberSize, o.piChoice};
 }
@@ -99,7 +99,7 @@ TEST(MCirclesGenerator, RecordsVersionsPresetAndTexts)
     ASSERT_NE(dynamic_cast<MCircleCirumferenceGenerator*>(made.get()), nullptr);
 
     // A version 1 record holds five values; pi is then the calculator's.
-    set.m_options = Options{1, 5, 1, 2, 7, 2};
+    set.m_options = CirclesGeneratorOptions{1, 5, 1, 2, 7, 2};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -114,7 +114,7 @@ TEST(MCirclesGenerator, RecordsVersionsPresetAndTexts)
     }
     EXPECT_EQ(circlesValues(old.m_options), std::vector<int>({1, 5, 1, 2, 7, 0}));
     // Damaged values are clamped.
-    set.m_options = Options{9, 8, -3, 4, 12, 5};
+    set.m_options = CirclesGeneratorOptions{9, 8, -3, 4, 12, 5};
     EXPECT_EQ(circlesValues(reloadedCopy(set)->m_options), std::vector<int>({1, 6, 0, 3, 9, 2}));
     set.setType(9);
     set.setType(3);
@@ -129,7 +129,7 @@ TEST(MCirclesGenerator, RecordsVersionsPresetAndTexts)
 
     const struct
     {
-        Options options;
+        CirclesGeneratorOptions options;
         const char* inline_;
         const char* directions;
         const char* description;
@@ -182,7 +182,7 @@ TEST(MCirclesGenerator, MeasuresOfGivenRadii)
 {
     MCirclesGenerator set;
     // Measured area to a tenth with 3.14: a 2.3 cm radius is drawn at true size and gives 16.6 cm².
-    set.m_active = Options{0, 0, 2, 0, 4, 1};
+    set.m_active = CirclesGeneratorOptions{0, 0, 2, 0, 4, 1};
     set.m_piValue = getApproxPiValue(1);
     set.m_radius = 2.3;
     set.m_units = "cm";
@@ -193,7 +193,7 @@ TEST(MCirclesGenerator, MeasuresOfGivenRadii)
     EXPECT_EQ(listText(set.measureWithUnit(2.3)), "16.6 cm" + squared);
 
     // Exact: radius 5 ft gives 25 pi ft² and 10 pi ft.
-    set.m_active = Options{0, 3, 0, 0, 4, 0};
+    set.m_active = CirclesGeneratorOptions{0, 3, 0, 0, 4, 0};
     set.m_radius = 5;
     set.m_units = "ft";
     MMathList question;
@@ -209,7 +209,7 @@ TEST(MCirclesGenerator, MeasuresOfGivenRadii)
     EXPECT_NEAR(valueAt(set.measureWithUnit(5), 0), 10 * M_PI, 1e-9);
 
     // A rounded given diameter fixes the radius: 3.7 shows 7 ft, the area is then pi 3.5² = 38.
-    set.m_active = Options{0, 4, 1, 0, 4, 0};
+    set.m_active = CirclesGeneratorOptions{0, 4, 1, 0, 4, 0};
     set.m_piValue = getApproxPiValue(0);
     set.m_radius = 3.7;
     question.removeAll();
@@ -225,18 +225,18 @@ TEST(MCirclesGenerator, MeasuresOfGivenRadii)
 TEST(MCirclesGenerator, Population)
 {
     MCirclesGenerator set;
-    std::vector<Options> sets;
+    std::vector<CirclesGeneratorOptions> sets;
     for (int given = 0; given <= 6; ++given)
         for (int find = 0; find <= 3; ++find)
             for (int rounding = 0; rounding <= 2; ++rounding)
-                sets.push_back(Options{(given + find) % 2, given, rounding, find,
+                sets.push_back(CirclesGeneratorOptions{(given + find) % 2, given, rounding, find,
                                        (given * 3 + find + rounding) % 10, (given + rounding) % 3});
-    sets.push_back(Options{-1, 99, 7, -4, 55, 9});
+    sets.push_back(CirclesGeneratorOptions{-1, 99, 7, -4, 55, 9});
     int questions = 0;
-    for (const Options& options : sets) {
+    for (const CirclesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const CirclesGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 4; ++seed) {
             const unsigned used =
                 seed * 7907 + unsigned(o.givenMeasure * 97 + o.findMeasure * 11 + o.rounding * 3);
@@ -358,7 +358,7 @@ TEST(MCirclesOptions, RulesPresetsAndForm)
 TEST(MCirclesGenerator, WorkerCopyAndSampleSheets)
 {
     MCirclesGenerator set;
-    set.m_options = Options{1, 2, 1, 0, 6, 2};
+    set.m_options = CirclesGeneratorOptions{1, 2, 1, 0, 6, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MCirclesGenerator> copy(static_cast<MCirclesGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -369,7 +369,7 @@ TEST(MCirclesGenerator, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
 
     // One sheet for each measure found.
-    const Options sheets[] = {
+    const CirclesGeneratorOptions sheets[] = {
         {0, 0, 2, 0, 4, 1}, {1, 1, 2, 1, 3, 0}, {0, 2, 1, 0, 5, 0}, {1, 6, 0, 2, 5, 0}, {0, 5, 1, 3, 5, 2}};
     for (int i = 0; i < 5; ++i) {
         auto* sheet = i == 1 ? new MCircleCirumferenceGenerator : new MCirclesGenerator;

@@ -22,7 +22,7 @@
 
 namespace {
 
-using Options = MEquationsCircleGenerator::Options;
+using EquationsCircleGeneratorOptions = MEquationsCircleGenerator::Options;
 
 struct CircleValues
 {
@@ -137,8 +137,8 @@ TEST(MEquationsCircleGenerator, ArchiveVersionsRecordAndTypeSwitch)
     const struct
     {
         const char* name;
-        Options stored;
-        Options expected;
+        EquationsCircleGeneratorOptions stored;
+        EquationsCircleGeneratorOptions expected;
     } rows[] = {
         {"in range", {1, 8, 1, 1}, {1, 8, 1, 1}},
         {"out of range", {4, 12, -3, 2}, {1, 9, 0, 1}},
@@ -148,7 +148,7 @@ TEST(MEquationsCircleGenerator, ArchiveVersionsRecordAndTypeSwitch)
         SCOPED_TRACE(row.name);
         set.m_options = row.stored;
         auto copy = reloadedCopy(set);
-        const Options& got = copy->getDialog()->m_options;
+        const EquationsCircleGeneratorOptions& got = copy->getDialog()->m_options;
         EXPECT_EQ(got.questionType, row.expected.questionType);
         EXPECT_EQ(got.givenKind, row.expected.givenKind);
         EXPECT_EQ(got.niceNumbers, row.expected.niceNumbers);
@@ -200,7 +200,7 @@ TEST(MEquationsCircleGenerator, WorkedTextsAndIdentity)
     EXPECT_FALSE(set.canUseForTangencyProblem());
 
     // A whole generated question: kind 6 gives its identity from the circle.
-    set.m_options = Options{0, 1, 1, 0};
+    set.m_options = EquationsCircleGeneratorOptions{0, 1, 1, 0};
     set.transferOptionsToDialog();
     vnSrand(5);
     std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -229,16 +229,16 @@ TEST(MEquationsCircleGenerator, Population)
                              "Endpoints of Diameter",
                              "Three Points on Circle",
                              "a Graph"};
-    std::vector<Options> sets;
+    std::vector<EquationsCircleGeneratorOptions> sets;
     for (int given = 0; given <= 9; ++given) {
         for (int flags = 0; flags < 4; ++flags)
-            sets.push_back(Options{(given + flags) % 2, given, flags & 1, flags >> 1});
+            sets.push_back(EquationsCircleGeneratorOptions{(given + flags) % 2, given, flags & 1, flags >> 1});
     }
-    sets.push_back(Options{-1, 40, 5, 9});
-    for (const Options& options : sets) {
+    sets.push_back(EquationsCircleGeneratorOptions{-1, 40, 5, 9});
+    for (const EquationsCircleGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const EquationsCircleGeneratorOptions o = set.m_options;
         const int kind = o.givenKind == 0 ? 3 : o.givenKind + 5;
         for (unsigned seed = 1; seed <= 15; ++seed) {
             vnSrand(seed * 7919 + unsigned(o.givenKind) * 31 +
@@ -457,7 +457,7 @@ TEST(MEquationsCircleOptions, OriginRulePresetsAndForm)
     {
         const char* name;
         void (MEquationsCircleOptions::*click)();
-        Options expected;
+        EquationsCircleGeneratorOptions expected;
     } rows[] = {
         {"easy", &MEquationsCircleOptions::onEasyClicked, {1, 1, 1, 0}},
         {"medium", &MEquationsCircleOptions::onMediumClicked, {1, 3, 0, 0}},
@@ -500,7 +500,7 @@ TEST(MEquationsCircleOptions, OriginRulePresetsAndForm)
 TEST(MEquationsCircleGenerator, WorkerCopyAndSampleSheets)
 {
     MEquationsCircleGenerator set;
-    set.m_options = Options{1, 8, 0, 0};
+    set.m_options = EquationsCircleGeneratorOptions{1, 8, 0, 0};
     set.transferOptionsToDialog();
     std::unique_ptr<MEquationsCircleGenerator> copy(
         static_cast<MEquationsCircleGenerator*>(copyObject(&set)));
@@ -510,7 +510,7 @@ TEST(MEquationsCircleGenerator, WorkerCopyAndSampleSheets)
     // One sheet per kind of given data.
     for (int given = 0; given <= 9; ++given) {
         auto* made = new MEquationsCircleGenerator;
-        made->m_options = Options{given % 2, given, given % 3 == 0 ? 1 : 0, 0};
+        made->m_options = EquationsCircleGeneratorOptions{given % 2, given, given % 3 == 0 ? 1 : 0, 0};
         made->transferOptionsToDialog();
         EXPECT_FALSE(
             renderTopicSampleSheet(made, 1, 13, 6, QStringLiteral("equations-circle-%1-key").arg(given))

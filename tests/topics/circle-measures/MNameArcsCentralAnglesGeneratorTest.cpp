@@ -24,7 +24,7 @@
 
 namespace {
 
-using Options = MNameArcsCentralAnglesGenerator::Options;
+using NameArcsCentralAnglesGeneratorOptions = MNameArcsCentralAnglesGenerator::Options;
 
 double directionOf(MPoint p)
 {
@@ -183,8 +183,8 @@ TEST(MNameArcsCentralAnglesGenerator, ArchiveVersionsRecordAndTypeSwitch)
     const struct
     {
         const char* name;
-        Options stored;
-        Options expected;
+        NameArcsCentralAnglesGeneratorOptions stored;
+        NameArcsCentralAnglesGeneratorOptions expected;
     } rows[] = {
         {"in range", {1, 2, 1, 0, 0, 1, 0, 1}, {1, 2, 1, 0, 0, 1, 0, 1}},
         {"out of range", {5, 7, -1, 2, 0, 9, 3, 9}, {1, 2, 0, 1, 0, 1, 1, 2}},
@@ -238,15 +238,15 @@ TEST(MNameArcsCentralAnglesGenerator, Population)
                                 "Name the central angle of the given arc.",
                                 "If an angle is given, name the arc it makes.  If an arc is given, name its "
                                 "central angle."};
-    const Options sets[] = {
+    const NameArcsCentralAnglesGeneratorOptions sets[] = {
         {0, 0, 0, 1, 1, 0, 1, 2}, {1, 0, 1, 0, 0, 0, 0, 0}, {1, 0, 1, 0, 0, 0, 1, 1},
         {0, 1, 1, 0, 0, 0, 1, 1}, {1, 1, 0, 0, 0, 1, 1, 2}, {0, 2, 1, 1, 1, 1, 1, 2},
         {1, 0, 0, 0, 0, 1, 1, 0}, {1, 2, 0, 1, 0, 0, 0, 1}, {0, 9, 0, 0, 0, 0, 7, -3},
     };
-    for (const Options& options : sets) {
+    for (const NameArcsCentralAnglesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const NameArcsCentralAnglesGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 50; ++seed) {
             vnSrand(seed * 577 + unsigned(o.complexity) * 7 + unsigned(o.angleNaming));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -359,7 +359,7 @@ TEST(MNameArcsCentralAnglesOptions, RadiusRulePresetsAndForm)
     {
         const char* name;
         void (MNameArcsCentralAnglesOptions::*click)();
-        Options expected;
+        NameArcsCentralAnglesGeneratorOptions expected;
     } rows[] = {
         {"easy", &MNameArcsCentralAnglesOptions::onEasyClicked, {1, 0, 1, 0, 0, 0, 0, 0}},
         {"medium", &MNameArcsCentralAnglesOptions::onMediumClicked, {1, 0, 0, 1, 1, 0, 1, 2}},
@@ -413,14 +413,14 @@ TEST(MNameArcsCentralAnglesOptions, RadiusRulePresetsAndForm)
 TEST(MNameArcsCentralAnglesGenerator, WorkerCopyAndSampleSheets)
 {
     MNameArcsCentralAnglesGenerator set;
-    set.m_options = Options{1, 2, 1, 1, 1, 1, 1, 2};
+    set.m_options = NameArcsCentralAnglesGeneratorOptions{1, 2, 1, 1, 1, 1, 1, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MNameArcsCentralAnglesGenerator> copy(
         static_cast<MNameArcsCentralAnglesGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
-    const Options sheets[] = {{1, 0, 1, 0, 0, 0, 0, 0}, {1, 1, 0, 1, 1, 0, 1, 1}, {0, 2, 0, 0, 1, 1, 1, 2}};
+    const NameArcsCentralAnglesGeneratorOptions sheets[] = {{1, 0, 1, 0, 0, 0, 0, 0}, {1, 1, 0, 1, 1, 0, 1, 1}, {0, 2, 0, 0, 1, 1, 1, 2}};
     for (int k = 0; k < 3; ++k) {
         auto* made = new MNameArcsCentralAnglesGenerator;
         made->m_options = sheets[k];

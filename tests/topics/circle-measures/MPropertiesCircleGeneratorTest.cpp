@@ -22,7 +22,7 @@
 
 namespace {
 
-using Options = MPropertiesCircleGenerator::Options;
+using PropertiesCircleGeneratorOptions = MPropertiesCircleGenerator::Options;
 
 double propertiesAt(const MEquation& equation, double x, double y)
 {
@@ -66,7 +66,7 @@ std::vector<MMathList> propertyLines(const MMathList& list)
 }
 
 // The property list checked against the circle: named lines or bare values as the options ask.
-void expectProperties(const MMathList& list, const Options& o, const ReadCircle& c)
+void expectProperties(const MMathList& list, const PropertiesCircleGeneratorOptions& o, const ReadCircle& c)
 {
     const auto lines = propertyLines(list);
     ASSERT_EQ(int(lines.size()), o.identifyCenter + o.identifyRadius);
@@ -96,7 +96,7 @@ void expectProperties(const MMathList& list, const Options& o, const ReadCircle&
 }
 
 // A plane of -8..8 on size twips shows the circle: its curve's box and its centre dot in drawing units.
-void expectPlaneShows(const MShape& plane, int size, const Options& o, const ReadCircle& c)
+void expectPlaneShows(const MShape& plane, int size, const PropertiesCircleGeneratorOptions& o, const ReadCircle& c)
 {
     const double scale = size / 16.0;
     const auto curves = plane.findElementsByType<MSimpleEllipse>();
@@ -131,8 +131,8 @@ TEST(MPropertiesCircleGenerator, ArchiveVersionsRecordAndTypeSwitch)
     const struct
     {
         const char* name;
-        Options stored;
-        Options expected;
+        PropertiesCircleGeneratorOptions stored;
+        PropertiesCircleGeneratorOptions expected;
     } rows[] = {
         {"kept", {1, 1, 1, 0, 1, 0, 1, 0}, {1, 1, 1, 0, 1, 0, 1, 0}},
         {"nothing to do means sketch", {0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0, 1, 1, 0, 0, 1}},
@@ -185,7 +185,7 @@ TEST(MPropertiesCircleGenerator, DefaultsAndRadiusOnly)
     expectProperties(labels[0]->m_content, set.m_options, c);
 
     // Radius only: the bare radius, 700 twips after, and its square among the choices nine times in ten.
-    set.m_options = Options{1, 0, 0, 1, 0, 0, 1, 1};
+    set.m_options = PropertiesCircleGeneratorOptions{1, 0, 0, 1, 0, 0, 1, 1};
     set.transferOptionsToDialog();
     int squares = 0;
     int small = 0;
@@ -228,21 +228,21 @@ TEST(MPropertiesCircleGenerator, DefaultsAndRadiusOnly)
 TEST(MPropertiesCircleGenerator, Population)
 {
     MPropertiesCircleGenerator set;
-    std::vector<Options> sets;
+    std::vector<PropertiesCircleGeneratorOptions> sets;
     for (int sketch = 0; sketch <= 1; ++sketch) {
         for (int ask = 0; ask < 4; ++ask) {
             if (!sketch && ask == 0)
                 continue;
             for (int form = 0; form <= 1; ++form)
-                sets.push_back(Options{(ask + form) % 2, form, ask == 2 && form, sketch && ask != 1, sketch,
+                sets.push_back(PropertiesCircleGeneratorOptions{(ask + form) % 2, form, ask == 2 && form, sketch && ask != 1, sketch,
                                        ask & 1, ask >> 1, sketch && form});
         }
     }
-    sets.push_back(Options{7, -3, 4, 9, 0, 0, 0, 5});
-    for (const Options& options : sets) {
+    sets.push_back(PropertiesCircleGeneratorOptions{7, -3, 4, 9, 0, 0, 0, 5});
+    for (const PropertiesCircleGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const PropertiesCircleGeneratorOptions o = set.m_options;
         int general = 0;
         for (unsigned seed = 1; seed <= 20; ++seed) {
             vnSrand(seed * 104729 + unsigned(o.sketchGraph * 8 + o.identifyCenter * 4 + o.identifyRadius * 2 +
@@ -371,7 +371,7 @@ TEST(MPropertiesCircleOptions, RulesPresetsAndForm)
     {
         const char* name;
         void (MPropertiesCircleOptions::*click)();
-        Options expected;
+        PropertiesCircleGeneratorOptions expected;
     } rows[] = {
         {"easy", &MPropertiesCircleOptions::onEasyClicked, {1, 0, 1, 1, 1, 0, 0, 1}},
         {"hard", &MPropertiesCircleOptions::onHardClicked, {1, 1, 0, 1, 1, 1, 1, 1}},
@@ -422,14 +422,14 @@ TEST(MPropertiesCircleOptions, RulesPresetsAndForm)
 TEST(MPropertiesCircleGenerator, WorkerCopyAndSampleSheets)
 {
     MPropertiesCircleGenerator set;
-    set.m_options = Options{1, 1, 0, 1, 1, 1, 1, 1};
+    set.m_options = PropertiesCircleGeneratorOptions{1, 1, 0, 1, 1, 1, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MPropertiesCircleGenerator> copy(
         static_cast<MPropertiesCircleGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
-    const Options sheets[] = {{0, 0, 0, 1, 1, 1, 1, 1},
+    const PropertiesCircleGeneratorOptions sheets[] = {{0, 0, 0, 1, 1, 1, 1, 1},
                               {1, 1, 0, 1, 1, 1, 1, 1},
                               {0, 0, 1, 1, 1, 0, 0, 1},
                               {0, 1, 0, 0, 0, 1, 1, 0},

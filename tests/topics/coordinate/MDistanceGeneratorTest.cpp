@@ -25,7 +25,7 @@
 
 namespace {
 
-using Options = MDistanceGenerator::Options;
+using DistanceGeneratorOptions = MDistanceGenerator::Options;
 
 double valueOf(const MExpression& e)
 {
@@ -117,7 +117,7 @@ TEST(MDistanceGenerator, ArchiveBytesOlderRecordsAndRange)
                   {10, 1, 14}, {11, 0, 13}, {-1, 0, 13}, {-1, 1, 13}, {11, 1, 14}};
     for (const auto& row : ranges) {
         SCOPED_TRACE(testing::Message() << row.index << " " << row.format);
-        set.m_options = Options{0, row.index, row.format, 0, 0};
+        set.m_options = DistanceGeneratorOptions{0, row.index, row.format, 0, 0};
         set.transferOptionsToDialog();
         EXPECT_EQ(set.getRange(), row.bound);
         EXPECT_EQ(set.getLimit(), 10.0 * row.bound);
@@ -141,7 +141,7 @@ TEST(MDistanceGenerator, WorkedDistancesAndAnswerForms)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.shown);
-        set.m_options = Options{0, 3, 0, row.answerForm, 0};
+        set.m_options = DistanceGeneratorOptions{0, 3, 0, row.answerForm, 0};
         set.transferOptionsToDialog();
         const MExpression answer = set.formatAnswer(distance(row.a, row.b));
         EXPECT_EQ(QString(answer.print()).remove(' '), QString(row.shown)) << QString(answer.print()).toStdString();
@@ -151,14 +151,14 @@ TEST(MDistanceGenerator, WorkedDistancesAndAnswerForms)
 TEST(MDistanceGenerator, Population)
 {
     MDistanceGenerator set;
-    const Options sets[] = {
+    const DistanceGeneratorOptions sets[] = {
         {0, 3, 0, 0, 0}, {1, 3, 0, 1, 0}, {1, 7, 1, 0, 0}, {0, 4, 2, 1, 0}, {1, 2, 0, 1, 1},
         {0, 3, 0, 0, 1}, {1, 0, 0, 0, 0}, {1, 10, 0, 0, 0}, {1, 3, 3, 0, 0}, {0, 5, 3, 1, 0},
     };
-    for (const Options& options : sets) {
+    for (const DistanceGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const DistanceGeneratorOptions o = set.m_options;
         const double limit = set.getLimit();
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 71 + unsigned(o.numberFormat) * 3 + unsigned(o.complexity));
@@ -273,7 +273,7 @@ TEST(MDistanceOptions, GraphTakesFormatAndSizeAwayDecimalsRoundAndPresets)
     {
         const char* name;
         void (MDistanceOptions::*click)();
-        Options expected;
+        DistanceGeneratorOptions expected;
     } rows[] = {
         {"easy", &MDistanceOptions::onEasyClicked, {1, 2, 0, 1, 1}},
         {"medium", &MDistanceOptions::onMediumClicked, {1, 3, 2, 1, 0}},
@@ -282,7 +282,7 @@ TEST(MDistanceOptions, GraphTakesFormatAndSizeAwayDecimalsRoundAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const DistanceGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.range, row.expected.range);
         EXPECT_EQ(o.numberFormat, row.expected.numberFormat);
@@ -295,7 +295,7 @@ TEST(MDistanceOptions, GraphTakesFormatAndSizeAwayDecimalsRoundAndPresets)
 TEST(MDistanceOptions, StoredRadicalFormatSurvivesOpeningUntilChanged)
 {
     MDistanceGenerator set;
-    set.m_options = Options{0, 3, 3, 1, 0};
+    set.m_options = DistanceGeneratorOptions{0, 3, 3, 1, 0};
     set.transferOptionsToDialog();
     MDistanceOptions& dialog = *set.getDialog();
     auto* integers = dialog.findChild<QRadioButton*>("IDC_INTEGERS");
@@ -325,7 +325,7 @@ TEST(MDistanceOptions, StoredRadicalFormatSurvivesOpeningUntilChanged)
 TEST(MDistanceGenerator, WorkerCopyAndSampleSheets)
 {
     MDistanceGenerator set;
-    set.m_options = Options{1, 4, 0, 0, 0};
+    set.m_options = DistanceGeneratorOptions{1, 4, 0, 0, 0};
     set.transferOptionsToDialog();
     std::unique_ptr<MDistanceGenerator> copy(static_cast<MDistanceGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -350,7 +350,7 @@ TEST(MDistanceGenerator, WorkerCopyAndSampleSheets)
     worker->wait();
     EXPECT_EQ(here, there);
 
-    const Options sheets[] = {{0, 3, 0, 0, 0}, {0, 3, 0, 1, 1}, {1, 3, 3, 0, 0}};
+    const DistanceGeneratorOptions sheets[] = {{0, 3, 0, 0, 0}, {0, 3, 0, 1, 1}, {1, 3, 3, 0, 0}};
     for (int k = 0; k < 3; ++k) {
         for (int shown = 0; shown <= 1; ++shown) {
             MDocument& document = *g.document();

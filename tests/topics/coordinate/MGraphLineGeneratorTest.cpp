@@ -24,7 +24,7 @@
 
 namespace {
 
-using Options = MGraphLineGenerator::Options;
+using GraphLineGeneratorOptions = MGraphLineGenerator::Options;
 
 // The line's points on a plane of the window -6..6 and the side, back in graph units.
 std::vector<MPoint> linePointsInGraphUnits(const MShape& figure, double side, unsigned int colour)
@@ -52,7 +52,7 @@ TEST(MGraphLineGenerator, ArchiveBytesRecordTextsAndTypeSwitch)
     EXPECT_EQ(set.m_spaceTrailing, 2272);
 
     // Values outside their ranges are clamped on loading.
-    set.m_options = Options{4, -1, 9};
+    set.m_options = GraphLineGeneratorOptions{4, -1, 9};
     const auto copy = reloadedCopy(set);
     EXPECT_EQ(copy->m_options.questionType, 1);
     EXPECT_EQ(copy->m_options.provideGraph, 0);
@@ -73,7 +73,7 @@ TEST(MGraphLineGenerator, ArchiveBytesRecordTextsAndTypeSwitch)
 TEST(MGraphLineGenerator, InterceptsThreeAndMinusTwo)
 {
     MGraphLineGenerator set;
-    set.m_options = Options{0, 1, 0};
+    set.m_options = GraphLineGeneratorOptions{0, 1, 0};
     set.transferOptionsToDialog();
     bool found = false;
     for (unsigned seed = 1; seed < 3000 && !found; ++seed) {
@@ -133,7 +133,7 @@ TEST(MGraphLineGenerator, PlanesAndSpacing)
     MGraphLineGenerator set;
     for (int provide = 0; provide <= 1; ++provide) {
         SCOPED_TRACE(provide);
-        set.m_options = Options{1, provide, 1};
+        set.m_options = GraphLineGeneratorOptions{1, provide, 1};
         set.transferOptionsToDialog();
         vnSrand(5);
         std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -174,12 +174,12 @@ TEST(MGraphLineGenerator, PlanesAndSpacing)
 TEST(MGraphLineGenerator, Population)
 {
     MGraphLineGenerator set;
-    const Options sets[] = {{0, 1, 0}, {1, 0, 0}, {1, 1, 1}, {0, 0, 1},  {1, 1, 2},
+    const GraphLineGeneratorOptions sets[] = {{0, 1, 0}, {1, 0, 0}, {1, 1, 1}, {0, 0, 1},  {1, 1, 2},
                             {0, 1, 2}, {1, 0, 3}, {0, 1, 3}, {1, 7, -3}, {-5, 1, 42}};
-    for (const Options& options : sets) {
+    for (const GraphLineGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const GraphLineGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 30; ++seed) {
             vnSrand(seed * 131 + unsigned(o.complexity));
             SCOPED_TRACE(testing::Message() << "seed " << seed * 131 + unsigned(o.complexity)
@@ -303,7 +303,7 @@ TEST(MGraphLineGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 3; ++complexity) {
         SCOPED_TRACE(complexity);
         MGraphLineGenerator set;
-        set.m_options = Options{complexity % 2, 1, complexity};
+        set.m_options = GraphLineGeneratorOptions{complexity % 2, 1, complexity};
         set.transferOptionsToDialog();
         std::unique_ptr<MGraphLineGenerator> copy(static_cast<MGraphLineGenerator*>(copyObject(&set)));
         ASSERT_NE(copy, nullptr);
@@ -312,7 +312,7 @@ TEST(MGraphLineGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 3; ++complexity) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* sheet = new MGraphLineGenerator;
-            sheet->m_options = Options{complexity % 2, complexity < 2 ? 1 : 0, complexity};
+            sheet->m_options = GraphLineGeneratorOptions{complexity % 2, complexity < 2 ? 1 : 0, complexity};
             sheet->setType(complexity % 2 ? 8 : 9);
             sheet->m_answersShown = shown;
             const QImage page = renderTopicSampleSheet(

@@ -22,7 +22,7 @@
 
 namespace {
 
-using Options = MLinearEquationsGenerator::Options;
+using LinearEquationsGeneratorOptions = MLinearEquationsGenerator::Options;
 
 double numberAt(const MMathList& list, int index)
 {
@@ -148,8 +148,8 @@ TEST(MLinearEquationsGenerator, ArchiveBytesRecordTextsAndTypeSwitch)
     const struct
     {
         const char* name;
-        Options stored;
-        Options loaded;
+        LinearEquationsGeneratorOptions stored;
+        LinearEquationsGeneratorOptions loaded;
     } rows[] = {
         {"in range", {1, 7, 2}, {1, 7, 2}},
         {"clamped", {3, 12, -4}, {1, 9, 0}},
@@ -186,7 +186,7 @@ TEST(MLinearEquationsGenerator, NewSetTextsAndGivens)
     EXPECT_EQ(set.m_directions, CString("Write the slope-intercept form of the equation of each line."));
     EXPECT_EQ(first->m_directions, CString("Write the slope-intercept form equation of: "));
 
-    set.m_options = Options{0, 1, 1};
+    set.m_options = LinearEquationsGeneratorOptions{0, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
     ASSERT_NE(q, nullptr);
@@ -204,7 +204,7 @@ TEST(MLinearEquationsGenerator, NewSetTextsAndGivens)
     const struct
     {
         const char* name;
-        Options options;
+        LinearEquationsGeneratorOptions options;
         bool (*wanted)(const int* id);
         const char* ending;
     } rows[] = {
@@ -233,15 +233,15 @@ TEST(MLinearEquationsGenerator, NewSetTextsAndGivens)
 TEST(MLinearEquationsGenerator, Population)
 {
     MLinearEquationsGenerator set;
-    std::vector<Options> sets;
+    std::vector<LinearEquationsGeneratorOptions> sets;
     for (int given = 0; given <= 9; ++given)
         for (int form = 0; form <= 2; ++form)
-            sets.push_back(Options{(given + form) % 2, given, form});
-    sets.push_back(Options{9, -3, 77});
-    for (const Options& options : sets) {
+            sets.push_back(LinearEquationsGeneratorOptions{(given + form) % 2, given, form});
+    sets.push_back(LinearEquationsGeneratorOptions{9, -3, 77});
+    for (const LinearEquationsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const LinearEquationsGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 12; ++seed) {
             const unsigned s = seed * 71 + unsigned(o.given) * 7 + unsigned(o.writeForm);
             vnSrand(s);
@@ -357,7 +357,7 @@ TEST(MLinearEquationsOptions, FormRulesAndPresets)
               "IDC_POINTANDSLOPE IDC_TWOPOINTS IDC_POINTPARALLEL IDC_POINTPERP");
 
     // Options the dialog never makes are mended when it is shown.
-    set.m_options = Options{0, 0, 2};
+    set.m_options = LinearEquationsGeneratorOptions{0, 0, 2};
     set.transferOptionsToDialog();
     EXPECT_EQ(dialog.m_options.writeForm, 1);
 
@@ -380,14 +380,14 @@ TEST(MLinearEquationsGenerator, WorkerCopyAndSampleSheets)
     for (int given = 0; given <= 9; given += 3) {
         SCOPED_TRACE(given);
         MLinearEquationsGenerator set;
-        set.m_options = Options{given % 2, given, 1};
+        set.m_options = LinearEquationsGeneratorOptions{given % 2, given, 1};
         set.transferOptionsToDialog();
         std::unique_ptr<MLinearEquationsGenerator> copy(
             static_cast<MLinearEquationsGenerator*>(copyObject(&set)));
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
     }
-    const Options sheets[] = {{0, 0, 1}, {1, 1, 1}, {0, 6, 2}, {1, 7, 0}, {0, 9, 0}, {1, 5, 1}};
+    const LinearEquationsGeneratorOptions sheets[] = {{0, 0, 1}, {1, 1, 1}, {0, 6, 2}, {1, 7, 0}, {0, 9, 0}, {1, 5, 1}};
     for (size_t k = 0; k < std::size(sheets); ++k) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* sheet = new MLinearEquationsGenerator;

@@ -23,7 +23,7 @@
 
 namespace {
 
-using Options = MMidpointGenerator::Options;
+using MidpointGeneratorOptions = MMidpointGenerator::Options;
 
 bool values(const MOrderedPair& pair, double& x, double& y)
 {
@@ -66,7 +66,7 @@ TEST(MMidpointGenerator, ArchiveBytesRangeTableAndRecord)
     }
 
     // A range outside the table keeps its meaning through a copy; other values are clamped.
-    set.m_options = Options{4, 42, 9, -3, 7};
+    set.m_options = MidpointGeneratorOptions{4, 42, 9, -3, 7};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -105,7 +105,7 @@ TEST(MMidpointGenerator, WorkedPairsAndTheirWrongAnswers)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.answerForm);
-        set.m_options = Options{1, 3, 0, row.answerForm, 0};
+        set.m_options = MidpointGeneratorOptions{1, 3, 0, row.answerForm, 0};
         set.transferOptionsToDialog();
         const MOrderedPair midpoint = set.inAnswerForm(MExpression(5L) / MExpression(2L), MExpression(9L) / MExpression(2L));
         EXPECT_EQ(pairText(MMathList(MMathObject(midpoint))), row.answer);
@@ -120,7 +120,7 @@ TEST(MMidpointGenerator, WorkedPairsAndTheirWrongAnswers)
     }
 
     // The endpoint from (1, 2) through the midpoint (4, 7) is (7, 12): D1 repeats it and gives way to D2.
-    set.m_options = Options{1, 3, 0, 0, 2};
+    set.m_options = MidpointGeneratorOptions{1, 3, 0, 0, 2};
     set.transferOptionsToDialog();
     MExpQuestion endpoint;
     endpoint.setNumChoices(5);
@@ -138,14 +138,14 @@ TEST(MMidpointGenerator, WorkedPairsAndTheirWrongAnswers)
 TEST(MMidpointGenerator, Population)
 {
     MMidpointGenerator set;
-    const Options sets[] = {
+    const MidpointGeneratorOptions sets[] = {
         {0, 3, 0, 0, 0}, {1, 3, 0, 1, 0}, {1, 0, 1, 0, 0}, {0, 4, 2, 1, 0}, {1, 1, 0, 1, 1},
         {0, 3, 0, 0, 1}, {1, 2, 1, 0, 2}, {0, 10, 2, 1, 2}, {1, 11, 0, 0, 2}, {1, 0, 0, 0, 0},
     };
-    for (const Options& options : sets) {
+    for (const MidpointGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const MidpointGeneratorOptions o = set.m_options;
         const int bound = set.getRange();
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 131 + unsigned(o.complexity) * 7 + unsigned(o.numberFormat));
@@ -226,7 +226,7 @@ TEST(MMidpointGenerator, TextsByComplexityAndFormat)
     MMidpointGenerator set;
     const struct
     {
-        Options options;
+        MidpointGeneratorOptions options;
         const char* directions;
         const char* description;
     } rows[] = {
@@ -295,7 +295,7 @@ TEST(MMidpointOptions, GraphForcesIntegersDecimalsForceDecimalAnswersAndPresets)
     {
         const char* name;
         void (MMidpointOptions::*click)();
-        Options expected;
+        MidpointGeneratorOptions expected;
     } rows[] = {
         {"easy", &MMidpointOptions::onEasyClicked, {1, 1, 0, 1, 1}},
         {"medium", &MMidpointOptions::onMediumClicked, {1, 4, 2, 1, 0}},
@@ -304,7 +304,7 @@ TEST(MMidpointOptions, GraphForcesIntegersDecimalsForceDecimalAnswersAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const MidpointGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.range, row.expected.range);
         EXPECT_EQ(o.numberFormat, row.expected.numberFormat);
@@ -322,7 +322,7 @@ TEST(MMidpointOptions, GraphForcesIntegersDecimalsForceDecimalAnswersAndPresets)
 TEST(MMidpointGenerator, WorkerCopyAndSampleSheets)
 {
     MMidpointGenerator set;
-    set.m_options = Options{1, 5, 1, 0, 2};
+    set.m_options = MidpointGeneratorOptions{1, 5, 1, 0, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MMidpointGenerator> copy(static_cast<MMidpointGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -347,7 +347,7 @@ TEST(MMidpointGenerator, WorkerCopyAndSampleSheets)
     worker->wait();
     EXPECT_EQ(here, there);
 
-    const Options sheets[] = {{0, 3, 0, 0, 0}, {0, 3, 0, 1, 1}, {1, 2, 1, 0, 2}};
+    const MidpointGeneratorOptions sheets[] = {{0, 3, 0, 0, 0}, {0, 3, 0, 1, 1}, {1, 2, 1, 0, 2}};
     for (int k = 0; k < 3; ++k) {
         for (int shown = 0; shown <= 1; ++shown) {
             MDocument& document = *g.document();

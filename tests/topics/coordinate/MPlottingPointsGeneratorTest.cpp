@@ -24,7 +24,7 @@
 
 namespace {
 
-using Options = MPlottingPointsGenerator::Options;
+using PlottingPointsGeneratorOptions = MPlottingPointsGenerator::Options;
 using GridPoint = std::pair<long, long>;
 
 // One entry of a point or quadrant list: its letter (or 0) with the pair or the name after it.
@@ -123,7 +123,7 @@ TEST(MPlottingPointsGenerator, ArchiveBytesRecordAndTypeSwitch)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MPlottingPointsGenerator*>(made.get()), nullptr);
 
-    set.m_options = Options{1, 2, 3, 0, 1, 2};
+    set.m_options = PlottingPointsGeneratorOptions{1, 2, 3, 0, 1, 2};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -134,12 +134,12 @@ TEST(MPlottingPointsGenerator, ArchiveBytesRecordAndTypeSwitch)
         CArchive ar(&bytes, CArchive::load);
         copy.Serialize(ar);
     }
-    const Options& o = copy.getDialog()->m_options;
+    const PlottingPointsGeneratorOptions& o = copy.getDialog()->m_options;
     EXPECT_EQ(std::vector<int>({o.questionType, o.range, o.numPoints, o.provideGraph, o.firstQuadrantOnly, o.complexity}),
               std::vector<int>({1, 2, 3, 0, 1, 2}));
 
     // Damaged values are brought into range; a point count outside its table still gives 1 to 10 points.
-    set.m_options = Options{5, -4, 9, 3, -1, 7};
+    set.m_options = PlottingPointsGeneratorOptions{5, -4, 9, 3, -1, 7};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.getRange(), 5);
     std::unique_ptr<MQuestion> damaged(set.generate());
@@ -209,7 +209,7 @@ TEST(MPlottingPointsGenerator, ListsColumnsAndSpacing)
     MPlottingPointsGenerator set;
     const struct
     {
-        Options options;
+        PlottingPointsGeneratorOptions options;
         int columns;
         int space;
     } rows[] = {
@@ -232,7 +232,7 @@ TEST(MPlottingPointsGenerator, ListsColumnsAndSpacing)
         EXPECT_EQ(q->getSpaceTrailing(), row.space < 0 ? 777 : row.space);
     }
     // Ten points in three columns: entries 0, 3, 6 and 9 in the first.
-    set.m_options = Options{0, 1, 3, 0, 0, 1};
+    set.m_options = PlottingPointsGeneratorOptions{0, 1, 3, 0, 0, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MQuestion> ten(set.generate());
     ASSERT_NE(ten, nullptr);
@@ -245,15 +245,15 @@ TEST(MPlottingPointsGenerator, ListsColumnsAndSpacing)
 TEST(MPlottingPointsGenerator, Population)
 {
     MPlottingPointsGenerator set;
-    const Options sets[] = {
+    const PlottingPointsGeneratorOptions sets[] = {
         {0, 1, 2, 1, 0, 1}, {0, 0, 3, 1, 1, 1}, {0, 2, 3, 1, 0, 1}, {0, 1, 1, 0, 0, 1}, {1, 1, 0, 1, 0, 1},
         {1, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0}, {1, 0, 0, 1, 0, 0}, {0, 1, 3, 1, 0, 0}, {1, 2, 1, 0, 0, 0},
         {0, 1, 2, 1, 0, 2}, {1, 0, 0, 1, 1, 2}, {0, 0, 3, 1, 1, 2}, {1, 2, 3, 1, 0, 2}, {0, 1, 0, 1, 0, 2},
     };
-    for (const Options& options : sets) {
+    for (const PlottingPointsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const PlottingPointsGeneratorOptions o = set.m_options;
         const int high = o.range == 2 ? 20 : o.range == 1 ? 10 : 5;
         const int low = o.firstQuadrantOnly ? 0 : -high;
         const double scale = (o.range == 0 ? 633.6 : o.range == 1 ? 432 : 489.6) * (o.firstQuadrantOnly ? 0.5 : 1);
@@ -389,9 +389,9 @@ TEST(MPlottingPointsGenerator, Population)
 TEST(MPlottingPointsGenerator, FixedFallbacksStayDistinctAndInside)
 {
     MPlottingPointsGenerator set;
-    const Options sets[] = {{0, 0, 0, 1, 1, 1}, {0, 0, 1, 0, 1, 2}, {0, 1, 0, 0, 0, 0}, {0, 0, 2, 0, 0, 0},
+    const PlottingPointsGeneratorOptions sets[] = {{0, 0, 0, 1, 1, 1}, {0, 0, 1, 0, 1, 2}, {0, 1, 0, 0, 0, 0}, {0, 0, 2, 0, 0, 0},
                             {0, 2, 3, 0, 0, 1}};
-    for (const Options& options : sets) {
+    for (const PlottingPointsGeneratorOptions& options : sets) {
         SCOPED_TRACE(testing::Message() << "complexity " << options.complexity << " count " << options.numPoints);
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -481,7 +481,7 @@ TEST(MPlottingPointsOptions, RulesAndPresets)
     {
         const char* name;
         void (MPlottingPointsOptions::*click)();
-        Options expected;
+        PlottingPointsGeneratorOptions expected;
     } rows[] = {
         {"easy", &MPlottingPointsOptions::onEasyClicked, {0, 0, 0, 0, 0, 0}},
         {"medium", &MPlottingPointsOptions::onMediumClicked, {0, 1, 2, 1, 0, 1}},
@@ -492,7 +492,7 @@ TEST(MPlottingPointsOptions, RulesAndPresets)
         for (const auto& row : rows) {
             SCOPED_TRACE(testing::Message() << row.name << " type " << type);
             (dialog.*row.click)();
-            const Options& o = dialog.m_options;
+            const PlottingPointsGeneratorOptions& o = dialog.m_options;
             EXPECT_EQ(o.questionType, type);
             EXPECT_EQ(o.range, row.expected.range);
             EXPECT_EQ(o.numPoints, type ? 0 : row.expected.numPoints);
@@ -517,8 +517,8 @@ TEST(MPlottingPointsOptions, RulesAndPresets)
 
 TEST(MPlottingPointsGenerator, WorkerCopyAndSampleSheets)
 {
-    const Options copies[] = {{0, 1, 2, 1, 0, 1}, {1, 0, 0, 1, 1, 1}, {0, 2, 3, 1, 0, 0}, {1, 1, 0, 1, 0, 2}};
-    for (const Options& options : copies) {
+    const PlottingPointsGeneratorOptions copies[] = {{0, 1, 2, 1, 0, 1}, {1, 0, 0, 1, 1, 1}, {0, 2, 3, 1, 0, 0}, {1, 1, 0, 1, 0, 2}};
+    for (const PlottingPointsGeneratorOptions& options : copies) {
         MPlottingPointsGenerator set;
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -526,7 +526,7 @@ TEST(MPlottingPointsGenerator, WorkerCopyAndSampleSheets)
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(questionIdsFromSeeds(set, 5, false), questionIdsFromSeeds(*copy, 5, true));
     }
-    const Options sheets[] = {{0, 1, 2, 1, 0, 1}, {1, 0, 0, 1, 0, 1}, {0, 0, 3, 1, 1, 1}, {0, 1, 3, 1, 0, 0},
+    const PlottingPointsGeneratorOptions sheets[] = {{0, 1, 2, 1, 0, 1}, {1, 0, 0, 1, 0, 1}, {0, 0, 3, 1, 1, 1}, {0, 1, 3, 1, 0, 0},
                               {1, 0, 0, 0, 0, 0}, {0, 1, 2, 1, 0, 2}, {1, 0, 0, 1, 0, 2}};
     for (size_t k = 0; k < std::size(sheets); ++k) {
         for (int shown = 0; shown <= 1; ++shown) {

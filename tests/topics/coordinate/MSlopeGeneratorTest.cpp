@@ -22,7 +22,7 @@
 
 namespace {
 
-using Options = MSlopeGenerator::Options;
+using SlopeGeneratorOptions = MSlopeGenerator::Options;
 
 QString slopeText(const MMathList& list)
 {
@@ -59,7 +59,7 @@ TEST(MSlopeGenerator, ArchiveBytesRecordTextsAndTypeSwitch)
     EXPECT_EQ(set.m_description, CString("Finding Slope"));
 
     // Dialog and archive order: type, form, points, complexity; values outside their ranges are clamped.
-    set.m_options = Options{3, -2, 7, 9};
+    set.m_options = SlopeGeneratorOptions{3, -2, 7, 9};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -129,14 +129,14 @@ TEST(MSlopeGenerator, ChoicesFromTheSlope)
 TEST(MSlopeGenerator, Population)
 {
     MSlopeGenerator set;
-    const Options sets[] = {
+    const SlopeGeneratorOptions sets[] = {
         {0, 1, 1, 0}, {1, 1, 0, 0}, {0, 0, 0, 1}, {1, 2, 1, 1}, {0, 0, 1, 2}, {1, 1, 0, 2},
         {0, 2, 0, 2}, {1, 0, 1, 3}, {0, 1, 0, 3}, {1, 2, 0, 3}, {0, 0, 0, 4}, {1, 1, 1, 4}, {0, 2, 1, 4},
     };
-    for (const Options& options : sets) {
+    for (const SlopeGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const SlopeGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 97 + unsigned(o.complexity) * 5 + unsigned(o.equationForm));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -261,7 +261,7 @@ TEST(MSlopeGenerator, DescriptionsByComplexityAndForm)
     MSlopeGenerator set;
     const struct
     {
-        Options options;
+        SlopeGeneratorOptions options;
         const char* prompt;
         const char* directions;
         const char* description;
@@ -344,7 +344,7 @@ TEST(MSlopeOptions, EnablingRulesAndPresets)
     {
         const char* name;
         void (MSlopeOptions::*click)();
-        Options expected;
+        SlopeGeneratorOptions expected;
     } rows[] = {
         {"easy", &MSlopeOptions::onEasyClicked, {1, 1, 1, 2}},
         {"medium", &MSlopeOptions::onMediumClicked, {1, 1, 0, 0}},
@@ -353,7 +353,7 @@ TEST(MSlopeOptions, EnablingRulesAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const SlopeGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.equationForm, row.expected.equationForm);
         EXPECT_EQ(o.drawPoints, row.expected.drawPoints);
@@ -380,13 +380,13 @@ TEST(MSlopeGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 4; ++complexity) {
         SCOPED_TRACE(complexity);
         MSlopeGenerator set;
-        set.m_options = Options{complexity % 2, complexity % 3, 1, complexity};
+        set.m_options = SlopeGeneratorOptions{complexity % 2, complexity % 3, 1, complexity};
         set.transferOptionsToDialog();
         std::unique_ptr<MSlopeGenerator> copy(static_cast<MSlopeGenerator*>(copyObject(&set)));
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
     }
-    const Options sheets[] = {{0, 1, 1, 0}, {1, 1, 0, 0}, {0, 1, 1, 1}, {1, 0, 1, 2}, {0, 2, 1, 3}, {1, 1, 1, 4}};
+    const SlopeGeneratorOptions sheets[] = {{0, 1, 1, 0}, {1, 1, 0, 0}, {0, 1, 1, 1}, {1, 0, 1, 2}, {0, 2, 1, 3}, {1, 1, 1, 4}};
     for (size_t k = 0; k < std::size(sheets); ++k) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* sheet = new MSlopeGenerator;

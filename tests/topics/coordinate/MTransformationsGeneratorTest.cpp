@@ -30,7 +30,7 @@
 
 namespace {
 
-using Options = MTransformationsGenerator::Options;
+using TransformationsGeneratorOptions = MTransformationsGenerator::Options;
 using Kind = MTransformationsGenerator::Kind;
 
 struct Vertex
@@ -170,21 +170,21 @@ TEST(MTransformationsGenerator, ArchiveVersionsAndTypeSwitch)
     EXPECT_EQ(set.m_description, CString("Transformations in the Coordinate Plane"));
 
     // Out of range, no shape and no transformation: clamped, then the dialog's rules.
-    set.m_options = Options{5, 3, -1, 9, 9, 7, 0, 0, 0, 0, 0, 0, 0};
+    set.m_options = TransformationsGeneratorOptions{5, 3, -1, 9, 9, 7, 0, 0, 0, 0, 0, 0, 0};
     auto copy = reloadedCopy(set);
-    const Options& o = copy->m_options;
+    const TransformationsGeneratorOptions& o = copy->m_options;
     EXPECT_EQ(std::vector<int>({o.questionType, o.given, o.ruleStyle, o.reflectAbout, o.rotateDirection,
                                 o.complexity, o.triangles, o.translations}),
               std::vector<int>({1, 1, 0, 2, 2, 2, 1, 1}));
     // A rule with dilations takes no single point.
-    set.m_options = Options{0, 0, 0, 1, 2, 0, 1, 0, 0, 0, 0, 0, 1};
+    set.m_options = TransformationsGeneratorOptions{0, 0, 0, 1, 2, 0, 1, 0, 0, 0, 0, 0, 1};
     copy = reloadedCopy(set);
     EXPECT_EQ(copy->m_options.singlePoint, 0);
     EXPECT_EQ(copy->m_options.triangles, 1);
     EXPECT_EQ(copy->m_options.dilations, 1);
 
     // Version 1 has no dilations; version 3 is refused before any option is read.
-    set.m_options = Options{0, 1, 2, 0, 1, 2, 1, 1, 0, 1, 1, 0, 1};
+    set.m_options = TransformationsGeneratorOptions{0, 1, 2, 0, 1, 2, 1, 1, 0, 1, 1, 0, 1};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -338,8 +338,8 @@ TEST(MTransformationsGenerator, DrawnTransformations)
     EXPECT_EQ(set.m_strImageLetters.Left(3), CString("EFD"));
 
     // A single point at the origin is never turned or dilated; on the axes only it needs another mirror.
-    for (const Options& options :
-         {Options{0, 0, 0, 0, 2, 1, 1, 0, 0, 0, 0, 1, 1}, Options{0, 0, 0, 0, 2, 1, 1, 0, 0, 0, 1, 0, 0}}) {
+    for (const TransformationsGeneratorOptions& options :
+         {TransformationsGeneratorOptions{0, 0, 0, 0, 2, 1, 1, 0, 0, 0, 0, 1, 1}, TransformationsGeneratorOptions{0, 0, 0, 0, 2, 1, 1, 0, 0, 0, 1, 0, 0}}) {
         set.m_options = options;
         set.transferOptionsToDialog();
         for (unsigned seed = 1; seed <= 300; ++seed) {
@@ -355,7 +355,7 @@ TEST(MTransformationsGenerator, DrawnTransformations)
 TEST(MTransformationsGenerator, WrongRulesMissTheImage)
 {
     MTransformationsGenerator set;
-    set.m_options = Options{1, 0, 0, 2, 2, 0, 1, 1, 1, 1, 1, 1, 0};
+    set.m_options = TransformationsGeneratorOptions{1, 0, 0, 2, 2, 0, 1, 1, 1, 1, 1, 1, 0};
     set.transferOptionsToDialog();
     for (unsigned seed = 1; seed <= 60; ++seed) {
         vnSrand(seed);
@@ -388,25 +388,25 @@ TEST(MTransformationsGenerator, Population)
         {"rotation", [] { return new MTransformationRotationGenerator; }},
         {"dilation", [] { return new MTransformationDilationGenerator; }},
     };
-    std::vector<std::pair<const char*, Options>> variations;
+    std::vector<std::pair<const char*, TransformationsGeneratorOptions>> variations;
     for (int complexity = 0; complexity <= 2; ++complexity)
         for (int given = 0; given <= 1; ++given) {
             variations.push_back(
-                {"everything", Options{given, given, complexity, 2, 2, complexity, 1, 1, 1, 1, 1, 1, 1}});
+                {"everything", TransformationsGeneratorOptions{given, given, complexity, 2, 2, complexity, 1, 1, 1, 1, 1, 1, 1}});
             variations.push_back(
-                {"points", Options{1 - given, given, 2 - complexity, 0, 0, complexity, 1, 0, 0, 1, 1, 1, 1}});
+                {"points", TransformationsGeneratorOptions{1 - given, given, 2 - complexity, 0, 0, complexity, 1, 0, 0, 1, 1, 1, 1}});
         }
-    variations.push_back({"damaged", Options{7, -4, 9, -9, 99, 12, 0, 0, 0, 0, 0, 0, 0}});
+    variations.push_back({"damaged", TransformationsGeneratorOptions{7, -4, 9, -9, 99, 12, 0, 0, 0, 0, 0, 0, 0}});
     int checked = 0;
     for (const auto& maker : makers) {
         std::unique_ptr<MTransformationsGenerator> set(maker.second());
-        std::vector<std::pair<const char*, Options>> rows = {{"preset", set->m_options}};
+        std::vector<std::pair<const char*, TransformationsGeneratorOptions>> rows = {{"preset", set->m_options}};
         if (maker.first == std::string("all"))
             rows.insert(rows.end(), variations.begin(), variations.end());
         for (const auto& row : rows) {
             set->m_options = row.second;
             set->transferOptionsToDialog();
-            const Options o = set->m_options;
+            const TransformationsGeneratorOptions o = set->m_options;
             for (unsigned seed = 1; seed <= 25; ++seed) {
                 const unsigned s = seed * 37 + unsigned(o.complexity) * 3 + unsigned(o.given);
                 vnSrand(s);
@@ -589,7 +589,7 @@ TEST(MTransformationsOptions, RulesPresetsAndForm)
     {
         const char* name;
         void (MTransformationsOptions::*click)();
-        Options expected;
+        TransformationsGeneratorOptions expected;
     } rows[] = {
         {"easy", &MTransformationsOptions::onEasyClicked, {1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1, 1, 0}},
         {"medium", &MTransformationsOptions::onMediumClicked, {1, 0, 0, 1, 0, 2, 0, 1, 1, 1, 1, 1, 0}},
@@ -598,8 +598,8 @@ TEST(MTransformationsOptions, RulesPresetsAndForm)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
-        const Options& e = row.expected;
+        const TransformationsGeneratorOptions& o = dialog.m_options;
+        const TransformationsGeneratorOptions& e = row.expected;
         EXPECT_EQ(std::vector<int>({o.questionType, o.given, o.ruleStyle, o.reflectAbout, o.rotateDirection,
                                     o.complexity, o.singlePoint, o.triangles, o.quadrilaterals,
                                     o.translations, o.reflections, o.rotations, o.dilations}),
@@ -653,7 +653,7 @@ TEST(MTransformationsGenerator, WorkerCopyAndSampleSheets)
         SCOPED_TRACE(complexity);
         MTransformationsGenerator set;
         set.m_options =
-            Options{complexity % 2, 0, 1, 2, 2, complexity, 1, 1, 1, 1, 1, 1, complexity == 0 ? 0 : 1};
+            TransformationsGeneratorOptions{complexity % 2, 0, 1, 2, 2, complexity, 1, 1, 1, 1, 1, 1, complexity == 0 ? 0 : 1};
         set.transferOptionsToDialog();
         std::unique_ptr<MTransformationsGenerator> copy(
             static_cast<MTransformationsGenerator*>(copyObject(&set)));
@@ -663,7 +663,7 @@ TEST(MTransformationsGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int given = 0; given <= 1; ++given) {
             auto* sheet = new MTransformationsGenerator;
-            sheet->m_options = Options{given, given, complexity, 2, 2, complexity, 1, 1, 1, 1, 1, 1, 1};
+            sheet->m_options = TransformationsGeneratorOptions{given, given, complexity, 2, 2, complexity, 1, 1, 1, 1, 1, 1, 1};
             sheet->setType(given ? 8 : 9);
             sheet->m_answersShown = 1;
             const QImage page = renderTopicSampleSheet(

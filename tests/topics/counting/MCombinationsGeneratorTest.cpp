@@ -24,7 +24,7 @@
 
 namespace {
 
-using Options = MCombinationsGenerator::Options;
+using CombinationsGeneratorOptions = MCombinationsGenerator::Options;
 
 } // namespace
 
@@ -37,7 +37,7 @@ TEST(MCombinationsGenerator, ArchiveBytesVersionsAndRecord)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MCombinationsGenerator*>(made.get()), nullptr);
 
-    set.m_options = Options{-1, 55, 4, 9};
+    set.m_options = CombinationsGeneratorOptions{-1, 55, 4, 9};
     std::unique_ptr<MCombinationsGenerator> copy = reloadedCopy(set);
     EXPECT_EQ(trailingArchiveBytes(*copy, 16).toHex(), "00000000090000000100000001000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 4));
@@ -60,7 +60,7 @@ TEST(MCombinationsGenerator, RangesAndTexts)
         {1, 0, 0, 4, "Calculating nCr (Size 4)"},
     };
     for (const auto& row : rows)
-        expectCountingRangeAndDescription(set, Options{0, row.numRange, row.complexity, row.andExpressions}, row.range,
+        expectCountingRangeAndDescription(set, CombinationsGeneratorOptions{0, row.numRange, row.complexity, row.andExpressions}, row.range,
                                           row.description);
 }
 
@@ -72,7 +72,7 @@ TEST(MCombinationsGenerator, Population)
     for (int complexity = 0; complexity <= 1; ++complexity) {
         for (int numRange = 0; numRange <= (complexity == 0 ? 3 : 9); ++numRange) {
             for (int type = 0; type <= 1; ++type) {
-                set.m_options = Options{type, numRange, complexity, numRange % 2 == 0 ? 1 : 0};
+                set.m_options = CombinationsGeneratorOptions{type, numRange, complexity, numRange % 2 == 0 ? 1 : 0};
                 set.transferOptionsToDialog();
                 const int range = set.getRange();
                 for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -138,7 +138,7 @@ TEST(MCombinationsGenerator, Population)
 TEST(MCombinationsGenerator, WorkerCopyAndSampleSheets)
 {
     MCombinationsGenerator set;
-    set.m_options = Options{1, 9, 1, 1};
+    set.m_options = CombinationsGeneratorOptions{1, 9, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MCombinationsGenerator> copy(static_cast<MCombinationsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -147,7 +147,7 @@ TEST(MCombinationsGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 1; ++complexity) {
         for (int type = 0; type <= 1; ++type) {
             auto* sheet = new MCombinationsGenerator;
-            sheet->m_options = Options{type, complexity == 0 ? 2 : 9, complexity, 1};
+            sheet->m_options = CombinationsGeneratorOptions{type, complexity == 0 ? 2 : 9, complexity, 1};
             sheet->setType(type == 0 ? 9 : 8);
             EXPECT_FALSE(renderTopicSampleSheet(sheet, type, 29, 10,
                                                 QStringLiteral("combinations-%1%2").arg(complexity).arg(
@@ -162,7 +162,7 @@ TEST(MCombinationsOptions, SliderKeepsItsPlaceAndPresets)
     MCombinationsGenerator set;
     MCombinationsOptions& dialog = *set.getDialog();
     dialog.m_quantity = 7;
-    set.m_options = Options{0, 9, 1, 1};
+    set.m_options = CombinationsGeneratorOptions{0, 9, 1, 1};
     set.transferOptionsToDialog();
     auto* slider = dialog.findChild<QSlider*>("numRange");
     auto* label = dialog.findChild<QLabel*>("rangeLabel");
@@ -181,7 +181,7 @@ TEST(MCombinationsOptions, SliderKeepsItsPlaceAndPresets)
     {
         const char* name;
         void (MCombinationsOptions::*click)();
-        Options expected;
+        CombinationsGeneratorOptions expected;
         const char* label;
     } presets[] = {
         {"easy", &MCombinationsOptions::onEasyClicked, {0, 1, 0, 0}, "10 - 19"},
@@ -191,7 +191,7 @@ TEST(MCombinationsOptions, SliderKeepsItsPlaceAndPresets)
     for (const auto& row : presets) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options o = dialog.m_options;
+        const CombinationsGeneratorOptions o = dialog.m_options;
         EXPECT_EQ(o.questionType, 0);
         EXPECT_EQ(o.numRange, row.expected.numRange);
         EXPECT_EQ(o.complexity, row.expected.complexity);

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Options = MCombinatoricsProbabilityGeneratorQVE::Options;
+using CombinatoricsProbabilityGeneratorQVEOptions = MCombinatoricsProbabilityGeneratorQVE::Options;
 
 // The exact fraction a choice shows before its percentage ("a / b = p%" or "a / b ~= p%").
 double fractionValue(const MMathList& choice)
@@ -76,7 +76,7 @@ TEST(MCombinatoricsProbabilityGeneratorQVE, ArchiveBytesVersionsAndRecord)
     MCombinatoricsProbabilityGeneratorQVE set;
     EXPECT_EQ(trailingArchiveBytes(set, 12).toHex(), "010000000000000000000000");
     EXPECT_NE(globalObjectMapLookup("MCombinatoricsProbabilityGeneratorQVE"), nullptr);
-    set.m_options = Options{1, 8};
+    set.m_options = CombinatoricsProbabilityGeneratorQVEOptions{1, 8};
     EXPECT_EQ(trailingArchiveBytes(*reloadedCopy(set), 8).toHex(), "0100000005000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 2));
 }
@@ -104,7 +104,7 @@ TEST(MCombinatoricsProbabilityGeneratorQVE, Population)
     std::set<int> selections;
     for (int complexity = 0; complexity <= 5; ++complexity) {
         for (int type = 0; type <= 1; ++type) {
-            set.m_options = Options{type, complexity};
+            set.m_options = CombinatoricsProbabilityGeneratorQVEOptions{type, complexity};
             set.transferOptionsToDialog();
             for (unsigned seed = 1; seed <= 40; ++seed) {
                 vnSrand(seed * 3571 + unsigned(complexity * 2 + type));
@@ -156,7 +156,7 @@ TEST(MCombinatoricsProbabilityGeneratorQVE, Population)
 TEST(MCombinatoricsProbabilityGeneratorQVE, WorkerCopyAndSampleSheets)
 {
     MCombinatoricsProbabilityGeneratorQVE set;
-    set.m_options = Options{1, 5};
+    set.m_options = CombinatoricsProbabilityGeneratorQVEOptions{1, 5};
     set.transferOptionsToDialog();
     std::unique_ptr<MCombinatoricsProbabilityGeneratorQVE> copy(
         static_cast<MCombinatoricsProbabilityGeneratorQVE*>(copyObject(&set)));
@@ -164,7 +164,7 @@ TEST(MCombinatoricsProbabilityGeneratorQVE, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
     for (int complexity = 0; complexity <= 4; complexity += 2) {
         auto* sheet = new MCombinatoricsProbabilityGeneratorQVE;
-        sheet->m_options = Options{1, complexity};
+        sheet->m_options = CombinatoricsProbabilityGeneratorQVEOptions{1, complexity};
         sheet->setType(8);
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 37, 6, QStringLiteral("counting-probability-%1-key").arg(complexity))

@@ -19,7 +19,7 @@
 
 namespace {
 
-using Options = MCombinatoricsWordProblemsGenerator::Options;
+using CombinatoricsWordProblemsGeneratorOptions = MCombinatoricsWordProblemsGenerator::Options;
 
 } // namespace
 
@@ -31,7 +31,7 @@ TEST(MCombinatoricsWordProblemsGenerator, ArchiveBytesVersionsAndRecord)
     ASSERT_NE(record, nullptr);
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MCombinatoricsWordProblemsGenerator*>(made.get()), nullptr);
-    set.m_options = Options{1, 9, -3};
+    set.m_options = CombinatoricsWordProblemsGeneratorOptions{1, 9, -3};
     EXPECT_EQ(trailingArchiveBytes(*reloadedCopy(set), 12).toHex(), "010000000200000000000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 3));
     set.setType(10);
@@ -57,7 +57,7 @@ TEST(MCombinatoricsWordProblemsGenerator, AnswersAndFormats)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
-        set.m_options = Options{0, row.complexity, 2};
+        set.m_options = CombinatoricsWordProblemsGeneratorOptions{0, row.complexity, 2};
         set.transferOptionsToDialog();
         EXPECT_EQ(listText(set.formatAnswer(row.type, row.count)), row.text);
     }
@@ -70,7 +70,7 @@ TEST(MCombinatoricsWordProblemsGenerator, Population)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int kinds = 0; kinds <= 2; ++kinds) {
             for (int type = 0; type <= 1; ++type) {
-                set.m_options = Options{type, complexity, kinds};
+                set.m_options = CombinatoricsWordProblemsGeneratorOptions{type, complexity, kinds};
                 set.transferOptionsToDialog();
                 int combinations = 0;
                 const unsigned seeds = 40;
@@ -130,7 +130,7 @@ TEST(MCombinatoricsWordProblemsGenerator, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
     for (int complexity = 0; complexity <= 2; ++complexity) {
         auto* sheet = new MCombinatoricsWordProblemsGenerator;
-        sheet->m_options = Options{complexity == 1 ? 1 : 0, complexity, 2};
+        sheet->m_options = CombinatoricsWordProblemsGeneratorOptions{complexity == 1 ? 1 : 0, complexity, 2};
         sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 31, 8, QStringLiteral("counting-word-problems-%1-key").arg(complexity))
                          .isNull());

@@ -28,7 +28,7 @@
 
 namespace {
 
-using Options = MPermutationsGenerator::Options;
+using PermutationsGeneratorOptions = MPermutationsGenerator::Options;
 
 } // namespace
 
@@ -109,7 +109,7 @@ TEST(MPermutationsGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MPermutationsGenerator*>(made.get()), nullptr);
 
     // A damaged record is brought into range: a size of 40 left the evaluate draw without an end.
-    set.m_options = Options{1, 40, 7, 3, -2};
+    set.m_options = PermutationsGeneratorOptions{1, 40, 7, 3, -2};
     std::unique_ptr<MPermutationsGenerator> copy = reloadedCopy(set);
     EXPECT_EQ(trailingArchiveBytes(*copy, 20).toHex(), "0100000009000000020000000100000000000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 5));
@@ -139,7 +139,7 @@ TEST(MPermutationsGenerator, RangesAndTexts)
         {2, 0, 0, 3, "Permutations of Words (Size 3)"},
     };
     for (const auto& row : rows)
-        expectCountingRangeAndDescription(set, Options{0, row.numRange, row.complexity, row.andExpressions, 1}, row.range,
+        expectCountingRangeAndDescription(set, PermutationsGeneratorOptions{0, row.numRange, row.complexity, row.andExpressions, 1}, row.range,
                                           row.description);
 }
 
@@ -152,7 +152,7 @@ TEST(MPermutationsGenerator, Population)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int numRange = 0; numRange <= (complexity == 0 ? 3 : 9); ++numRange) {
             for (int type = 0; type <= 1; ++type) {
-                set.m_options = Options{type, numRange, complexity, (numRange + type) % 2, numRange % 3};
+                set.m_options = PermutationsGeneratorOptions{type, numRange, complexity, (numRange + type) % 2, numRange % 3};
                 set.transferOptionsToDialog();
                 const int range = set.getRange();
                 for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -243,7 +243,7 @@ TEST(MPermutationsGenerator, Population)
 TEST(MPermutationsGenerator, WordsWithATripleLetterOfferTheTypicalError)
 {
     MPermutationsGenerator set;
-    set.m_options = Options{1, 3, 2, 0, 2};
+    set.m_options = PermutationsGeneratorOptions{1, 3, 2, 0, 2};
     set.transferOptionsToDialog();
     int withError = 0;
     for (unsigned seed = 1; seed <= 80; ++seed) {
@@ -266,7 +266,7 @@ TEST(MPermutationsGenerator, WordsWithATripleLetterOfferTheTypicalError)
 TEST(MPermutationsGenerator, WorkerCopyAndSampleSheets)
 {
     MPermutationsGenerator set;
-    set.m_options = Options{1, 6, 1, 1, 1};
+    set.m_options = PermutationsGeneratorOptions{1, 6, 1, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MPermutationsGenerator> copy(static_cast<MPermutationsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -275,7 +275,7 @@ TEST(MPermutationsGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int type = 0; type <= 1; ++type) {
             auto* sheet = new MPermutationsGenerator;
-            sheet->m_options = Options{type, complexity == 0 ? 2 : 6, complexity, 1, 1};
+            sheet->m_options = PermutationsGeneratorOptions{type, complexity == 0 ? 2 : 6, complexity, 1, 1};
             sheet->setType(type == 0 ? 9 : 8);
             EXPECT_FALSE(renderTopicSampleSheet(sheet, type, 23, 10,
                                                 QStringLiteral("permutations-%1%2").arg(complexity).arg(
@@ -290,7 +290,7 @@ TEST(MPermutationsOptions, SliderKeepsItsPlaceAndTheRulesFollowTheKind)
     MPermutationsGenerator set;
     MPermutationsOptions& dialog = *set.getDialog();
     dialog.m_quantity = 12;
-    set.m_options = Options{1, 2, 0, 1, 1};
+    set.m_options = PermutationsGeneratorOptions{1, 2, 0, 1, 1};
     set.transferOptionsToDialog();
     auto* slider = dialog.findChild<QSlider*>("numRange");
     auto* label = dialog.findChild<QLabel*>("rangeLabel");
@@ -320,7 +320,7 @@ TEST(MPermutationsOptions, SliderKeepsItsPlaceAndTheRulesFollowTheKind)
     {
         const char* name;
         void (MPermutationsOptions::*click)();
-        Options expected;
+        PermutationsGeneratorOptions expected;
         const char* label;
     } presets[] = {
         {"easy", &MPermutationsOptions::onEasyClicked, {1, 0, 0, 0, 0}, "1 - 9"},
@@ -330,7 +330,7 @@ TEST(MPermutationsOptions, SliderKeepsItsPlaceAndTheRulesFollowTheKind)
     for (const auto& row : presets) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options o = dialog.m_options;
+        const PermutationsGeneratorOptions o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.numRange, row.expected.numRange);
         EXPECT_EQ(o.complexity, row.expected.complexity);

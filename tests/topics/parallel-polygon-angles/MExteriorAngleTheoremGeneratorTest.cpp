@@ -26,7 +26,7 @@
 
 namespace {
 
-using Options = MExteriorAngleTheoremGenerator::Options;
+using ExteriorAngleTheoremGeneratorOptions = MExteriorAngleTheoremGenerator::Options;
 
 // The figure of a question: alone, or the last line of the list that asks for a measure.
 MShape* questionFigure(const MMathList& list)
@@ -92,7 +92,7 @@ TEST(MExteriorAngleTheoremGenerator, ArchiveBytesVersionsAndRecord)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MExteriorAngleTheoremGenerator*>(made.get()), nullptr);
 
-    set.m_options = Options{4, 7, -2};
+    set.m_options = ExteriorAngleTheoremGeneratorOptions{4, 7, -2};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -143,13 +143,13 @@ TEST(MExteriorAngleTheoremGenerator, Population)
 {
     MeasurementKitScope kit;
     MExteriorAngleTheoremGenerator set;
-    const Options sets[] = {
+    const ExteriorAngleTheoremGeneratorOptions sets[] = {
         {0, 0, 0}, {1, 0, 1}, {0, 1, 0}, {1, 1, 1}, {0, 2, 1}, {1, 2, 0}, {1, 9, -4}, {-3, -1, 5},
     };
-    for (const Options& options : sets) {
+    for (const ExteriorAngleTheoremGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const ExteriorAngleTheoremGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 7919 + unsigned(o.complexity) * 31 + unsigned(o.extraLines));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -227,7 +227,7 @@ TEST(MExteriorAngleTheoremGenerator, ExtraLinesNameOneRemoteAngleWithThreeLetter
 {
     MExteriorAngleTheoremGenerator set;
     for (int extra = 0; extra <= 1; ++extra) {
-        set.m_options = Options{0, 0, extra};
+        set.m_options = ExteriorAngleTheoremGeneratorOptions{0, 0, extra};
         set.transferOptionsToDialog();
         std::set<int> vertices;
         for (unsigned seed = 1; seed <= 30; ++seed) {
@@ -297,7 +297,7 @@ TEST(MExteriorAngleTheoremGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 {
     MeasurementKitScope kit;
     MExteriorAngleTheoremGenerator set;
-    set.m_options = Options{1, 2, 1};
+    set.m_options = ExteriorAngleTheoremGeneratorOptions{1, 2, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MExteriorAngleTheoremGenerator> copy(
         static_cast<MExteriorAngleTheoremGenerator*>(copyObject(&set)));
@@ -311,7 +311,7 @@ TEST(MExteriorAngleTheoremGenerator, SampleSheets)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* set = new MExteriorAngleTheoremGenerator;
-            set->m_options = Options{complexity == 1 ? 1 : 0, complexity, complexity == 2 ? 1 : 0};
+            set->m_options = ExteriorAngleTheoremGeneratorOptions{complexity == 1 ? 1 : 0, complexity, complexity == 2 ? 1 : 0};
             set->setType(set->m_options.questionType == 0 ? 9 : 8);
             EXPECT_FALSE(
                 renderTopicSampleSheet(

@@ -24,7 +24,7 @@
 
 namespace {
 
-using Options = MParallelLinesGenerator::Options;
+using ParallelLinesGeneratorOptions = MParallelLinesGenerator::Options;
 
 // The relationship of two angle numbers, recomputed from where they sit: the crossing (4 angles each), and
 // above or below, left or right of it. -1 for a pair of no named relationship.
@@ -98,16 +98,16 @@ TEST(MParallelLinesGenerator, ArchiveBytesAndPresets)
         EXPECT_NE(globalObjectMapLookup(name), nullptr) << name;
 
     // Loaded options obey the dialog's rules.
-    set.m_options = Options{0, 0, 0, 0, 0, 0, 1, 1, 1, 4};
+    set.m_options = ParallelLinesGeneratorOptions{0, 0, 0, 0, 0, 0, 1, 1, 1, 4};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.m_options.useVertical, 0);
     EXPECT_EQ(set.m_options.useAdjacent, 0);
     EXPECT_EQ(set.m_options.useCorresponding, 1);
-    set.m_options = Options{0, 9, 0, 0, 0, 0, 1, 0, 1, 0};
+    set.m_options = ParallelLinesGeneratorOptions{0, 9, 0, 0, 0, 0, 1, 0, 1, 0};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.m_options.useCorresponding, 1);
     EXPECT_EQ(set.m_options.useAlternateInterior, 0);
-    set.m_options = Options{0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+    set.m_options = ParallelLinesGeneratorOptions{0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.m_options.useCorresponding + set.m_options.useAlternateInterior, 2);
 
@@ -128,14 +128,14 @@ TEST(MParallelLinesGenerator, ArchiveBytesAndPresets)
 TEST(MParallelLinesGenerator, DirectionsNameTheRelationships)
 {
     MParallelLinesGenerator set;
-    set.m_options = Options{0, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+    set.m_options = ParallelLinesGeneratorOptions{0, 1, 1, 1, 1, 1, 1, 1, 1, 0};
     set.transferOptionsToDialog();
     set.setDirectionsAndDescription(nullptr);
     EXPECT_EQ(
         QString(set.m_directions),
         "Identify each pair of angles as corresponding, alternate interior, alternate exterior, same-side "
         "interior, vertical, or adjacent.");
-    set.m_options = Options{0, 0, 1, 0, 1, 0, 0, 0, 1, 0};
+    set.m_options = ParallelLinesGeneratorOptions{0, 0, 1, 0, 1, 0, 0, 0, 1, 0};
     set.transferOptionsToDialog();
     set.setDirectionsAndDescription(nullptr);
     EXPECT_EQ(QString(set.m_directions),
@@ -150,15 +150,15 @@ TEST(MParallelLinesGenerator, Population)
 {
     MeasurementKitScope kit;
     MParallelLinesGenerator set;
-    const Options sets[] = {
+    const ParallelLinesGeneratorOptions sets[] = {
         {0, 1, 1, 1, 1, 1, 1, 1, 1, 0}, {1, 0, 1, 0, 0, 1, 0, 0, 0, 0},  {0, 0, 1, 1, 1, 1, 1, 1, 0, 1},
         {1, 2, 1, 1, 1, 1, 1, 1, 1, 2}, {0, 0, 1, 1, 1, 1, 1, 1, 0, 3},  {1, 0, 1, 1, 1, 1, 0, 0, 0, 4},
         {0, 0, 1, 1, 1, 1, 0, 0, 1, 5}, {5, 7, 0, 0, 0, 0, 0, 0, 3, -2},
     };
-    for (const Options& options : sets) {
+    for (const ParallelLinesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const ParallelLinesGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 30; ++seed) {
             vnSrand(seed * 211 + unsigned(o.complexity));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -261,7 +261,7 @@ TEST(MParallelLinesGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
     MParallelLinesGenerator set;
-    set.m_options = Options{1, 0, 1, 1, 1, 1, 1, 1, 0, 3};
+    set.m_options = ParallelLinesGeneratorOptions{1, 0, 1, 1, 1, 1, 1, 1, 0, 3};
     set.transferOptionsToDialog();
     std::unique_ptr<MParallelLinesGenerator> copy(static_cast<MParallelLinesGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -269,7 +269,7 @@ TEST(MParallelLinesGenerator, WorkerCopyAndSampleSheets)
 
     for (int complexity = 0; complexity <= 5; ++complexity) {
         auto* sheet = new MParallelLinesGenerator;
-        sheet->m_options = Options{0, 0, 1, 1, 1, 1, 1, 1, complexity % 2, complexity};
+        sheet->m_options = ParallelLinesGeneratorOptions{0, 0, 1, 1, 1, 1, 1, 1, complexity % 2, complexity};
         sheet->setType(9);
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 61, 6, QStringLiteral("parallel-lines-%1-key").arg(complexity))

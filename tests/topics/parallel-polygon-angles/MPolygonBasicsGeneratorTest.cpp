@@ -25,7 +25,7 @@
 
 namespace {
 
-using Options = MPolygonBasicsGenerator::Options;
+using PolygonBasicsGeneratorOptions = MPolygonBasicsGenerator::Options;
 
 // The drawn polygon's vertices, in side order.
 std::vector<MPoint> drawnVertices(const MShape& shape)
@@ -100,10 +100,10 @@ TEST(MPolygonBasicsGenerator, ArchiveBytesPresetsAndVersions)
     }
 
     // A damaged kind is clamped, and the dialog's rules hold for loaded options.
-    set.m_options = Options{1, 1, 0, 0, 1, 9};
+    set.m_options = PolygonBasicsGeneratorOptions{1, 1, 0, 0, 1, 9};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.m_options.complexity, 5);
-    set.m_options = Options{0, 1, 1, 1, 1, 1};
+    set.m_options = PolygonBasicsGeneratorOptions{0, 1, 1, 1, 1, 1};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.m_options.given, 0);
     EXPECT_EQ(set.m_options.regularOnly, 0);
@@ -136,7 +136,7 @@ TEST(MPolygonBasicsGenerator, AnswersByFormula)
                 {0, 11, 1, "11-gon"},     {0, 12, 1, "dodecagon"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.answer);
-        set.m_options = Options{0, 0, row.heptagon, 1, 1, row.kind};
+        set.m_options = PolygonBasicsGeneratorOptions{0, 0, row.heptagon, 1, 1, row.kind};
         set.transferOptionsToDialog();
         EXPECT_EQ(listText(set.formatAnswer(row.sides)), QString::fromUtf8(row.answer));
     }
@@ -145,13 +145,13 @@ TEST(MPolygonBasicsGenerator, AnswersByFormula)
 TEST(MPolygonBasicsGenerator, Population)
 {
     MPolygonBasicsGenerator set;
-    const Options sets[] = {{0, 0, 1, 1, 1, 0}, {1, 0, 0, 0, 0, 0}, {0, 0, 1, 1, 0, 1}, {1, 0, 1, 1, 0, 2},
+    const PolygonBasicsGeneratorOptions sets[] = {{0, 0, 1, 1, 1, 0}, {1, 0, 0, 0, 0, 0}, {0, 0, 1, 1, 0, 1}, {1, 0, 1, 1, 0, 2},
                             {0, 0, 1, 1, 1, 3}, {1, 1, 1, 1, 1, 3}, {0, 1, 0, 0, 1, 4}, {1, 1, 1, 1, 1, 5},
                             {0, 0, 1, 1, 1, 5}, {3, 3, 3, 3, 3, -4}};
-    for (const Options& options : sets) {
+    for (const PolygonBasicsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const PolygonBasicsGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 131 + unsigned(o.complexity));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -272,7 +272,7 @@ TEST(MPolygonBasicsGenerator, WorkerCopyAndSampleSheets)
 
     for (int kind = 0; kind <= 5; ++kind) {
         auto* sheet = new MPolygonBasicsGenerator;
-        sheet->m_options = Options{0, 0, 1, 1, kind == 0 ? 0 : 1, kind};
+        sheet->m_options = PolygonBasicsGeneratorOptions{0, 0, 1, 1, kind == 0 ? 0 : 1, kind};
         sheet->setType(9);
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 53, 6, QStringLiteral("polygon-basics-%1-key").arg(kind))

@@ -24,7 +24,7 @@
 
 namespace {
 
-using Options = MQuadrilateralAnglesGenerator::Options;
+using QuadrilateralAnglesGeneratorOptions = MQuadrilateralAnglesGenerator::Options;
 
 // The figure on the last line of a question.
 MShape* lastLineFigure(const MMathList& list)
@@ -35,7 +35,7 @@ MShape* lastLineFigure(const MMathList& list)
     return lines->count() > 0 ? listShape(*(*lines)[lines->count() - 1]) : nullptr;
 }
 
-double numberIn(const MMathList& list)
+double quadAnglesNumberIn(const MMathList& list)
 {
     QString text = listText(list);
     text.remove(QChar(0x00B0));
@@ -79,7 +79,7 @@ TEST(MQuadrilateralAnglesGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MQuadrilateralAnglesGenerator*>(made.get()), nullptr);
     EXPECT_EQ(set.getDialog()->m_options.complexity, 0);
 
-    set.m_options = Options{3, -5};
+    set.m_options = QuadrilateralAnglesGeneratorOptions{3, -5};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -109,12 +109,12 @@ TEST(MQuadrilateralAnglesGenerator, Population)
 {
     MeasurementKitScope kit;
     MQuadrilateralAnglesGenerator set;
-    const Options sets[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {7, 9}};
+    const QuadrilateralAnglesGeneratorOptions sets[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {7, 9}};
     std::set<int> kinds;
-    for (const Options& options : sets) {
+    for (const QuadrilateralAnglesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const QuadrilateralAnglesGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 613 + unsigned(o.complexity) * 7 + unsigned(o.questionType));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -139,7 +139,7 @@ TEST(MQuadrilateralAnglesGenerator, Population)
             EXPECT_NEAR(a[0] + a[1] + a[2] + a[3], 360, 2);
             MMathList answer;
             q->getAnswer(answer);
-            const double value = numberIn(answer);
+            const double value = quadAnglesNumberIn(answer);
             int labels = 0;
             if (o.complexity == 1) {
                 EXPECT_FALSE(listText(answer).contains(QChar(0x00B0)));
@@ -214,7 +214,7 @@ TEST(MQuadrilateralAnglesGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
     MQuadrilateralAnglesGenerator set;
-    set.m_options = Options{1, 2};
+    set.m_options = QuadrilateralAnglesGeneratorOptions{1, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MQuadrilateralAnglesGenerator> copy(
         static_cast<MQuadrilateralAnglesGenerator*>(copyObject(&set)));
@@ -224,7 +224,7 @@ TEST(MQuadrilateralAnglesGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* sheet = new MQuadrilateralAnglesGenerator;
-            sheet->m_options = Options{complexity == 1 ? 1 : 0, complexity};
+            sheet->m_options = QuadrilateralAnglesGeneratorOptions{complexity == 1 ? 1 : 0, complexity};
             sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
             EXPECT_FALSE(
                 renderTopicSampleSheet(

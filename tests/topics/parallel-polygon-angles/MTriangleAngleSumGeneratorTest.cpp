@@ -25,7 +25,7 @@
 
 namespace {
 
-using Options = MTriangleAngleSumGenerator::Options;
+using TriangleAngleSumGeneratorOptions = MTriangleAngleSumGenerator::Options;
 
 double numberIn(const MMathList& list)
 {
@@ -87,7 +87,7 @@ TEST(MTriangleAngleSumGenerator, ArchiveBytesVersionsAndRecord)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MTriangleAngleSumGenerator*>(made.get()), nullptr);
 
-    set.m_options = Options{2, 3, 8};
+    set.m_options = TriangleAngleSumGeneratorOptions{2, 3, 8};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -116,12 +116,12 @@ TEST(MTriangleAngleSumGenerator, Population)
 {
     MeasurementKitScope kit;
     MTriangleAngleSumGenerator set;
-    const Options sets[] = {{0, 0, 0}, {1, 1, 0}, {0, 0, 1}, {1, 1, 1}, {0, 0, 2},
+    const TriangleAngleSumGeneratorOptions sets[] = {{0, 0, 0}, {1, 1, 0}, {0, 0, 1}, {1, 1, 1}, {0, 0, 2},
                             {1, 1, 2}, {0, 0, 3}, {1, 1, 3}, {4, -1, 7}};
-    for (const Options& options : sets) {
+    for (const TriangleAngleSumGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const TriangleAngleSumGeneratorOptions o = set.m_options;
         std::set<int> kinds;
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 337 + unsigned(o.complexity) * 11 + unsigned(o.outsideAngles));
@@ -236,7 +236,7 @@ TEST(MTriangleAngleSumGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
     MTriangleAngleSumGenerator set;
-    set.m_options = Options{1, 1, 3};
+    set.m_options = TriangleAngleSumGeneratorOptions{1, 1, 3};
     set.transferOptionsToDialog();
     std::unique_ptr<MTriangleAngleSumGenerator> copy(
         static_cast<MTriangleAngleSumGenerator*>(copyObject(&set)));
@@ -246,7 +246,7 @@ TEST(MTriangleAngleSumGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 3; ++complexity) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* sheet = new MTriangleAngleSumGenerator;
-            sheet->m_options = Options{0, complexity == 0 ? 1 : 0, complexity};
+            sheet->m_options = TriangleAngleSumGeneratorOptions{0, complexity == 0 ? 1 : 0, complexity};
             sheet->setType(9);
             EXPECT_FALSE(
                 renderTopicSampleSheet(

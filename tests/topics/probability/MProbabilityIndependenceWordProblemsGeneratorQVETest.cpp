@@ -23,7 +23,7 @@
 
 namespace {
 
-using Options = MProbabilityIndependenceWordProblemsGeneratorQVE::Options;
+using ProbabilityIndependenceWordProblemsGeneratorQVEOptions = MProbabilityIndependenceWordProblemsGeneratorQVE::Options;
 using namespace probabilitytest;
 
 // The probability of each scenario from the numbers its text spells out (in text order, fixed words such as
@@ -153,11 +153,11 @@ TEST(MProbabilityIndependenceWordProblemsGeneratorQVE, ArchiveBytesVersionsAndRe
     EXPECT_NE(globalObjectMapLookup("MProbabilityIndependenceWordProblemsGeneratorQVE"), nullptr);
     EXPECT_EQ(set.m_spaceTrailing, 800);
     EXPECT_EQ(set.m_questionCode, 479);
-    set.m_options = Options{1, 0, 2, 1};
+    set.m_options = ProbabilityIndependenceWordProblemsGeneratorQVEOptions{1, 0, 2, 1};
     auto copy = reloadedCopy(set);
     EXPECT_EQ(trailingArchiveBytes(*copy, 16).toHex(), "01000000000000000200000001000000");
     EXPECT_EQ(copy->getDialog()->options().numSimpleEvents, 2);
-    set.m_options = Options{3, -4, 7, 9};
+    set.m_options = ProbabilityIndependenceWordProblemsGeneratorQVEOptions{3, -4, 7, 9};
     EXPECT_EQ(trailingArchiveBytes(*reloadedCopy(set), 16).toHex(), "01000000000000000200000002000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 4));
     set.setType(8);
@@ -176,7 +176,7 @@ TEST(MProbabilityIndependenceWordProblemsGeneratorQVE, WorkedScenarios)
     EXPECT_DOUBLE_EQ(oracles.at(406).probability({12, 3, 4, 5}), 3.0 / 12 * 2 / 11 * 1 / 10);
 
     MProbabilityIndependenceWordProblemsGeneratorQVE set;
-    set.m_options = Options{0, 1, 0, 2};
+    set.m_options = ProbabilityIndependenceWordProblemsGeneratorQVEOptions{0, 1, 0, 2};
     set.transferOptionsToDialog();
     bool found = false;
     for (unsigned seed = 1; seed <= 4000 && !found; ++seed) {
@@ -190,7 +190,7 @@ TEST(MProbabilityIndependenceWordProblemsGeneratorQVE, WorkedScenarios)
         EXPECT_EQ(listText(set.m_answer), "Dependent;   3 / 28 ~= 0.107");
     }
     EXPECT_TRUE(found);
-    set.m_options = Options{0, 0, 0, 2};
+    set.m_options = ProbabilityIndependenceWordProblemsGeneratorQVEOptions{0, 0, 0, 2};
     set.transferOptionsToDialog();
     found = false;
     for (unsigned seed = 1; seed <= 400 && !found; ++seed) {
@@ -213,7 +213,7 @@ TEST(MProbabilityIndependenceWordProblemsGeneratorQVE, Population)
         for (int events = 0; events <= 2; ++events) {
             for (int simple = 0; simple <= 2; ++simple) {
                 for (int type = 0; type <= 1; ++type) {
-                    const Options o{type, events, simple, complexity};
+                    const ProbabilityIndependenceWordProblemsGeneratorQVEOptions o{type, events, simple, complexity};
                     set.m_options = o;
                     set.transferOptionsToDialog();
                     for (unsigned seed = 1; seed <= 14; ++seed) {
@@ -341,7 +341,7 @@ TEST(MProbabilityIndependenceWordProblemsGeneratorQVE, EveryScenarioAgreesWithTh
 TEST(MProbabilityIndependenceWordProblemsGeneratorQVE, WorkerCopyAndSampleSheets)
 {
     MProbabilityIndependenceWordProblemsGeneratorQVE set;
-    set.m_options = Options{1, 2, 2, 2};
+    set.m_options = ProbabilityIndependenceWordProblemsGeneratorQVEOptions{1, 2, 2, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MProbabilityIndependenceWordProblemsGeneratorQVE> copy(
         static_cast<MProbabilityIndependenceWordProblemsGeneratorQVE*>(copyObject(&set)));
@@ -349,7 +349,7 @@ TEST(MProbabilityIndependenceWordProblemsGeneratorQVE, WorkerCopyAndSampleSheets
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
     for (int complexity = 0; complexity <= 2; ++complexity) {
         auto* sheet = new MProbabilityIndependenceWordProblemsGeneratorQVE;
-        sheet->m_options = Options{1, 2, complexity == 0 ? 0 : 2, complexity};
+        sheet->m_options = ProbabilityIndependenceWordProblemsGeneratorQVEOptions{1, 2, complexity == 0 ? 0 : 2, complexity};
         sheet->setType(8);
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 479, 6,
@@ -373,14 +373,14 @@ TEST(MProbabilityIndependenceWordProblemsOptionsQVE, PresetsFormAndPicture)
     {
         const char* name;
         void (MProbabilityIndependenceWordProblemsOptionsQVE::*click)();
-        Options expected;
+        ProbabilityIndependenceWordProblemsGeneratorQVEOptions expected;
     } presets[] = {{"hard", &MProbabilityIndependenceWordProblemsOptionsQVE::onHardClicked, {1, 2, 1, 2}},
                    {"medium", &MProbabilityIndependenceWordProblemsOptionsQVE::onMediumClicked, {1, 2, 0, 2}},
                    {"easy", &MProbabilityIndependenceWordProblemsOptionsQVE::onEasyClicked, {1, 2, 0, 0}}};
     for (const auto& row : presets) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options o = dialog.options();
+        const ProbabilityIndependenceWordProblemsGeneratorQVEOptions o = dialog.options();
         EXPECT_EQ(o.questionType, row.expected.questionType);
         EXPECT_EQ(o.events, row.expected.events);
         EXPECT_EQ(o.numSimpleEvents, row.expected.numSimpleEvents);

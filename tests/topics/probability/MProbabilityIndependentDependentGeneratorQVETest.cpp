@@ -19,11 +19,11 @@
 
 namespace {
 
-using Options = MProbabilityIndependentDependentGeneratorQVE::Options;
+using ProbabilityIndependentDependentGeneratorQVEOptions = MProbabilityIndependentDependentGeneratorQVE::Options;
 using namespace probabilitytest;
 
 // The forms each complexity and rule setting may draw.
-std::set<int> allowedForms(const Options& o)
+std::set<int> allowedForms(const ProbabilityIndependentDependentGeneratorQVEOptions& o)
 {
     const bool product = o.multiplicationRule == 1 || o.conditionalRule == 0;
     const bool conditional = o.conditionalRule == 1;
@@ -56,17 +56,17 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, ArchiveBytesVersionsAndRecord
     EXPECT_NE(globalObjectMapLookup("MProbabilityIndependentDependentGeneratorQVE"), nullptr);
     EXPECT_EQ(set.m_spaceTrailing, 800);
     // Out-of-range values come back clamped, into the dialog too.
-    set.m_options = Options{1, 1, 1, 2, 0, 1, 1, 1};
+    set.m_options = ProbabilityIndependentDependentGeneratorQVEOptions{1, 1, 1, 2, 0, 1, 1, 1};
     auto copy = reloadedCopy(set);
     EXPECT_EQ(trailingArchiveBytes(*copy, 32).toHex(),
               "0100000001000000010000000200000000000000010000000100000001000000");
     EXPECT_EQ(copy->getDialog()->options().conditionalRule, 1);
-    set.m_options = Options{5, -1, 9, 7, 3, -2, 4, 8};
+    set.m_options = ProbabilityIndependentDependentGeneratorQVEOptions{5, -1, 9, 7, 3, -2, 4, 8};
     EXPECT_EQ(trailingArchiveBytes(*reloadedCopy(set), 32).toHex(),
               "0100000000000000010000000200000001000000000000000100000001000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 8));
     // Only the two question-type codes act.
-    set.m_options = Options{};
+    set.m_options = ProbabilityIndependentDependentGeneratorQVEOptions{};
     set.setType(8);
     set.setType(3);
     EXPECT_EQ(set.m_options.questionType, 1);
@@ -81,7 +81,7 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, WorkedRow)
     MProbabilityIndependentDependentGeneratorQVE set;
     for (int format = 0; format <= 1; ++format) {
         SCOPED_TRACE(format ? "decimals" : "fractions");
-        set.m_options = Options{0, format, 0, 1, 1, 0, 0, 0};
+        set.m_options = ProbabilityIndependentDependentGeneratorQVEOptions{0, format, 0, 1, 1, 0, 0, 0};
         set.transferOptionsToDialog();
         MMathList row;
         MMathList answer;
@@ -103,7 +103,7 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, Population)
             for (int notation = 0; notation <= 1; ++notation) {
                 for (int rules = 0; rules < 16; ++rules) {
                     const int type = rules % 2;
-                    const Options o{type,      format,           notation,         complexity,
+                    const ProbabilityIndependentDependentGeneratorQVEOptions o{type,      format,           notation,         complexity,
                                     rules & 1, (rules >> 1) & 1, (rules >> 2) & 1, (rules >> 3) & 1};
                     set.m_options = o;
                     set.transferOptionsToDialog();
@@ -156,7 +156,7 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, Population)
 TEST(MProbabilityIndependentDependentGeneratorQVE, WorkerCopyAndSampleSheets)
 {
     MProbabilityIndependentDependentGeneratorQVE set;
-    set.m_options = Options{1, 1, 1, 1, 1, 1, 1, 1};
+    set.m_options = ProbabilityIndependentDependentGeneratorQVEOptions{1, 1, 1, 1, 1, 1, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MProbabilityIndependentDependentGeneratorQVE> copy(
         static_cast<MProbabilityIndependentDependentGeneratorQVE*>(copyObject(&set)));
@@ -164,7 +164,7 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
     for (int complexity = 0; complexity <= 2; ++complexity) {
         auto* sheet = new MProbabilityIndependentDependentGeneratorQVE;
-        sheet->m_options = Options{1, complexity == 1, complexity == 2, complexity, 1, 1, 1, 1};
+        sheet->m_options = ProbabilityIndependentDependentGeneratorQVEOptions{1, complexity == 1, complexity == 2, complexity, 1, 1, 1, 1};
         sheet->setType(8);
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 71, 8,
                                             QStringLiteral("probability-independent-%1-key").arg(complexity))

@@ -18,10 +18,10 @@
 
 namespace {
 
-using Options = MProbabilityMutuallyExclusiveGeneratorQVE::Options;
+using ProbabilityMutuallyExclusiveGeneratorQVEOptions = MProbabilityMutuallyExclusiveGeneratorQVE::Options;
 using namespace probabilitytest;
 
-std::set<int> allowedForms(const Options& o)
+std::set<int> allowedForms(const ProbabilityMutuallyExclusiveGeneratorQVEOptions& o)
 {
     const bool addition = o.additionRule == 1 || (o.andRule == 0 && o.conditionalRule == 0);
     std::set<int> forms;
@@ -55,12 +55,12 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, ArchiveBytesVersionsAndRecord)
               "0000000000000000000000000000000001000000000000000000000000000000");
     EXPECT_NE(globalObjectMapLookup("MProbabilityMutuallyExclusiveGeneratorQVE"), nullptr);
     EXPECT_EQ(set.m_spaceTrailing, 800);
-    set.m_options = Options{1, 0, 1, 1, 0, 1, 1, 1};
+    set.m_options = ProbabilityMutuallyExclusiveGeneratorQVEOptions{1, 0, 1, 1, 0, 1, 1, 1};
     auto copy = reloadedCopy(set);
     EXPECT_EQ(trailingArchiveBytes(*copy, 32).toHex(),
               "0100000000000000010000000100000000000000010000000100000001000000");
     EXPECT_EQ(copy->getDialog()->options().andRule, 1);
-    set.m_options = Options{2, 2, -1, 3, 9, 0, -5, 2};
+    set.m_options = ProbabilityMutuallyExclusiveGeneratorQVEOptions{2, 2, -1, 3, 9, 0, -5, 2};
     EXPECT_EQ(trailingArchiveBytes(*reloadedCopy(set), 32).toHex(),
               "0100000001000000000000000200000001000000000000000000000001000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 8));
@@ -72,7 +72,7 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, WorkedRow)
     MProbabilityMutuallyExclusiveGeneratorQVE set;
     for (int format = 0; format <= 1; ++format) {
         SCOPED_TRACE(format ? "decimals" : "fractions");
-        set.m_options = Options{0, format, 0, 1, 1, 0, 0, 0};
+        set.m_options = ProbabilityMutuallyExclusiveGeneratorQVEOptions{0, format, 0, 1, 1, 0, 0, 0};
         set.transferOptionsToDialog();
         MMathList row;
         MMathList answer;
@@ -93,7 +93,7 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, Population)
             for (int notation = 0; notation <= 1; ++notation) {
                 for (int rules = 0; rules < 16; ++rules) {
                     const int type = (rules >> 1) % 2;
-                    const Options o{type,      format,           notation,         complexity,
+                    const ProbabilityMutuallyExclusiveGeneratorQVEOptions o{type,      format,           notation,         complexity,
                                     rules & 1, (rules >> 1) & 1, (rules >> 2) & 1, (rules >> 3) & 1};
                     set.m_options = o;
                     set.transferOptionsToDialog();
@@ -146,7 +146,7 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, ZeroAnswersGetDistinctWrongValue
 {
     MProbabilityMutuallyExclusiveGeneratorQVE set;
     for (int format = 0; format <= 1; ++format) {
-        set.m_options = Options{1, format, 0, 1, 0, 1, 0, 0};
+        set.m_options = ProbabilityMutuallyExclusiveGeneratorQVEOptions{1, format, 0, 1, 0, 1, 0, 0};
         set.transferOptionsToDialog();
         for (unsigned seed = 1; seed <= 10; ++seed) {
             vnSrand(seed);
@@ -164,7 +164,7 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, ZeroAnswersGetDistinctWrongValue
 TEST(MProbabilityMutuallyExclusiveGeneratorQVE, WorkerCopyAndSampleSheets)
 {
     MProbabilityMutuallyExclusiveGeneratorQVE set;
-    set.m_options = Options{1, 0, 1, 1, 1, 1, 1, 1};
+    set.m_options = ProbabilityMutuallyExclusiveGeneratorQVEOptions{1, 0, 1, 1, 1, 1, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MProbabilityMutuallyExclusiveGeneratorQVE> copy(
         static_cast<MProbabilityMutuallyExclusiveGeneratorQVE*>(copyObject(&set)));
@@ -172,7 +172,7 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
     for (int complexity = 0; complexity <= 2; ++complexity) {
         auto* sheet = new MProbabilityMutuallyExclusiveGeneratorQVE;
-        sheet->m_options = Options{1, complexity == 2, complexity == 1, complexity, 1, 1, 1, 1};
+        sheet->m_options = ProbabilityMutuallyExclusiveGeneratorQVEOptions{1, complexity == 2, complexity == 1, complexity, 1, 1, 1, 1};
         sheet->setType(8);
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 480, 8,
                                             QStringLiteral("probability-exclusive-%1-key").arg(complexity))

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Options = MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE::Options;
+using ProbabilityMutuallyExclusiveWordProblemsGeneratorQVEOptions = MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE::Options;
 using namespace probabilitytest;
 
 // The probability of a scenario, counted outcome by outcome from the identity's values and the text's
@@ -134,11 +134,11 @@ TEST(MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE, ArchiveBytesVersions
     EXPECT_NE(globalObjectMapLookup("MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE"), nullptr);
     EXPECT_EQ(set.m_spaceTrailing, 800);
     EXPECT_EQ(set.m_questionCode, 481);
-    set.m_options = Options{1, 1, 2};
+    set.m_options = ProbabilityMutuallyExclusiveWordProblemsGeneratorQVEOptions{1, 1, 2};
     auto copy = reloadedCopy(set);
     EXPECT_EQ(trailingArchiveBytes(*copy, 12).toHex(), "010000000100000002000000");
     EXPECT_EQ(copy->getDialog()->options().complexity, 2);
-    set.m_options = Options{-1, 5, 3};
+    set.m_options = ProbabilityMutuallyExclusiveWordProblemsGeneratorQVEOptions{-1, 5, 3};
     EXPECT_EQ(trailingArchiveBytes(*reloadedCopy(set), 12).toHex(), "000000000200000002000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 3));
 }
@@ -148,7 +148,7 @@ TEST(MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE, ArchiveBytesVersions
 TEST(MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE, WorkedScenarios)
 {
     MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE set;
-    set.m_options = Options{0, 0, 1};
+    set.m_options = ProbabilityMutuallyExclusiveWordProblemsGeneratorQVEOptions{0, 0, 1};
     set.transferOptionsToDialog();
     bool marbles = false;
     for (unsigned seed = 1; seed <= 5000 && !marbles; ++seed) {
@@ -164,7 +164,7 @@ TEST(MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE, WorkedScenarios)
         EXPECT_EQ(listText(set.m_answer), "7 / 12 ~= 0.583");
     }
     EXPECT_TRUE(marbles);
-    set.m_options = Options{0, 1, 1};
+    set.m_options = ProbabilityMutuallyExclusiveWordProblemsGeneratorQVEOptions{0, 1, 1};
     set.transferOptionsToDialog();
     bool certain = false;
     for (unsigned seed = 1; seed <= 20000 && !certain; ++seed) {
@@ -185,7 +185,7 @@ TEST(MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE, Population)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int events = 0; events <= 2; ++events) {
             for (int type = 0; type <= 1; ++type) {
-                set.m_options = Options{type, events, complexity};
+                set.m_options = ProbabilityMutuallyExclusiveWordProblemsGeneratorQVEOptions{type, events, complexity};
                 set.transferOptionsToDialog();
                 for (unsigned seed = 1; seed <= 40; ++seed) {
                     const unsigned s = seed * 6007 + unsigned(complexity * 31 + events * 7 + type);
@@ -254,7 +254,7 @@ TEST(MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE, Population)
 TEST(MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE, WorkerCopyAndSampleSheets)
 {
     MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE set;
-    set.m_options = Options{1, 2, 2};
+    set.m_options = ProbabilityMutuallyExclusiveWordProblemsGeneratorQVEOptions{1, 2, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE> copy(
         static_cast<MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE*>(copyObject(&set)));
@@ -262,7 +262,7 @@ TEST(MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE, WorkerCopyAndSampleS
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
     for (int complexity = 0; complexity <= 2; ++complexity) {
         auto* sheet = new MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE;
-        sheet->m_options = Options{1, 2, complexity};
+        sheet->m_options = ProbabilityMutuallyExclusiveWordProblemsGeneratorQVEOptions{1, 2, complexity};
         sheet->setType(8);
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 481, 6,

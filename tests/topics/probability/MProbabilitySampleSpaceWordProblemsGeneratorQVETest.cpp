@@ -25,13 +25,13 @@
 namespace {
 
 using Set = MProbabilitySampleSpaceWordProblemsGeneratorQVE;
-using Options = Set::Options;
+using ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions = Set::Options;
 
 const QString sub1 = QString::fromUtf8("\xE2\x82\x81");
 const QString sub2 = QString::fromUtf8("\xE2\x82\x82");
 const QString sub3 = QString::fromUtf8("\xE2\x82\x83");
 
-void setOptions(Set& set, const Options& o)
+void setOptions(Set& set, const ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions& o)
 {
     set.m_options = o;
     set.transferOptionsToDialog();
@@ -173,7 +173,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, ArchiveBytesVersionsAndRec
     EXPECT_EQ(set.m_questionCode, 482);
     EXPECT_EQ(listText(set.getChoice()), "Temporary");
 
-    setOptions(set, Options{1, 1, 1});
+    setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{1, 1, 1});
     auto copy = reloadedCopy(set);
     EXPECT_EQ(trailingArchiveBytes(*copy, 16).toHex(), "01000000010000000100000001000000");
     // The dialog shows what was read.
@@ -185,7 +185,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, ArchiveBytesVersionsAndRec
     const struct
     {
         const char* name;
-        Options stored;
+        ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions stored;
         const char* read;
     } rows[] = {{"out of range", {7, -3, 9}, "01000000010000000000000001000000"},
                 {"many stages, represent", {0, 2, 0}, "01000000000000000200000001000000"},
@@ -198,7 +198,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, ArchiveBytesVersionsAndRec
 
     EXPECT_TRUE(newerOptionsVersionRefused(set, 3));
     // Version 0 reads like version 1.
-    setOptions(set, Options{1, 1, 1});
+    setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{1, 1, 1});
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -268,7 +268,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WorkedScenarios)
 {
     Set set;
     Drawn d;
-    setOptions(set, Options{0, 0, 0});
+    setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{0, 0, 0});
     ASSERT_TRUE(drawScenarioNumbered(set, 34, d));
     EXPECT_EQ(lines(d.sampleSpace), QStringList{"{apple" + sub1 + ", apple" + sub2 + ", peach" + sub1 +
                                                 ", peach" + sub2 + ", peach" + sub3 + "}"});
@@ -276,7 +276,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WorkedScenarios)
     EXPECT_EQ(d.first, 0);
     EXPECT_EQ(d.second, 0);
 
-    setOptions(set, Options{0, 1, 0});
+    setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{0, 1, 0});
     ASSERT_TRUE(drawScenarioNumbered(set, 4, d));
     ASSERT_EQ(lines(d.sampleSpace).size(), 2);
     EXPECT_EQ(lines(d.sampleSpace)[0].count('('), 6);
@@ -286,7 +286,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WorkedScenarios)
     EXPECT_EQ(lines(d.sampleSpace).size(), 3);
     EXPECT_EQ(d.count, 6);
 
-    setOptions(set, Options{0, 2, 1});
+    setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{0, 2, 1});
     const struct
     {
         const char* name;
@@ -322,7 +322,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, ClubStoriesKeepTheirIdenti
 {
     Set set;
     for (int stages = 0; stages <= 1; ++stages) {
-        setOptions(set, Options{0, stages, 0});
+        setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{0, stages, 0});
         std::set<QString> openings;
         for (unsigned seed = 1; seed <= 3000; ++seed) {
             vnSrand(seed);
@@ -346,7 +346,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WorkedQuestions)
     } preference;
     g.preferences().m_numChoices = 5;
     Set set;
-    setOptions(set, Options{1, 0, 0});
+    setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{1, 0, 0});
     bool found = false;
     for (unsigned seed = 1; seed <= 3000 && !found; ++seed) {
         vnSrand(seed);
@@ -369,7 +369,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WorkedQuestions)
     EXPECT_TRUE(found);
 
     // Coin and die: the answer is two lines of six pairs; the wrong answers are layouts 2 to 5.
-    setOptions(set, Options{1, 1, 0});
+    setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{1, 1, 0});
     found = false;
     for (unsigned seed = 1; seed <= 3000 && !found; ++seed) {
         vnSrand(seed);
@@ -396,7 +396,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WorkedQuestions)
     }
     EXPECT_TRUE(found);
 
-    setOptions(set, Options{1, 0, 1});
+    setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{1, 0, 1});
     found = false;
     for (unsigned seed = 1; seed <= 3000 && !found; ++seed) {
         vnSrand(seed);
@@ -424,7 +424,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WorkedQuestions)
 TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, DistractorTables)
 {
     Set set;
-    setOptions(set, Options{0, 0, 0});
+    setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{0, 0, 0});
     for (int scenario = 1; scenario <= 40; ++scenario) {
         SCOPED_TRACE(scenario);
         Drawn d;
@@ -456,7 +456,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
     const struct
     {
         const char* name;
-        Options options;
+        ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions options;
         // What the clamped options ask for.
         int stages;
         int complexity;
@@ -517,7 +517,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
                 expected = manyStageOracle(id[1], id[2], id[3]);
             } else {
                 Drawn d;
-                setOptions(set, Options{type, row.stages, 0});
+                setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{type, row.stages, 0});
                 vnSrand(s);
                 set.getScenario(d.story, d.scenario, d.sampleSpace, d.count, d.first, d.second);
                 set.m_options = row.options;
@@ -548,14 +548,14 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
 TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WorkerCopyAndSampleSheets)
 {
     Set set;
-    setOptions(set, Options{1, 1, 0});
+    setOptions(set, ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions{1, 1, 0});
     std::unique_ptr<Set> copy(static_cast<Set*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
     const struct
     {
         const char* name;
-        Options options;
+        ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions options;
     } sheets[] = {{"one-represent", {1, 0, 0}},
                   {"two-represent", {1, 1, 0}},
                   {"one-count", {0, 0, 1}},
@@ -601,7 +601,7 @@ TEST(MProbabilitySampleSpaceWordProblemsOptionsQVE, ManyRulePresetsAndForm)
     {
         const char* name;
         void (MProbabilitySampleSpaceWordProblemsOptionsQVE::*click)();
-        Options expected;
+        ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions expected;
         bool representEnabled;
     } presets[] = {
         {"hard", &MProbabilitySampleSpaceWordProblemsOptionsQVE::onHardClicked, {1, 2, 1}, false},
@@ -610,7 +610,7 @@ TEST(MProbabilitySampleSpaceWordProblemsOptionsQVE, ManyRulePresetsAndForm)
     for (const auto& row : presets) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options o = dialog.options();
+        const ProbabilitySampleSpaceWordProblemsGeneratorQVEOptions o = dialog.options();
         EXPECT_EQ(o.questionType, row.expected.questionType);
         EXPECT_EQ(o.m_nStages, row.expected.m_nStages);
         EXPECT_EQ(o.m_nComplexity, row.expected.m_nComplexity);

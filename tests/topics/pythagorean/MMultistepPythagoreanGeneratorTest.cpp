@@ -22,7 +22,7 @@
 
 namespace {
 
-using Options = MMultistepPythagoreanGenerator::Options;
+using MultistepPythagoreanGeneratorOptions = MMultistepPythagoreanGenerator::Options;
 
 // Halves away from zero, as the student rounds 24.85 up although its double lies just below.
 double multistepTestTenth(double x)
@@ -112,7 +112,7 @@ TEST(MMultistepPythagoreanGenerator, ArchiveRangesAndVersions)
     }
 
     // Damaged values are clamped: a complexity past 3 would leave no case to build.
-    set.m_options = Options{4, 9, 42};
+    set.m_options = MultistepPythagoreanGeneratorOptions{4, 9, 42};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.m_options.questionType, 1);
     EXPECT_EQ(set.m_options.complexity, 3);
@@ -141,14 +141,14 @@ TEST(MMultistepPythagoreanGenerator, ArchiveRangesAndVersions)
 TEST(MMultistepPythagoreanGenerator, Population)
 {
     MMultistepPythagoreanGenerator set;
-    const Options sets[] = {{0, 0, 2}, {1, 0, 3}, {0, 1, 4}, {1, 1, 9},  {0, 2, 6},
+    const MultistepPythagoreanGeneratorOptions sets[] = {{0, 0, 2}, {1, 0, 3}, {0, 1, 4}, {1, 1, 9},  {0, 2, 6},
                             {1, 2, 0}, {0, 3, 3}, {1, 3, 8}, {6, 11, -5}};
     const char* descriptions[] = {"Two-step Pythagorean Theorem", "Two-step (harder) Pythagorean Theorem",
                                   "Three-step Pythagorean Theorem", "Multi-step Pythagorean Theorem"};
-    for (const Options& options : sets) {
+    for (const MultistepPythagoreanGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const MultistepPythagoreanGeneratorOptions o = set.m_options;
         std::set<int> kinds;
         for (unsigned seed = 1; seed <= 50; ++seed) {
             vnSrand(seed * 389 + unsigned(o.complexity) * 13 + unsigned(o.sizeIndex));
@@ -286,7 +286,7 @@ TEST(MMultistepPythagoreanOptions, DefaultsRangeAndPresets)
 TEST(MMultistepPythagoreanGenerator, WorkerCopyAndSampleSheets)
 {
     MMultistepPythagoreanGenerator set;
-    set.m_options = Options{1, 3, 5};
+    set.m_options = MultistepPythagoreanGeneratorOptions{1, 3, 5};
     set.transferOptionsToDialog();
     std::unique_ptr<MMultistepPythagoreanGenerator> copy(
         static_cast<MMultistepPythagoreanGenerator*>(copyObject(&set)));
@@ -295,7 +295,7 @@ TEST(MMultistepPythagoreanGenerator, WorkerCopyAndSampleSheets)
 
     for (int complexity = 0; complexity <= 3; ++complexity) {
         auto* made = new MMultistepPythagoreanGenerator;
-        made->m_options = Options{complexity % 2, complexity, 4};
+        made->m_options = MultistepPythagoreanGeneratorOptions{complexity % 2, complexity, 4};
         made->transferOptionsToDialog();
         made->setDirectionsAndDescription(nullptr);
         EXPECT_FALSE(renderTopicSampleSheet(made, 1, 83, 9,

@@ -23,7 +23,7 @@
 
 namespace {
 
-using Options = MMultistepSpecialRightTrianglesGenerator::Options;
+using MultistepSpecialRightTrianglesGeneratorOptions = MMultistepSpecialRightTrianglesGenerator::Options;
 
 } // namespace
 
@@ -45,7 +45,7 @@ TEST(MMultistepSpecialRightTrianglesGenerator, ArchiveRangesAndVersions)
         EXPECT_EQ(set.getRange(), index >= 0 && index <= 9 ? expected[index] : 13);
     }
 
-    set.m_options = Options{3, 4, -1, 5, 2, 9};
+    set.m_options = MultistepSpecialRightTrianglesGeneratorOptions{3, 4, -1, 5, 2, 9};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.m_options.questionType, 1);
     EXPECT_EQ(set.m_options.useTwo454590, 0);
@@ -71,16 +71,16 @@ TEST(MMultistepSpecialRightTrianglesGenerator, ArchiveRangesAndVersions)
 TEST(MMultistepSpecialRightTrianglesGenerator, Population)
 {
     MMultistepSpecialRightTrianglesGenerator set;
-    const Options sets[] = {{0, 3, 0, 0, 1, 1}, {1, 1, 1, 0, 0, 0}, {0, 5, 0, 1, 1, 1}, {1, 0, 0, 1, 0, 1},
+    const MultistepSpecialRightTrianglesGeneratorOptions sets[] = {{0, 3, 0, 0, 1, 1}, {1, 1, 1, 0, 0, 0}, {0, 5, 0, 1, 1, 1}, {1, 0, 0, 1, 0, 1},
                             {0, 9, 1, 1, 1, 1}, {1, 7, 0, 0, 0, 0}, {2, 40, 0, 0, 0, 7}};
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
     // Hypotenuse, side 2, side 3 of each kind.
     const double ratios[2][3] = {{root2, 1, 1}, {2, root3, 1}};
-    for (const Options& options : sets) {
+    for (const MultistepSpecialRightTrianglesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const MultistepSpecialRightTrianglesGeneratorOptions o = set.m_options;
         std::set<int> kinds;
         for (unsigned seed = 1; seed <= 50; ++seed) {
             vnSrand(seed * 227 + unsigned(o.sizeIndex));
@@ -171,7 +171,7 @@ TEST(MMultistepSpecialRightTrianglesOptions, KindsPresetsAndRange)
     {
         const char* label;
         void (MMultistepSpecialRightTrianglesOptions::*click)();
-        Options expected;
+        MultistepSpecialRightTrianglesGeneratorOptions expected;
         const char* range;
     } rows[] = {
         {"easy", &MMultistepSpecialRightTrianglesOptions::onEasyClicked, {1, 1, 1, 0, 0, 0}, "5"},
@@ -181,7 +181,7 @@ TEST(MMultistepSpecialRightTrianglesOptions, KindsPresetsAndRange)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const MultistepSpecialRightTrianglesGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.sizeIndex, row.expected.sizeIndex);
         EXPECT_EQ(o.useTwo454590, row.expected.useTwo454590);
@@ -219,16 +219,16 @@ TEST(MMultistepSpecialRightTrianglesOptions, KindsPresetsAndRange)
 TEST(MMultistepSpecialRightTrianglesGenerator, WorkerCopyAndSampleSheets)
 {
     MMultistepSpecialRightTrianglesGenerator set;
-    set.m_options = Options{1, 4, 1, 1, 1, 1};
+    set.m_options = MultistepSpecialRightTrianglesGeneratorOptions{1, 4, 1, 1, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MMultistepSpecialRightTrianglesGenerator> copy(
         static_cast<MMultistepSpecialRightTrianglesGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
-    const Options sheets[] = {{0, 3, 1, 0, 0, 0}, {0, 4, 0, 1, 0, 1}, {1, 5, 0, 0, 1, 1}};
+    const MultistepSpecialRightTrianglesGeneratorOptions sheets[] = {{0, 3, 1, 0, 0, 0}, {0, 4, 0, 1, 0, 1}, {1, 5, 0, 0, 1, 1}};
     int sheet = 0;
-    for (const Options& options : sheets) {
+    for (const MultistepSpecialRightTrianglesGeneratorOptions& options : sheets) {
         auto* made = new MMultistepSpecialRightTrianglesGenerator;
         made->m_options = options;
         made->transferOptionsToDialog();

@@ -27,7 +27,7 @@
 
 namespace {
 
-using Options = MPythagoreanTheoremGenerator::Options;
+using PythagoreanTheoremGeneratorOptions = MPythagoreanTheoremGenerator::Options;
 
 // The value of the first expression of a list.
 double firstValueIn(const MMathList& list)
@@ -82,7 +82,7 @@ TEST(MPythagoreanTheoremGenerator, ArchiveBytesPresetsAndVersions)
     EXPECT_NE(dynamic_cast<MPythagoreanTheoremGenerator*>(byName.get()), nullptr);
 
     // Damaged values: flags, formats and kinds are clamped, a size position keeps its meaning.
-    set.m_options = Options{7, 42, 5, -1, 3, 9};
+    set.m_options = PythagoreanTheoremGeneratorOptions{7, 42, 5, -1, 3, 9};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.m_options.questionType, 1);
     EXPECT_EQ(set.m_options.numberFormat, 2);
@@ -173,15 +173,15 @@ TEST(MPythagoreanTheoremGenerator, RangesAndClassification)
 TEST(MPythagoreanTheoremGenerator, Population)
 {
     MPythagoreanTheoremGenerator set;
-    const Options sets[] = {
+    const PythagoreanTheoremGeneratorOptions sets[] = {
         {0, 2, 0, 0, 0, 0}, {1, 4, 2, 0, 1, 0}, {1, 8, 2, 1, 1, 2},   {0, 9, 1, 0, 1, 0}, {1, 0, 1, 1, 0, 0},
         {1, 3, 0, 0, 1, 1}, {0, 5, 1, 0, 0, 1}, {1, 7, 2, 1, 0, 1},   {1, 0, 0, 1, 1, 2}, {0, 6, 1, 0, 1, 2},
         {1, 9, 0, 0, 0, 0}, {0, 1, 2, 1, 1, 0}, {5, -9, 8, 4, -2, 7},
     };
-    for (const Options& options : sets) {
+    for (const PythagoreanTheoremGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const PythagoreanTheoremGeneratorOptions o = set.m_options;
         int rightCount = 0;
         int total = 0;
         for (unsigned seed = 1; seed <= 50; ++seed) {
@@ -305,7 +305,7 @@ TEST(MPythagoreanTheoremGenerator, Population)
 TEST(MPythagoreanTheoremGenerator, DirectionsAndText)
 {
     MPythagoreanTheoremGenerator set;
-    set.m_options = Options{0, 2, 0, 0, 0, 0};
+    set.m_options = PythagoreanTheoremGeneratorOptions{0, 2, 0, 0, 0, 0};
     set.transferOptionsToDialog();
     vnSrand(5);
     std::unique_ptr<MQuestion> q(set.generate());
@@ -316,7 +316,7 @@ TEST(MPythagoreanTheoremGenerator, DirectionsAndText)
     EXPECT_EQ(QString(set.m_description), "Pythagorean Theorem, Find Missing Side, Diagram Given");
 
     // Text with the second leg asked: only a and c, each with its unit.
-    set.m_options = Options{0, 4, 2, 1, 1, 0};
+    set.m_options = PythagoreanTheoremGeneratorOptions{0, 4, 2, 1, 1, 0};
     set.transferOptionsToDialog();
     bool seen = false;
     for (unsigned seed = 1; seed <= 60 && !seen; ++seed) {
@@ -357,7 +357,7 @@ TEST(MPythagoreanTheoremGenerator, DirectionsAndText)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.description);
-        set.m_options = Options{0, 4, 1, row.given, 0, row.complexity};
+        set.m_options = PythagoreanTheoremGeneratorOptions{0, 4, 1, row.given, 0, row.complexity};
         set.transferOptionsToDialog();
         std::unique_ptr<MQuestion> question(set.generate());
         ASSERT_NE(question, nullptr);
@@ -402,7 +402,7 @@ TEST(MPythagoreanTheoremOptions, DefaultsRangeAndPresets)
     {
         const char* label;
         void (MPythagoreanTheoremOptions::*click)();
-        Options expected;
+        PythagoreanTheoremGeneratorOptions expected;
         const char* range;
     } rows[] = {
         {"easy", &MPythagoreanTheoremOptions::onEasyClicked, {1, 2, 0, 0, 0, 0}, "12"},
@@ -412,7 +412,7 @@ TEST(MPythagoreanTheoremOptions, DefaultsRangeAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const PythagoreanTheoremGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.sizeIndex, row.expected.sizeIndex);
         EXPECT_EQ(o.numberFormat, row.expected.numberFormat);
@@ -469,10 +469,10 @@ TEST(MPythagoreanTheoremGenerator, WorkerCopyAndSampleSheets)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
-    const Options sheets[] = {{0, 2, 0, 0, 1, 0}, {0, 4, 2, 0, 1, 0}, {0, 4, 1, 1, 1, 0},
+    const PythagoreanTheoremGeneratorOptions sheets[] = {{0, 2, 0, 0, 1, 0}, {0, 4, 2, 0, 1, 0}, {0, 4, 1, 1, 1, 0},
                               {0, 5, 0, 0, 0, 1}, {1, 8, 2, 1, 1, 2}, {1, 3, 1, 0, 1, 2}};
     int sheet = 0;
-    for (const Options& options : sheets) {
+    for (const PythagoreanTheoremGeneratorOptions& options : sheets) {
         auto* made = new MPythagoreanTheoremGenerator;
         made->m_options = options;
         made->transferOptionsToDialog();

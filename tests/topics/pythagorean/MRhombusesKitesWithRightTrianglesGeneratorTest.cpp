@@ -22,7 +22,7 @@
 
 namespace {
 
-using Options = MRhombusesKitesWithRightTrianglesGenerator::Options;
+using RhombusesKitesWithRightTrianglesGeneratorOptions = MRhombusesKitesWithRightTrianglesGenerator::Options;
 using Generator = MRhombusesKitesWithRightTrianglesGenerator;
 
 // The text form a teacher would type: notation in brackets, radicals and numbers as the parser reads them.
@@ -113,7 +113,7 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, ArchiveAndVersions)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<Generator*>(made.get()), nullptr);
 
-    set.m_options = Options{9, 7, -2};
+    set.m_options = RhombusesKitesWithRightTrianglesGeneratorOptions{9, 7, -2};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.m_options.questionType, 1);
     EXPECT_EQ(set.m_options.shapeKind, 3);
@@ -196,15 +196,15 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, LabellingRows)
 TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
 {
     Generator set;
-    const Options sets[] = {{0, 3, 0}, {1, 3, 1}, {0, 3, 2}, {1, 0, 0}, {0, 1, 1}, {1, 2, 2},
+    const RhombusesKitesWithRightTrianglesGeneratorOptions sets[] = {{0, 3, 0}, {1, 3, 1}, {0, 3, 2}, {1, 0, 0}, {0, 1, 1}, {1, 2, 2},
                             {0, 2, 0}, {1, 0, 1}, {0, 1, 2}, {1, 2, 1}, {0, 0, 2}, {1, 1, 0}};
     const char* nouns[] = {"Rhombuses", "Kites", "Kites", "Rhombuses and Kites"};
     const char* methods[] = {" with Pythagorean Theorem", " with Special Right Triangles",
                              " with Inverse Trigonometric Functions"};
-    for (const Options& options : sets) {
+    for (const RhombusesKitesWithRightTrianglesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const RhombusesKitesWithRightTrianglesGeneratorOptions o = set.m_options;
         std::set<int> shapes;
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 571 + unsigned(o.shapeKind) * 31 + unsigned(o.complexity));
@@ -372,7 +372,7 @@ TEST(MRhombusesKitesWithRightTrianglesOptions, DefaultsAndPresets)
 TEST(MRhombusesKitesWithRightTrianglesGenerator, WorkerCopyAndSampleSheets)
 {
     Generator set;
-    set.m_options = Options{1, 3, 2};
+    set.m_options = RhombusesKitesWithRightTrianglesGeneratorOptions{1, 3, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<Generator> copy(static_cast<Generator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -380,7 +380,7 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, WorkerCopyAndSampleSheets)
 
     for (int complexity = 0; complexity <= 2; ++complexity) {
         auto* made = new Generator;
-        made->m_options = Options{complexity == 2 ? 1 : 0, 3, complexity};
+        made->m_options = RhombusesKitesWithRightTrianglesGeneratorOptions{complexity == 2 ? 1 : 0, 3, complexity};
         made->transferOptionsToDialog();
         made->setDirectionsAndDescription(nullptr);
         EXPECT_FALSE(

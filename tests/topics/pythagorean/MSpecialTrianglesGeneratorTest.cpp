@@ -28,7 +28,7 @@
 
 namespace {
 
-using Options = MSpecialTrianglesGenerator::Options;
+using SpecialTrianglesGeneratorOptions = MSpecialTrianglesGenerator::Options;
 
 // The texts of the figure's labels.
 std::set<QString> labelTexts(const MShape& shape)
@@ -66,7 +66,7 @@ TEST(MSpecialTrianglesGenerator, ArchiveBytesPresetsAndVersions)
     }
 
     // Damaged values: flags and kinds are clamped, a size position keeps its meaning.
-    set.m_options = Options{7, 42, -3};
+    set.m_options = SpecialTrianglesGeneratorOptions{7, 42, -3};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.m_options.questionType, 1);
     EXPECT_EQ(set.m_options.complexity, 0);
@@ -99,7 +99,7 @@ TEST(MSpecialTrianglesGenerator, RangesAndIdentity)
     }
 
     // The same 45-45-90 triangle with either leg given is the same question.
-    set.m_options = Options{0, 3, 0};
+    set.m_options = SpecialTrianglesGeneratorOptions{0, 3, 0};
     set.transferOptionsToDialog();
     std::set<std::vector<int>> legs;
     for (unsigned seed = 1; seed <= 200 && legs.size() < 2; ++seed) {
@@ -115,13 +115,13 @@ TEST(MSpecialTrianglesGenerator, RangesAndIdentity)
 TEST(MSpecialTrianglesGenerator, Population)
 {
     MSpecialTrianglesGenerator set;
-    const Options sets[] = {{0, 3, 0}, {1, 3, 1}, {0, 0, 2}, {1, 9, 2}, {0, 6, 1}, {1, 1, 0}, {4, -8, 9}};
+    const SpecialTrianglesGeneratorOptions sets[] = {{0, 3, 0}, {1, 3, 1}, {0, 0, 2}, {1, 9, 2}, {0, 6, 1}, {1, 1, 0}, {4, -8, 9}};
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
-    for (const Options& options : sets) {
+    for (const SpecialTrianglesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const SpecialTrianglesGeneratorOptions o = set.m_options;
         std::set<int> kinds;
         for (unsigned seed = 1; seed <= 60; ++seed) {
             vnSrand(seed * 977 + unsigned(o.numberSize));
@@ -282,7 +282,7 @@ TEST(MSpecialTrianglesGenerator, WorkerCopyAndSampleSheets)
         document.init();
         document.setPageSizeId(QPageSize::Letter);
         auto* sheet = new MSpecialTrianglesGenerator;
-        sheet->m_options = Options{0, 6, kind};
+        sheet->m_options = SpecialTrianglesGeneratorOptions{0, 6, kind};
         sheet->setType(9);
         sheet->m_answersShown = 1;
         vnSrand(71);

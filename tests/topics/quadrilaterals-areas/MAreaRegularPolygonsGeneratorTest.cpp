@@ -20,7 +20,7 @@ using namespace vn::trigtest;
 
 namespace {
 
-using Options = MAreaRegularPolygonsGenerator::Options;
+using AreaRegularPolygonsGeneratorOptions = MAreaRegularPolygonsGenerator::Options;
 
 QString printed(const MExpression& e)
 {
@@ -86,11 +86,11 @@ TEST(MAreaRegularPolygonsGenerator, ArchiveBytesVersionsAndDamagedValues)
     MAreaRegularPolygonsGenerator set;
     EXPECT_EQ(trailingArchiveBytes(set, 20).toHex(), "0100000000000000000000000000000000000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 4));
-    set.m_options = Options{1, 1, 1, 4};
+    set.m_options = AreaRegularPolygonsGeneratorOptions{1, 1, 1, 4};
     EXPECT_EQ(reloadedCopy(set)->live().givenKind, 4);
-    set.m_options = Options{-1, 8, 2, 11};
+    set.m_options = AreaRegularPolygonsGeneratorOptions{-1, 8, 2, 11};
     set.transferOptionsToDialog();
-    const Options o = set.live();
+    const AreaRegularPolygonsGeneratorOptions o = set.live();
     EXPECT_EQ(std::vector<int>({o.questionType, o.descriptionFlag, o.exactFlag, o.givenKind}),
               std::vector<int>({0, 1, 1, 4}));
     EXPECT_NE(globalObjectMapLookup("MAreaRegularPolygonsGenerator"), nullptr);
@@ -99,12 +99,12 @@ TEST(MAreaRegularPolygonsGenerator, ArchiveBytesVersionsAndDamagedValues)
 TEST(MAreaRegularPolygonsGenerator, Population)
 {
     MAreaRegularPolygonsGenerator set;
-    const Options sets[] = {{0, 0, 0, 0}, {1, 0, 1, 0}, {1, 1, 0, 0}, {0, 0, 0, 1}, {1, 1, 1, 2},
+    const AreaRegularPolygonsGeneratorOptions sets[] = {{0, 0, 0, 0}, {1, 0, 1, 0}, {1, 1, 0, 0}, {0, 0, 0, 1}, {1, 1, 1, 2},
                             {0, 0, 1, 3}, {1, 0, 0, 4}, {0, 1, 1, 4}, {9, 9, 9, 9}};
-    for (const Options& stored : sets) {
+    for (const AreaRegularPolygonsGeneratorOptions& stored : sets) {
         set.m_options = stored;
         set.transferOptionsToDialog();
-        const Options o = set.live();
+        const AreaRegularPolygonsGeneratorOptions o = set.live();
         std::set<int> sidesSeen;
         for (unsigned seed = 1; seed <= 60; ++seed) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " given " << o.givenKind << " exact "
@@ -201,7 +201,7 @@ TEST(MAreaRegularPolygonsOptions, PresetsAndForms)
     for (const auto& row : presets) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const AreaRegularPolygonsGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(std::vector<int>({o.questionType, o.descriptionFlag, o.exactFlag, o.givenKind}), row.expected);
         EXPECT_EQ(dialog.m_quantity, 2);
     }
@@ -226,7 +226,7 @@ TEST(MAreaRegularPolygonsGenerator, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
     for (int given = 0; given <= 4; ++given) {
         auto* sheet = new MAreaRegularPolygonsGenerator;
-        sheet->m_options = Options{given % 2, given == 4 ? 1 : 0, given == 2 ? 1 : 0, given};
+        sheet->m_options = AreaRegularPolygonsGeneratorOptions{given % 2, given == 4 ? 1 : 0, given == 2 ? 1 : 0, given};
         sheet->transferOptionsToDialog();
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 61u + unsigned(given), 6,
                                             QStringLiteral("regular-polygons-%1").arg(given))

@@ -18,7 +18,7 @@ using namespace vn::trigtest;
 
 namespace {
 
-using Options = MIdentifyQuadrilateralsGenerator::Options;
+using IdentifyQuadrilateralsGeneratorOptions = MIdentifyQuadrilateralsGenerator::Options;
 
 // The kind of a quadrilateral from its vertices alone: parallel and equal sides, right angles.
 int kindOfVertices(const std::vector<MPoint>& p)
@@ -81,9 +81,9 @@ TEST(MIdentifyQuadrilateralsGenerator, ArchiveNamesAndDamagedValues)
         EXPECT_FALSE(partial.contains("kite") || partial.contains("trapezoid"));
     }
 
-    set.m_options = Options{3, 0, 0, 0, 0, 0, 0, 0, 0, 5, -5, 2};
+    set.m_options = IdentifyQuadrilateralsGeneratorOptions{3, 0, 0, 0, 0, 0, 0, 0, 0, 5, -5, 2};
     set.transferOptionsToDialog();
-    const Options o = set.live();
+    const IdentifyQuadrilateralsGeneratorOptions o = set.live();
     EXPECT_EQ(std::vector<int>({o.questionType, o.useQuadrilateral, o.allNamesFlag, o.givenMeasuresFlag,
                                 o.allowRotation}),
               std::vector<int>({1, 1, 1, 0, 1}));
@@ -92,14 +92,14 @@ TEST(MIdentifyQuadrilateralsGenerator, ArchiveNamesAndDamagedValues)
 TEST(MIdentifyQuadrilateralsGenerator, Population)
 {
     MIdentifyQuadrilateralsGenerator set;
-    const Options sets[] = {{0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    const IdentifyQuadrilateralsGeneratorOptions sets[] = {{0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
                             {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0},
                             {1, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0, 1}, {1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1},
                             {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}};
-    for (const Options& stored : sets) {
+    for (const IdentifyQuadrilateralsGeneratorOptions& stored : sets) {
         set.m_options = stored;
         set.transferOptionsToDialog();
-        const Options o = set.live();
+        const IdentifyQuadrilateralsGeneratorOptions o = set.live();
         const int flags[] = {o.useQuadrilateral, o.useKite,   o.useTrapezoid, o.useIsoscelesTrapezoid,
                              o.useParallelogram, o.useRhombus, o.useRectangle, o.useSquare};
         for (unsigned seed = 1; seed <= 50; ++seed) {
@@ -153,15 +153,15 @@ TEST(MIdentifyQuadrilateralsOptions, RulesPresetsAndForms)
     {
         const char* name;
         void (MIdentifyQuadrilateralsOptions::*click)();
-        Options expected;
+        IdentifyQuadrilateralsGeneratorOptions expected;
     } presets[] = {{"easy", &MIdentifyQuadrilateralsOptions::onEasyClicked, {1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
                    {"medium", &MIdentifyQuadrilateralsOptions::onMediumClicked, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1}},
                    {"hard", &MIdentifyQuadrilateralsOptions::onHardClicked, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}};
     for (const auto& row : presets) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
-        const Options& e = row.expected;
+        const IdentifyQuadrilateralsGeneratorOptions& o = dialog.m_options;
+        const IdentifyQuadrilateralsGeneratorOptions& e = row.expected;
         EXPECT_EQ(std::vector<int>({o.questionType, o.useQuadrilateral, o.useKite, o.useTrapezoid,
                                     o.useIsoscelesTrapezoid, o.useParallelogram, o.useRhombus, o.useRectangle,
                                     o.useSquare, o.allNamesFlag, o.givenMeasuresFlag, o.allowRotation}),

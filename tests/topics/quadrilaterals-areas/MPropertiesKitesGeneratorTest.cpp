@@ -21,7 +21,7 @@
 
 namespace {
 
-using Options = MPropertiesKitesGenerator::Options;
+using PropertiesKitesGeneratorOptions = MPropertiesKitesGenerator::Options;
 using namespace vn::quadtest;
 
 } // namespace
@@ -36,7 +36,7 @@ TEST(MPropertiesKitesGenerator, RecordTypeAndTexts)
     ASSERT_NE(record, nullptr);
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MPropertiesKitesGenerator*>(made.get()), nullptr);
-    set.m_options = Options{4, 1, -1, 7};
+    set.m_options = PropertiesKitesGeneratorOptions{4, 1, -1, 7};
     EXPECT_EQ(trailingArchiveBytes(*reloadedCopy(set), 16).toHex(), "01000000010000000000000002000000");
     set.setType(10);
     EXPECT_EQ(set.m_options.questionType, 4);
@@ -46,7 +46,7 @@ TEST(MPropertiesKitesGenerator, RecordTypeAndTexts)
     const char* const descriptions[] = {"Properties of Kites, numeric", "Properties of Kites, solve for x",
                                         "Properties of Kites, find measure after solving for x"};
     for (int mode = 0; mode <= 2; ++mode) {
-        set.m_options = Options{0, 2, 2, mode};
+        set.m_options = PropertiesKitesGeneratorOptions{0, 2, 2, mode};
         set.transferOptionsToDialog();
         vnSrand(3);
         std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -60,18 +60,18 @@ TEST(MPropertiesKitesGenerator, Population)
 {
     MeasurementKitScope kit;
     MPropertiesKitesGenerator set;
-    std::vector<Options> sets;
+    std::vector<PropertiesKitesGeneratorOptions> sets;
     for (int type = 0; type <= 1; ++type)
         for (int diagonals = 0; diagonals <= 2; ++diagonals)
             for (int kind = 0; kind <= 2; ++kind)
                 for (int mode = 0; mode <= 2; ++mode)
-                    sets.push_back(Options{type, kind, diagonals, mode});
-    sets.push_back(Options{3, 9, -4, 5});
+                    sets.push_back(PropertiesKitesGeneratorOptions{type, kind, diagonals, mode});
+    sets.push_back(PropertiesKitesGeneratorOptions{3, 9, -4, 5});
     std::set<int> kinds;
-    for (const Options& options : sets) {
+    for (const PropertiesKitesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const PropertiesKitesGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 10; ++seed) {
             const unsigned used = seed * 4493 + unsigned(o.questionMode * 31 + o.measureKind * 7 +
                                                          o.diagonalsChoice * 3 + o.questionType);
@@ -140,7 +140,7 @@ TEST(MPropertiesKitesOptions, PresetsAndForm)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const PropertiesKitesGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(std::vector<int>({o.questionType, o.measureKind, o.diagonalsChoice, o.questionMode}),
                   std::vector<int>({1, 2, 2, row.mode}));
         EXPECT_EQ(dialog.m_quantity, 6);
@@ -171,7 +171,7 @@ TEST(MPropertiesKitesGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
     MPropertiesKitesGenerator set;
-    set.m_options = Options{1, 2, 2, 2};
+    set.m_options = PropertiesKitesGeneratorOptions{1, 2, 2, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MPropertiesKitesGenerator> copy(
         static_cast<MPropertiesKitesGenerator*>(copyObject(&set)));
@@ -179,7 +179,7 @@ TEST(MPropertiesKitesGenerator, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
     for (int mode = 0; mode <= 2; ++mode) {
         auto* sheet = new MPropertiesKitesGenerator;
-        sheet->m_options = Options{mode == 1 ? 1 : 0, 2, 2, mode};
+        sheet->m_options = PropertiesKitesGeneratorOptions{mode == 1 ? 1 : 0, 2, 2, mode};
         sheet->transferOptionsToDialog();
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 41 + unsigned(mode), 8,
                                             QStringLiteral("properties-kites-%1").arg(mode))

@@ -29,7 +29,7 @@
 
 namespace {
 
-using Options = MPropertiesParallelogramsGenerator::Options;
+using PropertiesParallelogramsGeneratorOptions = MPropertiesParallelogramsGenerator::Options;
 using namespace vn::quadtest;
 
 } // namespace
@@ -45,7 +45,7 @@ TEST(MPropertiesParallelogramsGenerator, RecordVersionsTypeAndTexts)
     EXPECT_NE(dynamic_cast<MPropertiesParallelogramsGenerator*>(made.get()), nullptr);
 
     // Damaged values are clamped on loading; a version word with the top bit set is refused.
-    set.m_options = Options{1, 7, -3, 9, 2};
+    set.m_options = PropertiesParallelogramsGeneratorOptions{1, 7, -3, 9, 2};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -70,7 +70,7 @@ TEST(MPropertiesParallelogramsGenerator, RecordVersionsTypeAndTexts)
 
     const struct
     {
-        Options options;
+        PropertiesParallelogramsGeneratorOptions options;
         const char* directions;
         const char* description;
     } rows[] = {
@@ -101,18 +101,18 @@ TEST(MPropertiesParallelogramsGenerator, Population)
 {
     MeasurementKitScope kit;
     MPropertiesParallelogramsGenerator set;
-    std::vector<Options> sets;
+    std::vector<PropertiesParallelogramsGeneratorOptions> sets;
     for (int type = 0; type <= 1; ++type)
         for (int diagonals = 0; diagonals <= 1; ++diagonals)
             for (int kind = 0; kind <= 2; ++kind)
                 for (int mode = 0; mode <= 2; ++mode)
-                    sets.push_back(Options{type, diagonals, 0, kind, mode});
-    sets.push_back(Options{5, -2, 4, 8, -9});
+                    sets.push_back(PropertiesParallelogramsGeneratorOptions{type, diagonals, 0, kind, mode});
+    sets.push_back(PropertiesParallelogramsGeneratorOptions{5, -2, 4, 8, -9});
     int questions = 0;
-    for (const Options& options : sets) {
+    for (const PropertiesParallelogramsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const PropertiesParallelogramsGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 12; ++seed) {
             const unsigned used = seed * 7919 + unsigned(o.questionMode * 31 + o.measureKind * 7 +
                                                          o.involveDiagonals * 3 + o.questionType);
@@ -158,7 +158,7 @@ TEST(MPropertiesParallelogramsOptions, DefaultsPresetsAndForm)
     {
         const char* name;
         void (MPropertiesParallelogramsOptions::*click)();
-        Options expected;
+        PropertiesParallelogramsGeneratorOptions expected;
     } rows[] = {
         {"easy", &MPropertiesParallelogramsOptions::onEasyClicked, {1, 0, 0, 0, 0}},
         {"medium", &MPropertiesParallelogramsOptions::onMediumClicked, {1, 1, 0, 0, 1}},
@@ -167,7 +167,7 @@ TEST(MPropertiesParallelogramsOptions, DefaultsPresetsAndForm)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const PropertiesParallelogramsGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(std::vector<int>(
                       {o.questionType, o.involveDiagonals, o.reservedOption, o.measureKind, o.questionMode}),
                   std::vector<int>({row.expected.questionType, row.expected.involveDiagonals, 0,
@@ -190,7 +190,7 @@ TEST(MPropertiesParallelogramsGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
     MPropertiesParallelogramsGenerator set;
-    set.m_options = Options{1, 1, 0, 2, 2};
+    set.m_options = PropertiesParallelogramsGeneratorOptions{1, 1, 0, 2, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MPropertiesParallelogramsGenerator> copy(
         static_cast<MPropertiesParallelogramsGenerator*>(copyObject(&set)));
@@ -200,7 +200,7 @@ TEST(MPropertiesParallelogramsGenerator, WorkerCopyAndSampleSheets)
     for (int mode = 0; mode <= 2; ++mode) {
         for (int diagonals = 0; diagonals <= 1; ++diagonals) {
             auto* sheet = new MPropertiesParallelogramsGenerator;
-            sheet->m_options = Options{mode == 1 ? 1 : 0, diagonals, 0, 2, mode};
+            sheet->m_options = PropertiesParallelogramsGeneratorOptions{mode == 1 ? 1 : 0, diagonals, 0, 2, mode};
             sheet->transferOptionsToDialog();
             EXPECT_FALSE(renderTopicSampleSheet(
                              sheet, 1, 23 + unsigned(mode), 8,

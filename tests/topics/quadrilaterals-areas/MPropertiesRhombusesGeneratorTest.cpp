@@ -21,7 +21,7 @@
 
 namespace {
 
-using Options = MPropertiesRhombusesGenerator::Options;
+using PropertiesRhombusesGeneratorOptions = MPropertiesRhombusesGenerator::Options;
 using namespace vn::quadtest;
 
 } // namespace
@@ -35,7 +35,7 @@ TEST(MPropertiesRhombusesGenerator, RecordTypeAndTexts)
     ASSERT_NE(record, nullptr);
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MPropertiesRhombusesGenerator*>(made.get()), nullptr);
-    set.m_options = Options{4, 3, -1, 7};
+    set.m_options = PropertiesRhombusesGeneratorOptions{4, 3, -1, 7};
     EXPECT_EQ(trailingArchiveBytes(*reloadedCopy(set), 16).toHex(), "01000000020000000000000002000000");
     set.setType(10);
     EXPECT_EQ(set.m_options.questionType, 4);
@@ -46,7 +46,7 @@ TEST(MPropertiesRhombusesGenerator, RecordTypeAndTexts)
                                         "Properties of Rhombuses, solve for x",
                                         "Properties of Rhombuses, find measure after solving for x"};
     for (int mode = 0; mode <= 2; ++mode) {
-        set.m_options = Options{0, 1, 2, mode};
+        set.m_options = PropertiesRhombusesGeneratorOptions{0, 1, 2, mode};
         set.transferOptionsToDialog();
         vnSrand(3);
         std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -60,18 +60,18 @@ TEST(MPropertiesRhombusesGenerator, Population)
 {
     MeasurementKitScope kit;
     MPropertiesRhombusesGenerator set;
-    std::vector<Options> sets;
+    std::vector<PropertiesRhombusesGeneratorOptions> sets;
     for (int type = 0; type <= 1; ++type)
         for (int properties = 0; properties <= 2; ++properties)
             for (int kind = 0; kind <= 2; ++kind)
                 for (int mode = 0; mode <= 2; ++mode)
-                    sets.push_back(Options{type, properties, kind, mode});
-    sets.push_back(Options{3, 9, -4, 5});
+                    sets.push_back(PropertiesRhombusesGeneratorOptions{type, properties, kind, mode});
+    sets.push_back(PropertiesRhombusesGeneratorOptions{3, 9, -4, 5});
     std::set<int> kinds;
-    for (const Options& options : sets) {
+    for (const PropertiesRhombusesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const PropertiesRhombusesGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 10; ++seed) {
             const unsigned used = seed * 6007 + unsigned(o.questionMode * 31 + o.measureKind * 7 +
                                                          o.propertiesRequired * 3 + o.questionType);
@@ -138,7 +138,7 @@ TEST(MPropertiesRhombusesOptions, PresetsAndForm)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const PropertiesRhombusesGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(std::vector<int>({o.questionType, o.propertiesRequired, o.measureKind, o.questionMode}),
                   std::vector<int>({1, 1, 2, row.mode}));
         EXPECT_EQ(dialog.m_quantity, 6);
@@ -170,7 +170,7 @@ TEST(MPropertiesRhombusesGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
     MPropertiesRhombusesGenerator set;
-    set.m_options = Options{1, 2, 2, 2};
+    set.m_options = PropertiesRhombusesGeneratorOptions{1, 2, 2, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MPropertiesRhombusesGenerator> copy(
         static_cast<MPropertiesRhombusesGenerator*>(copyObject(&set)));
@@ -178,7 +178,7 @@ TEST(MPropertiesRhombusesGenerator, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
     for (int mode = 0; mode <= 2; ++mode) {
         auto* sheet = new MPropertiesRhombusesGenerator;
-        sheet->m_options = Options{mode == 1 ? 1 : 0, 2, 2, mode};
+        sheet->m_options = PropertiesRhombusesGeneratorOptions{mode == 1 ? 1 : 0, 2, 2, mode};
         sheet->transferOptionsToDialog();
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 41 + unsigned(mode), 8,
                                             QStringLiteral("properties-rhombuses-%1").arg(mode))

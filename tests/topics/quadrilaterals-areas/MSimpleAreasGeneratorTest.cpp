@@ -29,9 +29,9 @@
 
 namespace {
 
-using Options = MSimpleAreasGenerator::Options;
+using SimpleAreasGeneratorOptions = MSimpleAreasGenerator::Options;
 
-std::vector<int> figures(const Options& o)
+std::vector<int> figures(const SimpleAreasGeneratorOptions& o)
 {
     return {o.useTriangles,  o.useSquares, o.useRectangles, o.useParallelograms,
             o.useTrapezoids, o.useKites,   o.useRhombuses};
@@ -269,7 +269,7 @@ TEST(MSimpleAreasGenerator, RecordVersionsAndPresets)
     EXPECT_EQ(trailingArchiveBytes(set, 52).toHex(), "0200000000000000040000000100000000000000000000000100000"
                                                      "0010000000000000000000000000000000000000000000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 12));
-    EXPECT_EQ(rangesBySizeIndex(set, &Options::numberSize),
+    EXPECT_EQ(rangesBySizeIndex(set, &SimpleAreasGeneratorOptions::numberSize),
               rangeTableWithOutside({3, 5, 8, 10, 12, 14, 20, 50, 100, 200}));
 
     // A first-version record has no kites and rhombuses: they read as 0 over whatever the reader held.
@@ -320,16 +320,16 @@ TEST(MSimpleAreasGenerator, RecordVersionsAndPresets)
     }
 
     // Damaged values: no figure means triangles, the rest clamped.
-    set.m_options = Options{3, 99, 0, 0, 0, 0, 0, 7, -1, 4, 0, 0};
+    set.m_options = SimpleAreasGeneratorOptions{3, 99, 0, 0, 0, 0, 0, 7, -1, 4, 0, 0};
     set.transferOptionsToDialog();
-    const Options o = set.live();
+    const SimpleAreasGeneratorOptions o = set.live();
     EXPECT_EQ(figures(o), std::vector<int>({1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(o.mixUnits, 2);
     EXPECT_EQ(o.findMissingValue, 1);
     EXPECT_EQ(set.getRange(), 13);
 
     // Only the two question types act.
-    set.m_options = Options{};
+    set.m_options = SimpleAreasGeneratorOptions{};
     set.transferOptionsToDialog();
     set.setType(10);
     EXPECT_EQ(set.live().questionType, 0);
@@ -361,22 +361,22 @@ TEST(MSimpleAreasGenerator, DirectionsAndDescriptions)
     const struct
     {
         const char* name;
-        Options options;
+        SimpleAreasGeneratorOptions options;
         QString directions;
         QString description;
         QString own;
     } rows[] = {
-        {"defaults", Options{}, "Find the area of each.",
+        {"defaults", SimpleAreasGeneratorOptions{}, "Find the area of each.",
          "Finding Areas of Triangles, Parallelograms, Trapezoids", "Find the area: "},
-        {"kites only", Options{0, 4, 0, 0, 0, 0, 0, 2, 0, 0, 1, 0}, "Find the area of each.",
+        {"kites only", SimpleAreasGeneratorOptions{0, 4, 0, 0, 0, 0, 0, 2, 0, 0, 1, 0}, "Find the area of each.",
          "Finding Areas of Kites", "Find the area: "},
-        {"rhombuses, missing", Options{1, 4, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1},
+        {"rhombuses, missing", SimpleAreasGeneratorOptions{1, 4, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1},
          "Find the missing measurement.  Round your answer to the nearest tenth.",
          "Finding Missing Measure Given Area of Rhombuses", "Find the missing measurement: "},
-        {"missing, mixed sometimes", Options{0, 4, 1, 1, 0, 0, 0, 1, 0, 1, 0, 0},
+        {"missing, mixed sometimes", SimpleAreasGeneratorOptions{0, 4, 1, 1, 0, 0, 0, 1, 0, 1, 0, 0},
          "Find the missing measurement.  Round your answer to the nearest tenth." + units,
          "Finding Missing Measure Given Area of Triangles, Squares", "Find the missing measurement: "},
-        {"missing, mixed always", Options{0, 4, 0, 0, 1, 0, 0, 2, 1, 1, 0, 0},
+        {"missing, mixed always", SimpleAreasGeneratorOptions{0, 4, 0, 0, 1, 0, 0, 2, 1, 1, 0, 0},
          "Find the missing measurement.  Round your answer to the nearest tenth." + units,
          "Finding Missing Measure Given Area of Rectangles", "Find the missing measurement: "},
     };
@@ -397,11 +397,11 @@ TEST(MSimpleAreasGenerator, DirectionsAndDescriptions)
 TEST(MSimpleAreasGenerator, Population)
 {
     MSimpleAreasGenerator set;
-    std::vector<Options> sets;
+    std::vector<SimpleAreasGeneratorOptions> sets;
     for (int kind = 0; kind < 7; ++kind)
         for (int missing = 0; missing <= 1; ++missing)
             for (int mix = 0; mix <= 2; ++mix) {
-                Options o{(kind + mix) % 2,
+                SimpleAreasGeneratorOptions o{(kind + mix) % 2,
                           (kind * 3 + missing * 5 + mix) % 10,
                           0,
                           0,
@@ -418,15 +418,15 @@ TEST(MSimpleAreasGenerator, Population)
                 *uses[kind] = 1;
                 sets.push_back(o);
             }
-    sets.push_back(Options{1, 9, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1});
-    sets.push_back(Options{0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1});
+    sets.push_back(SimpleAreasGeneratorOptions{1, 9, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1});
+    sets.push_back(SimpleAreasGeneratorOptions{0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1});
     // Damaged: clamped, no figure means triangles, an off-table size means 13.
-    sets.push_back(Options{7, -5, 0, 0, 0, 0, 0, 9, -3, 8, 0, 0});
+    sets.push_back(SimpleAreasGeneratorOptions{7, -5, 0, 0, 0, 0, 0, 9, -3, 8, 0, 0});
     int checked = 0;
-    for (const Options& options : sets) {
+    for (const SimpleAreasGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const SimpleAreasGeneratorOptions o = set.m_options;
         const int uses[7] = {o.useTriangles,  o.useSquares, o.useRectangles, o.useParallelograms,
                              o.useTrapezoids, o.useKites,   o.useRhombuses};
         for (unsigned seed = 1; seed <= 10; ++seed) {
@@ -558,14 +558,14 @@ TEST(MSimpleAreasOptions, FigureRulePresetsAndForms)
     {
         const char* name;
         void (MSimpleAreasOptions::*click)();
-        Options expected;
+        SimpleAreasGeneratorOptions expected;
     } presets[] = {{"easy", &MSimpleAreasOptions::onEasyClicked, {0, 2, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
                    {"medium", &MSimpleAreasOptions::onMediumClicked, {0, 4, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1}},
                    {"hard", &MSimpleAreasOptions::onHardClicked, {0, 7, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1}}};
     for (const auto& row : presets) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const SimpleAreasGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(figures(o), figures(row.expected));
         EXPECT_EQ(std::vector<int>(
                       {o.questionType, o.numberSize, o.mixUnits, o.extraInformation, o.findMissingValue}),
@@ -594,7 +594,7 @@ TEST(MSimpleAreasOptions, FigureRulePresetsAndForms)
 TEST(MSimpleAreasGenerator, WorkerCopyAndSampleSheets)
 {
     MSimpleAreasGenerator set;
-    set.m_options = Options{1, 6, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    set.m_options = SimpleAreasGeneratorOptions{1, 6, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MSimpleAreasGenerator> copy(static_cast<MSimpleAreasGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -603,7 +603,7 @@ TEST(MSimpleAreasGenerator, WorkerCopyAndSampleSheets)
     for (int missing = 0; missing <= 1; ++missing)
         for (int extra = 0; extra <= 1; ++extra) {
             auto* sheet = new MSimpleAreasGenerator;
-            sheet->m_options = Options{missing, 4, 1, 1, 1, 1, 1, extra + missing, extra, missing, 1, 1};
+            sheet->m_options = SimpleAreasGeneratorOptions{missing, 4, 1, 1, 1, 1, 1, extra + missing, extra, missing, 1, 1};
             sheet->transferOptionsToDialog();
             EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 31 + unsigned(2 * missing + extra), 8,
                                                 QStringLiteral("simple-areas-%1-%2").arg(missing).arg(extra))

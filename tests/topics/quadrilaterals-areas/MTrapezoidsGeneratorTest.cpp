@@ -24,7 +24,7 @@
 
 namespace {
 
-using Options = MTrapezoidsGenerator::Options;
+using TrapezoidsGeneratorOptions = MTrapezoidsGenerator::Options;
 using namespace vn::quadtest;
 
 // Label values of the figure at x, without letters; whether a "?" was shown.
@@ -57,7 +57,7 @@ TEST(MTrapezoidsGenerator, RecordTypeAndTexts)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MTrapezoidsGenerator*>(made.get()), nullptr);
     // Damaged values are clamped on loading.
-    set.m_options = Options{4, 7, 9, -2};
+    set.m_options = TrapezoidsGeneratorOptions{4, 7, 9, -2};
     EXPECT_EQ(trailingArchiveBytes(*reloadedCopy(set), 16).toHex(), "01000000010000000400000000000000");
     set.setType(10);
     EXPECT_EQ(set.m_options.questionType, 4);
@@ -83,7 +83,7 @@ TEST(MTrapezoidsGenerator, RecordTypeAndTexts)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.description);
-        set.m_options = Options{0, row.term, row.kind, row.mode};
+        set.m_options = TrapezoidsGeneratorOptions{0, row.term, row.kind, row.mode};
         set.transferOptionsToDialog();
         vnSrand(5);
         std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -101,16 +101,16 @@ TEST(MTrapezoidsGenerator, Population)
 {
     MeasurementKitScope kit;
     MTrapezoidsGenerator set;
-    std::vector<Options> sets;
+    std::vector<TrapezoidsGeneratorOptions> sets;
     for (int type = 0; type <= 1; ++type)
         for (int kind = 0; kind <= 4; ++kind)
             for (int mode = 0; mode <= 2; ++mode)
-                sets.push_back(Options{type, (kind + mode) % 2, kind, mode});
-    sets.push_back(Options{3, 9, -4, 5});
-    for (const Options& options : sets) {
+                sets.push_back(TrapezoidsGeneratorOptions{type, (kind + mode) % 2, kind, mode});
+    sets.push_back(TrapezoidsGeneratorOptions{3, 9, -4, 5});
+    for (const TrapezoidsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const TrapezoidsGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 12; ++seed) {
             const unsigned used =
                 seed * 7919 + unsigned(o.questionMode * 31 + o.problemKind * 7 + o.questionType);
@@ -239,7 +239,7 @@ TEST(MTrapezoidsOptions, PresetsAndForm)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const TrapezoidsGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(std::vector<int>({o.questionType, o.useMidsegmentTerm, o.problemKind, o.questionMode}),
                   std::vector<int>({1, 1, row.kind, row.mode}));
         EXPECT_EQ(dialog.m_quantity, 6);
@@ -273,7 +273,7 @@ TEST(MTrapezoidsGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
     MTrapezoidsGenerator set;
-    set.m_options = Options{1, 1, 1, 2};
+    set.m_options = TrapezoidsGeneratorOptions{1, 1, 1, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MTrapezoidsGenerator> copy(static_cast<MTrapezoidsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -281,7 +281,7 @@ TEST(MTrapezoidsGenerator, WorkerCopyAndSampleSheets)
     for (int kind = 0; kind <= 4; ++kind)
         for (int mode = 0; mode <= 2; ++mode) {
             auto* sheet = new MTrapezoidsGenerator;
-            sheet->m_options = Options{mode == 1 ? 1 : 0, kind % 2, kind, mode};
+            sheet->m_options = TrapezoidsGeneratorOptions{mode == 1 ? 1 : 0, kind % 2, kind, mode};
             sheet->transferOptionsToDialog();
             EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 61 + unsigned(3 * kind + mode), 6,
                                                 QStringLiteral("trapezoids-%1-%2").arg(kind).arg(mode))

@@ -27,7 +27,7 @@
 
 namespace {
 
-using Options = MGeometricDiagramsGenerator::Options;
+using GeometricDiagramsGeneratorOptions = MGeometricDiagramsGenerator::Options;
 using Builder = MShape* (MGeometricDiagramsGenerator::*)(MMathList*, int&, MStringSet&);
 const Builder builders[] = {
     &MGeometricDiagramsGenerator::createDiagramType1, &MGeometricDiagramsGenerator::createDiagramType2,
@@ -286,7 +286,7 @@ bool marksGive(const QString& key, const Places& places, const Marks& marks)
     return counts.size() >= 2;
 }
 
-void setOptions(MGeometricDiagramsGenerator& set, Options options)
+void setOptions(MGeometricDiagramsGenerator& set, GeometricDiagramsGeneratorOptions options)
 {
     set.m_options = options;
     set.transferOptionsToDialog();
@@ -342,11 +342,11 @@ TEST(MGeometricDiagramsGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MGeometricDiagramsGenerator*>(made.get()), nullptr);
 
     // Damaged values are clamped, and every kind of fact switched off comes back on as the rule asks.
-    set.m_options = Options{4, 9, 0, 0, 0, 0, -3, 7};
+    set.m_options = GeometricDiagramsGeneratorOptions{4, 9, 0, 0, 0, 0, -3, 7};
     set.transferOptionsToDialog();
     EXPECT_EQ(trailingArchiveBytes(set, 32).toHex(),
               "0100000003000000010000000100000001000000010000000000000001000000");
-    set.m_options = Options{0, 1, 0, 0, 0, 1, 0, 0};
+    set.m_options = GeometricDiagramsGeneratorOptions{0, 1, 0, 0, 0, 1, 0, 0};
     set.transferOptionsToDialog();
     QByteArray bytes;
     {
@@ -358,7 +358,7 @@ TEST(MGeometricDiagramsGenerator, ArchiveBytesVersionsAndRecord)
         CArchive ar(&bytes, CArchive::load);
         copy.Serialize(ar);
     }
-    const Options o = copy.getDialog()->options();
+    const GeometricDiagramsGeneratorOptions o = copy.getDialog()->options();
     EXPECT_EQ(o.piecesOfInformation, 1);
     EXPECT_EQ(o.congruentSegments + o.congruentAngles + o.perpendicular + o.parallel, 2);
     EXPECT_EQ(o.congruentSegments, 1);
@@ -427,8 +427,8 @@ TEST(MGeometricDiagramsGenerator, RelationshipKeys)
 TEST(MGeometricDiagramsGenerator, NotGivenRecordsLetterKeysWhateverTheNotation)
 {
     MGeometricDiagramsGenerator set;
-    setOptions(set, Options{0, 0, 0, 0, 1, 0, 0, 1});
-    const Options o = set.live();
+    setOptions(set, GeometricDiagramsGeneratorOptions{0, 0, 0, 0, 1, 0, 0, 1});
+    const GeometricDiagramsGeneratorOptions o = set.live();
     ASSERT_EQ(o.perpendicular, 1);
     useLetters(set);
     std::set<QString> seen;
@@ -452,7 +452,7 @@ TEST(MGeometricDiagramsGenerator, NotGivenRecordsLetterKeysWhateverTheNotation)
 
     // With compound relationships off no compound candidate comes out; nothing at all once all are used.
     MGeometricDiagramsGenerator plain;
-    setOptions(plain, Options{0, 3, 1, 1, 1, 1, 0, 1});
+    setOptions(plain, GeometricDiagramsGeneratorOptions{0, 3, 1, 1, 1, 1, 0, 1});
     useLetters(plain);
     vnSrand(5);
     int made = 0;
@@ -473,7 +473,7 @@ TEST(MGeometricDiagramsGenerator, NotGivenRecordsLetterKeysWhateverTheNotation)
 TEST(MGeometricDiagramsGenerator, BuilderCoordinates)
 {
     MGeometricDiagramsGenerator set;
-    setOptions(set, Options{0, 3, 1, 1, 1, 1, 1, 1});
+    setOptions(set, GeometricDiagramsGeneratorOptions{0, 3, 1, 1, 1, 1, 1, 1});
     useLetters(set);
     set.m_piecesWanted = 4;
     MMathList statements[5];
@@ -577,15 +577,15 @@ TEST(MGeometricDiagramsGenerator, BuilderCoordinates)
 // names marks that are not there.
 TEST(MGeometricDiagramsGenerator, MarksGiveTheRecordedFactsAndNothingOffered)
 {
-    const Options sets[] = {
+    const GeometricDiagramsGeneratorOptions sets[] = {
         {0, 3, 1, 1, 1, 1, 1, 1}, {0, 3, 1, 1, 1, 1, 0, 1}, {0, 1, 1, 0, 0, 1, 0, 1},
         {0, 0, 0, 1, 1, 0, 0, 0}, {0, 2, 1, 1, 0, 1, 1, 1},
     };
     const char* const letterSets[][2] = {{"ABCDEFGHJK", "mnpqrs"}, {"PQRSTUVWXY", "abcdef"}};
-    for (const Options& options : sets) {
+    for (const GeometricDiagramsGeneratorOptions& options : sets) {
         MGeometricDiagramsGenerator set;
         setOptions(set, options);
-        const Options o = set.live();
+        const GeometricDiagramsGeneratorOptions o = set.live();
         set.m_piecesWanted = o.piecesOfInformation + 1;
         for (unsigned seed = 1; seed <= 25; ++seed) {
             for (int type = 1; type <= 6; ++type) {
@@ -630,7 +630,7 @@ TEST(MGeometricDiagramsGenerator, MarksGiveTheRecordedFactsAndNothingOffered)
 TEST(MGeometricDiagramsGenerator, IdentityIgnoresLetters)
 {
     MGeometricDiagramsGenerator set;
-    setOptions(set, Options{0, 2, 1, 1, 1, 1, 0, 1});
+    setOptions(set, GeometricDiagramsGeneratorOptions{0, 2, 1, 1, 1, 1, 0, 1});
     set.m_piecesWanted = 3;
     for (int type = 1; type <= 6; ++type) {
         unsigned signatures[2];
@@ -654,12 +654,12 @@ TEST(MGeometricDiagramsGenerator, DirectionsAndDescriptions)
 {
     MGeometricDiagramsGenerator set;
     MExpQuestion question;
-    setOptions(set, Options{0, 2, 1, 1, 1, 1, 0, 1});
+    setOptions(set, GeometricDiagramsGeneratorOptions{0, 2, 1, 1, 1, 1, 0, 1});
     set.setDirectionsAndDescription(&question);
     EXPECT_EQ(QString(set.m_directions), "List all information given by the marks on the diagram.");
     EXPECT_EQ(QString(set.m_description), "Geometric Diagrams: What Info is Given");
     EXPECT_EQ(QString(question.m_directions), "List all information given by the marks on the diagram: ");
-    setOptions(set, Options{0, 2, 1, 1, 1, 1, 0, 0});
+    setOptions(set, GeometricDiagramsGeneratorOptions{0, 2, 1, 1, 1, 1, 0, 0});
     set.setDirectionsAndDescription(&question);
     EXPECT_EQ(QString(set.m_directions), "Write if the statement given is indicated by the marks on the diagram.");
     EXPECT_EQ(QString(set.m_description), "Geometric Diagrams: Is This Info Given");
@@ -667,17 +667,17 @@ TEST(MGeometricDiagramsGenerator, DirectionsAndDescriptions)
 
 TEST(MGeometricDiagramsGenerator, Population)
 {
-    const Options sets[] = {
+    const GeometricDiagramsGeneratorOptions sets[] = {
         {0, 2, 1, 1, 1, 1, 0, 1}, {1, 2, 1, 1, 1, 1, 0, 1}, {1, 1, 1, 1, 1, 1, 0, 1}, {1, 3, 1, 1, 1, 1, 1, 1},
         {1, 0, 1, 1, 1, 1, 0, 1}, {0, 0, 1, 1, 1, 1, 0, 0}, {1, 3, 1, 1, 1, 1, 1, 0}, {1, 1, 0, 0, 0, 1, 0, 0},
         {1, 3, 0, 0, 0, 0, 0, 1}, {5, -2, 3, 9, -1, 0, 4, 8},
     };
     const QString given = "Given by the diagram";
     const QString notGiven = "Not given by the diagram";
-    for (const Options& options : sets) {
+    for (const GeometricDiagramsGeneratorOptions& options : sets) {
         MGeometricDiagramsGenerator set;
         setOptions(set, options);
-        const Options o = set.m_options;
+        const GeometricDiagramsGeneratorOptions o = set.m_options;
         const int wanted = o.piecesOfInformation + 1;
         int failures = 0;
         std::set<int> types;
@@ -755,7 +755,7 @@ TEST(MGeometricDiagramsGenerator, SampleSheetsAndWorkerCopies)
     const struct
     {
         const char* name;
-        Options options;
+        GeometricDiagramsGeneratorOptions options;
     } rows[] = {
         {"geometric-diagrams-state", {1, 0, 1, 1, 1, 1, 0, 0}},
         {"geometric-diagrams-list-3", {0, 2, 1, 1, 1, 1, 0, 1}},
@@ -772,7 +772,7 @@ TEST(MGeometricDiagramsGenerator, SampleSheetsAndWorkerCopies)
         }
     }
     MGeometricDiagramsGenerator set;
-    setOptions(set, Options{1, 3, 1, 1, 1, 1, 1, 1});
+    setOptions(set, GeometricDiagramsGeneratorOptions{1, 3, 1, 1, 1, 1, 1, 1});
     std::unique_ptr<MGeometricDiagramsGenerator> copy(static_cast<MGeometricDiagramsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     // The selection of facts draws from the shared engine, which is seeded with the thread's generator.
@@ -838,7 +838,7 @@ TEST(MGeometricDiagramsOptions, TypesFollowPiecesAndPresets)
     const struct
     {
         void (MGeometricDiagramsOptions::*click)();
-        Options expected;
+        GeometricDiagramsGeneratorOptions expected;
         const char* pieces;
         const char* complexity;
     } rows[] = {
@@ -849,7 +849,7 @@ TEST(MGeometricDiagramsOptions, TypesFollowPiecesAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pieces);
         (dialog->*row.click)();
-        const Options o = dialog->options();
+        const GeometricDiagramsGeneratorOptions o = dialog->options();
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.piecesOfInformation, row.expected.piecesOfInformation);
         EXPECT_EQ(o.allowCompound, row.expected.allowCompound);

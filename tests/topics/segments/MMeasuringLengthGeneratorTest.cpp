@@ -21,7 +21,7 @@
 
 namespace {
 
-using Options = MMeasuringLengthGenerator::Options;
+using MeasuringLengthGeneratorOptions = MMeasuringLengthGenerator::Options;
 
 // Twips per unit and the rounding units, written out apart from the generator's tables.
 double measuringTwips(int units)
@@ -29,7 +29,7 @@ double measuringTwips(int units)
     return units == 0 ? 1440.0 : units == 1 ? 1440.0 / 2.54 : 1440.0 / 25.4;
 }
 
-double measuringRoundingUnit(const Options& o)
+double measuringRoundingUnit(const MeasuringLengthGeneratorOptions& o)
 {
     if (o.units == 0)
         return 1.0 / (8 << o.measureToNearest);
@@ -38,7 +38,7 @@ double measuringRoundingUnit(const Options& o)
     return o.measureToNearest == 0 ? 10 : 1;
 }
 
-void measuringRange(const Options& o, double& least, double& most)
+void measuringRange(const MeasuringLengthGeneratorOptions& o, double& least, double& most)
 {
     static const double ranges[3][2][2] = {{{0.5, 3}, {3.5, 7}}, {{1, 7}, {9, 18}}, {{4, 70}, {90, 180}}};
     least = ranges[o.units][o.problemSize][0];
@@ -65,7 +65,7 @@ const MSimpleLineSegment* drawnSegment(const MMathList& question)
     return lines.size() == 1 ? lines.front() : nullptr;
 }
 
-MMeasuringLengthGenerator* measuringSet(const Options& options)
+MMeasuringLengthGenerator* measuringSet(const MeasuringLengthGeneratorOptions& options)
 {
     auto* set = new MMeasuringLengthGenerator;
     set->m_options = options;
@@ -87,7 +87,7 @@ TEST(MMeasuringLengthGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MMeasuringLengthGenerator*>(made.get()), nullptr);
 
     // Damaged values are clamped on the way in; a metric unit has no third rounding unit.
-    set.m_options = Options{1, 7, 2, -3, 4, 1, 9};
+    set.m_options = MeasuringLengthGeneratorOptions{1, 7, 2, -3, 4, 1, 9};
     set.transferOptionsToDialog();
     QByteArray bytes;
     {
@@ -130,7 +130,7 @@ TEST(MMeasuringLengthGenerator, DirectionsAndDescriptions)
     const QString stem = "Use a ruler to measure the length of each line segment.  Measure each segment in ";
     const struct
     {
-        Options options;
+        MeasuringLengthGeneratorOptions options;
         QString directions;
         QString description;
     } rows[] = {
@@ -170,7 +170,7 @@ TEST(MMeasuringLengthGenerator, DirectionsAndDescriptions)
 TEST(MMeasuringLengthGenerator, NumbersAndAnswers)
 {
     MMeasuringLengthGenerator set;
-    set.getDialog()->m_options = Options{0, 0, 2, 0, 1, 1, 1};
+    set.getDialog()->m_options = MeasuringLengthGeneratorOptions{0, 0, 2, 0, 1, 1, 1};
     EXPECT_EQ(listText(MMathList(MMathObject(set.formatNumber(3), 0))), "3");
     EXPECT_EQ(listText(MMathList(MMathObject(set.formatNumber(2.375), 0))), "2 3/8");
     EXPECT_EQ(listText(MMathList(MMathObject(set.formatNumber(1.0 / 64), 0))), "1 / 64");
@@ -178,7 +178,7 @@ TEST(MMeasuringLengthGenerator, NumbersAndAnswers)
     // A changed percent of 0.02 to 0.28 shows to tenths.
     EXPECT_DOUBLE_EQ(valueAt(set.formatAnswer(3, 1.0 / 64, 0.27), 6), 0.3);
 
-    set.getDialog()->m_options = Options{0, 2, 0, 1, 1, 0, 0};
+    set.getDialog()->m_options = MeasuringLengthGeneratorOptions{0, 2, 0, 1, 1, 0, 0};
     std::set<double> answers;
     for (unsigned seed = 1; seed <= 120; ++seed) {
         vnSrand(seed);
@@ -198,18 +198,18 @@ TEST(MMeasuringLengthGenerator, NumbersAndAnswers)
 // range, identities, spacing and worker copies alike.
 TEST(MMeasuringLengthGenerator, Population)
 {
-    std::vector<Options> sets;
+    std::vector<MeasuringLengthGeneratorOptions> sets;
     for (int units = 0; units <= 2; ++units)
         for (int nearest = 0; nearest <= (units == 0 ? 2 : 1); ++nearest)
             for (int errors = 0; errors <= 3; ++errors)
-                sets.push_back(Options{(units + errors) % 2, units, nearest, (nearest + errors) % 2, errors & 1,
+                sets.push_back(MeasuringLengthGeneratorOptions{(units + errors) % 2, units, nearest, (nearest + errors) % 2, errors & 1,
                                        errors >> 1, 1});
-    sets.push_back(Options{3, -1, 7, 5, -2, 3, 9});
-    sets.push_back(Options{0, 1, 2, 0, 0, 0, 0});
-    sets.push_back(Options{1, 2, 2, 1, 0, 0, 1});
-    for (const Options& raw : sets) {
+    sets.push_back(MeasuringLengthGeneratorOptions{3, -1, 7, 5, -2, 3, 9});
+    sets.push_back(MeasuringLengthGeneratorOptions{0, 1, 2, 0, 0, 0, 0});
+    sets.push_back(MeasuringLengthGeneratorOptions{1, 2, 2, 1, 0, 0, 1});
+    for (const MeasuringLengthGeneratorOptions& raw : sets) {
         std::unique_ptr<MMeasuringLengthGenerator> set(measuringSet(raw));
-        const Options o = set->m_options;
+        const MeasuringLengthGeneratorOptions o = set->m_options;
         const double unit = measuringRoundingUnit(o);
         double least = 0, most = 0;
         measuringRange(o, least, most);
@@ -291,7 +291,7 @@ TEST(MMeasuringLengthGenerator, Population)
 TEST(MMeasuringLengthGenerator, WorkerCopyAndSampleSheets)
 {
     MMeasuringLengthGenerator set;
-    set.m_options = Options{1, 0, 1, 0, 1, 1, 1};
+    set.m_options = MeasuringLengthGeneratorOptions{1, 0, 1, 0, 1, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MMeasuringLengthGenerator> copy(static_cast<MMeasuringLengthGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -300,7 +300,7 @@ TEST(MMeasuringLengthGenerator, WorkerCopyAndSampleSheets)
     const struct
     {
         const char* name;
-        Options options;
+        MeasuringLengthGeneratorOptions options;
     } rows[] = {
         {"measuring-length-mm", {0, 2, 1, 0, 0, 0, 1}},
         {"measuring-length-cm-choices", {1, 1, 0, 0, 0, 0, 1}},
@@ -348,7 +348,7 @@ TEST(MMeasuringLengthOptions, UnitsRoundingAndPresets)
     {
         const char* name;
         void (MMeasuringLengthOptions::*click)();
-        Options expected;
+        MeasuringLengthGeneratorOptions expected;
         const char* unitsRadio;
         const char* nearestRadio;
     } rows[] = {
@@ -360,7 +360,7 @@ TEST(MMeasuringLengthOptions, UnitsRoundingAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options o = dialog.options();
+        const MeasuringLengthGeneratorOptions o = dialog.options();
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.units, row.expected.units);
         EXPECT_EQ(o.measureToNearest, row.expected.measureToNearest);

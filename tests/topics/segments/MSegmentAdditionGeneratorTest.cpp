@@ -25,9 +25,9 @@
 
 namespace {
 
-using Options = MSegmentAdditionGenerator::Options;
+using SegmentAdditionGeneratorOptions = MSegmentAdditionGenerator::Options;
 
-void setOptions(MSegmentAdditionGenerator& set, Options options)
+void setOptions(MSegmentAdditionGenerator& set, SegmentAdditionGeneratorOptions options)
 {
     set.m_options = options;
     set.transferOptionsToDialog();
@@ -93,7 +93,7 @@ TEST(MSegmentAdditionGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MSegmentAdditionGenerator*>(made.get()), nullptr);
 
     // A size outside the table keeps meaning 13; the other options are clamped.
-    set.m_options = Options{3, 15, 4, -1, 9};
+    set.m_options = SegmentAdditionGeneratorOptions{3, 15, 4, -1, 9};
     set.transferOptionsToDialog();
     EXPECT_EQ(trailingArchiveBytes(set, 24).toHex(), "0100000001000000ffffffff010000000000000002000000");
     EXPECT_EQ(set.getRange(), 13);
@@ -155,7 +155,7 @@ TEST(MSegmentAdditionGenerator, DirectionsAndDescriptions)
 {
     const struct
     {
-        Options options;
+        SegmentAdditionGeneratorOptions options;
         const char* directions;
         const char* description;
     } rows[] = {
@@ -186,17 +186,17 @@ TEST(MSegmentAdditionGenerator, DirectionsAndDescriptions)
 TEST(MSegmentAdditionGenerator, Population)
 {
     MeasurementKitScope kit;
-    std::vector<Options> sets;
+    std::vector<SegmentAdditionGeneratorOptions> sets;
     for (int more = 0; more <= 1; ++more)
         for (int kind = 0; kind <= 2; ++kind)
             for (int given = 0; given <= 1; ++given)
-                sets.push_back(Options{(kind + given) % 2, kind == 2 ? 9 : 3 - more, given, more, kind});
-    sets.push_back(Options{1, 0, 0, 1, 1});
-    sets.push_back(Options{7, 42, -3, 5, 8});
-    for (const Options& options : sets) {
+                sets.push_back(SegmentAdditionGeneratorOptions{(kind + given) % 2, kind == 2 ? 9 : 3 - more, given, more, kind});
+    sets.push_back(SegmentAdditionGeneratorOptions{1, 0, 0, 1, 1});
+    sets.push_back(SegmentAdditionGeneratorOptions{7, 42, -3, 5, 8});
+    for (const SegmentAdditionGeneratorOptions& options : sets) {
         MSegmentAdditionGenerator set;
         setOptions(set, options);
-        const Options o = set.m_options;
+        const SegmentAdditionGeneratorOptions o = set.m_options;
         const int m = set.getRange();
         int failures = 0;
         int attempts = 0;
@@ -343,7 +343,7 @@ TEST(MSegmentAdditionGenerator, SampleSheetsAndWorkerCopies)
     const struct
     {
         const char* name;
-        Options options;
+        SegmentAdditionGeneratorOptions options;
     } rows[] = {
         {"segment-addition-three-numeric", {0, 1, 0, 0, 0}},
         {"segment-addition-three-solve", {1, 3, 0, 0, 1}},
@@ -363,7 +363,7 @@ TEST(MSegmentAdditionGenerator, SampleSheetsAndWorkerCopies)
         }
     }
     MSegmentAdditionGenerator set;
-    setOptions(set, Options{1, 5, 0, 1, 2});
+    setOptions(set, SegmentAdditionGeneratorOptions{1, 5, 0, 1, 2});
     std::unique_ptr<MSegmentAdditionGenerator> copy(static_cast<MSegmentAdditionGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
@@ -403,7 +403,7 @@ TEST(MSegmentAdditionOptions, RangeLabelPresetsAndOpening)
     const struct
     {
         void (MSegmentAdditionOptions::*click)();
-        Options expected;
+        SegmentAdditionGeneratorOptions expected;
         const char* shown;
         const char* given;
         const char* points;
@@ -417,7 +417,7 @@ TEST(MSegmentAdditionOptions, RangeLabelPresetsAndOpening)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.shown);
         (dialog->*row.click)();
-        const Options o = dialog->options();
+        const SegmentAdditionGeneratorOptions o = dialog->options();
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.numberSize, row.expected.numberSize);
         EXPECT_EQ(o.givenAs, row.expected.givenAs);

@@ -28,7 +28,7 @@
 
 namespace {
 
-using Options = MProportionalPartsGenerator::Options;
+using ProportionalPartsGeneratorOptions = MProportionalPartsGenerator::Options;
 
 double numberOf(const MMathList& list)
 {
@@ -65,7 +65,7 @@ TEST(MProportionalPartsGenerator, ArchiveBytesVersionsAndPreset)
     }
 
     // Damaged values come back in range, and at least one kind of figure stays allowed.
-    set.m_options = Options{5, 12, 0, -1, 0, 3};
+    set.m_options = ProportionalPartsGeneratorOptions{5, 12, 0, -1, 0, 3};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -104,7 +104,7 @@ TEST(MProportionalPartsGenerator, RangesExpressionsAndRejectedBisectors)
     }
 
     // The asked label is worth its length at x, and only it holds x.
-    set.m_options = Options{0, 2, 1, 1, 1, 1};
+    set.m_options = ProportionalPartsGeneratorOptions{0, 2, 1, 1, 1, 1};
     set.transferOptionsToDialog();
     set.m_rangeMax = 10;
     set.m_xValue = 5;
@@ -141,13 +141,13 @@ TEST(MProportionalPartsGenerator, RangesExpressionsAndRejectedBisectors)
 TEST(MProportionalPartsGenerator, Population)
 {
     MProportionalPartsGenerator set;
-    const Options sets[] = {{0, 1, 0, 0, 1, 0}, {1, 2, 1, 1, 1, 0}, {1, 4, 1, 1, 0, 1}, {0, 0, 1, 0, 0, 1},
+    const ProportionalPartsGeneratorOptions sets[] = {{0, 1, 0, 0, 1, 0}, {1, 2, 1, 1, 1, 0}, {1, 4, 1, 1, 0, 1}, {0, 0, 1, 0, 0, 1},
                             {1, 0, 0, 1, 0, 0}, {0, 9, 0, 0, 1, 1}, {1, 8, 1, 0, 0, 0}, {3, 15, 0, 0, 0, 9}};
     std::set<int> types;
-    for (const Options& options : sets) {
+    for (const ProportionalPartsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const ProportionalPartsGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 30; ++seed) {
             const unsigned s = seed * 743 + unsigned(o.sizeIndex) * 13 + unsigned(o.complexity);
             SCOPED_TRACE(testing::Message() << "seed " << s << " size " << o.sizeIndex << " kinds "
@@ -259,7 +259,7 @@ TEST(MProportionalPartsOptions, LastKindStaysCheckedRangeAndPresets)
     {
         const char* name;
         void (MProportionalPartsOptions::*click)();
-        Options expected;
+        ProportionalPartsGeneratorOptions expected;
         const char* range;
     } rows[] = {
         {"easy", &MProportionalPartsOptions::onEasyClicked, {1, 1, 0, 0, 1, 0}, "8"},
@@ -269,7 +269,7 @@ TEST(MProportionalPartsOptions, LastKindStaysCheckedRangeAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const ProportionalPartsGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.sizeIndex, row.expected.sizeIndex);
         EXPECT_EQ(o.useParallelSegment, row.expected.useParallelSegment);
@@ -313,7 +313,7 @@ TEST(MProportionalPartsGenerator, EasyPresetWorkerCopyAndSampleSheets)
     for (int kind = 0; kind <= 2; ++kind) {
         for (int complexity = 0; complexity <= 1; ++complexity) {
             auto* sheet = new MProportionalPartsGenerator;
-            sheet->m_options = Options{complexity, 3, kind == 0, kind == 1, kind == 2, complexity};
+            sheet->m_options = ProportionalPartsGeneratorOptions{complexity, 3, kind == 0, kind == 1, kind == 2, complexity};
             sheet->setType(complexity ? 8 : 9);
             EXPECT_FALSE(renderTopicSampleSheet(
                              sheet, 1, 37, 8, QStringLiteral("proportional-parts-%1-%2-key").arg(kind).arg(complexity))

@@ -27,7 +27,7 @@
 
 namespace {
 
-using Options = MRightTriangleSimilarityGenerator::Options;
+using RightTriangleSimilarityGeneratorOptions = MRightTriangleSimilarityGenerator::Options;
 
 double valueOf(const MExpression& e)
 {
@@ -60,7 +60,7 @@ TEST(MRightTriangleSimilarityGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MRightTriangleSimilarityGenerator*>(made.get()), nullptr);
 
     // Damaged values are brought into range; a size index keeps its meaning outside 0 to 9.
-    set.m_options = Options{4, 12, 7, -3};
+    set.m_options = RightTriangleSimilarityGeneratorOptions{4, 12, 7, -3};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -124,7 +124,7 @@ TEST(MRightTriangleSimilarityGenerator, RangesLengthsAndDirections)
     }
     EXPECT_TRUE(lengths.leg2.hasFunction(16, 0));
 
-    set.m_options = Options{0, 2, 1, 2};
+    set.m_options = RightTriangleSimilarityGeneratorOptions{0, 2, 1, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MExpQuestion> q = questionFrom(set, 5);
     ASSERT_NE(q, nullptr);
@@ -139,7 +139,7 @@ TEST(MRightTriangleSimilarityGenerator, RangesLengthsAndDirections)
 TEST(MRightTriangleSimilarityGenerator, EasyFiguresAreTheThreeFourFiveTriangle)
 {
     MRightTriangleSimilarityGenerator set;
-    set.m_options = Options{1, 1, 1, 0};
+    set.m_options = RightTriangleSimilarityGeneratorOptions{1, 1, 1, 0};
     set.transferOptionsToDialog();
     std::set<int> answers;
     for (unsigned seed = 1; seed <= 30; ++seed) {
@@ -164,12 +164,12 @@ TEST(MRightTriangleSimilarityGenerator, EasyFiguresAreTheThreeFourFiveTriangle)
 TEST(MRightTriangleSimilarityGenerator, Population)
 {
     MRightTriangleSimilarityGenerator set;
-    const Options sets[] = {{0, 2, 1, 0}, {1, 2, 1, 1}, {1, 7, 0, 2}, {0, 0, 0, 0}, {1, 9, 1, 2},
+    const RightTriangleSimilarityGeneratorOptions sets[] = {{0, 2, 1, 0}, {1, 2, 1, 1}, {1, 7, 0, 2}, {0, 0, 0, 0}, {1, 9, 1, 2},
                             {0, 8, 0, 1}, {1, 12, 1, 1}, {7, -4, 9, 9}};
-    for (const Options& options : sets) {
+    for (const RightTriangleSimilarityGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const RightTriangleSimilarityGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 30; ++seed) {
             const unsigned s = seed * 389 + unsigned(o.complexity) * 11 + unsigned(o.sizeIndex & 31);
             SCOPED_TRACE(testing::Message() << "seed " << s << " size " << o.sizeIndex << " integers "
@@ -258,7 +258,7 @@ TEST(MRightTriangleSimilarityOptions, DefaultsRangeAndPresets)
     {
         const char* name;
         void (MRightTriangleSimilarityOptions::*click)();
-        Options expected;
+        RightTriangleSimilarityGeneratorOptions expected;
         const char* range;
     } rows[] = {
         {"easy", &MRightTriangleSimilarityOptions::onEasyClicked, {1, 1, 1, 0}, "8"},
@@ -290,7 +290,7 @@ TEST(MRightTriangleSimilarityOptions, DefaultsRangeAndPresets)
 TEST(MRightTriangleSimilarityGenerator, WorkerCopyAndSampleSheets)
 {
     MRightTriangleSimilarityGenerator set;
-    set.m_options = Options{1, 7, 0, 2};
+    set.m_options = RightTriangleSimilarityGeneratorOptions{1, 7, 0, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MRightTriangleSimilarityGenerator> copy(
         static_cast<MRightTriangleSimilarityGenerator*>(copyObject(&set)));
@@ -299,7 +299,7 @@ TEST(MRightTriangleSimilarityGenerator, WorkerCopyAndSampleSheets)
 
     for (int complexity = 0; complexity <= 2; ++complexity) {
         auto* sheet = new MRightTriangleSimilarityGenerator;
-        sheet->m_options = Options{complexity == 1 ? 1 : 0, complexity == 2 ? 7 : 3, complexity == 0 ? 1 : 0,
+        sheet->m_options = RightTriangleSimilarityGeneratorOptions{complexity == 1 ? 1 : 0, complexity == 2 ? 7 : 3, complexity == 0 ? 1 : 0,
                                    complexity};
         sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 29, 8,

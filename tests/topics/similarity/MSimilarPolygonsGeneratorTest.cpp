@@ -29,7 +29,7 @@
 
 namespace {
 
-using Options = MSimilarPolygonsGenerator::Options;
+using SimilarPolygonsGeneratorOptions = MSimilarPolygonsGenerator::Options;
 
 // The diagram of a question: alone, or the first line above the stated scale factor.
 MShape* diagramOf(const MMathList& question)
@@ -107,7 +107,7 @@ TEST(MSimilarPolygonsGenerator, ArchiveBytesVersionsAndRanges)
     EXPECT_NE(dynamic_cast<MSimilarPolygonsGenerator*>(made.get()), nullptr);
 
     // A stated scale factor does not survive a problem type that asks for it or cannot use it.
-    set.m_options = Options{1, 15, 3, 1, 1};
+    set.m_options = SimilarPolygonsGeneratorOptions{1, 15, 3, 1, 1};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -146,7 +146,7 @@ TEST(MSimilarPolygonsGenerator, ArchiveBytesVersionsAndRanges)
 TEST(MSimilarPolygonsGenerator, SmallestSizeKeepsItsRanges)
 {
     MSimilarPolygonsGenerator set;
-    set.m_options = Options{1, 0, 1, 0, 3};
+    set.m_options = SimilarPolygonsGeneratorOptions{1, 0, 1, 0, 3};
     set.transferOptionsToDialog();
     std::set<std::pair<int, int>> ratios;
     for (unsigned seed = 1; seed <= 40; ++seed) {
@@ -171,13 +171,13 @@ TEST(MSimilarPolygonsGenerator, SmallestSizeKeepsItsRanges)
 TEST(MSimilarPolygonsGenerator, Population)
 {
     MSimilarPolygonsGenerator set;
-    const Options sets[] = {{0, 1, 1, 0, 0}, {1, 3, 0, 0, 0}, {1, 3, 1, 0, 1}, {0, 6, 0, 0, 1},
+    const SimilarPolygonsGeneratorOptions sets[] = {{0, 1, 1, 0, 0}, {1, 3, 0, 0, 0}, {1, 3, 1, 0, 1}, {0, 6, 0, 0, 1},
                             {0, 3, 1, 0, 2}, {1, 6, 0, 1, 2}, {1, 6, 0, 1, 3}, {0, 9, 1, 0, 3},
                             {0, 7, 1, 0, 2}, {4, -3, 5, 1, 8}};
-    for (const Options& options : sets) {
+    for (const SimilarPolygonsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const SimilarPolygonsGeneratorOptions o = set.m_options;
         int similar = 0;
         for (unsigned seed = 1; seed <= 30; ++seed) {
             const unsigned s = seed * 557 + unsigned(o.complexity) * 17 + unsigned(o.numberSize & 15);
@@ -307,7 +307,7 @@ TEST(MSimilarPolygonsOptions, ScaleFactorFollowsTheProblemTypeAndPresets)
     {
         const char* name;
         void (MSimilarPolygonsOptions::*click)();
-        Options expected;
+        SimilarPolygonsGeneratorOptions expected;
         bool enabled;
     } rows[] = {
         {"hard", &MSimilarPolygonsOptions::onHardClicked, {1, 6, 0, 1, 3}, true},
@@ -317,7 +317,7 @@ TEST(MSimilarPolygonsOptions, ScaleFactorFollowsTheProblemTypeAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const SimilarPolygonsGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.numberSize, row.expected.numberSize);
         EXPECT_EQ(o.sameOrientation, row.expected.sameOrientation);
@@ -338,7 +338,7 @@ TEST(MSimilarPolygonsOptions, ScaleFactorFollowsTheProblemTypeAndPresets)
 TEST(MSimilarPolygonsGenerator, WorkerCopyAndSampleSheets)
 {
     MSimilarPolygonsGenerator set;
-    set.m_options = Options{1, 6, 0, 1, 3};
+    set.m_options = SimilarPolygonsGeneratorOptions{1, 6, 0, 1, 3};
     set.transferOptionsToDialog();
     std::unique_ptr<MSimilarPolygonsGenerator> copy(static_cast<MSimilarPolygonsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -346,7 +346,7 @@ TEST(MSimilarPolygonsGenerator, WorkerCopyAndSampleSheets)
 
     for (int complexity = 0; complexity <= 3; ++complexity) {
         auto* sheet = new MSimilarPolygonsGenerator;
-        sheet->m_options = Options{complexity == 1 ? 1 : 0, 3, complexity % 2, complexity == 3 ? 1 : 0, complexity};
+        sheet->m_options = SimilarPolygonsGeneratorOptions{complexity == 1 ? 1 : 0, 3, complexity % 2, complexity == 3 ? 1 : 0, complexity};
         sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 43, 8, QStringLiteral("similar-polygons-%1-key").arg(complexity))

@@ -27,7 +27,7 @@
 
 namespace {
 
-using Options = MSimilarTrianglesGenerator::Options;
+using SimilarTrianglesGeneratorOptions = MSimilarTrianglesGenerator::Options;
 
 // The figure of a question: alone, or a line of a vertical list.
 MShape* figureOf(const MMathList& question)
@@ -76,7 +76,7 @@ TEST(MSimilarTrianglesGenerator, ArchiveBytesVersionsRangesAndReasons)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MSimilarTrianglesGenerator*>(made.get()), nullptr);
 
-    set.m_options = Options{1, 11, 2, 5, -1, 1, 1};
+    set.m_options = SimilarTrianglesGeneratorOptions{1, 11, 2, 5, -1, 1, 1};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -127,7 +127,7 @@ TEST(MSimilarTrianglesGenerator, ArchiveBytesVersionsRangesAndReasons)
 TEST(MSimilarTrianglesGenerator, ReasonWithoutStatementOffersFourChoices)
 {
     MSimilarTrianglesGenerator set;
-    set.m_options = Options{1, 4, 1, 0, 1, 0, 0};
+    set.m_options = SimilarTrianglesGeneratorOptions{1, 4, 1, 0, 1, 0, 0};
     set.transferOptionsToDialog();
     int seen = 0;
     for (unsigned seed = 1; seed <= 60 && seen < 5; ++seed) {
@@ -150,7 +150,7 @@ TEST(MSimilarTrianglesGenerator, ReasonWithoutStatementOffersFourChoices)
     EXPECT_GT(seen, 0);
 
     // Neither reason nor statement: the answer and its opposite.
-    set.m_options = Options{1, 4, 1, 0, 0, 0, 0};
+    set.m_options = SimilarTrianglesGeneratorOptions{1, 4, 1, 0, 0, 0, 0};
     set.transferOptionsToDialog();
     for (unsigned seed = 1; seed <= 10; ++seed) {
         std::unique_ptr<MExpQuestion> q = questionFrom(set, seed);
@@ -162,15 +162,15 @@ TEST(MSimilarTrianglesGenerator, ReasonWithoutStatementOffersFourChoices)
 TEST(MSimilarTrianglesGenerator, Population)
 {
     MSimilarTrianglesGenerator set;
-    const Options sets[] = {{0, 4, 1, 0, 1, 1, 0}, {1, 2, 0, 0, 0, 0, 0}, {1, 4, 1, 0, 1, 0, 0},
+    const SimilarTrianglesGeneratorOptions sets[] = {{0, 4, 1, 0, 1, 1, 0}, {1, 2, 0, 0, 0, 0, 0}, {1, 4, 1, 0, 1, 0, 0},
                             {0, 0, 1, 1, 1, 1, 0}, {1, 4, 1, 1, 1, 1, 1}, {0, 4, 0, 1, 0, 0, 1},
                             {1, 8, 1, 2, 0, 0, 1}, {0, 9, 1, 2, 1, 1, 0}, {1, 0, 0, 2, 0, 0, 0},
                             {3, 20, 4, 7, 2, -2, 9}};
     std::set<int> reasons;
-    for (const Options& options : sets) {
+    for (const SimilarTrianglesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const SimilarTrianglesGeneratorOptions o = set.m_options;
         const int r = set.getRange();
         for (unsigned seed = 1; seed <= 30; ++seed) {
             const unsigned s = seed * 811 + unsigned(o.problemType) * 19 + unsigned(o.sizeIndex & 15);
@@ -301,7 +301,7 @@ TEST(MSimilarTrianglesOptions, EnablingRulesAndPresets)
     {
         const char* name;
         void (MSimilarTrianglesOptions::*click)();
-        Options expected;
+        SimilarTrianglesGeneratorOptions expected;
         const char* range;
     } rows[] = {
         {"easy", &MSimilarTrianglesOptions::onEasyClicked, {1, 2, 0, 0, 0, 0, 0}, "10"},
@@ -311,7 +311,7 @@ TEST(MSimilarTrianglesOptions, EnablingRulesAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const SimilarTrianglesGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.sizeIndex, row.expected.sizeIndex);
         EXPECT_EQ(o.allowOverlap, row.expected.allowOverlap);
@@ -337,7 +337,7 @@ TEST(MSimilarTrianglesOptions, EnablingRulesAndPresets)
 TEST(MSimilarTrianglesGenerator, WorkerCopyAndSampleSheets)
 {
     MSimilarTrianglesGenerator set;
-    set.m_options = Options{1, 4, 1, 1, 1, 1, 1};
+    set.m_options = SimilarTrianglesGeneratorOptions{1, 4, 1, 1, 1, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MSimilarTrianglesGenerator> copy(static_cast<MSimilarTrianglesGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -345,7 +345,7 @@ TEST(MSimilarTrianglesGenerator, WorkerCopyAndSampleSheets)
 
     for (int problem = 0; problem <= 2; ++problem) {
         auto* sheet = new MSimilarTrianglesGenerator;
-        sheet->m_options = Options{problem == 1 ? 1 : 0, 4, 1, problem, 1, 1, problem == 2 ? 1 : 0};
+        sheet->m_options = SimilarTrianglesGeneratorOptions{problem == 1 ? 1 : 0, 4, 1, problem, 1, 1, problem == 2 ? 1 : 0};
         sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 53, 8, QStringLiteral("similar-triangles-%1-key").arg(problem)).isNull());

@@ -22,12 +22,12 @@
 
 namespace {
 
-using Options = MSimilarSolidsGenerator::Options;
+using SimilarSolidsGeneratorOptions = MSimilarSolidsGenerator::Options;
 using Int = std::int64_t;
 
-Options similarOptions(int type, int terminology, int ratioFormat, int usePi, int complexity, int state)
+SimilarSolidsGeneratorOptions similarOptions(int type, int terminology, int ratioFormat, int usePi, int complexity, int state)
 {
-    Options o;
+    SimilarSolidsGeneratorOptions o;
     o.questionType = type;
     o.terminology = terminology;
     o.ratioFormat = ratioFormat;
@@ -56,7 +56,7 @@ QString measure(Int value, const QString& units, const char* power)
 }
 
 // The answer printed from the working members alone, by the scaling laws (plain numbers, colon ratios).
-QString expectedAnswer(const MSimilarSolidsGenerator& s, const Options& o)
+QString expectedAnswer(const MSimilarSolidsGenerator& s, const SimilarSolidsGeneratorOptions& o)
 {
     const QString u = QString::fromUtf8(static_cast<const char*>(s.units));
     const Int s1 = s.scale1;
@@ -136,7 +136,7 @@ TEST(MSimilarSolidsGenerator, ArchiveBytesVersionsAndTypeSwitch)
     EXPECT_EQ(copy->getDialog()->m_options.complexity, 6);
     EXPECT_TRUE(newerOptionsVersionRefused(*copy, 6));
 
-    set.m_options = Options();
+    set.m_options = SimilarSolidsGeneratorOptions();
     set.setType(7);
     EXPECT_EQ(set.m_options.questionType, 0);
     set.setType(8);
@@ -186,7 +186,7 @@ TEST(MSimilarSolidsGenerator, RatiosAreReducedAndWrittenAsChosen)
 TEST(MSimilarSolidsGenerator, Population)
 {
     MSimilarSolidsGenerator set;
-    std::vector<Options> sets;
+    std::vector<SimilarSolidsGeneratorOptions> sets;
     for (int complexity = 0; complexity <= 6; ++complexity) {
         for (int variant = 0; variant < 4; ++variant)
             sets.push_back(similarOptions(variant % 2, variant / 2, variant == 3 ? 1 : 0, variant % 2, complexity,
@@ -195,10 +195,10 @@ TEST(MSimilarSolidsGenerator, Population)
     sets.push_back(similarOptions(-5, 7, 3, -1, 42, 9));
     int kindsSeen[15] = {};
     int dissimilar = 0;
-    for (const Options& raw : sets) {
+    for (const SimilarSolidsGeneratorOptions& raw : sets) {
         set.m_options = raw;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const SimilarSolidsGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 25; ++seed) {
             const unsigned drawn = seed * 97 + unsigned(o.complexity) * 13 + unsigned(o.questionType);
             SCOPED_TRACE(testing::Message() << "seed " << drawn << " complexity " << o.complexity << " type "
@@ -390,7 +390,7 @@ TEST(MSimilarSolidsOptions, RulesPresetsAndForm)
     for (const auto& row : presets) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const SimilarSolidsGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.terminology, 0);
         EXPECT_EQ(o.ratioFormat, 0);

@@ -21,12 +21,12 @@
 
 namespace {
 
-using Options = MSolidsGenerator::Options;
+using SolidsGeneratorOptions = MSolidsGenerator::Options;
 
-Options solidsOptions(int type, int range, int given, int complexity, int roundTo, int keepPi,
+SolidsGeneratorOptions solidsOptions(int type, int range, int given, int complexity, int roundTo, int keepPi,
                       std::initializer_list<int> kinds = {})
 {
-    Options o;
+    SolidsGeneratorOptions o;
     o.questionType = type;
     o.numberRange = range;
     o.givenMode = given;
@@ -166,7 +166,7 @@ Measures measuresOf(const MSolidsGenerator& s, int complexity)
 }
 
 // The answer text the options ask for, from the measures; pi as the word the list prints.
-QString expectedAnswer(const MSolidsGenerator& s, const Options& o, const QString& piText)
+QString expectedAnswer(const MSolidsGenerator& s, const SolidsGeneratorOptions& o, const QString& piText)
 {
     const Measures m = measuresOf(s, o.complexity);
     const bool round = s.m_solidKind >= 12;
@@ -236,7 +236,7 @@ std::vector<double> neededMeasures(const MSolidsGenerator& s, int complexity)
     }
 }
 
-QStringList labelTexts(const MShape& figure)
+QStringList solidsLabelTexts(const MShape& figure)
 {
     QStringList out;
     for (const MLabel* label : figure.findElementsByType<MLabel>())
@@ -283,7 +283,7 @@ TEST(MSolidsGenerator, ArchiveBytesVersionsAndTypeSwitch)
     for (int kind = 1; kind <= 14; ++kind)
         EXPECT_EQ(copy->m_options.figureAllowed(kind), kind == 13 ? 1 : 0) << kind;
     EXPECT_EQ(copy->getDialog()->m_options.complexity, 4);
-    Options none = copy->m_options;
+    SolidsGeneratorOptions none = copy->m_options;
     none.cone = 0;
     EXPECT_EQ(MSolidsGenerator::clamped(none).squarePrism, 1);
 
@@ -318,7 +318,7 @@ TEST(MSolidsGenerator, ArchiveBytesVersionsAndTypeSwitch)
         EXPECT_EQ(read.getDialog()->m_options.complexity, row.read);
     }
 
-    set.m_options = Options();
+    set.m_options = SolidsGeneratorOptions();
     set.setType(7);
     EXPECT_EQ(set.m_options.questionType, 0);
     set.setType(9);
@@ -340,7 +340,7 @@ TEST(MSolidsGenerator, NamesRangesAndTexts)
     EXPECT_EQ(getFigureName(15), CString("Error Q52"));
 
     MSolidsGenerator set;
-    EXPECT_EQ(rangesBySizeIndex(set, &Options::numberRange),
+    EXPECT_EQ(rangesBySizeIndex(set, &SolidsGeneratorOptions::numberRange),
               std::vector<int>({5, 5, 6, 8, 10, 12, 14, 20, 30, 50, 100, 100, 100, 100}));
 
     // Defaults: a diagram named by its kind.
@@ -356,7 +356,7 @@ TEST(MSolidsGenerator, NamesRangesAndTexts)
 
     const struct
     {
-        Options options;
+        SolidsGeneratorOptions options;
         const char* own;
         const char* directions;
         const char* description;
@@ -461,7 +461,7 @@ TEST(MSolidsGenerator, WorkedAnswers)
 TEST(MSolidsGenerator, Population)
 {
     MSolidsGenerator set;
-    std::vector<Options> sets;
+    std::vector<SolidsGeneratorOptions> sets;
     for (int complexity = 0; complexity <= 4; ++complexity) {
         for (int range : {0, 4, 9}) {
             sets.push_back(solidsOptions(complexity % 2, range, complexity == 0 ? 0 : range % 2, complexity, range % 3,
@@ -473,10 +473,10 @@ TEST(MSolidsGenerator, Population)
     sets.push_back(solidsOptions(7, -3, 5, 2, 9, -4, {14}));
     sets.push_back(solidsOptions(1, 0, 0, 4, 2, 0, {14}));
     int kindsSeen[15] = {};
-    for (const Options& raw : sets) {
+    for (const SolidsGeneratorOptions& raw : sets) {
         set.m_options = raw;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const SolidsGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 30; ++seed) {
             const unsigned drawn = seed * 131 + unsigned(o.complexity) * 7 + unsigned(o.numberRange);
             SCOPED_TRACE(testing::Message() << "seed " << drawn << " complexity " << o.complexity << " range "
@@ -518,7 +518,7 @@ TEST(MSolidsGenerator, Population)
                 MShape* figure = listShape(shown);
                 ASSERT_NE(figure, nullptr);
                 EXPECT_FALSE(figure->labelsPoorlyPlaced(0, 0));
-                const QStringList labels = labelTexts(*figure);
+                const QStringList labels = solidsLabelTexts(*figure);
                 const QString u = QString::fromUtf8(static_cast<const char*>(set.m_units));
                 if (o.complexity == 0) {
                     EXPECT_TRUE(labels.isEmpty()) << labels.join(" | ").toStdString();
@@ -643,7 +643,7 @@ TEST(MSolidsOptions, RulesPresetsAndForm)
     for (const auto& row : presets) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const SolidsGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.numberRange, row.range);
         EXPECT_EQ(o.givenMode, 0);

@@ -27,7 +27,7 @@
 
 namespace {
 
-using Options = MInequalitiesOneTriangleGenerator::Options;
+using InequalitiesOneTriangleGeneratorOptions = MInequalitiesOneTriangleGenerator::Options;
 
 // The answer a teacher writes for three values, one per vertex: the names of what is opposite or at each
 // vertex, from the smallest value on, ties joined by " and ".
@@ -83,7 +83,7 @@ TEST(MInequalitiesOneTriangleGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MInequalitiesOneTriangleGenerator*>(made.get()), nullptr);
 
     // A size outside the table keeps its meaning, the maximum 13; other values are clamped.
-    set.m_options = Options{3, 42, 7, -1, 2, 2, 5, -5};
+    set.m_options = InequalitiesOneTriangleGeneratorOptions{3, 42, 7, -1, 2, 2, 5, -5};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -143,15 +143,15 @@ TEST(MInequalitiesOneTriangleGenerator, MixedNumbersAndShownLengths)
 TEST(MInequalitiesOneTriangleGenerator, Population)
 {
     MInequalitiesOneTriangleGenerator set;
-    const Options sets[] = {
+    const InequalitiesOneTriangleGeneratorOptions sets[] = {
         {0, 3, 0, 0, 0, 0, 1, 1},  {1, 3, 0, 0, 0, 1, 1, 0},  {0, 3, 0, 1, 1, 1, 1, 1},
         {1, 0, 1, 0, 1, 0, 0, 1},  {0, 9, 2, 1, 0, 0, 0, 0},  {1, 3, 0, 0, 0, 0, 0, 1},
         {0, 77, 1, 1, 1, 0, 0, 0}, {5, -2, 9, 9, 9, 9, 9, 9},
     };
-    for (const Options& options : sets) {
+    for (const InequalitiesOneTriangleGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const InequalitiesOneTriangleGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 97 + unsigned(o.examine) * 5 + unsigned(o.numberFormat));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -218,7 +218,7 @@ TEST(MInequalitiesOneTriangleGenerator, Population)
 TEST(MInequalitiesOneTriangleGenerator, FixedAnglesGiveTheTeachersAnswer)
 {
     MInequalitiesOneTriangleGenerator set;
-    set.m_options = Options{0, 3, 0, 0, 0, 0, 1, 1};
+    set.m_options = InequalitiesOneTriangleGeneratorOptions{0, 3, 0, 0, 0, 0, 1, 1};
     set.transferOptionsToDialog();
     set.m_vertexLetters = "ABC";
     set.m_sideNames[0] = "BC";
@@ -273,7 +273,7 @@ TEST(MInequalitiesOneTriangleOptions, ExaminingSidesTakesTheNumberOptionsAway)
     {
         const char* name;
         void (MInequalitiesOneTriangleOptions::*click)();
-        Options expected;
+        InequalitiesOneTriangleGeneratorOptions expected;
     } rows[] = {
         {"easy", &MInequalitiesOneTriangleOptions::onEasyClicked, {1, 3, 0, 0, 0, 0, 0, 0}},
         {"medium", &MInequalitiesOneTriangleOptions::onMediumClicked, {1, 3, 0, 0, 0, 0, 1, 1}},
@@ -282,7 +282,7 @@ TEST(MInequalitiesOneTriangleOptions, ExaminingSidesTakesTheNumberOptionsAway)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const InequalitiesOneTriangleGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.numberSize, row.expected.numberSize);
         EXPECT_EQ(o.numberFormat, row.expected.numberFormat);
@@ -317,14 +317,14 @@ TEST(MInequalitiesOneTriangleOptions, ExaminingSidesTakesTheNumberOptionsAway)
 TEST(MInequalitiesOneTriangleGenerator, WorkerCopyAndSampleSheets)
 {
     MInequalitiesOneTriangleGenerator set;
-    set.m_options = Options{1, 3, 1, 0, 1, 0, 0, 1};
+    set.m_options = InequalitiesOneTriangleGeneratorOptions{1, 3, 1, 0, 1, 0, 0, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MInequalitiesOneTriangleGenerator> copy(
         static_cast<MInequalitiesOneTriangleGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
-    const Options sheets[] = {{0, 3, 0, 0, 1, 0, 0, 0},
+    const InequalitiesOneTriangleGeneratorOptions sheets[] = {{0, 3, 0, 0, 1, 0, 0, 0},
                               {0, 0, 1, 0, 0, 0, 0, 1},
                               {0, 3, 0, 0, 0, 1, 1, 1},
                               {0, 3, 2, 1, 0, 0, 0, 1}};

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Options = MMidsegmentTriangleGenerator::Options;
+using MidsegmentTriangleGeneratorOptions = MMidsegmentTriangleGenerator::Options;
 
 double valueOf(const MExpression& e, double x = 0)
 {
@@ -65,26 +65,26 @@ TEST(MMidsegmentTriangleGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MMidsegmentTriangleGenerator*>(made.get()), nullptr);
 
     // Damaged values come back in range; a size index outside the table keeps its meaning.
-    set.m_options = Options{2, -1, 9, 5};
+    set.m_options = MidsegmentTriangleGeneratorOptions{2, -1, 9, 5};
     const std::unique_ptr<MMidsegmentTriangleGenerator> copy = reloadedCopy(set);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->m_options.questionType, 1);
     EXPECT_EQ(copy->m_options.complexity, 3);
     EXPECT_EQ(copy->m_options.extraInfo, 1);
     EXPECT_EQ(copy->getRange(), 13);
-    EXPECT_EQ(rangesBySizeIndex(set, &Options::numberSize), rangeTableWithOutside({6, 8, 10, 12, 14, 16, 20, 25, 50, 100}));
+    EXPECT_EQ(rangesBySizeIndex(set, &MidsegmentTriangleGeneratorOptions::numberSize), rangeTableWithOutside({6, 8, 10, 12, 14, 16, 20, 25, 50, 100}));
 }
 
 TEST(MMidsegmentTriangleGenerator, Population)
 {
     MMidsegmentTriangleGenerator set;
-    const Options sets[] = {{0, 3, 0, 0}, {1, 0, 0, 1}, {0, 0, 1, 0}, {1, 3, 1, 1}, {1, 9, 1, 1},
+    const MidsegmentTriangleGeneratorOptions sets[] = {{0, 3, 0, 0}, {1, 0, 0, 1}, {0, 0, 1, 0}, {1, 3, 1, 1}, {1, 9, 1, 1},
                             {0, 3, 2, 0}, {1, 0, 2, 1}, {1, 8, 2, 1}, {0, 3, 3, 0}, {1, 6, 3, 1},
                             {1, 42, 3, 1}, {-4, -9, 17, 3}};
-    for (const Options& options : sets) {
+    for (const MidsegmentTriangleGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const MidsegmentTriangleGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 13 + unsigned(o.complexity) * 1000 + unsigned(o.numberSize));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -194,7 +194,7 @@ TEST(MMidsegmentTriangleOptions, ParallelKindTakesTheNumbersAway)
     {
         const char* name;
         void (MMidsegmentTriangleOptions::*click)();
-        Options expected;
+        MidsegmentTriangleGeneratorOptions expected;
         const char* label;
     } rows[] = {
         {"easy", &MMidsegmentTriangleOptions::onEasyClicked, {1, 0, 0, 0}, "6"},
@@ -204,7 +204,7 @@ TEST(MMidsegmentTriangleOptions, ParallelKindTakesTheNumbersAway)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const MidsegmentTriangleGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.numberSize, row.expected.numberSize);
         EXPECT_EQ(o.complexity, row.expected.complexity);
@@ -224,7 +224,7 @@ TEST(MMidsegmentTriangleOptions, ParallelKindTakesTheNumbersAway)
 TEST(MMidsegmentTriangleGenerator, WorkerCopyAndSampleSheets)
 {
     MMidsegmentTriangleGenerator set;
-    set.m_options = Options{1, 3, 3, 1};
+    set.m_options = MidsegmentTriangleGeneratorOptions{1, 3, 3, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MMidsegmentTriangleGenerator> copy(static_cast<MMidsegmentTriangleGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -233,7 +233,7 @@ TEST(MMidsegmentTriangleGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 3; ++complexity) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* sheet = new MMidsegmentTriangleGenerator;
-            sheet->m_options = Options{0, 3, complexity, complexity == 0 ? 0 : 1};
+            sheet->m_options = MidsegmentTriangleGeneratorOptions{0, 3, complexity, complexity == 0 ? 0 : 1};
             sheet->setType(9);
             EXPECT_FALSE(renderTopicSampleSheet(
                              sheet, shown, 7, 6,

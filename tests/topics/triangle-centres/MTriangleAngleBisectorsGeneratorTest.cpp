@@ -21,9 +21,9 @@
 
 namespace {
 
-using Options = MTriangleAngleBisectorsGenerator::Options;
+using TriangleAngleBisectorsGeneratorOptions = MTriangleAngleBisectorsGenerator::Options;
 
-double valueOf(const MExpression& e, double x = 0)
+double bisectorsValueOf(const MExpression& e, double x = 0)
 {
     double out = NAN;
     e.asDecimal(out, 'x', x);
@@ -34,7 +34,7 @@ double valueOf(const MExpression& e, double x = 0)
 double shownNumber(const MMathList& list)
 {
     for (int i = 0; i < list.count(); ++i) {
-        const double v = valueOf(list[i]->extractExpression());
+        const double v = bisectorsValueOf(list[i]->extractExpression());
         if (!std::isnan(v))
             return v;
     }
@@ -54,7 +54,7 @@ TEST(MTriangleAngleBisectorsGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MTriangleAngleBisectorsGenerator*>(made.get()), nullptr);
 
     // A segment problem has two complexities; a target outside 0..1 would never end the angle retries.
-    set.m_options = Options{7, 99, 5, 2, -4};
+    set.m_options = TriangleAngleBisectorsGeneratorOptions{7, 99, 5, 2, -4};
     const std::unique_ptr<MTriangleAngleBisectorsGenerator> copy =
         reloadedCopy(set);
     ASSERT_NE(copy, nullptr);
@@ -63,14 +63,14 @@ TEST(MTriangleAngleBisectorsGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_EQ(copy->m_options.complexity, 1);
     EXPECT_EQ(copy->m_options.accuracy, 0);
     EXPECT_EQ(copy->getRange(), 13);
-    EXPECT_EQ(rangesBySizeIndex(set, &Options::numberSize),
+    EXPECT_EQ(rangesBySizeIndex(set, &TriangleAngleBisectorsGeneratorOptions::numberSize),
               rangeTableWithOutside({6, 8, 10, 12, 14, 16, 20, 50, 100, 250}));
 }
 
 TEST(MTriangleAngleBisectorsGenerator, ExactLengthsAndTriples)
 {
     MTriangleAngleBisectorsGenerator set;
-    set.m_options = Options{0, 2, 1, 1, 0};
+    set.m_options = TriangleAngleBisectorsGeneratorOptions{0, 2, 1, 1, 0};
     set.transferOptionsToDialog();
     const struct
     {
@@ -82,14 +82,14 @@ TEST(MTriangleAngleBisectorsGenerator, ExactLengthsAndTriples)
         SCOPED_TRACE(row.radicand);
         MExpression e = root(MExpression(2L), MExpression(row.radicand));
         set.roundForProblem(e);
-        EXPECT_NEAR(valueOf(e), row.value, 1e-9);
+        EXPECT_NEAR(bisectorsValueOf(e), row.value, 1e-9);
         EXPECT_EQ(QString(e.print()).remove(' ').remove('*'), row.printed);
     }
     set.m_options.accuracy = 1;
     set.transferOptionsToDialog();
     MExpression tenth = root(MExpression(2L), MExpression(41L));
     set.roundForProblem(tenth);
-    EXPECT_DOUBLE_EQ(valueOf(tenth), 6.4);
+    EXPECT_DOUBLE_EQ(bisectorsValueOf(tenth), 6.4);
     for (double ratio : {0.2, 0.75, 1.0, 3.0}) {
         int a = 0, b = 0, c = 0;
         getClosestPythagoreanTriple(ratio, a, b, c, 6);
@@ -101,13 +101,13 @@ TEST(MTriangleAngleBisectorsGenerator, Population)
 {
     MeasurementKitScope kit;
     MTriangleAngleBisectorsGenerator set;
-    const Options sets[] = {{0, 2, 0, 0, 2}, {1, 2, 0, 0, 0}, {0, 2, 0, 1, 2}, {1, 9, 0, 1, 1}, {0, 0, 0, 2, 2},
+    const TriangleAngleBisectorsGeneratorOptions sets[] = {{0, 2, 0, 0, 2}, {1, 2, 0, 0, 0}, {0, 2, 0, 1, 2}, {1, 9, 0, 1, 1}, {0, 0, 0, 2, 2},
                             {1, 5, 0, 2, 0}, {0, 2, 1, 0, 2}, {1, 9, 1, 0, 1}, {0, 4, 1, 1, 0}, {1, 4, 1, 1, 1},
                             {1, 0, 1, 1, 2}, {1, 8, 1, 1, 0}, {3, -6, 8, 9, 9}};
-    for (const Options& options : sets) {
+    for (const TriangleAngleBisectorsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const TriangleAngleBisectorsGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 30; ++seed) {
             vnSrand(seed * 17 + unsigned(o.complexity) * 3 + unsigned(o.targetKind) * 101 + unsigned(o.numberSize));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -149,17 +149,17 @@ TEST(MTriangleAngleBisectorsGenerator, Population)
                     const double m1 = set.m_givenMeasures[1];
                     EXPECT_TRUE(m0 == h || m0 == 2 * h);
                     EXPECT_TRUE(m1 == h || m1 == 2 * h);
-                    EXPECT_DOUBLE_EQ(valueOf(set.m_givenParts[0], x), m0);
-                    EXPECT_DOUBLE_EQ(valueOf(set.m_givenParts[1], x), m1);
-                    EXPECT_GT(std::fabs(valueOf(set.m_givenParts[0], x + 1) * m1 -
-                                        valueOf(set.m_givenParts[1], x + 1) * m0),
+                    EXPECT_DOUBLE_EQ(bisectorsValueOf(set.m_givenParts[0], x), m0);
+                    EXPECT_DOUBLE_EQ(bisectorsValueOf(set.m_givenParts[1], x), m1);
+                    EXPECT_GT(std::fabs(bisectorsValueOf(set.m_givenParts[0], x + 1) * m1 -
+                                        bisectorsValueOf(set.m_givenParts[1], x + 1) * m0),
                               1e-9);
                 }
             } else {
                 EXPECT_EQ(q->m_directions, CString("The angle bisectors intersect at point P: "));
-                const double hyp = valueOf(set.m_hypotenuse);
-                const double tangent = valueOf(set.m_tangent);
-                const double radius = valueOf(set.m_radius);
+                const double hyp = bisectorsValueOf(set.m_hypotenuse);
+                const double tangent = bisectorsValueOf(set.m_tangent);
+                const double radius = bisectorsValueOf(set.m_radius);
                 if (o.complexity == 0) {
                     EXPECT_EQ(got, radius);
                     EXPECT_GE(radius, 1);
@@ -219,7 +219,7 @@ TEST(MTriangleAngleBisectorsOptions, SegmentsRenameTheComplexities)
     {
         const char* name;
         void (MTriangleAngleBisectorsOptions::*click)();
-        Options expected;
+        TriangleAngleBisectorsGeneratorOptions expected;
         const char* label;
     } rows[] = {
         {"easy", &MTriangleAngleBisectorsOptions::onEasyClicked, {1, 0, 0, 0, 1}, "6"},
@@ -229,7 +229,7 @@ TEST(MTriangleAngleBisectorsOptions, SegmentsRenameTheComplexities)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const TriangleAngleBisectorsGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.numberSize, row.expected.numberSize);
         EXPECT_EQ(o.targetKind, row.expected.targetKind);
@@ -251,14 +251,14 @@ TEST(MTriangleAngleBisectorsGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
     MTriangleAngleBisectorsGenerator set;
-    set.m_options = Options{1, 4, 1, 1, 0};
+    set.m_options = TriangleAngleBisectorsGeneratorOptions{1, 4, 1, 1, 0};
     set.transferOptionsToDialog();
     std::unique_ptr<MTriangleAngleBisectorsGenerator> copy(
         static_cast<MTriangleAngleBisectorsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
-    const Options sheets[] = {{1, 2, 0, 0, 2}, {1, 2, 0, 1, 2}, {1, 2, 0, 2, 2}, {1, 4, 1, 0, 2}, {1, 4, 1, 1, 0}};
+    const TriangleAngleBisectorsGeneratorOptions sheets[] = {{1, 2, 0, 0, 2}, {1, 2, 0, 1, 2}, {1, 2, 0, 2, 2}, {1, 4, 1, 0, 2}, {1, 4, 1, 1, 0}};
     for (int k = 0; k < 5; ++k) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* sheet = new MTriangleAngleBisectorsGenerator;

@@ -20,9 +20,9 @@
 
 namespace {
 
-using Options = MTriangleCentroidGenerator::Options;
+using TriangleCentroidGeneratorOptions = MTriangleCentroidGenerator::Options;
 
-double valueOf(const MExpression& e)
+double centroidValueOf(const MExpression& e)
 {
     double out = NAN;
     e.asDecimal(out, 0, 0);
@@ -47,7 +47,7 @@ TEST(MTriangleCentroidGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MTriangleCentroidGenerator*>(made.get()), nullptr);
 
     // Damaged values come back in range; a size index outside the table keeps its meaning.
-    set.m_options = Options{3, 11, 4, -2, 6};
+    set.m_options = TriangleCentroidGeneratorOptions{3, 11, 4, -2, 6};
     const std::unique_ptr<MTriangleCentroidGenerator> copy = reloadedCopy(set);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->m_options.questionType, 1);
@@ -55,7 +55,7 @@ TEST(MTriangleCentroidGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_EQ(copy->m_options.integerCentroid, 0);
     EXPECT_EQ(copy->m_options.complexity, 1);
     EXPECT_EQ(copy->getRange(), 13);
-    EXPECT_EQ(rangesBySizeIndex(set, &Options::numberSize), rangeTableWithOutside({6, 8, 10, 12, 14, 16, 20, 50, 100, 1000}));
+    EXPECT_EQ(rangesBySizeIndex(set, &TriangleCentroidGeneratorOptions::numberSize), rangeTableWithOutside({6, 8, 10, 12, 14, 16, 20, 50, 100, 1000}));
 }
 
 TEST(MTriangleCentroidGenerator, RotationsOfThree)
@@ -71,13 +71,13 @@ TEST(MTriangleCentroidGenerator, RotationsOfThree)
 TEST(MTriangleCentroidGenerator, Population)
 {
     MTriangleCentroidGenerator set;
-    const Options sets[] = {{0, 3, 1, 0, 0}, {1, 3, 1, 1, 0}, {1, 3, 0, 0, 0}, {0, 1, 0, 1, 0},
+    const TriangleCentroidGeneratorOptions sets[] = {{0, 3, 1, 0, 0}, {1, 3, 1, 1, 0}, {1, 3, 0, 0, 0}, {0, 1, 0, 1, 0},
                             {1, 0, 1, 0, 1}, {1, 3, 0, 1, 1}, {0, 6, 0, 0, 1}, {1, 9, 0, 0, 1},
                             {1, 9, 1, 1, 1}, {1, -5, 7, 7, 7}};
-    for (const Options& options : sets) {
+    for (const TriangleCentroidGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const TriangleCentroidGeneratorOptions o = set.m_options;
         int atOrigin = 0;
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 11 + unsigned(o.numberSize) + 50 * unsigned(o.complexity));
@@ -97,8 +97,8 @@ TEST(MTriangleCentroidGenerator, Population)
                 for (int i = 0; i < 3; ++i) {
                     const MOrderedPair* p = orderedPairAt(shown, 2 * i + 1);
                     ASSERT_NE(p, nullptr);
-                    xs[i] = valueOf(p->m_x);
-                    ys[i] = valueOf(p->m_y);
+                    xs[i] = centroidValueOf(p->m_x);
+                    ys[i] = centroidValueOf(p->m_y);
                 }
             } else {
                 // The graph's triangle, read back in grid units.
@@ -132,8 +132,8 @@ TEST(MTriangleCentroidGenerator, Population)
             q->getAnswer(answer);
             const MOrderedPair* centroid = orderedPairAt(answer, 0);
             ASSERT_NE(centroid, nullptr);
-            const double cx = valueOf(centroid->m_x);
-            const double cy = valueOf(centroid->m_y);
+            const double cx = centroidValueOf(centroid->m_x);
+            const double cy = centroidValueOf(centroid->m_y);
             EXPECT_NEAR(cx, (xs[0] + xs[1] + xs[2]) / 3, 1e-9);
             EXPECT_NEAR(cy, (ys[0] + ys[1] + ys[2]) / 3, 1e-9);
             if (o.integerCentroid) {
@@ -146,8 +146,8 @@ TEST(MTriangleCentroidGenerator, Population)
                     EXPECT_FALSE(choices[i] == choices[j]) << i << " " << j;
                 const MOrderedPair* p = orderedPairAt(choices[i], 0);
                 ASSERT_NE(p, nullptr);
-                const double dx = valueOf(p->m_x) - cx;
-                const double dy = valueOf(p->m_y) - cy;
+                const double dx = centroidValueOf(p->m_x) - cx;
+                const double dy = centroidValueOf(p->m_y) - cy;
                 if (choices[i] == answer)
                     continue;
                 EXPECT_FALSE(dx == 0 && dy == 0);
@@ -190,7 +190,7 @@ TEST(MTriangleCentroidOptions, SliderOnlyForGivenVertices)
     {
         const char* name;
         void (MTriangleCentroidOptions::*click)();
-        Options expected;
+        TriangleCentroidGeneratorOptions expected;
         const char* label;
     } rows[] = {
         {"easy", &MTriangleCentroidOptions::onEasyClicked, {1, 1, 1, 1, 0}, "8"},
@@ -200,7 +200,7 @@ TEST(MTriangleCentroidOptions, SliderOnlyForGivenVertices)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const TriangleCentroidGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.numberSize, row.expected.numberSize);
         EXPECT_EQ(o.easyVertices, row.expected.easyVertices);
@@ -221,7 +221,7 @@ TEST(MTriangleCentroidOptions, SliderOnlyForGivenVertices)
 TEST(MTriangleCentroidGenerator, WorkerCopyAndSampleSheets)
 {
     MTriangleCentroidGenerator set;
-    set.m_options = Options{1, 3, 0, 0, 1};
+    set.m_options = TriangleCentroidGeneratorOptions{1, 3, 0, 0, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MTriangleCentroidGenerator> copy(static_cast<MTriangleCentroidGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -230,7 +230,7 @@ TEST(MTriangleCentroidGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 1; ++complexity) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* sheet = new MTriangleCentroidGenerator;
-            sheet->m_options = Options{1, 3, complexity == 0 ? 1 : 0, 0, complexity};
+            sheet->m_options = TriangleCentroidGeneratorOptions{1, 3, complexity == 0 ? 1 : 0, 0, complexity};
             sheet->setType(8);
             EXPECT_FALSE(renderTopicSampleSheet(
                              sheet, shown, 5, 6,

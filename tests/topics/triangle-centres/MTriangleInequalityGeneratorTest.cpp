@@ -20,7 +20,7 @@
 
 namespace {
 
-using Options = MTriangleInequalityGenerator::Options;
+using TriangleInequalityGeneratorOptions = MTriangleInequalityGenerator::Options;
 
 MMathList rangeList(long lo, long hi)
 {
@@ -49,13 +49,13 @@ TEST(MTriangleInequalityGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MTriangleInequalityGenerator*>(made.get()), nullptr);
 
     // Damaged values come back in range; a size index outside the table keeps its meaning.
-    set.m_options = Options{4, 12, 9};
+    set.m_options = TriangleInequalityGeneratorOptions{4, 12, 9};
     const std::unique_ptr<MTriangleInequalityGenerator> copy = reloadedCopy(set);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->m_options.questionType, 1);
     EXPECT_EQ(copy->m_options.complexity, 1);
     EXPECT_EQ(copy->getRange(), 13);
-    EXPECT_EQ(rangesBySizeIndex(set, &Options::sizeIndex), rangeTableWithOutside({6, 8, 10, 12, 14, 16, 28, 50, 100, 250}));
+    EXPECT_EQ(rangesBySizeIndex(set, &TriangleInequalityGeneratorOptions::sizeIndex), rangeTableWithOutside({6, 8, 10, 12, 14, 16, 28, 50, 100, 250}));
     // Only the multiple-choice and free-response codes switch the type.
     set.setType(8);
     EXPECT_EQ(set.m_options.questionType, 1);
@@ -68,7 +68,7 @@ TEST(MTriangleInequalityGenerator, ArchiveBytesVersionsAndRecord)
 TEST(MTriangleInequalityGenerator, FixedSidesGiveTheTheoremsAnswer)
 {
     MTriangleInequalityGenerator set;
-    set.m_options = Options{0, 0, 1};
+    set.m_options = TriangleInequalityGeneratorOptions{0, 0, 1};
     set.transferOptionsToDialog();
     const struct
     {
@@ -106,12 +106,12 @@ TEST(MTriangleInequalityGenerator, FixedSidesGiveTheTheoremsAnswer)
 TEST(MTriangleInequalityGenerator, Population)
 {
     MTriangleInequalityGenerator set;
-    const Options sets[] = {{0, 0, 0}, {1, 0, 1}, {0, 3, 1}, {1, 3, 0}, {1, 9, 0}, {0, 9, 1},
+    const TriangleInequalityGeneratorOptions sets[] = {{0, 0, 0}, {1, 0, 1}, {0, 3, 1}, {1, 3, 0}, {1, 9, 0}, {0, 9, 1},
                             {1, 6, 1}, {0, 42, 0}, {1, -7, 1}, {7, 2, 5}, {-3, 1, -2}};
-    for (const Options& options : sets) {
+    for (const TriangleInequalityGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const TriangleInequalityGeneratorOptions o = set.m_options;
         int yes = 0;
         int no = 0;
         for (unsigned seed = 1; seed <= 120; ++seed) {
@@ -215,7 +215,7 @@ TEST(MTriangleInequalityOptions, RangeLabelAndPresets)
 TEST(MTriangleInequalityGenerator, WorkerCopyAndSampleSheets)
 {
     MTriangleInequalityGenerator set;
-    set.m_options = Options{1, 5, 1};
+    set.m_options = TriangleInequalityGeneratorOptions{1, 5, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MTriangleInequalityGenerator> copy(static_cast<MTriangleInequalityGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -224,7 +224,7 @@ TEST(MTriangleInequalityGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 1; ++complexity) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* sheet = new MTriangleInequalityGenerator;
-            sheet->m_options = Options{1, 3, complexity};
+            sheet->m_options = TriangleInequalityGeneratorOptions{1, 3, complexity};
             sheet->setType(8);
             EXPECT_FALSE(renderTopicSampleSheet(
                              sheet, shown, 5, 10,

@@ -20,9 +20,9 @@
 
 namespace {
 
-using Options = MTriangleMediansGenerator::Options;
+using TriangleMediansGeneratorOptions = MTriangleMediansGenerator::Options;
 
-double valueOf(const MExpression& e, double x = 0)
+double mediansValueOf(const MExpression& e, double x = 0)
 {
     double out = NAN;
     e.asDecimal(out, 'x', x);
@@ -46,8 +46,8 @@ std::map<QString, double> lengthsByName(const MTriangleMediansGenerator& set)
     const char next = set.m_vertexLetters[k % 3];
     const char previous = set.m_vertexLetters[(k + 1) % 3];
     const char g = set.m_centroidLetter[0];
-    const double half = valueOf(set.m_half);
-    const double third = valueOf(set.m_centroidPart);
+    const double half = mediansValueOf(set.m_half);
+    const double third = mediansValueOf(set.m_centroidPart);
     return {{QString(letters2(m, next)), half},         {QString(letters2(m, previous)), half},
             {QString(letters2(previous, next)), 2 * half}, {QString(letters2(g, m)), third},
             {QString(letters2(v, g)), 2 * third},          {QString(letters2(v, m)), 3 * third}};
@@ -66,20 +66,20 @@ TEST(MTriangleMediansGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MTriangleMediansGenerator*>(made.get()), nullptr);
 
     // Damaged values come back in range; a size index outside the table keeps its meaning.
-    set.m_options = Options{9, 10, -3, 7};
+    set.m_options = TriangleMediansGeneratorOptions{9, 10, -3, 7};
     const std::unique_ptr<MTriangleMediansGenerator> copy = reloadedCopy(set);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->m_options.questionType, 1);
     EXPECT_EQ(copy->m_options.segmentKind, 0);
     EXPECT_EQ(copy->m_options.complexity, 2);
     EXPECT_EQ(copy->getRange(), 13);
-    EXPECT_EQ(rangesBySizeIndex(set, &Options::sizeIndex), rangeTableWithOutside({6, 8, 10, 12, 14, 16, 20, 50, 100, 1000}));
+    EXPECT_EQ(rangesBySizeIndex(set, &TriangleMediansGeneratorOptions::sizeIndex), rangeTableWithOutside({6, 8, 10, 12, 14, 16, 20, 50, 100, 1000}));
 }
 
 TEST(MTriangleMediansGenerator, RoleNamesFromTheSubjectMedian)
 {
     MTriangleMediansGenerator set;
-    set.m_options = Options{0, 3, 1, 2};
+    set.m_options = TriangleMediansGeneratorOptions{0, 3, 1, 2};
     set.transferOptionsToDialog();
     set.m_vertexLetters = "DEF";
     set.m_midpointLetters = "JKL";
@@ -123,12 +123,12 @@ TEST(MTriangleMediansGenerator, Population)
 {
     MeasurementKitScope kit;
     MTriangleMediansGenerator set;
-    const Options sets[] = {{0, 3, 0, 0}, {1, 0, 1, 0}, {1, 9, 2, 0}, {0, 3, 0, 1}, {1, 3, 1, 1}, {1, 0, 2, 1},
+    const TriangleMediansGeneratorOptions sets[] = {{0, 3, 0, 0}, {1, 0, 1, 0}, {1, 9, 2, 0}, {0, 3, 0, 1}, {1, 3, 1, 1}, {1, 0, 2, 1},
                             {0, 6, 2, 2}, {1, 3, 1, 2}, {1, 8, 0, 2}, {1, 33, 2, 2}, {5, -8, 9, -4}};
-    for (const Options& options : sets) {
+    for (const TriangleMediansGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const TriangleMediansGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 7 + unsigned(o.complexity) * 100 + unsigned(o.segmentKind) * 10);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -153,25 +153,25 @@ TEST(MTriangleMediansGenerator, Population)
             const auto lengths = lengthsByName(set);
             MMathList answer;
             q->getAnswer(answer);
-            const double got = valueOf(answer[0]->extractExpression());
-            EXPECT_NE(valueOf(set.m_half), 0);
-            EXPECT_NE(valueOf(set.m_centroidPart), 0);
+            const double got = mediansValueOf(answer[0]->extractExpression());
+            EXPECT_NE(mediansValueOf(set.m_half), 0);
+            EXPECT_NE(mediansValueOf(set.m_centroidPart), 0);
             ASSERT_TRUE(lengths.count(QString(set.m_givenName1)));
             if (o.complexity == 0) {
                 ASSERT_TRUE(lengths.count(QString(set.m_askedName)));
-                EXPECT_NEAR(valueOf(set.m_givenValue1), lengths.at(QString(set.m_givenName1)), 0.0005);
+                EXPECT_NEAR(mediansValueOf(set.m_givenValue1), lengths.at(QString(set.m_givenName1)), 0.0005);
                 EXPECT_NEAR(got, lengths.at(QString(set.m_askedName)), 0.0005);
             } else {
                 ASSERT_TRUE(lengths.count(QString(set.m_givenName2)));
-                const double x = valueOf(set.m_xValue);
+                const double x = mediansValueOf(set.m_xValue);
                 const double a = lengths.at(QString(set.m_givenName1));
                 const double b = lengths.at(QString(set.m_givenName2));
-                EXPECT_NEAR(valueOf(set.m_givenValue1, x), a, 1e-9);
-                EXPECT_NEAR(valueOf(set.m_givenValue2, x), b, 1e-9);
+                EXPECT_NEAR(mediansValueOf(set.m_givenValue1, x), a, 1e-9);
+                EXPECT_NEAR(mediansValueOf(set.m_givenValue2, x), b, 1e-9);
                 // x alone solves the relation of the two expressions.
                 const double ratio = a / b;
                 EXPECT_TRUE(ratio == 1 || ratio == 2 || ratio == 3 || std::fabs(ratio - 2.0 / 3) < 1e-9) << ratio;
-                const double off = valueOf(set.m_givenValue1, x + 1) - ratio * valueOf(set.m_givenValue2, x + 1);
+                const double off = mediansValueOf(set.m_givenValue1, x + 1) - ratio * mediansValueOf(set.m_givenValue2, x + 1);
                 EXPECT_GT(std::fabs(off), 1e-9);
                 EXPECT_FALSE(set.m_givenValue1.maxValueExceeds(set.getRange()));
                 EXPECT_FALSE(set.m_givenValue2.maxValueExceeds(set.getRange()));
@@ -205,7 +205,7 @@ TEST(MTriangleMediansOptions, RangeLabelAndPresets)
     {
         const char* name;
         void (MTriangleMediansOptions::*click)();
-        Options expected;
+        TriangleMediansGeneratorOptions expected;
         const char* label;
     } rows[] = {
         {"easy", &MTriangleMediansOptions::onEasyClicked, {1, 1, 0, 0}, "8"},
@@ -215,7 +215,7 @@ TEST(MTriangleMediansOptions, RangeLabelAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const TriangleMediansGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.sizeIndex, row.expected.sizeIndex);
         EXPECT_EQ(o.segmentKind, row.expected.segmentKind);
@@ -237,7 +237,7 @@ TEST(MTriangleMediansGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
     MTriangleMediansGenerator set;
-    set.m_options = Options{1, 3, 2, 2};
+    set.m_options = TriangleMediansGeneratorOptions{1, 3, 2, 2};
     set.transferOptionsToDialog();
     std::unique_ptr<MTriangleMediansGenerator> copy(static_cast<MTriangleMediansGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
@@ -246,7 +246,7 @@ TEST(MTriangleMediansGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* sheet = new MTriangleMediansGenerator;
-            sheet->m_options = Options{0, 3, 2, complexity};
+            sheet->m_options = TriangleMediansGeneratorOptions{0, 3, 2, complexity};
             sheet->setType(9);
             EXPECT_FALSE(renderTopicSampleSheet(
                              sheet, shown, 3, 6,

@@ -24,7 +24,7 @@
 
 namespace {
 
-using Options = MClassifyingTrianglesGenerator::Options;
+using ClassifyingTrianglesGeneratorOptions = MClassifyingTrianglesGenerator::Options;
 
 // The type code of a drawn triangle, recomputed from its vertices: 0 equilateral, then acute, right,
 // obtuse, each scalene (odd) or isosceles (even).
@@ -88,7 +88,7 @@ TEST(MClassifyingTrianglesGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MClassifyingTrianglesGenerator*>(made.get()), nullptr);
 
     // Damaged values are clamped on the way in.
-    set.m_options = Options{1, 7, -2, 9};
+    set.m_options = ClassifyingTrianglesGeneratorOptions{1, 7, -2, 9};
     set.transferOptionsToDialog();
     QByteArray bytes;
     {
@@ -151,7 +151,7 @@ TEST(MClassifyingTrianglesGenerator, DirectionsAndDescriptions)
     const QString notPossible = "  If no triangle can be drawn, write \"not possible.\"";
     const struct
     {
-        Options options;
+        ClassifyingTrianglesGeneratorOptions options;
         QString directions;
         QString description;
     } rows[] = {
@@ -195,7 +195,7 @@ TEST(MClassifyingTrianglesGenerator, DirectionsAndDescriptions)
 
 TEST(MClassifyingTrianglesGenerator, Population)
 {
-    const Options sets[] = {
+    const ClassifyingTrianglesGeneratorOptions sets[] = {
         {0, 0, 1, 0}, {1, 1, 1, 0}, {0, 2, 0, 1}, {1, 1, 1, 1}, {0, 0, 1, 2}, {1, 1, 1, 2}, {0, 2, 0, 2},
         {0, 0, 1, 3}, {1, 1, 1, 3}, {0, 2, 0, 3}, {1, 1, 0, 3}, {3, -4, 8, 12}, {-1, 5, -1, -3},
     };
@@ -203,11 +203,11 @@ TEST(MClassifyingTrianglesGenerator, Population)
     const std::set<QString> byAngles = {"equiangular", "acute", "right", "obtuse"};
     const std::set<QString> impossible = {"right equilateral",  "acute obtuse",      "right obtuse",
                                           "acute right",        "obtuse equilateral", "scalene isosceles"};
-    for (const Options& options : sets) {
+    for (const ClassifyingTrianglesGeneratorOptions& options : sets) {
         MClassifyingTrianglesGenerator set;
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const ClassifyingTrianglesGeneratorOptions o = set.m_options;
         int failures = 0;
         std::set<int> codes;
         for (unsigned seed = 1; seed <= 70; ++seed) {
@@ -321,7 +321,7 @@ TEST(MClassifyingTrianglesOptions, PresetsKeepCountAndType)
     {
         const char* name;
         void (MClassifyingTrianglesOptions::*click)();
-        Options expected;
+        ClassifyingTrianglesGeneratorOptions expected;
         const char* checkedBasis;
         const char* checkedComplexity;
     } rows[] = {
@@ -332,7 +332,7 @@ TEST(MClassifyingTrianglesOptions, PresetsKeepCountAndType)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options o = dialog.options();
+        const ClassifyingTrianglesGeneratorOptions o = dialog.options();
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.classifyBasis, row.expected.classifyBasis);
         EXPECT_EQ(o.includeImpossible, row.expected.includeImpossible);
@@ -355,7 +355,7 @@ TEST(MClassifyingTrianglesOptions, PresetsKeepCountAndType)
 TEST(MClassifyingTrianglesOptions, LoadedOptionsShowWhenTheDialogOpens)
 {
     MClassifyingTrianglesGenerator set;
-    set.m_options = Options{0, 2, 1, 3};
+    set.m_options = ClassifyingTrianglesGeneratorOptions{0, 2, 1, 3};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -379,7 +379,7 @@ TEST(MClassifyingTrianglesGenerator, SampleSheets)
     const struct
     {
         const char* name;
-        Options options;
+        ClassifyingTrianglesGeneratorOptions options;
     } rows[] = {
         {"classify-triangles-sides", {0, 0, 1, 0}},        {"classify-triangles-angles", {1, 2, 1, 1}},
         {"classify-triangles-both", {0, 1, 1, 2}},         {"classify-triangles-both-choices", {1, 2, 1, 2}},
@@ -402,7 +402,7 @@ TEST(MClassifyingTrianglesGenerator, SampleSheets)
 TEST(MClassifyingTrianglesGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 {
     MClassifyingTrianglesGenerator set;
-    set.m_options = Options{1, 1, 1, 3};
+    set.m_options = ClassifyingTrianglesGeneratorOptions{1, 1, 1, 3};
     set.transferOptionsToDialog();
     std::unique_ptr<MClassifyingTrianglesGenerator> copy(
         static_cast<MClassifyingTrianglesGenerator*>(copyObject(&set)));

@@ -24,7 +24,7 @@
 
 namespace {
 
-using Options = MCongruenceAndTrianglesGenerator::Options;
+using CongruenceAndTrianglesGeneratorOptions = MCongruenceAndTrianglesGenerator::Options;
 
 int redElements(const MShape& shape)
 {
@@ -151,7 +151,7 @@ TEST(MCongruenceAndTrianglesGenerator, ArchiveBytesVersionsAndRecord)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MCongruenceAndTrianglesGenerator*>(made.get()), nullptr);
 
-    set.m_options = Options{1, 9, -4, 3};
+    set.m_options = CongruenceAndTrianglesGeneratorOptions{1, 9, -4, 3};
     set.transferOptionsToDialog();
     QByteArray bytes;
     {
@@ -221,13 +221,13 @@ TEST(MCongruenceAndTrianglesGenerator, SituationsLettersAndMarks)
 // Every kind over many seeds: the answer rebuilt from the letters, wrong choices that pair vertices wrongly.
 TEST(MCongruenceAndTrianglesGenerator, Population)
 {
-    const Options sets[] = {{0, 0, 1, 0}, {1, 1, 1, 0}, {0, 2, 0, 0}, {1, 2, 1, 1}, {0, 0, 0, 1},
+    const CongruenceAndTrianglesGeneratorOptions sets[] = {{0, 0, 1, 0}, {1, 1, 1, 0}, {0, 2, 0, 0}, {1, 2, 1, 1}, {0, 0, 0, 1},
                             {1, 0, 1, 2}, {0, 2, 0, 2}, {5, -1, 7, 9}};
-    for (const Options& raw : sets) {
+    for (const CongruenceAndTrianglesGeneratorOptions& raw : sets) {
         MCongruenceAndTrianglesGenerator set;
         set.m_options = raw;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const CongruenceAndTrianglesGeneratorOptions o = set.m_options;
         int failures = 0;
         for (unsigned seed = 1; seed <= 30; ++seed) {
             vnSrand(seed * 31 + unsigned(o.complexity * 3 + o.diagramGiven));
@@ -325,7 +325,7 @@ TEST(MCongruenceAndTrianglesGenerator, Population)
 TEST(MCongruenceAndTrianglesGenerator, WorkerCopyAndSampleSheets)
 {
     MCongruenceAndTrianglesGenerator set;
-    set.m_options = Options{1, 2, 1, 0};
+    set.m_options = CongruenceAndTrianglesGeneratorOptions{1, 2, 1, 0};
     set.transferOptionsToDialog();
     std::unique_ptr<MCongruenceAndTrianglesGenerator> copy(
         static_cast<MCongruenceAndTrianglesGenerator*>(copyObject(&set)));
@@ -335,7 +335,7 @@ TEST(MCongruenceAndTrianglesGenerator, WorkerCopyAndSampleSheets)
     const struct
     {
         const char* name;
-        Options options;
+        CongruenceAndTrianglesGeneratorOptions options;
     } rows[] = {
         {"congruence-name-part", {0, 0, 1, 0}},   {"congruence-name-part-marked", {1, 2, 1, 0}},
         {"congruence-mark", {0, 2, 1, 1}},        {"congruence-mark-choices", {1, 2, 1, 1}},
@@ -382,7 +382,7 @@ TEST(MCongruenceAndTrianglesOptions, GivenRadiosFollowTheKindAndPresets)
     {
         const char* name;
         void (MCongruenceAndTrianglesOptions::*click)();
-        Options expected;
+        CongruenceAndTrianglesGeneratorOptions expected;
     } rows[] = {
         {"easy", &MCongruenceAndTrianglesOptions::onEasyClicked, {1, 2, 0, 0}},
         {"medium", &MCongruenceAndTrianglesOptions::onMediumClicked, {1, 1, 1, 1}},
@@ -391,7 +391,7 @@ TEST(MCongruenceAndTrianglesOptions, GivenRadiosFollowTheKindAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options o = dialog.options();
+        const CongruenceAndTrianglesGeneratorOptions o = dialog.options();
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.diagramGiven, row.expected.diagramGiven);
         EXPECT_EQ(o.allowCommonPoints, row.expected.allowCommonPoints);

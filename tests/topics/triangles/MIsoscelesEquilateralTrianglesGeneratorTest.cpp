@@ -24,7 +24,7 @@
 
 namespace {
 
-using Options = MIsoscelesEquilateralTrianglesGenerator::Options;
+using IsoscelesEquilateralTrianglesGeneratorOptions = MIsoscelesEquilateralTrianglesGenerator::Options;
 
 // A corner of a drawn triangle: where its two sides' lines meet (extended sides keep their lines), and the
 // interior angle there.
@@ -131,7 +131,7 @@ bool fitsPage(const MShape& shape)
     return maxX - minX < 9360 && maxY - minY < 9000;
 }
 
-MShape* questionFigure(const MMathList& question)
+MShape* isoscelesQuestionFigure(const MMathList& question)
 {
     if (MShape* shape = listShape(question))
         return shape;
@@ -157,7 +157,7 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_NE(dynamic_cast<MIsoscelesEquilateralTrianglesGenerator*>(made.get()), nullptr);
 
     // Damaged flags are clamped; a size outside the table keeps its value and means 13.
-    set.m_options = Options{2, 40, -1, 5, 1, 3, 1};
+    set.m_options = IsoscelesEquilateralTrianglesGeneratorOptions{2, 40, -1, 5, 1, 3, 1};
     set.transferOptionsToDialog();
     QByteArray bytes;
     {
@@ -211,7 +211,7 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, RangesTrianglesAndTexts)
 
     const struct
     {
-        Options options;
+        IsoscelesEquilateralTrianglesGeneratorOptions options;
         const char* description;
     } rows[] = {
         {{0, 4, 0, 1, 0, 1, 0}, "Isosceles and Equilateral Triangles: Angles"},
@@ -232,19 +232,19 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, RangesTrianglesAndTexts)
 // Every kind, one and two triangles, over many seeds: the asked measure recomputed from the drawn figure.
 TEST(MIsoscelesEquilateralTrianglesGenerator, Population)
 {
-    std::vector<Options> sets;
+    std::vector<IsoscelesEquilateralTrianglesGeneratorOptions> sets;
     for (int two = 0; two <= 1; ++two)
         for (int angle = 0; angle <= 1; ++angle)
             for (int x = 0; x <= 1; ++x)
-                sets.push_back(Options{(two + x) % 2, angle ? 4 : 0, two, angle, x, (two + angle) % 2, angle});
-    sets.push_back(Options{1, 11, 1, 1, 0, 1, 1});
-    sets.push_back(Options{0, 9, 0, 0, 1, 0, 0});
-    sets.push_back(Options{7, -5, 3, 2, -1, 9, 4});
-    for (const Options& raw : sets) {
+                sets.push_back(IsoscelesEquilateralTrianglesGeneratorOptions{(two + x) % 2, angle ? 4 : 0, two, angle, x, (two + angle) % 2, angle});
+    sets.push_back(IsoscelesEquilateralTrianglesGeneratorOptions{1, 11, 1, 1, 0, 1, 1});
+    sets.push_back(IsoscelesEquilateralTrianglesGeneratorOptions{0, 9, 0, 0, 1, 0, 0});
+    sets.push_back(IsoscelesEquilateralTrianglesGeneratorOptions{7, -5, 3, 2, -1, 9, 4});
+    for (const IsoscelesEquilateralTrianglesGeneratorOptions& raw : sets) {
         MIsoscelesEquilateralTrianglesGenerator set;
         set.m_options = raw;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const IsoscelesEquilateralTrianglesGeneratorOptions o = set.m_options;
         const int most = set.getRange();
         int failures = 0;
         for (unsigned seed = 1; seed <= 40; ++seed) {
@@ -277,7 +277,7 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, Population)
             EXPECT_EQ(answer.count(), o.findAngle && !o.solveForX ? 2 : 1);
 
             const MMathList shown = q->getQuestion();
-            const MShape* figure = questionFigure(shown);
+            const MShape* figure = isoscelesQuestionFigure(shown);
             ASSERT_NE(figure, nullptr);
             MShape work(*figure);
             EXPECT_FALSE(work.labelsPoorlyPlaced(0, 0));
@@ -340,7 +340,7 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, Population)
 TEST(MIsoscelesEquilateralTrianglesGenerator, WorkerCopyAndSampleSheets)
 {
     MIsoscelesEquilateralTrianglesGenerator set;
-    set.m_options = Options{1, 4, 1, 1, 0, 1, 1};
+    set.m_options = IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 1, 1, 0, 1, 1};
     set.transferOptionsToDialog();
     std::unique_ptr<MIsoscelesEquilateralTrianglesGenerator> copy(
         static_cast<MIsoscelesEquilateralTrianglesGenerator*>(copyObject(&set)));
@@ -350,7 +350,7 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, WorkerCopyAndSampleSheets)
     const struct
     {
         const char* name;
-        Options options;
+        IsoscelesEquilateralTrianglesGeneratorOptions options;
     } rows[] = {
         {"isosceles-side-one", {0, 2, 0, 0, 0, 1, 0}},  {"isosceles-side-x-two", {1, 4, 1, 0, 1, 1, 0}},
         {"isosceles-angle-one", {0, 4, 0, 1, 0, 1, 1}}, {"isosceles-angle-two", {0, 4, 1, 1, 0, 1, 1}},
@@ -372,7 +372,7 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, WorkerCopyAndSampleSheets)
 TEST(MIsoscelesEquilateralTrianglesOptions, RangeLabelOutsideAnglesAndPresets)
 {
     MIsoscelesEquilateralTrianglesGenerator set;
-    set.m_options = Options{1, 4, 0, 1, 0, 1, 1};
+    set.m_options = IsoscelesEquilateralTrianglesGeneratorOptions{1, 4, 0, 1, 0, 1, 1};
     set.transferOptionsToDialog();
     MIsoscelesEquilateralTrianglesOptions& dialog = *set.getDialog();
     dialog.m_quantity = 9;
@@ -394,7 +394,7 @@ TEST(MIsoscelesEquilateralTrianglesOptions, RangeLabelOutsideAnglesAndPresets)
     {
         const char* name;
         void (MIsoscelesEquilateralTrianglesOptions::*click)();
-        Options expected;
+        IsoscelesEquilateralTrianglesGeneratorOptions expected;
         const char* kind;
         const char* solve;
     } rows[] = {
@@ -408,7 +408,7 @@ TEST(MIsoscelesEquilateralTrianglesOptions, RangeLabelOutsideAnglesAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options o = dialog.options();
+        const IsoscelesEquilateralTrianglesGeneratorOptions o = dialog.options();
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(o.numberSize, row.expected.numberSize);
         EXPECT_EQ(o.multipleTriangles, row.expected.multipleTriangles);

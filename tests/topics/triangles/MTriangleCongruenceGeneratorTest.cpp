@@ -26,7 +26,7 @@
 
 namespace {
 
-using Options = MTriangleCongruenceGenerator::Options;
+using TriangleCongruenceGeneratorOptions = MTriangleCongruenceGenerator::Options;
 
 // The two triangles of a drawn figure with their marks, read from the geometry alone. Vertices are
 // numbered by where they are; a mirrored triangle's segments may run either way, so sides are kept by
@@ -224,7 +224,7 @@ int methodOfText(const QString& text)
 }
 
 // The figure of a question: the list's own, or the last line of an information question.
-MShape* questionFigure(const MMathList& list)
+MShape* congruenceQuestionFigure(const MMathList& list)
 {
     if (MShape* shape = listShape(list))
         return shape;
@@ -276,7 +276,7 @@ TEST(MTriangleCongruenceGenerator, ArchiveBytesPresetsAndVersions)
 
     // Damaged values: clamped, and no method at all turns SSS on.
     MTriangleCongruenceGenerator set;
-    set.m_options = Options{4, 0, 0, 0, 0, -3, 0, 0, 0, 7};
+    set.m_options = TriangleCongruenceGeneratorOptions{4, 0, 0, 0, 0, -3, 0, 0, 0, 7};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -376,17 +376,17 @@ TEST(MTriangleCongruenceGenerator, LetteredJoinsRenameTheSharedPoints)
 
 TEST(MTriangleCongruenceGenerator, Population)
 {
-    const Options sets[] = {
+    const TriangleCongruenceGeneratorOptions sets[] = {
         {0, 1, 1, 1, 1, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1},
         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 1, 1, 1, 1, 0},
         {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 1, 1}, {1, 0, 0, 1, 1, 0, 0, 0, 0, 0},
         {5, 0, 0, 0, 0, 0, 0, 0, 0, -2},
     };
-    for (const Options& options : sets) {
+    for (const TriangleCongruenceGeneratorOptions& options : sets) {
         MTriangleCongruenceGenerator set;
         set.m_options = options;
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const TriangleCongruenceGeneratorOptions o = set.m_options;
         int failures = 0;
         for (unsigned seed = 1; seed <= 80; ++seed) {
             vnSrand(seed * 977 + unsigned(o.problemMode));
@@ -413,7 +413,7 @@ TEST(MTriangleCongruenceGenerator, Population)
             }
 
             const MMathList shown = q->getQuestion();
-            MShape* figure = questionFigure(shown);
+            MShape* figure = congruenceQuestionFigure(shown);
             ASSERT_NE(figure, nullptr);
             EXPECT_FALSE(figure->labelsPoorlyPlaced(0, 0));
             MarkedPair pair;
@@ -519,7 +519,7 @@ TEST(MTriangleCongruenceOptions, RuleAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options o = dialog.options();
+        const TriangleCongruenceGeneratorOptions o = dialog.options();
         EXPECT_EQ(o.questionType, 1);
         EXPECT_EQ(dialog.m_quantity, 9);
         for (int code = 1; code <= 8; ++code)
@@ -543,7 +543,7 @@ TEST(MTriangleCongruenceGenerator, SampleSheets)
     const struct
     {
         const char* name;
-        Options options;
+        TriangleCongruenceGeneratorOptions options;
     } rows[] = {
         {"triangle-congruence-reason", {0, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
         {"triangle-congruence-reason-choices", {1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},

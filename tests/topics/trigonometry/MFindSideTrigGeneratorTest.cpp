@@ -22,7 +22,7 @@ using namespace vn::trigtest;
 
 namespace {
 
-using Options = MFindSideTrigGenerator::Options;
+using FindSideTrigGeneratorOptions = MFindSideTrigGenerator::Options;
 
 QString tenths(double value)
 {
@@ -37,9 +37,9 @@ TEST(MFindSideTrigGenerator, ArchiveBytesRangesAndWorkedCase)
     EXPECT_EQ(QString(set.m_directions), "Find the missing side.  Round to the nearest tenth.");
     EXPECT_EQ(trailingArchiveBytes(set, 28).toHex(), "01000000000000000300000001000000010000000100000000000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 6));
-    EXPECT_EQ(rangesBySizeIndex(set, &Options::numberSize),
+    EXPECT_EQ(rangesBySizeIndex(set, &FindSideTrigGeneratorOptions::numberSize),
               rangeTableWithOutside({8, 12, 16, 20, 30, 40, 50, 80, 200, 500}));
-    set.m_options = Options{0, 77, 0, 0, 0, 4};
+    set.m_options = FindSideTrigGeneratorOptions{0, 77, 0, 0, 0, 4};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.getRange(), 13);
     EXPECT_EQ(set.live().useSine, 1);
@@ -65,7 +65,7 @@ TEST(MFindSideTrigGenerator, PopulationAndPresets)
     {
         const char* name;
         std::function<MFindSideTrigGenerator*()> make;
-        std::vector<Options> sets;
+        std::vector<FindSideTrigGeneratorOptions> sets;
     } rows[] = {
         {"topic", [] { return new MFindSideTrigGenerator; },
          {{0, 3, 1, 1, 1, 0}, {1, 0, 1, 1, 1, 1}, {1, 9, 1, 1, 1, 0}, {0, -3, 1, 0, 1, 1}, {1, 5, 0, 0, 0, 9}}},
@@ -76,13 +76,13 @@ TEST(MFindSideTrigGenerator, PopulationAndPresets)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         std::unique_ptr<MFindSideTrigGenerator> set(row.make());
-        std::vector<Options> sets = row.sets;
+        std::vector<FindSideTrigGeneratorOptions> sets = row.sets;
         if (sets.empty())
             sets.push_back(set->m_options);
-        for (const Options& stored : sets) {
+        for (const FindSideTrigGeneratorOptions& stored : sets) {
             set->m_options = stored;
             set->transferOptionsToDialog();
-            const Options o = set->live();
+            const FindSideTrigGeneratorOptions o = set->live();
             const int largest = set->getRange();
             for (unsigned seed = 1; seed <= 80; ++seed) {
                 SCOPED_TRACE(testing::Message() << "seed " << seed << " size " << o.numberSize);

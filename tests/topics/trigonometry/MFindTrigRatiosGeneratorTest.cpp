@@ -23,7 +23,7 @@ using namespace vn::trigtest;
 
 namespace {
 
-using Options = MFindTrigRatiosGenerator::Options;
+using FindTrigRatiosGeneratorOptions = MFindTrigRatiosGenerator::Options;
 
 MExpQuestion* makeQuestion(MGenerator& set, unsigned seed)
 {
@@ -43,7 +43,7 @@ TEST(MFindTrigRatiosGenerator, ArchiveBytesVersionsAndDamagedValues)
               "0100000000000000000000000100000001000000010000000100000000000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 7));
 
-    set.m_options = Options{1, 0, 0, 1, 0, 0, 1};
+    set.m_options = FindTrigRatiosGeneratorOptions{1, 0, 0, 1, 0, 0, 1};
     auto back = reloadedCopy(set);
     EXPECT_EQ(back->m_options.useCosine, 1);
     EXPECT_EQ(back->m_options.simpleOrientations, 1);
@@ -52,8 +52,8 @@ TEST(MFindTrigRatiosGenerator, ArchiveBytesVersionsAndDamagedValues)
     const struct
     {
         const char* name;
-        Options stored;
-        Options expected;
+        FindTrigRatiosGeneratorOptions stored;
+        FindTrigRatiosGeneratorOptions expected;
     } rows[] = {
         {"no ratio means sine", {0, 0, 0, 0, 0, 1, 0}, {0, 0, 1, 0, 0, 1, 0}},
         {"angle problems are rounded", {0, 0, 0, 1, 0, 0, 0}, {0, 1, 0, 1, 0, 0, 0}},
@@ -63,7 +63,7 @@ TEST(MFindTrigRatiosGenerator, ArchiveBytesVersionsAndDamagedValues)
         SCOPED_TRACE(row.name);
         set.m_options = row.stored;
         set.transferOptionsToDialog();
-        const Options o = set.live();
+        const FindTrigRatiosGeneratorOptions o = set.live();
         EXPECT_EQ(std::vector<int>({o.questionType, o.roundFlag, o.useSine, o.useCosine, o.useTangent,
                                     o.problemKind, o.simpleOrientations}),
                   std::vector<int>({row.expected.questionType, row.expected.roundFlag, row.expected.useSine,
@@ -72,7 +72,7 @@ TEST(MFindTrigRatiosGenerator, ArchiveBytesVersionsAndDamagedValues)
     }
 
     // Only the two question types switch.
-    set.m_options = Options{};
+    set.m_options = FindTrigRatiosGeneratorOptions{};
     set.setType(8);
     EXPECT_EQ(set.live().questionType, 1);
     set.setType(3);
@@ -85,7 +85,7 @@ TEST(MFindTrigRatiosGenerator, WorkedCases)
 {
     MFindTrigRatiosGenerator set;
     // A 6-8-10 triangle asked for the sine with the opposite leg 6: 3/5 exact, 0.6000 rounded.
-    set.m_live = Options{0, 0, 1, 0, 0, 1, 0};
+    set.m_live = FindTrigRatiosGeneratorOptions{0, 0, 1, 0, 0, 1, 0};
     EXPECT_EQ(listText(set.quotientList(6, 10)), QString(MMathObject(MExpression(3) / MExpression(5), 0).print()));
     set.m_live.roundFlag = 1;
     EXPECT_EQ(listText(set.quotientList(6, 10)), "0.6000");
@@ -94,7 +94,7 @@ TEST(MFindTrigRatiosGenerator, WorkedCases)
     const struct
     {
         const char* name;
-        Options options;
+        FindTrigRatiosGeneratorOptions options;
         const char* question;
     } rows[] = {{"sine of 0", {0, 1, 1, 0, 0, 0, 0}, "sin 0\u00B0"}, {"cosine of 90", {0, 1, 0, 1, 0, 0, 0}, "cos 90\u00B0"}};
     for (const auto& row : rows) {
@@ -115,7 +115,7 @@ TEST(MFindTrigRatiosGenerator, WorkedCases)
         }
         EXPECT_TRUE(seen);
     }
-    set.m_options = Options{0, 1, 0, 0, 1, 0, 0};
+    set.m_options = FindTrigRatiosGeneratorOptions{0, 1, 0, 0, 1, 0, 0};
     set.transferOptionsToDialog();
     for (unsigned seed = 1; seed <= 400; ++seed) {
         std::unique_ptr<MExpQuestion> q(makeQuestion(set, seed));
@@ -127,13 +127,13 @@ TEST(MFindTrigRatiosGenerator, WorkedCases)
 TEST(MFindTrigRatiosGenerator, Population)
 {
     MFindTrigRatiosGenerator set;
-    const Options sets[] = {{0, 0, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 0, 0},
+    const FindTrigRatiosGeneratorOptions sets[] = {{0, 0, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 0, 0},
                             {0, 0, 0, 0, 1, 1, 1}, {1, 0, 0, 1, 0, 1, 0}, {0, 1, 1, 0, 0, 0, 1},
                             {1, 0, 0, 0, 0, 1, 0}, {-4, 9, -1, 2, 0, 4, 8}};
-    for (const Options& stored : sets) {
+    for (const FindTrigRatiosGeneratorOptions& stored : sets) {
         set.m_options = stored;
         set.transferOptionsToDialog();
-        const Options o = set.live();
+        const FindTrigRatiosGeneratorOptions o = set.live();
         for (unsigned seed = 1; seed <= 80; ++seed) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " kind " << o.problemKind << " round "
                                             << o.roundFlag << " type " << o.questionType);
@@ -247,14 +247,14 @@ TEST(MFindTrigRatiosOptions, RulesPresetsAndForms)
     {
         const char* name;
         void (MFindTrigRatiosOptions::*click)();
-        Options expected;
+        FindTrigRatiosGeneratorOptions expected;
     } presets[] = {{"easy", &MFindTrigRatiosOptions::onEasyClicked, {1, 1, 1, 1, 1, 0, 1}},
                    {"medium", &MFindTrigRatiosOptions::onMediumClicked, {1, 1, 1, 1, 1, 1, 1}},
                    {"hard", &MFindTrigRatiosOptions::onHardClicked, {1, 0, 1, 1, 1, 1, 0}}};
     for (const auto& row : presets) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const FindTrigRatiosGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(std::vector<int>({o.questionType, o.roundFlag, o.useSine, o.useCosine, o.useTangent,
                                     o.problemKind, o.simpleOrientations}),
                   std::vector<int>({1, row.expected.roundFlag, 1, 1, 1, row.expected.problemKind,
@@ -286,9 +286,9 @@ TEST(MFindTrigRatiosGenerator, WorkerCopyCatalogueAndSampleSheets)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MFindTrigRatiosGenerator*>(made.get()), nullptr);
 
-    const Options sheets[] = {{0, 1, 1, 1, 1, 0, 0}, {0, 0, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1}};
+    const FindTrigRatiosGeneratorOptions sheets[] = {{0, 1, 1, 1, 1, 0, 0}, {0, 0, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 1, 1}};
     int index = 0;
-    for (const Options& options : sheets) {
+    for (const FindTrigRatiosGeneratorOptions& options : sheets) {
         auto* sheet = new MFindTrigRatiosGenerator;
         sheet->m_options = options;
         sheet->transferOptionsToDialog();

@@ -19,9 +19,9 @@ using namespace vn::trigtest;
 
 namespace {
 
-using Options = MInverseTrigGenerator::Options;
+using InverseTrigGeneratorOptions = MInverseTrigGenerator::Options;
 
-std::vector<int> inverseValues(const Options& o)
+std::vector<int> inverseValues(const InverseTrigGeneratorOptions& o)
 {
     return {o.questionType, o.ratioSidesOnly, o.useSine, o.useCosine, o.useTangent, o.simpleOrientations,
             o.problemKind};
@@ -37,13 +37,13 @@ TEST(MInverseTrigGenerator, ArchiveBytesVersionsAndDamagedValues)
     EXPECT_EQ(trailingArchiveBytes(set, 32).toHex(),
               "0100000000000000010000000100000001000000010000000000000001000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 7));
-    set.m_options = Options{1, 1, 0, 1, 0, 1, 0};
+    set.m_options = InverseTrigGeneratorOptions{1, 1, 0, 1, 0, 1, 0};
     EXPECT_EQ(inverseValues(reloadedCopy(set)->live()), inverseValues(set.m_options));
 
     const struct
     {
         const char* name;
-        Options stored;
+        InverseTrigGeneratorOptions stored;
         std::vector<int> expected;
     } rows[] = {
         {"no ratio means sine", {0, 1, 0, 0, 0, 0, 1}, {0, 1, 1, 0, 0, 0, 1}},
@@ -61,13 +61,13 @@ TEST(MInverseTrigGenerator, ArchiveBytesVersionsAndDamagedValues)
 TEST(MInverseTrigGenerator, Population)
 {
     MInverseTrigGenerator set;
-    const Options sets[] = {{0, 1, 1, 1, 1, 0, 1}, {1, 0, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 0},
+    const InverseTrigGeneratorOptions sets[] = {{0, 1, 1, 1, 1, 0, 1}, {1, 0, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 0},
                             {0, 1, 1, 0, 0, 1, 1}, {1, 1, 0, 1, 0, 0, 1}, {0, 1, 0, 0, 1, 0, 1},
                             {1, 1, 0, 1, 0, 0, 0}, {7, 4, -1, 0, 0, 9, 2}};
-    for (const Options& stored : sets) {
+    for (const InverseTrigGeneratorOptions& stored : sets) {
         set.m_options = stored;
         set.transferOptionsToDialog();
-        const Options o = set.live();
+        const InverseTrigGeneratorOptions o = set.live();
         for (unsigned seed = 1; seed <= 80; ++seed) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " kind " << o.problemKind << " sides only "
                                             << o.ratioSidesOnly << " type " << o.questionType);
@@ -194,9 +194,9 @@ TEST(MInverseTrigGenerator, WorkerCopyAndSampleSheets)
     std::unique_ptr<MInverseTrigGenerator> copy(static_cast<MInverseTrigGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
-    const Options sheets[] = {{0, 1, 1, 1, 1, 0, 0}, {0, 0, 1, 1, 1, 0, 1}, {1, 1, 1, 1, 1, 1, 1}};
+    const InverseTrigGeneratorOptions sheets[] = {{0, 1, 1, 1, 1, 0, 0}, {0, 0, 1, 1, 1, 0, 1}, {1, 1, 1, 1, 1, 1, 1}};
     int index = 0;
-    for (const Options& options : sheets) {
+    for (const InverseTrigGeneratorOptions& options : sheets) {
         auto* sheet = new MInverseTrigGenerator;
         sheet->m_options = options;
         sheet->transferOptionsToDialog();

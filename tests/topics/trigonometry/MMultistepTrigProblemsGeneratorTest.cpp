@@ -18,7 +18,7 @@ using namespace vn::trigtest;
 
 namespace {
 
-using Options = MMultistepTrigProblemsGenerator::Options;
+using MultistepTrigProblemsGeneratorOptions = MMultistepTrigProblemsGenerator::Options;
 
 double tenth(double v)
 {
@@ -32,13 +32,13 @@ TEST(MMultistepTrigProblemsGenerator, ArchiveBytesVersionsAndDamagedValues)
     MMultistepTrigProblemsGenerator set;
     EXPECT_EQ(trailingArchiveBytes(set, 16).toHex(), "01000000000000000100000001000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 3));
-    set.m_options = Options{4, -2, 9};
+    set.m_options = MultistepTrigProblemsGeneratorOptions{4, -2, 9};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.live().questionType, 1);
     EXPECT_EQ(set.live().drawAltitude, 0);
     EXPECT_EQ(set.live().complexity, 2);
     // A stored three-step set without the altitude stays so and makes its problems without it.
-    set.m_options = Options{0, 0, 1};
+    set.m_options = MultistepTrigProblemsGeneratorOptions{0, 0, 1};
     auto back = reloadedCopy(set);
     EXPECT_EQ(back->live().drawAltitude, 0);
     EXPECT_EQ(back->live().complexity, 1);
@@ -51,12 +51,12 @@ TEST(MMultistepTrigProblemsGenerator, ArchiveBytesVersionsAndDamagedValues)
 TEST(MMultistepTrigProblemsGenerator, Population)
 {
     MMultistepTrigProblemsGenerator set;
-    const Options sets[] = {{0, 1, 0}, {1, 0, 0}, {0, 1, 1}, {1, 0, 1}, {1, 1, 2}, {0, 0, 2}};
+    const MultistepTrigProblemsGeneratorOptions sets[] = {{0, 1, 0}, {1, 0, 0}, {0, 1, 1}, {1, 0, 1}, {1, 1, 2}, {0, 0, 2}};
     std::set<int> twoStepVariants;
-    for (const Options& stored : sets) {
+    for (const MultistepTrigProblemsGeneratorOptions& stored : sets) {
         set.m_options = stored;
         set.transferOptionsToDialog();
-        const Options o = set.live();
+        const MultistepTrigProblemsGeneratorOptions o = set.live();
         for (unsigned seed = 1; seed <= 60; ++seed) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " altitude " << o.drawAltitude << " complexity "
                                             << o.complexity);
@@ -118,7 +118,7 @@ TEST(MMultistepTrigProblemsGenerator, Population)
     EXPECT_EQ(twoStepVariants, std::set<int>({11, 12, 21, 22}));
 
     // Altitude drawn, left base given, right base asked.
-    set.m_options = Options{0, 1, 0};
+    set.m_options = MultistepTrigProblemsGeneratorOptions{0, 1, 0};
     set.transferOptionsToDialog();
     bool seen = false;
     for (unsigned seed = 1; seed <= 200 && !seen; ++seed) {
@@ -192,7 +192,7 @@ TEST(MMultistepTrigProblemsGenerator, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
     for (int complexity = 0; complexity <= 2; ++complexity) {
         auto* sheet = new MMultistepTrigProblemsGenerator;
-        sheet->m_options = Options{complexity == 1 ? 1 : 0, complexity == 2 ? 0 : 1, complexity};
+        sheet->m_options = MultistepTrigProblemsGeneratorOptions{complexity == 1 ? 1 : 0, complexity == 2 ? 0 : 1, complexity};
         sheet->transferOptionsToDialog();
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 41u + unsigned(complexity), 6,
                                             QStringLiteral("multistep-trig-%1").arg(complexity))

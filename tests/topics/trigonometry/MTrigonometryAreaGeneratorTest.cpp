@@ -21,7 +21,7 @@ using namespace vn::trigtest;
 
 namespace {
 
-using Options = MTrigonometryAreaGenerator::Options;
+using TrigonometryAreaGeneratorOptions = MTrigonometryAreaGenerator::Options;
 
 } // namespace
 
@@ -30,9 +30,9 @@ TEST(MTrigonometryAreaGenerator, ArchiveBytesRangesAndPresets)
     MTrigonometryAreaGenerator set;
     EXPECT_EQ(trailingArchiveBytes(set, 24).toHex(), "010000000000000002000000000000000100000001000000");
     EXPECT_TRUE(newerOptionsVersionRefused(set, 5));
-    EXPECT_EQ(rangesBySizeIndex(set, &Options::numberSize),
+    EXPECT_EQ(rangesBySizeIndex(set, &TrigonometryAreaGeneratorOptions::numberSize),
               rangeTableWithOutside({3, 5, 8, 10, 12, 14, 20, 50, 100, 250}));
-    set.m_options = Options{2, 12, 5, -1, 9};
+    set.m_options = TrigonometryAreaGeneratorOptions{2, 12, 5, -1, 9};
     set.transferOptionsToDialog();
     EXPECT_EQ(set.getRange(), 13);
     EXPECT_EQ(set.live().problemKind, 3);
@@ -90,7 +90,7 @@ TEST(MTrigonometryAreaGenerator, WorkedCasesAndDescriptions)
     }
 
     // A right included angle: a bracket, no angle text, no tangent choice; the cosine choice is 0.
-    set.m_options = Options{1, 3, 0, 0, 0};
+    set.m_options = TrigonometryAreaGeneratorOptions{1, 3, 0, 0, 0};
     set.transferOptionsToDialog();
     bool seen = false;
     for (unsigned seed = 1; seed <= 4000 && !seen; ++seed) {
@@ -116,12 +116,12 @@ TEST(MTrigonometryAreaGenerator, WorkedCasesAndDescriptions)
 TEST(MTrigonometryAreaGenerator, Population)
 {
     MTrigonometryAreaGenerator set;
-    const Options sets[] = {{0, 2, 0, 1, 0}, {1, 0, 0, 0, 0}, {1, 9, 1, 1, 0}, {0, 2, 0, 1, 1},
+    const TrigonometryAreaGeneratorOptions sets[] = {{0, 2, 0, 1, 0}, {1, 0, 0, 0, 0}, {1, 9, 1, 1, 0}, {0, 2, 0, 1, 1},
                             {1, 5, 1, 0, 2}, {0, 7, 0, 1, 2}, {1, 3, 0, 1, 3}, {0, -6, 1, 1, 3}};
-    for (const Options& stored : sets) {
+    for (const TrigonometryAreaGeneratorOptions& stored : sets) {
         set.m_options = stored;
         set.transferOptionsToDialog();
-        const Options o = set.live();
+        const TrigonometryAreaGeneratorOptions o = set.live();
         const int largest = set.getRange();
         for (unsigned seed = 1; seed <= 60; ++seed) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " size " << o.numberSize << " kind "
@@ -206,7 +206,7 @@ TEST(MTrigonometryAreaOptions, RangePresetsAndForms)
     for (const auto& row : presets) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options& o = dialog.m_options;
+        const TrigonometryAreaGeneratorOptions& o = dialog.m_options;
         EXPECT_EQ(std::vector<int>({o.numberSize, o.questionFormat, o.useUnits, o.problemKind}), row.expected);
         EXPECT_EQ(o.questionType, 0);
         EXPECT_EQ(dialog.m_quantity, 3);
@@ -227,7 +227,7 @@ TEST(MTrigonometryAreaGenerator, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
     for (int kind = 0; kind <= 3; ++kind) {
         auto* sheet = new MTrigonometryAreaGenerator;
-        sheet->m_options = Options{kind % 2, 4, kind == 3 ? 1 : 0, 1, kind};
+        sheet->m_options = TrigonometryAreaGeneratorOptions{kind % 2, 4, kind == 3 ? 1 : 0, 1, kind};
         sheet->transferOptionsToDialog();
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 51u + unsigned(kind), 6, QStringLiteral("trig-area-%1").arg(kind))
