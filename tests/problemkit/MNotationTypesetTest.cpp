@@ -61,7 +61,7 @@ int darkPixels(const QImage& image)
     return dark;
 }
 
-QString artefactFolder()
+QString insertMathArtefactFolder()
 {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/insert-math");
     QDir().mkpath(folder);
@@ -177,7 +177,7 @@ const TemplateRow templateRows[] = {
 TEST_F(NotationWriters, EveryInsertTemplateTypesetsAsWhatItNames)
 {
     std::set<int> items;
-    const QString folder = artefactFolder();
+    const QString folder = insertMathArtefactFolder();
     for (const TemplateRow& row : templateRows) {
         SCOPED_TRACE(std::to_string(row.item) + " " + row.name + ": " + row.text);
         items.insert(row.item);

@@ -41,7 +41,7 @@ const MSimpleLineSegment* barOf(const MShape& figure)
     return dynamic_cast<const MSimpleLineSegment*>(figure.getElement(0));
 }
 
-QString artefactFolder()
+QString notationArtefactFolder()
 {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/notation");
     QDir().mkpath(folder);
@@ -315,7 +315,7 @@ InkRows inkOf(const QImage& image)
 
 TEST_F(NotationWriters, MarksLieAboveTheCapitalLettersInk)
 {
-    const QString folder = artefactFolder();
+    const QString folder = notationArtefactFolder();
     struct Row
     {
         const char* name;
@@ -366,7 +366,7 @@ TEST_F(NotationWriters, SheetOfEveryNotationInText)
                       "circle [circle O]; [segment AB] [congruent] [segment CD]; line ");
     sheet.append(formatLineNameLetter('k', 12, 0));
     sheet.applyWordWrap(7200, nullptr);
-    const QString path = artefactFolder() + "/notation-sheet.png";
+    const QString path = notationArtefactFolder() + "/notation-sheet.png";
     sheet.saveAsImage(path, 200, "PNG");
     const QImage image(path);
     ASSERT_FALSE(image.isNull());

@@ -29,7 +29,7 @@
 
 namespace {
 
-using Options = MCircleSegmentsGenerator::Options;
+using CircleSegmentsGeneratorOptions = MCircleSegmentsGenerator::Options;
 
 MShape* segmentsFigure(const MMathList& list)
 {
@@ -82,7 +82,7 @@ TEST(MCircleSegmentsGenerator, ArchiveBytesVersionsAndRecord)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MCircleSegmentsGenerator*>(made.get()), nullptr);
 
-    set.m_options = Options{1, 0, 1, 0, 1, 2, 1, 1};
+    set.m_options = CircleSegmentsGeneratorOptions{1, 0, 1, 0, 1, 2, 1, 1};
     std::unique_ptr<MCircleSegmentsGenerator> copy = reloadedCopy(set);
     EXPECT_EQ(trailingArchiveBytes(*copy, 32).toHex(),
               "0100000000000000010000000000000001000000020000000100000001000000");
@@ -100,7 +100,7 @@ TEST(MCircleSegmentsGenerator, ArchiveBytesVersionsAndRecord)
         CArchive ar(&bytes, CArchive::load);
         damaged.Serialize(ar);
     }
-    const Options d = damaged.getDialog()->m_options;
+    const CircleSegmentsGeneratorOptions d = damaged.getDialog()->m_options;
     const int expected[] = {1, 1, 0, 1, 1, 2, 2, 0};
     const int got[] = {d.questionType,           d.useSecantTangent,     d.useSecantSecantInside,
                        d.useSecantSecantOutside, d.allowPseudoQuadratic, d.complexityChoice,
@@ -168,16 +168,16 @@ TEST(MCircleSegmentsGenerator, QuadraticTestAndTexts)
 TEST(MCircleSegmentsGenerator, Population)
 {
     MeasurementKitScope kit;
-    std::vector<Options> sets;
+    std::vector<CircleSegmentsGeneratorOptions> sets;
     for (int kinds = 1; kinds <= 7; ++kinds)
         for (int complexity = 0; complexity <= 2; ++complexity)
             for (int count = 0; count <= 2; ++count)
-                sets.push_back(Options{(kinds + count) % 2, kinds & 1, (kinds >> 1) & 1, (kinds >> 2) & 1,
+                sets.push_back(CircleSegmentsGeneratorOptions{(kinds + count) % 2, kinds & 1, (kinds >> 1) & 1, (kinds >> 2) & 1,
                                        (complexity + count) % 2, complexity, count,
                                        (kinds + complexity) % 2});
-    sets.push_back(Options{0, 0, 0, 0, 0, 0, 1, 1});
-    sets.push_back(Options{0, 1, 0, 0, 0, 1, 1, 0});
-    sets.push_back(Options{3, 7, -1, 9, 4, 8, -2, 6});
+    sets.push_back(CircleSegmentsGeneratorOptions{0, 0, 0, 0, 0, 0, 1, 1});
+    sets.push_back(CircleSegmentsGeneratorOptions{0, 1, 0, 0, 0, 1, 1, 0});
+    sets.push_back(CircleSegmentsGeneratorOptions{3, 7, -1, 9, 4, 8, -2, 6});
     const std::set<std::vector<long>> tangentSets = {{6, 4, 5}, {12, 9, 7}, {15, 9, 16}, {20, 16, 9}};
     std::set<int> kindsSeen;
     int failures = 0;
@@ -185,7 +185,7 @@ TEST(MCircleSegmentsGenerator, Population)
     for (size_t row = 0; row < sets.size(); ++row) {
         set.m_options = sets[row];
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const CircleSegmentsGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 6; ++seed) {
             vnSrand(seed * 104729 + unsigned(row) * 17);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -309,7 +309,7 @@ TEST(MCircleSegmentsGenerator, ChordsOnlyQuadraticAndIdentityOfTheQuestionAlone)
 {
     MeasurementKitScope kit;
     MCircleSegmentsGenerator set;
-    set.m_options = Options{0, 0, 1, 0, 0, 1, 0, 0};
+    set.m_options = CircleSegmentsGeneratorOptions{0, 0, 1, 0, 0, 1, 0, 0};
     set.transferOptionsToDialog();
     for (unsigned seed = 1; seed <= 6; ++seed) {
         vnSrand(seed);
@@ -320,7 +320,7 @@ TEST(MCircleSegmentsGenerator, ChordsOnlyQuadraticAndIdentityOfTheQuestionAlone)
     }
     // Tangent figure only, two expressions, no pseudo-quadratic equations: the figure has no such form, so
     // x goes into one piece.
-    set.m_options = Options{0, 1, 0, 0, 0, 0, 1, 0};
+    set.m_options = CircleSegmentsGeneratorOptions{0, 1, 0, 0, 0, 0, 1, 0};
     set.transferOptionsToDialog();
     for (unsigned seed = 1; seed <= 4; ++seed) {
         vnSrand(seed);
@@ -329,7 +329,7 @@ TEST(MCircleSegmentsGenerator, ChordsOnlyQuadraticAndIdentityOfTheQuestionAlone)
         EXPECT_EQ(q->getID()[1], 1);
     }
     // Solve mode with two expressions: no length of an earlier question in the identity.
-    set.m_options = Options{0, 0, 1, 1, 0, 0, 1, 0};
+    set.m_options = CircleSegmentsGeneratorOptions{0, 0, 1, 1, 0, 0, 1, 0};
     set.transferOptionsToDialog();
     vnSrand(9);
     std::unique_ptr<MQuestion> first(set.generate());
@@ -384,7 +384,7 @@ TEST(MCircleSegmentsOptions, RulesPresetsAndForm)
     {
         const char* name;
         void (MCircleSegmentsOptions::*click)();
-        Options expected;
+        CircleSegmentsGeneratorOptions expected;
         bool pseudoEnabled;
     } rows[] = {
         {"easy", &MCircleSegmentsOptions::onEasyClicked, {1, 0, 1, 0, 0, 0, 0, 0}, false},
@@ -394,11 +394,11 @@ TEST(MCircleSegmentsOptions, RulesPresetsAndForm)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         (dialog.*row.click)();
-        const Options o = dialog.m_options;
+        const CircleSegmentsGeneratorOptions o = dialog.m_options;
         const int got[] = {o.questionType,           o.useSecantTangent,     o.useSecantSecantInside,
                            o.useSecantSecantOutside, o.allowPseudoQuadratic, o.complexityChoice,
                            o.xExpressionsChoice,     o.solveOrMeasure};
-        const Options& e = row.expected;
+        const CircleSegmentsGeneratorOptions& e = row.expected;
         const int want[] = {e.questionType,           e.useSecantTangent,     e.useSecantSecantInside,
                             e.useSecantSecantOutside, e.allowPseudoQuadratic, e.complexityChoice,
                             e.xExpressionsChoice,     e.solveOrMeasure};
@@ -436,7 +436,7 @@ TEST(MCircleSegmentsOptions, RulesPresetsAndForm)
 TEST(MCircleSegmentsGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
-    for (const Options& options : {Options{1, 1, 1, 1, 1, 2, 2, 1}, Options{0, 1, 1, 1, 0, 1, 1, 0}}) {
+    for (const CircleSegmentsGeneratorOptions& options : {CircleSegmentsGeneratorOptions{1, 1, 1, 1, 1, 2, 2, 1}, CircleSegmentsGeneratorOptions{0, 1, 1, 1, 0, 1, 1, 0}}) {
         MCircleSegmentsGenerator set;
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -448,7 +448,7 @@ TEST(MCircleSegmentsGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         auto* sheet = new MCircleSegmentsGenerator;
         sheet->m_options =
-            Options{complexity % 2, 1, 1, 1, complexity == 0 ? 1 : 0, complexity, 2, complexity > 0};
+            CircleSegmentsGeneratorOptions{complexity % 2, 1, 1, 1, complexity == 0 ? 1 : 0, complexity, 2, complexity > 0};
         sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 29, 6, QStringLiteral("circle-segments-%1").arg(complexity))

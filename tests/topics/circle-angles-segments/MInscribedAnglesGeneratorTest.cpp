@@ -30,7 +30,7 @@
 
 namespace {
 
-using Options = MInscribedAnglesGenerator::Options;
+using InscribedAnglesGeneratorOptions = MInscribedAnglesGenerator::Options;
 using Record = MInscribedAnglesGenerator::LabelRecord;
 
 MShape* inscribedFigure(const MMathList& list)
@@ -135,7 +135,7 @@ TEST(MInscribedAnglesGenerator, ArchiveBytesVersionsPresetAndRecord)
     EXPECT_NE(dynamic_cast<MSysEqInscribedAnglesGenerator*>(reread.get()), nullptr);
 
     // Damaged values come back clamped, in the stored copy and in the dialog.
-    set.m_options = Options{1, 2, 3};
+    set.m_options = InscribedAnglesGeneratorOptions{1, 2, 3};
     QByteArray bytes;
     {
         CArchive ar(&bytes, CArchive::store);
@@ -198,7 +198,7 @@ TEST(MInscribedAnglesGenerator, DirectionsAndDescriptions)
     MInscribedAnglesGenerator set;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.description);
-        set.m_options = Options{0, row.kind, row.complexity};
+        set.m_options = InscribedAnglesGeneratorOptions{0, row.kind, row.complexity};
         set.transferOptionsToDialog();
         MExpQuestion question;
         set.setDirectionsAndDescription(&question);
@@ -214,11 +214,11 @@ TEST(MInscribedAnglesGenerator, DirectionsAndDescriptions)
 TEST(MInscribedAnglesGenerator, Population)
 {
     MeasurementKitScope kit;
-    std::vector<Options> sets;
+    std::vector<InscribedAnglesGeneratorOptions> sets;
     for (int kind = 0; kind <= 3; ++kind)
         for (int complexity = 0; complexity <= 4; ++complexity)
-            sets.push_back(Options{(kind + complexity) % 2, kind, complexity});
-    sets.push_back(Options{9, -4, 12});
+            sets.push_back(InscribedAnglesGeneratorOptions{(kind + complexity) % 2, kind, complexity});
+    sets.push_back(InscribedAnglesGeneratorOptions{9, -4, 12});
     std::set<int> codes;
     int yes = 0, no = 0;
     std::unique_ptr<MInscribedAnglesGenerator> preset(new MSysEqInscribedAnglesGenerator);
@@ -229,7 +229,7 @@ TEST(MInscribedAnglesGenerator, Population)
             set.m_options = sets[row];
             set.transferOptionsToDialog();
         }
-        const Options o = set.m_options;
+        const InscribedAnglesGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 12; ++seed) {
             vnSrand(seed * 7919 + unsigned(row) * 31);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -354,18 +354,18 @@ TEST(MInscribedAnglesGenerator, Population)
 TEST(MInscribedAnglesGenerator, IdentityDependsOnTheQuestionAlone)
 {
     MInscribedAnglesGenerator set;
-    set.m_options = Options{0, 1, 0};
+    set.m_options = InscribedAnglesGeneratorOptions{0, 1, 0};
     set.transferOptionsToDialog();
     vnSrand(3);
     std::unique_ptr<MQuestion> measure(set.generate());
     ASSERT_NE(measure, nullptr);
     EXPECT_NE(measure->getID()[3], 0);
-    set.m_options = Options{0, 0, 0};
+    set.m_options = InscribedAnglesGeneratorOptions{0, 0, 0};
     set.transferOptionsToDialog();
     vnSrand(5);
     std::unique_ptr<MQuestion> first(set.generate());
     MInscribedAnglesGenerator fresh;
-    fresh.m_options = Options{0, 0, 0};
+    fresh.m_options = InscribedAnglesGeneratorOptions{0, 0, 0};
     fresh.transferOptionsToDialog();
     vnSrand(5);
     std::unique_ptr<MQuestion> second(fresh.generate());
@@ -431,7 +431,7 @@ TEST(MInscribedAnglesOptions, EnablingRulePresetsAndForm)
 TEST(MInscribedAnglesGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
-    for (const Options& options : {Options{1, 3, 3}, Options{0, 0, 0}, Options{1, 3, 4}}) {
+    for (const InscribedAnglesGeneratorOptions& options : {InscribedAnglesGeneratorOptions{1, 3, 3}, InscribedAnglesGeneratorOptions{0, 0, 0}, InscribedAnglesGeneratorOptions{1, 3, 4}}) {
         MInscribedAnglesGenerator set;
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -443,7 +443,7 @@ TEST(MInscribedAnglesGenerator, WorkerCopyAndSampleSheets)
 
     for (int complexity = -1; complexity <= 4; ++complexity) {
         auto* sheet = new MInscribedAnglesGenerator;
-        sheet->m_options = complexity < 0 ? Options{1, 0, 0} : Options{complexity % 2, 3, complexity};
+        sheet->m_options = complexity < 0 ? InscribedAnglesGeneratorOptions{1, 0, 0} : InscribedAnglesGeneratorOptions{complexity % 2, 3, complexity};
         sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 23, 6,
                                             QStringLiteral("inscribed-angles-%1")

@@ -26,7 +26,7 @@
 
 namespace {
 
-using Options = MSecantTangentAnglesGenerator::Options;
+using SecantTangentAnglesGeneratorOptions = MSecantTangentAnglesGenerator::Options;
 
 double secantAnswerNumber(const MMathList& list)
 {
@@ -135,7 +135,7 @@ TEST(MSecantTangentAnglesGenerator, Population)
     for (int figure = 0; figure <= 6; ++figure) {
         for (int complexity = 0; complexity <= 2; ++complexity) {
             for (int asked = 0; asked <= 2; ++asked) {
-                Options o;
+                SecantTangentAnglesGeneratorOptions o;
                 o.questionType = (figure + asked) % 2;
                 int* flags[] = {&o.tangentTangent,     &o.secantTangentOnCircle, &o.secantTangentOutside,
                                 &o.secantSecantInside, &o.secantSecantOnCircle,  &o.secantSecantOutside};
@@ -218,7 +218,7 @@ TEST(MSecantTangentAnglesOptions, RulesPresetsAndForm)
     EXPECT_EQ(dialog.m_options.secantSecantOutside, 0);
 
     dialog.onEasyClicked();
-    const Options e = dialog.m_options;
+    const SecantTangentAnglesGeneratorOptions e = dialog.m_options;
     EXPECT_TRUE(e.tangentTangent && e.secantSecantOnCircle && !e.secantTangentOnCircle &&
                 !e.secantSecantOutside);
     EXPECT_EQ(e.problemKind, 0);

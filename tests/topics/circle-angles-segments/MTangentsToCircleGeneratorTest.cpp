@@ -27,7 +27,7 @@
 
 namespace {
 
-using Options = MTangentsToCircleGenerator::Options;
+using TangentsToCircleGeneratorOptions = MTangentsToCircleGenerator::Options;
 
 double tangentsLength(const MPoint& p, const MPoint& q)
 {
@@ -54,7 +54,7 @@ TEST(MTangentsToCircleGenerator, ArchiveBytesVersionsAndRecord)
     std::unique_ptr<CObject> made(record->Create());
     EXPECT_NE(dynamic_cast<MTangentsToCircleGenerator*>(made.get()), nullptr);
 
-    set.m_options = Options{1, 1, 4};
+    set.m_options = TangentsToCircleGeneratorOptions{1, 1, 4};
     std::unique_ptr<MTangentsToCircleGenerator> copy = reloadedCopy(set);
     EXPECT_EQ(copy->getDialog()->m_options.pseudoQuadratic, 1);
     EXPECT_EQ(copy->getDialog()->m_options.problemKind, 4);
@@ -85,16 +85,16 @@ TEST(MTangentsToCircleGenerator, Population)
 {
     MeasurementKitScope kit;
     MTangentsToCircleGenerator set;
-    std::vector<Options> sets;
+    std::vector<TangentsToCircleGeneratorOptions> sets;
     for (int kind = 0; kind <= 4; ++kind)
         for (int type = 0; type <= 1; ++type)
-            sets.push_back(Options{type, kind == 4 ? type : 0, kind});
-    sets.push_back(Options{5, -2, 9});
+            sets.push_back(TangentsToCircleGeneratorOptions{type, kind == 4 ? type : 0, kind});
+    sets.push_back(TangentsToCircleGeneratorOptions{5, -2, 9});
     std::set<bool> tangentAnswers;
     for (size_t row = 0; row < sets.size(); ++row) {
         set.m_options = sets[row];
         set.transferOptionsToDialog();
-        const Options o = set.m_options;
+        const TangentsToCircleGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 20; ++seed) {
             vnSrand(seed * 7727 + unsigned(row) * 13);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -257,7 +257,7 @@ TEST(MTangentsToCircleGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
     MTangentsToCircleGenerator set;
-    set.m_options = Options{1, 1, 4};
+    set.m_options = TangentsToCircleGeneratorOptions{1, 1, 4};
     set.transferOptionsToDialog();
     std::unique_ptr<MTangentsToCircleGenerator> copy(
         static_cast<MTangentsToCircleGenerator*>(copyObject(&set)));
@@ -265,7 +265,7 @@ TEST(MTangentsToCircleGenerator, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
     for (int kind = 0; kind <= 4; ++kind) {
         auto* sheet = new MTangentsToCircleGenerator;
-        sheet->m_options = Options{kind % 2, 1, kind};
+        sheet->m_options = TangentsToCircleGeneratorOptions{kind % 2, 1, kind};
         sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 31, 6, QStringLiteral("tangents-%1").arg(kind)).isNull());

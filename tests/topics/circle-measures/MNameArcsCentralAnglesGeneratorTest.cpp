@@ -26,7 +26,7 @@ namespace {
 
 using NameArcsCentralAnglesGeneratorOptions = MNameArcsCentralAnglesGenerator::Options;
 
-double directionOf(MPoint p)
+double nameArcsCentralAnglesDirectionOf(MPoint p)
 {
     return std::atan2(p.y, p.x) * 180 / M_PI;
 }
@@ -78,11 +78,11 @@ NamingFigure namingFigureOf(const MShape& figure)
             const QString letter = listText(labels[0]->m_content);
             EXPECT_EQ(letter.size(), 1);
             EXPECT_LT(std::hypot(radius->getPoint1().x, radius->getPoint1().y), 1);
-            out.points[letter[0]] = directionOf(radius->getPoint2());
+            out.points[letter[0]] = nameArcsCentralAnglesDirectionOf(radius->getPoint2());
             out.radii.insert(letter[0]);
         } else if (auto* dot = dynamic_cast<MPointElement*>(element)) {
             EXPECT_NEAR(std::hypot(dot->m_point.x, dot->m_point.y), 650, 1);
-            dots.push_back(directionOf(dot->m_point));
+            dots.push_back(nameArcsCentralAnglesDirectionOf(dot->m_point));
         } else if (auto* label = dynamic_cast<MLabel*>(element)) {
             loose.emplace_back(listText(label->m_content), boxCentre(*label));
         }

@@ -35,7 +35,7 @@ QString pairText(const MMathList& list)
     return listText(list).remove(' ');
 }
 
-MOrderedPair pair(long x, long y)
+MOrderedPair midpointPair(long x, long y)
 {
     return MOrderedPair(MExpression(x), MExpression(y));
 }
@@ -112,7 +112,7 @@ TEST(MMidpointGenerator, WorkedPairsAndTheirWrongAnswers)
         MExpQuestion question;
         question.setNumChoices(5);
         question.setChoice(0, MMathObject(midpoint), 1);
-        set.addChoices(&question, pair(1, 2), pair(4, 7));
+        set.addChoices(&question, midpointPair(1, 2), midpointPair(4, 7));
         const auto shown = shownChoices(question, 5);
         ASSERT_EQ(shown.size(), 5u);
         for (int k = 0; k < 3; ++k)
@@ -125,7 +125,7 @@ TEST(MMidpointGenerator, WorkedPairsAndTheirWrongAnswers)
     MExpQuestion endpoint;
     endpoint.setNumChoices(5);
     endpoint.setChoice(0, MMathObject(set.inAnswerForm(MExpression(7L), MExpression(12L))), 1);
-    set.addChoices(&endpoint, pair(1, 2), pair(4, 7));
+    set.addChoices(&endpoint, midpointPair(1, 2), midpointPair(4, 7));
     const auto shown = shownChoices(endpoint, 5);
     ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(pairText(shown[1]), "(-11/2,-21/2)");

@@ -27,7 +27,7 @@ namespace {
 
 using TriangleAngleSumGeneratorOptions = MTriangleAngleSumGenerator::Options;
 
-double numberIn(const MMathList& list)
+double triangleAngleSumNumberIn(const MMathList& list)
 {
     QString text = listText(list);
     text.remove(QChar(0x00B0));
@@ -45,7 +45,7 @@ const MSimpleLineSegment* side(const MShape& figure, int i)
 
 // The interior angle at vertex i of the drawn triangle: between side i and the previous side, which meet
 // there (extensions are segments of their own).
-double drawnAngle(const MShape& figure, int i)
+double triangleAngleSumDrawnAngle(const MShape& figure, int i)
 {
     const MSimpleLineSegment* next = side(figure, i);
     const MSimpleLineSegment* previous = side(figure, i == 1 ? 3 : i - 1);
@@ -137,12 +137,12 @@ TEST(MTriangleAngleSumGenerator, Population)
             EXPECT_FALSE(drawn->labelsPoorlyPlaced(180, 0));
             MMathList answer;
             q->getAnswer(answer);
-            const double value = numberIn(answer);
+            const double value = triangleAngleSumNumberIn(answer);
             EXPECT_EQ(listText(answer).contains(QChar(0x00B0)), o.complexity != 1);
 
             if (o.complexity < 3) {
                 ASSERT_TRUE(side(*drawn, 1) && side(*drawn, 2) && side(*drawn, 3));
-                const double a[3] = {drawnAngle(*drawn, 1), drawnAngle(*drawn, 2), drawnAngle(*drawn, 3)};
+                const double a[3] = {triangleAngleSumDrawnAngle(*drawn, 1), triangleAngleSumDrawnAngle(*drawn, 2), triangleAngleSumDrawnAngle(*drawn, 3)};
                 EXPECT_NEAR(std::lround(a[0]) + std::lround(a[1]) + std::lround(a[2]), 180, 1);
                 // Extensions only with outside angles.
                 if (!o.outsideAngles) {

@@ -123,7 +123,7 @@ double nearestSideLength(const MShape& figure, const MLabel& label)
     return length;
 }
 
-bool fitsPage(const MShape& shape)
+bool isoscelesEquilateralTrianglesFitsPage(const MShape& shape)
 {
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
     if (!shape.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0))
@@ -281,7 +281,7 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, Population)
             ASSERT_NE(figure, nullptr);
             MShape work(*figure);
             EXPECT_FALSE(work.labelsPoorlyPlaced(0, 0));
-            EXPECT_TRUE(fitsPage(*figure));
+            EXPECT_TRUE(isoscelesEquilateralTrianglesFitsPage(*figure));
             const auto corners = drawnCorners(*figure);
             ASSERT_EQ(corners.size(), o.multipleTriangles ? 6u : 3u);
 
