@@ -245,6 +245,19 @@ std::vector<const CRuntimeClass*> archiveClassChoices()
     return archiveClasses();
 }
 
+std::size_t archiveChoice(const std::uint8_t* data, std::size_t size, std::size_t& used)
+{
+    std::size_t choice = 0;
+    used = 0;
+    while (used < size && data[used] == 255) {
+        choice += 255;
+        ++used;
+    }
+    if (used < size)
+        choice += data[used++];
+    return choice;
+}
+
 QList<QByteArray> topicClassNames()
 {
     QList<QByteArray> names;
@@ -278,7 +291,12 @@ QByteArray archiveInput(const CObject* object)
     const QByteArray record = writeGraph(object);
     if (!record.startsWith(header))
         return QByteArray();
-    return char(found - classes.begin()) + record.mid(header.size());
+    QByteArray choice;
+    std::size_t index = std::size_t(found - classes.begin());
+    for (; index >= 255; index -= 255)
+        choice.append(char(255));
+    choice.append(char(index));
+    return choice + record.mid(header.size());
 }
 
 void archiveRecord(const std::uint8_t* data, std::size_t size)
@@ -286,8 +304,9 @@ void archiveRecord(const std::uint8_t* data, std::size_t size)
     const std::vector<const CRuntimeClass*>& classes = archiveClasses();
     if (size == 0 || classes.empty())
         return;
-    const CRuntimeClass* record = classes[data[0] % classes.size()];
-    const QByteArray input = classHeader(record) + bytesOf(data + 1, size - 1);
+    std::size_t used = 0;
+    const CRuntimeClass* record = classes[archiveChoice(data, size, used) % classes.size()];
+    const QByteArray input = classHeader(record) + bytesOf(data + used, size - used);
     Graph object;
     try {
         object.read(input, record);

@@ -80,6 +80,9 @@ constexpr std::size_t userGraphLimit = 2100;
 
 // The archive target's choices: the fixed classes first, then every other registered class by name.
 std::vector<const CRuntimeClass*> archiveClassChoices();
+// The choice an archive input starts with: a byte below 255 is the index; each leading 255 adds 255, so
+// inputs written with fewer classes keep their class. `used` gets the bytes the choice took.
+std::size_t archiveChoice(const std::uint8_t* data, std::size_t size, std::size_t& used);
 // Every registered question-set class of a topic (presets included), by name: the seed writer gives each
 // its assignments, and the suite checks that they are among the seeds.
 QList<QByteArray> topicClassNames();

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "app/VnStartup.h"
+#include "core/CObject.h"
 #include "core/CRuntimeClass.h"
 #include "core/CString.h"
 #include "fuzz/VnFuzzTargets.h"
@@ -16,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +84,39 @@ QList<QByteArray> seedsOf(const QString& target)
     return bytes;
 }
 
+TEST(FuzzSeeds, ArchiveChoiceReachesEveryClassAndKeepsOneByteChoices)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::size_t choice;
+        std::size_t used;
+    } rows[] = {
+        {"empty", {}, 0, 0},
+        {"one byte", {7, 1, 2}, 7, 1},
+        {"last one-byte choice", {254}, 254, 1},
+        {"one escape", {255, 2, 9}, 257, 2},
+        {"escape alone", {255}, 255, 1},
+        {"two escapes", {255, 255, 0}, 510, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::size_t used = 99;
+        EXPECT_EQ(vn::fuzz::archiveChoice(row.bytes.data(), row.bytes.size(), used), row.choice);
+        EXPECT_EQ(used, row.used);
+    }
+    // The seed of every class, the last ones included, chooses that class again.
+    const std::vector<const CRuntimeClass*> classes = vn::fuzz::archiveClassChoices();
+    ASSERT_FALSE(classes.empty());
+    std::unique_ptr<CObject> last(classes.back()->Create());
+    const QByteArray input = vn::fuzz::archiveInput(last.get());
+    ASSERT_FALSE(input.isEmpty());
+    std::size_t used = 0;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(input.constData());
+    EXPECT_EQ(vn::fuzz::archiveChoice(bytes, std::size_t(input.size()), used), classes.size() - 1);
+}
+
 // A new class or topic needs its seeds written again (vn-fuzz-seeds, fuzz/README.md).
 TEST(FuzzSeeds, EveryRegisteredClassAndEveryTopicHasSeeds)
 {
@@ -87,8 +124,10 @@ TEST(FuzzSeeds, EveryRegisteredClassAndEveryTopicHasSeeds)
     const std::vector<const CRuntimeClass*> classes = vn::fuzz::archiveClassChoices();
     std::vector<bool> chosen(classes.size(), false);
     for (const QByteArray& seed : seedsOf(QStringLiteral("archive"))) {
+        std::size_t used = 0;
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(seed.constData());
         if (!seed.isEmpty())
-            chosen[std::size_t(quint8(seed[0])) % classes.size()] = true;
+            chosen[vn::fuzz::archiveChoice(bytes, std::size_t(seed.size()), used) % classes.size()] = true;
     }
     for (std::size_t i = 0; i < classes.size(); ++i)
         EXPECT_TRUE(chosen[i]) << "no archive seed for " << static_cast<const char*>(classes[i]->className());
