@@ -12,7 +12,9 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
@@ -50,20 +52,33 @@ void MGenerateProgress::showEvent(QShowEvent* event)
     if (m_started)
         return;
     m_started = true;
-    if (g.preferences().m_multiThreaded) {
-        onProgress(0, m_controller->start());
-    } else {
-        onProgress(0, m_controller->total());
-        QTimer::singleShot(0, this, [this] { m_controller->startSync(); });
-    }
+    startGenerationRun(*m_controller, *this, *m_ui->label, *m_ui->progressBar,
+                       tr("Generating question #%1 of %2..."));
 }
 
 void MGenerateProgress::onProgress(int generated, int total)
 {
-    const int shown = std::max(std::min(generated + 1, total), 0);
-    m_ui->label->setText(tr("Generating question #%1 of %2...").arg(shown).arg(total));
-    m_ui->progressBar->setMaximum(total);
-    m_ui->progressBar->setValue(generated);
+    showGenerationProgress(*m_ui->label, *m_ui->progressBar, tr("Generating question #%1 of %2..."),
+                           generated, total);
+}
+
+void startGenerationRun(MGeneratorThreadController& controller, QDialog& context, QLabel& label,
+                        QProgressBar& bar, const QString& format)
+{
+    if (g.preferences().m_multiThreaded) {
+        showGenerationProgress(label, bar, format, 0, controller.start());
+        return;
+    }
+    showGenerationProgress(label, bar, format, 0, controller.total());
+    QTimer::singleShot(0, &context, [&controller] { controller.startSync(); });
+}
+
+void showGenerationProgress(QLabel& label, QProgressBar& bar, const QString& format, int done, int total)
+{
+    const int shown = std::max(std::min(done + 1, total), 0);
+    label.setText(format.arg(shown).arg(total));
+    bar.setMaximum(total);
+    bar.setValue(done);
 }
 
 void MGenerateProgress::onCancelClicked()

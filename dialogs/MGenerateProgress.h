@@ -2,7 +2,10 @@
 
 #include <QtWidgets/QDialog>
 
+class MGeneratorThreadController;
 class MRegenerateThreadController;
+class QLabel;
+class QProgressBar;
 class Ui_MGenerateProgress;
 
 // The modal dialog behind which questions are generated. Showing it starts the controller (on worker
@@ -37,6 +40,13 @@ private:
     bool m_cancelled = false;
     bool m_done = false;
 };
+
+// What a generation progress dialog does when it first shows: starts the run on worker threads or, with
+// "MultiThreaded" off, on the GUI thread once the dialog is up (context), and shows 0 of the total.
+void startGenerationRun(MGeneratorThreadController& controller, QDialog& context, QLabel& label,
+                        QProgressBar& bar, const QString& format);
+// The label reads format with the question being made (1-based, within the total) and the total.
+void showGenerationProgress(QLabel& label, QProgressBar& bar, const QString& format, int done, int total);
 
 // Lets the question sets and the document of the layer below reach their dialogs: the options dialog's
 // directions, quantity and run, this progress dialog, the length question and the message boxes. Called

@@ -1,17 +1,16 @@
 #include "online/MOvreltGenerateAdditionalQuestionsDialog.h"
 
+#include "dialogs/MGenerateProgress.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 #include "online/MOvreltGenerateAdditionalQuestionsThreadController.h"
 #include "online/MOvreltProgressForm.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 
-#include <algorithm>
 
 namespace {
 
@@ -71,20 +70,14 @@ void MOvreltGenerateAdditionalQuestionsDialog::showEvent(QShowEvent* event)
     if (m_started || !m_controller)
         return;
     m_started = true;
-    if (g.preferences().m_multiThreaded) {
-        onProgress(0, m_controller->start());
-    } else {
-        onProgress(0, m_controller->total());
-        QTimer::singleShot(0, this, [this] { m_controller->startSync(); });
-    }
+    startGenerationRun(*m_controller, *this, *m_ui->status, *m_ui->progressBar,
+                       additionalDialogText("Generating additional question #%1 of %2..."));
 }
 
 void MOvreltGenerateAdditionalQuestionsDialog::onProgress(int done, int total)
 {
-    const int shown = std::max(std::min(done + 1, total), 0);
-    m_ui->status->setText(additionalDialogText("Generating additional question #%1 of %2...").arg(shown).arg(total));
-    m_ui->progressBar->setMaximum(total);
-    m_ui->progressBar->setValue(done);
+    showGenerationProgress(*m_ui->status, *m_ui->progressBar,
+                           additionalDialogText("Generating additional question #%1 of %2..."), done, total);
 }
 
 void MOvreltGenerateAdditionalQuestionsDialog::onFinished(int generated, int total)
