@@ -138,7 +138,10 @@ protected:
                 dialog.findChild<QLineEdit*>(QStringLiteral("measurement%1").arg(i + 1))->setText(m_typed[i]);
             return m_acceptDimensions;
         });
-        m_pdf = artefactFolder() + QStringLiteral("/job.pdf");
+        // Shards run this fixture's tests side by side: each prints to a file of its own.
+        m_pdf = artefactFolder() + QLatin1Char('/') +
+                QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                QStringLiteral("-job.pdf");
         QFile::remove(m_pdf);
     }
     void TearDown() override
