@@ -126,8 +126,9 @@ CSize MSimpleLineSegment::PDOutputOrigin(VnPainter* painter, const CPoint& origi
                    double(origin.x) + truncateToInt(m_p2.x), double(origin.y) + truncateToInt(m_p2.y)));
         painter->setPen(remembered);
     }
-    return CSize(truncateToInt(std::fabs(m_p1.x - m_p2.x)) + 1,
-                 truncateToInt(std::fabs(m_p1.y - m_p2.y)) + 1);
+    // Added before truncating: a segment as long as the int range saturates instead of overflowing.
+    return CSize(truncateToInt(std::fabs(m_p1.x - m_p2.x) + 1),
+                 truncateToInt(std::fabs(m_p1.y - m_p2.y) + 1));
 }
 
 bool MSimpleLineSegment::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
