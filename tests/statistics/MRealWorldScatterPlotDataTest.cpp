@@ -284,7 +284,7 @@ TEST(RealWorldScatterPlotData, EveryScenarioMakesSoundProblemsOverManySeeds)
 {
     MRealWorldScatterPlotData data;
     for (const ScatterScenarioRow& row : scatterScenarioRows) {
-        for (unsigned seed = 1; seed <= 12; ++seed) {
+        for (unsigned seed = 1; seed <= 16; ++seed) {
             SCOPED_TRACE("scenario " + std::to_string(row.scenario) + " seed " + std::to_string(seed));
             vnSrand(seed);
             const int size = 5 + int(seed % 5);
