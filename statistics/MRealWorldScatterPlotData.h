@@ -164,8 +164,8 @@ protected:
         int modelSigFigs = 3;
     };
     // The texts of a scenario. The questions are formats: the first takes interpolationX, the second
-    // extrapolationX, the third inverseY (%g) or inverseY with thousands commas (%s). A statement is its lead
-    // text, then the equation, then " where "-joined x and y texts.
+    // extrapolationX, the third inverseY (%g) or inverseY with thousands commas (%s). A statement is the lead
+    // text, the equation y = fittedModel, " where ", then x with its text and y with its text.
     struct Texts
     {
         CString title, xAxisTitle, yAxisTitle, xColumnTitle, yColumnTitle;
