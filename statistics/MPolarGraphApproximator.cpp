@@ -2,12 +2,15 @@
 
 #include "ridoreva/elements/MElementStyle.h"
 #include "ridoreva/elements/MGeometry.h"
+#include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "statistics/MPolarGraph.h"
 
 #include <QList>
 
 #include <algorithm>
+#include <memory>
 
 MPolarGraphApproximator::MPolarGraphApproximator(MPolarGraph* graph, const MExpression& f, char variable,
                                                  double start, double end)
@@ -126,7 +129,8 @@ double MPolarGraphApproximator::getSegmentTotalError(const Points* a, const Poin
         return 0;
     double total = 0;
     auto it = allPoints.constFind(a->polar.y);
-    for (; it != allPoints.constEnd() && std::next(it) != allPoints.constEnd() && std::next(it).key() < b->polar.y;
+    for (; it != allPoints.constEnd() && std::next(it) != allPoints.constEnd() &&
+           std::next(it).key() < b->polar.y;
          ++it)
         total += getTriangleArea(it.value()->xy, std::next(it).value()->xy, b->xy);
     return total;
@@ -139,4 +143,35 @@ double MPolarGraphApproximator::getTotalError() const
     for (int i = 0; i + 1 < vertices.size(); ++i)
         total += getSegmentTotalError(vertices[i], vertices[i + 1]);
     return total;
+}
+
+MShape* MPolarGraphApproximator::debugShape() const
+{
+    auto* shape = new MShape(CString("Approximation"));
+    if (allPoints.isEmpty())
+        return shape;
+    auto* samples = new MSimplePolyLine(CString("All Samples"));
+    for (const Points* p : allPoints)
+        samples->addPoint(p->xy);
+    samples->m_style = MElementStyle(329200u, 12, 0);
+    shape->addElement(samples);
+    auto* chosen = new MSimplePolyLine(CString("Chosen Vertices"));
+    chosen->m_style = MElementStyle(0xff0000u, 8, 0);
+    for (const Points* p : chosenPoints)
+        chosen->addPoint(p->xy);
+    shape->addElement(chosen);
+    for (const Points* p : chosenPoints) {
+        auto* dot = new MPointElement(p->xy, CString("Vertex"));
+        dot->m_style = MElementStyle(0xff0000u, 20, 0);
+        shape->addElement(dot);
+    }
+    shape->translateToQuadrant(4);
+    return shape;
+}
+
+void MPolarGraphApproximator::debugDisplay(int zoom) const
+{
+    // The viewer borrows the shape, so it must close (it is modal) before the shape goes.
+    std::unique_ptr<MShape> shape(debugShape());
+    shape->showInNewWindow(zoom, true, CString());
 }

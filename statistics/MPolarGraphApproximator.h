@@ -6,6 +6,7 @@
 #include <QMap>
 
 class MPolarGraph;
+class MShape;
 class MSimplePolyLine;
 
 // Turns one continuous section of a polar curve r = f(θ) (θ in degrees, sampled every whole degree) into a
@@ -23,7 +24,8 @@ public:
     };
 
     // The graph is not owned and must outlive the approximator.
-    MPolarGraphApproximator(MPolarGraph* graph, const MExpression& f, char variable, double start, double end);
+    MPolarGraphApproximator(MPolarGraph* graph, const MExpression& f, char variable, double start,
+                            double end);
     ~MPolarGraphApproximator();
     MPolarGraphApproximator(const MPolarGraphApproximator&) = delete;
     MPolarGraphApproximator& operator=(const MPolarGraphApproximator&) = delete;
@@ -41,6 +43,11 @@ public:
     // Diagnostics: the area swept between the samples and the chords.
     double getSegmentTotalError(const Points* a, const Points* b) const;
     double getTotalError() const;
+    // The chosen polyline with dots at its vertices over the polyline through all samples, moved into the
+    // fourth quadrant; a new shape the caller owns (empty before sampling).
+    MShape* debugShape() const;
+    // Shows debugShape in a modal viewer at the zoom (on the GUI thread only; elsewhere nothing happens).
+    void debugDisplay(int zoom) const;
 
     MPolarGraph* graph = nullptr;
     // Owns the samples.

@@ -47,12 +47,12 @@ TEST(PolarGraphApproximator, ChordsStayWithinTheErrorBound)
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->count(), 1);
 
-    MPolarGraphApproximator failing(graph.get(), MExpression("1/(theta - 20)"), MExpression("theta").getVar(), 1,
-                                    40);
+    MPolarGraphApproximator failing(graph.get(), MExpression("1/(theta - 20)"), MExpression("theta").getVar(),
+                                    1, 40);
     EXPECT_EQ(failing.approximate(), nullptr);
 
-    MPolarGraphApproximator straight(graph.get(), MExpression("1/cos(theta)"), MExpression("theta").getVar(), 1,
-                                     60);
+    MPolarGraphApproximator straight(graph.get(), MExpression("1/cos(theta)"), MExpression("theta").getVar(),
+                                     1, 60);
     std::unique_ptr<MSimplePolyLine> chord(straight.approximate());
     ASSERT_NE(chord, nullptr);
     EXPECT_EQ(chord->count(), 2);
@@ -113,10 +113,12 @@ TEST(PolarGraphCurves, EquationsAndLinesThroughThePole)
     ASSERT_NE(vertical, nullptr);
     EXPECT_NEAR(section(vertical, 0)->m_points[0].x, 0, 1e-6);
 
-    MShape* rose = graph->addGraphElement(MEquation(MExpression("r"), MExpression("3*sin(2*theta)")), 0xff00u);
+    MShape* rose =
+        graph->addGraphElement(MEquation(MExpression("r"), MExpression("3*sin(2*theta)")), 0xff00u);
     ASSERT_NE(rose, nullptr);
     EXPECT_GE(rose->count(), 1);
-    MShape* squared = graph->addGraphElement(MEquation(MExpression("r^2"), MExpression("9*cos(2*theta)")), 0u);
+    MShape* squared =
+        graph->addGraphElement(MEquation(MExpression("r^2"), MExpression("9*cos(2*theta)")), 0u);
     ASSERT_NE(squared, nullptr);
     EXPECT_GE(squared->count(), 2);
     EXPECT_EQ(graph->addGraphElement(MEquation(MExpression("2*r"), MExpression(1)), 0u), nullptr);
@@ -127,4 +129,38 @@ TEST(PolarGraphCurves, EquationsAndLinesThroughThePole)
     ChartSheet sheet(360, 360, false);
     sheet.drawAt(*graph, 20, 20);
     EXPECT_TRUE(sheet.save("polar-curves.png"));
+}
+
+TEST(PolarGraphApproximator, DebugShapeShowsChosenVerticesOverAllSamples)
+{
+    auto graph = polarGrid();
+    MPolarGraphApproximator spiral(graph.get(), MExpression("theta/60"), MExpression("theta").getVar(), 1,
+                                   240);
+    std::unique_ptr<MShape> empty(spiral.debugShape());
+    EXPECT_EQ(empty->count(), 0);
+
+    std::unique_ptr<MSimplePolyLine> line(spiral.approximate());
+    ASSERT_NE(line, nullptr);
+    std::unique_ptr<MShape> shape(spiral.debugShape());
+    ASSERT_EQ(shape->count(), 2 + spiral.chosenPoints.size());
+    const auto* samples = dynamic_cast<const MSimplePolyLine*>(shape->getElement(0));
+    const auto* chosen = dynamic_cast<const MSimplePolyLine*>(shape->getElement(1));
+    ASSERT_NE(samples, nullptr);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(samples->count(), spiral.allPoints.size());
+    EXPECT_EQ(chosen->count(), line->count());
+    EXPECT_EQ(samples->m_style.getThickness(), 12);
+    EXPECT_EQ(chosen->m_style.getThickness(), 8);
+    // Moved into the fourth quadrant: touching both axes from the right and from below.
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    ASSERT_TRUE(shape->getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
+    EXPECT_GE(minX, -30);
+    EXPECT_LE(maxY, 30);
+    EXPECT_GT(maxX, 500);
+    EXPECT_LT(minY, -500);
+
+    ChartSheet sheet(500, 500, false);
+    sheet.drawAt(*shape, 20, 20);
+    EXPECT_GT(sheet.inkedPixels(), 300);
+    EXPECT_TRUE(sheet.save("polar-approximation-debug.png"));
 }
