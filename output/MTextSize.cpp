@@ -9,17 +9,17 @@
 
 void MTextSize::changeSize(long dw, long dh, long dd)
 {
-    m_width += dw;
-    m_height += dh;
-    m_descent += dd;
+    m_width = bounded(m_width + bounded(dw));
+    m_height = bounded(m_height + bounded(dh));
+    m_descent = bounded(m_descent + bounded(dd));
 }
 
 MTextSize& MTextSize::operator+=(MTextSize const& b)
 {
     long const newAscent = std::max(ascent(), b.ascent());
     m_descent = std::max(m_descent, b.m_descent);
-    m_width += b.m_width;
-    m_height = newAscent + m_descent;
+    m_width = bounded(m_width + b.m_width);
+    m_height = bounded(newAscent + m_descent);
     return *this;
 }
 

@@ -8,11 +8,15 @@ class CString;
 class MTextSize
 {
 public:
+    // No real material measures more than this (over 11,000 inches); a damaged document's sizes are cut
+    // to it, so that layout arithmetic on them stays inside int.
+    static constexpr long maxExtent = 1L << 24;
+
     MTextSize() = default;
     MTextSize(long width, long height, long descent)
-        : m_width(width)
-        , m_height(height)
-        , m_descent(descent)
+        : m_width(bounded(width))
+        , m_height(bounded(height))
+        , m_descent(bounded(descent))
     {
     }
 
@@ -27,12 +31,12 @@ public:
     long descent() const { return m_descent; }
     long ascent() const { return m_height - m_descent; }
 
-    void setWidth(long width) { m_width = width; }
-    void setHeight(long height) { m_height = height; }
+    void setWidth(long width) { m_width = bounded(width); }
+    void setHeight(long height) { m_height = bounded(height); }
     // Keeps the height, so the ascent changes.
-    void setDescent(long descent) { m_descent = descent; }
+    void setDescent(long descent) { m_descent = bounded(descent); }
     // Keeps the descent, so the height changes.
-    void setAscent(long ascent) { m_height = ascent + m_descent; }
+    void setAscent(long ascent) { m_height = bounded(bounded(ascent) + m_descent); }
     void changeSize(long dw, long dh, long dd);
 
     // Places b to the right on the same baseline: widths add, ascents and descents take the larger.
@@ -49,6 +53,8 @@ public:
     static bool similar(MTextSize const& a, MTextSize const& b, int tolerance);
 
 private:
+    static long bounded(long value) { return value < -maxExtent ? -maxExtent : value > maxExtent ? maxExtent : value; }
+
     long m_width = 0;
     long m_height = 0;
     long m_descent = 0;

@@ -76,3 +76,29 @@ TEST(MTextSize, SimilarWithinPercentTolerance)
 }
 
 } // namespace
+
+// A damaged document can hold a figure or a font as large as int allows; layout adds such sizes to
+// int cursors, so every size stays within the bound however it is built.
+TEST(MTextSize, SizesFromADamagedDocumentStayBounded)
+{
+    const long huge = 2147483647L;
+    MTextSize box(huge, huge, -huge);
+    EXPECT_EQ(box.width(), MTextSize::maxExtent);
+    EXPECT_EQ(box.height(), MTextSize::maxExtent);
+    EXPECT_EQ(box.descent(), -MTextSize::maxExtent);
+
+    MTextSize row;
+    for (int i = 0; i < 1000; ++i)
+        row += MTextSize(huge, huge, huge / 2);
+    EXPECT_EQ(row.width(), MTextSize::maxExtent);
+    EXPECT_LE(row.height(), MTextSize::maxExtent);
+
+    row.changeSize(huge, huge, huge);
+    row.setAscent(huge);
+    EXPECT_LE(row.width(), MTextSize::maxExtent);
+    EXPECT_LE(row.height(), MTextSize::maxExtent);
+    EXPECT_LE(row.descent(), MTextSize::maxExtent);
+
+    // Real material is untouched.
+    EXPECT_EQ(MTextSize(12000, 300, 60) + MTextSize(500, 400, 100), MTextSize(12500, 400, 100));
+}
