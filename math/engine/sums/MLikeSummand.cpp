@@ -3,6 +3,8 @@
 #include "math/engine/MChildList.h"
 #include "math/engine/expression/MExpressionInternal.h"
 
+#include <cstdint>
+
 MLikeSummand::MLikeSummand(MExpression& summand)
     : m_summand(summand)
 {
@@ -13,42 +15,35 @@ bool MLikeSummand::isLike(MLikeSummand& other)
     return plain().equals(other.plain());
 }
 
-bool MLikeSummand::hasInequalFunctions(MLikeSummand& other)
-{
-    std::vector<Compared>& mine = functions();
-    std::vector<Compared>& theirs = other.functions();
-    if (theirs.empty())
-        return !mine.empty();
-    std::vector<bool> foundInTheirs(theirs.size(), false);
-    if (!allHaveEqual(mine, std::vector<bool>(mine.size(), false), theirs, foundInTheirs))
-        return true;
-    std::vector<bool> unused(mine.size(), false);
-    return !allHaveEqual(theirs, foundInTheirs, mine, unused);
-}
+namespace {
 
-bool MLikeSummand::Compared::equals(Compared& other)
+// Marks on the function nodes of one summand: a word of bits for the usual few, a vector for more.
+class LikeSummandMarks
 {
-    bool equal = false;
-    if (engine::decidedWithoutSimplifying(*m_node, *other.m_node, equal))
-        return equal;
-    return engine::equalOnceSimplified(simplified(), other.simplified());
-}
-
-const MExpression& MLikeSummand::Compared::simplified()
-{
-    if (m_node->status == ESSIMPLIFIED)
-        return *m_node;
-    if (!m_simplified) {
-        m_simplified.emplace(*m_node);
-        m_simplified->simplify(nullptr);
+public:
+    explicit LikeSummandMarks(std::size_t count)
+    {
+        if (count > 64)
+            m_more.assign(count, false);
     }
-    return *m_simplified;
-}
+    bool operator[](std::size_t i) const { return m_more.empty() ? (m_bits >> i) & 1u : m_more[i]; }
+    void set(std::size_t i)
+    {
+        if (m_more.empty())
+            m_bits |= std::uint64_t{1} << i;
+        else
+            m_more[i] = true;
+    }
 
-// Every node of from (not marked in skip) has an equal node of the same type in to; the nodes of to that were
-// found are marked in found.
-bool MLikeSummand::allHaveEqual(std::vector<Compared>& from, const std::vector<bool>& skip,
-                                std::vector<Compared>& to, std::vector<bool>& found)
+private:
+    std::uint64_t m_bits = 0;
+    std::vector<bool> m_more;
+};
+
+// Every node of from (not marked in skip) has an equal node of the same type in to; the nodes of to that
+// were found are marked in found.
+bool allHaveEqual(std::vector<MComparedNode>& from, const LikeSummandMarks& skip,
+                  std::vector<MComparedNode>& to, LikeSummandMarks& found)
 {
     for (std::size_t i = 0; i < from.size(); ++i) {
         if (skip[i])
@@ -56,7 +51,7 @@ bool MLikeSummand::allHaveEqual(std::vector<Compared>& from, const std::vector<b
         bool matched = false;
         for (std::size_t j = 0; j < to.size() && !matched; ++j) {
             if (to[j].node().getType() == from[i].node().getType() && to[j].equals(from[i])) {
-                found[j] = true;
+                found.set(j);
                 matched = true;
             }
         }
@@ -64,6 +59,21 @@ bool MLikeSummand::allHaveEqual(std::vector<Compared>& from, const std::vector<b
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool MLikeSummand::hasInequalFunctions(MLikeSummand& other)
+{
+    std::vector<Compared>& mine = functions();
+    std::vector<Compared>& theirs = other.functions();
+    if (theirs.empty())
+        return !mine.empty();
+    LikeSummandMarks foundInTheirs(theirs.size());
+    if (!allHaveEqual(mine, LikeSummandMarks(mine.size()), theirs, foundInTheirs))
+        return true;
+    LikeSummandMarks unused(mine.size());
+    return !allHaveEqual(theirs, foundInTheirs, mine, unused);
 }
 
 std::vector<MLikeSummand::Compared>& MLikeSummand::functions()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/engine/MExpression.h"
+#include "math/engine/expression/MComparedNode.h"
 
 #include <memory>
 #include <optional>
@@ -22,27 +23,8 @@ public:
     bool hasInequalFunctions(MLikeSummand& other);
 
 private:
-    // A node compared as == compares it, with the simplified copy that == would make (none when the node is
-    // simplified already) kept.
-    class Compared
-    {
-    public:
-        explicit Compared(const MExpression* node)
-            : m_node(node)
-        {
-        }
-        const MExpression& node() const { return *m_node; }
-        bool equals(Compared& other);
+    using Compared = MComparedNode;
 
-    private:
-        const MExpression& simplified();
-
-        const MExpression* m_node;
-        std::optional<MExpression> m_simplified;
-    };
-
-    static bool allHaveEqual(std::vector<Compared>& from, const std::vector<bool>& skip,
-                             std::vector<Compared>& to, std::vector<bool>& found);
     std::vector<Compared>& functions();
     Compared& plain();
 
