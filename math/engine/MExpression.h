@@ -4,6 +4,8 @@
 #include "math/engine/MFunctionPoints.h"
 #include "math/engine/MTerm.h"
 
+#include <cstddef>
+
 class CObject;
 class MSimplificationOptions;
 class MMatrix;
@@ -180,6 +182,10 @@ public:
     ~MExpression() override;
     // A new illegal node owned by the caller.
     static MExpression* invalidExp();
+    // Nodes are made and dropped by the million while simplifying: single nodes come from a per-thread list
+    // of freed node blocks before the system's allocator (MExpression_pool.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     // Tree surgery; in-place rewrites keep the node's identity, so a parent's pointer to it stays valid.
 

@@ -9,6 +9,7 @@
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
 #include "output/VnPainter.h"
+#include "output/VnTextMetrics.h"
 
 #include <QColor>
 #include <QFont>

@@ -31,11 +31,19 @@ namespace engine {
 // The growth budget: a power of a sum is multiplied out (either way) only when the result can have at most
 // this many summands, C(n + m - 1, m - 1) for m summands to the power n, and a product over sums only when it
 // gives at most maxDistributedProducts. Worksheet expressions stay far below it (a cube of a trinomial has
-// 10; typed text such as a cube of a cube of a five-term sum can reach 2,024); above it the power or product stays as typed, just
-// as with expandPowersOfSums off, so that typed text such as (x - 4abs - a)^62 cannot ask for tens of
-// thousands of summands.
+// 10; typed text such as a cube of a cube of a five-term sum can reach 2,024); above it the power or product
+// stays as typed, just as with expandPowersOfSums off, so that typed text such as (x - 4abs - a)^62 cannot
+// ask for tens of thousands of summands.
 constexpr long maxExpandedSummands = 2048;
 constexpr long maxDistributedProducts = 2048;
+
+// The steps of comparing two expressions (operator==), for callers that keep simplified copies between
+// comparisons. The cheap tests that need no simplification; true when they decided, with the answer in equal.
+bool decidedWithoutSimplifying(const MExpression& a, const MExpression& b, bool& equal);
+// Both sides are simplified: their structure decides.
+bool structurallyEqual(const MExpression& a, const MExpression& b);
+// The comparison of two simplified copies: the cheap tests again, then the structure.
+bool equalOnceSimplified(const MExpression& left, const MExpression& right);
 
 // Two leaf objects, both present and equal.
 template <typename T>

@@ -17,6 +17,7 @@
 namespace {
 
 using engine::bothEqual;
+using engine::structurallyEqual;
 
 bool isValueObjectLeaf(const MExpression& e)
 {
@@ -74,8 +75,9 @@ bool equalNumericPowers(const MExpression& a, const MExpression& b, bool& equal)
     return true;
 }
 
-// The cheap tests that need no simplification; true when they decided, with the answer in equal.
-bool decidedWithoutSimplifying(const MExpression& a, const MExpression& b, bool& equal)
+} // namespace
+
+bool engine::decidedWithoutSimplifying(const MExpression& a, const MExpression& b, bool& equal)
 {
     if (a.type == ETTERM && b.type == ETTERM) {
         equal = a.term == b.term;
@@ -88,8 +90,7 @@ bool decidedWithoutSimplifying(const MExpression& a, const MExpression& b, bool&
     return equalNumericPowers(a, b, equal);
 }
 
-// Both sides are simplified: their structure decides.
-bool structurallyEqual(const MExpression& a, const MExpression& b)
+bool engine::structurallyEqual(const MExpression& a, const MExpression& b)
 {
     if (a.type == ETLAGRANGE && b.type == ETLAGRANGE) {
         if (!childEqual(a.children[0], b.children[0]) || !childEqual(a.children[1], b.children[1]))
@@ -129,6 +130,8 @@ bool structurallyEqual(const MExpression& a, const MExpression& b)
         return checkChildrenMatchWithSameOrder(a, b);
     }
 }
+
+namespace {
 
 // The copy holds the simplified side so that the original stays as it is.
 const MExpression& simplifiedForComparison(const MExpression& e, std::optional<MExpression>& copy)
@@ -190,22 +193,28 @@ bool MExpression::treeEqualExact(const MExpression& other) const
     return true;
 }
 
+bool engine::equalOnceSimplified(const MExpression& left, const MExpression& right)
+{
+    bool equal = false;
+    if (decidedWithoutSimplifying(left, right, equal))
+        return equal;
+    return structurallyEqual(left, right);
+}
+
 bool MExpression::operator==(const MExpression& other) const
 {
     bool equal = false;
-    if (decidedWithoutSimplifying(*this, other, equal))
+    if (engine::decidedWithoutSimplifying(*this, other, equal))
         return equal;
     const bool thisSimplified = status == ESSIMPLIFIED;
     const bool otherSimplified = other.status == ESSIMPLIFIED;
     if (thisSimplified && otherSimplified)
-        return structurallyEqual(*this, other);
+        return engine::structurallyEqual(*this, other);
     // A side already simplified is used as it is, not copied, so comparing many candidates with one
     // simplified answer copies and simplifies only the candidates.
     std::optional<MExpression> leftCopy;
     std::optional<MExpression> rightCopy;
     const MExpression& left = thisSimplified ? *this : simplifiedForComparison(*this, leftCopy);
     const MExpression& right = otherSimplified ? other : simplifiedForComparison(other, rightCopy);
-    if (decidedWithoutSimplifying(left, right, equal))
-        return equal;
-    return structurallyEqual(left, right);
+    return engine::equalOnceSimplified(left, right);
 }

@@ -130,6 +130,9 @@ MExpression::MExpression(const MExpVector3D& value)
 
 void MExpression::resetLeafPointers()
 {
+    // Nearly every node holds none of them; this runs for each node destroyed or rewritten.
+    if (!matrix && !summation && !evaluation && !integral && !vectorVar && !vector2D && !vector3D)
+        return;
     delete matrix;
     delete summation;
     delete evaluation;

@@ -1,7 +1,6 @@
 #include "math/engine/MExpression.h"
 
 #include <utility>
-#include <vector>
 
 MExpression createUnaryFunctionTree(int type, const MExpression& argument)
 {
@@ -134,47 +133,6 @@ void MExpression::getAllFunctions(MChildList& list)
         if (children[i])
             children[i]->getAllFunctions(list);
     }
-}
-
-namespace {
-
-// Every node of from (not marked in skip) has a mathematically equal node of the same type in to; the
-// nodes of to that were found are marked in found.
-bool allHaveEqual(const MChildList& from, const std::vector<bool>& skip, const MChildList& to,
-                  std::vector<bool>& found)
-{
-    for (int i = 0; i < from.count(); ++i) {
-        if (skip[static_cast<std::size_t>(i)])
-            continue;
-        bool matched = false;
-        for (int j = 0; j < to.count() && !matched; ++j) {
-            if (to[j]->getType() == from[i]->getType() && *to[j] == *from[i]) {
-                found[static_cast<std::size_t>(j)] = true;
-                matched = true;
-            }
-        }
-        if (!matched)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool haveInequalFunctions(MExpression* a, MExpression* b)
-{
-    MChildList functionsOfA;
-    MChildList functionsOfB;
-    a->getAllFunctions(functionsOfA);
-    b->getAllFunctions(functionsOfB);
-    if (functionsOfB.count() == 0)
-        return functionsOfA.count() > 0;
-    std::vector<bool> none(static_cast<std::size_t>(functionsOfA.count()), false);
-    std::vector<bool> foundInB(static_cast<std::size_t>(functionsOfB.count()), false);
-    if (!allHaveEqual(functionsOfA, none, functionsOfB, foundInB))
-        return true;
-    std::vector<bool> unused(static_cast<std::size_t>(functionsOfA.count()), false);
-    return !allHaveEqual(functionsOfB, foundInB, functionsOfA, unused);
 }
 
 bool MExpression::containsTrigFunction() const

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -384,12 +385,18 @@ int MExpression::getDegree(int piAsOne, int eAsOne) const
 {
     if (!hasAnyVars(0))
         return 0;
-    MExpression copy(*this);
-    if (piAsOne)
-        copy.substitute(MExpression("pi"), g_ExpNum_1);
-    if (eAsOne)
-        copy.substitute(MExpression("e"), g_ExpNum_1);
-    copy.simplify(nullptr);
+    // A simplified node with nothing to substitute is its own simplified copy; the children of one are
+    // asked for their degrees in turn, so copying each would copy the tree once per level.
+    std::optional<MExpression> ownCopy;
+    if (piAsOne || eAsOne || status != ESSIMPLIFIED) {
+        ownCopy.emplace(*this);
+        if (piAsOne)
+            ownCopy->substitute(MExpression("pi"), g_ExpNum_1);
+        if (eAsOne)
+            ownCopy->substitute(MExpression("e"), g_ExpNum_1);
+        ownCopy->simplify(nullptr);
+    }
+    const MExpression& copy = ownCopy ? *ownCopy : *this;
     if (!copy.isPolynomial())
         return -1;
     switch (copy.type) {

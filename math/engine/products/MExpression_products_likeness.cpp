@@ -101,15 +101,6 @@ bool areLike(const MExpression& a, const MExpression& b)
     return first.type == ETTERM && second.type == ETTERM && areLike(first.term, second.term);
 }
 
-bool areProbablyLikeExpressions(MExpression a, MExpression b)
-{
-    a.eliminateAllTopLevelCoefficients();
-    b.eliminateAllTopLevelCoefficients();
-    a.resetStatuses();
-    b.resetStatuses();
-    return a == b;
-}
-
 bool MExpression::hasVar(const MExpression& v) const
 {
     if (v.countVars(1, 1) != 1)

@@ -1,6 +1,7 @@
 #include "math/engine/MExpression.h"
 
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MComparedNode.h"
 #include "math/engine/expression/MExpressionInternal.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
@@ -8,6 +9,7 @@
 #include "math/objects/MMatrix.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace engine;
@@ -172,9 +174,18 @@ int MExpression::checkMultOfRoot(int context, MSimplificationOptions* options)
 
 int MExpression::checkForSameAbs(int context, MSimplificationOptions* options)
 {
-    if (type != ETPRODUCT || children.count() < 2)
+    if (type != ETPRODUCT || children.countType(ETABS) < 2)
         return 0;
     bool merged = false;
+    // The arguments by factor index, each simplified for comparing at most once (its factor stays as it is
+    // until the search for its index is over).
+    std::vector<std::unique_ptr<MComparedNode>> arguments(static_cast<std::size_t>(children.count()));
+    const auto argument = [this, &arguments](int index) -> MComparedNode& {
+        std::unique_ptr<MComparedNode>& slot = arguments[static_cast<std::size_t>(index)];
+        if (!slot)
+            slot = std::make_unique<MComparedNode>(children[index]->children[0]);
+        return *slot;
+    };
     for (int i = 0; i < children.count(); ++i) {
         MExpression* first = children[i];
         if (!first || first->type != ETABS || first->children.count() != 1)
@@ -183,8 +194,9 @@ int MExpression::checkForSameAbs(int context, MSimplificationOptions* options)
         for (int j = i + 1; j < children.count();) {
             MExpression* other = children[j];
             if (other && other->type == ETABS && other->children.count() == 1 &&
-                *other->children[0] == *first->children[0]) {
+                argument(j).equals(argument(i))) {
                 children.deleteAt(j);
+                arguments.erase(arguments.begin() + j);
                 ++k;
             } else {
                 ++j;

@@ -2,10 +2,14 @@
 
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/expression/MExpressionInternal.h"
+#include "math/engine/sums/MLikeSummand.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
 #include "math/objects/MExpVectorBase.h"
 #include "math/objects/MMatrix.h"
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -16,6 +20,39 @@ bool isFunctionSummand(MExpression* e)
 {
     return e && e->type != ETQUOTIENT && e->hasAnyFunction();
 }
+
+// The summands of a sum by index as adding like function terms compares them, each made when first asked for.
+class LikeSummandsOfSum
+{
+public:
+    explicit LikeSummandsOfSum(const MExpression& sum)
+        : m_sum(sum)
+        , m_summands(static_cast<std::size_t>(sum.children.count()))
+    {
+    }
+
+    // Alike but for their number coefficients, with the same function nodes, as 3 sin x and -sin x are.
+    bool areLike(int i, int j)
+    {
+        return !summand(i).hasInequalFunctions(summand(j)) && summand(i).isLike(summand(j));
+    }
+    // The summand at index changed.
+    void forget(int index) { m_summands[static_cast<std::size_t>(index)].reset(); }
+    // Follows children.deleteAt(index).
+    void erase(int index) { m_summands.erase(m_summands.begin() + index); }
+
+private:
+    MLikeSummand& summand(int index)
+    {
+        std::unique_ptr<MLikeSummand>& slot = m_summands[static_cast<std::size_t>(index)];
+        if (!slot)
+            slot = std::make_unique<MLikeSummand>(*m_sum.children[index]);
+        return *slot;
+    }
+
+    const MExpression& m_sum;
+    std::vector<std::unique_ptr<MLikeSummand>> m_summands;
+};
 
 // The number n such that e = n * common, when it is a real number; false otherwise.
 bool realMultiple(const MExpression& e, const MExpression& common, MExpression& out)
@@ -32,12 +69,19 @@ bool realMultiple(const MExpression& e, const MExpression& common, MExpression& 
 // the search starts again right after the one that grew. addInto answers false when it changed nothing, and
 // then sets valueMatters when a grown summand might be accepted after all; while no refusal since the last
 // start did, the summands passed over stay refused and the search goes on where it was, which keeps a sum
-// of thousands of summands from costing their count cubed.
-template <typename AddInto>
-int addLaterSummandsInto(MExpression& sum, AddInto addInto)
+// of thousands of summands from costing their count cubed. keyOf gives each summand a key; a pair whose keys
+// do not match (a.matches(b) false) is one that addInto would refuse without setting valueMatters, and is
+// passed over without asking it.
+template <typename AddInto, typename KeyOf>
+int addLaterSummandsInto(MExpression& sum, AddInto addInto, KeyOf keyOf)
 {
     if (sum.type != ETSUM || sum.children.count() < 2)
         return 0;
+    using Key = decltype(keyOf(*sum.children[0]));
+    std::vector<Key> keys;
+    keys.reserve(static_cast<std::size_t>(sum.children.count()));
+    for (int i = 0; i < sum.children.count(); ++i)
+        keys.push_back(sum.children[i] ? keyOf(*sum.children[i]) : Key());
     bool changed = false;
     for (int i = 0; i < sum.children.count(); ++i) {
         MExpression* target = sum.children[i];
@@ -47,13 +91,16 @@ int addLaterSummandsInto(MExpression& sum, AddInto addInto)
         for (int j = i + 1; j < sum.children.count();) {
             MExpression* other = sum.children[j];
             bool valueMatters = false;
-            if (!other || !addInto(*target, *other, valueMatters)) {
+            if (!other || !keys[static_cast<std::size_t>(i)].matches(keys[static_cast<std::size_t>(j)]) ||
+                !addInto(*target, *other, valueMatters)) {
                 refusalMayChange = refusalMayChange || valueMatters;
                 ++j;
                 continue;
             }
             target->markRewritten();
+            keys[static_cast<std::size_t>(i)] = keyOf(*target);
             sum.children.deleteAt(j);
+            keys.erase(keys.begin() + j);
             changed = true;
             if (refusalMayChange)
                 j = i + 1;
@@ -63,6 +110,18 @@ int addLaterSummandsInto(MExpression& sum, AddInto addInto)
     if (changed)
         sum.markRewritten();
     return changed ? 1 : 0;
+}
+
+// For rules that have no key: every pair is asked.
+struct AnySummandKey
+{
+    bool matches(const AnySummandKey&) const { return true; }
+};
+
+template <typename AddInto>
+int addLaterSummandsInto(MExpression& sum, AddInto addInto)
+{
+    return addLaterSummandsInto(sum, addInto, [](const MExpression&) { return AnySummandKey(); });
 }
 
 // Whether at least two summands of the sum could be added by a rule; with fewer the rule's pairwise search,
@@ -93,6 +152,46 @@ bool splitPowerMultiple(const MExpression& e, const MTerm*& coefficient, const M
     coefficient = &e.children[0]->term;
     power = e.children[1];
     return true;
+}
+
+// The shape of a tree: its node types and child counts, numbers and letters left out, so that trees equal
+// under treeEqualExact have the same shape.
+unsigned treeShape(const MExpression& e)
+{
+    unsigned shape = static_cast<unsigned>(e.type) * 2654435761u + static_cast<unsigned>(e.children.count());
+    for (int i = 0; i < e.children.count(); ++i)
+        shape = shape * 40503u + (e.children[i] ? treeShape(*e.children[i]) : 7u);
+    return shape;
+}
+
+// What two summands must share for addLikePowerMultiples to add them: both split into a term times a power,
+// powers of one shape, and coefficients with the same letters (a key of 0, for a coefficient not yet
+// simplified, matches every key).
+struct PowerMultipleKey
+{
+    bool splits = false;
+    unsigned powerShape = 0;
+    unsigned coefficientLetters = 0;
+
+    bool matches(const PowerMultipleKey& other) const
+    {
+        return splits && other.splits && powerShape == other.powerShape &&
+               (!coefficientLetters || !other.coefficientLetters ||
+                coefficientLetters == other.coefficientLetters);
+    }
+};
+
+PowerMultipleKey powerMultipleKey(const MExpression& e)
+{
+    PowerMultipleKey key;
+    const MTerm* coefficient = nullptr;
+    const MExpression* power = nullptr;
+    if (!splitPowerMultiple(e, coefficient, power))
+        return key;
+    key.splits = true;
+    key.powerShape = treeShape(*power);
+    key.coefficientLetters = coefficient->isSimplified() ? coefficient->getVariables().likenessKey() : 0u;
+    return key;
 }
 
 } // namespace
@@ -128,6 +227,7 @@ int MExpression::addLikeFunctions()
     if (type != ETSUM || children.count() < 2 || !hasAnyFunction())
         return 0;
     bool changed = false;
+    LikeSummandsOfSum forms(*this);
     for (int i = 0; i + 1 < children.count(); ++i) {
         MExpression* e = children[i];
         if (!isFunctionSummand(e))
@@ -135,8 +235,7 @@ int MExpression::addLikeFunctions()
         bool absorbed = false;
         for (int j = i + 1; j < children.count();) {
             MExpression* h = children[j];
-            // Equal but for their number coefficients, as 3 sin x and -sin x are.
-            if (!isFunctionSummand(h) || haveInequalFunctions(e, h) || !areProbablyLikeExpressions(*e, *h)) {
+            if (!isFunctionSummand(h) || !forms.areLike(i, j)) {
                 ++j;
                 continue;
             }
@@ -152,7 +251,9 @@ int MExpression::addLikeFunctions()
             changed = true;
             if (total.type == ETTERM && total.term == g_TermNum_0) {
                 children.deleteAt(j);
+                forms.erase(j);
                 children.deleteAt(i);
+                forms.erase(i);
                 if (children.count() == 0) {
                     MExpression zero(0L);
                     becomeExpression(&zero);
@@ -170,7 +271,9 @@ int MExpression::addLikeFunctions()
             MExpression combined = total * common;
             e->becomeExpression(&combined);
             e->markRewritten();
+            forms.forget(i);
             children.deleteAt(j);
+            forms.erase(j);
             absorbed = true;
         }
         if (absorbed) {
@@ -248,31 +351,34 @@ int MExpression::addLikePowerMultiples()
         return 0;
     // Adding keeps the power and keeps the sum like what the coefficient was like (or makes it 0, which
     // matches nothing), so only a refused addition of the numbers may go otherwise later.
-    return addLaterSummandsInto(*this, [](MExpression& target, const MExpression& other, bool& valueMatters) {
-        const MTerm* coefficient = nullptr;
-        const MTerm* added = nullptr;
-        const MExpression* power = nullptr;
-        const MExpression* otherPower = nullptr;
-        if (!splitPowerMultiple(target, coefficient, power) ||
-            !splitPowerMultiple(other, added, otherPower) || !power->treeEqualExact(*otherPower) ||
-            !areLike(*coefficient, *added))
-            return false;
-        MTerm total = *coefficient;
-        MTerm addend = *added;
-        if (!addOptimized(total, addend)) {
-            valueMatters = true;
-            return false;
-        }
-        MExpression combined;
-        if (total == g_TermNum_0)
-            combined = MExpression(g_TermNum_0);
-        else if (total == g_TermNum_1)
-            combined = *power;
-        else
-            combined = MExpression(ETPRODUCT, new MExpression(total), new MExpression(*power));
-        target.becomeExpression(&combined);
-        return true;
-    });
+    return addLaterSummandsInto(
+        *this,
+        [](MExpression& target, const MExpression& other, bool& valueMatters) {
+            const MTerm* coefficient = nullptr;
+            const MTerm* added = nullptr;
+            const MExpression* power = nullptr;
+            const MExpression* otherPower = nullptr;
+            if (!splitPowerMultiple(target, coefficient, power) ||
+                !splitPowerMultiple(other, added, otherPower) || !power->treeEqualExact(*otherPower) ||
+                !areLike(*coefficient, *added))
+                return false;
+            MTerm total = *coefficient;
+            MTerm addend = *added;
+            if (!addOptimized(total, addend)) {
+                valueMatters = true;
+                return false;
+            }
+            MExpression combined;
+            if (total == g_TermNum_0)
+                combined = MExpression(g_TermNum_0);
+            else if (total == g_TermNum_1)
+                combined = *power;
+            else
+                combined = MExpression(ETPRODUCT, new MExpression(total), new MExpression(*power));
+            target.becomeExpression(&combined);
+            return true;
+        },
+        powerMultipleKey);
 }
 
 int MExpression::addLikeMatrices(int context)

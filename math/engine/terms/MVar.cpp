@@ -42,7 +42,9 @@ MVar::MVar(MVar&& other) noexcept
 MVar& MVar::operator=(const MVar& other)
 {
     if (this != &other) {
-        setSubscript(other.m_subscript ? new MMathObject(*other.m_subscript) : nullptr);
+        // Most variables have no subscript on either side: nothing to delete or copy.
+        if (other.m_subscript || m_subscript)
+            setSubscript(other.m_subscript ? new MMathObject(*other.m_subscript) : nullptr);
         m_letter = other.m_letter;
         m_power = other.m_power;
     }

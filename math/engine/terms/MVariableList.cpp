@@ -253,10 +253,14 @@ MVariableList& MVariableList::operator*=(const MVariableList& b)
         m_simplified = 1;
         return *this;
     }
-    const MVariableList factors(b); // b may be this list
-    growTo(m_count + factors.m_count);
-    for (int i = 0; i < factors.m_count; ++i)
-        append(factors.m_array[i]);
+    if (&b == this) {
+        // Appending would read the list it grows.
+        const MVariableList factors(b);
+        return *this *= factors;
+    }
+    growTo(m_count + b.m_count);
+    for (int i = 0; i < b.m_count; ++i)
+        append(b.m_array[i]);
     simplify(minimizeMode);
     return *this;
 }

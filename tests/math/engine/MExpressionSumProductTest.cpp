@@ -67,8 +67,7 @@ TEST(MExpressionSumProduct, Pipelines)
         {"abs(x) * abs(x)", "xx"},
         {"3 * (x / 2)", "3x / 2"},
         {"log(2, x) * sqrt(x) * y * 2", "2y * root(2, x) * log(2, x)"},
-        {"vector(1,2) * ln(x) * sqrt(x) * 2 * sin(x) * y",
-         "2y * sin(x) * root(2, x) * log(e, x) * <1, 2>"},
+        {"vector(1,2) * ln(x) * sqrt(x) * 2 * sin(x) * y", "2y * sin(x) * root(2, x) * log(e, x) * <1, 2>"},
         // Matrices and vectors.
         {"[[1,2],[3,4]] * [[5],[6]]", "[[17], [39]]"},
         {"2 * [[1,2],[3,4]]", "[[2, 4], [6, 8]]"},
@@ -226,6 +225,15 @@ TEST(MExpressionSumProduct, RulesOneAtATime)
         {"a lone root", productOf({sqrt(x)}), roots, 1, "product(root(2,x))"},
         {"imaginary absolute values stay under the power", productOf({absTwoI, absTwoI, absTwoI}), sameAbs, 1,
          "power(abs(2i),3)"},
+        // Each argument is simplified for comparing at most once, and forgotten with its factor.
+        {"arguments equal once simplified",
+         productOf({fn(ETABS, x + x), y, fn(ETABS, MExpression(2) * x), fn(ETABS, term("2x"))}), sameAbs, 1,
+         "product(4xxy,abs(2x))"},
+        {"two groups of equal absolute values",
+         productOf({fn(ETABS, x), fn(ETABS, y), fn(ETABS, x + MExpression(0)), fn(ETABS, y)}), sameAbs, 1,
+         "xxyy"},
+        {"a lone absolute value", productOf({fn(ETABS, x), y, fn(ETABS, y + x)}), sameAbs, 0,
+         "product(abs(x),y,abs(sum(y,x)))"},
         {"powers of one base", productOf({x ^ term("a"), y, x ^ term("b")}), exponents, 1,
          "product(power(x,sum(a,b)),y)"},
         {"a bare base is no power", productOf({x ^ term("a"), x}), exponents, 0, "product(power(x,a),x)"},
@@ -296,6 +304,19 @@ TEST(MExpressionSumProduct, LikeFunctionTerms)
          1, "7 * |y|"},
         {"a grown summand can still cancel",
          sumOf({absX, absX, MExpression(-2) * absX, MExpression(4) * absY}), 1, "4 * |y|"},
+        // Each summand is compared with every later one; what a comparison simplifies is kept between them
+        // and must be forgotten when the summand grows or moves.
+        {"arguments compared once simplified",
+         sumOf({fn(ETABS, term("x") + term("x")), MExpression(3) * fn(ETABS, MExpression(2) * term("x"))}), 1,
+         "4 * |2x|"},
+        {"one summand against many, in turns",
+         sumOf({absX, absY, MExpression(2) * absX, MExpression(3) * absY, MExpression(-3) * absX, term("x"),
+                MExpression(5) * absY}),
+         1, "(9 * |y|) + x"},
+        {"a summand moved into a cancelled place meets the later ones",
+         sumOf({MExpression(2) * absX, MExpression(-2) * absX, absY, fn(ETABS, term("y") + term("y")),
+                MExpression(2) * absY}),
+         1, "(3 * |y|) + |(y + y)|"},
     };
     expectSumRule(rows, &MExpression::addLikeFunctions);
 }
@@ -313,6 +334,23 @@ TEST(MExpressionSumProduct, LikePowerMultiples)
         {"unlike terms stay", sumOf({term("2x") * xM, term("3y") * xM}), 0,
          "(2x ((x) ^ M)) + (3y ((x) ^ M))"},
         {"other powers stay", sumOf({xM, yM}), 0, "((x) ^ M) + ((y) ^ M)"},
+        {"like multiples among unlike ones",
+         sumOf({term("2x") * xM, term("3y") * xM, term("4x") * xM, yM, term("y") * xM, MExpression(2) * yM}),
+         1, "(6x ((x) ^ M)) + (4y ((x) ^ M)) + (3 ((y) ^ M))"},
+        {"letters in another order",
+         sumOf({mono(2, {{'x', 1}, {'y', 2}}) * xM, mono(3, {{'y', 2}, {'x', 1}}) * xM}), 1,
+         "5xyy ((x) ^ M)"},
+        {"same letters, other powers of the letter", sumOf({term("2x") * xM, mono(3, {{'x', 2}}) * xM}), 0,
+         "(2x ((x) ^ M)) + (3xx ((x) ^ M))"},
+        {"powers of another shape stay",
+         sumOf({MExpression(2) * xM,
+                MExpression(3) * (MExpression("x") ^ (MExpression("M") + MExpression(1)))}),
+         0, "(2 ((x) ^ M)) + (3 ((x) ^ (M + 1)))"},
+        {"powers of one shape, other numbers",
+         sumOf({MExpression(2) * (MExpression("x") ^ (MExpression("M") + MExpression(1))),
+                MExpression(3) * (MExpression("x") ^ (MExpression("M") + MExpression(2))),
+                MExpression(4) * (MExpression("x") ^ (MExpression("M") + MExpression(1)))}),
+         1, "(6 ((x) ^ (M + 1))) + (3 ((x) ^ (M + 2)))"},
     };
     expectSumRule(rows, &MExpression::addLikePowerMultiples);
 }

@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace {
 
 MExpression x()
@@ -240,4 +245,54 @@ TEST(MExpressionTree, OutputOptionsReachMatricesAndChildren)
     MExpression matrix(MMatrix("[[x, 1]]"));
     matrix.setOutputOption(MSCROSS, 0);
     EXPECT_EQ(matrix.matrix->getEntry(0, 0)->multiplicationSign, MSCROSS);
+}
+
+// Nodes made on one thread and deleted on another: a freed block joins the deleting thread's list, and
+// blocks taken from a list again must never be handed out twice while in use.
+TEST(MExpressionTree, NodesOutliveAndCrossTheirThreads)
+{
+    const char* const texts[] = {"(x+1)^3/(x-1)", "2sin(x)+3sin(x)-abs(y)", "sqrt(8x^2)/(2x)"};
+    std::vector<std::string> expected;
+    for (const char* text : texts) {
+        MExpression e(text);
+        e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+        expected.push_back(printed(e));
+    }
+    constexpr int perThread = 200;
+    std::vector<std::vector<std::unique_ptr<MExpression>>> made(4);
+    std::vector<std::thread> workers;
+    for (std::size_t w = 0; w < made.size(); ++w) {
+        workers.emplace_back([&made, &texts, w] {
+            for (int i = 0; i < perThread; ++i) {
+                auto e = std::make_unique<MExpression>(texts[i % 3]);
+                e->simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+                made[w].push_back(std::move(e));
+                // Garbage of this thread's own, so that its list fills and empties meanwhile.
+                MExpression scratch(texts[(i + 1) % 3]);
+                scratch.simplifyExpression(SIQUOTIENTOFPRODUCTS, nullptr, 0);
+            }
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    // The workers are gone; their trees are read and deleted here, and new ones made from the freed blocks.
+    for (std::size_t w = 0; w < made.size(); ++w) {
+        for (int i = 0; i < perThread; ++i) {
+            SCOPED_TRACE(texts[i % 3]);
+            ASSERT_EQ(printed(*made[w][static_cast<std::size_t>(i)]),
+                      expected[static_cast<std::size_t>(i % 3)]);
+        }
+        made[w].clear();
+    }
+    std::vector<MExpression> again;
+    for (int i = 0; i < perThread; ++i) {
+        again.emplace_back(texts[i % 3]);
+        again.back().simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    }
+    std::thread reader([&again, &expected] {
+        for (std::size_t i = 0; i < again.size(); ++i)
+            EXPECT_EQ(printed(again[i]), expected[i % 3]);
+        again.clear();
+    });
+    reader.join();
 }

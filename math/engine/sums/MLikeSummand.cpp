@@ -1,0 +1,115 @@
+#include "math/engine/sums/MLikeSummand.h"
+
+#include "math/engine/MChildList.h"
+#include "math/engine/expression/MExpressionInternal.h"
+
+#include <cstdint>
+
+MLikeSummand::MLikeSummand(MExpression& summand)
+    : m_summand(summand)
+{
+}
+
+bool MLikeSummand::isLike(MLikeSummand& other)
+{
+    return plain().equals(other.plain());
+}
+
+namespace {
+
+// Marks on the function nodes of one summand: a word of bits for the usual few, a vector for more.
+class LikeSummandMarks
+{
+public:
+    explicit LikeSummandMarks(std::size_t count)
+    {
+        if (count > 64)
+            m_more.assign(count, false);
+    }
+    bool operator[](std::size_t i) const { return m_more.empty() ? (m_bits >> i) & 1u : m_more[i]; }
+    void set(std::size_t i)
+    {
+        if (m_more.empty())
+            m_bits |= std::uint64_t{1} << i;
+        else
+            m_more[i] = true;
+    }
+
+private:
+    std::uint64_t m_bits = 0;
+    std::vector<bool> m_more;
+};
+
+// Every node of from (not marked in skip) has an equal node of the same type in to; the nodes of to that
+// were found are marked in found.
+bool allHaveEqual(std::vector<MComparedNode>& from, const LikeSummandMarks& skip,
+                  std::vector<MComparedNode>& to, LikeSummandMarks& found)
+{
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (skip[i])
+            continue;
+        bool matched = false;
+        for (std::size_t j = 0; j < to.size() && !matched; ++j) {
+            if (to[j].node().getType() == from[i].node().getType() && to[j].equals(from[i])) {
+                found.set(j);
+                matched = true;
+            }
+        }
+        if (!matched)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool MLikeSummand::hasInequalFunctions(MLikeSummand& other)
+{
+    std::vector<Compared>& mine = functions();
+    std::vector<Compared>& theirs = other.functions();
+    if (theirs.empty())
+        return !mine.empty();
+    LikeSummandMarks foundInTheirs(theirs.size());
+    if (!allHaveEqual(mine, LikeSummandMarks(mine.size()), theirs, foundInTheirs))
+        return true;
+    LikeSummandMarks unused(mine.size());
+    return !allHaveEqual(theirs, foundInTheirs, mine, unused);
+}
+
+std::vector<MLikeSummand::Compared>& MLikeSummand::functions()
+{
+    if (!m_functions) {
+        MChildList nodes;
+        m_summand.getAllFunctions(nodes);
+        m_functions.emplace();
+        m_functions->reserve(static_cast<std::size_t>(nodes.count()));
+        for (int i = 0; i < nodes.count(); ++i)
+            m_functions->emplace_back(nodes[i]);
+    }
+    return *m_functions;
+}
+
+MLikeSummand::Compared& MLikeSummand::plain()
+{
+    if (!m_plain) {
+        m_plainCopy = std::make_unique<MExpression>(m_summand);
+        m_plainCopy->eliminateAllTopLevelCoefficients();
+        m_plainCopy->resetStatuses();
+        m_plain.emplace(m_plainCopy.get());
+    }
+    return *m_plain;
+}
+
+bool haveInequalFunctions(MExpression* a, MExpression* b)
+{
+    MLikeSummand first(*a);
+    MLikeSummand second(*b);
+    return first.hasInequalFunctions(second);
+}
+
+bool areProbablyLikeExpressions(MExpression a, MExpression b)
+{
+    MLikeSummand first(a);
+    MLikeSummand second(b);
+    return first.isLike(second);
+}

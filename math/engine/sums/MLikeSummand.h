@@ -1,0 +1,36 @@
+#pragma once
+
+#include "math/engine/MExpression.h"
+#include "math/engine/expression/MComparedNode.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// One summand as the adding of like function terms compares it with the others: its outermost function nodes,
+// and the summand with every top-level coefficient 1 (3x^2 and -x^2, 2 sin x and sin x are alike). The
+// comparisons give what == gives, but what they simplify is made once, when first needed, and kept, so that
+// comparing one summand with all the others of a sum simplifies it once, not once per pair. The summand
+// must stay as it is while this lives.
+class MLikeSummand
+{
+public:
+    explicit MLikeSummand(MExpression& summand);
+
+    // Equal once every top-level coefficient of both is 1.
+    bool isLike(MLikeSummand& other);
+    // Some function node of one has no equal function node of its kind in the other.
+    bool hasInequalFunctions(MLikeSummand& other);
+
+private:
+    using Compared = MComparedNode;
+
+    std::vector<Compared>& functions();
+    Compared& plain();
+
+    MExpression& m_summand;
+    std::optional<std::vector<Compared>> m_functions;
+    // On the heap so that the comparison's pointer to it stays valid.
+    std::unique_ptr<MExpression> m_plainCopy;
+    std::optional<Compared> m_plain;
+};
