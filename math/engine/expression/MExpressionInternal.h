@@ -36,6 +36,10 @@ namespace engine {
 // ask for tens of thousands of summands.
 constexpr long maxExpandedSummands = 2048;
 constexpr long maxDistributedProducts = 2048;
+// Factoring's searches (integer polynomials, common factors, patterns, grouping) run only on sums of at most
+// this many summands: each search is quadratic or worse in them, and a sum this long that typed text
+// multiplied out has no factoring a worksheet would print. Above it the sum is kept as it is.
+constexpr int maxFactoredSummands = 256;
 
 // The steps of comparing two expressions (operator==), for callers that keep simplified copies between
 // comparisons. The cheap tests that need no simplification; true when they decided, with the answer in equal.

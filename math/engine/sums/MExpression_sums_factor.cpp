@@ -78,6 +78,8 @@ int engine::factorAdditionEnd(MExpression& node, MSimplificationOptions* options
         node.becomeExpression(&zero);
     }
     node.forceAddAllTerms(contextCode(RuleContext::factoring), options);
+    if (node.type == ETSUM && node.children.count() > maxFactoredSummands)
+        return 1;
     if (node.factorUsingIntegerPolynomial(coefficientBound, options))
         return 1;
     node.factorOutGCF(options);
