@@ -181,16 +181,19 @@ MSolutionSet MExpression::getExcludedValues(MRealInterval* interval) const
     }
     if (children.count() != 2 || !children[0] || !children[1])
         return excluded;
+    // The parts' zeros are found without removing the parts' own excluded values: those are in the set
+    // already, and removing them would search each part again at every level (exponential in the nesting
+    // of typed text such as a tower of powers).
     if (type == ETQUOTIENT) {
         MSolutionSet zeros;
-        MEquation(*children[1], MExpression(0L)).solve(zeros, interval, 1);
+        MEquation(*children[1], MExpression(0L)).solve(zeros, interval, 0);
         excluded += zeros;
     } else if (type == ETPOWER) {
         // 0^0 arises where base and exponent vanish together.
         MSolutionSet baseZeros;
         MSolutionSet exponentZeros;
-        children[0]->getZeros(baseZeros, interval);
-        children[1]->getZeros(exponentZeros, interval);
+        MEquation(*children[0], MExpression(0L)).solve(baseZeros, interval, 0);
+        MEquation(*children[1], MExpression(0L)).solve(exponentZeros, interval, 0);
         MExpression s;
         for (int i = 0; baseZeros.getNumber(i, s); ++i) {
             int unused = 0;

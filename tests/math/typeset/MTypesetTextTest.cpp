@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QImage>
 
@@ -36,7 +38,8 @@ TEST(MTypesetText, BoxComesFromTheFontSize)
         {"symbol font", "Symbol", 240, 240, 53},
         {"replacement symbol family", "Symbol Vorn", 240, 240, 53},
         {"odd size", "Times New Roman", 173, 155, 41},
-        // A document's size whose products pass the range of int.
+        // A document's size whose products pass the range of int; the box is then cut to the largest
+        // extent layout takes.
         {"huge size", "Times New Roman", 0x10000000, 241591910, 64871901},
         {"huge symbol size", "Symbol", 0x10000000, 0x10000000, 59279496},
     };
@@ -47,10 +50,13 @@ TEST(MTypesetText, BoxComesFromTheFontSize)
         QFont const font = fontOf(row.family, row.pixelSize);
         for (char const* text : {"x", "Wg", "("}) {
             MTextSize const box = appendToPD(&painter, font, QString::fromLatin1(text), point, 1);
-            EXPECT_EQ(box.ascent(), row.ascent);
-            EXPECT_EQ(box.descent(), row.descent);
-            EXPECT_EQ(box.height(), row.ascent + row.descent);
-            EXPECT_EQ(box.width(), QFontMetrics(font).horizontalAdvance(QString::fromLatin1(text)));
+            long const height = std::min(row.ascent + row.descent, MTextSize::maxExtent);
+            long const descent = std::min(row.descent, MTextSize::maxExtent);
+            EXPECT_EQ(box.ascent(), height - descent);
+            EXPECT_EQ(box.descent(), descent);
+            EXPECT_EQ(box.height(), height);
+            EXPECT_EQ(box.width(), std::min<long>(QFontMetrics(font).horizontalAdvance(QString::fromLatin1(text)),
+                                                  MTextSize::maxExtent));
         }
         EXPECT_EQ(point, CPoint(100, 200));
     }
