@@ -60,13 +60,27 @@ function(vn_unity_batches target)
     target_sources(${target} PRIVATE ${_files})
 endfunction()
 
+function(vn_generated_compile_options)
+    if(VN_SANITIZE)
+        set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O0 SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
+
 # Generated sources (the designer files' form classes) join the unity build in batches of their own; the
 # batch files include them by their path from the batch folder, so they too read the same in every clone.
+#
+# In the sanitized build they compile without optimisation: a form class is one long straight function run
+# once a dialog, which the optimiser takes twice as long over as over hand-written code and speeds up by
+# nothing that counts. Without -O0 in its flags the layer's precompiled header no longer fits them.
 function(vn_generated_unity_batches layer group)
     set(_cpp ${ARGN})
     list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
     target_sources(${layer} PRIVATE ${ARGN})
-    if(NOT VN_UNITY OR NOT _cpp)
+    if(NOT _cpp)
+        return()
+    endif()
+    if(NOT VN_UNITY)
+        vn_generated_compile_options(${_cpp})
         return()
     endif()
     list(SORT _cpp)
@@ -84,6 +98,7 @@ function(vn_generated_unity_batches layer group)
             set(_file ${CMAKE_BINARY_DIR}/unity/${layer}_${group}_${_index}.cpp)
             file(CONFIGURE OUTPUT ${_file} CONTENT "${_text}" @ONLY)
             target_sources(${layer} PRIVATE ${_file})
+            vn_generated_compile_options(${_file})
             math(EXPR _index "${_index} + 1")
             set(_text "")
             set(_count 0)

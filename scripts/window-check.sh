@@ -136,6 +136,49 @@ grep -q "worksheet.vn-qv" "$settings" || fail "the saved file is not among the r
 # for the test topic's six questions in two columns; at scale 2 window and offsets double.
 question_x=(0 65 417 65 417 65 417)
 question_y=(0 148 148 246 246 345 345)
+# The top-left corner of the page on the screen at scale $1: the longest white run of a row below the
+# questions, then up its column to the sheet's top edge. The screen comes as raw RGB bytes: ImageMagick's text form of it took half
+# a minute of processor time to write and to read.
+page_corner() {
+    import -window root -crop "$((1400 * $1))x$((900 * $1))+0+0" -depth 8 rgb:- | SCALE=$1 python3 -c '
+import os, sys
+scale = int(os.environ["SCALE"])
+width = 1400 * scale
+pixels = sys.stdin.buffer.read()
+if len(pixels) != width * 900 * scale * 3:
+    sys.exit("the screenshot is not of the size asked for")
+def white(x, y):
+    i = (y * width + x) * 3
+    return x < width and pixels[i:i + 3] == b"\xff\xff\xff"
+y = 700 * scale
+best = (0, 0); start = None
+for x in range(width + 1):
+    if white(x, y):
+        start = x if start is None else start
+    elif start is not None:
+        best = max(best, (x - start, start)); start = None
+left = best[1] + 5
+top = y
+while white(left, top - 1):
+    top -= 1
+    if top == 0:
+        sys.exit("the white column reaches the top of the screen")
+print(best[1], top)'
+}
+# Whether the page area (right of the topic panel) holds white paper and ink.
+pages_drawn() {
+    import -window root -crop 500x500+800+200 -depth 8 rgb:- | python3 -c '
+import sys
+pixels = sys.stdin.buffer.read()
+white = ink = 0
+total = len(pixels) // 3
+for i in range(0, total * 3, 3):
+    r, g, b = pixels[i], pixels[i + 1], pixels[i + 2]
+    white += r == g == b == 255
+    ink += max(r, g, b) < 100
+sys.exit(0 if total and white > total // 5 and ink > 20 else 1)'
+}
+
 count_windows() { xdotool search --onlyvisible --name "Solvenna Ridoreva" 2>/dev/null | wc -l; }
 for scale in 1 2; do
     shots="$out/scale$scale"
@@ -154,29 +197,12 @@ for scale in 1 2; do
     sleep 1
     import -window root "$shots/01-opened.png"
 
-    # The page's white sheet: the longest white run of a row below the questions, then down its column.
-    read -r page_x page_y < <(import -window root -crop "$((1400 * scale))x$((900 * scale))+0+0" -depth 8 txt:- |
-        SCALE=$scale python3 -c '
-import os, re, sys
-scale = int(os.environ["SCALE"])
-rows = {}
-for line in sys.stdin:
-    m = re.match(r"(\d+),(\d+): .*#([0-9A-F]{6})", line)
-    if m:
-        rows.setdefault(int(m.group(2)), {})[int(m.group(1))] = m.group(3) == "FFFFFF"
-y = 700 * scale
-row = rows[y]
-best = (0, 0); start = None
-for x in range(max(row) + 2):
-    if row.get(x):
-        start = x if start is None else start
-    elif start is not None:
-        best = max(best, (x - start, start)); start = None
-left = best[1] + 5
-top = y
-while rows[top - 1].get(left):
-    top -= 1
-print(best[1], top)')
+    # Looked for again until it shows: the window may still be drawing while other tests run.
+    page_x=""
+    for _ in $(seq 20); do
+        read -r page_x page_y < <(page_corner "$scale") && [ -n "$page_x" ] && break
+        sleep 0.5
+    done
     [ -n "$page_x" ] || fail "no page found on the screen at scale $scale"
     at() { echo $((page_x + (question_x[$1] + 40) * scale)) $((page_y + (question_y[$1] + 4) * scale)); }
     xdotool mousemove $(at 1) click 1
@@ -228,19 +254,12 @@ for zoom in 50 200; do
     focus_main
     sleep 1
     import -window root "$shots/01-opened.png"
-    import -window root -crop 500x500+800+200 -depth 8 txt:- | python3 -c '
-import re, sys
-white = ink = total = 0
-for line in sys.stdin:
-    m = re.match(r"\d+,\d+: .*#([0-9A-F]{2})([0-9A-F]{2})([0-9A-F]{2})", line)
-    if not m:
-        continue
-    r, g, b = (int(v, 16) for v in m.groups())
-    total += 1
-    white += r == g == b == 255
-    ink += max(r, g, b) < 100
-sys.exit(0 if total and white > total // 5 and ink > 20 else 1)' ||
-        fail "the pages are blank after a start at zoom $zoom"
+    drawn=""
+    for _ in $(seq 20); do
+        pages_drawn && drawn=yes && break
+        sleep 0.5
+    done
+    [ -n "$drawn" ] || fail "the pages are blank after a start at zoom $zoom"
     kill "$program_pid" 2>/dev/null || true
     wait "$program_pid" 2>/dev/null || true
     program_pid=""
