@@ -2,6 +2,7 @@
 
 #include "core/VnNumeric.h"
 #include "core/VnText.h"
+#include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
@@ -84,7 +85,7 @@ QList<QPair<int, int>> MHistogram::getFrequencyCountForBuckets()
     if (!buckets(bucketSize, first, counts))
         return pairs;
     for (int k = 0; k < counts.size(); ++k)
-        pairs.append({int((first + k) * bucketSize), counts[k]});
+        pairs.append({truncateToInt((first + k) * bucketSize), counts[k]});
     return pairs;
 }
 

@@ -224,6 +224,8 @@ long long MIntegerPolynomial::greatestCoefByAbs() const
 
 int MIntegerPolynomial::countTerms() const
 {
+    if (!m_coefficients)
+        return 0;
     return static_cast<int>(
         std::count_if(m_coefficients, m_coefficients + m_degree + 1, [](long long c) { return c != 0; }));
 }
