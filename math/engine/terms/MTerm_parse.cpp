@@ -40,9 +40,14 @@ char folded(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// A subscript that does not read fails its term: kept, it would make a letter equal to nothing, not even
+// itself, so like terms carrying it never combine.
 MMathObject* expressionSubscript(const CString& text)
 {
-    return new MMathObject(MExpression(static_cast<const char*>(text)), 0);
+    MExpression subscript(static_cast<const char*>(text));
+    if (!subscript.isValid())
+        return nullptr;
+    return new MMathObject(subscript, 0);
 }
 
 } // namespace
@@ -93,7 +98,7 @@ bool MTerm::parseSubscript(CString text, int& position, MVar& var)
             ++last;
         var.setSubscript(expressionSubscript(text.Mid(next, last - next + 1)));
         position = last;
-        return true;
+        return var.getSubscript() != nullptr;
     }
     if (text[next] != '_' || next == n - 1)
         return true; // no subscript; a lone "_" at the end stays unread
@@ -105,7 +110,7 @@ bool MTerm::parseSubscript(CString text, int& position, MVar& var)
             return false;
         var.setSubscript(expressionSubscript(text.Mid(next + 2, close - next - 2)));
         position = close;
-        return true;
+        return var.getSubscript() != nullptr;
     }
     if (text[next + 1] == '"') {
         const int close = text.Find('"', next + 2);
@@ -117,7 +122,7 @@ bool MTerm::parseSubscript(CString text, int& position, MVar& var)
     }
     var.setSubscript(expressionSubscript(text.Mid(next + 1)));
     position = n - 1;
-    return true;
+    return var.getSubscript() != nullptr;
 }
 
 bool MTerm::parse(const char* text)

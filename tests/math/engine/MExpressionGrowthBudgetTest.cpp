@@ -103,3 +103,19 @@ TEST(MExpressionGrowthBudget, ProductsOverSumsAndOtherModesKeepTheirValue)
     ASSERT_EQ(small.getType(), ETSUM);
     EXPECT_EQ(small.children.count(), 81);
 }
+
+TEST(MExpressionGrowthBudget, PowersOfQuotientsOverSumsKeepTheBudgetOfTheirSums)
+{
+    // Copies of a quotient are multiplied numerator by numerator, each step small: the budget is the sum's.
+    const char* const above[] = {"(x/w+y+1)^22/3+5", "(x/w+y+1)^22/3", "d(x^2+1)(x/w^-y/p+3^s+1)^22/3+5"};
+    for (const char* text : above) {
+        SCOPED_TRACE(text);
+        const MExpression result = simplifiedIn(text, SIQUOTIENTOFSUMS);
+        EXPECT_NE(result.getType(), ETILLEGAL);
+        EXPECT_TRUE(keepsValue(MExpression(text), result));
+        EXPECT_LT(printed(result).size(), 400u) << printed(result).substr(0, 300);
+    }
+    const MExpression within = simplifiedIn("(x/w+y+1)^3/3", SIQUOTIENTOFSUMS);
+    EXPECT_TRUE(keepsValue(MExpression("(x/w+y+1)^3/3"), within));
+    EXPECT_EQ(printed(within).find('^'), std::string::npos) << printed(within);
+}

@@ -51,6 +51,10 @@ TEST(MTermParse, Cases)
         {"a_[n-1", false, ""},
         {"a_", false, ""},
         {"a_[", false, ""},
+        // A subscript that is not an expression fails its term rather than giving a letter equal to nothing.
+        {"pe__rm2", false, ""},
+        {"a_[_x]", false, ""},
+        {"theta__1", false, ""},
         {"v_\"max\"", true, "1 | v_\"max"},
         {"v_\"max", false, ""},
         {"theta", true, "1 | THETA"},
@@ -75,7 +79,7 @@ TEST(MTermParse, Cases)
         {"", false, ""},
         {"3x+", false, ""},
         {"2 x", false, ""},
-        {"x__", true, "1 | x_Illegal expression 62.7"},
+        {"x__", false, ""},
         {"12", true, "12 |"},
         {"-0", true, "0 |"},
     };
