@@ -10,6 +10,13 @@ bool MComparedNode::equals(MComparedNode& other)
     return engine::equalOnceSimplified(simplified(), other.simplified());
 }
 
+unsigned MComparedNode::key()
+{
+    if (!m_key)
+        m_key = engine::equalityKey(simplified());
+    return *m_key;
+}
+
 const MExpression& MComparedNode::simplified()
 {
     if (m_node->status == ESSIMPLIFIED)

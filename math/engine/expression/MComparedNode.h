@@ -18,10 +18,13 @@ public:
     const MExpression& node() const { return *m_node; }
     // What node() == other.node() gives.
     bool equals(MComparedNode& other);
+    // The equality key of the simplified node: nodes whose keys differ are not equal.
+    unsigned key();
 
 private:
     const MExpression& simplified();
 
     const MExpression* m_node;
     std::optional<MExpression> m_simplified;
+    std::optional<unsigned> m_key;
 };

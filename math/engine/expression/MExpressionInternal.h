@@ -48,6 +48,15 @@ bool decidedWithoutSimplifying(const MExpression& a, const MExpression& b, bool&
 bool structurallyEqual(const MExpression& a, const MExpression& b);
 // The comparison of two simplified copies: the cheap tests again, then the structure.
 bool equalOnceSimplified(const MExpression& left, const MExpression& right);
+// A key of a simplified tree that two trees equal by equalOnceSimplified always share, so that a search
+// can pass over pairs whose keys differ without comparing them. A part not yet simplified is keyed as the
+// simplified copy the comparison would make of it; 0 matches every key.
+unsigned equalityKey(const MExpression& e);
+// The two keys rule out equality.
+inline bool keysDiffer(unsigned a, unsigned b)
+{
+    return a != 0 && b != 0 && a != b;
+}
 
 // Two leaf objects, both present and equal.
 template <typename T>

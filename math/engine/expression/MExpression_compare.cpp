@@ -11,6 +11,7 @@
 #include "math/objects/MSummation.h"
 #include "math/objects/MVectorVar.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -199,6 +200,78 @@ bool engine::equalOnceSimplified(const MExpression& left, const MExpression& rig
     if (decidedWithoutSimplifying(left, right, equal))
         return equal;
     return structurallyEqual(left, right);
+}
+
+namespace {
+
+// Never 0, so that a mixed key stays a key.
+unsigned mixKey(unsigned seed, unsigned value)
+{
+    seed ^= value + 0x9e3779b9u + (seed << 6) + (seed >> 2);
+    return seed | 1u;
+}
+
+// Copies simplified for a key within a key; past a few the key gives up (0).
+constexpr int maxKeyNesting = 4;
+
+// The key follows the comparison above case by case: whatever a comparison allows to differ (numbers,
+// within their tolerance; the order of summands and factors; powers of numbers, which compare by value;
+// the second part of a combination; what a limit's side is written with) stays out of the key.
+unsigned keyOf(const MExpression& e, int nesting)
+{
+    // A part not yet simplified is compared as its simplified copy.
+    const bool termToSimplify = e.type == ETTERM && !e.term.isSimplified();
+    if (termToSimplify || (e.type != ETTERM && e.status != ESSIMPLIFIED)) {
+        if (nesting >= maxKeyNesting)
+            return 0;
+        MExpression copy(e);
+        copy.simplify(nullptr);
+        if (copy.status != ESSIMPLIFIED || (copy.type == ETTERM && !copy.term.isSimplified()))
+            return 0;
+        return keyOf(copy, nesting + 1);
+    }
+    unsigned key = mixKey(0x2545f491u, static_cast<unsigned>(e.type));
+    // Terms compare as terms whatever their node's status (simplifying a term node keeps it a term).
+    if (e.type == ETTERM) {
+        const unsigned letters = e.term.getVariables().likenessKey();
+        return letters == 0 ? 0 : mixKey(key, letters);
+    }
+    if (e.type == ETPOWER && e.countVars(1, 1) == 0)
+        return mixKey(key, 0x51u);
+    const bool inRange = (e.type >= ETSUM && e.type <= ETNORM) || e.type == ETLAGRANGE;
+    if (!inRange || isValueObjectLeaf(e))
+        return key;
+    int counted = e.children.count();
+    if (e.type == ETCOMBINATION || e.type == ETABS)
+        counted = std::min(counted, 1);
+    else if (e.type == ETLAGRANGE || e.type == ETQUOTIENT || e.type == ETPOWER || e.type == ETROOT || e.type == ETLOG)
+        counted = std::min(counted, 2);
+    else if (e.type == ETLIMIT)
+        counted = std::min(counted, 3);
+    if (e.type != ETLAGRANGE)
+        key = mixKey(key, static_cast<unsigned>(e.children.count()));
+    const bool anyOrder = e.type == ETSUM || e.type == ETPRODUCT;
+    unsigned unordered = 0;
+    for (int i = 0; i < counted; ++i) {
+        const MExpression* child = e.children[i];
+        if (!child)
+            continue; // a missing part equals nothing, so it needs no place in the key
+        const unsigned childKey = keyOf(*child, nesting);
+        if (childKey == 0)
+            return 0;
+        if (anyOrder)
+            unordered += mixKey(0x85ebca6bu, childKey);
+        else
+            key = mixKey(key, childKey);
+    }
+    return anyOrder ? mixKey(key, unordered) : key;
+}
+
+} // namespace
+
+unsigned engine::equalityKey(const MExpression& e)
+{
+    return keyOf(e, 0);
 }
 
 bool MExpression::operator==(const MExpression& other) const

@@ -34,7 +34,8 @@ public:
     // Alike but for their number coefficients, with the same function nodes, as 3 sin x and -sin x are.
     bool areLike(int i, int j)
     {
-        return !summand(i).hasInequalFunctions(summand(j)) && summand(i).isLike(summand(j));
+        return !summand(i).cannotBeLike(summand(j)) && !summand(i).hasInequalFunctions(summand(j)) &&
+               summand(i).isLike(summand(j));
     }
     // The summand at index changed.
     void forget(int index) { m_summands[static_cast<std::size_t>(index)].reset(); }

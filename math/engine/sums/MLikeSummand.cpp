@@ -3,6 +3,7 @@
 #include "math/engine/MChildList.h"
 #include "math/engine/expression/MExpressionInternal.h"
 
+#include <algorithm>
 #include <cstdint>
 
 MLikeSummand::MLikeSummand(MExpression& summand)
@@ -74,6 +75,29 @@ bool MLikeSummand::hasInequalFunctions(MLikeSummand& other)
         return true;
     LikeSummandMarks unused(mine.size());
     return !allHaveEqual(theirs, foundInTheirs, mine, unused);
+}
+
+bool MLikeSummand::cannotBeLike(MLikeSummand& other)
+{
+    return engine::keysDiffer(functionsKey(), other.functionsKey()) || engine::keysDiffer(plain().key(), other.plain().key());
+}
+
+unsigned MLikeSummand::functionsKey()
+{
+    if (!m_functionsKey) {
+        std::vector<unsigned> keys;
+        keys.reserve(functions().size());
+        for (Compared& node : functions())
+            keys.push_back(node.key());
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        // Functions compare as a set: a node repeated needs only one equal on the other side.
+        unsigned key = 0x3c6ef372u;
+        for (unsigned k : keys)
+            key = (key ^ (k + 0x9e3779b9u + (key << 6) + (key >> 2))) | 1u;
+        m_functionsKey = (!keys.empty() && keys.front() == 0) ? 0u : key;
+    }
+    return *m_functionsKey;
 }
 
 std::vector<MLikeSummand::Compared>& MLikeSummand::functions()

@@ -21,16 +21,21 @@ public:
     bool isLike(MLikeSummand& other);
     // Some function node of one has no equal function node of its kind in the other.
     bool hasInequalFunctions(MLikeSummand& other);
+    // Their keys show, without comparing, that the two are not alike (most unlike pairs are told apart so).
+    bool cannotBeLike(MLikeSummand& other);
 
 private:
     using Compared = MComparedNode;
 
     std::vector<Compared>& functions();
     Compared& plain();
+    // A key of the set of function nodes (each node's key, duplicates once), 0 when one has none.
+    unsigned functionsKey();
 
     MExpression& m_summand;
     std::optional<std::vector<Compared>> m_functions;
     // On the heap so that the comparison's pointer to it stays valid.
     std::unique_ptr<MExpression> m_plainCopy;
     std::optional<Compared> m_plain;
+    std::optional<unsigned> m_functionsKey;
 };

@@ -1,7 +1,10 @@
 #include "math/engine/MExpression.h"
 
 #include "ExpressionTestSupport.h"
+#include "core/VnRandom.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "math/engine/MRandomExpression.h"
+#include "math/engine/expression/MExpressionInternal.h"
 #include "math/objects/MExpVector2D.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +79,48 @@ TEST(MExpressionCompare, MathematicalEquality)
         EXPECT_EQ(row.a == row.b, row.equal);
         EXPECT_EQ(row.b == row.a, row.equal);
         EXPECT_EQ(row.a != row.b, !row.equal);
+        // Searches pass over pairs whose keys differ, so equal ones must never differ.
+        if (row.equal)
+            EXPECT_FALSE(engine::keysDiffer(engine::equalityKey(row.a), engine::equalityKey(row.b)));
     }
+}
+
+TEST(MExpressionCompare, EqualityKeysNeverTellEqualExpressionsApart)
+{
+    vnSrand(20261217);
+    std::vector<MExpression> simplified;
+    for (int k = 0; k < 60; ++k) {
+        MExpression e(static_cast<const char*>(getRandomTypedText(4, 24)));
+        e.simplify(nullptr);
+        simplified.push_back(e);
+        // The same tree not yet simplified, and its summands or factors in another order.
+        MExpression again(e);
+        again.resetStatuses();
+        simplified.push_back(again);
+        if (e.type == ETSUM || e.type == ETPRODUCT) {
+            MExpression rotated(e);
+            rotated.children.demoteToTail(0);
+            simplified.push_back(rotated);
+        }
+    }
+    std::vector<unsigned> keys;
+    for (const MExpression& e : simplified)
+        keys.push_back(engine::equalityKey(e));
+    int unequal = 0;
+    int toldApart = 0;
+    for (std::size_t i = 0; i < simplified.size(); ++i) {
+        for (std::size_t j = i + 1; j < simplified.size(); ++j) {
+            const bool differ = engine::keysDiffer(keys[i], keys[j]);
+            if (simplified[i] == simplified[j]) {
+                EXPECT_FALSE(differ) << printed(simplified[i]) << " == " << printed(simplified[j]);
+            } else {
+                ++unequal;
+                toldApart += differ ? 1 : 0;
+            }
+        }
+    }
+    // The keys are worth computing only when they tell most unequal pairs apart.
+    EXPECT_GT(toldApart, unequal * 9 / 10);
 }
 
 TEST(MExpressionCompare, ExactTreeEquality)
