@@ -2,6 +2,8 @@
 
 #include "math/engine/MExpression.h"
 
+#include <cstdint>
+
 // What the engine's sources share and no other folder calls.
 
 // Function-node builders over a copy of the argument(s), status unsimplified.
@@ -52,6 +54,9 @@ bool equalOnceSimplified(const MExpression& left, const MExpression& right);
 // can pass over pairs whose keys differ without comparing them. A part not yet simplified is keyed as the
 // simplified copy the comparison would make of it; 0 matches every key.
 unsigned equalityKey(const MExpression& e);
+// A hash of the tree exactly as it stands, statuses and exact numbers included: equal trees that
+// treeEqualExact confirms can share work done on one of them.
+std::uint64_t exactHash(const MExpression& e);
 // The two keys rule out equality.
 inline bool keysDiffer(unsigned a, unsigned b)
 {

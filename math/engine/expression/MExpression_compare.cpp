@@ -12,6 +12,8 @@
 #include "math/objects/MVectorVar.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -214,6 +216,75 @@ unsigned mixKey(unsigned seed, unsigned value)
 // Copies simplified for a key within a key; past a few the key gives up (0).
 constexpr int maxKeyNesting = 4;
 
+} // namespace
+
+std::uint64_t engine::exactHash(const MExpression& e)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(static_cast<std::uint64_t>(e.type + 1000));
+    mix(static_cast<std::uint64_t>(e.status));
+    if (e.type == ETTERM) {
+        const MNumber coefficient = e.term.getCoef();
+        const double value = coefficient.asDecimal();
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        mix(bits);
+        mix(static_cast<std::uint64_t>(coefficient.getType() * 2 + (coefficient.isImaginary() ? 1 : 0)));
+        mix(e.term.isSimplified() ? 1 : 2);
+        const MVariableList& letters = e.term.getVariables();
+        for (int i = 0; i < letters.count(); ++i) {
+            const MVar& v = letters.at(i);
+            mix(static_cast<std::uint64_t>(static_cast<unsigned char>(v.getLetter())));
+            mix(static_cast<std::uint64_t>(v.getPower()));
+            mix(v.getSubscript() ? 1 : 0);
+        }
+    }
+    mix(static_cast<std::uint64_t>(e.children.count()));
+    for (int i = 0; i < e.children.count(); ++i)
+        mix(e.children[i] ? exactHash(*e.children[i]) : 7);
+    return h;
+}
+
+namespace {
+
+unsigned keyOf(const MExpression& e, int nesting);
+
+// The key of a part's simplified copy. One part (the argument of an absolute value, say) often stands in
+// every summand of a sum, so the last few are remembered rather than simplified again for each.
+unsigned keyOfSimplifiedCopy(const MExpression& e, int nesting)
+{
+    struct Remembered
+    {
+        std::uint64_t hash;
+        MExpression tree;
+        unsigned key;
+    };
+    constexpr std::size_t remembered = 16;
+    thread_local std::vector<Remembered> recent;
+    thread_local std::size_t next = 0;
+    const bool plain = !e.isLeafNode() || e.type == ETTERM;
+    const std::uint64_t hash = plain ? engine::exactHash(e) : 0;
+    if (plain) {
+        for (const Remembered& r : recent) {
+            if (r.hash == hash && r.tree.treeEqualExact(e))
+                return r.key;
+        }
+    }
+    MExpression copy(e);
+    copy.simplify(nullptr);
+    unsigned key = 0;
+    if (copy.status == ESSIMPLIFIED && (copy.type != ETTERM || copy.term.isSimplified()))
+        key = keyOf(copy, nesting + 1);
+    if (plain) {
+        if (recent.size() < remembered)
+            recent.push_back({hash, MExpression(e), key});
+        else
+            recent[next++ % remembered] = {hash, MExpression(e), key};
+    }
+    return key;
+}
+
 // The key follows the comparison above case by case: whatever a comparison allows to differ (numbers,
 // within their tolerance; the order of summands and factors; powers of numbers, which compare by value;
 // the second part of a combination; what a limit's side is written with) stays out of the key.
@@ -224,11 +295,7 @@ unsigned keyOf(const MExpression& e, int nesting)
     if (termToSimplify || (e.type != ETTERM && e.status != ESSIMPLIFIED)) {
         if (nesting >= maxKeyNesting)
             return 0;
-        MExpression copy(e);
-        copy.simplify(nullptr);
-        if (copy.status != ESSIMPLIFIED || (copy.type == ETTERM && !copy.term.isSimplified()))
-            return 0;
-        return keyOf(copy, nesting + 1);
+        return keyOfSimplifiedCopy(e, nesting);
     }
     unsigned key = mixKey(0x2545f491u, static_cast<unsigned>(e.type));
     // Terms compare as terms whatever their node's status (simplifying a term node keeps it a term).

@@ -8,6 +8,7 @@
 #include "math/objects/MExpVectorBase.h"
 #include "math/objects/MMatrix.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -138,20 +139,58 @@ bool hasTwoCandidates(const MExpression& sum, Candidate candidate)
     return found >= 2;
 }
 
-// A summand as a term times a power: 2x x^(M+1) gives 2x and x^(M+1), x^M gives 1 and x^M. Nothing is
-// copied: this runs on every pair of summands.
-bool splitPowerMultiple(const MExpression& e, const MTerm*& coefficient, const MExpression*& power)
+// A summand as a term times powers: 2x x^(M+1) gives 2x and x^(M+1), x^M gives 1 and x^M, 3 v^z w^z gives 3
+// and v^z, w^z. Nothing is copied: this runs on every pair of summands.
+struct PowerMultiple
 {
+    const MTerm* coefficient = nullptr;
+    // The power factors in their order (at most a few; a product of more is not split).
+    std::array<const MExpression*, 8> powers{};
+    int count = 0;
+};
+
+bool splitPowerMultiple(const MExpression& e, PowerMultiple& out)
+{
+    out.coefficient = &g_TermNum_1;
+    out.count = 0;
     if (e.type == ETPOWER) {
-        coefficient = &g_TermNum_1;
-        power = &e;
+        out.powers[0] = &e;
+        out.count = 1;
         return true;
     }
-    if (e.type != ETPRODUCT || e.children.count() != 2 || !e.children[0] || !e.children[1] ||
-        e.children[0]->type != ETTERM || e.children[1]->type != ETPOWER)
+    if (e.type != ETPRODUCT || e.children.count() < 2)
         return false;
-    coefficient = &e.children[0]->term;
-    power = e.children[1];
+    for (int i = 0; i < e.children.count(); ++i) {
+        const MExpression* factor = e.children[i];
+        if (!factor)
+            return false;
+        if (i == 0 && factor->type == ETTERM) {
+            out.coefficient = &factor->term;
+            continue;
+        }
+        if (factor->type != ETPOWER || out.count == static_cast<int>(out.powers.size()))
+            return false;
+        out.powers[static_cast<std::size_t>(out.count++)] = factor;
+    }
+    return out.count > 0;
+}
+
+// The same powers, in any order, each equal by treeEqualExact.
+bool samePowers(const PowerMultiple& a, const PowerMultiple& b)
+{
+    if (a.count != b.count)
+        return false;
+    std::array<bool, 8> used{};
+    for (int i = 0; i < a.count; ++i) {
+        int match = 0;
+        while (match < b.count &&
+               (used[static_cast<std::size_t>(match)] ||
+                !a.powers[static_cast<std::size_t>(i)]->treeEqualExact(*b.powers[static_cast<std::size_t>(match)])))
+            ++match;
+        if (match == b.count)
+            return false;
+        used[static_cast<std::size_t>(match)] = true;
+    }
     return true;
 }
 
@@ -165,18 +204,18 @@ unsigned treeShape(const MExpression& e)
     return shape;
 }
 
-// What two summands must share for addLikePowerMultiples to add them: both split into a term times a power,
-// powers of one shape, and coefficients with the same letters (a key of 0, for a coefficient not yet
-// simplified, matches every key).
+// What two summands must share for addLikePowerMultiples to add them: both split into a term times powers,
+// powers of the same shapes in any order, and coefficients with the same letters (a key of 0, for a
+// coefficient not yet simplified, matches every key).
 struct PowerMultipleKey
 {
     bool splits = false;
-    unsigned powerShape = 0;
+    unsigned powerShapes = 0;
     unsigned coefficientLetters = 0;
 
     bool matches(const PowerMultipleKey& other) const
     {
-        return splits && other.splits && powerShape == other.powerShape &&
+        return splits && other.splits && powerShapes == other.powerShapes &&
                (!coefficientLetters || !other.coefficientLetters ||
                 coefficientLetters == other.coefficientLetters);
     }
@@ -185,13 +224,14 @@ struct PowerMultipleKey
 PowerMultipleKey powerMultipleKey(const MExpression& e)
 {
     PowerMultipleKey key;
-    const MTerm* coefficient = nullptr;
-    const MExpression* power = nullptr;
-    if (!splitPowerMultiple(e, coefficient, power))
+    PowerMultiple split;
+    if (!splitPowerMultiple(e, split))
         return key;
     key.splits = true;
-    key.powerShape = treeShape(*power);
-    key.coefficientLetters = coefficient->isSimplified() ? coefficient->getVariables().likenessKey() : 0u;
+    for (int i = 0; i < split.count; ++i)
+        key.powerShapes += treeShape(*split.powers[static_cast<std::size_t>(i)]) * 2654435761u + 1u;
+    key.coefficientLetters =
+        split.coefficient->isSimplified() ? split.coefficient->getVariables().likenessKey() : 0u;
     return key;
 }
 
@@ -345,37 +385,38 @@ void MExpression::combineLikeSummands()
 
 int MExpression::addLikePowerMultiples()
 {
-    const MTerm* coefficient = nullptr;
-    const MExpression* power = nullptr;
-    if (!hasTwoCandidates(*this,
-                          [&](const MExpression& e) { return splitPowerMultiple(e, coefficient, power); }))
+    PowerMultiple split;
+    if (!hasTwoCandidates(*this, [&](const MExpression& e) { return splitPowerMultiple(e, split); }))
         return 0;
-    // Adding keeps the power and keeps the sum like what the coefficient was like (or makes it 0, which
+    // Adding keeps the powers and keeps the sum like what the coefficient was like (or makes it 0, which
     // matches nothing), so only a refused addition of the numbers may go otherwise later.
     return addLaterSummandsInto(
         *this,
         [](MExpression& target, const MExpression& other, bool& valueMatters) {
-            const MTerm* coefficient = nullptr;
-            const MTerm* added = nullptr;
-            const MExpression* power = nullptr;
-            const MExpression* otherPower = nullptr;
-            if (!splitPowerMultiple(target, coefficient, power) ||
-                !splitPowerMultiple(other, added, otherPower) || !power->treeEqualExact(*otherPower) ||
-                !areLike(*coefficient, *added))
+            PowerMultiple mine;
+            PowerMultiple theirs;
+            if (!splitPowerMultiple(target, mine) || !splitPowerMultiple(other, theirs) || !samePowers(mine, theirs) ||
+                !areLike(*mine.coefficient, *theirs.coefficient))
                 return false;
-            MTerm total = *coefficient;
-            MTerm addend = *added;
+            MTerm total = *mine.coefficient;
+            MTerm addend = *theirs.coefficient;
             if (!addOptimized(total, addend)) {
                 valueMatters = true;
                 return false;
             }
             MExpression combined;
-            if (total == g_TermNum_0)
+            if (total == g_TermNum_0) {
                 combined = MExpression(g_TermNum_0);
-            else if (total == g_TermNum_1)
-                combined = *power;
-            else
-                combined = MExpression(ETPRODUCT, new MExpression(total), new MExpression(*power));
+            } else if (total == g_TermNum_1 && mine.count == 1) {
+                combined = *mine.powers[0];
+            } else {
+                combined.type = ETPRODUCT;
+                combined.markRewritten();
+                if (!(total == g_TermNum_1))
+                    combined.children.append(new MExpression(total));
+                for (int i = 0; i < mine.count; ++i)
+                    combined.children.append(new MExpression(*mine.powers[static_cast<std::size_t>(i)]));
+            }
             target.becomeExpression(&combined);
             return true;
         },

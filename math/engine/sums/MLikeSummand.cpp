@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 MLikeSummand::MLikeSummand(MExpression& summand)
     : m_summand(summand)
@@ -79,7 +80,39 @@ bool MLikeSummand::hasInequalFunctions(MLikeSummand& other)
 
 bool MLikeSummand::cannotBeLike(MLikeSummand& other)
 {
-    return engine::keysDiffer(functionsKey(), other.functionsKey()) || engine::keysDiffer(plain().key(), other.plain().key());
+    findKeys();
+    other.findKeys();
+    return engine::keysDiffer(*m_functionsKey, *other.m_functionsKey) ||
+           engine::keysDiffer(*m_plainKey, *other.m_plainKey);
+}
+
+void MLikeSummand::findKeys()
+{
+    if (m_plainKey)
+        return;
+    struct Remembered
+    {
+        MExpression summand;
+        unsigned functions;
+        unsigned plain;
+    };
+    // Bounded: emptied when full.
+    constexpr std::size_t remembered = 1024;
+    thread_local std::unordered_multimap<std::uint64_t, Remembered> known;
+    const std::uint64_t hash = engine::exactHash(m_summand);
+    const auto range = known.equal_range(hash);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second.summand.treeEqualExact(m_summand)) {
+            m_functionsKey = it->second.functions;
+            m_plainKey = it->second.plain;
+            return;
+        }
+    }
+    m_plainKey = plain().key();
+    const unsigned functions = functionsKey();
+    if (known.size() >= remembered)
+        known.clear();
+    known.emplace(hash, Remembered{m_summand, functions, *m_plainKey});
 }
 
 unsigned MLikeSummand::functionsKey()

@@ -31,6 +31,8 @@ private:
     Compared& plain();
     // A key of the set of function nodes (each node's key, duplicates once), 0 when one has none.
     unsigned functionsKey();
+    // Both keys, remembered for summands met before (sums are added again and again while factoring).
+    void findKeys();
 
     MExpression& m_summand;
     std::optional<std::vector<Compared>> m_functions;
@@ -38,4 +40,5 @@ private:
     std::unique_ptr<MExpression> m_plainCopy;
     std::optional<Compared> m_plain;
     std::optional<unsigned> m_functionsKey;
+    std::optional<unsigned> m_plainKey;
 };

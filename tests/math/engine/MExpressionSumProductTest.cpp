@@ -351,6 +351,14 @@ TEST(MExpressionSumProduct, LikePowerMultiples)
                 MExpression(3) * (MExpression("x") ^ (MExpression("M") + MExpression(2))),
                 MExpression(4) * (MExpression("x") ^ (MExpression("M") + MExpression(1)))}),
          1, "(6 ((x) ^ (M + 1))) + (3 ((x) ^ (M + 2)))"},
+        {"multiples of a product of powers", sumOf({productOf({xM, yM}), productOf({MExpression(2), xM, yM})}), 1,
+         "3 ((x) ^ M) ((y) ^ M)"},
+        {"the powers in another order", sumOf({productOf({term("2x"), xM, yM}), productOf({term("x"), yM, xM})}), 1,
+         "3x ((x) ^ M) ((y) ^ M)"},
+        {"a product of powers cancelling", sumOf({productOf({xM, yM}), productOf({MExpression(-1), xM, yM})}), 1,
+         "0"},
+        {"a power missing stays", sumOf({productOf({xM, yM}), MExpression(2) * xM}), 0,
+         "(((x) ^ M) ((y) ^ M)) + (2 ((x) ^ M))"},
     };
     expectSumRule(rows, &MExpression::addLikePowerMultiples);
 }
@@ -426,6 +434,14 @@ TEST(MExpressionSumProduct, HugeExpansionsAreRefused)
     ASSERT_EQ(combined.type, ETQUOTIENT) << shape(combined);
     ASSERT_TRUE(combined.children[0]);
     EXPECT_EQ(combined.children[0]->children.count(), 24) << "15 and x^(M+k) for k = 0..22";
+
+    // The same beside two powers that stay: a binomial whose parts are powers of letters.
+    const MExpression twoPowers("(x/v^z+3^f)^21+5");
+    MExpression twoCombined(twoPowers);
+    twoCombined.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    ASSERT_EQ(twoCombined.type, ETQUOTIENT) << shape(twoCombined);
+    ASSERT_TRUE(twoCombined.children[0]);
+    EXPECT_EQ(twoCombined.children[0]->children.count(), 23) << "5 v^21z and one summand per power of x";
 
     MExpression big = MExpression(MMatrix(30, 30)) * MExpression(MMatrix(30, 30));
     EXPECT_EQ(big.multiplyMatrixChildren(801), 0);
