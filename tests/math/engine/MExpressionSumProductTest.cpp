@@ -427,21 +427,25 @@ TEST(MExpressionSumProduct, HugeExpansionsAreRefused)
     ASSERT_TRUE(expanded.asDecimal(after, 'x', 0.5));
     EXPECT_NEAR(before, after, 1e-9 * before);
 
-    // Beside a power that stays, like multiples combine too, or each factor would double the summands.
-    const MExpression beside("x^M(x+2)^22/3+5");
-    MExpression combined(beside);
-    combined.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
-    ASSERT_EQ(combined.type, ETQUOTIENT) << shape(combined);
-    ASSERT_TRUE(combined.children[0]);
-    EXPECT_EQ(combined.children[0]->children.count(), 24) << "15 and x^(M+k) for k = 0..22";
-
-    // The same beside two powers that stay: a binomial whose parts are powers of letters.
-    const MExpression twoPowers("(x/v^z+3^f)^21+5");
-    MExpression twoCombined(twoPowers);
-    twoCombined.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
-    ASSERT_EQ(twoCombined.type, ETQUOTIENT) << shape(twoCombined);
-    ASSERT_TRUE(twoCombined.children[0]);
-    EXPECT_EQ(twoCombined.children[0]->children.count(), 23) << "5 v^21z and one summand per power of x";
+    // Beside powers that stay, like multiples combine too, or each factor would double the summands.
+    struct Beside
+    {
+        const char* typed;
+        int numeratorSummands;
+        const char* why;
+    };
+    const Beside besides[] = {
+        {"x^M(x+2)^22/3+5", 24, "15 and x^(M+k) for k = 0..22"},
+        {"(x/v^z+3^f)^21+5", 23, "5 v^21z and one summand per power of x"},
+    };
+    for (const Beside& row : besides) {
+        SCOPED_TRACE(row.typed);
+        MExpression combined(row.typed);
+        combined.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+        ASSERT_EQ(combined.type, ETQUOTIENT) << shape(combined);
+        ASSERT_TRUE(combined.children[0]);
+        EXPECT_EQ(combined.children[0]->children.count(), row.numeratorSummands) << row.why;
+    }
 
     MExpression big = MExpression(MMatrix(30, 30)) * MExpression(MMatrix(30, 30));
     EXPECT_EQ(big.multiplyMatrixChildren(801), 0);
