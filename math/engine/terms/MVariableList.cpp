@@ -3,10 +3,12 @@
 #include "core/CString.h"
 #include "math/engine/MCheckedArithmetic.h"
 #include "math/engine/MExpression.h"
+#include "math/engine/expression/MBlockPool.h"
 #include "math/typeset/MMathObject.h"
 
 #include <algorithm>
 #include <climits>
+#include <new>
 #include <utility>
 
 namespace {
@@ -22,6 +24,47 @@ bool isPlainE(const MVar& v)
 bool isPlainPi(const MVar& v)
 {
     return v.getLetter() == MVar::PI && !v.getSubscript();
+}
+
+// Variable arrays of the usual small capacities come from per-thread lists of freed blocks: terms are
+// copied and dropped with their nodes by the million.
+constexpr long keptVariableArrays = 1L << 12;
+using TwoVars = MBlockPool<2 * sizeof(MVar), keptVariableArrays>;
+using FourVars = MBlockPool<4 * sizeof(MVar), keptVariableArrays>;
+using EightVars = MBlockPool<8 * sizeof(MVar), keptVariableArrays>;
+
+// The capacity an array for at least n variables gets: one of the pooled sizes when it fits.
+int pooledCapacity(int n)
+{
+    return n <= 2 ? 2 : n <= 4 ? 4 : n <= 8 ? 8 : n;
+}
+
+MVar* newVariableArray(int capacity)
+{
+    void* block = capacity == 2   ? TwoVars::take()
+                  : capacity == 4 ? FourVars::take()
+                  : capacity == 8 ? EightVars::take()
+                                  : ::operator new(static_cast<std::size_t>(capacity) * sizeof(MVar));
+    auto* array = static_cast<MVar*>(block);
+    for (int i = 0; i < capacity; ++i)
+        new (array + i) MVar();
+    return array;
+}
+
+void deleteVariableArray(MVar* array, int capacity)
+{
+    if (!array)
+        return;
+    for (int i = 0; i < capacity; ++i)
+        array[i].~MVar();
+    if (capacity == 2)
+        TwoVars::give(array);
+    else if (capacity == 4)
+        FourVars::give(array);
+    else if (capacity == 8)
+        EightVars::give(array);
+    else
+        ::operator delete(array);
 }
 
 } // namespace
@@ -57,7 +100,7 @@ MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
 {
     if (this == &other)
         return *this;
-    delete[] m_array;
+    deleteVariableArray(m_array, m_capacity);
     m_capacity = std::exchange(other.m_capacity, 0);
     m_count = std::exchange(other.m_count, 0);
     m_array = std::exchange(other.m_array, nullptr);
@@ -67,7 +110,7 @@ MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
 
 MVariableList::~MVariableList()
 {
-    delete[] m_array;
+    deleteVariableArray(m_array, m_capacity);
 }
 
 void MVariableList::emptyList()
@@ -80,12 +123,13 @@ void MVariableList::grow(int n)
 {
     if (n <= 0)
         return;
-    auto* array = new MVar[m_capacity + n];
+    const int capacity = pooledCapacity(m_capacity + n);
+    MVar* array = newVariableArray(capacity);
     for (int i = 0; i < m_capacity; ++i)
         array[i] = std::move(m_array[i]);
-    delete[] m_array;
+    deleteVariableArray(m_array, m_capacity);
     m_array = array;
-    m_capacity += n;
+    m_capacity = capacity;
 }
 
 void MVariableList::growTo(int n)
