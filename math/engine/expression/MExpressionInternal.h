@@ -42,6 +42,9 @@ constexpr long maxDistributedProducts = 2048;
 // this many summands: each search is quadratic or worse in them, and a sum this long that typed text
 // multiplied out has no factoring a worksheet would print. Above it the sum is kept as it is.
 constexpr int maxFactoredSummands = 256;
+// n copies of base multiplied together stay within the growth budget: every sum in it (also inside a product
+// or quotient) could be raised to the n-th power.
+bool copiesWithinGrowthBudget(const MExpression& base, long n);
 
 // The steps of comparing two expressions (operator==), for callers that keep simplified copies between
 // comparisons. The cheap tests that need no simplification; true when they decided, with the answer in equal.

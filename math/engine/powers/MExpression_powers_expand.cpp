@@ -87,10 +87,12 @@ long summandsWhenExpanded(const MExpression& sum, long n)
     return multinomialCoefficient(n, evenSplit) > 0 ? count : 0;
 }
 
+} // namespace
+
 // Copies of a base multiply out every sum inside it, also a sum that is a factor of a product or a side of a
 // quotient (whose copies are multiplied numerator by numerator, one copy at a time, so no single step looks
 // large); each such sum must be within the growth budget on its own.
-bool copiesWithinGrowthBudget(const MExpression& base, long n)
+bool engine::copiesWithinGrowthBudget(const MExpression& base, long n)
 {
     if (base.type == ETSUM)
         return summandsWhenExpanded(base, n) > 0;
@@ -102,8 +104,6 @@ bool copiesWithinGrowthBudget(const MExpression& base, long n)
     }
     return true;
 }
-
-} // namespace
 
 int MExpression::expandPowerOfSum(MSimplificationOptions* options)
 {
@@ -168,7 +168,7 @@ int MExpression::applySimpleExponent(int context, MSimplificationOptions* option
     if (base->type == ETABS || !exponent->isInteger(n) || n <= 0 || n > maxSimpleExponent ||
         !copiesStayInRange(*base, n))
         return 0;
-    if (n > 1 && !copiesWithinGrowthBudget(*base, n))
+    if (n > 1 && !engine::copiesWithinGrowthBudget(*base, n))
         return 0;
     children.deleteAt(1);
     children.growTo(static_cast<int>(n));

@@ -2,6 +2,7 @@
 
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <cstdlib>
 #include <utility>
@@ -197,6 +198,31 @@ void takeCommonExponents(OwnedList& la, OwnedList& lb, OwnedList& sa, OwnedList&
     }
 }
 
+// Copies of one factor (a power is listed as its copies) that the growth budget would not let be multiplied
+// out go back into one power, so that the common factor of (x + y + 1)^22 and (x + y + 1)^30 is the power,
+// not a product of 22 sums that a later rule would multiply out one at a time.
+void joinEqualFactors(MExpression& product)
+{
+    for (int i = 0; i < product.children.count(); ++i) {
+        const MExpression* base = product.children[i];
+        if (!base || base->type == ETTERM)
+            continue;
+        long copies = 1;
+        for (int j = i + 1; j < product.children.count(); ++j) {
+            if (product.children[j] && product.children[j]->treeEqualExact(*base))
+                ++copies;
+        }
+        if (copies < 2 || engine::copiesWithinGrowthBudget(*base, copies))
+            continue;
+        for (int j = product.children.count() - 1; j > i; --j) {
+            if (product.children[j] && product.children[j]->treeEqualExact(*base))
+                product.children.deleteAt(j);
+        }
+        MExpression* taken = product.children.replace(i, nullptr);
+        product.children.replace(i, new MExpression(ETPOWER, taken, new MExpression(copies)));
+    }
+}
+
 } // namespace
 
 MChildList MExpression::getFactorList() const
@@ -248,6 +274,7 @@ MExpression GCF(const MExpression& a, const MExpression& b)
         return *sb[j] == *sa[i] || *sb[j] == negation;
     });
     takeCommonExponents(la, lb, sa, sb, result);
+    joinEqualFactors(result);
     if (result.children.count() == 1)
         result.becomeChild(0);
     else if (result.children.count() == 0)

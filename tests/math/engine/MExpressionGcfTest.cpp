@@ -42,6 +42,9 @@ TEST(MExpressionGcf, GreatestCommonFactor)
         {"number and sum factors", typed("2*(x+1)"), typed("4*(x+1)*(x+2)"), "product(2,sum(x,1))"},
         {"sign-blind, in the shorter list's form", typed("(x-1)*(x+2)"), typed("1-x"), "sum(1,-x)"},
         {"repeated factor", typed("(x+1)^2*(x+3)"), typed("(x+1)^3"), "product(sum(x,1),sum(x,1))"},
+        // Copies the growth budget would not let be multiplied out stay one power.
+        {"a power past the growth budget", typed("(x+y+1)^22*(x+3)"), typed("(x+y+1)^30"),
+         "power(sum(x,y,1),22)"},
         {"illegal operand", typed("x+1"), gcfIllegal(), "1"},
     };
     for (const Row& row : rows) {
