@@ -60,6 +60,10 @@ unsigned equalityKey(const MExpression& e);
 // A hash of the tree exactly as it stands, statuses and exact numbers included: equal trees that
 // treeEqualExact confirms can share work done on one of them.
 std::uint64_t exactHash(const MExpression& e);
+// A common factor is being taken out of a sum, or a denominator rationalised, on this thread: rules then
+// refuse some nested work, so what a rewrite gives may differ from what it gives outside them.
+bool extractionInProgress();
+bool rationalizingInProgress();
 // The two keys rule out equality.
 inline bool keysDiffer(unsigned a, unsigned b)
 {

@@ -224,6 +224,9 @@ std::uint64_t engine::exactHash(const MExpression& e)
     auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
     mix(static_cast<std::uint64_t>(e.type + 1000));
     mix(static_cast<std::uint64_t>(e.status));
+    mix(static_cast<std::uint64_t>(e.trigUnits) << 32 | static_cast<std::uint64_t>(e.divisionStyle) << 24 |
+        static_cast<std::uint64_t>(e.multiplicationSign) << 16 | static_cast<std::uint64_t>(e.negativeParens) << 8 |
+        static_cast<std::uint64_t>(e.imaginaryParens));
     if (e.type == ETTERM) {
         const MNumber coefficient = e.term.getCoef();
         const double value = coefficient.asDecimal();

@@ -5,8 +5,56 @@
 #include "math/engine/expression/MExpressionInternal.h"
 
 #include <climits>
+#include <cstdint>
+#include <vector>
 
 namespace {
+
+// The radicand in factored form (mode 601). A root is simplified again with every copy of the tree around
+// it, so most radicands come back many times: the last results are remembered with the options they leave,
+// outside common-factor extraction and rationalising only, where a rewrite may refuse nested work.
+void factorRadicand(MExpression& radicand, MSimplificationOptions* options)
+{
+    struct Remembered
+    {
+        std::uint64_t hash;
+        bool withOptions;
+        MSimplificationOptions before;
+        MExpression typed;
+        MExpression factored;
+        MSimplificationOptions after;
+    };
+    constexpr std::size_t remembered = 64;
+    thread_local std::vector<Remembered> recent;
+    thread_local std::size_t next = 0;
+    const bool plainContext = !engine::extractionInProgress() && !engine::rationalizingInProgress();
+    const std::uint64_t hash = plainContext ? engine::exactHash(radicand) : 0;
+    if (plainContext) {
+        for (const Remembered& r : recent) {
+            if (r.hash == hash && r.withOptions == (options != nullptr) && (!options || r.before == *options) &&
+                r.typed.treeEqualExact(radicand)) {
+                MExpression copy(r.factored);
+                radicand.becomeExpression(&copy);
+                if (options)
+                    *options = r.after;
+                return;
+            }
+        }
+    }
+    Remembered entry{hash, options != nullptr, options ? *options : MSimplificationOptions(),
+                     plainContext ? radicand : MExpression(), MExpression(), MSimplificationOptions()};
+    radicand.simplifyExpression(SIQUOTIENTOFPRODUCTS, options, 0);
+    if (!plainContext || radicand.type == ETILLEGAL)
+        return;
+    entry.factored = radicand;
+    if (options)
+        entry.after = *options;
+    if (recent.size() < remembered)
+        recent.push_back(std::move(entry));
+    else
+        recent[next++ % remembered] = std::move(entry);
+}
+
 
 bool isRootNode(const MExpression* e)
 {
@@ -77,7 +125,7 @@ int MExpression::reduceRoot(int context, MSimplificationOptions* options)
         return 0;
     MExpression* radicand = children[1];
     // Factored first, so that perfect powers show as powers of their bases.
-    radicand->simplifyExpression(SIQUOTIENTOFPRODUCTS, options, 0);
+    factorRadicand(*radicand, options);
     if (radicand->type == ETILLEGAL) {
         destroyTree();
         return 1;

@@ -218,6 +218,12 @@ int multiplyByConjugateOfDenominator(MExpression& node, int context, MSimplifica
 
 } // namespace
 
+bool engine::rationalizingInProgress()
+{
+    return RationalizingGuard::depth() > 0;
+}
+
+
 int engine::simplifyDivision(MExpression& node, MSimplificationOptions* options)
 {
     const int context = contextCode(RuleContext::simplifying);

@@ -4,6 +4,7 @@
 #include "core/VnDepthGuard.h"
 #include "math/engine/MIntegerPolynomial.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <vector>
 
@@ -97,6 +98,12 @@ bool polynomialLetter(const MExpression& sum, char& letter)
 }
 
 } // namespace
+
+bool engine::extractionInProgress()
+{
+    return !extractionsInProgress.empty();
+}
+
 
 bool MExpression::factorUsingIntegerPolynomial(int limit, MSimplificationOptions* options)
 {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,36 @@ TEST(MExpressionRootLog, Builders)
 }
 
 // Logarithms outside their domain become illegal and report false; an argument of 1 gives 0 and true.
+// Factored radicands are remembered between roots; what a root simplifies to must not depend on what this
+// thread simplified before, nor on the options a caller passes in being used again.
+TEST(MExpressionRootLog, RootsSimplifyTheSameWhateverCameBefore)
+{
+    const char* const texts[] = {"sqrt(8x^2)/(2x)", "root(3,16a^4b)+sqrt(8x^2)", "sqrt(12)*sqrt(x^3y)",
+                                 "x/sqrt(2x+2)", "sqrt((x+1)^2*y)", "root(4,81x^8)-sqrt(8x^2)"};
+    const auto results = [&texts](bool withOptions) {
+        std::vector<std::string> out;
+        for (const char* text : texts) {
+            for (int mode : {SIQUOTIENTOFSUMS, SIQUOTIENTOFPRODUCTS, SIMINIMIZE}) {
+                MSimplificationOptions options;
+                options.absOnEvenRoots = 0;
+                MExpression e(text);
+                e.simplifyExpression(mode, withOptions ? &options : nullptr, 0);
+                out.push_back(printed(e) + (options == MSimplificationOptions() ? "" : " (options changed)"));
+            }
+        }
+        return out;
+    };
+    for (bool withOptions : {false, true}) {
+        SCOPED_TRACE(withOptions ? "with options" : "defaults");
+        // Each text alone on a thread of its own, then all of them twice in a row on this one.
+        std::vector<std::string> alone;
+        std::thread fresh([&] { alone = results(withOptions); });
+        fresh.join();
+        EXPECT_EQ(results(withOptions), alone);
+        EXPECT_EQ(results(withOptions), alone);
+    }
+}
+
 TEST(MExpressionRootLog, SpecialLogs)
 {
     expectRewrites(
