@@ -4,6 +4,7 @@
 #include "math/engine/MSimplificationOptions.h"
 
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -89,7 +90,21 @@ bool findQuotientPair(const MExpression& node, int& first, int& second)
     return false;
 }
 
-void appendFactors(const MExpression& f, MChildList& out)
+void appendFactors(MExpression&& f, MChildList& out);
+
+// The factor list of a part taken out of a factored node: the part is factored on its own, as a copy of it
+// would be, and its pieces move into the list.
+void appendFactorsOfPart(MExpression& parent, int index, MChildList& out)
+{
+    MExpression* part = parent.children[index];
+    parent.children.makeChildNull(index);
+    const std::unique_ptr<MExpression> owned(part);
+    owned->factor(nullptr);
+    appendFactors(std::move(*owned), out);
+}
+
+// The factors of a factored node, moved out of it rather than copied: the node is spent.
+void appendFactors(MExpression&& f, MChildList& out)
 {
     long n = 0;
     if (isPowerNode(&f) && f.children[1]->isInteger(n) && n <= maxListedCopies) {
@@ -102,21 +117,23 @@ void appendFactors(const MExpression& f, MChildList& out)
         return;
     case ETQUOTIENT:
         if (f.children[0])
-            out.append(f.children[0]->getFactorList());
+            appendFactorsOfPart(f, 0, out);
         return;
     case ETPRODUCT:
         for (int i = 0; i < f.children.count(); ++i) {
-            const MExpression* child = f.children[i];
+            MExpression* child = f.children[i];
             if (!child)
                 continue;
-            if (child->type == ETPOWER)
-                out.append(child->getFactorList());
-            else
-                out.append(new MExpression(*child));
+            if (child->type == ETPOWER) {
+                appendFactorsOfPart(f, i, out);
+            } else {
+                out.append(child);
+                f.children.makeChildNull(i);
+            }
         }
         return;
     default:
-        out.append(new MExpression(f));
+        out.append(new MExpression(std::move(f)));
     }
 }
 
@@ -204,7 +221,7 @@ MChildList MExpression::getFactorList() const
     MExpression factored(*this);
     factored.factor(nullptr);
     MChildList list;
-    appendFactors(factored, list);
+    appendFactors(std::move(factored), list);
     return list;
 }
 

@@ -88,7 +88,11 @@ int engine::factorAdditionEnd(MExpression& node, MSimplificationOptions* options
     double largest = 0;
     if (!node.getMaxValue(largest) || largest >= coefficientBound)
         return 1;
-    const int degree = node.getDegree(0, 0);
+    // The degree costs a simplified copy of the sum; only the patterns of short sums of terms and the
+    // rational roots of a polynomial in one letter read it.
+    const int count = node.children.count();
+    const bool shortSumOfTerms = count >= 2 && count <= 4 && node.allChildrenAreTerms();
+    const int degree = shortSumOfTerms || node.countVars(1, 1) == 1 ? node.getDegree(0, 0) : 0;
     if (degree >= 2) {
         node.factorBinomial(options);
         node.factorTrinomial(options);
