@@ -2,6 +2,8 @@
 
 #include "math/engine/MExpression.h"
 
+#include <vector>
+
 // What the engine's sources share and no other folder calls.
 
 // Function-node builders over a copy of the argument(s), status unsimplified.
@@ -40,6 +42,9 @@ constexpr long maxDistributedProducts = 2048;
 // this many summands: each search is quadratic or worse in them, and a sum this long that typed text
 // multiplied out has no factoring a worksheet would print. Above it the sum is kept as it is.
 constexpr int maxFactoredSummands = 256;
+// The common-factor extractions in progress on this thread, outermost first, each by a number that no other
+// extraction on the thread is given.
+const std::vector<long>& extractionSerialsInProgress();
 
 // The steps of comparing two expressions (operator==), for callers that keep simplified copies between
 // comparisons. The cheap tests that need no simplification; true when they decided, with the answer in equal.

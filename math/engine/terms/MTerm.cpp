@@ -158,6 +158,11 @@ MTerm MTerm::simplifiedCopy() const
     return copy;
 }
 
+bool MTerm::isIdenticalTo(const MTerm& b) const
+{
+    return status == b.status && coef.isIdenticalTo(b.coef) && vars.isIdenticalTo(b.vars);
+}
+
 bool MTerm::operator==(const MTerm& b) const
 {
     if (status != TSSIMPLIFIED || b.status != TSSIMPLIFIED)
