@@ -3,7 +3,11 @@
 
 #include "math/engine/MExpression.h"
 
+#include "math/engine/MSimplificationOptions.h"
 #include "math/engine/expression/MExpressionInternal.h"
+#include "math/engine/sums/MFactoringMemo.h"
+
+#include <optional>
 
 namespace {
 
@@ -41,7 +45,10 @@ int engine::factorAdditionBegin(MExpression& node, MSimplificationOptions*)
     return 1;
 }
 
-int engine::factorAddition(MExpression& node, MSimplificationOptions* options)
+namespace {
+
+// Both roads of factorAddition, worked afresh.
+int factorSumOnBothRoads(MExpression& node, MSimplificationOptions* options)
 {
     engine::factorAdditionBegin(node, options);
     if (node.type != ETSUM) {
@@ -66,6 +73,31 @@ int engine::factorAddition(MExpression& node, MSimplificationOptions* options)
     engine::factorAdditionEnd(simplified, options);
     if (!keepOwnRoad(node, simplified))
         node.becomeExpression(&simplified);
+    return 1;
+}
+
+} // namespace
+
+int engine::factorAddition(MExpression& node, MSimplificationOptions* options)
+{
+    // The same sums are factored many times in one simplification: each road of a parent, each rewrite of
+    // the expressions around them, each common-factor search over their parents' summands.
+    const MExpression* kept = nullptr;
+    if (MFactoringMemo::find(MFactoringMemo::Step::sum, node, options, kept)) {
+        if (kept) {
+            MExpression factored(*kept);
+            node.becomeExpression(&factored);
+        }
+        return 1;
+    }
+    if (!MFactoringMemo::keepable(node))
+        return factorSumOnBothRoads(node, options);
+    const MExpression input(node);
+    std::optional<MSimplificationOptions> before;
+    if (options)
+        before = *options;
+    factorSumOnBothRoads(node, options);
+    MFactoringMemo::keep(MFactoringMemo::Step::sum, input, before ? &*before : nullptr, options, &node);
     return 1;
 }
 

@@ -209,3 +209,44 @@ TEST(MFactoringMemo, KeptGroupingsAreTheFreshOnes)
     }
     MFactoringMemo::clear();
 }
+
+// A sum factored again is taken from the memo: it must come out as it did the first time, and a sum under
+// other options must not take the first one's result.
+TEST(MFactoringMemo, SumsFactoredAgainComeOutAsBefore)
+{
+    const char* const sums[] = {
+        "ax+ay+bx+by",
+        "4x^2-9y^2",
+        "x^3+8y^3",
+        "2x*(x+1)+4*(x+1)",
+        "(x+1)/(x-1)+(x+1)^2",
+        "x*abs(y)+x+(x+y)^2-(x-y)^2",
+        "0.5x^5-0.5x^4-2.5x^3+2.5x^2+2x-2",
+    };
+    for (const char* text : sums) {
+        SCOPED_TRACE(text);
+        MFactoringMemo::clear();
+        MExpression fresh = typed(text);
+        fresh.factor(nullptr);
+        MExpression again = typed(text);
+        again.factor(nullptr);
+        EXPECT_EQ(printed(again), printed(fresh));
+        EXPECT_EQ(shape(again), shape(fresh));
+        EXPECT_EQ(again.status, fresh.status);
+        EXPECT_TRUE(sameValues(typed(text), again));
+    }
+
+    MFactoringMemo::clear();
+    MSimplificationOptions factorQuartics;
+    MSimplificationOptions keepQuartics;
+    keepQuartics.polynomialFactorMode = 0;
+    const char* const expected[] = {"(xx + 2x + 2) (xx - 2x + 2)", "xxxx + 4", "(xx + 2x + 2) (xx - 2x + 2)"};
+    MSimplificationOptions* const options[] = {&factorQuartics, &keepQuartics, &factorQuartics};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        MExpression e = typed("x^4+4");
+        e.factor(options[i]);
+        EXPECT_EQ(printed(e), expected[i]);
+    }
+    MFactoringMemo::clear();
+}
