@@ -214,6 +214,16 @@ void takeCommonExponents(OwnedList& la, OwnedList& lb, OwnedList& sa, OwnedList&
     }
 }
 
+// The product of the common factors found: the lone factor itself, 1 for none.
+MExpression finishedCommonFactor(MExpression& result)
+{
+    if (result.children.count() == 1)
+        result.becomeChild(0);
+    else if (result.children.count() == 0)
+        return MExpression(1L);
+    return std::move(result);
+}
+
 } // namespace
 
 MChildList MExpression::getFactorList() const
@@ -249,6 +259,9 @@ MExpression GCF(const MExpression& a, const MExpression& b)
     }
     takeMatchingFactors(la, lb, nullptr, nullptr, result,
                         [&](int i, int j) { return la[i] && lb[j] && la[i]->treeEqualExact(*lb[j]); });
+    // With one list used up nothing is left to match, so the simplified copies would go unread.
+    if (la.count() == 0 || lb.count() == 0)
+        return finishedCommonFactor(result);
     OwnedList sa;
     OwnedList sb;
     simplifiedCopies(la, sa);
@@ -265,11 +278,7 @@ MExpression GCF(const MExpression& a, const MExpression& b)
         return *sb[j] == *sa[i] || *sb[j] == negation;
     });
     takeCommonExponents(la, lb, sa, sb, result);
-    if (result.children.count() == 1)
-        result.becomeChild(0);
-    else if (result.children.count() == 0)
-        return MExpression(1L);
-    return result;
+    return finishedCommonFactor(result);
 }
 
 void cancelGCF(MExpression& a, MExpression& b)
