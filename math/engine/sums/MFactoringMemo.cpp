@@ -3,6 +3,7 @@
 #include "math/engine/MExpression.h"
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/expression/MExpressionInternal.h"
+#include "output/MTextSize.h"
 
 #include <memory>
 #include <optional>
@@ -44,7 +45,8 @@ bool sameNodeOptions(const MExpression& a, const MExpression& b)
     return a.type == b.type && a.status == b.status && a.divisionStyle == b.divisionStyle &&
            a.multiplicationSign == b.multiplicationSign && a.negativeParens == b.negativeParens &&
            a.imaginaryParens == b.imaginaryParens && a.trigUnits == b.trigUnits &&
-           a.children.count() == b.children.count();
+           a.children.count() == b.children.count() && a.sizeValid == b.sizeValid &&
+           (!a.sizeValid || a.cachedSize == b.cachedSize);
 }
 
 bool identicalTrees(const MExpression& a, const MExpression& b)

@@ -160,7 +160,8 @@ MTerm MTerm::simplifiedCopy() const
 
 bool MTerm::isIdenticalTo(const MTerm& b) const
 {
-    return status == b.status && coef.isIdenticalTo(b.coef) && vars.isIdenticalTo(b.vars);
+    return status == b.status && sizeValid == b.sizeValid && (!sizeValid || cachedSize == b.cachedSize) &&
+           coef.isIdenticalTo(b.coef) && vars.isIdenticalTo(b.vars);
 }
 
 bool MTerm::operator==(const MTerm& b) const

@@ -108,6 +108,12 @@ TEST(MFactoringMemo, KeepsIdenticalInputsApartFromLookalikes)
          },
          false},
         {"summands in another order", [](MExpression& e) { e.children.promoteToHead(3); }, false},
+        {"a measured size kept on a summand",
+         [](MExpression& e) {
+             e.children[1]->sizeValid = 1;
+             e.children[1]->cachedSize = MTextSize(300, 200, 50);
+         },
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
