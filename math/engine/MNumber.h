@@ -89,6 +89,8 @@ public:
 
     bool operator==(const MNumber& b) const;
     bool operator!=(const MNumber& b) const { return !(*this == b); }
+    // The same kind and the same stored parts: equal numbers that print or reduce differently are told apart.
+    bool isIdenticalTo(const MNumber& b) const;
     bool operator<(const MNumber& b) const;
     bool operator>(const MNumber& b) const;
     bool operator<=(const MNumber& b) const;

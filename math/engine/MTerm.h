@@ -63,6 +63,9 @@ public:
     void changeSign();
     bool operator==(const MTerm& b) const;
     bool operator!=(const MTerm& b) const { return !(*this == b); }
+    // The same stored coefficient and variables in the same state, the same measured size kept: what a rule
+    // reads of the term, and what it carries on, is the same.
+    bool isIdenticalTo(const MTerm& b) const;
 
     MNumber getCoef() const { return coef; }
     void setCoef(const MNumber& c);

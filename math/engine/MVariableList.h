@@ -41,6 +41,9 @@ public:
     // copies.
     bool operator==(const MVariableList& other) const;
     bool operator!=(const MVariableList& other) const { return !(*this == other); }
+    // The same variables with the same powers in the same order, both simplified or both not; false when
+    // either has a subscripted variable.
+    bool isIdenticalTo(const MVariableList& other) const;
 
     long getPower(MVar& v);
     // Sets the power of the same variable (0 removes it) or appends it; false

@@ -3,6 +3,7 @@
 #include "math/engine/MExpression.h"
 
 #include <cstdint>
+#include <vector>
 
 // What the engine's sources share and no other folder calls.
 
@@ -45,6 +46,9 @@ constexpr int maxFactoredSummands = 256;
 // n copies of base multiplied together stay within the growth budget: every sum in it (also inside a product
 // or quotient) could be raised to the n-th power.
 bool copiesWithinGrowthBudget(const MExpression& base, long n);
+// The common-factor extractions in progress on this thread, outermost first, each by a number that no other
+// extraction on the thread is given.
+const std::vector<long>& extractionSerialsInProgress();
 
 // The steps of comparing two expressions (operator==), for callers that keep simplified copies between
 // comparisons. The cheap tests that need no simplification; true when they decided, with the answer in equal.
@@ -62,7 +66,10 @@ unsigned equalityKey(const MExpression& e);
 std::uint64_t exactHash(const MExpression& e);
 // A common factor is being taken out of a sum, or a denominator rationalised, on this thread: rules then
 // refuse some nested work, so what a rewrite gives may differ from what it gives outside them.
-bool extractionInProgress();
+inline bool extractionInProgress()
+{
+    return !extractionSerialsInProgress().empty();
+}
 bool rationalizingInProgress();
 // The two keys rule out equality.
 inline bool keysDiffer(unsigned a, unsigned b)

@@ -348,6 +348,12 @@ bool MNumber::operator==(const MNumber& b) const
     return areEqual(asDecimal(), b.asDecimal(), 4);
 }
 
+bool MNumber::isIdenticalTo(const MNumber& b) const
+{
+    return m_kind == b.m_kind && m_decimalValue == b.m_decimalValue && m_numerator == b.m_numerator &&
+           m_denominator == b.m_denominator && m_integerValue == b.m_integerValue && m_imaginary == b.m_imaginary;
+}
+
 bool MNumber::operator<(const MNumber& b) const
 {
     return asDecimal() < b.asDecimal();

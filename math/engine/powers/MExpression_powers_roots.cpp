@@ -3,58 +3,34 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/expression/MExpressionInternal.h"
+#include "math/engine/sums/MFactoringMemo.h"
 
 #include <climits>
-#include <cstdint>
-#include <vector>
+#include <optional>
 
 namespace {
 
 // The radicand in factored form (mode 601). A root is simplified again with every copy of the tree around
-// it, so most radicands come back many times: the last results are remembered with the options they leave,
-// outside common-factor extraction and rationalising only, where a rewrite may refuse nested work.
+// it, so most radicands come back many times; the results are kept like factoring's, but not while a
+// denominator is being rationalised, where a rewrite may refuse nested work.
 void factorRadicand(MExpression& radicand, MSimplificationOptions* options)
 {
-    struct Remembered
-    {
-        std::uint64_t hash;
-        bool withOptions;
-        MSimplificationOptions before;
-        MExpression typed;
-        MExpression factored;
-        MSimplificationOptions after;
-    };
-    constexpr std::size_t remembered = 64;
-    thread_local std::vector<Remembered> recent;
-    thread_local std::size_t next = 0;
-    const bool plainContext = !engine::extractionInProgress() && !engine::rationalizingInProgress();
-    const std::uint64_t hash = plainContext ? engine::exactHash(radicand) : 0;
-    if (plainContext) {
-        for (const Remembered& r : recent) {
-            if (r.hash == hash && r.withOptions == (options != nullptr) && (!options || r.before == *options) &&
-                r.typed.treeEqualExact(radicand)) {
-                MExpression copy(r.factored);
-                radicand.becomeExpression(&copy);
-                if (options)
-                    *options = r.after;
-                return;
-            }
+    const bool keep = !engine::rationalizingInProgress() && MFactoringMemo::keepable(radicand);
+    if (keep) {
+        const MExpression* kept = nullptr;
+        if (MFactoringMemo::find(MFactoringMemo::Step::radicand, radicand, options, kept) && kept) {
+            MExpression copy(*kept);
+            radicand.becomeExpression(&copy);
+            return;
         }
     }
-    Remembered entry{hash, options != nullptr, options ? *options : MSimplificationOptions(),
-                     plainContext ? radicand : MExpression(), MExpression(), MSimplificationOptions()};
+    const MExpression typed = keep ? radicand : MExpression();
+    const std::optional<MSimplificationOptions> before =
+        options ? std::optional<MSimplificationOptions>(*options) : std::nullopt;
     radicand.simplifyExpression(SIQUOTIENTOFPRODUCTS, options, 0);
-    if (!plainContext || radicand.type == ETILLEGAL)
-        return;
-    entry.factored = radicand;
-    if (options)
-        entry.after = *options;
-    if (recent.size() < remembered)
-        recent.push_back(std::move(entry));
-    else
-        recent[next++ % remembered] = std::move(entry);
+    if (keep && radicand.type != ETILLEGAL)
+        MFactoringMemo::keep(MFactoringMemo::Step::radicand, typed, before ? &*before : nullptr, options, &radicand);
 }
-
 
 bool isRootNode(const MExpression* e)
 {

@@ -5,6 +5,7 @@
 #include "math/engine/expression/MExpressionInternal.h"
 
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -90,7 +91,21 @@ bool findQuotientPair(const MExpression& node, int& first, int& second)
     return false;
 }
 
-void appendFactors(const MExpression& f, MChildList& out)
+void appendFactors(MExpression&& f, MChildList& out);
+
+// The factor list of a part taken out of a factored node: the part is factored on its own, as a copy of it
+// would be, and its pieces move into the list.
+void appendFactorsOfPart(MExpression& parent, int index, MChildList& out)
+{
+    MExpression* part = parent.children[index];
+    parent.children.makeChildNull(index);
+    const std::unique_ptr<MExpression> owned(part);
+    owned->factor(nullptr);
+    appendFactors(std::move(*owned), out);
+}
+
+// The factors of a factored node, moved out of it rather than copied: the node is spent.
+void appendFactors(MExpression&& f, MChildList& out)
 {
     long n = 0;
     if (isPowerNode(&f) && f.children[1]->isInteger(n) && n <= maxListedCopies) {
@@ -103,21 +118,23 @@ void appendFactors(const MExpression& f, MChildList& out)
         return;
     case ETQUOTIENT:
         if (f.children[0])
-            out.append(f.children[0]->getFactorList());
+            appendFactorsOfPart(f, 0, out);
         return;
     case ETPRODUCT:
         for (int i = 0; i < f.children.count(); ++i) {
-            const MExpression* child = f.children[i];
+            MExpression* child = f.children[i];
             if (!child)
                 continue;
-            if (child->type == ETPOWER)
-                out.append(child->getFactorList());
-            else
-                out.append(new MExpression(*child));
+            if (child->type == ETPOWER) {
+                appendFactorsOfPart(f, i, out);
+            } else {
+                out.append(child);
+                f.children.makeChildNull(i);
+            }
         }
         return;
     default:
-        out.append(new MExpression(f));
+        out.append(new MExpression(std::move(f)));
     }
 }
 
@@ -223,6 +240,17 @@ void joinEqualFactors(MExpression& product)
     }
 }
 
+// The product of the common factors found: the lone factor itself, 1 for none.
+MExpression finishedCommonFactor(MExpression& result)
+{
+    joinEqualFactors(result);
+    if (result.children.count() == 1)
+        result.becomeChild(0);
+    else if (result.children.count() == 0)
+        return MExpression(1L);
+    return std::move(result);
+}
+
 } // namespace
 
 MChildList MExpression::getFactorList() const
@@ -230,7 +258,7 @@ MChildList MExpression::getFactorList() const
     MExpression factored(*this);
     factored.factor(nullptr);
     MChildList list;
-    appendFactors(factored, list);
+    appendFactors(std::move(factored), list);
     return list;
 }
 
@@ -258,6 +286,9 @@ MExpression GCF(const MExpression& a, const MExpression& b)
     }
     takeMatchingFactors(la, lb, nullptr, nullptr, result,
                         [&](int i, int j) { return la[i] && lb[j] && la[i]->treeEqualExact(*lb[j]); });
+    // With one list used up nothing is left to match, so the simplified copies would go unread.
+    if (la.count() == 0 || lb.count() == 0)
+        return finishedCommonFactor(result);
     OwnedList sa;
     OwnedList sb;
     simplifiedCopies(la, sa);
@@ -274,12 +305,7 @@ MExpression GCF(const MExpression& a, const MExpression& b)
         return *sb[j] == *sa[i] || *sb[j] == negation;
     });
     takeCommonExponents(la, lb, sa, sb, result);
-    joinEqualFactors(result);
-    if (result.children.count() == 1)
-        result.becomeChild(0);
-    else if (result.children.count() == 0)
-        return MExpression(1L);
-    return result;
+    return finishedCommonFactor(result);
 }
 
 void cancelGCF(MExpression& a, MExpression& b)

@@ -3,7 +3,11 @@
 
 #include "math/engine/MExpression.h"
 
+#include "math/engine/MSimplificationOptions.h"
 #include "math/engine/expression/MExpressionInternal.h"
+#include "math/engine/sums/MFactoringMemo.h"
+
+#include <optional>
 
 namespace {
 
@@ -41,7 +45,10 @@ int engine::factorAdditionBegin(MExpression& node, MSimplificationOptions*)
     return 1;
 }
 
-int engine::factorAddition(MExpression& node, MSimplificationOptions* options)
+namespace {
+
+// Both roads of factorAddition, worked afresh.
+int factorSumOnBothRoads(MExpression& node, MSimplificationOptions* options)
 {
     engine::factorAdditionBegin(node, options);
     if (node.type != ETSUM) {
@@ -69,6 +76,31 @@ int engine::factorAddition(MExpression& node, MSimplificationOptions* options)
     return 1;
 }
 
+} // namespace
+
+int engine::factorAddition(MExpression& node, MSimplificationOptions* options)
+{
+    // The same sums are factored many times in one simplification: each road of a parent, each rewrite of
+    // the expressions around them, each common-factor search over their parents' summands.
+    const MExpression* kept = nullptr;
+    if (MFactoringMemo::find(MFactoringMemo::Step::sum, node, options, kept)) {
+        if (kept) {
+            MExpression factored(*kept);
+            node.becomeExpression(&factored);
+        }
+        return 1;
+    }
+    if (!MFactoringMemo::keepable(node))
+        return factorSumOnBothRoads(node, options);
+    const MExpression input(node);
+    std::optional<MSimplificationOptions> before;
+    if (options)
+        before = *options;
+    factorSumOnBothRoads(node, options);
+    MFactoringMemo::keep(MFactoringMemo::Step::sum, input, before ? &*before : nullptr, options, &node);
+    return 1;
+}
+
 int engine::factorAdditionEnd(MExpression& node, MSimplificationOptions* options)
 {
     node.combineLikeSummands();
@@ -88,7 +120,11 @@ int engine::factorAdditionEnd(MExpression& node, MSimplificationOptions* options
     double largest = 0;
     if (!node.getMaxValue(largest) || largest >= coefficientBound)
         return 1;
-    const int degree = node.getDegree(0, 0);
+    // The degree costs a simplified copy of the sum; only the patterns of short sums of terms and the
+    // rational roots of a polynomial in one letter read it.
+    const int count = node.children.count();
+    const bool shortSumOfTerms = count >= 2 && count <= 4 && node.allChildrenAreTerms();
+    const int degree = shortSumOfTerms || node.countVars(1, 1) == 1 ? node.getDegree(0, 0) : 0;
     if (degree >= 2) {
         node.factorBinomial(options);
         node.factorTrinomial(options);

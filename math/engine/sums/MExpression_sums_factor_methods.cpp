@@ -23,6 +23,10 @@ struct ExtractionNesting : VnDepthLimits
 };
 
 thread_local std::vector<const MExpression*> extractionsInProgress;
+// A number for each extraction in progress, never given twice on a thread: results kept with these numbers
+// were found under exactly the extractions that are in progress when the numbers match.
+thread_local std::vector<long> extractionSerials;
+thread_local long lastExtractionSerial = 0;
 
 class ExtractionLevel
 {
@@ -31,8 +35,13 @@ public:
         : m_sum(sum)
     {
         extractionsInProgress.push_back(&m_sum);
+        extractionSerials.push_back(++lastExtractionSerial);
     }
-    ~ExtractionLevel() { extractionsInProgress.pop_back(); }
+    ~ExtractionLevel()
+    {
+        extractionsInProgress.pop_back();
+        extractionSerials.pop_back();
+    }
     ExtractionLevel(const ExtractionLevel&) = delete;
     ExtractionLevel& operator=(const ExtractionLevel&) = delete;
 
@@ -99,11 +108,10 @@ bool polynomialLetter(const MExpression& sum, char& letter)
 
 } // namespace
 
-bool engine::extractionInProgress()
+const std::vector<long>& engine::extractionSerialsInProgress()
 {
-    return !extractionsInProgress.empty();
+    return extractionSerials;
 }
-
 
 bool MExpression::factorUsingIntegerPolynomial(int limit, MSimplificationOptions* options)
 {

@@ -2,6 +2,7 @@
 
 #include "math/engine/MIntegerPolynomial.h"
 #include "math/engine/expression/MExpressionInternal.h"
+#include "math/engine/sums/MFactoringMemo.h"
 
 #include <numeric>
 #include <vector>
@@ -77,6 +78,37 @@ std::vector<long> rationalRootDivisors(long long base, bool withNegatives)
             out.push_back(static_cast<long>(-divisor));
     }
     return out;
+}
+
+// The first trial grouping of a sum of four or six terms that has a common factor, into grouped; the sum is
+// left as it is.
+bool findTrialGrouping(MExpression& sum, MExpression& grouped)
+{
+    if (sum.children.count() == 4) {
+        // (t0 + t1) + (t2 + t3), then (t0 + t2) + (t1 + t3).
+        const int pairings[2][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}};
+        for (const auto& pairing : pairings) {
+            MExpression first = *sum.children[pairing[0]] + *sum.children[pairing[1]];
+            MExpression second = *sum.children[pairing[2]] + *sum.children[pairing[3]];
+            if (sum.tryGrouping(first, second, grouped))
+                return true;
+        }
+        return false;
+    }
+    // t0 with each pair tj, tk against the other three terms.
+    for (int j = 1; j <= 4; ++j) {
+        for (int k = j + 1; k <= 5; ++k) {
+            MExpression triple = *sum.children[0] + (*sum.children[j] + *sum.children[k]);
+            triple.cursorySimplify();
+            MExpression rest(sum);
+            rest.children.deleteAt(k);
+            rest.children.deleteAt(j);
+            rest.children.deleteAt(0);
+            if (sum.tryGrouping(triple, rest, grouped))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -195,40 +227,25 @@ bool MExpression::factorCubic(MSimplificationOptions* options)
 
 bool MExpression::factorByGrouping()
 {
-    if (type != ETSUM || !allChildrenAreTerms() || countVars(0, 0) < 2)
+    if (type != ETSUM || (children.count() != 4 && children.count() != 6) || !allChildrenAreTerms() ||
+        countVars(0, 0) < 2)
         return false;
+    // Almost every trial grouping fails, each after factoring both of its groups, and the same sum comes
+    // back here from each road and rewrite of the expressions around it.
+    const MExpression* kept = nullptr;
+    if (MFactoringMemo::find(MFactoringMemo::Step::grouping, *this, nullptr, kept)) {
+        if (!kept)
+            return false;
+        MExpression grouped(*kept);
+        becomeExpression(&grouped);
+        return true;
+    }
     MExpression grouped;
-    if (children.count() == 4) {
-        // (t0 + t1) + (t2 + t3), then (t0 + t2) + (t1 + t3).
-        const int pairings[2][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}};
-        for (const auto& pairing : pairings) {
-            MExpression first = *children[pairing[0]] + *children[pairing[1]];
-            MExpression second = *children[pairing[2]] + *children[pairing[3]];
-            if (tryGrouping(first, second, grouped)) {
-                becomeExpression(&grouped);
-                return true;
-            }
-        }
-        return false;
-    }
-    if (children.count() != 6)
-        return false;
-    // t0 with each pair tj, tk against the other three terms.
-    for (int j = 1; j <= 4; ++j) {
-        for (int k = j + 1; k <= 5; ++k) {
-            MExpression triple = *children[0] + (*children[j] + *children[k]);
-            triple.cursorySimplify();
-            MExpression rest(*this);
-            rest.children.deleteAt(k);
-            rest.children.deleteAt(j);
-            rest.children.deleteAt(0);
-            if (tryGrouping(triple, rest, grouped)) {
-                becomeExpression(&grouped);
-                return true;
-            }
-        }
-    }
-    return false;
+    const bool found = findTrialGrouping(*this, grouped);
+    MFactoringMemo::keep(MFactoringMemo::Step::grouping, *this, nullptr, nullptr, found ? &grouped : nullptr);
+    if (found)
+        becomeExpression(&grouped);
+    return found;
 }
 
 bool MExpression::factorByRationalRoots(int degree, MSimplificationOptions* options)

@@ -158,6 +158,12 @@ MTerm MTerm::simplifiedCopy() const
     return copy;
 }
 
+bool MTerm::isIdenticalTo(const MTerm& b) const
+{
+    return status == b.status && sizeValid == b.sizeValid && (!sizeValid || cachedSize == b.cachedSize) &&
+           coef.isIdenticalTo(b.coef) && vars.isIdenticalTo(b.vars);
+}
+
 bool MTerm::operator==(const MTerm& b) const
 {
     if (status != TSSIMPLIFIED || b.status != TSSIMPLIFIED)

@@ -135,7 +135,7 @@ bool dividesEvenly(const MTerm& a, const MTerm& b)
     MTerm dividend(a);
     MTerm divisor(b);
     cancelGCF(dividend, divisor);
-    if (divisor == MTerm("1") || divisor == MTerm("-1"))
+    if (divisor == g_TermNum_1 || divisor == g_TermNum_Neg_1)
         return true;
     if (dividend.coef.getType() == MNumber::Decimal || divisor.coef.getType() == MNumber::Decimal)
         return divisor.vars.count() == 0;

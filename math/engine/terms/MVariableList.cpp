@@ -215,6 +215,19 @@ void MVariableList::simplify(int mode)
     m_simplified = 1;
 }
 
+bool MVariableList::isIdenticalTo(const MVariableList& other) const
+{
+    if (m_count != other.m_count || m_simplified != other.m_simplified)
+        return false;
+    for (int i = 0; i < m_count; ++i) {
+        const MVar& v = m_array[i];
+        const MVar& w = other.m_array[i];
+        if (v.getSubscript() || w.getSubscript() || v.getLetter() != w.getLetter() || v.getPower() != w.getPower())
+            return false;
+    }
+    return true;
+}
+
 bool MVariableList::operator==(const MVariableList& other) const
 {
     if (!m_simplified || !other.m_simplified) {

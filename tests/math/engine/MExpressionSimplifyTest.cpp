@@ -151,23 +151,27 @@ std::string continuedFraction(int depth)
 
 TEST(MExpressionSimplify, DeeplyNestedTypedTextEnds)
 {
-    // Sums are simplified as copies as well as factored, so each level doubles the work; without a bound
-    // thirty levels would take more than a day. Past the bound the answer is the illegal node.
+    // Sums are simplified as copies as well as factored, so each level could double the work; sums factored
+    // once are not factored again, so thirty levels still get their value. Past the nesting bound the
+    // answer is the illegal node.
     for (int mode : {600, 601}) {
         SCOPED_TRACE(mode);
-        MExpression shallow(continuedFraction(6).c_str());
-        const MExpression original = shallow;
-        shallow.simplifyExpression(mode, nullptr, 0);
-        ASSERT_TRUE(shallow.isValid());
-        for (double x : {0.5, 3.0}) {
-            double before = 0;
-            double after = 0;
-            ASSERT_TRUE(original.asDecimal(before, 'x', x));
-            ASSERT_TRUE(shallow.asDecimal(after, 'x', x)) << printed(shallow);
-            EXPECT_NEAR(after, before, 1e-9);
+        for (int depth : {6, 30}) {
+            SCOPED_TRACE(depth);
+            MExpression shallow(continuedFraction(depth).c_str());
+            const MExpression original = shallow;
+            shallow.simplifyExpression(mode, nullptr, 0);
+            ASSERT_TRUE(shallow.isValid());
+            for (double x : {0.5, 3.0}) {
+                double before = 0;
+                double after = 0;
+                ASSERT_TRUE(original.asDecimal(before, 'x', x));
+                ASSERT_TRUE(shallow.asDecimal(after, 'x', x)) << printed(shallow);
+                EXPECT_NEAR(after, before, 1e-9);
+            }
         }
 
-        MExpression deep(continuedFraction(30).c_str());
+        MExpression deep(continuedFraction(90).c_str());
         ASSERT_TRUE(deep.isValid()) << "the parser reads it";
         deep.simplifyExpression(mode, nullptr, 0);
         EXPECT_FALSE(deep.isValid());

@@ -13,19 +13,19 @@ namespace {
 
 using namespace draw;
 
-std::string text(const CString& s)
+std::string texTestText(const CString& s)
 {
     return std::string(static_cast<const char*>(s));
 }
 
 std::string tex(const MExpression& e)
 {
-    return text(e.printToMathJax(MMathJax::TeX, 0, 0, 0, 0, 0));
+    return texTestText(e.printToMathJax(MMathJax::TeX, 0, 0, 0, 0, 0));
 }
 
 std::string ascii(const MExpression& e)
 {
-    return text(e.printToMathJax(MMathJax::AsciiMath, 0, 0, 0, 0, 0));
+    return texTestText(e.printToMathJax(MMathJax::AsciiMath, 0, 0, 0, 0, 0));
 }
 
 MExpression withStyle(MExpression* e, int option)
@@ -239,5 +239,5 @@ TEST(MExpressionTex, DeepTreesAreWritten)
     MExpression deep = take(e);
     EXPECT_FALSE(tex(deep).empty());
     EXPECT_FALSE(ascii(deep).empty());
-    EXPECT_FALSE(text(deep.getManualEditFormat(0, 0)).empty());
+    EXPECT_FALSE(texTestText(deep.getManualEditFormat(0, 0)).empty());
 }
