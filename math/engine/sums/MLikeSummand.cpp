@@ -86,33 +86,67 @@ bool MLikeSummand::cannotBeLike(MLikeSummand& other)
            engine::keysDiffer(*m_plainKey, *other.m_plainKey);
 }
 
+namespace {
+
+// Keys of summands met before, by a tree exactly as it stood (a summand, or its form without
+// coefficients); bounded, emptied when full.
+struct RememberedKeys
+{
+    MExpression tree;
+    unsigned functions;
+    unsigned plain;
+};
+
+class KeysMemo
+{
+public:
+    const RememberedKeys* find(const MExpression& tree, std::uint64_t hash) const
+    {
+        const auto range = m_known.equal_range(hash);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (it->second.tree.treeEqualExact(tree))
+                return &it->second;
+        }
+        return nullptr;
+    }
+    void keep(std::uint64_t hash, const MExpression& tree, unsigned functions, unsigned plain)
+    {
+        if (m_known.size() >= capacity)
+            m_known.clear();
+        m_known.emplace(hash, RememberedKeys{tree, functions, plain});
+    }
+
+private:
+    static constexpr std::size_t capacity = 1024;
+    std::unordered_multimap<std::uint64_t, RememberedKeys> m_known;
+};
+
+} // namespace
+
 void MLikeSummand::findKeys()
 {
     if (m_plainKey)
         return;
-    struct Remembered
-    {
-        MExpression summand;
-        unsigned functions;
-        unsigned plain;
-    };
-    // Bounded: emptied when full.
-    constexpr std::size_t remembered = 1024;
-    thread_local std::unordered_multimap<std::uint64_t, Remembered> known;
-    const std::uint64_t hash = engine::exactHash(m_summand);
-    const auto range = known.equal_range(hash);
-    for (auto it = range.first; it != range.second; ++it) {
-        if (it->second.summand.treeEqualExact(m_summand)) {
-            m_functionsKey = it->second.functions;
-            m_plainKey = it->second.plain;
-            return;
-        }
+    // A summand met before as it is; else its form without coefficients, which multiplying out repeats
+    // with ever new numbers (its function nodes are that form's too).
+    thread_local KeysMemo bySummand;
+    thread_local KeysMemo byPlainForm;
+    const std::uint64_t summandHash = engine::exactHash(m_summand);
+    if (const RememberedKeys* known = bySummand.find(m_summand, summandHash)) {
+        m_functionsKey = known->functions;
+        m_plainKey = known->plain;
+        return;
     }
-    m_plainKey = plain().key();
-    const unsigned functions = functionsKey();
-    if (known.size() >= remembered)
-        known.clear();
-    known.emplace(hash, Remembered{m_summand, functions, *m_plainKey});
+    const MExpression& plainForm = plain().node();
+    const std::uint64_t plainHash = engine::exactHash(plainForm);
+    if (const RememberedKeys* known = byPlainForm.find(plainForm, plainHash)) {
+        m_functionsKey = known->functions;
+        m_plainKey = known->plain;
+    } else {
+        m_plainKey = plain().key();
+        byPlainForm.keep(plainHash, plainForm, functionsKey(), *m_plainKey);
+    }
+    bySummand.keep(summandHash, m_summand, *m_functionsKey, *m_plainKey);
 }
 
 unsigned MLikeSummand::functionsKey()
