@@ -79,9 +79,11 @@ void TypedOne(benchmark::State& state, const std::string& text)
     state.SetItemsProcessed(state.iterations());
 }
 
-// The inputs that once multiplied out into tens of thousands of summands.
+// The inputs that once multiplied out into tens of thousands of summands, or added hundreds of like
+// function terms through their common factors.
 const char* const runawayTexts[] = {
     "-(x-4abs-a^(c)aspi)^62*a", "(x-4abs-a)^62", "(x+y+z+w)^40", "(a+b+c)^60", "(x+1)^64", "(a+b)^40(c+d)^40",
+    "(sin(q)(x+1)(y+1))^22/3",
 };
 
 // The fuzz target reads at most 300 bytes of an input.

@@ -1,5 +1,6 @@
 #include "math/engine/MExpression.h"
 
+#include "math/engine/MCheckedArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/expression/MExpressionInternal.h"
 #include "math/engine/sums/MLikeSummand.h"
@@ -9,7 +10,9 @@
 #include "math/objects/MMatrix.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -22,6 +25,26 @@ bool isFunctionSummand(MExpression* e)
     return e && e->type != ETQUOTIENT && e->hasAnyFunction();
 }
 
+// The shape of a tree: its node types and child counts, numbers and letters left out, so that trees equal
+// under treeEqualExact have the same shape.
+unsigned treeShape(const MExpression& e)
+{
+    unsigned shape = static_cast<unsigned>(e.type) * 2654435761u + static_cast<unsigned>(e.children.count());
+    for (int i = 0; i < e.children.count(); ++i)
+        shape = shape * 40503u + (e.children[i] ? treeShape(*e.children[i]) : 7u);
+    return shape;
+}
+
+// How two summands compare as a term times the same other factors, in the same order (multiplying out makes
+// hundreds of them, each with copies of the same functions).
+enum class FactorsBesideTerm
+{
+    different,
+    // Terms of different letters: not like.
+    unlikeTerms,
+    likeTerms
+};
+
 // The summands of a sum by index as adding like function terms compares them, each made when first asked for.
 class LikeSummandsOfSum
 {
@@ -29,6 +52,9 @@ public:
     explicit LikeSummandsOfSum(const MExpression& sum)
         : m_sum(sum)
         , m_summands(static_cast<std::size_t>(sum.children.count()))
+        , m_factorClasses(static_cast<std::size_t>(sum.children.count()), unknownClass)
+        , m_terms(static_cast<std::size_t>(sum.children.count()))
+        , m_functionSummands(static_cast<std::size_t>(sum.children.count()), -1)
     {
     }
 
@@ -38,12 +64,49 @@ public:
         return !summand(i).cannotBeLike(summand(j)) && !summand(i).hasInequalFunctions(summand(j)) &&
                summand(i).isLike(summand(j));
     }
+    // isFunctionSummand, found once per summand.
+    bool isFunctionSummandAt(int index)
+    {
+        signed char& slot = m_functionSummands[static_cast<std::size_t>(index)];
+        if (slot < 0)
+            slot = isFunctionSummand(m_sum.children[index]) ? 1 : 0;
+        return slot != 0;
+    }
+    FactorsBesideTerm compareBesideSameFactors(int i, int j)
+    {
+        const int first = factorClass(i);
+        if (first == noClass || first != factorClass(j))
+            return FactorsBesideTerm::different;
+        const SimplifiedTerm& a = simplifiedTerm(i);
+        const SimplifiedTerm& b = simplifiedTerm(j);
+        if (engine::keysDiffer(a.key, b.key))
+            return FactorsBesideTerm::unlikeTerms;
+        if (::areLike(a.term, b.term))
+            return FactorsBesideTerm::likeTerms;
+        return a.term.getVariables() != b.term.getVariables() ? FactorsBesideTerm::unlikeTerms
+                                                              : FactorsBesideTerm::different;
+    }
     // The summand at index changed.
-    void forget(int index) { m_summands[static_cast<std::size_t>(index)].reset(); }
+    void forget(int index)
+    {
+        m_summands[static_cast<std::size_t>(index)].reset();
+        m_factorClasses[static_cast<std::size_t>(index)] = unknownClass;
+        m_terms[static_cast<std::size_t>(index)].reset();
+        m_functionSummands[static_cast<std::size_t>(index)] = -1;
+    }
     // Follows children.deleteAt(index).
-    void erase(int index) { m_summands.erase(m_summands.begin() + index); }
+    void erase(int index)
+    {
+        m_summands.erase(m_summands.begin() + index);
+        m_factorClasses.erase(m_factorClasses.begin() + index);
+        m_terms.erase(m_terms.begin() + index);
+        m_functionSummands.erase(m_functionSummands.begin() + index);
+    }
 
 private:
+    static constexpr int unknownClass = -2;
+    static constexpr int noClass = -1;
+
     MLikeSummand& summand(int index)
     {
         std::unique_ptr<MLikeSummand>& slot = m_summands[static_cast<std::size_t>(index)];
@@ -52,8 +115,84 @@ private:
         return *slot;
     }
 
+    // Summands with the same factors beside their term share a class, found once per summand instead of
+    // comparing the factors of every pair.
+    int factorClass(int index)
+    {
+        int& slot = m_factorClasses[static_cast<std::size_t>(index)];
+        if (slot != unknownClass)
+            return slot;
+        slot = noClass;
+        const MExpression& e = *m_sum.children[index];
+        if (e.type != ETPRODUCT || e.children.count() < 2)
+            return slot;
+        const int first = firstFactorBesideTerm(e);
+        std::uint64_t hash = static_cast<std::uint64_t>(e.children.count() - first);
+        for (int k = first; k < e.children.count(); ++k) {
+            if (!e.children[k] || e.children[k]->type == ETTERM)
+                return slot;
+            hash = hash * 1099511628211ull + treeShape(*e.children[k]);
+        }
+        for (std::size_t c = 0; c < m_classes.size(); ++c) {
+            if (m_classes[c].hash == hash && sameFactorsBesideTerm(m_classes[c].example, e))
+                return slot = static_cast<int>(c);
+        }
+        m_classes.push_back({hash, e});
+        return slot = static_cast<int>(m_classes.size() - 1);
+    }
+
+    // A product without a leading term counts as 1 times its factors.
+    static int firstFactorBesideTerm(const MExpression& product)
+    {
+        return product.children[0] && product.children[0]->type == ETTERM ? 1 : 0;
+    }
+
+    static bool sameFactorsBesideTerm(const MExpression& a, const MExpression& b)
+    {
+        const int firstA = firstFactorBesideTerm(a);
+        const int firstB = firstFactorBesideTerm(b);
+        if (a.children.count() - firstA != b.children.count() - firstB)
+            return false;
+        for (int k = firstA; k < a.children.count(); ++k) {
+            if (!a.children[k]->treeEqualExact(*b.children[k - firstA + firstB]))
+                return false;
+        }
+        return true;
+    }
+
+    // The leading term of a summand with a factor class, simplified once rather than for every pair.
+    struct SimplifiedTerm
+    {
+        MTerm term;
+        unsigned key;
+    };
+
+    const SimplifiedTerm& simplifiedTerm(int index)
+    {
+        std::optional<SimplifiedTerm>& slot = m_terms[static_cast<std::size_t>(index)];
+        if (!slot) {
+            const MExpression& product = *m_sum.children[index];
+            MTerm term = firstFactorBesideTerm(product) ? product.children[0]->term : g_TermNum_1;
+            term.simplify(SIMINIMIZE);
+            const unsigned key = term.getVariables().likenessKey();
+            slot = SimplifiedTerm{std::move(term), key};
+        }
+        return *slot;
+    }
+
+    struct FactorClass
+    {
+        std::uint64_t hash;
+        MExpression example;
+    };
+
     const MExpression& m_sum;
     std::vector<std::unique_ptr<MLikeSummand>> m_summands;
+    std::vector<int> m_factorClasses;
+    std::vector<FactorClass> m_classes;
+    std::vector<std::optional<SimplifiedTerm>> m_terms;
+    // -1 until asked.
+    std::vector<signed char> m_functionSummands;
 };
 
 // The number n such that e = n * common, when it is a real number; false otherwise.
@@ -194,16 +333,6 @@ bool samePowers(const PowerMultiple& a, const PowerMultiple& b)
     return true;
 }
 
-// The shape of a tree: its node types and child counts, numbers and letters left out, so that trees equal
-// under treeEqualExact have the same shape.
-unsigned treeShape(const MExpression& e)
-{
-    unsigned shape = static_cast<unsigned>(e.type) * 2654435761u + static_cast<unsigned>(e.children.count());
-    for (int i = 0; i < e.children.count(); ++i)
-        shape = shape * 40503u + (e.children[i] ? treeShape(*e.children[i]) : 7u);
-    return shape;
-}
-
 // What two summands must share for addLikePowerMultiples to add them: both split into a term times powers,
 // powers of the same shapes in any order, and coefficients with the same letters (a key of 0, for a
 // coefficient not yet simplified, matches every key).
@@ -233,6 +362,98 @@ PowerMultipleKey powerMultipleKey(const MExpression& e)
     key.coefficientLetters =
         split.coefficient->isSimplified() ? split.coefficient->getVariables().likenessKey() : 0u;
     return key;
+}
+
+// A factor that the factor lists of the common factor take whole, and so keep as factoring leaves it.
+bool isWholeInFactorList(const MExpression& factor)
+{
+    return factor.type != ETPOWER && factor.type != ETQUOTIENT && factor.type != ETPRODUCT &&
+           factor.type != ETILLEGAL && factor.type != ETTERM;
+}
+
+enum class LikeAddition
+{
+    refused,
+    cancelled,
+    added
+};
+
+// Two like function summands added through their common factor: each a real multiple of it.
+LikeAddition addByCommonFactor(MExpression& target, const MExpression& other)
+{
+    const MExpression common = GCF(target, other);
+    MExpression c1;
+    MExpression c2;
+    if (!common.hasAnyFunction() || !realMultiple(target, common, c1) || !realMultiple(other, common, c2))
+        return LikeAddition::refused;
+    MExpression total = c1 + c2;
+    total.simplify(nullptr);
+    if (total.type == ETTERM && total.term == g_TermNum_0)
+        return LikeAddition::cancelled;
+    MExpression combined = total * common;
+    target.becomeExpression(&combined);
+    target.markRewritten();
+    return LikeAddition::added;
+}
+
+// Adds other into target, both integer multiples of like terms times the same factors, with the result that
+// addByCommonFactor gives, without its factoring, dividing and simplifying of both: the coefficients added;
+// the other factors as they stand when the two are identical (the common factor is then the summand itself),
+// else as factoring a copy leaves them. Refused, with target unchanged, where that result is not sure.
+LikeAddition addIntegerMultiplesOfSameFactors(MExpression& target, const MExpression& other)
+{
+    if (target.children[0]->type != ETTERM || other.children[0]->type != ETTERM)
+        return LikeAddition::refused;
+    MNumber first = target.children[0]->term.getCoef();
+    MNumber second = other.children[0]->term.getCoef();
+    long a = 0;
+    long b = 0;
+    long total = 0;
+    if (!first.asLong(a) || !second.asLong(b) || !vn::checked::add(a, b, total))
+        return LikeAddition::refused;
+    bool functions = false;
+    for (int k = 1; k < target.children.count() && !functions; ++k)
+        functions = target.children[k]->hasAnyFunction();
+    if (!functions)
+        return LikeAddition::refused;
+    if (total == 0)
+        return LikeAddition::cancelled;
+    MExpression result(target);
+    const bool identical = target.treeEqualExact(other);
+    if (!identical) {
+        // Copies of one factor stand side by side; each run is factored once.
+        const MExpression* factoredFrom = nullptr;
+        MExpression factored;
+        for (int k = 1; k < result.children.count(); ++k) {
+            const MExpression& factor = *target.children[k];
+            if (factor.status == ESFACTORED)
+                continue;
+            if (!factoredFrom || factoredFrom->status != factor.status || !factoredFrom->treeEqualExact(factor)) {
+                factoredFrom = &factor;
+                factored = factor;
+                factored.factor(nullptr);
+                if (!isWholeInFactorList(factor) || factored.type != factor.type)
+                    return LikeAddition::refused;
+            }
+            *result.children[k] = factored;
+        }
+    }
+    // Terms with no common factor but 1 leave the simplified sum of the two as the term.
+    const bool unitCommonTerm =
+        !identical && GCF(target.children[0]->term, other.children[0]->term).isValueUnsimplified(1);
+    MTerm term = result.children[0]->term;
+    term.setCoef(MNumber(total, 0));
+    term.simplify(SIMINIMIZE);
+    if (unitCommonTerm) {
+        *result.children[0] = MExpression(term);
+        result.children[0]->status = ESSIMPLIFIED;
+    } else {
+        result.children[0]->term = term;
+        result.children[0]->markRewritten();
+    }
+    result.markRewritten();
+    target.becomeExpression(&result);
+    return LikeAddition::added;
 }
 
 } // namespace
@@ -271,26 +492,25 @@ int MExpression::addLikeFunctions()
     LikeSummandsOfSum forms(*this);
     for (int i = 0; i + 1 < children.count(); ++i) {
         MExpression* e = children[i];
-        if (!isFunctionSummand(e))
+        if (!forms.isFunctionSummandAt(i))
             continue;
         bool absorbed = false;
         for (int j = i + 1; j < children.count();) {
             MExpression* h = children[j];
-            if (!isFunctionSummand(h) || !forms.areLike(i, j)) {
+            FactorsBesideTerm beside = FactorsBesideTerm::unlikeTerms;
+            if (forms.isFunctionSummandAt(j))
+                beside = forms.compareBesideSameFactors(i, j);
+            LikeAddition added = LikeAddition::refused;
+            if (beside == FactorsBesideTerm::likeTerms)
+                added = addIntegerMultiplesOfSameFactors(*e, *h);
+            if (added == LikeAddition::refused && beside != FactorsBesideTerm::unlikeTerms && forms.areLike(i, j))
+                added = addByCommonFactor(*e, *h);
+            if (added == LikeAddition::refused) {
                 ++j;
                 continue;
             }
-            const MExpression common = GCF(*e, *h);
-            MExpression c1;
-            MExpression c2;
-            if (!common.hasAnyFunction() || !realMultiple(*e, common, c1) || !realMultiple(*h, common, c2)) {
-                ++j;
-                continue;
-            }
-            MExpression total = c1 + c2;
-            total.simplify(nullptr);
             changed = true;
-            if (total.type == ETTERM && total.term == g_TermNum_0) {
+            if (added == LikeAddition::cancelled) {
                 children.deleteAt(j);
                 forms.erase(j);
                 children.deleteAt(i);
@@ -305,13 +525,10 @@ int MExpression::addLikeFunctions()
                 e = children[i];
                 absorbed = false;
                 j = i + 1;
-                if (!isFunctionSummand(e))
+                if (!forms.isFunctionSummandAt(i))
                     break;
                 continue;
             }
-            MExpression combined = total * common;
-            e->becomeExpression(&combined);
-            e->markRewritten();
             forms.forget(i);
             children.deleteAt(j);
             forms.erase(j);

@@ -288,6 +288,7 @@ TEST(MExpressionSumProduct, LikeFunctionTerms)
 {
     const MExpression absX = fn(ETABS, term("x"));
     const MExpression absY = fn(ETABS, term("y"));
+    const MExpression sinQ = fn(ETSIN, term("q"));
     const std::vector<SumRuleRow> rows = {
         {"multiples added into the first", sumOf({MExpression(3) * absX, term("x"), MExpression(5) * absX}),
          1, "(8 * |x|) + x"},
@@ -317,6 +318,31 @@ TEST(MExpressionSumProduct, LikeFunctionTerms)
          sumOf({MExpression(2) * absX, MExpression(-2) * absX, absY, fn(ETABS, term("y") + term("y")),
                 MExpression(2) * absY}),
          1, "(3 * |y|) + |(y + y)|"},
+        // Multiplying out leaves many products of a term and the same functions; they are added without
+        // going through their common factor, with the same result.
+        {"terms times the same functions",
+         sumOf({productOf({term("2x"), absX, sinQ}), term("y"), productOf({term("3x"), absX, sinQ})}), 1,
+         "(5x * |x| * sin(q)) + y"},
+        {"copies of one function, letters in another order",
+         sumOf({productOf({mono(2, {{'x', 1}, {'y', 2}}), sinQ, sinQ}),
+                productOf({mono(1, {{'y', 2}, {'x', 1}}), sinQ, sinQ})}),
+         1, "3xyy * sin(q) * sin(q)"},
+        {"identical products", sumOf({productOf({term("3x"), sinQ, sinQ}), productOf({term("3x"), sinQ, sinQ})}),
+         1, "6x * sin(q) * sin(q)"},
+        {"numbers without a common factor",
+         sumOf({productOf({MExpression(-96), absX, sinQ}), productOf({MExpression(-97), absX, sinQ})}), 1,
+         "-193 * |x| * sin(q)"},
+        {"other letters beside the same function", sumOf({productOf({term("2x"), absX}), productOf({term("3y"), absX})}),
+         0, "(2x * |x|) + (3y * |x|)"},
+        {"products cancelling",
+         sumOf({productOf({term("2x"), absX, sinQ}), term("y"), productOf({term("-2x"), absX, sinQ})}), 1, "y"},
+        {"a product without a term", sumOf({productOf({absX, sinQ}), productOf({MExpression(2), absX, sinQ})}), 1,
+         "3 * |x| * sin(q)"},
+        {"the functions in another order",
+         sumOf({productOf({term("2x"), absX, sinQ}), productOf({term("3x"), sinQ, absX})}), 1, "5x * |x| * sin(q)"},
+        {"a power of a function beside", sumOf({productOf({term("2x"), absX, sinQ ^ MExpression(2)}),
+                                                 productOf({term("5x"), absX, sinQ ^ MExpression(2)})}),
+         1, "7x * |x| * sin(q) * sin(q)"},
     };
     expectSumRule(rows, &MExpression::addLikeFunctions);
 }
