@@ -335,21 +335,32 @@ bool MNumber::canReduceRoot(int n) const
     }
 }
 
+namespace {
+
+// A ratio that is a whole number other than 0. A ratio far below 1 (15 against 6.25e14) lies within the
+// tolerance of 0, and cancelling by it would turn the smaller number into 0.
+bool isWholeRatio(double ratio)
+{
+    return isInteger(ratio, 400) && roundToInt(ratio) != 0;
+}
+
+} // namespace
+
 void cancelGCF(MNumber& a, MNumber& b)
 {
     if (a.m_kind == MNumber::Decimal && b.m_kind == MNumber::Decimal) {
         const double aOverB = a.asDecimal() / b.asDecimal();
         const double bOverA = b.asDecimal() / a.asDecimal();
-        if (isInteger(aOverB, 400)) {
+        if (isWholeRatio(aOverB)) {
             a.setInteger(roundToInt(aOverB));
             b.setInteger(1);
-        } else if (isInteger(bOverA, 400)) {
+        } else if (isWholeRatio(bOverA)) {
             a.setInteger(1);
             b.setInteger(roundToInt(bOverA));
         }
     } else if (a.m_kind == MNumber::Integer && b.m_kind == MNumber::Decimal) {
         const double aOverB = a.asDecimal() / b.asDecimal();
-        if (isInteger(aOverB, 400)) {
+        if (isWholeRatio(aOverB)) {
             a.setInteger(roundToInt(aOverB));
             b.setInteger(1);
         }

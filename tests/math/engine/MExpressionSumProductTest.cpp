@@ -340,6 +340,15 @@ TEST(MExpressionSumProduct, LikeFunctionTerms)
          "3 * |x| * sin(q)"},
         {"the functions in another order",
          sumOf({productOf({term("2x"), absX, sinQ}), productOf({term("3x"), sinQ, absX})}), 1, "5x * |x| * sin(q)"},
+        {"decimal multiples",
+         sumOf({productOf({MExpression(2.5), absX, sinQ}), productOf({MExpression(0.75), absX, sinQ})}), 1,
+         "3.25 * |x| * sin(q)"},
+        // The grown summand's 15 and the other's 6.25e20 have a ratio within the tolerance of 0; the common
+        // factor route once cancelled the 15 to 0 and lost the first summand.
+        {"a huge decimal multiple grown before",
+         sumOf({productOf({MExpression(-15L), productOf({MExpression(2.5e21), absX})}),
+                productOf({MExpression(-6.25e20), absX})}),
+         1, "-3.8125e+22 * |x|"},
         {"a power of a function beside", sumOf({productOf({term("2x"), absX, sinQ ^ MExpression(2)}),
                                                  productOf({term("5x"), absX, sinQ ^ MExpression(2)})}),
          1, "7x * |x| * sin(q) * sin(q)"},

@@ -423,6 +423,10 @@ TEST(MNumber, CancelCommonFactor)
         {"decimal multiple", MNumber(2.5, 0), MNumber(0.5, 0), "5", "1"},
         {"integer over decimal", MNumber(3L, 0), MNumber(1.5, 0), "2", "1"},
         {"unrelated decimals stay", MNumber(0.3, 0), MNumber(0.7, 0), "0.3", "0.7"},
+        // A ratio far below 1 lies within the tolerance of 0; cancelling by it once made a number 0.
+        {"a small integer over a huge decimal stays", MNumber(-15L, 0), MNumber(6.25e14, 0), "-15", "6.25e+14"},
+        {"a small decimal over a huge one stays", MNumber(2.5, 0), MNumber(6.25e14, 0), "2.5", "6.25e+14"},
+        {"a huge decimal over a small one stays", MNumber(6.25e14, 0), MNumber(2.5, 0), "6.25e+14", "2.5"},
         {"both imaginary", MNumber(2L, 1), MNumber(4L, 1), "1", "2"},
         {"one imaginary", MNumber(2L, 1), MNumber(4L, 0), "i", "2"},
     };
