@@ -564,7 +564,6 @@ void MTangentsToCircleGenerator::drawAngleDiagram()
         m_figure->addElement(new MLineSegment(p[0], p[4], CString()));
         double angles[4];
         tangentChordAngles(w, angles);
-        const double h = angles[1];
         set(0, p[0], p[1], p[3], angles[0]);
         set(1, p[0], p[4], p[3], angles[1]);
         set(2, p[1], p[0], p[4], angles[2]);

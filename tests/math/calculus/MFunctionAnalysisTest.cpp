@@ -120,8 +120,9 @@ TEST(MFunctionAnalysis, HorizontalAsymptotes)
         SCOPED_TRACE(row.typed);
         MExpression value(99L);
         EXPECT_EQ(MExpression(row.typed).getHorizontalAsymptote(value), row.answer);
-        if (row.value)
+        if (row.value) {
             EXPECT_EQ(analysisPrinted(value), row.value);
+        }
     }
     MExpression value;
     ASSERT_EQ(MExpression("(x^2 + 1)/(2x^2)").getHorizontalAsymptote(value), 1);
