@@ -1,6 +1,5 @@
 #include "math/engine/MExpression.h"
 
-#include "math/engine/MCheckedArithmetic.h"
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/expression/MExpressionInternal.h"
 #include "math/engine/sums/MLikeSummand.h"
@@ -396,30 +395,39 @@ LikeAddition addByCommonFactor(MExpression& target, const MExpression& other)
     return LikeAddition::added;
 }
 
-// Adds other into target, both integer multiples of like terms times the same factors, with the result that
-// addByCommonFactor gives, without its factoring, dividing and simplifying of both: the coefficients added;
-// the other factors as they stand when the two are identical (the common factor is then the summand itself),
-// else as factoring a copy leaves them. Refused, with target unchanged, where that result is not sure.
-LikeAddition addIntegerMultiplesOfSameFactors(MExpression& target, const MExpression& other)
+// Adds other into target, real multiples of like terms times the same factors, with the result that
+// addByCommonFactor gives for the pair, without its factoring and its dividing and simplifying of both whole
+// summands: the terms are divided by their common factor, the quotients added and the sum multiplied by it
+// again, as that route does with the terms; the other factors stay as they stand when the two are identical
+// (the common factor is then the summand itself), else as factoring a copy leaves them. The sum stays flat,
+// where that route left a product inside a product until the summand's last addition. Refused, with target
+// unchanged, where that result is not sure.
+LikeAddition addMultiplesOfSameFactors(MExpression& target, const MExpression& other)
 {
     if (target.children[0]->type != ETTERM || other.children[0]->type != ETTERM)
-        return LikeAddition::refused;
-    MNumber first = target.children[0]->term.getCoef();
-    MNumber second = other.children[0]->term.getCoef();
-    long a = 0;
-    long b = 0;
-    long total = 0;
-    if (!first.asLong(a) || !second.asLong(b) || !vn::checked::add(a, b, total))
         return LikeAddition::refused;
     bool functions = false;
     for (int k = 1; k < target.children.count() && !functions; ++k)
         functions = target.children[k]->hasAnyFunction();
     if (!functions)
         return LikeAddition::refused;
-    if (total == 0)
+    const bool identical = target.treeEqualExact(other);
+    const MTerm& first = target.children[0]->term;
+    const MTerm& second = other.children[0]->term;
+    const MExpression common(identical ? first : GCF(first, second));
+    MExpression c1 = MExpression(first) / common;
+    MExpression c2 = MExpression(second) / common;
+    c1.simplify(nullptr);
+    c2.simplify(nullptr);
+    if (!c1.isRealNumber() || !c2.isRealNumber())
+        return LikeAddition::refused;
+    MExpression total = c1 + c2;
+    total.simplify(nullptr);
+    if (total.type != ETTERM)
+        return LikeAddition::refused;
+    if (total.term == g_TermNum_0)
         return LikeAddition::cancelled;
     MExpression result(target);
-    const bool identical = target.treeEqualExact(other);
     if (!identical) {
         // Copies of one factor stand side by side; each run is factored once.
         const MExpression* factoredFrom = nullptr;
@@ -438,19 +446,18 @@ LikeAddition addIntegerMultiplesOfSameFactors(MExpression& target, const MExpres
             *result.children[k] = factored;
         }
     }
-    // Terms with no common factor but 1 leave the simplified sum of the two as the term.
-    const bool unitCommonTerm =
-        !identical && GCF(target.children[0]->term, other.children[0]->term).isValueUnsimplified(1);
-    MTerm term = result.children[0]->term;
-    term.setCoef(MNumber(total, 0));
+    // The coefficient is the sum times the common factor's; the letters stay the target's.
+    MTerm scaled = total.term;
+    scaled *= common.term;
+    MTerm term = target.children[0]->term;
+    term.setCoef(scaled.getCoef());
     term.simplify(SIMINIMIZE);
-    if (unitCommonTerm) {
-        *result.children[0] = MExpression(term);
-        result.children[0]->status = ESSIMPLIFIED;
-    } else {
-        result.children[0]->term = term;
+    // The route's term is a fresh node, the sum it simplified.
+    *result.children[0] = MExpression(term);
+    if (!identical && common.term.isValueUnsimplified(1))
+        result.children[0]->status = ESSIMPLIFIED; // a common factor of 1 leaves the simplified sum as the term
+    else
         result.children[0]->markRewritten();
-    }
     result.markRewritten();
     target.becomeExpression(&result);
     return LikeAddition::added;
@@ -502,7 +509,7 @@ int MExpression::addLikeFunctions()
                 beside = forms.compareBesideSameFactors(i, j);
             LikeAddition added = LikeAddition::refused;
             if (beside == FactorsBesideTerm::likeTerms)
-                added = addIntegerMultiplesOfSameFactors(*e, *h);
+                added = addMultiplesOfSameFactors(*e, *h);
             if (added == LikeAddition::refused && beside != FactorsBesideTerm::unlikeTerms && forms.areLike(i, j))
                 added = addByCommonFactor(*e, *h);
             if (added == LikeAddition::refused) {
