@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MVerticalList, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -209,7 +210,8 @@ MTextSize MVerticalList::PDOutput(VnPainter* painter, CPoint& point, int measure
 MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measureOnly, int contentOnly)
 {
     const SurroundGlyphs glyphs = contentOnly ? SurroundGlyphs{nullptr, nullptr} : surroundGlyphs(m_surround);
-    const long gap = long(std::clamp<long long>(m_lineGap, -1000000000LL, 1000000000LL));
+    // A damaged document's gap is cut as typeset sizes are.
+    const long gap = long(std::clamp<long long>(m_lineGap, -MTextSize::maxExtent, MTextSize::maxExtent));
     long leftWidth = 0;
     long rightWidth = 0;
     long width = 0;
@@ -225,7 +227,8 @@ MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measu
         }
     }
     if (!stacked) {
-        CPoint at = point;
+        // The cursor runs in long: many lines of a large gap pass the range of int.
+        long cursorY = point.y;
         for (std::size_t i = 0; i < m_lines.size(); ++i) {
             MMathList* line = m_lines[i];
             CPoint scratch(0, 0);
@@ -234,17 +237,16 @@ MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measu
                 stack = box;
                 width = box.width();
             } else {
-                at.x = point.x;
-                at.y -= int(box.ascent() + gap);
+                cursorY -= box.ascent() + gap;
                 stack.setHeight(stack.height() + box.height() + gap);
                 stack.setDescent(stack.descent() + box.height() + gap);
                 width = std::max(width, box.width());
             }
             if (!measureOnly) {
-                CPoint drawAt = at;
+                CPoint drawAt(point.x, int(std::clamp<long>(cursorY, INT_MIN, INT_MAX)));
                 line->PDOutput(painter, drawAt, 0);
             }
-            at.y -= int(box.descent());
+            cursorY -= box.descent();
         }
     }
     if (glyphs.right) {
