@@ -111,6 +111,14 @@ endfunction()
 # writes from the same file the form class that builds the node tree and binds it, so the two cannot drift.
 # Each entry is "path/under/the/layer/Form Namespace"; the form classes go to out_dir.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The interpreter found may be a version manager's shim, a script that costs more than the generator itself
+# on each of the hundred forms: the build runs the interpreter the shim would start.
+execute_process(COMMAND ${Python3_EXECUTABLE} -c "import sys; print(sys.executable)"
+    OUTPUT_VARIABLE _vn_python OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE _vn_python_result)
+if(_vn_python_result EQUAL 0 AND EXISTS "${_vn_python}")
+    set_property(TARGET Python3::Interpreter PROPERTY IMPORTED_LOCATION ${_vn_python})
+endif()
+
 function(vn_add_form_classes layer out_dir)
     set(_generator ${PROJECT_SOURCE_DIR}/tools/vnui/vnui_generate.py)
     set(_sources "")
