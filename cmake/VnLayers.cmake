@@ -8,6 +8,12 @@
 set(VN_LAYERS "" CACHE INTERNAL "")
 set(VN_LAYER_LEVELS "" CACHE INTERNAL "")
 
+# In the sanitized build the layers that only drive windows, dialogs and the service compile without
+# optimisation, which takes a fifth off their compile time: their suites run as fast either way. The layers
+# that compute and draw the worksheets keep -O1, on which the suite's run time depends. These layers share a
+# precompiled header of their own.
+set(VN_UNOPTIMISED_LAYERS dialogs customquestions preferences online network views app)
+
 set(VN_PCH_HEADERS
     <QtCore/QByteArray> <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QMutex>
     <algorithm> <memory> <string> <vector>)
@@ -60,8 +66,8 @@ function(vn_unity_batches target)
     target_sources(${target} PRIVATE ${_files})
 endfunction()
 
-function(vn_generated_compile_options)
-    if(VN_SANITIZE)
+function(vn_generated_compile_options layer)
+    if(VN_SANITIZE AND NOT layer IN_LIST VN_UNOPTIMISED_LAYERS)
         set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O0 SKIP_PRECOMPILE_HEADERS ON)
     endif()
 endfunction()
@@ -71,7 +77,8 @@ endfunction()
 #
 # In the sanitized build they compile without optimisation: a form class is one long straight function run
 # once a dialog, which the optimiser takes twice as long over as over hand-written code and speeds up by
-# nothing that counts. Without -O0 in its flags the layer's precompiled header no longer fits them.
+# nothing that counts. Without -O0 in its flags the layer's precompiled header no longer fits them (except in
+# the layers that compile without optimisation anyway).
 function(vn_generated_unity_batches layer group)
     set(_cpp ${ARGN})
     list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
@@ -80,7 +87,7 @@ function(vn_generated_unity_batches layer group)
         return()
     endif()
     if(NOT VN_UNITY)
-        vn_generated_compile_options(${_cpp})
+        vn_generated_compile_options(${layer} ${_cpp})
         return()
     endif()
     list(SORT _cpp)
@@ -98,7 +105,7 @@ function(vn_generated_unity_batches layer group)
             set(_file ${CMAKE_BINARY_DIR}/unity/${layer}_${group}_${_index}.cpp)
             file(CONFIGURE OUTPUT ${_file} CONTENT "${_text}" @ONLY)
             target_sources(${layer} PRIVATE ${_file})
-            vn_generated_compile_options(${_file})
+            vn_generated_compile_options(${layer} ${_file})
             math(EXPR _index "${_index} + 1")
             set(_text "")
             set(_count 0)
@@ -111,6 +118,14 @@ endfunction()
 # writes from the same file the form class that builds the node tree and binds it, so the two cannot drift.
 # Each entry is "path/under/the/layer/Form Namespace"; the form classes go to out_dir.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The interpreter found may be a version manager's shim, a script that costs more than the generator itself
+# on each of the hundred forms: the build runs the interpreter the shim would start.
+execute_process(COMMAND ${Python3_EXECUTABLE} -c "import sys; print(sys.executable)"
+    OUTPUT_VARIABLE _vn_python OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE _vn_python_result)
+if(_vn_python_result EQUAL 0 AND EXISTS "${_vn_python}")
+    set_property(TARGET Python3::Interpreter PROPERTY IMPORTED_LOCATION ${_vn_python})
+endif()
+
 function(vn_add_form_classes layer out_dir)
     set(_generator ${PROJECT_SOURCE_DIR}/tools/vnui/vnui_generate.py)
     set(_sources "")
@@ -159,11 +174,17 @@ function(vn_add_layers)
             endif()
             add_library(${layer} STATIC ${_sources})
             target_link_libraries(${layer} PUBLIC vn_deps)
-            # Every layer compiles with the same flags, so one precompiled header serves them all.
-            if(TARGET core AND NOT layer STREQUAL "core")
-                target_precompile_headers(${layer} REUSE_FROM core)
+            # Layers of one group compile with the same flags, so one precompiled header serves the group.
+            set(_group optimised)
+            if(VN_SANITIZE AND layer IN_LIST VN_UNOPTIMISED_LAYERS)
+                target_compile_options(${layer} PRIVATE -O0)
+                set(_group unoptimised)
+            endif()
+            if(DEFINED _pch_of_${_group})
+                target_precompile_headers(${layer} REUSE_FROM ${_pch_of_${_group}})
             else()
                 target_precompile_headers(${layer} PRIVATE ${VN_PCH_HEADERS})
+                set(_pch_of_${_group} ${layer})
             endif()
             if(EXISTS ${PROJECT_SOURCE_DIR}/${layer}/layer.cmake)
                 include(${PROJECT_SOURCE_DIR}/${layer}/layer.cmake)

@@ -28,3 +28,7 @@ target_compile_definitions(dialog_projector PRIVATE VN_DIALOG_PROJECTOR)
 target_link_libraries(dialog_projector PRIVATE vn_deps)
 target_include_directories(dialog_projector PRIVATE ${_vnui_dir})
 set_target_properties(dialog_projector PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+if(VN_SANITIZE)
+    # Tooling over dialogs, unoptimised like the layer (cmake/VnLayers.cmake).
+    target_compile_options(dialog_projector PRIVATE -O0)
+endif()
