@@ -12,6 +12,8 @@
 #include <QPaintDevice>
 #include <QPointer>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <mutex>
@@ -175,8 +177,9 @@ MTextSize appendToPD(VnPainter* painter, QFont const& font, QString const& text,
     bool const symbol = isSymbolFont(font);
     std::int64_t const ascent = symbol ? p : 9 * p / 10;
     std::int64_t const descent = symbol ? 53 * p / 240 : 29 * p / 120;
+    // A damaged figure may place its text at the edge of int's range; the pen stops there.
     if (!measureOnly)
-        point.x += width;
+        point.x = int(std::clamp<std::int64_t>(std::int64_t(point.x) + width, INT_MIN, INT_MAX));
     return MTextSize(width, ascent + descent, descent);
 }
 
