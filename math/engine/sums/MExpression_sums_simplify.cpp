@@ -50,10 +50,7 @@ class LikeSummandsOfSum
 public:
     explicit LikeSummandsOfSum(const MExpression& sum)
         : m_sum(sum)
-        , m_summands(static_cast<std::size_t>(sum.children.count()))
-        , m_factorClasses(static_cast<std::size_t>(sum.children.count()), unknownClass)
-        , m_terms(static_cast<std::size_t>(sum.children.count()))
-        , m_functionSummands(static_cast<std::size_t>(sum.children.count()), -1)
+        , m_known(static_cast<std::size_t>(sum.children.count()))
     {
     }
 
@@ -66,7 +63,7 @@ public:
     // isFunctionSummand, found once per summand.
     bool isFunctionSummandAt(int index)
     {
-        signed char& slot = m_functionSummands[static_cast<std::size_t>(index)];
+        signed char& slot = known(index).functionSummand;
         if (slot < 0)
             slot = isFunctionSummand(m_sum.children[index]) ? 1 : 0;
         return slot != 0;
@@ -86,29 +83,36 @@ public:
                                                               : FactorsBesideTerm::different;
     }
     // The summand at index changed.
-    void forget(int index)
-    {
-        m_summands[static_cast<std::size_t>(index)].reset();
-        m_factorClasses[static_cast<std::size_t>(index)] = unknownClass;
-        m_terms[static_cast<std::size_t>(index)].reset();
-        m_functionSummands[static_cast<std::size_t>(index)] = -1;
-    }
+    void forget(int index) { known(index) = Known(); }
     // Follows children.deleteAt(index).
-    void erase(int index)
-    {
-        m_summands.erase(m_summands.begin() + index);
-        m_factorClasses.erase(m_factorClasses.begin() + index);
-        m_terms.erase(m_terms.begin() + index);
-        m_functionSummands.erase(m_functionSummands.begin() + index);
-    }
+    void erase(int index) { m_known.erase(m_known.begin() + index); }
 
 private:
     static constexpr int unknownClass = -2;
     static constexpr int noClass = -1;
 
+    // The leading term of a summand with a factor class, simplified once rather than for every pair.
+    struct SimplifiedTerm
+    {
+        MTerm term;
+        unsigned key;
+    };
+
+    // What is known of one summand, each part found when first asked for.
+    struct Known
+    {
+        std::unique_ptr<MLikeSummand> forms;
+        int factorClass = unknownClass;
+        std::optional<SimplifiedTerm> term;
+        // -1 until asked.
+        signed char functionSummand = -1;
+    };
+
+    Known& known(int index) { return m_known[static_cast<std::size_t>(index)]; }
+
     MLikeSummand& summand(int index)
     {
-        std::unique_ptr<MLikeSummand>& slot = m_summands[static_cast<std::size_t>(index)];
+        std::unique_ptr<MLikeSummand>& slot = known(index).forms;
         if (!slot)
             slot = std::make_unique<MLikeSummand>(*m_sum.children[index]);
         return *slot;
@@ -118,7 +122,7 @@ private:
     // comparing the factors of every pair.
     int factorClass(int index)
     {
-        int& slot = m_factorClasses[static_cast<std::size_t>(index)];
+        int& slot = known(index).factorClass;
         if (slot != unknownClass)
             return slot;
         slot = noClass;
@@ -159,16 +163,9 @@ private:
         return true;
     }
 
-    // The leading term of a summand with a factor class, simplified once rather than for every pair.
-    struct SimplifiedTerm
-    {
-        MTerm term;
-        unsigned key;
-    };
-
     const SimplifiedTerm& simplifiedTerm(int index)
     {
-        std::optional<SimplifiedTerm>& slot = m_terms[static_cast<std::size_t>(index)];
+        std::optional<SimplifiedTerm>& slot = known(index).term;
         if (!slot) {
             const MExpression& product = *m_sum.children[index];
             MTerm term = firstFactorBesideTerm(product) ? product.children[0]->term : g_TermNum_1;
@@ -186,12 +183,8 @@ private:
     };
 
     const MExpression& m_sum;
-    std::vector<std::unique_ptr<MLikeSummand>> m_summands;
-    std::vector<int> m_factorClasses;
+    std::vector<Known> m_known;
     std::vector<FactorClass> m_classes;
-    std::vector<std::optional<SimplifiedTerm>> m_terms;
-    // -1 until asked.
-    std::vector<signed char> m_functionSummands;
 };
 
 // The number n such that e = n * common, when it is a real number; false otherwise.
