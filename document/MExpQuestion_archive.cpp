@@ -13,8 +13,10 @@ constexpr unsigned int kExpQuestionVersion = 4;
 void storeFigure(CArchive& ar, MMathFigure* figure)
 {
     ar << static_cast<unsigned int>(figure ? 1 : 0);
+    // Read back by type code alone: a figure of a class that adds fields (a coordinate plane drawn as a
+    // figure) writes only what that type code reads, or nothing after it would read.
     if (figure)
-        figure->Serialize(ar);
+        figure->serializeInMathObject(ar);
 }
 
 // The figure behind a presence flag, made empty by the layer that owns its class and filled from the

@@ -51,6 +51,8 @@ void archiveRecord(const std::uint8_t* data, std::size_t size);
 // image, and it is saved, opened and saved again: both saves give the same bytes. One that does not open
 // must give its reason and leave the open document as it was.
 void documentFile(const std::uint8_t* data, std::size_t size);
+// The file the document target opens for an input (empty for an empty input).
+QByteArray documentFileBytes(const std::uint8_t* data, std::size_t size);
 // keyed: a keyed record (MSerializeHelper); one that loads must store, load back and store the same bytes.
 void keyedRecord(const std::uint8_t* data, std::size_t size);
 // typedmath: typed mathematics, cut at typedMathLimit bytes: parsed, simplified in the default mode,

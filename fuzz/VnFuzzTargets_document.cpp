@@ -71,13 +71,19 @@ QByteArray documentPayloadInput(MDocument& document)
     return char(1) + document.storeData();
 }
 
+QByteArray documentFileBytes(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return QByteArray();
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    return data[0] & 1 ? currentContainer(bytes) : bytes;
+}
+
 void documentFile(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return;
-    QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-    if (data[0] & 1)
-        bytes = currentContainer(bytes);
+    const QByteArray bytes = documentFileBytes(data, size);
 
     MDocument* document = g.document();
     document->init();

@@ -29,7 +29,7 @@ public:
     // lines draw at the point without advancing it and return their size box.
     virtual MTextSize outputFigure(VnPainter* painter, CPoint& origin, int measureOnly) = 0;
     virtual void Serialize(CArchive& ar) = 0;
-    // The record a math object keeps. A math object reads its figure back by type code alone, so a figure
+    // The record a math object or a question keeps. Both read a figure back by type code alone, so a figure
     // whose class adds fields keeps only the part that type code reads.
     virtual void serializeInMathObject(CArchive& ar) { Serialize(ar); }
     // The answer colour.

@@ -103,7 +103,7 @@ bool MElementStyle::operator==(const MElementStyle& other) const
 QPen MElementStyle::getPen(int width)
 {
     const int base = width <= 0 ? m_thickness : width;
-    m_pen.setWidth(qMax(0, truncateToInt(base * getLineThicknessFactor())));
+    m_pen.setWidth(qMax(0, truncateToDrawingInt(base * getLineThicknessFactor())));
     m_pen.setColor(m_color);
     const int dash = m_style & 0xF;
     int cap = (m_style >> 8) & 0xF;

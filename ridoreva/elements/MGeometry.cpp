@@ -5,6 +5,7 @@
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "math/engine/MRandomExpression.h"
+#include "output/MTextSize.h"
 #include "problemkit/MPlaneMeasures.h"
 #include "ridoreva/elements/MPoint.h"
 #include "ridoreva/elements/MRidorevaElement.h"
@@ -158,6 +159,12 @@ int truncateToInt(double value)
     if (value <= double(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
     return int(value);
+}
+
+int truncateToDrawingInt(double value)
+{
+    constexpr int bound = int(MTextSize::maxExtent);
+    return std::clamp(truncateToInt(value), -bound, bound);
 }
 
 unsigned int signatureBits(double value)

@@ -34,6 +34,9 @@ MPoint snapToGrid(MPoint p, double gx, double gy);
 // Truncation toward zero to an int that saturates at the limits and gives 0 for not a number, so that a
 // damaged coordinate can never make a box conversion undefined.
 int truncateToInt(double value);
+// The same, bounded to the extent of typeset material (over 11,000 inches): figure boxes are added and
+// subtracted in int arithmetic, and a damaged coordinate must leave that arithmetic room.
+int truncateToDrawingInt(double value);
 // The one rule by which element signatures turn a double into 32 bits: rounded half away from zero to a
 // 64-bit integer (saturating, not a number gives 0), then its low 32 bits. Values within the int range give
 // what roundToInt gives, so equal figures give equal numbers.

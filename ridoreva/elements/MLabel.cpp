@@ -254,8 +254,8 @@ bool MLabel::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, in
     const double px = start.x + origin.x;
     const double py = start.y + origin.y;
     if (m_rotation == 0) {
-        const long long x = truncateToInt(px);
-        const long long y = truncateToInt(py);
+        const long long x = truncateToDrawingInt(px);
+        const long long y = truncateToDrawingInt(py);
         minX = clampToInt(x + local.left);
         maxX = clampToInt(x + local.right);
         minY = clampToInt(y + local.bottom);
@@ -277,10 +277,10 @@ bool MLabel::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, in
         lowY = std::min(lowY, turned.y);
         highY = std::max(highY, turned.y);
     }
-    minX = truncateToInt(lowX);
-    maxX = truncateToInt(highX);
-    minY = truncateToInt(lowY);
-    maxY = truncateToInt(highY);
+    minX = truncateToDrawingInt(lowX);
+    maxX = truncateToDrawingInt(highX);
+    minY = truncateToDrawingInt(lowY);
+    maxY = truncateToDrawingInt(highY);
     return true;
 }
 
@@ -293,7 +293,7 @@ CSize MLabel::PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measu
     if (!measureOnly && painter) {
         const MPoint start = getLeftBaselinePosition(size);
         if (m_rotation == 0) {
-            CPoint at(truncateToInt(start.x + origin.x), truncateToInt(start.y + origin.y));
+            CPoint at(truncateToDrawingInt(start.x + origin.x), truncateToDrawingInt(start.y + origin.y));
             m_content.PDOutput(painter, at, 0);
         } else {
             const MPoint centre = turningCentre();
@@ -301,7 +301,7 @@ CSize MLabel::PDOutputOrigin(VnPainter* painter, const CPoint& origin, int measu
             painter->translate(double(origin.x), double(origin.y));
             painter->translate(centre.x, centre.y);
             painter->rotate(double(m_rotation));
-            CPoint at(truncateToInt(start.x - centre.x), truncateToInt(start.y - centre.y));
+            CPoint at(truncateToDrawingInt(start.x - centre.x), truncateToDrawingInt(start.y - centre.y));
             m_content.PDOutput(painter, at, 0);
             painter->restore();
         }

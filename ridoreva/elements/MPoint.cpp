@@ -89,7 +89,7 @@ void MPoint::swapCoordinates()
 
 MPoint::operator CPoint() const
 {
-    return CPoint(truncateToInt(x), truncateToInt(y));
+    return CPoint(truncateToDrawingInt(x), truncateToDrawingInt(y));
 }
 
 MPoint::operator vn::PointF() const

@@ -104,8 +104,8 @@ CSize MPointElement::PDOutputOrigin(VnPainter* painter, const CPoint& origin, in
 {
     const int thickness = m_style.getThickness();
     if (!measureOnly && painter) {
-        const double cx = double(truncateToInt(m_point.x)) + origin.x;
-        const double cy = double(truncateToInt(m_point.y)) + origin.y;
+        const double cx = double(truncateToDrawingInt(m_point.x)) + origin.x;
+        const double cy = double(truncateToDrawingInt(m_point.y)) + origin.y;
         painter->save();
         painter->setBrush(m_style.getBrush());
         painter->setPen(Qt::NoPen);
@@ -118,13 +118,13 @@ CSize MPointElement::PDOutputOrigin(VnPainter* painter, const CPoint& origin, in
 
 bool MPointElement::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY, int) const
 {
-    const long long cx = (long long)truncateToInt(m_point.x) + origin.x;
-    const long long cy = (long long)truncateToInt(m_point.y) + origin.y;
+    const long long cx = (long long)truncateToDrawingInt(m_point.x) + origin.x;
+    const long long cy = (long long)truncateToDrawingInt(m_point.y) + origin.y;
     const int half = (m_style.getThickness() - 1) / 2;
-    minX = truncateToInt(double(cx - half));
-    maxX = truncateToInt(double(cx + half));
-    minY = truncateToInt(double(cy - half));
-    maxY = truncateToInt(double(cy + half));
+    minX = truncateToDrawingInt(double(cx - half));
+    maxX = truncateToDrawingInt(double(cx + half));
+    minY = truncateToDrawingInt(double(cy - half));
+    maxY = truncateToDrawingInt(double(cy + half));
     return true;
 }
 

@@ -90,8 +90,8 @@ bool MPointListElement::getOutputExtents(CPoint origin, int& minX, int& maxX, in
         return false;
     bool first = true;
     for (const MPoint& point : m_points) {
-        const int x = truncateToInt(point.x + origin.x);
-        const int y = truncateToInt(point.y + origin.y);
+        const int x = truncateToDrawingInt(point.x + origin.x);
+        const int y = truncateToDrawingInt(point.y + origin.y);
         minX = first ? x : std::min(minX, x);
         maxX = first ? x : std::max(maxX, x);
         minY = first ? y : std::min(minY, y);

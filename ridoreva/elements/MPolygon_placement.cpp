@@ -111,10 +111,10 @@ void MPolygon::getMinimumGraphExtents(int& left, int& right, int& bottom, int& t
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    left = std::min(0, truncateToInt(std::floor(minX)));
-    right = std::max(0, truncateToInt(std::ceil(maxX)));
-    bottom = std::min(0, truncateToInt(std::floor(minY)));
-    top = std::max(0, truncateToInt(std::ceil(maxY)));
+    left = std::min(0, truncateToDrawingInt(std::floor(minX)));
+    right = std::max(0, truncateToDrawingInt(std::ceil(maxX)));
+    bottom = std::min(0, truncateToDrawingInt(std::floor(minY)));
+    top = std::max(0, truncateToDrawingInt(std::ceil(maxY)));
 }
 
 void MPolygon::getDesiredGraphExtents(int& left, int& right, int& bottom, int& top) const

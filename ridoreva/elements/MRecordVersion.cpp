@@ -2,6 +2,9 @@
 
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
+#include "output/MTextSize.h"
+
+#include <cmath>
 
 unsigned int readRecordVersion(CArchive& ar, unsigned int newest)
 {
@@ -12,6 +15,14 @@ unsigned int readRecordVersion(CArchive& ar, unsigned int newest)
     return version;
 }
 
+void readFigureLength(CArchive& ar, double& value, double twipsPerUnit)
+{
+    ar >> value;
+    const double bound = double(MTextSize::maxExtent) / twipsPerUnit;
+    if (std::fabs(value) > bound)
+        value = std::copysign(bound, value);
+}
+
 void serializeCoordinatePair(CArchive& ar, double& x, double& y)
 {
     if (ar.IsStoring()) {
@@ -19,5 +30,6 @@ void serializeCoordinatePair(CArchive& ar, double& x, double& y)
         return;
     }
     readRecordVersion(ar, 1);
-    ar >> x >> y;
+    readFigureLength(ar, x);
+    readFigureLength(ar, y);
 }

@@ -90,7 +90,8 @@ void MSimpleArc::Serialize(CArchive& ar)
         ar << arcRecordVersion << m_radius << m_startAngle << m_endAngle;
     } else {
         readRecordVersion(ar, arcRecordVersion);
-        ar >> m_radius >> m_startAngle >> m_endAngle;
+        readFigureLength(ar, m_radius);
+        ar >> m_startAngle >> m_endAngle;
     }
     m_center.Serialize(ar);
 }
@@ -165,8 +166,8 @@ bool MSimpleArc::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY
     MVector v = MVector(m_startAngle) * m_radius;
     auto sample = [&](bool first) {
         const MPoint p = m_center + v;
-        const int x = truncateToInt(double(roundToInt(p.x)) + origin.x);
-        const int y = truncateToInt(double(roundToInt(p.y)) + origin.y);
+        const int x = truncateToDrawingInt(double(roundToInt(p.x)) + origin.x);
+        const int y = truncateToDrawingInt(double(roundToInt(p.y)) + origin.y);
         minX = first ? x : std::min(minX, x);
         maxX = first ? x : std::max(maxX, x);
         minY = first ? y : std::min(minY, y);

@@ -70,7 +70,7 @@ void MSimpleCircle::Serialize(CArchive& ar)
         ar << circleRecordVersion << m_radius;
     } else {
         readRecordVersion(ar, circleRecordVersion);
-        ar >> m_radius;
+        readFigureLength(ar, m_radius);
     }
     m_center.Serialize(ar);
 }
@@ -127,16 +127,16 @@ bool MSimpleCircle::getOutputExtents(CPoint origin, int& minX, int& maxX, int& m
 {
     const double x = double(origin.x) + m_center.x;
     const double y = double(origin.y) + m_center.y;
-    minX = truncateToInt(x - m_radius);
-    maxX = truncateToInt(x + m_radius);
-    minY = truncateToInt(y - m_radius);
-    maxY = truncateToInt(y + m_radius);
+    minX = truncateToDrawingInt(x - m_radius);
+    maxX = truncateToDrawingInt(x + m_radius);
+    minY = truncateToDrawingInt(y - m_radius);
+    maxY = truncateToDrawingInt(y + m_radius);
     if (inked) {
         const int half = m_style.getThickness() / 2;
-        minX = truncateToInt(double(minX) - half);
-        maxX = truncateToInt(double(maxX) + half);
-        minY = truncateToInt(double(minY) - half);
-        maxY = truncateToInt(double(maxY) + half);
+        minX = truncateToDrawingInt(double(minX) - half);
+        maxX = truncateToDrawingInt(double(maxX) + half);
+        minY = truncateToDrawingInt(double(minY) - half);
+        maxY = truncateToDrawingInt(double(maxY) + half);
     }
     return true;
 }

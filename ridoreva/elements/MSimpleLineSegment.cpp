@@ -121,14 +121,15 @@ CSize MSimpleLineSegment::PDOutputOrigin(VnPainter* painter, const CPoint& origi
     if (!measureOnly && painter) {
         const QPen remembered = painter->pen();
         painter->setPen(m_style.getPen(0));
-        painter->drawLine(
-            QLineF(double(origin.x) + truncateToInt(m_p1.x), double(origin.y) + truncateToInt(m_p1.y),
-                   double(origin.x) + truncateToInt(m_p2.x), double(origin.y) + truncateToInt(m_p2.y)));
+        painter->drawLine(QLineF(double(origin.x) + truncateToDrawingInt(m_p1.x),
+                                 double(origin.y) + truncateToDrawingInt(m_p1.y),
+                                 double(origin.x) + truncateToDrawingInt(m_p2.x),
+                                 double(origin.y) + truncateToDrawingInt(m_p2.y)));
         painter->setPen(remembered);
     }
     // Added before truncating: a segment as long as the int range saturates instead of overflowing.
-    return CSize(truncateToInt(std::fabs(m_p1.x - m_p2.x) + 1),
-                 truncateToInt(std::fabs(m_p1.y - m_p2.y) + 1));
+    return CSize(truncateToDrawingInt(std::fabs(m_p1.x - m_p2.x) + 1),
+                 truncateToDrawingInt(std::fabs(m_p1.y - m_p2.y) + 1));
 }
 
 bool MSimpleLineSegment::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY,
@@ -138,10 +139,10 @@ bool MSimpleLineSegment::getOutputExtents(CPoint origin, int& minX, int& maxX, i
     const double x2 = origin.x + m_p2.x;
     const double y1 = origin.y + m_p1.y;
     const double y2 = origin.y + m_p2.y;
-    minX = truncateToInt(std::min(x1, x2));
-    maxX = truncateToInt(std::max(x1, x2));
-    minY = truncateToInt(std::min(y1, y2));
-    maxY = truncateToInt(std::max(y1, y2));
+    minX = truncateToDrawingInt(std::min(x1, x2));
+    maxX = truncateToDrawingInt(std::max(x1, x2));
+    minY = truncateToDrawingInt(std::min(y1, y2));
+    maxY = truncateToDrawingInt(std::max(y1, y2));
     return true;
 }
 

@@ -289,7 +289,7 @@ CSize MSvgElement::PDOutputOrigin(VnPainter* painter, const CPoint& origin, int 
         painter->restore();
     }
     const QRectF box = t.mapRect(m_viewBox);
-    return CSize(truncateToInt(box.width()), truncateToInt(box.height()));
+    return CSize(truncateToDrawingInt(box.width()), truncateToDrawingInt(box.height()));
 }
 
 bool MSvgElement::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY, int) const

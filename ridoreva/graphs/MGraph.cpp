@@ -304,7 +304,8 @@ void MGraph::Serialize(CArchive& ar)
     readRecordVersion(ar, graphRecordVersion);
     const MRecordNestingGuard nesting;
     ar.readInts({&m_xMin, &m_xMax, &m_yMin, &m_yMax});
-    ar >> m_heightInches >> m_widthInches;
+    readFigureLength(ar, m_heightInches, 1440);
+    readFigureLength(ar, m_widthInches, 1440);
     ar.readInts({&m_showGrid, &m_showAxisNumbers});
     graphLoadList<MGraphFunction>(ar, m_functions);
     graphLoadList<MVerticalLine>(ar, m_verticalLines);

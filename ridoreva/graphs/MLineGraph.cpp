@@ -227,7 +227,7 @@ void MLineGraph::Serialize(CArchive& ar)
     }
     readRecordVersion(ar, lineGraphRecordVersion);
     ar.readInts({&m_xMin, &m_xMax});
-    ar >> m_lengthInches;
+    readFigureLength(ar, m_lengthInches, 1440);
     ar.readInts({&m_displayMode});
     const unsigned int count = ar.ReadCount();
     // The count never sizes anything: reading stops where the data ends.

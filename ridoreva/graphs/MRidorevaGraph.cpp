@@ -104,7 +104,8 @@ void MRidorevaGraph::Serialize(CArchive& ar)
         return;
     }
     const unsigned int version = readRecordVersion(ar, planeGraphRecordVersion);
-    ar >> m_physicalWidth >> m_physicalHeight;
+    readFigureLength(ar, m_physicalWidth);
+    readFigureLength(ar, m_physicalHeight);
     unsigned int window[4] = {};
     for (unsigned int& value : window)
         ar >> value;

@@ -8,6 +8,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/solids/MLabelledSolidSupport.h"
@@ -96,7 +97,8 @@ void M3DGraph::Serialize(CArchive& ar)
         ar << m_axisLength << static_cast<unsigned int>(m_tickCount);
     } else {
         unsigned int ticks = 0;
-        ar >> m_axisLength >> ticks;
+        readFigureLength(ar, m_axisLength);
+        ar >> ticks;
         m_tickCount = static_cast<int>(std::min<unsigned int>(ticks, graph3DMaxTicks));
     }
     m_xStep.Serialize(ar);

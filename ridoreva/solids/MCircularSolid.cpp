@@ -52,7 +52,9 @@ void MCircularSolid::Serialize(CArchive& ar)
         ar << circularSolidRecordVersion << m_height << m_radius << m_tiltX;
     } else {
         readRecordVersion(ar, circularSolidRecordVersion);
-        ar >> m_height >> m_radius >> m_tiltX;
+        readFigureLength(ar, m_height);
+        readFigureLength(ar, m_radius);
+        ar >> m_tiltX;
     }
 }
 

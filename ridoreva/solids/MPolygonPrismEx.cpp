@@ -5,6 +5,7 @@
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MRectangle.h"
 #include "ridoreva/solids/MLabelledSolidSupport.h"
 #include "ridoreva/solids/MSolidSupport.h"
@@ -60,7 +61,9 @@ void MPolygonPrismEx::Serialize(CArchive& ar)
         ar << static_cast<unsigned int>(m_sides) << m_sideLength << m_prismHeight;
     } else {
         unsigned int sides = 0;
-        ar >> sides >> m_sideLength >> m_prismHeight;
+        ar >> sides;
+        readFigureLength(ar, m_sideLength);
+        readFigureLength(ar, m_prismHeight);
         m_sides = static_cast<int>(sides);
     }
 }

@@ -7,6 +7,7 @@
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MVector.h"
 #include "ridoreva/solids/MLabelledSolidSupport.h"
@@ -79,7 +80,10 @@ void MPolygonPyramidEx::Serialize(CArchive& ar)
     } else {
         unsigned int sides = 0;
         unsigned int mirrored = 0;
-        ar >> sides >> m_sideLength >> m_apexHeight >> mirrored;
+        ar >> sides;
+        readFigureLength(ar, m_sideLength);
+        readFigureLength(ar, m_apexHeight);
+        ar >> mirrored;
         m_sides = static_cast<int>(sides);
         m_mirrored = mirrored ? 1 : 0;
     }

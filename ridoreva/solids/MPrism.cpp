@@ -134,7 +134,8 @@ void MPrism::Serialize(CArchive& ar)
         ar << prismRecordVersion << m_height << m_tiltX << m_tiltY;
     } else {
         readRecordVersion(ar, prismRecordVersion);
-        ar >> m_height >> m_tiltX >> m_tiltY;
+        readFigureLength(ar, m_height);
+        ar >> m_tiltX >> m_tiltY;
     }
     m_flatBase.Serialize(ar);
 }

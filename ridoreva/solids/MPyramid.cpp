@@ -95,7 +95,8 @@ void MPyramid::Serialize(CArchive& ar)
         ar << pyramidRecordVersion << m_height << m_tiltX;
     } else {
         readRecordVersion(ar, pyramidRecordVersion);
-        ar >> m_height >> m_tiltX;
+        readFigureLength(ar, m_height);
+        ar >> m_tiltX;
     }
     m_flatBase.Serialize(ar);
 }

@@ -7,6 +7,7 @@
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MRectangle.h"
 #include "ridoreva/solids/MLabelledSolidSupport.h"
 #include "ridoreva/solids/MSolidSupport.h"
@@ -71,7 +72,8 @@ void MRectangularPrismEx::Serialize(CArchive& ar)
     if (ar.IsStoring())
         ar << m_length << m_width << m_prismHeight;
     else
-        ar >> m_length >> m_width >> m_prismHeight;
+        for (double* length : {&m_length, &m_width, &m_prismHeight})
+            readFigureLength(ar, *length);
 }
 
 void MRectangularPrismEx::build(double turn, double tiltX, bool mayMirror)

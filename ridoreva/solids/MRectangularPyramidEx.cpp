@@ -5,6 +5,7 @@
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MRectangle.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MVector.h"
@@ -88,7 +89,10 @@ void MRectangularPyramidEx::Serialize(CArchive& ar)
         ar << m_length << m_width << m_apexHeight << static_cast<unsigned int>(m_mirrored);
     } else {
         unsigned int mirrored = 0;
-        ar >> m_length >> m_width >> m_apexHeight >> mirrored;
+        readFigureLength(ar, m_length);
+        readFigureLength(ar, m_width);
+        readFigureLength(ar, m_apexHeight);
+        ar >> mirrored;
         m_mirrored = mirrored ? 1 : 0;
     }
 }

@@ -62,7 +62,8 @@ void MSphere::Serialize(CArchive& ar)
         ar << sphereRecordVersion << m_radius << m_tiltX;
     } else {
         readRecordVersion(ar, sphereRecordVersion);
-        ar >> m_radius >> m_tiltX;
+        readFigureLength(ar, m_radius);
+        ar >> m_tiltX;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MRectangle.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MTriangle.h"
@@ -89,7 +90,8 @@ void MTriangularPrismEx::Serialize(CArchive& ar)
     if (ar.IsStoring())
         ar << m_side1 << m_side2 << m_side3 << m_prismHeight;
     else
-        ar >> m_side1 >> m_side2 >> m_side3 >> m_prismHeight;
+        for (double* length : {&m_side1, &m_side2, &m_side3, &m_prismHeight})
+            readFigureLength(ar, *length);
 }
 
 void MTriangularPrismEx::createShape()

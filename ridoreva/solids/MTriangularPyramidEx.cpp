@@ -6,6 +6,7 @@
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "ridoreva/elements/MVector.h"
 #include "ridoreva/solids/MLabelledSolidSupport.h"
@@ -89,7 +90,8 @@ void MTriangularPyramidEx::Serialize(CArchive& ar)
     if (ar.IsStoring())
         ar << m_side1 << m_side2 << m_side3 << m_apexHeight;
     else
-        ar >> m_side1 >> m_side2 >> m_side3 >> m_apexHeight;
+        for (double* length : {&m_side1, &m_side2, &m_side3, &m_apexHeight})
+            readFigureLength(ar, *length);
 }
 
 void MTriangularPyramidEx::scale(double factor)

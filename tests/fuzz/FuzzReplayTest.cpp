@@ -8,6 +8,7 @@
 #include "core/CObject.h"
 #include "core/CRuntimeClass.h"
 #include "core/CString.h"
+#include "document/MDocument.h"
 #include "fuzz/VnFuzzTargets.h"
 
 #include <QtCore/QDir>
@@ -141,6 +142,23 @@ TEST(FuzzSeeds, EveryRegisteredClassAndEveryTopicHasSeeds)
             return !seed.isEmpty() && (seed[0] & 1) && seed.contains(topic);
         });
         EXPECT_TRUE(found) << "no document seed for the topic " << topic.constData();
+    }
+}
+
+// The document seeds are assignments the program saved: each must open, or the campaign starts from
+// refusals and a reader that refuses the program's own files goes unnoticed.
+TEST(FuzzSeeds, EveryDocumentSeedOpens)
+{
+    installReadingAndDrawingServices();
+    for (const QFileInfo& input : inputsOf(QStringLiteral("fuzz/corpus/document"))) {
+        QFile file(input.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray seed = file.readAll();
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(seed.constData());
+        MDocument document;
+        EXPECT_TRUE(document.open(vn::fuzz::documentFileBytes(bytes, std::size_t(seed.size()))))
+            << input.fileName().toStdString() << ": "
+            << MDocument::loadProblemText(document.loadProblem()).toStdString();
     }
 }
 

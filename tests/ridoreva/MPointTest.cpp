@@ -1,9 +1,16 @@
 #include "ridoreva/elements/MPoint.h"
 #include "core/CArchive.h"
 #include "core/CPoint.h"
+#include "core/CRect.h"
+#include "core/CSize.h"
 #include "core/MArchiveException.h"
+#include "output/MTextSize.h"
 #include "ridoreva/elements/MGeometry.h"
+#include "ridoreva/elements/MSimpleCircle.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MVector.h"
+
+#include "ridoreva/ElementTestSupport.h"
 
 #include <QByteArray>
 
@@ -49,7 +56,7 @@ TEST(MPointTest, TolerantEqualityAndTruncation)
     EXPECT_NE(MPoint(1000, 0), MPoint(1000.000001, 0));
     EXPECT_EQ(CPoint(MPoint(-0.7, 2.9)), CPoint(0, 2));
     // Damaged coordinates still convert to a defined integer point.
-    EXPECT_EQ(CPoint(MPoint(std::nan(""), 1e300)), CPoint(0, std::numeric_limits<int>::max()));
+    EXPECT_EQ(CPoint(MPoint(std::nan(""), 1e300)), CPoint(0, int(MTextSize::maxExtent)));
     EXPECT_EQ(MPoint(1.5, -2).print(), CString("(1.5, -2)"));
 }
 
@@ -222,6 +229,65 @@ TEST(MGeometryTest, SignatureBitsKeepTheLowWordOfTheRoundedValue)
     EXPECT_EQ(signatureBits(4294967303.0), 7u);
     EXPECT_EQ(signatureBits(std::nan("")), 0u);
     EXPECT_EQ(signatureBits(1e300), 0xFFFFFFFFu);
+}
+
+// A damaged file's coordinates and lengths past any page are cut to the bound of typeset sizes when read,
+// so the figure opens and the int arithmetic of its boxes has room; real sizes read unchanged.
+TEST(MPointTest, RecordsCutCoordinatesAndLengthsPastAnyPage)
+{
+    constexpr double bound = double(MTextSize::maxExtent);
+    const struct
+    {
+        const char* name;
+        double stored;
+        double read;
+    } rows[] = {
+        {"a figure a hundred inches wide", 144000.5, 144000.5},
+        {"at the bound", bound, bound},
+        {"past it", 3e9, bound},
+        {"far past it", -1e300, -bound},
+        {"infinite", -std::numeric_limits<double>::infinity(), -bound},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MPoint point(row.stored, -row.stored);
+        QByteArray bytes = storedBytes(point);
+        MPoint read;
+        CArchive ar(&bytes, CArchive::load);
+        read.Serialize(ar);
+        EXPECT_EQ(read.x, row.read);
+        EXPECT_EQ(read.y, -row.read);
+
+        const MSimpleCircle circle = readElementBack<MSimpleCircle>(
+            MSimpleCircle(MPoint(row.stored, 0), std::fabs(row.stored), "c").getSerializeBytes(false, 0));
+        EXPECT_EQ(circle.m_radius, std::fabs(row.read));
+    }
+
+    const MSimpleLineSegment segment = readElementBack<MSimpleLineSegment>(
+        MSimpleLineSegment(MPoint(-1e12, 1e300), MPoint(1e12, -1e300), "s").getSerializeBytes(false, 0));
+    CRect box;
+    ASSERT_TRUE(extentsBox(segment, box, 1));
+    EXPECT_EQ(box, CRect(-int(bound), int(bound), int(bound), -int(bound)));
+    EXPECT_EQ(segment.getSize(), CSize(2 * int(bound) + 1, 2 * int(bound) + 1));
+}
+
+TEST(MGeometryTest, DrawingIntegersStayWithinTheBoundOfTypesetSizes)
+{
+    const struct
+    {
+        const char* name;
+        double value;
+        int drawn;
+    } rows[] = {
+        {"a coordinate", -1234.9, -1234},
+        {"not a number", std::nan(""), 0},
+        {"past the bound", 1e10, int(MTextSize::maxExtent)},
+        {"minus infinity", -std::numeric_limits<double>::infinity(), -int(MTextSize::maxExtent)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(truncateToDrawingInt(row.value), row.drawn);
+    }
 }
 
 } // namespace

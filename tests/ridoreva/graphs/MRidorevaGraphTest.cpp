@@ -7,6 +7,7 @@
 #include "core/MObjectMap.h"
 #include "core/MArchiveException.h"
 #include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MEquation.h"
 #include "math/objects/MInequality.h"
@@ -312,6 +313,42 @@ TEST(MRidorevaGraph, HeldByAMathObjectItReadsBackAsItsShape)
     auto* shape = dynamic_cast<MShape*>(back[0]->getFigure());
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->count(), graph.count());
+    QByteArray again;
+    {
+        CArchive ar(&again, CArchive::store);
+        back.Serialize(ar);
+    }
+    EXPECT_EQ(again, bytes);
+}
+
+// A question reads its figures back by type code alone, as a math object does: a plane given as the work or
+// answer figure keeps only its shape, and everything after it still reads.
+TEST(MRidorevaGraph, AsAQuestionsFigureItReadsBackAsItsShape)
+{
+    installRidorevaMathFigures();
+    MRidorevaGraph graph = standardPlane(1);
+    graph.addGraphElement(MPoint(1, 1));
+    MExpQuestion question;
+    question.setWorkShape(graph);
+    question.setAnswerShape(graph);
+    question.doShowAnswerWithWorkShape(1);
+    QByteArray bytes;
+    {
+        CArchive ar(&bytes, CArchive::store);
+        question.Serialize(ar);
+    }
+    MExpQuestion back;
+    {
+        CArchive ar(&bytes, CArchive::load);
+        ASSERT_NO_THROW(back.Serialize(ar));
+        EXPECT_FALSE(ar.HasRunOut());
+    }
+    for (MMathFigure* figure : {back.getWorkShape(), back.getAnswerShape()}) {
+        auto* shape = dynamic_cast<MShape*>(figure);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->count(), graph.count());
+    }
+    EXPECT_EQ(back.m_showAnswerWithWorkShape, 1);
     QByteArray again;
     {
         CArchive ar(&again, CArchive::store);
