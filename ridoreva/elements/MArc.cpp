@@ -17,23 +17,30 @@ constexpr unsigned int arcFigureRecordVersion = 1;
 
 MArc::MArc(const CString& name)
     : MShape(name + " Group")
-    , m_simpleArc(new MSimpleArc(name))
 {
-    addElement(m_simpleArc);
+    addElement(new MSimpleArc(name));
 }
 
 MArc::MArc(const MPoint& centre, double radius, double start, double end, int minor, const CString& name)
     : MShape(name + " Group")
-    , m_simpleArc(new MSimpleArc(centre, radius, start, end, name, minor))
 {
-    addElement(m_simpleArc);
+    addElement(new MSimpleArc(centre, radius, start, end, name, minor));
 }
 
 MArc::MArc(const MSimpleArc& arc)
     : MShape(arc.getName() + " Group")
-    , m_simpleArc(new MSimpleArc(arc))
 {
-    addElement(m_simpleArc);
+    addElement(new MSimpleArc(arc));
+}
+
+MSimpleArc* MArc::getBasicShape() const
+{
+    return firstChildAs<MSimpleArc>();
+}
+
+bool MArc::isValid() const
+{
+    return getBasicShape() != nullptr;
 }
 
 MArc::MArc(const MArc& other)
@@ -44,67 +51,62 @@ MArc::MArc(const MArc& other)
 
 MArc& MArc::operator=(const MArc& other)
 {
-    if (&other != this) {
+    if (&other != this)
         MShape::operator=(other);
-        m_simpleArc = firstChildAs<MSimpleArc>(false);
-    }
     return *this;
 }
 
 void MArc::Serialize(CArchive& ar)
 {
-    // Children are replaced while loading: nothing may point at the old ones if the record breaks off.
-    if (!ar.IsStoring())
-        m_simpleArc = nullptr;
     MShape::Serialize(ar);
     if (ar.IsStoring()) {
         ar << arcFigureRecordVersion;
         return;
     }
+    // Child 0 need not be the primitive: a construction's work may have taken it away, leaving the marks.
     readRecordVersion(ar, arcFigureRecordVersion);
-    m_simpleArc = firstChildAs<MSimpleArc>(true);
 }
 
 MSimplePolygon* MArc::addOutwardArrowAtStart(double size)
 {
-    if (!m_simpleArc)
+    if (!getBasicShape())
         return nullptr;
     MPoint start;
     MPoint end;
-    m_simpleArc->getArcEndPoints(start, end);
-    return addFancyArrowhead(start, m_simpleArc->getVectorToStart().rotate(-90), size,
+    getBasicShape()->getArcEndPoints(start, end);
+    return addFancyArrowhead(start, getBasicShape()->getVectorToStart().rotate(-90), size,
                              getName() + " Start Point Arrow");
 }
 
 MSimplePolygon* MArc::addOutwardArrowAtEnd(double size)
 {
-    if (!m_simpleArc)
+    if (!getBasicShape())
         return nullptr;
     MPoint start;
     MPoint end;
-    m_simpleArc->getArcEndPoints(start, end);
-    return addFancyArrowhead(end, m_simpleArc->getVectorToEnd().rotate(90), size,
+    getBasicShape()->getArcEndPoints(start, end);
+    return addFancyArrowhead(end, getBasicShape()->getVectorToEnd().rotate(90), size,
                              getName() + " End Point Arrow");
 }
 
 MLineSegment* MArc::addSegmentToStart()
 {
-    if (!m_simpleArc)
+    if (!getBasicShape())
         return nullptr;
-    auto* radius =
-        new MLineSegment(m_simpleArc->m_center, m_simpleArc->m_center + m_simpleArc->getVectorToStart(),
-                         getName() + " Start Side");
+    auto* radius = new MLineSegment(getBasicShape()->m_center,
+                                    getBasicShape()->m_center + getBasicShape()->getVectorToStart(),
+                                    getName() + " Start Side");
     addElement(radius);
     return radius;
 }
 
 MLineSegment* MArc::addSegmentToEnd()
 {
-    if (!m_simpleArc)
+    if (!getBasicShape())
         return nullptr;
-    auto* radius =
-        new MLineSegment(m_simpleArc->m_center, m_simpleArc->m_center + m_simpleArc->getVectorToEnd(),
-                         getName() + " End Side");
+    auto* radius = new MLineSegment(getBasicShape()->m_center,
+                                    getBasicShape()->m_center + getBasicShape()->getVectorToEnd(),
+                                    getName() + " End Side");
     addElement(radius);
     return radius;
 }

@@ -21,16 +21,14 @@ public:
     // The shape record, then version 1; child 0 of a loaded figure must be a simple arc.
     void Serialize(CArchive& ar) override;
 
-    bool isValid() const { return m_simpleArc != nullptr; }
-    MSimpleArc* getBasicShape() const { return m_simpleArc; }
+    bool isValid() const;
+    // Child 0 when it is the primitive; null when none is (a construction's work took it away, leaving the
+    // marks). Looked up each time, so removing children never leaves it dangling.
+    MSimpleArc* getBasicShape() const;
     // Tips on the ends, pointing out of the arc along its tangents; null without an arc.
     MSimplePolygon* addOutwardArrowAtStart(double size);
     MSimplePolygon* addOutwardArrowAtEnd(double size);
     // The radii to the ends.
     MLineSegment* addSegmentToStart();
     MLineSegment* addSegmentToEnd();
-
-private:
-    // Not owned: child 0.
-    MSimpleArc* m_simpleArc = nullptr;
 };

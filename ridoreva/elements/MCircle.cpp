@@ -19,9 +19,8 @@ constexpr unsigned int circleFigureRecordVersion = 1;
 
 MCircle::MCircle(const CString& name)
     : MShape(name + " Group")
-    , m_simpleCircle(new MSimpleCircle(name))
 {
-    addElement(m_simpleCircle);
+    addElement(new MSimpleCircle(name));
 }
 
 MCircle::MCircle(double x, double y, double radius, const CString& name)
@@ -31,16 +30,24 @@ MCircle::MCircle(double x, double y, double radius, const CString& name)
 
 MCircle::MCircle(const MPoint& centre, double radius, const CString& name)
     : MShape(name + " Group")
-    , m_simpleCircle(new MSimpleCircle(centre, radius, name))
 {
-    addElement(m_simpleCircle);
+    addElement(new MSimpleCircle(centre, radius, name));
 }
 
 MCircle::MCircle(const MSimpleCircle& circle)
     : MShape(circle.getName() + " Group")
-    , m_simpleCircle(new MSimpleCircle(circle))
 {
-    addElement(m_simpleCircle);
+    addElement(new MSimpleCircle(circle));
+}
+
+MSimpleCircle* MCircle::getBasicShape() const
+{
+    return firstChildAs<MSimpleCircle>();
+}
+
+bool MCircle::isValid() const
+{
+    return getBasicShape() != nullptr;
 }
 
 MCircle::MCircle(const MCircle& other)
@@ -51,40 +58,35 @@ MCircle::MCircle(const MCircle& other)
 
 MCircle& MCircle::operator=(const MCircle& other)
 {
-    if (&other != this) {
+    if (&other != this)
         MShape::operator=(other);
-        m_simpleCircle = firstChildAs<MSimpleCircle>(false);
-    }
     return *this;
 }
 
 void MCircle::Serialize(CArchive& ar)
 {
-    // Children are replaced while loading: nothing may point at the old ones if the record breaks off.
-    if (!ar.IsStoring())
-        m_simpleCircle = nullptr;
     MShape::Serialize(ar);
     if (ar.IsStoring()) {
         ar << circleFigureRecordVersion;
         return;
     }
+    // Child 0 need not be the primitive: a construction's work may have taken it away, leaving the marks.
     readRecordVersion(ar, circleFigureRecordVersion);
-    m_simpleCircle = firstChildAs<MSimpleCircle>(true);
 }
 
 MPoint MCircle::centre() const
 {
-    return m_simpleCircle ? m_simpleCircle->m_center : MPoint(0, 0);
+    return getBasicShape() ? getBasicShape()->m_center : MPoint(0, 0);
 }
 
 MPoint MCircle::getCirclePoint(double angle) const
 {
-    return centre() + MVector(angle) * (m_simpleCircle ? m_simpleCircle->m_radius : 0);
+    return centre() + MVector(angle) * (getBasicShape() ? getBasicShape()->m_radius : 0);
 }
 
 bool MCircle::getPointOfTangency(MPoint from, MPoint& out, int which) const
 {
-    return m_simpleCircle && m_simpleCircle->getPointOfTangency(from, out, which);
+    return getBasicShape() && getBasicShape()->getPointOfTangency(from, out, which);
 }
 
 MLineSegment* MCircle::addTangentLineFrom(const MPoint& from, int which, CString name)
@@ -129,7 +131,7 @@ MLineSegment* MCircle::addDiameterSegment(double angle, CString name)
 
 MLabel* MCircle::labelCenter(const MLabel& label, MVector offset)
 {
-    if (!m_simpleCircle)
+    if (!getBasicShape())
         return nullptr;
     auto* copy = new MLabel(label);
     copy->setName(getName() + " Center Label");

@@ -22,8 +22,10 @@ public:
     // The shape record, then version 1; child 0 of a loaded figure must be a simple circle.
     void Serialize(CArchive& ar) override;
 
-    bool isValid() const { return m_simpleCircle != nullptr; }
-    MSimpleCircle* getBasicShape() const { return m_simpleCircle; }
+    bool isValid() const;
+    // Child 0 when it is the primitive; null when none is (a construction's work took it away, leaving the
+    // marks). Looked up each time, so removing children never leaves it dangling.
+    MSimpleCircle* getBasicShape() const;
     // Without a circle the centre counts as (0, 0) and the radius as 0.
     MPoint getCirclePoint(double angle) const;
     // The clockwise tangency (as seen from the point) when which is non-zero; false from inside or on it.
@@ -46,6 +48,4 @@ public:
 
 private:
     MPoint centre() const;
-    // Not owned: child 0.
-    MSimpleCircle* m_simpleCircle = nullptr;
 };

@@ -30,8 +30,7 @@ MLineSegment::MLineSegment(const CString& name)
 MLineSegment::MLineSegment(double x1, double y1, double x2, double y2, const CString& name)
     : MShape(groupName(name))
 {
-    m_simpleSegment = new MSimpleLineSegment(x1, y1, x2, y2, name);
-    addElement(m_simpleSegment);
+    addElement(new MSimpleLineSegment(x1, y1, x2, y2, name));
 }
 
 MLineSegment::MLineSegment(const MPoint& a, const MPoint& b, const CString& name)
@@ -42,8 +41,12 @@ MLineSegment::MLineSegment(const MPoint& a, const MPoint& b, const CString& name
 MLineSegment::MLineSegment(const MSimpleLineSegment& s)
     : MShape(groupName(s.getName()))
 {
-    m_simpleSegment = new MSimpleLineSegment(s);
-    addElement(m_simpleSegment);
+    addElement(new MSimpleLineSegment(s));
+}
+
+MSimpleLineSegment* MLineSegment::getBasicShape() const
+{
+    return firstChildAs<MSimpleLineSegment>();
 }
 
 MLineSegment::MLineSegment(const MLineSegment& other)
@@ -54,116 +57,105 @@ MLineSegment::MLineSegment(const MLineSegment& other)
 
 MLineSegment& MLineSegment::operator=(const MLineSegment& other)
 {
-    if (&other != this) {
+    if (&other != this)
         MShape::operator=(other);
-        refindSimpleSegment();
-    }
     return *this;
-}
-
-void MLineSegment::refindSimpleSegment()
-{
-    m_simpleSegment = firstChildAs<MSimpleLineSegment>(false);
 }
 
 void MLineSegment::Serialize(CArchive& ar)
 {
-    // Children are replaced while loading: nothing may point at the old ones if the record breaks off.
-    if (!ar.IsStoring())
-        m_simpleSegment = nullptr;
     MShape::Serialize(ar);
     if (ar.IsStoring()) {
         ar << lineSegmentRecordVersion;
         return;
     }
+    // Child 0 need not be the segment: a construction's work may have taken it away, leaving the marks.
     readRecordVersion(ar, lineSegmentRecordVersion);
-    // Every operation relies on child 0 being the segment: a record that says otherwise is damaged.
-    m_simpleSegment = firstChildAs<MSimpleLineSegment>(true);
 }
 
 MPoint MLineSegment::getPoint1() const
 {
-    return m_simpleSegment ? m_simpleSegment->m_p1 : MPoint(0, 0);
+    return getBasicShape() ? getBasicShape()->m_p1 : MPoint(0, 0);
 }
 
 MPoint MLineSegment::getPoint2() const
 {
-    return m_simpleSegment ? m_simpleSegment->m_p2 : MPoint(0, 0);
+    return getBasicShape() ? getBasicShape()->m_p2 : MPoint(0, 0);
 }
 
 void MLineSegment::setPoint1(const MPoint& p)
 {
-    if (m_simpleSegment)
-        m_simpleSegment->m_p1 = p;
+    if (getBasicShape())
+        getBasicShape()->m_p1 = p;
 }
 
 void MLineSegment::setPoint2(const MPoint& p)
 {
-    if (m_simpleSegment)
-        m_simpleSegment->m_p2 = p;
+    if (getBasicShape())
+        getBasicShape()->m_p2 = p;
 }
 
 MPoint MLineSegment::getMidpoint() const
 {
-    return m_simpleSegment ? m_simpleSegment->getMidpoint() : MPoint(0, 0);
+    return getBasicShape() ? getBasicShape()->getMidpoint() : MPoint(0, 0);
 }
 
 MPoint MLineSegment::getPointAt(double t) const
 {
-    return m_simpleSegment ? m_simpleSegment->getPointAt(t) : MPoint(0, 0);
+    return getBasicShape() ? getBasicShape()->getPointAt(t) : MPoint(0, 0);
 }
 
 double MLineSegment::getLength() const
 {
-    return m_simpleSegment ? m_simpleSegment->getLength() : 0;
+    return getBasicShape() ? getBasicShape()->getLength() : 0;
 }
 
 MVector MLineSegment::asUnitVector() const
 {
-    return m_simpleSegment ? m_simpleSegment->asUnitVector() : MVector(0, 0);
+    return getBasicShape() ? getBasicShape()->asUnitVector() : MVector(0, 0);
 }
 
 void MLineSegment::extendEnd1(double d)
 {
-    if (m_simpleSegment)
-        m_simpleSegment->extendEnd1(d);
+    if (getBasicShape())
+        getBasicShape()->extendEnd1(d);
 }
 
 void MLineSegment::extendEnd2(double d)
 {
-    if (m_simpleSegment)
-        m_simpleSegment->extendEnd2(d);
+    if (getBasicShape())
+        getBasicShape()->extendEnd2(d);
 }
 
 void MLineSegment::swapEndpoints()
 {
-    if (m_simpleSegment)
-        m_simpleSegment->swapEndpoints();
+    if (getBasicShape())
+        getBasicShape()->swapEndpoints();
 }
 
 double MLineSegment::getDistanceFromLineTo(MPoint p) const
 {
-    return m_simpleSegment ? m_simpleSegment->getDistanceFromLineTo(p) : 0;
+    return getBasicShape() ? getBasicShape()->getDistanceFromLineTo(p) : 0;
 }
 
 MPoint MLineSegment::reflectPoint(const MPoint& p) const
 {
-    return m_simpleSegment ? m_simpleSegment->reflectPoint(p) : MPoint(0, 0);
+    return getBasicShape() ? getBasicShape()->reflectPoint(p) : MPoint(0, 0);
 }
 
 MPoint MLineSegment::getPointOnLineClosestTo(MPoint p) const
 {
-    return m_simpleSegment ? m_simpleSegment->getPointOnLineClosestTo(p) : MPoint(0, 0);
+    return getBasicShape() ? getBasicShape()->getPointOnLineClosestTo(p) : MPoint(0, 0);
 }
 
 bool MLineSegment::containsThePoint(MPoint p) const
 {
-    return m_simpleSegment && m_simpleSegment->containsThePoint(p);
+    return getBasicShape() && getBasicShape()->containsThePoint(p);
 }
 
 bool MLineSegment::isOnLeftSide(MPoint p) const
 {
-    return m_simpleSegment && m_simpleSegment->isOnLeftSide(p);
+    return getBasicShape() && getBasicShape()->isOnLeftSide(p);
 }
 
 MPointElement* MLineSegment::addPointAt(double t, int thickness, CString name)
@@ -193,15 +185,15 @@ MPointElement* MLineSegment::addPointAtBothEnds(int thickness)
 
 MSimplePolygon* MLineSegment::addOutwardArrow(bool atP2, double size, int shorten)
 {
-    if (!m_simpleSegment)
+    if (!getBasicShape())
         return nullptr;
-    const double reach = 1.75 * m_simpleSegment->m_style.getThickness();
+    const double reach = 1.75 * getBasicShape()->m_style.getThickness();
     if (shorten) {
         const MVector inward = asUnitVector() * (reach + 18);
         if (atP2)
-            m_simpleSegment->m_p2 -= inward;
+            getBasicShape()->m_p2 -= inward;
         else
-            m_simpleSegment->m_p1 += inward;
+            getBasicShape()->m_p1 += inward;
     }
     const MVector u = asUnitVector();
     const MVector outward = atP2 ? u : -u;
@@ -228,14 +220,14 @@ MSimplePolygon* MLineSegment::addOutwardArrowAtBothEnds(double size, int shorten
 
 MLineSegment* MLineSegment::continuation(bool atP2, double length)
 {
-    if (!m_simpleSegment)
+    if (!getBasicShape())
         return nullptr;
     const MVector u = asUnitVector();
     const MVector outward = atP2 ? u : -u;
     const MPoint end = atP2 ? getPoint2() : getPoint1();
     auto* piece = new MLineSegment(end - outward * 10, end + outward * length, CString());
     piece->m_style = m_style;
-    piece->m_simpleSegment->m_style = m_simpleSegment->m_style;
+    piece->getBasicShape()->m_style = getBasicShape()->m_style;
     addElement(piece);
     return piece;
 }
@@ -252,7 +244,7 @@ MLineSegment* MLineSegment::extendEnd2WithNewSegment(double length)
 
 MLineSegment* MLineSegment::extendTo(MPoint target, double overshoot, int inPlace)
 {
-    if (!m_simpleSegment)
+    if (!getBasicShape())
         return nullptr;
     const MVector u = asUnitVector();
     const MPoint p1 = getPoint1();

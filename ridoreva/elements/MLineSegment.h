@@ -38,8 +38,9 @@ public:
     void extendEnd1(double d);
     void extendEnd2(double d);
     void swapEndpoints();
-    // Child 0, or null before an archive was read.
-    MSimpleLineSegment* getBasicShape() const { return m_simpleSegment; }
+    // Child 0 when it is the segment; null when none is (a construction's work took it away, leaving the
+    // marks). Looked up each time, so removing children never leaves it dangling.
+    MSimpleLineSegment* getBasicShape() const;
 
     double getDistanceFromLineTo(MPoint p) const;
     MPoint reflectPoint(const MPoint& p) const;
@@ -118,10 +119,6 @@ public:
     // By copying the angle at a transversal.
     MLineSegment* constructParallelThroughPoint(const MPoint& point, int showConstruction);
 
-protected:
-    // Not owned: child 0.
-    MSimpleLineSegment* m_simpleSegment = nullptr;
-
 private:
     MSimplePolygon* addOutwardArrow(bool atP2, double size, int shorten);
     MLineSegment* continuation(bool atP2, double length);
@@ -132,7 +129,6 @@ private:
                                         double distance, int mode, const CString& name);
     // The length (or the value given), over the scale unless it is 0.
     double measuredValue(double value, double scale) const;
-    void refindSimpleSegment();
 };
 
 // False when either figure has no segment.

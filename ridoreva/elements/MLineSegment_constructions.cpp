@@ -44,7 +44,7 @@ MLineSegment* styled(MLineSegment* figure, const MElementStyle& style)
 
 MLineSegment* MLineSegment::addPerpSegmentToPoint(MPoint point, int bracket, CString name, double bracketSize)
 {
-    if (!m_simpleSegment)
+    if (!getBasicShape())
         return nullptr;
     const MPoint p1 = getPoint1();
     const MPoint p2 = getPoint2();
@@ -74,7 +74,7 @@ MLineSegment* MLineSegment::addPerpSegmentToPoint(MPoint point, int bracket, CSt
 MLineSegment* MLineSegment::addPerpBisector(double leftLength, double rightLength, double t, int bracket,
                                             CString name)
 {
-    if (!m_simpleSegment)
+    if (!getBasicShape())
         return nullptr;
     const MVector u = asUnitVector();
     const MPoint foot = getPointAt(t);
@@ -94,7 +94,7 @@ MLineSegment* MLineSegment::addPerpBisector(double leftLength, double rightLengt
 
 MLineSegment* MLineSegment::constructPerpendicularBisector(int showArcs)
 {
-    if (!m_simpleSegment)
+    if (!getBasicShape())
         return nullptr;
     const double a = getLength() / 2;
     const double r = 1.2 * a;
@@ -116,7 +116,7 @@ MLineSegment* MLineSegment::constructPerpendicularBisector(int showArcs)
 
 MLineSegment* MLineSegment::constructPerpLineThroughPoint(const MPoint& point, int reachArcs)
 {
-    if (!m_simpleSegment)
+    if (!getBasicShape())
         return nullptr;
     const MPoint mirrored = reflectPoint(point);
     const MPoint foot = getPointOnLineClosestTo(point);
@@ -141,7 +141,7 @@ MLineSegment* MLineSegment::constructPerpLineThroughPoint(const MPoint& point, i
 
 MLineSegment* MLineSegment::constructPerpLineThroughPointOnLine(const MPoint& point, int showArcs)
 {
-    if (!m_simpleSegment)
+    if (!getBasicShape())
         return nullptr;
     const int k = getRandom(90, 100, 0);
     const double r = k * std::min(dist(getPoint1(), point), dist(getPoint2(), point)) / 100;
@@ -155,14 +155,13 @@ MLineSegment* MLineSegment::constructPerpLineThroughPointOnLine(const MPoint& po
     MLineSegment helper(a, b, CString());
     MLineSegment* bisector = helper.constructPerpendicularBisector(showArcs);
     helper.deleteElementSafe(helper.getBasicShape());
-    helper.m_simpleSegment = nullptr;
     inheritElements(&helper);
     return bisector;
 }
 
 MLineSegment* MLineSegment::constructPerpLineThroughEndpoint(int end, int showConstruction)
 {
-    if (!m_simpleSegment)
+    if (!getBasicShape())
         return nullptr;
     const bool first = end == 1;
     const MPoint e = first ? getPoint1() : getPoint2();
@@ -194,7 +193,7 @@ MLineSegment* MLineSegment::constructPerpLineThroughEndpoint(int end, int showCo
 
 MLineSegment* MLineSegment::constructParallelThroughPoint(const MPoint& point, int showConstruction)
 {
-    if (!m_simpleSegment)
+    if (!getBasicShape())
         return nullptr;
     const MPoint p1 = getPoint1();
     const MPoint p2 = getPoint2();

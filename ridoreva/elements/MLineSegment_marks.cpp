@@ -33,7 +33,7 @@ CString numberedName(const char* format, const CString& figureName, int number)
 
 void MLineSegment::addTickMarks(int count, double t, double size, unsigned int colour, MVector direction)
 {
-    if (!m_simpleSegment || count <= 0)
+    if (!getBasicShape() || count <= 0)
         return;
     const MVector u = asUnitVector();
     const MVector step = u * (70 * size);
@@ -49,7 +49,7 @@ void MLineSegment::addTickMarks(int count, double t, double size, unsigned int c
 
 void MLineSegment::addParallelMarks(int count, double t, double size, MVector direction, unsigned int colour)
 {
-    if (!m_simpleSegment || count <= 0)
+    if (!getBasicShape() || count <= 0)
         return;
     if (direction == MVector(0, 0)) {
         direction = asUnitVector();

@@ -352,17 +352,12 @@ public:
     int m_alignmentMode = 1;
 
 protected:
-    // Child 0 as the primitive a figure is built on; after loading a record whose child 0 is of another
-    // class raises an archive exception (null when there is no child).
+    // Child 0 as the primitive a figure is built on; null when there is none or it is of another class.
     template <class T>
-    T* firstChildAs(bool loading) const
+    T* firstChildAs() const
     {
-        T* first = dynamic_cast<T*>(getElement(0));
-        if (loading && count() > 0 && !first)
-            raiseWrongFirstChild();
-        return first;
+        return dynamic_cast<T*>(getElement(0));
     }
-    [[noreturn]] static void raiseWrongFirstChild();
 
     // Owned, in drawing order.
     std::vector<MRidorevaElement*> m_children;

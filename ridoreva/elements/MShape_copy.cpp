@@ -296,11 +296,6 @@ MTextSize MShape::PDOutputAligned(VnPainter* painter, CPoint& position, int meas
     return size;
 }
 
-void MShape::raiseWrongFirstChild()
-{
-    MArchiveWrongClass().raise();
-}
-
 void MShape::Serialize(CArchive& ar)
 {
     MRidorevaElement::Serialize(ar);

@@ -7,6 +7,17 @@
 
 #include <QByteArray>
 
+// The record of an archivable value or object, written to memory.
+template <class T>
+QByteArray recordBytes(T& object)
+{
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    object.Serialize(ar);
+    ar.Close();
+    return bytes;
+}
+
 // An element of class T read from a record.
 template <class T>
 T readElementBack(QByteArray bytes)

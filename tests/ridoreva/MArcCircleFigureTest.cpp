@@ -97,14 +97,29 @@ TEST(ArcCircleFigures, RecordsCheckTheirFirstChild)
     EXPECT_EQ(readCircle.getBasicShape(), readCircle.getElement(0));
     EXPECT_EQ(MCircle(readCircle).getSerializeBytes(false, 0), circleBytes);
 
-    // A circle figure whose first child is an arc, and the other way round, are damaged.
+    // A circle figure whose first child is an arc, and the other way round, read as figures without their
+    // primitive, as a construction's work leaves them when it takes the primitive away.
     MShape wrongCircle("k Group");
     wrongCircle.addElement(new MSimpleArc(MPoint(0, 0), 5, 0, 10, "", 0));
     QByteArray wrong = wrongCircle.getSerializeBytes(false, 0);
     wrong.append(circleBytes.right(4));
-    EXPECT_THROW(readElementBack<MCircle>(wrong), MArchiveWrongClass);
-    EXPECT_THROW(readElementBack<MArc>(MCircle(MPoint(0, 0), 5, "c").getSerializeBytes(false, 0)),
-                 MArchiveWrongClass);
+    const MCircle noCircle = readElementBack<MCircle>(wrong);
+    EXPECT_FALSE(noCircle.isValid());
+    EXPECT_EQ(noCircle.count(), 1);
+    const MArc noArc = readElementBack<MArc>(MCircle(MPoint(0, 0), 5, "c").getSerializeBytes(false, 0));
+    EXPECT_FALSE(noArc.isValid());
+    EXPECT_EQ(noArc.count(), 1);
+
+    // Taking the primitive away never leaves the figure pointing at it.
+    MCircle marked(MPoint(0, 0), 50, "m");
+    marked.addPointAtCenter("");
+    marked.deleteElementSafe(marked.getBasicShape());
+    EXPECT_FALSE(marked.isValid());
+    MArc arrowed(MPoint(0, 0), 50, 0, 90, 0, "a");
+    arrowed.addOutwardArrowAtEnd(40);
+    arrowed.deleteElementSafe(arrowed.getBasicShape());
+    EXPECT_FALSE(arrowed.isValid());
+    EXPECT_EQ(arrowed.addOutwardArrowAtStart(40), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "core/MObjectMap.h"
+#include "ridoreva/elements/MElementStyle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
@@ -143,12 +144,30 @@ TEST(LineSegment, RecordEndsWithItsVersionAndChildZeroIsChecked)
     newer[bytes.size() - 4] = 2;
     EXPECT_THROW(readElementBack<MLineSegment>(newer), MLoadingFutureVersionException);
 
-    // A figure whose first child is a dot is damaged.
+    // A figure whose first child is a dot has no segment: a construction's work that takes the segment away
+    // leaves its marks, and the assignment must open again.
     MLineSegment wrong("W");
     wrong.addElement(new MPointElement(1, 1, "dot"));
-    EXPECT_THROW(readElementBack<MLineSegment>(wrong.getSerializeBytes(false, 0)), MArchiveWrongClass);
+    const MLineSegment dotOnly = readElementBack<MLineSegment>(wrong.getSerializeBytes(false, 0));
+    EXPECT_EQ(dotOnly.getBasicShape(), nullptr);
+    EXPECT_EQ(dotOnly.count(), 1);
     EXPECT_EQ(readElementBack<MLineSegment>(MLineSegment("E").getSerializeBytes(false, 0)).getBasicShape(),
               nullptr);
+
+    // Taking the segment away by style keeps the marks and never leaves the figure pointing at it.
+    MShape answer("answer");
+    auto* side = new MLineSegment(MPoint(0, 0), MPoint(100, 0), "CD");
+    side->addOutwardArrowAtP2(1, 0);
+    side->getBasicShape()->m_style = MElementStyle::auxiliaryElement();
+    answer.addElement(side);
+    MShape taken("taken");
+    answer.removeElementsByStyle(MElementStyle::auxiliaryElement(), &taken);
+    EXPECT_EQ(taken.count(), 1);
+    EXPECT_EQ(side->getBasicShape(), nullptr);
+    EXPECT_EQ(side->getLength(), 0);
+    MLineSegment marksOnly = readElementBack<MLineSegment>(side->getSerializeBytes(false, 0));
+    EXPECT_EQ(marksOnly.count(), side->count());
+    EXPECT_EQ(marksOnly.getSerializeBytes(false, 0), side->getSerializeBytes(false, 0));
 }
 
 } // namespace

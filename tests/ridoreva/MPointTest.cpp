@@ -104,20 +104,10 @@ TEST(MVectorTest, DirectionsUnitVectorsAndDivision)
     EXPECT_EQ(MPoint(1, 1) + MVector(2, 3), MPoint(3, 4));
 }
 
-template <class T>
-QByteArray storedBytes(T& value)
-{
-    QByteArray bytes;
-    CArchive ar(&bytes, CArchive::store);
-    value.Serialize(ar);
-    ar.Close();
-    return bytes;
-}
-
 TEST(MPointTest, RecordsRoundTripBitForBitAndRefuseNewerVersions)
 {
     MPoint point(0.1 + 0.2, -1e-300);
-    const QByteArray bytes = storedBytes(point);
+    const QByteArray bytes = recordBytes(point);
     ASSERT_EQ(bytes.size(), 20);
     MPoint read;
     {
@@ -129,7 +119,7 @@ TEST(MPointTest, RecordsRoundTripBitForBitAndRefuseNewerVersions)
     EXPECT_EQ(std::memcmp(&read.y, &point.y, sizeof(double)), 0);
 
     MVector vector(3, 4);
-    QByteArray newer = storedBytes(vector);
+    QByteArray newer = recordBytes(vector);
     newer[0] = 2;
     MVector untouched(7, 8);
     CArchive ar(&newer, CArchive::load);
@@ -251,7 +241,7 @@ TEST(MPointTest, RecordsCutCoordinatesAndLengthsPastAnyPage)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MPoint point(row.stored, -row.stored);
-        QByteArray bytes = storedBytes(point);
+        QByteArray bytes = recordBytes(point);
         MPoint read;
         CArchive ar(&bytes, CArchive::load);
         read.Serialize(ar);

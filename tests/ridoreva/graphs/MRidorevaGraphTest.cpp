@@ -292,33 +292,33 @@ TEST(MRidorevaGraph, CopiesKeepTheSentenceButNotTheDepth)
 
 // A math object reads its figure back by type code, as a plain shape: the plane it held must come back
 // as its drawn shape instead of a record the reader cannot follow.
+// True when the record reads into object without an exception and without reading past its end.
+template <class T>
+bool readsWhole(QByteArray bytes, T& object)
+{
+    CArchive ar(&bytes, CArchive::load);
+    try {
+        object.Serialize(ar);
+    } catch (const MArchiveException&) {
+        return false;
+    }
+    return !ar.HasRunOut();
+}
+
 TEST(MRidorevaGraph, HeldByAMathObjectItReadsBackAsItsShape)
 {
     installRidorevaMathFigures();
     MRidorevaGraph graph = standardPlane(1);
     graph.addGraphElement(MPoint(1, 1));
     MMathList list(MMathObject(static_cast<const MMathFigure&>(graph)));
-    QByteArray bytes;
-    {
-        CArchive ar(&bytes, CArchive::store);
-        list.Serialize(ar);
-    }
+    const QByteArray bytes = recordBytes(list);
     MMathList back;
-    {
-        CArchive ar(&bytes, CArchive::load);
-        EXPECT_NO_THROW(back.Serialize(ar));
-        EXPECT_FALSE(ar.HasRunOut());
-    }
+    ASSERT_TRUE(readsWhole(bytes, back));
     ASSERT_EQ(back.count(), 1);
     auto* shape = dynamic_cast<MShape*>(back[0]->getFigure());
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->count(), graph.count());
-    QByteArray again;
-    {
-        CArchive ar(&again, CArchive::store);
-        back.Serialize(ar);
-    }
-    EXPECT_EQ(again, bytes);
+    EXPECT_EQ(recordBytes(back), bytes);
 }
 
 // A question reads its figures back by type code alone, as a math object does: a plane given as the work or
@@ -332,29 +332,16 @@ TEST(MRidorevaGraph, AsAQuestionsFigureItReadsBackAsItsShape)
     question.setWorkShape(graph);
     question.setAnswerShape(graph);
     question.doShowAnswerWithWorkShape(1);
-    QByteArray bytes;
-    {
-        CArchive ar(&bytes, CArchive::store);
-        question.Serialize(ar);
-    }
+    const QByteArray bytes = recordBytes(question);
     MExpQuestion back;
-    {
-        CArchive ar(&bytes, CArchive::load);
-        ASSERT_NO_THROW(back.Serialize(ar));
-        EXPECT_FALSE(ar.HasRunOut());
-    }
+    ASSERT_TRUE(readsWhole(bytes, back));
     for (MMathFigure* figure : {back.getWorkShape(), back.getAnswerShape()}) {
         auto* shape = dynamic_cast<MShape*>(figure);
         ASSERT_NE(shape, nullptr);
         EXPECT_EQ(shape->count(), graph.count());
     }
     EXPECT_EQ(back.m_showAnswerWithWorkShape, 1);
-    QByteArray again;
-    {
-        CArchive ar(&again, CArchive::store);
-        back.Serialize(ar);
-    }
-    EXPECT_EQ(again, bytes);
+    EXPECT_EQ(recordBytes(back), bytes);
 }
 
 TEST(MRidorevaGraph, TickResolution)
