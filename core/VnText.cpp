@@ -38,19 +38,32 @@ bool enclosedWhole(const char* text, char open)
 
 } // namespace
 
-bool isLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool isNumber(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool charOK(char c)
 {
-    return isLetter(c) || isNumber(c) || (c != '\0' && std::strchr(" \"()*+,-./<=>[]^_", c));
+    if (isLetter(c) || isNumber(c))
+        return true;
+    switch (c) {
+    case ' ':
+    case '"':
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case ',':
+    case '-':
+    case '.':
+    case '/':
+    case '<':
+    case '=':
+    case '>':
+    case '[':
+    case ']':
+    case '^':
+    case '_':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool charsOK(const char* text)

@@ -11,9 +11,16 @@ class QRect;
 // ASCII only; indexes are byte positions. A math block is the text from a "[" to its matching "]".
 // Nothing here throws: failures are false, 0, -1, empty strings or the error texts named below.
 
-// Character classes and quick checks of typed math.
-bool isLetter(char c);
-bool isNumber(char c);
+// Character classes and quick checks of typed math; the two classes are inline, as the parser asks them
+// about every character at every level of nesting.
+inline bool isLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+inline bool isNumber(char c)
+{
+    return c >= '0' && c <= '9';
+}
 // A letter, a digit or one of the 17 characters allowed in typed math: space " ( ) * + , - . / < = > [ ] ^ _
 bool charOK(char c);
 bool charsOK(const char* text);

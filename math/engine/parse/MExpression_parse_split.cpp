@@ -7,6 +7,7 @@
 #include "math/engine/expression/MExpressionInternal.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,6 +100,62 @@ void buildFromPieces(MExpression* node, int type, const CString& text, const std
     }
 }
 
+// Where a text splits, weakest operator first: at every top-level "+" (a sum), else every "*" (a product),
+// else the last "/" and else the first "^"; type 0 when there is none. Sums and products take all their
+// top-level operands at once: the nested halves of a split at the first operator would be flattened into
+// the same list. One scan finds all four, outside parentheses, brackets and double quotes.
+struct WeakestSplit
+{
+    int type = 0;
+    std::vector<int> cuts;
+};
+
+WeakestSplit weakestSplit(const CString& text)
+{
+    WeakestSplit split;
+    std::vector<int> times;
+    int lastDivide = -1;
+    int firstPower = -1;
+    int parens = 0;
+    int brackets = 0;
+    bool quoted = false;
+    const char* chars = text;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char c = chars[i];
+        if (c == '"')
+            quoted = !quoted;
+        if (quoted || c == '"')
+            continue;
+        if (c == '(')
+            ++parens;
+        else if (c == ')')
+            --parens;
+        else if (c == '[')
+            ++brackets;
+        else if (c == ']')
+            --brackets;
+        else if (parens != 0 || brackets != 0)
+            continue;
+        else if (c == '+')
+            split.cuts.push_back(i);
+        else if (c == '*')
+            times.push_back(i);
+        else if (c == '/')
+            lastDivide = i;
+        else if (c == '^' && firstPower < 0)
+            firstPower = i;
+    }
+    if (!split.cuts.empty())
+        split.type = ETSUM;
+    else if (!times.empty())
+        split = {ETPRODUCT, std::move(times)};
+    else if (lastDivide >= 0)
+        split = {ETQUOTIENT, {lastDivide}};
+    else if (firstPower >= 0)
+        split = {ETPOWER, {firstPower}};
+    return split;
+}
+
 } // namespace
 
 // Positions of op outside parentheses, brackets and double quotes.
@@ -163,26 +220,9 @@ bool MExpression::parse(CString& text, MExpression* node)
     if (!node)
         return false;
     finalProcessing(text);
-    // Sums and products take all their top-level operands at once; the nested halves of a split at the
-    // first operator would be flattened into the same list.
-    std::vector<int> cuts = topLevelPositions(text, '+');
-    if (!cuts.empty()) {
-        buildFromPieces(node, ETSUM, text, cuts);
-        return true;
-    }
-    cuts = topLevelPositions(text, '*');
-    if (!cuts.empty()) {
-        buildFromPieces(node, ETPRODUCT, text, cuts);
-        return true;
-    }
-    cuts = topLevelPositions(text, '/');
-    if (!cuts.empty()) {
-        buildFromPieces(node, ETQUOTIENT, text, {cuts.back()});
-        return true;
-    }
-    cuts = topLevelPositions(text, '^');
-    if (!cuts.empty()) {
-        buildFromPieces(node, ETPOWER, text, {cuts.front()});
+    const WeakestSplit split = weakestSplit(text);
+    if (split.type) {
+        buildFromPieces(node, split.type, text, split.cuts);
         return true;
     }
     const int open = text.Find('(');

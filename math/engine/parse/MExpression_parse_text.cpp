@@ -5,16 +5,17 @@
 #include "core/VnText.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 // The text from index up to the next "(" is a function word.
-bool functionNameAt(const std::string& text, size_t index)
+bool functionNameAt(std::string_view text, size_t index)
 {
     const size_t open = text.find('(', index);
-    return open != std::string::npos &&
-           MExpression::isNameOfFunction(text.substr(index, open - index).c_str());
+    return open != std::string_view::npos &&
+           MExpression::isNameOfFunction(CString(text.data() + index, static_cast<int>(open - index)));
 }
 
 // The characters of text[i] that sit inside double quotes: quoted text is a label, never math to rewrite.
@@ -227,51 +228,147 @@ std::vector<int> matchingParens(const std::string& text)
     return match;
 }
 
+// What each rewrite above looks for, found in one scan. Each flag is set whenever its rewrite could change
+// the text (quoting aside, which only ever makes a rewrite copy more), so a step whose flag is clear would
+// copy the text unchanged.
+enum RewriteTrigger : unsigned int
+{
+    spaceTrigger = 1,
+    doubledSignTrigger = 2,
+    unaryPlusTrigger = 4,
+    powerBaseTrigger = 8,
+    digitCallTrigger = 16,
+    adjacentGroupsTrigger = 32,
+    beforeGroupTrigger = 64,
+    afterGroupTrigger = 128,
+    differenceTrigger = 256
+};
+
+unsigned int rewriteTriggers(std::string_view text)
+{
+    unsigned int triggers = 0;
+    char previous = '\0';
+    for (size_t i = 0; i < text.size(); previous = text[i], ++i) {
+        const char c = text[i];
+        const bool previousWord = isLetter(previous) || isNumber(previous);
+        switch (c) {
+        case ' ':
+            triggers |= spaceTrigger;
+            break;
+        case '+':
+            // Nothing is removed before the first unary plus, so its test sees the text itself.
+            if (previous == '+')
+                triggers |= doubledSignTrigger;
+            if (i == 0 || previous == '*' || previous == '/' || previous == '^')
+                triggers |= unaryPlusTrigger;
+            break;
+        case '-':
+            if (previous == '-')
+                triggers |= doubledSignTrigger;
+            if (i > 0 && previous != '(' && previous != '*' && previous != '+' && previous != '/' &&
+                previous != '^')
+                triggers |= differenceTrigger;
+            break;
+        case '^':
+            if (i >= 2 && previousWord)
+                triggers |= powerBaseTrigger;
+            break;
+        case '(':
+            if (previous == ')')
+                triggers |= adjacentGroupsTrigger;
+            if (previousWord)
+                triggers |= beforeGroupTrigger;
+            break;
+        default:
+            if (isLetter(c) || isNumber(c)) {
+                if (previous == ')')
+                    triggers |= afterGroupTrigger;
+                // A call begins with a letter.
+                if (isLetter(c) && isNumber(previous))
+                    triggers |= digitCallTrigger;
+            }
+            break;
+        }
+    }
+    return triggers;
+}
+
+// Whether the rewrite of -( and -call into -1* below has anything to do: a minus, not after "^", before
+// "(", "[" or a function word. Quoting aside, which only ever makes that rewrite do less.
+bool needsMinusOne(std::string_view text)
+{
+    for (size_t i = text.find('-'); i != std::string_view::npos && i + 1 < text.size();
+         i = text.find('-', i + 1)) {
+        if (i > 0 && text[i - 1] == '^')
+            continue;
+        const char next = text[i + 1];
+        if (next == '(' || next == '[' || (isLetter(next) && functionNameAt(text, i + 1)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void MExpression::preprocess(CString& text)
 {
-    // Every nested text comes through here again, so a step whose trigger is absent is skipped: without it
-    // the step would copy the text unchanged.
+    // Every nested text comes through here again, mostly already in explicit form: a step runs only when its
+    // trigger is in the text as it stands, so the usual nested text is scanned once and never copied.
+    unsigned int triggers = rewriteTriggers(
+        std::string_view(static_cast<const char*>(text), static_cast<size_t>(text.GetLength())));
+    if (!triggers)
+        return;
     std::string work(static_cast<const char*>(text), static_cast<size_t>(text.GetLength()));
-    const auto has = [&work](const char* what) { return work.find(what) != std::string::npos; };
-    if (has(" "))
-        work = removeSpaces(work);
-    if (has("--") || has("++"))
-        work = foldSigns(work);
-    if (has("+"))
-        work = removeUnaryPlus(work);
-    if (has("^"))
-        work = wrapPowerBases(work);
-    if (has("(")) {
-        work = multiplyDigitsByCalls(work);
-        if (has(")("))
-            work = multiplyAdjacentGroups(work);
-        work = multiplyBeforeGroups(work);
-    }
-    if (has(")"))
-        work = multiplyAfterGroups(work);
-    if (has("-"))
-        work = writeDifferencesAsSums(work);
-    text = CString(work.c_str(), static_cast<int>(work.size()));
+    bool changed = false;
+    const auto step = [&](unsigned int trigger, auto rewriteStep) {
+        if (!(triggers & trigger))
+            return;
+        work = rewriteStep(work);
+        triggers = rewriteTriggers(work);
+        changed = true;
+    };
+    step(spaceTrigger, removeSpaces);
+    step(doubledSignTrigger, foldSigns);
+    step(unaryPlusTrigger, removeUnaryPlus);
+    step(powerBaseTrigger, wrapPowerBases);
+    step(digitCallTrigger, multiplyDigitsByCalls);
+    step(adjacentGroupsTrigger, multiplyAdjacentGroups);
+    step(beforeGroupTrigger, multiplyBeforeGroups);
+    step(afterGroupTrigger, multiplyAfterGroups);
+    step(differenceTrigger, writeDifferencesAsSums);
+    if (changed)
+        text = CString(work.c_str(), static_cast<int>(work.size()));
 }
 
 void MExpression::finalProcessing(CString& text)
 {
-    std::string work(static_cast<const char*>(text), static_cast<size_t>(text.GetLength()));
-    // Enclosing pairs come off in one cut: the match of a "(" depends only on what follows it.
-    const std::vector<int> match = matchingParens(work);
-    int first = 0;
-    int last = static_cast<int>(work.size()) - 1;
-    while (first < last && work[static_cast<size_t>(first)] == '(') {
-        const int close = match[static_cast<size_t>(first)];
-        if (close >= 0 && close < last)
-            break;
-        ++first;
-        --last;
+    // Most texts a parse meets neither open with "(" nor negate a group or a call: they pass unchanged,
+    // uncopied.
+    const int length = text.GetLength();
+    const bool enclosed = length > 1 && text[0] == '(';
+    if (!enclosed &&
+        !needsMinusOne(std::string_view(static_cast<const char*>(text), static_cast<size_t>(length))))
+        return;
+    std::string work(static_cast<const char*>(text), static_cast<size_t>(length));
+    if (enclosed) {
+        // Enclosing pairs come off in one cut: the match of a "(" depends only on what follows it.
+        const std::vector<int> match = matchingParens(work);
+        int first = 0;
+        int last = static_cast<int>(work.size()) - 1;
+        while (first < last && work[static_cast<size_t>(first)] == '(') {
+            const int close = match[static_cast<size_t>(first)];
+            if (close >= 0 && close < last)
+                break;
+            ++first;
+            --last;
+        }
+        work = first <= last ? work.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1))
+                             : std::string();
     }
-    work = first <= last ? work.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1))
-                         : std::string();
+    if (!needsMinusOne(work)) {
+        text = CString(work.c_str(), static_cast<int>(work.size()));
+        return;
+    }
     // -(x+1) is -1*(x+1) and -sin(x) is -1*sin(x).
     work = rewrite(work, [&](size_t i, const std::string&, std::string& out) {
         out += work[i];

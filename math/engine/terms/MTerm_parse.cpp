@@ -73,7 +73,12 @@ int vnStrniCmp(const char* a, const char* b, unsigned long n)
 
 bool MTerm::parseSpecialVariable(const char* text, MVar& var, int& length)
 {
+    if (!text)
+        return false;
     for (const SpecialName& name : specialNames) {
+        // Most letters begin no name: the first letter decides before any length is counted.
+        if (folded(text[0]) != folded(name.text[0]))
+            continue;
         const int nameLength = static_cast<int>(std::strlen(name.text));
         if (vnStrniCmp(text, name.text, static_cast<unsigned long>(nameLength)) == 0) {
             var.setLetter(name.code);
