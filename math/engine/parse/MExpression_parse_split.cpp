@@ -110,12 +110,10 @@ struct WeakestSplit
     std::vector<int> cuts;
 };
 
-WeakestSplit weakestSplit(const CString& text)
+// Calls visit(i, c) for each character outside parentheses, brackets and double quotes, brackets excluded.
+template <typename Visit>
+void forEachTopLevel(const CString& text, Visit visit)
 {
-    WeakestSplit split;
-    std::vector<int> times;
-    int lastDivide = -1;
-    int firstPower = -1;
     int parens = 0;
     int brackets = 0;
     bool quoted = false;
@@ -134,9 +132,19 @@ WeakestSplit weakestSplit(const CString& text)
             ++brackets;
         else if (c == ']')
             --brackets;
-        else if (parens != 0 || brackets != 0)
-            continue;
-        else if (c == '+')
+        else if (parens == 0 && brackets == 0)
+            visit(i, c);
+    }
+}
+
+WeakestSplit weakestSplit(const CString& text)
+{
+    WeakestSplit split;
+    std::vector<int> times;
+    int lastDivide = -1;
+    int firstPower = -1;
+    forEachTopLevel(text, [&](int i, char c) {
+        if (c == '+')
             split.cuts.push_back(i);
         else if (c == '*')
             times.push_back(i);
@@ -144,7 +152,7 @@ WeakestSplit weakestSplit(const CString& text)
             lastDivide = i;
         else if (c == '^' && firstPower < 0)
             firstPower = i;
-    }
+    });
     if (!split.cuts.empty())
         split.type = ETSUM;
     else if (!times.empty())
@@ -162,26 +170,10 @@ WeakestSplit weakestSplit(const CString& text)
 std::vector<int> topLevelPositions(const CString& text, char op)
 {
     std::vector<int> positions;
-    int parens = 0;
-    int brackets = 0;
-    bool quoted = false;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char c = text[i];
-        if (c == '"')
-            quoted = !quoted;
-        if (quoted || c == '"')
-            continue;
-        if (c == '(')
-            ++parens;
-        else if (c == ')')
-            --parens;
-        else if (c == '[')
-            ++brackets;
-        else if (c == ']')
-            --brackets;
-        else if (c == op && parens == 0 && brackets == 0)
+    forEachTopLevel(text, [&](int i, char c) {
+        if (c == op)
             positions.push_back(i);
-    }
+    });
     return positions;
 }
 
