@@ -293,16 +293,20 @@ unsigned int rewriteTriggers(std::string_view text)
     return triggers;
 }
 
-// Whether the rewrite of -( and -call into -1* below has anything to do: a minus, not after "^", before
-// "(", "[" or a function word. Quoting aside, which only ever makes that rewrite do less.
-bool needsMinusOne(std::string_view text)
+// The minus at index negates a group or a call, so -(x+1) is read as -1*(x+1) and -sin(x) as -1*sin(x);
+// a minus in an exponent is a sign of the exponent.
+bool minusTakesOne(std::string_view text, size_t index)
 {
-    for (size_t i = text.find('-'); i != std::string_view::npos && i + 1 < text.size();
-         i = text.find('-', i + 1)) {
-        if (i > 0 && text[i - 1] == '^')
-            continue;
-        const char next = text[i + 1];
-        if (next == '(' || next == '[' || (isLetter(next) && functionNameAt(text, i + 1)))
+    if (text[index] != '-' || index + 1 >= text.size() || (index > 0 && text[index - 1] == '^'))
+        return false;
+    const char next = text[index + 1];
+    return next == '(' || next == '[' || (isLetter(next) && functionNameAt(text, index + 1));
+}
+
+bool anyMinusTakesOne(std::string_view text)
+{
+    for (size_t i = text.find('-'); i != std::string_view::npos; i = text.find('-', i + 1)) {
+        if (minusTakesOne(text, i))
             return true;
     }
     return false;
@@ -347,7 +351,7 @@ void MExpression::finalProcessing(CString& text)
     const int length = text.GetLength();
     const bool enclosed = length > 1 && text[0] == '(';
     if (!enclosed &&
-        !needsMinusOne(std::string_view(static_cast<const char*>(text), static_cast<size_t>(length))))
+        !anyMinusTakesOne(std::string_view(static_cast<const char*>(text), static_cast<size_t>(length))))
         return;
     std::string work(static_cast<const char*>(text), static_cast<size_t>(length));
     if (enclosed) {
@@ -365,17 +369,13 @@ void MExpression::finalProcessing(CString& text)
         work = first <= last ? work.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1))
                              : std::string();
     }
-    if (!needsMinusOne(work)) {
+    if (!anyMinusTakesOne(work)) {
         text = CString(work.c_str(), static_cast<int>(work.size()));
         return;
     }
-    // -(x+1) is -1*(x+1) and -sin(x) is -1*sin(x).
     work = rewrite(work, [&](size_t i, const std::string&, std::string& out) {
         out += work[i];
-        if (work[i] != '-' || i + 1 >= work.size() || (i > 0 && work[i - 1] == '^'))
-            return;
-        const char next = work[i + 1];
-        if (next == '(' || next == '[' || functionNameAt(work, i + 1))
+        if (minusTakesOne(work, i))
             out += "1*";
     });
     text = CString(work.c_str(), static_cast<int>(work.size()));
