@@ -23,6 +23,14 @@ struct VnDepthLimits
     using Exception = void;
 };
 
+// Limits met on this thread so far, of every tag: work kept for reuse is kept only when none was met
+// while it was done, since a limit makes a result depend on what ran before it.
+inline long& vnDepthLimitsMet()
+{
+    thread_local long met = 0;
+    return met;
+}
+
 template <typename Tag>
 class VnDepthGuard
 {
@@ -34,6 +42,8 @@ public:
             s.entries = 0;
         ++s.entries;
         m_pastLimit = s.depth > Tag::maxDepth || (Tag::maxEntries > 0 && s.entries > Tag::maxEntries);
+        if (m_pastLimit)
+            ++vnDepthLimitsMet();
         if constexpr (!std::is_void_v<typename Tag::Exception>) {
             if (m_pastLimit) {
                 --s.depth;
@@ -53,7 +63,11 @@ public:
     static bool wouldPassLimit()
     {
         const State& s = state();
-        return s.depth >= Tag::maxDepth || (Tag::maxEntries > 0 && s.depth > 0 && s.entries >= Tag::maxEntries);
+        const bool past =
+            s.depth >= Tag::maxDepth || (Tag::maxEntries > 0 && s.depth > 0 && s.entries >= Tag::maxEntries);
+        if (past)
+            ++vnDepthLimitsMet();
+        return past;
     }
 
 private:

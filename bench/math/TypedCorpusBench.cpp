@@ -84,6 +84,7 @@ void TypedOne(benchmark::State& state, const std::string& text)
 const char* const runawayTexts[] = {
     "-(x-4abs-a^(c)aspi)^62*a", "(x-4abs-a)^62", "(x+y+z+w)^40", "(a+b+c)^60", "(x+1)^64", "(a+b)^40(c+d)^40",
     "(sin(q)(x+1)(y+1))^22/3",
+    "d(MingMedium -2/vvvvvv32/13+5p/(0+sqrt3^5f+1)^22/t82+1)^22/3rai/33+5",
 };
 
 // The fuzz target reads at most 300 bytes of an input.

@@ -31,16 +31,53 @@ public:
         BOX = 31
     };
 
-    MVar();
+    MVar() = default;
     // Takes ownership of the subscript, which may be null.
     MVar(char letter, long power, MMathObject* subscript);
     // Owns a copy of the subscript.
     MVar(char letter, long power, const MMathObject& subscript);
-    MVar(const MVar& other);
-    MVar(MVar&& other) noexcept;
-    MVar& operator=(const MVar& other);
-    MVar& operator=(MVar&& other) noexcept;
-    ~MVar();
+    // Variables are copied, moved and dropped by the million with their terms, nearly all without a
+    // subscript: that case is inline, the subscript's copy and deletion are not.
+    MVar(const MVar& other)
+        : m_letter(other.m_letter)
+        , m_power(other.m_power)
+        , m_subscript(other.m_subscript ? copyOf(*other.m_subscript) : nullptr)
+    {
+    }
+    MVar(MVar&& other) noexcept
+        : m_letter(other.m_letter)
+        , m_power(other.m_power)
+        , m_subscript(other.m_subscript)
+    {
+        other.m_subscript = nullptr;
+    }
+    MVar& operator=(const MVar& other)
+    {
+        if (this != &other) {
+            if (other.m_subscript || m_subscript)
+                setSubscript(other.m_subscript ? copyOf(*other.m_subscript) : nullptr);
+            m_letter = other.m_letter;
+            m_power = other.m_power;
+        }
+        return *this;
+    }
+    MVar& operator=(MVar&& other) noexcept
+    {
+        if (this != &other) {
+            if (m_subscript)
+                deleteSubscript();
+            m_subscript = other.m_subscript;
+            other.m_subscript = nullptr;
+            m_letter = other.m_letter;
+            m_power = other.m_power;
+        }
+        return *this;
+    }
+    ~MVar()
+    {
+        if (m_subscript)
+            deleteSubscript();
+    }
 
     // Clears the fields without deleting anything, for raw storage.
     void initObject();
@@ -85,6 +122,10 @@ public:
     int numDecimalPlaces() const;
 
 private:
+    static MMathObject* copyOf(const MMathObject& subscript);
+    // Deletes the subscript and leaves none.
+    void deleteSubscript();
+
     char m_letter = 0;
     long m_power = 0;
     MMathObject* m_subscript = nullptr;

@@ -69,3 +69,30 @@ TEST(VnDepthGuard, EntriesAreCountedFromEachOutermostGuard)
         }
     }
 }
+
+// Work is kept for reuse only when no limit was met while it was done, so every limit met must be counted:
+// guards entered past a limit, refusals asked for beforehand and thrown entries alike.
+TEST(VnDepthGuard, EveryLimitMetIsCounted)
+{
+    const long before = vnDepthLimitsMet();
+    {
+        const VnDepthGuard<MarkedNesting> a;
+        const VnDepthGuard<MarkedNesting> b;
+        const VnDepthGuard<MarkedNesting> c;
+        EXPECT_EQ(vnDepthLimitsMet(), before);
+        EXPECT_TRUE(VnDepthGuard<MarkedNesting>::wouldPassLimit());
+        EXPECT_EQ(vnDepthLimitsMet(), before + 1);
+        const VnDepthGuard<MarkedNesting> past;
+        EXPECT_EQ(vnDepthLimitsMet(), before + 2);
+    }
+    {
+        const VnDepthGuard<RaisingNesting> first;
+        const VnDepthGuard<RaisingNesting> second;
+        EXPECT_THROW(VnDepthGuard<RaisingNesting>(), TooDeep);
+    }
+    EXPECT_EQ(vnDepthLimitsMet(), before + 3);
+    // Guards within their limits count nothing.
+    EXPECT_FALSE(VnDepthGuard<MarkedNesting>::wouldPassLimit());
+    const VnDepthGuard<CountedNesting> within;
+    EXPECT_EQ(vnDepthLimitsMet(), before + 3);
+}

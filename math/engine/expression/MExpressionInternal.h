@@ -71,6 +71,8 @@ inline bool extractionInProgress()
     return !extractionSerialsInProgress().empty();
 }
 bool rationalizingInProgress();
+// Rationalisations in progress on this thread, one inside another.
+int rationalizingDepth();
 // The two keys rule out equality.
 inline bool keysDiffer(unsigned a, unsigned b)
 {

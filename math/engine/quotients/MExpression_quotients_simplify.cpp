@@ -223,6 +223,10 @@ bool engine::rationalizingInProgress()
     return RationalizingGuard::depth() > 0;
 }
 
+int engine::rationalizingDepth()
+{
+    return RationalizingGuard::depth();
+}
 
 int engine::simplifyDivision(MExpression& node, MSimplificationOptions* options)
 {

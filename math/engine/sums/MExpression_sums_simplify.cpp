@@ -84,8 +84,6 @@ public:
     }
     // The summand at index changed.
     void forget(int index) { known(index) = Known(); }
-    // Follows children.deleteAt(index).
-    void erase(int index) { m_known.erase(m_known.begin() + index); }
 
 private:
     static constexpr int unknownClass = -2;
@@ -420,23 +418,30 @@ LikeAddition addMultiplesOfSameFactors(MExpression& target, const MExpression& o
         return LikeAddition::refused;
     if (total.term == g_TermNum_0)
         return LikeAddition::cancelled;
-    MExpression result(target);
     if (!identical) {
-        // Copies of one factor stand side by side; each run is factored once.
+        // Copies of one factor stand side by side; each run is factored once. The target changes only once
+        // every factor is known to factor as this needs.
+        std::vector<MExpression> factoredRuns;
+        std::vector<int> runOf(static_cast<std::size_t>(target.children.count()), -1);
         const MExpression* factoredFrom = nullptr;
-        MExpression factored;
-        for (int k = 1; k < result.children.count(); ++k) {
+        for (int k = 1; k < target.children.count(); ++k) {
             const MExpression& factor = *target.children[k];
             if (factor.status == ESFACTORED)
                 continue;
             if (!factoredFrom || factoredFrom->status != factor.status || !factoredFrom->treeEqualExact(factor)) {
                 factoredFrom = &factor;
-                factored = factor;
+                MExpression factored(factor);
                 factored.factor(nullptr);
                 if (!isWholeInFactorList(factor) || factored.type != factor.type)
                     return LikeAddition::refused;
+                factoredRuns.push_back(std::move(factored));
             }
-            *result.children[k] = factored;
+            runOf[static_cast<std::size_t>(k)] = static_cast<int>(factoredRuns.size()) - 1;
+        }
+        for (int k = 1; k < target.children.count(); ++k) {
+            const int run = runOf[static_cast<std::size_t>(k)];
+            if (run >= 0)
+                *target.children[k] = factoredRuns[static_cast<std::size_t>(run)];
         }
     }
     // The coefficient is the sum times the common factor's; the letters stay the target's.
@@ -446,13 +451,13 @@ LikeAddition addMultiplesOfSameFactors(MExpression& target, const MExpression& o
     term.setCoef(scaled.getCoef());
     term.simplify(SIMINIMIZE);
     // The route's term is a fresh node, the sum it simplified.
-    *result.children[0] = MExpression(term);
+    *target.children[0] = MExpression(term);
+    // A common factor of 1 leaves the simplified sum as the term.
     if (!identical && common.term.isValueUnsimplified(1))
-        result.children[0]->status = ESSIMPLIFIED; // a common factor of 1 leaves the simplified sum as the term
+        target.children[0]->status = ESSIMPLIFIED;
     else
-        result.children[0]->markRewritten();
-    result.markRewritten();
-    target.becomeExpression(&result);
+        target.children[0]->markRewritten();
+    target.markRewritten();
     return LikeAddition::added;
 }
 
@@ -489,13 +494,26 @@ int MExpression::addLikeFunctions()
     if (type != ETSUM || children.count() < 2 || !hasAnyFunction())
         return 0;
     bool changed = false;
+    // A summand added into another leaves its slot empty until the end, so that every index, and what is
+    // known of the summand there, stays put: closing each gap at once moved hundreds of summands each time.
+    const int count = children.count();
+    std::vector<bool> gone(static_cast<std::size_t>(count), false);
+    int left = count;
+    auto drop = [&](int index) {
+        delete children[index];
+        children.makeChildNull(index);
+        gone[static_cast<std::size_t>(index)] = true;
+        --left;
+    };
     LikeSummandsOfSum forms(*this);
-    for (int i = 0; i + 1 < children.count(); ++i) {
+    for (int i = 0; i + 1 < count; ++i) {
         MExpression* e = children[i];
-        if (!forms.isFunctionSummandAt(i))
+        if (gone[static_cast<std::size_t>(i)] || !forms.isFunctionSummandAt(i))
             continue;
         bool absorbed = false;
-        for (int j = i + 1; j < children.count();) {
+        for (int j = i + 1; j < count; ++j) {
+            if (gone[static_cast<std::size_t>(j)])
+                continue;
             MExpression* h = children[j];
             FactorsBesideTerm beside = FactorsBesideTerm::unlikeTerms;
             if (forms.isFunctionSummandAt(j))
@@ -505,33 +523,31 @@ int MExpression::addLikeFunctions()
                 added = addMultiplesOfSameFactors(*e, *h);
             if (added == LikeAddition::refused && beside != FactorsBesideTerm::unlikeTerms && forms.areLike(i, j))
                 added = addByCommonFactor(*e, *h);
-            if (added == LikeAddition::refused) {
-                ++j;
+            if (added == LikeAddition::refused)
                 continue;
-            }
             changed = true;
             if (added == LikeAddition::cancelled) {
-                children.deleteAt(j);
-                forms.erase(j);
-                children.deleteAt(i);
-                forms.erase(i);
-                if (children.count() == 0) {
+                drop(j);
+                drop(i);
+                if (left == 0) {
+                    children.deleteAll();
                     MExpression zero(0L);
                     becomeExpression(&zero);
                     markRewritten();
                     return 1;
                 }
-                // The summand that moved into e's place is examined from its own start.
-                e = children[i];
+                // The next summand takes e's part and is examined from its own start.
+                while (i < count && gone[static_cast<std::size_t>(i)])
+                    ++i;
                 absorbed = false;
-                j = i + 1;
-                if (!forms.isFunctionSummandAt(i))
+                if (i == count || !forms.isFunctionSummandAt(i))
                     break;
+                e = children[i];
+                j = i;
                 continue;
             }
             forms.forget(i);
-            children.deleteAt(j);
-            forms.erase(j);
+            drop(j);
             absorbed = true;
         }
         if (absorbed) {
@@ -539,6 +555,15 @@ int MExpression::addLikeFunctions()
             e->absorbSameOperation();
             e->multiplyTermChildren();
         }
+    }
+    if (left < count) {
+        MChildList kept;
+        kept.growTo(left);
+        for (int k = 0; k < count; ++k) {
+            if (!gone[static_cast<std::size_t>(k)])
+                kept.append(children[k]);
+        }
+        children = std::move(kept);
     }
     if (changed)
         markRewritten();

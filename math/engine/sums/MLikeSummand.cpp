@@ -1,5 +1,6 @@
 #include "math/engine/sums/MLikeSummand.h"
 
+#include "core/VnDepthGuard.h"
 #include "math/engine/MChildList.h"
 #include "math/engine/expression/MExpressionInternal.h"
 
@@ -12,9 +13,68 @@ MLikeSummand::MLikeSummand(MExpression& summand)
 {
 }
 
+namespace {
+
+// What isLike found for two forms without coefficients, by their numbers, with the extractions and
+// rationalisations that were in progress: the comparison simplifies both forms, and those change what
+// simplifying does. Multiplying out and factoring compare the same few hundred pairs of forms tens of
+// thousands of times. Bounded, emptied when full.
+class LikeMemo
+{
+public:
+    const bool* find(std::uint64_t first, std::uint64_t second) const
+    {
+        const auto range = m_known.equal_range(pairKey(first, second));
+        for (auto it = range.first; it != range.second; ++it) {
+            const Entry& entry = it->second;
+            if (entry.first == first && entry.second == second &&
+                entry.rationalizing == engine::rationalizingDepth() &&
+                entry.extractions == engine::extractionSerialsInProgress())
+                return &entry.like;
+        }
+        return nullptr;
+    }
+    void keep(std::uint64_t first, std::uint64_t second, bool like)
+    {
+        if (m_known.size() >= capacity)
+            m_known.clear();
+        m_known.emplace(pairKey(first, second), Entry{first, second, engine::rationalizingDepth(),
+                                                      engine::extractionSerialsInProgress(), like});
+    }
+
+private:
+    struct Entry
+    {
+        std::uint64_t first;
+        std::uint64_t second;
+        int rationalizing;
+        std::vector<long> extractions;
+        bool like;
+    };
+    static std::uint64_t pairKey(std::uint64_t first, std::uint64_t second)
+    {
+        return first * 0x9e3779b97f4a7c15ull ^ second;
+    }
+    static constexpr std::size_t capacity = 8192;
+    std::unordered_multimap<std::uint64_t, Entry> m_known;
+};
+
+} // namespace
+
 bool MLikeSummand::isLike(MLikeSummand& other)
 {
-    return plain().equals(other.plain());
+    // Forms are numbered when their keys are found; a caller that asks for no keys compares afresh.
+    if (m_form == 0 || other.m_form == 0)
+        return plain().equals(other.plain());
+    thread_local LikeMemo known;
+    if (const bool* like = known.find(m_form, other.m_form))
+        return *like;
+    const long limitsMet = vnDepthLimitsMet();
+    const bool like = plain().equals(other.plain());
+    // A comparison cut short by a limit depends on what ran before it, so it is not kept.
+    if (vnDepthLimitsMet() == limitsMet)
+        known.keep(m_form, other.m_form, like);
+    return like;
 }
 
 namespace {
@@ -95,7 +155,11 @@ struct RememberedKeys
     MExpression tree;
     unsigned functions;
     unsigned plain;
+    std::uint64_t form;
 };
+
+// Numbers of forms without coefficients, never given twice on a thread.
+thread_local std::uint64_t lastFormNumber = 0;
 
 class KeysMemo
 {
@@ -109,11 +173,12 @@ public:
         }
         return nullptr;
     }
-    void keep(std::uint64_t hash, const MExpression& tree, unsigned functions, unsigned plain)
+    void keep(std::uint64_t hash, const MExpression& tree, unsigned functions, unsigned plain,
+              std::uint64_t form)
     {
         if (m_known.size() >= capacity)
             m_known.clear();
-        m_known.emplace(hash, RememberedKeys{tree, functions, plain});
+        m_known.emplace(hash, RememberedKeys{tree, functions, plain, form});
     }
 
 private:
@@ -135,6 +200,7 @@ void MLikeSummand::findKeys()
     if (const RememberedKeys* known = bySummand.find(m_summand, summandHash)) {
         m_functionsKey = known->functions;
         m_plainKey = known->plain;
+        m_form = known->form;
         return;
     }
     const MExpression& plainForm = plain().node();
@@ -142,11 +208,13 @@ void MLikeSummand::findKeys()
     if (const RememberedKeys* known = byPlainForm.find(plainForm, plainHash)) {
         m_functionsKey = known->functions;
         m_plainKey = known->plain;
+        m_form = known->form;
     } else {
         m_plainKey = plain().key();
-        byPlainForm.keep(plainHash, plainForm, functionsKey(), *m_plainKey);
+        m_form = ++lastFormNumber;
+        byPlainForm.keep(plainHash, plainForm, functionsKey(), *m_plainKey, m_form);
     }
-    bySummand.keep(summandHash, m_summand, *m_functionsKey, *m_plainKey);
+    bySummand.keep(summandHash, m_summand, *m_functionsKey, *m_plainKey, m_form);
 }
 
 unsigned MLikeSummand::functionsKey()

@@ -3,6 +3,7 @@
 #include "math/engine/MExpression.h"
 #include "math/engine/expression/MComparedNode.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,7 +18,8 @@ class MLikeSummand
 public:
     explicit MLikeSummand(MExpression& summand);
 
-    // Equal once every top-level coefficient of both is 1.
+    // Equal once every top-level coefficient of both is 1. Once both keys are found, what a pair of forms
+    // gave is remembered on the thread for the next summands of the same forms.
     bool isLike(MLikeSummand& other);
     // Some function node of one has no equal function node of its kind in the other.
     bool hasInequalFunctions(MLikeSummand& other);
@@ -41,4 +43,6 @@ private:
     std::optional<Compared> m_plain;
     std::optional<unsigned> m_functionsKey;
     std::optional<unsigned> m_plainKey;
+    // The number of the form without coefficients, which summands of identical forms share (findKeys).
+    std::uint64_t m_form = 0;
 };

@@ -9,8 +9,6 @@
 
 #include <utility>
 
-MVar::MVar() = default;
-
 MVar::MVar(char letter, long power, MMathObject* subscript)
     : m_letter(letter)
     , m_power(power)
@@ -25,46 +23,15 @@ MVar::MVar(char letter, long power, const MMathObject& subscript)
 {
 }
 
-MVar::MVar(const MVar& other)
-    : m_letter(other.m_letter)
-    , m_power(other.m_power)
-    , m_subscript(other.m_subscript ? new MMathObject(*other.m_subscript) : nullptr)
+MMathObject* MVar::copyOf(const MMathObject& subscript)
 {
+    return new MMathObject(subscript);
 }
 
-MVar::MVar(MVar&& other) noexcept
-    : m_letter(other.m_letter)
-    , m_power(other.m_power)
-    , m_subscript(std::exchange(other.m_subscript, nullptr))
-{
-}
-
-MVar& MVar::operator=(const MVar& other)
-{
-    if (this != &other) {
-        // Most variables have no subscript on either side: nothing to delete or copy.
-        if (other.m_subscript || m_subscript)
-            setSubscript(other.m_subscript ? new MMathObject(*other.m_subscript) : nullptr);
-        m_letter = other.m_letter;
-        m_power = other.m_power;
-    }
-    return *this;
-}
-
-MVar& MVar::operator=(MVar&& other) noexcept
-{
-    if (this != &other) {
-        delete m_subscript;
-        m_subscript = std::exchange(other.m_subscript, nullptr);
-        m_letter = other.m_letter;
-        m_power = other.m_power;
-    }
-    return *this;
-}
-
-MVar::~MVar()
+void MVar::deleteSubscript()
 {
     delete m_subscript;
+    m_subscript = nullptr;
 }
 
 void MVar::initObject()
