@@ -79,13 +79,21 @@ double MSimplePolyLine::getLength() const
 
 void MSimplePolyLine::simplify(double toleranceDegrees)
 {
-    std::size_t j = 1;
-    while (j + 1 < m_points.size()) {
-        if (getAngleMeasurement(m_points[j - 1], m_points[j], m_points[j + 1]) > toleranceDegrees)
-            m_points.erase(m_points.begin() + long(j));
-        else
-            ++j;
+    if (m_points.size() < 3)
+        return;
+    // Each inner point is tested once, against the last point kept and the next point, and kept points
+    // move down over the dropped ones in the same pass: a curve sampled thousands of times loses most of
+    // its points here, and erasing them one by one moved the rest each time.
+    std::size_t kept = 1;
+    for (std::size_t next = 1; next + 1 < m_points.size(); ++next) {
+        if (getAngleMeasurement(m_points[kept - 1], m_points[next], m_points[next + 1]) > toleranceDegrees)
+            continue;
+        if (kept != next)
+            m_points[kept] = m_points[next];
+        ++kept;
     }
+    m_points[kept++] = m_points.back();
+    m_points.resize(kept);
 }
 
 void MSimplePolyLine::moveToPolygon(MSimplePolygon& polygon, int reversed)

@@ -4,6 +4,7 @@
 #include "core/MArchiveException.h"
 #include "output/PaintTestSupport.h"
 #include "output/VnPainter.h"
+#include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 
 #include "ridoreva/ElementTestSupport.h"
@@ -118,6 +119,47 @@ TEST(SimplePolyLine, SimplifyKeepsTheEndsAndRetestsAgainstTheKeptNeighbour)
     MSimplePolyLine straight = polyLineOf({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
     straight.simplify(179.5);
     EXPECT_EQ(straight.m_points, (std::vector<MPoint>{{0, 0}, {4, 0}}));
+}
+
+// A sampled curve with runs of straight stretches, kinks and repeated points, simplified in one pass, keeps
+// exactly the points that dropping them one at a time (each retested against the last kept) keeps.
+TEST(SimplePolyLine, SimplifyInOnePassKeepsWhatDroppingOneAtATimeKeeps)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        std::vector<MPoint> points;
+        unsigned state = seed;
+        auto next = [&state]() {
+            state = state * 1103515245u + 12345u;
+            return static_cast<int>((state >> 16) % 7);
+        };
+        double x = 0;
+        double y = 0;
+        const int count = 3 + static_cast<int>(seed * 37 % 200);
+        for (int i = 0; i < count; ++i) {
+            const int turn = next();
+            x += turn == 0 ? 0 : 1;
+            y += turn < 3 ? 0 : turn - 4;
+            points.push_back(MPoint(x, y));
+        }
+        std::vector<MPoint> expected = points;
+        for (std::size_t j = 1; j + 1 < expected.size();) {
+            if (getAngleMeasurement(expected[j - 1], expected[j], expected[j + 1]) > 179.5)
+                expected.erase(expected.begin() + long(j));
+            else
+                ++j;
+        }
+        MSimplePolyLine line = polyLineOf(points);
+        line.simplify(179.5);
+        EXPECT_EQ(line.m_points, expected);
+    }
+    // The most samples a shading strip takes, all on one line: only the ends stay.
+    std::vector<MPoint> straight;
+    for (int i = 0; i <= 20000; ++i)
+        straight.push_back(MPoint(i, 2 * i));
+    MSimplePolyLine line = polyLineOf(straight);
+    line.simplify(179.5);
+    EXPECT_EQ(line.m_points, (std::vector<MPoint>{{0, 0}, {20000, 40000}}));
 }
 
 TEST(SimplePolyLine, EqualityReadsEitherWayAndPointsMoveToPolygons)
