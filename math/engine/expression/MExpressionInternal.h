@@ -61,6 +61,10 @@ bool equalOnceSimplified(const MExpression& left, const MExpression& right);
 // can pass over pairs whose keys differ without comparing them. A part not yet simplified is keyed as the
 // simplified copy the comparison would make of it; 0 matches every key.
 unsigned equalityKey(const MExpression& e);
+// The two trees have clearly different values, and so have a and -b, with every letter put in as a fixed
+// sample value (two sets of them): so that no simplified form of one equals the other or its negation.
+// False whenever a sample is not sure (a part it does not evaluate, a denominator or radicand near 0).
+bool clearlyUnequalUpToSign(const MExpression& a, const MExpression& b);
 // A hash of the tree exactly as it stands, statuses and exact numbers included: equal trees that
 // treeEqualExact confirms can share work done on one of them.
 std::uint64_t exactHash(const MExpression& e);

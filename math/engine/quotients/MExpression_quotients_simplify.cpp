@@ -297,8 +297,13 @@ int MExpression::checkForCommonFactors(MSimplificationOptions* options)
         return 0;
 
     if (n.size() == 1 && d.size() == 1) {
-        const MExpression q = simplifiedCopy(*children[0], nullptr);
         const MExpression e = simplifiedCopy(*children[1], nullptr);
+        // Simplifying the numerator is most of the work here, and it nearly always only shows that the
+        // numerator is neither the denominator, nor its negation, nor a power of its base: values at sample
+        // points show the first two, and a denominator that is no power rules out the third.
+        if ((e.type != ETPOWER || e.children.count() != 2) && engine::clearlyUnequalUpToSign(*children[0], e))
+            return 0;
+        const MExpression q = simplifiedCopy(*children[0], nullptr);
         const bool qIsZero = isTermOfValue(&q, 0);
         if (q == e) {
             if (qIsZero)

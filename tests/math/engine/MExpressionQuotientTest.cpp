@@ -67,23 +67,28 @@ TEST(MExpressionQuotient, SimpleDivisionCancelsTheLeadingTerms)
 TEST(MExpressionQuotient, CommonFactorsCancel)
 {
     const Rule rule = [](MExpression& e) { return e.checkForCommonFactors(nullptr); };
-    runRule(rule, {
-                      {"equal parts", typed("(x+1)/(x+1)"), "1", true},
-                      {"opposite parts", typed("(x-1)/(1-x)"), "-1", true},
-                      {"parts that are zero", typed("(x-x)/(2x-2x)"), "ILLEGAL", true},
-                      {"exact common factor", typed("((x+1)*(x+2))/((x+1)*(x-3))"),
-                       "quotient(product(1,sum(x,2)),product(1,sum(x,-3)))", true},
-                      {"equal after simplifying", typed("((x+2)*(x+1))/((1+x)*(x-3))"),
-                       "quotient(product(sum(x,2),1),product(1,sum(x,-3)))", true},
-                      {"opposite factor leaves -1", typed("((x-1)*(x+2))/((1-x)*(x+3))"),
-                       "quotient(product(-1,sum(x,2)),product(1,sum(x,3)))", true},
-                      {"every numerator factor cancels", typed("((x+1)*(x+2))/((x+2)*(x+1)*(x+3))"),
-                       "quotient(1,sum(x,3))", true},
-                      {"a zero factor is never cancelled", typed("((x+1)*0)/((x+1)*(x+2))"),
-                       "quotient(product(1,0),product(1,sum(x,2)))", true},
-                      {"nothing in common", typed("(x+1)/(x+2)"), "quotient(sum(x,1),sum(x,2))", false},
-                      {"a term part is left alone", typed("x/x"), "quotient(x,x)", false},
-                  });
+    runRule(rule,
+            {
+                {"equal parts", typed("(x+1)/(x+1)"), "1", true},
+                {"opposite parts", typed("(x-1)/(1-x)"), "-1", true},
+                {"parts that are zero", typed("(x-x)/(2x-2x)"), "ILLEGAL", true},
+                {"exact common factor", typed("((x+1)*(x+2))/((x+1)*(x-3))"),
+                 "quotient(product(1,sum(x,2)),product(1,sum(x,-3)))", true},
+                {"equal after simplifying", typed("((x+2)*(x+1))/((1+x)*(x-3))"),
+                 "quotient(product(sum(x,2),1),product(1,sum(x,-3)))", true},
+                {"opposite factor leaves -1", typed("((x-1)*(x+2))/((1-x)*(x+3))"),
+                 "quotient(product(-1,sum(x,2)),product(1,sum(x,3)))", true},
+                {"every numerator factor cancels", typed("((x+1)*(x+2))/((x+2)*(x+1)*(x+3))"),
+                 "quotient(1,sum(x,3))", true},
+                {"a zero factor is never cancelled", typed("((x+1)*0)/((x+1)*(x+2))"),
+                 "quotient(product(1,0),product(1,sum(x,2)))", true},
+                {"equal once multiplied out", typed("(x+1)^2/(xx+2x+1)"), "1", true},
+                {"opposite once multiplied out", typed("(1-x)^3/(xxx-3xx+3x-1)"), "-1", true},
+                {"nothing in common", typed("(x+1)/(x+2)"), "quotient(sum(x,1),sum(x,2))", false},
+                {"a cube of a sum against roots", typed("(x*abs(y)+sqrt(x))^3/(abs(x)*sqrt(x))"),
+                 "quotient(power(sum(product(x,abs(y)),root(2,x)),3),product(abs(x),root(2,x)))", false},
+                {"a term part is left alone", typed("x/x"), "quotient(x,x)", false},
+            });
 }
 
 // Symbolic exponents keep the parts powers when they are simplified (integer powers of sums expand).

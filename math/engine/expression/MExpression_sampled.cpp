@@ -1,0 +1,149 @@
+// Values of a tree at fixed sample points, for telling two trees apart before either is simplified.
+
+#include "math/engine/MExpression.h"
+
+#include "math/engine/MVar.h"
+#include "math/engine/MVariableList.h"
+#include "math/engine/expression/MExpressionInternal.h"
+
+#include <cmath>
+
+namespace {
+
+// Deeper trees are not sampled (the caller then does the work the sample would have spared).
+constexpr int maxSampledDepth = 200;
+// Integer exponents and root indices beyond this are not sampled.
+constexpr long maxSampledExponent = 64;
+
+// A value and a bound on the sizes that were added up to reach it: rounding, and the number tolerance of
+// a comparison, are a tiny fraction of the bound, whatever cancelled on the way.
+struct Sample
+{
+    double value;
+    double size;
+};
+
+// Each ordinary letter has its own value in [1, 2) at each point: positive, away from 0 and 1, so that
+// roots, absolute values and quotients read as they do for ordinary values.
+double letterValue(unsigned char letter, int point)
+{
+    const unsigned mixed = letter * 2654435761u + static_cast<unsigned>(point + 1) * 40503u;
+    return 1.0 + static_cast<double>((mixed >> 7) % 997) / 1009.0;
+}
+
+bool sampleTerm(const MTerm& term, int point, Sample& out)
+{
+    if (term.isImaginary())
+        return false;
+    double value = term.getCoef().asDecimal();
+    const MVariableList& letters = term.getVariables();
+    for (int i = 0; i < letters.count(); ++i) {
+        const MVar& v = letters.at(i);
+        if (v.getSubscript() || std::labs(v.getPower()) > maxSampledExponent)
+            return false;
+        const char c = v.getLetter();
+        double base = 0;
+        if (c == 'e')
+            base = M_E;
+        else if (c == MVar::PI)
+            base = M_PI;
+        else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            base = letterValue(static_cast<unsigned char>(c), point);
+        else
+            return false;
+        value *= std::pow(base, static_cast<double>(v.getPower()));
+    }
+    out = {value, std::fabs(value)};
+    return std::isfinite(value);
+}
+
+// A whole number typed as a term without letters: exponents and root indices.
+bool wholeNumber(const MExpression* e, long& out)
+{
+    if (!e || e->type != ETTERM || e->term.getVariables().count() != 0 || e->term.isImaginary())
+        return false;
+    const double value = e->term.getCoef().asDecimal();
+    if (!(std::fabs(value) <= maxSampledExponent) || value != std::floor(value))
+        return false;
+    out = static_cast<long>(value);
+    return true;
+}
+
+bool sample(const MExpression& e, int point, Sample& out, int depth)
+{
+    if (depth > maxSampledDepth)
+        return false;
+    const int count = e.children.count();
+    Sample a{0, 0};
+    Sample b{0, 0};
+    switch (e.type) {
+    case ETTERM:
+        return sampleTerm(e.term, point, out);
+    case ETSUM:
+    case ETPRODUCT: {
+        const bool sum = e.type == ETSUM;
+        out = {sum ? 0.0 : 1.0, sum ? 0.0 : 1.0};
+        for (int i = 0; i < count; ++i) {
+            if (!e.children[i] || !sample(*e.children[i], point, a, depth + 1))
+                return false;
+            out = sum ? Sample{out.value + a.value, out.size + a.size}
+                      : Sample{out.value * a.value, out.size * a.size};
+        }
+        return count > 0 && std::isfinite(out.size);
+    }
+    case ETQUOTIENT:
+        // A denominator near 0 for its size is not trusted.
+        if (count != 2 || !e.children[0] || !e.children[1] || !sample(*e.children[0], point, a, depth + 1) ||
+            !sample(*e.children[1], point, b, depth + 1) || !(std::fabs(b.value) > 1e-6 * b.size))
+            return false;
+        out = {a.value / b.value, a.size * b.size / (b.value * b.value)};
+        return std::isfinite(out.size);
+    case ETPOWER: {
+        long n = 0;
+        if (count != 2 || !e.children[0] || !wholeNumber(e.children[1], n) ||
+            !sample(*e.children[0], point, a, depth + 1))
+            return false;
+        if (n < 0 && !(std::fabs(a.value) > 1e-6 * a.size))
+            return false;
+        const double k = static_cast<double>(std::labs(n));
+        const double power = std::pow(a.value, k);
+        const double size = std::max(1.0, k) * std::pow(a.size, k);
+        out = n >= 0 ? Sample{power, size} : Sample{1.0 / power, size / (power * power)};
+        return std::isfinite(out.value) && std::isfinite(out.size);
+    }
+    case ETROOT: {
+        long index = 0;
+        // Only a radicand clearly above 0 for its size is sampled: odd roots of negatives are left to the
+        // simplifier.
+        if (count != 2 || !e.children[1] || !wholeNumber(e.children[0], index) || index < 2 ||
+            !sample(*e.children[1], point, a, depth + 1) || !(a.value > 1e-6 * a.size))
+            return false;
+        const double root = std::pow(a.value, 1.0 / static_cast<double>(index));
+        out = {root, root * a.size / a.value};
+        return std::isfinite(out.size);
+    }
+    case ETABS:
+        if (count != 1 || !e.children[0] || !sample(*e.children[0], point, a, depth + 1))
+            return false;
+        out = {std::fabs(a.value), a.size};
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool engine::clearlyUnequalUpToSign(const MExpression& a, const MExpression& b)
+{
+    for (int point = 0; point < 2; ++point) {
+        Sample x{0, 0};
+        Sample y{0, 0};
+        if (!sample(a, point, x, 0) || !sample(b, point, y, 0))
+            return false;
+        const double slack = 1e-6 * (x.size + y.size);
+        if (!(std::fabs(x.value - y.value) > slack) || !(std::fabs(x.value + y.value) > slack))
+            return false;
+    }
+    return true;
+}
