@@ -94,6 +94,10 @@ long summandsWhenExpanded(const MExpression& sum, long n)
 // large); each such sum must be within the growth budget on its own.
 bool engine::copiesWithinGrowthBudget(const MExpression& base, long n)
 {
+    // Copy by copy, every step adds the like function terms of hundreds of summands: a sum beside or under
+    // functions is multiplied out only up to the multinomial exponents.
+    if (n > maxMultinomialExponent && base.hasAnyFunction() && base.containsType(ETSUM))
+        return false;
     if (base.type == ETSUM)
         return summandsWhenExpanded(base, n) > 0;
     if (base.type == ETPRODUCT || base.type == ETQUOTIENT) {

@@ -119,3 +119,32 @@ TEST(MExpressionGrowthBudget, PowersOfQuotientsOverSumsKeepTheBudgetOfTheirSums)
     EXPECT_TRUE(keepsValue(MExpression("(x/w+y+1)^3/3"), within));
     EXPECT_EQ(printed(within).find('^'), std::string::npos) << printed(within);
 }
+
+TEST(MExpressionGrowthBudget, CopiesOfSumsWithFunctionsStopAtTheMultinomialExponents)
+{
+    struct Row
+    {
+        const char* text;
+        bool kept; // the power stays as typed
+    };
+    const Row rows[] = {
+        {"(sin(a)(x+1)(y+1))^22/3", true},
+        {"(sqrt(a)+1)^13", true},
+        {"d(x/w+5p/(sqrt(3)^(5s)+1)^22/w+1)/3", true},
+        {"(sqrt(a)+1)^12", false},
+        {"(sin(a)(x+1))^3", false},
+        {"(x+1)^22", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const MExpression result = simplifiedIn(row.text, SIQUOTIENTOFSUMS);
+        EXPECT_NE(result.getType(), ETILLEGAL);
+        EXPECT_TRUE(keepsValue(MExpression(row.text), result));
+        const std::string text = printed(result);
+        EXPECT_EQ(text.find(") ^ 1") != std::string::npos || text.find(") ^ 2") != std::string::npos,
+                  row.kept)
+            << text.substr(0, 300);
+        if (row.kept)
+            EXPECT_LT(text.size(), 400u) << text.substr(0, 300);
+    }
+}
