@@ -87,6 +87,51 @@ long summandsWhenExpanded(const MExpression& sum, long n)
     return multinomialCoefficient(n, evenSplit) > 0 ? count : 0;
 }
 
+// A whole power of a sum with an exponent that copies multiply out; k is its exponent.
+bool isPowerOfSum(const MExpression& e, long& k)
+{
+    return e.type == ETPOWER && e.children.count() == 2 && e.children[0] && e.children[1] &&
+           e.children[0]->type == ETSUM && e.children[1]->isInteger(k) && k > 1 && k <= maxSimpleExponent;
+}
+
+// Beyond every budget; keeps nested exponents from overflowing.
+long timesClamped(long n, long k)
+{
+    constexpr long far = 1L << 40;
+    return n > far / k ? far : n * k;
+}
+
+// n copies of a product multiply out equal sums among its factors (also as whole powers) as one sum to the
+// sum of their exponents; each distinct sum must be within the budget.
+bool productWithinGrowthBudget(const MExpression& product, long n)
+{
+    std::vector<std::pair<const MExpression*, long>> sums; // each distinct sum with its exponent
+    for (int i = 0; i < product.children.count(); ++i) {
+        const MExpression* factor = product.children[i];
+        if (!factor)
+            continue;
+        long k = 1;
+        const MExpression* sum = factor;
+        if (factor->type != ETSUM) {
+            if (!isPowerOfSum(*factor, k)) {
+                if (!engine::copiesWithinGrowthBudget(*factor, n))
+                    return false;
+                continue;
+            }
+            sum = factor->children[0];
+        }
+        auto same = std::find_if(sums.begin(), sums.end(),
+                                 [&](const auto& known) { return known.first->treeEqualExact(*sum); });
+        if (same == sums.end())
+            sums.emplace_back(sum, k);
+        else
+            same->second += k;
+    }
+    return std::all_of(sums.begin(), sums.end(), [n](const auto& sum) {
+        return engine::copiesWithinGrowthBudget(*sum.first, timesClamped(n, sum.second));
+    });
+}
+
 } // namespace
 
 // Copies of a base multiply out every sum inside it, also a sum that is a factor of a product or a side of a
@@ -100,7 +145,12 @@ bool engine::copiesWithinGrowthBudget(const MExpression& base, long n)
         return false;
     if (base.type == ETSUM)
         return summandsWhenExpanded(base, n) > 0;
-    if (base.type == ETPRODUCT || base.type == ETQUOTIENT) {
+    long k = 0;
+    if (isPowerOfSum(base, k))
+        return copiesWithinGrowthBudget(*base.children[0], timesClamped(n, k));
+    if (base.type == ETPRODUCT)
+        return productWithinGrowthBudget(base, n);
+    if (base.type == ETQUOTIENT) {
         for (int i = 0; i < base.children.count(); ++i) {
             if (base.children[i] && !copiesWithinGrowthBudget(*base.children[i], n))
                 return false;

@@ -144,7 +144,34 @@ TEST(MExpressionGrowthBudget, CopiesOfSumsWithFunctionsStopAtTheMultinomialExpon
         EXPECT_EQ(text.find(") ^ 1") != std::string::npos || text.find(") ^ 2") != std::string::npos,
                   row.kept)
             << text.substr(0, 300);
-        if (row.kept)
+        if (row.kept) {
             EXPECT_LT(text.size(), 400u) << text.substr(0, 300);
+        }
+    }
+}
+
+TEST(MExpressionGrowthBudget, CopiesCountEqualSumsOfTheirBaseTogether)
+{
+    // A sum already raised inside the base, or repeated among its factors, is multiplied out to the product
+    // of the exponents: (s^6)^22 is s^132, far above the budget, though each copy alone is small.
+    struct Row
+    {
+        const char* text;
+        bool kept; // the outer power stays
+    };
+    const Row rows[] = {
+        {"(x^w(y/p+2)^6/3x^s)^22/3", true},
+        {"((y+2)^5(y+2)(x^w))^22", true},
+        {"((y/p+2)^4(y/p+2)^5)^3", false}, // the sum to the 27th: 28 summands
+        {"((x+1)^3)^5", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const MExpression result = simplifiedIn(row.text, SIQUOTIENTOFSUMS);
+        EXPECT_NE(result.getType(), ETILLEGAL);
+        EXPECT_TRUE(keepsValue(MExpression(row.text), result));
+        const std::string text = printed(result);
+        EXPECT_EQ(text.find(") ^ 22") != std::string::npos, row.kept) << text.substr(0, 300);
+        EXPECT_LT(text.size(), 4000u) << text.substr(0, 300);
     }
 }
