@@ -90,7 +90,7 @@ void MChildList::growTo(int n)
 void MChildList::append(MExpression* child)
 {
     if (m_count == m_capacity)
-        resize(m_capacity + 4);
+        resize(m_capacity + std::max(4, m_capacity / 2));
     m_storage[m_count++] = child;
 }
 
@@ -105,7 +105,7 @@ void MChildList::append(const MChildList& other)
 void MChildList::prepend(MExpression* child)
 {
     if (m_count == m_capacity)
-        resize(m_capacity + 4);
+        resize(m_capacity + std::max(4, m_capacity / 2));
     std::copy_backward(m_storage, m_storage + m_count, m_storage + m_count + 1);
     m_storage[0] = child;
     ++m_count;

@@ -6,6 +6,7 @@
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/expression/MExpressionInternal.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -32,9 +33,9 @@ class ExtractionLevel
 {
 public:
     explicit ExtractionLevel(const MExpression& sum)
-        : m_sum(sum)
+        : m_index(extractionsInProgress.size())
     {
-        extractionsInProgress.push_back(&m_sum);
+        extractionsInProgress.push_back(&sum);
         extractionSerials.push_back(++lastExtractionSerial);
     }
     ~ExtractionLevel()
@@ -44,6 +45,14 @@ public:
     }
     ExtractionLevel(const ExtractionLevel&) = delete;
     ExtractionLevel& operator=(const ExtractionLevel&) = delete;
+
+    // Until the sum changes, the level compares with the sum itself: most extractions find no common factor
+    // and leave it as it was, so the copy is made only once it is about to change.
+    void keepSumAsItWas()
+    {
+        m_sum = std::make_unique<MExpression>(*extractionsInProgress[m_index]);
+        extractionsInProgress[m_index] = m_sum.get();
+    }
 
     static bool refuses(const MExpression& sum)
     {
@@ -58,7 +67,8 @@ public:
 
 private:
     const VnDepthGuard<ExtractionNesting> m_nesting;
-    const MExpression m_sum;
+    const std::size_t m_index;
+    std::unique_ptr<const MExpression> m_sum;
 };
 
 // Drops the factors 1 that dividing a summand by the common factor left behind.
@@ -155,13 +165,14 @@ int MExpression::factorOutGCF(MSimplificationOptions* options)
         if (!children[i] || children[i]->isValueUnsimplified(1))
             return 0;
     }
-    const ExtractionLevel level(*this);
+    ExtractionLevel level(*this);
     MExpression common(*children[0]);
     for (int i = 1; i < children.count(); ++i) {
         common = GCF(common, *children[i]);
         if (common.isValueUnsimplified(1))
             return 0;
     }
+    level.keepSumAsItWas();
     for (int i = 0; i < children.count(); ++i) {
         MExpression* summand = children[i];
         MExpression quotient = *summand / common;
