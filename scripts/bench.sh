@@ -20,8 +20,8 @@ if (($#)); then
 fi
 
 csv() { "$bench" --benchmark_format=csv "$@" 2>/dev/null | grep '^"'; }
-# name, then microseconds per item from the items_per_second column.
-perItem='BEGIN { FS = "," } { gsub(/"/, "", $1); if ($7 > 0) printf "%s %.2f\n", $1, 1e6 / $7 }'
+# name, a tab (names may hold spaces), then microseconds per item from the items_per_second column.
+perItem='BEGIN { FS = "," } { gsub(/"/, "", $1); if ($7 > 0) printf "%s\t%.2f\n", $1, 1e6 / $7 }'
 
 echo "== Typed corpus: $(wc -l <"$root/bench/data/typed-corpus.tsv") expressions, microseconds per expression"
 engine=$(csv --benchmark_filter='^TypedCorpus' --benchmark_min_time=2 | awk "$perItem")
@@ -52,10 +52,10 @@ fi
 
 echo
 echo "== Typed math: the slowest 10 fuzz inputs, and the inputs once known to run away (ms per expression)"
-csv --benchmark_filter='^TypedFuzz/' --benchmark_min_time=0.2 | awk "$perItem" | sort -k2 -g -r | head -n 10 |
-    awk '{ printf "%-60s %10.3f\n", $1, $2 / 1000 }'
+csv --benchmark_filter='^TypedFuzz/' --benchmark_min_time=0.2 | awk "$perItem" | sort -t$'\t' -k2 -g -r |
+    head -n 10 | awk -F'\t' '{ printf "%-60s %10.3f\n", $1, $2 / 1000 }'
 csv --benchmark_filter='^TypedRunaway/' --benchmark_min_time=0.2 | awk "$perItem" |
-    awk '{ printf "%-60s %10.3f\n", $1, $2 / 1000 }'
+    awk -F'\t' '{ printf "%-60s %10.3f\n", $1, $2 / 1000 }'
 
 echo
 echo "== Generating 30 questions and laying them out on pages (median of 5)"

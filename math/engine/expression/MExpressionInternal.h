@@ -46,6 +46,27 @@ constexpr int maxFactoredSummands = 256;
 // n copies of base multiplied together stay within the growth budget: every sum in it (also inside a product
 // or quotient) could be raised to the n-th power.
 bool copiesWithinGrowthBudget(const MExpression& base, long n);
+// The summands that multiplying out may make in all over one simplification of a typed expression
+// (simplifyExpression) on this thread. Each power of a sum or product over sums within the budget above still
+// spends from it, and one that would overspend stays as typed (a limit met, as the depth guards count them),
+// so that a long text of many such parts cannot multiply out without end. The outermost scope sets it and
+// empties the engine's memos of earlier work on the thread, so that what a simplification gives, and what
+// it spends, never depends on what ran before it; nested scopes share it. Outside a scope nothing is
+// counted. The most any text of the golden corpus spends is 3,603.
+class GrowthAllowanceScope
+{
+public:
+    GrowthAllowanceScope();
+    ~GrowthAllowanceScope();
+    GrowthAllowanceScope(const GrowthAllowanceScope&) = delete;
+    GrowthAllowanceScope& operator=(const GrowthAllowanceScope&) = delete;
+};
+constexpr long growthAllowance = 8192;
+// Spends the summands when they fit in what is left; false, nothing spent, when they do not.
+bool spendGrowth(long summands);
+// The memos of earlier work on this thread, emptied.
+void forgetLikeSummands();
+void forgetSimplifiedKeys();
 // The common-factor extractions in progress on this thread, outermost first, each by a number that no other
 // extraction on the thread is given.
 const std::vector<long>& extractionSerialsInProgress();

@@ -253,23 +253,36 @@ namespace {
 
 unsigned keyOf(const MExpression& e, int nesting);
 
+struct RememberedKey
+{
+    std::uint64_t hash;
+    MExpression tree;
+    unsigned key;
+};
+
+std::vector<RememberedKey>& rememberedKeys()
+{
+    thread_local std::vector<RememberedKey> recent;
+    return recent;
+}
+
+std::size_t& nextRememberedKey()
+{
+    thread_local std::size_t next = 0;
+    return next;
+}
+
 // The key of a part's simplified copy. One part (the argument of an absolute value, say) often stands in
 // every summand of a sum, so the last few are remembered rather than simplified again for each.
 unsigned keyOfSimplifiedCopy(const MExpression& e, int nesting)
 {
-    struct Remembered
-    {
-        std::uint64_t hash;
-        MExpression tree;
-        unsigned key;
-    };
     constexpr std::size_t remembered = 16;
-    thread_local std::vector<Remembered> recent;
-    thread_local std::size_t next = 0;
+    std::vector<RememberedKey>& recent = rememberedKeys();
+    std::size_t& next = nextRememberedKey();
     const bool plain = !e.isLeafNode() || e.type == ETTERM;
     const std::uint64_t hash = plain ? engine::exactHash(e) : 0;
     if (plain) {
-        for (const Remembered& r : recent) {
+        for (const RememberedKey& r : recent) {
             if (r.hash == hash && r.tree.treeEqualExact(e))
                 return r.key;
         }
@@ -360,4 +373,10 @@ bool MExpression::operator==(const MExpression& other) const
     const MExpression& left = thisSimplified ? *this : simplifiedForComparison(*this, leftCopy);
     const MExpression& right = otherSimplified ? other : simplifiedForComparison(other, rightCopy);
     return engine::equalOnceSimplified(left, right);
+}
+
+void engine::forgetSimplifiedKeys()
+{
+    rememberedKeys().clear();
+    nextRememberedKey() = 0;
 }

@@ -67,12 +67,34 @@ long multinomialCoefficient(long n, const std::vector<int>& counts)
     return static_cast<long>(value);
 }
 
+// A matrix, vector, text that did not read or other leaf that is not a term: products holding one keep their
+// factors' order and never combine, so that sum^n multiplies out into every one of its m^n words.
+bool holdsLeafBesideTerms(const MExpression& e)
+{
+    if (e.isLeafNode() || e.type == ETUNPARSED)
+        return e.type != ETTERM;
+    for (int i = 0; i < e.children.count(); ++i) {
+        if (e.children[i] && holdsLeafBesideTerms(*e.children[i]))
+            return true;
+    }
+    return false;
+}
+
 // The summands of sum^n multiplied out, when within the growth budget; 0 above it. The budget also asks
 // that the largest multinomial coefficient (the most even split of n) be exact in 64 bits, and above 12 that
 // multiplying copies out stay within maxCopiesProducts.
 long summandsWhenExpanded(const MExpression& sum, long n)
 {
     const long m = std::max(1, sum.children.count());
+    if (m > 1 && holdsLeafBesideTerms(sum)) {
+        long words = 1;
+        for (long k = 0; k < n; ++k) {
+            words *= m;
+            if (words > engine::maxExpandedSummands)
+                return 0;
+        }
+        return words;
+    }
     const long count = numberCombinations(n + m - 1, n);
     if (count <= 0 || count > engine::maxExpandedSummands)
         return 0;
@@ -174,6 +196,8 @@ int MExpression::expandPowerOfSum(MSimplificationOptions* options)
         if (!sum->children[j])
             return 0;
     }
+    if (!engine::spendGrowth(summandCount))
+        return 0;
 
     // powers[j][k - 1] is summand j to the power k, built once and copied into every summand using it.
     std::vector<std::vector<std::unique_ptr<MExpression>>> powers(m);

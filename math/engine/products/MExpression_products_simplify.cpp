@@ -357,7 +357,8 @@ int MExpression::distribute(int context, MSimplificationOptions* options, int si
             rest->simplify(options);
         else
             rest->cursorySimplify();
-        if (productsWhenMultipliedOut(*rest) * std::max(1, sum->children.count()) > maxDistributedProducts) {
+        if (productsWhenMultipliedOut(*rest) * std::max(1, sum->children.count()) > maxDistributedProducts ||
+            !spendGrowth(sum->children.count())) {
             children.append(rest);
             children.append(sum);
             // The simplified rest goes back as factors, so the product stays flat.

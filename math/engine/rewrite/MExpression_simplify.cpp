@@ -12,6 +12,7 @@
 
 int MExpression::simplifyExpression(int mode, MSimplificationOptions* options, int)
 {
+    const engine::GrowthAllowanceScope growth;
     return realSimplifyExpression(mode, options);
 }
 

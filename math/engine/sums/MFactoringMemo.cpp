@@ -136,6 +136,8 @@ void MFactoringMemo::keep(Step step, const MExpression& input, const MSimplifica
 void MFactoringMemo::clear()
 {
     for (FactoringMemoStore& store : factoringMemo) {
+        if (store.entries.empty())
+            continue;
         store.entries.clear();
         store.next = 0;
     }

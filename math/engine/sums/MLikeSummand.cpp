@@ -15,6 +15,15 @@ MLikeSummand::MLikeSummand(MExpression& summand)
 
 namespace {
 
+// Empties a memo at the start of a simplification; a map that held nothing is left alone, since clearing
+// writes over all its buckets.
+template <typename Map>
+void forgetAll(Map& map)
+{
+    if (!map.empty())
+        Map().swap(map);
+}
+
 // What isLike found for two forms without coefficients, by their numbers, with the extractions and
 // rationalisations that were in progress: the comparison simplifies both forms, and those change what
 // simplifying does. Multiplying out and factoring compare the same few hundred pairs of forms tens of
@@ -41,6 +50,7 @@ public:
         m_known.emplace(pairKey(first, second), Entry{first, second, engine::rationalizingDepth(),
                                                       engine::extractionSerialsInProgress(), like});
     }
+    void forget() { forgetAll(m_known); }
 
 private:
     struct Entry
@@ -59,6 +69,12 @@ private:
     std::unordered_multimap<std::uint64_t, Entry> m_known;
 };
 
+LikeMemo& likeMemo()
+{
+    thread_local LikeMemo memo;
+    return memo;
+}
+
 } // namespace
 
 bool MLikeSummand::isLike(MLikeSummand& other)
@@ -66,7 +82,7 @@ bool MLikeSummand::isLike(MLikeSummand& other)
     // Forms are numbered when their keys are found; a caller that asks for no keys compares afresh.
     if (m_form == 0 || other.m_form == 0)
         return plain().equals(other.plain());
-    thread_local LikeMemo known;
+    LikeMemo& known = likeMemo();
     if (const bool* like = known.find(m_form, other.m_form))
         return *like;
     const long limitsMet = vnDepthLimitsMet();
@@ -180,13 +196,28 @@ public:
             m_known.clear();
         m_known.emplace(hash, RememberedKeys{tree, functions, plain, form});
     }
+    void forget() { forgetAll(m_known); }
 
 private:
     static constexpr std::size_t capacity = 1024;
     std::unordered_multimap<std::uint64_t, RememberedKeys> m_known;
 };
 
+// 0: summands as they stood, 1: their forms without coefficients.
+KeysMemo& keysMemo(int which)
+{
+    thread_local KeysMemo memos[2];
+    return memos[which];
+}
+
 } // namespace
+
+void engine::forgetLikeSummands()
+{
+    likeMemo().forget();
+    keysMemo(0).forget();
+    keysMemo(1).forget();
+}
 
 void MLikeSummand::findKeys()
 {
@@ -194,8 +225,8 @@ void MLikeSummand::findKeys()
         return;
     // A summand met before as it is; else its form without coefficients, which multiplying out repeats
     // with ever new numbers (its function nodes are that form's too).
-    thread_local KeysMemo bySummand;
-    thread_local KeysMemo byPlainForm;
+    KeysMemo& bySummand = keysMemo(0);
+    KeysMemo& byPlainForm = keysMemo(1);
     const std::uint64_t summandHash = engine::exactHash(m_summand);
     if (const RememberedKeys* known = bySummand.find(m_summand, summandHash)) {
         m_functionsKey = known->functions;

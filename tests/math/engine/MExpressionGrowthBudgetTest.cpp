@@ -1,6 +1,7 @@
 #include "math/engine/MExpression.h"
 
 #include "ExpressionTestSupport.h"
+#include "core/VnDepthGuard.h"
 #include "math/engine/MSimplificationOptions.h"
 
 #include <gtest/gtest.h>
@@ -167,4 +168,45 @@ TEST(MExpressionGrowthBudget, CopiesCountEqualSumsOfTheirBaseTogether)
     };
     for (const KeptRow& row : rows)
         expectPowerKeptOrMultipliedOut(row, 4000);
+}
+
+TEST(MExpressionGrowthBudget, OneSimplificationMultipliesOutOnlyWithinItsAllowance)
+{
+    // Each part multiplies out thousands of summands, within the budget; added, they would multiply out
+    // their common denominator with both numerators, so the text as a whole runs out of its allowance.
+    const std::string first = "abs(5.65b/root(3,(x^2+b^4*x)/a^5-(x*a^5-12y*y-a^5)^3*a^3))";
+    const std::string second = "(y^3+a^5)/b*y+root(3,(4.14)/(0.58*b^5-9y+12a)^3*1)*2y";
+    const std::string both = first + "+" + second;
+    const auto refusals = [](const std::string& text, std::string& result) {
+        const long before = vnDepthLimitsMet();
+        result = printed(simplifiedIn(text.c_str(), SIQUOTIENTOFSUMS));
+        return vnDepthLimitsMet() - before;
+    };
+    std::string alone;
+    EXPECT_EQ(refusals(second, alone), 0);
+    std::string firstAlone;
+    EXPECT_EQ(refusals(first, firstAlone), 0);
+    std::string combined;
+    EXPECT_GT(refusals(both, combined), 0);
+    const MExpression result = simplifiedIn(both.c_str(), SIQUOTIENTOFSUMS);
+    EXPECT_NE(result.getType(), ETILLEGAL);
+    EXPECT_TRUE(keepsValue(MExpression(both.c_str()), result));
+
+    // Each simplification starts afresh: what ran before changes neither what it gives nor what it spends,
+    // and nothing found while the allowance refused is reused afterwards.
+    std::string again;
+    refusals(both, again);
+    EXPECT_EQ(again, combined);
+    std::string aloneAfter;
+    EXPECT_EQ(refusals(second, aloneAfter), 0);
+    EXPECT_EQ(aloneAfter, alone);
+}
+
+TEST(MExpressionGrowthBudget, SumsHoldingAMatrixCountEveryWord)
+{
+    // Products holding a matrix keep their factors' order and need not combine: (x + M)^12 can make 4,096
+    // words, above the budget; 2,048 are within it.
+    EXPECT_EQ(printed(simplifiedIn("(x+det([[A]]))^12", SIQUOTIENTOFSUMS)), "(x + det([[A]])) ^ 12");
+    EXPECT_EQ(printed(simplifiedIn("(x+det([[A]]))^22", SIQUOTIENTOFSUMS)), "(x + det([[A]])) ^ 22");
+    EXPECT_EQ(printed(simplifiedIn("(x+det([[A]]))^11", SIQUOTIENTOFSUMS)).find('^'), std::string::npos);
 }

@@ -1,0 +1,60 @@
+#include "core/VnDepthGuard.h"
+#include "math/engine/expression/MExpressionInternal.h"
+#include "math/engine/sums/MFactoringMemo.h"
+
+namespace {
+
+struct AllowanceState
+{
+    int scopes = 0;
+    long left = 0;
+    long limitsMetBefore = 0;
+};
+
+void forgetEarlierWork()
+{
+    MFactoringMemo::clear();
+    engine::forgetLikeSummands();
+    engine::forgetSimplifiedKeys();
+}
+
+AllowanceState& allowance()
+{
+    thread_local AllowanceState state;
+    return state;
+}
+
+} // namespace
+
+engine::GrowthAllowanceScope::GrowthAllowanceScope()
+{
+    AllowanceState& state = allowance();
+    if (state.scopes++ > 0)
+        return;
+    state.left = growthAllowance;
+    state.limitsMetBefore = vnDepthLimitsMet();
+    // A result kept from earlier work was found with another allowance left; reusing it would also skip
+    // the spending it made.
+    forgetEarlierWork();
+}
+
+engine::GrowthAllowanceScope::~GrowthAllowanceScope()
+{
+    AllowanceState& state = allowance();
+    // Results found while something was refused are no one else's.
+    if (--state.scopes == 0 && vnDepthLimitsMet() != state.limitsMetBefore)
+        forgetEarlierWork();
+}
+
+bool engine::spendGrowth(long summands)
+{
+    AllowanceState& state = allowance();
+    if (state.scopes == 0)
+        return true;
+    if (summands > state.left) {
+        ++vnDepthLimitsMet();
+        return false;
+    }
+    state.left -= summands;
+    return true;
+}
