@@ -85,6 +85,11 @@ const char* const runawayTexts[] = {
     "-(x-4abs-a^(c)aspi)^62*a", "(x-4abs-a)^62", "(x+y+z+w)^40", "(a+b+c)^60", "(x+1)^64", "(a+b)^40(c+d)^40",
     "(sin(q)(x+1)(y+1))^22/3",
     "d(MingMedium -2/vvvvvv32/13+5p/(0+sqrt3^5f+1)^22/t82+1)^22/3rai/33+5",
+    // Four of the slowest texts of the golden corpus added: each within every budget, together past the
+    // allowance of one simplification.
+    "((5.15a/abs(x^2/b^5-10y-3.1)-(6.49b+a^4*y)^2)/sqrt(1x))^3+3+10x-((b*(x^4*5.68-5a)^3-9*sqrt(a))^3)^3*8+"
+    "12x+(8a/abs(12a*4y-6a+b/4.70y)-(1-b^3-4)^3+sqrt(y))^2+abs(y)+"
+    "(5y*abs(5a/1.89b)-6.7a/abs(b^3)-y^5*(x^4*x-11a-y^5))^3/x",
 };
 
 // The fuzz target reads at most 300 bytes of an input.
