@@ -4,6 +4,9 @@
 // questions, so the time per question is the time per set over 30.
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+
 #include "BenchSupport.h"
 #include "app/MTopicCatalogue.h"
 #include "core/CRuntimeClass.h"
@@ -21,6 +24,14 @@
 namespace {
 
 constexpr int kQuestionsPerSet = 30;
+
+// A generator releases its dialog with a deferred delete, which the program's event loop carries out; here
+// nothing runs the loop, so the dialogs of every earlier set would pile up.
+void resetDocument(MDocument& document)
+{
+    document.init();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 constexpr unsigned kSeed = 30;
 
 // Questions a set asks for before it counts as giving up, as a worker would.
@@ -33,7 +44,7 @@ void GenerateSet(benchmark::State& state, const std::string& className)
     long questions = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        document.init();
+        resetDocument(document);
         state.ResumeTiming();
         vnSrand(kSeed);
         auto* set = dynamic_cast<MGenerator*>(record->Create());
@@ -52,7 +63,7 @@ void GenerateSet(benchmark::State& state, const std::string& className)
         document.renumberGenerators();
         benchmark::DoNotOptimize(document.getNumPages(MAnswerFormat::answerSheet, true));
     }
-    document.init();
+    resetDocument(document);
     // A set that makes nothing would time only its failures and look like a slow topic.
     if (questions == 0) {
         state.SkipWithError("no question made");
