@@ -60,7 +60,9 @@ csv --benchmark_filter='^TypedRunaway/' --benchmark_min_time=0.2 | awk "$perItem
 echo
 echo "== Generating 30 questions and laying them out on pages (median of 5)"
 printf '%-46s %12s %12s %14s\n' "topic or preset" "ms per set" "(processor)" "ms per question"
-csv --benchmark_filter='^GenerateSet/' --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
+# Short rounds: every set also pays, untimed, for emptying the document before it.
+csv --benchmark_filter='^GenerateSet/' --benchmark_min_time=0.2 --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true |
     awk 'BEGIN { FS = "," } $1 ~ /_median"$/ {
              gsub(/"/, "", $1); sub(/^GenerateSet\//, "", $1); sub(/_median$/, "", $1)
              perQuestion = $7 > 0 ? 1000 / $7 : 0
