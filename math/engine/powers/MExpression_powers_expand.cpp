@@ -158,7 +158,8 @@ bool productWithinGrowthBudget(const MExpression& product, long n)
 
 // Copies of a base multiply out every sum inside it, also a sum that is a factor of a product or a side of a
 // quotient (whose copies are multiplied numerator by numerator, one copy at a time, so no single step looks
-// large); each such sum must be within the growth budget on its own.
+// large), and a power of a sum as the sum to n times its exponent; each such sum must be within the growth
+// budget.
 bool engine::copiesWithinGrowthBudget(const MExpression& base, long n)
 {
     // Copy by copy, every step adds the like function terms of hundreds of summands: a sum beside or under

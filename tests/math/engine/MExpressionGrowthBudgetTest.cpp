@@ -177,29 +177,30 @@ TEST(MExpressionGrowthBudget, OneSimplificationMultipliesOutOnlyWithinItsAllowan
     const std::string first = "abs(5.65b/root(3,(x^2+b^4*x)/a^5-(x*a^5-12y*y-a^5)^3*a^3))";
     const std::string second = "(y^3+a^5)/b*y+root(3,(4.14)/(0.58*b^5-9y+12a)^3*1)*2y";
     const std::string both = first + "+" + second;
-    const auto refusals = [](const std::string& text, std::string& result) {
-        const long before = vnDepthLimitsMet();
-        result = printed(simplifiedIn(text.c_str(), SIQUOTIENTOFSUMS));
-        return vnDepthLimitsMet() - before;
+    struct Run
+    {
+        MExpression result;
+        long refusals;
     };
-    std::string alone;
-    EXPECT_EQ(refusals(second, alone), 0);
-    std::string firstAlone;
-    EXPECT_EQ(refusals(first, firstAlone), 0);
-    std::string combined;
-    EXPECT_GT(refusals(both, combined), 0);
-    const MExpression result = simplifiedIn(both.c_str(), SIQUOTIENTOFSUMS);
-    EXPECT_NE(result.getType(), ETILLEGAL);
-    EXPECT_TRUE(keepsValue(MExpression(both.c_str()), result));
+    const auto run = [](const std::string& text) {
+        const long before = vnDepthLimitsMet();
+        MExpression result = simplifiedIn(text.c_str(), SIQUOTIENTOFSUMS);
+        return Run{std::move(result), vnDepthLimitsMet() - before};
+    };
+    const Run alone = run(second);
+    EXPECT_EQ(alone.refusals, 0);
+    EXPECT_EQ(run(first).refusals, 0);
+    const Run combined = run(both);
+    EXPECT_GT(combined.refusals, 0);
+    EXPECT_NE(combined.result.getType(), ETILLEGAL);
+    EXPECT_TRUE(keepsValue(MExpression(both.c_str()), combined.result));
 
     // Each simplification starts afresh: what ran before changes neither what it gives nor what it spends,
     // and nothing found while the allowance refused is reused afterwards.
-    std::string again;
-    refusals(both, again);
-    EXPECT_EQ(again, combined);
-    std::string aloneAfter;
-    EXPECT_EQ(refusals(second, aloneAfter), 0);
-    EXPECT_EQ(aloneAfter, alone);
+    EXPECT_EQ(printed(run(both).result), printed(combined.result));
+    const Run aloneAfter = run(second);
+    EXPECT_EQ(aloneAfter.refusals, 0);
+    EXPECT_EQ(printed(aloneAfter.result), printed(alone.result));
 }
 
 TEST(MExpressionGrowthBudget, SumsHoldingAMatrixCountEveryWord)
