@@ -16,6 +16,9 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter -Werror=format-security 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Lets ccache cache compilations that use precompiled headers.
     add_compile_options(-fpch-preprocess)
+    # Qt makes all code position-independent, and GCC then keeps every global function open to interposition,
+    # so it does not inline calls within a library; nothing here is ever interposed.
+    add_compile_options($<$<CONFIG:Release>:-fno-semantic-interposition>)
 endif()
 
 # lld links the large sanitized binaries in a fraction of the time of the default linker.

@@ -27,7 +27,12 @@ public:
 
     void grow(int n);
     void growTo(int n);
-    void append(MExpression* child);
+    void append(MExpression* child)
+    {
+        if (m_count == m_capacity)
+            growByHalf();
+        m_storage[m_count++] = child;
+    }
     void append(const MChildList& other);
     void prepend(MExpression* child);
     void promoteToHead(int index);
@@ -64,6 +69,8 @@ public:
 private:
     bool isInline() const { return m_storage == m_inline; }
     void resize(int capacity);
+    // Room for a long list built one child at a time is made a few times, not once a child.
+    void growByHalf();
 
     int m_capacity = 2;
     int m_count = 0;

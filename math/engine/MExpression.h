@@ -211,7 +211,13 @@ public:
 
     // The leaf object of the node's type (matrix ... 3-D vector); null for other types or when missing.
     CObject* getLeafObject() const;
-    void resetLeafPointers();
+    void resetLeafPointers()
+    {
+        // Nearly every node holds none of them; this runs for each node destroyed or rewritten.
+        if (matrix || summation || evaluation || integral || vectorVar || vector2D || vector3D)
+            deleteLeaves();
+    }
+    void deleteLeaves();
 
     // Typed text. The steps of MExpression(const char*): work buffers grow with the text and nested texts are
     // refused beyond a fixed depth, so any text gives a tree or the illegal node.

@@ -29,9 +29,14 @@ public:
         Undefined = -99
     };
 
-    MNumber();
+    // Every node holds a term and so a number: these are inline, for the millions made.
+    MNumber() = default;
     // Not simplified: an integer 0 keeps its imaginary flag until simplify.
-    MNumber(long value, int imaginary);
+    MNumber(long value, int imaginary)
+        : m_integerValue(value)
+        , m_imaginary(imaginary)
+    {
+    }
     // Saves int arguments from having to choose between the long and the double
     // constructor.
     MNumber(int value, int imaginary)
@@ -44,7 +49,7 @@ public:
     MNumber(long numerator, long denominator, int mixed, int imaginary);
     MNumber(const MNumber& other) = default;
     MNumber& operator=(const MNumber& other) = default;
-    ~MNumber() override;
+    ~MNumber() override = default;
     // A real integer; the other fields keep their contents.
     MNumber& operator=(long value);
 
@@ -87,7 +92,15 @@ public:
     MNumber operator/(const MNumber& b) const;
     MNumber& operator/=(const MNumber& b);
 
-    bool operator==(const MNumber& b) const;
+    // Integers, nearly every comparison, compare inline.
+    bool operator==(const MNumber& b) const
+    {
+        if ((m_imaginary != 0) != (b.m_imaginary != 0))
+            return false;
+        if (m_kind == Integer && b.m_kind == Integer)
+            return m_integerValue == b.m_integerValue;
+        return equalsAsDecimals(b);
+    }
     bool operator!=(const MNumber& b) const { return !(*this == b); }
     // The same kind and the same stored parts: equal numbers that print or reduce differently are told apart.
     bool isIdenticalTo(const MNumber& b) const;
@@ -128,6 +141,8 @@ public:
     friend CArchive& operator>>(CArchive& ar, MNumber& n);
 
 private:
+    // operator== past two integers: equal as decimals to four places.
+    bool equalsAsDecimals(const MNumber& b) const;
     void setInteger(long value);
     void setFraction(long numerator, long denominator);
     void setDecimal(double value);

@@ -25,7 +25,10 @@ enum TermStatus
 class MTerm : public MPrintable
 {
 public:
-    MTerm();
+    MTerm()
+        : coef(0L, 0)
+    {
+    }
     explicit MTerm(long n);
     explicit MTerm(int n)
         : MTerm(static_cast<long>(n))
@@ -48,7 +51,7 @@ public:
     MTerm(MTerm&& other) noexcept = default;
     MTerm& operator=(const MTerm& other) = default;
     MTerm& operator=(MTerm&& other) noexcept;
-    ~MTerm() override;
+    ~MTerm() override = default;
 
     void makeDefaultTerm();
     void simplify(int mode);
@@ -61,7 +64,12 @@ public:
     MTerm& operator*=(const MTerm& b);
     MTerm operator-() const;
     void changeSign();
-    bool operator==(const MTerm& b) const;
+    bool operator==(const MTerm& b) const
+    {
+        if (status != TSSIMPLIFIED || b.status != TSSIMPLIFIED)
+            return equalsSimplified(b);
+        return coef == b.coef && vars == b.vars;
+    }
     bool operator!=(const MTerm& b) const { return !(*this == b); }
     // The same stored coefficient and variables in the same state, the same measured size kept: what a rule
     // reads of the term, and what it carries on, is the same.
@@ -161,6 +169,8 @@ private:
     // A copy in simplified form (this term itself needs no copy when it is
     // simplified).
     MTerm simplifiedCopy() const;
+    // operator== for terms not both simplified.
+    bool equalsSimplified(const MTerm& b) const;
     // The variables are real ones: not only a lone degree mark.
     bool hasRealVariables() const;
 

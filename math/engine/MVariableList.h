@@ -11,16 +11,32 @@ class QFont;
 // appending marks it unsimplified. The list's own simplifications pass mode 604
 // (SIMINIMIZE), which only reaches subscript expressions. Slots past the count
 // may still hold old factors; the list owns every slot and the subscripts in
-// them.
+// them. Most terms have one or two letters: those live inside the list itself.
 class MVariableList : public MPrintable
 {
 public:
-    MVariableList();
+    MVariableList() = default;
     MVariableList(const MVariableList& other);
     MVariableList(MVariableList&& other) noexcept;
-    MVariableList& operator=(const MVariableList& other);
+    // Inline, as every copy of a node copies its term.
+    MVariableList& operator=(const MVariableList& other)
+    {
+        if (this == &other)
+            return *this;
+        if (other.m_count > m_capacity)
+            grow(other.m_count - m_capacity);
+        for (int i = 0; i < other.m_count; ++i)
+            m_array[i] = other.m_array[i];
+        m_count = other.m_count;
+        m_simplified = other.m_simplified;
+        return *this;
+    }
     MVariableList& operator=(MVariableList&& other) noexcept;
-    ~MVariableList() override;
+    ~MVariableList() override
+    {
+        if (!isInline())
+            releaseArray();
+    }
 
     void emptyList();
     void grow(int n);
@@ -39,7 +55,12 @@ public:
     void simplify(int mode);
     // Order-independent; unsimplified sides are compared through simplified
     // copies.
-    bool operator==(const MVariableList& other) const;
+    bool operator==(const MVariableList& other) const
+    {
+        if (m_simplified && other.m_simplified && m_count != other.m_count)
+            return false;
+        return equalsInAnyOrder(other);
+    }
     bool operator!=(const MVariableList& other) const { return !(*this == other); }
     // The same variables with the same powers in the same order, both simplified or both not; false when
     // either has a subscripted variable.
@@ -100,15 +121,23 @@ public:
     QList<MExpression*> collectExpressions() const override;
 
 private:
+    // operator== past the count.
+    bool equalsInAnyOrder(const MVariableList& other) const;
     // Index of the same variable, or -1.
     int find(const MVar& v) const;
     void removeAt(int index);
     void removeZeroPowers();
 
-    int m_capacity = 0;
+    static constexpr int inlineCapacity = 2;
+    bool isInline() const { return m_array == m_inline; }
+    // The heap array, if any, goes; the list is left empty on its inline slots.
+    void releaseArray();
+
+    int m_capacity = inlineCapacity;
     int m_count = 0;
-    MVar* m_array = nullptr;
+    MVar* m_array = m_inline;
     int m_simplified = 1;
+    MVar m_inline[inlineCapacity];
 };
 
 void cancelGCF(MVariableList& a, MVariableList& b);

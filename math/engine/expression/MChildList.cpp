@@ -87,11 +87,9 @@ void MChildList::growTo(int n)
         resize(n);
 }
 
-void MChildList::append(MExpression* child)
+void MChildList::growByHalf()
 {
-    if (m_count == m_capacity)
-        resize(m_capacity + std::max(4, m_capacity / 2));
-    m_storage[m_count++] = child;
+    resize(m_capacity + std::max(4, m_capacity / 2));
 }
 
 void MChildList::append(const MChildList& other)

@@ -181,6 +181,7 @@ void MExpression::copySelf(MExpression* dest) const
     dest->sizeValid = sizeValid;
     dest->cachedSize = cachedSize;
     dest->setOptionsFrom(*this);
+    dest->children.growTo(dest->children.count() + children.count());
     for (int i = 0; i < children.count(); ++i)
         dest->children.append(children[i] ? new MExpression(*children[i]) : nullptr);
 }

@@ -128,11 +128,8 @@ MExpression::MExpression(const MExpVector3D& value)
     makeLeaf(*this, ETVECTOR3D, value);
 }
 
-void MExpression::resetLeafPointers()
+void MExpression::deleteLeaves()
 {
-    // Nearly every node holds none of them; this runs for each node destroyed or rewritten.
-    if (!matrix && !summation && !evaluation && !integral && !vectorVar && !vector2D && !vector3D)
-        return;
     delete matrix;
     delete summation;
     delete evaluation;

@@ -13,14 +13,6 @@ const MNumber g_Num_1(1L, 0);
 const MNumber g_Num_Neg_1(-1L, 0);
 const MNumber g_NumVar_i(1L, 1);
 
-MNumber::MNumber() = default;
-
-MNumber::MNumber(long value, int imaginary)
-    : m_integerValue(value)
-    , m_imaginary(imaginary)
-{
-}
-
 MNumber::MNumber(double value, int imaginary)
     : m_kind(Decimal)
     , m_decimalValue(value)
@@ -42,8 +34,6 @@ MNumber::MNumber(long numerator, long denominator, int mixed, int imaginary)
     else if (mixed && magnitude(denominator) < magnitude(numerator))
         m_kind = Mixed;
 }
-
-MNumber::~MNumber() = default;
 
 MNumber& MNumber::operator=(long value)
 {
@@ -339,12 +329,8 @@ void MNumber::reduceFraction()
     m_denominator /= common;
 }
 
-bool MNumber::operator==(const MNumber& b) const
+bool MNumber::equalsAsDecimals(const MNumber& b) const
 {
-    if ((m_imaginary != 0) != (b.m_imaginary != 0))
-        return false;
-    if (m_kind == Integer && b.m_kind == Integer)
-        return m_integerValue == b.m_integerValue;
     return areEqual(asDecimal(), b.asDecimal(), 4);
 }
 

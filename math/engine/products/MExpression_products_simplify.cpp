@@ -50,6 +50,12 @@ bool moveGroupsLast(MExpression& e, int groups, int (*groupOf)(int type))
 {
     if (e.type != ETPRODUCT)
         return false;
+    // Most products have no factor to move: they are left without building any list.
+    bool anyGrouped = false;
+    for (int i = 0; i < e.children.count() && !anyGrouped; ++i)
+        anyGrouped = e.children[i] && groupOf(e.children[i]->type) >= 0;
+    if (!anyGrouped)
+        return true;
     std::vector<MChildList> moved(static_cast<std::size_t>(groups));
     MChildList order;
     for (int i = 0; i < e.children.count(); ++i) {

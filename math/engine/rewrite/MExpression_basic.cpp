@@ -4,7 +4,7 @@
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/MVariableList.h"
 
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -234,24 +234,32 @@ int MExpression::addLikeChildren()
     const auto keyOf = [](const MExpression* e) {
         return e && e->type == ETTERM && e->term.isSimplified() ? e->term.getVariables().likenessKey() : 0u;
     };
-    std::vector<unsigned> keys(static_cast<std::size_t>(children.count()));
+    // Short sums, nearly every call, keep their keys on the stack.
+    constexpr int keptOnStack = 32;
+    unsigned stackKeys[keptOnStack];
+    std::unique_ptr<unsigned[]> heapKeys;
+    unsigned* keys = stackKeys;
+    if (children.count() > keptOnStack) {
+        heapKeys = std::make_unique<unsigned[]>(static_cast<std::size_t>(children.count()));
+        keys = heapKeys.get();
+    }
     for (int i = 0; i < children.count(); ++i)
-        keys[static_cast<std::size_t>(i)] = keyOf(children[i]);
+        keys[i] = keyOf(children[i]);
     for (int i = 0; i + 1 < children.count(); ++i) {
         MExpression* target = children[i];
         if (!target || target->type != ETTERM)
             continue;
-        unsigned& targetKey = keys[static_cast<std::size_t>(i)];
+        unsigned& targetKey = keys[i];
         for (int j = i + 1; j < children.count(); ++j) {
             MExpression* other = children[j];
             if (!other || other->type != ETTERM)
                 continue;
-            const unsigned otherKey = keys[static_cast<std::size_t>(j)];
+            const unsigned otherKey = keys[j];
             if ((targetKey && otherKey && otherKey != targetKey) || !areLike(target->term, other->term))
                 continue;
             const bool added = addOptimized(target->term, other->term);
             targetKey = keyOf(target);
-            keys[static_cast<std::size_t>(j)] = keyOf(other);
+            keys[j] = keyOf(other);
             if (!added)
                 continue;
             target->markRewritten();

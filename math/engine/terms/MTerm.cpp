@@ -24,11 +24,6 @@ const MTerm g_TermNum_Neg_1(-1L);
 const MTerm g_TermVar_i(MNumber(1L, 1));
 const MTerm g_TermVar_e('e', 1);
 
-MTerm::MTerm()
-    : coef(0L, 0)
-{
-}
-
 MTerm::MTerm(long n)
     : coef(n, 0)
 {
@@ -99,8 +94,6 @@ MTerm& MTerm::operator=(MTerm&& other) noexcept
     return *this;
 }
 
-MTerm::~MTerm() = default;
-
 void MTerm::makeDefaultTerm()
 {
     coef = MNumber(0L, 0);
@@ -164,11 +157,9 @@ bool MTerm::isIdenticalTo(const MTerm& b) const
            coef.isIdenticalTo(b.coef) && vars.isIdenticalTo(b.vars);
 }
 
-bool MTerm::operator==(const MTerm& b) const
+bool MTerm::equalsSimplified(const MTerm& b) const
 {
-    if (status != TSSIMPLIFIED || b.status != TSSIMPLIFIED)
-        return simplifiedCopy() == b.simplifiedCopy();
-    return coef == b.coef && vars == b.vars;
+    return simplifiedCopy() == b.simplifiedCopy();
 }
 
 void MTerm::setCoef(const MNumber& c)

@@ -26,23 +26,21 @@ bool isPlainPi(const MVar& v)
     return v.getLetter() == MVar::PI && !v.getSubscript();
 }
 
-// Variable arrays of the usual small capacities come from per-thread lists of freed blocks: terms are
+// Variable arrays of the usual heap capacities come from per-thread lists of freed blocks: terms are
 // copied and dropped with their nodes by the million.
 constexpr long keptVariableArrays = 1L << 12;
-using TwoVars = MBlockPool<2 * sizeof(MVar), keptVariableArrays>;
 using FourVars = MBlockPool<4 * sizeof(MVar), keptVariableArrays>;
 using EightVars = MBlockPool<8 * sizeof(MVar), keptVariableArrays>;
 
-// The capacity an array for at least n variables gets: one of the pooled sizes when it fits.
+// The capacity a heap array for at least n variables gets: one of the pooled sizes when it fits.
 int pooledCapacity(int n)
 {
-    return n <= 2 ? 2 : n <= 4 ? 4 : n <= 8 ? 8 : n;
+    return n <= 4 ? 4 : n <= 8 ? 8 : n;
 }
 
 MVar* newVariableArray(int capacity)
 {
-    void* block = capacity == 2   ? TwoVars::take()
-                  : capacity == 4 ? FourVars::take()
+    void* block = capacity == 4   ? FourVars::take()
                   : capacity == 8 ? EightVars::take()
                                   : ::operator new(static_cast<std::size_t>(capacity) * sizeof(MVar));
     auto* array = static_cast<MVar*>(block);
@@ -53,13 +51,9 @@ MVar* newVariableArray(int capacity)
 
 void deleteVariableArray(MVar* array, int capacity)
 {
-    if (!array)
-        return;
     for (int i = 0; i < capacity; ++i)
         array[i].~MVar();
-    if (capacity == 2)
-        TwoVars::give(array);
-    else if (capacity == 4)
+    if (capacity == 4)
         FourVars::give(array);
     else if (capacity == 8)
         EightVars::give(array);
@@ -69,48 +63,44 @@ void deleteVariableArray(MVar* array, int capacity)
 
 } // namespace
 
-MVariableList::MVariableList() = default;
-
 MVariableList::MVariableList(const MVariableList& other)
 {
     *this = other;
 }
 
 MVariableList::MVariableList(MVariableList&& other) noexcept
-    : m_capacity(std::exchange(other.m_capacity, 0))
-    , m_count(std::exchange(other.m_count, 0))
-    , m_array(std::exchange(other.m_array, nullptr))
-    , m_simplified(other.m_simplified)
 {
-}
-
-MVariableList& MVariableList::operator=(const MVariableList& other)
-{
-    if (this == &other)
-        return *this;
-    growTo(other.m_count);
-    for (int i = 0; i < other.m_count; ++i)
-        m_array[i] = other.m_array[i];
-    m_count = other.m_count;
-    m_simplified = other.m_simplified;
-    return *this;
+    *this = std::move(other);
 }
 
 MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
 {
     if (this == &other)
         return *this;
-    deleteVariableArray(m_array, m_capacity);
-    m_capacity = std::exchange(other.m_capacity, 0);
-    m_count = std::exchange(other.m_count, 0);
-    m_array = std::exchange(other.m_array, nullptr);
+    if (other.isInline()) {
+        // Inline factors cannot change hands; at most two move across.
+        growTo(other.m_count);
+        for (int i = 0; i < other.m_count; ++i)
+            m_array[i] = std::move(other.m_array[i]);
+        m_count = other.m_count;
+    } else {
+        releaseArray();
+        m_capacity = std::exchange(other.m_capacity, inlineCapacity);
+        m_count = other.m_count;
+        m_array = std::exchange(other.m_array, other.m_inline);
+    }
+    other.m_count = 0;
     m_simplified = other.m_simplified;
     return *this;
 }
 
-MVariableList::~MVariableList()
+void MVariableList::releaseArray()
 {
-    deleteVariableArray(m_array, m_capacity);
+    if (!isInline())
+        deleteVariableArray(m_array, m_capacity);
+    m_array = m_inline;
+    m_capacity = inlineCapacity;
+    m_count = 0;
 }
 
 void MVariableList::emptyList()
@@ -127,7 +117,8 @@ void MVariableList::grow(int n)
     MVar* array = newVariableArray(capacity);
     for (int i = 0; i < m_capacity; ++i)
         array[i] = std::move(m_array[i]);
-    deleteVariableArray(m_array, m_capacity);
+    if (!isInline())
+        deleteVariableArray(m_array, m_capacity);
     m_array = array;
     m_capacity = capacity;
 }
@@ -228,7 +219,7 @@ bool MVariableList::isIdenticalTo(const MVariableList& other) const
     return true;
 }
 
-bool MVariableList::operator==(const MVariableList& other) const
+bool MVariableList::equalsInAnyOrder(const MVariableList& other) const
 {
     if (!m_simplified || !other.m_simplified) {
         MVariableList left(*this);

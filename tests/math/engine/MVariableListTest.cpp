@@ -338,7 +338,8 @@ TEST(MVariableList, CopiesAndMovesOwnTheirSubscripts)
     MVariableList moved(std::move(copy));
     EXPECT_EQ(describe(moved), "x_1 y^2");
     EXPECT_EQ(copy.count(), 0);
-    EXPECT_EQ(copy.capacity(), 0);
+    // Only its own inline slots are left.
+    EXPECT_EQ(copy.capacity(), 2);
     copy.append(var('z', 1));
     EXPECT_EQ(describe(copy), "z");
     moved = moved;
@@ -346,6 +347,20 @@ TEST(MVariableList, CopiesAndMovesOwnTheirSubscripts)
     MVariableList assigned;
     assigned = std::move(moved);
     EXPECT_EQ(describe(assigned), "x_1 y^2");
+
+    // Lists longer than the slots inside the object hand their array over; short ones move factor by factor,
+    // into long and short lists alike.
+    MVariableList longList = list({var('a', 1), subscripted('b', 2, "2"), var('c', 3), var('d', 4), var('f', 5)});
+    MVariableList takenLong(std::move(longList));
+    EXPECT_EQ(describe(takenLong), "a b_2^2 c^3 d^4 f^5");
+    EXPECT_EQ(longList.count(), 0);
+    longList.append(var('g', 1));
+    EXPECT_EQ(describe(longList), "g");
+    takenLong = std::move(assigned);
+    EXPECT_EQ(describe(takenLong), "x_1 y^2");
+    MVariableList shortList = list({var('z', 1)});
+    shortList = MVariableList(list({var('p', 1), var('q', 2), var('r', 3)}));
+    EXPECT_EQ(describe(shortList), "p q^2 r^3");
 }
 
 TEST(MVariableList, SubstitutionReachesSubscripts)
