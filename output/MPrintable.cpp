@@ -23,8 +23,6 @@ int largestOver(QList<MExpression*> const& expressions, Figure figure)
 
 } // namespace
 
-MPrintable::~MPrintable() = default;
-
 bool MPrintable::canGetForMathJax(MMathJax::Type)
 {
     return false;

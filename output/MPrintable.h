@@ -21,7 +21,8 @@ class MPrintable
 {
 public:
     MPrintable() = default;
-    virtual ~MPrintable();
+    // Inline: every expression node holds three printables besides itself.
+    virtual ~MPrintable() = default;
 
     // origin is the left end of the baseline in twips, y upward. With measureOnly set nothing is drawn
     // and origin stays; otherwise the box starts at origin and origin.x advances by the width used. To

@@ -10,7 +10,10 @@ class MExpression;
 class MChildList
 {
 public:
-    MChildList();
+    MChildList()
+        : m_storage(m_inline)
+    {
+    }
     MChildList(const MChildList& other);
     MChildList(MChildList&& other) noexcept;
     MChildList& operator=(const MChildList& other);
@@ -26,7 +29,11 @@ public:
     }
 
     void grow(int n);
-    void growTo(int n);
+    void growTo(int n)
+    {
+        if (n > m_capacity)
+            resize(n);
+    }
     void append(MExpression* child)
     {
         if (m_count == m_capacity)

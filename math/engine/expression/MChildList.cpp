@@ -7,11 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-MChildList::MChildList()
-    : m_storage(m_inline)
-{
-}
-
 MChildList::MChildList(const MChildList& other)
     : m_storage(m_inline)
 {
@@ -79,12 +74,6 @@ void MChildList::grow(int n)
 {
     if (n > 0)
         resize(m_capacity + n);
-}
-
-void MChildList::growTo(int n)
-{
-    if (n > m_capacity)
-        resize(n);
 }
 
 void MChildList::growByHalf()

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -24,12 +25,13 @@ void factorRadicand(MExpression& radicand, MSimplificationOptions* options)
             return;
         }
     }
-    const MExpression typed = keep ? radicand : MExpression();
+    MExpression typed = keep ? radicand : MExpression();
     const std::optional<MSimplificationOptions> before =
         options ? std::optional<MSimplificationOptions>(*options) : std::nullopt;
     radicand.simplifyExpression(SIQUOTIENTOFPRODUCTS, options, 0);
     if (keep && radicand.type != ETILLEGAL)
-        MFactoringMemo::keep(MFactoringMemo::Step::radicand, typed, before ? &*before : nullptr, options, &radicand);
+        MFactoringMemo::keep(MFactoringMemo::Step::radicand, std::move(typed), before ? &*before : nullptr,
+                             options, &radicand);
 }
 
 bool isRootNode(const MExpression* e)

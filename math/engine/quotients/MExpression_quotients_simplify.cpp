@@ -144,6 +144,23 @@ std::vector<MExpression> simplifiedFactorCopies(const std::vector<MExpression*>&
     return copies;
 }
 
+// No numerator factor can cancel against a simplified denominator factor: none is a power, and each pair
+// differs in value, and in value up to sign, at the sample points.
+bool noneCancels(const std::vector<MExpression*>& numerator, const std::vector<MExpression>& denominator)
+{
+    for (const MExpression& bottom : denominator) {
+        if (bottom.type == ETPOWER && bottom.children.count() == 2)
+            return false;
+    }
+    for (const MExpression* top : numerator) {
+        for (const MExpression& bottom : denominator) {
+            if (!engine::clearlyUnequalUpToSign(*top, bottom))
+                return false;
+        }
+    }
+    return true;
+}
+
 // The factor takes the value of its rewritten copy, in place.
 void replaceFactorBy(MExpression& factor, const MExpression& value)
 {
@@ -357,9 +374,14 @@ int MExpression::checkForCommonFactors(MSimplificationOptions* options)
         changed = true;
     }
 
-    std::vector<MExpression> nCopies = simplifiedFactorCopies(n);
+    // Simplifying the numerator's factors is most of the work left, and it nearly always only shows that none
+    // of them is a denominator factor or its negation (values at sample points show it) or a power of its
+    // base (a denominator without powers rules that out).
     std::vector<MExpression> dCopies = simplifiedFactorCopies(d);
-    if (nCopies.empty() || dCopies.empty())
+    if (dCopies.empty() || noneCancels(n, dCopies))
+        return changed ? 1 : 0;
+    std::vector<MExpression> nCopies = simplifiedFactorCopies(n);
+    if (nCopies.empty())
         return changed ? 1 : 0;
 
     // Equal and opposite factors.

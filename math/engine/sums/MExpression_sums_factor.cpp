@@ -8,6 +8,7 @@
 #include "math/engine/sums/MFactoringMemo.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -92,12 +93,13 @@ int engine::factorAddition(MExpression& node, MSimplificationOptions* options)
     }
     if (!MFactoringMemo::keepable(node))
         return factorSumOnBothRoads(node, options);
-    const MExpression input(node);
+    MExpression input(node);
     std::optional<MSimplificationOptions> before;
     if (options)
         before = *options;
     factorSumOnBothRoads(node, options);
-    MFactoringMemo::keep(MFactoringMemo::Step::sum, input, before ? &*before : nullptr, options, &node);
+    MFactoringMemo::keep(MFactoringMemo::Step::sum, std::move(input), before ? &*before : nullptr, options,
+                         &node);
     return 1;
 }
 

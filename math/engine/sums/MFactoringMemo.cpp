@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -110,7 +111,7 @@ bool MFactoringMemo::keepable(const MExpression& input)
     return plainTreeWithin(input, budget);
 }
 
-void MFactoringMemo::keep(Step step, const MExpression& input, const MSimplificationOptions* before,
+void MFactoringMemo::keep(Step step, MExpression input, const MSimplificationOptions* before,
                           const MSimplificationOptions* after, const MExpression* result)
 {
     if (!keepable(input))
@@ -121,7 +122,7 @@ void MFactoringMemo::keep(Step step, const MExpression& input, const MSimplifica
         entry.before = *before;
     if (after)
         entry.after = *after;
-    entry.input = std::make_unique<MExpression>(input);
+    entry.input = std::make_unique<MExpression>(std::move(input));
     if (result)
         entry.result = std::make_unique<MExpression>(*result);
     FactoringMemoStore& store = factoringMemoStore(step);

@@ -30,9 +30,9 @@ public:
                      const MExpression*& result);
     // Whether an input is of the kind kept: worth copying before the step changes it.
     static bool keepable(const MExpression& input);
-    // Keeps copies of the input, the options before and after the step and the result (null: nothing
-    // found), replacing the oldest entry of the step when full.
-    static void keep(Step step, const MExpression& input, const MSimplificationOptions* before,
+    // Keeps the input (a copy the caller may hand over), copies of the options before and after the step and
+    // of the result (null: nothing found), replacing the oldest entry of the step when full.
+    static void keep(Step step, MExpression input, const MSimplificationOptions* before,
                      const MSimplificationOptions* after, const MExpression* result);
     // Forgets everything kept on this thread.
     static void clear();
