@@ -898,7 +898,14 @@ public:
     void simplificationSampler(int zoom, int markTooWide) const;
     void setOutputOption(int value, int thisNodeOnly);
     // The five output options of other.
-    void setOptionsFrom(const MExpression& other);
+    void setOptionsFrom(const MExpression& other)
+    {
+        divisionStyle = other.divisionStyle;
+        multiplicationSign = other.multiplicationSign;
+        negativeParens = other.negativeParens;
+        imaginaryParens = other.imaginaryParens;
+        trigUnits = other.trigUnits;
+    }
     void resetSizeData();
     // Typesetting and MathJax text.
     MTextSize PDOutput(VnPainter* painter, CPoint& point, QFont* font, int wrapInParens, int unsignedForm,

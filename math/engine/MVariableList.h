@@ -3,6 +3,8 @@
 #include "math/engine/MVar.h"
 #include "output/MPrintable.h"
 
+#include <utility>
+
 class QFont;
 
 // The variable part of a term: a growable array of variable factors in the
@@ -16,8 +18,12 @@ class MVariableList : public MPrintable
 {
 public:
     MVariableList() = default;
-    MVariableList(const MVariableList& other);
-    MVariableList(MVariableList&& other) noexcept;
+    MVariableList(const MVariableList& other)
+        : MPrintable()
+    {
+        *this = other;
+    }
+    MVariableList(MVariableList&& other) noexcept { *this = std::move(other); }
     // Inline, as every copy of a node copies its term.
     MVariableList& operator=(const MVariableList& other)
     {

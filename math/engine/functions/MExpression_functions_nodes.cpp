@@ -259,15 +259,6 @@ int MExpression::getInverseTrigFunction(int t) const
     return isTrigFunction(kind) ? inverseTrigTypes[code] : trigTypes[code];
 }
 
-void MExpression::setOptionsFrom(const MExpression& other)
-{
-    divisionStyle = other.divisionStyle;
-    multiplicationSign = other.multiplicationSign;
-    negativeParens = other.negativeParens;
-    imaginaryParens = other.imaginaryParens;
-    trigUnits = other.trigUnits;
-}
-
 MExpression abs(const MExpression& e)
 {
     return createUnaryFunctionTree(ETABS, e);

@@ -63,16 +63,6 @@ void deleteVariableArray(MVar* array, int capacity)
 
 } // namespace
 
-MVariableList::MVariableList(const MVariableList& other)
-{
-    *this = other;
-}
-
-MVariableList::MVariableList(MVariableList&& other) noexcept
-{
-    *this = std::move(other);
-}
-
 MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
 {
     if (this == &other)
