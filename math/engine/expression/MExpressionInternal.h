@@ -86,6 +86,9 @@ unsigned equalityKey(const MExpression& e);
 // sample value (two sets of them): so that no simplified form of one equals the other or its negation.
 // False whenever a sample is not sure (a part it does not evaluate, a denominator or radicand near 0).
 bool clearlyUnequalUpToSign(const MExpression& a, const MExpression& b);
+// The two trees have clearly different values at one of the sample points, so no simplified form of one
+// equals the other; false whenever that is not sure.
+bool clearlyUnequal(const MExpression& a, const MExpression& b);
 // A hash of the tree exactly as it stands, statuses and exact numbers included: equal trees that
 // treeEqualExact confirms can share work done on one of them.
 std::uint64_t exactHash(const MExpression& e);

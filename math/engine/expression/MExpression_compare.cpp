@@ -366,6 +366,9 @@ bool MExpression::operator==(const MExpression& other) const
     const bool otherSimplified = other.status == ESSIMPLIFIED;
     if (thisSimplified && otherSimplified)
         return engine::structurallyEqual(*this, other);
+    // Values at sample points tell most unequal pairs apart without the simplified copies.
+    if (engine::clearlyUnequal(*this, other))
+        return false;
     // A side already simplified is used as it is, not copied, so comparing many candidates with one
     // simplified answer copies and simplifies only the candidates.
     std::optional<MExpression> leftCopy;

@@ -134,6 +134,19 @@ bool sample(const MExpression& e, int point, Sample& out, int depth)
 
 } // namespace
 
+bool engine::clearlyUnequal(const MExpression& a, const MExpression& b)
+{
+    for (int point = 0; point < 2; ++point) {
+        Sample x{0, 0};
+        Sample y{0, 0};
+        if (!sample(a, point, x, 0) || !sample(b, point, y, 0))
+            return false;
+        if (std::fabs(x.value - y.value) > 1e-6 * (x.size + y.size))
+            return true;
+    }
+    return false;
+}
+
 bool engine::clearlyUnequalUpToSign(const MExpression& a, const MExpression& b)
 {
     for (int point = 0; point < 2; ++point) {
