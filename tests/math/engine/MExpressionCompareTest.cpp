@@ -215,9 +215,10 @@ TEST(MExpressionCompare, EqualExpressionsHaveEqualValues)
     EXPECT_TRUE(candidates[4] == candidates[5]);
 }
 
-// Sampled values may only tell apart what no simplification could make equal (or opposite): equal and
-// opposite values, cancellation that rounding could hide, and anything the samples do not read exactly
-// (a denominator or radicand near 0, functions, roots of negatives) all leave the decision to simplifying.
+// Sampled values may only tell apart what no simplification could make equal (or, up to sign, opposite):
+// equal values (and, up to sign, opposite ones), cancellation that rounding could hide, and anything the
+// samples do not read exactly (a denominator or radicand near 0, functions, roots of negatives) all leave
+// the decision to simplifying.
 TEST(MExpressionCompare, SampledValuesTellApartOnlyWhatIsSurelyUnequal)
 {
     struct Row
@@ -225,26 +226,30 @@ TEST(MExpressionCompare, SampledValuesTellApartOnlyWhatIsSurelyUnequal)
         const char* name;
         const char* a;
         const char* b;
+        // Clearly unequal up to sign, and clearly unequal.
         bool unequal;
+        bool unequalValues;
     };
     const Row rows[] = {
-        {"different sums", "x + 1", "x + 2", true},
-        {"a product of functions and a cube of a sum", "abs(x)*sqrt(x)", "(a*abs(x/b) + y)^3", true},
-        {"several letters", "a/b + c", "b/a + c", true},
-        {"a multiplied-out square", "(x + 1)^2", "xx + 2x + 1", false},
-        {"its negation", "(x + 1)^2", "-xx - 2x - 1", false},
-        {"a quotient of one letter", "(x^2 - 1)/(x - 1)", "x + 1", false},
-        {"a root and an absolute value", "sqrt(x^2)", "abs(x)", false},
+        {"different sums", "x + 1", "x + 2", true, true},
+        {"a product of functions and a cube of a sum", "abs(x)*sqrt(x)", "(a*abs(x/b) + y)^3", true, true},
+        {"several letters", "a/b + c", "b/a + c", true, true},
+        {"a multiplied-out square", "(x + 1)^2", "xx + 2x + 1", false, false},
+        {"its negation", "(x + 1)^2", "-xx - 2x - 1", false, true},
+        {"a quotient of one letter", "(x^2 - 1)/(x - 1)", "x + 1", false, false},
+        {"a root and an absolute value", "sqrt(x^2)", "abs(x)", false, false},
         {"cancellation that rounding would hide", "(100000000x + 1)^2 - 10000000000000000xx - 200000000x",
-         "2", false},
-        {"a denominator that is 0", "1/(x - x)", "x", false},
-        {"a radicand below 0", "sqrt(x - 5)", "x", false},
-        {"a trigonometric function", "sin(x)", "x + 5", false},
+         "2", false, false},
+        {"a denominator that is 0", "1/(x - x)", "x", false, false},
+        {"a radicand below 0", "sqrt(x - 5)", "x", false, false},
+        {"a trigonometric function", "sin(x)", "x + 5", false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(engine::clearlyUnequalUpToSign(MExpression(row.a), MExpression(row.b)), row.unequal);
         EXPECT_EQ(engine::clearlyUnequalUpToSign(MExpression(row.b), MExpression(row.a)), row.unequal);
+        EXPECT_EQ(engine::clearlyUnequal(MExpression(row.a), MExpression(row.b)), row.unequalValues);
+        EXPECT_EQ(engine::clearlyUnequal(MExpression(row.b), MExpression(row.a)), row.unequalValues);
     }
 }
 
