@@ -132,31 +132,36 @@ bool sample(const MExpression& e, int point, Sample& out, int depth)
     }
 }
 
+// The verdict of the first sample point that settles it (decide gives 1 for true, 0 for false, -1 to go on
+// to the next point), given both trees' values there and the difference within which they are not told
+// apart; false when a tree has no sure value at a point reached, and unsettled after the last point.
+template <typename Decide>
+bool decideAtSamplePoints(const MExpression& a, const MExpression& b, bool unsettled, Decide decide)
+{
+    for (int point = 0; point < 2; ++point) {
+        Sample x{0, 0};
+        Sample y{0, 0};
+        if (!sample(a, point, x, 0) || !sample(b, point, y, 0))
+            return false;
+        const int verdict = decide(x, y, 1e-6 * (x.size + y.size));
+        if (verdict >= 0)
+            return verdict != 0;
+    }
+    return unsettled;
+}
+
 } // namespace
 
 bool engine::clearlyUnequal(const MExpression& a, const MExpression& b)
 {
-    for (int point = 0; point < 2; ++point) {
-        Sample x{0, 0};
-        Sample y{0, 0};
-        if (!sample(a, point, x, 0) || !sample(b, point, y, 0))
-            return false;
-        if (std::fabs(x.value - y.value) > 1e-6 * (x.size + y.size))
-            return true;
-    }
-    return false;
+    return decideAtSamplePoints(a, b, false, [](const Sample& x, const Sample& y, double slack) {
+        return std::fabs(x.value - y.value) > slack ? 1 : -1;
+    });
 }
 
 bool engine::clearlyUnequalUpToSign(const MExpression& a, const MExpression& b)
 {
-    for (int point = 0; point < 2; ++point) {
-        Sample x{0, 0};
-        Sample y{0, 0};
-        if (!sample(a, point, x, 0) || !sample(b, point, y, 0))
-            return false;
-        const double slack = 1e-6 * (x.size + y.size);
-        if (!(std::fabs(x.value - y.value) > slack) || !(std::fabs(x.value + y.value) > slack))
-            return false;
-    }
-    return true;
+    return decideAtSamplePoints(a, b, true, [](const Sample& x, const Sample& y, double slack) {
+        return std::fabs(x.value - y.value) > slack && std::fabs(x.value + y.value) > slack ? -1 : 0;
+    });
 }
