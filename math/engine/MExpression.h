@@ -217,6 +217,7 @@ public:
         if (matrix || summation || evaluation || integral || vectorVar || vector2D || vector3D)
             deleteLeaves();
     }
+    // Deletes the leaf objects and clears their pointers.
     void deleteLeaves();
 
     // Typed text. The steps of MExpression(const char*): work buffers grow with the text and nested texts are

@@ -141,7 +141,7 @@ public:
     friend CArchive& operator>>(CArchive& ar, MNumber& n);
 
 private:
-    // operator== past two integers: equal as decimals to four places.
+    // operator== unless both are integers: equal as decimals within areEqual's tolerance.
     bool equalsAsDecimals(const MNumber& b) const;
     void setInteger(long value);
     void setFraction(long numerator, long denominator);
