@@ -62,8 +62,19 @@ public:
     GrowthAllowanceScope& operator=(const GrowthAllowanceScope&) = delete;
 };
 constexpr long growthAllowance = 8192;
-// Spends the summands when they fit in what is left; false, nothing spent, when they do not.
+// Spends the summands when they fit in what is left; false, nothing spent, when they do not or when the work
+// allowance below is spent.
 bool spendGrowth(long summands);
+// The work allowance of one simplification of a typed expression, in expression nodes made: what bounds its
+// time when the summands stay within the growth budget but the searches over them (factoring, cancelling a
+// quotient's common factors) are many and long. Past it those searches, and multiplying out, are refused (a
+// limit met) and the expression keeps the form it has, its value unchanged. The most any text of the golden
+// corpus makes is 210,389 nodes (about 35 ms in a Release build).
+constexpr long workAllowance = 262144;
+// True outside a scope and while the nodes made in the outermost scope stay within the work allowance.
+bool workAllowanceLeft();
+// The expression nodes made on this thread so far.
+long nodesMadeOnThread();
 // The memos of earlier work on this thread, emptied.
 void forgetLikeSummands();
 void forgetSimplifiedKeys();

@@ -9,6 +9,7 @@ struct AllowanceState
     int scopes = 0;
     long left = 0;
     long limitsMetBefore = 0;
+    long nodesBefore = 0;
 };
 
 void forgetEarlierWork()
@@ -33,6 +34,7 @@ engine::GrowthAllowanceScope::GrowthAllowanceScope()
         return;
     state.left = growthAllowance;
     state.limitsMetBefore = vnDepthLimitsMet();
+    state.nodesBefore = nodesMadeOnThread();
     // A result kept from earlier work was found with another allowance left; reusing it would also skip
     // the spending it made.
     forgetEarlierWork();
@@ -46,6 +48,15 @@ engine::GrowthAllowanceScope::~GrowthAllowanceScope()
         forgetEarlierWork();
 }
 
+bool engine::workAllowanceLeft()
+{
+    const AllowanceState& state = allowance();
+    if (state.scopes == 0 || nodesMadeOnThread() - state.nodesBefore <= workAllowance)
+        return true;
+    ++vnDepthLimitsMet();
+    return false;
+}
+
 bool engine::spendGrowth(long summands)
 {
     AllowanceState& state = allowance();
@@ -55,6 +66,8 @@ bool engine::spendGrowth(long summands)
         ++vnDepthLimitsMet();
         return false;
     }
+    if (!workAllowanceLeft())
+        return false;
     state.left -= summands;
     return true;
 }

@@ -5,15 +5,24 @@
 #include "math/engine/MExpression.h"
 
 #include "math/engine/expression/MBlockPool.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 namespace {
 
 using NodePool = MBlockPool<sizeof(MExpression), 1L << 13>;
 
+thread_local long nodesMade = 0;
+
 } // namespace
+
+long engine::nodesMadeOnThread()
+{
+    return nodesMade;
+}
 
 void* MExpression::operator new(std::size_t size)
 {
+    ++nodesMade;
     return size == NodePool::blockSize ? NodePool::take() : ::operator new(size);
 }
 

@@ -308,6 +308,8 @@ int MExpression::checkForCommonFactors(MSimplificationOptions* options)
         return 0;
     if (options && options->rationalExponents)
         return 0;
+    if (!engine::workAllowanceLeft())
+        return 0;
     std::vector<MExpression*> n = factorList(children[0]);
     std::vector<MExpression*> d = factorList(children[1]);
     if (n.empty() || d.empty() || anyIllegal(n) || anyIllegal(d))
@@ -378,7 +380,7 @@ int MExpression::checkForCommonFactors(MSimplificationOptions* options)
     // of them is a denominator factor or its negation (values at sample points show it) or a power of its
     // base (a denominator without powers rules that out).
     std::vector<MExpression> dCopies = simplifiedFactorCopies(d);
-    if (dCopies.empty() || noneCancels(n, dCopies))
+    if (dCopies.empty() || noneCancels(n, dCopies) || !engine::workAllowanceLeft())
         return changed ? 1 : 0;
     std::vector<MExpression> nCopies = simplifiedFactorCopies(n);
     if (nCopies.empty())

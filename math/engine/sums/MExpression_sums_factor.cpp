@@ -69,7 +69,7 @@ int factorSumOnBothRoads(MExpression& node, MSimplificationOptions* options)
     // A sum that simplifying left as it was would only take the same road twice.
     const bool simplifiedAlike = node.treeEqualExact(simplified);
     engine::factorAdditionEnd(node, options);
-    if (simplifiedAlike)
+    if (simplifiedAlike || !engine::workAllowanceLeft())
         return 1;
     engine::factorAdditionEnd(simplified, options);
     if (!keepOwnRoad(node, simplified))
@@ -84,6 +84,8 @@ int engine::factorAddition(MExpression& node, MSimplificationOptions* options)
     // The same sums are factored many times in one simplification: each road of a parent, each rewrite of
     // the expressions around them, each common-factor search over their parents' summands.
     const MExpression* kept = nullptr;
+    if (!engine::workAllowanceLeft())
+        return 1;
     if (MFactoringMemo::find(MFactoringMemo::Step::sum, node, options, kept)) {
         if (kept) {
             MExpression factored(*kept);
@@ -113,6 +115,8 @@ int engine::factorAdditionEnd(MExpression& node, MSimplificationOptions* options
     }
     node.forceAddAllTerms(contextCode(RuleContext::factoring), options);
     if (node.type == ETSUM && node.children.count() > maxFactoredSummands)
+        return 1;
+    if (!engine::workAllowanceLeft())
         return 1;
     if (node.factorUsingIntegerPolynomial(coefficientBound, options))
         return 1;

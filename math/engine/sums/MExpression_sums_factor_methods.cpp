@@ -169,7 +169,7 @@ int MExpression::factorOutGCF(MSimplificationOptions* options)
     MExpression common(*children[0]);
     for (int i = 1; i < children.count(); ++i) {
         common = GCF(common, *children[i]);
-        if (common.isValueUnsimplified(1))
+        if (common.isValueUnsimplified(1) || !engine::workAllowanceLeft())
             return 0;
     }
     level.keepSumAsItWas();

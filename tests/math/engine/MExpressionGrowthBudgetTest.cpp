@@ -3,6 +3,7 @@
 #include "ExpressionTestSupport.h"
 #include "core/VnDepthGuard.h"
 #include "math/engine/MSimplificationOptions.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,33 @@ TEST(MExpressionGrowthBudget, OneSimplificationMultipliesOutOnlyWithinItsAllowan
     const Run aloneAfter = run(second);
     EXPECT_EQ(aloneAfter.refusals, 0);
     EXPECT_EQ(printed(aloneAfter.result), printed(alone.result));
+}
+
+TEST(MExpressionGrowthBudget, OneSimplificationSearchesOnlyWithinItsWorkAllowance)
+{
+    // Each part stays within the growth budget and the work allowance; added, the sum of their quotients
+    // is factored and cancelled over thousands of summands, and took ten times as long as the parts.
+    const char* const parts[] = {
+        "((5.15a/abs(x^2/b^5-10y-3.1)-(6.49b+a^4*y)^2)/sqrt(1x))^3",
+        "12x+(8a/abs(12a*4y-6a+b/4.70y)-(1-b^3-4)^3+sqrt(y))^2+abs(y)",
+        "(5y*abs(5a/1.89b)-6.7a/abs(b^3)-y^5*(x^4*x-11a-y^5))^3/x",
+    };
+    std::string all;
+    for (const char* part : parts) {
+        SCOPED_TRACE(part);
+        const long before = vnDepthLimitsMet();
+        simplifiedIn(part, SIQUOTIENTOFSUMS);
+        EXPECT_EQ(vnDepthLimitsMet(), before);
+        all += (all.empty() ? "" : "+") + std::string(part);
+    }
+    const long limitsBefore = vnDepthLimitsMet();
+    const long nodesBefore = engine::nodesMadeOnThread();
+    const MExpression result = simplifiedIn(all.c_str(), SIQUOTIENTOFSUMS);
+    EXPECT_GT(vnDepthLimitsMet(), limitsBefore);
+    // What is left once the searches stop (adding the parts, printing) is a small part of the allowance.
+    EXPECT_LT(engine::nodesMadeOnThread() - nodesBefore, engine::workAllowance * 3 / 2);
+    EXPECT_NE(result.getType(), ETILLEGAL);
+    EXPECT_TRUE(keepsValue(MExpression(all.c_str()), result));
 }
 
 TEST(MExpressionGrowthBudget, SumsHoldingAMatrixCountEveryWord)
