@@ -108,8 +108,8 @@ public:
     int substituteIntoSubscripts(char letter, const MExpression& value, int bare);
     bool containsExpressionType(int kind) const;
     unsigned getSignature() const;
-    // Equal for simplified lists that compare equal, whatever their order, so a differing key rules a pair
-    // out without the comparison; 0 (no key) for a list not simplified.
+    // Equal for lists that compare equal, whatever their order, so a differing key rules a pair out without
+    // the comparison; a list not simplified is keyed as its simplified copy. Never 0.
     unsigned likenessKey() const;
     // The typed form: x^2 y as "xxy", pi x as "PI*x".
     CString print() const;

@@ -491,7 +491,7 @@ int MExpression::simplifyAddition(MSimplificationOptions* options)
 
 int MExpression::addLikeFunctions()
 {
-    if (type != ETSUM || children.count() < 2 || !hasAnyFunction())
+    if (type != ETSUM || children.count() < 2 || !hasAnyFunction() || !engine::workAllowanceLeft())
         return 0;
     bool changed = false;
     // A summand added into another leaves its slot empty until the end, so that every index, and what is

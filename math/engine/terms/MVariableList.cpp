@@ -550,8 +550,13 @@ unsigned MVariableList::getSignature() const
 
 unsigned MVariableList::likenessKey() const
 {
-    if (!m_simplified)
-        return 0;
+    if (!m_simplified) {
+        // Lists compare as their simplified copies (x * x equals x^2), and so are keyed. A term marked
+        // simplified may hold such a list: statuses set over a whole tree mark its terms too.
+        MVariableList copy(*this);
+        copy.simplify(minimizeMode);
+        return copy.likenessKey();
+    }
     // A product of odd factors: independent of the order, never 0.
     unsigned key = 1;
     for (int i = 0; i < m_count; ++i) {

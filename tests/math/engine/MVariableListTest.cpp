@@ -291,7 +291,7 @@ TEST(MVariableList, SignatureIgnoresLetters)
 }
 
 // Lists that compare equal must share a key (the key only rules pairs out); a list not simplified has none.
-TEST(MVariableList, LikenessKeyIsEqualForEqualListsAndAbsentUnsimplified)
+TEST(MVariableList, LikenessKeyIsEqualForEqualListsSimplifiedOrNot)
 {
     MVariableList xy = list({var('x', 2), var('y', 1)});
     MVariableList yx = list({var('y', 1), var('x', 2)});
@@ -323,9 +323,17 @@ TEST(MVariableList, LikenessKeyIsEqualForEqualListsAndAbsentUnsimplified)
         other.simplify(604);
         EXPECT_NE(other.likenessKey(), xy.likenessKey());
     }
+    // A list not simplified is keyed as its simplified copy: x * x as x^2, and y * x^2 as x^2 * y.
+    MVariableList square = list({var('x', 2)});
+    square.simplify(604);
     MVariableList unsimplified = list({var('x', 1)});
     unsimplified.append(var('x', 1));
-    EXPECT_EQ(unsimplified.likenessKey(), 0u);
+    ASSERT_FALSE(unsimplified.isSimplified());
+    EXPECT_EQ(unsimplified.likenessKey(), square.likenessKey());
+    MVariableList reordered = list({var('y', 1)});
+    reordered.append(var('x', 2));
+    ASSERT_FALSE(reordered.isSimplified());
+    EXPECT_EQ(reordered.likenessKey(), xy.likenessKey());
 }
 
 TEST(MVariableList, CopiesAndMovesOwnTheirSubscripts)
