@@ -25,6 +25,7 @@ public:
     static void* take()
     {
         State& s = state;
+        ++s.taken;
         if (on && s.head) {
             FreeBlock* block = s.head;
             s.head = block->next;
@@ -33,6 +34,9 @@ public:
         }
         return ::operator new(BlockSize);
     }
+
+    // The blocks taken on this thread so far, from the list or the allocator.
+    static long taken() { return state.taken; }
 
     static void give(void* block) noexcept
     {
@@ -70,6 +74,7 @@ private:
     {
         FreeBlock* head;
         long count;
+        long taken;
         bool drained;
     };
 
@@ -91,4 +96,5 @@ private:
 };
 
 template <std::size_t BlockSize, long MaxKept>
-thread_local typename MBlockPool<BlockSize, MaxKept>::State MBlockPool<BlockSize, MaxKept>::state{nullptr, 0, false};
+thread_local typename MBlockPool<BlockSize, MaxKept>::State MBlockPool<BlockSize, MaxKept>::state{nullptr, 0,
+                                                                                                  0, false};

@@ -11,18 +11,15 @@ namespace {
 
 using NodePool = MBlockPool<sizeof(MExpression), 1L << 13>;
 
-thread_local long nodesMade = 0;
-
 } // namespace
 
 long engine::nodesMadeOnThread()
 {
-    return nodesMade;
+    return NodePool::taken();
 }
 
 void* MExpression::operator new(std::size_t size)
 {
-    ++nodesMade;
     return size == NodePool::blockSize ? NodePool::take() : ::operator new(size);
 }
 

@@ -550,9 +550,10 @@ unsigned MVariableList::getSignature() const
 
 unsigned MVariableList::likenessKey() const
 {
-    if (!m_simplified) {
-        // Lists compare as their simplified copies (x * x equals x^2), and so are keyed. A term marked
-        // simplified may hold such a list: statuses set over a whole tree mark its terms too.
+    // Lists compare as their simplified copies (x * x equals x^2), and so are keyed. A term marked simplified
+    // may hold such a list: statuses set over a whole tree mark its terms too. Without subscripts the copy
+    // is not needed: simplifying only adds the powers of each letter and drops the letters left at power 0.
+    if (!m_simplified && hasVariableWithSubscript()) {
         MVariableList copy(*this);
         copy.simplify(minimizeMode);
         return copy.likenessKey();
@@ -561,8 +562,22 @@ unsigned MVariableList::likenessKey() const
     unsigned key = 1;
     for (int i = 0; i < m_count; ++i) {
         const MVar& v = m_array[i];
+        long power = v.getPower();
+        if (!m_simplified) {
+            bool seen = false;
+            for (int j = 0; j < i && !seen; ++j)
+                seen = m_array[j].getLetter() == v.getLetter();
+            if (seen)
+                continue;
+            for (int k = i + 1; k < m_count; ++k) {
+                if (m_array[k].getLetter() == v.getLetter())
+                    power = vn::checked::addSaturating(power, m_array[k].getPower());
+            }
+            if (power == 0)
+                continue;
+        }
         key *= (static_cast<unsigned char>(v.getLetter()) * 2654435761u +
-                static_cast<unsigned>(v.getPower()) * 40503u) |
+                static_cast<unsigned>(power) * 40503u) |
                1u;
     }
     return key;
