@@ -51,19 +51,23 @@ public:
     explicit LikeSummandsOfSum(const MExpression& sum)
         : m_sum(sum)
         , m_known(static_cast<std::size_t>(sum.children.count()))
+        , m_brief(static_cast<std::size_t>(sum.children.count()))
     {
     }
 
     // Alike but for their number coefficients, with the same function nodes, as 3 sin x and -sin x are.
     bool areLike(int i, int j)
     {
-        return !summand(i).cannotBeLike(summand(j)) && !summand(i).hasInequalFunctions(summand(j)) &&
-               summand(i).isLike(summand(j));
+        const Brief& a = keysOf(i);
+        const Brief& b = keysOf(j);
+        if (engine::keysDiffer(a.functionsKey, b.functionsKey) || engine::keysDiffer(a.plainKey, b.plainKey))
+            return false;
+        return !summand(i).hasInequalFunctions(summand(j)) && summand(i).isLike(summand(j));
     }
     // isFunctionSummand, found once per summand.
     bool isFunctionSummandAt(int index)
     {
-        signed char& slot = known(index).functionSummand;
+        signed char& slot = brief(index).functionSummand;
         if (slot < 0)
             slot = isFunctionSummand(m_sum.children[index]) ? 1 : 0;
         return slot != 0;
@@ -83,7 +87,11 @@ public:
                                                               : FactorsBesideTerm::different;
     }
     // The summand at index changed.
-    void forget(int index) { known(index) = Known(); }
+    void forget(int index)
+    {
+        known(index) = Known();
+        brief(index) = Brief();
+    }
 
 private:
     static constexpr int unknownClass = -2;
@@ -100,13 +108,34 @@ private:
     struct Known
     {
         std::unique_ptr<MLikeSummand> forms;
-        int factorClass = unknownClass;
         std::optional<SimplifiedTerm> term;
+    };
+
+    // What every pair reads, apart and small, so that passing over thousands of pairs stays in the cache.
+    struct Brief
+    {
+        int factorClass = unknownClass;
+        unsigned functionsKey = 0;
+        unsigned plainKey = 0;
+        bool keysFound = false;
         // -1 until asked.
         signed char functionSummand = -1;
     };
 
     Known& known(int index) { return m_known[static_cast<std::size_t>(index)]; }
+    Brief& brief(int index) { return m_brief[static_cast<std::size_t>(index)]; }
+
+    const Brief& keysOf(int index)
+    {
+        Brief& slot = brief(index);
+        if (!slot.keysFound) {
+            const std::uint64_t keys = summand(index).likenessKeys();
+            slot.functionsKey = static_cast<unsigned>(keys >> 32);
+            slot.plainKey = static_cast<unsigned>(keys);
+            slot.keysFound = true;
+        }
+        return slot;
+    }
 
     MLikeSummand& summand(int index)
     {
@@ -120,7 +149,7 @@ private:
     // comparing the factors of every pair.
     int factorClass(int index)
     {
-        int& slot = known(index).factorClass;
+        int& slot = brief(index).factorClass;
         if (slot != unknownClass)
             return slot;
         slot = noClass;
@@ -182,6 +211,7 @@ private:
 
     const MExpression& m_sum;
     std::vector<Known> m_known;
+    std::vector<Brief> m_brief;
     std::vector<FactorClass> m_classes;
 };
 
@@ -497,12 +527,12 @@ int MExpression::addLikeFunctions()
     // A summand added into another leaves its slot empty until the end, so that every index, and what is
     // known of the summand there, stays put: closing each gap at once moved hundreds of summands each time.
     const int count = children.count();
-    std::vector<bool> gone(static_cast<std::size_t>(count), false);
+    std::vector<char> gone(static_cast<std::size_t>(count), 0);
     int left = count;
     auto drop = [&](int index) {
         delete children[index];
         children.makeChildNull(index);
-        gone[static_cast<std::size_t>(index)] = true;
+        gone[static_cast<std::size_t>(index)] = 1;
         --left;
     };
     LikeSummandsOfSum forms(*this);

@@ -154,12 +154,10 @@ bool MLikeSummand::hasInequalFunctions(MLikeSummand& other)
     return !allHaveEqual(theirs, foundInTheirs, mine, unused);
 }
 
-bool MLikeSummand::cannotBeLike(MLikeSummand& other)
+std::uint64_t MLikeSummand::likenessKeys()
 {
     findKeys();
-    other.findKeys();
-    return engine::keysDiffer(*m_functionsKey, *other.m_functionsKey) ||
-           engine::keysDiffer(*m_plainKey, *other.m_plainKey);
+    return static_cast<std::uint64_t>(*m_functionsKey) << 32 | *m_plainKey;
 }
 
 namespace {

@@ -23,8 +23,10 @@ public:
     bool isLike(MLikeSummand& other);
     // Some function node of one has no equal function node of its kind in the other.
     bool hasInequalFunctions(MLikeSummand& other);
-    // Their keys show, without comparing, that the two are not alike (most unlike pairs are told apart so).
-    bool cannotBeLike(MLikeSummand& other);
+    // Two keys, the functions' in the high half, the form without coefficients' in the low half: two
+    // summands whose keys differ (engine::keysDiffer) in either half are not alike, which tells most unlike
+    // pairs apart without comparing them.
+    std::uint64_t likenessKeys();
 
 private:
     using Compared = MComparedNode;
