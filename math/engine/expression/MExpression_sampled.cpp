@@ -51,7 +51,9 @@ bool sampleTerm(const MTerm& term, int point, Sample& out)
             base = letterValue(static_cast<unsigned char>(c), point);
         else
             return false;
-        value *= std::pow(base, static_cast<double>(v.getPower()));
+        // pow(x, 1) is x exactly; most letters stand to the first power.
+        const long power = v.getPower();
+        value *= power == 1 ? base : std::pow(base, static_cast<double>(power));
     }
     out = {value, std::fabs(value)};
     return std::isfinite(value);
