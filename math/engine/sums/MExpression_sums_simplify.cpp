@@ -86,6 +86,16 @@ public:
         return a.term.getVariables() != b.term.getVariables() ? FactorsBesideTerm::unlikeTerms
                                                               : FactorsBesideTerm::different;
     }
+    // The summand at index is about to change or go: a class first found in it keeps a copy of it.
+    void keepExample(int index)
+    {
+        const int c = brief(index).factorClass;
+        if (c < 0)
+            return;
+        FactorClass& found = m_classes[static_cast<std::size_t>(c)];
+        if (found.exampleIndex == index && !found.kept)
+            found.kept = std::make_unique<MExpression>(*m_sum.children[index]);
+    }
     // The summand at index changed.
     void forget(int index)
     {
@@ -164,10 +174,10 @@ private:
             hash = hash * 1099511628211ull + treeShape(*e.children[k]);
         }
         for (std::size_t c = 0; c < m_classes.size(); ++c) {
-            if (m_classes[c].hash == hash && sameFactorsBesideTerm(m_classes[c].example, e))
+            if (m_classes[c].hash == hash && sameFactorsBesideTerm(example(m_classes[c]), e))
                 return slot = static_cast<int>(c);
         }
-        m_classes.push_back({hash, e});
+        m_classes.push_back({hash, index, nullptr});
         return slot = static_cast<int>(m_classes.size() - 1);
     }
 
@@ -203,11 +213,19 @@ private:
         return *slot;
     }
 
+    // A class reads its factors in the summand it was first found in, or in the copy kept of that summand
+    // once it changes.
     struct FactorClass
     {
         std::uint64_t hash;
-        MExpression example;
+        int exampleIndex;
+        std::unique_ptr<MExpression> kept;
     };
+
+    const MExpression& example(const FactorClass& c) const
+    {
+        return c.kept ? *c.kept : *m_sum.children[c.exampleIndex];
+    }
 
     const MExpression& m_sum;
     std::vector<Known> m_known;
@@ -549,13 +567,19 @@ int MExpression::addLikeFunctions()
             if (forms.isFunctionSummandAt(j))
                 beside = forms.compareBesideSameFactors(i, j);
             LikeAddition added = LikeAddition::refused;
-            if (beside == FactorsBesideTerm::likeTerms)
+            if (beside == FactorsBesideTerm::likeTerms) {
+                forms.keepExample(i);
                 added = addMultiplesOfSameFactors(*e, *h);
-            if (added == LikeAddition::refused && beside != FactorsBesideTerm::unlikeTerms && forms.areLike(i, j))
+            }
+            if (added == LikeAddition::refused && beside != FactorsBesideTerm::unlikeTerms &&
+                forms.areLike(i, j)) {
+                forms.keepExample(i);
                 added = addByCommonFactor(*e, *h);
+            }
             if (added == LikeAddition::refused)
                 continue;
             changed = true;
+            forms.keepExample(j);
             if (added == LikeAddition::cancelled) {
                 drop(j);
                 drop(i);
