@@ -31,6 +31,20 @@ double letterValue(unsigned char letter, int point)
     return 1.0 + static_cast<double>((mixed >> 7) % 997) / 1009.0;
 }
 
+// base^n for a whole n of at most maxSampledExponent, by squaring: a few products where pow spends a hundred
+// instructions; the rounding differs from pow's in the last places, far inside the slack of a comparison.
+double wholePower(double base, long n)
+{
+    double result = 1.0;
+    double square = base;
+    for (unsigned long k = static_cast<unsigned long>(std::labs(n)); k != 0; k >>= 1) {
+        if (k & 1u)
+            result *= square;
+        square *= square;
+    }
+    return n < 0 ? 1.0 / result : result;
+}
+
 bool sampleTerm(const MTerm& term, int point, Sample& out)
 {
     if (term.isImaginary())
@@ -51,9 +65,7 @@ bool sampleTerm(const MTerm& term, int point, Sample& out)
             base = letterValue(static_cast<unsigned char>(c), point);
         else
             return false;
-        // pow(x, 1) is x exactly; most letters stand to the first power.
-        const long power = v.getPower();
-        value *= power == 1 ? base : std::pow(base, static_cast<double>(power));
+        value *= wholePower(base, v.getPower());
     }
     out = {value, std::fabs(value)};
     return std::isfinite(value);
@@ -108,8 +120,8 @@ bool sample(const MExpression& e, int point, Sample& out, int depth)
         if (n < 0 && !(std::fabs(a.value) > 1e-6 * a.size))
             return false;
         const double k = static_cast<double>(std::labs(n));
-        const double power = std::pow(a.value, k);
-        const double size = std::max(1.0, k) * std::pow(a.size, k);
+        const double power = wholePower(a.value, std::labs(n));
+        const double size = std::max(1.0, k) * wholePower(a.size, std::labs(n));
         out = n >= 0 ? Sample{power, size} : Sample{1.0 / power, size / (power * power)};
         return std::isfinite(out.value) && std::isfinite(out.size);
     }
