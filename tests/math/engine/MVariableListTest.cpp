@@ -334,6 +334,12 @@ TEST(MVariableList, LikenessKeyIsEqualForEqualListsSimplifiedOrNot)
     reordered.append(var('x', 2));
     ASSERT_FALSE(reordered.isSimplified());
     EXPECT_EQ(reordered.likenessKey(), xy.likenessKey());
+    // With subscripts too: a_1 * b^3 * a_1 keys as a_1^2 * b^3.
+    MVariableList subscriptSquare = list({subscripted('a', 2, "1"), var('b', 3)});
+    subscriptSquare.simplify(604);
+    MVariableList repeated = list({subscripted('a', 1, "1"), var('b', 3), subscripted('a', 1, "1")});
+    ASSERT_FALSE(repeated.isSimplified());
+    EXPECT_EQ(repeated.likenessKey(), subscriptSquare.likenessKey());
 }
 
 TEST(MVariableList, CopiesAndMovesOwnTheirSubscripts)
