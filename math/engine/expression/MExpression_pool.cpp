@@ -1,6 +1,7 @@
-// Where expression nodes live: a per-thread list of up to 8,192 freed node blocks (under 300 bytes each,
-// so about 2.4 MB a thread) in front of the system's allocator; the churn of one simplification fits, more
-// freed blocks go back at once.
+// Where expression nodes live: a per-thread list of up to 8,192 freed node blocks (under 350 bytes each,
+// so under 3 MB a thread) in front of the system's allocator; the churn of one simplification fits, more
+// freed blocks go back at once. The blocks taken are the nodes made, which a simplification's work
+// allowance counts.
 
 #include "math/engine/MExpression.h"
 
