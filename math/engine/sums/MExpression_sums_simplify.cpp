@@ -58,9 +58,9 @@ public:
     // Alike but for their number coefficients, with the same function nodes, as 3 sin x and -sin x are.
     bool areLike(int i, int j)
     {
-        const Brief& a = keysOf(i);
-        const Brief& b = keysOf(j);
-        if (engine::keysDiffer(a.functionsKey, b.functionsKey) || engine::keysDiffer(a.plainKey, b.plainKey))
+        const MLikeSummand::Keys& a = keysOf(i);
+        const MLikeSummand::Keys& b = keysOf(j);
+        if (engine::keysDiffer(a.functions, b.functions) || engine::keysDiffer(a.plain, b.plain))
             return false;
         return !summand(i).hasInequalFunctions(summand(j)) && summand(i).isLike(summand(j));
     }
@@ -125,8 +125,7 @@ private:
     struct Brief
     {
         int factorClass = unknownClass;
-        unsigned functionsKey = 0;
-        unsigned plainKey = 0;
+        MLikeSummand::Keys keys;
         bool keysFound = false;
         // -1 until asked.
         signed char functionSummand = -1;
@@ -135,16 +134,14 @@ private:
     Known& known(int index) { return m_known[static_cast<std::size_t>(index)]; }
     Brief& brief(int index) { return m_brief[static_cast<std::size_t>(index)]; }
 
-    const Brief& keysOf(int index)
+    const MLikeSummand::Keys& keysOf(int index)
     {
         Brief& slot = brief(index);
         if (!slot.keysFound) {
-            const std::uint64_t keys = summand(index).likenessKeys();
-            slot.functionsKey = static_cast<unsigned>(keys >> 32);
-            slot.plainKey = static_cast<unsigned>(keys);
+            slot.keys = summand(index).likenessKeys();
             slot.keysFound = true;
         }
-        return slot;
+        return slot.keys;
     }
 
     MLikeSummand& summand(int index)

@@ -154,10 +154,10 @@ bool MLikeSummand::hasInequalFunctions(MLikeSummand& other)
     return !allHaveEqual(theirs, foundInTheirs, mine, unused);
 }
 
-std::uint64_t MLikeSummand::likenessKeys()
+MLikeSummand::Keys MLikeSummand::likenessKeys()
 {
     findKeys();
-    return static_cast<std::uint64_t>(*m_functionsKey) << 32 | *m_plainKey;
+    return {*m_functionsKey, *m_plainKey};
 }
 
 namespace {

@@ -23,10 +23,14 @@ public:
     bool isLike(MLikeSummand& other);
     // Some function node of one has no equal function node of its kind in the other.
     bool hasInequalFunctions(MLikeSummand& other);
-    // Two keys, the functions' in the high half, the form without coefficients' in the low half: two
-    // summands whose keys differ (engine::keysDiffer) in either half are not alike, which tells most unlike
-    // pairs apart without comparing them.
-    std::uint64_t likenessKeys();
+    // A key of the function nodes and one of the form without coefficients: two summands whose keys differ
+    // (engine::keysDiffer) in either are not alike, which tells most unlike pairs apart without comparing.
+    struct Keys
+    {
+        unsigned functions = 0;
+        unsigned plain = 0;
+    };
+    Keys likenessKeys();
 
 private:
     using Compared = MComparedNode;
