@@ -100,6 +100,18 @@ bool clearlyUnequalUpToSign(const MExpression& a, const MExpression& b);
 // The two trees have clearly different values at one of the sample points, so no simplified form of one
 // equals the other; false whenever that is not sure.
 bool clearlyUnequal(const MExpression& a, const MExpression& b);
+// A tree's values at the sample points, for a tree compared with many: those that were sure (sure of them,
+// from the first).
+struct SampledValues
+{
+    double value[2] = {0, 0};
+    double size[2] = {0, 0};
+    int sure = 0;
+};
+// The values of the tree's form with every top-level coefficient 1 (eliminateAllTopLevelCoefficients).
+SampledValues sampledWithoutTopLevelCoefficients(const MExpression& e);
+// What clearlyUnequal gives for the trees sampled.
+bool clearlyUnequal(const SampledValues& a, const SampledValues& b);
 // A hash of the tree exactly as it stands, statuses and exact numbers included: equal trees that
 // treeEqualExact confirms can share work done on one of them.
 std::uint64_t exactHash(const MExpression& e);

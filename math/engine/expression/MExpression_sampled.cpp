@@ -45,11 +45,11 @@ double wholePower(double base, long n)
     return n < 0 ? 1.0 / result : result;
 }
 
-bool sampleTerm(const MTerm& term, int point, Sample& out)
+bool sampleTerm(const MTerm& term, int point, Sample& out, bool withoutCoefficient)
 {
     if (term.isImaginary())
         return false;
-    double value = term.getCoef().asDecimal();
+    double value = withoutCoefficient ? 1.0 : term.getCoef().asDecimal();
     const MVariableList& letters = term.getVariables();
     for (int i = 0; i < letters.count(); ++i) {
         const MVar& v = letters.at(i);
@@ -83,7 +83,9 @@ bool wholeNumber(const MExpression* e, long& out)
     return true;
 }
 
-bool sample(const MExpression& e, int point, Sample& out, int depth)
+// Without top-level coefficients, the tree is read as eliminateAllTopLevelCoefficients leaves it: the
+// coefficient of every term reached through products and quotients is 1.
+bool sample(const MExpression& e, int point, Sample& out, int depth, bool withoutTopLevelCoefficients = false)
 {
     if (depth > maxSampledDepth)
         return false;
@@ -92,13 +94,14 @@ bool sample(const MExpression& e, int point, Sample& out, int depth)
     Sample b{0, 0};
     switch (e.type) {
     case ETTERM:
-        return sampleTerm(e.term, point, out);
+        return sampleTerm(e.term, point, out, withoutTopLevelCoefficients);
     case ETSUM:
     case ETPRODUCT: {
         const bool sum = e.type == ETSUM;
         out = {sum ? 0.0 : 1.0, sum ? 0.0 : 1.0};
         for (int i = 0; i < count; ++i) {
-            if (!e.children[i] || !sample(*e.children[i], point, a, depth + 1))
+            if (!e.children[i] ||
+                !sample(*e.children[i], point, a, depth + 1, !sum && withoutTopLevelCoefficients))
                 return false;
             out = sum ? Sample{out.value + a.value, out.size + a.size}
                       : Sample{out.value * a.value, out.size * a.size};
@@ -107,8 +110,10 @@ bool sample(const MExpression& e, int point, Sample& out, int depth)
     }
     case ETQUOTIENT:
         // A denominator near 0 for its size is not trusted.
-        if (count != 2 || !e.children[0] || !e.children[1] || !sample(*e.children[0], point, a, depth + 1) ||
-            !sample(*e.children[1], point, b, depth + 1) || !(std::fabs(b.value) > 1e-6 * b.size))
+        if (count != 2 || !e.children[0] || !e.children[1] ||
+            !sample(*e.children[0], point, a, depth + 1, withoutTopLevelCoefficients) ||
+            !sample(*e.children[1], point, b, depth + 1, withoutTopLevelCoefficients) ||
+            !(std::fabs(b.value) > 1e-6 * b.size))
             return false;
         out = {a.value / b.value, a.size * b.size / (b.value * b.value)};
         return std::isfinite(out.size);
@@ -146,6 +151,17 @@ bool sample(const MExpression& e, int point, Sample& out, int depth)
     }
 }
 
+// The difference within which two samples are not told apart.
+double slackOf(const Sample& x, const Sample& y)
+{
+    return 1e-6 * (x.size + y.size);
+}
+
+bool apart(const Sample& x, const Sample& y)
+{
+    return std::fabs(x.value - y.value) > slackOf(x, y);
+}
+
 // The verdict of the first sample point that settles it (decide gives 1 for true, 0 for false, -1 to go on
 // to the next point), given both trees' values there and the difference within which they are not told
 // apart; false when a tree has no sure value at a point reached, and unsettled after the last point.
@@ -157,7 +173,7 @@ bool decideAtSamplePoints(const MExpression& a, const MExpression& b, bool unset
         Sample y{0, 0};
         if (!sample(a, point, x, 0) || !sample(b, point, y, 0))
             return false;
-        const int verdict = decide(x, y, 1e-6 * (x.size + y.size));
+        const int verdict = decide(x, y, slackOf(x, y));
         if (verdict >= 0)
             return verdict != 0;
     }
@@ -166,11 +182,35 @@ bool decideAtSamplePoints(const MExpression& a, const MExpression& b, bool unset
 
 } // namespace
 
+engine::SampledValues engine::sampledWithoutTopLevelCoefficients(const MExpression& e)
+{
+    SampledValues out;
+    for (int point = 0; point < 2; ++point) {
+        Sample x{0, 0};
+        if (!sample(e, point, x, 0, true))
+            break;
+        out.value[point] = x.value;
+        out.size[point] = x.size;
+        out.sure = point + 1;
+    }
+    return out;
+}
+
+bool engine::clearlyUnequal(const SampledValues& a, const SampledValues& b)
+{
+    // As the comparison of two trees decides: the first point where both are sure and apart settles it,
+    // a point where one is not sure ends it.
+    for (int point = 0; point < a.sure && point < b.sure; ++point) {
+        if (apart(Sample{a.value[point], a.size[point]}, Sample{b.value[point], b.size[point]}))
+            return true;
+    }
+    return false;
+}
+
 bool engine::clearlyUnequal(const MExpression& a, const MExpression& b)
 {
-    return decideAtSamplePoints(a, b, false, [](const Sample& x, const Sample& y, double slack) {
-        return std::fabs(x.value - y.value) > slack ? 1 : -1;
-    });
+    return decideAtSamplePoints(
+        a, b, false, [](const Sample& x, const Sample& y, double) { return apart(x, y) ? 1 : -1; });
 }
 
 bool engine::clearlyUnequalUpToSign(const MExpression& a, const MExpression& b)

@@ -52,12 +52,16 @@ public:
         : m_sum(sum)
         , m_known(static_cast<std::size_t>(sum.children.count()))
         , m_brief(static_cast<std::size_t>(sum.children.count()))
+        , m_sampled(static_cast<std::size_t>(sum.children.count()))
     {
     }
 
     // Alike but for their number coefficients, with the same function nodes, as 3 sin x and -sin x are.
     bool areLike(int i, int j)
     {
+        // Values at sample points tell most unlike pairs apart without the simplified copies the keys need.
+        if (engine::clearlyUnequal(sampledOf(i), sampledOf(j)))
+            return false;
         const MLikeSummand::Keys& a = keysOf(i);
         const MLikeSummand::Keys& b = keysOf(j);
         if (engine::keysDiffer(a.functions, b.functions) || engine::keysDiffer(a.plain, b.plain))
@@ -101,6 +105,7 @@ public:
     {
         known(index) = Known();
         brief(index) = Brief();
+        m_sampled[static_cast<std::size_t>(index)].reset();
     }
 
 private:
@@ -142,6 +147,14 @@ private:
             slot.keysFound = true;
         }
         return slot.keys;
+    }
+
+    const engine::SampledValues& sampledOf(int index)
+    {
+        std::optional<engine::SampledValues>& slot = m_sampled[static_cast<std::size_t>(index)];
+        if (!slot)
+            slot = engine::sampledWithoutTopLevelCoefficients(*m_sum.children[index]);
+        return *slot;
     }
 
     MLikeSummand& summand(int index)
@@ -227,6 +240,8 @@ private:
     const MExpression& m_sum;
     std::vector<Known> m_known;
     std::vector<Brief> m_brief;
+    // The summands' forms without coefficients at the sample points.
+    std::vector<std::optional<engine::SampledValues>> m_sampled;
     std::vector<FactorClass> m_classes;
 };
 

@@ -253,4 +253,38 @@ TEST(MExpressionCompare, SampledValuesTellApartOnlyWhatIsSurelyUnequal)
     }
 }
 
+// Summands compared as like terms are sampled as their forms with every top-level coefficient 1, without
+// making those forms: what the samples tell must be what the forms' samples tell.
+TEST(MExpressionCompare, SampledFormsWithoutCoefficientsTellApartOnlyUnlikeTerms)
+{
+    struct Row
+    {
+        const char* name;
+        const char* a;
+        const char* b;
+        bool unequal;
+    };
+    const Row rows[] = {
+        {"coefficients of a product", "3x*abs(x)", "-x*abs(x)", false},
+        {"coefficients of a quotient", "2x/(5abs(y))", "x/abs(y)", false},
+        {"a coefficient inside a function", "2abs(3x)", "abs(x)", true},
+        {"a coefficient inside a sum", "(2x + 1)*abs(x)", "(x + 1)*abs(x)", true},
+        {"other letters", "abs(x)*x", "abs(x)*y", true},
+        {"a radicand below 0", "2sqrt(x - 5)", "sqrt(x - 6)", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MExpression a(row.a);
+        const MExpression b(row.b);
+        const bool unequal = engine::clearlyUnequal(engine::sampledWithoutTopLevelCoefficients(a),
+                                                    engine::sampledWithoutTopLevelCoefficients(b));
+        EXPECT_EQ(unequal, row.unequal);
+        MExpression formOfA = a;
+        MExpression formOfB = b;
+        formOfA.eliminateAllTopLevelCoefficients();
+        formOfB.eliminateAllTopLevelCoefficients();
+        EXPECT_EQ(engine::clearlyUnequal(formOfA, formOfB), unequal);
+    }
+}
+
 } // namespace

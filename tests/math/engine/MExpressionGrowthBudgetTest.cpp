@@ -185,7 +185,7 @@ TEST(MExpressionGrowthBudget, OneSimplificationMultipliesOutOnlyWithinItsAllowan
     };
     const auto run = [](const std::string& text) {
         const long before = vnDepthLimitsMet();
-        MExpression result = simplifiedIn(text.c_str(), SIQUOTIENTOFSUMS);
+        MExpression result = simplifiedIn(text.c_str(), SIQUOTIENTOFPRODUCTS);
         return Run{std::move(result), vnDepthLimitsMet() - before};
     };
     const Run alone = run(second);
