@@ -100,18 +100,29 @@ bool clearlyUnequalUpToSign(const MExpression& a, const MExpression& b);
 // The two trees have clearly different values at one of the sample points, so no simplified form of one
 // equals the other; false whenever that is not sure.
 bool clearlyUnequal(const MExpression& a, const MExpression& b);
-// A tree's values at the sample points, for a tree compared with many: those that were sure (sure of them,
-// from the first).
-struct SampledValues
+// The values of a tree's form with every top-level coefficient 1 (eliminateAllTopLevelCoefficients) at the
+// sample points, each found when first needed, for a tree compared with many. The tree must stay as it is
+// while this lives.
+class SampledForm
 {
-    double value[2] = {0, 0};
-    double size[2] = {0, 0};
-    int sure = 0;
+public:
+    explicit SampledForm(const MExpression& tree)
+        : m_tree(&tree)
+    {
+    }
+    // What clearlyUnequal gives for the two forms.
+    bool clearlyUnequalTo(SampledForm& other);
+
+private:
+    // False when the value at point is not sure.
+    bool at(int point, double& value, double& size);
+
+    const MExpression* m_tree;
+    double m_value[2] = {0, 0};
+    double m_size[2] = {0, 0};
+    // Per point: -1 not yet sampled, 0 not sure, 1 sure.
+    signed char m_state[2] = {-1, -1};
 };
-// The values of the tree's form with every top-level coefficient 1 (eliminateAllTopLevelCoefficients).
-SampledValues sampledWithoutTopLevelCoefficients(const MExpression& e);
-// What clearlyUnequal gives for the trees sampled.
-bool clearlyUnequal(const SampledValues& a, const SampledValues& b);
 // A hash of the tree exactly as it stands, statuses and exact numbers included: equal trees that
 // treeEqualExact confirms can share work done on one of them.
 std::uint64_t exactHash(const MExpression& e);

@@ -6,6 +6,7 @@
 #include "math/engine/MVariableList.h"
 #include "math/engine/expression/MExpressionInternal.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -27,8 +28,18 @@ struct Sample
 // roots, absolute values and quotients read as they do for ordinary values.
 double letterValue(unsigned char letter, int point)
 {
-    const unsigned mixed = letter * 2654435761u + static_cast<unsigned>(point + 1) * 40503u;
-    return 1.0 + static_cast<double>((mixed >> 7) % 997) / 1009.0;
+    // Made once: sampling reads letters in every term, and the mixing divides twice.
+    static const auto values = [] {
+        std::array<std::array<double, 256>, 2> table{};
+        for (unsigned p = 0; p < 2; ++p) {
+            for (unsigned c = 0; c < 256; ++c) {
+                const unsigned mixed = c * 2654435761u + (p + 1) * 40503u;
+                table[p][c] = 1.0 + static_cast<double>((mixed >> 7) % 997) / 1009.0;
+            }
+        }
+        return table;
+    }();
+    return values[static_cast<std::size_t>(point)][letter];
 }
 
 // base^n for a whole n of at most maxSampledExponent, by squaring: a few products where pow spends a hundred
@@ -182,26 +193,29 @@ bool decideAtSamplePoints(const MExpression& a, const MExpression& b, bool unset
 
 } // namespace
 
-engine::SampledValues engine::sampledWithoutTopLevelCoefficients(const MExpression& e)
+bool engine::SampledForm::at(int point, double& value, double& size)
 {
-    SampledValues out;
-    for (int point = 0; point < 2; ++point) {
+    if (m_state[point] < 0) {
         Sample x{0, 0};
-        if (!sample(e, point, x, 0, true))
-            break;
-        out.value[point] = x.value;
-        out.size[point] = x.size;
-        out.sure = point + 1;
+        m_state[point] = sample(*m_tree, point, x, 0, true) ? 1 : 0;
+        m_value[point] = x.value;
+        m_size[point] = x.size;
     }
-    return out;
+    value = m_value[point];
+    size = m_size[point];
+    return m_state[point] == 1;
 }
 
-bool engine::clearlyUnequal(const SampledValues& a, const SampledValues& b)
+bool engine::SampledForm::clearlyUnequalTo(SampledForm& other)
 {
     // As the comparison of two trees decides: the first point where both are sure and apart settles it,
     // a point where one is not sure ends it.
-    for (int point = 0; point < a.sure && point < b.sure; ++point) {
-        if (apart(Sample{a.value[point], a.size[point]}, Sample{b.value[point], b.size[point]}))
+    for (int point = 0; point < 2; ++point) {
+        Sample x{0, 0};
+        Sample y{0, 0};
+        if (!at(point, x.value, x.size) || !other.at(point, y.value, y.size))
+            return false;
+        if (apart(x, y))
             return true;
     }
     return false;

@@ -60,7 +60,7 @@ public:
     bool areLike(int i, int j)
     {
         // Values at sample points tell most unlike pairs apart without the simplified copies the keys need.
-        if (engine::clearlyUnequal(sampledOf(i), sampledOf(j)))
+        if (sampledOf(i).clearlyUnequalTo(sampledOf(j)))
             return false;
         const MLikeSummand::Keys& a = keysOf(i);
         const MLikeSummand::Keys& b = keysOf(j);
@@ -149,11 +149,11 @@ private:
         return slot.keys;
     }
 
-    const engine::SampledValues& sampledOf(int index)
+    engine::SampledForm& sampledOf(int index)
     {
-        std::optional<engine::SampledValues>& slot = m_sampled[static_cast<std::size_t>(index)];
+        std::optional<engine::SampledForm>& slot = m_sampled[static_cast<std::size_t>(index)];
         if (!slot)
-            slot = engine::sampledWithoutTopLevelCoefficients(*m_sum.children[index]);
+            slot.emplace(*m_sum.children[index]);
         return *slot;
     }
 
@@ -241,7 +241,7 @@ private:
     std::vector<Known> m_known;
     std::vector<Brief> m_brief;
     // The summands' forms without coefficients at the sample points.
-    std::vector<std::optional<engine::SampledValues>> m_sampled;
+    std::vector<std::optional<engine::SampledForm>> m_sampled;
     std::vector<FactorClass> m_classes;
 };
 

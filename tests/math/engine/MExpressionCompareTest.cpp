@@ -276,8 +276,9 @@ TEST(MExpressionCompare, SampledFormsWithoutCoefficientsTellApartOnlyUnlikeTerms
         SCOPED_TRACE(row.name);
         const MExpression a(row.a);
         const MExpression b(row.b);
-        const bool unequal = engine::clearlyUnequal(engine::sampledWithoutTopLevelCoefficients(a),
-                                                    engine::sampledWithoutTopLevelCoefficients(b));
+        engine::SampledForm sampledA(a);
+        engine::SampledForm sampledB(b);
+        const bool unequal = sampledA.clearlyUnequalTo(sampledB);
         EXPECT_EQ(unequal, row.unequal);
         MExpression formOfA = a;
         MExpression formOfB = b;
