@@ -100,22 +100,46 @@ bool clearlyUnequalUpToSign(const MExpression& a, const MExpression& b);
 // The two trees have clearly different values at one of the sample points, so no simplified form of one
 // equals the other; false whenever that is not sure.
 bool clearlyUnequal(const MExpression& a, const MExpression& b);
+// Two sampled values, each with the bound on the sizes added up to reach it, differ by more than rounding
+// and the number tolerance of a comparison could.
+// Within this fraction of the sizes, sampled values are not told apart.
+constexpr double sampledSlack = 1e-6;
+inline bool samplesApart(double value, double size, double otherValue, double otherSize)
+{
+    const double difference = value - otherValue;
+    return (difference < 0 ? -difference : difference) > sampledSlack * (size + otherSize);
+}
 // The values of a tree's form with every top-level coefficient 1 (eliminateAllTopLevelCoefficients) at the
-// sample points, each found when first needed, for a tree compared with many. The tree must stay as it is
-// while this lives.
+// sample points, each found when first needed, for a tree compared with many (no tree has no sure value).
+// The tree must stay as it is while this lives.
 class SampledForm
 {
 public:
-    explicit SampledForm(const MExpression& tree)
-        : m_tree(&tree)
+    explicit SampledForm(const MExpression* tree)
+        : m_tree(tree)
     {
     }
-    // What clearlyUnequal gives for the two forms.
-    bool clearlyUnequalTo(SampledForm& other);
+    // What clearlyUnequal gives for the two forms: the first point where both are sure and apart settles
+    // it, a point where one is not sure ends it.
+    bool clearlyUnequalTo(SampledForm& other)
+    {
+        for (int point = 0; point < 2; ++point) {
+            if (!isSureAt(point) || !other.isSureAt(point))
+                return false;
+            if (samplesApart(m_value[point], m_size[point], other.m_value[point], other.m_size[point]))
+                return true;
+        }
+        return false;
+    }
 
 private:
-    // False when the value at point is not sure.
-    bool at(int point, double& value, double& size);
+    bool isSureAt(int point)
+    {
+        if (m_state[point] < 0)
+            sampleAt(point);
+        return m_state[point] == 1;
+    }
+    void sampleAt(int point);
 
     const MExpression* m_tree;
     double m_value[2] = {0, 0};

@@ -162,15 +162,9 @@ bool sample(const MExpression& e, int point, Sample& out, int depth, bool withou
     }
 }
 
-// The difference within which two samples are not told apart.
-double slackOf(const Sample& x, const Sample& y)
-{
-    return 1e-6 * (x.size + y.size);
-}
-
 bool apart(const Sample& x, const Sample& y)
 {
-    return std::fabs(x.value - y.value) > slackOf(x, y);
+    return engine::samplesApart(x.value, x.size, y.value, y.size);
 }
 
 // The verdict of the first sample point that settles it (decide gives 1 for true, 0 for false, -1 to go on
@@ -184,7 +178,7 @@ bool decideAtSamplePoints(const MExpression& a, const MExpression& b, bool unset
         Sample y{0, 0};
         if (!sample(a, point, x, 0) || !sample(b, point, y, 0))
             return false;
-        const int verdict = decide(x, y, slackOf(x, y));
+        const int verdict = decide(x, y, engine::sampledSlack * (x.size + y.size));
         if (verdict >= 0)
             return verdict != 0;
     }
@@ -193,32 +187,12 @@ bool decideAtSamplePoints(const MExpression& a, const MExpression& b, bool unset
 
 } // namespace
 
-bool engine::SampledForm::at(int point, double& value, double& size)
+void engine::SampledForm::sampleAt(int point)
 {
-    if (m_state[point] < 0) {
-        Sample x{0, 0};
-        m_state[point] = sample(*m_tree, point, x, 0, true) ? 1 : 0;
-        m_value[point] = x.value;
-        m_size[point] = x.size;
-    }
-    value = m_value[point];
-    size = m_size[point];
-    return m_state[point] == 1;
-}
-
-bool engine::SampledForm::clearlyUnequalTo(SampledForm& other)
-{
-    // As the comparison of two trees decides: the first point where both are sure and apart settles it,
-    // a point where one is not sure ends it.
-    for (int point = 0; point < 2; ++point) {
-        Sample x{0, 0};
-        Sample y{0, 0};
-        if (!at(point, x.value, x.size) || !other.at(point, y.value, y.size))
-            return false;
-        if (apart(x, y))
-            return true;
-    }
-    return false;
+    Sample x{0, 0};
+    m_state[point] = m_tree && sample(*m_tree, point, x, 0, true) ? 1 : 0;
+    m_value[point] = x.value;
+    m_size[point] = x.size;
 }
 
 bool engine::clearlyUnequal(const MExpression& a, const MExpression& b)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -52,15 +53,29 @@ public:
         : m_sum(sum)
         , m_known(static_cast<std::size_t>(sum.children.count()))
         , m_brief(static_cast<std::size_t>(sum.children.count()))
-        , m_sampled(static_cast<std::size_t>(sum.children.count()))
     {
+        m_sampled.reserve(m_brief.size());
+        for (int i = 0; i < sum.children.count(); ++i)
+            m_sampled.emplace_back(sum.children[i]);
+    }
+
+    // Some step below may add the summand at j into the one at i: j takes part, and it has the factors
+    // beside the term that i has, or its values at the sample points do not tell it apart from i's.
+    bool mayAdd(int i, int j)
+    {
+        if (!isFunctionSummandAt(j))
+            return false;
+        const int c = factorClass(i);
+        return (c != noClass && c == factorClass(j)) ||
+               !m_sampled[static_cast<std::size_t>(i)].clearlyUnequalTo(
+                   m_sampled[static_cast<std::size_t>(j)]);
     }
 
     // Alike but for their number coefficients, with the same function nodes, as 3 sin x and -sin x are.
     bool areLike(int i, int j)
     {
         // Values at sample points tell most unlike pairs apart without the simplified copies the keys need.
-        if (sampledOf(i).clearlyUnequalTo(sampledOf(j)))
+        if (m_sampled[static_cast<std::size_t>(i)].clearlyUnequalTo(m_sampled[static_cast<std::size_t>(j)]))
             return false;
         const MLikeSummand::Keys& a = keysOf(i);
         const MLikeSummand::Keys& b = keysOf(j);
@@ -105,7 +120,7 @@ public:
     {
         known(index) = Known();
         brief(index) = Brief();
-        m_sampled[static_cast<std::size_t>(index)].reset();
+        m_sampled[static_cast<std::size_t>(index)] = engine::SampledForm(m_sum.children[index]);
     }
 
 private:
@@ -149,14 +164,6 @@ private:
         return slot.keys;
     }
 
-    engine::SampledForm& sampledOf(int index)
-    {
-        std::optional<engine::SampledForm>& slot = m_sampled[static_cast<std::size_t>(index)];
-        if (!slot)
-            slot.emplace(*m_sum.children[index]);
-        return *slot;
-    }
-
     MLikeSummand& summand(int index)
     {
         std::unique_ptr<MLikeSummand>& slot = known(index).forms;
@@ -169,9 +176,13 @@ private:
     // comparing the factors of every pair.
     int factorClass(int index)
     {
+        const int known = brief(index).factorClass;
+        return known != unknownClass ? known : findFactorClass(index);
+    }
+
+    int findFactorClass(int index)
+    {
         int& slot = brief(index).factorClass;
-        if (slot != unknownClass)
-            return slot;
         slot = noClass;
         const MExpression& e = *m_sum.children[index];
         if (e.type != ETPRODUCT || e.children.count() < 2)
@@ -183,12 +194,15 @@ private:
                 return slot;
             hash = hash * 1099511628211ull + treeShape(*e.children[k]);
         }
-        for (std::size_t c = 0; c < m_classes.size(); ++c) {
-            if (m_classes[c].hash == hash && sameFactorsBesideTerm(example(m_classes[c]), e))
-                return slot = static_cast<int>(c);
+        const auto range = m_classByHash.equal_range(hash);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (sameFactorsBesideTerm(example(m_classes[static_cast<std::size_t>(it->second)]), e))
+                return slot = it->second;
         }
-        m_classes.push_back({hash, index, nullptr});
-        return slot = static_cast<int>(m_classes.size() - 1);
+        m_classes.push_back({index, nullptr});
+        slot = static_cast<int>(m_classes.size() - 1);
+        m_classByHash.emplace(hash, slot);
+        return slot;
     }
 
     // A product without a leading term counts as 1 times its factors.
@@ -227,7 +241,6 @@ private:
     // once it changes.
     struct FactorClass
     {
-        std::uint64_t hash;
         int exampleIndex;
         std::unique_ptr<MExpression> kept;
     };
@@ -241,8 +254,10 @@ private:
     std::vector<Known> m_known;
     std::vector<Brief> m_brief;
     // The summands' forms without coefficients at the sample points.
-    std::vector<std::optional<engine::SampledForm>> m_sampled;
+    std::vector<engine::SampledForm> m_sampled;
     std::vector<FactorClass> m_classes;
+    // Classes by the hash of their factors' shapes: a sum of thousands of summands has hundreds of classes.
+    std::unordered_multimap<std::uint64_t, int> m_classByHash;
 };
 
 // The number n such that e = n * common, when it is a real number; false otherwise.
@@ -574,10 +589,10 @@ int MExpression::addLikeFunctions()
         for (int j = i + 1; j < count; ++j) {
             if (gone[static_cast<std::size_t>(j)])
                 continue;
+            if (!forms.mayAdd(i, j))
+                continue;
             MExpression* h = children[j];
-            FactorsBesideTerm beside = FactorsBesideTerm::unlikeTerms;
-            if (forms.isFunctionSummandAt(j))
-                beside = forms.compareBesideSameFactors(i, j);
+            const FactorsBesideTerm beside = forms.compareBesideSameFactors(i, j);
             LikeAddition added = LikeAddition::refused;
             if (beside == FactorsBesideTerm::likeTerms) {
                 forms.keepExample(i);

@@ -276,8 +276,8 @@ TEST(MExpressionCompare, SampledFormsWithoutCoefficientsTellApartOnlyUnlikeTerms
         SCOPED_TRACE(row.name);
         const MExpression a(row.a);
         const MExpression b(row.b);
-        engine::SampledForm sampledA(a);
-        engine::SampledForm sampledB(b);
+        engine::SampledForm sampledA(&a);
+        engine::SampledForm sampledB(&b);
         const bool unequal = sampledA.clearlyUnequalTo(sampledB);
         EXPECT_EQ(unequal, row.unequal);
         MExpression formOfA = a;
