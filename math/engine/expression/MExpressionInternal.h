@@ -131,6 +131,14 @@ public:
         }
         return false;
     }
+    // The value at a sample point and the bound on the sizes added up to reach it; false when not sure.
+    bool valueAt(int point, double& value, double& size)
+    {
+        const bool sure = isSureAt(point);
+        value = m_value[point];
+        size = m_size[point];
+        return sure;
+    }
 
 private:
     bool isSureAt(int point)

@@ -8,6 +8,7 @@
 #include "math/objects/MExpVectorBase.h"
 #include "math/objects/MMatrix.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -71,6 +72,34 @@ public:
                    m_sampled[static_cast<std::size_t>(j)]);
     }
 
+    // The first index from `from` on, below count, that mayAdd may accept for i; count when none is left.
+    // The summands of a long sum are indexed once by factor class and by value at the first sample point,
+    // so that each looks at the few later ones it may match rather than at all of them.
+    int nextCandidate(int i, int from)
+    {
+        const int count = m_sum.children.count();
+        if (static_cast<std::size_t>(count) < indexedFrom || from >= count)
+            return from;
+        if (m_candidatesOf != i) {
+            m_passOverAll = !findCandidates(i);
+            m_candidatesOf = i;
+        }
+        if (m_passOverAll)
+            return from;
+        // The first of the three ascending lists at or after from; from only grows while i stays.
+        int next = count;
+        for (Cursor& cursor : m_cursors) {
+            if (!cursor.list)
+                continue;
+            const std::vector<int>& list = *cursor.list;
+            while (cursor.at < list.size() && list[cursor.at] < from)
+                ++cursor.at;
+            if (cursor.at < list.size())
+                next = std::min(next, list[cursor.at]);
+        }
+        return next;
+    }
+
     // Alike but for their number coefficients, with the same function nodes, as 3 sin x and -sin x are.
     bool areLike(int i, int j)
     {
@@ -121,9 +150,96 @@ public:
         known(index) = Known();
         brief(index) = Brief();
         m_sampled[static_cast<std::size_t>(index)] = engine::SampledForm(m_sum.children[index]);
+        if (m_candidatesOf == index)
+            m_candidatesOf = -1;
     }
 
 private:
+    static constexpr std::size_t indexedFrom = 64;
+
+    // A summand by the interval around its value at the first sample point within which mayAdd does not
+    // tell it apart, widened for rounding.
+    struct Placed
+    {
+        double lower;
+        double upper;
+        int index;
+    };
+
+    static bool placedAt(engine::SampledForm& sampled, double& lower, double& upper)
+    {
+        double value = 0;
+        double size = 0;
+        if (!sampled.valueAt(0, value, size))
+            return false;
+        const double half = 2 * engine::sampledSlack * size;
+        lower = value - half;
+        upper = value + half;
+        return true;
+    }
+
+    void buildIndex()
+    {
+        m_indexed = true;
+        for (int k = 0; k < m_sum.children.count(); ++k) {
+            if (isFunctionSummandAt(k))
+                m_taking.push_back(k);
+        }
+        if (m_taking.size() < indexedFrom)
+            return;
+        for (int k : m_taking) {
+            const int c = factorClass(k);
+            if (c != noClass) {
+                m_byClass[c].push_back(k);
+                m_byClassAndTerm[classAndTerm(c, simplifiedTerm(k).key)].push_back(k);
+            }
+            Placed placed{0, 0, k};
+            if (placedAt(m_sampled[static_cast<std::size_t>(k)], placed.lower, placed.upper)) {
+                m_byValue.push_back(placed);
+                m_widest = std::max(m_widest, placed.upper - placed.lower);
+            } else {
+                m_unsure.push_back(k);
+            }
+        }
+        std::sort(m_byValue.begin(), m_byValue.end(),
+                  [](const Placed& a, const Placed& b) { return a.lower < b.lower; });
+    }
+
+    // The later summands that mayAdd may accept for i: those without a sure value, those of its factor class,
+    // and those whose values it does not tell apart (m_nearby). False when the index would not spare passing
+    // over them all (i, or many summands, without a sure value).
+    bool findCandidates(int i)
+    {
+        if (!m_indexed)
+            buildIndex();
+        double lower = 0;
+        double upper = 0;
+        if (m_taking.size() < indexedFrom || m_unsure.size() * 4 > m_taking.size() ||
+            !placedAt(m_sampled[static_cast<std::size_t>(i)], lower, upper))
+            return false;
+        const int c = factorClass(i);
+        m_nearby.clear();
+        auto from = std::lower_bound(m_byValue.begin(), m_byValue.end(), lower - m_widest,
+                                     [](const Placed& a, double bound) { return a.lower < bound; });
+        for (; from != m_byValue.end() && from->lower <= upper; ++from) {
+            if (from->upper >= lower && from->index > i)
+                m_nearby.push_back(from->index);
+        }
+        std::sort(m_nearby.begin(), m_nearby.end());
+        // Of i's factor class, compareBesideSameFactors passes over those whose term's letters differ.
+        m_cursors = {Cursor{&m_unsure, 0}, Cursor{&m_nearby, 0}, Cursor{nullptr, 0}, Cursor{nullptr, 0}};
+        if (c != noClass) {
+            const unsigned key = simplifiedTerm(i).key;
+            if (key == 0) {
+                m_cursors[2].list = &m_byClass[c];
+            } else {
+                m_cursors[2].list = &m_byClassAndTerm[classAndTerm(c, key)];
+                m_cursors[3].list = &m_byClassAndTerm[classAndTerm(c, 0)];
+            }
+        }
+        return true;
+    }
+
     static constexpr int unknownClass = -2;
     static constexpr int noClass = -1;
 
@@ -255,6 +371,30 @@ private:
     std::vector<Brief> m_brief;
     // The summands' forms without coefficients at the sample points.
     std::vector<engine::SampledForm> m_sampled;
+    // The index of a long sum (nextCandidate), and the candidates found for one summand with it.
+    bool m_indexed = false;
+    // The summands that take part.
+    std::vector<int> m_taking;
+    std::unordered_map<int, std::vector<int>> m_byClass;
+    std::vector<Placed> m_byValue;
+    double m_widest = 0;
+    std::vector<int> m_unsure;
+    int m_candidatesOf = -1;
+    bool m_passOverAll = false;
+    std::vector<int> m_nearby;
+    // Where nextCandidate is in the summands without a sure value, m_nearby and i's factor class.
+    struct Cursor
+    {
+        const std::vector<int>* list;
+        std::size_t at;
+    };
+    std::array<Cursor, 4> m_cursors{};
+    // The summands of each factor class by the key of their term's letters.
+    std::unordered_map<std::uint64_t, std::vector<int>> m_byClassAndTerm;
+    static std::uint64_t classAndTerm(int c, unsigned termKey)
+    {
+        return (static_cast<std::uint64_t>(c) << 32) | termKey;
+    }
     std::vector<FactorClass> m_classes;
     // Classes by the hash of their factors' shapes: a sum of thousands of summands has hundreds of classes.
     std::unordered_multimap<std::uint64_t, int> m_classByHash;
@@ -586,10 +726,8 @@ int MExpression::addLikeFunctions()
         if (gone[static_cast<std::size_t>(i)] || !forms.isFunctionSummandAt(i))
             continue;
         bool absorbed = false;
-        for (int j = i + 1; j < count; ++j) {
-            if (gone[static_cast<std::size_t>(j)])
-                continue;
-            if (!forms.mayAdd(i, j))
+        for (int j = forms.nextCandidate(i, i + 1); j < count; j = forms.nextCandidate(i, j + 1)) {
+            if (gone[static_cast<std::size_t>(j)] || !forms.mayAdd(i, j))
                 continue;
             MExpression* h = children[j];
             const FactorsBesideTerm beside = forms.compareBesideSameFactors(i, j);
