@@ -507,7 +507,7 @@ int MExpression::rationalizeDenominator(int context, MSimplificationOptions* opt
         return 0;
     if (options && !options->rationalizeDenominators)
         return 0;
-    if (children[1]->isRational(1) || RationalizingGuard::wouldPassLimit())
+    if (children[1]->isRational(1) || RationalizingGuard::wouldPassLimit() || !engine::workAllowanceLeft())
         return 0;
     const bool outermost = RationalizingGuard::depth() == 0;
     const RationalizingGuard nesting;
