@@ -210,8 +210,9 @@ TEST(MFactoringMemo, KeptGroupingsAreTheFreshOnes)
         EXPECT_EQ(again.factorByGrouping(), grouped);
         EXPECT_EQ(printed(again), printed(fresh));
         EXPECT_EQ(shape(again), shape(fresh));
-        if (grouped)
+        if (grouped) {
             EXPECT_TRUE(sameValues(input, again));
+        }
     }
     MFactoringMemo::clear();
 }
