@@ -67,10 +67,11 @@ constexpr long growthAllowance = 8192;
 bool spendGrowth(long summands);
 // The work allowance of one simplification of a typed expression, in expression nodes made: what bounds its
 // time when the summands stay within the growth budget but the searches over them (factoring, cancelling a
-// quotient's common factors, adding like function terms) are many and long. Past it those searches,
-// rationalising denominators and multiplying out are refused (a limit met) and the expression keeps the form
-// it has, its value unchanged. The most any text of the golden corpus makes is 140,869 nodes (about 20 ms in
-// a Release build); texts that reach the allowance take at most about 50 ms.
+// quotient's common factors, adding like function terms) are many and long. Past it those searches, adding
+// quotients over a common denominator, rationalising denominators and multiplying out are refused (a limit
+// met) and the expression keeps the form it has, its value unchanged. The most any text of the golden corpus
+// makes is 140,869 nodes (about 20 ms in a Release build); texts that reach the allowance take at most about
+// 50 ms.
 constexpr long workAllowance = 196608;
 // True outside a scope and while the nodes made in the outermost scope stay within the work allowance.
 bool workAllowanceLeft();

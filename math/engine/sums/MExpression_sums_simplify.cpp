@@ -791,7 +791,9 @@ int MExpression::addLikeFunctions()
 
 int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
 {
-    if (type != ETSUM || !hasChildWithType(ETQUOTIENT))
+    // Past the work allowance, multiplying out is refused, and quotients added over their common denominator
+    // then nest one sum over another without end.
+    if (type != ETSUM || !hasChildWithType(ETQUOTIENT) || !engine::workAllowanceLeft())
         return 0;
     // Each addition leaves one quotient fewer, so the count bounds the loop even if a step misreports.
     for (int rounds = children.count(); rounds > 0 && type == ETSUM && checkSumOfDivFast(options); --rounds) {
