@@ -73,8 +73,8 @@ public:
     }
 
     // The first index from `from` on, below count, that mayAdd may accept for i; count when none is left.
-    // The summands of a long sum are indexed once by factor class and by value at the first sample point,
-    // so that each looks at the few later ones it may match rather than at all of them.
+    // The summands of a long sum are indexed once by factor class and term letters, and by value at the
+    // first sample point, so that each looks at the few later ones it may match rather than at all of them.
     int nextCandidate(int i, int from)
     {
         const int count = m_sum.children.count();
@@ -86,7 +86,7 @@ public:
         }
         if (m_passOverAll)
             return from;
-        // The first of the three ascending lists at or after from; from only grows while i stays.
+        // The first index at or after from in any of the ascending lists; from only grows while i stays.
         int next = count;
         for (Cursor& cursor : m_cursors) {
             if (!cursor.list)
@@ -165,6 +165,18 @@ private:
         double upper;
         int index;
     };
+
+    // Where nextCandidate is in one of the lists it walks.
+    struct Cursor
+    {
+        const std::vector<int>* list;
+        std::size_t at;
+    };
+
+    static std::uint64_t classAndTerm(int c, unsigned termKey)
+    {
+        return (static_cast<std::uint64_t>(c) << 32) | termKey;
+    }
 
     static bool placedAt(engine::SampledForm& sampled, double& lower, double& upper)
     {
@@ -382,19 +394,11 @@ private:
     int m_candidatesOf = -1;
     bool m_passOverAll = false;
     std::vector<int> m_nearby;
-    // Where nextCandidate is in the summands without a sure value, m_nearby and i's factor class.
-    struct Cursor
-    {
-        const std::vector<int>* list;
-        std::size_t at;
-    };
+    // In the summands without a sure value, m_nearby, and i's factor class (with i's term letters and with
+    // a term keyed 0, or all of it when i's term is keyed 0).
     std::array<Cursor, 4> m_cursors{};
     // The summands of each factor class by the key of their term's letters.
     std::unordered_map<std::uint64_t, std::vector<int>> m_byClassAndTerm;
-    static std::uint64_t classAndTerm(int c, unsigned termKey)
-    {
-        return (static_cast<std::uint64_t>(c) << 32) | termKey;
-    }
     std::vector<FactorClass> m_classes;
     // Classes by the hash of their factors' shapes: a sum of thousands of summands has hundreds of classes.
     std::unordered_multimap<std::uint64_t, int> m_classByHash;

@@ -80,8 +80,9 @@ TEST(MExpressionCompare, MathematicalEquality)
         EXPECT_EQ(row.b == row.a, row.equal);
         EXPECT_EQ(row.a != row.b, !row.equal);
         // Searches pass over pairs whose keys differ, so equal ones must never differ.
-        if (row.equal)
+        if (row.equal) {
             EXPECT_FALSE(engine::keysDiffer(engine::equalityKey(row.a), engine::equalityKey(row.b)));
+        }
     }
 }
 
