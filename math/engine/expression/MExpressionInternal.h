@@ -102,17 +102,17 @@ bool clearlyUnequalUpToSign(const MExpression& a, const MExpression& b);
 // The two trees have clearly different values at one of the sample points, so no simplified form of one
 // equals the other; false whenever that is not sure.
 bool clearlyUnequal(const MExpression& a, const MExpression& b);
-// Two sampled values, each with the bound on the sizes added up to reach it, differ by more than rounding
-// and the number tolerance of a comparison could.
 // Within this fraction of the sizes, sampled values are not told apart.
 constexpr double sampledSlack = 1e-6;
+// Two sampled values, each with the bound on the sizes added up to reach it, differ by more than rounding
+// and the number tolerance of a comparison could.
 inline bool samplesApart(double value, double size, double otherValue, double otherSize)
 {
     const double difference = value - otherValue;
     return (difference < 0 ? -difference : difference) > sampledSlack * (size + otherSize);
 }
 // The values of a tree's form with every top-level coefficient 1 (eliminateAllTopLevelCoefficients) at the
-// sample points, each found when first needed, for a tree compared with many (no tree has no sure value).
+// sample points, each found when first needed, for a tree compared with many (a null tree is never sure).
 // The tree must stay as it is while this lives.
 class SampledForm
 {

@@ -162,11 +162,6 @@ bool sample(const MExpression& e, int point, Sample& out, int depth, bool withou
     }
 }
 
-bool apart(const Sample& x, const Sample& y)
-{
-    return engine::samplesApart(x.value, x.size, y.value, y.size);
-}
-
 // The verdict of the first sample point that settles it (decide gives 1 for true, 0 for false, -1 to go on
 // to the next point), given both trees' values there and the difference within which they are not told
 // apart; false when a tree has no sure value at a point reached, and unsettled after the last point.
@@ -197,8 +192,9 @@ void engine::SampledForm::sampleAt(int point)
 
 bool engine::clearlyUnequal(const MExpression& a, const MExpression& b)
 {
-    return decideAtSamplePoints(
-        a, b, false, [](const Sample& x, const Sample& y, double) { return apart(x, y) ? 1 : -1; });
+    return decideAtSamplePoints(a, b, false, [](const Sample& x, const Sample& y, double) {
+        return engine::samplesApart(x.value, x.size, y.value, y.size) ? 1 : -1;
+    });
 }
 
 bool engine::clearlyUnequalUpToSign(const MExpression& a, const MExpression& b)

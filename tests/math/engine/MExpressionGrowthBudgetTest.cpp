@@ -174,7 +174,9 @@ TEST(MExpressionGrowthBudget, CopiesCountEqualSumsOfTheirBaseTogether)
 TEST(MExpressionGrowthBudget, OneSimplificationMultipliesOutOnlyWithinItsAllowance)
 {
     // Each part multiplies out thousands of summands, within the budget; added, they would multiply out
-    // their common denominator with both numerators, so the text as a whole runs out of its allowance.
+    // their common denominator with both numerators, so the text as a whole runs out of its allowance. In the
+    // default mode the sum now stays within it (comparing like terms no longer multiplies out copies), so
+    // this runs in the mode that writes a quotient of products, where it still does not.
     const std::string first = "abs(5.65b/root(3,(x^2+b^4*x)/a^5-(x*a^5-12y*y-a^5)^3*a^3))";
     const std::string second = "(y^3+a^5)/b*y+root(3,(4.14)/(0.58*b^5-9y+12a)^3*1)*2y";
     const std::string both = first + "+" + second;

@@ -290,7 +290,7 @@ TEST(MVariableList, SignatureIgnoresLetters)
     EXPECT_EQ(MVariableList().getSignature(), 1u);
 }
 
-// Lists that compare equal must share a key (the key only rules pairs out); a list not simplified has none.
+// Lists that compare equal must share a key (the key only rules pairs out), simplified or not.
 TEST(MVariableList, LikenessKeyIsEqualForEqualListsSimplifiedOrNot)
 {
     MVariableList xy = list({var('x', 2), var('y', 1)});
