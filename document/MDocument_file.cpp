@@ -88,6 +88,44 @@ QByteArray expandPayload(const QByteArray& packed)
     return expanded;
 }
 
+// The older reader's failure line, logged when this goes out of scope unless the current reader read the
+// file after all.
+struct OlderReaderFailure
+{
+    CString line;
+    MLogLevel level = MLogWarning;
+    bool currentReaderRead = false;
+
+    OlderReaderFailure() = default;
+    OlderReaderFailure(const OlderReaderFailure&) = delete;
+    OlderReaderFailure& operator=(const OlderReaderFailure&) = delete;
+    ~OlderReaderFailure()
+    {
+        if (!currentReaderRead && !line.IsEmpty())
+            vnLog(level, "%s", static_cast<const char*>(line));
+    }
+};
+
+// Reads the two older formats into the document; false, with the archive where it was, when the data is
+// neither. The older reader's failure line goes into failure instead of the log.
+bool readOlderFormat(MDocument& document, CArchive& ar, OlderReaderFailure& failure)
+{
+    const long long position = ar.Tell();
+    auto legacy = std::make_unique<MMFCDocument>();
+    legacy->m_holdFailure = true;
+    try {
+        if (legacy->Serialize(ar, true, false)) {
+            document.fromMFCDocument(*legacy);
+            return true;
+        }
+    } catch (const MArchiveException&) {
+    }
+    failure.line = legacy->m_heldFailure;
+    failure.level = legacy->m_heldFailureLevel;
+    ar.SeekTo(position);
+    return false;
+}
+
 } // namespace
 
 bool MDocument::Serialize(CArchive& ar)
@@ -107,7 +145,10 @@ bool MDocument::Serialize(CArchive& ar)
 bool MDocument::loadContainer(CArchive& ar)
 {
     m_loadProblem = LoadProblem::none;
-    if (SerializeV1V2(ar))
+    // Every file of this program begins like an older keyed file, so the older reader's complaint is news
+    // only when the current reader fails too.
+    OlderReaderFailure older;
+    if (readOlderFormat(*this, ar, older))
         return true;
     vnLog(MLogInfo, "Loading from file - Using v3 logic");
     unsigned char start[sizeof(documentMagic)] = {};
@@ -154,7 +195,8 @@ bool MDocument::loadContainer(CArchive& ar)
         vnLog(MLogWarning, "Loading error - File ends before its payload");
         return failLoading(LoadProblem::damaged, false);
     }
-    return loadDataCompressed(payload, false);
+    older.currentReaderRead = loadDataCompressed(payload, false);
+    return older.currentReaderRead;
 }
 
 bool MDocument::failLoading(LoadProblem problem, bool showMessages)
@@ -473,15 +515,6 @@ QByteArray MDocument::saveForOvrelt()
 
 bool MDocument::SerializeV1V2(CArchive& ar)
 {
-    const long long position = ar.Tell();
-    auto legacy = std::make_unique<MMFCDocument>();
-    try {
-        if (legacy->Serialize(ar, true, false)) {
-            fromMFCDocument(*legacy);
-            return true;
-        }
-    } catch (const MArchiveException&) {
-    }
-    ar.SeekTo(position);
-    return false;
+    OlderReaderFailure failure;
+    return readOlderFormat(*this, ar, failure);
 }

@@ -5,6 +5,7 @@
 #include "core/MArchiveException.h"
 #include "core/MLogFile.h"
 #include "core/MSerializeHelper.h"
+#include "core/VnText.h"
 #include "document/MDocument.h"
 #include "document/MGeneratorListSupport.h"
 #include "document/shell/MGlobalObject.h"
@@ -87,7 +88,7 @@ bool MMFCDocument::Serialize(CArchive& ar, bool quiet, bool noNotice)
     try {
         SerializeV1(ar);
     } catch (const MArchiveException& exception) {
-        vnLog(MLogError, "Loading from %s v1 - EXCEPTION: %s", kind, exception.what());
+        reportFailure(MLogError, formatString("Loading from %s v1 - EXCEPTION: %s", kind, exception.what()));
         warnUnlessQuiet(
             quiet, "Unexpected Error",
             "Sorry, we were unable to open this assignment.\n\nIf it was created with a different "
@@ -97,6 +98,16 @@ bool MMFCDocument::Serialize(CArchive& ar, bool quiet, bool noNotice)
         return false;
     }
     return true;
+}
+
+void MMFCDocument::reportFailure(MLogLevel level, const CString& line)
+{
+    if (!m_holdFailure) {
+        vnLog(level, "%s", static_cast<const char*>(line));
+        return;
+    }
+    m_heldFailure = line;
+    m_heldFailureLevel = level;
 }
 
 bool MMFCDocument::readKeyedFormat(CArchive& ar, const char* kind, MLogLevel progress, bool quiet,
@@ -110,8 +121,8 @@ bool MMFCDocument::readKeyedFormat(CArchive& ar, const char* kind, MLogLevel pro
     ar >> serialVersion;
     vnLog(MLogDebug, "Loading from %s - Serial version is %i", kind, static_cast<int>(serialVersion));
     if (serialVersion != 1) {
-        vnLog(MLogWarning, "Loading from %s - Version %i is unknown. Failing.", kind,
-              static_cast<int>(serialVersion));
+        reportFailure(MLogWarning, formatString("Loading from %s - Version %i is unknown. Failing.", kind,
+                                                static_cast<int>(serialVersion)));
         if (!quiet) {
             MDocument::showWarningBox(
                 legacyText("Loading From a Newer Version"),
@@ -127,7 +138,7 @@ bool MMFCDocument::readKeyedFormat(CArchive& ar, const char* kind, MLogLevel pro
     try {
         record.load(ar);
     } catch (const MArchiveException& exception) {
-        vnLog(MLogError, "Loading from %s - EXCEPTION: %s", kind, exception.what());
+        reportFailure(MLogError, formatString("Loading from %s - EXCEPTION: %s", kind, exception.what()));
         warnUnlessQuiet(
             quiet, "Unexpected Error",
             "Sorry, we were unable to open this assignment.\n\nThis may be because it was created "

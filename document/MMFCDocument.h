@@ -49,8 +49,14 @@ public:
     int m_includePeriod = 1;
     int m_includeAdditional = 0;
     int m_includeVersion = 1;
+    // When set, the line a failed read would log goes into m_heldFailure (with its level) instead: a caller
+    // that tries another reader next logs it only when that one cannot read the data either.
+    bool m_holdFailure = false;
+    CString m_heldFailure;
+    MLogLevel m_heldFailureLevel = MLogWarning;
 
 private:
+    void reportFailure(MLogLevel level, const CString& line);
     bool readKeyedFormat(CArchive& ar, const char* kind, MLogLevel progress, bool quiet, bool noNotice,
                          bool hasFileName);
 };

@@ -137,3 +137,47 @@ TEST(MMFCDocumentTest, DataThatIsNotAnOlderFileFailsQuietlyAndIsReadAgainFromThe
     ASSERT_TRUE(document.load(current));
     EXPECT_EQ(document.getStartNum(), 21);
 }
+
+// Every file of this program is first offered to the older reader, which cannot read it: its complaint is
+// logged only when no reader can read the file, so a normal open leaves no warning in the log.
+TEST(MMFCDocumentTest, TheOlderReaderComplainsOnlyWhenNoReaderReadsTheFile)
+{
+    MDocument source;
+    source.init();
+    source.setStartNum(7);
+    QByteArray current;
+    ASSERT_TRUE(source.saveToBuffer(current));
+    QByteArray newer = current;
+    ASSERT_GT(newer.size(), 20);
+    ASSERT_EQ(newer.at(16), '\x03') << "the format version follows the four magic numbers";
+    newer[16] = '\x04';
+
+    struct Row
+    {
+        const char* name;
+        QByteArray bytes;
+        bool reads;
+        const char* olderComplaint;
+    };
+    const Row rows[] = {
+        {"a file of this program", current, true, nullptr},
+        {"a file of a newer program", newer, false, "Loading from memory - Version 4 is unknown. Failing."},
+        {"not an assignment", QByteArray("plain text, not an assignment at all"), false, "v1 - EXCEPTION: "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LoadObserver observer;
+        QByteArray bytes = row.bytes;
+        MDocument document;
+        EXPECT_EQ(document.load(bytes), row.reads);
+        const QByteArray log = observer.log();
+        if (row.olderComplaint) {
+            EXPECT_TRUE(log.contains(row.olderComplaint)) << log.toStdString();
+        } else {
+            EXPECT_FALSE(log.contains("is unknown")) << log.toStdString();
+            EXPECT_FALSE(log.contains("(W)")) << log.toStdString();
+            EXPECT_FALSE(log.contains("(E)")) << log.toStdString();
+            EXPECT_EQ(document.getStartNum(), 7);
+        }
+    }
+}
