@@ -157,8 +157,17 @@ bool MUserGraphElementListWidget::vnWidgetChanged(VnWidget* node, bool clicked)
     return false;
 }
 
+void MUserGraphElementListWidget::showLinkAsUsable(bool usable)
+{
+    // A rich-text link keeps its link colour when its label is disabled; as plain words it greys out.
+    const QString text = tr("Add another");
+    m_ui->addQuestionElement->setText(usable ? QStringLiteral("<a href=\"1\">%1</a>").arg(text) : text);
+}
+
 bool MUserGraphElementListWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_ui && watched == m_ui->addQuestionElement && event->type() == QEvent::EnabledChange)
+        showLinkAsUsable(m_ui->addQuestionElement->isEnabled());
     if (m_ui && watched == m_ui->addQuestionElement && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {

@@ -45,6 +45,7 @@ protected:
 
 private:
     void adoptRow(MUserGraphElementWidget* row);
+    void showLinkAsUsable(bool usable);
 
     Ui_MUserGraphElementListWidget* m_ui = nullptr; // owned
     MUserGraphElementList m_elements;               // entries owned by the rows

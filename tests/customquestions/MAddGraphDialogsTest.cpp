@@ -19,14 +19,18 @@
 #include <QtCore/QDir>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -121,6 +125,37 @@ TEST(MAddGraphDialogsTest, QuestionGraphModesEnableAndPreview)
     EXPECT_EQ(dialog.workingCopy().mode, 1);
     EXPECT_EQ(dialog.workingCopy().alwaysShowWorkShape, 0);
     EXPECT_FALSE(dialog.answerRows()->isEnabled());
+}
+
+// A disabled "Add another" must not look like a link: no pixel of it is in the link colour.
+TEST(MAddGraphDialogsTest, DisabledAddAnotherLinkDoesNotLookClickable)
+{
+    MAddGraphToQuestionDlg dialog;
+    auto* link = dialog.answerRows()->findChild<QLabel*>(QStringLiteral("addQuestionElement"));
+    ASSERT_TRUE(link);
+    const auto linkColouredPixels = [&] {
+        const QImage image = link->grab().toImage();
+        const QColor linkColour = link->palette().color(QPalette::Active, QPalette::Link);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                const int distance = std::abs(pixel.red() - linkColour.red()) +
+                                     std::abs(pixel.green() - linkColour.green()) +
+                                     std::abs(pixel.blue() - linkColour.blue());
+                count += distance < 60 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    ASSERT_FALSE(dialog.answerRows()->isEnabled());
+    EXPECT_EQ(linkColouredPixels(), 0);
+    click(dialog, "workShape");
+    ASSERT_TRUE(link->isEnabled());
+    EXPECT_GT(linkColouredPixels(), 0);
+    click(dialog, "partOfQuestion");
+    EXPECT_EQ(linkColouredPixels(), 0);
+    EXPECT_EQ(link->accessibleName(), QStringLiteral("Add another"));
 }
 
 TEST(MAddGraphDialogsTest, QuestionGraphLoadsAndReturnsRows)
