@@ -135,9 +135,9 @@ CString MLabel::vnDescribe(int flag) const
         return m_description;
     if (m_content.count() == 0)
         return CString();
-    if (m_content.canGetForMathJax(MMathJax::Both))
-        return m_content.getForMathJax(MMathJax::Both);
-    return m_content.print();
+    // Spoken words, never markup: a styled label's MathJax form is wrapped in a span.
+    const CString spoken = m_content.vnAccessibleText(flag);
+    return spoken.IsEmpty() ? m_content.print() : spoken;
 }
 
 void MLabel::scale(double factor)

@@ -196,8 +196,9 @@ TEST_F(LabelTest, RecordVersionsFollowTheRotation)
 TEST_F(LabelTest, DescriptionsHideAnswers)
 {
     MLabel expression(MMathObject(MExpression(7), 0), MPoint(0, 0), 68, CString());
-    EXPECT_EQ(expression.vnDescribe(0), expression.m_content.getForMathJax(MMathJax::Both));
-    EXPECT_FALSE(expression.vnDescribe(0).IsEmpty());
+    EXPECT_EQ(expression.vnDescribe(0), CString("7"));
+    // A caption label is styled text: its words are spoken, not its style span.
+    EXPECT_EQ(MLabel("4 cm", MPoint(0, 0), 68, CString()).vnDescribe(1), CString("4 cm"));
     expression.setDescription("seven");
     EXPECT_EQ(expression.vnDescribe(0), CString("seven"));
     expression.m_style.setColor(0x0000C8, 255);

@@ -83,10 +83,7 @@ TEST_F(MMathListText, SpokenTextAndEditability)
     MMathList list;
     list.append(MMathObject("Solve "));
     list.append(MMathObject(MExpression("x+1"), 0));
-    const CString spoken = list.vnAccessibleText(1);
-    const CString expected = MMathObject("Solve ").getForMathJax(MMathJax::Both) +
-                             MMathObject(MExpression("x+1"), 0).getForMathJax(MMathJax::Both);
-    EXPECT_EQ(text(spoken), text(expected));
+    EXPECT_EQ(text(list.vnAccessibleText(1)), "Solve x+1");
 
     MMathList lines;
     lines.appendToNewLine(MMathList(MMathObject("a")));
@@ -97,6 +94,42 @@ TEST_F(MMathListText, SpokenTextAndEditability)
     EXPECT_FALSE(mixed.canManualEdit(1));
     EXPECT_FALSE(mixed.canManualEdit(0));
     EXPECT_TRUE(MMathList().canManualEdit(0));
+}
+
+// The spoken text is what a screen reader says: words, never the markup of the MathJax form (style spans,
+// backticks, HTML escapes) nor the edit text's names ("PI").
+TEST_F(MMathListText, SpokenTextIsPlainWords)
+{
+    MMathObject boldText("a < b & c");
+    boldText.setTextBoldness(700);
+    MMathObject styled(MExpression("x+1"), 0);
+    styled.setBaseFontSize(300);
+    styled.setTextColor(255);
+    MMathObject italic(MExpression("x+1"), 0);
+    italic.makeTextItalic(1);
+    struct Row
+    {
+        const char* name;
+        MMathObject object;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"bold text", boldText, "a < b & c"},
+        {"large red expression", styled, "x+1"},
+        {"italic expression", italic, "x+1"},
+        {"pi", MMathObject(MExpression("2pi"), 0), "2pi"},
+        {"text with two blanks", MMathObject("a  b"), "a  b"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string spoken = text(MMathList(row.object).vnAccessibleText(1));
+        EXPECT_NE(spoken.find(row.says), std::string::npos) << spoken;
+        for (const char* markup : {"<", "`", "&amp;", "&lt;", "&nbsp;", "span", "PI", "\\(", "[", "text("}) {
+            if (std::string(row.says).find(markup) == std::string::npos) {
+                EXPECT_EQ(spoken.find(markup), std::string::npos) << markup << " in " << spoken;
+            }
+        }
+    }
 }
 
 } // namespace
