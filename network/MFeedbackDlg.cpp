@@ -22,6 +22,7 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -74,7 +75,24 @@ MFeedbackDlg::MFeedbackDlg(QWidget* parent)
     m_extraInfo->setMinimumHeight(reportHeight + QFontMetrics(m_extraInfo->font()).horizontalAdvance(QLatin1Char('i')));
     const int spacing = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
     m_reportLayout->setSpacing(spacing < 1 ? 6 : spacing);
+    // A copy without the key can never send: say so before the teacher types anything.
+    m_hasKey = MSignedRequestClient::hasKey();
+    if (!m_hasKey)
+        showProblem(noKeyText());
     on_message_textChanged();
+}
+
+QString MFeedbackDlg::noKeyText()
+{
+    return feedbackText(
+        "Feedback cannot be sent from this copy of the program: it has no key for the feedback "
+        "service.");
+}
+
+void MFeedbackDlg::showProblem(const QString& text)
+{
+    m_problem->setText(text);
+    m_problem->show();
 }
 
 void MFeedbackDlg::buildForm()
@@ -134,6 +152,13 @@ void MFeedbackDlg::buildForm()
     m_problem->setObjectName(QStringLiteral("problem"));
     m_problem->setWordWrap(true);
     m_problem->setStyleSheet(QStringLiteral("color: #c0392b"));
+    // Its room is kept while it is hidden, so that the fixed-size dialog does not grow when it appears.
+    const QRect needed = m_problem->fontMetrics().boundingRect(QRect(0, 0, m_message->minimumWidth(), 1000),
+                                                               Qt::TextWordWrap, noKeyText());
+    m_problem->setFixedHeight(std::max(needed.height(), 2 * m_problem->fontMetrics().lineSpacing()));
+    QSizePolicy problemPolicy = m_problem->sizePolicy();
+    problemPolicy.setRetainSizeWhenHidden(true);
+    m_problem->setSizePolicy(problemPolicy);
     m_problem->hide();
     column->addWidget(m_problem);
 
@@ -158,7 +183,7 @@ void MFeedbackDlg::buildForm()
 
 void MFeedbackDlg::on_message_textChanged()
 {
-    m_sendButton->setEnabled(m_message->toPlainText().size() >= 6);
+    m_sendButton->setEnabled(m_hasKey && m_message->toPlainText().size() >= 6);
 }
 
 void MFeedbackDlg::on_sendButton_clicked()
@@ -170,9 +195,7 @@ void MFeedbackDlg::on_sendButton_clicked()
         return;
     // Without the service's key nothing could be verified: say so and keep the message.
     if (!MSignedRequestClient::hasKey()) {
-        m_problem->setText(feedbackText("Feedback cannot be sent from this copy of the program: it has no key "
-                                        "for the feedback service."));
-        m_problem->show();
+        showProblem(noKeyText());
         return;
     }
     QString text = userText;
@@ -186,8 +209,7 @@ void MFeedbackDlg::on_sendButton_clicked()
     std::unique_ptr<QNetworkReply> reply(MSignedRequestClient::postRequest(
         json, g.programInfo().userAgent(QStringLiteral("Vorn Software LLC Customer Feedback Agent"))));
     if (!reply) {
-        m_problem->setText(feedbackText("Feedback cannot be sent: the feedback service is not configured."));
-        m_problem->show();
+        showProblem(feedbackText("Feedback cannot be sent: the feedback service is not configured."));
         return;
     }
     MDownloader progress(reply.get(), this);

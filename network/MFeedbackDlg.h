@@ -51,6 +51,9 @@ public Q_SLOTS:
 
 private:
     void buildForm();
+    static QString noKeyText();
+    // Shows the red line under the report, in the room kept for it.
+    void showProblem(const QString& text);
 
     QTextEdit* m_message = nullptr;
     QCheckBox* m_includeFontInfo = nullptr;
@@ -60,4 +63,6 @@ private:
     QPushButton* m_cancelButton = nullptr;
     QLabel* m_problem = nullptr;
     QVBoxLayout* m_reportLayout = nullptr;
+    // The feedback service's key was present when the dialog opened; without it Send stays disabled.
+    bool m_hasKey = false;
 };

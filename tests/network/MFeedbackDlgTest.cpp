@@ -14,6 +14,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 
@@ -183,6 +184,45 @@ TEST_F(FeedbackDlgTest, WithoutTheKeyNothingIsSent)
     EXPECT_FALSE(dialog.problemLabel()->isHidden());
     EXPECT_TRUE(dialog.problemLabel()->text().contains(QStringLiteral("no key")));
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+// Without the key the dialog says so when it opens and Send stays disabled, whatever is typed.
+TEST_F(FeedbackDlgTest, WithoutTheKeyTheDialogSaysSoAtOnce)
+{
+    vnWriteServiceConfig(QStringLiteral("FeedbackKey"), QString());
+    MFeedbackDlg dialog(nullptr);
+    EXPECT_FALSE(dialog.problemLabel()->isHidden());
+    EXPECT_TRUE(dialog.problemLabel()->text().contains(QStringLiteral("no key")));
+    dialog.messageEdit()->setPlainText(QStringLiteral("A long enough message, from me@mail.org"));
+    EXPECT_FALSE(dialog.sendButton()->isEnabled());
+    EXPECT_TRUE(dialog.cancelButton()->isEnabled());
+    EXPECT_EQ(questions, 0);
+}
+
+// The dialog has a fixed size: the red line appearing later must not make it grow.
+TEST_F(FeedbackDlgTest, TheProblemLineDoesNotResizeTheDialog)
+{
+    MFeedbackDlg dialog(nullptr);
+    EXPECT_TRUE(dialog.problemLabel()->isHidden());
+    const auto settle = [&] {
+        QCoreApplication::processEvents();
+        dialog.layout()->activate();
+        QCoreApplication::processEvents();
+    };
+    dialog.show();
+    settle();
+    const QSize before = dialog.size();
+    vnWriteServiceConfig(QStringLiteral("FeedbackKey"), QString());
+    dialog.messageEdit()->setPlainText(QStringLiteral("Hello from me@mail.org"));
+    dialog.sendButton()->click();
+    ASSERT_FALSE(dialog.problemLabel()->isHidden());
+    settle();
+    EXPECT_EQ(dialog.size(), before);
+    EXPECT_GE(dialog.problemLabel()->height(),
+              dialog.problemLabel()->heightForWidth(dialog.problemLabel()->width()))
+        << "the whole message fits";
+    EXPECT_TRUE(server.requests().isEmpty());
+    dialog.hide();
 }
 
 TEST_F(FeedbackDlgTest, ASlowReplyShowsTheProgressAfterTwoSeconds)
