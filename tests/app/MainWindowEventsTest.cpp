@@ -1,12 +1,19 @@
 #include "app/AppTestSupport.h"
 
+#include "document/shell/MHelpDlg.h"
+#include "document/shell/VnOpenUrl.h"
+#include "network/MClickableLabel.h"
+#include "network/MNotificationsDlg.h"
 #include "views/MScreenAssignment.h"
 
 #include <QtCore/QUrl>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QShortcutEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMessageBox>
 
 namespace {
 
@@ -94,4 +101,65 @@ TEST_F(EventFilterTest, OnlyHttpsAddressesLeaveTheProgram)
     window->on_actionHelp_triggered();
     ASSERT_FALSE(opened.isEmpty());
     EXPECT_EQ(opened.last().scheme(), QStringLiteral("https"));
+}
+
+// Without a browser a link must not do nothing: the teacher is shown the address to open.
+TEST_F(EventFilterTest, WithoutABrowserEveryLinkShowsItsAddress)
+{
+    QList<QUrl> launched;
+    vnSetBrowserLauncher([&](const QUrl& url) {
+        launched.append(url);
+        return false;
+    });
+    struct RestoreLauncher
+    {
+        ~RestoreLauncher() { vnSetBrowserLauncher(nullptr); }
+    } restore;
+    const auto shownAddresses = [] {
+        QStringList texts;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box && box->objectName() == QLatin1String("VnAddressToOpen") && box->isVisible())
+                texts.append(box->text());
+        }
+        return texts;
+    };
+    const QUrl offer(QStringLiteral("https://example.org/offer?from=notice"));
+    MNotificationsDlg notice(QPixmap(60, 40), offer, nullptr);
+    struct Row
+    {
+        const char* name;
+        std::function<void()> follow;
+    };
+    const Row rows[] = {
+        {"Help", [&] { window->on_actionHelp_triggered(); }},
+        {"Using Tandrel", [&] { window->on_actionAboutTandrel_triggered(); }},
+        {"help page of a dialog", [] { launchHelp(MHelpDlg::customQuestion); }},
+        {"notification",
+         [&] {
+             const QPointF at(5, 5);
+             QMouseEvent press(QEvent::MouseButtonPress, at, notice.imageLabel()->mapToGlobal(at),
+                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(notice.imageLabel(), &press);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const qsizetype before = launched.size();
+        row.follow();
+        ASSERT_EQ(launched.size(), before + 1) << "the link went to the browser first";
+        const QStringList shown = shownAddresses();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.first().contains(launched.last().toString())) << shown.first().toStdString();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("VnAddressToOpen"))
+                widget->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(launched.at(3), offer);
+
+    // A refused address shows nothing.
+    EXPECT_FALSE(vnOpenUrl(QUrl(QStringLiteral("file:///etc/passwd"))));
+    EXPECT_TRUE(shownAddresses().isEmpty());
 }
