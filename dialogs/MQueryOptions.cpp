@@ -5,6 +5,7 @@
 #include "dialogs/MQuestionWidget.h"
 #include "dialogs/MReadOnlyGeneratorDlg.h"
 #include "dialogs/MReadOnlyGeneratorWarningDlg.h"
+#include "dialogs/VnWriteControls.h"
 #include "dialogs/exchange/MDataExchange.h"
 #include "dialogs/form/VnForm.h"
 #include "dialogs/form/VnFormRegistry.h"
@@ -411,8 +412,17 @@ void MQueryOptions::applyPreset(void (MQueryOptions::*preset)())
 {
     UpdateData(true);
     (this->*preset)();
-    UpdateData(false);
+    vnWriteControls(*this);
     optionsChanged();
+}
+
+void vnWriteControls(MQueryOptions& dialog)
+{
+    bool found = false;
+    const bool keepEmpty = dialog.m_quantity < 1 && dialog.vnQuantityText(&found).isEmpty() && found;
+    dialog.UpdateData(false);
+    if (keepEmpty && !dialog.vnQuantityText(nullptr).isEmpty())
+        dialog.vnSetQuantityText(QString());
 }
 
 void MQueryOptions::onEasyClicked()

@@ -1,6 +1,7 @@
 #include "topics/algebra-review/MProportionsOptions.h"
 
 #include "VnUi_MProportionsOptions.h"
+#include "dialogs/VnWriteControls.h"
 #include "dialogs/exchange/MDataExchange.h"
 
 MProportionsOptions::MProportionsOptions(QWidget* parent)
@@ -45,7 +46,7 @@ void MProportionsOptions::updateControls()
     m_form->IDC_ANSDECIMAL->setEnabled(!decimals);
     if (decimals)
         m_options.answerFormat = 1;
-    UpdateData(false);
+    vnWriteControls(*this);
 }
 
 void MProportionsOptions::optionsChanged()

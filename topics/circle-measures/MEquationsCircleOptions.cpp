@@ -1,6 +1,7 @@
 #include "topics/circle-measures/MEquationsCircleOptions.h"
 
 #include "VnUi_MEquationsCircleOptions.h"
+#include "dialogs/VnWriteControls.h"
 #include "dialogs/exchange/MDataExchange.h"
 
 #include <QtCore/QCoreApplication>
@@ -43,7 +44,7 @@ void MEquationsCircleOptions::updateControls()
     UpdateData(true);
     m_form->IDC_CENTER->setEnabled(m_options.givenKind !=
                                    MEquationsCircleOptionBlock::quadrantAndTangentLines);
-    UpdateData(false);
+    vnWriteControls(*this);
 }
 
 void MEquationsCircleOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #include "topics/circle-measures/MNameArcsCentralAnglesOptions.h"
 
 #include "VnUi_MNameArcsCentralAnglesOptions.h"
+#include "dialogs/VnWriteControls.h"
 #include "dialogs/exchange/MDataExchange.h"
 
 MNameArcsCentralAnglesOptions::MNameArcsCentralAnglesOptions(QWidget* parent)
@@ -37,7 +38,7 @@ void MNameArcsCentralAnglesOptions::updateControls()
 {
     // Reading the controls applies the rule (clampFields); writing them back checks "2" when it acted.
     UpdateData(true);
-    UpdateData(false);
+    vnWriteControls(*this);
 }
 
 void MNameArcsCentralAnglesOptions::optionsChanged()

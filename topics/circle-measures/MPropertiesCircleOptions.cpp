@@ -1,6 +1,7 @@
 #include "topics/circle-measures/MPropertiesCircleOptions.h"
 
 #include "VnUi_MPropertiesCircleOptions.h"
+#include "dialogs/VnWriteControls.h"
 #include "dialogs/exchange/MDataExchange.h"
 
 MPropertiesCircleOptions::MPropertiesCircleOptions(QWidget* parent)
@@ -40,7 +41,7 @@ void MPropertiesCircleOptions::updateControls()
     const bool sketch = m_options.sketchGraph != 0;
     m_form->IDC_PROVIDEGAPH->setEnabled(sketch);
     m_form->IDC_MARKCENTER->setEnabled(sketch);
-    UpdateData(false);
+    vnWriteControls(*this);
 }
 
 void MPropertiesCircleOptions::optionsChanged()

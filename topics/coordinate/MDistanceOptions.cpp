@@ -1,6 +1,7 @@
 #include "topics/coordinate/MDistanceOptions.h"
 
 #include "VnUi_MDistanceOptions.h"
+#include "dialogs/VnWriteControls.h"
 #include "dialogs/exchange/CDataExchange.h"
 #include "dialogs/exchange/MDataExchange.h"
 
@@ -70,7 +71,7 @@ void MDistanceOptions::updateControls()
     m_form->IDC_DECIMALS->setEnabled(!graph);
     if (m_options.numberFormat == 2) {
         m_options.answerForm = 1;
-        UpdateData(false);
+        vnWriteControls(*this);
     }
     m_form->IDC_EXACT->setEnabled(m_options.numberFormat != 2);
     m_form->IDC_DECIMAL->setEnabled(m_options.numberFormat != 2);

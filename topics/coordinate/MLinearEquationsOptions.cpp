@@ -1,6 +1,7 @@
 #include "topics/coordinate/MLinearEquationsOptions.h"
 
 #include "VnUi_MLinearEquationsOptions.h"
+#include "dialogs/VnWriteControls.h"
 #include "dialogs/exchange/MDataExchange.h"
 
 MLinearEquationsOptions::MLinearEquationsOptions(QWidget* parent)
@@ -48,7 +49,7 @@ void MLinearEquationsOptions::updateControls()
     m_form->IDC_TWOPOINTS->setEnabled(true);
     m_form->IDC_POINTPARALLEL->setEnabled(true);
     m_form->IDC_POINTPERP->setEnabled(true);
-    UpdateData(false);
+    vnWriteControls(*this);
 }
 
 void MLinearEquationsOptions::optionsChanged()

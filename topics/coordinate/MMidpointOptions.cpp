@@ -1,6 +1,7 @@
 #include "topics/coordinate/MMidpointOptions.h"
 
 #include "VnUi_MMidpointOptions.h"
+#include "dialogs/VnWriteControls.h"
 #include "dialogs/exchange/MDataExchange.h"
 
 MMidpointOptions::MMidpointOptions(QWidget* parent)
@@ -49,7 +50,7 @@ void MMidpointOptions::updateControls()
     m_form->IDC_DECIMALS->setEnabled(!graph);
     if (m_options.numberFormat == 2) {
         m_options.answerForm = 1;
-        UpdateData(false);
+        vnWriteControls(*this);
     }
     m_form->IDC_EXACT->setEnabled(m_options.numberFormat != 2);
     m_form->IDC_DECIMAL->setEnabled(m_options.numberFormat != 2);

@@ -1,6 +1,7 @@
 #include "topics/coordinate/MTransformationsOptions.h"
 
 #include "VnUi_MTransformationsOptions.h"
+#include "dialogs/VnWriteControls.h"
 #include "dialogs/exchange/MDataExchange.h"
 
 MTransformationsOptions::MTransformationsOptions(QWidget* parent)
@@ -51,7 +52,7 @@ void MTransformationsOptions::updateControls()
         radio->setEnabled(o.reflections == 1);
     for (auto* radio : {m_form->IDC_WORDS, m_form->IDC_ARROWNOT, m_form->IDC_DISPLACEMENT})
         radio->setEnabled(o.translations == 1);
-    UpdateData(false);
+    vnWriteControls(*this);
 }
 
 void MTransformationsOptions::optionsChanged()

@@ -1,6 +1,7 @@
 #include "topics/segments/MGeometricDiagramsOptions.h"
 
 #include "VnUi_MGeometricDiagramsOptions.h"
+#include "dialogs/VnWriteControls.h"
 #include "dialogs/exchange/MDataExchange.h"
 
 MGeometricDiagramsOptions::MGeometricDiagramsOptions(QWidget* parent)
@@ -38,7 +39,7 @@ void MGeometricDiagramsOptions::updateControls()
     // Reading the controls applies the rule to the options (the block's own adjustment); writing them
     // back checks the boxes it switched on.
     UpdateData(true);
-    UpdateData(false);
+    vnWriteControls(*this);
 }
 
 void MGeometricDiagramsOptions::optionsChanged()
