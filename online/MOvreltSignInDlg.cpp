@@ -99,6 +99,26 @@ MOvreltSignInDlg::MOvreltSignInDlg(QWidget* parent)
     connect(m_watcher, &MSystemWatcher::paletteChanged, this, &MOvreltSignInDlg::refreshFieldColors);
     m_aboutLabel->installEventFilter(this);
     m_signUpLabel->installEventFilter(this);
+    if (!serviceAvailable())
+        showUnavailable();
+}
+
+bool MOvreltSignInDlg::serviceAvailable() const
+{
+    const MOvreltInterface* client = g.ovreltInterface();
+    return client && client->isConfigured();
+}
+
+void MOvreltSignInDlg::showUnavailable()
+{
+    // Without the service's settings no password could ever be right: say so instead of blaming it.
+    const QString message =
+        signInText("Tandrel is not available in this copy of the program: the online service is not set up.");
+    m_message->setAccessibleName(signInText("Information. %1").arg(message));
+    m_message->setText(message);
+    if (QPushButton* ok = m_buttonBox->button(QDialogButtonBox::Ok))
+        ok->setEnabled(false);
+    growToFitMessage();
 }
 
 void MOvreltSignInDlg::setEmail(const QString& email)
@@ -113,6 +133,10 @@ void MOvreltSignInDlg::on_buttonBox_accepted()
     MOvreltInterface* client = g.ovreltInterface();
     if (!client)
         return;
+    if (!client->isConfigured()) {
+        showUnavailable();
+        return;
+    }
     m_buttonBox->setEnabled(false);
     QString email = m_emailEdit->text();
     QString password = m_passwordEdit->text();
@@ -148,6 +172,11 @@ void MOvreltSignInDlg::doneSignIn(bool success, MOvreltInterface::SignInNextStep
     m_buttonBox->setEnabled(true);
     m_message->setAccessibleName(signInText("Information. %1").arg(message));
     m_message->setText(message);
+    growToFitMessage();
+}
+
+void MOvreltSignInDlg::growToFitMessage()
+{
     layout()->activate();
     const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
     if (needed > height())

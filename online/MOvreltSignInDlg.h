@@ -35,6 +35,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The client exists and has the settings the service needs.
+    bool serviceAvailable() const;
+    // Says that signing in cannot work in this copy and disables OK.
+    void showUnavailable();
+    // Grows the dialog, keeping its width, when the message needs more lines; it never shrinks here.
+    void growToFitMessage();
     void openAboutPage();
     void openSignUpPage();
     void refreshFieldColors();

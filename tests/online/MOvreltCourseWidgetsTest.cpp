@@ -137,11 +137,39 @@ TEST_F(OnlineWidgetTest, CourseListRefreshesKeepsItsSelectionAndActsOnlyOnItsOwn
     EXPECT_EQ(bodyOf(server.requests().constLast()).value(QStringLiteral("numSemesters")).toInt(), 2);
 }
 
+// A copy without the service's settings says so at once instead of blaming the password, and sends nothing.
+TEST_F(OnlineWidgetTest, SignInDialogSaysWhenTheServiceIsNotSetUp)
+{
+    vnClearServiceConfig();
+    MOvreltSignInDlg dialog(nullptr);
+    QPushButton* ok = dialog.buttonBox()->button(QDialogButtonBox::Ok);
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_TRUE(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->isEnabled());
+    EXPECT_TRUE(dialog.messageLabel()->text().startsWith(
+        QStringLiteral("Tandrel is not available in this copy of the program")));
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(dialog.messageLabel()->height(),
+              dialog.messageLabel()->heightForWidth(dialog.messageLabel()->width()))
+        << "the whole message shows";
+    saveTestPicture(dialog, "sign-in-dialog-not-set-up");
+    dialog.hide();
+
+    dialog.emailEdit()->setText(QStringLiteral("a@b.org"));
+    dialog.passwordEdit()->setText(QStringLiteral("secret"));
+    dialog.on_buttonBox_accepted();
+    EXPECT_TRUE(dialog.messageLabel()->text().startsWith(QStringLiteral("Tandrel is not available")));
+    EXPECT_TRUE(dialog.emailEdit()->styleSheet().isEmpty()) << "nothing the teacher typed is wrong";
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
 TEST_F(OnlineWidgetTest, SignInDialogReportsRefusalsAndClosesOnSuccess)
 {
     MOvreltSignInDlg dialog(nullptr);
     dialog.setEmail(QString());
     EXPECT_TRUE(dialog.emailEdit()->styleSheet().isEmpty());
+    EXPECT_TRUE(dialog.messageLabel()->text().isEmpty()) << "a configured copy opens without a message";
+    EXPECT_TRUE(dialog.buttonBox()->button(QDialogButtonBox::Ok)->isEnabled());
 
     server.enqueue(VnTestHttpReply::json(400, "{\"nextStep\":\"update-app\"}"));
     dialog.emailEdit()->setText(QStringLiteral("a@b.org"));
