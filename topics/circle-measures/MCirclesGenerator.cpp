@@ -50,6 +50,32 @@ MExpression circlesTimesPi(double value)
 
 } // namespace
 
+int MCirclesOptionBlock::findCodeOfGiven(int givenMeasure)
+{
+    switch (givenMeasure) {
+    case 1:
+    case 3:
+        return 2;
+    case 2:
+    case 4:
+        return 3;
+    case 5:
+        return 1;
+    case 6:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+void MCirclesOptionBlock::adjust(MCirclesOptionBlock& o)
+{
+    // The teacher's given measure stays; the area is asked instead, or the circumference when the area is
+    // given.
+    if (o.findMeasure == findCodeOfGiven(o.givenMeasure))
+        o.findMeasure = o.givenMeasure == 6 ? 1 : 0;
+}
+
 double getApproxPiValue(int piChoice)
 {
     if (piChoice == 1)
@@ -273,7 +299,7 @@ MQuestion* MCirclesGenerator::generate()
     }
     m_description += givenTexts[o.givenMeasure];
     if (o.givenMeasure == 0 && find <= 1)
-        m_directions += "  Round you measurement to the nearest tenth.";
+        m_directions += "  Round your measurement to the nearest tenth.";
     else if (o.rounding != 0 && (o.givenMeasure >= 5 || find <= 1))
         m_directions += piSentences[o.piChoice];
     m_directions += roundingSentences[o.rounding];

@@ -36,6 +36,13 @@ struct MCirclesOptionBlock
         };
         return fields;
     }
+
+    // The findMeasure code of what givenMeasure shows (the radius for a diagram with the radius labelled),
+    // -1 for a diagram to measure.
+    static int findCodeOfGiven(int givenMeasure);
+    // The dialog's rule, which a stored record obeys too: the asked measure is never the given one (every
+    // answer would be the number shown).
+    static void adjust(MCirclesOptionBlock& o);
 };
 
 // Pi for rounded answers: 3.14 for 1, 22/7 for 2, 3.141592654 for anything else.

@@ -39,16 +39,20 @@ void MCirclesOptions::updateControls()
     m_form->rangeLabel->setText(QString::asprintf("%i", set ? set->getRange() : 13));
     const int given = m_options.givenMeasure;
     const int find = m_options.findMeasure;
-    m_form->IDC_FINDRADIUS->setEnabled(given != 1 && given != 3);
-    m_form->IDC_FINDDIAMETER->setEnabled(given != 2 && given != 4);
-    m_form->IDC_FINDCIRCUMFERENCE->setEnabled(given != 5);
-    m_form->IDC_FINDAREA->setEnabled(given != 6);
-    m_form->IDC_AREA->setEnabled(find != 0);
-    m_form->IDC_CIRCUMFERENCE->setEnabled(find != 1);
-    m_form->IDC_RADIUS->setEnabled(find != 2);
-    m_form->IDC_RADIUSDIAG->setEnabled(find != 2);
-    m_form->IDC_DIAMETER->setEnabled(find != 3);
-    m_form->IDC_DIAMDIAG->setEnabled(find != 3);
+    const int givenAsFind = MCirclesOptionBlock::findCodeOfGiven(given);
+    m_form->IDC_FINDRADIUS->setEnabled(givenAsFind != 2);
+    m_form->IDC_FINDDIAMETER->setEnabled(givenAsFind != 3);
+    m_form->IDC_FINDCIRCUMFERENCE->setEnabled(givenAsFind != 1);
+    m_form->IDC_FINDAREA->setEnabled(givenAsFind != 0);
+    const auto givenUsable = [find](int candidate) {
+        return MCirclesOptionBlock::findCodeOfGiven(candidate) != find;
+    };
+    m_form->IDC_AREA->setEnabled(givenUsable(6));
+    m_form->IDC_CIRCUMFERENCE->setEnabled(givenUsable(5));
+    m_form->IDC_RADIUS->setEnabled(givenUsable(3));
+    m_form->IDC_RADIUSDIAG->setEnabled(givenUsable(1));
+    m_form->IDC_DIAMETER->setEnabled(givenUsable(4));
+    m_form->IDC_DIAMDIAG->setEnabled(givenUsable(2));
     m_form->IDC_SCALE->setEnabled(true);
     // A measured radius has tenths: its answers are rounded.
     m_form->IDC_ROUNDEXACT->setEnabled(given != 0);

@@ -136,9 +136,8 @@ TEST(MCirclesGenerator, RecordsVersionsPresetAndTexts)
     } rows[] = {
         {{0, 0, 2, 0, 4, 1},
          "Find the area by measuring with centimeters: ",
-         "Find the area of each by measuring.  Use centimeters.  Round you measurement to the nearest tenth. "
-         " "
-         "Round your answer to the nearest tenth.",
+         "Find the area of each by measuring.  Use centimeters.  "
+         "Round your measurement to the nearest tenth.  Round your answer to the nearest tenth.",
          "Circles: Finding Area by Measurement"},
         {{0, 0, 1, 2, 4, 0},
          "Find the radius by measuring with centimeters: ",
@@ -281,6 +280,51 @@ TEST(MCirclesGenerator, Population)
         }
     }
     EXPECT_EQ(questions, int(sets.size()) * 4);
+}
+
+// A stored record that asks for the measure it gives would print questions whose answer is the number
+// shown; it reads back as the dialog allows it, with the area (or, the area given, the circumference) asked.
+TEST(MCirclesGenerator, StoredRecordsNeverAskForTheGivenMeasure)
+{
+    const struct
+    {
+        const char* name;
+        int given;
+        int find;
+        int expectedFind;
+    } rows[] = {
+        {"diagram with radius, find radius", 1, 2, 0},
+        {"radius, find radius", 3, 2, 0},
+        {"diagram with diameter, find diameter", 2, 3, 0},
+        {"diameter, find diameter", 4, 3, 0},
+        {"circumference, find circumference", 5, 1, 0},
+        {"area, find area", 6, 0, 1},
+        {"circumference, find area", 5, 0, 0},
+        {"diagram to measure, find circumference", 0, 1, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MCirclesGenerator set;
+        set.m_options = CirclesGeneratorOptions{0, row.given, 2, row.find, 4, 0};
+        std::unique_ptr<MCirclesGenerator> stored = reloadedCopy(set);
+        EXPECT_EQ(stored->m_options.givenMeasure, row.given);
+        EXPECT_EQ(stored->m_options.findMeasure, row.expectedFind);
+        MCirclesOptions* dialog = stored->getDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->openHeadless();
+        const char* const finds[] = {"IDC_FINDAREA", "IDC_FINDCIRCUMFERENCE", "IDC_FINDRADIUS",
+                                     "IDC_FINDDIAMETER"};
+        auto* asked = dialog->findChild<QRadioButton*>(QLatin1String(finds[row.expectedFind]));
+        ASSERT_NE(asked, nullptr);
+        EXPECT_TRUE(asked->isChecked());
+        EXPECT_TRUE(asked->isEnabled()) << "the dialog allows what the record holds";
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(stored->generate()));
+            ASSERT_NE(q, nullptr);
+            EXPECT_EQ(q->getID()[3], row.expectedFind);
+        }
+    }
 }
 
 TEST(MCirclesOptions, RulesPresetsAndForm)
