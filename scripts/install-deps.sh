@@ -10,7 +10,7 @@ packages=(
     zlib1g-dev libgtest-dev googletest libbenchmark-dev
     python3 python3-fonttools
     fonts-urw-base35 fonts-stix fonts-croscore fonts-liberation fontconfig
-    qpdf poppler-utils libxml2-utils librsvg2-bin
+    qpdf poppler-utils libxml2-utils librsvg2-bin wamerican
     xvfb xdotool imagemagick x11-utils locales
     "$@"
 )

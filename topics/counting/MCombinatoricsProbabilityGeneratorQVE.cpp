@@ -190,12 +190,14 @@ void MCombinatoricsProbabilityGeneratorQVE::pickScenarioChooseOrdered(CString& o
         const int m = getRandom(3, 8);
         n = m + 3;
         r = 3;
-        out.Format("A gardener has %s identical-looking tulip bulbs, of which each will produce a different color "
-                   "tulip.  %s of the colors are unknown, however one will become white, one will become yellow, and "
-                   "one will become pink.  %s plants them abitrarily in a row.  When the flowers start to bloom, "
-                   "what is the probability that the yellow one is first in the row, the white one is second, and "
-                   "the pink one is at the end of the row?",
-                   text(words(n)), text(capitalWords(m)), text(He));
+        out.Format(
+            "A gardener has %s identical-looking tulip bulbs, of which each will produce a different color "
+            "tulip.  %s of the colors are unknown; however, one will become white, one will become yellow, "
+            "and "
+            "one will become pink.  %s plants them arbitrarily in a row.  When the flowers start to bloom, "
+            "what is the probability that the yellow one is first in the row, the white one is second, and "
+            "the pink one is at the end of the row?",
+            text(words(n)), text(capitalWords(m)), text(He));
         break;
     }
     case 5:

@@ -182,16 +182,25 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioPermutation()
     case 8: {
         n = getRandom(3, 5);
         r = n;
-        const CString digits = pickRandomString("38175", "10962", "12345", "62413");
-        text.Format("You are setting the combination on a %s-digit lock.  You want to use the numbers %s but don't "
-                    "care what order they are in.",
-                    static_cast<const char*>(inWords(r)), static_cast<const char*>(digits.Mid(0, int(r))));
+        const CString digits = pickRandomString("38175", "10962", "12345", "62413").Mid(0, int(r));
+        // Written out one by one: "109" would read as a single number.
+        CString listed;
+        for (int i = 0; i < digits.GetLength(); ++i) {
+            if (i > 0)
+                listed += i + 1 == digits.GetLength() ? ", and " : ", ";
+            listed += digits.Mid(i, 1);
+        }
+        text.Format(
+            "You are setting the combination on a %s-digit lock.  You want to use the digits %s but don't "
+            "care what order they are in.",
+            static_cast<const char*>(inWords(r)), static_cast<const char*>(listed));
         break;
     }
     default:
         r = getRandom(7, 10);
         n = getRandom(int(r) + 1, 12);
-        text.Format("The batting order for %s players on a %li person team.", static_cast<const char*>(inWords(r)), long(n));
+        text.Format("The batting order for %s players on a team of %li.",
+                    static_cast<const char*>(inWords(r)), long(n));
         break;
     }
     m_numItems = n;
@@ -232,7 +241,7 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioCombination()
     case 4:
         r = getRandom(3, 5);
         n = getRandom(8, 20);
-        text.Format("%li out of %li students will ride in a car instead of a van", long(r), long(n));
+        text.Format("%li out of %li students will ride in a car instead of a van.", long(r), long(n));
         break;
     case 5:
         r = getRandom(6, 8);
@@ -278,7 +287,7 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioCombination()
     default:
         r = getRandom(7, 10);
         n = getRandom(int(r) + 1, 12);
-        text.Format("Selecting which %s players will be in the batting order on a %li person team.",
+        text.Format("Selecting which %s players will be in the batting order on a team of %li.",
                     static_cast<const char*>(inWords(r)), long(n));
         break;
     }

@@ -224,7 +224,7 @@ void MNetsOfSolidsGenerator::setDirectionsAndDescription(MExpQuestion* question)
         {"Sketch the solid.  Label the same measurements: ",
          "Sketch the solid that can be created from each net.  Label the measurements given.",
          "Sketching a Solid Given a Net, With Measurements"},
-        {"Sketch the solid that can be made: ", "Sketch that solid that can be created from each net.",
+        {"Sketch the solid that can be made: ", "Sketch the solid that can be created from each net.",
          "Sketching a Solid Given a Net"},
     };
     int row = m_live.complexity;

@@ -342,7 +342,7 @@ Scenario manyIndependentEvents(int number)
                           ? "You flip a coin %s times.  The coin lands heads-up the first %s times and then "
                             "lands tails-up the remaining %s times."
                           : "You roll a fair six-sided die %s times.  The die shows an even number the first "
-                            "%s time and an odd number the remaining %s times.",
+                            "%s times and an odd number the remaining %s times.",
                       (const char*)W(h + k), (const char*)W(h), (const char*)W(k));
         s.probability = MExpression(1) / P(MExpression(2), h + k);
         s.counts[0] = h;
@@ -356,10 +356,10 @@ Scenario manyIndependentEvents(int number)
         const int k = draw(number == 5 ? 1 : 2, n);
         s.text.Format(number == 5
                           ? "A spinner has an equal chance of landing on each of its %s numbered regions.  "
-                            "You spin %s times.  Each spins lands in region %s."
+                            "You spin %s times.  Each spin lands in region %s."
                           : "A spinner has an equal chance of landing on each of its %s numbered regions.  "
                             "You spin %s times.  The first spin lands in region one and the remaining spins "
-                            "lands in region %s.",
+                            "land in region %s.",
                       (const char*)W(n), (const char*)W(spins), (const char*)W(k));
         s.probability = P(R(1, n), spins);
         s.counts[0] = n;
@@ -421,7 +421,7 @@ Scenario manyIndependentEvents(int number)
                             "times, the fruit is an apple."
                           : "A basket contains %s apples and %s peaches.  Three times, you randomly select "
                             "a piece of fruit, return it to the basket, and then mix the fruit.  The first "
-                            "time, you get an apple.  Then second and third times, you get peaches.",
+                            "time, you get an apple.  The second and third times, you get peaches.",
                       (const char*)W(a), (const char*)W(p));
         const int later = number == 12 ? a : p;
         s.probability = R(a, a + p) * R(later, a + p) * R(later, a + p);
@@ -435,10 +435,10 @@ Scenario manyIndependentEvents(int number)
         const int d = draw(4, 8);
         s.text.Format(number == 14
                           ? "There are %s nickels and %s dimes in your pocket.  Three times, you randomly "
-                            "pick a coin out of your pocket, return it to your pocket, and then mix-up the "
+                            "pick a coin out of your pocket, return it to your pocket, and then mix up the "
                             "change in your pocket.  All three times, the coin is a nickel."
                           : "There are %s nickels and %s dimes in your pocket.  Three times, you randomly "
-                            "pick a coin out of your pocket, return it to your pocket, and then mix-up the "
+                            "pick a coin out of your pocket, return it to your pocket, and then mix up the "
                             "change in your pocket.  The first time, the coin is a nickel.  The second "
                             "time, it's a dime.  The third time, it's a nickel.",
                       (const char*)W(n), (const char*)W(d));
@@ -577,7 +577,7 @@ Scenario manyDependentEvents(int number)
          {1, 1, 2},
          "There are %s nickels, %s dimes, and %s quarters in your pocket.  You randomly pick three coins and "
          "place "
-         "them on a counter.  The first two coins are a dimes, and the third is a quarter."},
+         "them on a counter.  The first two coins are dimes, and the third is a quarter."},
         {3,
          5,
          false,

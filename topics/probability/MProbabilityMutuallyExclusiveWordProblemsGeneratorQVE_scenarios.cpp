@@ -284,7 +284,7 @@ MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE::drawMutuallyExclusive()
     switch (s.number) {
     case 1:
         exclusiveScenarioTwoDifferent(6, m, M);
-        s.text.Format("You roll a fair six-sided die.  The die shows a %s or a %s", (const char*)W(m),
+        s.text.Format("You roll a fair six-sided die.  The die shows a %s or a %s.", (const char*)W(m),
                       (const char*)W(M));
         s.probability = R(1, 3);
         s.values[0] = 6;

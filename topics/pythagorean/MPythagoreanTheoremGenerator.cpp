@@ -383,7 +383,7 @@ void MPythagoreanTheoremGenerator::setDirectionsAndDescription(MExpQuestion*)
                                                     "is the hypotenuse.  Sides [a] and [b] are the "
                                                     "legs."},
         {"State if each triangle is a right triangle.",
-         "State if the three sides lengths form a right triangle."},
+         "State if the three side lengths form a right triangle."},
         {"State if each triangle is acute, obtuse, or right.",
          "State if the three side lengths form an acute, obtuse, or right triangle."},
     };

@@ -128,7 +128,7 @@ void MRhombusesKitesWithRightTrianglesGenerator::setDirectionsAndDescription(MEx
                                           " with Inverse Trigonometric Functions"};
     m_directions =
         o.complexity == 2
-            ? "Find the measure of the angle indicated.  Round your answer to the nearest tenth degree."
+            ? "Find the measure of the angle indicated.  Round your answer to the nearest tenth of a degree."
             : "Find the measure of the line segment indicated.";
     m_description = noun + methods[o.complexity];
     if (question)

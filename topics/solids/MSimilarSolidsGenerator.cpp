@@ -319,7 +319,7 @@ void MSimilarSolidsGenerator::setDirectionsAndDescription(MExpQuestion* question
             directions = "Are the two figures similar?  If so, state the " + term + ".";
             description = "Similar Solids: Decide if Similar + Find " + capital;
         } else {
-            own = "Determine if the two figures similar: ";
+            own = "Determine if the two figures are similar: ";
             directions = "Determine if each pair of solids is similar.";
             description = "Similar Solids: Decide if Similar";
         }

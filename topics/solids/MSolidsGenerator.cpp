@@ -425,8 +425,8 @@ CString MSolidsGenerator::getDescription() const
         break;
     case 9:
         if (complexity == 1)
-            text.Format("A rectangluar pyramid of height %g %s measuring %g %s and %g %s along the base.", m_height,
-                        u, m_baseSide1, u, m_baseSide2, u);
+            text.Format("A rectangular pyramid of height %g %s measuring %g %s and %g %s along the base.",
+                        m_height, u, m_baseSide1, u, m_baseSide2, u);
         else
             text.Format("A rectangular pyramid measuring %g %s and %g %s along the base, with slant heights of %g "
                         "%s and %g %s, respectively.",
@@ -466,7 +466,7 @@ CString MSolidsGenerator::getDescription() const
             text.Format("A sphere with a diameter of %g %s.", 2 * m_radius, u);
         break;
     default:
-        text = "A description for this figure is not avilable.";
+        text = "A description for this figure is not available.";
         break;
     }
     return text;

@@ -178,7 +178,7 @@ bool MTriangleCentroidGenerator::createProblem(MMathList& question, MMathList& a
 void MTriangleCentroidGenerator::setDirectionsAndDescription(MExpQuestion* question)
 {
     if (live().complexity == 0) {
-        m_directions = "Find coordinates of the centroid of each triangle.";
+        m_directions = "Find the coordinates of the centroid of each triangle.";
         m_description = "Finding the Centroid of a Triangle Given a Graph";
     } else {
         m_directions = "Find the coordinates of the centroid of each triangle given the three vertices.";

@@ -9,6 +9,7 @@
 #include "topics/common/TopicTestSupport.h"
 #include "topics/counting/CountingTestSupport.h"
 
+#include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QRadioButton>
@@ -94,6 +95,14 @@ TEST(MCombinatoricsWordProblemsGenerator, Population)
                     EXPECT_TRUE(count >= 1 && count <= INT_MAX) << count;
                     EXPECT_EQ(q->getSpaceTrailing(), 480);
                     EXPECT_EQ(wrappedText(q->getQuestion()).simplified(), QString(set.m_scenarioText).simplified());
+                    if (!combination && id[2] == 8) {
+                        // The lock's digits are listed one by one, never run together into one number.
+                        static const QRegularExpression digits(
+                            QStringLiteral("use the digits ((\\d, )+and \\d) but"));
+                        const QRegularExpressionMatch listed = digits.match(QString(set.m_scenarioText));
+                        ASSERT_TRUE(listed.hasMatch()) << QString(set.m_scenarioText).toStdString();
+                        EXPECT_EQ(listed.captured(1).count(QRegularExpression(QStringLiteral("\\d"))), r);
+                    }
 
                     MMathList answer;
                     q->getAnswer(answer);

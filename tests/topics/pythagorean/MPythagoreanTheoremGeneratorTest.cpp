@@ -348,7 +348,7 @@ TEST(MPythagoreanTheoremGenerator, DirectionsAndText)
     } rows[] = {
         {1, 0, "State if each triangle is a right triangle.",
          "Converse of The Pythagorean Theorem, Diagram Given"},
-        {1, 1, "State if the three sides lengths form a right triangle.",
+        {1, 1, "State if the three side lengths form a right triangle.",
          "Converse of The Pythagorean Theorem, Side Lengths Given"},
         {2, 0, "State if each triangle is acute, obtuse, or right.",
          "Pythagorean Theorem, Acute, Right, or Obtuse, Diagram Given"},

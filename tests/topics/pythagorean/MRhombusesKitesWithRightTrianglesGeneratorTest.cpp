@@ -224,7 +224,7 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
             EXPECT_EQ(QString(set.m_description), QString(nouns[o.shapeKind]) + methods[o.complexity]);
             EXPECT_EQ(QString(q->m_directions), o.complexity == 2
                                                     ? "Find the measure of the angle indicated.  "
-                                                      "Round your answer to the nearest tenth degree: "
+                                                      "Round your answer to the nearest tenth of a degree: "
                                                     : "Find the measure of the line segment indicated: ");
 
             // The shown figure: A to D its first four corners, E where the diagonals cross, AC level or
