@@ -148,13 +148,18 @@ TEST(MAddGraphDialogsTest, DisabledAddAnotherLinkDoesNotLookClickable)
         }
         return count;
     };
+    // Neither coloured nor underlined: no anchor is left while disabled.
+    const auto isLink = [&] { return link->text().contains(QStringLiteral("<a ")); };
     ASSERT_FALSE(dialog.answerRows()->isEnabled());
     EXPECT_EQ(linkColouredPixels(), 0);
+    EXPECT_FALSE(isLink());
     click(dialog, "workShape");
     ASSERT_TRUE(link->isEnabled());
     EXPECT_GT(linkColouredPixels(), 0);
+    EXPECT_TRUE(isLink());
     click(dialog, "partOfQuestion");
     EXPECT_EQ(linkColouredPixels(), 0);
+    EXPECT_FALSE(isLink());
     EXPECT_EQ(link->accessibleName(), QStringLiteral("Add another"));
 }
 
