@@ -43,3 +43,9 @@ QRect VnTextMetrics::boundingRect(QChar c) const
 {
     return m_builtIn ? m_vn.boundingRect(c) : m_qt.boundingRect(c);
 }
+
+QRect VnTextMetrics::tightBoundingRect(QString const& text) const
+{
+    // The built-in rectangle is already the union of the glyph boxes.
+    return m_builtIn ? m_vn.boundingRect(text) : m_qt.tightBoundingRect(text);
+}

@@ -27,6 +27,8 @@ public:
     int height() const; // built-in: ascent + descent + 1, as Qt counts it
     QRect boundingRect(QString const& text) const;
     QRect boundingRect(QChar c) const;
+    // The ink of the text drawn at the origin (y down), from the glyphs of the face that draws it.
+    QRect tightBoundingRect(QString const& text) const;
 
 private:
     QFontMetrics m_qt;

@@ -145,6 +145,30 @@ void withFont(VnPainter* painter, QFont const& font, Draw draw)
     painter->setFont(previous);
 }
 
+// Draws a delimiter so that its ink fills the target box from bottom to top and stands centred in width.
+// The ink is the face's own: a substitute face (the symbol family is one on most systems) places its
+// braces and brackets differently in its line box than the face the box rules were made for.
+void drawDelimiterInk(VnPainter* painter, QFont const& font, QString const& text, CPoint const& point,
+                      MTextSize const& target, double width, double naturalWidth)
+{
+    QRectF ink;
+    withFont(painter, font, [&] { ink = QRectF(painter->fontMetrics().tightBoundingRect(text)); });
+    // A glyph without ink (a character the face lacks, a blank) leaves nothing to place.
+    if (ink.width() <= 0 || ink.height() <= 0 || target.height() <= 0 || width <= 0 || naturalWidth <= 0)
+        return;
+    double const sy = double(target.height()) / ink.height();
+    // Narrowed with its advance, as the width was worked out, but never wider than that width.
+    double const sx = std::min(width / naturalWidth, width / ink.width());
+    // Glyph coordinates have y down; the ink's top (negative, above the baseline) goes to the target's top.
+    double const originX = point.x + (width - sx * ink.width()) / 2 - sx * ink.left();
+    double const originY = double(point.y) + double(target.ascent()) + sy * ink.top();
+    painter->save();
+    painter->translate(originX, originY);
+    painter->scale(sx, -sy);
+    withFont(painter, font, [&] { painter->drawText(QPointF(0, 0), text); });
+    painter->restore();
+}
+
 } // namespace
 
 MTextSize appendToPD(VnPainter* painter, QFont const& font, QString const& text, CPoint& point,
@@ -196,7 +220,7 @@ MTextSize appendToPDStretched(VnPainter* painter, QFont* font, QString text, CPo
     MTextSize const natural = appendToPD(painter, *font, text, scratch, 1);
     std::int64_t const w0 = natural.width();
     std::int64_t const h0 = natural.height();
-    std::int64_t height = target.height();
+    std::int64_t const height = target.height();
     std::int64_t width = w0;
     if (h0 != 0)
         width += (w0 * height * widen / h0) / 100;
@@ -214,16 +238,14 @@ MTextSize appendToPDStretched(VnPainter* painter, QFont* font, QString text, CPo
     if (measureOnly)
         return result;
 
-    double cornerX = point.x;
-    double cornerY = double(point.y) + target.ascent();
     if (adjust) {
-        int const p = font->pixelSize();
-        int const a = symbol ? MulDiv(p, 300, 240) : MulDiv(p, 285, 240);
-        int const d = symbol ? a - p / 4 : a - MulDiv(p, 45, 225);
-        int const newHeight = MulDiv(int(height), a, d);
-        cornerY += roundToLong(newHeight - 1.015 * double(height));
-        height = newHeight;
+        drawDelimiterInk(painter, *font, text, point, target, double(scaledWidth), double(w0));
+        point.x += int(scaledWidth);
+        return result;
     }
+
+    double const cornerX = point.x;
+    double const cornerY = double(point.y) + target.ascent();
 
     // A glyph without extent (a font the built-in metrics do not know) leaves nothing to scale.
     if (w0 > 0 && h0 > 0 && scaledWidth != 0 && height != 0) {

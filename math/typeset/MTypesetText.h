@@ -18,9 +18,11 @@ MTextSize appendToPD(VnPainter* painter, QFont const& font, QString const& text,
                      int measureOnly);
 
 // Draws one glyph (bracket, brace, integral sign) scaled to the height of target, whose baseline starts
-// at point. adjust applies the bracket correction, widen (percent) lets the glyph grow in width as it
-// grows in height, angle slants it (degrees). Returns the glyph's width with the target's height and
-// descent.
+// at point. With adjust set the glyph is a delimiter: its ink, as the face that draws it has it, spans
+// the target from bottom to top and stands centred in the returned width; angle is then ignored.
+// Without it (integral signs) the glyph's line box is scaled into the target, slanted by angle (degrees).
+// widen (percent) lets the glyph grow in width as it grows in height. Returns the glyph's width with the
+// target's height and descent.
 MTextSize appendToPDStretched(VnPainter* painter, QFont* font, QString text, CPoint& point,
                               MTextSize const& target, int adjust, int measureOnly, int widen, double angle);
 

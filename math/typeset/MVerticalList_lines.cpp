@@ -48,22 +48,25 @@ SurroundGlyphs surroundGlyphs(int code)
     return table[code];
 }
 
-// Draws or measures one stretched bracket in the bracket colour; braces reach higher than the content.
+// Draws or measures one stretched bracket in the bracket colour; braces reach beyond the content, as far
+// above as below.
 long drawBracket(VnPainter* painter, const char* glyph, CPoint& at, const MTextSize& content, unsigned colour,
                  int measureOnly)
 {
     const bool brace = glyph[0] == '{' || glyph[0] == '}';
     MTextSize target = content;
-    if (brace)
-        target.setHeight(content.height() * 230 / 200);
+    if (brace) {
+        const long extra = content.height() * 30 / 200;
+        target = MTextSize(content.width(), content.height() + extra, content.descent() + extra / 2);
+    }
     painter->save();
     if (!measureOnly) {
         QPen pen(painter->pen());
         pen.setColor(QColor(int(colour & 0xff), int((colour >> 8) & 0xff), int((colour >> 16) & 0xff)));
         painter->setPen(pen);
     }
-    const MTextSize box = appendToPDStretched(painter, setBaseFont(), QString::fromLatin1(glyph), at, target,
-                                              brace ? 0 : 1, measureOnly, 15, 0);
+    const MTextSize box = appendToPDStretched(painter, setBaseFont(), QString::fromLatin1(glyph), at, target, 1,
+                                              measureOnly, 15, 0);
     painter->restore();
     return box.width();
 }

@@ -21,6 +21,7 @@
 #include "ridoreva/elements/MSvgElement.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -344,11 +345,28 @@ bool MShape::getFigureExtents(int& minX, int& maxX, int& minY, int& maxY) const
     return getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0);
 }
 
+// The grey a topic draws a given figure in under its answer, for comparison.
+constexpr unsigned int givenFigureGrey = 0x828282;
+
 void MShape::changeToRed()
 {
+    // A given figure shown under its answer for comparison stays grey: red would claim it as answer.
+    std::vector<MShape*> given;
+    const std::function<void(MShape&)> findGiven = [&](MShape& shape) {
+        for (MRidorevaElement* child : shape.m_children) {
+            auto* inner = dynamic_cast<MShape*>(child);
+            if (inner && inner->m_style.getColorRef() == givenFigureGrey)
+                given.push_back(inner);
+            else if (inner)
+                findGiven(*inner);
+        }
+    };
+    findGiven(*this);
     // Parts in the near-white 0xFFFEFE (erasing strokes, backgrounds) keep their colour.
     const unsigned int excepted = 0xFFFEFE;
     passDownColor(0x0000F0, &excepted, 1);
+    for (MShape* shape : given)
+        shape->passDownColor(givenFigureGrey, &excepted, 1);
 }
 
 CString MShape::getSpecialManualEditFormat() const

@@ -219,6 +219,36 @@ bool MLinearEquation::operator==(const MLinearEquation& other) const
     return (m_b == other.m_b && m_c == other.m_c) || (m_a == 0 && m_b == 0 && other.m_b == 0);
 }
 
+MLinearEquation MLinearEquation::lowestTerms() const
+{
+    // GCF answers 1 beside a zero, so the zeros are left out of the factor.
+    long factor = 0;
+    for (long const value : {m_a, m_b, m_c}) {
+        if (value != 0)
+            factor = factor == 0 ? (value < 0 ? negated(value) : value) : GCF(factor, value);
+    }
+    MLinearEquation reduced(m_a, m_b, m_c, 0);
+    if (factor >= 2) {
+        reduced.m_a /= factor;
+        reduced.m_b /= factor;
+        reduced.m_c /= factor;
+    }
+    long const lead = reduced.m_a != 0 ? reduced.m_a : reduced.m_b;
+    if (lead < 0) {
+        reduced.m_a = negated(reduced.m_a);
+        reduced.m_b = negated(reduced.m_b);
+        reduced.m_c = negated(reduced.m_c);
+    }
+    return reduced;
+}
+
+bool MLinearEquation::isSameLine(const MLinearEquation& other) const
+{
+    MLinearEquation const a = lowestTerms();
+    MLinearEquation const b = other.lowestTerms();
+    return a.m_a == b.m_a && a.m_b == b.m_b && a.m_c == b.m_c;
+}
+
 void MLinearEquation::getConstants(int& a, int& b, int& c) const
 {
     a = int(m_a);

@@ -36,6 +36,10 @@ public:
     // Lines without an x and a y term are equal whatever their constants.
     bool operator==(const MLinearEquation& other) const;
     bool operator!=(const MLinearEquation& other) const { return !(*this == other); }
+    // The same line whatever the factor: -3x = 0 and x = 0, -y = 5 and y = -5.
+    bool isSameLine(const MLinearEquation& other) const;
+    // Divided by the common factor of all three, the first non-zero coefficient positive.
+    MLinearEquation lowestTerms() const;
 
     void getConstants(int& a, int& b, int& c) const;
     // -A/B; not valid for a vertical line.

@@ -177,3 +177,25 @@ private:
     MTextSize m_size;
     int m_overhangLeft;
 };
+
+// The bands of ink of a picture, top to bottom: runs of rows with a dark pixel, told apart by at least
+// clearRows rows without one (closer runs, such as the dot over an i, join their band).
+inline int inkBands(QImage const& picture, int clearRows)
+{
+    QImage const image = picture.convertToFormat(QImage::Format_RGB32);
+    int bands = 0;
+    int blankRun = clearRows;
+    for (int y = 0; y < image.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < image.width() && !inked; ++x)
+            inked = qGray(image.pixel(x, y)) < 200;
+        if (!inked) {
+            ++blankRun;
+            continue;
+        }
+        if (blankRun >= clearRows)
+            ++bands;
+        blankRun = 0;
+    }
+    return bands;
+}

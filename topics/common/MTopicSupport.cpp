@@ -98,7 +98,8 @@ void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::
             ++next;
     }
     for (long value = first; next <= 4 && value <= last; ++value) {
-        if (question->setChoice(next, fallback(value), 0))
+        const MMathList candidate = fallback(value);
+        if (candidate.count() > 0 && question->setChoice(next, candidate, 0))
             ++next;
     }
 }

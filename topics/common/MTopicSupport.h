@@ -44,8 +44,8 @@ bool drawProblemWithin(int attempts, int* ids, const std::function<bool()>& draw
 // A list holding the one expression, as question text or choice.
 MMathList expressionList(const MExpression& e);
 // Wrong choices from slot `next` up to slot 4: drawn ones first (at most `rounds` draws, an empty draw
-// skipped), then the fallbacks for the values first..last in order; the question refuses repeats, so the
-// fallbacks end the loop with distinct choices whatever the draws gave.
+// skipped), then the fallbacks for the values first..last in order (an empty one skipped); the question
+// refuses repeats, so the fallbacks end the loop with distinct choices whatever the draws gave.
 void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::function<MMathList()>& draw,
                       long first, long last, const std::function<MMathList(long)>& fallback);
 

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MLinearEquationsGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -268,13 +269,23 @@ MQuestion* MLinearEquationsGenerator::generate()
     question->setQuestion(text);
     question->setChoice(0, MMathList(MMathObject(answer)), 1);
 
-    // Each variant builds on the previous one, as the distractor point does.
+    // Each variant builds on the previous one, as the distractor point does. A wrong choice is shown in
+    // lowest terms and never lies on the answer's line or on another choice's line, whatever its form.
+    std::vector<MLinearEquation> shownLines{line};
+    const auto newLine = [&](const MLinearEquation& candidate) {
+        for (const MLinearEquation& shown : shownLines) {
+            if (candidate.isSameLine(shown))
+                return false;
+        }
+        shownLines.push_back(candidate);
+        return true;
+    };
     int next = 1;
     MLinearEquation variant = line;
     fillWrongChoices(
         question.get(), next, maxVariantDraws,
         [&]() {
-            variant = variant.getVariant(o.writeForm == 1 ? 1 : 0);
+            variant = variant.getVariant(o.writeForm == 1 ? 1 : 0).lowestTerms();
             if (o.writeForm == 2) {
                 if (meetsChance(40))
                     std::swap(distractor.m_x, distractor.m_y);
@@ -287,12 +298,19 @@ MQuestion* MLinearEquationsGenerator::generate()
                 if (distractor == second)
                     distractor = first;
             }
+            // The point-slope form shows the line through the distractor point with the variant's slope.
+            const MLinearEquation shown =
+                o.writeForm == 2 ? MLinearEquation(distractor, variant.getSlope()) : variant;
+            if (!newLine(shown))
+                return MMathList();
             return MMathList(MMathObject(inForm(variant, o.writeForm, distractor)));
         },
         1, 40,
         [&](long k) {
             // Lines of other slopes through the first point, in the asked form.
             const MLinearEquation other(first, MExpression(k % 2 ? -(k + 1) / 2 : k / 2 + 1));
+            if (!newLine(other))
+                return MMathList();
             return MMathList(MMathObject(inForm(other, o.writeForm, first)));
         });
     question->scrambleChoices(1);

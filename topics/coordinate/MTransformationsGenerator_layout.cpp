@@ -20,6 +20,7 @@ constexpr double transformAnswerPlaneSide = 1872;
 constexpr int transformWrapWidth = 4320;
 constexpr unsigned int transformBlue = 0xFF0000;
 constexpr unsigned int transformRed = 0x0000FF;
+// Shown answers leave parts in this grey as they are (MShape::changeToRed).
 constexpr unsigned int transformGrey = 0x828282;
 
 MRidorevaGraph* transformPlane(double side, const char* name)

@@ -50,9 +50,12 @@ int drawTransversalAngle(int problemKind)
     return angle;
 }
 
+// At the size of the figure's other labels, as the expression labels beside it are.
 MLabel angleMeasureLabel(const MExpression& measure)
 {
-    return MLabel(formatAngleMeasureExp(measure, 1), MPoint(0, 0), 68, "");
+    MMathList text = formatAngleMeasureExp(measure, 1);
+    text.setBaseFontSize(-20 * 9);
+    return MLabel(text, MPoint(0, 0), 68, "");
 }
 
 } // namespace

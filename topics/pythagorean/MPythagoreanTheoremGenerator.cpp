@@ -279,10 +279,11 @@ MTriangle* MPythagoreanTheoremGenerator::drawDiagram()
     const Options o = live();
     const double a = pythagoreanValue(m_sideA);
     const double b = pythagoreanValue(m_sideB);
-    const double h = std::sqrt(a * a + b * b);
+    // The missing side's figure is the right triangle on the legs; a triangle to classify is drawn from its
+    // three sides, so that its picture never shows a square corner the answer denies.
+    const double h = o.complexity == 0 ? std::sqrt(a * a + b * b) : pythagoreanValue(m_sideC);
     const MExpression* sides[] = {&m_sideA, &m_sideB, &m_sideC};
     for (int turn = 0; turn < maxDiagramTurns; ++turn) {
-        // Converse and classification drawings stay right-angled with the true lengths as labels.
         auto triangle = std::make_unique<MTriangle>(h, a, b, 1, CString());
         triangle->resizeToWidth(2000);
         triangle->rotateRandomlyToSide(30);

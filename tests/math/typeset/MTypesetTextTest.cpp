@@ -372,23 +372,44 @@ TEST(MTypesetText, StretchedGlyphIsScaledIntoTheTarget)
     }
 }
 
-TEST(MTypesetText, StretchedGlyphAdjustment)
+TEST(MTypesetText, AdjustedGlyphInkFillsTheTarget)
 {
-    RecordingSink sink;
-    VnPainter painter(&sink, 1, 1);
-    QFont font = fontOf("vorn-solvenna-1", 240);
-    CPoint point(0, 0);
-    MTextSize const target(0, 1000, 0);
-    appendToPDStretched(&painter, &font, QStringLiteral("["), point, target, 1, 0, 0, 0);
-    ASSERT_EQ(sink.calls.size(), 1);
-    // A = MulDiv(240, 285, 240) = 285, D = 285 - MulDiv(240, 45, 225) = 237, new height = 1203;
-    // the corner rises by 1203 - 1015 = 188 and the glyph is 1203 tall.
-    RecordingSink::Call const& call = sink.calls[0];
-    QPointF const topLeft = call.transform.map(call.rect.topLeft());
-    QPointF const bottomRight = call.transform.map(call.rect.bottomRight());
-    double const tolerance = 1203.0 / 274 + 1;
-    EXPECT_NEAR(topLeft.y(), 1000 + 188, tolerance);
-    EXPECT_NEAR(topLeft.y() - bottomRight.y(), 1203, tolerance);
+    struct Row
+    {
+        char const* name;
+        char const* family;
+        QString text;
+    };
+    Row const rows[] = {
+        {"bracket", "vorn-solvenna-1", QStringLiteral("[")},
+        {"parenthesis", "vorn-solvenna-1", QStringLiteral(")")},
+        // The symbol family's brace once hung a target's height below it.
+        {"symbol brace", "Symbol", QStringLiteral("{")},
+    };
+    for (Row const& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingSink sink;
+        VnPainter painter(&sink, 1, 1);
+        QFont font = fontOf(row.family, 240);
+        CPoint point(500, -2000);
+        MTextSize const target(0, 1000, 300);
+        MTextSize const box = appendToPDStretched(&painter, &font, row.text, point, target, 1, 0, 15, 0);
+        EXPECT_EQ(point.x, 500 + int(box.width()));
+        EXPECT_EQ(painter.worldTransform(), QTransform());
+        ASSERT_EQ(sink.calls.size(), 1);
+        RecordingSink::Call const& call = sink.calls[0];
+        EXPECT_EQ(call.name, QStringLiteral("drawTextPoint"));
+        QRectF const ink(VnFontMetrics::forDrawing(font).boundingRect(row.text));
+        ASSERT_FALSE(ink.isEmpty());
+        QRectF const placed = call.transform.mapRect(ink.translated(call.point));
+        // y is up: the ink's bottom edge sits on the target's bottom, its top on the target's top, within
+        // the one-unit rounding of the glyph box; it stands inside its width.
+        EXPECT_NEAR(placed.top(), -2000 - 300, 3);
+        EXPECT_NEAR(placed.bottom(), -2000 + 700, 3);
+        EXPECT_GE(placed.left(), 500 - 1);
+        EXPECT_LE(placed.right(), 500 + box.width() + 1);
+        EXPECT_NEAR(placed.left() - 500, 500 + box.width() - placed.right(), 2);
+    }
 }
 
 TEST(MTypesetText, StretchedGlyphWithoutExtentDrawsNothing)

@@ -347,6 +347,25 @@ TEST(MVerticalList, WordWrapOfPlainText)
     EXPECT_EQ(run->m_flags, unsigned(MFancyText::bold));
 }
 
+// "rotation 90° counterclockwise about the / origin" once wrapped with the second line's top on the
+// first line's baseline.
+TEST(MVerticalList, WrappedLinesKeepTheLineSpacing)
+{
+    for (const char* text : {"rotation 90\xC2\xB0 counterclockwise about the origin",
+                             "translation: 3 units right and 1 unit down, then a reflection in the y-axis",
+                             "a plain line with no descent\nthen one going down, and after it a third one"}) {
+        SCOPED_TRACE(text);
+        MVerticalList list(text, 4320);
+        ASSERT_GE(list.count(), 2);
+        MMathList page;
+        page.append(MMathObject(list));
+        // At twice the screen's scale a 12-point line is about 30 rows tall: lines stand 5 clear rows apart.
+        const QImage image = page.asImage(200, 0);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(inkBands(image, 5), list.count());
+    }
+}
+
 TEST(MVerticalList, PictureForThePersonLooking)
 {
     MMathList page;

@@ -363,3 +363,28 @@ TEST(MLinearEquation, GraphShowsTheLineInItsColour)
         EXPECT_EQ(parts.first()->m_style.getColorRef(), 0x00C800u);
     }
 }
+TEST(MLinearEquation, LowestTermsAndSameLine)
+{
+    struct Row
+    {
+        const char* name;
+        long a, b, c;
+        long lowest[3];
+    } const rows[] = {
+        {"negative lone x", -3, 0, 0, {1, 0, 0}},
+        {"negative lone y", 0, -1, -5, {0, 1, 5}},
+        {"common factor", 4, -6, 8, {2, -3, 4}},
+        {"leading sign", -2, 4, 0, {1, -2, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MLinearEquation line(row.a, row.b, row.c, 1);
+        const MLinearEquation lowest = line.lowestTerms();
+        EXPECT_EQ(lowest.m_a, row.lowest[0]);
+        EXPECT_EQ(lowest.m_b, row.lowest[1]);
+        EXPECT_EQ(lowest.m_c, row.lowest[2]);
+        EXPECT_TRUE(line.isSameLine(MLinearEquation(row.lowest[0] * 3, row.lowest[1] * 3, row.lowest[2] * 3, 0)));
+        EXPECT_FALSE(line.isSameLine(MLinearEquation(row.lowest[0], row.lowest[1], row.lowest[2] + 1, 0)));
+    }
+}
+

@@ -17,6 +17,7 @@
 
 #include <QtWidgets/QRadioButton>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -283,6 +284,43 @@ TEST(MLinearEquationsGenerator, Population)
             }
             ASSERT_GE(q->getAnswerIndex(), 0);
             EXPECT_TRUE(choices[size_t(q->getAnswerIndex())] == answer);
+        }
+    }
+}
+
+// Wrong choices once showed the answer's line again: "3x = 0" beside the answer "x = 0".
+TEST(MLinearEquationsGenerator, NoTwoChoicesAreOneLine)
+{
+    MLinearEquationsGenerator set;
+    for (int given = 0; given <= 9; ++given) {
+        for (int form = 0; form <= 2; ++form) {
+            set.m_options = LinearEquationsGeneratorOptions{1, given, form};
+            set.transferOptionsToDialog();
+            const LinearEquationsGeneratorOptions o = set.m_options;
+            for (unsigned seed = 1; seed <= 60; ++seed) {
+                const unsigned s = seed * 131 + unsigned(o.given) * 11 + unsigned(o.writeForm);
+                vnSrand(s);
+                SCOPED_TRACE(testing::Message()
+                             << "seed " << s << " given " << o.given << " form " << o.writeForm);
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                const auto choices = shownChoices(*q, 5);
+                std::vector<std::array<double, 3>> lines;
+                for (const MMathList& choice : choices) {
+                    const MEquation* shown = equationAt(choice, 0);
+                    ASSERT_NE(shown, nullptr);
+                    std::array<double, 3> abc{};
+                    ASSERT_TRUE(linearCoefficients(*shown, abc[0], abc[1], abc[2]))
+                        << QString(shown->print()).toStdString();
+                    for (const auto& other : lines) {
+                        const bool proportional = std::abs(abc[0] * other[1] - abc[1] * other[0]) < 1e-9 &&
+                                                  std::abs(abc[0] * other[2] - abc[2] * other[0]) < 1e-9 &&
+                                                  std::abs(abc[1] * other[2] - abc[2] * other[1]) < 1e-9;
+                        EXPECT_FALSE(proportional) << listText(choice).toStdString() << " repeats a line";
+                    }
+                    lines.push_back(abc);
+                }
+            }
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "core/VnRandom.h"
 #include "math/objects/MOrderedPair.h"
 #include "math/objects/MVerticalList.h"
+#include "output/PaintTestSupport.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -92,6 +93,17 @@ std::vector<MPoint> inGraphUnits(std::vector<MPoint> points, double side)
     for (MPoint& p : points)
         p = plane.convertToGraphCoordinates(p);
     return points;
+}
+
+// How many elements of a figure tree are drawn in each colour (0x00BBGGRR).
+void elementColours(const MShape& shape, std::map<unsigned int, int>& out)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        MRidorevaElement* element = shape.getElement(i);
+        ++out[element->m_style.getColorRef()];
+        if (auto* inner = dynamic_cast<MShape*>(element))
+            elementColours(*inner, out);
+    }
 }
 
 using PointSet = std::set<std::pair<long, long>>;
@@ -293,6 +305,74 @@ TEST(MTransformationsGenerator, RulesInWords)
     set.m_nTransformation = Kind::dilation;
     set.m_dilationFactor = MExpression("1/2");
     EXPECT_EQ(text().remove(' '), QString("dilationof1/2abouttheorigin"));
+}
+
+// Wrapped rules once stood with the second line's top on the first line's baseline.
+TEST(MTransformationsGenerator, WrappedRulesKeepTheLineSpacing)
+{
+    MTransformationsGenerator set;
+    int wrapped = 0;
+    const auto check = [&] {
+        const MMathList rule = set.getTransformationText();
+        for (int i = 0; i < rule.count(); ++i) {
+            MVerticalList* lines = rule[i]->getVerticalList();
+            if (!lines || lines->count() < 2)
+                continue;
+            ++wrapped;
+            MMathList alone;
+            alone.append(MMathObject(*lines));
+            EXPECT_EQ(inkBands(alone.asImage(200, 0), 5), lines->count()) << compact(rule).toStdString();
+        }
+    };
+    set.m_nTransformation = Kind::rotation;
+    for (int angle : {90, -90, 180}) {
+        set.m_nRotationAngle = angle;
+        check();
+    }
+    set.m_nTransformation = Kind::translation;
+    for (int a = -5; a <= 5; ++a) {
+        for (int b = -5; b <= 5; ++b) {
+            set.m_translation = MVector(a, b);
+            if (a != 0 || b != 0)
+                check();
+        }
+    }
+    EXPECT_GT(wrapped, 0);
+}
+
+// With answers shown, the answer overlay once printed the grey given figure red as well.
+constexpr unsigned int kGivenGrey = 0x828282;
+
+TEST(MTransformationsGenerator, AnswerOverlayKeepsTheGivenFigureGrey)
+{
+    MTransformationsGenerator set;
+    int overlays = 0;
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        set.m_options = TransformationsGeneratorOptions{0, 1, 0, 1, 2, complexity, 0, 1, 1, 1, 1, 1, 1};
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            vnSrand(seed * 53 + unsigned(complexity));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " kind " << complexity);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            auto* answer = dynamic_cast<MShape*>(q->getAnswerShape());
+            if (!answer)
+                continue;
+            std::unique_ptr<MShape> shown(static_cast<MShape*>(answer->cloneFigure()));
+            std::map<unsigned int, int> before;
+            elementColours(*answer, before);
+            if (before[kGivenGrey] == 0)
+                continue;
+            ++overlays;
+            // As the question's layout shows an answer over its work plane.
+            shown->changeToRed();
+            std::map<unsigned int, int> after;
+            elementColours(*shown, after);
+            EXPECT_EQ(after[kGivenGrey], before[kGivenGrey]);
+            EXPECT_GT(after[0x0000F0], 0);
+        }
+    }
+    EXPECT_GT(overlays, 0);
 }
 
 TEST(MTransformationsGenerator, DrawnTransformations)

@@ -9,7 +9,9 @@
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
+#include "output/VnPainter.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MShape.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -57,6 +60,17 @@ int relationshipOf(int a, int b)
     if (interior && leftA == leftB)
         return 3;
     return -1;
+}
+
+void collectParallelLinesLabels(const MShape& shape, std::vector<MLabel*>& out)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        MRidorevaElement* element = shape.getElement(i);
+        if (auto* inner = dynamic_cast<MShape*>(element))
+            collectParallelLinesLabels(*inner, out);
+        else if (auto* label = dynamic_cast<MLabel*>(element))
+            out.push_back(label);
+    }
 }
 
 } // namespace
@@ -213,6 +227,48 @@ TEST(MParallelLinesGenerator, Population)
             if (o.questionType == 1) {
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
             }
+        }
+    }
+}
+
+// "85°" once stood about a third taller than "9x + 13" in the same figure.
+TEST(MParallelLinesGenerator, LabelsShareOneSize)
+{
+    MeasurementKitScope kit;
+    MParallelLinesGenerator set;
+    for (int complexity = 0; complexity <= 5; ++complexity) {
+        set.m_options = ParallelLinesGeneratorOptions{0, 0, 1, 1, 1, 1, 1, 1, 0, complexity};
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 25; ++seed) {
+            vnSrand(seed * 313 + unsigned(complexity));
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << complexity);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const MMathList text = q->getQuestion();
+            MShape* figure = listShape(text);
+            ASSERT_NE(figure, nullptr);
+            std::vector<MLabel*> labels;
+            collectParallelLinesLabels(*figure, labels);
+            ASSERT_FALSE(labels.empty());
+            VnPainter painter(VnPainter::MeasureTag{});
+            long tallest = 0;
+            long lowest = 0;
+            QString tallText, lowText;
+            for (MLabel* label : labels) {
+                // The measures and the expressions: their numbers, measured alone, have the height of
+                // their size, whatever the letters (line letters and "?" are text runs of their own).
+                const MMathList& content = label->m_content;
+                if (content.count() == 0 || content[0]->getType() != MMathObject::expressionType)
+                    continue;
+                MMathList number;
+                number.append(*content[0]);
+                const long height = number.getSize(&painter).height();
+                if (tallest == 0 || height > tallest)
+                    tallest = height, tallText = listText(content);
+                if (lowest == 0 || height < lowest)
+                    lowest = height, lowText = listText(content);
+            }
+            EXPECT_EQ(tallest, lowest) << tallText.toStdString() << " beside " << lowText.toStdString();
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MEquation.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MTriangle.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -299,6 +300,59 @@ TEST(MPythagoreanTheoremGenerator, Population)
         // Unaltered triangles stay right: at least a third of them in a population.
         if (o.complexity != 0)
             EXPECT_GE(rightCount * 4, total) << "kind " << o.complexity;
+    }
+}
+
+// Triangles to classify were drawn right-angled on their legs: 12, 5, 16 (obtuse) showed a square corner.
+TEST(MPythagoreanTheoremGenerator, FigureAgreesWithTheAnswer)
+{
+    MPythagoreanTheoremGenerator set;
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        for (int format = 0; format <= 2; ++format) {
+            set.m_options = PythagoreanTheoremGeneratorOptions{0, 4, format, 0, 0, complexity};
+            set.transferOptionsToDialog();
+            ASSERT_EQ(set.m_options.complexity, complexity);
+            ASSERT_EQ(set.m_options.given, 0);
+            for (unsigned seed = 1; seed <= 40; ++seed) {
+                vnSrand(seed * 977 + unsigned(complexity) * 13 + unsigned(format));
+                SCOPED_TRACE(testing::Message() << "seed " << seed << " kind " << complexity << " format " << format);
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                const MMathList shownText = q->getQuestion();
+                MShape* drawn = listShape(shownText);
+                ASSERT_NE(drawn, nullptr);
+                MTriangle triangle;
+                ASSERT_TRUE(triangleOfShape(*drawn, triangle));
+                MPoint v[3];
+                for (int k = 0; k < 3; ++k)
+                    v[k] = triangle.getPoint(k + 1);
+                const double a = expressionValue(set.m_sideA);
+                const double b = expressionValue(set.m_sideB);
+                const double c = expressionValue(set.m_sideC);
+                const double difference = a * a + b * b - c * c;
+                const bool isRight = complexity == 0 || std::fabs(difference) < 1e-6 * c * c;
+                // The angle between the legs, as drawn.
+                const double angle = angleAtVertex(v[1], v[0], v[2]);
+                // Right only when right; otherwise the angle of the three lengths (a near-right triangle
+                // such as 6, 11, the root of 156 is drawn just short of a square corner).
+                const double lawOfCosines = std::acos(difference / (2 * a * b)) * 180 / M_PI;
+                EXPECT_NEAR(angle, isRight ? 90 : lawOfCosines, 0.05) << a << " " << b << " " << c;
+                if (!isRight)
+                    EXPECT_TRUE(difference > 0 ? angle < 90 : angle > 90) << a << " " << b << " " << c;
+                if (complexity != 0) {
+                    // The sides stand in the labelled proportions.
+                    const double s1 = dist(v[0], v[1]);
+                    const double s2 = dist(v[1], v[2]);
+                    const double s3 = dist(v[2], v[0]);
+                    EXPECT_NEAR(s1 / s3, a / c, 1e-3);
+                    EXPECT_NEAR(s2 / s3, b / c, 1e-3);
+                }
+                int brackets = 0;
+                for (MShape* part : drawn->findElementsByType<MShape>())
+                    brackets += QString(part->getName()).contains("Right Angle Bracket") ? 1 : 0;
+                EXPECT_EQ(brackets, complexity == 0 ? 1 : 0);
+            }
+        }
     }
 }
 
