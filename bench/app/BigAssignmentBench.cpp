@@ -257,8 +257,10 @@ void BigAssignmentSave(benchmark::State& state)
 void BigAssignmentLayOut(benchmark::State& state)
 {
     const bool big = state.range(0) != 0;
-    if (!reopen(state, big))
+    if (!session().open(documentBytes(big))) {
+        state.SkipWithError("the fixture did not open");
         return;
+    }
     for (auto _ : state) {
         session().view()->docChanged();
         session().paint();
