@@ -117,14 +117,13 @@ public:
         m_view->docChanged();
         paint();
     }
+    // Saving clears the modified mark without the change notice: nothing is laid out again.
     void saved()
     {
         MDocument* document = g.document();
         document->docChangedSignal.blocked = true;
         document->setModifiedFlag(false);
         document->docChangedSignal.blocked = false;
-        refresh(false);
-        m_view->redrawAllPages();
         paint();
     }
     MScreenAssignment* view() const { return m_view; }
@@ -162,6 +161,17 @@ void regenerate(MGenerator* set, int count)
     controller.runWithProgress(false);
 }
 
+// What a program pays once, whatever the assignment, stays out of the times: the window, the fixture's bytes
+// and the first opening (the topics' shared resources).
+void warmUp()
+{
+    static const bool warm = [] {
+        documentBytes(true);
+        return session().open(documentBytes(false));
+    }();
+    (void)warm;
+}
+
 // Every action starts from the freshly opened document; the reopening is not timed.
 bool reopen(benchmark::State& state, bool big)
 {
@@ -177,6 +187,7 @@ bool reopen(benchmark::State& state, bool big)
 void BigAssignmentOpen(benchmark::State& state)
 {
     const bool big = state.range(0) != 0;
+    warmUp();
     for (auto _ : state) {
         if (!session().open(documentBytes(big))) {
             state.SkipWithError("the fixture did not open");
@@ -188,6 +199,7 @@ void BigAssignmentOpen(benchmark::State& state)
 void BigAssignmentAddSet(benchmark::State& state)
 {
     const bool big = state.range(0) != 0;
+    warmUp();
     for (auto _ : state) {
         if (!reopen(state, big))
             return;
@@ -209,6 +221,7 @@ void BigAssignmentAddSet(benchmark::State& state)
 void BigAssignmentRegenerateSet(benchmark::State& state)
 {
     const bool big = state.range(0) != 0;
+    warmUp();
     for (auto _ : state) {
         if (!reopen(state, big))
             return;
@@ -223,6 +236,7 @@ void BigAssignmentRegenerateSet(benchmark::State& state)
 void BigAssignmentUndo(benchmark::State& state)
 {
     const bool big = state.range(0) != 0;
+    warmUp();
     for (auto _ : state) {
         if (!reopen(state, big))
             return;
@@ -240,6 +254,7 @@ void BigAssignmentUndo(benchmark::State& state)
 void BigAssignmentSave(benchmark::State& state)
 {
     const bool big = state.range(0) != 0;
+    warmUp();
     for (auto _ : state) {
         if (!reopen(state, big))
             return;
@@ -257,6 +272,7 @@ void BigAssignmentSave(benchmark::State& state)
 void BigAssignmentLayOut(benchmark::State& state)
 {
     const bool big = state.range(0) != 0;
+    warmUp();
     if (!session().open(documentBytes(big))) {
         state.SkipWithError("the fixture did not open");
         return;

@@ -154,6 +154,15 @@ TEST(BigAssignmentLayoutTest, EveryPageIsThatOfTheWholeLayoutInEveryArrangement)
         {"answers-shown", 40, MLayoutTechnique::tight, 2, false, true},
     };
     MDocument& document = *g.document();
+    // A mid-sized assignment beside the test, for timing the program with files of both sizes.
+    ASSERT_TRUE(document.open(fixture));
+    keepFirstQuestions(document, 120);
+    QByteArray midSized;
+    ASSERT_TRUE(document.saveToBuffer(midSized));
+    QFile midFile(QStringLiteral("first-120-questions.vn-qv"));
+    if (midFile.open(QIODevice::WriteOnly))
+        midFile.write(midSized);
+    midFile.close();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(document.open(fixture));
