@@ -33,6 +33,15 @@ void warnAboutFile(QWidget* parent, const QString& text)
     QMessageBox::warning(parent, productTitle(), text);
 }
 
+// Clears the modified mark without the change notice, whose listeners would lay the pages out again.
+void clearModifiedUnannounced(MDocument& document)
+{
+    const bool changeBlocked = document.docChangedSignal.blocked;
+    document.docChangedSignal.blocked = true;
+    document.setModifiedFlag(false);
+    document.docChangedSignal.blocked = changeBlocked;
+}
+
 } // namespace
 
 bool MainWindow::okToContinue()
@@ -70,9 +79,8 @@ bool MainWindow::loadDoc(const QString& path)
                                 .arg(path, MDocument::loadProblemText(document->loadProblem())));
         return false;
     }
-    setDocChangedSignalConnected(false);
-    document->setModifiedFlag(false);
-    setDocChangedSignalConnected(true);
+    // The pages are laid out once, below, not also on this notice.
+    clearModifiedUnannounced(*document);
     setCurrentFile(path);
     initializeUndoRedoStates();
     onDocumentChanged(false);
@@ -130,11 +138,11 @@ bool MainWindow::saveDoc(const QString& requestedPath)
         return false;
     }
 
-    setDocChangedSignalConnected(false);
-    document->setModifiedFlag(false);
-    setDocChangedSignalConnected(true);
-    onDocumentChanged(false);
-    assignmentView()->redrawAllPages();
+    // Saving changes nothing on the pages or in the length: nobody is told, so nothing is laid out again;
+    // only the modified mark and what hangs on it change.
+    clearModifiedUnannounced(*document);
+    setWindowModified(false);
+    enableDisableActions();
     setCurrentFile(path);
     return true;
 }

@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     installReadingAndDrawingServices();
     registerTypedMathBenchmarks();
     registerGenerationBenchmarks();
+    registerBigAssignmentBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

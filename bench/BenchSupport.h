@@ -9,3 +9,4 @@ QString benchSourceDir();
 // Benchmarks whose list depends on files or the topic catalogue, registered once the application exists.
 void registerTypedMathBenchmarks();
 void registerGenerationBenchmarks();
+void registerBigAssignmentBenchmarks();

@@ -54,7 +54,8 @@ public:
 
     static void initCommonResources();
     static void initMathObjects();
-    static void initIcons();
+    // The light and dark icon of one entry's math text, into the caches once; nothing for a text of no entry.
+    static void initIcons(const QString& text);
     static QString getMenuStyleSheet();
     // Builds the Symbol and Math menus once.
     void initMenus();

@@ -137,7 +137,6 @@ void MCustomQuestionOptions::initCommonResources()
     m_bDidInitCommonResources = true;
     m_ProxyStyle = new MBiggerIconProxyStyle(40);
     initMathObjects();
-    initIcons();
 }
 
 void MCustomQuestionOptions::initMathObjects()
@@ -146,10 +145,16 @@ void MCustomQuestionOptions::initMathObjects()
         m_Objects.insert(item.item, qMakePair(tr(item.label), QString::fromUtf8(item.text)));
 }
 
-void MCustomQuestionOptions::initIcons()
+// Each icon reads eighteen pictures: it is made when a menu first shows its entry, not with every set
+// (a file of many custom sets would read them all while it opens).
+void MCustomQuestionOptions::initIcons(const QString& text)
 {
+    if (m_IconCache.contains(text))
+        return;
     const QSize base(40, 40);
     for (auto item = m_Objects.cbegin(); item != m_Objects.cend(); ++item) {
+        if (item.value().second != text)
+            continue;
         const QString name = mathIconKey(item.value().first, item.value().second);
         QIcon light;
         QIcon dark;
@@ -164,8 +169,9 @@ void MCustomQuestionOptions::initIcons()
             light.addFile(lightPath, QSize(side, side), QIcon::Normal, QIcon::Off);
             dark.addFile(darkPath, QSize(side, side), QIcon::Normal, QIcon::Off);
         }
-        m_IconCache.insert(item.value().second, light);
-        m_DarkIconCache.insert(item.value().second, dark);
+        m_IconCache.insert(text, light);
+        m_DarkIconCache.insert(text, dark);
+        return;
     }
 }
 
@@ -200,6 +206,7 @@ QIcon MCustomQuestionOptions::iconForMathText(const QString& text) const
 {
     if (text.isEmpty())
         return QIcon();
+    initIcons(text);
     const QMap<QString, QIcon>& cache = darkTheme ? m_DarkIconCache : m_IconCache;
     return cache.value(text);
 }

@@ -3,6 +3,7 @@
 #include "core/CPoint.h"
 #include "core/VnNumeric.h"
 #include "document/MOutputLocation.h"
+#include "document/MPageStarts.h"
 #include "document/MPrintLocator.h"
 #include "document/shell/MGlobalObject.h"
 #include "output/MTypesetUnits.h"
@@ -74,6 +75,7 @@ void MDocument::deleteGenerators()
 void MDocument::init()
 {
     deleteGenerators();
+    invalidateLayout();
     const MPreferences& preferences = g.preferences();
     setPageSizeId(static_cast<QPageSize::PageSizeId>(preferences.m_defaultPageSize));
     m_orientation =
@@ -92,6 +94,7 @@ void MDocument::init()
 void MDocument::removeAll()
 {
     deleteGenerators();
+    invalidateLayout();
 }
 
 void MDocument::setPageSizeId(QPageSize::PageSizeId id)
@@ -139,6 +142,7 @@ void MDocument::setMargins(const CRect& margins)
 void MDocument::setLayoutTechnique(MLayoutTechnique::Type technique)
 {
     m_layoutTechnique = technique;
+    invalidateLayout();
 }
 
 CSize MDocument::getPhysicalPageSize() const
@@ -182,22 +186,28 @@ bool MDocument::setHeading(const MHeading& heading)
     if (!(heading != m_heading))
         return false;
     m_heading = heading;
+    invalidateLayout();
     return true;
 }
 
 void MDocument::setVersion(int version)
 {
     m_heading.m_version = version;
+    invalidateLayout();
 }
 
 void MDocument::setStartNum(int start)
 {
     m_startNum = start;
+    invalidateLayout();
 }
 
 void MDocument::setModifiedFlag(bool modified)
 {
     m_modified = modified;
+    // Only a change marks the document modified; clearing the mark (saving, opening) leaves the pages.
+    if (modified)
+        invalidateLayout();
     if (m_pageSizeId != m_lastPageSizeId || m_orientation != m_lastOrientation)
         pageFormatSignal.fire();
     m_lastPageSizeId = m_pageSizeId;
@@ -239,6 +249,8 @@ bool MDocument::didHitHeading(const MOutputLocation& location, CRect& rect)
 
 double MDocument::computeLength(bool withAnswerKey, bool oddAnswersOnly)
 {
+    if (withAnswerKey)
+        return measureWholeLayout(oddAnswersOnly);
     MPrintLocator locator = getLocator();
     VnPainter painter{VnPainter::MeasureTag()};
     prepareOutputPD(&painter, 0, 1.0);

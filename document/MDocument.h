@@ -15,6 +15,7 @@
 #include <QtGui/QPageSize>
 
 #include <functional>
+#include <memory>
 
 class CArchive;
 class CString;
@@ -23,6 +24,7 @@ class MGenerator;
 class MMFCDocument;
 class MQuestion;
 class MOutputLocation;
+class MPageStarts;
 class MPrintLocator;
 class QSaveFile;
 class VnPainter;
@@ -186,9 +188,15 @@ public:
     // The whole pages offered when the assignment cannot be as short as asked.
     static int pagesToOffer(double shortest);
 
-    // Page rendering.
+    // Page rendering. With a locator the page is laid out from the top on it; without one it starts from
+    // the page starts of the last whole layout, which is measured again when a change has dropped it.
     void renderPage(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey,
                     MPrintLocator* locator, bool noWatermark);
+    // The whole document laid out up to the page, as every page once was; for comparisons.
+    void renderPageFromTop(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey);
+    // Drops the page starts; every change does it, and so must anything that changes what the pages
+    // show without announcing it.
+    void invalidateLayout();
     void renderPageToScreen(VnPainter* painter, int page);
     void renderPages(VnPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly,
                      bool continueOnCurrentPage);
@@ -246,8 +254,20 @@ public Q_SLOTS:
 private:
     void deleteGenerators();
     // The sets' parts of a page: their questions on the page, then their answers in the key.
-    void renderGenerators(VnPainter* painter, int page, MPrintLocator& cursor);
-    void renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnly, MPrintLocator& cursor);
+    // From set first on, previous being the directions of the last set with questions before it; record,
+    // when given, keeps where each set's part began.
+    void renderGenerators(VnPainter* painter, int page, MPrintLocator& cursor, MPageStarts* record, int first,
+                          CString previous);
+    void renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnly, MPrintLocator& cursor,
+                         MPageStarts* record, int first);
+    void renderAnswerKeyTitle(VnPainter* painter, int page, MPrintLocator& cursor);
+    void drawPageNumber(VnPainter* painter, int page);
+    void layOutPage(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey, MPrintLocator& cursor,
+                    bool noWatermark, MPageStarts* record);
+    // The whole layout with its answer key on a measuring painter, keeping its page starts; the length.
+    double measureWholeLayout(bool oddAnswersOnly);
+    const MPageStarts* pageStarts(bool oddAnswersOnly);
+    bool pageStartsFit(const MPageStarts& starts) const;
     // The payload; failed is set when writing the keyed record raised an archive exception.
     QByteArray storeData(bool& failed);
     QByteArray storeDataCompressed(bool& failed);
@@ -274,4 +294,6 @@ private:
     int m_pageCount = 0;
     bool m_exporting = false;
     LoadProblem m_loadProblem = LoadProblem::none;
+    // Of the last whole layout with its answer key, with all answers and with odd ones only.
+    std::unique_ptr<MPageStarts> m_pageStarts[2];
 };

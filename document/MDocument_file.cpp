@@ -426,6 +426,7 @@ bool MDocument::open(const QByteArray& fileBytes)
 void MDocument::takeOver(MDocument& loaded)
 {
     deleteGenerators();
+    invalidateLayout();
     m_generators.AddTail(&loaded.m_generators);
     loaded.m_generators.RemoveAll();
     m_pageSizeId = loaded.m_pageSizeId;

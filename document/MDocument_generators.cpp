@@ -5,6 +5,7 @@
 #include "document/MGenerator.h"
 #include "document/MGeneratorListSupport.h"
 #include "document/MOutputLocation.h"
+#include "document/MPageStarts.h"
 #include "document/MPrintLocator.h"
 #include "document/MQuestion.h"
 #include "document/MQuestionSetList.h"
@@ -107,6 +108,7 @@ void convertReadOnlyGeneratorsBackToOriginalForm(CObList& sets)
 
 void MDocument::setRevealAnswers(bool reveal)
 {
+    invalidateLayout();
     m_answersRevealed = reveal ? 1 : 0;
     for (MGenerator* set : questionSetsIn(m_generators))
         set->setRevealAns(m_answersRevealed);
@@ -124,17 +126,20 @@ bool MDocument::setNumColumns(int columns)
         return false;
     m_numColumns = columns;
     resetAllSizeData();
+    invalidateLayout();
     return true;
 }
 
 void MDocument::resetAllSizeData()
 {
+    invalidateLayout();
     for (MGenerator* set : questionSetsIn(m_generators))
         set->resetSizeData();
 }
 
 void MDocument::renumberGenerators()
 {
+    invalidateLayout();
     int number = m_startNum;
     for (MGenerator* set : questionSetsIn(m_generators)) {
         set->setStartNum(number);
@@ -341,27 +346,37 @@ bool MDocument::didHitQuestion(const MOutputLocation& location, CRect& rect, MQu
     return didHitQuestion(location.m_page, location.m_topLeft, rect, hit);
 }
 
-void MDocument::renderGenerators(VnPainter* painter, int page, MPrintLocator& cursor)
+void MDocument::renderGenerators(VnPainter* painter, int page, MPrintLocator& cursor, MPageStarts* record,
+                                 int first, CString previous)
 {
     const QList<MGenerator*> sets = questionSetsIn(m_generators);
-    CString previous;
-    for (qsizetype i = 0; i < sets.size(); ++i) {
+    for (qsizetype i = first; i < sets.size(); ++i) {
         if (cursor.getPosPage(0) > page)
             return;
         MGenerator* set = sets[i];
         const CString directions = set->getActiveDirections();
+        if (record)
+            record->questions.append({set, set->count(), cursor, previous, 0});
         set->PDOutput(painter, cursor, directions == previous ? 1 : 0, page,
                       i + 1 < sets.size() ? sets[i + 1] : nullptr);
+        if (record)
+            record->questions.last().lastPage = cursor.getPosPage(0);
         if (set->count() > 0)
             previous = directions;
     }
 }
 
-void MDocument::renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnly, MPrintLocator& cursor)
+void MDocument::renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnly, MPrintLocator& cursor,
+                                MPageStarts* record, int first)
 {
-    for (MGenerator* set : questionSetsIn(m_generators)) {
+    const QList<MGenerator*> sets = questionSetsIn(m_generators);
+    for (qsizetype i = first; i < sets.size(); ++i) {
         if (cursor.getPosPage(0) > page)
             return;
-        set->DCOutputAnswers(painter, cursor, page, oddAnswersOnly ? 1 : 0);
+        if (record)
+            record->answers.append({sets[i], sets[i]->count(), cursor, CString(), 0});
+        sets[i]->DCOutputAnswers(painter, cursor, page, oddAnswersOnly ? 1 : 0);
+        if (record)
+            record->answers.last().lastPage = cursor.getPosPage(0);
     }
 }

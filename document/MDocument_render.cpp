@@ -1,23 +1,26 @@
 #include "document/MDocument.h"
 
 #include "core/CPoint.h"
+#include "document/MQuestionSetList.h"
+#include "document/MPageStarts.h"
 #include "document/MPrintLocator.h"
+#include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MLayoutMetrics.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
+#include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 
 #include <QtGui/QPagedPaintDevice>
 
-// Every page is laid out from the top of the document on a fresh cursor, so a page never depends on
-// page breaks remembered from an earlier layout.
-void MDocument::renderPage(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey,
-                           MPrintLocator* locator, bool noWatermark)
-{
-    MPrintLocator ownLocator = getLocator();
-    MPrintLocator& cursor = locator ? *locator : ownLocator;
+#include <memory>
 
+// A page laid out from the top of the document on the given cursor; record, when given, keeps where each
+// set's part began.
+void MDocument::layOutPage(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey,
+                           MPrintLocator& cursor, bool noWatermark, MPageStarts* record)
+{
     if (!noWatermark)
         drawWatermark(painter);
 
@@ -27,20 +30,32 @@ void MDocument::renderPage(VnPainter* painter, int page, bool oddAnswersOnly, bo
     CPoint point;
     cursor.getPrintLocation(placed, point, 1);
 
-    const CRect usable = getUsablePageRect();
-    if (g.preferences().m_pageNumbers && m_pageCount >= 2) {
-        const QFont font = scaleGivenFont(setBaseFont(), 5, 6);
-        const QString text = QStringLiteral("-%1-").arg(page);
-        CPoint measureAt;
-        const MTextSize size = appendToPD(painter, font, text, measureAt, 1);
-        CPoint at(int((usable.left + usable.right - size.width()) / 2), int(usable.bottom + size.descent()));
-        appendToPD(painter, font, text, at, 0);
-    }
-
-    renderGenerators(painter, page, cursor);
+    drawPageNumber(painter, page);
+    renderGenerators(painter, page, cursor, record, 0, CString());
+    if (record)
+        record->afterQuestions = cursor;
 
     if (!withAnswerKey || cursor.getPosPage(0) > page)
         return;
+    renderAnswerKeyTitle(painter, page, cursor);
+    renderAnswerKey(painter, page, oddAnswersOnly, cursor, record, 0);
+}
+
+void MDocument::drawPageNumber(VnPainter* painter, int page)
+{
+    if (!g.preferences().m_pageNumbers || m_pageCount < 2)
+        return;
+    const CRect usable = getUsablePageRect();
+    const QFont font = scaleGivenFont(setBaseFont(), 5, 6);
+    const QString text = QStringLiteral("-%1-").arg(page);
+    CPoint measureAt;
+    const MTextSize size = appendToPD(painter, font, text, measureAt, 1);
+    CPoint at(int((usable.left + usable.right - size.width()) / 2), int(usable.bottom + size.descent()));
+    appendToPD(painter, font, text, at, 0);
+}
+
+void MDocument::renderAnswerKeyTitle(VnPainter* painter, int page, MPrintLocator& cursor)
+{
     cursor.moveToNextPage();
     const CString trimmedTitle = [this] {
         CString title = m_heading.m_title;
@@ -55,8 +70,10 @@ void MDocument::renderPage(VnPainter* painter, int page, bool oddAnswersOnly, bo
     CPoint measureAt;
     const MTextSize titleSize = appendToPD(painter, headingFont, title, measureAt, 1);
     CSize titleBox(int(titleSize.width()), int(titleSize.height()));
+    CPoint point;
     cursor.getPrintLocation(titleBox, point, 1);
     if (cursor.getPosPage(0) == page) {
+        const CRect usable = getUsablePageRect();
         const int usableWidth = usable.right - usable.left;
         CPoint at(int(usable.left + (usableWidth - titleSize.width()) / 2),
                   int(point.y - titleSize.ascent()));
@@ -64,7 +81,93 @@ void MDocument::renderPage(VnPainter* painter, int page, bool oddAnswersOnly, bo
     }
     CSize halfLine(int(titleSize.width()), int(titleSize.height()) / 2);
     cursor.getPrintLocation(halfLine, point, 1);
-    renderAnswerKey(painter, page, oddAnswersOnly, cursor);
+}
+
+// With a cursor the page is laid out from the top on it (the measuring runs). Without one it starts at the
+// first set that reaches the page, from where the last whole layout put that set: the same placements
+// without walking the pages before it.
+void MDocument::renderPage(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey,
+                           MPrintLocator* locator, bool noWatermark)
+{
+    if (locator) {
+        layOutPage(painter, page, oddAnswersOnly, withAnswerKey, *locator, noWatermark, nullptr);
+        return;
+    }
+    const MPageStarts* starts = pageStarts(oddAnswersOnly);
+    if (!starts || page == 1) {
+        MPrintLocator cursor = getLocator();
+        layOutPage(painter, page, oddAnswersOnly, withAnswerKey, cursor, noWatermark, nullptr);
+        return;
+    }
+    if (!noWatermark)
+        drawWatermark(painter);
+    drawPageNumber(painter, page);
+    MPrintLocator cursor = starts->afterQuestions;
+    const int first = MPageStarts::firstReaching(starts->questions, page);
+    if (first >= 0) {
+        const MPageStarts::SetStart& start = starts->questions[first];
+        cursor = start.cursor;
+        renderGenerators(painter, page, cursor, nullptr, first, start.previousDirections);
+    }
+    if (!withAnswerKey || cursor.getPosPage(0) > page)
+        return;
+    const int firstAnswers = MPageStarts::firstReaching(starts->answers, page);
+    if (firstAnswers <= 0) {
+        renderAnswerKeyTitle(painter, page, cursor);
+        renderAnswerKey(painter, page, oddAnswersOnly, cursor, nullptr, 0);
+        return;
+    }
+    cursor = starts->answers[firstAnswers].cursor;
+    renderAnswerKey(painter, page, oddAnswersOnly, cursor, nullptr, firstAnswers);
+}
+
+void MDocument::renderPageFromTop(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey)
+{
+    MPrintLocator cursor = getLocator();
+    layOutPage(painter, page, oddAnswersOnly, withAnswerKey, cursor, true, nullptr);
+}
+
+const MPageStarts* MDocument::pageStarts(bool oddAnswersOnly)
+{
+    std::unique_ptr<MPageStarts>& starts = m_pageStarts[oddAnswersOnly ? 1 : 0];
+    if (!starts || !pageStartsFit(*starts))
+        measureWholeLayout(oddAnswersOnly);
+    return starts && pageStartsFit(*starts) ? starts.get() : nullptr;
+}
+
+bool MDocument::pageStartsFit(const MPageStarts& starts) const
+{
+    const MPrintLocator setup = getLocator();
+    if (!starts.complete || starts.start.m_pageSize != setup.m_pageSize ||
+        starts.start.m_margins != setup.m_margins)
+        return false;
+    const QList<MGenerator*> sets = questionSetsIn(m_generators);
+    if (sets.size() != starts.questions.size())
+        return false;
+    for (qsizetype i = 0; i < sets.size(); ++i) {
+        if (starts.questions[i].set != sets[i] || starts.questions[i].questionCount != sets[i]->count())
+            return false;
+    }
+    return true;
+}
+
+double MDocument::measureWholeLayout(bool oddAnswersOnly)
+{
+    auto starts = std::make_unique<MPageStarts>();
+    MPrintLocator locator = getLocator();
+    starts->start = locator;
+    VnPainter painter{VnPainter::MeasureTag()};
+    prepareOutputPD(&painter, 0, 1.0);
+    layOutPage(&painter, 9999, oddAnswersOnly, true, locator, false, starts.get());
+    starts->complete = true;
+    m_pageStarts[oddAnswersOnly ? 1 : 0] = std::move(starts);
+    return locator.getLength();
+}
+
+void MDocument::invalidateLayout()
+{
+    m_pageStarts[0].reset();
+    m_pageStarts[1].reset();
 }
 
 void MDocument::renderPageToScreen(VnPainter* painter, int page)
@@ -81,6 +184,8 @@ void MDocument::renderPages(VnPainter* painter, int firstPage, int lastPage, boo
         if (!dynamic_cast<QPagedPaintDevice*>(qt->device()))
             return;
     }
+    // Printing may follow changes that announced nothing (print variations): one measuring run first.
+    measureWholeLayout(oddAnswersOnly);
     for (int page = firstPage; page <= lastPage; ++page) {
         if (page != firstPage || !continueOnCurrentPage)
             painter->newPage();

@@ -6,7 +6,10 @@
 #   the same run with the ratios (GiNaC from Debian's libginac-dev, installed here for the comparison only);
 # - the slowest 10 typed-math fuzz inputs and the inputs once known to run away, per expression;
 # - generating 30 questions of every topic and preset of the catalogue and laying them out on pages: the
-#   median per set and per question, and the slowest topic.
+#   median per set and per question, and the slowest topic;
+# - the actions of a long assignment (609 questions) and of a short one (its first sets, about 20
+#   questions) as the main window runs them, and the ratio long / short of each (BigAssignment...).
+# With --big-assignment only the last report is printed.
 # VN_BENCH_JOBS sets the build's parallel jobs (default 4).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,11 +18,35 @@ build="$root/build/bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVN_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target vn_bench -j "${VN_BENCH_JOBS:-4}"
 bench="$build/bench/vn_bench"
+csv() { "$bench" --benchmark_format=csv "$@" 2>/dev/null | grep '^"'; }
+bigAssignmentReport() {
+    local runs=${VN_BIG_RUNS:-5}
+    echo "== A long assignment (609 questions) against a short one (its first sets): ms, median of $runs"
+    printf '%-28s %12s %12s %8s\n' "action" "609 questions" "short" "ratio"
+    csv --benchmark_filter='^BigAssignment' --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true |
+        awk 'BEGIN { FS = "," } $1 ~ /_median"$/ {
+                 gsub(/"/, "", $1); sub(/_median$/, "", $1)
+                 split($1, part, "/big:")
+                 action = part[1]; sub(/^BigAssignment/, "", action)
+                 if (!(action in seen)) { seen[action] = 1; order[++n] = action }
+                 if (part[2] == "1") big[action] = $3; else small[action] = $3
+             }
+             END {
+                 for (i = 1; i <= n; ++i) {
+                     a = order[i]
+                     printf "%-28s %12.1f %12.1f %8.2f\n", a, big[a], small[a], small[a] > 0 ? big[a] / small[a] : 0
+                 }
+             }'
+}
+
+if [ "${1:-}" = "--big-assignment" ]; then
+    bigAssignmentReport
+    exit 0
+fi
 if (($#)); then
     exec "$bench" "$@"
 fi
 
-csv() { "$bench" --benchmark_format=csv "$@" 2>/dev/null | grep '^"'; }
 # name, a tab (names may hold spaces), then microseconds per item from the items_per_second column.
 perItem='BEGIN { FS = "," } { gsub(/"/, "", $1); if ($7 > 0) printf "%s\t%.2f\n", $1, 1e6 / $7 }'
 
@@ -70,3 +97,6 @@ csv --benchmark_filter='^GenerateSet/' --benchmark_min_time=0.2 --benchmark_repe
              if ($4 > slowest) { slowest = $4; name = $1 }
          }
          END { if (name != "") printf "slowest: %s, %.1f ms of processor time per set\n", name, slowest }'
+
+echo
+bigAssignmentReport

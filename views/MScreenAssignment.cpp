@@ -115,23 +115,30 @@ void MScreenAssignment::docChanged()
 {
     purgeDeletedQuestions();
     updateActionStates();
+    // Re-paginating measured the whole layout just now: the pages start from it when they are painted.
     adjustNumPages();
-    redrawAllPages();
+    markAllPagesStale();
     update();
 }
 
 void MScreenAssignment::redrawAllPages()
 {
+    // Callers redraw after changes the document did not announce (answers, preferences).
+    if (m_document)
+        m_document->invalidateLayout();
+    markAllPagesStale();
+}
+
+void MScreenAssignment::markAllPagesStale()
+{
     for (int i = 1; i <= pageCount(); ++i)
-        redrawPage(i);
+        page(i)->markStale();
 }
 
 void MScreenAssignment::redrawPage(int number)
 {
-    if (MScreenPage* widget = page(number)) {
-        widget->renderPage();
-        widget->update();
-    }
+    if (MScreenPage* widget = page(number))
+        widget->markStale();
 }
 
 void MScreenAssignment::redrawPages(QList<int> const& pages)

@@ -125,6 +125,7 @@ private:
     MQuestion* rangeAnchor(MQuestion* pQuestion);
     QList<MQuestion*> questionsBetween(MQuestion* a, MQuestion* b) const;
     void redrawPages(QList<int> const& pages);
+    void markAllPagesStale();
     // Re-renders the pages whose highlighting changed and follows the selection with the commands.
     void selectionChanged(QList<int> const& pages);
     void reportSet(MQuestion* question);

@@ -40,7 +40,7 @@ MScreenPage::MScreenPage(int page, MDocument* document, MScreenAssignment* view)
         m_pageFormatListener = m_document->pageFormatSignal.connect([this] { pixelSizeChanged(); });
     m_devicePixelRatio = devicePixelRatioF();
     connect(m_watcher, &MSystemWatcher::devicePixelRatioChanged, this, &MScreenPage::devicePixelRatioChanged);
-    connect(m_watcher, &MSystemWatcher::paletteChanged, this, &MScreenPage::rerender);
+    connect(m_watcher, &MSystemWatcher::paletteChanged, this, &MScreenPage::markStale);
 }
 
 MScreenPage::~MScreenPage()
@@ -97,9 +97,23 @@ QPoint MScreenPage::getPixelPos(CPoint point)
     return QPoint(point.x + pagePadding, point.y + pagePadding);
 }
 
+QPixmap const& MScreenPage::pageImage()
+{
+    if (m_stale)
+        renderPage();
+    return m_pageImage;
+}
+
+void MScreenPage::markStale()
+{
+    m_stale = true;
+    update();
+}
+
 void MScreenPage::renderPage()
 {
     ++m_renderCount;
+    m_stale = false;
     const QSize size = imageSize();
     if (m_pageImage.size() != size)
         m_pageImage = QPixmap(size);
@@ -128,6 +142,8 @@ void MScreenPage::rerender()
 
 void MScreenPage::paintEvent(QPaintEvent*)
 {
+    if (m_stale)
+        renderPage();
     QPainter painter(this);
     painter.drawPixmap(QRect(0, 0, roundToInt(m_pageImage.width() / m_devicePixelRatio),
                              roundToInt(m_pageImage.height() / m_devicePixelRatio)),
@@ -139,13 +155,13 @@ void MScreenPage::devicePixelRatioChanged(double dpr)
     if (dpr == m_devicePixelRatio)
         return;
     m_devicePixelRatio = dpr;
-    rerender();
+    markStale();
 }
 
 void MScreenPage::pixelSizeChanged()
 {
-    clearOutlineRect(true);
-    renderPage();
+    clearOutlineRect(false);
+    markStale();
     updateGeometry();
 }
 

@@ -15,9 +15,10 @@ class VnPainter;
 
 // One laid-out page of the assignment on the screen: the paper with its decorations and content, rendered
 // into a cached image at the zoom and the screen's pixel ratio, with 12 logical pixels of padding round
-// the paper. Painting only copies the image; it is rendered again when the document, the selection, the
-// zoom, the page format, the pixel ratio, the palette, the outline or the drag bracket changes. Mouse
-// events pass on to the view.
+// the paper. Painting only copies the image. A change of the document, the zoom, the page format, the
+// pixel ratio or the palette marks the image stale, and it is rendered when the page is next painted, so a
+// long assignment renders only the pages in sight; the selection, the outline and the drag bracket render
+// their page at once. Mouse events pass on to the view.
 class MScreenPage : public QWidget
 {
     Q_OBJECT
@@ -36,7 +37,9 @@ public:
     // The paper inside the page image, device pixels, both corners included.
     QRect getPageRect() const;
     int getPadding() const;
-    QPixmap const& pageImage() const { return m_pageImage; }
+    // Rendered first when stale.
+    QPixmap const& pageImage();
+    bool isStale() const { return m_stale; }
     double devicePixelRatioValue() const { return m_devicePixelRatio; }
 
     QRect outlineRect() const { return m_outlineRect; }
@@ -55,6 +58,8 @@ public:
 
 public Q_SLOTS:
     void renderPage();
+    // Renders at the next paint.
+    void markStale();
     void devicePixelRatioChanged(double dpr);
     // The zoom or the page format changed: drop the outline and take the new size.
     void pixelSizeChanged();
@@ -87,6 +92,7 @@ private:
     std::int64_t m_zoomListener = 0;
     std::int64_t m_pageFormatListener = 0;
     int m_renderCount = 0;
+    bool m_stale = true;
 };
 
 // The hole centres (x from the edge that carries them, y along it; turned for landscape) of the document's

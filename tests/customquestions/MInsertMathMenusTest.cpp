@@ -102,8 +102,10 @@ TEST(MInsertMathMenusTest, TheTableAndEveryCommittedPicture)
                 EXPECT_EQ(image.size(), QSize(side, side));
             }
         }
-        EXPECT_TRUE(MCustomQuestionOptions::m_IconCache.contains(item.value().second));
-        EXPECT_TRUE(MCustomQuestionOptions::m_DarkIconCache.contains(item.value().second));
+        // Icons are made when first asked for.
+        MCustomQuestionOptions::initIcons(item.value().second);
+        EXPECT_FALSE(MCustomQuestionOptions::m_IconCache.value(item.value().second).isNull());
+        EXPECT_FALSE(MCustomQuestionOptions::m_DarkIconCache.value(item.value().second).isNull());
     }
     EXPECT_EQ(texts.size(), 86u);
     EXPECT_EQ(QDir(QStringLiteral(":/res/Math")).entryList(QDir::Files).size(), 1548);
@@ -217,6 +219,7 @@ TEST(MInsertMathMenusTest, SchemeChangeSwapsEveryIcon)
     editor.openHeadless();
     ASSERT_FALSE(editor.usesDarkIcons());
     const QString text = QStringLiteral("[sqrt( x )]");
+    MCustomQuestionOptions::initIcons(text);
     const qint64 lightKey = MCustomQuestionOptions::m_IconCache.value(text).cacheKey();
     const qint64 darkKey = MCustomQuestionOptions::m_DarkIconCache.value(text).cacheKey();
     QAction* root = findAction(editor.getMathMenu(), QStringLiteral("Square root"));

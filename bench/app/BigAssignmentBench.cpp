@@ -1,0 +1,308 @@
+// What a teacher waits on in a long assignment compared with a short one: the same actions in the
+// 609-question fixture and in a document of its first sets (about 20 questions), each as the main window
+// runs it: the change notice takes an undo snapshot, measures the length for the status line, and the
+// assignment screen re-paginates and paints the pages a window of 1280 x 900 shows.
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QFile>
+#include <QtWidgets/QScrollArea>
+
+#include "BenchSupport.h"
+#include "core/CRuntimeClass.h"
+#include "core/VnRandom.h"
+#include "document/MDocument.h"
+#include "document/MGenerator.h"
+#include "document/MReadOnlyGenerator.h"
+#include "document/MRegenerateThreadController.h"
+#include "document/MUndoRedoWindow.h"
+#include "document/shell/MGlobalObject.h"
+#include "views/MScreenAssignment.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kSmallQuestions = 20;
+constexpr unsigned kSeed = 92;
+
+QByteArray fixtureBytes()
+{
+    QFile file(benchSourceDir() + QStringLiteral("/tests/document/data/big-610-questions.vn-qv"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The first sets of the fixture up to about 20 questions: the same topics, directions and layout.
+QByteArray smallBytes(const QByteArray& big)
+{
+    MDocument document;
+    if (!document.open(big))
+        return QByteArray();
+    int questions = 0;
+    CObList& sets = document.generators();
+    CObList kept;
+    while (!sets.isEmpty()) {
+        auto* set = static_cast<MGenerator*>(sets.RemoveHead());
+        if (questions < kSmallQuestions) {
+            questions += set->count();
+            kept.AddTail(set);
+        } else {
+            delete set;
+        }
+    }
+    sets.AddTail(&kept);
+    kept.RemoveAll();
+    document.renumberGenerators();
+    QByteArray bytes;
+    return document.saveToBuffer(bytes) ? bytes : QByteArray();
+}
+
+const QByteArray& documentBytes(bool big)
+{
+    static const QByteArray bigBytes = fixtureBytes();
+    static const QByteArray small = smallBytes(bigBytes);
+    return big ? bigBytes : small;
+}
+
+// The main window's part of a change, around the document and the assignment screen.
+class Session : public MUndoRedoWindow
+{
+public:
+    Session()
+    {
+        auto* area = new QScrollArea(this);
+        m_view = new MScreenAssignment;
+        area->setWidget(m_view);
+        area->setWidgetResizable(true);
+        setCentralWidget(area);
+        m_area = area;
+        resize(1280, 900);
+        show();
+        m_listener = g.document()->docChangedSignal.connect([this] { refresh(true); });
+    }
+    ~Session() override { g.document()->docChangedSignal.disconnect(m_listener); }
+
+    void refresh(bool snapshot)
+    {
+        if (snapshot)
+            saveUndoState();
+        benchmark::DoNotOptimize(g.document()->computeLength(false, false));
+    }
+    // What a teacher sees: the visible pages painted now.
+    void paint() { m_area->viewport()->repaint(); }
+
+    bool open(const QByteArray& bytes)
+    {
+        MDocument* document = g.document();
+        if (!document->open(bytes))
+            return false;
+        document->docChangedSignal.blocked = true;
+        document->setModifiedFlag(false);
+        document->docChangedSignal.blocked = false;
+        initializeUndoRedoStates();
+        refresh(false);
+        m_view->purgeDeletedQuestions();
+        m_view->clearSelectedQuestions();
+        m_view->docChanged();
+        paint();
+        return true;
+    }
+    void undo()
+    {
+        onUndo();
+        refresh(false);
+        m_view->purgeDeletedQuestions();
+        m_view->clearSelectedQuestions();
+        m_view->docChanged();
+        paint();
+    }
+    // Saving clears the modified mark without the change notice: nothing is laid out again.
+    void saved()
+    {
+        MDocument* document = g.document();
+        document->docChangedSignal.blocked = true;
+        document->setModifiedFlag(false);
+        document->docChangedSignal.blocked = false;
+        paint();
+    }
+    MScreenAssignment* view() const { return m_view; }
+
+private:
+    MScreenAssignment* m_view = nullptr;
+    QScrollArea* m_area = nullptr;
+    std::int64_t m_listener = 0;
+};
+
+Session& session()
+{
+    static Session* shared = new Session;
+    return *shared;
+}
+
+// The set in the middle of the document that is not read-only: a change there moves every page after it.
+MGenerator* middleSet()
+{
+    CObList& sets = g.document()->generators();
+    const int count = sets.count();
+    for (int offset = 0; offset < count; ++offset) {
+        auto* set = static_cast<MGenerator*>(sets.GetAt(sets.FindIndex((count / 2 + offset) % count)));
+        if (set && set->count() > 0 && !dynamic_cast<MReadOnlyGenerator*>(set))
+            return set;
+    }
+    return nullptr;
+}
+
+void regenerate(MGenerator* set, int count)
+{
+    vnSrand(kSeed);
+    MRegenerateThreadController controller;
+    controller.addGenerator(set, count);
+    controller.runWithProgress(false);
+}
+
+// What a program pays once, whatever the assignment, stays out of the times: the window, the fixture's bytes
+// and the first opening (the topics' shared resources).
+void warmUp()
+{
+    static const bool warm = [] {
+        documentBytes(true);
+        return session().open(documentBytes(false));
+    }();
+    (void)warm;
+}
+
+// Every action starts from the freshly opened document; the reopening is not timed.
+bool reopen(benchmark::State& state, bool big)
+{
+    state.PauseTiming();
+    const bool opened = session().open(documentBytes(big));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+    if (!opened)
+        state.SkipWithError("the fixture did not open");
+    return opened;
+}
+
+void BigAssignmentOpen(benchmark::State& state)
+{
+    const bool big = state.range(0) != 0;
+    warmUp();
+    for (auto _ : state) {
+        if (!session().open(documentBytes(big))) {
+            state.SkipWithError("the fixture did not open");
+            return;
+        }
+    }
+}
+
+void BigAssignmentAddSet(benchmark::State& state)
+{
+    const bool big = state.range(0) != 0;
+    warmUp();
+    for (auto _ : state) {
+        if (!reopen(state, big))
+            return;
+        MGenerator* model = middleSet();
+        if (!model) {
+            state.SkipWithError("no set to copy");
+            return;
+        }
+        auto* set = dynamic_cast<MGenerator*>(model->GetRuntimeClass()->Create());
+        regenerate(set, 10);
+        MDocument* document = g.document();
+        document->generators().AddTail(set);
+        document->renumberGenerators();
+        document->setModifiedFlag(true);
+        session().paint();
+    }
+}
+
+void BigAssignmentRegenerateSet(benchmark::State& state)
+{
+    const bool big = state.range(0) != 0;
+    warmUp();
+    for (auto _ : state) {
+        if (!reopen(state, big))
+            return;
+        MGenerator* set = middleSet();
+        regenerate(set, set->count());
+        g.document()->renumberGenerators();
+        g.document()->setModifiedFlag(true);
+        session().paint();
+    }
+}
+
+void BigAssignmentUndo(benchmark::State& state)
+{
+    const bool big = state.range(0) != 0;
+    warmUp();
+    for (auto _ : state) {
+        if (!reopen(state, big))
+            return;
+        state.PauseTiming();
+        MGenerator* set = middleSet();
+        regenerate(set, set->count());
+        g.document()->renumberGenerators();
+        g.document()->setModifiedFlag(true);
+        session().paint();
+        state.ResumeTiming();
+        session().undo();
+    }
+}
+
+void BigAssignmentSave(benchmark::State& state)
+{
+    const bool big = state.range(0) != 0;
+    warmUp();
+    for (auto _ : state) {
+        if (!reopen(state, big))
+            return;
+        QByteArray bytes;
+        if (!g.document()->saveToBuffer(bytes)) {
+            state.SkipWithError("not saved");
+            return;
+        }
+        session().saved();
+        benchmark::DoNotOptimize(bytes.size());
+    }
+}
+
+// A change notice with nothing changed: re-paginating and painting what the window shows.
+void BigAssignmentLayOut(benchmark::State& state)
+{
+    const bool big = state.range(0) != 0;
+    warmUp();
+    if (!session().open(documentBytes(big))) {
+        state.SkipWithError("the fixture did not open");
+        return;
+    }
+    for (auto _ : state) {
+        session().view()->docChanged();
+        session().paint();
+    }
+}
+
+} // namespace
+
+void registerBigAssignmentBenchmarks()
+{
+    const struct
+    {
+        const char* name;
+        void (*function)(benchmark::State&);
+    } rows[] = {{"BigAssignmentOpen", BigAssignmentOpen},
+                {"BigAssignmentAddSet", BigAssignmentAddSet},
+                {"BigAssignmentRegenerateSet", BigAssignmentRegenerateSet},
+                {"BigAssignmentUndo", BigAssignmentUndo},
+                {"BigAssignmentSave", BigAssignmentSave},
+                {"BigAssignmentLayOut", BigAssignmentLayOut}};
+    for (const auto& row : rows) {
+        benchmark::RegisterBenchmark(row.name, row.function)
+            ->ArgName("big")
+            ->Arg(1)
+            ->Arg(0)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+}
