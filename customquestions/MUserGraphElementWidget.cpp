@@ -7,6 +7,7 @@
 #include "ui_MUserGraphElementWidget.h"
 
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QTextDocument>
 
 MUserGraphElementWidget::MUserGraphElementWidget(QWidget* parent, bool descriptionsOnly)
     : QWidget(parent)
@@ -102,7 +103,8 @@ void MUserGraphElementWidget::updateControls()
             m_ui->text->setText(text);
             m_ui->text->setCursorPosition(cursor);
         }
-        m_ui->warningLabel->setToolTip(error);
+        // The error repeats what the teacher typed: never markup.
+        m_ui->warningLabel->setToolTip(error.isEmpty() ? QString() : Qt::convertFromPlainText(error));
         if (error.isEmpty())
             m_ui->warningLabel->setPixmap(QPixmap());
         else

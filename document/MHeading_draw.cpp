@@ -2,6 +2,7 @@
 
 #include "core/CPoint.h"
 #include "core/VnText.h"
+#include "core/VnToday.h"
 #include "document/MDocument.h"
 #include "document/MMFCDocument.h"
 #include "document/shell/MGlobalObject.h"
@@ -136,7 +137,7 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
         const QString notice =
             QCoreApplication::translate("Assignment heading",
                                         "Copyright \u00A9 %1 Vorn Software. All rights reserved.")
-                .arg(QDate::currentDate().year());
+                .arg(vnToday().year());
         const int drop = 140 + 50;
         if (hasSubtitle || hasTitle) {
             CPoint at(left, hasSubtitle ? int(top - subtitleSize.ascent() - drop) : titlePoint.y - drop);

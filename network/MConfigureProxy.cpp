@@ -2,7 +2,6 @@
 
 #include "core/VnByteHelpers.h"
 #include "core/VnLog.h"
-#include "document/shell/MCredentialStore.h"
 #include "document/shell/MGlobalObject.h"
 #include "document/shell/MProxySettings.h"
 #include "document/shell/MSystemWatcher.h"
@@ -15,6 +14,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -247,13 +247,17 @@ void MConfigureProxy::on_buttonBox_accepted()
         settings.setValue(QStringLiteral("Type"), m_usrType->currentIndex());
         settings.setValue(QStringLiteral("UserName"), m_usrUserName->text());
         QString password = m_usrPassword->text();
-        const bool stored = password.isEmpty() ? credentialStore().deleteSecret(proxyPasswordKey())
-                                               : credentialStore().writeSecret(proxyPasswordKey(), password);
+        const bool remembered = storeProxyPassword(password);
+        const bool keptForThisRun = !remembered && !password.isEmpty();
         secureClearString(password);
-        if (!stored)
-            vnLog(MLogWarning, "The credential store is not available: the proxy password is not kept");
         if (settings.contains(QStringLiteral("Design")))
             wipeSetting(settings, QStringLiteral("Design"));
+        if (keptForThisRun) {
+            vnLog(MLogWarning, "The credential store is not available: the proxy password is kept for this run only");
+            QMessageBox::information(this, windowTitle(),
+                                     proxyDialogText("No keyring is available to keep the password. It is used "
+                                                     "until the program closes and will not be remembered."));
+        }
     }
     settings.sync();
     g.setProxy();

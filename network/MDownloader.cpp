@@ -51,6 +51,8 @@ MDownloader::MDownloader(QNetworkReply* followed, QWidget* parent)
     m_details = new QLabel(this);
     m_details->setObjectName(QStringLiteral("details"));
     m_details->setAlignment(Qt::AlignCenter);
+    // Error strings carry the server's reason phrase: never markup.
+    m_details->setTextFormat(Qt::PlainText);
     m_cancelButton = downloaderButton("cancelButton", "Cancel", this);
     m_okButton = downloaderButton("okButton", "OK", this);
     m_okButton->hide();

@@ -5,7 +5,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
-#include <QtCore/QFile>
 #include <QtCore/QStringList>
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslCipher>
@@ -175,19 +174,6 @@ QString MNetworkReplyInfo::currentSpeed() const
         return QString();
     return formatByteAmount(speed) +
            QCoreApplication::translate("MNetworkReplyInfo", "/s", "Per second; for download speed like 4.1 MB/s");
-}
-
-bool MNetworkReplyInfo::writeToFile(const QString& path)
-{
-    if (!reply || reply->bytesAvailable() <= 0)
-        return false;
-    const QByteArray bytes = reply->readAll();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(bytes);
-    file.close();
-    return true;
 }
 
 void MNetworkReplyInfo::replyErrorOccurred(QNetworkReply::NetworkError code)

@@ -61,7 +61,6 @@ public:
     bool logDetails;
 
 public Q_SLOTS:
-    bool writeToFile(const QString& path);
     void replyUploadProgress(qint64 sent, qint64 total);
     void replyMetaDataChanged();
     void replyDownloadProgress(qint64 received, qint64 total);

@@ -1,5 +1,6 @@
 #include "network/MNotification.h"
 
+#include "core/VnToday.h"
 #include "document/shell/MGlobalObject.h"
 #include "network/MServiceConfig.h"
 #include "network/VnCheckHash.h"
@@ -283,7 +284,7 @@ MNotification::Target MNotification::Target::current(int lastShownId)
     target.product = g.programInfo().getBaseProduct();
     target.version = g.programInfo().getVersion();
     target.platform = Mac;
-    target.today = QDate::currentDate();
+    target.today = vnToday();
     target.lastShownId = lastShownId;
     return target;
 }

@@ -1,6 +1,7 @@
 #include "network/MNotificationsTask.h"
 
 #include "core/VnLog.h"
+#include "core/VnToday.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 #include "network/MNetworkReplyInfo.h"
@@ -202,7 +203,7 @@ int MNotificationsTask::daysUntilNextCheck(int eligibleCount)
 
 void MNotificationsTask::scheduleNextCheck(int eligibleCount)
 {
-    g.preferences().setNextNotificationCheck(QDate::currentDate().addDays(daysUntilNextCheck(eligibleCount)));
+    g.preferences().setNextNotificationCheck(vnToday().addDays(daysUntilNextCheck(eligibleCount)));
 }
 
 bool MNotificationsTask::parseNotificationsXml(const QByteArray& data, QList<MNotification>& list,

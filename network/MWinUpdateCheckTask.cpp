@@ -1,6 +1,7 @@
 #include "network/MWinUpdateCheckTask.h"
 
 #include "core/VnLog.h"
+#include "core/VnToday.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 #include "network/MNetworkReplyInfo.h"
@@ -125,7 +126,7 @@ void MWinUpdateCheckTask::requestFinished()
         end(CannotConnect);
         return;
     }
-    g.preferences().setLastUpdateCheck(QDate::currentDate());
+    g.preferences().setLastUpdateCheck(vnToday());
     if (version > g.programInfo().getVersion()) {
         vnLog(MLogInfo, "New version available: %s", static_cast<const char*>(version.print(2)));
         end(UpdateAvailable);

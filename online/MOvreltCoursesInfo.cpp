@@ -17,6 +17,8 @@ void MOvreltCoursesInfo::update(const QJsonArray& courses)
     QList<MOvreltCourse*> previous = m_courses;
     m_courses.clear();
     for (const QJsonValue& value : courses) {
+        if (m_courses.size() >= kMaxCourses)
+            break;
         MOvreltCourse course(value.toObject());
         const auto kept = std::find_if(previous.begin(), previous.end(), [&](const MOvreltCourse* old) {
             return !course.courseId.isEmpty() && old->courseId == course.courseId;
@@ -35,6 +37,8 @@ void MOvreltCoursesInfo::update(const QJsonArray& courses)
 
 void MOvreltCoursesInfo::add(const QJsonObject& course)
 {
+    if (m_courses.size() >= kMaxCourses)
+        return;
     m_courses.append(new MOvreltCourse(course));
 }
 

@@ -18,9 +18,12 @@ public:
     MOvreltCoursesInfo& operator=(const MOvreltCoursesInfo&) = delete;
     ~MOvreltCoursesInfo();
 
+    // No teacher has this many courses; a longer list from the service is cut here.
+    static constexpr int kMaxCourses = 10000;
+
     // Replaces the list and stamps the time; a course whose id was listed before keeps its record.
     void update(const QJsonArray& courses);
-    // Appends one course; the time stays.
+    // Appends one course, unless the list is full; the time stays.
     void add(const QJsonObject& course);
     void clear();
 

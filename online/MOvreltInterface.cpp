@@ -123,7 +123,11 @@ MOvreltActionResult MOvreltInterface::parseReply(QNetworkReply* reply, QJsonDocu
     if (!reply)
         return result;
     // An aborted reply is closed and has nothing to read.
-    const QByteArray bytes = reply->isOpen() ? reply->readAll() : QByteArray();
+    const QByteArray bytes = reply->isOpen() ? reply->read(kMaxReplyBytes + 1) : QByteArray();
+    if (bytes.size() > kMaxReplyBytes || reply->property("vnTooLarge").toBool()) {
+        result.setErrorDetails(QStringLiteral("The reply is larger than %1 bytes").arg(kMaxReplyBytes));
+        return result;
+    }
     if (result.failed) {
         if (body)
             *body = bytes;
@@ -158,6 +162,12 @@ quint64 MOvreltInterface::sendRequest(RouteType route, const Post& post, void (M
     QNetworkReply* reply = post(*network, request);
     reply->setProperty("vnRequestId", requestId);
     reply->setProperty("vnTokenGeneration", m_tokenGeneration);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > kMaxReplyBytes || total > kMaxReplyBytes) {
+            reply->setProperty("vnTooLarge", true);
+            reply->abort();
+        }
+    });
     connect(reply, &QNetworkReply::finished, this, slot);
     return requestId;
 }

@@ -93,6 +93,8 @@ public:
     QNetworkRequest createRequestForRoute(RouteType route) const;
     QString getUserAgentString() const;
     QJsonObject getStandardRequestBody() const;
+    // The largest reply the service may send; a longer one is cut off and fails.
+    static constexpr qint64 kMaxReplyBytes = 8 * 1024 * 1024;
     static MOvreltActionResult parseReply(QNetworkReply* reply, QJsonDocument& doc, QByteArray* body);
 
     static QString getServer();

@@ -69,18 +69,18 @@ void MOvreltInterface::loadData()
 {
     const MPreferences& preferences = g.preferences();
     QString stored;
-    if (!credentialStore().readSecret(QString::fromLatin1(kOvreltTokenEntry), stored)) {
-        QSettings settings;
-        const QString legacy = settings.value(QStringLiteral("Ovrelt/token")).toString();
-        if (settings.contains(QStringLiteral("Ovrelt/token"))) {
-            // An older version kept the token in clear text: move it into the store and wipe the key.
-            stored = legacy;
-            if (!preferences.m_ovreltAutoSignOut && !stored.isEmpty() &&
-                !credentialStore().writeSecret(QString::fromLatin1(kOvreltTokenEntry), stored))
-                vnLog(MLogWarning, "The credential store is not available: the sign-in is kept for this run only");
-            deleteSetting(QStringLiteral("token"));
-        }
+    QSettings legacySettings;
+    const bool hasClearCopy = legacySettings.contains(QStringLiteral("Ovrelt/token"));
+    if (!credentialStore().readSecret(QString::fromLatin1(kOvreltTokenEntry), stored) && hasClearCopy) {
+        // An older version kept the token in clear text: move it into the store.
+        stored = legacySettings.value(QStringLiteral("Ovrelt/token")).toString();
+        if (!preferences.m_ovreltAutoSignOut && !stored.isEmpty() &&
+            !credentialStore().writeSecret(QString::fromLatin1(kOvreltTokenEntry), stored))
+            vnLog(MLogWarning, "The credential store is not available: the sign-in is kept for this run only");
     }
+    // The clear copy goes in every case, also when the store already held a token.
+    if (hasClearCopy)
+        deleteSetting(QStringLiteral("token"));
     secureClearString(token);
     token = stored;
     secureClearString(stored);

@@ -4,10 +4,10 @@
 #include "document/shell/MDarkModePatch.h"
 #include "document/shell/MGlobalObject.h"
 #include "document/shell/MSystemWatcher.h"
+#include "document/shell/VnOpenUrl.h"
 #include "network/MServiceConfig.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QDesktopServices>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QHBoxLayout>
@@ -202,7 +202,7 @@ void MOvreltSignInDlg::openAboutPage()
         return;
     url.setScheme(QStringLiteral("https"));
     url.setPath(QStringLiteral("/"));
-    QDesktopServices::openUrl(url);
+    vnOpenUrl(url);
 }
 
 void MOvreltSignInDlg::openSignUpPage()
@@ -212,7 +212,7 @@ void MOvreltSignInDlg::openSignUpPage()
         return;
     url.setScheme(QStringLiteral("https"));
     url.setPath(QStringLiteral("/signup"));
-    QDesktopServices::openUrl(url);
+    vnOpenUrl(url);
 }
 
 bool MOvreltSignInDlg::eventFilter(QObject* watched, QEvent* event)

@@ -182,9 +182,15 @@ void MGlobalObject::setProxy()
     switch (choice.value) {
     case 2:
         proxy = loadCustomProxy(settings);
-        vnLog(MLogInfo, "Using a custom proxy");
-        logProxyInfo(proxy);
-        break;
+        if (proxy.port() != 0) {
+            vnLog(MLogInfo, "Using a custom proxy");
+            logProxyInfo(proxy);
+            break;
+        }
+        // A port the dialog would refuse (a hand-edited file): the manual proxy is unusable.
+        vnLog(MLogWarning, "The manual proxy's port is not between 1 and 65535: using the system proxy");
+        proxy = QNetworkProxy(QNetworkProxy::NoProxy);
+        [[fallthrough]];
     case 1:
         proxy = pickSystemProxy();
         if (proxy.type() == QNetworkProxy::NoProxy) {

@@ -25,21 +25,32 @@ QString systemProxyPeerHost()
     return webHost.host().isEmpty() ? QString::fromLatin1(kMakerWebHost) : webHost.host();
 }
 
-// The stored password; an older "Design" value moves into the credential store, and is wiped from the
-// settings once the store holds it.
+// The password kept for this run only, when the credential store could not take it.
+MMemoryCredentialStore& sessionProxyPasswords()
+{
+    static MMemoryCredentialStore passwords;
+    return passwords;
+}
+
+// The stored password, else the one kept for this run. An older clear "Design" value moves into the
+// credential store, or into memory for this run when there is none, and is wiped from the settings
+// either way: the next run asks again rather than keep a clear copy.
 QString loadProxyPassword(QSettings& proxyGroup)
 {
+    const bool hasClearCopy = proxyGroup.contains(QStringLiteral("Design"));
     QString password;
-    if (credentialStore().readSecret(proxyPasswordKey(), password))
+    if (credentialStore().readSecret(proxyPasswordKey(), password) ||
+        sessionProxyPasswords().readSecret(proxyPasswordKey(), password)) {
+        if (hasClearCopy)
+            wipeSetting(proxyGroup, QStringLiteral("Design"));
         return password;
-    const QByteArray scrambled = proxyGroup.value(QStringLiteral("Design")).toByteArray();
-    if (scrambled.isEmpty())
+    }
+    if (!hasClearCopy)
         return QString();
-    password = simplePasswordDecrypt(scrambled);
-    if (credentialStore().writeSecret(proxyPasswordKey(), password))
-        wipeSetting(proxyGroup, QStringLiteral("Design"));
-    else
-        vnLog(MLogWarning, "The credential store is not available: the proxy password stays where it was");
+    password = simplePasswordDecrypt(proxyGroup.value(QStringLiteral("Design")).toByteArray());
+    wipeSetting(proxyGroup, QStringLiteral("Design"));
+    if (!password.isEmpty() && !storeProxyPassword(password))
+        vnLog(MLogWarning, "The credential store is not available: the proxy password is kept for this run only");
     return password;
 }
 
@@ -98,10 +109,32 @@ QString proxyPasswordKey()
     return QStringLiteral("ProxyPassword");
 }
 
+bool storeProxyPassword(const QString& password)
+{
+    if (password.isEmpty()) {
+        sessionProxyPasswords().deleteSecret(proxyPasswordKey());
+        return credentialStore().deleteSecret(proxyPasswordKey());
+    }
+    if (credentialStore().writeSecret(proxyPasswordKey(), password)) {
+        sessionProxyPasswords().deleteSecret(proxyPasswordKey());
+        return true;
+    }
+    sessionProxyPasswords().writeSecret(proxyPasswordKey(), password);
+    return false;
+}
+
+void forgetSessionProxyPassword()
+{
+    sessionProxyPasswords().deleteSecret(proxyPasswordKey());
+}
+
 QNetworkProxy loadCustomProxy(QSettings& proxyGroup)
 {
     const QString host = proxyGroup.value(QStringLiteral("HostName")).toString();
-    const auto port = static_cast<quint16>(proxyGroup.value(QStringLiteral("Port")).toUInt());
+    // A port outside 1..65535 is refused, as the dialog refuses it, rather than cut to 16 bits.
+    bool portOk = false;
+    const qlonglong storedPort = proxyGroup.value(QStringLiteral("Port")).toLongLong(&portOk);
+    const quint16 port = portOk && storedPort >= 1 && storedPort <= 65535 ? quint16(storedPort) : 0;
     const int type = proxyGroup.value(QStringLiteral("Type")).toInt();
     const QString user = proxyGroup.value(QStringLiteral("UserName")).toString();
     QString password = loadProxyPassword(proxyGroup);

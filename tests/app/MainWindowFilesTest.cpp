@@ -15,7 +15,9 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <cstdio>
 #include <functional>
@@ -267,6 +269,38 @@ private:
     bool m_immutable = false;
 };
 
+// A disk that takes no more bytes, for this process: the file-size limit, which binds root too, set to
+// nothing. Writes past it fail (with the signal that would end the process ignored).
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        m_holds = ::getrlimit(RLIMIT_FSIZE, &m_previous) == 0;
+        if (m_holds) {
+            rlimit none = m_previous;
+            none.rlim_cur = 0;
+            m_holds = ::setrlimit(RLIMIT_FSIZE, &none) == 0;
+        }
+    }
+    ~FullDisk()
+    {
+        if (m_holds)
+            ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    bool holds() const { return m_holds; }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+    bool m_holds = false;
+};
+
 } // namespace
 
 TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
@@ -293,9 +327,18 @@ TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
         {"read-only folder", kept,
          [&]() -> std::shared_ptr<void> {
              auto folder = std::make_shared<ReadOnlyFolder>(keptFolder);
-             if (!folder->holds())
-                 return nullptr;
-             return folder;
+             if (folder->holds())
+                 return folder;
+             // Neither permissions nor the immutable flag stop this user (root in a container): a full
+             // disk stops the save in the same place, so the case still runs.
+             std::printf("[ NOTE     ] this user can write into any folder here: the save meets a full disk\n");
+             folder.reset();
+             auto disk = std::make_shared<FullDisk>();
+             return disk->holds() ? disk : nullptr;
+         }},
+        {"full disk", kept, []() -> std::shared_ptr<void> {
+             auto disk = std::make_shared<FullDisk>();
+             return disk->holds() ? disk : nullptr;
          }},
         {"file replaced by a folder", folderInstead, [] { return std::make_shared<int>(0); }},
         {"folder replaced by a file", QDir(fileInstead).filePath(QStringLiteral("unit.vn-qv")),
@@ -308,12 +351,7 @@ TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
         ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::press(QMessageBox::Ok)});
         {
             const std::shared_ptr<void> condition = row.arrange();
-            if (!condition) {
-                // Only where neither permissions nor the immutable flag stop this user (root on a file
-                // system without the flag): nothing else here makes a folder read-only.
-                std::printf("[  SKIPPED ] %s: this user can write into any folder here\n", row.name);
-                continue;
-            }
+            ASSERT_TRUE(condition) << "the failing folder could not be arranged";
             EXPECT_FALSE(window->saveDoc(row.target));
         }
         ASSERT_EQ(answers.texts.size(), 1);

@@ -1,10 +1,9 @@
 #include "app/AppTestSupport.h"
+#include "output/PdfTextSupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtPrintSupport/QPrinter>
 
@@ -16,17 +15,6 @@ protected:
     QString path(const QString& name) const { return folder.filePath(name); }
     QTemporaryDir folder;
 };
-
-// The text of a PDF file as poppler reads it; empty when pdftotext is missing.
-QString pdfText(const QString& pdf)
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        return QString();
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -40,9 +28,7 @@ TEST_F(PrintTest, PdfHoldsTheHeadingTheQuestionsAndTheAnswerSheet)
     // Kept for a look at the output.
     QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/app-print-answer-sheet.pdf"));
     QFile::copy(pdf, QCoreApplication::applicationDirPath() + QStringLiteral("/app-print-answer-sheet.pdf"));
-    const QString text = pdfText(pdf);
-    if (text.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = pdfTextOf(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Name"))) << text.left(400).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("____")));
     EXPECT_TRUE(text.contains(QStringLiteral("ID: 1")));

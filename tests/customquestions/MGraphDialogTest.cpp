@@ -8,11 +8,11 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "output/MTextSize.h"
+#include "output/PdfTextSupport.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
@@ -26,15 +26,6 @@
 #include <memory>
 
 namespace {
-
-QString pdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Prints to a PDF on a letter page with half-inch margins: a printable area of 10800 x 14400 twips.
 struct PdfPrinting
@@ -147,7 +138,7 @@ TEST(MGraphDialogTest, PrintingWritesTheCopiesToThePage)
         PdfPrinting pdf;
         window.printGraphs(row.many);
         ASSERT_TRUE(QFile::exists(pdf.path));
-        const QString text = pdfText(pdf.path);
+        const QString text = pdfTextOf(pdf.path, {});
         const int expected =
             row.many
                 ? int(MGraphDialog::printOrigins(10800, 14400, int(size.width()), int(size.height()), 0, true)

@@ -9,6 +9,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -131,6 +132,20 @@ TEST(MUserGraphElementWidgetsTest, ThicknessChoicesAndFactors)
     EXPECT_EQ(pickerColour(&row), QColor(0, 0, 255));
 }
 
+namespace {
+
+// The text a tooltip shows, as Qt decides between rich and plain text.
+QString shownToolTipText(const QString& toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
+
+} // namespace
+
 TEST(MUserGraphElementWidgetsTest, ErrorTextShowsTheWarningDot)
 {
     MUserGraphElementWidget row;
@@ -140,7 +155,12 @@ TEST(MUserGraphElementWidgetsTest, ErrorTextShowsTheWarningDot)
     row.setGraphElement(element);
     EXPECT_TRUE(row.showsWarning());
     auto* label = row.findChild<QLabel*>(QStringLiteral("warningLabel"));
-    EXPECT_EQ(label->toolTip(), QStringLiteral("Missing )"));
+    EXPECT_EQ(shownToolTipText(label->toolTip()), QStringLiteral("Missing )"));
+    // The error repeats what was typed; markup in it shows as the characters typed.
+    const QString typed = QStringLiteral("Unknown command <b>big</b><img src=\"x.png\"> & more");
+    row.element()->m_errorText = CString(typed);
+    row.updateControls();
+    EXPECT_EQ(shownToolTipText(label->toolTip()), typed);
     row.element()->m_errorText = CString();
     row.updateControls();
     EXPECT_FALSE(row.showsWarning());

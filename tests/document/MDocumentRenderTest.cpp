@@ -44,8 +44,6 @@ TEST(MDocumentRenderTest, PrintedPagesShowTheHeadingThenTheAnswerKeyOnAPageOfIts
     prepareQuizDocument();
     QTemporaryDir dir;
     const QStringList pages = pdfPages(writeDocumentPdf(dir.filePath(QStringLiteral("quiz.pdf")), 1, 2));
-    if (pages.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed (scripts/install-deps.sh)";
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Quiz 3")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Name___")));

@@ -367,8 +367,6 @@ TEST(MDocumentSetsTest, PagesOfQuestionsCarryNumbersAndTheKeyFollows)
     QTemporaryDir dir;
     const QString path = writeDocumentPdf(dir.filePath(QStringLiteral("pages.pdf")), 1, 3);
     const QStringList pages = pdfPages(path);
-    if (pages.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed (scripts/install-deps.sh)";
     ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("-1-")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("-2-")));

@@ -1,6 +1,7 @@
 #include "document/MHeading.h"
 
 #include "core/CPoint.h"
+#include "core/VnToday.h"
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
@@ -126,6 +127,7 @@ TEST(MHeadingDrawTest, MeasuringAndDrawingAgreeOnTheHeightAndOnlyDrawingDraws)
 
 TEST(MHeadingDrawTest, MakersNoticeIsAddedOnlyWhenDrawingIntoAFile)
 {
+    const VnTodayScope today(QDate(2031, 12, 31));
     MHeading heading = defaultLabels();
     heading.m_title = "Quiz";
     for (const int kind : {3, 4}) {
@@ -148,7 +150,7 @@ TEST(MHeadingDrawTest, MakersNoticeIsAddedOnlyWhenDrawingIntoAFile)
             EXPECT_TRUE(visible.isEmpty());
             continue;
         }
-        EXPECT_TRUE(visible.contains(QStringLiteral("%1 Vorn Software").arg(QDate::currentDate().year())));
+        EXPECT_TRUE(visible.contains(QStringLiteral("2031 Vorn Software")));
         EXPECT_EQ(hidden, visible.size() - 1);
     }
 }

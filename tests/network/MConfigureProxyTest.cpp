@@ -13,6 +13,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
@@ -36,6 +39,7 @@ protected:
     {
         vnSetLogFile(m_previousLog);
         setCredentialStore(nullptr);
+        forgetSessionProxyPassword();
         vnClearTestSettings();
     }
 
@@ -158,4 +162,50 @@ TEST_F(ConfigureProxyTest, StoresTheManualProxyWithItsPasswordOnlyInTheCredentia
     none.on_buttonBox_accepted();
     EXPECT_EQ(QSettings().value(QStringLiteral("Proxy/ProxyChoice")).toInt(), 0);
     EXPECT_EQ(QSettings().value(QStringLiteral("Proxy/HostName")).toString(), QStringLiteral("proxy.example"));
+}
+
+namespace {
+
+class RefusingProxyStore : public MCredentialStore
+{
+public:
+    bool readSecret(const QString&, QString&) override { return false; }
+    bool writeSecret(const QString&, const QString&) override { return false; }
+    bool deleteSecret(const QString&) override { return false; }
+};
+
+} // namespace
+
+TEST_F(ConfigureProxyTest, WithoutAKeyringThePasswordServesThisRunAndTheDialogSaysSo)
+{
+    setCredentialStore(std::make_unique<RefusingProxyStore>());
+    forgetSessionProxyPassword();
+    MConfigureProxy dialog(nullptr);
+    dialog.useCustomButton()->setChecked(true);
+    dialog.hostEdit()->setText(QStringLiteral("proxy.example"));
+    dialog.portEdit()->setText(QStringLiteral("3128"));
+    dialog.passwordEdit()->setText(QStringLiteral("hunter2"));
+
+    QString told;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    poll.start(10);
+    dialog.on_buttonBox_accepted();
+    poll.stop();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(told.contains(QStringLiteral("will not be remembered"))) << told.toStdString();
+
+    // The session's connections use it, and a reopened dialog shows it; no settings key holds it.
+    EXPECT_EQ(loadCustomProxy().password(), QStringLiteral("hunter2"));
+    MConfigureProxy again(nullptr);
+    EXPECT_EQ(again.passwordEdit()->text(), QStringLiteral("hunter2"));
+    QSettings settings;
+    for (const QString& key : settings.allKeys())
+        EXPECT_FALSE(settings.value(key).toString().contains(QStringLiteral("hunter2"))) << key.toStdString();
+    forgetSessionProxyPassword();
 }

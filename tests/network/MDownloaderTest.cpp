@@ -93,8 +93,9 @@ TEST_F(DownloaderTest, AQuickReplyNeverShowsTheWindow)
         int delayMs;
         int expected;
     };
-    const Row rows[] = {{"success within the delay", 200, 5000, 1},
-                        {"error within the delay", 404, 5000, 0},
+    // The delay is far beyond any round trip: the reply always finishes first, also on a busy machine.
+    const Row rows[] = {{"success within the delay", 200, 600000, 1},
+                        {"error within the delay", 404, 600000, 0},
                         {"never shown", 200, -1, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -124,6 +125,8 @@ TEST_F(DownloaderTest, CancelEndsWithTheCancelledError)
     EXPECT_EQ(dialog.exec(), 0);
     EXPECT_EQ(dialog.statusLabel()->text(), QStringLiteral("Error"));
     EXPECT_EQ(dialog.detailsLabel()->text(), QStringLiteral("Operation canceled"));
+    // Error strings carry the server's reason phrase, which must never render as markup.
+    EXPECT_EQ(dialog.detailsLabel()->textFormat(), Qt::PlainText);
     EXPECT_FALSE(dialog.okButton()->isHidden());
     EXPECT_TRUE(dialog.cancelButton()->isHidden());
 }

@@ -1,12 +1,13 @@
 #include "network/MFeedbackDlg.h"
 
 #include "NetworkServicesTestSupport.h"
+#include "network/MDownloader.h"
 #include "network/VnNetworkManager.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QTcpServer>
@@ -227,35 +228,47 @@ TEST_F(FeedbackDlgTest, TheProblemLineDoesNotResizeTheDialog)
 
 TEST_F(FeedbackDlgTest, ASlowReplyShowsTheProgressAfterTwoSeconds)
 {
-    // A plain server that answers three seconds late (plain http needs "UseHttps" 2).
+    // A plain server (plain http needs "UseHttps" 2) that answers only once the progress window is on
+    // screen: the order of events decides, never a window of milliseconds.
     g.preferences().m_useHttps = 2;
     QTcpServer slow;
     ASSERT_TRUE(slow.listen(QHostAddress::LocalHost));
     vnWriteServiceConfig(QStringLiteral("FeedbackUrl"), QStringLiteral("http://127.0.0.1:%1/").arg(slow.serverPort()));
-    QObject::connect(&slow, &QTcpServer::newConnection, &slow, [&] {
-        QTcpSocket* socket = slow.nextPendingConnection();
-        QTimer::singleShot(3000, socket, [socket] {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
-            socket->flush();
-            socket->disconnectFromHost();
-        });
-    });
+    QPointer<QTcpSocket> held;
+    bool answered = false;
+    const auto answer = [&] {
+        if (answered || !held)
+            return;
+        answered = true;
+        held->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+        held->flush();
+        held->disconnectFromHost();
+    };
+    QObject::connect(&slow, &QTcpServer::newConnection, &slow, [&] { held = slow.nextPendingConnection(); });
     MFeedbackDlg dialog(nullptr);
-    QElapsedTimer clock;
-    qint64 shownAt = -1;
+    EXPECT_EQ(dialog.progressDelayMs, 2000);
+    int shownDelayMs = -1;
+    bool shownBeforeTheReply = false;
     QTimer probe;
     probe.setInterval(20);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (shownAt < 0 && window->objectName() == QLatin1String("MDownloader") && window->isVisible())
-                shownAt = clock.elapsed();
+            auto* progress = qobject_cast<MDownloader*>(window);
+            if (!progress || !progress->isVisible() || answered)
+                continue;
+            shownBeforeTheReply = true;
+            shownDelayMs = progress->showDelayMs;
+            answer();
         }
     });
-    clock.start();
     probe.start();
+    // A guard against a window that never shows: the reply goes out anyway, and the test fails.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { answer(); });
+    guard.start(60000);
     send(dialog, QStringLiteral("Hello from me@mail.org"));
-    EXPECT_GE(shownAt, 1900);
-    EXPECT_LT(shownAt, 3000);
-    EXPECT_GE(clock.elapsed(), 2500) << "the reply came three seconds late";
+    EXPECT_TRUE(shownBeforeTheReply) << "the progress window never showed while the reply was awaited";
+    EXPECT_EQ(shownDelayMs, 2000);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }

@@ -156,40 +156,6 @@ TEST_F(NetworkRequestTest, ReadsFinishedRepliesWithTheirStatus)
     }
 }
 
-TEST_F(NetworkRequestTest, WritesTheBodyToAFile)
-{
-    VnTestHttpsServer server;
-    QTemporaryDir folder;
-    struct Row
-    {
-        const char* name;
-        QString path;
-        bool written;
-    };
-    const Row rows[] = {
-        {"a writable file", folder.filePath(QStringLiteral("setup.bin")), true},
-        {"a folder that does not exist", folder.filePath(QStringLiteral("missing/setup.bin")), false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        server.enqueue(VnTestHttpReply::json(200, "installer bytes"));
-        MNetworkRequestHelper helper(&manager);
-        helper.url = server.baseUrl();
-        QNetworkReply* sent = helper.get();
-        MNetworkReplyInfo info(sent, nullptr, true);
-        auto reply = finish(sent);
-        EXPECT_EQ(info.currentState, MNetworkReplyInfo::Finished);
-        EXPECT_EQ(info.writeToFile(row.path), row.written);
-        // Everything was read: a second call has nothing to write.
-        EXPECT_FALSE(info.writeToFile(row.path));
-        if (row.written) {
-            QFile file(row.path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(file.readAll(), QByteArray("installer bytes"));
-        }
-    }
-}
-
 TEST_F(NetworkRequestTest, AnUntrustedCertificateFailsTheHandshake)
 {
     VnTestHttpsServer server(VnTestHttpsServer::Certificate::Untrusted);

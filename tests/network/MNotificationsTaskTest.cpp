@@ -1,6 +1,7 @@
 #include "network/MNotificationsTask.h"
 
 #include "NetworkServicesTestSupport.h"
+#include "core/VnToday.h"
 #include "document/MPreferences.h"
 #include "network/VnNetworkManager.h"
 
@@ -27,6 +28,10 @@ QByteArray notificationsTestPng(int width, int height)
 class NotificationsTaskTest : public NetworkServicesServerTest
 {
 protected:
+    // The next check is counted from the program's today: a fixed last day of a year, whatever day the
+    // test runs.
+    VnTodayScope m_today{QDate(2031, 12, 31)};
+
     QString url(const char* path) const { return server.baseUrl().toString() + QLatin1String(path); }
 
     // One eligible entry whose picture lies at /pictures/<id>.png.
@@ -92,7 +97,7 @@ TEST_F(NotificationsTaskTest, ShowsTheSmallestEligibleIdAndSchedulesTheNext)
         EXPECT_EQ(task.pixmap.width(), 40);
         EXPECT_DOUBLE_EQ(task.pixmap.devicePixelRatio(), 1.0);
         EXPECT_EQ(MNotificationsTask::lastShownId(), 10);
-        EXPECT_EQ(g.preferences().m_nextNotificationCheck, QDate::currentDate().addDays(1));
+        EXPECT_EQ(g.preferences().m_nextNotificationCheck, QDate(2032, 1, 1));
     }
     {
         MNotificationsTask task(nullptr);
@@ -103,7 +108,7 @@ TEST_F(NotificationsTaskTest, ShowsTheSmallestEligibleIdAndSchedulesTheNext)
         MNotificationsTask task(nullptr);
         EXPECT_EQ(run(task), MNotificationsTask::Success);
         EXPECT_EQ(task.notification.id, 12) << "the last one";
-        EXPECT_EQ(g.preferences().m_nextNotificationCheck, QDate::currentDate().addDays(2));
+        EXPECT_EQ(g.preferences().m_nextNotificationCheck, QDate(2032, 1, 2));
     }
     MNotificationsTask task(nullptr);
     EXPECT_EQ(run(task), MNotificationsTask::NothingToShow);
@@ -143,7 +148,7 @@ TEST_F(NotificationsTaskTest, FailuresEndWithTheirOutcome)
         MNotificationsTask task(nullptr);
         EXPECT_EQ(run(task), row.outcome);
         EXPECT_EQ(MNotificationsTask::lastShownId(), 3) << "nothing was shown";
-        EXPECT_EQ(g.preferences().m_nextNotificationCheck, QDate::currentDate().addDays(2));
+        EXPECT_EQ(g.preferences().m_nextNotificationCheck, QDate(2032, 1, 2));
         EXPECT_TRUE(task.pixmap.isNull());
     }
 

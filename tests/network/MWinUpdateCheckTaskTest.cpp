@@ -1,5 +1,6 @@
 #include "network/MWinUpdateCheckTask.h"
 
+#include "core/VnToday.h"
 #include "NetworkServicesTestSupport.h"
 #include "document/MPreferences.h"
 #include "network/VnNetworkManager.h"
@@ -45,6 +46,8 @@ protected:
 TEST_F(UpdateCheckTaskTest, ComparesTheVersionAndRecordsTheDate)
 {
     {
+        // A fixed day: the date recorded is the program's today, whatever day the test runs.
+        const VnTodayScope today(QDate(2031, 12, 31));
         MWinUpdateCheckTask task;
         EXPECT_EQ(check(task, 200, "3.08\r\n/files/x.dmg\r\n\r\n\r\n"), MWinUpdateCheckTask::UpdateAvailable);
         EXPECT_EQ(signals, (std::vector<std::string>{"available", "finished"}));
@@ -53,7 +56,7 @@ TEST_F(UpdateCheckTaskTest, ComparesTheVersionAndRecordsTheDate)
         EXPECT_TRUE(task.version == MVersion(3, 8, 0, 0));
         EXPECT_EQ(task.webPath.size(), 12);
         EXPECT_EQ(task.getBestUpdateURL(), QUrl(server.baseUrl().toString() + QStringLiteral("/files/x.dmg")));
-        EXPECT_EQ(g.preferences().m_lastUpdateCheck, QDate::currentDate());
+        EXPECT_EQ(g.preferences().m_lastUpdateCheck, QDate(2031, 12, 31));
     }
     struct Row
     {

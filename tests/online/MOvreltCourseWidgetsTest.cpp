@@ -1,11 +1,13 @@
 #include "online/MOvreltAddCourseDlg.h"
 #include "online/MOvreltCourseListWidget.h"
+#include "document/shell/VnOpenUrl.h"
 #include "online/MOvreltSignInDlg.h"
 #include "online/OnlineTestSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QJsonArray>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QDialogButtonBox>
@@ -200,4 +202,25 @@ TEST_F(OnlineWidgetTest, SignInDialogReportsRefusalsAndClosesOnSuccess)
     dialog.on_buttonBox_accepted();
     ASSERT_TRUE(vnWaitUntil([&] { return dialog.result() == QDialog::Accepted; }));
     EXPECT_TRUE(global().isSignedIn());
+}
+
+TEST_F(OnlineWidgetTest, TheSignInLinksLeaveThroughTheOneUrlOpener)
+{
+    vnWriteServiceConfig(QStringLiteral("OvreltWebUrl"), QStringLiteral("https://service.example"));
+    vnWriteServiceConfig(QStringLiteral("OvreltTeacherWebUrl"), QStringLiteral("https://teach.example"));
+    QList<QUrl> opened;
+    vnSetUrlOpener([&](const QUrl& url) { opened.append(url); });
+    MOvreltSignInDlg dialog(nullptr);
+    for (const char* name : {"aboutLabel", "signUpLabel"}) {
+        auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        Q_EMIT label->linkActivated(QStringLiteral("2"));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &press);
+    }
+    vnSetUrlOpener(nullptr);
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("https://service.example/")),
+                                   QUrl(QStringLiteral("https://service.example/")),
+                                   QUrl(QStringLiteral("https://teach.example/signup")),
+                                   QUrl(QStringLiteral("https://teach.example/signup"))}));
 }

@@ -161,3 +161,37 @@ TEST_F(OnlineClientTest, CourseRequestsFillTheCache)
     client.doSignOut();
     EXPECT_TRUE(client.coursesInfo.getCourses().isEmpty());
 }
+
+TEST(MOvreltCoursesInfo, AListLongerThanAnyTeachersIsCut)
+{
+    MOvreltCoursesInfo info;
+    info.setClock(&fixedNow);
+    QJsonArray courses;
+    for (int i = 0; i < MOvreltCoursesInfo::kMaxCourses + 5; ++i)
+        courses.append(courseJson(QByteArray::number(i).constData(), "c"));
+    info.update(courses);
+    EXPECT_EQ(info.getCourses().size(), MOvreltCoursesInfo::kMaxCourses);
+    info.add(courseJson("extra", "c"));
+    EXPECT_EQ(info.getCourses().size(), MOvreltCoursesInfo::kMaxCourses);
+}
+
+TEST_F(OnlineClientTest, AReplyLargerThanTheCapFailsWithoutBeingReadWhole)
+{
+    QList<bool> listed;
+    QObject::connect(&client, &MOvreltInterface::doneUpdateCourseList,
+                     [&](bool success, quint64) { listed.append(success); });
+    QByteArray huge = "[\"";
+    huge.append(QByteArray(MOvreltInterface::kMaxReplyBytes, 'x'));
+    huge.append("\"]");
+    server.enqueue(VnTestHttpReply::json(200, huge));
+    client.doUpdateCourseList();
+    ASSERT_TRUE(vnWaitUntil([&] { return listed.size() == 1; }, 60000));
+    EXPECT_FALSE(listed[0]);
+    EXPECT_TRUE(client.coursesInfo.getCourses().isEmpty());
+
+    // A reply within the cap still goes through.
+    server.enqueue(VnTestHttpReply::json(200, "[{\"courseId\":\"c1\",\"title\":\"Algebra\",\"courseStatus\":\"ACTIVE\"}]"));
+    client.doUpdateCourseList();
+    ASSERT_TRUE(vnWaitUntil([&] { return listed.size() == 2; }, 60000));
+    EXPECT_TRUE(listed[1]);
+}

@@ -412,6 +412,17 @@ TEST_F(OnlineClientTest, TheTokenIsStoredOnlyInTheCredentialStore)
     EXPECT_FALSE(QSettings().contains(QStringLiteral("Ovrelt/token")));
     EXPECT_FALSE(credentialStore().readSecret(QStringLiteral("OvreltToken"), stored));
     g.preferences().m_ovreltAutoSignOut = 0;
+
+    // A clear copy left beside a token the store already holds is wiped too; the store's token wins.
+    const QString newer = onlineTestTokenFor(7200);
+    credentialStore().writeSecret(QStringLiteral("OvreltToken"), newer);
+    QSettings().setValue(QStringLiteral("Ovrelt/token"), token);
+    MOvreltInterface third;
+    third.setClock(&onlineTestClock);
+    third.init();
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("Ovrelt/token")));
+    EXPECT_TRUE(credentialStore().readSecret(QStringLiteral("OvreltToken"), stored));
+    EXPECT_EQ(stored, newer);
 }
 
 TEST_F(OnlineClientTest, TokenProblemsAreLoggedWithoutThePayload)

@@ -1,5 +1,6 @@
 #include "views/MPrintableWidgetGroup.h"
 
+#include "output/PdfTextSupport.h"
 #include "output/VnPainter.h"
 #include "document/shell/MProgramInfo.h"
 #include "views/VnPrintSamplers.h"
@@ -9,25 +10,7 @@
 
 #include <QComboBox>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QToolButton>
-
-namespace {
-
-// Pages and text of a PDF by the poppler tools; an empty list when they are missing.
-QStringList pdfPageTexts(QString const& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QChar(u'\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
-} // namespace
 
 TEST(MPrintableWidgetGroupPrintTest, TheSampleListAndWhatEachEntryPrints)
 {
@@ -62,10 +45,12 @@ TEST(MPrintableWidgetGroupPrintTest, TheSampleListAndWhatEachEntryPrints)
             pages = group.printEntry(&pdf, row.index);
         }
         EXPECT_EQ(pages, row.pages);
-        const QStringList texts = pdfPageTexts(path);
-        if (texts.isEmpty() || !row.firstTitle)
+        if (!row.firstTitle)
             continue;
+        const QStringList texts = pdfTextPages(path);
         EXPECT_EQ(texts.size(), row.pages);
+        if (texts.isEmpty())
+            continue;
         EXPECT_TRUE(texts.first().contains(QString::fromUtf8(row.firstTitle))) << texts.first().toStdString();
         EXPECT_TRUE(texts.first().contains(QStringLiteral("Qt %1 (").arg(QStringLiteral(QT_VERSION_STR))));
     }

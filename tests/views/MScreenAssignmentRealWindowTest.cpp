@@ -118,14 +118,20 @@ TEST(MScreenAssignmentRealWindowTest, ClicksDragsMenuAndPresentationInAnXWindow)
     view->selectQuestionExclusive(second);
     view->setFocus();
     QPointer<QMenu> seen;
-    QTimer::singleShot(500, [&seen] {
+    bool looked = false;
+    QTimer::singleShot(500, [&seen, &looked] {
         seen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        looked = true;
         screenshot(QStringLiteral("menu"));
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     });
     xdotool({QStringLiteral("key"), QStringLiteral("shift+F10")});
-    for (int i = 0; i < 100 && !seen; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Until the look has been taken, however busy the machine; the cap only guards against a hang.
+    QElapsedTimer menuWait;
+    menuWait.start();
+    while (!looked && menuWait.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(looked);
     EXPECT_FALSE(seen.isNull());
 
     // Ctrl+F11 opens the presentation at the selected question; Escape closes it and restores the flag.

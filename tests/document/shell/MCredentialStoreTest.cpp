@@ -64,9 +64,11 @@ protected:
     {
         vnClearTestSettings();
         setCredentialStore(std::make_unique<MMemoryCredentialStore>());
+        forgetSessionProxyPassword();
     }
     void TearDown() override
     {
+        forgetSessionProxyPassword();
         setCredentialStore(nullptr);
         vnClearTestSettings();
     }
@@ -107,12 +109,54 @@ TEST_F(CredentialStoreTest, AnOldScrambledProxyPasswordMovesIntoTheStore)
     EXPECT_EQ(loadCustomProxy().password(), password);
 }
 
-TEST_F(CredentialStoreTest, WithoutAStoreTheOldPasswordStaysWhereItWas)
+TEST_F(CredentialStoreTest, NoClearCopyOfTheProxyPasswordOutlivesItsFirstRead)
+{
+    struct Row
+    {
+        const char* name;
+        bool storeWorks;
+        QString alreadyStored; // in the credential store before the read
+        QString expected;      // the password in force afterwards
+    };
+    const Row rows[] = {
+        {"moved into the store", true, QString(), QStringLiteral("old")},
+        {"the store already holds one", true, QStringLiteral("new"), QStringLiteral("new")},
+        // The password serves this run; the next asks again rather than read a clear copy.
+        {"no store", false, QString(), QStringLiteral("old")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        forgetSessionProxyPassword();
+        if (row.storeWorks)
+            setCredentialStore(std::make_unique<MMemoryCredentialStore>());
+        else
+            setCredentialStore(std::make_unique<RefusingCredentialStore>());
+        if (!row.alreadyStored.isEmpty())
+            credentialStore().writeSecret(proxyPasswordKey(), row.alreadyStored);
+        QSettings().setValue(QStringLiteral("Proxy/Design"), scrambleProxyPassword(QStringLiteral("old")));
+
+        EXPECT_EQ(loadCustomProxy().password(), row.expected);
+        EXPECT_FALSE(QSettings().contains(QStringLiteral("Proxy/Design")));
+        EXPECT_EQ(loadCustomProxy().password(), row.expected);
+        QString stored;
+        EXPECT_EQ(credentialStore().readSecret(proxyPasswordKey(), stored), row.storeWorks);
+    }
+    forgetSessionProxyPassword();
+    EXPECT_EQ(loadCustomProxy().password(), QString());
+}
+
+TEST_F(CredentialStoreTest, WithoutAStoreTheProxyPasswordIsKeptForThisRunOnly)
 {
     setCredentialStore(std::make_unique<RefusingCredentialStore>());
-    QSettings().setValue(QStringLiteral("Proxy/Design"), scrambleProxyPassword(QStringLiteral("pw")));
+    EXPECT_FALSE(storeProxyPassword(QStringLiteral("pw")));
     EXPECT_EQ(loadCustomProxy().password(), QStringLiteral("pw"));
-    EXPECT_TRUE(QSettings().contains(QStringLiteral("Proxy/Design")));
+    EXPECT_TRUE(QSettings().allKeys().filter(QStringLiteral("Proxy")).isEmpty());
+    // A store that works takes over, and the copy in memory goes.
+    setCredentialStore(std::make_unique<MMemoryCredentialStore>());
+    EXPECT_TRUE(storeProxyPassword(QStringLiteral("pw2")));
+    EXPECT_EQ(loadCustomProxy().password(), QStringLiteral("pw2"));
+    setCredentialStore(std::make_unique<RefusingCredentialStore>());
+    EXPECT_EQ(loadCustomProxy().password(), QString());
 }
 
 TEST_F(CredentialStoreTest, WipingASettingOverwritesItTwiceBeforeRemovingIt)

@@ -301,33 +301,47 @@ TEST(MGlobalObjectTest, ProxyChoiceIsAppliedAndLoggedWithoutThePassword)
         const char* name;
         QVariant choice;
         int type;                          // "Type" of the manual proxy
+        QVariant port;                     // "Port" of the manual proxy
         QNetworkProxy::ProxyType expected; // DefaultProxy: the system's, whatever it is
         QStringList logged;
     };
     const QString password = QStringLiteral("s\u00e9cr\u20acto");
     const Row rows[] = {
-        {"none", 0, 0, QNetworkProxy::NoProxy, {QStringLiteral("(I) Proxy selection: None")}},
+        {"none", 0, 0, 3128, QNetworkProxy::NoProxy, {QStringLiteral("(I) Proxy selection: None")}},
         {"manual HTTP",
          2,
          3,
+         3128,
          QNetworkProxy::HttpProxy,
          {QStringLiteral("(I) Using a custom proxy"),
-          QStringLiteral("(I) Host: 'proxy.example'  /  Port: 4464  /  Type: HTTP  /  User Name: 'ann'  /  "
+          QStringLiteral("(I) Host: 'proxy.example'  /  Port: 3128  /  Type: HTTP  /  User Name: 'ann'  /  "
                          "Password: '***'")}},
         {"manual SOCKS5",
          2,
          0,
+         3128,
          QNetworkProxy::Socks5Proxy,
          {QStringLiteral("Type: SOCKS5  /  User Name: 'ann'  /  Password: '***'")}},
+        // A port past 16 bits is refused, never cut to 4464.
+        {"manual port out of range",
+         2,
+         3,
+         70000,
+         QNetworkProxy::DefaultProxy,
+         {QStringLiteral("(W) The manual proxy's port is not between 1 and 65535: using the system proxy")}},
+        {"manual port not a number", 2, 3, QStringLiteral("80a"), QNetworkProxy::DefaultProxy,
+         {QStringLiteral("(W) The manual proxy's port is not between 1 and 65535")}},
         {"out of range",
          5,
          0,
+         3128,
          QNetworkProxy::DefaultProxy,
          {QStringLiteral(
              "(W) Setting Proxy/ProxyChoice holds the unusable value '5'; the default 1 is used")}},
         {"not a number",
          QStringLiteral("custom"),
          0,
+         3128,
          QNetworkProxy::DefaultProxy,
          {QStringLiteral(
              "(W) Setting Proxy/ProxyChoice holds the unusable value 'custom'; the default 1 is used")}},
@@ -338,7 +352,7 @@ TEST(MGlobalObjectTest, ProxyChoiceIsAppliedAndLoggedWithoutThePassword)
         ClassMapSnapshot snapshot;
         storeSetting(QStringLiteral("Proxy/ProxyChoice"), row.choice);
         storeSetting(QStringLiteral("Proxy/HostName"), QStringLiteral("proxy.example"));
-        storeSetting(QStringLiteral("Proxy/Port"), 70000);
+        storeSetting(QStringLiteral("Proxy/Port"), row.port);
         storeSetting(QStringLiteral("Proxy/Type"), row.type);
         storeSetting(QStringLiteral("Proxy/UserName"), QStringLiteral("ann"));
         storeSetting(QStringLiteral("Proxy/Design"), scramble(password));
@@ -353,7 +367,7 @@ TEST(MGlobalObjectTest, ProxyChoiceIsAppliedAndLoggedWithoutThePassword)
         }
         if (row.expected == QNetworkProxy::HttpProxy || row.expected == QNetworkProxy::Socks5Proxy) {
             EXPECT_EQ(proxy.hostName(), QStringLiteral("proxy.example"));
-            EXPECT_EQ(proxy.port(), 70000 & 0xFFFF);
+            EXPECT_EQ(proxy.port(), row.port.toInt());
             EXPECT_EQ(proxy.user(), QStringLiteral("ann"));
             EXPECT_EQ(proxy.password(), password);
         }

@@ -1,0 +1,136 @@
+#include "document/shell/MKeychainCredentialStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// A keyring that answers at once, except for the keys it holds back: those it answers only when told
+// to, long after the store stopped waiting, as an unlock prompt left open does.
+class LateKeyring : public MKeyring
+{
+public:
+    struct State
+    {
+        std::mutex mutex;
+        QHash<QString, QString> secrets;
+        QStringList heldBack;
+        std::vector<Done> held;
+        std::atomic<int> started{0};
+        std::atomic<bool> ranOnCallerThread{false};
+        Qt::HANDLE callerThread = nullptr;
+    };
+
+    explicit LateKeyring(std::shared_ptr<State> state)
+        : m_state(std::move(state))
+    {
+    }
+
+    void start(Operation operation, const QString& key, const QString& secret, Done done) override
+    {
+        ++m_state->started;
+        if (QThread::currentThreadId() == m_state->callerThread)
+            m_state->ranOnCallerThread = true;
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        if (m_state->heldBack.contains(key)) {
+            m_state->held.push_back(std::move(done));
+            return;
+        }
+        Answer answer;
+        answer.ok = true;
+        if (operation == Operation::Read) {
+            answer.ok = m_state->secrets.contains(key);
+            answer.secret = m_state->secrets.value(key);
+        } else if (operation == Operation::Write) {
+            m_state->secrets.insert(key, secret);
+        } else {
+            m_state->secrets.remove(key);
+        }
+        done(answer);
+    }
+
+private:
+    std::shared_ptr<State> m_state;
+};
+
+struct LateKeyringStore
+{
+    explicit LateKeyringStore(int timeoutMs)
+        : state(std::make_shared<LateKeyring::State>())
+    {
+        state->callerThread = QThread::currentThreadId();
+        store = std::make_unique<MKeychainCredentialStore>(std::make_unique<LateKeyring>(state), timeoutMs);
+    }
+
+    // Answers every held-back request now, with a secret the store must never hand out.
+    void answerHeldRequests()
+    {
+        std::vector<MKeyring::Done> held;
+        {
+            const std::lock_guard<std::mutex> lock(state->mutex);
+            held.swap(state->held);
+        }
+        MKeyring::Answer late;
+        late.ok = true;
+        late.secret = QStringLiteral("late answer");
+        for (const MKeyring::Done& done : held)
+            done(late);
+    }
+
+    std::shared_ptr<LateKeyring::State> state;
+    std::unique_ptr<MKeychainCredentialStore> store;
+};
+
+} // namespace
+
+TEST(KeychainCredentialStoreTest, RunsTheKeyringOnItsWorkerWithoutAnEventLoopOfTheCallers)
+{
+    LateKeyringStore keyring(60000);
+    bool timerFired = false;
+    QTimer::singleShot(0, [&] { timerFired = true; });
+
+    QString secret;
+    EXPECT_FALSE(keyring.store->readSecret(QStringLiteral("OvreltToken"), secret));
+    EXPECT_TRUE(keyring.store->writeSecret(QStringLiteral("OvreltToken"), QStringLiteral("a.b.c")));
+    EXPECT_TRUE(keyring.store->readSecret(QStringLiteral("OvreltToken"), secret));
+    EXPECT_EQ(secret, QStringLiteral("a.b.c"));
+    EXPECT_TRUE(keyring.store->deleteSecret(QStringLiteral("OvreltToken")));
+    EXPECT_FALSE(keyring.store->readSecret(QStringLiteral("OvreltToken"), secret));
+
+    EXPECT_EQ(keyring.state->started, 5);
+    EXPECT_FALSE(keyring.state->ranOnCallerThread);
+    // The caller's timers and replies wait until it returns to its own loop.
+    EXPECT_FALSE(timerFired);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(timerFired);
+}
+
+TEST(KeychainCredentialStoreTest, AKeyringThatAnswersLateFailsTheOperationAndItsAnswerIsDropped)
+{
+    auto keyring = std::make_unique<LateKeyringStore>(50);
+    keyring->state->heldBack.append(QStringLiteral("ProxyPassword"));
+    ASSERT_TRUE(keyring->store->writeSecret(QStringLiteral("OvreltToken"), QStringLiteral("a.b.c")));
+
+    QString secret = QStringLiteral("untouched");
+    EXPECT_FALSE(keyring->store->readSecret(QStringLiteral("ProxyPassword"), secret));
+    EXPECT_EQ(secret, QStringLiteral("untouched"));
+    EXPECT_FALSE(keyring->store->writeSecret(QStringLiteral("ProxyPassword"), QStringLiteral("pw")));
+
+    // The late answers arrive while the next request is under way, and after the store is gone.
+    keyring->answerHeldRequests();
+    EXPECT_TRUE(keyring->store->readSecret(QStringLiteral("OvreltToken"), secret));
+    EXPECT_EQ(secret, QStringLiteral("a.b.c"));
+    EXPECT_FALSE(keyring->store->readSecret(QStringLiteral("ProxyPassword"), secret));
+    EXPECT_EQ(secret, QStringLiteral("a.b.c"));
+    keyring->store.reset();
+    keyring->answerHeldRequests();
+}
