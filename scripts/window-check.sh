@@ -47,38 +47,69 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-shot() {
-    sleep 0.6
-    import -window root "$out/$1.png"
-    echo "window-check: $out/$1.png"
-}
+# Every wait is for a state (a window, the focus, a file, pixels on the screen) with a generous limit: a
+# sanitized build on a busy two-core machine may take many seconds for what takes a fraction of one here.
+wait_limit=${VN_WAIT_LIMIT:-60}
 fail() {
-    echo "window-check: FAILED: $*"
+    # To standard error: a wait inside $(...) fails there too.
+    echo "window-check: FAILED: $*" >&2
     import -window root "$out/failure.png" 2>/dev/null || true
     exit 1
 }
-# Waits for a window whose title matches, answers its id.
-wait_window() {
-    local id=""
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1) && [ -n "$id" ] && break
+# wait_until WHAT COMMAND...: runs the command until it succeeds; fails naming WHAT after the limit.
+wait_until() {
+    local what="$1" deadline=$((SECONDS + wait_limit))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited $wait_limit s for $what"
         sleep 0.1
     done
-    [ -n "$id" ] || fail "no window named '$1'"
-    echo "$id"
 }
+display_up() { xdotool getmouselocation >/dev/null 2>&1; }
+wait_until "the virtual display $DISPLAY" display_up
+
+# A still screen: two captures in a row alike, so that a screenshot shows what the last input led to. Only
+# the pictures depend on it, and a blinking text cursor may keep the screen changing, so after a few
+# seconds the screen is shot as it is.
+screen_sum() { import -window root -depth 8 rgb:- 2>/dev/null | md5sum; }
+settle() {
+    local previous current deadline=$((SECONDS + 5))
+    previous=$(screen_sum)
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.1
+        current=$(screen_sum)
+        [ "$current" = "$previous" ] && return 0
+        previous=$current
+    done
+}
+shot() {
+    settle
+    import -window root "$out/$1.png"
+    echo "window-check: $out/$1.png"
+}
+# Answers the id of a visible window whose title matches, once there is one.
+find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1; }
+has_window() { [ -n "$(find_window "$1")" ]; }
+wait_window() {
+    wait_until "a window named '$1'" has_window "$1"
+    find_window "$1"
+}
+no_window() { ! has_window "$1"; }
+# Without a window manager only the input focus can be moved; keys go where the focus is when they are
+# sent, so nothing is typed before it arrived.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+focus_window() {
+    xdotool windowfocus "$2" 2>/dev/null || true
+    wait_until "the input focus on $1" has_focus "$2"
+}
+file_saved() { [ -s "$1" ]; }
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
 "$program" >"$out/program.log" 2>&1 &
 program_pid=$!
 
 main=$(wait_window "Solvenna Ridoreva")
-focus_main() {
-    # Without a window manager only the input focus can be moved.
-    xdotool windowfocus --sync "$main" 2>/dev/null || true
-    sleep 0.3
-}
+focus_main() { focus_window "the main window" "$main"; }
 focus_main
 shot 01-started
 
@@ -89,33 +120,36 @@ shot 02-filtered
 # Down makes the first shown row current, Return adds a set of it: the quantity question opens.
 xdotool key Down Return
 dialog=$(wait_window "adding one to numbers")
+focus_window "the quantity question" "$dialog"
 xdotool key ctrl+a
 xdotool type --delay 60 "6"
 shot 03-options
 xdotool key Return
-sleep 0.5
+wait_until "the quantity question to close" no_window "adding one to numbers"
 shot 04-set-added
 
 saved="$out/worksheet.vn-qv"
 focus_main
 xdotool key ctrl+s
 save=$(wait_window "Save")
-sleep 0.5
+focus_window "the save dialog" "$save"
 xdotool key ctrl+a
 xdotool type --delay 20 "$saved"
 shot 05-save-dialog
 xdotool key Return
-for _ in $(seq 50); do [ -s "$saved" ] && break; sleep 0.1; done
-[ -s "$saved" ] || fail "the assignment was not saved to $saved"
+wait_until "the assignment to be saved to $saved" file_saved "$saved"
 shot 06-saved
 
 focus_main
 xdotool key ctrl+q
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program_pid" 2>/dev/null; then
-    shot 07-not-closed
-    fail "the program did not close"
-fi
+deadline=$((SECONDS + wait_limit))
+until program_ended; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+        shot 07-not-closed
+        fail "waited $wait_limit s for the program to close after Ctrl+Q"
+    fi
+    sleep 0.1
+done
 wait "$program_pid" || fail "the program ended with an error"
 program_pid=""
 
@@ -179,7 +213,10 @@ for i in range(0, total * 3, 3):
 sys.exit(0 if total and white > total // 5 and ink > 20 else 1)'
 }
 
+find_page() { read -r page_x page_y < <(page_corner "$1") && [ -n "$page_x" ]; }
 count_windows() { xdotool search --onlyvisible --name "Solvenna Ridoreva" 2>/dev/null | wc -l; }
+more_windows() { [ "$(count_windows)" -gt "$1" ]; }
+no_more_windows() { [ "$(count_windows)" -le "$1" ]; }
 for scale in 1 2; do
     shots="$out/scale$scale"
     mkdir -p "$shots"
@@ -191,19 +228,14 @@ for scale in 1 2; do
     QT_SCALE_FACTOR=$scale "$program" "$saved" >"$shots/program.log" 2>&1 &
     program_pid=$!
     main=$(wait_window "worksheet")
-    xdotool windowmove --sync "$main" 0 0 2>/dev/null || true
-    xdotool windowsize --sync "$main" $((1400 * scale)) $((900 * scale)) 2>/dev/null || true
+    timeout "$wait_limit" xdotool windowmove --sync "$main" 0 0 2>/dev/null || true
+    timeout "$wait_limit" xdotool windowsize --sync "$main" $((1400 * scale)) $((900 * scale)) 2>/dev/null || true
     focus_main
-    sleep 1
-    import -window root "$shots/01-opened.png"
+    shot "scale$scale/01-opened"
 
     # Looked for again until it shows: the window may still be drawing while other tests run.
     page_x=""
-    for _ in $(seq 20); do
-        read -r page_x page_y < <(page_corner "$scale") && [ -n "$page_x" ] && break
-        sleep 0.5
-    done
-    [ -n "$page_x" ] || fail "no page found on the screen at scale $scale"
+    wait_until "a page on the screen at scale $scale" find_page "$scale"
     at() { echo $((page_x + (question_x[$1] + 40) * scale)) $((page_y + (question_y[$1] + 4) * scale)); }
     xdotool mousemove $(at 1) click 1
     shot "scale$scale/02-clicked"
@@ -226,12 +258,12 @@ for scale in 1 2; do
     before=$(count_windows)
     focus_main
     xdotool key ctrl+F11
-    for _ in $(seq 50); do [ "$(count_windows)" -gt "$before" ] && break; sleep 0.1; done
-    [ "$(count_windows)" -gt "$before" ] || fail "Ctrl+F11 opened no presentation window at scale $scale"
+    wait_until "the presentation window that Ctrl+F11 opens at scale $scale" more_windows "$before"
+    presentation=$(xdotool search --onlyvisible --name "Solvenna Ridoreva" 2>/dev/null | grep -vx "$main" | tail -1)
+    focus_window "the presentation window" "$presentation"
     shot "scale$scale/07-presentation"
     xdotool key Escape
-    for _ in $(seq 50); do [ "$(count_windows)" -le "$before" ] && break; sleep 0.1; done
-    [ "$(count_windows)" -le "$before" ] || fail "Escape left the presentation window open at scale $scale"
+    wait_until "Escape to close the presentation window at scale $scale" no_more_windows "$before"
     shot "scale$scale/08-presentation-closed"
 
     # The drag changed the assignment: leave without the save question.
@@ -249,17 +281,11 @@ for zoom in 50 200; do
     "$program" "$saved" >"$shots/program.log" 2>&1 &
     program_pid=$!
     main=$(wait_window "worksheet")
-    xdotool windowmove --sync "$main" 0 0 2>/dev/null || true
-    xdotool windowsize --sync "$main" 1400 900 2>/dev/null || true
+    timeout "$wait_limit" xdotool windowmove --sync "$main" 0 0 2>/dev/null || true
+    timeout "$wait_limit" xdotool windowsize --sync "$main" 1400 900 2>/dev/null || true
     focus_main
-    sleep 1
-    import -window root "$shots/01-opened.png"
-    drawn=""
-    for _ in $(seq 20); do
-        pages_drawn && drawn=yes && break
-        sleep 0.5
-    done
-    [ -n "$drawn" ] || fail "the pages are blank after a start at zoom $zoom"
+    shot "zoom$zoom/01-opened"
+    wait_until "the pages to be drawn after a start at zoom $zoom" pages_drawn
     kill "$program_pid" 2>/dev/null || true
     wait "$program_pid" 2>/dev/null || true
     program_pid=""

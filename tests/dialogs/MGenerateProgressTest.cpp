@@ -2,6 +2,7 @@
 #include "dialogs/MQueryOptions.h"
 #include "dialogs/MRegenerateFailedDlg.h"
 
+#include "TestSupport.h"
 #include "dialogs/DialogTestSupport.h"
 #include "document/MDocumentDialogHooks.h"
 #include "document/MQuestion.h"
@@ -123,7 +124,7 @@ TEST(MGenerateProgress, EscapeAndCloseDoNothingCancelEndsTheRunAndKeepsWhatWasAc
         QTimer poll;
         // Cancel once the accepted questions are in (a loaded machine may take long to make them).
         QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
-            if (set->count() < row.kept && waited.elapsed() < 30000)
+            if (set->count() < row.kept && waited.elapsed() < vnWaitLimitMs)
                 return;
             poll.stop();
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
@@ -138,7 +139,7 @@ TEST(MGenerateProgress, EscapeAndCloseDoNothingCancelEndsTheRunAndKeepsWhatWasAc
         EXPECT_EQ(dialog.exec(), 1);
         EXPECT_TRUE(stillOpen);
         EXPECT_TRUE(controller.isCancelled());
-        EXPECT_EQ(set->count(), row.kept);
+        EXPECT_EQ(set->count(), row.kept) << "waited " << waited.elapsed() << " ms for the accepted questions";
     }
 }
 

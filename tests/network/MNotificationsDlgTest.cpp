@@ -77,7 +77,8 @@ TEST(NotificationsDlg, AClickOnThePictureOpensTheLink)
 TEST(NotificationsDlg, TakesThePicturesSizeAndClosesRejected)
 {
     MNotificationsDlg dialog(notificationsDlgPicture(600, 400, 2.0), QUrl(), nullptr);
-    QTimer::singleShot(200, &dialog, [&] {
+    // Runs once exec() has shown the dialog.
+    QTimer::singleShot(0, &dialog, [&] {
         EXPECT_EQ(dialog.imageLabel()->size(), QSize(300, 200));
         const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
         QDir().mkpath(dir);
@@ -87,7 +88,7 @@ TEST(NotificationsDlg, TakesThePicturesSizeAndClosesRejected)
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
 
     MNotificationsDlg escaped(QPixmap(), QUrl(), nullptr);
-    QTimer::singleShot(100, &escaped, [&] {
+    QTimer::singleShot(0, &escaped, [&] {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&escaped, &escape);
     });

@@ -42,7 +42,7 @@ TEST(UpdateAvailableDlg, TextsAndTheAutomaticChecksBox)
             EXPECT_EQ(dialog.newVersionLabel()->text(), QStringLiteral("Version 3.08 is now available."));
             EXPECT_EQ(dialog.buttonBox()->button(QDialogButtonBox::Ok)->text(), QStringLiteral("Update Now"));
             dialog.stopAutoChecksBox()->setChecked(row.ticked);
-            QTimer::singleShot(100, &dialog, [&] {
+            QTimer::singleShot(0, &dialog, [&] {
                 if (row.ticked && row.button == QDialogButtonBox::Cancel) {
                     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
                     QDir().mkpath(dir);

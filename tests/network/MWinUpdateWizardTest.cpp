@@ -26,9 +26,9 @@ protected:
         serve(QStringLiteral("/updates/QVE-M.txt"), "3.08\n" + path.toUtf8() + "\n\n\n" + digest + "\n");
     }
 
-    static bool reaches(MWinUpdateWizard& wizard, int page)
+    static ::testing::AssertionResult reaches(MWinUpdateWizard& wizard, int page)
     {
-        return vnWaitUntil([&] { return wizard.currentId() == page; }, 10000);
+        return vnWaitUntil([&] { return wizard.currentId() == page; }) << " for page " << page;
     }
 
     static void saveArtefact(QWidget& widget, const char* name)

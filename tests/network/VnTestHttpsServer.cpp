@@ -1,14 +1,11 @@
 #include "network/VnTestHttpsServer.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
-#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QThread>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QSslCertificate>
 #include <QtNetwork/QSslConfiguration>
@@ -35,7 +32,7 @@ bool runOpenssl(const QStringList& arguments, const QString& folder)
     process.setWorkingDirectory(folder);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("openssl"), arguments);
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(vnWaitLimitMs)) {
         process.kill();
         process.waitForFinished(1000);
         return false;
@@ -195,9 +192,10 @@ void VnTestHttpsServer::setHandler(std::function<VnTestHttpReply(const VnTestHtt
     m_handler = std::move(handler);
 }
 
-bool VnTestHttpsServer::waitForRequests(int count, int timeoutMs) const
+::testing::AssertionResult VnTestHttpsServer::waitForRequests(int count, int timeoutMs) const
 {
-    return vnWaitUntil([&] { return m_requests.size() >= count; }, timeoutMs);
+    return vnWaitUntil([&] { return m_requests.size() >= count; }, timeoutMs)
+           << " (" << m_requests.size() << " of " << count << " requests arrived)";
 }
 
 QString VnTestHttpsServer::caFile()
@@ -271,16 +269,4 @@ void VnTestHttpsServer::answer(QTcpSocket* socket, const VnTestHttpRequest& requ
     text += reply.body;
     socket->write(text);
     socket->disconnectFromHost();
-}
-
-bool vnWaitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
 }

@@ -12,6 +12,10 @@
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
 #include <functional>
 
 class QSslServer;
@@ -67,7 +71,7 @@ public:
 
     const QList<VnTestHttpRequest>& requests() const { return m_requests; }
     // Runs the event loop until `count` requests arrived, at most timeoutMs.
-    bool waitForRequests(int count, int timeoutMs = 10000) const;
+    ::testing::AssertionResult waitForRequests(int count, int timeoutMs = vnWaitLimitMs) const;
 
     // The PEM file of the trusted test authority; empty when openssl failed.
     static QString caFile();
@@ -83,5 +87,3 @@ private:
     QList<VnTestHttpRequest> m_requests;
 };
 
-// Runs the event loop until the condition holds, at most timeoutMs; tells whether it held.
-bool vnWaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);

@@ -109,7 +109,7 @@ TEST(MExportToOvreltThreadsTest, StartsNoMoreWorkersThanPoolOrQuestionsAndKeepsE
                          [&](int, int) { ++progressReports; });
         fixture.controller.start();
         EXPECT_EQ(fixture.controller.workerCount(), row.workers);
-        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(vnWaitLimitMs));
         EXPECT_TRUE(fixture.controller.isFinished());
         ASSERT_EQ(finishedReports.size(), 1);
         EXPECT_EQ(finishedReports.front(), qMakePair(total, total));
@@ -135,7 +135,7 @@ TEST(MExportToOvreltThreadsTest, OnlyCustomQuestionsComeOutModifiedByTheUser)
     fixture.add(custom);
     fixture.controller.setConverter(&convertPostingQuestion);
     fixture.controller.start();
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(vnWaitLimitMs));
     ASSERT_EQ(fixture.records[0]->questions.size(), 3);
     ASSERT_EQ(fixture.records[1]->questions.size(), 2);
     for (const MOvreltQuestion* question : fixture.records[0]->questions)
@@ -176,7 +176,7 @@ TEST(MExportToOvreltThreadsTest, AThrowingConversionIsNamedAndTheRunStillFinishe
         });
         if (threaded) {
             fixture.controller.start();
-            ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+            ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(vnWaitLimitMs));
         } else {
             fixture.controller.startSync();
         }
@@ -244,12 +244,12 @@ TEST(MExportToOvreltThreadsTest, TheDialogRunsOneQuestionAndClosesAndCannotBeDis
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, &dialog, [&dialog] { dialog.done(-1); });
-        guard.start(20000);
+        guard.start(vnWaitLimitMs);
         const int result = dialog.exec();
         g.preferences().m_multiThreaded = saved;
-        QThreadPool::globalInstance()->waitForDone(20000);
+        QThreadPool::globalInstance()->waitForDone(vnWaitLimitMs);
         EXPECT_EQ(result, QDialog::Accepted);
-        vnWaitUntil([&reports] { return reports.size() >= 2; }, 5000);
+        EXPECT_TRUE(vnWaitUntil([&reports] { return reports.size() >= 2; }));
         EXPECT_EQ(reports, (QList<QPair<int, int>>{{0, 1}, {-1, -1}}));
         EXPECT_EQ(fixture.records[0]->questions.size(), 1);
         EXPECT_EQ(dialog.findChild<QProgressBar*>(QStringLiteral("progressBar"))->maximum(), 1);

@@ -73,7 +73,7 @@ int runAdditionalDialog(AdditionalFixture& fixture, bool different, bool ask,
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &dialog, [&dialog] { dialog.done(-1); });
-    guard.start(30000);
+    guard.start(vnWaitLimitMs);
     const int result = dialog.exec();
     if (seen)
         *seen = answerer.seen;

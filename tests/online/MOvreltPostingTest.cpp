@@ -135,7 +135,7 @@ protected:
                 *error = task->errorMessage;
         });
         task->begin();
-        EXPECT_TRUE(vnWaitUntil([&done] { return done; }, 20000));
+        EXPECT_TRUE(vnWaitUntil([&done] { return done; }));
         return outcome;
     }
 
@@ -436,8 +436,7 @@ protected:
             [&assignment] {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 return assignment.isNull();
-            },
-            30000));
+            }));
         EXPECT_FALSE(MOvreltAssignment::postingInProgress());
         return started;
     }

@@ -80,7 +80,7 @@ QImage renderWithLibrsvg(const QString& rsvg, const QTemporaryDir& folder, const
     QProcess process;
     process.start(rsvg, {QStringLiteral("-z"), QStringLiteral("2"), QStringLiteral("-b"),
                          QStringLiteral("white"), QStringLiteral("-o"), png, file.fileName()});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    if (!process.waitForFinished(vnWaitLimitMs) || process.exitCode() != 0)
         return QImage();
     return QImage(png).convertToFormat(QImage::Format_ARGB32);
 }

@@ -1,5 +1,6 @@
 #include "views/MScreenAssignment.h"
 
+#include "TestSupport.h"
 #include "views/MPresentationView.h"
 #include "views/ViewTestSupport.h"
 
@@ -15,6 +16,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 
 // Drives the assignment view in a real X window with xdotool (run the views suite with QT_QPA_PLATFORM=xcb
 // under Xvfb; skipped otherwise) and keeps screenshots of the screen beside the test program.
@@ -26,19 +28,21 @@ bool realWindowsAvailable()
            && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
 }
 
-// Runs xdotool while the event loop keeps turning, so that the events it sends arrive.
+// Runs xdotool while the event loop keeps turning, so that the events it sends arrive. What they lead to is
+// waited for by the caller.
 void xdotool(QStringList const& arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    QElapsedTimer clock;
-    clock.start();
-    while (process.state() != QProcess::NotRunning && clock.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        process.waitForFinished(10);
-    }
+    if (!vnWaitUntil([&process] { return process.state() == QProcess::NotRunning; }))
+        ADD_FAILURE() << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " did not finish";
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool exposed(QWidget const& widget)
+{
+    return widget.windowHandle() && widget.windowHandle()->isExposed();
 }
 
 void screenshot(QString const& name)
@@ -86,15 +90,14 @@ TEST(MScreenAssignmentRealWindowTest, ClicksDragsMenuAndPresentationInAnXWindow)
     QObject::connect(presentationKey, &QShortcut::activated, view, &MScreenAssignment::onActionQuestionPresentationMode);
     area.show();
     view->docChanged();
-    for (int i = 0; i < 50; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(vnWaitUntil([&area] { return exposed(area); }));
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(area.winId())});
     auto q = [&](int number) { return document.getQuestion(number); };
 
     clickAt(view, insideQuestion(*view, q(3)));
-    EXPECT_EQ(view->selectedQuestions(), QList<MQuestion*>({q(3)}));
+    EXPECT_TRUE(vnWaitUntil([&] { return view->selectedQuestions() == QList<MQuestion*>({q(3)}); }));
     clickAt(view, insideQuestion(*view, q(7)), QStringLiteral("shift"));
-    EXPECT_EQ(view->selectedQuestions().size(), 5);
+    EXPECT_TRUE(vnWaitUntil([&] { return view->selectedQuestions().size() == 5; }));
     screenshot(QStringLiteral("range"));
 
     // Drag question 2 onto question 5 of its set, late enough not to make a double click of the last one.
@@ -112,7 +115,7 @@ TEST(MScreenAssignmentRealWindowTest, ClicksDragsMenuAndPresentationInAnXWindow)
     }
     screenshot(QStringLiteral("drag"));
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    EXPECT_EQ(set->getQuestion(4), second);
+    EXPECT_TRUE(vnWaitUntil([&] { return set->getQuestion(4) == second; }));
 
     // Shift+F10 opens the menu; Escape closes it.
     view->selectQuestionExclusive(second);
@@ -137,22 +140,22 @@ TEST(MScreenAssignmentRealWindowTest, ClicksDragsMenuAndPresentationInAnXWindow)
     // Ctrl+F11 opens the presentation at the selected question; Escape closes it and restores the flag.
     document.setRevealAnswers(false);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F11")});
-    auto* presentation = qobject_cast<MPresentationView*>(QApplication::activeModalWidget());
-    if (!presentation) {
+    MPresentationView* presentation = nullptr;
+    ASSERT_TRUE(vnWaitUntil([&presentation] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             presentation = presentation ? presentation : qobject_cast<MPresentationView*>(widget);
-    }
-    ASSERT_NE(presentation, nullptr);
+        return presentation && exposed(*presentation);
+    }));
     QPointer<MPresentationView> watched = presentation;
     EXPECT_EQ(presentation->startNumber(), second->getQuestionNum());
-    for (int i = 0; i < 50; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     screenshot(QStringLiteral("presentation"));
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(presentation->winId())});
     presentation->zoomSlider()->setFocus();
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(vnWaitUntil([&watched] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return watched.isNull();
+    }));
     EXPECT_FALSE(document.getRevealAnswers());
     document.removeAll();
 }

@@ -446,7 +446,7 @@ TEST(MExpressionRenderOracle, RenderersAcceptEveryTextAndEditTextReadsBack)
 
     QProcess node;
     node.start(QStringLiteral("node"), {script, corpusFile});
-    ASSERT_TRUE(node.waitForStarted(20000)) << "node is missing: run scripts/install-deps.sh";
+    ASSERT_TRUE(node.waitForStarted(vnWaitLimitMs)) << "node is missing: run scripts/install-deps.sh";
     ASSERT_TRUE(node.waitForFinished(300000));
     const QByteArray errors = node.readAllStandardError();
     ASSERT_EQ(node.exitCode(), 0) << errors.toStdString();

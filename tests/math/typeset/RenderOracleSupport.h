@@ -27,7 +27,7 @@ inline void expectRenderersAccept(const QJsonArray& corpus)
 
     QProcess node;
     node.start(QStringLiteral("node"), {script, corpusFile});
-    ASSERT_TRUE(node.waitForStarted(20000)) << "node is missing: run scripts/install-deps.sh";
+    ASSERT_TRUE(node.waitForStarted(vnWaitLimitMs)) << "node is missing: run scripts/install-deps.sh";
     ASSERT_TRUE(node.waitForFinished(300000));
     ASSERT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
     const QJsonArray failures = QJsonDocument::fromJson(node.readAllStandardOutput()).array();
