@@ -131,7 +131,13 @@ MLabel* placeMeasurementLabel(MShape& solid, MLineSegment& segment, const MLabel
 
 bool netLabelIsGiven(const MLabel& label)
 {
-    return label.m_content.count() > 0;
+    // Text that prints nothing (the print window's blank labels) is no label: it would draw the measure
+    // line it belongs to and take room beside the net.
+    if (label.m_content.count() == 0)
+        return false;
+    CString printed = label.m_content.print();
+    printed.TrimRight(" ");
+    return !printed.IsEmpty();
 }
 
 CString netDescription(const char* sentence, const MLabel& first, const MLabel& second, const MLabel& third)

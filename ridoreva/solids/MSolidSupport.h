@@ -71,7 +71,7 @@ MLabel* placeMeasurementLabel(MShape& solid, MLineSegment& segment, const MLabel
 MLabel* hangLabelOnLeader(MShape& solid, const MPoint& start, const MVector& s1, const MVector& s2,
                           const MVector& s3, const MLabel& label);
 
-// A label is given to a net when it holds any math.
+// A label is given to a net when it holds math that prints something.
 bool netLabelIsGiven(const MLabel& label);
 // The sentence, then "  Labeled measurements: " and the spoken labels joined by ", " when any speaks.
 CString netDescription(const char* sentence, const MLabel& first, const MLabel& second, const MLabel& third);

@@ -6,6 +6,8 @@
 
 #include "core/CSize.h"
 #include "core/VnRandom.h"
+#include "ridoreva/elements/MCircle.h"
+#include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
 #include "topics/nets/NetsUtilityFormCheck.h"
 
@@ -96,6 +98,28 @@ QRect inkBox(QImage const& page, QRect const& region)
             if (qGray(page.pixel(x, y)) < 200)
                 box = box.united(QRect(x, y, 1, 1));
     return box;
+}
+
+// Pixels of coloured ink (the red of measure lines), as against the black outline and its grey edges.
+int colouredPixels(QImage const& page)
+{
+    int count = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            count += std::abs(qRed(p) - qGreen(p)) > 60 || std::abs(qRed(p) - qBlue(p)) > 60 ? 1 : 0;
+        }
+    return count;
+}
+
+// A printed net is its outline alone: no label, no measure line in red, no radius inside a circle.
+void expectOutlineOnly(MShape& net)
+{
+    EXPECT_TRUE(net.findElementsByType<MLabel>().isEmpty());
+    for (MRidorevaElement* element : net.findElementsByType<MRidorevaElement>())
+        EXPECT_NE(element->m_style.getColor(), QColor(Qt::red)) << element->getName();
+    for (MCircle* circle : net.findElementsByType<MCircle>())
+        EXPECT_EQ(circle->count(), 1);
 }
 
 // Prints to a PDF file on a Letter page with half-inch margins; counts the dialogs it answered.
@@ -292,6 +316,7 @@ TEST_F(NetsUtilityTest, EveryBuilderMakesANetWithExtentOverManySeeds)
             const CSize size = net->getSize();
             EXPECT_GT(size.cx, 0);
             EXPECT_GT(size.cy, 0);
+            expectOutlineOnly(*net);
         }
     }
     // The cube's six faces are equal: its net is 3 by 4 edges of 1000.
@@ -322,17 +347,17 @@ TEST_F(NetsUtilityTest, PrintFillsOnePageANetCentredAndCloses)
         SCOPED_TRACE(i);
         const QRect ink = inkBox(pages[i], pages[i].rect());
         ASSERT_FALSE(ink.isNull());
-        // The fitted box takes in the nets' empty labels, which print nothing: the ink falls a little short
-        // of the box and off its centre.
-        const int slack = kDpi / 5;
+        // Nothing but the outline takes room: the ink fills the fitted box to the pixel.
+        const int slack = 3;
         EXPECT_TRUE(ink.width() >= box.width() - slack || ink.height() >= box.height() - slack)
             << ink.width() << " x " << ink.height();
         EXPECT_LE(ink.width(), box.width() + 4);
         EXPECT_LE(ink.height(), box.height() + 4);
         EXPECT_NEAR(ink.center().x(), printable.center().x(), slack);
         EXPECT_NEAR(ink.center().y(), printable.center().y(), slack);
-        // No mark on random nets.
+        // No mark on random nets, and no measure line.
         EXPECT_TRUE(inkBox(pages[i], QRect(printable.topLeft(), QSize(90, 14))).isNull());
+        EXPECT_EQ(colouredPixels(pages[i]), 0);
     }
 }
 
@@ -510,6 +535,7 @@ TEST_F(NetsUtilityTest, EveryGoButtonPrintsItsSolid)
         const QList<QImage> pages = printedPages(QString::fromLatin1(row.button));
         ASSERT_EQ(pages.size(), 1);
         EXPECT_FALSE(inkBox(pages[0], pages[0].rect()).isNull());
+        EXPECT_EQ(colouredPixels(pages[0]), 0);
     }
     EXPECT_TRUE(m_messages.isEmpty());
 }
