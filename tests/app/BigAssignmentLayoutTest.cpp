@@ -4,7 +4,6 @@
 #include "AppTestSupport.h"
 #include "TestSupport.h"
 #include "core/VnByteArray.h"
-#include "document/MPageStarts.h"
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 
