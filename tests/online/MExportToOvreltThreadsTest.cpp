@@ -66,10 +66,16 @@ QList<int> identitiesOf(const MOvreltGenerator& record)
     return out;
 }
 
-// A converter that takes a random short time, so that workers finish out of order.
+// The seed of the converter's pauses; the traces print it, so that a failing order can be replayed.
+constexpr unsigned kExportPauseSeed = 20261218;
+
+// A converter that pauses a short time drawn from the seed and the question, so that workers finish out of
+// order, in the same way on every run whichever worker takes which question.
 MOvreltQuestion* slowConvert(MQuestion& question)
 {
-    thread_local std::mt19937 random(std::random_device{}());
+    const int* id = question.getID();
+    std::seed_seq seeds{kExportPauseSeed, unsigned(id[0]), unsigned(id[1]), unsigned(id[2]), unsigned(id[3])};
+    std::mt19937 random(seeds);
     QThread::usleep(std::uniform_int_distribution<int>(0, 3000)(random));
     return convertPostingQuestion(question);
 }
@@ -92,7 +98,7 @@ TEST(MExportToOvreltThreadsTest, StartsNoMoreWorkersThanPoolOrQuestionsAndKeepsE
         {"many questions, pool of two", 2, {9, 1, 7}, 2},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(testing::Message() << row.name << ", pauses from seed " << kExportPauseSeed);
         PoolMaximum pool(row.poolMaximum);
         ExportFixture fixture;
         int total = 0;
@@ -214,7 +220,8 @@ TEST(MExportToOvreltThreadsTest, TimeRemainingFollowsTheClock)
 TEST(MExportToOvreltThreadsTest, TheDialogRunsOneQuestionAndClosesAndCannotBeDismissed)
 {
     for (int threaded : {1, 0}) {
-        SCOPED_TRACE(threaded ? "MultiThreaded" : "on the GUI thread");
+        SCOPED_TRACE(testing::Message() << (threaded ? "MultiThreaded" : "on the GUI thread")
+                     << ", pauses from seed " << kExportPauseSeed);
         const int saved = g.preferences().m_multiThreaded;
         g.preferences().m_multiThreaded = threaded;
         PoolMaximum pool(4);
