@@ -4,6 +4,8 @@
 
 #include <QtCore/QtGlobal>
 
+#include <set>
+
 namespace {
 
 const MTopicRow indexGroup0[] = {
@@ -593,4 +595,21 @@ MTopicTable indexTopicGroups()
 MTopicTable suggestedTopicChapters()
 {
     return {chapters, sizeof chapters / sizeof chapters[0]};
+}
+
+std::vector<std::string> catalogueClassNames()
+{
+    std::set<std::string> names;
+    for (const MTopicTable& table : {indexTopicGroups(), suggestedTopicChapters()}) {
+        for (std::size_t i = 0; i < table.count; ++i) {
+            const MTopicGroupRow& group = table.groups[i];
+            if (group.className && *group.className)
+                names.insert(group.className);
+            for (std::size_t k = 0; k < group.count; ++k) {
+                if (group.rows[k].className && *group.rows[k].className)
+                    names.insert(group.rows[k].className);
+            }
+        }
+    }
+    return {names.begin(), names.end()};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 // One row of the topic catalogue: a source text of the context "MainWindow" and the class name of the
 // topic's generator as registered (empty for a row that is no topic).
@@ -29,3 +31,6 @@ struct MTopicTable
 MTopicTable indexTopicGroups();
 // The suggested course order, chapters and topics in display order.
 MTopicTable suggestedTopicChapters();
+// Every class name the two tables give, heading rows' included, once each and in name order; some may name
+// classes the program does not have yet.
+std::vector<std::string> catalogueClassNames();

@@ -296,7 +296,7 @@ bool isPrime(long n)
 
 long numberCombinations(long n, long r)
 {
-    if (r > n || n <= 0 || r < 0)
+    if (r > n || n < 0 || r < 0)
         return 0;
     if (r == 0 || r == n)
         return 1;

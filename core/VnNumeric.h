@@ -47,7 +47,7 @@ long GPSF(long n);
 long getNextPrime(long n);
 // Meaningful for n >= 2.
 bool isPrime(long n);
-// n choose r; 0 when r > n, n <= 0, r < 0 or the result does not fit in 64 bits.
+// n choose r (0 choose 0 is 1); 0 when r > n, r < 0 or the result does not fit in 64 bits.
 long numberCombinations(long n, long r);
 // n (n-1) ... (n-r+1); 1 for r == 0; 0 when r > n, n <= 0, r < 0 or the result does not fit.
 long numberPermutations(long n, long r);

@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <cstdint>
 #include <random>
 #include <thread>
 #include <utility>
@@ -24,41 +23,34 @@ unsigned freshThreadSeed()
     return static_cast<unsigned>(QTime::currentTime().msecsSinceStartOfDay()) ^ counted ^ threadHash;
 }
 
+// Every source of a thread's draws, so that one vnSrand decides all that the thread generates.
 struct ThreadGenerator
 {
     std::mt19937 engine;
     bool seeded = false;
+    // Seeded only through pending seeds, which vnSrand always sets.
+    MMinStdEngine shuffles{nullptr};
+    MMinStdEngine weightedChoices{nullptr};
 };
 
 thread_local ThreadGenerator t_generator;
 
+ThreadGenerator& seededThreadGenerator()
+{
+    if (!t_generator.seeded)
+        vnSrand(freshThreadSeed());
+    return t_generator;
+}
+
+// Tells the weighted choices' sequence apart from the shuffles' when both follow one seed.
+unsigned weightedChoiceSeed(unsigned seed)
+{
+    return seed ^ 0x5BD1E995u;
+}
+
 long randomBelow(long n)
 {
     return vnRand() % n;
-}
-
-// The time of day mixed with a stack address: only has to differ from run to run.
-unsigned timeAndStackSeed()
-{
-    int local = 0;
-    const QTime now = QTime::currentTime();
-    const unsigned milliseconds = now.isValid() ? static_cast<unsigned>(now.msecsSinceStartOfDay()) : 0u;
-    return milliseconds ^ static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(&local));
-}
-
-unsigned nonZeroDraw()
-{
-    int value = 0;
-    do
-        value = vnRand();
-    while (value == 0);
-    return static_cast<unsigned>(value);
-}
-
-MMinStdEngine& stdRandomEngine()
-{
-    static MMinStdEngine engine(timeAndStackSeed);
-    return engine;
 }
 
 } // namespace
@@ -66,15 +58,15 @@ MMinStdEngine& stdRandomEngine()
 void vnSrand(unsigned seed)
 {
     t_generator.engine.seed(seed);
+    t_generator.shuffles.setPendingSeed(seed);
+    t_generator.weightedChoices.setPendingSeed(weightedChoiceSeed(seed));
     t_generator.seeded = true;
 }
 
 int vnRand()
 {
-    if (!t_generator.seeded)
-        vnSrand(freshThreadSeed());
     // The top 31 bits, the range of the C library's rand.
-    return static_cast<int>(t_generator.engine() >> 1);
+    return static_cast<int>(seededThreadGenerator().engine() >> 1);
 }
 
 void seedRandomNumberGenerator()
@@ -117,12 +109,12 @@ bool getRandAvoiding(int low, int high, int nonZero, int excluded, int& result)
 
 void seedStdRandom(unsigned seed)
 {
-    stdRandomEngine().setPendingSeed(seed);
+    seededThreadGenerator().shuffles.setPendingSeed(seed);
 }
 
 int getStdRandom(int low, int high, int nonZero)
 {
-    return stdRandomEngine().draw(low, high, nonZero);
+    return seededThreadGenerator().shuffles.draw(low, high, nonZero);
 }
 
 void scramble(int* values, int count)
@@ -168,8 +160,7 @@ double fastGetRandomNormal(double spread, double centre, double step)
 
 MMinStdEngine& weightedChoiceEngine()
 {
-    static MMinStdEngine engine(nonZeroDraw);
-    return engine;
+    return seededThreadGenerator().weightedChoices;
 }
 
 void seedRandWithWeights(unsigned seed)

@@ -18,7 +18,6 @@
 #include "document/shell/MGlobalObject.h"
 
 #include <memory>
-#include <set>
 #include <string>
 
 namespace {
@@ -72,27 +71,11 @@ void GenerateSet(benchmark::State& state, const std::string& className)
     state.SetItemsProcessed(questions);
 }
 
-void addRows(const MTopicTable& table, std::set<std::string>& classes)
-{
-    for (std::size_t i = 0; i < table.count; ++i) {
-        const MTopicGroupRow& group = table.groups[i];
-        if (group.className && *group.className)
-            classes.insert(group.className);
-        for (std::size_t k = 0; k < group.count; ++k) {
-            if (group.rows[k].className && *group.rows[k].className)
-                classes.insert(group.rows[k].className);
-        }
-    }
-}
-
 } // namespace
 
 void registerGenerationBenchmarks()
 {
-    std::set<std::string> classes;
-    addRows(indexTopicGroups(), classes);
-    addRows(suggestedTopicChapters(), classes);
-    for (const std::string& className : classes) {
+    for (const std::string& className : catalogueClassNames()) {
         if (!globalObjectMapLookup(className.c_str()))
             continue; // in the catalogue, not yet in the program
         benchmark::RegisterBenchmark(("GenerateSet/" + className).c_str(), GenerateSet, className)

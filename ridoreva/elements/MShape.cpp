@@ -6,13 +6,13 @@
 #include "math/engine/MExpression.h"
 #include "math/objects/MVectorVar.h"
 #include "math/typeset/MTableHelper.h"
+#include "ridoreva/elements/MArc.h"
 #include "ridoreva/elements/MBezierFigure.h"
+#include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
-#include "ridoreva/elements/MParallelogram.h"
-#include "ridoreva/elements/MArc.h"
-#include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MParallelAndTransversal.h"
+#include "ridoreva/elements/MParallelogram.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MPolygon.h"
@@ -30,6 +30,8 @@
 #include "ridoreva/elements/MTriangle.h"
 #include "ridoreva/graphs/MGraph.h"
 #include "ridoreva/graphs/MLineGraph.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
+#include "ridoreva/solids/M3DGraph.h"
 #include "ridoreva/solids/MCone.h"
 #include "ridoreva/solids/MCylinder.h"
 #include "ridoreva/solids/MPrism.h"
@@ -304,6 +306,16 @@ MCylinder* MShape::addElement(const MCylinder& element)
 }
 
 MCone* MShape::addElement(const MCone& element)
+{
+    return appendCopy(*this, element);
+}
+
+MRidorevaGraph* MShape::addElement(const MRidorevaGraph& element)
+{
+    return appendCopy(*this, element);
+}
+
+M3DGraph* MShape::addElement(const M3DGraph& element)
 {
     return appendCopy(*this, element);
 }

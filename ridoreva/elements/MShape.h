@@ -13,6 +13,7 @@ class MArc;
 class MCircle;
 class MCone;
 class MCylinder;
+class M3DGraph;
 class MAngle;
 class MBezierFigure;
 class MExpression;
@@ -29,6 +30,7 @@ class MPyramid;
 class MRectangle;
 class MRectangularPrism;
 class MRectangularPyramid;
+class MRidorevaGraph;
 class MSimpleArc;
 class MSimpleBezierFigure;
 class MSimpleCircle;
@@ -110,6 +112,8 @@ public:
     MSphere* addElement(const MSphere& element);
     MCylinder* addElement(const MCylinder& element);
     MCone* addElement(const MCone& element);
+    MRidorevaGraph* addElement(const MRidorevaGraph& element);
+    M3DGraph* addElement(const M3DGraph& element);
     // Moves other's children to the end of this list; other must be another shape.
     void inheritElements(MShape* other);
 

@@ -311,7 +311,9 @@ TEST(VnNumericTest, CombinationsAndPermutations)
 {
     const CountRow rows[] = {
         {"r zero", 5, 0, 1, 1},
-        {"n zero", 0, 0, 0, 0},
+        {"n zero: one empty selection", 0, 0, 1, 0},
+        {"n zero, r one", 0, 1, 0, 0},
+        {"negative n", -2, 0, 0, 0},
         {"r above n", 3, 4, 0, 0},
         {"negative r", 5, -1, 0, 0},
         {"r one", 7, 1, 7, 7},

@@ -10,6 +10,7 @@
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include "ridoreva/ElementTestSupport.h"
 
@@ -216,4 +217,34 @@ TEST(Graph3D, RecordClassMapAndCopies)
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->getZStep(), graph.getZStep());
     EXPECT_EQ(copied->count(), 12);
+}
+
+// A graph or plane added by reference must stay a graph: a plain shape in its place would lose the axes'
+// meaning and store a different record.
+TEST(GraphsInShapes, TypedAddingCopiesAGraphAsItsClass)
+{
+    MShape holder("H");
+    const M3DGraph space(2000, 5, 1, "G");
+    const MRidorevaGraph plane(-5, 5, -4, 4, 1800, 1600, 1, 1, 1, 1, "", 1, 1, 0);
+    M3DGraph* spaceCopy = holder.addElement(space);
+    MRidorevaGraph* planeCopy = holder.addElement(plane);
+    ASSERT_EQ(holder.count(), 2);
+    EXPECT_EQ(holder.getElement(0), spaceCopy);
+    EXPECT_EQ(holder.getElement(1), planeCopy);
+    struct Row
+    {
+        const char* name;
+        MShape* added;
+        const MShape* source;
+        const CRuntimeClass* record;
+    };
+    for (const Row& row : {Row{"space", spaceCopy, &space, VN_RUNTIME_CLASS(M3DGraph)},
+                           Row{"plane", planeCopy, &plane, VN_RUNTIME_CLASS(MRidorevaGraph)}}) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.added, row.source);
+        EXPECT_EQ(row.added->GetRuntimeClass(), row.record);
+        EXPECT_GT(row.added->count(), 0);
+        EXPECT_EQ(const_cast<MShape*>(row.source)->getSerializeBytes(false, 0),
+                  row.added->getSerializeBytes(false, 0));
+    }
 }
