@@ -7,6 +7,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
+#include <QtGui/QWindow>
 #include <QtWidgets/QScrollArea>
 
 #include "BenchSupport.h"
@@ -19,6 +20,7 @@
 #include "document/MUndoRedoWindow.h"
 #include "document/shell/MGlobalObject.h"
 #include "views/MScreenAssignment.h"
+#include "views/MScreenPage.h"
 
 #include <memory>
 
@@ -79,6 +81,9 @@ public:
         m_area = area;
         resize(1280, 900);
         show();
+        // Painting needs the window on screen; until then a repaint draws nothing.
+        for (int turn = 0; turn < 1000 && !(windowHandle() && windowHandle()->isExposed()); ++turn)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         m_listener = g.document()->docChangedSignal.connect([this] { refresh(true); });
     }
     ~Session() override { g.document()->docChangedSignal.disconnect(m_listener); }
@@ -277,10 +282,20 @@ void BigAssignmentLayOut(benchmark::State& state)
         state.SkipWithError("the fixture did not open");
         return;
     }
+    MScreenAssignment* view = session().view();
+    auto renders = [view] {
+        int total = 0;
+        for (int page = 1; page <= view->pageCount(); ++page)
+            total += view->page(page)->renderCount();
+        return total;
+    };
+    const int before = renders();
     for (auto _ : state) {
-        session().view()->docChanged();
+        view->docChanged();
         session().paint();
     }
+    // The pages a change renders: those in sight, however long the assignment.
+    state.counters["pages rendered"] = double(renders() - before) / double(state.iterations());
 }
 
 } // namespace
