@@ -1,19 +1,23 @@
 #pragma once
 
-#include "TestSupport.h"
 #include "core/CSize.h"
 #include "document/MDocument.h"
+#include "document/MGenerator.h"
+#include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
 #include "output/MTypesetUnits.h"
 #include "output/PaintTestSupport.h"
+#include "output/PdfTextSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QProcess>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QRect>
 #include <QtGui/QImage>
 #include <QtGui/QPdfWriter>
+
+#include <gtest/gtest.h>
 
 // The texts a recording sink received, in order.
 inline QStringList drawnTexts(const RecordingSink& sink)
@@ -26,17 +30,10 @@ inline QStringList drawnTexts(const RecordingSink& sink)
     return texts;
 }
 
-// The text of a PDF file by the poppler tools, page by page; empty when pdftotext is missing.
+// The text of a PDF file by the poppler tools, page by page; a missing tool or a failed run fails the test.
 inline QStringList pdfPages(const QString& path)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(vnWaitLimitMs) || process.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QChar(u'\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
+    return pdfTextPages(path);
 }
 
 // Where pictures for a person to look at are kept: beside the test program, in the build tree.
@@ -60,18 +57,78 @@ inline QString writeDocumentPdf(const QString& path, int firstPage, int lastPage
     return path;
 }
 
+// Pixels darker than light grey in a rectangle of the image (clipped to it).
+inline int inkInside(const QImage& image, const QRect& area)
+{
+    const QRect clipped = area.intersected(image.rect());
+    int dark = 0;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 200)
+                ++dark;
+        }
+    }
+    return dark;
+}
+
+// Twips per pixel of the screen pages below (96 dots per inch).
+constexpr int kScreenTwipsPerPixel = 15;
+
+// A screen page drawn in the middle of a white canvas with `border` pixels all round, so that whatever
+// falls off the page shows up on the border.
+inline QImage renderScreenPageOnCanvas(int page, int border)
+{
+    const CSize size = g.document()->getPhysicalPageSize();
+    QImage canvas(size.cx / kScreenTwipsPerPixel + 2 * border, size.cy / kScreenTwipsPerPixel + 2 * border,
+                  QImage::Format_ARGB32);
+    canvas.fill(Qt::white);
+    {
+        VnPainter painter(&canvas);
+        prepareOutputPD(&painter, 0, 1.0);
+        painter.translate(border * kScreenTwipsPerPixel, -border * kScreenTwipsPerPixel);
+        g.document()->renderPageToScreen(&painter, page);
+    }
+    return canvas;
+}
+
+// A question's placed box in pixels of a screen page (y downwards), moved by the canvas border.
+inline QRect screenBoxOf(const MOutputLocation& location, int border)
+{
+    const CRect box = location.getRect();
+    return QRect(QPoint(int(box.left) / kScreenTwipsPerPixel + border, int(-box.top) / kScreenTwipsPerPixel + border),
+                 QPoint(int(box.right) / kScreenTwipsPerPixel + border,
+                        int(-box.bottom) / kScreenTwipsPerPixel + border));
+}
+
+// What every drawn sheet must show: nothing outside the page, and ink inside the box of each question
+// placed on it (the questions of the given sets). Answers the page itself.
+inline QImage expectDrawnSheet(int page, const QList<const MGenerator*>& sets)
+{
+    constexpr int kBorder = 40;
+    const QImage canvas = renderScreenPageOnCanvas(page, kBorder);
+    const QRect pageArea(kBorder, kBorder, canvas.width() - 2 * kBorder, canvas.height() - 2 * kBorder);
+    EXPECT_EQ(inkInside(canvas, canvas.rect()) - inkInside(canvas, pageArea), 0) << "ink outside page " << page;
+    int placed = 0;
+    for (const MGenerator* set : sets) {
+        for (int i = 0; i < set->count(); ++i) {
+            const MQuestion* question = set->getQuestion(i);
+            if (!question || question->m_outputLocation.m_page != page)
+                continue;
+            ++placed;
+            const QRect box = screenBoxOf(question->m_outputLocation, kBorder);
+            EXPECT_TRUE(pageArea.contains(box)) << "question " << i + 1 << " is placed off the page";
+            EXPECT_GT(inkInside(canvas, box), 0) << "question " << i + 1 << " draws nothing in its box";
+        }
+    }
+    EXPECT_GT(placed, 0) << "no question is placed on page " << page;
+    return canvas.copy(pageArea);
+}
+
 // A screen page of g's document at 96 dots per inch, also kept as "artefacts/<name>.png" in the build
 // tree for a person to look at.
 inline QImage renderScreenPage(int page, const QString& name)
 {
-    const CSize size = g.document()->getPhysicalPageSize();
-    QImage image(size.cx / 15, size.cy / 15, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        VnPainter painter(&image);
-        prepareOutputPD(&painter, 0, 1.0);
-        g.document()->renderPageToScreen(&painter, page);
-    }
+    const QImage image = renderScreenPageOnCanvas(page, 0);
     image.save(artefactPath(name + QStringLiteral(".png")));
     return image;
 }

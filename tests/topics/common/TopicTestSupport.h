@@ -206,7 +206,8 @@ inline std::vector<MMathList> shownChoices(const MExpQuestion& question, int slo
 }
 
 // Screen page 1 of a document holding only the set with up to `count` questions drawn from the seed, kept
-// as an artefact under the name; the document is emptied again (it owns the set).
+// as an artefact under the name; the document is emptied again (it owns the set). The sheet must show ink
+// in each question's box and nothing outside the page; the caller's test fails otherwise.
 inline QImage renderTopicSampleSheet(MGenerator* set, int count, unsigned seed, const QString& name)
 {
     MDocument& document = *g.document();
@@ -219,7 +220,9 @@ inline QImage renderTopicSampleSheet(MGenerator* set, int count, unsigned seed, 
             question.release();
     }
     document.generators().AddTail(set);
-    const QImage page = renderScreenPage(1, name);
+    EXPECT_GT(set->count(), 0) << "the set made no question for the sheet";
+    const QImage page = expectDrawnSheet(1, {set});
+    page.save(artefactPath(name + QStringLiteral(".png")));
     document.init();
     return page;
 }

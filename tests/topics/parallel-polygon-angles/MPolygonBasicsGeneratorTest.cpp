@@ -179,6 +179,16 @@ TEST(MPolygonBasicsGenerator, Population)
             MMathList answer;
             q->getAnswer(answer);
             switch (o.complexity) {
+            case 0:
+                if (o.given == 0) {
+                    // The name a student gives the polygon by counting the drawn sides.
+                    const int drawnSides = int(drawnVertices(*listShape(shown)).size());
+                    const QString names[] = {"quadrilateral", "pentagon", "hexagon",
+                                             o.useHeptagon ? "heptagon" : "7-gon", "octagon", "nonagon", "decagon"};
+                    ASSERT_TRUE(drawnSides >= 4 && drawnSides <= 10) << drawnSides;
+                    EXPECT_EQ(listText(answer), names[drawnSides - 4]);
+                }
+                break;
             case 1:
                 EXPECT_EQ(listText(answer), set.m_isConvex ? "convex" : "concave");
                 break;

@@ -296,6 +296,7 @@ inline void expectPropertiesQuestion(MExpQuestion& q, const PropertiesQuestionCh
         }
     } else if (shown.givenLines.empty()) {
         // Equal sides: every side label and the answer are one length.
+        ASSERT_FALSE(values.empty()) << "no side is labelled with a length";
         for (double v : values)
             EXPECT_DOUBLE_EQ(v, values[0]);
         if (c.questionMode != 1) {

@@ -309,25 +309,53 @@ TEST(MSegmentAdditionGenerator, Population)
                             expected.insert(lengths[k]);
                 } else {
                     expected = {lengths[0], lengths[1], lengths[2]};
-                    EXPECT_EQ(numbers, o.problemKind == 1 ? 1 : numbers);
+                    // One length is a plain number, the other two expressions in x.
+                    EXPECT_EQ(numbers, 1);
                 }
                 // The relation: the two parts make the whole.
                 if (o.problemKind != 0) {
                     EXPECT_EQ(*shown.rbegin(), a + b);
                 }
             } else {
-                static const int setups[8][4] = {{5, 1, 2, 0}, {5, 0, 2, 1}, {5, 0, 1, 2}, {3, 4, 1, 5},
-                                                 {2, 3, 0, 4}, {1, 5, 3, 4}, {5, 1, 4, 3}, {3, 4, 5, 1}};
-                ASSERT_TRUE(set.m_setup >= 1 && set.m_setup <= 8);
-                const int* row = setups[set.m_setup - 1];
-                for (int k = 0; k < (o.problemKind == 0 ? 3 : 4); ++k)
-                    expected.insert(lengths[row[k]]);
+                // Four points make six segments; the labels name some of them, read at x.
+                const std::multiset<long> segments(std::begin(lengths), std::end(lengths));
+                EXPECT_EQ(long(shown.size()), o.problemKind == 0 ? 3 : 4);
+                for (const long length : shown)
+                    EXPECT_GT(segments.count(length), 0u) << length << " is no segment of the line";
+                // The asked length follows from the other labels by adding and taking away, as a student
+                // works it out; when x is asked, three labels or more make the equation for it.
+                std::vector<long> given(shown.begin(), shown.end());
+                const long asked = o.problemKind == 1 ? 0 : value;
+                if (o.problemKind == 2) {
+                    const auto own = std::find(given.begin(), given.end(), value);
+                    ASSERT_NE(own, given.end()) << "the asked length has no label";
+                    given.erase(own);
+                }
+                const int neededTerms = o.problemKind == 1 ? 3 : 1;
+                bool derivable = false;
+                int signs = 1;
+                for (size_t k = 0; k < given.size(); ++k)
+                    signs *= 3;
+                for (int code = 0; code < signs && !derivable; ++code) {
+                    long sum = 0;
+                    int terms = 0;
+                    int rest = code;
+                    for (const long length : given) {
+                        const int sign = rest % 3 - 1;
+                        rest /= 3;
+                        sum += sign * length;
+                        terms += sign != 0;
+                    }
+                    derivable = terms >= neededTerms && sum == asked;
+                }
+                EXPECT_TRUE(derivable) << "the asked length " << asked << " does not follow from the labels";
                 if (o.problemKind == 1) {
                     EXPECT_EQ(numbers, 2);
                 }
                 if (o.problemKind == 2) {
                     EXPECT_EQ(numbers, 1);
                 }
+                expected = shown;
             }
             EXPECT_EQ(shown, expected);
         }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
@@ -151,8 +152,17 @@ TEST(MFindTrigRatiosGenerator, Population)
             q->getAnswer(answer);
             EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
             if (o.problemKind == 0) {
-                const double angle = id[3];
-                const double value = ratio == 0 ? sinDeg(angle) : ratio == 1 ? cosDeg(angle) : tanDeg(angle);
+                // The ratio and the angle as the student reads them in the question.
+                const QString asked = listText(q->getQuestion());
+                const QRegularExpressionMatch read =
+                    QRegularExpression(QStringLiteral("(sin|cos|tan)\\D*?(\\d+(?:\\.\\d+)?)")).match(asked);
+                ASSERT_TRUE(read.hasMatch()) << asked.toStdString();
+                const int readRatio = QStringList{"sin", "cos", "tan"}.indexOf(read.captured(1));
+                EXPECT_TRUE(flags[readRatio]) << asked.toStdString();
+                const double angle = read.captured(2).toDouble();
+                // A right angle has no tangent.
+                EXPECT_TRUE(angle >= 0 && (angle < 90 || (angle == 90 && readRatio != 2))) << asked.toStdString();
+                const double value = readRatio == 0 ? sinDeg(angle) : readRatio == 1 ? cosDeg(angle) : tanDeg(angle);
                 EXPECT_EQ(listText(answer), fourPlaces(value));
                 EXPECT_EQ(QString(q->m_directions), "Evaluate to the nearest ten-thousandth: ");
                 EXPECT_EQ(QString(set.m_description), "Finding Trig. Ratios of Angles");
