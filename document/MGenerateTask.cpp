@@ -7,6 +7,7 @@
 MGenerateTask::MGenerateTask(MGenerator* set, int wanted, int poolMaximum, int position)
     : m_set(set)
     , m_wanted(wanted)
+    , m_distinctQuestions(set->countDistinctQuestions())
     , m_position(position)
 {
     const QList<MGenerator*> copies = set->copyWithoutQuestions(qMax(1, qMin(poolMaximum, wanted)));
@@ -27,6 +28,12 @@ int MGenerateTask::toGenerate() const
 bool MGenerateTask::isDone() const
 {
     return m_gaveUp || m_generated == m_wanted;
+}
+
+bool MGenerateTask::holdsEveryDistinctQuestion() const
+{
+    // Before its first acceptance a regenerated set still holds the questions it replaces.
+    return m_distinctQuestions > 0 && m_generated > 0 && m_set->count() >= m_distinctQuestions;
 }
 
 MGenerator* MGenerateTask::borrowGeneratorCopy()

@@ -22,6 +22,9 @@ public:
     // Questions still to hand out: none once the set gave up.
     int toGenerate() const;
     bool isDone() const;
+    // Whether the set, having accepted a question in this run, holds every distinct question its options
+    // allow, so that any further attempt can only repeat one.
+    bool holdsEveryDistinctQuestion() const;
 
     // A copy not lent out, now marked as lent; null when every copy is out.
     MGenerator* borrowGeneratorCopy();
@@ -38,6 +41,8 @@ public:
     int m_generated = 0;
     // Questions written off since the set gave up.
     int m_givenUpCount = 0;
+    // The set's countDistinctQuestions when the task was made (0: not known).
+    int m_distinctQuestions = 0;
     bool m_gaveUp = false;
     // Clock time of the last accepted question or of the first loan; 0 while neither happened.
     qint64 m_lastSuccess = 0;

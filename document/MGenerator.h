@@ -59,6 +59,9 @@ public:
     virtual void resetSizeData();
     // One new question, owned by the caller, or null.
     virtual MQuestion* generate() = 0;
+    // How many distinct questions the options allow, where the topic can tell without generating; 0 when
+    // it cannot. Generation stops as soon as the set holds that many, instead of trying until it gives up.
+    virtual int countDistinctQuestions() const { return 0; }
     virtual void transferOptionsToDialog() = 0;
     virtual void transferOptionsToGenerator() = 0;
     // What identifies the set to the online service.

@@ -294,10 +294,11 @@ void MGeneratorThreadController::questionGenerated(MGeneratorThread* worker, MGe
         ++task->m_givenUpCount;
         ++m_givenUp;
     } else if (now - task->m_lastSuccess > m_giveUpLimit) {
-        task->m_givenUpCount = task->toGenerate();
-        task->m_gaveUp = true;
-        m_givenUp += task->m_givenUpCount;
+        giveUpLocked(*task);
     }
+    // A set that holds every question its options allow stops at once rather than at the limit.
+    if (!task->m_gaveUp && task->toGenerate() > 0 && task->holdsEveryDistinctQuestion())
+        giveUpLocked(*task);
 
     if (m_total - m_generated - m_givenUp - m_active < 0) {
         setWaiting(worker);
@@ -310,6 +311,13 @@ void MGeneratorThreadController::questionGenerated(MGeneratorThread* worker, MGe
         Q_EMIT progress(m_generated, m_total);
     else if (m_active == 0)
         Q_EMIT finished(m_generated, m_total);
+}
+
+void MGeneratorThreadController::giveUpLocked(MGenerateTask& task)
+{
+    task.m_givenUpCount = task.toGenerate();
+    task.m_gaveUp = true;
+    m_givenUp += task.m_givenUpCount;
 }
 
 int MGeneratorThreadController::toGenerate() const

@@ -105,6 +105,8 @@ private:
     void setWorking(MGeneratorThread* worker);
     void setWaiting(MGeneratorThread* worker);
     bool isWorking(MGeneratorThread* worker) const;
+    // The task gives up what it has not handed out; attempts in progress are booked as they end.
+    void giveUpLocked(MGenerateTask& task);
     // Releases up to count waiting workers, in creation order, and marks them working.
     void wakeWaitingWorkers(int count);
     void endAllThreadsLocked();

@@ -83,6 +83,21 @@ void MRealWorldScatterPlotData::resetAll()
     inverseYStep = 0;
 }
 
+int MRealWorldScatterPlotData::largestSampleSize(Scenario scenario)
+{
+    // The data and the interpolation x are distinct values of the range: whole ranks 1 to 11, whole years
+    // 2000 to 2014.
+    switch (scenario) {
+    case MarchMadnessSeed:
+        return 10;
+    case VegasWeddingLinear:
+    case VegasWeddingQuadratic:
+        return 14;
+    default:
+        return 0;
+    }
+}
+
 bool MRealWorldScatterPlotData::isKnownScenario(int value)
 {
     return (value >= 101 && value <= 110) || (value >= 201 && value <= 207) || (value >= 301 && value <= 304);
@@ -114,8 +129,10 @@ MRealWorldScatterPlotData::Scenario MRealWorldScatterPlotData::drawScenario(Stat
 
 bool MRealWorldScatterPlotData::create(int size, StatsModel::Type type, Scenario wanted)
 {
-    sampleSize = std::max(size, 3);
     const Scenario chosen = isKnownScenario(wanted) ? wanted : drawScenario(type);
+    sampleSize = std::max(size, 3);
+    if (const int largest = largestSampleSize(chosen); largest > 0)
+        sampleSize = std::min(sampleSize, largest);
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         scenarioRejected = false;
         resetAll();

@@ -67,8 +67,12 @@ public:
 
     void resetAll();
     // A complete problem; false (data emptied) when no attempt was accepted within maxAttempts. A sample
-    // size below 3 counts as 3; a scenario that is not one of the table draws from the model type's group.
+    // size below 3 counts as 3 and one above the scenario's largestSampleSize as that; a scenario that is
+    // not one of the table draws from the model type's group.
     bool create(int sampleSize, StatsModel::Type modelType, Scenario scenario);
+    // The most data points the scenario's range of x holds, in their slots, with the question values; 0 when
+    // its range sets no bound.
+    static int largestSampleSize(Scenario scenario);
     // The data points, the fitted model, the question values and answers for the current settings; sets
     // scenarioRejected when the attempt cannot be used.
     void implementValues();

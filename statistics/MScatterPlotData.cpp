@@ -52,11 +52,17 @@ void MScatterPlotData::reset()
     ignoreLogarithmicModel = true;
 }
 
+int MScatterPlotData::fewestPoints(int correlation, int model)
+{
+    // Through four points an exponential trend never fits better than its rivals by the margin asked.
+    return correlation != 0 && model == 2 ? 5 : 4;
+}
+
 bool MScatterPlotData::create()
 {
-    numPoints = std::max(numPoints, 4);
     if (model < 0 || model > 2)
         model = 0;
+    numPoints = std::max(numPoints, fewestPoints(correlation, model));
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         needsRetry = false;
         xData.clear();

@@ -24,9 +24,11 @@ public:
 
     // Empty data, new random scales (0.1 to 1000) and digit counts, 10 points, rising linear trend.
     void reset();
-    // Data by the current settings; false when no attempt was accepted. Fewer than 4 points count as 4 and a
-    // model outside 0 to 2 as 0.
+    // Data by the current settings; false when no attempt was accepted. A model outside 0 to 2 counts as 0
+    // and fewer points than fewestPoints as that many.
     bool create();
+    // The fewest points with which data of the trend can be accepted at all.
+    static int fewestPoints(int correlation, int model);
     void createNoCorrelationData();
     void createLinearData();
     void createQuadraticData();

@@ -150,6 +150,45 @@ TEST(MGeneratorThreadController, SetGivesUpAfterTheLimitAndRetryExtendsIt)
     EXPECT_EQ(set->count(), 3);
 }
 
+// A set that counts its 3 distinct questions, asked for 5: the clock never moves, so only the count can
+// end the run, on the third acceptance; a retry ends at its first attempt.
+TEST(MGeneratorThreadController, CountedSetStopsWhenItHoldsEveryDistinctQuestion)
+{
+    std::unique_ptr<MGenerator> set(TestTopicGenerator::make(TestTopicGenerator::countedDistinct, 3));
+    TestClock clock;
+    AcceptingController controller;
+    controller.setClock(clock.clock());
+    controller.addGenerator(set.get(), 5);
+    GenerationRun run = runUntilFinished(controller, [&] {
+        controller.beginSync();
+        for (int attempts = 0; set->count() < 3 && attempts < 1000; ++attempts)
+            ASSERT_TRUE(controller.stepSync());
+    });
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.generated, 3);
+    EXPECT_EQ(run.total, 5);
+    EXPECT_EQ(controller.givenUp(), 2);
+    EXPECT_FALSE(controller.stepSync());
+
+    controller.retry();
+    run = runUntilFinished(controller, [&] { ASSERT_TRUE(controller.stepSync()); });
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.generated, 3);
+    EXPECT_EQ(controller.givenUp(), 2);
+    EXPECT_FALSE(controller.stepSync());
+
+    // On workers, with a clock that never reaches the limit.
+    PoolMaximum pool(4);
+    std::unique_ptr<MGenerator> threaded(TestTopicGenerator::make(TestTopicGenerator::countedDistinct, 3));
+    AcceptingController workers;
+    workers.setClock(clock.clock());
+    workers.addGenerator(threaded.get(), 5);
+    run = runUntilFinished(workers, [&] { workers.start(); });
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.generated, 3);
+    EXPECT_EQ(questionValues(*threaded), (std::set<int>{1, 2, 3}));
+}
+
 TEST(MGeneratorThreadController, ThreadedRunGivesUpOnATickingClock)
 {
     PoolMaximum pool(4);

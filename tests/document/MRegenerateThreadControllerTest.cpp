@@ -60,6 +60,24 @@ TEST(MRegenerateThreadController, ShortfallKeepsDistinctNewQuestionsWithTheOldOp
     EXPECT_EQ(values, (std::set<int>{1, 2, 3, 4, 5, 6}));
 }
 
+// The old questions outnumber the distinct new ones: they must not end the run before it starts, and the
+// new ones end it as soon as all are in, long before the give-up limit.
+TEST(MRegenerateThreadController, CountedSetStopsOnItsNewQuestionsOnly)
+{
+    std::unique_ptr<MGenerator> set(TestTopicGenerator::make(TestTopicGenerator::countedDistinct, 4));
+    fillWithOldQuestions(*set, 8);
+    MRegenerateThreadController controller(true);
+    TestClock clock;
+    controller.setClock(clock.clock());
+    controller.addGenerator(set.get(), 8);
+    const GenerationRun run = runUntilFinished(controller, [&] { controller.startSync(); });
+    controller.setQuestionOptions();
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.generated, 4);
+    EXPECT_EQ(run.total, 8);
+    EXPECT_EQ(set->count(), 4);
+}
+
 TEST(MRegenerateThreadController, SpacingOfNewQuestionsFollowsTheFlag)
 {
     struct Row

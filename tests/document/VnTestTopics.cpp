@@ -68,6 +68,7 @@ MQuestion* TestTopicGenerator::generate()
     case nullAfterLimit:
         return m_calls > m_limit ? nullptr : makeTestQuestion(1, getRandom(1, 1000000));
     case fewDistinct:
+    case countedDistinct:
         return makeTestQuestion(1, getRandom(1, m_limit > 0 ? m_limit : 1));
     default:
         return makeTestQuestion(1, getRandom(1, 1000000));

@@ -25,12 +25,15 @@ public:
         nullAfterLimit = 2,
         // Only limit different questions (n from 1 to limit).
         fewDistinct = 3,
+        // The same, and the set counts them.
+        countedDistinct = 4,
     };
 
     TestTopicGenerator();
     static TestTopicGenerator* make(Behaviour behaviour, int limit = 0);
 
     MQuestion* generate() override;
+    int countDistinctQuestions() const override { return m_behaviour == countedDistinct ? m_limit : 0; }
     void transferOptionsToDialog() override { ++m_toDialogCalls; }
     void transferOptionsToGenerator() override { ++m_toGeneratorCalls; }
     // The base record, then version 1, behaviour, limit and option.

@@ -517,12 +517,28 @@ TEST(RealWorldScatterPlotData, AttemptsAreBoundedAndSmallSamplesRaised)
     EXPECT_EQ(data.sampleSize, 3);
     EXPECT_EQ(data.xData.size(), 3);
 
-    // Twenty ranks cannot fit between 1 and 11 without repeats: every attempt fails, and create says so.
-    ASSERT_FALSE(data.create(20, StatsModel::Linear, MRealWorldScatterPlotData::MarchMadnessSeed));
-    EXPECT_TRUE(data.xData.isEmpty());
-    EXPECT_TRUE(data.yData.isEmpty());
-    EXPECT_TRUE(data.inverseAnswers.isEmpty());
-    EXPECT_TRUE(data.scenarioRejected);
+    // More distinct ranks or years than the range holds could never be drawn: the size is brought down to
+    // the most it holds, which every seed reaches.
+    struct Row
+    {
+        MRealWorldScatterPlotData::Scenario scenario;
+        StatsModel::Type model;
+        int largest;
+    };
+    for (const Row& row :
+         {Row{MRealWorldScatterPlotData::MarchMadnessSeed, StatsModel::Linear, 10},
+          Row{MRealWorldScatterPlotData::VegasWeddingLinear, StatsModel::Linear, 14},
+          Row{MRealWorldScatterPlotData::VegasWeddingQuadratic, StatsModel::Quadratic, 14}}) {
+        SCOPED_TRACE(int(row.scenario));
+        EXPECT_EQ(MRealWorldScatterPlotData::largestSampleSize(row.scenario), row.largest);
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            vnSrand(seed);
+            ASSERT_TRUE(data.create(row.largest + int(seed) - 1, row.model, row.scenario));
+            EXPECT_EQ(data.sampleSize, row.largest);
+            EXPECT_EQ(data.xData.size(), row.largest);
+        }
+    }
+    EXPECT_EQ(MRealWorldScatterPlotData::largestSampleSize(MRealWorldScatterPlotData::HeightWeightLinear), 0);
 }
 
 TEST(RealWorldScatterPlotData, ValuesWithUnits)

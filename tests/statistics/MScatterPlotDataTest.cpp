@@ -125,4 +125,21 @@ TEST(ScatterPlotData, ModelTestsRefuseWhatDoesNotFit)
     EXPECT_EQ(few.numPoints, 4);
     EXPECT_EQ(few.model, 0);
     EXPECT_EQ(few.xData.size(), 4);
+
+    // An exponential trend through four points never wins its model test: five at least, at once.
+    for (const int correlation : {1, -1}) {
+        SCOPED_TRACE(correlation);
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            vnSrand(seed);
+            MScatterPlotData exponential;
+            exponential.numPoints = 4;
+            exponential.correlation = correlation;
+            exponential.model = 2;
+            ASSERT_TRUE(exponential.create());
+            EXPECT_EQ(exponential.numPoints, 5);
+            EXPECT_TRUE(exponential.fitsExponentialModelBest());
+        }
+    }
+    EXPECT_EQ(MScatterPlotData::fewestPoints(0, 2), 4);
+    EXPECT_EQ(MScatterPlotData::fewestPoints(1, 1), 4);
 }

@@ -83,6 +83,11 @@ MConstructAnglesGenerator::MConstructAnglesGenerator()
 {
 }
 
+bool MConstructAnglesGenerator::givenFigureIsFixed(int construction) const
+{
+    return construction >= 5;
+}
+
 double MConstructAnglesGenerator::dropBelowGiven(double measure, double gap)
 {
     return -gap - std::max(450.0, 600 * anglesSine(measure));

@@ -19,6 +19,8 @@ public:
 
     void getConstruction(MShape*& work, MShape*& answer, MShape*& marks, CString& directions,
                          CString& description) override;
+    // The 30, 45, 60 and 90 degree angles start from nothing.
+    bool givenFigureIsFixed(int construction) const override;
 
     // Where a new angle of the measure stands below the given figure: the gap below, then the larger of
     // the angle arc's radius and the height of its second ray.

@@ -95,6 +95,11 @@ void MConstructTrianglesGenerator::getConstruction(MShape*& work, MShape*& answe
         organizeWork(answer, marks);
 }
 
+bool MConstructTrianglesGenerator::givenFigureIsFixed(int construction) const
+{
+    return construction == 3;
+}
+
 void MConstructTrianglesGenerator::buildOnGivenFigure(int construction, MShape*& work, MShape*& answer)
 {
     if (construction == 3) {

@@ -19,6 +19,8 @@ public:
 
     void getConstruction(MShape*& work, MShape*& answer, MShape*& marks, CString& directions,
                          CString& description) override;
+    // The equilateral triangle starts from nothing.
+    bool givenFigureIsFixed(int construction) const override;
 
     // Loops drawing pairs of lengths before a fixed valid pair is taken.
     static constexpr int maxPairDraws = 1000;

@@ -61,6 +61,16 @@ void MConstructionGenerator::diagramLimits(int diagramSize, double& width, doubl
     }
 }
 
+int MConstructionGenerator::countDistinctQuestions() const
+{
+    return givenFigureIsFixed(constructionOptions().construction) ? 1 : 0;
+}
+
+bool MConstructionGenerator::givenFigureIsFixed(int) const
+{
+    return false;
+}
+
 MQuestion* MConstructionGenerator::generate()
 {
     std::unique_ptr<MShape> work;

@@ -61,6 +61,11 @@ public:
     // A new free-response question, or null when the topic built no figure in any of the attempts. Figures
     // too tall for the diagram size or with colliding labels are drawn again, at most maxAttempts times.
     MQuestion* generate() override;
+    // A question is known by the signature of its given figure, so a construction on a figure that never
+    // changes makes one question; other constructions are not counted.
+    int countDistinctQuestions() const override;
+    // Whether the construction of that index starts from the same given figure every time.
+    virtual bool givenFigureIsFixed(int construction) const;
 
     // Scales the three figures together for the diagram size; true when the joint figure is then taller
     // than the size allows. With marks, two white holding points widen the work figure to their room.

@@ -31,6 +31,15 @@ MExpQuestion* MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE::generate()
     return MProbabilityWordProblems::withQuestionType(MRestartGenerator::generate(), live().questionType);
 }
 
+int MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE::countDistinctQuestions() const
+{
+    const Options o = live();
+    if (o.complexity != 0)
+        return 0;
+    const int exclusive = o.events != 1 ? mutuallyExclusiveScenarioNumbers : 0;
+    return exclusive + (o.events != 0 ? overlappingScenarioNumbers : 0);
+}
+
 void MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE::setDirectionsAndDescription()
 {
     static const char* const texts[3][2] = {

@@ -61,8 +61,13 @@ public:
     MExpQuestion* generate() override;
     void createProblem(bool forChoice) override;
     void setDirectionsAndDescription() override;
+    // Only when the question records no counts (complexity 0): then it is its kind and scenario number.
+    int countDistinctQuestions() const override;
 
-    // A scenario of the kind, drawn with its own values.
+    // A scenario of the kind, drawn with its own values; the numbers of distinct scenario numbers each
+    // kind draws.
     static Scenario drawMutuallyExclusive();
     static Scenario drawOverlapping();
+    static constexpr int mutuallyExclusiveScenarioNumbers = 11;
+    static constexpr int overlappingScenarioNumbers = 18;
 };

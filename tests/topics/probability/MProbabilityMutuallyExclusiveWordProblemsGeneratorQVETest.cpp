@@ -5,6 +5,7 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "document/MPreferences.h"
+#include "document/MRegenerateThreadController.h"
 #include "document/shell/MGlobalObject.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -305,4 +306,39 @@ TEST(MProbabilityMutuallyExclusiveWordProblemsOptionsQVE, PresetsFormAndPicture)
                                              "bothDetermineAndFindProbability", "directions"},
         [] { return new MProbabilityMutuallyExclusiveWordProblemsOptionsQVE; });
     EXPECT_FALSE(saveDialogPicture(&dialog, "MProbabilityMutuallyExclusiveWordProblemsOptionsQVE").isEmpty());
+}
+
+// Without recorded counts a question is its kind and scenario: the set counts them, and a regeneration
+// asking for more stops on the last one instead of trying until the give-up limit (here a clock that
+// never moves, so before the count existed the run never ended).
+TEST(MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE, CountedQuestionsEndARegenerationAtOnce)
+{
+    struct Row
+    {
+        int events;
+        int complexity;
+        int distinct;
+    };
+    for (const Row& row : {Row{0, 0, 11}, Row{1, 0, 18}, Row{2, 0, 29}, Row{2, 1, 0}}) {
+        SCOPED_TRACE(testing::Message() << "events " << row.events << " complexity " << row.complexity);
+        MProbabilityMutuallyExclusiveWordProblemsGeneratorQVE set;
+        set.m_options =
+            ProbabilityMutuallyExclusiveWordProblemsGeneratorQVEOptions{0, row.events, row.complexity};
+        set.transferOptionsToDialog();
+        EXPECT_EQ(set.countDistinctQuestions(), row.distinct);
+        if (row.distinct == 0)
+            continue;
+        vnSrand(93);
+        MRegenerateThreadController controller(false);
+        controller.setClock([] { return qint64(0); });
+        controller.addGenerator(&set, 30);
+        controller.beginSync();
+        int attempts = 0;
+        while (attempts < 5000 && controller.stepSync())
+            ++attempts;
+        EXPECT_LT(attempts, 5000);
+        EXPECT_EQ(set.count(), row.distinct);
+        EXPECT_EQ(controller.generated(), row.distinct);
+        EXPECT_EQ(controller.givenUp(), 30 - row.distinct);
+    }
 }
