@@ -27,6 +27,7 @@
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
 #include "math/engine/MExpression.h"
+#include "math/engine/MRandomExpression.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MInequality.h"
 #include "math/objects/MMatrix.h"
@@ -349,6 +350,12 @@ void addTextSeeds(Seeds& seeds)
 {
     for (const char* text : typedSamples)
         seeds.emplace_back("typedmath", typedText(text));
+    // Sums raised to powers up to 30, as the benchmark draws them, but shorter, so that the suite replays them
+    // quickly: the growth budget's ground. Drawn last of all that draw, so the seeds before them keep their
+    // bytes.
+    vnSrand(93);
+    for (int k = 0; k < 8; ++k)
+        seeds.emplace_back("typedmath", typedText(getRandomRaisedTypedText(10, 120)));
     for (const char* text : {"plot(line(1, [2,3]), \"a,b\", [x] of [y])", "caf\xC3\xA9 na\xEFve \x80\x93",
                              "mail a.b@example.com, (c) 2024 All rights reserved", "%1 and %2 [[x]] {y}"})
         seeds.emplace_back("strings", QByteArray(text));

@@ -16,6 +16,7 @@
 #include "document/MGenerator.h"
 #include "document/MReadOnlyGenerator.h"
 #include "math/engine/MExpression.h"
+#include "math/engine/MExpressionHelpers.h"
 #include "math/typeset/MMathObject.h"
 #include "output/MPrintable.h"
 #include "output/VnPainter.h"
@@ -499,6 +500,22 @@ void numberParsers(const std::uint8_t* data, std::size_t size)
     const CString laidOut = formatStringNumber(cstring, cursor, choice & 1, (choice >> 1) & 1);
     check(cursor >= 0 && cursor <= laidOut.GetLength(), "numbers", "the cursor left the laid-out number");
     (void)addCommasToNumber(cstring);
+
+    // Typed text read as a number, as graph commands read their arguments, cut as typed math is.
+    const CString typed(textOf(data + 1, std::min(size - 1, typedMathLimit)).c_str());
+    for (int units : {int(TUDEGREES), int(TURADIANS)}) {
+        double read = 0;
+        CString error;
+        if (strToDouble(typed, read, error, units))
+            check(std::isfinite(read) && error.IsEmpty(), "numbers", "typed text read as a non-finite number");
+        else
+            check(!error.IsEmpty(), "numbers", "typed text refused as a number without a reason");
+        CString name;
+        int count = 0;
+        const std::unique_ptr<double[]> arguments(parseExpDoubleFunction(typed, name, count, error, units));
+        for (int i = 0; arguments && i < count; ++i)
+            check(std::isfinite(arguments[i]), "numbers", "a call's argument read as a non-finite number");
+    }
 }
 
 void userGraph(const std::uint8_t* data, std::size_t size)

@@ -68,7 +68,9 @@ void decompress(const std::uint8_t* data, std::size_t size);
 // strings: UTF-8 and Windows-1252 repair, the quick checks of typed text, group, call and block scanners.
 void stringParsers(const std::uint8_t* data, std::size_t size);
 // numbers: the first byte chooses a base or a format and precision; the rest is parsed as an integer and as
-// a decimal, and what parses is written with that format and must parse back to within its rounding.
+// a decimal, and what parses is written with that format and must parse back to within its rounding. Cut at
+// typedMathLimit bytes, it is also read as typed math to a number in degrees and radians (strToDouble and a
+// call's arguments): a number read is finite, a refusal gives its reason.
 void numberParsers(const std::uint8_t* data, std::size_t size);
 
 // usergraph: the first byte chooses: even, the rest is a teacher's graph command (cut at userGraphLimit

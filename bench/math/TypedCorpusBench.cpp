@@ -104,8 +104,11 @@ std::string fuzzInputText(const QString& path)
 
 } // namespace
 
+void registerTypedRaisedBenchmark();
+
 void registerTypedMathBenchmarks()
 {
+    registerTypedRaisedBenchmark();
     benchmark::RegisterBenchmark("TypedCorpusParse", TypedCorpusParse);
     benchmark::RegisterBenchmark("TypedCorpusDefaultMode", TypedCorpusDefaultMode);
     for (const char* text : runawayTexts)

@@ -44,3 +44,8 @@ void getRandomRightTriangleSides(MExpression& legA, MExpression& legB, MExpressi
 // and y. The same seed gives the same texts. Drawn again while too short or too long; "x+1" after 200 draws
 // that all missed (never with a sensible range).
 CString getRandomTypedText(int minLength, int maxLength);
+// Heavier random typed text of minLength to maxLength characters, to test how far simplification goes:
+// nested sums of 2 to 4 summands with decimals, square and cube roots, absolute values, trigonometric
+// functions and logarithms, subscripted letters, products and quotients, sums raised to powers up to 30.
+// The same seed gives the same texts; "x+1" after 200 draws that all missed.
+CString getRandomRaisedTypedText(int minLength, int maxLength);

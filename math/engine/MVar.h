@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/VnDepthGuard.h"
 #include "output/MMathJax.h"
 
 #include <QtCore/QString>
@@ -8,6 +9,16 @@ class CArchive;
 class CString;
 class MExpression;
 class MMathObject;
+
+// Simplifying or comparing an expression subscript runs the engine one level down, where letters may carry
+// subscripts in turn, and each level does so several times over (every mode a pipeline tries, every pair
+// of letters compared), so the work grows by a factor per level. Past this nesting, or this many subscripts
+// entered under one outermost, a subscript is left as written and compared as written.
+struct MSubscriptWork : VnDepthLimits
+{
+    static constexpr int maxDepth = 3;
+    static constexpr long maxEntries = 4096;
+};
 
 // One variable factor of a term: a letter or a special symbol code 1-31 (pi,
 // theta, infinity, the Greek letters, blank, degree mark, ellipses, capital

@@ -55,6 +55,9 @@ public:
     // Leaves out an unsubscripted e and pi when asked; one pass without
     // allocation.
     int count(int skipE = 0, int skipPi = 0) const;
+    // Some letter other than an unsubscripted e or pi stays whatever simplifying does: all its factors'
+    // powers have one sign, so they never cancel. Reads the factors as they stand, subscripts unsimplified.
+    bool keepsALetter() const;
     bool isSimplified() const { return m_simplified != 0; }
     int capacity() const { return m_capacity; }
 

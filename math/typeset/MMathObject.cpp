@@ -6,6 +6,7 @@
 #include "core/MArchiveException.h"
 #include "core/VnText.h"
 #include "math/engine/MExpression.h"
+#include "math/engine/MVar.h"
 #include "math/objects/MApproximation.h"
 #include "math/objects/MCompoundInequality.h"
 #include "math/objects/MEquation.h"
@@ -359,9 +360,13 @@ bool MMathObject::operator==(MMathObject& other)
     if (m_type != other.m_type)
         return false;
     switch (m_type) {
-    case expressionType:
+    case expressionType: {
         if (!m_expression || !other.m_expression)
             return false;
+        // Subscripts compare subscripts of their own letters when simplified.
+        const VnDepthGuard<MSubscriptWork> work;
+        if (work.pastLimit())
+            return m_expression->treeEqualExact(*other.m_expression);
         for (MMathObject* side : {this, &other}) {
             if (!side->m_simplified) {
                 side->m_simplified = new MExpression(*side->m_expression);
@@ -369,6 +374,7 @@ bool MMathObject::operator==(MMathObject& other)
             }
         }
         return *m_simplified == *other.m_simplified;
+    }
     case equationType:
         return heldEqual(m_equation, other.m_equation);
     case inequalityType:

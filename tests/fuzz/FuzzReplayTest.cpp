@@ -12,6 +12,7 @@
 #include "fuzz/VnFuzzTargets.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
@@ -60,7 +61,11 @@ TEST_P(FuzzReplay, KeptInputsReadSafely)
         QFile file(input.filePath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
+        QElapsedTimer timer;
+        timer.start();
         target->run(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+        // Against runaway work only: kept inputs that once took minutes take well under a second now.
+        EXPECT_LT(timer.elapsed(), 60000) << "an input ran for over a minute";
     }
 }
 

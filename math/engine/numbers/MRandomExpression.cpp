@@ -286,19 +286,22 @@ namespace {
 
 // Typed text built by recursive descent; depth keeps nesting shallow so that the lengths stay near the
 // requested range, and exponents of sums stay small, as on a worksheet.
+// A sum of one product and fewestMore to mostMore further ones, each added or subtracted.
+template <typename Maker>
+std::string sumOfProducts(Maker& maker, int depth, int fewestMore, int mostMore)
+{
+    std::string text = maker.product(depth);
+    const int more = getRand(fewestMore, mostMore);
+    for (int k = 0; k < more; ++k)
+        text += (getRand(0, 1) ? "+" : "-") + maker.product(depth);
+    return text;
+}
+
 class TypedTextMaker
 {
 public:
-    std::string sum(int depth)
-    {
-        std::string text = product(depth);
-        const int more = getRand(0, 2);
-        for (int k = 0; k < more; ++k)
-            text += (getRand(0, 1) ? "+" : "-") + product(depth);
-        return text;
-    }
+    std::string sum(int depth) { return sumOfProducts(*this, depth, 0, 2); }
 
-private:
     std::string product(int depth)
     {
         std::string text = factor(depth);
@@ -314,6 +317,8 @@ private:
         default: return text;
         }
     }
+
+private:
 
     std::string number()
     {
@@ -343,16 +348,90 @@ private:
     }
 };
 
-} // namespace
-
-CString getRandomTypedText(int minLength, int maxLength)
+// Heavier typed text, the kind that tests the growth budget: sums of 2 to 4 summands nested in roots,
+// absolute values, functions and quotients, with decimals and subscripted letters, raised to powers up to 30.
+class RaisedTextMaker
 {
-    TypedTextMaker maker;
+public:
+    std::string sum(int depth) { return sumOfProducts(*this, depth, 1, 3); }
+
+    std::string product(int depth)
+    {
+        std::string text = factor(depth);
+        switch (getRand(0, 4)) {
+        case 0: return text + "*" + factor(depth);
+        case 1: return text + "/" + factor(depth);
+        default: return text;
+        }
+    }
+
+private:
+
+    static std::string number()
+    {
+        if (getRand(0, 2) == 0)
+            return std::to_string(getRand(0, 12)) + "." + std::to_string(getRand(1, 99));
+        return std::to_string(getRand(1, 12));
+    }
+
+    // A subscripted letter stands alone or in brackets: a power or a factor after it would join its subscript.
+    static std::string letter()
+    {
+        const std::string plain(1, "abxy"[getRand(0, 3)]);
+        switch (getRand(0, 5)) {
+        case 0: return "(" + plain + "_" + std::to_string(getRand(0, 3)) + ")";
+        case 1: return "(" + plain + std::to_string(getRand(1, 3)) + ")";
+        default: return plain;
+        }
+    }
+
+    static std::string exponent()
+    {
+        return std::to_string(getRand(0, 1) ? getRand(2, 4) : getRand(5, 30));
+    }
+
+    std::string factor(int depth)
+    {
+        static const char* const functions[] = {"sin", "cos", "tan", "ln"};
+        const int kind = depth <= 0 ? getRand(0, 3) : getRand(0, 11);
+        switch (kind) {
+        case 0: return number();
+        case 1: return letter();
+        case 2: return number() + "*" + letter();
+        case 3: return letter() + "^" + std::to_string(getRand(2, 5));
+        case 4:
+        case 5:
+        case 6: return "(" + sum(depth - 1) + ")^" + exponent();
+        case 7: return "sqrt(" + sum(depth - 1) + ")";
+        case 8: return "root(3," + sum(depth - 1) + ")";
+        case 9: return "abs(" + sum(depth - 1) + ")";
+        case 10: return std::string(functions[getRand(0, 3)]) + "(" + sum(depth - 1) + ")";
+        default: return "(" + sum(depth - 1) + ")/(" + sum(depth - 1) + ")";
+        }
+    }
+};
+
+template <typename Maker>
+CString drawTypedText(int minLength, int maxLength, int lowDepth, int highDepth)
+{
+    Maker maker;
     for (int attempt = 0; attempt < 200; ++attempt) {
-        const std::string text = maker.sum(getRand(1, 3));
+        const std::string text = maker.sum(getRand(lowDepth, highDepth));
         const int length = static_cast<int>(text.size());
         if (length >= minLength && length <= maxLength)
             return CString(text.c_str());
     }
     return CString("x+1");
+}
+
+} // namespace
+
+CString getRandomTypedText(int minLength, int maxLength)
+{
+    return drawTypedText<TypedTextMaker>(minLength, maxLength, 1, 3);
+}
+
+CString getRandomRaisedTypedText(int minLength, int maxLength)
+{
+    return drawTypedText<RaisedTextMaker>(minLength, maxLength, 1, 3);
 }

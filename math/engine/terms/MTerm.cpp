@@ -360,6 +360,10 @@ bool MTerm::getMaxValue(double& out) const
 
 bool MTerm::asDecimal(double& out, char letter, double x) const
 {
+    // Simplifying the copy below simplifies every subscript, nested ones too: refuse without it where a
+    // letter is sure to stay.
+    if (!letter && vars.keepsALetter())
+        return false;
     MVariableList simplified(vars);
     MVar e('e', 0, nullptr);
     MVar pi(MVar::PI, 0, nullptr);

@@ -89,7 +89,11 @@ CString MVar::getSpecialVariableText(char letter)
 
 void MVar::simplify(int mode)
 {
-    if (MExpression* expression = getSubscriptExpression())
+    MExpression* expression = getSubscriptExpression();
+    if (!expression)
+        return;
+    const VnDepthGuard<MSubscriptWork> work;
+    if (!work.pastLimit())
         expression->simplifyExpression(mode, nullptr, 0);
 }
 

@@ -146,6 +146,25 @@ int MVariableList::count(int skipE, int skipPi) const
     return n;
 }
 
+bool MVariableList::keepsALetter() const
+{
+    for (int i = 0; i < m_count; ++i) {
+        const MVar& v = m_array[i];
+        if (v.getPower() == 0 || isPlainE(v) || isPlainPi(v))
+            continue;
+        const bool positive = v.getPower() > 0;
+        bool oneSign = true;
+        for (int k = 0; k < m_count && oneSign; ++k) {
+            const MVar& w = m_array[k];
+            oneSign = w.getLetter() != v.getLetter() || w.getPower() == 0 || isPlainE(w) || isPlainPi(w) ||
+                      (w.getPower() > 0) == positive;
+        }
+        if (oneSign)
+            return true;
+    }
+    return false;
+}
+
 int MVariableList::find(const MVar& v) const
 {
     for (int i = 0; i < m_count; ++i) {

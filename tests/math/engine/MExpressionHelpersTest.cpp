@@ -4,10 +4,19 @@
 #include "ExpressionShape.h"
 #include "core/CString.h"
 #include "math/engine/MExpression.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace {
+
+// Far above what the texts below make now, far below what they made while nested subscripts multiplied
+// the work of every level.
+constexpr long kSubscriptedTextNodes = 200000;
+
+} // namespace
 
 TEST(MExpressionHelpers, UnsimplifiedQuotient)
 {
@@ -51,6 +60,41 @@ TEST(MExpressionHelpers, NumberTexts)
     EXPECT_NEAR(value, 1.0, 1e-12);
     EXPECT_TRUE(strToDouble("sin(90)", value, error, TURADIANS));
     EXPECT_NEAR(value, 0.8939966636005579, 1e-12);
+}
+
+// Letters whose subscripts hold subscripted letters many levels deep: every level simplified and compared
+// the subscripts below it several times over, so reading such a text took seconds (minutes under the
+// sanitizers). The work now stays small, counted in nodes made, and the texts are still refused.
+TEST(MExpressionHelpers, DeeplySubscriptedLettersAreRefusedWithLittleWork)
+{
+    const char* const texts[] = {
+        "ECECEMB_G_BB_G_B_EMB_B_CEMB_G_J_EMB_EMB_B_CEMB_G_JE_MB  _.5iC",
+        "0B_B_i6i0B_B_i_i_i6i0B_B_i6i0B_B_i_i_i6ii0B_B_i_i_i6iJ",
+        "xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_B",
+    };
+    for (const char* typed : texts) {
+        SCOPED_TRACE(typed);
+        for (int units : {int(TUDEGREES), int(TURADIANS)}) {
+            double value = 0;
+            CString error;
+            const long before = engine::nodesMadeOnThread();
+            EXPECT_FALSE(strToDouble(typed, value, error, units));
+            EXPECT_LT(engine::nodesMadeOnThread() - before, kSubscriptedTextNodes);
+            EXPECT_EQ(text(error).rfind("Could not approximate '", 0), 0u) << text(error);
+        }
+        const long before = engine::nodesMadeOnThread();
+        MExpression simplified(typed);
+        simplified.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+        EXPECT_LT(engine::nodesMadeOnThread() - before, kSubscriptedTextNodes);
+    }
+
+    // Refusing before simplifying keeps what reads: e and pi are numbers, cancelling letters too.
+    double value = 0;
+    CString error;
+    EXPECT_TRUE(strToDouble("2e*pi", value, error, TUDEGREES));
+    EXPECT_NEAR(value, 2 * 2.718281828459045 * 3.141592653589793, 1e-9);
+    EXPECT_FALSE(strToDouble("x_1*pi", value, error, TUDEGREES));
+    EXPECT_FALSE(strToDouble("e_2", value, error, TUDEGREES));
 }
 
 TEST(MExpressionHelpers, FunctionCalls)

@@ -49,6 +49,37 @@ MVariableList simplified(MVariableList l)
     return l;
 }
 
+// The quick refusal of a term as a number must agree with simplifying: a letter kept exactly when
+// simplifying leaves a factor other than an unsubscripted e or pi.
+TEST(MVariableList, KeepsALetterAgreesWithSimplifying)
+{
+    const struct
+    {
+        const char* name;
+        MVariableList input;
+        bool keeps;
+    } rows[] = {
+        {"empty", list({}), false},
+        {"e and pi", list({var('e', 2), var(MVar::PI, -1)}), false},
+        {"x", list({var('x', 1)}), true},
+        {"x over x", list({var('x', 1), var('x', -1)}), false},
+        // Powers of both signs: whether they cancel is left to simplifying.
+        {"x squared over x", list({var('x', 2), var('x', -1)}), false},
+        {"x to the power 0", list({var('x', 0)}), false},
+        {"x over x beside y", list({var('x', 1), var('x', -1), var('y', -2)}), true},
+        {"subscripted e", list({subscripted('e', 1, "2")}), true},
+        {"equal subscripts cancel", list({subscripted('x', 1, "n+1"), subscripted('x', -1, "1+n")}), false},
+        {"unequal subscripts", list({subscripted('x', 1, "1"), subscripted('x', -1, "2")}), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.input.keepsALetter(), row.keeps);
+        // Where it answers yes, simplifying must leave such a letter; where no, it may or may not.
+        if (row.keeps)
+            EXPECT_GT(simplified(row.input).count(1, 1), 0);
+    }
+}
+
 TEST(MVariableList, SimplifyMergesLikeFactorsInFirstAppearanceOrder)
 {
     struct Row

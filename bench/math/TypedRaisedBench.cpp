@@ -1,0 +1,115 @@
+// Heavy typed text: 1,600 random texts of up to 300 characters that raise nested sums to powers up to 30
+// (getRandomRaisedTypedText, a fixed seed), each parsed -> default mode -> printed once after an untimed
+// warm-up, in processor time of the thread. The counters give the distribution; with VN_RAISED_REPORT set
+// the program also writes it, the slowest texts and the longest printed result to standard error, each line
+// starting "raised: " (scripts/bench.sh prints them).
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+#include "core/CString.h"
+#include "core/VnRandom.h"
+#include "math/engine/MExpression.h"
+#include "math/engine/MRandomExpression.h"
+
+#include <QtCore/QtGlobal>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned kRaisedSeed = 93;
+constexpr int kRaisedCount = 1600;
+
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct RaisedRun
+{
+    std::string text;
+    double ms = 0;
+    int printedLength = 0;
+};
+
+std::vector<std::string> raisedTexts()
+{
+    vnSrand(kRaisedSeed);
+    std::vector<std::string> texts;
+    for (int k = 0; k < kRaisedCount; ++k)
+        texts.emplace_back(static_cast<const char*>(getRandomRaisedTypedText(10, 300)));
+    return texts;
+}
+
+int printedLengthAfterDefaultMode(const std::string& text)
+{
+    MExpression e(text.c_str());
+    e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    return e.print().GetLength();
+}
+
+double percentile(const std::vector<double>& sorted, double p)
+{
+    const std::size_t index = std::min(sorted.size() - 1, static_cast<std::size_t>(p * double(sorted.size())));
+    return sorted[index];
+}
+
+void TypedRaisedTexts(benchmark::State& state)
+{
+    const std::vector<std::string> texts = raisedTexts();
+    for (std::size_t k = 0; k < 50 && k < texts.size(); ++k)
+        (void)printedLengthAfterDefaultMode(texts[k]);
+    std::vector<RaisedRun> runs;
+    for (auto _ : state) {
+        runs.clear();
+        for (const std::string& text : texts) {
+            RaisedRun run;
+            run.text = text;
+            const double start = threadMilliseconds();
+            run.printedLength = printedLengthAfterDefaultMode(text);
+            run.ms = threadMilliseconds() - start;
+            runs.push_back(run);
+        }
+    }
+    std::vector<double> times;
+    int longest = 0;
+    for (const RaisedRun& run : runs) {
+        times.push_back(run.ms);
+        longest = std::max(longest, run.printedLength);
+    }
+    std::sort(times.begin(), times.end());
+    const auto over = [&](double limit) {
+        return static_cast<double>(std::count_if(times.begin(), times.end(), [&](double t) { return t > limit; }));
+    };
+    state.counters["p50_ms"] = percentile(times, 0.50);
+    state.counters["p90_ms"] = percentile(times, 0.90);
+    state.counters["p99_ms"] = percentile(times, 0.99);
+    state.counters["max_ms"] = times.back();
+    state.counters["over_50ms"] = over(50);
+    state.counters["over_200ms"] = over(200);
+    state.counters["longest_print_kb"] = longest / 1024.0;
+    state.SetItemsProcessed(static_cast<long>(runs.size()));
+    if (!qEnvironmentVariableIsSet("VN_RAISED_REPORT"))
+        return;
+    std::fprintf(stderr, "raised: %zu texts (seed %u), ms of processor time per text\n", runs.size(), kRaisedSeed);
+    std::fprintf(stderr, "raised: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f  over 50 ms: %.0f  over 200 ms: %.0f\n",
+                 percentile(times, 0.50), percentile(times, 0.90), percentile(times, 0.99), times.back(), over(50),
+                 over(200));
+    std::fprintf(stderr, "raised: longest printed result %.1f KB\n", longest / 1024.0);
+    std::sort(runs.begin(), runs.end(), [](const RaisedRun& a, const RaisedRun& b) { return a.ms > b.ms; });
+    for (std::size_t k = 0; k < 5 && k < runs.size(); ++k)
+        std::fprintf(stderr, "raised: %9.2f  %s\n", runs[k].ms, runs[k].text.c_str());
+}
+
+} // namespace
+
+void registerTypedRaisedBenchmark()
+{
+    benchmark::RegisterBenchmark("TypedRaisedTexts", TypedRaisedTexts)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
