@@ -36,8 +36,8 @@ TEST(TopicTextSpelling, EveryWordOfTheTopicTextsIsSpeltRight)
         if (!known.isEmpty())
             break;
     }
-    if (known.isEmpty())
-        GTEST_SKIP() << "no system word list (Debian package wamerican)";
+    // The test command installs the list, so its absence is a fault of the machine, not a pass.
+    ASSERT_FALSE(known.isEmpty()) << "no system word list: run scripts/install-deps.sh (Debian package wamerican)";
     known.unite(spellingWordsOf(vnSourceDir() + QStringLiteral("/tests/topics/common/topic-words.txt")));
 
     const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
