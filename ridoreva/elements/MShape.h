@@ -229,6 +229,8 @@ public:
     void displayInDlg(int zoom);
 
     // Label collisions (MShape_labels.cpp). An element without a box overlaps and crosses nothing.
+    // Poorly placed: two labels overlap, or a label lies over ink: a segment or a polygon's side (arrowheads)
+    // across its box, or the outline of a circle or an arc (compass and angle arcs) through it.
     bool labelsPoorlyPlaced(int margin, int inked);
     bool labelsOverlap(int margin, int inked);
     // Every label among the descendants, depth first; the labels stay where they are.
@@ -241,6 +243,9 @@ public:
     // labels first collide; without a collision by then the size stays. The labels end locked.
     void shrinkUntilLabelsAlmostOverlap(double fraction);
     static constexpr int maxLabelShrinkSteps = 200;
+    // What takes no part in the ink test, such as a plane's gridlines and tick numbers (labelsOverlap still
+    // sees such labels); nothing for a plain shape.
+    virtual bool isLabelBackdrop(const MRidorevaElement& child) const;
 
     // Marks and constructions (MShape_marks.cpp); each returns the new child.
     MSimplePolygon* addFancyArrowhead(MPoint tip, MVector direction, double size, CString name);
@@ -379,6 +384,8 @@ private:
                               const std::vector<int>& measures, int step,
                               const std::vector<int>& numericParts);
     MLabel* placeInsideAngleNearVertex(const MLabel& label, const MAngle& angle);
+    // The labels below this shape and the drawn elements they keep off, less the backdrops.
+    void collectLabelsAndInk(QList<const MLabel*>& labels, QList<const MRidorevaElement*>& ink) const;
     template <class Visit>
     void forEachDescendant(Visit visit) const;
 };

@@ -44,6 +44,8 @@
 #include <algorithm>
 #include <memory>
 #include <typeinfo>
+#include <typeindex>
+#include <unordered_map>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MShape, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -133,12 +135,29 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
     return rows;
 }
 
+// The row that copies an element of that exact class; shapeCopyRows().size() when none does. Which row
+// matches depends on the class alone, so each thread remembers it instead of trying every row's cast for
+// every child of every copy (figures are copied many times over while a question is built).
+std::size_t copyRowIndexOf(const MRidorevaElement& child)
+{
+    thread_local std::unordered_map<std::type_index, std::size_t> known;
+    const std::type_index type(typeid(child));
+    const auto found = known.find(type);
+    if (found != known.end())
+        return found->second;
+    const std::vector<ShapeCopyRow>& rows = shapeCopyRows();
+    std::size_t index = 0;
+    while (index < rows.size() && !rows[index].matches(&child))
+        ++index;
+    known.emplace(type, index);
+    return index;
+}
+
 MRidorevaElement* deepCopyOf(const MRidorevaElement& child)
 {
-    for (const ShapeCopyRow& row : shapeCopyRows()) {
-        if (row.matches(&child))
-            return row.copy(child);
-    }
+    const std::size_t index = copyRowIndexOf(child);
+    if (index < shapeCopyRows().size())
+        return shapeCopyRows()[index].copy(child);
     // An element class without a row of its own still keeps its place: it is copied through its archive,
     // which makes an object of exactly its class.
     return copiedThroughArchive(child);

@@ -1,4 +1,4 @@
-// The label-collision tests generators redraw on: labels overlapping one another or crossing segments.
+// The label-collision tests generators redraw on: labels overlapping one another or lying over ink.
 
 #include "ridoreva/elements/MShape.h"
 
@@ -6,7 +6,14 @@
 #include "core/CSize.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/elements/MVector.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <memory>
 
@@ -58,16 +65,116 @@ bool MShape::labelsOverlap(int margin, int inked)
     return false;
 }
 
+namespace {
+
+// A label's box, measured once for all the ink it is tested against.
+struct LabelBox
+{
+    const MLabel* label;
+    int minX, maxX, minY, maxY;
+    bool contains(const MPoint& p) const { return p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY; }
+};
+
+// Whether a segment crosses an edge of the box (one wholly inside does not count, as for MLabel::intersects).
+bool crossesBox(const LabelBox& box, const MPoint& p, const MPoint& q)
+{
+    const MSimpleLineSegment segment(p, q, CString());
+    const MSimpleLineSegment edges[] = {
+        MSimpleLineSegment(box.minX, box.minY, box.minX, box.maxY, CString()),
+        MSimpleLineSegment(box.minX, box.maxY, box.maxX, box.maxY, CString()),
+        MSimpleLineSegment(box.maxX, box.maxY, box.maxX, box.minY, CString()),
+        MSimpleLineSegment(box.minX, box.minY, box.maxX, box.minY, CString()),
+    };
+    for (const MSimpleLineSegment& edge : edges) {
+        MPoint crossing;
+        if (doIntersect(edge, segment, crossing))
+            return true;
+    }
+    return false;
+}
+
+// Whether the circle's outline (a sweep of degrees from start about centre) passes through the box. The
+// outline is followed in steps of at most 20 twips, finer than any letter, and at most 1,440 of them.
+bool outlineMeetsBox(const LabelBox& box, const MPoint& centre, double radius, double start, double sweep)
+{
+    const double r = std::abs(radius);
+    if (!(r > 0) || !std::isfinite(r))
+        return false;
+    // The nearest and farthest points of the box from the centre: an outline between them may meet it.
+    const double nearX = std::clamp(centre.x, double(box.minX), double(box.maxX));
+    const double nearY = std::clamp(centre.y, double(box.minY), double(box.maxY));
+    const double farX = std::max(std::abs(centre.x - box.minX), std::abs(centre.x - box.maxX));
+    const double farY = std::max(std::abs(centre.y - box.minY), std::abs(centre.y - box.maxY));
+    if (std::hypot(nearX - centre.x, nearY - centre.y) > r || std::hypot(farX, farY) < r)
+        return false;
+    if (sweep >= 360)
+        return true;
+    const double step = std::clamp(20 / r * 180 / M_PI, 0.25, 5.0);
+    const int steps = std::min(1440, int(std::ceil(sweep / step)));
+    for (int i = 0; i <= steps; ++i) {
+        const double angle = start + sweep * i / std::max(1, steps);
+        if (box.contains(centre + MVector(angle) * radius))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool MShape::isLabelBackdrop(const MRidorevaElement&) const
+{
+    return false;
+}
+
+void MShape::collectLabelsAndInk(QList<const MLabel*>& labels, QList<const MRidorevaElement*>& ink) const
+{
+    for (const MRidorevaElement* child : m_children) {
+        if (isLabelBackdrop(*child))
+            continue;
+        if (auto* shape = dynamic_cast<const MShape*>(child))
+            shape->collectLabelsAndInk(labels, ink);
+        else if (auto* label = dynamic_cast<const MLabel*>(child))
+            labels.append(label);
+        else
+            ink.append(child);
+    }
+}
+
 bool MShape::labelsPoorlyPlaced(int margin, int inked)
 {
     if (labelsOverlap(margin, inked))
         return true;
-    const QList<MLabel*> labels = findElementsByType<MLabel>();
-    const QList<MSimpleLineSegment*> segments = findElementsByType<MSimpleLineSegment>();
+    QList<const MLabel*> labels;
+    QList<const MRidorevaElement*> ink;
+    collectLabelsAndInk(labels, ink);
+    std::vector<LabelBox> boxes;
     for (const MLabel* label : labels) {
-        for (const MSimpleLineSegment* segment : segments) {
-            if (label->intersects(segment, inked))
-                return true;
+        LabelBox box{label, 0, 0, 0, 0};
+        if (label->getOutputExtents(CPoint(0, 0), box.minX, box.maxX, box.minY, box.maxY, inked))
+            boxes.push_back(box);
+    }
+    if (boxes.empty())
+        return false;
+    for (const MRidorevaElement* element : ink) {
+        for (const LabelBox& box : boxes) {
+            if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
+                if (crossesBox(box, segment->m_p1, segment->m_p2))
+                    return true;
+            } else if (auto* circle = dynamic_cast<const MSimpleCircle*>(element)) {
+                if (outlineMeetsBox(box, circle->m_center, circle->m_radius, 0, 360))
+                    return true;
+            } else if (auto* arc = dynamic_cast<const MSimpleArc*>(element)) {
+                if (outlineMeetsBox(box, arc->m_center, arc->m_radius, arc->m_startAngle,
+                                    arc->m_endAngle - arc->m_startAngle))
+                    return true;
+            } else if (auto* polygon = dynamic_cast<const MSimplePolygon*>(element)) {
+                // Arrowheads and marks: any corner under the label or any side across its edge.
+                const std::vector<MPoint>& points = polygon->m_points;
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    if (box.contains(points[i]) || crossesBox(box, points[i], points[(i + 1) % points.size()]))
+                        return true;
+                }
+            }
         }
     }
     return false;

@@ -100,6 +100,8 @@ public:
     static double getTickRes(double length, double range, MExpression& tick, int units,
                              int noFractionalGridlines);
     void removeAxisArrowheads();
+    // Its gridlines and tick numbers: labels stand on the grid, not over the axes, arrows or figures.
+    bool isLabelBackdrop(const MRidorevaElement& child) const override;
     // Moved to target, or deleted without one.
     void removeXAxisTickLabels(MShape* target);
     void removeYAxisTickLabels(MShape* target);

@@ -324,6 +324,16 @@ void MRidorevaGraph::drawGraph(int labelAxes, int drawGrid, int squareAspectRati
     }
 }
 
+bool MRidorevaGraph::isLabelBackdrop(const MRidorevaElement& child) const
+{
+    // drawGraph names each gridline "<plane> x = <value>" and each tick number "<plane> x = <value> Label"
+    // (y alike); the numbers stand against the axes by design.
+    if (!dynamic_cast<const MSimpleLineSegment*>(&child) && !dynamic_cast<const MLabel*>(&child))
+        return false;
+    const CString& name = child.getName();
+    return name.Find(" x = ") >= 0 || name.Find(" y = ") >= 0;
+}
+
 void MRidorevaGraph::removeAxisArrowheads()
 {
     if (MRidorevaElement* first = getElement(0); first && first->getName().Find("X-Axis") >= 0) {

@@ -10,8 +10,13 @@
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MVector.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -56,42 +61,93 @@ TEST(LabelCollisions, MarginsGrowBothBoxes)
     EXPECT_EQ(nested.getAllLabels()->count(), 2);
 }
 
-TEST(LabelCollisions, OnlySimpleSegmentsCrossLabels)
+TEST(LabelCollisions, LabelsKeepOffSegmentsCirclesArcsAndArrowheads)
 {
-    MShape shape;
-    MLabel* label = labelAt(0, 0);
-    shape.addElement(label);
-    const CRect box = boxOf(*label);
-    EXPECT_FALSE(shape.labelsPoorlyPlaced(0, 0)) << "no segments, no labels to meet";
-
-    // Wholly inside the box: not reported.
-    shape.addElement(new MSimpleLineSegment(box.left + 5, 0, box.left + 10, 0, "inside"));
-    EXPECT_FALSE(shape.labelsPoorlyPlaced(0, 0));
-
-    // Arcs, ellipses and filled arrowheads across the label are never tested.
-    shape.addElement(new MSimpleArc(MPoint(0, 0), 30, 0, 360, "arc", 0));
-    shape.addElement(new MSimpleEllipse(MPoint(0, 0), 60, 60, "ellipse"));
-    shape.addElement(new MSimpleCircle(MPoint(0, 0), 30, "circle"));
-    shape.addFancyArrowhead(MPoint(0, 0), MVector(1, 0), 1, "arrow");
-    EXPECT_FALSE(shape.labelsPoorlyPlaced(0, 0));
-
-    // A polygon side two levels down that runs through the label is.
-    auto* polygon = new MShape("P Group");
-    auto* side = new MShape("P Side 1");
-    side->addElement(new MSimpleLineSegment(-1000, 0, 1000, 0, "P Side 1"));
-    polygon->addElement(side);
-    shape.addElement(polygon);
-    EXPECT_TRUE(shape.labelsPoorlyPlaced(0, 0));
-    CObList segments;
-    shape.getObjectTypes<MSimpleLineSegment>(&segments);
-    EXPECT_GE(segments.count(), 2);
+    // Each row adds one piece of ink near a label centred on the origin; the label's box is measured first.
+    const MLabel probe = *std::unique_ptr<MLabel>(labelAt(0, 0));
+    const CRect box = boxOf(probe);
+    ASSERT_GT(box.right - box.left, 100);
+    ASSERT_GT(box.top - box.bottom, 100);
+    const double w = box.right - box.left;
+    struct Row
+    {
+        const char* name;
+        std::function<void(MShape&)> add;
+        bool poorlyPlaced;
+    };
+    const Row rows[] = {
+        {"nothing but the label", [](MShape&) {}, false},
+        {"a short segment wholly inside the box",
+         [&](MShape& s) { s.addElement(new MSimpleLineSegment(box.left + 5, 0, box.left + 10, 0, "inside")); },
+         false},
+        {"a segment across the box", [](MShape& s) { s.addElement(new MSimpleLineSegment(-1000, 0, 1000, 0, "")); },
+         true},
+        {"a circle whose outline runs through the box",
+         [&](MShape& s) { s.addElement(new MSimpleCircle(MPoint(w, 0), w, "circle")); }, true},
+        {"a circle around the label", [](MShape& s) { s.addElement(new MSimpleCircle(MPoint(0, 0), 2000, "")); },
+         false},
+        {"a circle beside the label", [&](MShape& s) { s.addElement(new MSimpleCircle(MPoint(3 * w, 0), w, "")); },
+         false},
+        {"a compass arc through the box",
+         [&](MShape& s) { s.addElement(new MSimpleArc(MPoint(w, 0), w, 170, 190, "arc", 0)); }, true},
+        {"the rest of that arc's circle, away from the box",
+         [&](MShape& s) { s.addElement(new MSimpleArc(MPoint(w, 0), w, -90, 90, "arc", 0)); }, false},
+        {"an arc of negative radius through the box",
+         [&](MShape& s) { s.addElement(new MSimpleArc(MPoint(w, 0), -w, -10, 10, "arc", 0)); }, true},
+        {"an arrowhead under the label",
+         [](MShape& s) { s.addFancyArrowhead(MPoint(0, 0), MVector(1, 0), 1, "arrow"); }, true},
+        {"an arrowhead far off", [](MShape& s) { s.addFancyArrowhead(MPoint(3000, 0), MVector(1, 0), 1, ""); },
+         false},
+        {"a polygon side two levels down through the label",
+         [](MShape& s) {
+             auto* polygon = new MShape("P Group");
+             auto* side = new MShape("P Side 1");
+             side->addElement(new MSimpleLineSegment(-1000, 0, 1000, 0, "P Side 1"));
+             polygon->addElement(side);
+             s.addElement(polygon);
+         },
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MShape shape;
+        shape.addElement(new MLabel(probe));
+        row.add(shape);
+        EXPECT_EQ(shape.labelsPoorlyPlaced(0, 0), row.poorlyPlaced);
+    }
 
     // A label without text has no box and is never poorly placed.
     MShape blank;
     blank.addElement(new MLabel());
     blank.addElement(new MLabel());
     blank.addElement(new MSimpleLineSegment(-1000, 0, 1000, 0, ""));
+    blank.addElement(new MSimpleCircle(MPoint(0, 0), 30, "circle"));
     EXPECT_FALSE(blank.labelsPoorlyPlaced(200, 0));
+}
+
+TEST(LabelCollisions, OnAPlaneLabelsKeepOffTheAxesAndArrowsButStandOnTheGrid)
+{
+    // A plane of -5..5 each way, 2880 twips wide: 288 twips a unit, gridlines every unit.
+    const MRidorevaGraph plane(-5, 5, -5, 5, 2880, 2880, 1, 1, 1, 0, CString("Plane"), 1, 1, 0);
+    struct Row
+    {
+        const char* name;
+        MPoint at;
+        bool poorlyPlaced;
+    };
+    const Row rows[] = {
+        {"across a gridline, inside a cell row", MPoint(2.5 * 288, 2 * 288), false},
+        {"on the y axis", MPoint(0, 2.5 * 288), true},
+        {"on the x axis", MPoint(2.5 * 288, 0), true},
+        {"on the x axis's arrowhead", MPoint(5 * 288 + 150, 0), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph copy(plane);
+        ASSERT_FALSE(copy.labelsPoorlyPlaced(0, 0)) << "the plane's own letters";
+        copy.addElement(labelAt(row.at.x, row.at.y, "P"));
+        EXPECT_EQ(copy.labelsPoorlyPlaced(0, 0), row.poorlyPlaced);
+    }
 }
 
 TEST(LabelCollisions, ShrinkingStopsAtTheFirstCollisionAndIsBounded)
@@ -112,7 +168,7 @@ TEST(LabelCollisions, ShrinkingStopsAtTheFirstCollisionAndIsBounded)
     // Labels that never meet anything: the shape keeps its size, the loop ends, the labels are locked.
     MShape lonely;
     lonely.addElement(labelAt(500, 500, "A"));
-    lonely.addElement(new MSimpleArc(MPoint(0, 0), 100, 0, 90, "", 0));
+    lonely.addElement(new MSimpleEllipse(MPoint(0, 0), 100, 100, ""));
     const CSize lonelyBefore = lonely.getSize();
     lonely.shrinkUntilLabelsAlmostOverlap(1);
     EXPECT_EQ(lonely.getSize(), lonelyBefore);

@@ -177,9 +177,10 @@ bool MConstructionGenerator::scaleShapes(MShape* work, MShape* answer, MShape* m
 
 bool MConstructionGenerator::labelsCollide(const MShape& work, const MShape& answer)
 {
+    // The answer's compass arcs and lines are drawn over the printed figure: they keep off its letters too.
     MShape joint(work);
     joint.copyElementsFrom(answer);
-    return joint.labelsOverlap(0, 1);
+    return joint.labelsPoorlyPlaced(0, 1);
 }
 
 void MConstructionGenerator::organizeWork(MShape* answer, MShape*& marks)

@@ -104,7 +104,7 @@ void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, M
             transformPlaceOnPlane(*plane, *m_pFigure, m_strLetters, "");
             MPolygon* shownImage = transformPlaceOnPlane(*plane, *m_pImage, m_strImageLetters, "'");
             shownImage->passDownColor(transformBlue, nullptr, 1);
-            m_labelsCollide = m_labelsCollide || plane->labelsOverlap(0, 0);
+            m_labelsCollide = m_labelsCollide || plane->labelsPoorlyPlaced(0, 0);
             question.append(MMathObject(static_cast<const MMathFigure&>(*plane)));
         }
         answer.append(getTransformationText());
@@ -127,6 +127,7 @@ void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, M
         }
         std::unique_ptr<MRidorevaGraph> small(transformPlane(transformAnswerPlaneSide, "Work Shape"));
         transformPlaceOnPlane(*small, *m_pImage, m_strImageLetters, "'");
+        // The small planes of answers and choices: an image near the origin always stands by an axis there.
         m_labelsCollide = m_labelsCollide || small->labelsOverlap(0, 0);
         answer.append(MMathObject(static_cast<const MMathFigure&>(*small)));
         return;
@@ -137,7 +138,7 @@ void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, M
     } else {
         std::unique_ptr<MRidorevaGraph> plane(transformPlane(transformPlaneSide, "Question Graph"));
         transformPlaceOnPlane(*plane, *m_pFigure, m_strLetters, "");
-        m_labelsCollide = m_labelsCollide || plane->labelsOverlap(0, 0);
+        m_labelsCollide = m_labelsCollide || plane->labelsPoorlyPlaced(0, 0);
         question.append(transformStacked(
             {getTransformationText(), MMathList(MMathObject(static_cast<const MMathFigure&>(*plane)))}));
     }

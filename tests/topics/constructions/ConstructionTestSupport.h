@@ -272,8 +272,9 @@ inline void constructionPopulation(MConstructionGenerator& set, int construction
                     // percent.
                     EXPECT_NEAR(joint.getSize().cx, width, width / 100);
                     EXPECT_LE(joint.getSize().cy, height);
-                    // No two labels of the printed figure and its answer cover each other.
-                    EXPECT_FALSE(joint.labelsOverlap(0, 1));
+                    // No two labels of the printed figure and its answer cover each other, and no line or
+                    // compass arc of either runs through a label.
+                    EXPECT_FALSE(joint.labelsPoorlyPlaced(0, 1));
                     made.tolerance = width * 1e-6;
                     EXPECT_TRUE(answerPictureFits(*question));
                     // The given figure holds no construction mark; without the work shown, neither does the

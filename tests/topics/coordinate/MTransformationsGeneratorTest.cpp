@@ -604,19 +604,23 @@ TEST(MTransformationsGenerator, Population)
                 EXPECT_TRUE(choicesNonEmptyAndDistinct(choices));
                 ASSERT_GE(q->getAnswerIndex(), 0);
                 EXPECT_TRUE(choices[size_t(q->getAnswerIndex())] == answer);
-                // No letters collide on a plane the question, the answer or a choice shows.
+                // No letters lie over an axis, an arrow or a side on the question's plane; on the small planes
+                // of the answer and the choices and on the answer overlay they do not collide.
+                std::vector<MShape*> smallPlanes;
                 for (const MMathList& choice : choices)
-                    planesOf(choice, planes);
+                    planesOf(choice, smallPlanes);
+                for (MShape* plane : smallPlanes)
+                    EXPECT_FALSE(plane->labelsOverlap(0, 0));
                 // The answer overlay is read over the work plane.
                 MShape overlaid;
                 if (auto* overlay = dynamic_cast<MShape*>(q->getAnswerShape())) {
                     if (auto* work = dynamic_cast<MShape*>(q->getWorkShape()))
                         overlaid.copyElementsFrom(*work);
                     overlaid.copyElementsFrom(*overlay);
-                    planes.push_back(&overlaid);
+                    EXPECT_FALSE(overlaid.labelsOverlap(0, 0));
                 }
                 for (MShape* plane : planes)
-                    EXPECT_FALSE(plane->labelsOverlap(0, 0));
+                    EXPECT_FALSE(plane->labelsPoorlyPlaced(0, 0));
                 ++checked;
             }
         }
