@@ -55,8 +55,8 @@ TEST(MappingDiagramHelper, PairsValuesAndArrows)
     EXPECT_NE(shape->getElement("Arrow 1-0", 0), nullptr);
     EXPECT_EQ(shape->getElement("Arrow 0-1", 0), nullptr);
     EXPECT_EQ(QString(shape->getDescription()).toStdString(),
-              "A mapping diagram with a left column titled Domain: `1`, `2`; a right column titled Range: `2`, "
-              "`7`; and arrows: `1` to `2`, `2` to `2`.");
+              "A mapping diagram with a left column titled Domain: 1, 2; a right column titled Range: 2, 7; and "
+              "arrows: 1 to 2, 2 to 2.");
     // Top-left corner at the origin.
     CRect all;
     ASSERT_TRUE(extentsBox(*shape, all));
@@ -102,7 +102,7 @@ TEST(RatioDiagramHelper, TwoTapesOneTapeAndReducedModes)
     EXPECT_NEAR(b.right - b.left, 2540, 2);
     EXPECT_NEAR(a.top - b.top, 700, 2);
     EXPECT_EQ(QString(shape->getDescription()).toStdString(),
-              "A tape diagram with two rows: Boys with 3 boxes and Girls with 5 boxes, each box labeled `4`.");
+              "A tape diagram with two rows: Boys with 3 boxes and Girls with 5 boxes, each box labeled 4.");
 
     const MRatioDiagramHelper one(true, "", "", 3, 4, MMathList(), true, true, false);
     std::unique_ptr<MShape> tape(one.asShape(3, false));
