@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QAction>
+#include <QtWidgets/QApplication>
 
 #include <memory>
 
@@ -58,9 +59,16 @@ TEST(MPlatformV2AutoUpdater, WithoutAnUpdateFrameworkTheActionStaysDisabled)
     QAction action(QStringLiteral("Check for updates..."));
     MPlatformV2AutoUpdater hooks(&action);
     EXPECT_FALSE(action.isEnabled());
+    EXPECT_FALSE(NoUpdaterBackend().canCheckForUpdates());
+
+    // Forced on, the action still has nothing to check with: no window or dialog opens.
+    const qsizetype windows = QApplication::topLevelWidgets().size();
     action.setEnabled(true);
-    action.trigger(); // nothing to check with; nothing happens
+    action.trigger();
     hooks.checkForUpdates();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(AppUpdaterDelegate, AWatchEndsWithItsActionOrWhenAnotherActionIsWatched)
