@@ -6,6 +6,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "network/VnTestHttpsServer.h"
 #include "network/VnTestService.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -118,9 +119,21 @@ TEST_F(DownloaderTest, CancelEndsWithTheCancelledError)
     auto reply = get(QUrl(QStringLiteral("http://127.0.0.1:%1/slow").arg(silent.serverPort())));
     MDownloader dialog(reply.get(), nullptr);
     dialog.showDelayMs = 50;
-    QTimer::singleShot(300, &dialog, [&] {
-        EXPECT_TRUE(dialog.isVisible());
-        dialog.cancelButton()->click();
+    // Cancel as soon as the window is on screen, however long the delay takes on a busy machine.
+    QTimer untilShown;
+    QObject::connect(&untilShown, &QTimer::timeout, &dialog, [&] {
+        if (dialog.isVisible()) {
+            untilShown.stop();
+            dialog.cancelButton()->click();
+        }
+    });
+    untilShown.start(10);
+    QTimer::singleShot(vnWaitLimitMs, &dialog, [&] {
+        if (untilShown.isActive()) {
+            ADD_FAILURE() << "waited " << vnWaitLimitMs / 1000 << " s for the download window to show";
+            untilShown.stop();
+            dialog.reject();
+        }
     });
     EXPECT_EQ(dialog.exec(), 0);
     EXPECT_EQ(dialog.statusLabel()->text(), QStringLiteral("Error"));
