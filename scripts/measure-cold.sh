@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the cold case of the test command: a clean build folder, no compiler cache, and only the
-# given cores (default 0,1, as on the smallest CI machine). Prints the wall time of build plus tests, then
+# given cores (default 0,1, as on the smallest CI machine): a plain number N takes the first N cores, a
+# list or range ("2,3", "4-7") names them as taskset does. Prints the wall time of build plus tests, then
 # the summed time of the build steps and the slowest of them (from ninja's log).
 #
 # `measure-cold.sh --steps [build folder]` prints only the step summary of an existing build folder. The
@@ -52,6 +53,13 @@ if [ "${1:-}" = "--steps" ]; then
 fi
 
 cores=${1:-0,1}
+if [[ "$cores" =~ ^[0-9]+$ ]]; then
+    if [ "$cores" -lt 1 ]; then
+        echo "measure-cold: no cores in '$cores'" >&2
+        exit 2
+    fi
+    cores="0-$((cores - 1))"
+fi
 build="$root/build/cold"
 "$root/scripts/install-deps.sh"
 rm -rf "$build"
