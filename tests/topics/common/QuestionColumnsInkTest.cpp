@@ -9,36 +9,13 @@
 #include "document/MPrintLocator.h"
 #include "document/shell/MGlobalObject.h"
 #include "topics/common/TopicTestSupport.h"
+#include "topics/common/WorksheetTestSupport.h"
 #include "topics/coordinate/MPlottingPointsGenerator.h"
 #include "topics/segments/MGeometricDiagramsGenerator.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-
-#include <memory>
-
 namespace {
-
-template <class Set>
-Set* columnsInkAddSet(MDocument& document, typename Set::Options options, int count, bool answersShown)
-{
-    auto set = std::make_unique<Set>();
-    set->m_options = options;
-    set->transferOptionsToDialog();
-    for (int i = 0; i < count; ++i) {
-        std::unique_ptr<MQuestion> question(set->generate());
-        if (question && set->addQuestion(question.get()))
-            question.release();
-    }
-    set->setRevealAns(answersShown ? 1 : 0);
-    Set* kept = set.get();
-    document.generators().AddTail(set.release());
-    document.renumberGenerators();
-    return kept;
-}
 
 // Lays the document out (every question gets its page and place) and answers the number of pages.
 int columnsInkLayOut(MDocument& document)
@@ -115,18 +92,6 @@ void columnsInkExpectInsideColumns(const MGenerator& set, const QString& name, b
     }
 }
 
-// The document printed to PDF and each page turned back into a picture with pdftoppm.
-void columnsInkPrintForThePersonLooking(const QString& name)
-{
-    const int pages = g.document()->getNumPages(MAnswerFormat::answerSheet, true);
-    const QString pdf = writeDocumentPdf(artefactPath(name + QStringLiteral(".pdf")), 1, pages);
-    QProcess tool;
-    tool.start(QStringLiteral("pdftoppm"),
-               {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf, artefactPath(name)});
-    ASSERT_TRUE(tool.waitForFinished(60000));
-    EXPECT_EQ(tool.exitCode(), 0);
-}
-
 } // namespace
 
 // The list answers of geometric diagrams stand beside the diagram; they used to run on into the next column,
@@ -144,11 +109,11 @@ TEST(QuestionColumnsInk, AnswersInContextStayInTheirColumn)
         vnSrand(950 + pieces);
         MGeometricDiagramsOptionBlock options;
         options.piecesOfInformation = pieces;
-        const MGenerator* set = columnsInkAddSet<MGeometricDiagramsGenerator>(document, options, 8, true);
+        const MGenerator* set = addWorksheetSet<MGeometricDiagramsGenerator>(document, options, 8, true);
         columnsInkLayOut(document);
         columnsInkExpectInsideColumns(*set, QStringLiteral("diagram-answers-%1").arg(pieces), false);
         if (pieces == 3)
-            columnsInkPrintForThePersonLooking(QStringLiteral("diagram-answers"));
+            printWorksheetForThePersonLooking(QStringLiteral("diagram-answers"));
     }
     document.init();
 }
@@ -175,13 +140,13 @@ TEST(QuestionColumnsInk, CoordinatePlanesStandTwoToARow)
         vnSrand(9);
         MPlottingPointsOptionBlock options;
         options.range = row.range;
-        const MGenerator* set = columnsInkAddSet<MPlottingPointsGenerator>(document, options, 10, true);
+        const MGenerator* set = addWorksheetSet<MPlottingPointsGenerator>(document, options, 10, true);
         ASSERT_EQ(set->count(), 10);
         const int pages = columnsInkLayOut(document);
         EXPECT_LE(pages, row.maxPages);
         columnsInkExpectInsideColumns(*set, QStringLiteral("planes-%1").arg(row.range), true);
         if (row.range == 1)
-            columnsInkPrintForThePersonLooking(QStringLiteral("planes"));
+            printWorksheetForThePersonLooking(QStringLiteral("planes"));
     }
     document.init();
 }
