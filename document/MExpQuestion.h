@@ -151,8 +151,9 @@ private:
     MMathList shownChoice(int i) const;
     MTextSize measureChoiceBox(VnPainter* painter, int i);
     void drawChoice(VnPainter* painter, int i, const CPoint& at, const MTextSize& starBox);
+    // The red answer in the question's own column: rightEdge is where the question's material ends.
     void drawFreeResponseAnswer(VnPainter* painter, const CPoint& point, const CPoint& cursor,
-                                const MTextSize& header, int lineHeight);
+                                const MTextSize& header, int lineHeight, int rightEdge);
     int indexOfAnswerObject(int typeCode) const;
 
     // Owned; null when absent.

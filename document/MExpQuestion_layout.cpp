@@ -3,6 +3,7 @@
 #include "core/CPoint.h"
 #include "core/CSize.h"
 #include "document/MDocument.h"
+#include "document/MPrintLocator.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MLayoutMetrics.h"
 #include "math/typeset/MMathFigure.h"
@@ -17,6 +18,11 @@
 namespace {
 
 constexpr int choiceGap = 720;
+// Room a question keeps right of its material, and an answer short of the next column.
+constexpr int questionRightPadding = 576;
+constexpr int answerColumnGap = 360;
+// Below this an answer squeezed beside its question is hard to read.
+constexpr double answerMinimumScale = 0.6;
 constexpr int choiceRowGap = 20;
 const QColor answerRed(255, 10, 10);
 
@@ -305,7 +311,7 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
         placeAid(m_multipleChoiceShape, 100, 140);
 
     if (!measureOnly && m_type == 9 && m_answersShown && m_numbered)
-        drawFreeResponseAnswer(painter, point, cursor, header, lineHeight);
+        drawFreeResponseAnswer(painter, point, cursor, header, lineHeight, rightEdge);
 
     cursor.y -= int(header.descent());
 
@@ -336,7 +342,7 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
     }
 
     cursor.y -= m_spaceTrailing;
-    const CSize size(std::max(minimumWidth, rightEdge - point.x + 576), point.y - cursor.y);
+    const CSize size(std::max(minimumWidth, rightEdge - point.x + questionRightPadding), point.y - cursor.y);
     if (squeeze)
         return size;
     if (m_sizeValid)
@@ -347,7 +353,7 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
 }
 
 void MExpQuestion::drawFreeResponseAnswer(VnPainter* painter, const CPoint& point, const CPoint& cursor,
-                                          const MTextSize& header, int lineHeight)
+                                          const MTextSize& header, int lineHeight, int rightEdge)
 {
     const bool inGraph = (m_workGraph && ansHasGraph()) || (m_workLineGraph && ansHasLineGraph());
     if (inGraph || (m_workShape && m_answerShape && !m_showAnswerWithWorkShape))
@@ -355,6 +361,13 @@ void MExpQuestion::drawFreeResponseAnswer(VnPainter* painter, const CPoint& poin
     MMathList answer = getAnsWithRedGraphs();
     CPoint scratch;
     const MTextSize size = answer.PDOutput(painter, scratch, 1);
+    // Revealing the answer moves nothing, so the answer has to make do with the column the question was
+    // given: at least the question's own width, more where the page's column grid is wider.
+    const int ownWidth = std::max(currentMinimumQuestionWidth(), rightEdge - point.x + questionRightPadding);
+    const int usable = g.document()->getUsablePageSize().cx;
+    const int column = usable > 0 ? std::max(ownWidth, MPrintLocator::automaticColumnWidth(usable, ownWidth))
+                                  : ownWidth;
+    const long right = long(point.x) + column - answerColumnGap;
     CPoint at;
     if (size.height() < m_spaceTrailing) {
         const long drop = header.descent() + size.ascent() +
@@ -362,10 +375,24 @@ void MExpQuestion::drawFreeResponseAnswer(VnPainter* painter, const CPoint& poin
         at = CPoint(point.x + 3 * lineHeight, int(cursor.y - drop));
     } else {
         at = CPoint(int(point.x + lineHeight + header.width()), cursor.y);
+        // Beside a header that leaves too little room the answer would be unreadably small: it goes under
+        // the question instead.
+        if (size.width() > 0 && (right - at.x) < size.width() * answerMinimumScale)
+            at = CPoint(point.x + lineHeight, int(cursor.y - header.descent() - size.ascent()));
     }
+    double scale = 1.0;
+    if (size.width() > 0 && at.x + size.width() > right)
+        scale = std::max(double(right - at.x), 0.0) / size.width();
     painter->save();
     painter->setPen(answerRed);
-    answer.PDOutput(painter, at, 0);
+    if (scale < 1.0) {
+        painter->translate(at.x, at.y);
+        painter->scale(scale, scale);
+        CPoint origin(0, 0);
+        answer.PDOutput(painter, origin, 0);
+    } else {
+        answer.PDOutput(painter, at, 0);
+    }
     painter->restore();
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/CPoint.h"
 
+#include <algorithm>
+
 namespace {
 
 // An automatic item without a width is taken as three inches wide.
@@ -59,15 +61,17 @@ int MPrintLocator::getPrintLocation(CSize& size, CPoint& point, int columns)
     } else {
         if (size.cx <= 0)
             size.cx = kDefaultAutomaticWidth;
-        int perRow = usable / size.cx;
-        if (perRow == 0)
-            perRow = 1;
-        width = usable / perRow;
+        width = automaticColumnWidth(usable, size.cx);
     }
     size.cx = width;
     const int height = size.cy;
 
-    if (m_nextLeft + width > getRightEnd()) {
+    // An item joins the row at the next start of its own column grid, so that narrow items after a wide one
+    // line up under the narrow items of the rows above instead of starting wherever the wide one ended.
+    const long long taken = (long long)m_nextLeft - getLeftStart();
+    const long long columnsTaken = taken > 0 && width > 0 ? (taken + width - 1) / width : 0;
+    const long long joinLeft = width > 0 ? getLeftStart() + columnsTaken * width : m_nextLeft;
+    if (joinLeft + width > getRightEnd()) {
         if (m_rowBottom - height >= getNextBottom()) {
             point = CPoint(getLeftStart(), m_rowBottom);
             m_nextLeft = getLeftStart() + width;
@@ -76,8 +80,8 @@ int MPrintLocator::getPrintLocation(CSize& size, CPoint& point, int columns)
             return 0;
         }
     } else if (m_rowTop - height >= getNextBottom()) {
-        point = CPoint(m_nextLeft, m_rowTop);
-        m_nextLeft += width;
+        point = CPoint(int(joinLeft), m_rowTop);
+        m_nextLeft = int(joinLeft) + width;
         if (m_rowTop - height < m_rowBottom)
             m_rowBottom = m_rowTop - height;
         return 0;
@@ -95,6 +99,14 @@ int MPrintLocator::getPrintLocation(CSize& size, CPoint& point, int columns)
         return 0;
     ++m_page;
     return 1;
+}
+
+int MPrintLocator::automaticColumnWidth(int usableWidth, int itemWidth)
+{
+    if (itemWidth <= 0)
+        itemWidth = kDefaultAutomaticWidth;
+    const int perRow = std::max(usableWidth / itemWidth, 1);
+    return usableWidth / perRow;
 }
 
 int MPrintLocator::fitsOnCurrentPage(CSize& size, int columns) const

@@ -38,6 +38,10 @@ public:
     // The material placed so far, in pages.
     double getLength() const;
 
+    // The column an automatic item of itemWidth takes: the widest that still lets as many such items share a
+    // row of usableWidth.
+    static int automaticColumnWidth(int usableWidth, int itemWidth);
+
     int getNextTop() const { return -m_margins.top; }
     int getLeftStart() const { return m_margins.left; }
     int getRightEnd() const { return m_pageSize.cx - m_margins.right; }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,35 @@ TEST(MPrintLocator, ColumnWidths)
     MPrintLocator locator;
     place(locator, 0, 100);
     EXPECT_EQ(place(locator, 0, 100).point, CPoint(5760, -720));
+}
+
+// Narrow items after a wide one start on their own column grid, as the answer key's short entries after a
+// long answer do: three to a row at 720, 4080 and 7440, never between two of those.
+TEST(MPrintLocator, ItemsAfterAWideOneReturnToTheirGrid)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<int> widths;
+        std::vector<CPoint> expected;
+    } rows[] = {
+        {"narrow, wide, narrow", {2592, 4000, 2592, 2592},
+         {CPoint(720, -720), CPoint(5760, -720), CPoint(720, -1220), CPoint(4080, -1220)}},
+        {"wide first", {4000, 2592, 2592}, {CPoint(720, -720), CPoint(7440, -720), CPoint(720, -1220)}},
+        {"two wide after narrow", {2592, 2592, 4000, 4000},
+         {CPoint(720, -720), CPoint(4080, -720), CPoint(720, -1220), CPoint(5760, -1220)}},
+        {"full width between", {2592, 20000, 2592}, {CPoint(720, -720), CPoint(720, -1220), CPoint(720, -1720)}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MPrintLocator locator;
+        for (size_t i = 0; i < row.widths.size(); ++i) {
+            const Placement placed = place(locator, row.widths[i], 500);
+            EXPECT_EQ(placed.point, row.expected[i]) << "item " << i;
+            EXPECT_EQ((placed.point.x - locator.getLeftStart()) % placed.width, 0) << "item " << i;
+            EXPECT_LE(placed.point.x + placed.width, locator.getRightEnd()) << "item " << i;
+        }
+    }
 }
 
 TEST(MPrintLocator, OneColumnItemJoinsOnlyAnEmptyRow)

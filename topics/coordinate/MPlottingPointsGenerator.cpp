@@ -3,7 +3,9 @@
 #include "core/CRuntimeClass.h"
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
+#include "document/MDocument.h"
 #include "document/MExpQuestion.h"
+#include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
@@ -105,6 +107,39 @@ int MPlottingPointsGenerator::getRange() const
 double MPlottingPointsGenerator::planeSide() const
 {
     return m_nMaxCoord * m_dGraphScale;
+}
+
+double MPlottingPointsGenerator::pairedPlaneFactor() const
+{
+    // A question keeps 576 twips right of its material; a plane in the question text follows its number.
+    constexpr int questionRightPadding = 576;
+    constexpr int workFigureIndent = 100;
+    constexpr int numberAllowance = 800;
+    // Shrinking further would cramp the grid; such a plane keeps its row to itself.
+    constexpr double smallestPairedFactor = 0.8;
+    const MDocument* document = g.document();
+    if (!document || document->getNumColumns() == 1)
+        return 1;
+    const int usable = document->getUsablePageSize().cx;
+    const int lead = live().complexity == 1 ? workFigureIndent : numberAllowance;
+    const double room = usable / 2 - questionRightPadding - lead;
+    const double side = planeSide();
+    double factor = 1;
+    // The axes' arrows and names reach past the window, and tick labels may thin out on a smaller plane:
+    // measure again after each step.
+    for (int step = 0; step < 4; ++step) {
+        const std::unique_ptr<MRidorevaGraph> plane(getGraph(side * factor));
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (!plane->getFigureExtents(minX, maxX, minY, maxY) || side <= 0)
+            return 1;
+        const double width = double(maxX) - minX;
+        if (width <= room)
+            return factor;
+        factor = std::floor((room - (width - side * factor)) / side * 1000) / 1000;
+        if (factor < smallestPairedFactor)
+            return 1;
+    }
+    return 1;
 }
 
 int MPlottingPointsGenerator::lowestCoordinate() const
@@ -370,6 +405,11 @@ bool MPlottingPointsGenerator::createProblem(MMathList& question, MMathList& ans
         m_dGraphScale *= 0.85;
     if (o.firstQuadrantOnly)
         m_dGraphScale *= 0.5;
+    // Only a question that shows a plane needs room for it beside its neighbour.
+    const bool planeShown = o.complexity == 2 || o.provideGraph ||
+                            (o.complexity == 1 && o.questionType == 1 && m_nPointCount == 1);
+    if (planeShown)
+        m_dGraphScale *= pairedPlaneFactor();
 
     const bool figures = o.provideGraph && o.complexity == 1;
     bool collide = true;

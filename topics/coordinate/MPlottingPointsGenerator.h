@@ -101,6 +101,8 @@ public:
 
 private:
     double planeSide() const;
+    // The share of the plane's side that lets two questions stand side by side on the page, or 1.
+    double pairedPlaneFactor() const;
     int lowestCoordinate() const;
     bool insideWindow(const MOrderedPair& point) const;
     // The point moved by step units in one of four directions, or the opposite way (kept inside the window)

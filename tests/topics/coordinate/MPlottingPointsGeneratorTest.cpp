@@ -188,18 +188,22 @@ TEST(MPlottingPointsGenerator, DefaultsPlotFivePointsOnAWorkPlane)
     ASSERT_NE(work, nullptr);
     double height = 0, width = 0;
     work->getPhysicalSize(height, width);
-    EXPECT_DOUBLE_EQ(width, 4320);
-    EXPECT_TRUE(plottedDots(work, -10, 10, 4320).empty());
+    // Three inches, or a little less where that lets two questions share a row.
+    const double side = 10 * set.m_dGraphScale;
+    EXPECT_DOUBLE_EQ(width, side);
+    EXPECT_LE(side, 4320);
+    EXPECT_GE(side, 0.8 * 4320);
+    EXPECT_TRUE(plottedDots(work, -10, 10, side).empty());
     unsigned colour = 1;
-    EXPECT_EQ(plottedDots(dynamic_cast<MShape*>(q->getAnswerShape()), -10, 10, 4320, &colour), listed);
+    EXPECT_EQ(plottedDots(dynamic_cast<MShape*>(q->getAnswerShape()), -10, 10, side, &colour), listed);
     EXPECT_EQ(colour, 0x0000FFu);
 
     MMathList answer;
     q->getAnswer(answer);
-    EXPECT_EQ(plottedDots(listShape(answer), -10, 10, 2808, &colour), listed);
+    EXPECT_EQ(plottedDots(listShape(answer), -10, 10, side * 0.65, &colour), listed);
     EXPECT_EQ(colour, 0u);
-    // The answer plane is 2808 twips: the same plane drawn at that side is equal to it.
-    std::unique_ptr<MRidorevaGraph> expected(set.getGraph(2808));
+    // The answer plane is 0.65 of the side: the same plane drawn at that side is equal to it.
+    std::unique_ptr<MRidorevaGraph> expected(set.getGraph(side * 0.65));
     set.addPointsToGraph(expected.get(), set.m_points, 0, 0);
     EXPECT_TRUE(MMathList(MMathObject(*expected)) == answer);
 }
@@ -257,7 +261,6 @@ TEST(MPlottingPointsGenerator, Population)
         const int high = o.range == 2 ? 20 : o.range == 1 ? 10 : 5;
         const int low = o.firstQuadrantOnly ? 0 : -high;
         const double scale = (o.range == 0 ? 633.6 : o.range == 1 ? 432 : 489.6) * (o.firstQuadrantOnly ? 0.5 : 1);
-        const double side = high * scale;
         const int count = o.numPoints == 0 ? 1 : o.numPoints == 1 ? 3 : o.numPoints == 2 ? 5 : 10;
         int failed = 0;
         for (unsigned seed = 1; seed <= 25; ++seed) {
@@ -266,6 +269,10 @@ TEST(MPlottingPointsGenerator, Population)
             SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << o.complexity << " count "
                                             << count << " range " << high << " first " << o.firstQuadrantOnly
                                             << " type " << o.questionType);
+            // A plane may be drawn a little smaller so that two questions share a row of the page.
+            EXPECT_LE(set.m_dGraphScale, scale);
+            EXPECT_GE(set.m_dGraphScale, 0.8 * scale);
+            const double side = high * set.m_dGraphScale;
             if (!q) {
                 ++failed;
                 continue;

@@ -1,0 +1,152 @@
+// Questions keep their ink, answers included, inside the column the page flow gives them: each question is
+// drawn alone where the layout put it and its ink is measured against its column and the page's margins.
+// The worksheet is also printed to PDF and read back as pictures for a person to look at.
+
+#include "core/VnRandom.h"
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MDocument.h"
+#include "document/MExpQuestion.h"
+#include "document/MPrintLocator.h"
+#include "document/shell/MGlobalObject.h"
+#include "topics/common/TopicTestSupport.h"
+#include "topics/common/WorksheetTestSupport.h"
+#include "topics/coordinate/MPlottingPointsGenerator.h"
+#include "topics/segments/MGeometricDiagramsGenerator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Lays the document out (every question gets its page and place) and answers the number of pages.
+int columnsInkLayOut(MDocument& document)
+{
+    return document.getNumPages(MAnswerFormat::noAnswers, true);
+}
+
+// The ink of one question drawn alone on an empty screen page, where the layout placed it, in pixels.
+QRect columnsInkOfQuestion(MQuestion* question, QImage* picture = nullptr)
+{
+    const CSize page = g.document()->getPhysicalPageSize();
+    QImage canvas(page.cx / kScreenTwipsPerPixel, page.cy / kScreenTwipsPerPixel, QImage::Format_ARGB32);
+    canvas.fill(Qt::white);
+    {
+        VnPainter painter(&canvas);
+        prepareOutputPD(&painter, 0, 1.0);
+        CPoint at = question->m_outputLocation.m_topLeft;
+        question->DCOutputQuestion(&painter, at, 0, 1, 0);
+    }
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qGray(canvas.pixel(x, y)) < 230)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    if (picture)
+        *picture = canvas;
+    return ink;
+}
+
+// The column the page flow gives the question, from its left edge to where the next column starts, and
+// from its top to the bottom of its measured box, in pixels.
+QRect columnsInkColumnOf(MQuestion* question)
+{
+    const MOutputLocation& location = question->m_outputLocation;
+    const int usable = g.document()->getUsablePageSize().cx;
+    const int column = MPrintLocator::automaticColumnWidth(usable, location.m_size.cx);
+    const int left = location.m_topLeft.x / kScreenTwipsPerPixel;
+    const int top = -location.m_topLeft.y / kScreenTwipsPerPixel;
+    return QRect(QPoint(left, top), QPoint((location.m_topLeft.x + column) / kScreenTwipsPerPixel - 1,
+                                           (location.m_size.cy - location.m_topLeft.y) / kScreenTwipsPerPixel));
+}
+
+// The page inside its margins, in pixels.
+QRect columnsInkUsableArea()
+{
+    const MPrintLocator locator = g.document()->getLocator();
+    return QRect(QPoint(locator.getLeftStart() / kScreenTwipsPerPixel, -locator.getNextTop() / kScreenTwipsPerPixel),
+                 QPoint(locator.getRightEnd() / kScreenTwipsPerPixel - 1,
+                        -locator.getNextBottom() / kScreenTwipsPerPixel));
+}
+
+// Every question's ink stays left of the next column (with a small gap) and inside the side margins; with
+// wholePage also inside the top and bottom margins.
+void columnsInkExpectInsideColumns(const MGenerator& set, const QString& name, bool wholePage)
+{
+    const QRect usable = columnsInkUsableArea();
+    constexpr int kGapPixels = 6;
+    for (int i = 0; i < set.count(); ++i) {
+        SCOPED_TRACE(i + 1);
+        MQuestion* question = set.getQuestion(i);
+        QImage picture;
+        const QRect ink = columnsInkOfQuestion(question, &picture);
+        const QRect column = columnsInkColumnOf(question);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.left(), column.left());
+        EXPECT_LE(ink.right(), column.right() - kGapPixels) << "ink reaches into the next column";
+        const QRect allowed = wholePage ? usable : QRect(usable.left(), ink.top(), usable.width(), ink.height());
+        EXPECT_TRUE(allowed.contains(ink)) << "ink in the margins: " << ink.left() << ", " << ink.top() << " to "
+                                           << ink.right() << ", " << ink.bottom();
+        if (i == 0 || !allowed.contains(ink))
+            picture.save(artefactPath(name + QStringLiteral("-question-%1.png").arg(i + 1)));
+    }
+}
+
+} // namespace
+
+// The list answers of geometric diagrams stand beside the diagram; they used to run on into the next column,
+// under its number and into its figure.
+TEST(QuestionColumnsInk, AnswersInContextStayInTheirColumn)
+{
+    MeasurementKitScope kit;
+    MDocument& document = *g.document();
+    document.init();
+    document.setPageSizeId(QPageSize::Letter);
+    for (const int pieces : {1, 2, 3}) {
+        SCOPED_TRACE(pieces);
+        document.init();
+        document.setPageSizeId(QPageSize::Letter);
+        vnSrand(950 + pieces);
+        MGeometricDiagramsOptionBlock options;
+        options.piecesOfInformation = pieces;
+        const MGenerator* set = addWorksheetSet<MGeometricDiagramsGenerator>(document, options, 8, true);
+        columnsInkLayOut(document);
+        columnsInkExpectInsideColumns(*set, QStringLiteral("diagram-answers-%1").arg(pieces), false);
+        if (pieces == 3)
+            printWorksheetForThePersonLooking(QStringLiteral("diagram-answers"));
+    }
+    document.init();
+}
+
+// Two default planes (three inches, coordinates to 10) share a row; the largest plane keeps a row of its own.
+TEST(QuestionColumnsInk, CoordinatePlanesStandTwoToARow)
+{
+    MeasurementKitScope kit;
+    MDocument& document = *g.document();
+    const struct
+    {
+        const char* name;
+        int range;
+        int maxPages;
+    } rows[] = {
+        {"coordinates to 5", 0, 2},
+        {"coordinates to 10", 1, 3},
+        {"coordinates to 20", 2, 10},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        document.init();
+        document.setPageSizeId(QPageSize::Letter);
+        vnSrand(9);
+        MPlottingPointsOptionBlock options;
+        options.range = row.range;
+        const MGenerator* set = addWorksheetSet<MPlottingPointsGenerator>(document, options, 10, true);
+        ASSERT_EQ(set->count(), 10);
+        const int pages = columnsInkLayOut(document);
+        EXPECT_LE(pages, row.maxPages);
+        columnsInkExpectInsideColumns(*set, QStringLiteral("planes-%1").arg(row.range), true);
+        if (row.range == 1)
+            printWorksheetForThePersonLooking(QStringLiteral("planes"));
+    }
+    document.init();
+}
