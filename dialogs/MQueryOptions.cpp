@@ -2,6 +2,7 @@
 
 #include "core/VnWidgetHelpers.h"
 #include "dialogs/MPreviewWidget.h"
+#include "dialogs/MQueryOptionsFit.h"
 #include "dialogs/MQuestionWidget.h"
 #include "dialogs/MReadOnlyGeneratorDlg.h"
 #include "dialogs/MReadOnlyGeneratorWarningDlg.h"
@@ -206,7 +207,6 @@ void MQueryOptions::oneTimeInit()
         [](QGroupBox* box, QString const& name) { box->setAccessibleName(name); });
 
     translateCommonControls();
-    adjustSize();
     setSliderProperties();
     darkModePatch(this);
     connectCheckboxSignals();
@@ -327,6 +327,8 @@ void MQueryOptions::disconnectPlainTextEditSignals()
 
 void MQueryOptions::showEvent(QShowEvent* event)
 {
+    if (!m_descriptionsOnly)
+        fitToControls(*this);
     MMFCDialog::showEvent(event);
     UpdateData(false);
     onQuantityChanged();

@@ -3,6 +3,7 @@
 
 #include "core/VnWidgetHelpers.h"
 #include "dialogs/MPreviewWidget.h"
+#include "dialogs/MQueryOptionsFit.h"
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
 
@@ -105,6 +106,7 @@ void MQueryOptions::updateExamples()
 
 void MQueryOptions::setInitialSize()
 {
+    fitToControls(*this);
     QRect client = geometry();
     QRect frame = frameGeometry();
     int leftMargin = client.left() - frame.left();

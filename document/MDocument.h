@@ -135,8 +135,6 @@ public:
     void setAllSpaceTrailing(int twips);
     void increaseAllSpaceTrailing(int twips);
     void setAllNumChoices(int n);
-    // Read-only copies of every set, in order; the caller owns the list and the copies.
-    CObList* createImportableGeneratorList();
     // Read-only sets whose class this program has become those sets again, in place.
     void convertReadOnlyGeneratorsBackToOriginalForm();
 
@@ -229,6 +227,9 @@ public:
     void fromMFCDocument(MMFCDocument& legacy);
     QByteArray storeData();
     QByteArray storeDataCompressed();
+    // The payload without sets and save time: what the document is besides its sets, equal for equal
+    // settings. loadData reads it into a document that then holds no sets.
+    QByteArray storeSettings();
     // showMessages: a failure also shows the warning box with the problem's text (the file commands show
     // their own message instead, which names the file).
     bool loadData(QByteArray& bytes, bool showMessages);
@@ -270,6 +271,7 @@ private:
     bool pageStartsFit(const MPageStarts& starts) const;
     // The payload; failed is set when writing the keyed record raised an archive exception.
     QByteArray storeData(bool& failed);
+    QByteArray storePayload(bool& failed, bool withSets);
     QByteArray storeDataCompressed(bool& failed);
     bool loadContainer(CArchive& ar);
     bool loadFromArchive(CArchive& ar);

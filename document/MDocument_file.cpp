@@ -9,6 +9,7 @@
 #include "document/MGeneratorListSupport.h"
 #include "document/MMFCDocument.h"
 #include "document/MPreferences.h"
+#include "document/MQuestionSetList.h"
 #include "document/shell/MGlobalObject.h"
 
 #include <QtCore/QCoreApplication>
@@ -126,6 +127,42 @@ bool readOlderFormat(MDocument& document, CArchive& ar, OlderReaderFailure& fail
     return false;
 }
 
+// Read-only copies of the sets for the file, holding the sets' own questions while they are written; they
+// give them back before they go, however the writing ends.
+class SharingCopies
+{
+public:
+    explicit SharingCopies(const CObList& sets)
+    {
+        try {
+            for (MGenerator* set : questionSetsIn(sets))
+                m_copies.AddTail(set->copyToReadOnlySharingQuestions());
+        } catch (...) {
+            release();
+            throw;
+        }
+    }
+    ~SharingCopies() { release(); }
+    SharingCopies(const SharingCopies&) = delete;
+    SharingCopies& operator=(const SharingCopies&) = delete;
+
+    CObList* list() { return &m_copies; }
+
+private:
+    void release()
+    {
+        while (!m_copies.isEmpty()) {
+            auto* copy = static_cast<MGenerator*>(m_copies.RemoveHead());
+            CObList shared;
+            copy->stealQuestionList(&shared);
+            shared.RemoveAll();
+            delete copy;
+        }
+    }
+
+    CObList m_copies;
+};
+
 } // namespace
 
 bool MDocument::Serialize(CArchive& ar)
@@ -235,17 +272,32 @@ QByteArray MDocument::storeData()
 
 QByteArray MDocument::storeData(bool& failed)
 {
+    return storePayload(failed, true);
+}
+
+QByteArray MDocument::storeSettings()
+{
+    bool failed = false;
+    return storePayload(failed, false);
+}
+
+QByteArray MDocument::storePayload(bool& failed, bool withSets)
+{
     failed = false;
     QByteArray bytes;
     CArchive ar(&bytes, CArchive::store);
     ar << payloadVersion;
     m_heading.Serialize(ar);
     try {
+        CObList none;
+        std::unique_ptr<SharingCopies> copies;
+        if (withSets)
+            copies = std::make_unique<SharingCopies>(m_generators);
         MSerializeHelper record;
-        record.addValue("GenericList", createImportableGeneratorList(), 0, 1);
+        record.addValue("GenericList", copies ? copies->list() : &none, 0, 0);
         record.addValue("ProductName", g.programInfo().getName());
         record.addValue("ProductVersion", g.programInfo().getVersion().print(2));
-        if (!m_exporting) {
+        if (!m_exporting && withSets) {
             const QString now = QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yy hh:mm:ss"));
             record.addValue("SaveTime", CString(now));
         }

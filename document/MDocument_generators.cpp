@@ -288,19 +288,6 @@ void MDocument::setAllNumChoices(int n)
         set->setNumChoices(n);
 }
 
-CObList* MDocument::createImportableGeneratorList()
-{
-    auto* list = new CObList;
-    try {
-        for (MGenerator* set : questionSetsIn(m_generators))
-            list->AddTail(set->copyToReadOnly());
-    } catch (...) {
-        deleteObjectList(list);
-        throw;
-    }
-    return list;
-}
-
 void MDocument::convertReadOnlyGeneratorsBackToOriginalForm()
 {
     ::convertReadOnlyGeneratorsBackToOriginalForm(m_generators);

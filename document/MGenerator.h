@@ -129,10 +129,14 @@ public:
     QByteArray stripDownSerialize();
     // n fresh sets of this class read from this set's record without questions; the caller owns them.
     QList<MGenerator*> copyWithoutQuestions(int n);
-    void copyValuesAndQuestions(const MGenerator& other);
+    // deepQuestions unset: the same question objects, which other keeps owning.
+    void copyValuesAndQuestions(const MGenerator& other, bool deepQuestions = true);
     void setQuestionOptions(const CObList* previous);
     // A read-only copy with copies of the questions; the caller owns it.
     MReadOnlyGenerator* copyToReadOnly();
+    // A read-only copy for writing only: without a dialog, holding this set's own questions, which the
+    // caller takes back (stealQuestionList) before it deletes the copy. Saving copied every question twice.
+    MReadOnlyGenerator* copyToReadOnlySharingQuestions();
 
     // A question that passes its own error check, with the description in title case and the "none of
     // these" preference applied; null when the topic gives none. The caller owns it.

@@ -231,14 +231,15 @@ QList<MGenerator*> MGenerator::copyWithoutQuestions(int n)
     return copies;
 }
 
-void MGenerator::copyValuesAndQuestions(const MGenerator& other)
+void MGenerator::copyValuesAndQuestions(const MGenerator& other, bool deepQuestions)
 {
     removeAll();
     for (CPtrList::Position position = other.m_questionList.headPosition(); position;) {
-        const auto* question = static_cast<const MQuestion*>(other.m_questionList.GetNext(position));
+        auto* question = static_cast<MQuestion*>(other.m_questionList.GetNext(position));
         // Expression questions are the only concrete questions.
-        if (const auto* expQuestion = dynamic_cast<const MExpQuestion*>(question))
-            m_questionList.AddTail(new MExpQuestion(*expQuestion));
+        auto* expQuestion = dynamic_cast<MExpQuestion*>(question);
+        if (expQuestion)
+            m_questionList.AddTail(deepQuestions ? new MExpQuestion(*expQuestion) : expQuestion);
     }
     m_startNum = other.m_startNum;
     m_directions = other.m_directions;

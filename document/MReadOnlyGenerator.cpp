@@ -37,6 +37,8 @@ MReadOnlyGenerator::MReadOnlyGenerator()
         m_queryBox = queryOptionsHooks().createReadOnlyDialog(this);
 }
 
+MReadOnlyGenerator::MReadOnlyGenerator(WithoutDialog) {}
+
 MReadOnlyGenerator::~MReadOnlyGenerator()
 {
     if (m_queryBox && queryOptionsHooks().deleteDialog)
@@ -189,22 +191,36 @@ MReadOnlyGenerator* MGenerator::copyToReadOnly()
     // A set whose record cannot be written raises an archive exception below; the copy must not leak.
     auto copy = std::make_unique<MReadOnlyGenerator>();
     copy->copyValuesAndQuestions(*this);
-    if (auto* readOnly = dynamic_cast<MReadOnlyGenerator*>(this)) {
-        copy->m_problemType = readOnly->m_problemType;
-        copy->m_importedFrom = readOnly->m_importedFrom;
-        copy->m_originalDescription = readOnly->m_originalDescription;
-        copy->m_originalClass = readOnly->m_originalClass;
-        copy->m_originalSettings = readOnly->m_originalSettings;
-        if (readOnly->m_originalOptions)
-            copy->m_originalOptions.reset(copyBuffer(readOnly->m_originalOptions.get()));
-        return copy.release();
-    }
-    const MQuestion* first = getQuestion(0);
-    copy->m_problemType = first && first->getType() != 9 ? 1 : 0;
-    copy->m_importedFrom = MProgramInfo::productName();
-    copy->m_originalDescription = m_description;
-    copy->m_originalSettings = getSettingsForOvrelt();
-    copy->m_originalClass = GetRuntimeClass()->GetClassName();
-    copy->setOriginalOptions(*this);
+    copy->copyFrom(*this);
     return copy.release();
+}
+
+MReadOnlyGenerator* MGenerator::copyToReadOnlySharingQuestions()
+{
+    // The questions come last: a copy that failed before holding them deletes none of them.
+    auto copy = std::make_unique<MReadOnlyGenerator>(MReadOnlyGenerator::WithoutDialog::tag);
+    copy->copyFrom(*this);
+    copy->copyValuesAndQuestions(*this, false);
+    return copy.release();
+}
+
+void MReadOnlyGenerator::copyFrom(MGenerator& source)
+{
+    if (auto* readOnly = dynamic_cast<MReadOnlyGenerator*>(&source)) {
+        m_problemType = readOnly->m_problemType;
+        m_importedFrom = readOnly->m_importedFrom;
+        m_originalDescription = readOnly->m_originalDescription;
+        m_originalClass = readOnly->m_originalClass;
+        m_originalSettings = readOnly->m_originalSettings;
+        if (readOnly->m_originalOptions)
+            m_originalOptions.reset(copyBuffer(readOnly->m_originalOptions.get()));
+        return;
+    }
+    const MQuestion* first = source.getQuestion(0);
+    m_problemType = first && first->getType() != 9 ? 1 : 0;
+    m_importedFrom = MProgramInfo::productName();
+    m_originalDescription = source.getDescription();
+    m_originalSettings = source.getSettingsForOvrelt();
+    m_originalClass = source.GetRuntimeClass()->GetClassName();
+    setOriginalOptions(source);
 }

@@ -20,6 +20,12 @@ class MReadOnlyGenerator : public MGenerator
 public:
     // Makes its own dialog, when the dialogs layer offers one.
     MReadOnlyGenerator();
+    // A copy that is only written goes without a dialog.
+    enum class WithoutDialog
+    {
+        tag
+    };
+    explicit MReadOnlyGenerator(WithoutDialog);
     // Deletes the dialog at once.
     ~MReadOnlyGenerator() override;
 
@@ -57,5 +63,7 @@ public:
 
 private:
     friend class MGenerator;
+    // Everything of source but its questions.
+    void copyFrom(MGenerator& source);
     std::unique_ptr<vn::Buffer> m_originalOptions;
 };

@@ -30,12 +30,12 @@ void MUndoRedoWindow::initializeUndoRedoStates()
     m_current = getDocumentState();
 }
 
-MDocumentState* MUndoRedoWindow::getDocumentState()
+MDocumentState* MUndoRedoWindow::getDocumentState(const MDocumentState* previous)
 {
-    return new MDocumentState(g.document()->storeDataCompressed());
+    return new MDocumentState(MDocumentState::capture(*g.document(), previous));
 }
 
-void MUndoRedoWindow::putDocumentState(MDocumentState* state)
+void MUndoRedoWindow::putDocumentState(const MDocumentState* state, const MDocumentState* current)
 {
     MDocument* document = g.document();
     const bool changeBlocked = document->docChangedSignal.blocked;
@@ -43,8 +43,7 @@ void MUndoRedoWindow::putDocumentState(MDocumentState* state)
     document->docChangedSignal.blocked = true;
     document->pageFormatSignal.blocked = true;
     const bool answersRevealed = document->getRevealAnswers();
-    document->removeAll();
-    document->loadDataCompressed(state->payload(), false);
+    state->restore(*document, current);
     document->setModifiedFlag(true);
     document->setRevealAnswers(answersRevealed);
     document->docChangedSignal.blocked = changeBlocked;
@@ -53,9 +52,10 @@ void MUndoRedoWindow::putDocumentState(MDocumentState* state)
 
 void MUndoRedoWindow::saveUndoState()
 {
+    MDocumentState* next = getDocumentState(m_current);
     if (m_current)
         m_undoStack.append(m_current);
-    m_current = getDocumentState();
+    m_current = next;
     qDeleteAll(m_redoStack);
     m_redoStack.clear();
 }
@@ -65,8 +65,9 @@ void MUndoRedoWindow::step(QList<MDocumentState*>& from, QList<MDocumentState*>&
     if (from.isEmpty() || !m_current)
         return;
     to.append(m_current);
+    MDocumentState* now = m_current;
     m_current = from.takeLast();
-    putDocumentState(m_current);
+    putDocumentState(m_current, now);
 }
 
 void MUndoRedoWindow::onUndo()

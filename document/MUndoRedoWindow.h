@@ -5,9 +5,10 @@
 
 class MDocumentState;
 
-// The main window's base: undo and redo over whole-document snapshots of the open document (g's). Every
-// change is followed by saveUndoState; undo and redo reload a snapshot without announcing it, so the
-// window refreshes itself afterwards. The window owns every snapshot.
+// The main window's base: undo and redo over snapshots of the open document (g's). Every change is
+// followed by saveUndoState; undo and redo reload a snapshot without announcing it, so the window
+// refreshes itself afterwards. A snapshot keeps each set's record apart, so a step reads back only the
+// sets that differ from the document's. The window owns every snapshot.
 class MUndoRedoWindow : public QMainWindow
 {
     Q_OBJECT
@@ -19,10 +20,12 @@ public:
     void resetUndoRedoStates();
     // The current document becomes the base that cannot be undone.
     void initializeUndoRedoStates();
-    // A new snapshot of the open document; the caller owns it.
-    static MDocumentState* getDocumentState();
-    // Loads the open document from a snapshot; neither signal fires and the answers switch stays.
-    static void putDocumentState(MDocumentState* state);
+    // A new snapshot of the open document, sharing what did not change since previous (may be null); the
+    // caller owns it.
+    static MDocumentState* getDocumentState(const MDocumentState* previous = nullptr);
+    // Loads the open document from a snapshot, current being the snapshot of the document as it is (may be
+    // null: every set is read); neither signal fires and the answers switch stays.
+    static void putDocumentState(const MDocumentState* state, const MDocumentState* current = nullptr);
 
     bool canUndo() const { return !m_undoStack.isEmpty(); }
     bool canRedo() const { return !m_redoStack.isEmpty(); }

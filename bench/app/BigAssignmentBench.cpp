@@ -73,6 +73,8 @@ class Session : public MUndoRedoWindow
 public:
     Session()
     {
+        // As the program sets the document up before its window: pages made now get the paper's size.
+        g.document()->init();
         auto* area = new QScrollArea(this);
         m_view = new MScreenAssignment;
         area->setWidget(m_view);
@@ -94,8 +96,13 @@ public:
             saveUndoState();
         benchmark::DoNotOptimize(g.document()->computeLength(false, false));
     }
-    // What a teacher sees: the visible pages painted now.
-    void paint() { m_area->viewport()->repaint(); }
+    // What a teacher sees: the visible pages painted now, where the window's layout puts them (the event
+    // loop places new pages before it paints).
+    void paint()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        m_area->viewport()->repaint();
+    }
 
     bool open(const QByteArray& bytes)
     {
