@@ -139,6 +139,30 @@ inline bool shownTriangle(const std::vector<ShownStroke>& strokes, MPoint corner
     return false;
 }
 
+// The corners of the square brackets that mark right angles: two short strokes meeting square, drawn as
+// one small figure.
+inline std::vector<MPoint> shownSquareCorners(const MShape& figure)
+{
+    std::vector<MPoint> out;
+    for (const MShape* part : figure.findElementsByType<MShape>()) {
+        std::vector<ShownStroke> strokes;
+        for (int i = 0; i < part->count(); ++i)
+            if (const auto* line = dynamic_cast<const MSimpleLineSegment*>(part->getElement(i)))
+                strokes.push_back({line->m_p1, line->m_p2});
+        if (strokes.size() != 2 || dist(strokes[0].a, strokes[0].b) > 250 || dist(strokes[1].a, strokes[1].b) > 250)
+            continue;
+        for (const MPoint& corner : {strokes[0].a, strokes[0].b}) {
+            const MPoint far0 = dist(corner, strokes[0].a) < 1e-6 ? strokes[0].b : strokes[0].a;
+            for (const MPoint& other : {strokes[1].a, strokes[1].b}) {
+                const MPoint far1 = dist(other, strokes[1].a) < 1e-6 ? strokes[1].b : strokes[1].a;
+                if (dist(corner, other) < 1 && std::fabs(angleAtVertex(corner, far0, far1) - 90) < 1)
+                    out.push_back(MPoint((far0.x + far1.x) / 2, (far0.y + far1.y) / 2));
+            }
+        }
+    }
+    return out;
+}
+
 // An angle as drawn: its vertex and a point on each ray.
 struct ShownAngle
 {
@@ -147,12 +171,13 @@ struct ShownAngle
     MPoint b;
 };
 
-// The angle a measure label marks: of the angles whose opening holds it, the one whose bisector it lies
-// nearest, as a share of the opening (labels sit on the bisector, far out in a narrow angle). -1 for none.
+// The angle a measure label marks: of the angles whose opening holds it, the one it sits snug in, nearest
+// both of its sides (a label in a narrow angle stands far out from the vertex, but close to both rays).
+// -1 for none.
 inline int markedAngle(MPoint label, const std::vector<ShownAngle>& angles)
 {
     int best = -1;
-    double bestShare = 2;
+    double bestReach = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < angles.size(); ++i) {
         const ShownAngle& angle = angles[i];
         const double whole = angleAtVertex(angle.vertex, angle.a, angle.b);
@@ -160,9 +185,10 @@ inline int markedAngle(MPoint label, const std::vector<ShownAngle>& angles)
         const double toB = angleAtVertex(angle.vertex, label, angle.b);
         if (whole <= 0 || std::fabs(toA + toB - whole) > 0.5)
             continue;
-        const double share = std::fabs(toA - toB) / whole;
-        if (share < bestShare) {
-            bestShare = share;
+        const double reach =
+            distanceToSegment(label, angle.vertex, angle.a) + distanceToSegment(label, angle.vertex, angle.b);
+        if (reach < bestReach) {
+            bestReach = reach;
             best = int(i);
         }
     }
