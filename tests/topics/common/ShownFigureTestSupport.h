@@ -12,6 +12,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -171,13 +172,13 @@ struct ShownAngle
     MPoint b;
 };
 
-// The angle a measure label marks: of the angles whose opening holds it, the one it sits snug in, nearest
-// both of its sides (a label in a narrow angle stands far out from the vertex, but close to both rays).
-// -1 for none.
-inline int markedAngle(MPoint label, const std::vector<ShownAngle>& angles)
+// The angles whose opening holds a measure label, the likeliest first: the one it sits snug in, near both
+// of its sides (a label in a narrow angle stands far out from the vertex, but close to both rays) and, by
+// the weight given, near its vertex. With each, how far the label reaches out of it.
+inline std::vector<std::pair<double, int>> anglesHolding(MPoint label, const std::vector<ShownAngle>& angles,
+                                                        double vertexWeight = 0)
 {
-    int best = -1;
-    double bestReach = std::numeric_limits<double>::infinity();
+    std::vector<std::pair<double, int>> out;
     for (size_t i = 0; i < angles.size(); ++i) {
         const ShownAngle& angle = angles[i];
         const double whole = angleAtVertex(angle.vertex, angle.a, angle.b);
@@ -185,14 +186,20 @@ inline int markedAngle(MPoint label, const std::vector<ShownAngle>& angles)
         const double toB = angleAtVertex(angle.vertex, label, angle.b);
         if (whole <= 0 || std::fabs(toA + toB - whole) > 0.5)
             continue;
-        const double reach =
-            distanceToSegment(label, angle.vertex, angle.a) + distanceToSegment(label, angle.vertex, angle.b);
-        if (reach < bestReach) {
-            bestReach = reach;
-            best = int(i);
-        }
+        out.push_back({distanceToSegment(label, angle.vertex, angle.a) +
+                           distanceToSegment(label, angle.vertex, angle.b) +
+                           vertexWeight * dist(label, angle.vertex),
+                       int(i)});
     }
-    return best;
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The angle a measure label marks, -1 for none.
+inline int markedAngle(MPoint label, const std::vector<ShownAngle>& angles, double vertexWeight = 0)
+{
+    const std::vector<std::pair<double, int>> holding = anglesHolding(label, angles, vertexWeight);
+    return holding.empty() ? -1 : holding.front().second;
 }
 
 // The numbers a text gives, in order: "12", "-3.5", ".25". A minus sign counts only before a digit.
