@@ -86,6 +86,8 @@ struct SimilarReading
     std::map<QChar, MPoint> points;
     std::map<std::pair<QChar, QChar>, SimilarLength> lengths;
     QString large, small;
+    // Whether the statement named both triangles.
+    bool named = false;
     std::string why;
 };
 
@@ -116,6 +118,7 @@ SimilarReading similarRead(const MMathList& question, const MShape& figure)
             if (letters.size() == 6) {
                 r.large = letters.left(3);
                 r.small = letters.mid(3);
+                r.named = true;
             }
         }
     }
@@ -273,6 +276,28 @@ SimilarLength similarLengthOf(const SimilarReading& r, QChar p, QChar q)
     return SimilarLength();
 }
 
+// Whether every pair of corresponding sides labelled on both triangles stands in one ratio; false in
+// decided when fewer than two pairs are labelled.
+bool similarSidesInProportion(const SimilarReading& r, bool& decided)
+{
+    std::vector<double> ratios;
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        if (!r.points.count(r.large[i]) || !r.points.count(r.large[j]) || !r.points.count(r.small[i]) ||
+            !r.points.count(r.small[j]))
+            continue;
+        const SimilarLength big = similarLengthOf(r, r.large[i], r.large[j]);
+        const SimilarLength little = similarLengthOf(r, r.small[i], r.small[j]);
+        if (big.known && little.known && big.slope == 0 && little.slope == 0)
+            ratios.push_back(big.constant / little.constant);
+    }
+    decided = ratios.size() >= 2;
+    for (double ratio : ratios)
+        if (std::fabs(ratio - ratios.front()) > 1e-9 * ratios.front())
+            return false;
+    return true;
+}
+
 // The unknown the proportion of corresponding sides fixes; NaN with the reason when it does not.
 double similarSolve(const SimilarReading& r, std::string& why)
 {
@@ -413,6 +438,7 @@ TEST(MSimilarTrianglesGenerator, Population)
                             {1, 8, 1, 2, 0, 0, 1}, {0, 9, 1, 2, 1, 1, 0}, {1, 0, 0, 2, 0, 0, 0},
                             {3, 20, 4, 7, 2, -2, 9}};
     std::set<int> reasons;
+    int decidedBySides = 0;
     for (const SimilarTrianglesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -489,6 +515,14 @@ TEST(MSimilarTrianglesGenerator, Population)
                 EXPECT_NEAR(answerText.toDouble(), solved, 1e-6) << answerText.toStdString();
             }
             if (o.problemType == 0) {
+                // Sides labelled on both triangles named in the statement decide it as a student would.
+                bool decided = false;
+                const bool inProportion =
+                    read.why.empty() && read.named && similarSidesInProportion(read, decided);
+                if (read.why.empty() && read.named && decided) {
+                    EXPECT_EQ(answerText.startsWith("similar"), inProportion) << answerText.toStdString();
+                    ++decidedBySides;
+                }
                 EXPECT_EQ(answerText.startsWith("similar"), proportional) << answerText.toStdString();
             } else if (o.problemType == 1) {
                 EXPECT_TRUE(lengths.count(answerText.toLongLong())) << answerText.toStdString();
@@ -524,6 +558,7 @@ TEST(MSimilarTrianglesGenerator, Population)
         }
     }
     EXPECT_EQ(reasons.size(), 3u);
+    EXPECT_GT(decidedBySides, 0);
 }
 
 TEST(MSimilarTrianglesOptions, EnablingRulesAndPresets)
