@@ -9,6 +9,7 @@
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MVector.h"
 
 namespace {
@@ -26,6 +27,17 @@ MExpression inscribedExactMeasure(double measure)
 MLabel inscribedQuestionMark()
 {
     return MLabel("?", MPoint(0, 0), 68, CString());
+}
+
+// A half circle carries no measure: the diameter between its ends says it. Drawn unless the figure has it.
+void inscribedShowDiameter(MCircle& circle, const MPoint& p1, const MPoint& p2)
+{
+    for (const MLineSegment* chord : circle.findElementsByType<MLineSegment>()) {
+        const MPoint a = chord->getPoint1(), b = chord->getPoint2();
+        if ((dist(a, p1) < 1 && dist(b, p2) < 1) || (dist(a, p2) < 1 && dist(b, p1) < 1))
+            return;
+    }
+    circle.addElement(new MLineSegment(p1, p2, CString()));
 }
 
 } // namespace
@@ -116,8 +128,11 @@ void MInscribedAnglesGenerator::askArc(const MPoint& p1, const MPoint& p2)
 void MInscribedAnglesGenerator::labelArcMeasure(const MPoint& p1, const MPoint& p2)
 {
     const double measure = getArcMeasure(p1, p2);
-    if (areEqual(measure, 180, 4))
+    if (areEqual(measure, 180, 4)) {
+        if (m_circle)
+            inscribedShowDiameter(*m_circle, p1, p2);
         return;
+    }
     labelArc(p1, p2, geoLabel(measure, CString(inscribedDegreeSign), 9, 0));
     recordLabel(p1, MPoint(), p2, true, false, inscribedExactMeasure(measure));
 }

@@ -238,6 +238,10 @@ void MMultistepTrigProblemsGenerator::setDirectionsAndDescription(MExpQuestion* 
 MQuestion* MMultistepTrigProblemsGenerator::generate()
 {
     m_live = live();
+    // A three-step problem gives a part of the base, which only the altitude marks off; the dialog never
+    // turns it off for them, but a stored record may.
+    if (m_live.complexity == 1)
+        m_live.drawAltitude = 1;
     resetQuestionData();
     MMathList text;
     MMathList answer;

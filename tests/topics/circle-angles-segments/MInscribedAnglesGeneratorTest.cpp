@@ -15,6 +15,8 @@
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MSimpleCircle.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
+#include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MInscribedAnglesOptions.h"
@@ -24,14 +26,16 @@
 #include <QtCore/QThread>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 
 namespace {
 
 using InscribedAnglesGeneratorOptions = MInscribedAnglesGenerator::Options;
-using Record = MInscribedAnglesGenerator::LabelRecord;
 
 MShape* inscribedFigure(const MMathList& list)
 {
@@ -47,45 +51,9 @@ int inscribedLineCount(const MMathList& list)
                                                                      : 0;
 }
 
-double direction(const MPoint& p)
-{
-    return std::atan2(p.y, p.x) * 180 / M_PI;
-}
-
-// The counter-clockwise arc from p1 to p2 about the centre (0, 0), 0 up to 360.
-double arcFrom(const MPoint& p1, const MPoint& p2)
-{
-    double d = direction(p2) - direction(p1);
-    while (d < 0)
-        d += 360;
-    while (d >= 360)
-        d -= 360;
-    return d;
-}
-
-// Whether the counter-clockwise arc from p1 to p2 passes the point q.
-bool arcHolds(const MPoint& p1, const MPoint& p2, const MPoint& q)
-{
-    return arcFrom(p1, q) < arcFrom(p1, p2);
-}
-
-double measureOf(const Record& r)
-{
-    return r.isArc ? arcFrom(r.p1, r.p2) : angleAtVertex(r.vertex, r.p1, r.p2);
-}
-
 double radiusOf(const MPoint& p)
 {
     return std::hypot(p.x, p.y);
-}
-
-double valueAt(const MExpression& e, double x, double y)
-{
-    double d = std::nan("");
-    const bool inY = e.contains(MExpression("y"));
-    if (!e.asDecimal(d, inY ? 'y' : 'x', inY ? y : x))
-        return std::nan("");
-    return d;
 }
 
 // The question shows five choices, no two alike as objects, and the marked one is the answer.
@@ -111,6 +79,319 @@ double numberIn(const MMathList& list)
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok ? value : std::nan("");
+}
+
+// What a student reads off an inscribed-angle figure: the circle, the points where chords meet it, the letters
+// of those points, and each measure label as an angle (inside the circle, at the nearest chord end, between
+// the chords around it) or an arc (outside, between the points on either side of it).
+struct InscribedReading
+{
+    MPoint centre;
+    double radius = 0;
+    // The points chords end at on the circle, counter-clockwise from direction 0.
+    std::vector<MPoint> points;
+    std::vector<std::pair<int, int>> chords;
+    std::map<QString, int> letters;
+    // One row per fact: coefficients of the elementary arcs (points[i] to points[i + 1]), then x and y,
+    // and the value.
+    std::vector<std::vector<double>> rows;
+    std::vector<double> values;
+    // The measure asked with "?" (coefficients), if any.
+    std::vector<double> asked;
+    // Labels that read two ways.
+    int ambiguous = 0;
+    std::string why;
+};
+
+double inscribedDirection(const MPoint& centre, const MPoint& p)
+{
+    double d = std::atan2(p.y - centre.y, p.x - centre.x) * 180 / M_PI;
+    return d < 0 ? d + 360 : d;
+}
+
+// The coefficients of the counter-clockwise arc from point i to point j.
+std::vector<double> inscribedArc(const InscribedReading& r, int i, int j)
+{
+    const int n = int(r.points.size());
+    std::vector<double> row(size_t(n + 2), 0);
+    for (int k = i; k != j; k = (k + 1) % n)
+        row[size_t(k)] = 1;
+    return row;
+}
+
+// The arc an inscribed angle at vertex v between the chords to a and b intercepts, halved.
+std::vector<double> inscribedAngle(const InscribedReading& r, int v, int a, int b)
+{
+    const int n = int(r.points.size());
+    // The arc from a to b counter-clockwise, unless it passes the vertex.
+    bool passes = false;
+    for (int k = a; k != b; k = (k + 1) % n)
+        passes = passes || k == v;
+    std::vector<double> row = passes ? inscribedArc(r, b, a) : inscribedArc(r, a, b);
+    for (double& c : row)
+        c /= 2;
+    return row;
+}
+
+// The angle between two chords from one point of the circle that the place p (a label or a bracket) marks:
+// its vertex and the chords' other ends. A wide label far out in its angle may sit as snug in another one
+// (both openings hold it, near both sides); then rank 1 is the second reading, and ambiguous is set.
+bool inscribedAngleAt(const InscribedReading& r, MPoint p, int& v, int& a, int& b, int rank = 0,
+                      bool* ambiguous = nullptr)
+{
+    std::vector<vn::shown::ShownAngle> angles;
+    std::vector<std::array<int, 3>> named;
+    for (size_t i = 0; i < r.chords.size(); ++i)
+        for (size_t j = i + 1; j < r.chords.size(); ++j) {
+            const auto [a1, b1] = r.chords[i];
+            const auto [a2, b2] = r.chords[j];
+            // The shared end is the vertex.
+            const int vertex = a1 == a2 || a1 == b2 ? a1 : b1 == a2 || b1 == b2 ? b1 : -1;
+            if (vertex < 0)
+                continue;
+            const int end1 = vertex == a1 ? b1 : a1, end2 = vertex == a2 ? b2 : a2;
+            angles.push_back({r.points[size_t(vertex)], r.points[size_t(end1)], r.points[size_t(end2)]});
+            named.push_back({vertex, end1, end2});
+        }
+    const auto holding = vn::shown::anglesHolding(p, angles);
+    const bool second = holding.size() > 1 && holding[1].first < 1.5 * holding[0].first;
+    if (ambiguous)
+        *ambiguous = second;
+    if (holding.empty() || (rank == 1 && !second))
+        return false;
+    const int at = holding[size_t(rank)].second;
+    v = named[size_t(at)][0];
+    a = named[size_t(at)][1];
+    b = named[size_t(at)][2];
+    return true;
+}
+
+// The counter-clockwise elementary arc that holds the direction of p from the centre.
+int inscribedArcHolding(const InscribedReading& r, MPoint p)
+{
+    const double d = inscribedDirection(r.centre, p);
+    const int n = int(r.points.size());
+    for (int i = 0; i < n; ++i) {
+        const double from = inscribedDirection(r.centre, r.points[size_t(i)]);
+        double span = inscribedDirection(r.centre, r.points[size_t((i + 1) % n)]) - from;
+        double at = d - from;
+        if (span <= 0)
+            span += 360;
+        if (at < 0)
+            at += 360;
+        if (at < span)
+            return i;
+    }
+    return -1;
+}
+
+// variant picks, bit by bit, the second reading of each label that has one.
+InscribedReading inscribedRead(const MShape& figure, unsigned variant = 0)
+{
+    using namespace vn::shown;
+    InscribedReading r;
+    for (const MSimpleCircle* circle : figure.findElementsByType<MSimpleCircle>()) {
+        if (circle->m_radius > r.radius) {
+            r.radius = circle->m_radius;
+            r.centre = circle->m_center;
+        }
+    }
+    const auto onCircle = [&r](const MPoint& p) { return std::fabs(dist(p, r.centre) - r.radius) < 1; };
+    std::vector<ShownStroke> chords;
+    for (const ShownStroke& stroke : shownStrokes(figure))
+        if (dist(stroke.a, stroke.b) > 200 && onCircle(stroke.a) && onCircle(stroke.b))
+            chords.push_back(stroke);
+    r.points = strokeEnds(chords);
+    std::sort(r.points.begin(), r.points.end(), [&r](const MPoint& a, const MPoint& b) {
+        return inscribedDirection(r.centre, a) < inscribedDirection(r.centre, b);
+    });
+    const int n = int(r.points.size());
+    if (n < 3) {
+        r.why = "fewer than three points on the circle";
+        return r;
+    }
+    for (const ShownStroke& chord : chords) {
+        const int i = nearestPoint(chord.a, r.points), j = nearestPoint(chord.b, r.points);
+        r.chords.push_back({i, j});
+        // A chord through the centre is a diameter: each of its arcs is a half circle.
+        if (distanceToSegment(r.centre, chord.a, chord.b) < 1) {
+            r.rows.push_back(inscribedArc(r, i, j));
+            r.values.push_back(180);
+        }
+    }
+    std::vector<double> whole(size_t(n + 2), 1);
+    whole[size_t(n)] = whole[size_t(n + 1)] = 0;
+    r.rows.push_back(whole);
+    r.values.push_back(360);
+    // A square corner is an inscribed angle of 90.
+    for (const MPoint& corner : shownSquareCorners(figure)) {
+        int v = 0, a = 0, b = 0;
+        if (!inscribedAngleAt(r, corner, v, a, b)) {
+            r.why = "a square corner between no chords";
+            return r;
+        }
+        r.rows.push_back(inscribedAngle(r, v, a, b));
+        r.values.push_back(90);
+    }
+    for (const ShownLabel& label : shownLabels(figure)) {
+        if (label.text.size() == 1 && label.text[0].isUpper()) {
+            r.letters[label.text] = nearestPoint(label.centre, r.points);
+            continue;
+        }
+        std::vector<double> row;
+        if (dist(label.centre, r.centre) < r.radius) {
+            int v = 0, a = 0, b = 0;
+            bool ambiguous = false;
+            inscribedAngleAt(r, label.centre, v, a, b, 0, &ambiguous);
+            const int rank = ambiguous ? int((variant >> r.ambiguous) & 1) : 0;
+            r.ambiguous += ambiguous ? 1 : 0;
+            if (!inscribedAngleAt(r, label.centre, v, a, b, rank)) {
+                r.why = "label " + label.text.toStdString() + " between no chords";
+                return r;
+            }
+            row = inscribedAngle(r, v, a, b);
+        } else {
+            row = inscribedArc(r, inscribedArcHolding(r, label.centre), (inscribedArcHolding(r, label.centre) + 1) % n);
+        }
+        if (label.text == "?") {
+            r.asked = row;
+            continue;
+        }
+        // A number of degrees, or a binomial in x or in y: measure - k·x = c.
+        const MMathList& content = label.label->m_content;
+        if (content.count() == 0 || content[0]->getType() != MMathObject::expressionType) {
+            r.why = "unread label " + label.text.toStdString();
+            return r;
+        }
+        const MExpression e = content[0]->extractExpression();
+        const bool inY = e.contains(MExpression("y"));
+        const bool inX = e.contains(MExpression("x"));
+        double at0 = 0, at1 = 0;
+        if (!e.asDecimal(at0, inY ? 'y' : 'x', 0) || !e.asDecimal(at1, inY ? 'y' : 'x', 1)) {
+            r.why = "unread label " + label.text.toStdString();
+            return r;
+        }
+        if (inX)
+            row[size_t(n)] = -(at1 - at0);
+        if (inY)
+            row[size_t(n + 1)] = -(at1 - at0);
+        r.rows.push_back(row);
+        r.values.push_back(at0);
+    }
+    return r;
+}
+
+// The value the facts fix for the measure with the given coefficients; NaN when they leave it open or
+// contradict each other.
+double inscribedSolve(const InscribedReading& r, std::vector<double> target, std::string& why)
+{
+    std::vector<std::vector<double>> m = r.rows;
+    std::vector<double> v = r.values;
+    const size_t columns = target.size();
+    std::vector<size_t> pivots;
+    size_t row = 0;
+    for (size_t c = 0; c < columns && row < m.size(); ++c) {
+        size_t best = row;
+        for (size_t i = row; i < m.size(); ++i)
+            if (std::fabs(m[i][c]) > std::fabs(m[best][c]))
+                best = i;
+        if (std::fabs(m[best][c]) < 1e-9)
+            continue;
+        std::swap(m[best], m[row]);
+        std::swap(v[best], v[row]);
+        const double p = m[row][c];
+        for (double& x : m[row])
+            x /= p;
+        v[row] /= p;
+        for (size_t i = 0; i < m.size(); ++i) {
+            if (i == row || std::fabs(m[i][c]) < 1e-12)
+                continue;
+            const double f = m[i][c];
+            for (size_t k = 0; k < columns; ++k)
+                m[i][k] -= f * m[row][k];
+            v[i] -= f * v[row];
+        }
+        pivots.push_back(c);
+        ++row;
+    }
+    for (size_t i = row; i < m.size(); ++i)
+        if (std::fabs(v[i]) > 1e-6) {
+            why = "the given measures contradict each other";
+            return std::nan("");
+        }
+    double value = 0;
+    for (size_t i = 0; i < pivots.size(); ++i) {
+        const double f = target[pivots[i]];
+        value += f * v[i];
+        for (size_t k = 0; k < columns; ++k)
+            target[k] -= f * m[i][k];
+    }
+    for (double left : target)
+        if (std::fabs(left) > 1e-9) {
+            why = "the given measures leave the asked one open";
+            return std::nan("");
+        }
+    return value;
+}
+
+// The angle or arc the "Find" line names, as coefficients: an angle sign before three letters, an arc
+// sign over two (the minor arc) or three (through the middle letter).
+bool inscribedNamed(const InscribedReading& r, const MMathList& line, std::vector<double>& out)
+{
+    for (int i = 0; i < line.count(); ++i) {
+        const MShape* sign = dynamic_cast<MShape*>(line[i]->getFigure());
+        if (!sign)
+            continue;
+        QString letters;
+        for (const vn::shown::ShownLabel& label : vn::shown::shownLabels(*sign))
+            if (label.text != "m")
+                letters += label.text;
+        std::vector<int> at;
+        for (QChar letter : letters) {
+            const auto found = r.letters.find(QString(letter));
+            if (found == r.letters.end())
+                return false;
+            at.push_back(found->second);
+        }
+        const bool angle = sign->findElementsByType<MSimplePolyLine>().size() > 0;
+        if (angle && at.size() == 3) {
+            out = inscribedAngle(r, at[1], at[0], at[2]);
+            return true;
+        }
+        if (!angle && at.size() == 2) {
+            // The minor arc: the shorter way round, by the drawn points.
+            const std::vector<double> one = inscribedArc(r, at[0], at[1]);
+            const double span = inscribedDirection(r.centre, r.points[size_t(at[1])]) -
+                                inscribedDirection(r.centre, r.points[size_t(at[0])]);
+            const double ccw = span < 0 ? span + 360 : span;
+            out = ccw <= 180 ? one : inscribedArc(r, at[1], at[0]);
+            return true;
+        }
+        if (!angle && at.size() == 3) {
+            // Through the middle letter.
+            out = inscribedArc(r, at[0], at[2]);
+            bool holds = false;
+            for (size_t k = 0; k < r.points.size(); ++k)
+                holds = holds || (out[k] != 0 && int(k) == at[1]);
+            if (!holds || at[1] == at[0])
+                out = inscribedArc(r, at[2], at[0]);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+// The line of a question drawn as lines that starts with "Find ", or null.
+const MMathList* inscribedFindLine(const MMathList& question)
+{
+    if (question.count() == 0 || !question[0]->getVerticalList())
+        return nullptr;
+    const MVerticalList* lines = question[0]->getVerticalList();
+    for (int i = 0; i < lines->count(); ++i)
+        if (listText(*(*lines)[i]).startsWith("Find "))
+            return (*lines)[i];
+    return nullptr;
 }
 
 } // namespace
@@ -259,10 +540,23 @@ TEST(MInscribedAnglesGenerator, Population)
                 if (o.complexity <= 1)
                     EXPECT_EQ(id[2], 0);
                 EXPECT_EQ(inscribedLineCount(shown), 1);
+                // The marked angle as drawn: its vertex is the end its two sides share.
+                const std::vector<vn::shown::ShownStroke> sides = vn::shown::shownStrokes(*drawn);
+                MPoint circleCentre;
+                double radius = 0;
+                for (const MSimpleCircle* circle : drawn->findElementsByType<MSimpleCircle>())
+                    if (circle->m_radius > radius) {
+                        radius = circle->m_radius;
+                        circleCentre = circle->m_center;
+                    }
+                ASSERT_EQ(sides.size(), 2u);
+                MPoint vertex = sides[0].a;
+                for (const MPoint& end : {sides[0].a, sides[0].b})
+                    if (dist(end, sides[1].a) < 1 || dist(end, sides[1].b) < 1)
+                        vertex = end;
+                const bool onCircle = std::fabs(dist(vertex, circleCentre) - radius) < 1;
+                EXPECT_EQ(id[3] == 1, onCircle);
                 const MPoint* m = set.m_markedAngle;
-                const double radius = 700;
-                EXPECT_NEAR(radiusOf(m[1]), radius, 1);
-                EXPECT_NEAR(radiusOf(m[2]), radius, 1);
                 if (id[3] == 1) {
                     ++yes;
                     // The vertex lies on the circle: "Yes; " with angle BAC and its arc.
@@ -290,57 +584,52 @@ TEST(MInscribedAnglesGenerator, Population)
             EXPECT_TRUE(o.problemKind == 3 || id[1] == o.problemKind);
             codes.insert(id[3]);
             EXPECT_TRUE(o.complexity != 4 || id[3] == 5);
-            int asked = 0;
-            double askedMeasure = 0;
-            for (const Record& r : set.m_labelRecords) {
-                EXPECT_NEAR(radiusOf(r.p1), 1000, 1);
-                EXPECT_NEAR(radiusOf(r.p2), 1000, 1);
-                const double measure = measureOf(r);
-                if (!r.isArc) {
-                    // An inscribed angle is half the arc between its sides' points that avoids its vertex.
-                    EXPECT_NEAR(radiusOf(r.vertex), 1000, 1);
-                    const double arc =
-                        arcHolds(r.p1, r.p2, r.vertex) ? arcFrom(r.p2, r.p1) : arcFrom(r.p1, r.p2);
-                    EXPECT_NEAR(measure, arc / 2, 0.01);
+            // The measures as the labels and the drawing give them, solved as a student would: each
+            // inscribed angle is half its intercepted arc, the arcs make a whole circle.
+            // A label that fits two angles is read both ways; some reading must give the answer.
+            std::string why;
+            bool answered = false;
+            unsigned readings = 1;
+            for (unsigned variant = 0; variant < readings && variant < 16 && !answered; ++variant) {
+                const InscribedReading read = inscribedRead(*drawn, variant);
+                ASSERT_TRUE(read.why.empty()) << read.why;
+                readings = 1u << read.ambiguous;
+                const size_t n = read.points.size();
+                std::vector<double> xOnly(n + 2, 0), yOnly(n + 2, 0);
+                xOnly[n] = 1;
+                yOnly[n + 1] = 1;
+                if (o.complexity == 4) {
+                    const double x = inscribedSolve(read, xOnly, why);
+                    const double y = inscribedSolve(read, yOnly, why);
+                    answered = !std::isnan(x) && !std::isnan(y) &&
+                               answerText == QString("x = %1, y = %2").arg(std::round(x)).arg(std::round(y)) &&
+                               std::fabs(x - std::round(x)) < 1e-6 && std::fabs(y - std::round(y)) < 1e-6;
+                } else if (o.complexity == 2) {
+                    const double x = inscribedSolve(read, xOnly, why);
+                    answered = !std::isnan(x) && std::fabs(answerText.toDouble() - x) < 1e-6;
+                } else {
+                    std::vector<double> target = read.asked;
+                    const MMathList* find = inscribedFindLine(shown);
+                    if (find)
+                        ASSERT_TRUE(inscribedNamed(read, *find, target)) << listText(*find).toStdString();
+                    ASSERT_EQ(target.size(), n + 2) << "nothing asked";
+                    EXPECT_TRUE(!find || read.asked.empty());
+                    const double measure = inscribedSolve(read, target, why);
+                    answered = !std::isnan(measure) && std::fabs(numberIn(answer) - measure) <= 0.5 + 1e-6;
                 }
-                if (r.asked) {
-                    ++asked;
-                    askedMeasure = measure;
-                    continue;
-                }
-                EXPECT_NEAR(valueAt(r.value, set.m_xValue, set.m_yValue), measure, 0.01)
-                    << listText(MMathList(MMathObject(r.value, 0))).toStdString();
             }
+            EXPECT_TRUE(answered) << answerText.toStdString() << " not found from the figure: " << why;
             if (o.complexity == 4) {
-                EXPECT_EQ(answerText, QString("x = %1, y = %2").arg(set.m_xValue).arg(set.m_yValue));
-                EXPECT_TRUE(set.m_xValue >= 0 && set.m_xValue <= 15 && set.m_yValue >= 0 &&
-                            set.m_yValue <= 15);
-                ASSERT_EQ(set.m_labelRecords.size(), 4u);
-                // Opposite angles of the inscribed quadrilateral make 180.
-                EXPECT_NEAR(measureOf(set.m_labelRecords[0]) + measureOf(set.m_labelRecords[2]), 180, 0.01);
-                EXPECT_NEAR(measureOf(set.m_labelRecords[1]) + measureOf(set.m_labelRecords[3]), 180, 0.01);
-                std::set<char> letters;
-                for (const Record& r : set.m_labelRecords)
-                    letters.insert(r.value.contains(MExpression("x")) ? 'x' : 'y');
-                EXPECT_EQ(letters.size(), 2u);
+                EXPECT_TRUE(answerText.startsWith("x = "));
             } else if (o.complexity == 2) {
-                EXPECT_EQ(answerText, QString::number(set.m_xValue));
-                // Question form 3 may name a target, but the question asks for x only.
-                EXPECT_LE(asked, 1);
-                bool inX = false;
-                for (const Record& r : set.m_labelRecords)
-                    inX = inX || r.value.contains(MExpression("x"));
-                EXPECT_TRUE(inX);
                 EXPECT_EQ(inscribedLineCount(shown), 1);
             } else {
-                ASSERT_EQ(asked, 1);
-                EXPECT_EQ(numberIn(answer), std::round(askedMeasure));
                 EXPECT_TRUE(answerText.endsWith(QChar(0x00B0)));
-                EXPECT_EQ(inscribedLineCount(shown), o.complexity == 3 || set.m_findText.count() > 0 ? 3 : 1);
+                EXPECT_EQ(inscribedLineCount(shown), o.complexity == 3 || inscribedFindLine(shown) ? 3 : 1);
                 if (o.complexity == 1)
                     EXPECT_EQ(inscribedLineCount(shown), 1);
                 if (o.complexity == 0 || o.complexity == 1)
-                    EXPECT_EQ(id[2], int(std::lround(askedMeasure * 100)));
+                    EXPECT_EQ(id[2], int(std::lround(numberIn(answer) * 100)));
             }
         }
     }

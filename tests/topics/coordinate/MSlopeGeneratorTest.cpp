@@ -10,6 +10,8 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MEquation.h"
 #include "math/objects/MOrderedPair.h"
+#include "ridoreva/elements/MSimplePolyLine.h"
+#include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -43,6 +46,26 @@ bool choiceValue(const MMathList& choice, double& value)
     if (choice.count() != 1 || !choice[0] || choice[0]->getType() != MMathObject::expressionType)
         return false;
     return static_cast<const MExpression*>(choice[0]->getObject())->asDecimal(value, 0, 0);
+}
+
+// The grid points of the window the drawn line (the polyline with arrows, not a grid line or an axis) passes
+// through, in graph units.
+std::vector<MPoint> slopeDrawnGridPoints(const MShape& figure, const MRidorevaGraph& plane)
+{
+    std::vector<MPoint> out;
+    for (const MSimplePolyLine* line : figure.findElementsByType<MSimplePolyLine>()) {
+        for (size_t i = 0; i + 1 < line->m_points.size(); ++i) {
+            MPoint a = line->m_points[i], b = line->m_points[i + 1];
+            a = plane.convertToGraphCoordinates(a);
+            b = plane.convertToGraphCoordinates(b);
+            for (int x = -5; x <= 5; ++x)
+                for (int y = -5; y <= 5; ++y)
+                    if (vn::shown::distanceToSegment(MPoint(x, y), a, b) < 1e-3 &&
+                        std::find(out.begin(), out.end(), MPoint(x, y)) == out.end())
+                        out.push_back(MPoint(x, y));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -172,15 +195,11 @@ TEST(MSlopeGenerator, Population)
                     EXPECT_EQ(id[1] * x1 + id[2] * y1, id[3]);
                     EXPECT_EQ(id[1] * x2 + id[2] * y2, id[3]);
                 } else {
-                    // Without dots, two grid points of the identity's line.
-                    ASSERT_TRUE(id[1] != 0 || id[2] != 0);
-                    if (id[2] == 0) {
-                        x1 = x2 = double(id[3]) / id[1];
-                        y1 = 0, y2 = 1;
-                    } else {
-                        x1 = 0, y1 = double(id[3]) / id[2];
-                        x2 = id[2], y2 = double(id[3] - id[1] * id[2]) / id[2];
-                    }
+                    // Without dots, two grid points the drawn line passes through.
+                    std::vector<MPoint> crossings = slopeDrawnGridPoints(*figure, plane);
+                    ASSERT_GE(crossings.size(), 2u);
+                    x1 = crossings.front().x, y1 = crossings.front().y;
+                    x2 = crossings.back().x, y2 = crossings.back().y;
                 }
                 EXPECT_EQ(set.m_directions, CString("Find the slope of each line."));
                 EXPECT_EQ(q->m_directions, CString("Find the slope: "));

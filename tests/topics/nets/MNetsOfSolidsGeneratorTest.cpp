@@ -7,12 +7,16 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MSimpleArc.h"
+#include "ridoreva/elements/MSimpleCircle.h"
+#include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -131,6 +135,143 @@ testing::AssertionResult netsDimensionsValid(int kind, int complexity, const int
         return testing::AssertionSuccess();
     return testing::AssertionFailure()
            << "kind " << kind << " h " << h << " sides " << a << ", " << b << ", " << c << " r " << r;
+}
+
+// The faces of a drawn net, as a student counts them: every closed region the edges bound, by its number
+// of corners, and the circles and arcs of round solids. Lines that end where no other line ends (heights,
+// apothems, radii and their square corners) are measurements, not edges.
+struct NetsFaceCensus
+{
+    std::map<int, int> polygons;
+    int squares = 0;
+    int circles = 0;
+    int arcs = 0;
+};
+
+NetsFaceCensus netsFaceCensus(const MShape& net)
+{
+    using namespace vn::shown;
+    NetsFaceCensus census;
+    census.circles = int(net.findElementsByType<MSimpleCircle>().size());
+    census.arcs = int(net.findElementsByType<MSimpleArc>().size());
+    std::vector<ShownStroke> strokes = shownStrokes(net);
+    const auto endsElsewhere = [&strokes](size_t self, const MPoint& p) {
+        for (size_t i = 0; i < strokes.size(); ++i)
+            if (i != self && (dist(strokes[i].a, p) < 1 || dist(strokes[i].b, p) < 1))
+                return true;
+        return false;
+    };
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (size_t i = 0; i < strokes.size(); ++i) {
+            if (!endsElsewhere(i, strokes[i].a) || !endsElsewhere(i, strokes[i].b)) {
+                strokes.erase(strokes.begin() + long(i));
+                removed = true;
+                break;
+            }
+        }
+    }
+    // Edges between corners: strokes split where another stroke ends on them, drawn once however often.
+    const std::vector<MPoint> corners = strokeEnds(strokes);
+    std::set<std::pair<int, int>> edges;
+    for (const ShownStroke& stroke : strokes) {
+        std::vector<std::pair<double, int>> along;
+        const double length = dist(stroke.a, stroke.b);
+        for (size_t c = 0; c < corners.size(); ++c)
+            if (distanceToSegment(corners[c], stroke.a, stroke.b) < 1)
+                along.push_back({dist(stroke.a, corners[c]) / length, int(c)});
+        std::sort(along.begin(), along.end());
+        for (size_t k = 0; k + 1 < along.size(); ++k)
+            edges.insert({std::min(along[k].second, along[k + 1].second), std::max(along[k].second, along[k + 1].second)});
+    }
+    std::vector<std::vector<int>> around(corners.size());
+    for (const auto& [u, v] : edges) {
+        around[size_t(u)].push_back(v);
+        around[size_t(v)].push_back(u);
+    }
+    const auto direction = [&corners](int from, int to) {
+        return std::atan2(corners[size_t(to)].y - corners[size_t(from)].y, corners[size_t(to)].x - corners[size_t(from)].x);
+    };
+    for (size_t u = 0; u < corners.size(); ++u)
+        std::sort(around[u].begin(), around[u].end(),
+                  [&](int a, int b) { return direction(int(u), a) < direction(int(u), b); });
+    // Each edge walked once each way, turning as far clockwise as possible: the bounded faces come out
+    // counter-clockwise, the outside clockwise.
+    std::set<std::pair<int, int>> walked;
+    for (const auto& [first, second] : edges) {
+        for (const auto& start : {std::make_pair(first, second), std::make_pair(second, first)}) {
+            if (walked.count(start))
+                continue;
+            std::vector<int> face;
+            std::pair<int, int> step = start;
+            for (size_t guard = 0; guard <= 2 * edges.size() && !walked.count(step); ++guard) {
+                walked.insert(step);
+                face.push_back(step.first);
+                const std::vector<int>& next = around[size_t(step.second)];
+                const long at = long(std::find(next.begin(), next.end(), step.first) - next.begin());
+                const int turn = next[size_t((at + long(next.size()) - 1) % long(next.size()))];
+                step = {step.second, turn};
+            }
+            double area = 0;
+            for (size_t k = 0; k < face.size(); ++k) {
+                const MPoint& p = corners[size_t(face[k])];
+                const MPoint& q = corners[size_t(face[(k + 1) % face.size()])];
+                area += p.x * q.y - q.x * p.y;
+            }
+            if (area <= 0)
+                continue;
+            // Corners where the outline turns; points on a straight edge do not count.
+            std::vector<MPoint> turns;
+            for (size_t k = 0; k < face.size(); ++k) {
+                const MPoint& before = corners[size_t(face[(k + face.size() - 1) % face.size()])];
+                const MPoint& here = corners[size_t(face[k])];
+                const MPoint& after = corners[size_t(face[(k + 1) % face.size()])];
+                if (std::fabs(angleAtVertex(here, before, after) - 180) > 0.5)
+                    turns.push_back(here);
+            }
+            ++census.polygons[int(turns.size())];
+            if (turns.size() == 4) {
+                const double side = dist(turns[0], turns[1]);
+                bool square = std::fabs(angleAtVertex(turns[1], turns[0], turns[2]) - 90) < 0.5;
+                for (size_t k = 0; k < 4; ++k)
+                    square = square && std::fabs(dist(turns[k], turns[(k + 1) % 4]) - side) < 0.01 * side;
+                census.squares += square ? 1 : 0;
+            }
+        }
+    }
+    return census;
+}
+
+// The solid a census is the net of, or "" when it is the net of none.
+QString netsSolidOf(const NetsFaceCensus& c)
+{
+    const auto only = [&c](std::map<int, int> wanted) {
+        for (auto it = wanted.begin(); it != wanted.end();)
+            it = it->second == 0 ? wanted.erase(it) : std::next(it);
+        return c.polygons == wanted;
+    };
+    if (c.circles == 2 && c.arcs == 0 && only({{4, 1}}))
+        return "cylinder";
+    if (c.circles == 1 && c.arcs >= 1 && only({}))
+        return "cone";
+    if (c.circles != 0 || c.arcs != 0)
+        return "";
+    static const char* const bases[] = {"", "", "", "triangular", "", "pentagonal", "hexagonal"};
+    for (int n : {3, 5, 6}) {
+        if (n != 3 && only({{n, 2}, {4, n}}))
+            return QString(bases[n]) + " prism";
+        if (n != 3 && only({{n, 1}, {3, n}}))
+            return QString(bases[n]) + " pyramid";
+    }
+    if (only({{3, 2}, {4, 3}}))
+        return "triangular prism";
+    if (only({{3, 4}}))
+        return "triangular pyramid";
+    if (only({{4, 6}}))
+        return c.squares == 6 ? "square prism" : "rectangular prism";
+    if (only({{4, 1}, {3, 4}}))
+        return c.squares == 1 ? "square pyramid" : "rectangular pyramid";
+    return "";
 }
 
 } // namespace
@@ -294,6 +435,8 @@ TEST(MNetsOfSolidsGenerator, PopulationAgreesWithTheDimensionsTable)
             ASSERT_NE(shown, nullptr);
             EXPECT_FALSE(const_cast<MShape*>(shown)->labelsPoorlyPlaced(0, 0));
             if (o.complexity == 0) {
+                // The solid named is the one whose faces the drawn net has.
+                EXPECT_EQ(netsSolidOf(netsFaceCensus(*shown)), listText(answer));
                 EXPECT_EQ(listText(answer).toStdString(), std::string(netsExpectedNames[kind - 1]));
                 if (o.withMeasurements == 0)
                     EXPECT_TRUE(netsLabelTexts(*shown).isEmpty());
@@ -305,6 +448,9 @@ TEST(MNetsOfSolidsGenerator, PopulationAgreesWithTheDimensionsTable)
             }
             const MShape* answerShape = listShape(answer);
             ASSERT_NE(answerShape, nullptr);
+            // The net drawn, in the question or the answer, folds into the solid of the kind.
+            EXPECT_EQ(netsSolidOf(netsFaceCensus(o.complexity == 3 ? *shown : *answerShape)),
+                      QString(netsExpectedNames[kind - 1]));
             const CSize size = answerShape->getSize();
             // The limits hold the figure; labels may stand a little outside.
             EXPECT_LE(size.cx, 2592 + 1200);

@@ -13,6 +13,7 @@
 #include "math/objects/MEquation.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MTriangle.h"
+#include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,22 +31,109 @@ namespace {
 
 using PythagoreanTheoremGeneratorOptions = MPythagoreanTheoremGenerator::Options;
 
-// The value of the first expression of a list.
-double firstValueIn(const MMathList& list)
+// The three sides as the question shows them: legs a and b, hypotenuse c; unknown names the side asked
+// (1 to 3), 0 when all three are given.
+struct PythagoreanShownSides
 {
-    for (int i = 0; i < list.count(); ++i) {
-        if (list[i] && list[i]->getType() == MMathObject::expressionType)
-            return expressionValue(list[i]->extractExpression());
+    double a = std::nan(""), b = std::nan(""), c = std::nan("");
+    int unknown = 0;
+    std::string why;
+};
+
+// Three given lengths: the longest is the hypotenuse.
+void pythagoreanSortedSides(std::vector<double> lengths, PythagoreanShownSides& out)
+{
+    if (lengths.size() != 3) {
+        out.why = std::to_string(lengths.size()) + " lengths shown";
+        return;
     }
-    return std::nan("");
+    std::sort(lengths.begin(), lengths.end());
+    out.a = lengths[0];
+    out.b = lengths[1];
+    out.c = lengths[2];
 }
 
-std::set<QString> pythagoreanLabelTexts(const MShape& shape)
+// The text form: "a = 5,  b = 12" names the sides; three lengths alone are a triangle to classify.
+PythagoreanShownSides pythagoreanSidesFromText(const MMathList& shown)
 {
-    std::set<QString> texts;
-    for (MLabel* label : shape.findElementsByType<MLabel>())
-        texts.insert(listText(label->m_content));
-    return texts;
+    PythagoreanShownSides out;
+    std::vector<double> lengths;
+    double named[3] = {std::nan(""), std::nan(""), std::nan("")};
+    int names = 0;
+    for (int i = 0; i < shown.count(); ++i) {
+        if (shown[i]->getType() == MMathObject::equationType) {
+            const auto* equation = static_cast<const MEquation*>(shown[i]->getObject());
+            const int k = QStringLiteral("abc").indexOf(QString(equation->m_left.print()).trimmed());
+            if (k < 0) {
+                out.why = "unknown name " + QString(equation->m_left.print()).toStdString();
+                return out;
+            }
+            named[k] = expressionValue(equation->m_right);
+            ++names;
+        } else if (shown[i]->getType() == MMathObject::expressionType) {
+            lengths.push_back(expressionValue(*static_cast<const MExpression*>(shown[i]->getObject())));
+        }
+    }
+    if (names == 0) {
+        pythagoreanSortedSides(lengths, out);
+        return out;
+    }
+    for (int k = 0; k < 3; ++k)
+        if (std::isnan(named[k]))
+            out.unknown = k + 1;
+    if (names != 2 || !lengths.empty())
+        out.why = "two named lengths wanted";
+    out.a = named[0];
+    out.b = named[1];
+    out.c = named[2];
+    return out;
+}
+
+// The figure form: each label gives the side it stands beside; the side across the square corner is the
+// hypotenuse, and x marks the side asked.
+PythagoreanShownSides pythagoreanSidesFromFigure(const MShape& figure)
+{
+    using namespace vn::shown;
+    PythagoreanShownSides out;
+    MPoint c[3];
+    if (!shownTriangle(shownStrokes(figure), c)) {
+        out.why = "no triangle drawn";
+        return out;
+    }
+    int right = -1;
+    for (int v = 0; v < 3; ++v)
+        if (std::fabs(angleAtVertex(c[v], c[(v + 1) % 3], c[(v + 2) % 3]) - 90) < 0.01)
+            right = v;
+    double across[3] = {std::nan(""), std::nan(""), std::nan("")};
+    int askedAcross = -1;
+    std::vector<double> lengths;
+    for (const ShownLabel& label : shownLabels(figure)) {
+        int side = 0;
+        for (int v = 1; v < 3; ++v)
+            if (distanceToSegment(label.centre, c[(v + 1) % 3], c[(v + 2) % 3]) <
+                distanceToSegment(label.centre, c[(side + 1) % 3], c[(side + 2) % 3]))
+                side = v;
+        if (label.text == "x") {
+            askedAcross = side;
+            continue;
+        }
+        across[side] = listNumber(label.label->m_content);
+        lengths.push_back(across[side]);
+    }
+    if (askedAcross < 0) {
+        pythagoreanSortedSides(lengths, out);
+        return out;
+    }
+    if (right < 0) {
+        out.why = "a side asked without a square corner";
+        return out;
+    }
+    const int leg1 = (right + 1) % 3, leg2 = (right + 2) % 3;
+    out.a = across[leg1];
+    out.b = across[leg2];
+    out.c = across[right];
+    out.unknown = askedAcross == right ? 3 : askedAcross == leg1 ? 1 : 2;
+    return out;
 }
 
 } // namespace
@@ -195,11 +283,19 @@ TEST(MPythagoreanTheoremGenerator, Population)
             ++total;
             EXPECT_EQ(q->getID()[0], 425);
             EXPECT_FALSE(q->containsIllegalExpression());
-            const double a = expressionValue(set.m_sideA);
-            const double b = expressionValue(set.m_sideB);
-            const double c = expressionValue(set.m_sideC);
-            ASSERT_TRUE(std::isfinite(a) && std::isfinite(b) && std::isfinite(c));
-            EXPECT_TRUE(a < c && b < c && c < a + b) << a << " " << b << " " << c;
+            // The lengths as the student reads them, from the text or from the figure's labels.
+            const MMathList shown = q->getQuestion();
+            MShape* drawn = listShape(shown);
+            ASSERT_EQ(drawn != nullptr, o.given == 0);
+            const PythagoreanShownSides read =
+                drawn ? pythagoreanSidesFromFigure(*drawn) : pythagoreanSidesFromText(shown);
+            ASSERT_TRUE(read.why.empty()) << read.why << " in " << listText(shown).toStdString();
+            EXPECT_EQ(read.unknown != 0, o.complexity == 0);
+            const double a = read.a, b = read.b, c = read.c;
+            if (o.complexity != 0) {
+                ASSERT_TRUE(std::isfinite(a) && std::isfinite(b) && std::isfinite(c));
+                EXPECT_TRUE(c < a + b) << a << " " << b << " " << c;
+            }
 
             MMathList answer;
             q->getAnswer(answer);
@@ -207,7 +303,7 @@ TEST(MPythagoreanTheoremGenerator, Population)
             if (o.complexity == 0) {
                 // The missing side from the two shown ones, rounded by the number format.
                 double expected = 0;
-                switch (set.m_unknownSide) {
+                switch (read.unknown) {
                 case 1:
                     expected = std::sqrt(c * c - b * b);
                     break;
@@ -218,21 +314,23 @@ TEST(MPythagoreanTheoremGenerator, Population)
                     expected = std::sqrt(a * a + b * b);
                     break;
                 }
-                const double shown = firstValueIn(answer);
+                ASSERT_TRUE(std::isfinite(expected)) << a << " " << b << " " << c;
+                const double value = vn::shown::listNumber(answer);
                 if (o.numberFormat == 0) {
-                    EXPECT_EQ(shown, std::round(expected));
-                    EXPECT_EQ(shown, expected);
+                    EXPECT_EQ(value, std::round(expected));
+                    EXPECT_EQ(value, expected);
                 } else if (o.numberFormat == 1) {
-                    EXPECT_NEAR(shown, std::round(expected * 10) / 10, 1e-9);
+                    EXPECT_NEAR(value, std::round(expected * 10) / 10, 1e-9);
                 } else {
-                    EXPECT_NEAR(shown, expected, 1e-9 * expected);
+                    EXPECT_NEAR(value, expected, 1e-9 * expected);
                     EXPECT_TRUE(set.m_sideA.hasFunction(ETROOT, 0) || set.m_sideB.hasFunction(ETROOT, 0) ||
                                 set.m_sideC.hasFunction(ETROOT, 0));
                 }
+                const QString units = QString(set.m_units);
                 if (o.useUnits)
-                    EXPECT_TRUE(answerText.endsWith(" " + QString(set.m_units))) << answerText.toStdString();
+                    EXPECT_TRUE(answerText.endsWith(" " + units)) << answerText.toStdString();
                 else
-                    EXPECT_TRUE(set.m_units.IsEmpty());
+                    EXPECT_TRUE(units.isEmpty());
             } else {
                 // The classification from a² + b² against c² of the shown lengths.
                 const double difference = a * a + b * b - c * c;
@@ -245,25 +343,9 @@ TEST(MPythagoreanTheoremGenerator, Population)
                     EXPECT_EQ(answerText, isRight ? "Right" : difference > 0 ? "Acute" : "Obtuse");
             }
 
-            // What is shown: the figure with its labels, or the lengths as text.
-            const MMathList shown = q->getQuestion();
-            const QString shownText = listText(shown);
-            const MExpression* sides[] = {&set.m_sideA, &set.m_sideB, &set.m_sideC};
             if (o.given == 0) {
-                MShape* drawn = listShape(shown);
-                ASSERT_NE(drawn, nullptr);
                 EXPECT_FALSE(drawn->labelsPoorlyPlaced(0, 0));
-                const std::set<QString> texts = pythagoreanLabelTexts(*drawn);
                 EXPECT_EQ(drawn->findElementsByType<MLabel>().size(), 3u);
-                for (int k = 1; k <= 3; ++k) {
-                    if (o.complexity == 0 && k == set.m_unknownSide)
-                        continue;
-                    const QString length = QString(MMathObject(*sides[k - 1], 0).print());
-                    bool found = false;
-                    for (const QString& text : texts)
-                        found = found || text.startsWith(length);
-                    EXPECT_TRUE(found) << length.toStdString();
-                }
                 double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
                 for (MLineSegment* side : drawn->findElementsByType<MLineSegment>()) {
                     for (MPoint p : {side->getPoint1(), side->getPoint2()}) {
@@ -276,10 +358,9 @@ TEST(MPythagoreanTheoremGenerator, Population)
                 EXPECT_LE(right - left, 2001);
                 EXPECT_LE(top - bottom, 2001);
             } else {
+                const QString shownText = listText(shown);
                 const int parts = o.complexity == 0 ? 2 : 3;
                 EXPECT_EQ(shownText.count(",  "), parts - 1);
-                if (o.complexity == 0)
-                    EXPECT_FALSE(shownText.contains(QString(QChar("abc"[set.m_unknownSide - 1])) + "="));
             }
 
             // Choices: distinct, only the answer marked; the converse has exactly Yes and No.

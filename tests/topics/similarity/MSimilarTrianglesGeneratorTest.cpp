@@ -10,6 +10,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
 #include "ridoreva/elements/MLabel.h"
+#include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -20,8 +21,12 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -62,6 +67,272 @@ std::unique_ptr<MExpQuestion> questionFrom(MSimilarTrianglesGenerator& set, unsi
 {
     vnSrand(seed);
     return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.generate()));
+}
+
+// A length as the label shows it: a number, "?" (the unknown itself) or a binomial in x, linear in the
+// unknown u: constant + slope·u.
+struct SimilarLength
+{
+    double constant = 0;
+    double slope = 0;
+    bool known = false;
+};
+
+// What a student reads off the question: the lettered points, the lengths the labels give on segments
+// between them, and the two triangles in corresponding order (from the similarity statement, or for a
+// small triangle drawn inside the large one, from which side each of its points lies on).
+struct SimilarReading
+{
+    std::map<QChar, MPoint> points;
+    std::map<std::pair<QChar, QChar>, SimilarLength> lengths;
+    QString large, small;
+    // Whether the statement named both triangles.
+    bool named = false;
+    std::string why;
+};
+
+// The letters of the triangle names in a line of the question ("△FGH ~ △PQR").
+QString similarStatementLetters(const MMathList& line)
+{
+    QString letters;
+    for (int i = 0; i < line.count(); ++i)
+        if (const MShape* sign = dynamic_cast<MShape*>(line[i]->getFigure()))
+            for (const vn::shown::ShownLabel& label : vn::shown::shownLabels(*sign))
+                letters += label.text;
+    return letters;
+}
+
+bool similarBetween(const MPoint& p, const MPoint& a, const MPoint& b)
+{
+    return vn::shown::distanceToSegment(p, a, b) < 2 && dist(p, a) > 2 && dist(p, b) > 2;
+}
+
+SimilarReading similarRead(const MMathList& question, const MShape& figure)
+{
+    using namespace vn::shown;
+    SimilarReading r;
+    if (question.count() == 1 && question[0]->getVerticalList()) {
+        const MVerticalList* lines = question[0]->getVerticalList();
+        for (int i = 0; i < lines->count(); ++i) {
+            const QString letters = similarStatementLetters(*(*lines)[i]);
+            if (letters.size() == 6) {
+                r.large = letters.left(3);
+                r.small = letters.mid(3);
+                r.named = true;
+            }
+        }
+    }
+    const std::vector<ShownStroke> strokes = shownStrokes(figure);
+    const std::vector<MPoint> ends = strokeEnds(strokes);
+    std::vector<ShownLabel> measures;
+    for (const ShownLabel& label : shownLabels(figure)) {
+        if (label.text.size() == 1 && label.text[0].isUpper())
+            r.points[label.text[0]] = ends[size_t(nearestPoint(label.centre, ends))];
+        else if (!label.text.endsWith(QChar(0x00B0)))
+            measures.push_back(label);
+    }
+    if (r.large.isEmpty()) {
+        // No statement: the small triangle shares a corner of the large one and has a point on each of
+        // the two sides from that corner.
+        MPoint corners[3];
+        if (!shownTriangle(strokes, corners)) {
+            r.why = "no statement and no triangle";
+            return r;
+        }
+        QString outer, inner;
+        for (const auto& [letter, at] : r.points) {
+            bool corner = false;
+            for (const MPoint& c : corners)
+                corner = corner || dist(c, at) < 2;
+            (corner ? outer : inner) += letter;
+        }
+        for (QChar shared : outer) {
+            QString large(shared), small(shared);
+            for (QChar inside : inner)
+                for (QChar far : outer)
+                    if (far != shared && similarBetween(r.points[inside], r.points[shared], r.points[far])) {
+                        large += far;
+                        small += inside;
+                    }
+            if (large.size() == 3 && small.size() == 3) {
+                r.large = large;
+                r.small = small;
+            }
+        }
+        if (r.large.isEmpty()) {
+            r.why = "no statement and no nested triangle";
+            return r;
+        }
+    }
+    // Each measure belongs to a segment between two lettered points (a side, or a part of one), one
+    // measure to a segment, stood near its middle; a label between two sides goes where the others leave
+    // room, as a student sorts them out.
+    std::vector<std::pair<QChar, QChar>> segments;
+    for (const auto& [p, a] : r.points)
+        for (const auto& [q, b] : r.points) {
+            const MPoint middle((a.x + b.x) / 2, (a.y + b.y) / 2);
+            bool drawn = false;
+            for (const ShownStroke& stroke : strokes)
+                drawn = drawn || distanceToSegment(middle, stroke.a, stroke.b) < 2;
+            if (p < q && drawn)
+                segments.push_back({p, q});
+        }
+    // The assignment with the least total distance, by a bounded search.
+    std::vector<std::vector<std::pair<double, size_t>>> costs(measures.size());
+    for (size_t m = 0; m < measures.size(); ++m) {
+        for (size_t k = 0; k < segments.size(); ++k) {
+            const MPoint& a = r.points[segments[k].first];
+            const MPoint& b = r.points[segments[k].second];
+            costs[m].push_back({dist(measures[m].centre, MPoint((a.x + b.x) / 2, (a.y + b.y) / 2)), k});
+        }
+        std::sort(costs[m].begin(), costs[m].end());
+    }
+    std::vector<size_t> chosen(measures.size(), segments.size()), trial(measures.size());
+    std::vector<bool> used(segments.size(), false);
+    double bestTotal = std::numeric_limits<double>::infinity();
+    std::function<void(size_t, double)> search = [&](size_t m, double total) {
+        if (total >= bestTotal)
+            return;
+        if (m == measures.size()) {
+            bestTotal = total;
+            chosen = trial;
+            return;
+        }
+        for (const auto& [cost, k] : costs[m]) {
+            if (used[k])
+                continue;
+            used[k] = true;
+            trial[m] = k;
+            search(m + 1, total + cost);
+            used[k] = false;
+        }
+    };
+    search(0, 0);
+    if (bestTotal == std::numeric_limits<double>::infinity()) {
+        r.why = "more measures than segments";
+        return r;
+    }
+    for (size_t m = 0; m < measures.size(); ++m) {
+        const ShownLabel& label = measures[m];
+        SimilarLength length;
+        length.known = true;
+        if (label.text == "?") {
+            length.slope = 1;
+        } else {
+            const MMathList& content = label.label->m_content;
+            if (content.count() == 0 || content[0]->getType() != MMathObject::expressionType) {
+                r.why = "unread label " + label.text.toStdString();
+                return r;
+            }
+            const MExpression e = content[0]->extractExpression();
+            double at0 = 0, at1 = 0;
+            if (!e.asDecimal(at0, 'x', 0) || !e.asDecimal(at1, 'x', 1)) {
+                r.why = "unread label " + label.text.toStdString();
+                return r;
+            }
+            length.constant = at0;
+            length.slope = at1 - at0;
+        }
+        r.lengths[segments[chosen[m]]] = length;
+    }
+    return r;
+}
+
+// The length of the segment pq: labelled, or the sum or difference of labelled parts along one line.
+SimilarLength similarLengthOf(const SimilarReading& r, QChar p, QChar q)
+{
+    const auto direct = [&r](QChar a, QChar b) {
+        const auto found = r.lengths.find({std::min(a, b), std::max(a, b)});
+        return found == r.lengths.end() ? SimilarLength() : found->second;
+    };
+    const SimilarLength own = direct(p, q);
+    if (own.known)
+        return own;
+    const MPoint& a = r.points.at(p);
+    const MPoint& b = r.points.at(q);
+    for (const auto& [m, at] : r.points) {
+        if (m == p || m == q)
+            continue;
+        const SimilarLength pm = direct(p, m), mq = direct(m, q);
+        SimilarLength out;
+        out.known = true;
+        if (similarBetween(at, a, b) && pm.known && mq.known) {
+            out.constant = pm.constant + mq.constant;
+            out.slope = pm.slope + mq.slope;
+            return out;
+        }
+        // q between p and m: pq = pm - qm; p between m and q: pq = mq - mp.
+        if (similarBetween(b, a, at) && pm.known && mq.known) {
+            out.constant = pm.constant - mq.constant;
+            out.slope = pm.slope - mq.slope;
+            return out;
+        }
+        if (similarBetween(a, at, b) && pm.known && mq.known) {
+            out.constant = mq.constant - pm.constant;
+            out.slope = mq.slope - pm.slope;
+            return out;
+        }
+    }
+    return SimilarLength();
+}
+
+// Whether every pair of corresponding sides labelled on both triangles stands in one ratio; false in
+// decided when fewer than two pairs are labelled.
+bool similarSidesInProportion(const SimilarReading& r, bool& decided)
+{
+    std::vector<double> ratios;
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        if (!r.points.count(r.large[i]) || !r.points.count(r.large[j]) || !r.points.count(r.small[i]) ||
+            !r.points.count(r.small[j]))
+            continue;
+        const SimilarLength big = similarLengthOf(r, r.large[i], r.large[j]);
+        const SimilarLength little = similarLengthOf(r, r.small[i], r.small[j]);
+        if (big.known && little.known && big.slope == 0 && little.slope == 0)
+            ratios.push_back(big.constant / little.constant);
+    }
+    decided = ratios.size() >= 2;
+    for (double ratio : ratios)
+        if (std::fabs(ratio - ratios.front()) > 1e-9 * ratios.front())
+            return false;
+    return true;
+}
+
+// The unknown the proportion of corresponding sides fixes; NaN with the reason when it does not.
+double similarSolve(const SimilarReading& r, std::string& why)
+{
+    for (const QString& name : {r.large, r.small})
+        for (QChar letter : name)
+            if (!r.points.count(letter)) {
+                why = "no point " + QString(letter).toStdString();
+                return std::nan("");
+            }
+    double scale = std::nan("");
+    std::vector<std::pair<SimilarLength, SimilarLength>> withUnknown;
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        const SimilarLength big = similarLengthOf(r, r.large[i], r.large[j]);
+        const SimilarLength little = similarLengthOf(r, r.small[i], r.small[j]);
+        if (!big.known || !little.known)
+            continue;
+        if (big.slope != 0 || little.slope != 0) {
+            withUnknown.push_back({big, little});
+            continue;
+        }
+        const double ratio = big.constant / little.constant;
+        if (!std::isnan(scale) && std::fabs(ratio - scale) > 1e-9 * scale) {
+            why = "the given sides are not in proportion";
+            return std::nan("");
+        }
+        scale = ratio;
+    }
+    if (std::isnan(scale) || withUnknown.size() != 1) {
+        why = "no ratio from two given sides, or no side with the unknown";
+        return std::nan("");
+    }
+    // big(u) = scale · little(u)
+    const auto& [big, little] = withUnknown[0];
+    return (scale * little.constant - big.constant) / (big.slope - scale * little.slope);
 }
 
 } // namespace
@@ -167,6 +438,7 @@ TEST(MSimilarTrianglesGenerator, Population)
                             {1, 8, 1, 2, 0, 0, 1}, {0, 9, 1, 2, 1, 1, 0}, {1, 0, 0, 2, 0, 0, 0},
                             {3, 20, 4, 7, 2, -2, 9}};
     std::set<int> reasons;
+    int decidedBySides = 0;
     for (const SimilarTrianglesGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -233,7 +505,24 @@ TEST(MSimilarTrianglesGenerator, Population)
             }
             EXPECT_EQ(unknowns, o.problemType == 0 ? 0 : 1);
 
+            // The proportion solved from what the question shows.
+            const SimilarReading read = similarRead(shown, *figure);
+            if (o.problemType > 0) {
+                ASSERT_TRUE(read.why.empty()) << read.why;
+                std::string why;
+                const double solved = similarSolve(read, why);
+                ASSERT_FALSE(std::isnan(solved)) << why;
+                EXPECT_NEAR(answerText.toDouble(), solved, 1e-6) << answerText.toStdString();
+            }
             if (o.problemType == 0) {
+                // Sides labelled on both triangles named in the statement decide it as a student would.
+                bool decided = false;
+                const bool inProportion =
+                    read.why.empty() && read.named && similarSidesInProportion(read, decided);
+                if (read.why.empty() && read.named && decided) {
+                    EXPECT_EQ(answerText.startsWith("similar"), inProportion) << answerText.toStdString();
+                    ++decidedBySides;
+                }
                 EXPECT_EQ(answerText.startsWith("similar"), proportional) << answerText.toStdString();
             } else if (o.problemType == 1) {
                 EXPECT_TRUE(lengths.count(answerText.toLongLong())) << answerText.toStdString();
@@ -269,6 +558,7 @@ TEST(MSimilarTrianglesGenerator, Population)
         }
     }
     EXPECT_EQ(reasons.size(), 3u);
+    EXPECT_GT(decidedBySides, 0);
 }
 
 TEST(MSimilarTrianglesOptions, EnablingRulesAndPresets)

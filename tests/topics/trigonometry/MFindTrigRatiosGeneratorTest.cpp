@@ -8,6 +8,7 @@
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "math/engine/MExpressionArithmetic.h"
+#include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/trigonometry/TrigTestSupport.h"
 
@@ -30,6 +31,74 @@ MExpQuestion* makeQuestion(MGenerator& set, unsigned seed)
 {
     vnSrand(seed);
     return static_cast<MExpQuestion*>(set.generate());
+}
+
+// The first line of a question drawn as lines, "sin A" above its triangle.
+QString findTrigRatiosFirstLine(const MMathList& question)
+{
+    if (question.count() == 0 || !question[0]->getVerticalList() || question[0]->getVerticalList()->count() == 0)
+        return QString();
+    return listText(*(*question[0]->getVerticalList())[0]).simplified();
+}
+
+// The legs and the hypotenuse as the figure labels them, seen from the lettered vertex: the right angle is
+// the drawn square corner, each number belongs to the side it stands beside.
+struct FindTrigRatiosSides
+{
+    int adjacent = 0, opposite = 0, hypotenuse = 0;
+    std::string why;
+};
+
+bool findTrigRatiosReadSides(const MShape& figure, const QString& vertexLetter, FindTrigRatiosSides& out)
+{
+    using namespace vn::shown;
+    MPoint c[3];
+    if (!shownTriangle(shownStrokes(figure), c)) {
+        out.why = "no triangle drawn";
+        return false;
+    }
+    const std::vector<MPoint> corners(c, c + 3);
+    int right = -1;
+    for (int v = 0; v < 3; ++v)
+        if (std::fabs(angleAtVertex(c[v], c[(v + 1) % 3], c[(v + 2) % 3]) - 90) < 1e-6)
+            right = v;
+    int asked = -1;
+    std::vector<std::pair<int, int>> lengths;
+    for (const ShownLabel& label : shownLabels(figure)) {
+        if (label.text == vertexLetter) {
+            asked = nearestPoint(label.centre, corners);
+            continue;
+        }
+        bool number = false;
+        const int value = label.text.toInt(&number);
+        if (!number)
+            continue;
+        // The side is named by the corner it does not touch.
+        int nearest = -1;
+        double best = 1e18;
+        for (int v = 0; v < 3; ++v) {
+            const double d = distanceToSegment(label.centre, c[(v + 1) % 3], c[(v + 2) % 3]);
+            if (d < best) {
+                best = d;
+                nearest = v;
+            }
+        }
+        lengths.push_back({nearest, value});
+    }
+    if (right < 0 || asked < 0 || asked == right || lengths.size() != 3) {
+        out.why = "right angle, asked vertex or three side labels not found";
+        return false;
+    }
+    const int other = 3 - right - asked;
+    for (const auto& [across, value] : lengths) {
+        if (across == right)
+            out.hypotenuse = value;
+        else if (across == asked)
+            out.opposite = value;
+        else if (across == other)
+            out.adjacent = value;
+    }
+    return out.hypotenuse && out.opposite && out.adjacent;
 }
 
 } // namespace
@@ -168,22 +237,32 @@ TEST(MFindTrigRatiosGenerator, Population)
                 EXPECT_EQ(QString(set.m_description), "Finding Trig. Ratios of Angles");
                 continue;
             }
-            const int adjacent = id[3], opposite = id[4], hypotenuse = id[5];
+            // The ratio and the vertex as the first line asks them, the sides as the figure labels them.
+            const MMathList shownQuestion = q->getQuestion();
+            const QString asked = findTrigRatiosFirstLine(shownQuestion);
+            const QRegularExpressionMatch read =
+                QRegularExpression(QStringLiteral("^(sin|cos|tan)\\s*([A-Z])$")).match(asked);
+            ASSERT_TRUE(read.hasMatch()) << asked.toStdString();
+            const int readRatio = QStringList{"sin", "cos", "tan"}.indexOf(read.captured(1));
+            EXPECT_TRUE(flags[readRatio]) << asked.toStdString();
+            FindTrigRatiosSides sides;
+            ASSERT_TRUE(findTrigRatiosReadSides(*questionFigure(shownQuestion), read.captured(2), sides))
+                << sides.why;
+            const int adjacent = sides.adjacent, opposite = sides.opposite, hypotenuse = sides.hypotenuse;
             ASSERT_EQ(adjacent * adjacent + opposite * opposite, hypotenuse * hypotenuse);
             EXPECT_LE(hypotenuse, 50);
             const int num[] = {opposite, adjacent, opposite};
             const int den[] = {hypotenuse, hypotenuse, adjacent};
             if (o.roundFlag == 1) {
-                EXPECT_EQ(listText(answer), fourPlaces(double(num[ratio]) / den[ratio]));
+                EXPECT_EQ(listText(answer), fourPlaces(double(num[readRatio]) / den[readRatio]));
             } else {
-                const int g = std::gcd(num[ratio], den[ratio]);
-                const MExpression lowest = MExpression(num[ratio] / g) / MExpression(den[ratio] / g);
-                const QString expected = den[ratio] == g ? QString::number(num[ratio] / g)
-                                                          : QString(MMathObject(lowest, 0).print());
+                const int g = std::gcd(num[readRatio], den[readRatio]);
+                const MExpression lowest = MExpression(num[readRatio] / g) / MExpression(den[readRatio] / g);
+                const QString expected = den[readRatio] == g ? QString::number(num[readRatio] / g)
+                                                             : QString(MMathObject(lowest, 0).print());
                 EXPECT_EQ(listText(answer), expected);
                 EXPECT_EQ(QString(set.m_directions), "Find the value of each trigonometric ratio.");
             }
-            const MMathList shownQuestion = q->getQuestion();
             MShape* figure = questionFigure(shownQuestion);
             ASSERT_NE(figure, nullptr);
             EXPECT_TRUE(figureWellPlaced(*figure));

@@ -1,0 +1,228 @@
+#pragma once
+
+#include "math/engine/MExpression.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MPoint.h"
+#include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QString>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+// What a student reads off a question: the labels' texts where they are drawn, the strokes drawn, and the
+// numbers its text gives. Population tests work the answer out again from these alone, never from the
+// generator's members or the question's identity numbers.
+namespace vn::shown {
+
+struct ShownLabel
+{
+    QString text;
+    // The centre of the box the text is drawn in.
+    MPoint centre;
+    const MLabel* label = nullptr;
+};
+
+// Every label of the figure that shows something.
+inline std::vector<ShownLabel> shownLabels(const MShape& figure)
+{
+    std::vector<ShownLabel> out;
+    for (const MLabel* label : figure.findElementsByType<MLabel>()) {
+        int left = 0, right = 0, bottom = 0, top = 0;
+        if (!label->getOutputExtents(CPoint(0, 0), left, right, bottom, top, 0))
+            continue;
+        const QString text = listText(label->m_content).trimmed();
+        if (text.isEmpty())
+            continue;
+        out.push_back({text, MPoint((left + right) / 2.0, (bottom + top) / 2.0), label});
+    }
+    return out;
+}
+
+struct ShownStroke
+{
+    MPoint a;
+    MPoint b;
+};
+
+// The straight strokes drawn with ink (a zero thickness draws nothing).
+inline std::vector<ShownStroke> shownStrokes(const MShape& figure)
+{
+    std::vector<ShownStroke> out;
+    for (const MSimpleLineSegment* line : figure.findElementsByType<MSimpleLineSegment>()) {
+        if (line->m_style.getThickness() > 0 && dist(line->m_p1, line->m_p2) > 1e-6)
+            out.push_back({line->m_p1, line->m_p2});
+    }
+    return out;
+}
+
+inline double distanceToSegment(MPoint p, MPoint a, MPoint b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double squared = dx * dx + dy * dy;
+    double t = squared > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / squared : 0;
+    t = std::max(0.0, std::min(1.0, t));
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// The index of the stroke nearest the point, -1 without strokes.
+inline int nearestStroke(MPoint p, const std::vector<ShownStroke>& strokes)
+{
+    int best = -1;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        const double d = distanceToSegment(p, strokes[i].a, strokes[i].b);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = int(i);
+        }
+    }
+    return best;
+}
+
+// The index of the point nearest p, -1 for none.
+inline int nearestPoint(MPoint p, const std::vector<MPoint>& points)
+{
+    int best = -1;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (best < 0 || dist(p, points[i]) < dist(p, points[size_t(best)]))
+            best = int(i);
+    }
+    return best;
+}
+
+// The ends of the strokes, each place once (ends closer than the tolerance are one place).
+inline std::vector<MPoint> strokeEnds(const std::vector<ShownStroke>& strokes, double tolerance = 1)
+{
+    std::vector<MPoint> out;
+    for (const ShownStroke& stroke : strokes) {
+        for (const MPoint& end : {stroke.a, stroke.b}) {
+            const int near = nearestPoint(end, out);
+            if (near < 0 || dist(end, out[size_t(near)]) > tolerance)
+                out.push_back(end);
+        }
+    }
+    return out;
+}
+
+// The corners of the first three strokes that close a triangle (marks, altitudes and brackets, which close
+// none, left aside), in the order their strokes are met; false when none do.
+inline bool shownTriangle(const std::vector<ShownStroke>& strokes, MPoint corners[3], double minLength = 1)
+{
+    std::vector<ShownStroke> long_;
+    for (const ShownStroke& stroke : strokes)
+        if (dist(stroke.a, stroke.b) > minLength)
+            long_.push_back(stroke);
+    const size_t n = long_.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            for (size_t k = j + 1; k < n; ++k) {
+                const std::vector<MPoint> ends = strokeEnds({long_[i], long_[j], long_[k]});
+                if (ends.size() != 3)
+                    continue;
+                // Each pair of corners joined once: not a stroke drawn twice beside a third.
+                int pairs = 0;
+                for (const ShownStroke* stroke : {&long_[i], &long_[j], &long_[k]})
+                    pairs |= 1 << (nearestPoint(stroke->a, ends) + nearestPoint(stroke->b, ends));
+                if (pairs != (1 << 1 | 1 << 2 | 1 << 3))
+                    continue;
+                for (int c = 0; c < 3; ++c)
+                    corners[c] = ends[size_t(c)];
+                return true;
+            }
+    return false;
+}
+
+// The corners of the square brackets that mark right angles: two short strokes meeting square, drawn as
+// one small figure.
+inline std::vector<MPoint> shownSquareCorners(const MShape& figure)
+{
+    std::vector<MPoint> out;
+    for (const MShape* part : figure.findElementsByType<MShape>()) {
+        std::vector<ShownStroke> strokes;
+        for (int i = 0; i < part->count(); ++i)
+            if (const auto* line = dynamic_cast<const MSimpleLineSegment*>(part->getElement(i)))
+                strokes.push_back({line->m_p1, line->m_p2});
+        if (strokes.size() != 2 || dist(strokes[0].a, strokes[0].b) > 250 || dist(strokes[1].a, strokes[1].b) > 250)
+            continue;
+        for (const MPoint& corner : {strokes[0].a, strokes[0].b}) {
+            const MPoint far0 = dist(corner, strokes[0].a) < 1e-6 ? strokes[0].b : strokes[0].a;
+            for (const MPoint& other : {strokes[1].a, strokes[1].b}) {
+                const MPoint far1 = dist(other, strokes[1].a) < 1e-6 ? strokes[1].b : strokes[1].a;
+                if (dist(corner, other) < 1 && std::fabs(angleAtVertex(corner, far0, far1) - 90) < 1)
+                    out.push_back(MPoint((far0.x + far1.x) / 2, (far0.y + far1.y) / 2));
+            }
+        }
+    }
+    return out;
+}
+
+// An angle as drawn: its vertex and a point on each ray.
+struct ShownAngle
+{
+    MPoint vertex;
+    MPoint a;
+    MPoint b;
+};
+
+// The angles whose opening holds a measure label, the likeliest first: the one it sits snug in, near both
+// of its sides (a label in a narrow angle stands far out from the vertex, but close to both rays) and, by
+// the weight given, near its vertex. With each, how far the label reaches out of it.
+inline std::vector<std::pair<double, int>> anglesHolding(MPoint label, const std::vector<ShownAngle>& angles,
+                                                        double vertexWeight = 0)
+{
+    std::vector<std::pair<double, int>> out;
+    for (size_t i = 0; i < angles.size(); ++i) {
+        const ShownAngle& angle = angles[i];
+        const double whole = angleAtVertex(angle.vertex, angle.a, angle.b);
+        const double toA = angleAtVertex(angle.vertex, angle.a, label);
+        const double toB = angleAtVertex(angle.vertex, label, angle.b);
+        if (whole <= 0 || std::fabs(toA + toB - whole) > 0.5)
+            continue;
+        out.push_back({distanceToSegment(label, angle.vertex, angle.a) +
+                           distanceToSegment(label, angle.vertex, angle.b) +
+                           vertexWeight * dist(label, angle.vertex),
+                       int(i)});
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The angle a measure label marks, -1 for none.
+inline int markedAngle(MPoint label, const std::vector<ShownAngle>& angles, double vertexWeight = 0)
+{
+    const std::vector<std::pair<double, int>> holding = anglesHolding(label, angles, vertexWeight);
+    return holding.empty() ? -1 : holding.front().second;
+}
+
+// The numbers a text gives, in order: "12", "-3.5", ".25". A minus sign counts only before a digit.
+inline std::vector<double> numbersInText(const QString& text)
+{
+    std::vector<double> out;
+    static const QRegularExpression number(QStringLiteral("-?(?:\\d+(?:\\.\\d*)?|\\.\\d+)"));
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        out.push_back(it.next().captured(0).toDouble());
+    return out;
+}
+
+// The value a list shows as a number: its first expression (a root or a fraction counts), what follows
+// (units, a degree sign) aside; NaN when it shows no number.
+inline double listNumber(const MMathList& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        if (!list[i] || list[i]->getType() != MMathObject::expressionType)
+            continue;
+        return expressionValue(*static_cast<const MExpression*>(list[i]->getObject()));
+    }
+    const std::vector<double> numbers = numbersInText(listText(list));
+    return numbers.size() == 1 ? numbers[0] : std::nan("");
+}
+
+} // namespace vn::shown
