@@ -4,6 +4,7 @@
 #include "document/MExpQuestion.h"
 #include "math/typeset/MMathList.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,6 +34,11 @@ MDeferredChoicesGenerator::~MDeferredChoicesGenerator()
 void MDeferredChoicesGenerator::addDeferredChoice(const MMathList& choice)
 {
     m_deferredChoices.AddTail(new MMathList(choice));
+}
+
+void MDeferredChoicesGenerator::adoptDeferredChoice(MMathList&& choice)
+{
+    m_deferredChoices.AddTail(new MMathList(std::move(choice)));
 }
 
 void MDeferredChoicesGenerator::removeAllDeferredChoices()

@@ -23,6 +23,8 @@ public:
     ~MDeferredChoicesGenerator() override;
 
     void addDeferredChoice(const MMathList& choice);
+    // The same, taking the choice's objects over instead of copying them (a figure's copy is deep).
+    void adoptDeferredChoice(MMathList&& choice);
     int countDeferredChoices() const { return m_deferredChoices.count(); }
     void removeAllDeferredChoices();
     // Offers the candidates to the question at choice next onwards (up to 4); next moves past every choice

@@ -2,6 +2,7 @@
 
 #include "core/CSize.h"
 #include "math/objects/MFancyText.h"
+#include "math/typeset/MMathList.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "ridoreva/elements/MBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
@@ -13,7 +14,9 @@
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -137,11 +140,34 @@ MMathObject formatSegmentMeasure(CString letters)
     return MMathObject(static_cast<const MMathFigure&>(figure));
 }
 
+namespace {
+
+// The inked size of italic letters. It is found by drawing them, which costs far more than the rest of a
+// name, and a set names the same few letters over and over: each thread keeps what it measured, by letters
+// and base font, up to a bound.
+MTextSize italicLettersInkSize(const CString& letters, const MMathList& lettersList)
+{
+    constexpr std::size_t maxKept = 4096;
+    thread_local std::map<std::pair<QString, QString>, MTextSize> measured;
+    const QString text = letters;
+    std::pair<QString, QString> key(setBaseFont()->key(), text);
+    const auto found = measured.find(key);
+    if (found != measured.end())
+        return found->second;
+    const MTextSize size = MMathList(lettersList).getTrueSize();
+    if (measured.size() >= maxKept)
+        measured.clear();
+    measured.emplace(std::move(key), size);
+    return size;
+}
+
+} // namespace
+
 MMathList formatArcName(CString letters, CString prefix)
 {
     const MMathList lettersList = italicLetters(letters);
     MLabel* label = newNotationLabel(lettersList, MPoint(0, 0), lettersFlags);
-    const MTextSize size = MMathList(lettersList).getTrueSize();
+    const MTextSize size = italicLettersInkSize(letters, lettersList);
     const double w = double(size.width());
     const double a = double(size.ascent());
 
@@ -178,8 +204,8 @@ MMathList formatAngleName(CString letters, int measure)
     sign->addPoint(MPoint(140, 0));
     sign->addPoint(MPoint(0, 0));
     sign->addPoint(MPoint(120, 130));
-    return signedNotation(sign, letters,
-                          (measure ? "[measure of angle " : "[angle ") + letters + "]", measure != 0);
+    return signedNotation(sign, letters, (measure ? "[measure of angle " : "[angle ") + letters + "]",
+                          measure != 0);
 }
 
 MMathList formatAngleName(char letter, int measure)

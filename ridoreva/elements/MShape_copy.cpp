@@ -8,13 +8,14 @@
 #include "core/CRuntimeClass.h"
 #include "core/CSize.h"
 #include "core/MArchiveException.h"
+#include "core/VnClassMemo.h"
+#include "ridoreva/elements/MArc.h"
 #include "ridoreva/elements/MBezierFigure.h"
+#include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
-#include "ridoreva/elements/MParallelogram.h"
-#include "ridoreva/elements/MArc.h"
-#include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MParallelAndTransversal.h"
+#include "ridoreva/elements/MParallelogram.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MPolyLine.h"
 #include "ridoreva/elements/MPolygon.h"
@@ -44,8 +45,6 @@
 #include <algorithm>
 #include <memory>
 #include <typeinfo>
-#include <typeindex>
-#include <unordered_map>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MShape, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -140,17 +139,13 @@ const std::vector<ShapeCopyRow>& shapeCopyRows()
 // every child of every copy (figures are copied many times over while a question is built).
 std::size_t copyRowIndexOf(const MRidorevaElement& child)
 {
-    thread_local std::unordered_map<std::type_index, std::size_t> known;
-    const std::type_index type(typeid(child));
-    const auto found = known.find(type);
-    if (found != known.end())
-        return found->second;
-    const std::vector<ShapeCopyRow>& rows = shapeCopyRows();
-    std::size_t index = 0;
-    while (index < rows.size() && !rows[index].matches(&child))
-        ++index;
-    known.emplace(type, index);
-    return index;
+    return vnClassMemo<struct ShapeCopyRowTag>(child, [&child] {
+        const std::vector<ShapeCopyRow>& rows = shapeCopyRows();
+        std::size_t index = 0;
+        while (index < rows.size() && !rows[index].matches(&child))
+            ++index;
+        return index;
+    });
 }
 
 MRidorevaElement* deepCopyOf(const MRidorevaElement& child)

@@ -6,6 +6,7 @@
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "core/CSize.h"
+#include "core/VnClassMemo.h"
 #include "core/VnText.h"
 #include "math/objects/MPiecewiseFunction.h"
 #include "math/typeset/MMathObject.h"
@@ -29,11 +30,28 @@ namespace {
 const char* const manualEditMarker = "ManualEdit=";
 constexpr int manualEditMarkerLength = 11;
 
-// The primitive kinds a leaf can be compared as; no class is two of them.
-enum class LeafKind { label, point, segment, arc, circle, ellipse, polygon, bezier, polyLine, svg, none };
-
-LeafKind leafKindOf(const MRidorevaElement& e)
+// The primitive kinds a leaf can be compared as; no class is two of them. A shape is no leaf: its
+// children are.
+enum class LeafKind
 {
+    label,
+    point,
+    segment,
+    arc,
+    circle,
+    ellipse,
+    polygon,
+    bezier,
+    polyLine,
+    svg,
+    none,
+    shape
+};
+
+LeafKind leafKindByCasts(const MRidorevaElement& e)
+{
+    if (dynamic_cast<const MShape*>(&e))
+        return LeafKind::shape;
     if (dynamic_cast<const MLabel*>(&e))
         return LeafKind::label;
     if (dynamic_cast<const MPointElement*>(&e))
@@ -55,6 +73,12 @@ LeafKind leafKindOf(const MRidorevaElement& e)
     if (dynamic_cast<const MSvgElement*>(&e))
         return LeafKind::svg;
     return LeafKind::none;
+}
+
+// Figures are compared leaf by leaf many times while the choices of a question are sorted out.
+LeafKind leafKindOf(const MRidorevaElement& e)
+{
+    return vnClassMemo<struct LeafKindTag>(e, [&e] { return leafKindByCasts(e); });
 }
 
 template <class T>
@@ -90,6 +114,7 @@ bool leafEqualsKnown(const MRidorevaElement& known, LeafKind kind, const MRidore
     case LeafKind::svg:
         return leafEquals(static_cast<const MSvgElement&>(known), other);
     case LeafKind::none:
+    case LeafKind::shape:
         break;
     }
     return false;
@@ -105,8 +130,8 @@ bool shapeHasLeaf(const MShape& shape, const MRidorevaElement& leaf, LeafKind ki
 {
     for (int i = 0; i < shape.count(); ++i) {
         const MRidorevaElement* child = shape.getElement(i);
-        if (const auto* inner = dynamic_cast<const MShape*>(child)) {
-            if (shapeHasLeaf(*inner, leaf, kind))
+        if (leafKindOf(*child) == LeafKind::shape) {
+            if (shapeHasLeaf(static_cast<const MShape&>(*child), leaf, kind))
                 return true;
         } else if (leafEqualsKnown(leaf, kind, *child)) {
             return true;
@@ -126,31 +151,40 @@ void collectShapeLeaves(const MShape& shape, std::vector<ShapeLeaf>& out)
 {
     for (int i = 0; i < shape.count(); ++i) {
         const MRidorevaElement* child = shape.getElement(i);
-        if (const auto* inner = dynamic_cast<const MShape*>(child))
-            collectShapeLeaves(*inner, out);
+        const LeafKind kind = leafKindOf(*child);
+        if (kind == LeafKind::shape)
+            collectShapeLeaves(static_cast<const MShape&>(*child), out);
         else
-            out.push_back({child, leafKindOf(*child)});
+            out.push_back({child, kind});
     }
 }
 
 // Every leaf of shape is equal to some leaf of other. Both are listed once with their kinds, so that the
 // pairs compared are only those of one kind (no leaf class derives from another).
-bool shapeIsSubsetOf(const MShape& shape, const MShape& other)
+bool leavesAreSubsetOf(const std::vector<ShapeLeaf>& leaves, const std::vector<ShapeLeaf>& candidates)
 {
-    std::vector<ShapeLeaf> leaves;
-    std::vector<ShapeLeaf> candidates;
-    collectShapeLeaves(shape, leaves);
-    if (leaves.empty())
-        return true;
-    collectShapeLeaves(other, candidates);
-    for (const ShapeLeaf& leaf : leaves) {
-        const bool found = std::any_of(candidates.begin(), candidates.end(), [&leaf](const ShapeLeaf& candidate) {
-            return candidate.kind == leaf.kind && leafEqualsKnown(*leaf.element, leaf.kind, *candidate.element);
-        });
+    const auto matches = [](const ShapeLeaf& leaf, const ShapeLeaf& candidate) {
+        return candidate.kind == leaf.kind && leafEqualsKnown(*leaf.element, leaf.kind, *candidate.element);
+    };
+    for (std::size_t i = 0; i < leaves.size(); ++i) {
+        const ShapeLeaf& leaf = leaves[i];
+        // Figures drawn by the same code list their leaves in the same order: the leaf at the same place
+        // is tried first, so that like figures compare in one pass instead of a search per leaf.
+        if (i < candidates.size() && matches(leaf, candidates[i]))
+            continue;
+        const bool found = std::any_of(candidates.begin(), candidates.end(),
+                                       [&](const ShapeLeaf& candidate) { return matches(leaf, candidate); });
         if (!found)
             return false;
     }
     return true;
+}
+
+std::vector<ShapeLeaf> shapeLeaves(const MShape& shape)
+{
+    std::vector<ShapeLeaf> leaves;
+    collectShapeLeaves(shape, leaves);
+    return leaves;
 }
 
 } // namespace
@@ -162,21 +196,24 @@ bool MShape::hasElement(const MRidorevaElement& element) const
 
 bool MShape::isSubsetOf(MShape& other)
 {
-    return shapeIsSubsetOf(*this, other);
+    const std::vector<ShapeLeaf> leaves = shapeLeaves(*this);
+    return leaves.empty() || leavesAreSubsetOf(leaves, shapeLeaves(other));
 }
 
 bool MShape::operator==(MShape& other)
 {
-    return countSimpleElements() == other.countSimpleElements() && shapeIsSubsetOf(*this, other) &&
-           shapeIsSubsetOf(other, *this);
+    const std::vector<ShapeLeaf> leaves = shapeLeaves(*this);
+    const std::vector<ShapeLeaf> otherLeaves = shapeLeaves(other);
+    return leaves.size() == otherLeaves.size() && leavesAreSubsetOf(leaves, otherLeaves) &&
+           leavesAreSubsetOf(otherLeaves, leaves);
 }
 
 int MShape::countSimpleElements() const
 {
     int leaves = 0;
     for (const MRidorevaElement* child : m_children) {
-        const auto* shape = dynamic_cast<const MShape*>(child);
-        leaves += shape ? shape->countSimpleElements() : 1;
+        const bool shape = leafKindOf(*child) == LeafKind::shape;
+        leaves += shape ? static_cast<const MShape*>(child)->countSimpleElements() : 1;
     }
     return leaves;
 }

@@ -23,7 +23,6 @@ namespace {
 // Few questions keep the whole catalogue affordable under the sanitizers; every class still draws its
 // shuffles and weighted choices several times.
 constexpr int kSeedSetQuestions = 4;
-constexpr int kSeedSetAttempts = kSeedSetQuestions * 20;
 constexpr unsigned kCatalogueSeed = 93;
 const char* const kDigestFileVariable = "VN_SEED_DIGEST_FILE";
 
@@ -39,14 +38,15 @@ std::vector<std::string> catalogueClassesWithRecords()
 
 // The SHA-256 of a set's stored bytes in hexadecimal, made after the seed on the calling thread; empty
 // when the class makes no question set.
-std::string seededSetDigest(const std::string& className)
+std::string seededSetDigest(const std::string& className, unsigned seed = kCatalogueSeed,
+                            int questions = kSeedSetQuestions)
 {
-    vnSrand(kCatalogueSeed);
+    vnSrand(seed);
     std::unique_ptr<CObject> made(globalObjectMapLookup(className.c_str())->Create());
     auto* set = dynamic_cast<MGenerator*>(made.get());
     if (!set)
         return {};
-    for (int attempt = 0; set->count() < kSeedSetQuestions && attempt < kSeedSetAttempts; ++attempt) {
+    for (int attempt = 0; set->count() < questions && attempt < questions * 20; ++attempt) {
         std::unique_ptr<MQuestion> question(set->safeGenerate());
         if (question && set->addQuestion(question.get()))
             question.release();
@@ -131,4 +131,45 @@ TEST(CatalogueSeed, WritesItsDigestsForAnotherProcess)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(text), text.size());
+}
+
+// The slowest classes were made faster by caching and sharing inside generation; the sets a seed makes
+// must not change with such work. Digests recorded from the code before it, for whole sets as a
+// teacher makes them. A deliberate change to what one of these classes makes records its digests anew.
+TEST(CatalogueSeed, FastenedClassesMakeTheSetsTheyMadeBefore)
+{
+    vnStartAppServicesOnce();
+    struct Row
+    {
+        const char* className;
+        unsigned seed;
+        const char* digest;
+    };
+    const Row rows[] = {
+        {"MTransformationDilationGenerator", 30,
+         "3c744e7349b5448862e63001f783f02e4a99b46b4dcc8d034db1caf9e94a3df3"},
+        {"MTransformationDilationGenerator", 7,
+         "8a33e913ab5c8502d88f69be0ab03a04d336ba14eb52505891f8dd3ae5447a6e"},
+        {"MTransformationRotationGenerator", 30,
+         "8dfa18d4f6c54d2bc2939c12335295b70c43a09e009175fa1943f3419ed2df07"},
+        {"MTransformationReflectionGenerator", 30,
+         "ded321cc209ca5749836851c874ca2e658029f1ba0fbed4dea6a278a506cc0e6"},
+        {"MTransformationTranslationGenerator", 30,
+         "951c80e95b9f3323c72c32263ac942ea165a4460351e4126909251227a3da966"},
+        {"MNetsPrismsGenerator", 30, "07f5896ec90444c07b5ce2b3619f8788c54c7765f6f3d907e75866aad5234d20"},
+        {"MNetsPrismsGenerator", 7, "f49e29d7b05464c73a39ea5d58d13feabedd50dfb5a4e98183151d6631a440ac"},
+        {"MNetsPyramidsGenerator", 30, "313ab917741285ad2b1e564b254132fd7f8db25901220432813f2bcbc67773f1"},
+        {"MNetsLabelNetGenerator", 30, "118173e0ac9de324d4cd197cadf505a247f3f7004e25051858ce1bcc23792f74"},
+        {"MNetsOfSolidsGenerator", 30, "7f1db8f778689edea856f2f628c2f92aa76bb8579628fbff0a73648a384be78c"},
+        {"MNetsDrawSolidGenerator", 30, "f4800431c1c5b31d48f0716f934b62b2e4c2965b4033ae3093a6dfc3b8f0d9fb"},
+        {"MNetsIdentifyGenerator", 30, "b7f77eb97c6c80966c1576a151f53638098afefc5d8a52d77a3f2e74c331251d"},
+        {"MNameArcsCentralAnglesGenerator", 30,
+         "2506ddc41bffeec27f80025e01e25b3681bb65fa71005e6bc9421a2f47cd8b9a"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.className << " seed " << row.seed);
+        ASSERT_NE(globalObjectMapLookup(row.className), nullptr);
+        EXPECT_EQ(seededSetDigest(row.className, row.seed, 30), row.digest);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

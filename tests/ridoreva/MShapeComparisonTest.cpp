@@ -64,6 +64,22 @@ TEST(ShapeComparison, LeavesDecideWhateverTheStructure)
     abb.addElement(new MPointElement(3, 3, ""));
     EXPECT_TRUE(aab == abb);
 
+    // Leaves are matched wherever they stand: at the same place, elsewhere, or nowhere.
+    const auto ordered = [](std::initializer_list<double> ends) {
+        MShape shape;
+        for (double end : ends)
+            shape.addElement(segment(0, 0, end, 0));
+        shape.addElement(new MPointElement(3, 3, ""));
+        return shape;
+    };
+    MShape inOrder = ordered({1, 2, 3});
+    MShape turned = ordered({3, 1, 2});
+    MShape oneMoved = ordered({1, 2, 4});
+    EXPECT_TRUE(inOrder == turned);
+    EXPECT_TRUE(turned == inOrder);
+    EXPECT_FALSE(inOrder == oneMoved);
+    EXPECT_FALSE(oneMoved == inOrder);
+
     MShape lines;
     lines.addElement(new MSimplePolyLine({MPoint(0, 0), MPoint(1, 1)}, "l"));
     EXPECT_TRUE(lines.hasElement(MSimplePolyLine({MPoint(1, 1), MPoint(0, 0)}, "")));

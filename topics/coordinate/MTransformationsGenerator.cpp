@@ -6,6 +6,7 @@
 #include "math/typeset/MMathList.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MRandomPlaneFigures.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/coordinate/MTransformationsOptions.h"
 
@@ -376,7 +377,7 @@ bool MTransformationsGenerator::getChoice(MMathList& choice, int anyKind)
         MMathList scratch;
         choice.removeAll();
         m_labelsCollide = false;
-        assembleQuestionAndAnswer(scratch, choice);
+        assembleQuestionAndAnswer(scratch, choice, true);
         dropWorkingShapes();
         // A wrong image is drawn again while its letters collide on its small plane.
         if (imageAllowedAsWrong() && !m_labelsCollide)
@@ -397,7 +398,7 @@ void MTransformationsGenerator::fillFallbackChoices(MExpQuestion* question, int&
         MMathList scratch;
         MMathList choice;
         m_labelsCollide = false;
-        assembleQuestionAndAnswer(scratch, choice);
+        assembleQuestionAndAnswer(scratch, choice, true);
         dropWorkingShapes();
         if (!m_labelsCollide && question->setChoice(next, choice, 0))
             ++next;

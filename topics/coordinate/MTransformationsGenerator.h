@@ -8,7 +8,11 @@
 #include "ridoreva/elements/MVector.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <memory>
+#include <vector>
+
 class MMathList;
+class MRidorevaGraph;
 class MShape;
 class MTransformationsOptions;
 
@@ -106,7 +110,9 @@ public:
     // The transformation of the current kind, the image letters and the two identity parameters.
     void createTransformation(int& p1, int& p2);
     void createImageFigure();
-    void assembleQuestionAndAnswer(MMathList& question, MMathList& answer);
+    // With forChoice only the answer is wanted: for graphing problems the work plane and its overlay,
+    // which a wrong choice never shows, are not built.
+    void assembleQuestionAndAnswer(MMathList& question, MMathList& answer, bool forChoice = false);
     MMathList getTransformationText() const;
     // One wrong choice for the current figure; false when the passes ran out.
     bool getChoice(MMathList& choice, int anyKind);
@@ -138,6 +144,9 @@ protected:
     static Options presetTransformationOptions(int Options::*only);
 
 private:
+    // A new empty plane of the side and name. Every plane of a set starts the same, so each is copied
+    // from one drawn once (drawing the grid and axes costs more than copying them).
+    MRidorevaGraph* newPlane(double side, const char* name);
     void dropWorkingShapes();
     // Fixed wrong choices when the random ones ran out: quarter and half turns, mirror lines through the
     // origin, then translations that keep the image in the window.
@@ -146,4 +155,12 @@ private:
     bool imageAllowedAsWrong();
     // Whether letters of the work plane and of the answer overlay drawn over it collide.
     bool overlayCollides() const;
+
+    struct BlankPlane
+    {
+        double side;
+        CString name;
+        std::unique_ptr<MRidorevaGraph> plane;
+    };
+    std::vector<BlankPlane> m_blankPlanes;
 };

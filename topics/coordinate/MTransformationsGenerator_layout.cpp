@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -22,11 +23,6 @@ constexpr unsigned int transformBlue = 0xFF0000;
 constexpr unsigned int transformRed = 0x0000FF;
 // Shown answers leave parts in this grey as they are (MShape::changeToRed).
 constexpr unsigned int transformGrey = 0x828282;
-
-MRidorevaGraph* transformPlane(double side, const char* name)
-{
-    return new MRidorevaGraph(-5, 5, -5, 5, side, side, 1, 1, 1, 0, CString(name), 1, 1, 0);
-}
 
 // A copy of the polygon on the plane, lettered and dotted; the copy stays the plane's.
 MPolygon* transformPlaceOnPlane(MRidorevaGraph& plane, const MPolygon& polygon, const CString& letters,
@@ -67,7 +63,20 @@ int transformStep(double v)
 
 } // namespace
 
-void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, MMathList& answer)
+MRidorevaGraph* MTransformationsGenerator::newPlane(double side, const char* name)
+{
+    for (const BlankPlane& blank : m_blankPlanes) {
+        if (blank.side == side && blank.name == name)
+            return new MRidorevaGraph(*blank.plane);
+    }
+    auto drawn =
+        std::make_unique<MRidorevaGraph>(-5, 5, -5, 5, side, side, 1, 1, 1, 0, CString(name), 1, 1, 0);
+    m_blankPlanes.push_back({side, CString(name), std::move(drawn)});
+    return new MRidorevaGraph(*m_blankPlanes.back().plane);
+}
+
+void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, MMathList& answer,
+                                                          bool forChoice)
 {
     const Options o = live();
     static const char* const directions[] = {
@@ -86,26 +95,28 @@ void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, M
         return;
 
     const bool wholeImage = m_nTransformation != dilation;
-    const MMathList given = m_pFigure->namePolygonByVertices(m_strLetters, CString(), 1);
-    const MMathList image =
-        m_pImage->namePolygonByVertices(m_strImageLetters, CString("'"), wholeImage ? 1 : 0);
+    // Named when shown: a graphed choice shows neither name.
+    const auto given = [this] { return m_pFigure->namePolygonByVertices(m_strLetters, CString(), 1); };
+    const auto image = [this, wholeImage] {
+        return m_pImage->namePolygonByVertices(m_strImageLetters, CString("'"), wholeImage ? 1 : 0);
+    };
     const bool singlePoint = m_pFigure->getVertexCount() == 1;
 
     if (o.complexity == 0) {
         if (o.given == 1 && !singlePoint) {
             question.append(
-                transformStacked({given, MMathList(MMathObject("                    to")), image}));
+                transformStacked({given(), MMathList(MMathObject("                    to")), image()}));
         } else if (o.given == 1) {
-            question.append(given);
+            question.append(given());
             question.append(MMathObject("  to  "));
-            question.append(image);
+            question.append(image());
         } else {
-            std::unique_ptr<MRidorevaGraph> plane(transformPlane(transformPlaneSide, "Question Graph"));
+            std::unique_ptr<MRidorevaGraph> plane(newPlane(transformPlaneSide, "Question Graph"));
             transformPlaceOnPlane(*plane, *m_pFigure, m_strLetters, "");
             MPolygon* shownImage = transformPlaceOnPlane(*plane, *m_pImage, m_strImageLetters, "'");
             shownImage->passDownColor(transformBlue, nullptr, 1);
             m_labelsCollide = m_labelsCollide || plane->labelsPoorlyPlaced(0, 0);
-            question.append(MMathObject(static_cast<const MMathFigure&>(*plane)));
+            question.append(new MMathObject(static_cast<const MMathFigure&>(*plane)));
         }
         answer.append(getTransformationText());
         return;
@@ -114,35 +125,41 @@ void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, M
     if (o.complexity == 1) {
         delete m_pWorkShape;
         delete m_pAnswerShape;
-        auto* work = transformPlane(transformPlaneSide, "Work Shape");
-        m_pWorkShape = work;
-        m_pAnswerShape = new MShape(CString("Answer Shape"));
-        m_pAnswerShape->addElement(transformOverlay(*work, *m_pImage, m_strImageLetters, "'", transformRed));
-        if (o.given == 1) {
-            question.append(transformStacked({getTransformationText(), given}));
-            m_pAnswerShape->addElement(transformOverlay(*work, *m_pFigure, m_strLetters, "", transformGrey));
-        } else {
-            question.append(getTransformationText());
-            transformPlaceOnPlane(*work, *m_pFigure, m_strLetters, "");
+        m_pWorkShape = nullptr;
+        m_pAnswerShape = nullptr;
+        if (!forChoice) {
+            auto* work = newPlane(transformPlaneSide, "Work Shape");
+            m_pWorkShape = work;
+            m_pAnswerShape = new MShape(CString("Answer Shape"));
+            m_pAnswerShape->addElement(
+                transformOverlay(*work, *m_pImage, m_strImageLetters, "'", transformRed));
+            if (o.given == 1) {
+                question.append(transformStacked({getTransformationText(), given()}));
+                m_pAnswerShape->addElement(
+                    transformOverlay(*work, *m_pFigure, m_strLetters, "", transformGrey));
+            } else {
+                question.append(getTransformationText());
+                transformPlaceOnPlane(*work, *m_pFigure, m_strLetters, "");
+            }
         }
-        std::unique_ptr<MRidorevaGraph> small(transformPlane(transformAnswerPlaneSide, "Work Shape"));
+        std::unique_ptr<MRidorevaGraph> small(newPlane(transformAnswerPlaneSide, "Work Shape"));
         transformPlaceOnPlane(*small, *m_pImage, m_strImageLetters, "'");
         // The small planes of answers and choices: an image near the origin always stands by an axis there.
         m_labelsCollide = m_labelsCollide || small->labelsOverlap(0, 0);
-        answer.append(MMathObject(static_cast<const MMathFigure&>(*small)));
+        answer.append(new MMathObject(static_cast<const MMathFigure&>(*small)));
         return;
     }
 
     if (o.given == 1) {
-        question.append(transformStacked({getTransformationText(), given}));
+        question.append(transformStacked({getTransformationText(), given()}));
     } else {
-        std::unique_ptr<MRidorevaGraph> plane(transformPlane(transformPlaneSide, "Question Graph"));
+        std::unique_ptr<MRidorevaGraph> plane(newPlane(transformPlaneSide, "Question Graph"));
         transformPlaceOnPlane(*plane, *m_pFigure, m_strLetters, "");
         m_labelsCollide = m_labelsCollide || plane->labelsPoorlyPlaced(0, 0);
         question.append(transformStacked(
             {getTransformationText(), MMathList(MMathObject(static_cast<const MMathFigure&>(*plane)))}));
     }
-    answer.append(image);
+    answer.append(image());
 }
 
 MMathList MTransformationsGenerator::getTransformationText() const

@@ -59,6 +59,14 @@ double netsMinAngle(double a, double b, double c)
     return MTriangle(c, a, b, 0, CString()).getMinAngleMeasure();
 }
 
+// A choice showing a copy of the figure; the copy is made once and moves on from here.
+MMathList netsChoiceOf(const MShape& figure)
+{
+    MMathList choice;
+    choice.append(new MMathObject(figure));
+    return choice;
+}
+
 } // namespace
 
 void MNetsOfSolidsGenerator::getTriangleSides()
@@ -269,9 +277,7 @@ void MNetsOfSolidsGenerator::addMandatoryChoices(int& next, MExpQuestion* questi
             continue;
         MShape* shown = m_live.complexity == 2 ? m_netFigure : m_solidFigure;
         shrinkToLimits(shown);
-        MMathList choice;
-        choice.append(MMathObject(*shown));
-        addDeferredChoice(choice);
+        adoptDeferredChoice(netsChoiceOf(*shown));
         dropFigures();
     }
     addDeferredChoices(next, question, allShuffled, 0);
@@ -367,9 +373,7 @@ void MNetsOfSolidsGenerator::specialAddChoice(MShape* solid, MShape* net, int ch
         MShape* shown = m_live.complexity == 1 || m_live.complexity == 2 ? net : solid;
         if (shown) {
             shrinkToLimits(shown);
-            MMathList choice;
-            choice.append(MMathObject(*shown));
-            addDeferredChoice(choice);
+            adoptDeferredChoice(netsChoiceOf(*shown));
         }
     }
     delete solid;

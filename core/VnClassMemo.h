@@ -1,0 +1,25 @@
+#pragma once
+
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+
+// A value that depends only on an object's dynamic class (which copy rule, which primitive kind), worked
+// out once per class and thread instead of by a chain of casts for every object of every walk. Tag names
+// one memo, so that two questions about the same class never share a table.
+//
+//     const Kind kind = vnClassMemo<struct KindTag>(element, [&] { return kindByCasts(element); });
+template <class Tag, class Object, class Compute>
+auto vnClassMemo(const Object& object, Compute&& compute) -> decltype(compute())
+{
+    using Value = decltype(compute());
+    thread_local std::unordered_map<std::type_index, Value> known;
+    const std::type_index type(typeid(object));
+    const auto found = known.find(type);
+    if (found != known.end())
+        return found->second;
+    Value value = std::forward<Compute>(compute)();
+    known.emplace(type, value);
+    return value;
+}
