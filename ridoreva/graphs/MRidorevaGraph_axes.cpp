@@ -330,8 +330,9 @@ bool MRidorevaGraph::isLabelBackdrop(const MRidorevaElement& child) const
     // (y alike); the numbers stand against the axes by design.
     if (!dynamic_cast<const MSimpleLineSegment*>(&child) && !dynamic_cast<const MLabel*>(&child))
         return false;
+    // A plane without a name names them "x = <value>".
     const CString& name = child.getName();
-    return name.Find(" x = ") >= 0 || name.Find(" y = ") >= 0;
+    return name.Find("x = ") == 0 || name.Find("y = ") == 0 || name.Find(" x = ") >= 0 || name.Find(" y = ") >= 0;
 }
 
 void MRidorevaGraph::removeAxisArrowheads()
