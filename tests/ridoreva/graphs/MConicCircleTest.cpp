@@ -8,6 +8,7 @@
 #include "math/engine/EngineTestSupport.h"
 #include "math/objects/MEquation.h"
 #include "ridoreva/FigureSheet.h"
+#include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
@@ -333,9 +334,16 @@ TEST(MConicCircle, ReachedByClassNameAndThroughThePlane)
 // once spanned 9 units across and 8 up, so x was ticked in whole units and y in halves.
 TEST(MConicCircle, SquarePlaneTicksBothAxesAlike)
 {
-    for (const char* h : {"4", "0", "-3"}) {
-        SCOPED_TRACE(h);
-        MConicCircle circle = circleAt(h, "0", "9");
+    struct Row
+    {
+        const char* h;
+        const char* k;
+        const char* radiusSquared;
+    };
+    // The last: a plane of -5..1 each way, ticked in halves, once numbered in halves only up the y axis.
+    for (const Row& row : {Row{"4", "0", "9"}, Row{"0", "0", "9"}, Row{"-3", "0", "9"}, Row{"-2", "-2", "4"}}) {
+        SCOPED_TRACE(row.h);
+        MConicCircle circle = circleAt(row.h, row.k, row.radiusSquared);
         const std::unique_ptr<MRidorevaGraph> plane(circle.drawOnGraph(2880.0));
         ASSERT_NE(plane, nullptr);
         int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
@@ -360,5 +368,17 @@ TEST(MConicCircle, SquarePlaneTicksBothAxesAlike)
             return step;
         };
         EXPECT_NEAR(finestStep(across), finestStep(up), 1);
+        // The numbers too: x numbered in whole units beside y in halves read as two scales.
+        std::vector<double> xNumbers, yNumbers;
+        for (const MLabel* label : plane->findElementsByType<MLabel>()) {
+            const QString name = QString(label->getName());
+            if (name.startsWith("x = ") && name.endsWith(" Label"))
+                xNumbers.push_back(name.mid(4, name.size() - 10).toDouble());
+            else if (name.startsWith("y = ") && name.endsWith(" Label"))
+                yNumbers.push_back(name.mid(4, name.size() - 10).toDouble());
+        }
+        ASSERT_GE(xNumbers.size(), 2u);
+        ASSERT_GE(yNumbers.size(), 2u);
+        EXPECT_EQ(finestStep(xNumbers), finestStep(yNumbers));
     }
 }
