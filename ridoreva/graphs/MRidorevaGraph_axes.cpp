@@ -298,7 +298,7 @@ void MRidorevaGraph::drawGraph(int labelAxes, int drawGrid, int squareAspectRati
             const double B = double(std::max(negative.height(), first.height())) + 60;
             return B > T ? 2 : 1;
         };
-        // Axes ticked alike are numbered alike: y numbered in halves beside x in whole units reads as two scales.
+        // Axes ticked alike are numbered alike: y in halves beside x in whole units reads as two scales.
         const bool alike = tx == ty && xUnits == yUnits && std::fabs(W / dx - H / dy) < 1;
         const int everyAlike = alike ? std::max(labelEvery(true), labelEvery(false)) : 0;
         auto labelAxis = [&](bool xAxisLabels) {
@@ -340,7 +340,8 @@ bool MRidorevaGraph::isLabelBackdrop(const MRidorevaElement& child) const
         return false;
     // A plane without a name names them "x = <value>".
     const CString& name = child.getName();
-    return name.Find("x = ") == 0 || name.Find("y = ") == 0 || name.Find(" x = ") >= 0 || name.Find(" y = ") >= 0;
+    return name.Find("x = ") == 0 || name.Find("y = ") == 0 || name.Find(" x = ") >= 0 ||
+           name.Find(" y = ") >= 0;
 }
 
 void MRidorevaGraph::removeAxisArrowheads()
