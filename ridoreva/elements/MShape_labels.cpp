@@ -1,11 +1,13 @@
 // The label-collision tests generators redraw on: labels overlapping one another or lying over ink.
 
 #include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MLabelClearance.h"
 
 #include "core/CObList.h"
 #include "core/CSize.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
@@ -13,6 +15,7 @@
 #include "ridoreva/elements/MVector.h"
 
 #include <algorithm>
+
 #include <cmath>
 
 #include <memory>
@@ -126,13 +129,16 @@ bool MShape::isLabelBackdrop(const MRidorevaElement&) const
     return false;
 }
 
-void MShape::collectLabelsAndInk(QList<const MLabel*>& labels, QList<const MRidorevaElement*>& ink) const
+namespace {
+
+void collectLabelsAndInkOf(const MShape& shape, QList<const MLabel*>& labels, QList<const MRidorevaElement*>& ink)
 {
-    for (const MRidorevaElement* child : m_children) {
-        if (isLabelBackdrop(*child))
+    for (int i = 0; i < shape.count(); ++i) {
+        const MRidorevaElement* child = shape.getElement(i);
+        if (!child || shape.isLabelBackdrop(*child))
             continue;
-        if (auto* shape = dynamic_cast<const MShape*>(child))
-            shape->collectLabelsAndInk(labels, ink);
+        if (auto* inner = dynamic_cast<const MShape*>(child))
+            collectLabelsAndInkOf(*inner, labels, ink);
         else if (auto* label = dynamic_cast<const MLabel*>(child))
             labels.append(label);
         else
@@ -140,44 +146,101 @@ void MShape::collectLabelsAndInk(QList<const MLabel*>& labels, QList<const MRido
     }
 }
 
+} // namespace
+
+void MShape::collectLabelsAndInk(QList<const MLabel*>& labels, QList<const MRidorevaElement*>& ink) const
+{
+    collectLabelsAndInkOf(*this, labels, ink);
+}
+
+namespace {
+
+// The label's box grown by the clearance; false for a label without a box.
+bool measureLabelBox(const MLabel& label, int inked, int inkClearance, LabelBox& box)
+{
+    box = LabelBox{&label, 0, 0, 0, 0};
+    if (!label.getOutputExtents(CPoint(0, 0), box.minX, box.maxX, box.minY, box.maxY, inked))
+        return false;
+    box.minX -= inkClearance;
+    box.minY -= inkClearance;
+    box.maxX += inkClearance;
+    box.maxY += inkClearance;
+    return true;
+}
+
+bool inkMeetsBox(const MRidorevaElement& element, const LabelBox& box, int inked)
+{
+    if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(&element))
+        return crossesBox(box, segment->m_p1, segment->m_p2);
+    if (auto* circle = dynamic_cast<const MSimpleCircle*>(&element))
+        return outlineMeetsBox(box, circle->m_center, circle->m_radius, 0, 360);
+    if (auto* arc = dynamic_cast<const MSimpleArc*>(&element))
+        return outlineMeetsBox(box, arc->m_center, arc->m_radius, arc->m_startAngle,
+                               arc->m_endAngle - arc->m_startAngle);
+    if (auto* polygon = dynamic_cast<const MSimplePolygon*>(&element)) {
+        // Arrowheads and marks: any corner under the label or any side across its edge.
+        const std::vector<MPoint>& points = polygon->m_points;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (box.contains(points[i]) || crossesBox(box, points[i], points[(i + 1) % points.size()]))
+                return true;
+        }
+        return false;
+    }
+    if (auto* dot = dynamic_cast<const MPointElement*>(&element)) {
+        // The dot's core: a letter set just beside its own point may graze the rim, not cover the point.
+        const double core = dot->m_style.getThickness() / 4.0;
+        const MPoint& c = dot->m_point;
+        return c.x + core >= box.minX && c.x - core <= box.maxX && c.y + core >= box.minY && c.y - core <= box.maxY;
+    }
+    return false;
+}
+
+} // namespace
+
 bool MShape::labelsPoorlyPlaced(int margin, int inked)
 {
-    if (labelsOverlap(margin, inked))
+    return labelsPoorlyPlacedWithClearance(*this, margin, inked, 0);
+}
+
+bool labelsPoorlyPlacedWithClearance(MShape& shape, int margin, int inked, int inkClearance)
+{
+    if (shape.labelsOverlap(margin, inked))
         return true;
     QList<const MLabel*> labels;
     QList<const MRidorevaElement*> ink;
-    collectLabelsAndInk(labels, ink);
+    collectLabelsAndInkOf(shape, labels, ink);
     std::vector<LabelBox> boxes;
     for (const MLabel* label : labels) {
-        LabelBox box{label, 0, 0, 0, 0};
-        if (label->getOutputExtents(CPoint(0, 0), box.minX, box.maxX, box.minY, box.maxY, inked))
+        LabelBox box;
+        if (measureLabelBox(*label, inked, inkClearance, box))
             boxes.push_back(box);
     }
-    if (boxes.empty())
-        return false;
     for (const MRidorevaElement* element : ink) {
         for (const LabelBox& box : boxes) {
-            if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
-                if (crossesBox(box, segment->m_p1, segment->m_p2))
-                    return true;
-            } else if (auto* circle = dynamic_cast<const MSimpleCircle*>(element)) {
-                if (outlineMeetsBox(box, circle->m_center, circle->m_radius, 0, 360))
-                    return true;
-            } else if (auto* arc = dynamic_cast<const MSimpleArc*>(element)) {
-                if (outlineMeetsBox(box, arc->m_center, arc->m_radius, arc->m_startAngle,
-                                    arc->m_endAngle - arc->m_startAngle))
-                    return true;
-            } else if (auto* polygon = dynamic_cast<const MSimplePolygon*>(element)) {
-                // Arrowheads and marks: any corner under the label or any side across its edge.
-                const std::vector<MPoint>& points = polygon->m_points;
-                for (std::size_t i = 0; i < points.size(); ++i) {
-                    if (box.contains(points[i]) || crossesBox(box, points[i], points[(i + 1) % points.size()]))
-                        return true;
-                }
-            }
+            if (inkMeetsBox(*element, box, inked))
+                return true;
         }
     }
     return false;
+}
+
+bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, int inked, int inkClearance)
+{
+    LabelBox box;
+    if (!measureLabelBox(label, inked, inkClearance, box))
+        return false;
+    // The plane's tick numbers take no part in the ink test but are still letters the label must not cover.
+    const std::unique_ptr<CObList> all = shape.getAllLabels();
+    MLabel candidate(label);
+    for (MLabel* other : labelsIn(*all)) {
+        if (other != &label && doOverlap(&candidate, other, margin, inked))
+            return true;
+    }
+    QList<const MLabel*> inkTested;
+    QList<const MRidorevaElement*> ink;
+    collectLabelsAndInkOf(shape, inkTested, ink);
+    return std::any_of(ink.begin(), ink.end(),
+                       [&](const MRidorevaElement* element) { return inkMeetsBox(*element, box, inked); });
 }
 
 void MShape::lockAllLabels()

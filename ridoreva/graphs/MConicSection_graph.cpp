@@ -59,6 +59,11 @@ MRidorevaGraph* MConicSection::drawOnWindowAround(double xLow, double xHigh, dou
     int yMin = roundDown(yLow);
     int yMax = roundUp(yHigh);
     adjustGraphExtents(xMin, xMax, yMin, yMax);
+    // The plane is square: spans one unit apart would tick one axis in halves and the other in whole units.
+    if (long(xMax) - xMin < long(yMax) - yMin && xMax < INT_MAX)
+        ++xMax;
+    else if (long(yMax) - yMin < long(xMax) - xMin && yMax < INT_MAX)
+        ++yMax;
     return drawOnGraph(xMin, xMax, yMin, yMax, size, size, 1, 1, 1, 1);
 }
 

@@ -279,6 +279,28 @@ void MRidorevaGraph::drawGraph(int labelAxes, int drawGrid, int squareAspectRati
         const double tx = getTickRes(W, dx, xTick, xUnits, noFractionalGridlines);
         const double ty = getTickRes(H, dy, yTick, yUnits, noFractionalGridlines);
         const CString& name = G;
+        // How many ticks apart the numbers of an axis stand so that they do not run into each other.
+        const auto labelEvery = [&](bool xAxisLabels) {
+            const MExpression& tick = xAxisLabels ? xTick : yTick;
+            const double spacing = xAxisLabels ? tx : ty;
+            const int units = xAxisLabels ? xUnits : yUnits;
+            const double low = xAxisLabels ? m_xMin : m_yMin;
+            const double twipsPerUnit = xAxisLabels ? W / dx : H / dy;
+            if (!(spacing > 0))
+                return 1;
+            const MTextSize negative = planeMeasured(planeTickText(tick, -1, units, false));
+            const MTextSize first = planeMeasured(planeTickText(tick, std::ceil(low / spacing), units, true));
+            const double T = spacing * twipsPerUnit;
+            if (xAxisLabels) {
+                const double B = double(std::max(negative.width(), first.width()));
+                return B + 80 > 2 * T ? 4 : B + 60 > T ? 2 : 1;
+            }
+            const double B = double(std::max(negative.height(), first.height())) + 60;
+            return B > T ? 2 : 1;
+        };
+        // Axes ticked alike are numbered alike: y in halves beside x in whole units reads as two scales.
+        const bool alike = tx == ty && xUnits == yUnits && std::fabs(W / dx - H / dy) < 1;
+        const int everyAlike = alike ? std::max(labelEvery(true), labelEvery(false)) : 0;
         auto labelAxis = [&](bool xAxisLabels) {
             const MExpression& tick = xAxisLabels ? xTick : yTick;
             const double spacing = xAxisLabels ? tx : ty;
@@ -288,21 +310,7 @@ void MRidorevaGraph::drawGraph(int labelAxes, int drawGrid, int squareAspectRati
             const double twipsPerUnit = xAxisLabels ? W / dx : H / dy;
             if (!(spacing > 0))
                 return;
-            const MTextSize negative = planeMeasured(planeTickText(tick, -1, units, false));
-            const MTextSize first = planeMeasured(planeTickText(tick, std::ceil(low / spacing), units, true));
-            const double T = spacing * twipsPerUnit;
-            int every = 1;
-            if (xAxisLabels) {
-                const double B = double(std::max(negative.width(), first.width()));
-                if (B + 80 > 2 * T)
-                    every = 4;
-                else if (B + 60 > T)
-                    every = 2;
-            } else {
-                const double B = double(std::max(negative.height(), first.height())) + 60;
-                if (B > T)
-                    every = 2;
-            }
+            const int every = alike ? everyAlike : labelEvery(xAxisLabels);
             planeForEachMultiple(low, high, every * spacing, [&](double k) {
                 const double i = k * every;
                 MMathList text = planeTickText(tick, i, units, true);
@@ -330,8 +338,10 @@ bool MRidorevaGraph::isLabelBackdrop(const MRidorevaElement& child) const
     // (y alike); the numbers stand against the axes by design.
     if (!dynamic_cast<const MSimpleLineSegment*>(&child) && !dynamic_cast<const MLabel*>(&child))
         return false;
+    // A plane without a name names them "x = <value>".
     const CString& name = child.getName();
-    return name.Find(" x = ") >= 0 || name.Find(" y = ") >= 0;
+    return name.Find("x = ") == 0 || name.Find("y = ") == 0 || name.Find(" x = ") >= 0 ||
+           name.Find(" y = ") >= 0;
 }
 
 void MRidorevaGraph::removeAxisArrowheads()

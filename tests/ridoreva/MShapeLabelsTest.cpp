@@ -6,6 +6,8 @@
 #include "core/CSize.h"
 #include "problemkit/MDiagramLabels.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
+#include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
@@ -148,6 +150,51 @@ TEST(LabelCollisions, OnAPlaneLabelsKeepOffTheAxesAndArrowsButStandOnTheGrid)
         copy.addElement(labelAt(row.at.x, row.at.y, "P"));
         EXPECT_EQ(copy.labelsPoorlyPlaced(0, 0), row.poorlyPlaced);
     }
+}
+
+// A plane without a name names its tick numbers "x = 2 Label": they are still its backdrop, so that its
+// own numbers never count as letters over its gridlines (every unnamed plane once failed the test).
+TEST(LabelCollisions, AnUnnamedPlaneStandsItsTickNumbersOnTheGrid)
+{
+    MRidorevaGraph plane(-10, 10, -10, 10, 4320, 4320, 1, 1, 1, 1, CString(), 1, 1, 1);
+    EXPECT_FALSE(plane.labelsPoorlyPlaced(0, 0));
+    plane.addElement(labelAt(0, 5 * 216, "P"));
+    EXPECT_TRUE(plane.labelsPoorlyPlaced(0, 0)) << "a letter on the y axis";
+}
+
+TEST(LabelCollisions, DotsClearancesAndALabelBeforeItIsPlaced)
+{
+    MShape shape{CString()};
+    shape.addElement(new MSimpleLineSegment(-2000, 0, 2000, 0, CString()));
+    shape.addElement(new MPointElement(MPoint(1000, 1000), CString()));
+    const CRect box = boxOf(*std::unique_ptr<MLabel>(labelAt(0, 0)));
+    const double halfHeight = std::abs(box.top - box.bottom) / 2.0;
+    struct Row
+    {
+        const char* name;
+        MPoint at;
+        int clearance;
+        bool poorlyPlaced;
+    };
+    const Row rows[] = {
+        {"10 twips above the line", MPoint(-1000, halfHeight + 10), 0, false},
+        {"10 twips above the line, nearer than the clearance", MPoint(-1000, halfHeight + 10), 20, true},
+        {"40 twips above the line, clear by the clearance", MPoint(-1000, halfHeight + 40), 20, false},
+        {"over the dot", MPoint(1000, 1000), 0, true},
+        {"beside the dot", MPoint(1000, 1000 + halfHeight + 60), 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<MLabel> candidate(labelAt(row.at.x, row.at.y));
+        EXPECT_EQ(labelPoorlyPlacedOn(shape, *candidate, 0, 0, row.clearance), row.poorlyPlaced);
+        MShape placed(shape);
+        placed.addElement(new MLabel(*candidate));
+        EXPECT_EQ(labelsPoorlyPlacedWithClearance(placed, 0, 0, row.clearance), row.poorlyPlaced);
+        if (row.clearance == 0) {
+            EXPECT_EQ(placed.labelsPoorlyPlaced(0, 0), row.poorlyPlaced);
+        }
+    }
+    EXPECT_EQ(shape.count(), 2) << "the one-label test adds nothing";
 }
 
 TEST(LabelCollisions, ShrinkingStopsAtTheFirstCollisionAndIsBounded)

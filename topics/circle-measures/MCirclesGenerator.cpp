@@ -213,8 +213,11 @@ MCircle* MCirclesGenerator::createWorkShape()
     for (int attempt = 0; attempt < maxDiagramAttempts; ++attempt) {
         shape = std::make_unique<MCircle>(0, 0, twips, "Work Shape");
         shape->addPointAtCenter(CString());
+        // A diameter's midpoint is the centre and its dot: the measure stands halfway out to the rim, or,
+        // when no turn leaves a long measure room there, above a level diameter, clear of the centre.
+        const bool outward = given == 2 && attempt < maxDiagramAttempts * 3 / 4;
         if (given == 1 || given == 2) {
-            const int k = getRand(0, 11, 0);
+            const int k = given == 2 && !outward ? 0 : getRand(0, 11, 0);
             MLineSegment* segment = given == 1 ? shape->addRadiusSegment(30.0 * k, CString())
                                                : shape->addDiameterSegment(30.0 * k, CString());
             QString number =
@@ -226,7 +229,8 @@ MCircle* MCirclesGenerator::createWorkShape()
             const CString text =
                 formatString("%s %s", number.toUtf8().constData(), static_cast<const char*>(m_units));
             if (segment)
-                segment->labelSide(MLabel(text, MPoint(0, 0), 68, CString()), 1, 0.5, 0.0, 40, CString(), 0);
+                segment->labelSide(MLabel(text, MPoint(0, 0), 68, CString()), 1, outward ? 0.75 : 0.5,
+                                   given == 2 && !outward ? 120.0 : 0.0, 40, CString(), 0);
         }
         if (!shape->labelsPoorlyPlaced(0, 0))
             return shape.release();

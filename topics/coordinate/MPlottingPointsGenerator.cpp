@@ -12,6 +12,7 @@
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MVector.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
@@ -49,6 +50,16 @@ bool plottingWhole(const MOrderedPair& pair, long& x, long& y)
     x = long(a);
     y = long(b);
     return true;
+}
+
+// A point's letter 80 twips from it toward the direction, set against that side.
+MLabel plottingLetterAt(char letter, unsigned int colour, const MPoint& point, const MVector& direction)
+{
+    MLabel label = geoLabel(letter, 10, colour);
+    const MVector offset = direction.asUnitVector() * 80;
+    label.translate(point.x + offset.x, point.y + offset.y);
+    label.setAlignmentVector(direction);
+    return label;
 }
 
 MMathObject plottingLetter(char letter)
@@ -262,8 +273,15 @@ MMathList MPlottingPointsGenerator::getChoice()
             mixture[k] = keep ? m_points[k] : m_wrongPoints[k];
             nearMiss = nearMiss || (!keep && m_wrongPoints[k] != m_points[k]);
         }
-        if (nearMiss && !hasDuplicates(mixture, m_nPointCount))
-            return formatAnswer(mixture);
+        if (!nearMiss || hasDuplicates(mixture, m_nPointCount))
+            continue;
+        // A lettered plane of a choice is drawn again, as the answer's, while its letters collide.
+        if (live().complexity == 1 && m_nPointCount > 1) {
+            const std::unique_ptr<MRidorevaGraph> plane(getAnswerGraph(mixture));
+            if (plane->labelsPoorlyPlaced(0, 0))
+                continue;
+        }
+        return formatAnswer(mixture);
     }
     return MMathList();
 }
@@ -309,14 +327,23 @@ void MPlottingPointsGenerator::addPointsToGraph(MRidorevaGraph* graph, const MOr
         dot->m_style.setThickness(90);
         if (!lettered || i >= m_strLetters.GetLength())
             continue;
-        MLabel label = geoLabel(m_strLetters[i], 10, colour);
-        // Diagonally away from the origin, in the point's own quadrant; a point on an axis counts as positive.
-        const MVector away(dot->m_point.x >= 0 ? m_nMaxCoord : -m_nMaxCoord,
-                           dot->m_point.y >= 0 ? m_nMaxCoord : -m_nMaxCoord);
-        const MVector offset = away.asUnitVector() * 80;
-        label.translate(dot->m_point.x + offset.x, dot->m_point.y + offset.y);
-        label.setAlignmentVector(away);
-        graph->addElement(label);
+        // Diagonally away from the origin, in the point's own quadrant (a point on an axis counts as
+        // positive); where that letter would cover an axis, an arrow, a dot or a letter, the first of the other
+        // corners that is clear, and with none clear the first choice.
+        const double sx = dot->m_point.x >= 0 ? 1 : -1;
+        const double sy = dot->m_point.y >= 0 ? 1 : -1;
+        const MVector corners[] = {MVector(sx, sy), MVector(sx, -sy), MVector(-sx, sy), MVector(-sx, -sy)};
+        MLabel chosen;
+        for (int c = 0; c < 4; ++c) {
+            MLabel label = plottingLetterAt(m_strLetters[i], colour, dot->m_point, corners[c] * m_nMaxCoord);
+            if (c == 0)
+                chosen = label;
+            if (!labelPoorlyPlacedOn(*graph, label, 0, 0, 0)) {
+                chosen = label;
+                break;
+            }
+        }
+        graph->addElement(chosen);
     }
 }
 
@@ -379,13 +406,19 @@ MMathList MPlottingPointsGenerator::formatAnswer(const MOrderedPair* points) con
     if (o.complexity == 2)
         return listPoints(points, 0);
     if (o.complexity == 1) {
-        const std::unique_ptr<MRidorevaGraph> plane(getGraph(planeSide() * (o.range == 2 ? 0.70 : 0.65)));
-        addPointsToGraph(plane.get(), points, plottingBlack, 0);
+        const std::unique_ptr<MRidorevaGraph> plane(getAnswerGraph(points));
         return MMathList(MMathObject(*plane));
     }
     if (o.complexity == 0)
         return listQuadrantsOfPoints(points);
     return MMathList();
+}
+
+MRidorevaGraph* MPlottingPointsGenerator::getAnswerGraph(const MOrderedPair* points) const
+{
+    MRidorevaGraph* plane = getGraph(planeSide() * (live().range == 2 ? 0.70 : 0.65));
+    addPointsToGraph(plane, points, plottingBlack, 0);
+    return plane;
 }
 
 bool MPlottingPointsGenerator::createProblem(MMathList& question, MMathList& answer, int* identity)
@@ -423,13 +456,19 @@ bool MPlottingPointsGenerator::createProblem(MMathList& question, MMathList& ans
             m_pWorkShape = getGraph(planeSide());
             m_pAnswerShape = new MRidorevaGraph(*m_pWorkShape);
             addPointsToGraph(m_pAnswerShape, m_points, plottingRed, 0);
+            // Letters are judged over the whole plane, before the copy gives its axes back to the work plane.
+            collide = m_pWorkShape->labelsOverlap(0, 0) || m_pAnswerShape->labelsPoorlyPlaced(0, 0);
             m_pAnswerShape->deleteElementsSafe(m_pWorkShape);
-            collide = m_pWorkShape->labelsOverlap(0, 0) || m_pAnswerShape->labelsOverlap(0, 0);
+            const std::unique_ptr<MRidorevaGraph> key(getAnswerGraph(m_points));
+            collide = collide || key->labelsPoorlyPlaced(0, 0);
         } else if (o.complexity == 2) {
             // The lettered question plane is kept clear of colliding letters as well.
             const std::unique_ptr<MRidorevaGraph> plane(getGraph(planeSide()));
             addPointsToGraph(plane.get(), m_points, plottingBlue, 0);
-            collide = plane->labelsOverlap(0, 0);
+            collide = plane->labelsPoorlyPlaced(0, 0);
+        } else if (o.complexity == 1) {
+            const std::unique_ptr<MRidorevaGraph> key(getAnswerGraph(m_points));
+            collide = key->labelsPoorlyPlaced(0, 0);
         } else {
             collide = false;
         }
@@ -506,10 +545,10 @@ void MPlottingPointsGenerator::addMandatoryChoices(int& next, MExpQuestion* ques
             delete m_pMultipleChoiceShape;
             m_pMultipleChoiceShape = getGraph(planeSide());
             addPointsToGraph(m_pMultipleChoiceShape, m_wrongPoints, plottingBlue, 5);
-            if (!m_pMultipleChoiceShape->labelsOverlap(0, 0))
+            if (!m_pMultipleChoiceShape->labelsPoorlyPlaced(0, 0))
                 break;
         }
-        if (m_pMultipleChoiceShape->labelsOverlap(0, 0)) {
+        if (m_pMultipleChoiceShape->labelsPoorlyPlaced(0, 0)) {
             m_layoutFailed = true;
             return;
         }

@@ -74,6 +74,8 @@ public:
     MOrderedPair getDifferentPoint(const MOrderedPair& point);
     // A new plane of the question's window, side twips square; the caller owns it.
     MRidorevaGraph* getGraph(double side) const;
+    // The smaller plane of a plotting answer with the points in black; the caller owns it.
+    MRidorevaGraph* getAnswerGraph(const MOrderedPair* points) const;
     // count 0 or less: the question's number of points.
     void addPointsToGraph(MRidorevaGraph* graph, const MOrderedPair* points, unsigned int colour, int count) const;
     MMathList formatQuestion() const;

@@ -20,6 +20,9 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSlopeGenerator, CObject, 1, CRuntimeClass::Ow
 namespace {
 
 constexpr const char* slopeUndefined = "Undefined";
+// Room under a written-answer question for a stacked fraction, so that every answer of the topic stands
+// below its question, never beside it.
+constexpr int slopeAnswerRoom = 720;
 
 MExpression slopeSimplified(MExpression e)
 {
@@ -208,6 +211,8 @@ MQuestion* MSlopeGenerator::generate()
     else
         generateWithEquation(question, ids);
     question->setID(questionCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    if (o.questionType == 0)
+        question->setSpaceTrailing(slopeAnswerRoom);
     question->scrambleChoices(1);
     return question;
 }

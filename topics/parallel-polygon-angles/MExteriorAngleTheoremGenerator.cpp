@@ -17,6 +17,7 @@
 #include "problemkit/MRandomVariables.h"
 #include "problemkit/MTriangleAngles.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
@@ -35,6 +36,8 @@ namespace {
 constexpr int maxExteriorChoiceRounds = 300;
 constexpr int binomialRedraws = 10;
 constexpr int largestCoefficient = 29;
+// Measures stand this far into their angle, so that they keep a visible gap from its sides.
+constexpr double exteriorLabelDistance = 80;
 
 // Which of the three measures is unknown, which two are given, and how the unknown follows from them.
 struct UnknownDraw
@@ -78,14 +81,14 @@ void MExteriorAngleTheoremGenerator::addLabel(MTriangle* triangle, int index, MM
     if (index == 0) {
         const MLabel label = getMeasurementAsLabel(measure, 8);
         triangle->labelInsideAngle(label, farEndOfSide3(*triangle), triangle->getPoint(1),
-                                   triangle->getPoint(2), 10, 60, "", 0, 0);
+                                   triangle->getPoint(2), exteriorLabelDistance, 60, "", 0, 0);
         return;
     }
     if (measure.m_value.isValue(90)) {
         triangle->addRightAngleBracketToAngle(index + 1, 1, 255);
         return;
     }
-    triangle->labelAngle(index + 1, getMeasurementAsLabel(measure, 8), 0, 10, 60, 0);
+    triangle->labelAngle(index + 1, getMeasurementAsLabel(measure, 8), 0, exteriorLabelDistance, 60, 0);
 }
 
 bool MExteriorAngleTheoremGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
@@ -197,7 +200,7 @@ bool MExteriorAngleTheoremGenerator::createProblem(MMathList& question, MMathLis
         else
             triangle->labelPoint3(letterLabel(vertexLetters[2]), 30, 40, 0);
 
-        if (triangle->labelsPoorlyPlaced(0, 0))
+        if (labelsPoorlyPlacedWithClearance(*triangle, 0, 0, visibleInkClearance))
             continue;
         if (o.complexity != 0 && (given[0].m_value.containsNumberExceeding(largestCoefficient) ||
                                   given[1].m_value.containsNumberExceeding(largestCoefficient)))

@@ -18,6 +18,7 @@
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MExpressionLabels.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MParallelAndTransversal.h"
 #include "topics/parallel-polygon-angles/MParallelLinesOptions.h"
@@ -31,6 +32,8 @@ namespace {
 
 constexpr int maxPairTries = 60;
 constexpr int maxParallelChoiceRounds = 300;
+// Measures stand this far into their angle, so that they keep a visible gap from both lines.
+constexpr double parallelLabelDistance = 80;
 constexpr int maxSideDraws = 100;
 constexpr unsigned int greyLabel = 0x7D7D7D;
 
@@ -239,11 +242,11 @@ void MParallelLinesGenerator::labelAngles()
     if (bracketFirst)
         m_figure->addRightAngleBracket(first, 1, 255, "");
     else
-        placedA = m_figure->labelInsideAngle(labelA, first, 30, '<', "", 0);
+        placedA = m_figure->labelInsideAngle(labelA, first, parallelLabelDistance, '<', "", 0);
     if (bracketSecond)
         m_figure->addRightAngleBracket(second, 1, 255, "");
     else
-        placedB = m_figure->labelInsideAngle(labelB, second, 30, '<', "", 0);
+        placedB = m_figure->labelInsideAngle(labelB, second, parallelLabelDistance, '<', "", 0);
     checkLabelAmbiguous(placedA);
     checkLabelAmbiguous(placedB);
 }
@@ -308,7 +311,7 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
         }
         pickAll();
         labelAngles();
-        passed = !m_labelsAmbiguous && !m_figure->labelsPoorlyPlaced(20, 0);
+        passed = !m_labelsAmbiguous && !labelsPoorlyPlacedWithClearance(*m_figure, 20, 0, visibleInkClearance);
     }
     if (!passed) {
         dropFigure();

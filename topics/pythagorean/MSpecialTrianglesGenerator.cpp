@@ -139,7 +139,11 @@ MTriangle* MSpecialTrianglesGenerator::getDiagram()
 
 MMathList MSpecialTrianglesGenerator::formatQuestion()
 {
+    // Turned again while a measure lies over a side; the turn is the only random part of the drawing.
+    constexpr int turns = 40;
     std::unique_ptr<MTriangle> triangle(getDiagram());
+    for (int turn = 1; turn < turns && triangle->labelsPoorlyPlaced(0, 0); ++turn)
+        triangle.reset(getDiagram());
     return MMathList(MMathObject(*triangle));
 }
 

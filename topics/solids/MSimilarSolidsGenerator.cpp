@@ -15,6 +15,7 @@
 #include "problemkit/MNames.h"
 #include "problemkit/MNumberTheory.h"
 #include "problemkit/MUnits.h"
+#include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/solids/MSimilarSolidsOptions.h"
@@ -164,14 +165,18 @@ MMathList MSimilarSolidsGenerator::formatQuestion()
         MShape* second = nullptr;
         getFigures(first, second);
         const auto figureLines = [&](MShape* figure, SimilarSolidsInt area, SimilarSolidsInt volume) {
+            const MMathList measure = o.complexity == 1
+                                          ? similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume))})
+                                          : similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(area))});
+            int minX = 0, maxX = 0, minY = 0, maxY = 0;
+            if (figure && figure->getFigureExtents(minX, maxX, minY, maxY)) {
+                // The measure is centred a line below the solid, as part of its figure.
+                MShape captioned(*figure);
+                captioned.addElement(MLabel(measure, MPoint((minX + maxX) / 2.0, minY - 240.0), 12, CString()));
+                return MMathObject(static_cast<const MMathFigure&>(captioned));
+            }
             auto* lines = new MVerticalList;
-            if (figure)
-                lines->append(MMathObject(*figure));
-            lines->append(MMathObject(" "));
-            if (o.complexity == 1)
-                lines->append(similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume))}));
-            else
-                lines->append(similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(area))}));
+            lines->append(measure);
             return MMathObject(lines);
         };
         if (o.complexity == 0 || o.complexity == 3) {

@@ -97,21 +97,29 @@ std::unique_ptr<MTriangle> MTriangleCentroidGenerator::buildTriangle(double long
 
 bool MTriangleCentroidGenerator::createGraph()
 {
-    std::unique_ptr<MTriangle> t = buildTriangle(8000, 15, 20);
-    if (!t)
-        return false;
-    int left = 0, right = 0, bottom = 0, top = 0;
-    t->getDesiredGraphExtents(left, right, bottom, top);
-    auto graph = std::make_unique<MRidorevaGraph>(left, right, bottom, top, 2880, 2880, 0, 1, 1, 1, CString(), 1, 1, 1);
-    MTriangle* drawn = t.release();
-    graph->addGraphElement(static_cast<MShape*>(drawn));
-    drawn->labelAllPoints(m_letters, "", 9, 30);
-    drawn->m_style.setThickness(32);
-    drawn->passDownStyle();
-    drawn->passDownColor(centroidDarkBlue, nullptr, 1);
-    m_figure = std::make_unique<MShape>(CString());
-    m_figure->addElement(graph.release());
-    return true;
+    // The triangle is drawn again while a vertex letter covers a tick number, an axis or another letter.
+    constexpr int labelDraws = 40;
+    for (int draw = 0; draw < labelDraws; ++draw) {
+        std::unique_ptr<MTriangle> t = buildTriangle(8000, 15, 20);
+        if (!t)
+            return false;
+        int left = 0, right = 0, bottom = 0, top = 0;
+        t->getDesiredGraphExtents(left, right, bottom, top);
+        auto graph =
+            std::make_unique<MRidorevaGraph>(left, right, bottom, top, 2880, 2880, 0, 1, 1, 1, CString(), 1, 1, 1);
+        MTriangle* drawn = t.release();
+        graph->addGraphElement(static_cast<MShape*>(drawn));
+        drawn->labelAllPoints(m_letters, "", 9, 30);
+        drawn->m_style.setThickness(32);
+        drawn->passDownStyle();
+        drawn->passDownColor(centroidDarkBlue, nullptr, 1);
+        if (graph->labelsPoorlyPlaced(0, 0))
+            continue;
+        m_figure = std::make_unique<MShape>(CString());
+        m_figure->addElement(graph.release());
+        return true;
+    }
+    return false;
 }
 
 bool MTriangleCentroidGenerator::pickCoordinates()

@@ -8,14 +8,17 @@
 #include "math/engine/EngineTestSupport.h"
 #include "math/objects/MEquation.h"
 #include "ridoreva/FigureSheet.h"
+#include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/graphs/ConicTestSupport.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -325,4 +328,57 @@ TEST(MConicCircle, ReachedByClassNameAndThroughThePlane)
     MConicCircle tooBig = circleAt("1", "1", "400");
     EXPECT_EQ(plane.addGraphElement(tooBig), nullptr);
     EXPECT_EQ(plane.count(), before + 1);
+}
+
+// A circle's square plane is ticked alike on both axes: the window of the circle about (4, 0) with radius 3
+// once spanned 9 units across and 8 up, so x was ticked in whole units and y in halves.
+TEST(MConicCircle, SquarePlaneTicksBothAxesAlike)
+{
+    struct Row
+    {
+        const char* h;
+        const char* k;
+        const char* radiusSquared;
+    };
+    // The last: a plane of -5..1 each way, ticked in halves, once numbered in halves only up the y axis.
+    for (const Row& row : {Row{"4", "0", "9"}, Row{"0", "0", "9"}, Row{"-3", "0", "9"}, Row{"-2", "-2", "4"}}) {
+        SCOPED_TRACE(row.h);
+        MConicCircle circle = circleAt(row.h, row.k, row.radiusSquared);
+        const std::unique_ptr<MRidorevaGraph> plane(circle.drawOnGraph(2880.0));
+        ASSERT_NE(plane, nullptr);
+        int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+        plane->getLogicalSize(xMin, xMax, yMin, yMax);
+        EXPECT_EQ(xMax - xMin, yMax - yMin);
+        std::vector<double> across, up;
+        for (const MSimpleLineSegment* line : plane->findElementsByType<MSimpleLineSegment>()) {
+            const QString name = QString(line->getName());
+            if (name.startsWith("x = "))
+                across.push_back(line->m_p1.x);
+            else if (name.startsWith("y = "))
+                up.push_back(line->m_p1.y);
+        }
+        ASSERT_GE(across.size(), 2u);
+        ASSERT_GE(up.size(), 2u);
+        // The finest step between neighbouring gridlines (the axis stands in for its own gridline).
+        const auto finestStep = [](std::vector<double> at) {
+            std::sort(at.begin(), at.end());
+            double step = at.back() - at.front();
+            for (std::size_t i = 1; i < at.size(); ++i)
+                step = std::min(step, at[i] - at[i - 1]);
+            return step;
+        };
+        EXPECT_NEAR(finestStep(across), finestStep(up), 1);
+        // The numbers too: x numbered in whole units beside y in halves read as two scales.
+        std::vector<double> xNumbers, yNumbers;
+        for (const MLabel* label : plane->findElementsByType<MLabel>()) {
+            const QString name = QString(label->getName());
+            if (name.startsWith("x = ") && name.endsWith(" Label"))
+                xNumbers.push_back(name.mid(4, name.size() - 10).toDouble());
+            else if (name.startsWith("y = ") && name.endsWith(" Label"))
+                yNumbers.push_back(name.mid(4, name.size() - 10).toDouble());
+        }
+        ASSERT_GE(xNumbers.size(), 2u);
+        ASSERT_GE(yNumbers.size(), 2u);
+        EXPECT_EQ(finestStep(xNumbers), finestStep(yNumbers));
+    }
 }

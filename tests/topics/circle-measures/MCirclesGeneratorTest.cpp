@@ -12,6 +12,7 @@
 #include "document/MExpQuestion.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
@@ -22,6 +23,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -257,6 +259,17 @@ TEST(MCirclesGenerator, Population)
             const MMathList questionText = q->getQuestion();
             if (MShape* figure = listShape(questionText)) {
                 EXPECT_FALSE(figure->labelsPoorlyPlaced(0, 0));
+                // The measure keeps well away from the centre's dot (a diameter's once stood beside it).
+                const auto dots = figure->findElementsByType<MPointElement>();
+                const auto labels = figure->findElementsByType<MLabel>();
+                if (!dots.isEmpty() && !labels.isEmpty()) {
+                    int l = 0, r = 0, b = 0, t = 0;
+                    ASSERT_TRUE(labels[0]->getOutputExtents(CPoint(0, 0), l, r, b, t, 1));
+                    const MPoint c = dots[0]->m_point;
+                    const double dx = std::max({l - c.x, c.x - r, 0.0});
+                    const double dy = std::max({b - c.y, c.y - t, 0.0});
+                    EXPECT_GT(std::hypot(dx, dy), 80) << o.givenMeasure;
+                }
             }
             const double pi = piOf(o.rounding, o.piChoice);
             const double r = shownRadius(questionText, o.givenMeasure, pi);

@@ -292,7 +292,7 @@ TEST(MPlottingPointsGenerator, Population)
             if (o.complexity == 2) {
                 MShape* plane = listShape(questionList);
                 ASSERT_NE(plane, nullptr);
-                EXPECT_FALSE(plane->labelsOverlap(0, 0));
+                EXPECT_FALSE(plane->labelsPoorlyPlaced(0, 0));
                 shown = plottedDots(plane, low, high, side);
             } else {
                 collectEntries(questionList, entries);
@@ -347,19 +347,25 @@ TEST(MPlottingPointsGenerator, Population)
                 const bool choiceOfLetters = count == 1;
                 if (!choiceOfLetters) {
                     EXPECT_EQ(plottedDots(listShape(answer), low, high, side * (o.range == 2 ? 0.70 : 0.65)), shown);
+                    EXPECT_FALSE(listShape(answer)->labelsPoorlyPlaced(0, 0));
                 } else {
                     // "Point" and the letter of the true point on the multiple-choice plane.
                     EXPECT_TRUE(listText(answer).startsWith("Point "));
                     auto* lettered = dynamic_cast<MShape*>(q->getMultipleChoiceShape());
                     EXPECT_EQ(plottedDots(lettered, low, high, side).size(), 5u);
                     ASSERT_NE(lettered, nullptr);
-                    EXPECT_FALSE(lettered->labelsOverlap(0, 0));
+                    EXPECT_FALSE(lettered->labelsPoorlyPlaced(0, 0));
                 }
                 if (o.provideGraph) {
                     auto* key = dynamic_cast<MShape*>(q->getAnswerShape());
                     ASSERT_NE(key, nullptr);
                     EXPECT_EQ(plottedDots(key, low, high, side), shown);
-                    EXPECT_FALSE(key->labelsOverlap(0, 0));
+                    // The key's letters are printed over the work plane's axes and arrows.
+                    auto* work = dynamic_cast<MRidorevaGraph*>(q->getWorkShape());
+                    ASSERT_NE(work, nullptr);
+                    MRidorevaGraph joint(*work);
+                    joint.copyElementsFrom(*key);
+                    EXPECT_FALSE(joint.labelsPoorlyPlaced(0, 0));
                 } else {
                     EXPECT_EQ(q->getWorkShape(), nullptr);
                 }
@@ -383,6 +389,9 @@ TEST(MPlottingPointsGenerator, Population)
             for (size_t i = 0; i < choices.size(); ++i) {
                 if (o.complexity == 0 && count == 1) {
                     EXPECT_TRUE(places.contains(listText(choices[i]))) << listText(choices[i]).toStdString();
+                }
+                if (MShape* plane = o.complexity == 1 ? listShape(choices[i]) : nullptr) {
+                    EXPECT_FALSE(plane->labelsPoorlyPlaced(0, 0)) << "choice " << i;
                 }
                 for (size_t j = i + 1; j < choices.size(); ++j)
                     EXPECT_FALSE(choices[i] == choices[j]) << i << " " << j;

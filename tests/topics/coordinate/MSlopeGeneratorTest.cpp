@@ -170,6 +170,16 @@ TEST(MSlopeGenerator, Population)
             EXPECT_EQ(id[0], 442);
             EXPECT_EQ(q->getType(), o.questionType == 1 ? 8 : 9);
             EXPECT_FALSE(q->containsIllegalExpression());
+            if (o.questionType == 0) {
+                // A written answer lower than the room under the question is printed in it; a taller one
+                // beside the question (fractions once stood beside the plane, whole numbers below it).
+                MMathList written;
+                q->getAnswer(written);
+                VnPainter measuring(VnPainter::MeasureTag{});
+                CPoint at(0, 0);
+                EXPECT_LT(written.PDOutput(&measuring, at, 1).height(), q->getSpaceTrailing())
+                    << listText(written).toStdString();
+            }
 
             // Rise over run of two grid points of what the question shows.
             const MMathList shown = q->getQuestion();

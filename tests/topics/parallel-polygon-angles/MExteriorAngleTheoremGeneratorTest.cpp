@@ -10,6 +10,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MTriangleAngles.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "topics/common/TopicTestSupport.h"
@@ -170,7 +171,8 @@ TEST(MExteriorAngleTheoremGenerator, Population)
             MShape* drawn = questionFigure(shown);
             ASSERT_NE(drawn, nullptr);
             ASSERT_TRUE(drawnSide(*drawn, 1) && drawnSide(*drawn, 2) && drawnSide(*drawn, 3));
-            EXPECT_FALSE(drawn->labelsPoorlyPlaced(0, 0));
+            // A measure inside angle B once touched side CB at mid-height.
+            EXPECT_FALSE(labelsPoorlyPlacedWithClearance(*drawn, 0, 0, visibleInkClearance));
             const long* a = set.m_angles;
             EXPECT_NEAR(a[0] + a[1] + a[2], 180, 1);
             EXPECT_NEAR(double(a[0]), drawnAngle(*drawn, 1), 5.5);

@@ -11,6 +11,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "output/VnPainter.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MShape.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -186,6 +187,11 @@ TEST(MParallelLinesGenerator, Population)
             EXPECT_EQ(id[3], o.complexity);
             EXPECT_EQ(id[4], 1000 * set.m_angleA + set.m_angleB);
             EXPECT_FALSE(q->containsIllegalExpression());
+            // Measures keep a visible gap from the lines, as "9x + 13" once nearly touched the transversal.
+            const MMathList drawing = q->getQuestion();
+            MShape* drawn = listShape(drawing);
+            ASSERT_NE(drawn, nullptr);
+            EXPECT_FALSE(labelsPoorlyPlacedWithClearance(*drawn, 20, 0, visibleInkClearance));
 
             // The pair's relationship, recomputed from the angle numbers, is the asked one and enabled.
             const int relationship = relationshipOf(set.m_angleA, set.m_angleB);

@@ -246,19 +246,29 @@ TEST(MSimilarSolidsGenerator, Population)
                 const MMathList shown = q->getQuestion();
                 ASSERT_EQ(shown.count(), 3);
                 MShape* figures[2] = {};
+                std::unique_ptr<MShape> solids[2];
                 for (int side = 0; side < 2; ++side) {
                     const MMathObject* object = shown[side * 2];
-                    if (o.complexity == 0 || o.complexity == 3) {
-                        figures[side] = dynamic_cast<MShape*>(object->getFigure());
-                    } else {
-                        MVerticalList* lines = object->getVerticalList();
-                        ASSERT_NE(lines, nullptr);
-                        ASSERT_EQ(lines->count(), 3);
-                        figures[side] = listShape(*(*lines)[0]);
-                        const QString given = listText(*(*lines)[2]);
-                        EXPECT_TRUE(given.startsWith(o.complexity == 1 ? "V = " : "SA = ")) << given.toStdString();
-                    }
+                    figures[side] = dynamic_cast<MShape*>(object->getFigure());
                     ASSERT_NE(figures[side], nullptr);
+                    if (o.complexity == 1 || o.complexity == 2) {
+                        // The given measure is the figure's one label, centred under the solid (it once
+                        // stood as a left-aligned line below it).
+                        solids[side] = std::make_unique<MShape>(*figures[side]);
+                        const QList<MLabel*> captions = solids[side]->findElementsByType<MLabel>();
+                        ASSERT_EQ(captions.size(), 1);
+                        const QString given = listText(captions[0]->m_content);
+                        EXPECT_TRUE(given.startsWith(o.complexity == 1 ? "V = " : "SA = ")) << given.toStdString();
+                        int lx = 0, rx = 0, by = 0, ty = 0;
+                        ASSERT_TRUE(captions[0]->getOutputExtents(CPoint(0, 0), lx, rx, by, ty, 1));
+                        ASSERT_TRUE(solids[side]->deleteElementSafe(captions[0]));
+                        int sl = 0, sr = 0, sb = 0, st = 0;
+                        ASSERT_TRUE(solids[side]->getFigureExtents(sl, sr, sb, st));
+                        EXPECT_NEAR((lx + rx) / 2.0, (sl + sr) / 2.0, 30);
+                        EXPECT_LT(ty, sb);
+                        EXPECT_GT(ty, sb - 480);
+                        figures[side] = solids[side].get();
+                    }
                     EXPECT_FALSE(figures[side]->labelsPoorlyPlaced(0, 0));
                     const CSize size = figures[side]->getSize();
                     EXPECT_LE(size.cy, 1440 + 600);

@@ -1,0 +1,147 @@
+// Every figure a topic prints keeps its letters and measures off the drawing: no label over
+// another label, a line, a circle, an arc, an arrow, an axis or a dot, in the question, the work and answer
+// figures, the answer and each choice. The topics draw a figure again while its labels collide; this test
+// holds them to it over many seeds.
+#include "core/CRuntimeClass.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
+#include "document/MReadOnlyGenerator.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MShape.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr unsigned figureLabelSeeds = 10;
+
+// Topics whose answer and choice figures (and some work figures) still put a label over ink; they are
+// measured and listed here, not yet held to the rule.
+const std::set<std::string> figureLabelsPending = {
+    "MGeometricDiagramsGenerator",
+    "MGraphLineGenerator",
+    "MInequalitiesOneTriangleGenerator",
+    "MNetsConesGenerator",
+    "MNetsCylindersGenerator",
+    "MNetsDrawSolidGenerator",
+    "MNetsLabelNetGenerator",
+    "MNetsOfSolidsGenerator",
+    "MNetsPrismsGenerator",
+    "MNetsPyramidsGenerator",
+    "MPropertiesCircleGenerator",
+    "MTransformationDilationGenerator",
+    "MTransformationReflectionGenerator",
+    "MTransformationRotationGenerator",
+    "MTransformationTranslationGenerator",
+    "MTransformationsGenerator",
+};
+
+void figureLabelsCollect(const MMathList& list, std::vector<MShape*>& out, int depth = 0)
+{
+    // Figures sit in lists and in stacked lines; a few levels reach every place a topic puts one.
+    if (depth > 6)
+        return;
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* object = list[i];
+        if (!object)
+            continue;
+        if (auto* shape = dynamic_cast<MShape*>(object->getFigure()))
+            out.push_back(shape);
+        if (MVerticalList* lines = object->getVerticalList()) {
+            for (int l = 0; l < lines->count(); ++l)
+                if ((*lines)[l])
+                    figureLabelsCollect(*(*lines)[l], out, depth + 1);
+        }
+    }
+}
+
+// What is printed of one question, each figure with a name for the message.
+std::vector<std::pair<std::string, std::unique_ptr<MShape>>> figureLabelsPrinted(const MExpQuestion& q)
+{
+    std::vector<std::pair<std::string, std::unique_ptr<MShape>>> out;
+    const auto keep = [&out](const std::string& where, const MMathList& list) {
+        std::vector<MShape*> shapes;
+        figureLabelsCollect(list, shapes);
+        for (MShape* shape : shapes)
+            out.emplace_back(where, std::unique_ptr<MShape>(static_cast<MShape*>(shape->cloneFigure())));
+    };
+    keep("question", q.getQuestion());
+    MMathList answer;
+    q.getAnswer(answer);
+    keep("answer", answer);
+    for (int i = 0; i < 5; ++i) {
+        MMathList choice;
+        if (q.getChoice(i, choice))
+            keep("choice " + std::to_string(i), choice);
+    }
+    auto* work = dynamic_cast<MShape*>(q.getWorkShape());
+    auto* key = dynamic_cast<MShape*>(q.getAnswerShape());
+    if (work)
+        out.emplace_back("work figure", std::unique_ptr<MShape>(static_cast<MShape*>(work->cloneFigure())));
+    if (key) {
+        // The answer figure is printed over the work figure.
+        std::unique_ptr<MShape> joint(static_cast<MShape*>(work ? work->cloneFigure() : key->cloneFigure()));
+        if (work)
+            joint->copyElementsFrom(*key);
+        out.emplace_back("answer figure", std::move(joint));
+    }
+    if (auto* lettered = dynamic_cast<MShape*>(q.getMultipleChoiceShape()))
+        out.emplace_back("choice figure",
+                         std::unique_ptr<MShape>(static_cast<MShape*>(lettered->cloneFigure())));
+    return out;
+}
+
+} // namespace
+
+TEST(TopicFigureLabels, NoLabelLiesOverInkInAnyTopic)
+{
+    std::map<std::string, int> failures;
+    int figures = 0;
+    for (const CString& className : g_pObjectMap->getClassNames()) {
+        const CRuntimeClass* record = globalObjectMapLookup(className);
+        std::unique_ptr<CObject> made(record ? record->Create() : nullptr);
+        auto* set = dynamic_cast<MGenerator*>(made.get());
+        if (!set || dynamic_cast<MReadOnlyGenerator*>(set))
+            continue;
+        const std::string name = QString(className).toStdString();
+        for (const int type : {8, 9}) {
+            set->setType(type);
+            for (unsigned seed = 1; seed <= figureLabelSeeds; ++seed) {
+                vnSrand(seed * 7919u + unsigned(type));
+                std::unique_ptr<MQuestion> question(set->safeGenerate());
+                auto* q = dynamic_cast<MExpQuestion*>(question.get());
+                if (!q)
+                    continue;
+                for (auto& [where, figure] : figureLabelsPrinted(*q)) {
+                    ++figures;
+                    if (!figure->labelsPoorlyPlaced(0, 0))
+                        continue;
+                    ++failures[name];
+                    if (!figureLabelsPending.count(name)) {
+                        ADD_FAILURE() << name << " type " << type << " seed " << seed
+                                      << ": a label lies over ink in the " << where;
+                    }
+                }
+            }
+        }
+        made.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_GT(figures, 500);
+    for (const auto& [name, count] : failures)
+        std::printf("%s: %d figures with a label over ink\n", name.c_str(), count);
+}
