@@ -46,6 +46,9 @@ constexpr long maxDistributedProducts = 2048;
 // sums of plain terms within the count above stay below it (the most, (a + ... + h)^6 or (a + ... + j)^5,
 // estimate 12,012), and so does every power of the golden corpus.
 constexpr long maxExpandedNodes = 32768;
+// A product over sums copies its other factors into each of the sum's summands: at most this many nodes of
+// copies, so that a raised sum beside a large factor does not print megabytes.
+constexpr long maxDistributedNodes = 49152;
 // Factoring's searches (integer polynomials, common factors, patterns, grouping) run only on sums of at most
 // this many summands: each search is quadratic or worse in them, and a sum this long that typed text
 // multiplied out has no factoring a worksheet would print. Above it the sum is kept as it is.
