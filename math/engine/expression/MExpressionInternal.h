@@ -39,6 +39,16 @@ namespace engine {
 // ask for tens of thousands of summands.
 constexpr long maxExpandedSummands = 2048;
 constexpr long maxDistributedProducts = 2048;
+// Beside the count of summands, their size: every summand of a multiplied-out power holds powers of up to
+// min(n, m) of the base's summands, so a base whose summands hold roots, functions or quotients of sums makes
+// a result many times its count. Its nodes are estimated before multiplying out (the summand count times
+// min(n, m) summands of the base's average size), and above this many the power stays as typed. Powers of
+// sums of plain terms within the count above stay below it (the most, (a + ... + h)^6 or (a + ... + j)^5,
+// estimate 12,012), and so does every power of the golden corpus.
+constexpr long maxExpandedNodes = 32768;
+// A product over sums copies its other factors into each of the sum's summands: at most this many nodes of
+// copies, so that a raised sum beside a large factor does not print megabytes.
+constexpr long maxDistributedNodes = 49152;
 // Factoring's searches (integer polynomials, common factors, patterns, grouping) run only on sums of at most
 // this many summands: each search is quadratic or worse in them, and a sum this long that typed text
 // multiplied out has no factoring a worksheet would print. Above it the sum is kept as it is.

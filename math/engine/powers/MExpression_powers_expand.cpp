@@ -98,6 +98,14 @@ long summandsWhenExpanded(const MExpression& sum, long n)
     const long count = numberCombinations(n + m - 1, n);
     if (count <= 0 || count > engine::maxExpandedSummands)
         return 0;
+    long baseNodes = 0;
+    for (int j = 0; j < sum.children.count(); ++j) {
+        if (sum.children[j])
+            baseNodes += sum.children[j]->getTreeSize();
+    }
+    const long averageSummand = (baseNodes + m - 1) / m;
+    if (count * (1 + std::min(m, n) * averageSummand) > engine::maxExpandedNodes)
+        return 0;
     if (n > maxMultinomialExponent) {
         const long partialPowers = numberCombinations(n + m, m);
         if (partialPowers <= 0 || partialPowers > maxCopiesProducts / m)

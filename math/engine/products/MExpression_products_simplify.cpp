@@ -363,8 +363,10 @@ int MExpression::distribute(int context, MSimplificationOptions* options, int si
             rest->simplify(options);
         else
             rest->cursorySimplify();
-        if (productsWhenMultipliedOut(*rest) * std::max(1, sum->children.count()) > maxDistributedProducts ||
-            !spendGrowth(sum->children.count())) {
+        // Every product holds a copy of the rest.
+        const long copies = std::max(1, sum->children.count());
+        if (productsWhenMultipliedOut(*rest) * copies > maxDistributedProducts ||
+            copies * rest->getTreeSize() > maxDistributedNodes || !spendGrowth(sum->children.count())) {
             children.append(rest);
             children.append(sum);
             // The simplified rest goes back as factors, so the product stays flat.

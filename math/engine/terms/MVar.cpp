@@ -9,6 +9,17 @@
 
 #include <utility>
 
+namespace {
+
+// A subscript's text tries its plain print as the short form before the edit form, each printing the
+// subscripts inside it, so the work doubles per level. Past this nesting only the edit form is written.
+struct MSubscriptText : VnDepthLimits
+{
+    static constexpr int maxDepth = 3;
+};
+
+} // namespace
+
 MVar::MVar(char letter, long power, MMathObject* subscript)
     : m_letter(letter)
     , m_power(power)
@@ -154,6 +165,8 @@ CString MVar::getSubscriptShortForm() const
             digits.Format("%i", static_cast<int>(value));
             return digits;
         }
+        if (VnDepthGuard<MSubscriptText>::depth() > MSubscriptText::maxDepth)
+            return CString();
         const CString text = expression->print();
         if (text.FindOneOf(" +-/^*()[]") < 0)
             return "_" + text;
@@ -171,6 +184,7 @@ CString MVar::getSubscriptText() const
 {
     if (!m_subscript)
         return CString();
+    const VnDepthGuard<MSubscriptText> nesting;
     const CString shortForm = getSubscriptShortForm();
     if (!shortForm.IsEmpty())
         return shortForm;

@@ -241,3 +241,29 @@ TEST(MExpressionGrowthBudget, SumsHoldingAMatrixCountEveryWord)
     EXPECT_EQ(printed(simplifiedIn("(x+det([[A]]))^22", SIQUOTIENTOFSUMS)), "(x + det([[A]])) ^ 22");
     EXPECT_EQ(printed(simplifiedIn("(x+det([[A]]))^11", SIQUOTIENTOFSUMS)).find('^'), std::string::npos);
 }
+
+// A sum whose summands hold a root beside a raised sum, raised to a power within the count of summands: every
+// summand of the multiplied-out form carried that material, so such typed text printed tens of kilobytes or
+// more. The size is now estimated before multiplying out and the power stays.
+TEST(MExpressionGrowthBudget, SummandsHoldingLargeMaterialKeepTheirPower)
+{
+    const struct
+    {
+        const char* text;
+        const char* keptPower;
+    } rows[] = {
+        {"(sqrt(x+1)*(x+2)^3+y)^12", ") ^ 12"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const MExpression result = simplifiedIn(row.text, SIQUOTIENTOFSUMS);
+        EXPECT_TRUE(keepsValue(MExpression(row.text), result));
+        const std::string text = printed(result);
+        EXPECT_NE(text.find(row.keptPower), std::string::npos) << text.substr(0, 300);
+        EXPECT_LT(text.size(), 400u) << text.substr(0, 300);
+    }
+    // Plain summands still multiply out up to the count: the largest estimate of those.
+    const MExpression plain = simplifiedIn("(a+b+c+d+w+y)^8", SIQUOTIENTOFSUMS);
+    ASSERT_EQ(plain.getType(), ETSUM);
+    EXPECT_EQ(plain.children.count(), 1287);
+}

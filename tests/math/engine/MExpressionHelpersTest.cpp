@@ -71,6 +71,10 @@ TEST(MExpressionHelpers, DeeplySubscriptedLettersAreRefusedWithLittleWork)
         "ECECEMB_G_BB_G_B_EMB_B_CEMB_G_J_EMB_EMB_B_CEMB_G_JE_MB  _.5iC",
         "0B_B_i6i0B_B_i_i_i6i0B_B_i6i0B_B_i_i_i6ii0B_B_i_i_i6iJ",
         "xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_xB_B",
+        // Refused at once, but the refusal prints the text: a subscript's short form and its edit form
+        // each printed the subscripts inside, so the printing doubled per level.
+        "0B_B_B_i6i0B_B_i_i6i0B_B_i_i_i6ii0B_B_i_i_i_i6ii0B_B_i_i_i6iJ",
+        "0B_B_B_i6i0B_B_i_i6i0B_B_i_i_i6ii0B_B_i_i_i_i6JUNE_B_i_i_i6iJ",
     };
     for (const char* typed : texts) {
         SCOPED_TRACE(typed);
