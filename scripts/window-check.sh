@@ -16,7 +16,7 @@ set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath -m "$2")
 mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.vn-qv "$out"/scale*/*.png "$out"/zoom*/*.png
+rm -f "$out"/*.png "$out"/*.vn-qv "$out"/*.log "$out"/*.conf "$out"/scale*/* "$out"/zoom*/*
 
 for tool in Xvfb xdotool import python3; do
     command -v "$tool" >/dev/null || { echo "window-check: $tool is missing (scripts/install-deps.sh)"; exit 77; }
@@ -104,9 +104,29 @@ focus_window() {
 }
 file_saved() { [ -s "$1" ]; }
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+program_shown_or_ended() { program_ended || has_window "Solvenna Ridoreva"; }
+# start_program LOG COMMAND...: starts the program in the background and waits until it shows a window or
+# ends. An X server starved of processor time can turn a connection away; a program that ended on that
+# before showing anything is started again, three times at most. Any other early end fails with its log.
+start_program() {
+    local log="$1" tries=0
+    shift
+    while :; do
+        "$@" >"$log" 2>&1 &
+        program_pid=$!
+        tries=$((tries + 1))
+        wait_until "the program to show a window or end" program_shown_or_ended
+        program_ended || return 0
+        if grep -q "could not connect to display" "$log" && [ "$tries" -lt 3 ]; then
+            echo "window-check: the program could not connect to $DISPLAY; starting it again" >&2
+            continue
+        fi
+        cat "$log" >&2
+        fail "the program ended before it showed a window (log: $log)"
+    done
+}
 
-"$program" >"$out/program.log" 2>&1 &
-program_pid=$!
+start_program "$out/program.log" "$program"
 
 main=$(wait_window "Solvenna Ridoreva")
 focus_main() { focus_window "the main window" "$main"; }
@@ -225,8 +245,7 @@ for scale in 1 2; do
     mkdir -p "$settings_dir"
     # A fresh layout.
     printf '[General]\nzoom=100\n' >"$settings"
-    QT_SCALE_FACTOR=$scale "$program" "$saved" >"$shots/program.log" 2>&1 &
-    program_pid=$!
+    start_program "$shots/program.log" env QT_SCALE_FACTOR="$scale" "$program" "$saved"
     main=$(wait_window "worksheet")
     timeout "$wait_limit" xdotool windowmove --sync "$main" 0 0 2>/dev/null || true
     timeout "$wait_limit" xdotool windowsize --sync "$main" $((1400 * scale)) $((900 * scale)) 2>/dev/null || true
@@ -278,8 +297,7 @@ for zoom in 50 200; do
     mkdir -p "$shots"
     rm -f "$settings"
     printf '[General]\nzoom=%s\n' "$zoom" >"$settings"
-    "$program" "$saved" >"$shots/program.log" 2>&1 &
-    program_pid=$!
+    start_program "$shots/program.log" "$program" "$saved"
     main=$(wait_window "worksheet")
     timeout "$wait_limit" xdotool windowmove --sync "$main" 0 0 2>/dev/null || true
     timeout "$wait_limit" xdotool windowsize --sync "$main" 1400 900 2>/dev/null || true
