@@ -144,4 +144,7 @@ TEST(TopicFigureLabels, NoLabelLiesOverInkInAnyTopic)
     EXPECT_GT(figures, 500);
     for (const auto& [name, count] : failures)
         std::printf("%s: %d figures with a label over ink\n", name.c_str(), count);
+    // A topic that keeps its labels clear leaves the list, so the rule holds it from then on.
+    for (const std::string& name : figureLabelsPending)
+        EXPECT_TRUE(failures.count(name)) << name << " puts no label over ink: take it off the pending list";
 }
