@@ -370,7 +370,12 @@ int addQuotientPair(MExpression& sum, SumOfDivFinish finish, bool factorDenomina
         d2.factor(options);
     }
     cancelGCF(d1, d2);
-    MExpression numerator = *q1->children[0] * d2 + *q2->children[0] * d1;
+    // The numerators move into the new one: copying them made adding many quotients quadratic in their size.
+    auto* scaled =
+        new MExpression(ETPRODUCT, new MExpression(std::move(*q1->children[0])), new MExpression(d2));
+    auto* otherScaled =
+        new MExpression(ETPRODUCT, new MExpression(std::move(*q2->children[0])), new MExpression(d1));
+    MExpression numerator(ETSUM, scaled, otherScaled);
     q1->children[0]->becomeExpression(&numerator);
     if (!factorDenominatorsFirst || !d2.isValueUnsimplified(1))
         *q1->children[1] *= d2;

@@ -4,7 +4,10 @@
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/MVariableList.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -234,23 +237,48 @@ int MExpression::addLikeChildren()
     const auto keyOf = [](const MExpression* e) {
         return e && e->type == ETTERM && e->term.isSimplified() ? e->term.getVariables().likenessKey() : 0u;
     };
-    // Short sums, nearly every call, keep their keys on the stack.
+    const int count = children.count();
+    // Short sums, nearly every call, keep their keys on the stack and try every later summand.
     constexpr int keptOnStack = 32;
     unsigned stackKeys[keptOnStack];
     std::unique_ptr<unsigned[]> heapKeys;
     unsigned* keys = stackKeys;
-    if (children.count() > keptOnStack) {
-        heapKeys = std::make_unique<unsigned[]>(static_cast<std::size_t>(children.count()));
+    if (count > keptOnStack) {
+        heapKeys = std::make_unique<unsigned[]>(static_cast<std::size_t>(count));
         keys = heapKeys.get();
     }
-    for (int i = 0; i < children.count(); ++i)
+    for (int i = 0; i < count; ++i)
         keys[i] = keyOf(children[i]);
-    for (int i = 0; i + 1 < children.count(); ++i) {
+    // A long sum's terms by (key, index): a term with a key meets only the later terms of its key or of
+    // none, found here instead of by trying all of them, which made every pass over a multiplied-out sum
+    // quadratic in its summands. An entry whose key changed stays, and the key check passes over it.
+    std::vector<std::pair<unsigned, int>> byKey;
+    if (count > keptOnStack) {
+        for (int i = 0; i < count; ++i) {
+            if (children[i] && children[i]->type == ETTERM)
+                byKey.emplace_back(keys[i], i);
+        }
+        std::sort(byKey.begin(), byKey.end());
+    }
+    const auto nextOfKey = [&byKey, count](unsigned key, int after) {
+        const auto found = std::lower_bound(byKey.begin(), byKey.end(), std::make_pair(key, after + 1));
+        return found != byKey.end() && found->first == key ? found->second : count;
+    };
+    const auto noteKey = [&byKey](unsigned key, int index) {
+        const auto entry = std::make_pair(key, index);
+        const auto at = std::lower_bound(byKey.begin(), byKey.end(), entry);
+        if (at == byKey.end() || *at != entry)
+            byKey.insert(at, entry);
+    };
+    for (int i = 0; i + 1 < count; ++i) {
         MExpression* target = children[i];
         if (!target || target->type != ETTERM)
             continue;
         unsigned& targetKey = keys[i];
-        for (int j = i + 1; j < children.count(); ++j) {
+        for (int j = i;;) {
+            j = byKey.empty() || !targetKey ? j + 1 : std::min(nextOfKey(targetKey, j), nextOfKey(0, j));
+            if (j >= count)
+                break;
             MExpression* other = children[j];
             if (!other || other->type != ETTERM)
                 continue;
@@ -260,8 +288,11 @@ int MExpression::addLikeChildren()
             const bool added = addOptimized(target->term, other->term);
             targetKey = keyOf(target);
             keys[j] = keyOf(other);
-            if (!added)
+            if (!added) {
+                if (!byKey.empty() && keys[j] != otherKey)
+                    noteKey(keys[j], j);
                 continue;
+            }
             target->markRewritten();
             delete other;
             children.makeChildNull(j);
