@@ -88,7 +88,7 @@ csv --benchmark_filter='^TypedRunaway/' --benchmark_min_time=0.2 | awk "$perItem
 
 echo
 echo "== Typed math raised to powers up to 30: random texts of up to 300 characters, ms of processor time"
-VN_RAISED_REPORT=1 "$bench" --benchmark_filter='^TypedRaisedTexts$' 2>&1 >/dev/null | sed -n 's/^raised: //p'
+VN_RAISED_REPORT=1 "$bench" --benchmark_filter='^TypedRaisedTexts' 2>&1 >/dev/null | sed -n 's/^raised: //p'
 
 echo
 echo "== Generating 30 questions and laying them out on pages (median of 5)"

@@ -49,6 +49,23 @@ constexpr long maxExpandedNodes = 32768;
 // A product over sums copies its other factors into each of the sum's summands: at most this many nodes of
 // copies, so that a raised sum beside a large factor does not print megabytes.
 constexpr long maxDistributedNodes = 49152;
+// Beside counts and nodes, the printed length of what a power or product multiplied out makes: its distinct
+// summands (those that would combine counted once) with their letters and coefficients, estimated before
+// multiplying out (multipliedOutLength). A power of a sum of long summands, or one whose summands hold a
+// root whose powers multiply out in turn, printed megabytes within the counts. Above this many characters
+// the power or product stays as typed; the most any multiplying out of the golden corpus makes is about
+// 37,000.
+constexpr long maxExpandedLength = 49152;
+// The printed length of e to the given power multiplied out, and of the product a times b multiplied out,
+// estimated from their distinct summands; LONG_MAX when they are too many to count, or the power longer than
+// limit.
+long multipliedOutLength(const MExpression& e, long exponent, long limit);
+long multipliedOutLength(const MExpression& a, const MExpression& b);
+// The estimates above are kept per thread by a 64-bit hash of the trees (a power or product the budget keeps
+// is asked about on every pass), and emptied with the engine's other memos.
+void forgetExpandedLengths();
+// The printed length of the tree as it stands, estimated.
+long printedLengthEstimate(const MExpression& e);
 // Factoring's searches (integer polynomials, common factors, patterns, grouping) run only on sums of at most
 // this many summands: each search is quadratic or worse in them, and a sum this long that typed text
 // multiplied out has no factoring a worksheet would print. Above it the sum is kept as it is.
@@ -72,17 +89,27 @@ public:
     GrowthAllowanceScope& operator=(const GrowthAllowanceScope&) = delete;
 };
 constexpr long growthAllowance = 8192;
-// Spends the summands when they fit in what is left; false, nothing spent, when they do not or when the work
-// allowance below is spent.
-bool spendGrowth(long summands);
+// Some simplification of a typed expression on this thread has a scope open.
+bool growthAllowanceInScope();
+// A typed expression's simplified result prints within this many characters: above it simplifyExpression
+// gives the result with powers of sums as typed, or, when that is too long as well, the text as typed,
+// tidied only, so that no page or answer key is asked to hold megabytes. Every result of the golden corpus
+// prints within 12,100.
+constexpr long maxPrintedLength = 102400;
+// The estimated printed length (multipliedOutLength) that multiplying out may make in all over one
+// simplification, spent beside the summands: a text of many powers each within the bounds above spent
+// seconds on them. The most any text of the golden corpus spends is about 196,000.
+constexpr long lengthAllowance = 262144;
+// Spends the summands and their estimated printed length when they fit in what is left; false, nothing
+// spent, when they do not or when the work allowance below is spent.
+bool spendGrowth(long summands, long length);
 // The work allowance of one simplification of a typed expression, in expression nodes made: what bounds its
 // time when the summands stay within the growth budget but the searches over them (factoring, cancelling a
 // quotient's common factors, adding like function terms) are many and long. Past it those searches, adding
 // quotients over a common denominator, rationalising denominators and multiplying out are refused (a limit
 // met) and the expression keeps the form it has, its value unchanged. The most any text of the golden corpus
-// makes is 140,869 nodes (about 20 ms in a Release build); texts that reach the allowance take at most about
-// 50 ms.
-constexpr long workAllowance = 196608;
+// makes is 128,603 nodes (about 20 ms in a Release build).
+constexpr long workAllowance = 147456;
 // True outside a scope and while the nodes made in the outermost scope stay within the work allowance.
 bool workAllowanceLeft();
 // The expression nodes made on this thread so far.

@@ -8,6 +8,7 @@ struct AllowanceState
 {
     int scopes = 0;
     long left = 0;
+    long lengthLeft = 0;
     long limitsMetBefore = 0;
     long nodesBefore = 0;
 };
@@ -17,6 +18,7 @@ void forgetEarlierWork()
     MFactoringMemo::clear();
     engine::forgetLikeSummands();
     engine::forgetSimplifiedKeys();
+    engine::forgetExpandedLengths();
 }
 
 AllowanceState& allowance()
@@ -33,6 +35,7 @@ engine::GrowthAllowanceScope::GrowthAllowanceScope()
     if (state.scopes++ > 0)
         return;
     state.left = growthAllowance;
+    state.lengthLeft = lengthAllowance;
     state.limitsMetBefore = vnDepthLimitsMet();
     state.nodesBefore = nodesMadeOnThread();
     // A result kept from earlier work was found with another allowance left; reusing it would also skip
@@ -48,6 +51,11 @@ engine::GrowthAllowanceScope::~GrowthAllowanceScope()
         forgetEarlierWork();
 }
 
+bool engine::growthAllowanceInScope()
+{
+    return allowance().scopes > 0;
+}
+
 bool engine::workAllowanceLeft()
 {
     const AllowanceState& state = allowance();
@@ -57,17 +65,18 @@ bool engine::workAllowanceLeft()
     return false;
 }
 
-bool engine::spendGrowth(long summands)
+bool engine::spendGrowth(long summands, long length)
 {
     AllowanceState& state = allowance();
     if (state.scopes == 0)
         return true;
-    if (summands > state.left) {
+    if (summands > state.left || length > state.lengthLeft) {
         ++vnDepthLimitsMet();
         return false;
     }
     if (!workAllowanceLeft())
         return false;
     state.left -= summands;
+    state.lengthLeft -= length;
     return true;
 }

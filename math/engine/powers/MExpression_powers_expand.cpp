@@ -81,9 +81,10 @@ bool holdsLeafBesideTerms(const MExpression& e)
 }
 
 // The summands of sum^n multiplied out, when within the growth budget; 0 above it. The budget also asks
-// that the largest multinomial coefficient (the most even split of n) be exact in 64 bits, and above 12 that
-// multiplying copies out stay within maxCopiesProducts.
-long summandsWhenExpanded(const MExpression& sum, long n)
+// that the largest multinomial coefficient (the most even split of n) be exact in 64 bits, above 12 that
+// multiplying copies out stay within maxCopiesProducts, and that the result's estimated printed length,
+// written to length when asked, stay within maxExpandedLength.
+long summandsWhenExpanded(const MExpression& sum, long n, long* length = nullptr)
 {
     const long m = std::max(1, sum.children.count());
     if (m > 1 && holdsLeafBesideTerms(sum)) {
@@ -114,7 +115,14 @@ long summandsWhenExpanded(const MExpression& sum, long n)
     std::vector<int> evenSplit(static_cast<std::size_t>(std::min(m, n)), static_cast<int>(n / std::min(m, n)));
     for (long k = 0; k < n % std::min(m, n); ++k)
         ++evenSplit[static_cast<std::size_t>(k)];
-    return multinomialCoefficient(n, evenSplit) > 0 ? count : 0;
+    if (multinomialCoefficient(n, evenSplit) <= 0)
+        return 0;
+    const long printed = engine::multipliedOutLength(sum, n, engine::maxExpandedLength);
+    if (printed > engine::maxExpandedLength)
+        return 0;
+    if (length)
+        *length = printed;
+    return count;
 }
 
 // A whole power of a sum with an exponent that copies multiply out; k is its exponent.
@@ -198,14 +206,15 @@ int MExpression::expandPowerOfSum(MSimplificationOptions* options)
         return 0;
     MExpression* sum = children[0];
     const int m = sum->children.count();
-    const long summandCount = summandsWhenExpanded(*sum, n);
+    long length = 0;
+    const long summandCount = summandsWhenExpanded(*sum, n, &length);
     if (m < 1 || summandCount <= 0 || !copiesStayInRange(*sum, n))
         return 0;
     for (int j = 0; j < m; ++j) {
         if (!sum->children[j])
             return 0;
     }
-    if (!engine::spendGrowth(summandCount))
+    if (!engine::spendGrowth(summandCount, length))
         return 0;
 
     // powers[j][k - 1] is summand j to the power k, built once and copied into every summand using it.

@@ -365,8 +365,10 @@ int MExpression::distribute(int context, MSimplificationOptions* options, int si
             rest->cursorySimplify();
         // Every product holds a copy of the rest.
         const long copies = std::max(1, sum->children.count());
-        if (productsWhenMultipliedOut(*rest) * copies > maxDistributedProducts ||
-            copies * rest->getTreeSize() > maxDistributedNodes || !spendGrowth(sum->children.count())) {
+        const bool withinCounts = productsWhenMultipliedOut(*rest) * copies <= maxDistributedProducts &&
+                                  copies * rest->getTreeSize() <= maxDistributedNodes;
+        const long length = withinCounts ? multipliedOutLength(*rest, *sum) : 0;
+        if (!withinCounts || length > maxExpandedLength || !spendGrowth(sum->children.count(), length)) {
             children.append(rest);
             children.append(sum);
             // The simplified rest goes back as factors, so the product stays flat.

@@ -4,16 +4,57 @@
 
 #include "math/engine/MExpression.h"
 
+#include "core/VnDepthGuard.h"
 #include "math/engine/MSimplificationOptions.h"
 #include "math/engine/expression/MExpressionInternal.h"
 #include "math/engine/rewrite/MRewriteEntry.h"
 #include "math/objects/MExpVectorBase.h"
 #include "math/objects/MMatrix.h"
 
+namespace {
+
+// The print of a result is within maxPrintedLength: estimated first, and printed only when it may not be.
+bool printsWithinBound(const MExpression& e)
+{
+    constexpr int smallTree = 256;
+    return e.getTreeSize() <= smallTree || engine::printedLengthEstimate(e) <= engine::maxPrintedLength / 2 ||
+           e.print().GetLength() <= engine::maxPrintedLength;
+}
+
+} // namespace
+
 int MExpression::simplifyExpression(int mode, MSimplificationOptions* options, int)
 {
-    const engine::GrowthAllowanceScope growth;
-    return realSimplifyExpression(mode, options);
+    if (engine::growthAllowanceInScope()) {
+        const engine::GrowthAllowanceScope growth;
+        return realSimplifyExpression(mode, options);
+    }
+    const MExpression typed(*this);
+    int result = 0;
+    {
+        const engine::GrowthAllowanceScope growth;
+        result = realSimplifyExpression(mode, options);
+    }
+    if (printsWithinBound(*this))
+        return result;
+    // Multiplied out, the result would print past any page: the powers of sums stay as typed, and when
+    // even that is too long, the text stays as typed, tidied only.
+    ++vnDepthLimitsMet();
+    MSimplificationOptions kept = options ? *options : MSimplificationOptions();
+    kept.expandPowersOfSums = 0;
+    MExpression keptPowers(typed);
+    {
+        const engine::GrowthAllowanceScope growth;
+        result = keptPowers.realSimplifyExpression(mode, &kept);
+    }
+    if (printsWithinBound(keptPowers)) {
+        becomeExpression(&keptPowers);
+        return result;
+    }
+    MExpression tidied(typed);
+    tidied.basicSimplify();
+    becomeExpression(&tidied);
+    return 1;
 }
 
 int MExpression::simplify(MSimplificationOptions* options)

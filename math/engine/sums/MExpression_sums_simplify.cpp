@@ -799,8 +799,10 @@ int MExpression::forceAddAllTerms(int context, MSimplificationOptions* options)
     // then nest one sum over another without end.
     if (type != ETSUM || !hasChildWithType(ETQUOTIENT) || !engine::workAllowanceLeft())
         return 0;
-    // Each addition leaves one quotient fewer, so the count bounds the loop even if a step misreports.
-    for (int rounds = children.count(); rounds > 0 && type == ETSUM && checkSumOfDivFast(options); --rounds) {
+    // Each addition leaves one quotient fewer, so the count bounds the loop even if a step misreports. Each
+    // also factors the denominator so far, so a long sum of quotients stops with the work allowance.
+    for (int rounds = children.count();
+         rounds > 0 && type == ETSUM && checkSumOfDivFast(options) && engine::workAllowanceLeft(); --rounds) {
     }
     if (type != ETSUM) {
         engine::finishRewrite(*this, context, options, 0);
