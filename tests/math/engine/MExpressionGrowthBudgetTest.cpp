@@ -267,3 +267,66 @@ TEST(MExpressionGrowthBudget, SummandsHoldingLargeMaterialKeepTheirPower)
     ASSERT_EQ(plain.getType(), ETSUM);
     EXPECT_EQ(plain.children.count(), 1287);
 }
+
+// Random raised texts that took seconds or printed hundreds of kilobytes to megabytes: the estimate of what
+// multiplying out would print keeps the largest powers as typed, and no result prints past the bound.
+TEST(MExpressionGrowthBudget, RaisedTextsKeepTheirLargestPowersAndPrintWithinTheBound)
+{
+    const struct
+    {
+        const char* text;
+        const char* keptPower; // null: only the bound
+    } rows[] = {
+        {"((6*(y_2)*a^3+(b_0)*3)^3-b^3+(b+1.80*(b1)-y)^2/3.43+abs(b^4-8*y-3+y^4/8)*(2.45*(b_0)+a/y^4)^8)^3"
+         "-(y_2)^2-root(3,tan((a_3)/a-y^3)*(2.27*b/7*b-a-9.7)^4+(5.52+x^3+(a_0)/(a_3)^2-3*y)^27*(y_1)-(7*7"
+         "-12.51)^2)+b",
+         ") ^ 27"},
+        {"(root(3,a^4+4/a^3-8)*12.5*x+0.55*a)^24-11*(b1)/(7.50*(a_0)*11*(b3)-(6+b*y-11*(a2))^14*(b*9-a^5-9"
+         "/10*b-b*x)^8)^6",
+         ") ^ 24"},
+        {"abs(y-(a_3)/4.23)/((a1)^4+a/10)^23+(x+5)^30+y+3*(a2)", nullptr},
+        {"(abs(7*8.12-a-(a3))+(7.64*(a1)-12/10)/(12*y-x+10.97*7+10))^10-(ln(7+(b_2)^5*7.37-y^3+11)-(3.13*x"
+         "+7.67*y)^22*sqrt((b3)-b^2*11.13-7*y+1)-(0.76*(a1)*10.9+2*(a_3)/1.8*y+(y_0)^2*y)/(b/b^2-12/8.87+("
+         "a2)^2/b+x)+(x/a+b^2*2-b*12)^4)^3",
+         ") ^ 10"},
+        {"(x*(y3)-a)^22/(7.45/8.33*x-8*(a_0)*6*(b1)-(x1)^3+(a2))/(5*(x1)-4+2*(y_2))+(b-3*a+2*y/(y2)^5)^27-"
+         "11*(x/1.13*a+11.63/x^4+y^4/6)^10",
+         ") ^ 27"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const MExpression result = simplifiedIn(row.text, SIQUOTIENTOFSUMS);
+        EXPECT_NE(result.getType(), ETILLEGAL);
+        const std::string text = printed(result);
+        EXPECT_LE(static_cast<long>(text.size()), engine::maxPrintedLength) << text.substr(0, 300);
+        if (row.keptPower)
+            EXPECT_NE(text.find(row.keptPower), std::string::npos) << text.substr(0, 300);
+    }
+}
+
+// Seven powers each within every bound, whose subscripted letters print far longer than the estimate counts
+// them: multiplied out together they would print about 118 KB, so the result keeps every power as typed,
+// while one of them alone is still multiplied out.
+TEST(MExpressionGrowthBudget, AResultPrintingPastTheBoundKeepsItsPowers)
+{
+    const std::string letters = "abcdfghkmnpqrstuvwxyz";
+    std::string text;
+    for (std::size_t k = 0; k < 7; ++k) {
+        std::string power = "(";
+        for (std::size_t j = 0; j < 3; ++j)
+            power += (j ? "+" : "") + letters.substr(3 * k + j, 1) + "_123456789012";
+        power += ")^12";
+        text += (k ? "+" : "") + power;
+    }
+    const std::string kept = printed(simplifiedIn(text.c_str(), SIQUOTIENTOFSUMS));
+    EXPECT_LE(static_cast<long>(kept.size()), engine::maxPrintedLength);
+    std::size_t powers = 0;
+    for (std::size_t at = kept.find(") ^ 12"); at != std::string::npos; at = kept.find(") ^ 12", at + 1))
+        ++powers;
+    EXPECT_EQ(powers, 7u) << kept.substr(0, 300);
+
+    const std::string first = text.substr(0, text.find('+', text.find(")^12")));
+    const MExpression alone = simplifiedIn(first.c_str(), SIQUOTIENTOFSUMS);
+    ASSERT_EQ(alone.getType(), ETSUM) << first;
+    EXPECT_EQ(alone.children.count(), 91);
+}
