@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -261,17 +262,26 @@ int CString::replaceText(const char* oldText, const char* newText, bool foldCase
     if (length >= m_capacity)
         reallocTo(static_cast<int>(length) + 1);
 
-    int at = findText(oldText, 0, foldCase);
-    for (int done = 0; done < count && at >= 0; ++done) {
-        if (delta != 0) {
-            std::memmove(m_data + at + newLength, m_data + at + oldLength,
-                         static_cast<size_t>(m_length - at - oldLength) + 1);
-            m_length += static_cast<int>(delta);
-        }
-        std::memcpy(m_data + at, newText, newLength);
-        // The search goes on after the inserted text, so it never matches what was just put in.
-        at = findText(oldText, at + static_cast<int>(newLength), foldCase);
+    if (delta == 0) {
+        for (int at = findText(oldText, 0, foldCase); at >= 0;
+             at = findText(oldText, at + oldLength, foldCase))
+            std::memcpy(m_data + at, newText, newLength);
+        return count;
     }
+    // Built in one pass: shifting the rest of the text at every match was quadratic in long texts.
+    const std::unique_ptr<char[]> result(new char[static_cast<size_t>(length) + 1]);
+    char* out = result.get();
+    int from = 0;
+    for (int at = findText(oldText, 0, foldCase); at >= 0; at = findText(oldText, from, foldCase)) {
+        std::memcpy(out, m_data + from, static_cast<size_t>(at - from));
+        out += at - from;
+        std::memcpy(out, newText, newLength);
+        out += newLength;
+        from = at + oldLength;
+    }
+    std::memcpy(out, m_data + from, static_cast<size_t>(m_length - from) + 1);
+    std::memcpy(m_data, result.get(), static_cast<size_t>(length) + 1);
+    m_length = static_cast<int>(length);
     return count;
 }
 
