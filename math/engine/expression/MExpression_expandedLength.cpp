@@ -61,6 +61,21 @@ Monomial termMonomial(const MTerm& term)
     return monomial;
 }
 
+// A factor's printed length without printing it: each term by its letters and a few digits of a coefficient
+// other than 1, each node by its name or parentheses and separators.
+long factorLength(const MExpression& e)
+{
+    constexpr long shortCoefficient = 4;
+    if (e.type == ETTERM)
+        return termMonomial(e.term).length + (e.term.getCoef() == MNumber(1L, 0) ? 0 : shortCoefficient);
+    long length = 6;
+    for (int i = 0; i < e.children.count(); ++i) {
+        if (e.children[i])
+            length += factorLength(*e.children[i]) + 3;
+    }
+    return length;
+}
+
 bool multiplied(const Monomials& a, const Monomials& b, std::size_t& pairsLeft, Monomials& out)
 {
     if (a.size() * b.size() > pairsLeft)
@@ -135,7 +150,7 @@ bool monomialsOf(const MExpression& e, std::size_t& pairsLeft, Monomials& out)
         return true;
     }
     // Anything else, a power the budget kept included, is a factor of its own that stays as it is.
-    out = {Monomial{mixed(engine::exactHash(e)), engine::printedLengthEstimate(e)}};
+    out = {Monomial{mixed(engine::exactHash(e)), factorLength(e)}};
     return true;
 }
 

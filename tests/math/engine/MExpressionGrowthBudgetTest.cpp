@@ -299,8 +299,9 @@ TEST(MExpressionGrowthBudget, RaisedTextsKeepTheirLargestPowersAndPrintWithinThe
         EXPECT_NE(result.getType(), ETILLEGAL);
         const std::string text = printed(result);
         EXPECT_LE(static_cast<long>(text.size()), engine::maxPrintedLength) << text.substr(0, 300);
-        if (row.keptPower)
+        if (row.keptPower) {
             EXPECT_NE(text.find(row.keptPower), std::string::npos) << text.substr(0, 300);
+        }
     }
 }
 
