@@ -1,8 +1,8 @@
 // Heavy typed text: 1,600 random texts of up to 300 characters that raise nested sums to powers up to 30
 // (getRandomRaisedTypedText, a fixed seed), each parsed -> default mode -> printed once after an untimed
 // warm-up, in processor time of the thread. The counters give the distribution; with VN_RAISED_REPORT set
-// the program also writes it, the slowest texts and the longest printed result to standard error, each line
-// starting "raised: " (scripts/bench.sh prints them).
+// the program also writes it, the slowest texts and the longest printed result with its text to standard
+// error, each line starting "raised: " (scripts/bench.sh prints them).
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
@@ -79,9 +79,13 @@ void TypedRaisedTexts(benchmark::State& state)
     }
     std::vector<double> times;
     int longest = 0;
+    const RaisedRun* longestRun = nullptr;
     for (const RaisedRun& run : runs) {
         times.push_back(run.ms);
-        longest = std::max(longest, run.printedLength);
+        if (!longestRun || run.printedLength > longest) {
+            longest = run.printedLength;
+            longestRun = &run;
+        }
     }
     std::sort(times.begin(), times.end());
     const auto over = [&](double limit) {
@@ -101,7 +105,8 @@ void TypedRaisedTexts(benchmark::State& state)
     std::fprintf(stderr, "raised: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f  over 50 ms: %.0f  over 200 ms: %.0f\n",
                  percentile(times, 0.50), percentile(times, 0.90), percentile(times, 0.99), times.back(), over(50),
                  over(200));
-    std::fprintf(stderr, "raised: longest printed result %.1f KB\n", longest / 1024.0);
+    std::fprintf(stderr, "raised: longest printed result %.1f KB, %.2f ms: %s\n", longest / 1024.0,
+                 longestRun ? longestRun->ms : 0.0, longestRun ? longestRun->text.c_str() : "");
     std::sort(runs.begin(), runs.end(), [](const RaisedRun& a, const RaisedRun& b) { return a.ms > b.ms; });
     for (std::size_t k = 0; k < 5 && k < runs.size(); ++k)
         std::fprintf(stderr, "raised: %9.2f  %s\n", runs[k].ms, runs[k].text.c_str());
