@@ -47,9 +47,10 @@ bigAssignmentReport() {
              END {
                  for (i = 1; i <= n; ++i) {
                      a = order[i]
-                     printf "%-22s %10.1f (%7.1f) %10.1f (%7.1f) %5.2f (%5.2f)\n", a, big[a], bigCpu[a], small[a],
-                            smallCpu[a], small[a] > 0 ? big[a] / small[a] : 0,
-                            smallCpu[a] > 0 ? bigCpu[a] / smallCpu[a] : 0
+                     ratio = small[a] > 0 ? big[a] / small[a] : 0
+                     cpuRatio = smallCpu[a] > 0 ? bigCpu[a] / smallCpu[a] : 0
+                     row = "%-22s %10.1f (%7.1f) %10.1f (%7.1f) %6.2f (%5.2f)\n"
+                     printf row, a, big[a], bigCpu[a], small[a], smallCpu[a], ratio, cpuRatio
                  }
              }'
 }
@@ -63,15 +64,17 @@ startupReport() {
     local work display xvfb
     work=$(mktemp -d)
     display=$((500 + RANDOM % 400))
-    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+        display=$((display + 1))
+    done
     Xvfb ":$display" -screen 0 1920x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
     mkdir -p "$work/config" "$work/data" "$work/cache" "$work/runtime" "$work/home"
     chmod 700 "$work/runtime"
     # The first run reads the program from disk; the five measured runs find it in the file cache.
-    DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
-        XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" QT_QPA_PLATFORM=xcb \
+    DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+        XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" QT_QPA_PLATFORM=xcb \
         bash -c '"$1" --runs 1 -- "$2" >/dev/null && "$1" --runs 5 -- "$2"' _ \
         "$build/bench/vn_startup_probe" "$build/solvenna-ridoreva" || true
     kill "$xvfb" 2>/dev/null || true
