@@ -72,17 +72,23 @@ QWidget* toolbarButton(Ui_MainWindow* ui, QAction* Ui_MainWindow::*action)
 
 } // namespace
 
+const QIcon& MainWindow::themedIcon(int pair, int theme)
+{
+    // Each icon parses its drawing when made: only the theme in use is made.
+    QIcon& icon = m_icons[pair][theme];
+    if (icon.isNull()) {
+        const QString name = QString::fromLatin1(themedIconNames[pair]);
+        icon = QIcon(theme ? QStringLiteral(":/res/Toolbar/%1 Dark.svg").arg(name)
+                           : QStringLiteral(":/res/Toolbar/%1.svg").arg(name));
+    }
+    return icon;
+}
+
 MainWindow::MainWindow(QWidget* parent)
     : MUndoRedoWindow(parent)
     , m_ui(new Ui_MainWindow)
     , m_systemWatcher(this, nullptr)
 {
-    for (int pair = 0; pair < 15; ++pair) {
-        const QString name = QString::fromLatin1(themedIconNames[pair]);
-        m_icons[pair][0] = QIcon(QStringLiteral(":/res/Toolbar/%1.svg").arg(name));
-        m_icons[pair][1] = QIcon(QStringLiteral(":/res/Toolbar/%1 Dark.svg").arg(name));
-    }
-
     m_ui->setupUi(this);
     m_ui->scrollAreaWidgetContents->setMainWindow(this);
     m_savedScrollPosition = m_ui->scrollArea->verticalScrollBar()->value();
@@ -132,6 +138,12 @@ MainWindow::MainWindow(QWidget* parent)
     }
     updateTopicList();
     connect(m_ui->searchFilter, &QLineEdit::textChanged, this, &MainWindow::updateTopicList);
+    // The clear button shows only over text, and finding its icon reads the desktop's icon theme: it is set
+    // up with the first text, not while the window is being made.
+    connect(m_ui->searchFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.isEmpty() && !m_ui->searchFilter->isClearButtonEnabled())
+            m_ui->searchFilter->setClearButtonEnabled(true);
+    });
     connect(m_ui->listOrder, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainWindow::updateTopicList);
 

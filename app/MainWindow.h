@@ -235,6 +235,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The light (theme 0) or dark (1) icon of a themed control, from 0 in the order of m_icons.
+    const QIcon& themedIcon(int pair, int theme);
     // At start-up: a notification check when notifications are on and the next check is due.
     void startNotificationCheck();
     void buildToolbarControls();
@@ -279,7 +281,7 @@ private:
     QToolButton* m_scrambleButton = nullptr;
     QListWidgetItem* m_noMatchItem = nullptr;
     MSystemWatcher m_systemWatcher;
-    // Light and dark icon of each themed control.
+    // Light and dark icon of each themed control, made when first shown (themedIcon).
     std::array<std::array<QIcon, 2>, 15> m_icons;
     QList<QAction*> m_setActions;
     // Owned; the context menu of the question-set list.

@@ -119,7 +119,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::toggleLightDarkMode()
 {
     const int theme = g.useDarkTheme() ? 1 : 0;
-    const auto icon = [this, theme](int pair) { return m_icons[pair - 1][theme]; };
+    const auto icon = [this, theme](int pair) { return themedIcon(pair - 1, theme); };
     m_scrambleButton->setIcon(icon(1));
     m_scrambleButton->update();
     m_ui->onePageLonger->setIcon(icon(2));

@@ -61,7 +61,7 @@ int askQuantityAndGenerate(MGenerator* set, int presetQuantity)
 
 int runOptionsDialog(MGenerator* set, int presetQuantity)
 {
-    if (!set->m_queryBox)
+    if (!set->queryBox())
         return askQuantityAndGenerate(set, presetQuantity);
     return set->queryOptions(0, 1, presetQuantity, CString("Add && Continue"));
 }

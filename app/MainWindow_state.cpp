@@ -28,6 +28,9 @@ void MainWindow::applicationStartup()
     else
         show();
     completeStartup();
+    // The network diagnostics load the TLS libraries, which the first window does not need: they are
+    // logged once it is on screen.
+    QTimer::singleShot(0, this, [] { g.logNetworkingInfo(); });
 }
 
 void MainWindow::completeStartup()

@@ -27,12 +27,18 @@ MCustomQuestionGenerator::MCustomQuestionGenerator()
 {
     m_directions = CString();
     m_description = "Custom Question";
-    if (topicMayBuildDialog()) {
-        auto* editor = new MCustomQuestionOptions(topicDialogParent());
-        editor->m_generator = this;
-        m_queryBox = editor;
-    }
+    if (!m_dialogDeferred)
+        m_queryBox = makeQueryBox();
     transferOptionsToDialog();
+}
+
+MQueryOptions* MCustomQuestionGenerator::makeQueryBox()
+{
+    if (!topicMayBuildDialog())
+        return nullptr;
+    auto* editor = new MCustomQuestionOptions(topicDialogParent());
+    editor->m_generator = this;
+    return editor;
 }
 
 MCustomQuestionGenerator::~MCustomQuestionGenerator()

@@ -10,7 +10,8 @@ class MCustomQuestionOptions;
 // The question set of a question the teacher writes: the question, the answer and up to four wrong choices
 // as typed text with math in square brackets, each with an optional graph of typed commands. It also
 // carries the command that edits any generated question by hand in the same editor. The set owns its editor
-// (made on the GUI thread only); questions are made from the editor's live copy where there is one.
+// (made on the GUI thread only, when first wanted for a set read from a file); questions are made from the
+// editor's live copy where there is one.
 class MCustomQuestionGenerator : public MGenerator, public MCustomQuestionContent
 {
     VN_DECLARE_PERSISTENT(MCustomQuestionGenerator)
@@ -49,6 +50,9 @@ public:
     static MCustomQuestionGenerator* createEditGenerator(MQuestion* question);
     // Copies the edit set's first question into the question; false leaves it untouched.
     static bool applyEditedQuestion(MQuestion* question, MCustomQuestionGenerator* editSet);
+
+protected:
+    MQueryOptions* makeQueryBox() override;
 
 private:
     void loadCustomRecord(CArchive& ar);

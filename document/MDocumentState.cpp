@@ -25,6 +25,8 @@ QByteArray setRecord(const MGenerator* set)
 MGenerator* readSet(const QByteArray& record)
 {
     QByteArray bytes = record;
+    // A set an undo step brings back gets its options dialog when first wanted.
+    const MGenerator::DeferredDialogs deferred;
     CArchive ar(&bytes, CArchive::load);
     std::unique_ptr<CObject> object(ar.ReadObject(nullptr));
     ar.Close();

@@ -182,6 +182,8 @@ bool MDocument::Serialize(CArchive& ar)
 bool MDocument::loadContainer(CArchive& ar)
 {
     m_loadProblem = LoadProblem::none;
+    // The sets read get their options dialogs when first wanted.
+    const MGenerator::DeferredDialogs deferred;
     // Every file of this program begins like an older keyed file, so the older reader's complaint is news
     // only when the current reader fails too.
     OlderReaderFailure older;
@@ -344,6 +346,7 @@ bool MDocument::loadDataCompressed(const QByteArray& bytes, bool showMessages)
 bool MDocument::loadData(QByteArray& bytes, bool showMessages)
 {
     m_loadProblem = LoadProblem::none;
+    const MGenerator::DeferredDialogs deferred;
     QByteArray copy = bytes;
     CArchive ar(&copy, CArchive::load);
     unsigned int version = 0;

@@ -6,6 +6,9 @@
 #include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+
 #include <algorithm>
 #include <climits>
 
@@ -48,7 +51,45 @@ const MQueryOptionsHooks& queryOptionsHooks()
     return s_queryOptionsHooks;
 }
 
-MGenerator::MGenerator() = default;
+namespace {
+thread_local int t_deferredDialogs = 0;
+} // namespace
+
+MGenerator::DeferredDialogs::DeferredDialogs()
+{
+    ++t_deferredDialogs;
+}
+
+MGenerator::DeferredDialogs::~DeferredDialogs()
+{
+    --t_deferredDialogs;
+}
+
+bool MGenerator::DeferredDialogs::active()
+{
+    return t_deferredDialogs > 0;
+}
+
+bool MGenerator::onDialogThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+MGenerator::MGenerator()
+    : m_dialogDeferred(DeferredDialogs::active())
+{
+}
+
+MQueryOptions* MGenerator::queryBox()
+{
+    if (m_dialogDeferred && !m_queryBox && onDialogThread()) {
+        m_dialogDeferred = false;
+        m_queryBox = makeQueryBox();
+        if (m_queryBox)
+            transferOptionsToDialog();
+    }
+    return m_queryBox;
+}
 
 MGenerator::~MGenerator()
 {

@@ -53,6 +53,22 @@ public:
     // Otherwise the description and standard directions are restored and 0 returned. A quantity below 0
     // stands for the set's current count. (MGenerator_queryOptions.cpp)
     virtual int queryOptions(int editing, int showContinueButton, int quantity, CString continueCaption);
+    // The options dialog, or null when the set has none. A set read from a file or an undo step makes it
+    // here, when it is first wanted on the GUI thread, and hands it its options.
+    MQueryOptions* queryBox();
+    // While one lives, question sets made on its thread (reading a file, an undo step) leave their options
+    // dialog until queryBox asks for it: a long assignment opens without a dialog per set.
+    class DeferredDialogs
+    {
+    public:
+        DeferredDialogs();
+        ~DeferredDialogs();
+        DeferredDialogs(const DeferredDialogs&) = delete;
+        DeferredDialogs& operator=(const DeferredDialogs&) = delete;
+        static bool active();
+    };
+    // Whether options dialogs may be made here: only the GUI thread of an application makes them.
+    static bool onDialogThread();
     // The custom directions and their switch, into the options dialog and back.
     void transferOptionsToQueryBox();
     void transferOptionsToBaseGenerator();
@@ -179,6 +195,11 @@ public:
     std::vector<Identity> m_excludedIds;
 
 protected:
+    // A new options dialog pointing back at this set, for queryBox; null for a set without one.
+    virtual MQueryOptions* makeQueryBox() { return nullptr; }
+    // Made while dialogs were deferred: queryBox makes the dialog.
+    bool m_dialogDeferred = false;
+
     // For a subclass's Serialize when loading: reads the base record, then the version of the subclass's own
     // record. A version above newest puts the set back as it was (its questions too) and throws the
     // future-version exception.

@@ -18,6 +18,9 @@ constexpr int kRegenerateTries = 5;
 
 MQuestion* MGenerator::safeGenerate()
 {
+    // A topic reads its live options from its dialog where it has one: a set read from a file makes it
+    // first, so that it generates as it would have with the dialog made at once.
+    queryBox();
     const auto generateOnce = [this]() {
         MQuestion* question = generate();
         m_description = enforceDescriptionCapitalization(m_description);

@@ -10,7 +10,7 @@ int MGenerator::queryOptions(int editing, int showContinueButton, int quantity, 
     if (continueCaption == "Add && Continue")
         continueCaption = CString(QCoreApplication::translate("MGenerator", "Add && Continue"));
     const MDocumentDialogHooks& hooks = documentDialogHooks();
-    if (!m_queryBox || !hooks.runOptionsDialog)
+    if (!queryBox() || !hooks.runOptionsDialog)
         return 0;
 
     const CString savedDescription = m_description;

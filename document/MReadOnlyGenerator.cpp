@@ -33,8 +33,14 @@ bool isThisProduct(const CString& name)
 
 MReadOnlyGenerator::MReadOnlyGenerator()
 {
-    if (queryOptionsHooks().createReadOnlyDialog)
-        m_queryBox = queryOptionsHooks().createReadOnlyDialog(this);
+    if (!m_dialogDeferred)
+        m_queryBox = makeQueryBox();
+}
+
+MQueryOptions* MReadOnlyGenerator::makeQueryBox()
+{
+    return queryOptionsHooks().createReadOnlyDialog ? queryOptionsHooks().createReadOnlyDialog(this)
+                                                    : nullptr;
 }
 
 MReadOnlyGenerator::MReadOnlyGenerator(WithoutDialog) {}

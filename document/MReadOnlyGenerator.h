@@ -18,7 +18,7 @@ class MReadOnlyGenerator : public MGenerator
     VN_DECLARE_PERSISTENT(MReadOnlyGenerator)
 
 public:
-    // Makes its own dialog, when the dialogs layer offers one.
+    // Makes its own dialog, when the dialogs layer offers one (when first wanted, if dialogs are deferred).
     MReadOnlyGenerator();
     // A copy that is only written goes without a dialog.
     enum class WithoutDialog
@@ -60,6 +60,9 @@ public:
     CString m_originalDescription;
     CString m_originalClass;
     QByteArray m_originalSettings;
+
+protected:
+    MQueryOptions* makeQueryBox() override;
 
 private:
     friend class MGenerator;

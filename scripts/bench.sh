@@ -11,36 +11,81 @@
 #   median per set and per question, and the slowest topic;
 # - the actions of a long assignment (609 questions) and of a short one (its first sets, about 20
 #   questions) as the main window runs them, and the ratio long / short of each (BigAssignment...).
-# With --big-assignment only the last report is printed.
+# - start-up: the program's time from its start to its first window, median of 5, in a virtual X display
+#   with a fresh settings folder (Xvfb; processor time and page faults beside the wall time).
+# With --big-assignment or --startup only that report is printed.
 # VN_BENCH_JOBS sets the build's parallel jobs (default 4).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build="$root/build/bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVN_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target vn_bench -j "${VN_BENCH_JOBS:-4}"
+cmake --build "$build" --target vn_bench solvenna-ridoreva vn_startup_probe -j "${VN_BENCH_JOBS:-4}"
 bench="$build/bench/vn_bench"
 csv() { "$bench" --benchmark_format=csv "$@" 2>/dev/null | grep '^"'; }
 bigAssignmentReport() {
     local runs=${VN_BIG_RUNS:-5}
     echo "== A long assignment (609 questions) against a short one (its first sets): ms, median of $runs"
-    printf '%-28s %12s %12s %8s\n' "action" "609 questions" "short" "ratio"
-    csv --benchmark_filter='^BigAssignment' --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true |
+    echo "   (wall time, and in brackets the processor time of the measuring thread)"
+    printf '%-22s %20s %20s %14s\n' "action" "609 questions" "short" "ratio"
+    # The layout row has a counter the others lack, and the CSV reporter stops at a counter missing from
+    # its header: it runs apart.
+    {
+        csv --benchmark_filter='^BigAssignment[^L]' --benchmark_repetitions="$runs" \
+            --benchmark_report_aggregates_only=true
+        csv --benchmark_filter='^BigAssignmentLayOut' --benchmark_repetitions="$runs" \
+            --benchmark_report_aggregates_only=true
+    } |
         awk 'BEGIN { FS = "," } $1 ~ /_median"$/ {
                  gsub(/"/, "", $1); sub(/_median$/, "", $1)
                  split($1, part, "/big:")
                  action = part[1]; sub(/^BigAssignment/, "", action)
                  if (!(action in seen)) { seen[action] = 1; order[++n] = action }
-                 if (part[2] == "1") big[action] = $3; else small[action] = $3
+                 if (part[2] ~ /^1/) { big[action] = $3; bigCpu[action] = $4 }
+                 else { small[action] = $3; smallCpu[action] = $4 }
              }
              END {
                  for (i = 1; i <= n; ++i) {
                      a = order[i]
-                     printf "%-28s %12.1f %12.1f %8.2f\n", a, big[a], small[a], small[a] > 0 ? big[a] / small[a] : 0
+                     ratio = small[a] > 0 ? big[a] / small[a] : 0
+                     cpuRatio = smallCpu[a] > 0 ? bigCpu[a] / smallCpu[a] : 0
+                     row = "%-22s %10.1f (%7.1f) %10.1f (%7.1f) %6.2f (%5.2f)\n"
+                     printf row, a, big[a], bigCpu[a], small[a], smallCpu[a], ratio, cpuRatio
                  }
              }'
 }
 
+startupReport() {
+    echo "== Start-up to the main window (a fresh settings folder, virtual display), median of 5"
+    if ! command -v Xvfb >/dev/null || [ ! -x "$build/bench/vn_startup_probe" ]; then
+        echo "(Xvfb or the probe is missing: scripts/install-deps.sh)"
+        return
+    fi
+    local work display xvfb
+    work=$(mktemp -d)
+    display=$((500 + RANDOM % 400))
+    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 1920x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+    mkdir -p "$work/config" "$work/data" "$work/cache" "$work/runtime" "$work/home"
+    chmod 700 "$work/runtime"
+    # The first run reads the program from disk; the five measured runs find it in the file cache.
+    DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+        XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" QT_QPA_PLATFORM=xcb \
+        bash -c '"$1" --runs 1 -- "$2" >/dev/null && "$1" --runs 5 -- "$2"' _ \
+        "$build/bench/vn_startup_probe" "$build/solvenna-ridoreva" || true
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+
+if [ "${1:-}" = "--startup" ]; then
+    startupReport
+    exit 0
+fi
 if [ "${1:-}" = "--big-assignment" ]; then
     bigAssignmentReport
     exit 0
@@ -106,3 +151,6 @@ csv --benchmark_filter='^GenerateSet/' --benchmark_min_time=0.2 --benchmark_repe
 
 echo
 bigAssignmentReport
+
+echo
+startupReport

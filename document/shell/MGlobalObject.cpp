@@ -117,7 +117,6 @@ void MGlobalObject::init()
 
     m_networkAccessManager = new QNetworkAccessManager(QCoreApplication::instance());
     setProxy();
-    logNetworkingInfo();
     triggerQImageIOPlugin();
 }
 

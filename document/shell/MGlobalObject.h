@@ -47,7 +47,8 @@ public:
     // Start-up, in this order: the product's names, the preferences, the colour scheme, the document and
     // the online-service client (through the hooks), the export tables, the log "debug.log" in the
     // application-local data folder with Qt's messages routed into it, the start-up lines, the network
-    // access manager with its proxy, the network diagnostics and the image plug-ins.
+    // access manager with its proxy and the image plug-ins. The network diagnostics (logNetworkingInfo)
+    // load the TLS libraries: the program logs them once its window shows.
     void init();
     void setStartupHooks(MStartupHooks hooks) { m_startupHooks = std::move(hooks); }
     void logStartupInfo();

@@ -1,9 +1,11 @@
 // Undo and redo in the long assignment kept from a teacher: a step reads back only the sets that differ, and
-// every state it reaches saves to the very bytes that state saved to when it was made.
+// every state it reaches saves to the very bytes that state saved to when it was made. Sets read from the
+// file or by a step make their options dialogs only when first wanted.
 #include "AppTestSupport.h"
 #include "TestSupport.h"
 #include "core/CRuntimeClass.h"
 #include "core/VnRandom.h"
+#include "dialogs/MQueryOptions.h"
 #include "document/MQuestionSetList.h"
 #include "document/MReadOnlyGenerator.h"
 #include "document/MRegenerateThreadController.h"
@@ -11,6 +13,7 @@
 
 #include <QtCore/QFile>
 
+#include <memory>
 #include <random>
 
 namespace {
@@ -154,4 +157,40 @@ TEST_F(BigAssignmentUndoTest, UndoingAChangeToOneSetKeepsEveryOtherSetAsItIs)
         SCOPED_TRACE(index);
         EXPECT_EQ(undone[index] == changed[index], changed[index] != middle);
     }
+}
+
+TEST_F(BigAssignmentUndoTest, SetsReadBackMakeTheirDialogWhenFirstWantedAndGenerateAsBefore)
+{
+    MGenerator* opened = generatingSetFrom(document, document.countGenerators() / 2);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->m_queryBox, nullptr) << "opening makes no dialog";
+    // A twin read outside a file makes its dialog at once, as a set the teacher adds does.
+    std::unique_ptr<MGenerator> twin(
+        dynamic_cast<MGenerator*>(CObject::fromBytes(opened->toBytes(false, 0), false)));
+    ASSERT_NE(twin, nullptr);
+    ASSERT_NE(twin->m_queryBox, nullptr);
+    for (const unsigned seed : {3u, 92u, 2026u}) {
+        SCOPED_TRACE(seed);
+        vnSrand(seed);
+        std::unique_ptr<MQuestion> fromOpened(opened->safeGenerate());
+        vnSrand(seed);
+        std::unique_ptr<MQuestion> fromTwin(twin->safeGenerate());
+        ASSERT_TRUE(fromOpened && fromTwin);
+        EXPECT_TRUE(fromOpened->toBytes(false, 0) == fromTwin->toBytes(false, 0));
+    }
+    MQueryOptions* dialog = opened->m_queryBox;
+    ASSERT_NE(dialog, nullptr) << "generating on the GUI thread made it";
+    EXPECT_EQ(dialog->m_generator, opened);
+    EXPECT_EQ(opened->queryBox(), dialog) << "made once";
+
+    // A set an undo step reads back makes its dialog when first wanted too.
+    regenerateSet(opened, opened->count(), 92);
+    document.setModifiedFlag(true);
+    window.onUndo();
+    MGenerator* restored = generatingSetFrom(document, document.countGenerators() / 2);
+    ASSERT_NE(restored, nullptr);
+    ASSERT_NE(restored, opened);
+    EXPECT_EQ(restored->m_queryBox, nullptr);
+    ASSERT_NE(restored->queryBox(), nullptr);
+    EXPECT_EQ(restored->queryBox()->m_generator, restored);
 }

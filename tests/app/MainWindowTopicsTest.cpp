@@ -145,6 +145,7 @@ TEST_F(TopicListTest, FilterShowsMatchingRowsUnderTheirHeadings)
     filter->setText(QStringLiteral("zzz"));
     EXPECT_EQ(list->item(0)->foreground().color(), QColor(Qt::red));
     EXPECT_EQ(g.preferences().m_sortBy, 1) << "the chosen view is stored";
+    EXPECT_TRUE(filter->isClearButtonEnabled()) << "text in the filter brings its clear button";
 }
 
 TEST_F(TopicListTest, ActivatingATopicAddsSetsUntilOk)

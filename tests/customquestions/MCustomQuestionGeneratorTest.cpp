@@ -2,6 +2,8 @@
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "core/VnDigest.h"
+#include "core/VnRandom.h"
+#include "customquestions/MCustomQuestionOptions.h"
 #include "document/MExpQuestion.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
@@ -247,4 +249,35 @@ TEST(MCustomQuestionGeneratorTest, EditSetCarriesTheTextsBack)
     ASSERT_TRUE(MCustomQuestionGenerator::applyEditedQuestion(question.get(), editSet.get()));
     EXPECT_EQ(question->getQuestion().getManualEditFormat(), typed("Solve [x + 2 = 3]."));
     EXPECT_EQ(choiceOf(*question, question->getAnswerIndex()).getManualEditFormat(), typed("[x = 1]"));
+}
+
+TEST(MCustomQuestionGeneratorTest, SetReadFromAFileMakesItsEditorWhenFirstWanted)
+{
+    MCustomQuestionGenerator written;
+    written.questionText = "Which is [x^2] at [x = 3]?";
+    written.answerText = "9";
+    written.wrongChoiceTexts[0] = "6";
+    written.multipleChoice = 1;
+    const QByteArray bytes = store(written);
+
+    MCustomQuestionGenerator atOnce;
+    load(atOnce, bytes);
+    ASSERT_NE(atOnce.getDialog(), nullptr);
+    std::unique_ptr<MCustomQuestionGenerator> deferred;
+    {
+        const MGenerator::DeferredDialogs reading;
+        deferred = std::make_unique<MCustomQuestionGenerator>();
+        load(*deferred, bytes);
+    }
+    EXPECT_EQ(deferred->getDialog(), nullptr) << "reading makes no editor";
+    ASSERT_NE(deferred->queryBox(), nullptr);
+    ASSERT_EQ(deferred->queryBox(), deferred->getDialog());
+    EXPECT_EQ(deferred->getDialog()->questionText, written.questionText) << "the editor gets the texts read";
+    EXPECT_EQ(deferred->getDialog()->answerText, written.answerText);
+    vnSrand(5);
+    const std::unique_ptr<MExpQuestion> fromDeferred(dynamic_cast<MExpQuestion*>(deferred->generate()));
+    vnSrand(5);
+    const std::unique_ptr<MExpQuestion> fromAtOnce(dynamic_cast<MExpQuestion*>(atOnce.generate()));
+    ASSERT_TRUE(fromDeferred && fromAtOnce);
+    EXPECT_TRUE(fromDeferred->toBytes(false, 0) == fromAtOnce->toBytes(false, 0));
 }

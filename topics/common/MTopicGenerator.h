@@ -60,14 +60,14 @@ public:
 
 protected:
     MTopicGenerator()
+        : m_makeDialog(&MTopicGenerator::newDialog)
     {
-        if (topicMayBuildDialog()) {
-            auto* dialog = new Dialog(topicDialogParent());
-            dialog->m_generator = this;
-            this->m_queryBox = dialog;
-        }
+        if (!this->m_dialogDeferred)
+            this->m_queryBox = newDialog(this);
         MTopicGenerator::transferOptionsToDialog();
     }
+
+    MQueryOptions* makeQueryBox() override { return m_makeDialog(this); }
 
     // The base record, then the option block; loading refuses a newer version before reading an option
     // and hands the options to the dialog. Returns the version the options were read as (see
@@ -86,6 +86,18 @@ protected:
     }
 
 private:
+    // Taken in the constructor, where the topic's dialog class is complete; a topic's header may only
+    // declare it.
+    static MQueryOptions* newDialog(MTopicGenerator* set)
+    {
+        if (!topicMayBuildDialog())
+            return nullptr;
+        auto* dialog = new Dialog(topicDialogParent());
+        dialog->m_generator = set;
+        return dialog;
+    }
+    MQueryOptions* (*m_makeDialog)(MTopicGenerator*) = nullptr;
+
     MTopicOptionsDialog<Options>* optionsDialog() const
     {
         return static_cast<MTopicOptionsDialog<Options>*>(this->m_queryBox);

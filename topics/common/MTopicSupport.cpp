@@ -15,8 +15,6 @@
 #include "math/typeset/MMathObject.h"
 #include "topics/common/MTopicOptionTable.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QThread>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QRadioButton>
 
@@ -25,7 +23,7 @@
 
 bool topicMayBuildDialog()
 {
-    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    return MGenerator::onDialogThread();
 }
 
 QWidget* topicDialogParent()

@@ -84,6 +84,8 @@ TEST(MGlobalObjectTest, InitPointsTheLogAtTheDataFolderAndWritesTheStartupLines)
     ClassMapSnapshot snapshot;
     MGlobalObject object;
     object.init();
+    // The program logs the network diagnostics once its window shows.
+    object.logNetworkingInfo();
 
     EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Vorn Software"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Solvenna Ridoreva"));
