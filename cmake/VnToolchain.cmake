@@ -27,8 +27,11 @@ if(VN_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_link_options(-fuse-ld=lld)
 endif()
 
+# The dynamic-type check (vptr) hashes the object at every member access of a polymorphic class: it took a
+# quarter of the sanitized build's compile time. The fuzz build, where outside data meets the class
+# hierarchy, keeps it (fuzz/VnFuzzFlags.cmake).
 if(VN_SANITIZE)
-    set(_vn_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    set(_vn_san -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${_vn_san} -O1 -g1)
     add_link_options(${_vn_san})
 endif()

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QTranslator>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
 // Every dialog test reads and writes settings in a temporary configuration folder, empty at each start.
@@ -55,4 +59,19 @@ inline bool installCommonTranslator()
         return ok;
     }();
     return loaded;
+}
+
+inline void pressKey(QWidget* widget, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+}
+
+// Types into the named line edit as a person would: the text and the edit signal.
+inline void typeInto(QWidget* page, char const* name, QString const& text)
+{
+    auto* edit = page->findChild<QLineEdit*>(QString::fromLatin1(name));
+    ASSERT_NE(edit, nullptr) << name;
+    edit->setText(text);
+    Q_EMIT edit->textEdited(text);
 }

@@ -36,12 +36,6 @@ T* child(QWidget& dialog, char const* name)
     return dialog.findChild<T*>(QString::fromLatin1(name));
 }
 
-void pressKey(QWidget* widget, Qt::Key key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-}
-
 // The dialog of a test topic, pointing at each other as a topic and its dialog do.
 struct TopicAndDialog
 {

@@ -24,14 +24,6 @@ MPreferences initialisedRecord()
 }
 
 // What the user's typing does: the text changes and textEdited is raised.
-void typeInto(QWidget* page, char const* name, QString const& text)
-{
-    auto* edit = page->findChild<QLineEdit*>(QString::fromLatin1(name));
-    ASSERT_NE(edit, nullptr) << name;
-    edit->setText(text);
-    Q_EMIT edit->textEdited(text);
-}
-
 QCheckBox* box(QWidget* page, char const* name)
 {
     return page->findChild<QCheckBox*>(QString::fromLatin1(name));

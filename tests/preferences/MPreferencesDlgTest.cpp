@@ -28,14 +28,6 @@ namespace {
 int g_onlineNotices = 0;
 
 // As the user types: the text, then the edit signal that setText does not send.
-void typeInto(QWidget* page, char const* name, QString const& text)
-{
-    auto* edit = page->findChild<QLineEdit*>(QString::fromLatin1(name));
-    ASSERT_NE(edit, nullptr) << name;
-    edit->setText(text);
-    Q_EMIT edit->textEdited(text);
-}
-
 // A clean live record, an empty document that is not modified, and a store that is empty.
 class MPreferencesDlgTest : public ::testing::Test
 {

@@ -20,7 +20,7 @@ MLineSegment base()
     return MLineSegment(MPoint(0, 0), MPoint(1000, 0), "AB");
 }
 
-void expectNear(const MPoint& actual, const MPoint& expected, double tolerance = 1e-3)
+void expectConstructedNear(const MPoint& actual, const MPoint& expected, double tolerance = 1e-3)
 {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
@@ -54,8 +54,8 @@ TEST(SegmentConstructions, MeasuredPerpendiculars)
     beyond.addPerpSegmentToPoint(MPoint(1100, 400), 1, "h", 80);
     auto* extension = dynamic_cast<MLineSegment*>(beyond.getElement("h Base Extension Group", 0));
     ASSERT_NE(extension, nullptr);
-    expectNear(extension->getPoint1(), MPoint(1000, 0));
-    expectNear(extension->getPoint2(), MPoint(1310, 0));
+    expectConstructedNear(extension->getPoint1(), MPoint(1000, 0));
+    expectConstructedNear(extension->getPoint2(), MPoint(1310, 0));
     // H = 100 is short: the bracket's second ray follows the extension, to the right.
     MShape* nearBracket = bracketOf(beyond, "h Right Angle Bracket");
     ASSERT_NE(nearBracket, nullptr);
@@ -66,7 +66,7 @@ TEST(SegmentConstructions, MeasuredPerpendiculars)
 
     MLineSegment far = base();
     far.addPerpSegmentToPoint(MPoint(1300, 400), 1, "h", 80);
-    expectNear(dynamic_cast<MLineSegment*>(far.getElement("h Base Extension Group", 0))->getPoint2(),
+    expectConstructedNear(dynamic_cast<MLineSegment*>(far.getElement("h Base Extension Group", 0))->getPoint2(),
                MPoint(1510, 0));
     EXPECT_LT(
         dynamic_cast<MSimpleLineSegment*>(bracketOf(far, "h Right Angle Bracket")->getElement(1))->m_p2.x,
@@ -77,8 +77,8 @@ TEST(SegmentConstructions, CrossingPerpendicular)
 {
     MLineSegment segment = base();
     MLineSegment* m = segment.addPerpBisector(100, 300, 0.25, 1, "m");
-    expectNear(m->getPoint1(), MPoint(250, -300));
-    expectNear(m->getPoint2(), MPoint(250, 100));
+    expectConstructedNear(m->getPoint1(), MPoint(250, -300));
+    expectConstructedNear(m->getPoint2(), MPoint(250, 100));
     EXPECT_NE(bracketOf(segment, "m Right Angle Bracket"), nullptr);
     MLineSegment shortArms = base();
     shortArms.addPerpBisector(100, 200, 0.25, 1, "m");
@@ -89,8 +89,8 @@ TEST(SegmentConstructions, BisectorsAndPerpendicularsThroughPoints)
 {
     MLineSegment plain = base();
     MLineSegment* bisector = plain.constructPerpendicularBisector(0);
-    expectNear(bisector->getPoint1(), MPoint(500, 397.995));
-    expectNear(bisector->getPoint2(), MPoint(500, -397.995));
+    expectConstructedNear(bisector->getPoint1(), MPoint(500, 397.995));
+    expectConstructedNear(bisector->getPoint2(), MPoint(500, -397.995));
     EXPECT_EQ(plain.count(), 2);
     MLineSegment arced = base();
     arced.constructPerpendicularBisector(1);
@@ -101,9 +101,9 @@ TEST(SegmentConstructions, BisectorsAndPerpendicularsThroughPoints)
     MLineSegment* perpendicular = onSegment.constructPerpLineThroughPoint(MPoint(300, 400), 0);
     const QList<MSimpleArc*> arcs = onSegment.findElementsByType<MSimpleArc>();
     ASSERT_EQ(arcs.size(), 4);
-    expectNear(arcs[0]->m_center, MPoint(300, 400));
-    expectNear(arcs[2]->m_center, MPoint(527.156, 0));
-    expectNear(arcs[3]->m_center, MPoint(72.844, 0));
+    expectConstructedNear(arcs[0]->m_center, MPoint(300, 400));
+    expectConstructedNear(arcs[2]->m_center, MPoint(527.156, 0));
+    expectConstructedNear(arcs[3]->m_center, MPoint(72.844, 0));
     EXPECT_NEAR(arcs[2]->m_radius, dist(MPoint(527.156, 0), MPoint(300, -400)), 1e-2);
     EXPECT_EQ(perpendicular->getPoint2(), MPoint(300, 0));
     EXPECT_EQ(onSegment.findElementsByType<MLineSegment>().size(), 1) << "nothing extended";
@@ -113,8 +113,8 @@ TEST(SegmentConstructions, BisectorsAndPerpendicularsThroughPoints)
     auto* first = dynamic_cast<MLineSegment*>(offSegment.getElement(1));
     auto* second = dynamic_cast<MLineSegment*>(offSegment.getElement(2));
     ASSERT_TRUE(first && second);
-    expectNear(first->getPoint2(), MPoint(1380, 0));
-    expectNear(second->getPoint2(), MPoint(1020, 0));
+    expectConstructedNear(first->getPoint2(), MPoint(1380, 0));
+    expectConstructedNear(second->getPoint2(), MPoint(1020, 0));
     EXPECT_EQ(first->getBasicShape()->m_style.getColorRef(), 0xFA2D2Du & 0xFFFFFFu);
 }
 
@@ -161,7 +161,7 @@ TEST(SegmentConstructions, AngleBisectorByCompass)
         shape.constructAngleBisector(MPoint(1000, 0), MPoint(0, 0), MPoint(0, 1000), 600, 1, "bis");
     EXPECT_EQ(shape.findElementsByType<MSimpleArc>().size(), 4);
     const double beyond = 600 * std::sqrt(2.0) + 60;
-    expectNear(bisector->getPoint2(), MPoint(beyond / std::sqrt(2.0), beyond / std::sqrt(2.0)));
+    expectConstructedNear(bisector->getPoint2(), MPoint(beyond / std::sqrt(2.0), beyond / std::sqrt(2.0)));
     EXPECT_EQ(bisector->getName(), CString("bis Group"));
 
     // Wide angles with arms of different lengths: the crossing still lies on the bisector.

@@ -36,7 +36,7 @@ void expectVertex(const MPolygon& p, int i, double x, double y)
 }
 
 // The tick marks a side figure carries.
-int ticksOn(const MPolygon& p, int side)
+int sideTicksOn(const MPolygon& p, int side)
 {
     int ticks = 0;
     for (const MSimpleLineSegment* s : p.getSide(side)->findElementsByType<MSimpleLineSegment>())
@@ -173,15 +173,15 @@ TEST(Rectangle, VerticesMarksAndLookalikes)
         name.Format("R Angle %d Right Angle Bracket", k);
         EXPECT_NE(r.getElement(name, 0), nullptr) << k;
     }
-    EXPECT_EQ(ticksOn(r, 1), 1);
-    EXPECT_EQ(ticksOn(r, 2), 2);
-    EXPECT_EQ(ticksOn(r, 3), 1);
-    EXPECT_EQ(ticksOn(r, 4), 2);
+    EXPECT_EQ(sideTicksOn(r, 1), 1);
+    EXPECT_EQ(sideTicksOn(r, 2), 2);
+    EXPECT_EQ(sideTicksOn(r, 3), 1);
+    EXPECT_EQ(sideTicksOn(r, 4), 2);
 
     MSquare square(70, "");
     square.markAsAppropriate(0);
     for (int side = 1; side <= 4; ++side)
-        EXPECT_EQ(ticksOn(square, side), 1);
+        EXPECT_EQ(sideTicksOn(square, side), 1);
     // The parts of an unnamed figure carry trimmed names.
     EXPECT_NE(square.getElement("Angle 1 Right Angle Bracket", 0), nullptr);
     EXPECT_DOUBLE_EQ(square.getSideLength(), 70);
@@ -267,10 +267,10 @@ TEST(Kite, MarksDiagonalsAndRecords)
 {
     MKite k(60, 1000, 90, "K");
     k.tickSides(1, 0, false);
-    EXPECT_EQ(ticksOn(k, 1), 2);
-    EXPECT_EQ(ticksOn(k, 2), 1);
-    EXPECT_EQ(ticksOn(k, 3), 1);
-    EXPECT_EQ(ticksOn(k, 4), 2);
+    EXPECT_EQ(sideTicksOn(k, 1), 2);
+    EXPECT_EQ(sideTicksOn(k, 2), 1);
+    EXPECT_EQ(sideTicksOn(k, 3), 1);
+    EXPECT_EQ(sideTicksOn(k, 4), 2);
     MLineSegment* first = k.addDiagonal(1);
     MLineSegment* second = k.addDiagonal(2);
     ASSERT_NE(first, nullptr);
@@ -490,16 +490,16 @@ TEST(Parallelogram, ConstructionMarksAndLookalikes)
 
     MParallelogram marked(100, 60, 80, "P");
     marked.markAsAppropriate(0, 0);
-    EXPECT_EQ(ticksOn(marked, 1), 1);
-    EXPECT_EQ(ticksOn(marked, 2), 2);
-    EXPECT_EQ(ticksOn(marked, 3), 1);
-    EXPECT_EQ(ticksOn(marked, 4), 2);
+    EXPECT_EQ(sideTicksOn(marked, 1), 1);
+    EXPECT_EQ(sideTicksOn(marked, 2), 2);
+    EXPECT_EQ(sideTicksOn(marked, 3), 1);
+    EXPECT_EQ(sideTicksOn(marked, 4), 2);
     EXPECT_NE(marked.getElement("P Angle 1 Arc", 0), nullptr);
     EXPECT_NE(marked.getElement("P Angle 2 Arc 2", 0), nullptr);
     MParallelogram rhombic(100, 60, 100, "Q");
     rhombic.markAsAppropriate(0, 0);
     for (int side = 1; side <= 4; ++side)
-        EXPECT_EQ(ticksOn(rhombic, side), 1);
+        EXPECT_EQ(sideTicksOn(rhombic, side), 1);
 
     // With side 2 shorter than side 3 and 120 degrees at vertex 2, the altitude starts at vertex 3.
     MParallelogram tall(80, 60, 200, "T");
@@ -528,9 +528,9 @@ TEST(Parallelogram, RhombusRecordsAndMarks)
     EXPECT_TRUE(r.looksLikeOtherQuadrilateral(30));
     r.markAsAppropriate(0);
     for (int side = 1; side <= 4; ++side)
-        EXPECT_EQ(ticksOn(r, side), 1);
+        EXPECT_EQ(sideTicksOn(r, side), 1);
     r.tickSides(2, 0);
-    EXPECT_EQ(ticksOn(r, 3), 3);
+    EXPECT_EQ(sideTicksOn(r, 3), 3);
     // A rhombus in a shape copies as a parallelogram.
     MShape holder("H");
     holder.addElement(new MRhombus(10, 60, "Q"));

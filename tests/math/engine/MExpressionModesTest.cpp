@@ -11,12 +11,12 @@
 
 namespace {
 
-MExpression x()
+MExpression modeX()
 {
     return MExpression("x");
 }
 
-MExpression number(long n)
+MExpression modeNumber(long n)
 {
     return MExpression(n);
 }
@@ -98,7 +98,7 @@ TEST(MExpressionModesTest, FractionCoefficientsBecomeQuotients)
         {"mixed number", fractionTerm(5, 2, 1, 0), "quotient(5,2)"},
         {"negative fraction", fractionTerm(-2, 3, 0, 'y'), "quotient(-2y,3)"},
         {"integer coefficient stays", MExpression("3x"), "3x"},
-        {"inside a sum", fractionTerm(1, 2, 0, 'x') + number(1), "sum(quotient(x,2),1)"},
+        {"inside a sum", fractionTerm(1, 2, 0, 'x') + modeNumber(1), "sum(quotient(x,2),1)"},
     };
     expectShapes(rows, [](MExpression& e) { e.changeFractionsToDivision(); });
 
@@ -108,7 +108,7 @@ TEST(MExpressionModesTest, FractionCoefficientsBecomeQuotients)
     EXPECT_TRUE(imaginary.children[0]->term.isImaginary()) << "i stays in the numerator";
     EXPECT_FALSE(imaginary.children[1]->term.isImaginary());
 
-    MExpression sum = fractionTerm(1, 2, 0, 'x') + number(1);
+    MExpression sum = fractionTerm(1, 2, 0, 'x') + modeNumber(1);
     sum.status = ESSIMPLIFIED;
     sum.changeFractionsToDivision();
     EXPECT_EQ(sum.status, ESUNSIMPLIFIED) << "a later simplify must look at the new quotient";
@@ -134,12 +134,12 @@ TEST(MExpressionModesTest, UnknownAndLightModesDoAlmostNothing)
 TEST(MExpressionModesTest, DoubleNegatives)
 {
     const std::vector<ShapeRow> rows = {
-        {"two numbers", nodeOf(ETPRODUCT, {number(-1), number(-5)}), "5"},
-        {"one negative only", nodeOf(ETPRODUCT, {number(-1), number(5)}), "product(-1,5)"},
-        {"negative term", nodeOf(ETPRODUCT, {number(-1), MExpression("-3x")}), "3x"},
-        {"negative quotient", nodeOf(ETPRODUCT, {number(-1), MExpression("-2") / x()}), "quotient(2,x)"},
-        {"nested in a sum", nodeOf(ETPRODUCT, {number(-1), MExpression("-y")}) + number(1), "sum(y,1)"},
-        {"minus one not first", nodeOf(ETPRODUCT, {MExpression("-y"), number(-1)}), "product(-y,-1)"},
+        {"two numbers", nodeOf(ETPRODUCT, {modeNumber(-1), modeNumber(-5)}), "5"},
+        {"one negative only", nodeOf(ETPRODUCT, {modeNumber(-1), modeNumber(5)}), "product(-1,5)"},
+        {"negative term", nodeOf(ETPRODUCT, {modeNumber(-1), MExpression("-3x")}), "3x"},
+        {"negative quotient", nodeOf(ETPRODUCT, {modeNumber(-1), MExpression("-2") / modeX()}), "quotient(2,x)"},
+        {"nested in a sum", nodeOf(ETPRODUCT, {modeNumber(-1), MExpression("-y")}) + modeNumber(1), "sum(y,1)"},
+        {"minus one not first", nodeOf(ETPRODUCT, {MExpression("-y"), modeNumber(-1)}), "product(-y,-1)"},
     };
     expectShapes(rows, [](MExpression& e) { e.realSimplifyExpression(SIDOUBLENEGATIVES, nullptr); });
     EXPECT_FALSE(MExpression("-x").eliminateDoubleNegatives());
@@ -148,18 +148,18 @@ TEST(MExpressionModesTest, DoubleNegatives)
 TEST(MExpressionModesTest, ProofStepsKeepTheWrittenShape)
 {
     const std::vector<ShapeRow> rows = {
-        {"zero summand", x() + number(0), "x"},
-        {"unit factor", number(1) * MExpression("y"), "y"},
-        {"numbers are not added", number(2) + number(3), "sum(2,3)"},
-        {"numbers are not multiplied", nodeOf(ETPRODUCT, {number(2), number(3)}), "product(2,3)"},
-        {"number times a variable joins", nodeOf(ETPRODUCT, {number(2), x()}), "2x"},
-        {"power one", power(x(), number(1)), "x"},
-        {"denominator one", x() / number(1), "x"},
-        {"nested sums flatten", (x() + number(0)) + (MExpression("y") + number(0)), "sum(x,y)"},
-        {"a coefficient other than 1 stays apart", nodeOf(ETPRODUCT, {number(2), MExpression("3x")}),
+        {"zero summand", modeX() + modeNumber(0), "x"},
+        {"unit factor", modeNumber(1) * MExpression("y"), "y"},
+        {"numbers are not added", modeNumber(2) + modeNumber(3), "sum(2,3)"},
+        {"numbers are not multiplied", nodeOf(ETPRODUCT, {modeNumber(2), modeNumber(3)}), "product(2,3)"},
+        {"number times a variable joins", nodeOf(ETPRODUCT, {modeNumber(2), modeX()}), "2x"},
+        {"power one", power(modeX(), modeNumber(1)), "x"},
+        {"denominator one", modeX() / modeNumber(1), "x"},
+        {"nested sums flatten", (modeX() + modeNumber(0)) + (MExpression("y") + modeNumber(0)), "sum(x,y)"},
+        {"a coefficient other than 1 stays apart", nodeOf(ETPRODUCT, {modeNumber(2), MExpression("3x")}),
          "product(2,3x)"},
-        {"three factors stay", nodeOf(ETPRODUCT, {number(2), x(), MExpression("y")}), "product(2,x,y)"},
-        {"fractions are not multiplied", nodeOf(ETPRODUCT, {number(2) / number(3), number(3) / number(4)}),
+        {"three factors stay", nodeOf(ETPRODUCT, {modeNumber(2), modeX(), MExpression("y")}), "product(2,x,y)"},
+        {"fractions are not multiplied", nodeOf(ETPRODUCT, {modeNumber(2) / modeNumber(3), modeNumber(3) / modeNumber(4)}),
          "product(quotient(2,3),quotient(3,4))"},
     };
     expectShapes(rows, [](MExpression& e) { e.realSimplifyExpression(SIPROOF_STEP, nullptr); });
@@ -168,34 +168,34 @@ TEST(MExpressionModesTest, ProofStepsKeepTheWrittenShape)
 TEST(MExpressionModesTest, RepeatedFactorsAreWrittenAsPowers)
 {
     const std::vector<ShapeRow> rows = {
-        {"three equal factors", nodeOf(ETPRODUCT, {x(), x(), x()}), "power(x,3)"},
-        {"power and factor", nodeOf(ETPRODUCT, {power(x(), number(2)), x()}), "power(x,3)"},
-        {"factor divides a term", nodeOf(ETPRODUCT, {x(), mono(1, {{'x', 2}, {'y', 1}})}),
+        {"three equal factors", nodeOf(ETPRODUCT, {modeX(), modeX(), modeX()}), "power(x,3)"},
+        {"power and factor", nodeOf(ETPRODUCT, {power(modeX(), modeNumber(2)), modeX()}), "power(x,3)"},
+        {"factor divides a term", nodeOf(ETPRODUCT, {modeX(), mono(1, {{'x', 2}, {'y', 1}})}),
          "product(power(x,3),y)"},
-        {"equal sums", nodeOf(ETPRODUCT, {x() + number(1), x() + number(1)}), "power(sum(x,1),2)"},
-        {"numbers that do not divide", nodeOf(ETPRODUCT, {number(2), number(3)}), "product(2,3)"},
-        {"zero never divides forever", nodeOf(ETPRODUCT, {x(), number(0)}), "product(x,0)"},
-        {"one never divides forever", nodeOf(ETPRODUCT, {number(1), x(), number(5)}), "product(x,5)"},
-        {"a number never divides a decimal coefficient", nodeOf(ETPRODUCT, {number(2), MExpression("0.5x")}),
+        {"equal sums", nodeOf(ETPRODUCT, {modeX() + modeNumber(1), modeX() + modeNumber(1)}), "power(sum(x,1),2)"},
+        {"numbers that do not divide", nodeOf(ETPRODUCT, {modeNumber(2), modeNumber(3)}), "product(2,3)"},
+        {"zero never divides forever", nodeOf(ETPRODUCT, {modeX(), modeNumber(0)}), "product(x,0)"},
+        {"one never divides forever", nodeOf(ETPRODUCT, {modeNumber(1), modeX(), modeNumber(5)}), "product(x,5)"},
+        {"a number never divides a decimal coefficient", nodeOf(ETPRODUCT, {modeNumber(2), MExpression("0.5x")}),
          "product(2,0.5x)"},
-        {"a variable still divides a decimal term", nodeOf(ETPRODUCT, {x(), MExpression("0.5xx")}),
+        {"a variable still divides a decimal term", nodeOf(ETPRODUCT, {modeX(), MExpression("0.5xx")}),
          "product(power(x,3),0.5)"},
-        {"square term and factor", nodeOf(ETPRODUCT, {mono(1, {{'x', 2}}), x()}), "power(x,3)"},
+        {"square term and factor", nodeOf(ETPRODUCT, {mono(1, {{'x', 2}}), modeX()}), "power(x,3)"},
         {"two-variable base", nodeOf(ETPRODUCT, {term("xy"), mono(1, {{'x', 2}, {'y', 2}})}), "power(xy,3)"},
-        {"high power divides fully", nodeOf(ETPRODUCT, {x(), mono(1, {{'x', 100}})}), "power(x,101)"},
-        {"even power of an absolute value", nodeOf(ETPRODUCT, {fn(ETABS, x()), fn(ETABS, x())}),
+        {"high power divides fully", nodeOf(ETPRODUCT, {modeX(), mono(1, {{'x', 100}})}), "power(x,101)"},
+        {"even power of an absolute value", nodeOf(ETPRODUCT, {fn(ETABS, modeX()), fn(ETABS, modeX())}),
          "power(x,2)"},
     };
     expectShapes(rows, [](MExpression& e) { e.writeWithExponents(nullptr); });
 
     MSimplificationOptions options;
     options.exponentSimplifyMode = SIQUOTIENTOFSUMS;
-    MExpression sums = nodeOf(ETPRODUCT, {power(x(), MExpression("y")), x()});
+    MExpression sums = nodeOf(ETPRODUCT, {power(modeX(), MExpression("y")), modeX()});
     sums.writeWithExponents(&options);
     EXPECT_EQ(shape(sums), "power(x,sum(y,1))");
 
     // A power beyond any reasonable count of divisions is left as it is rather than divided for ages.
-    MExpression absurd = nodeOf(ETPRODUCT, {x(), mono(1, {{'x', 100000000}})});
+    MExpression absurd = nodeOf(ETPRODUCT, {modeX(), mono(1, {{'x', 100000000}})});
     absurd.writeWithExponents(nullptr);
     ASSERT_EQ(absurd.type, ETPRODUCT);
     EXPECT_EQ(absurd.children.count(), 2);
@@ -204,7 +204,7 @@ TEST(MExpressionModesTest, RepeatedFactorsAreWrittenAsPowers)
 
 TEST(MExpressionModesTest, PowersOfOneBaseCombine)
 {
-    MExpression roots = nodeOf(ETPRODUCT, {power(x(), number(1) / number(2)), power(x(), number(2)), x()});
+    MExpression roots = nodeOf(ETPRODUCT, {power(modeX(), modeNumber(1) / modeNumber(2)), power(modeX(), modeNumber(2)), modeX()});
     roots.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
     EXPECT_EQ(shape(roots), "power(x,quotient(7,2))")
         << "mode 600 writes the fraction exponent as a quotient";
@@ -213,25 +213,25 @@ TEST(MExpressionModesTest, PowersOfOneBaseCombine)
     ASSERT_TRUE(roots.children[1]->asDecimal(exponent, 0, 0));
     EXPECT_DOUBLE_EQ(exponent, 3.5);
 
-    MExpression twos = nodeOf(ETPRODUCT, {power(number(2), x()), number(8)});
+    MExpression twos = nodeOf(ETPRODUCT, {power(modeNumber(2), modeX()), modeNumber(8)});
     twos.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
     ASSERT_EQ(twos.type, ETPOWER) << shape(twos);
-    EXPECT_EQ(*twos.children[1], x() + number(3));
+    EXPECT_EQ(*twos.children[1], modeX() + modeNumber(3));
 
-    MExpression cancelled = nodeOf(ETPRODUCT, {power(x(), number(2)), power(x(), number(-2))});
+    MExpression cancelled = nodeOf(ETPRODUCT, {power(modeX(), modeNumber(2)), power(modeX(), modeNumber(-2))});
     cancelled.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
     EXPECT_EQ(shape(cancelled), "1");
 
-    MExpression zeroToZero = nodeOf(ETPRODUCT, {power(number(0), x()), power(number(0), MExpression("-x"))});
+    MExpression zeroToZero = nodeOf(ETPRODUCT, {power(modeNumber(0), modeX()), power(modeNumber(0), MExpression("-x"))});
     zeroToZero.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
     EXPECT_FALSE(zeroToZero.isValid()) << "0^0 has no value";
     MExpression spread =
-        nodeOf(ETPRODUCT, {power(number(0), x()), power(number(0), MExpression("-x"))}) + x();
+        nodeOf(ETPRODUCT, {power(modeNumber(0), modeX()), power(modeNumber(0), MExpression("-x"))}) + modeX();
     spread.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
     EXPECT_FALSE(spread.isValid()) << "an illegal product makes the sum it is in illegal too";
 
     MExpression sumBase =
-        nodeOf(ETPRODUCT, {power(x() + number(1), number(2)), x() + number(1), MExpression("y")});
+        nodeOf(ETPRODUCT, {power(modeX() + modeNumber(1), modeNumber(2)), modeX() + modeNumber(1), MExpression("y")});
     sumBase.combinePowersInAProduct(SIQUOTIENTOFSUMS, nullptr);
     EXPECT_EQ(shape(sumBase), "product(power(sum(x,1),3),y)");
 }
@@ -239,21 +239,21 @@ TEST(MExpressionModesTest, PowersOfOneBaseCombine)
 TEST(MExpressionModesTest, PowersMoveAcrossTheFractionBar)
 {
     const std::vector<ShapeRow> positive = {
-        {"negative power in a product", nodeOf(ETPRODUCT, {power(x(), number(-2)), MExpression("y")}),
+        {"negative power in a product", nodeOf(ETPRODUCT, {power(modeX(), modeNumber(-2)), MExpression("y")}),
          "quotient(y,power(x,2))"},
-        {"negative power alone", power(x(), number(-2)), "quotient(1,power(x,2))"},
-        {"negative power below", x() / power(MExpression("y"), number(-3)), "product(x,power(y,3))"},
-        {"both ways", power(x(), number(-1)) / power(MExpression("y"), number(-2)),
+        {"negative power alone", power(modeX(), modeNumber(-2)), "quotient(1,power(x,2))"},
+        {"negative power below", modeX() / power(MExpression("y"), modeNumber(-3)), "product(x,power(y,3))"},
+        {"both ways", power(modeX(), modeNumber(-1)) / power(MExpression("y"), modeNumber(-2)),
          "quotient(power(y,2),power(x,1))"},
-        {"positive powers stay", x() / power(MExpression("y"), number(3)), "quotient(x,power(y,3))"},
+        {"positive powers stay", modeX() / power(MExpression("y"), modeNumber(3)), "quotient(x,power(y,3))"},
     };
     expectShapes(positive, [](MExpression& e) { e.rearrangePowers(SIQUOTIENTOFSUMS, 1, nullptr); });
 
     const std::vector<ShapeRow> numerator = {
-        {"term denominator", number(3) / mono(1, {{'x', 2}, {'y', 1}}), "product(3,power(x,-2),power(y,-1))"},
-        {"coefficient stays below", number(3) / mono(2, {{'x', 1}}), "quotient(product(3,power(x,-1)),2)"},
-        {"power denominator", x() / power(MExpression("y"), number(2)), "product(x,power(y,-2))"},
-        {"sum denominator stays", x() / (MExpression("y") + number(1)), "quotient(x,sum(y,1))"},
+        {"term denominator", modeNumber(3) / mono(1, {{'x', 2}, {'y', 1}}), "product(3,power(x,-2),power(y,-1))"},
+        {"coefficient stays below", modeNumber(3) / mono(2, {{'x', 1}}), "quotient(product(3,power(x,-1)),2)"},
+        {"power denominator", modeX() / power(MExpression("y"), modeNumber(2)), "product(x,power(y,-2))"},
+        {"sum denominator stays", modeX() / (MExpression("y") + modeNumber(1)), "quotient(x,sum(y,1))"},
     };
     expectShapes(numerator, [](MExpression& e) { e.rearrangePowers(SIQUOTIENTOFSUMS, 2, nullptr); });
 }
@@ -263,9 +263,9 @@ TEST(MExpressionModesTest, ProductsAndArithmeticOnly)
     const std::vector<ShapeRow> products = {
         {"terms multiply, roots and sums last",
          nodeOf(ETPRODUCT,
-                {sqrt(x()), number(2), x() + number(1), nodeOf(ETPRODUCT, {number(3), MExpression("y")})}),
+                {sqrt(modeX()), modeNumber(2), modeX() + modeNumber(1), nodeOf(ETPRODUCT, {modeNumber(3), MExpression("y")})}),
          "product(6y,root(2,x),sum(x,1))"},
-        {"sums are not touched", x() + x(), "sum(x,x)"},
+        {"sums are not touched", modeX() + modeX(), "sum(x,x)"},
     };
     expectShapes(products, [](MExpression& e) { e.realSimplifyExpression(SIPRODUCTS, nullptr); });
 
@@ -277,17 +277,17 @@ TEST(MExpressionModesTest, ProductsAndArithmeticOnly)
         std::string expected;
     };
     const ArithmeticRow arithmetic[] = {
-        {"number quotient", number(6) / number(3), SISIMPLEARITHMETIC, "2"},
-        {"denominator one", x() / number(1), SISIMPLEARITHMETIC, "x"},
-        {"sums are not added", number(2) + number(3), SISIMPLEARITHMETIC, "sum(2,3)"},
-        {"like terms stay", x() + x(), SISIMPLEARITHMETIC, "sum(x,x)"},
-        {"number fractions multiply", nodeOf(ETPRODUCT, {number(2) / number(3), number(3) / number(4)}),
+        {"number quotient", modeNumber(6) / modeNumber(3), SISIMPLEARITHMETIC, "2"},
+        {"denominator one", modeX() / modeNumber(1), SISIMPLEARITHMETIC, "x"},
+        {"sums are not added", modeNumber(2) + modeNumber(3), SISIMPLEARITHMETIC, "sum(2,3)"},
+        {"like terms stay", modeX() + modeX(), SISIMPLEARITHMETIC, "sum(x,x)"},
+        {"number fractions multiply", nodeOf(ETPRODUCT, {modeNumber(2) / modeNumber(3), modeNumber(3) / modeNumber(4)}),
          SISIMPLEARITHMETIC, "quotient(1,2)"},
-        {"numbers only", nodeOf(ETPRODUCT, {number(2), x(), number(5), MExpression("y")}), SISIMPLEARITHMETIC,
+        {"numbers only", nodeOf(ETPRODUCT, {modeNumber(2), modeX(), modeNumber(5), MExpression("y")}), SISIMPLEARITHMETIC,
          "product(10,x,y)"},
-        {"terms too", nodeOf(ETPRODUCT, {number(2), x(), number(5), MExpression("y")}), SIARITHMETICWITHTERMS,
+        {"terms too", nodeOf(ETPRODUCT, {modeNumber(2), modeX(), modeNumber(5), MExpression("y")}), SIARITHMETICWITHTERMS,
          "10xy"},
-        {"numerator product", (number(2) * number(3)) / x(), SISIMPLEARITHMETIC, "quotient(6,x)"},
+        {"numerator product", (modeNumber(2) * modeNumber(3)) / modeX(), SISIMPLEARITHMETIC, "quotient(6,x)"},
     };
     for (const ArithmeticRow& row : arithmetic) {
         SCOPED_TRACE(row.name);
@@ -307,11 +307,11 @@ TEST(MExpressionModesTest, ProductsAndArithmeticOnly)
     EXPECT_EQ(shape(*withTerms.children[0]), "quotient(product(2x,3y),z)");
     EXPECT_EQ(shape(*numbersOnly.children[0]), "quotient(product(2x,3y),z)");
 
-    MExpression notAQuotient = fractionTerm(1, 2, 0, 'x') * number(4);
+    MExpression notAQuotient = fractionTerm(1, 2, 0, 'x') * modeNumber(4);
     const std::string before = shape(notAQuotient);
     notAQuotient.realSimplifyExpression(SITEMPTEMP, nullptr);
     EXPECT_EQ(shape(notAQuotient), before);
-    EXPECT_EQ(shape(afterMode((number(2) * number(3)) / (number(2) * number(3)), SITEMPTEMP)),
+    EXPECT_EQ(shape(afterMode((modeNumber(2) * modeNumber(3)) / (modeNumber(2) * modeNumber(3)), SITEMPTEMP)),
               "quotient(6,product(2,3))");
 }
 
@@ -422,7 +422,7 @@ TEST(MExpressionModesTest, ModesSetOptionFieldsInTheCallersRecord)
 
 TEST(MExpressionModesTest, ExponentModesLeaveTheTreeUnsimplified)
 {
-    const MExpression input = nodeOf(ETPRODUCT, {power(x(), number(-2)), MExpression("y")}) + sqrt(x());
+    const MExpression input = nodeOf(ETPRODUCT, {power(modeX(), modeNumber(-2)), MExpression("y")}) + sqrt(modeX());
     for (int mode : {641, 642, 643, 644, 646, 647, 670}) {
         SCOPED_TRACE(mode);
         const MExpression result = afterMode(input, mode);
@@ -434,9 +434,9 @@ TEST(MExpressionModesTest, ExponentModesLeaveTheTreeUnsimplified)
         EXPECT_NEAR(a, b, 1e-9);
     }
     const MExpression positive =
-        afterMode(nodeOf(ETPRODUCT, {power(x(), number(-2)), MExpression("y")}), 641);
+        afterMode(nodeOf(ETPRODUCT, {power(modeX(), modeNumber(-2)), MExpression("y")}), 641);
     EXPECT_EQ(positive.type, ETQUOTIENT) << shape(positive);
-    const MExpression inNumerator = afterMode(MExpression("y") / power(x(), number(2)), 642);
+    const MExpression inNumerator = afterMode(MExpression("y") / power(modeX(), modeNumber(2)), 642);
     EXPECT_EQ(inNumerator.type, ETPRODUCT) << shape(inNumerator);
 }
 
@@ -492,12 +492,12 @@ TEST(MExpressionModesTest, ImpossibleMaterialIsIllegalInTheFullModes)
 
 TEST(MExpressionModesTest, TrigonometricUnitsAreCarriedToNewNodes)
 {
-    MExpression e = fn(ETSIN, x()) + fn(ETSIN, x()) + fractionTerm(1, 2, 0, 'x');
+    MExpression e = fn(ETSIN, modeX()) + fn(ETSIN, modeX()) + fractionTerm(1, 2, 0, 'x');
     e.setOutputOption(TURADIANS, 0);
     e.realSimplifyExpression(SIQUOTIENTOFSUMS, nullptr);
     EXPECT_TRUE(everyNodeHasUnits(e, TURADIANS)) << shape(e);
 
-    MExpression top = fractionTerm(1, 2, 0, 'x') + number(1);
+    MExpression top = fractionTerm(1, 2, 0, 'x') + modeNumber(1);
     top.setOutputOption(TURADIANS, 0);
     top.realSimplifyExpression(SISIMPLEARITHMETIC, nullptr);
     EXPECT_EQ(top.trigUnits, TURADIANS);
@@ -505,7 +505,7 @@ TEST(MExpressionModesTest, TrigonometricUnitsAreCarriedToNewNodes)
 
 TEST(MExpressionModesTest, RecursiveStatus)
 {
-    MExpression e = x() + number(2) * MExpression("y");
+    MExpression e = modeX() + modeNumber(2) * MExpression("y");
     e.recursiveSetStatus(ESFACTORED, 1);
     EXPECT_TRUE(everyNodeHasStatus(e, ESFACTORED));
     EXPECT_TRUE(e.children[0]->term.isSimplified());
@@ -517,7 +517,7 @@ TEST(MExpressionModesTest, RecursiveStatus)
 
 TEST(MExpressionModesTest, RootsAndPowersConvert)
 {
-    MExpression e = sqrt(x() + number(1)) + sqrt(number(2));
+    MExpression e = sqrt(modeX() + modeNumber(1)) + sqrt(modeNumber(2));
     e.changeAllRootsToPowersEx(SIQUOTIENTOFSUMS, nullptr, 1);
     EXPECT_EQ(e.children[0]->type, ETPOWER) << shape(e);
     EXPECT_EQ(e.children[1]->type, ETROOT) << "a root without variables stays";
@@ -530,19 +530,19 @@ TEST(MExpressionModesTest, RootsAndPowersConvert)
 
 TEST(MExpressionModesTest, HostileInputEndsInEveryMode)
 {
-    MExpression longProduct = x();
+    MExpression longProduct = modeX();
     for (int i = 0; i < 40; ++i)
-        longProduct = longProduct * (i % 2 ? x() : x() + number(1));
+        longProduct = longProduct * (i % 2 ? modeX() : modeX() + modeNumber(1));
     MExpression illegal;
     illegal.destroyTree();
     const MExpression inputs[] = {
-        nodeOf(ETPRODUCT, {power(number(0), x()), number(0)}),
-        nodeOf(ETPRODUCT, {power(number(1), x()), number(1), number(1)}),
-        nodeOf(ETPRODUCT, {power(x(), number(100000)), x(), mono(1, {{'x', 60}})}),
-        nodeOf(ETPRODUCT, {number(0), number(0), x()}),
-        power(x() - x(), number(-1)),
-        number(0) / number(0),
-        sqrt(number(-4)) * sqrt(number(-4)),
+        nodeOf(ETPRODUCT, {power(modeNumber(0), modeX()), modeNumber(0)}),
+        nodeOf(ETPRODUCT, {power(modeNumber(1), modeX()), modeNumber(1), modeNumber(1)}),
+        nodeOf(ETPRODUCT, {power(modeX(), modeNumber(100000)), modeX(), mono(1, {{'x', 60}})}),
+        nodeOf(ETPRODUCT, {modeNumber(0), modeNumber(0), modeX()}),
+        power(modeX() - modeX(), modeNumber(-1)),
+        modeNumber(0) / modeNumber(0),
+        sqrt(modeNumber(-4)) * sqrt(modeNumber(-4)),
         longProduct,
         MExpression(),
         illegal,

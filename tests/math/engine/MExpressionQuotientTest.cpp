@@ -38,7 +38,7 @@ MExpression quotient(const MExpression& numerator, const MExpression& denominato
     return fn(ETQUOTIENT, numerator, denominator);
 }
 
-MExpression typed(const char* text)
+MExpression quotientTyped(const char* text)
 {
     return MExpression(text);
 }
@@ -50,7 +50,7 @@ TEST(MExpressionQuotient, SimpleDivisionCancelsTheLeadingTerms)
         {
             {"term over term", quotient(mono(6, {{'x', 2}}), mono(4, {{'x', 1}})), "quotient(3x,2)", true},
             {"first term factor of a product",
-             quotient(mono(6, {{'x', 1}}) * typed("x+1"), mono(4, {{'x', 2}})),
+             quotient(mono(6, {{'x', 1}}) * quotientTyped("x+1"), mono(4, {{'x', 2}})),
              "quotient(product(3,sum(x,1)),2x)", true},
             {"signs go to the numerator", quotient(mono(-6, {{'x', 1}}), mono(-4, {})), "quotient(3x,2)",
              true},
@@ -58,7 +58,7 @@ TEST(MExpressionQuotient, SimpleDivisionCancelsTheLeadingTerms)
              true},
             {"the higher power stays below", quotient(mono(1, {{'x', 2}}), mono(1, {{'x', 5}})),
              "quotient(1,xxx)", true},
-            {"no term in the denominator", quotient(mono(6, {}), typed("x+1")), "quotient(6,sum(x,1))",
+            {"no term in the denominator", quotient(mono(6, {}), quotientTyped("x+1")), "quotient(6,sum(x,1))",
              false},
             {"not a quotient", mono(6, {{'x', 1}}) * mono(4, {}), "product(6x,4)", false},
         });
@@ -69,25 +69,25 @@ TEST(MExpressionQuotient, CommonFactorsCancel)
     const Rule rule = [](MExpression& e) { return e.checkForCommonFactors(nullptr); };
     runRule(rule,
             {
-                {"equal parts", typed("(x+1)/(x+1)"), "1", true},
-                {"opposite parts", typed("(x-1)/(1-x)"), "-1", true},
-                {"parts that are zero", typed("(x-x)/(2x-2x)"), "ILLEGAL", true},
-                {"exact common factor", typed("((x+1)*(x+2))/((x+1)*(x-3))"),
+                {"equal parts", quotientTyped("(x+1)/(x+1)"), "1", true},
+                {"opposite parts", quotientTyped("(x-1)/(1-x)"), "-1", true},
+                {"parts that are zero", quotientTyped("(x-x)/(2x-2x)"), "ILLEGAL", true},
+                {"exact common factor", quotientTyped("((x+1)*(x+2))/((x+1)*(x-3))"),
                  "quotient(product(1,sum(x,2)),product(1,sum(x,-3)))", true},
-                {"equal after simplifying", typed("((x+2)*(x+1))/((1+x)*(x-3))"),
+                {"equal after simplifying", quotientTyped("((x+2)*(x+1))/((1+x)*(x-3))"),
                  "quotient(product(sum(x,2),1),product(1,sum(x,-3)))", true},
-                {"opposite factor leaves -1", typed("((x-1)*(x+2))/((1-x)*(x+3))"),
+                {"opposite factor leaves -1", quotientTyped("((x-1)*(x+2))/((1-x)*(x+3))"),
                  "quotient(product(-1,sum(x,2)),product(1,sum(x,3)))", true},
-                {"every numerator factor cancels", typed("((x+1)*(x+2))/((x+2)*(x+1)*(x+3))"),
+                {"every numerator factor cancels", quotientTyped("((x+1)*(x+2))/((x+2)*(x+1)*(x+3))"),
                  "quotient(1,sum(x,3))", true},
-                {"a zero factor is never cancelled", typed("((x+1)*0)/((x+1)*(x+2))"),
+                {"a zero factor is never cancelled", quotientTyped("((x+1)*0)/((x+1)*(x+2))"),
                  "quotient(product(1,0),product(1,sum(x,2)))", true},
-                {"equal once multiplied out", typed("(x+1)^2/(xx+2x+1)"), "1", true},
-                {"opposite once multiplied out", typed("(1-x)^3/(xxx-3xx+3x-1)"), "-1", true},
-                {"nothing in common", typed("(x+1)/(x+2)"), "quotient(sum(x,1),sum(x,2))", false},
-                {"a cube of a sum against roots", typed("(x*abs(y)+sqrt(x))^3/(abs(x)*sqrt(x))"),
+                {"equal once multiplied out", quotientTyped("(x+1)^2/(xx+2x+1)"), "1", true},
+                {"opposite once multiplied out", quotientTyped("(1-x)^3/(xxx-3xx+3x-1)"), "-1", true},
+                {"nothing in common", quotientTyped("(x+1)/(x+2)"), "quotient(sum(x,1),sum(x,2))", false},
+                {"a cube of a sum against roots", quotientTyped("(x*abs(y)+sqrt(x))^3/(abs(x)*sqrt(x))"),
                  "quotient(power(sum(product(x,abs(y)),root(2,x)),3),product(abs(x),root(2,x)))", false},
-                {"a term part is left alone", typed("x/x"), "quotient(x,x)", false},
+                {"a term part is left alone", quotientTyped("x/x"), "quotient(x,x)", false},
             });
 }
 
@@ -98,11 +98,11 @@ TEST(MExpressionQuotient, PowersOfEqualBaseKeepTheNonNegativeDifference)
     runRule(
         rule,
         {
-            {"numerator higher", typed("(x+1)^(n+3)/(x+1)^n"), "quotient(power(sum(x,1),3),1)", true},
-            {"denominator higher", typed("(x+1)^(2n)/(x+1)^(5n)"), "quotient(1,power(sum(x,1),3n))", true},
-            {"inside products", typed("((x+1)^(n+2)*(x+2))/((x+1)^n*(x+3))"),
+            {"numerator higher", quotientTyped("(x+1)^(n+3)/(x+1)^n"), "quotient(power(sum(x,1),3),1)", true},
+            {"denominator higher", quotientTyped("(x+1)^(2n)/(x+1)^(5n)"), "quotient(1,power(sum(x,1),3n))", true},
+            {"inside products", quotientTyped("((x+1)^(n+2)*(x+2))/((x+1)^n*(x+3))"),
              "quotient(product(power(sum(x,1),2),sum(x,2)),product(1,sum(x,3)))", true},
-            {"different bases", typed("(x+1)^n/(x+2)^n"), "quotient(power(sum(x,1),n),power(sum(x,2),n))",
+            {"different bases", quotientTyped("(x+1)^n/(x+2)^n"), "quotient(power(sum(x,1),n),power(sum(x,2),n))",
              false},
         });
 }
@@ -111,9 +111,9 @@ TEST(MExpressionQuotient, RootsOfEqualIndexShareOneRadicand)
 {
     const Rule rule = [](MExpression& e) { return e.checkForCommonFactors(nullptr); };
     runRule(rule, {
-                      {"whole quotient of radicands", typed("(sqrt(8)*x)/(sqrt(2)*(x+1))"),
+                      {"whole quotient of radicands", quotientTyped("(sqrt(8)*x)/(sqrt(2)*(x+1))"),
                        "quotient(product(2,x),product(1,sum(x,1)))", true},
-                      {"radicands reduce to a fraction", typed("(sqrt(2)*x)/(sqrt(6)*(x+1))"),
+                      {"radicands reduce to a fraction", quotientTyped("(sqrt(2)*x)/(sqrt(6)*(x+1))"),
                        "quotient(product(1,x),product(root(2,3),sum(x,1)))", true},
                   });
 }
@@ -124,10 +124,10 @@ TEST(MExpressionQuotient, QuotientPropertyActsWithRationalExponents)
     options.rationalExponents = 1;
     runRule([&options](MExpression& e) { return e.checkForQuotientOfPowers(801, &options); },
             {
-                {"powers of one letter", typed("x^2/x^5"), "quotient(1,xxx)", true},
-                {"a product over a power", typed("(x*y^2)/x^(1/2)"), "product(yy,root(2,x))", true},
-                {"powers of a sum", typed("(x+1)^(5/2)/(x+1)^(1/2)"), "sum(xx,2x,1)", true},
-                {"a sum is not taken apart", typed("((x+1)^(1/2)*x)/(x+1)"),
+                {"powers of one letter", quotientTyped("x^2/x^5"), "quotient(1,xxx)", true},
+                {"a product over a power", quotientTyped("(x*y^2)/x^(1/2)"), "product(yy,root(2,x))", true},
+                {"powers of a sum", quotientTyped("(x+1)^(5/2)/(x+1)^(1/2)"), "sum(xx,2x,1)", true},
+                {"a sum is not taken apart", quotientTyped("((x+1)^(1/2)*x)/(x+1)"),
                  "quotient(product(power(sum(x,1),quotient(1,2)),x),sum(x,1))", false},
             });
 }
@@ -149,14 +149,14 @@ TEST(MExpressionQuotient, NestedQuotientsUnfoldWithoutFinishingOutsideKnownConte
 {
     runRule([](MExpression& e) { return e.checkForDivisionInDenominator(0, nullptr); },
             {
-                {"quotient in the denominator", typed("a/(b/c)"), "product(a,quotient(c,b))", true},
-                {"plain denominator", typed("a/b"), "quotient(a,b)", false},
+                {"quotient in the denominator", quotientTyped("a/(b/c)"), "product(a,quotient(c,b))", true},
+                {"plain denominator", quotientTyped("a/b"), "quotient(a,b)", false},
             });
     runRule([](MExpression& e) { return e.checkForDivisionInNumerator(0, nullptr); },
             {
-                {"quotient in the numerator", typed("(a/b)/c"), "quotient(a,product(b,c))", true},
-                {"plain numerator", typed("a/b"), "quotient(a,b)", false},
-                {"not a quotient", typed("a*b"), "product(a,b)", false},
+                {"quotient in the numerator", quotientTyped("(a/b)/c"), "quotient(a,product(b,c))", true},
+                {"plain numerator", quotientTyped("a/b"), "quotient(a,b)", false},
+                {"not a quotient", quotientTyped("a*b"), "product(a,b)", false},
             });
 }
 
@@ -165,14 +165,14 @@ TEST(MExpressionQuotient, DenominatorMadePositive)
     runRule(
         [](MExpression& e) { return e.makeDenominatorPositive(nullptr); },
         {
-            {"negative number", quotient(typed("x"), mono(-2, {})), "quotient(-x,2)", true},
-            {"negative term", quotient(typed("x+1"), mono(-3, {{'y', 1}})), "quotient(sum(-x,-1),3y)", true},
-            {"positive", quotient(typed("x"), mono(2, {})), "quotient(x,2)", false},
-            {"zero is not positive either", quotient(typed("x"), mono(0, {})), "quotient(-x,0)", true},
+            {"negative number", quotient(quotientTyped("x"), mono(-2, {})), "quotient(-x,2)", true},
+            {"negative term", quotient(quotientTyped("x+1"), mono(-3, {{'y', 1}})), "quotient(sum(-x,-1),3y)", true},
+            {"positive", quotient(quotientTyped("x"), mono(2, {})), "quotient(x,2)", false},
+            {"zero is not positive either", quotient(quotientTyped("x"), mono(0, {})), "quotient(-x,0)", true},
             // An imaginary coefficient has no sign; flipping it would flip back on every pass.
-            {"imaginary", quotient(typed("x"), MExpression(MTerm(MNumber(-2L, 1)))), "quotient(x,-2i)",
+            {"imaginary", quotient(quotientTyped("x"), MExpression(MTerm(MNumber(-2L, 1)))), "quotient(x,-2i)",
              false},
-            {"sum denominator", typed("x/(1-y)"), "quotient(x,sum(1,-y))", false},
+            {"sum denominator", quotientTyped("x/(1-y)"), "quotient(x,sum(1,-y))", false},
         });
 }
 

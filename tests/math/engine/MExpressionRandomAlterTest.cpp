@@ -30,7 +30,7 @@ int countDraws(unsigned seed, const std::function<void()>& action)
     return -1;
 }
 
-double valueOf(const MExpression& e)
+double alteredValueOf(const MExpression& e)
 {
     double v = 0;
     EXPECT_TRUE(e.asDecimal(v, 0, 0.0));
@@ -78,7 +78,7 @@ TEST(MExpressionRandomAlter, AlterValuesStaysInItsRange)
         vnSrand(seed);
         MExpression five(5);
         five.randomlyAlterValues(3, 100, 0, 0);
-        const double v = valueOf(five);
+        const double v = alteredValueOf(five);
         EXPECT_EQ(v, std::round(v));
         EXPECT_GE(v, 2);
         EXPECT_LE(v, 8);
@@ -86,7 +86,7 @@ TEST(MExpressionRandomAlter, AlterValuesStaysInItsRange)
 
         MExpression half(2.5);
         half.randomlyAlterValues(3, 100, 0, 0);
-        const double w = valueOf(half);
+        const double w = alteredValueOf(half);
         EXPECT_GE(w, -0.5 - 1e-9);
         EXPECT_LE(w, 5.5 + 1e-9);
         EXPECT_NEAR(w * 10, std::round(w * 10), 1e-6);
@@ -95,16 +95,16 @@ TEST(MExpressionRandomAlter, AlterValuesStaysInItsRange)
         // The radicand never goes below 0, whatever nonNegative says.
         MExpression root = nodeOf(ETROOT, {MExpression(2), MExpression(9)});
         root.randomlyAlterValues(20, 100, 0, 0);
-        EXPECT_GE(valueOf(*root.children[1]), 0);
-        EXPECT_EQ(valueOf(*root.children[0]), 2);
+        EXPECT_GE(alteredValueOf(*root.children[1]), 0);
+        EXPECT_EQ(alteredValueOf(*root.children[0]), 2);
 
         MExpression log = nodeOf(ETLOG, {MExpression(2), MExpression(8)});
         log.randomlyAlterValues(3, 100, 0, 1);
-        EXPECT_EQ(valueOf(*log.children[0]), 2);
+        EXPECT_EQ(alteredValueOf(*log.children[0]), 2);
 
         MExpression negative(-1);
         negative.randomlyAlterValues(3, 100, 1, 0);
-        EXPECT_GE(valueOf(negative), 0);
+        EXPECT_GE(alteredValueOf(negative), 0);
     }
     EXPECT_EQ(integers.size(), 7u);
     EXPECT_EQ(tenths.size(), 61u);
@@ -115,7 +115,7 @@ TEST(MExpressionRandomAlter, AlterValuesStaysInItsRange)
         vnSrand(seed);
         MExpression log = nodeOf(ETLOG, {MExpression(2), MExpression(8)});
         log.randomlyAlterValues(3, 100, 0, 0);
-        baseChanged = valueOf(*log.children[0]) != 2;
+        baseChanged = alteredValueOf(*log.children[0]) != 2;
     }
     EXPECT_TRUE(baseChanged);
 }
@@ -130,12 +130,12 @@ TEST(MExpressionRandomAlter, AlterValuesDrawsAndDefinedExtremes)
     // The exponent is never reached: the base alone draws for chance and amount.
     MExpression p = nodeOf(ETPOWER, {x, MExpression(2)});
     EXPECT_EQ(countDraws(7, [&] { p.randomlyAlterValues(3, 100, 0, 0); }), 2);
-    EXPECT_EQ(valueOf(*p.children[1]), 2);
+    EXPECT_EQ(alteredValueOf(*p.children[1]), 2);
 
     // Range 0 keeps values but makes fractions decimal.
     MExpression third(MNumber(1L, 3L, 0, 0));
     third.randomlyAlterValues(0, 100, 0, 0);
-    EXPECT_NEAR(valueOf(third), 1.0 / 3, 1e-9);
+    EXPECT_NEAR(alteredValueOf(third), 1.0 / 3, 1e-9);
 
     // An undefined coefficient stays a defined node.
     MExpression undefined(MNumber(1L, 0L, 0, 0));
@@ -154,8 +154,8 @@ TEST(MExpressionRandomAlter, AlterValuesDrawsAndDefinedExtremes)
         n.randomlyAlterValues(range, 100, 0, 0);
         d.randomlyAlterValues(range, 100, 0, 0);
         if (range <= 0) {
-            EXPECT_EQ(valueOf(n), 5);
-            EXPECT_EQ(valueOf(d), 2.5);
+            EXPECT_EQ(alteredValueOf(n), 5);
+            EXPECT_EQ(alteredValueOf(d), 2.5);
         }
     }
 }
@@ -167,10 +167,10 @@ TEST(MExpressionRandomAlter, AlterByPercentScalesTheRange)
         MExpression hundred(100), ten(10);
         hundred.randomlyAlterValuesByPercent(20, 5, 100, 1);
         ten.randomlyAlterValuesByPercent(20, 5, 100, 1);
-        EXPECT_GE(valueOf(hundred), 80);
-        EXPECT_LE(valueOf(hundred), 120);
-        EXPECT_GE(valueOf(ten), 5);
-        EXPECT_LE(valueOf(ten), 15);
+        EXPECT_GE(alteredValueOf(hundred), 80);
+        EXPECT_LE(alteredValueOf(hundred), 120);
+        EXPECT_GE(alteredValueOf(ten), 5);
+        EXPECT_LE(alteredValueOf(ten), 15);
     }
     // The same draws as the plain form with the computed range.
     MExpression a(100), b(100);
@@ -207,8 +207,8 @@ TEST(MExpressionRandomAlter, SwapAbsoluteValuesKeepsSigns)
         SCOPED_TRACE(row.name);
         MExpression a = row.a, b = row.b;
         EXPECT_EQ(swapAbsoluteValuesKeepSigns(a, b, SIQUOTIENTOFSUMS), row.ok);
-        EXPECT_EQ(valueOf(a), row.va);
-        EXPECT_EQ(valueOf(b), row.vb);
+        EXPECT_EQ(alteredValueOf(a), row.va);
+        EXPECT_EQ(alteredValueOf(b), row.vb);
     }
     MExpression a = x, b(2);
     EXPECT_FALSE(swapAbsoluteValuesKeepSigns(a, b, SIQUOTIENTOFSUMS));

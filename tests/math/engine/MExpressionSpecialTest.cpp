@@ -12,7 +12,7 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
-double valueOf(const MExpression& e)
+double specialValueOf(const MExpression& e)
 {
     double out = 0;
     EXPECT_TRUE(e.asDecimal(out, 0, 0)) << printed(e);
@@ -129,7 +129,7 @@ void expectExactValue(MExpression e, bool inverse, double expected)
     ASSERT_TRUE(replaced);
     EXPECT_FALSE(e.containsTrigFunction()) << printed(e);
     EXPECT_FALSE(e.containsInverseTrigFunction()) << printed(e);
-    EXPECT_NEAR(valueOf(e), expected, 1e-9) << printed(e);
+    EXPECT_NEAR(specialValueOf(e), expected, 1e-9) << printed(e);
 }
 
 TEST(MExpressionSpecial, TrigonometricFunctionsOfStandardAngles)

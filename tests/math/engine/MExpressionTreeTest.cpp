@@ -18,14 +18,14 @@
 
 namespace {
 
-MExpression x()
+MExpression treeX()
 {
     return MExpression("x");
 }
 
 MExpression limitOf(const MExpression& function, int side)
 {
-    MExpression limit(ETLIMIT, new MExpression(x()), new MExpression(0));
+    MExpression limit(ETLIMIT, new MExpression(treeX()), new MExpression(0));
     limit.children.append(new MExpression(function));
     if (side != 0)
         limit.children.append(new MExpression(side));
@@ -112,7 +112,7 @@ TEST(MExpressionTree, LeafCopiesAreIndependent)
 
 TEST(MExpressionTree, MovesTakeLeavesAndChildren)
 {
-    MExpression source{MIntegral(x())};
+    MExpression source{MIntegral(treeX())};
     MIntegral* leaf = source.integral;
     MExpression moved(std::move(source));
     EXPECT_EQ(moved.integral, leaf);
@@ -126,12 +126,12 @@ TEST(MExpressionTree, MovesTakeLeavesAndChildren)
     EXPECT_EQ(moved.integral, nullptr);
 
     MExpression shell(MMatrix("[[2]]"));
-    MExpression replacement{MIntegral(x())};
+    MExpression replacement{MIntegral(treeX())};
     shell.becomeExpression(&replacement);
     EXPECT_EQ(shell.getType(), ETINTEGRAL);
     EXPECT_EQ(shell.matrix, nullptr) << "becoming another kind releases the former leaf object";
 
-    MExpression sum = x() + MExpression(2);
+    MExpression sum = treeX() + MExpression(2);
     MExpression* firstChild = sum.children[0];
     MExpression takenOver(std::move(sum));
     EXPECT_EQ(takenOver.children[0], firstChild);
@@ -140,7 +140,7 @@ TEST(MExpressionTree, MovesTakeLeavesAndChildren)
 
 TEST(MExpressionTree, InPlaceEdits)
 {
-    MExpression sum = x() + (MExpression(2) * x());
+    MExpression sum = treeX() + (MExpression(2) * treeX());
     MExpression* root = &sum;
     sum.becomeChild(1);
     EXPECT_EQ(root->getType(), ETPRODUCT);
@@ -155,7 +155,7 @@ TEST(MExpressionTree, InPlaceEdits)
     ASSERT_NE(holder.vector2D, nullptr);
     EXPECT_EQ(printed(holder), "<1, 2>");
 
-    MExpression first = x() + MExpression(1);
+    MExpression first = treeX() + MExpression(1);
     first.status = ESSIMPLIFIED;
     first.inheritChildren(new MExpression(MExpression(2) + MExpression(3)));
     EXPECT_EQ(first.children.count(), 4);
@@ -166,7 +166,7 @@ TEST(MExpressionTree, InPlaceEdits)
     EXPECT_EQ(withLeaf.matrix, nullptr);
     EXPECT_EQ(printed(withLeaf), "UNKNOWN TYPE OF NODE.  E6656.");
 
-    MExpression tree = x() + MExpression(1);
+    MExpression tree = treeX() + MExpression(1);
     EXPECT_TRUE(tree.destroyTree());
     EXPECT_EQ(tree.getType(), ETILLEGAL);
     EXPECT_EQ(tree.children.count(), 0);
@@ -182,34 +182,34 @@ TEST(MExpressionTree, DebugText)
         const char* printed;
     };
     const Row rows[] = {
-        {"x + -2y", nodeWith(ETSUM, {x(), MExpression("-2y")}), "x - 2y"},
-        {"x squared", x() ^ MExpression(2), "(x) ^ 2"},
-        {"two to the x", MExpression(2) ^ x(), "2 ^ x"},
-        {"negative base", MExpression(-2) ^ x(), "(-2) ^ x"},
-        {"power exponent", MExpression(2) ^ (x() ^ MExpression(2)), "2 ^ (((x) ^ 2))"},
-        {"abs", fn(ETABS, x()), "|x|"},
-        {"root", fn(ETROOT, MExpression(3), x()), "root(3, x)"},
-        {"log", fn(ETLOG, MExpression(10), x()), "log(10, x)"},
-        {"sine", fn(ETSIN, x()), "sin(x)"},
-        {"secant", fn(ETSEC, x()), "sec(x)"},
-        {"cosecant", fn(ETCSC, x()), "csc(x)"},
-        {"inverse secant", fn(ETASEC, x()), "asec(x)"},
-        {"inverse cosecant", fn(ETACSC, x()), "acsc(x)"},
-        {"arctangent", fn(ETATAN, x()), "atan(x)"},
-        {"limit from the right", limitOf(x() ^ MExpression(2), 1),
+        {"x + -2y", nodeWith(ETSUM, {treeX(), MExpression("-2y")}), "x - 2y"},
+        {"x squared", treeX() ^ MExpression(2), "(x) ^ 2"},
+        {"two to the x", MExpression(2) ^ treeX(), "2 ^ x"},
+        {"negative base", MExpression(-2) ^ treeX(), "(-2) ^ x"},
+        {"power exponent", MExpression(2) ^ (treeX() ^ MExpression(2)), "2 ^ (((x) ^ 2))"},
+        {"abs", fn(ETABS, treeX()), "|x|"},
+        {"root", fn(ETROOT, MExpression(3), treeX()), "root(3, x)"},
+        {"log", fn(ETLOG, MExpression(10), treeX()), "log(10, x)"},
+        {"sine", fn(ETSIN, treeX()), "sin(x)"},
+        {"secant", fn(ETSEC, treeX()), "sec(x)"},
+        {"cosecant", fn(ETCSC, treeX()), "csc(x)"},
+        {"inverse secant", fn(ETASEC, treeX()), "asec(x)"},
+        {"inverse cosecant", fn(ETACSC, treeX()), "acsc(x)"},
+        {"arctangent", fn(ETATAN, treeX()), "atan(x)"},
+        {"limit from the right", limitOf(treeX() ^ MExpression(2), 1),
          "lim(x --> 0 from the right of ((x) ^ 2))"},
-        {"limit from the left", limitOf(x(), -1), "lim(x --> 0 from the left of x)"},
-        {"two-sided limit", limitOf(x(), 0), "lim(x --> 0 of x)"},
+        {"limit from the left", limitOf(treeX(), -1), "lim(x --> 0 from the left of x)"},
+        {"two-sided limit", limitOf(treeX(), 0), "lim(x --> 0 of x)"},
         {"compose", nodeWith(ETCOMPOSE, {MExpression("f"), MExpression("g")}), "compose(f, g)"},
         {"lagrange", nodeWith(ETLAGRANGE, {MExpression(2), MExpression("f")}), "lagrange(2, f)"},
-        {"leibniz", nodeWith(ETLEIBNIZ, {MExpression(1), MExpression("y"), x()}), "leibniz(1, y, x)"},
-        {"greatest integer", fn(ETGREATESTINTEGER, x()), "int(x)"},
+        {"leibniz", nodeWith(ETLEIBNIZ, {MExpression(1), MExpression("y"), treeX()}), "leibniz(1, y, x)"},
+        {"greatest integer", fn(ETGREATESTINTEGER, treeX()), "int(x)"},
         {"factorial", fn(ETFACTORIAL, MExpression(5)), "factorial(5)"},
         {"permutation", fn(ETPERMUTATION, MExpression(5), MExpression(2)), "perm(5, 2)"},
         {"combination", fn(ETCOMBINATION, MExpression(5), MExpression(2)), "comb(5, 2)"},
         {"norm", fn(ETNORM, MExpression("v")), "norm(v)"},
         {"matrix", MExpression(MMatrix("[[1, 2]]")), "[[1, 2]]"},
-        {"vector", MExpression(MExpVector3D(MExpression(1), x(), MExpression(3))), "<1, x, 3>"},
+        {"vector", MExpression(MExpVector3D(MExpression(1), treeX(), MExpression(3))), "<1, x, 3>"},
         {"vector variable", MExpression(MVectorVar("v")), "v"},
         {"unparsed", nodeWith(ETUNPARSED, {}), "UNKNOWN TYPE OF NODE.  E6656."},
     };
@@ -231,7 +231,7 @@ TEST(MExpressionTree, SizesAndCounts)
 
 TEST(MExpressionTree, OutputOptionsReachMatricesAndChildren)
 {
-    MExpression sines = sin(x()) + sin(MExpression("2x"));
+    MExpression sines = sin(treeX()) + sin(MExpression("2x"));
     sines.setOutputOption(TURADIANS, 0);
     EXPECT_EQ(sines.trigUnits, TURADIANS);
     EXPECT_EQ(sines.children[1]->trigUnits, TURADIANS);

@@ -71,9 +71,9 @@ TEST(MFactorSumPipeline, FactorListsOfNestedParts)
 
 namespace {
 
-using Step = MFactoringMemo::Step;
+using MemoStep = MFactoringMemo::Step;
 
-bool memoHas(Step step, const MExpression& input, MSimplificationOptions* options = nullptr)
+bool memoHas(MemoStep step, const MExpression& input, MSimplificationOptions* options = nullptr)
 {
     const MExpression* result = nullptr;
     return MFactoringMemo::find(step, input, options, result);
@@ -121,12 +121,12 @@ TEST(MFactoringMemo, KeepsIdenticalInputsApartFromLookalikes)
         const MExpression kept = typed("ax+ay+bx+by");
         ASSERT_TRUE(kept.allChildrenAreTerms());
         const MExpression result = typed("(a+b)*(x+y)");
-        MFactoringMemo::keep(Step::grouping, kept, nullptr, nullptr, &result);
+        MFactoringMemo::keep(MemoStep::grouping, kept, nullptr, nullptr, &result);
         MExpression probe(kept);
         row.change(probe);
-        EXPECT_EQ(memoHas(Step::grouping, probe), row.found);
+        EXPECT_EQ(memoHas(MemoStep::grouping, probe), row.found);
         // The other step keeps its own results.
-        EXPECT_FALSE(memoHas(Step::sum, kept));
+        EXPECT_FALSE(memoHas(MemoStep::sum, kept));
     }
     MFactoringMemo::clear();
 }
@@ -139,17 +139,17 @@ TEST(MFactoringMemo, OptionsArePartOfTheKeyAndComeBackAsTheStepLeftThem)
     MSimplificationOptions before;
     MSimplificationOptions after;
     after.expandPowersOfSums = 0;
-    MFactoringMemo::keep(Step::sum, sum, &before, &after, &result);
+    MFactoringMemo::keep(MemoStep::sum, sum, &before, &after, &result);
 
-    EXPECT_FALSE(memoHas(Step::sum, sum));
+    EXPECT_FALSE(memoHas(MemoStep::sum, sum));
     MSimplificationOptions other;
     other.polynomialFactorMode = 0;
-    EXPECT_FALSE(memoHas(Step::sum, sum, &other));
+    EXPECT_FALSE(memoHas(MemoStep::sum, sum, &other));
     EXPECT_EQ(other.polynomialFactorMode, 0);
 
     MSimplificationOptions same;
     const MExpression* found = nullptr;
-    ASSERT_TRUE(MFactoringMemo::find(Step::sum, sum, &same, found));
+    ASSERT_TRUE(MFactoringMemo::find(MemoStep::sum, sum, &same, found));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(printed(*found), printed(result));
     EXPECT_EQ(same, after);
@@ -180,8 +180,8 @@ TEST(MFactoringMemo, KeepsOnlyPlainInputs)
         SCOPED_TRACE(row.name);
         MFactoringMemo::clear();
         EXPECT_EQ(MFactoringMemo::keepable(row.input), row.kept);
-        MFactoringMemo::keep(Step::sum, row.input, nullptr, nullptr, &row.input);
-        EXPECT_EQ(memoHas(Step::sum, row.input), row.kept);
+        MFactoringMemo::keep(MemoStep::sum, row.input, nullptr, nullptr, &row.input);
+        EXPECT_EQ(memoHas(MemoStep::sum, row.input), row.kept);
     }
     MFactoringMemo::clear();
 }
@@ -205,7 +205,7 @@ TEST(MFactoringMemo, KeptGroupingsAreTheFreshOnes)
         ASSERT_TRUE(fresh.allChildrenAreTerms());
         const MExpression input(fresh);
         const bool grouped = fresh.factorByGrouping();
-        ASSERT_TRUE(memoHas(Step::grouping, input));
+        ASSERT_TRUE(memoHas(MemoStep::grouping, input));
         MExpression again(input);
         EXPECT_EQ(again.factorByGrouping(), grouped);
         EXPECT_EQ(printed(again), printed(fresh));

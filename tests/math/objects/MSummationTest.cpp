@@ -15,7 +15,7 @@ MSummation summation(const char* lower, const char* upper, const char* body)
     return MSummation(MEquation(lower), MExpression(upper), MExpression(body));
 }
 
-double valueOf(const MExpression& e)
+double summationValueOf(const MExpression& e)
 {
     double value = 0;
     EXPECT_TRUE(e.asDecimal(value, 'x', 0)) << e.print();
@@ -55,7 +55,7 @@ TEST(MSummationValue, Evaluation)
     ASSERT_TRUE(s.canEvaluate());
     MExpression out;
     ASSERT_TRUE(s.evaluate(out, SIQUOTIENTOFSUMS, 0));
-    EXPECT_EQ(valueOf(out), 12);
+    EXPECT_EQ(summationValueOf(out), 12);
 
     struct Row
     {
@@ -68,7 +68,7 @@ TEST(MSummationValue, Evaluation)
         SCOPED_TRACE(row.errorType);
         MExpression wrong;
         ASSERT_TRUE(s.evaluateIncorrectly(wrong, row.errorType, SIQUOTIENTOFSUMS, 0));
-        EXPECT_EQ(valueOf(wrong), row.value);
+        EXPECT_EQ(summationValueOf(wrong), row.value);
     }
     EXPECT_FALSE(s.evaluateIncorrectly(out, 4, 0, 0));
     EXPECT_EQ(text(s.getUpperLimit()->print()), "5") << "the upper limit is put back";
@@ -76,7 +76,7 @@ TEST(MSummationValue, Evaluation)
     // Grouped terms print as groups, and a sum body never merges into its neighbours.
     MSummation grouped = summation("k = 1", "2", "k + 1");
     ASSERT_TRUE(grouped.evaluate(out, 0, 1));
-    EXPECT_EQ(valueOf(out), 5);
+    EXPECT_EQ(summationValueOf(out), 5);
 
     for (const MSummation& refused : {summation("2n = 1", "3", "n"), summation("n = 1/2", "3", "n"),
                                       summation("n = 4", "3", "n"), MSummation()}) {
@@ -103,7 +103,7 @@ TEST(MSummationValue, Evaluation)
         double expected = 0;
         for (int i = a; i <= b; ++i)
             expected += double(i) * i - 3.0 * i;
-        EXPECT_EQ(valueOf(out), expected);
+        EXPECT_EQ(summationValueOf(out), expected);
     }
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 // Pictures for a person to look at, kept beside the test binary.
-QString artefactFolder()
+QString mathListFolder()
 {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/math-lists");
     QDir().mkpath(folder);
@@ -84,7 +84,7 @@ TEST(MMathListImage, ImagesAtAResolutionWithBoundsAndOnWorkerThreads)
 
 TEST(MMathListImage, SavesPicturesOfWrappedTextAndSets)
 {
-    const QString folder = artefactFolder();
+    const QString folder = mathListFolder();
     MMathList wrapped;
     wrapped.parseString("A rectangle is [2x+3] units long and [x-1] units wide. Its area is [A=(2x+3)(x-1)]. "
                         "Find [x] when [A=24], and check [(2, 7)] on [y>3x+1].\nThen [1<x<=4].",

@@ -26,7 +26,7 @@
 
 namespace {
 
-void expectPairIs(const MOrderedPair& actual, const char* x, const char* y)
+void expectParabolaPairIs(const MOrderedPair& actual, const char* x, const char* y)
 {
     EXPECT_TRUE(actual.m_x == MExpression(x) && actual.m_y == MExpression(y))
         << "(" << conicText(actual.m_x) << ", " << conicText(actual.m_y) << ") instead of (" << x << ", " << y
@@ -69,9 +69,9 @@ TEST(MParabola, VertexBuilderGivesEveryFeatureOfAnUpwardParabola)
     MParabola parabola = upward();
     ASSERT_TRUE(parabola.isValid());
     expectCoefficients(parabola, {-2, 4, 0, 1, 6, 0});
-    expectPairIs(parabola.getVertex(), "1", "-8");
+    expectParabolaPairIs(parabola.getVertex(), "1", "-8");
     EXPECT_TRUE(parabola.getFocusVertexDistance() == MExpression("1/8"));
-    expectPairIs(parabola.getFocus(), "1", "-63/8");
+    expectParabolaPairIs(parabola.getFocus(), "1", "-63/8");
     expectEquationIs(parabola.getDirectrix(), "y", "-65/8");
     expectEquationIs(parabola.getAxisOfSymmetry(), "x", "1");
     EXPECT_TRUE(parabola.getLengthOfLatusRectum() == MExpression("1/2"));
@@ -113,10 +113,10 @@ TEST(MParabola, HorizontalParabolaOpensLeft)
 {
     MParabola parabola(pairOf("2", "3"), MExpression(-1), 0);
     expectCoefficients(parabola, {0, 1, 1, -6, 7, 0});
-    expectPairIs(parabola.getVertex(), "2", "3");
+    expectParabolaPairIs(parabola.getVertex(), "2", "3");
     EXPECT_EQ(text(parabola.getDirectionOfOpening()), "Left");
     EXPECT_TRUE(parabola.getFocusVertexDistance() == MExpression("-1/4"));
-    expectPairIs(parabola.getFocus(), "7/4", "3");
+    expectParabolaPairIs(parabola.getFocus(), "7/4", "3");
     expectEquationIs(parabola.getDirectrix(), "x", "9/4");
     expectEquationIs(parabola.getAxisOfSymmetry(), "y", "3");
     EXPECT_TRUE(parabola.getExtremeValue() == MExpression(2));
@@ -174,7 +174,7 @@ TEST(MParabola, OtherBuildersAndTheirFailures)
 
     MParabola zero(pairOf("1", "2"), MExpression(0), 1);
     EXPECT_FALSE(zero.isValid());
-    expectPairIs(zero.getVertex(), "0", "0");
+    expectParabolaPairIs(zero.getVertex(), "0", "0");
 }
 
 TEST(MParabola, InvalidParabolaAnswersWithZeroResults)
@@ -184,7 +184,7 @@ TEST(MParabola, InvalidParabolaAnswersWithZeroResults)
     EXPECT_TRUE(empty.getEccentricity() == g_ExpNum_1);
     EXPECT_EQ(text(empty.getDirectionOfOpening()), "Invalid Parabola");
     EXPECT_EQ(text(empty.nameTypeOfExtreme()), "Error 703");
-    expectPairIs(empty.getFocus(), "0", "0");
+    expectParabolaPairIs(empty.getFocus(), "0", "0");
     EXPECT_TRUE(empty.getLengthOfLatusRectum() == g_ExpNum_0);
     expectEquationIs(empty.getDirectrix(), "0", "0");
     expectEquationIs(empty.getVertexForm(), "0", "0");
@@ -325,8 +325,8 @@ TEST(MParabola, MarkedFeaturesStayInsideTheWindow)
 TEST(MParabola, PointsOnTheParabola)
 {
     MParabola parabola(MExpression("x^2-2x+3"));
-    expectPairIs(parabola.getPointOnParabola(2, 1), "3", "6");
-    expectPairIs(parabola.getPointOnParabola(-1, 1), "0", "3");
+    expectParabolaPairIs(parabola.getPointOnParabola(2, 1), "3", "6");
+    expectParabolaPairIs(parabola.getPointOnParabola(-1, 1), "0", "3");
     MParabola sideways(pairOf("1/2", "1/3"), MExpression("2/3"), 0);
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
@@ -382,7 +382,7 @@ TEST(MParabola, RandomParabolasFitAndClassifyBack)
     for (int i = 0; i < 50; ++i) {
         MParabola origin = createRandomParabola(10, 100, 1, 0, 0, 0);
         EXPECT_TRUE(origin.opensUpDown());
-        expectPairIs(origin.getVertex(), "0", "0");
+        expectParabolaPairIs(origin.getVertex(), "0", "0");
         double a = 0;
         ASSERT_TRUE(origin.getLeadingCoefficient().asDecimal(a, 0, 0));
         EXPECT_LE(4 * std::fabs(a), 10);

@@ -23,7 +23,7 @@ namespace {
 
 using MidsegmentTriangleGeneratorOptions = MMidsegmentTriangleGenerator::Options;
 
-double valueOf(const MExpression& e, double x = 0)
+double midsegmentValueOf(const MExpression& e, double x = 0)
 {
     double out = NAN;
     e.asDecimal(out, 'x', x);
@@ -31,7 +31,7 @@ double valueOf(const MExpression& e, double x = 0)
 }
 
 // The figure a question shows: alone, or as the line of a vertical list that holds one.
-MShape* questionFigure(const MMathList& list)
+MShape* midsegmentFigure(const MMathList& list)
 {
     if (MShape* alone = listShape(list))
         return alone;
@@ -94,7 +94,7 @@ TEST(MMidsegmentTriangleGenerator, Population)
             EXPECT_EQ(q->getID()[0], 475);
             EXPECT_FALSE(q->containsIllegalExpression());
             const MMathList shownList = q->getQuestion();
-            MShape* figure = questionFigure(shownList);
+            MShape* figure = midsegmentFigure(shownList);
             ASSERT_NE(figure, nullptr);
             EXPECT_FALSE(figure->labelsPoorlyPlaced(0, 0));
             const CString& v = set.m_vertexLetters;
@@ -140,9 +140,9 @@ TEST(MMidsegmentTriangleGenerator, Population)
                 continue;
             }
             EXPECT_EQ(set.getDescription().Find(" w/ extra info") >= 0, o.extraInfo == 1);
-            const double shown = valueOf(answer[0]->extractExpression());
+            const double shown = midsegmentValueOf(answer[0]->extractExpression());
             if (o.complexity == 1) {
-                const double given = valueOf(set.m_givenValue);
+                const double given = midsegmentValueOf(set.m_givenValue);
                 EXPECT_TRUE(shown == 2 * given || 2 * shown == given) << shown << " " << given;
                 EXPECT_TRUE(shown == n || shown == 2 * n);
                 continue;
@@ -151,9 +151,9 @@ TEST(MMidsegmentTriangleGenerator, Population)
             const double x = double(set.m_xValue);
             EXPECT_GE(std::fabs(x), set.getRange() / 2);
             EXPECT_LE(std::fabs(x), set.getRange());
-            EXPECT_DOUBLE_EQ(valueOf(set.m_partA, x), n);
-            EXPECT_DOUBLE_EQ(valueOf(set.m_partB, x), 2 * n);
-            EXPECT_NE(2 * valueOf(set.m_partA, x + 1) - valueOf(set.m_partB, x + 1), 0);
+            EXPECT_DOUBLE_EQ(midsegmentValueOf(set.m_partA, x), n);
+            EXPECT_DOUBLE_EQ(midsegmentValueOf(set.m_partB, x), 2 * n);
+            EXPECT_NE(2 * midsegmentValueOf(set.m_partA, x + 1) - midsegmentValueOf(set.m_partB, x + 1), 0);
             if (o.complexity == 2)
                 EXPECT_EQ(shown, x);
             else
