@@ -262,10 +262,8 @@ TEST(LabelCollisions, ALabelOverInkMovesToTheNearestClearPlaceWithinTheLimit)
              }
          },
          200, false, false},
-        {"across a line with no room to move", [](MShape& s) {
-             s.addElement(new MSimpleLineSegment(-2000, 0, 2000, 0, ""));
-         },
-         0, false, false},
+        {"across a line with no room to move",
+         [](MShape& s) { s.addElement(new MSimpleLineSegment(-2000, 0, 2000, 0, "")); }, 0, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
