@@ -343,6 +343,7 @@ public:
     bool equalsFigure(const MMathFigure& other) const override;
     MTextSize outputFigure(VnPainter* painter, CPoint& origin, int measureOnly) override;
     void changeToRed() override;
+    bool scaleKeepingLabelSize(double factor) override;
     bool getFigureExtents(int& minX, int& maxX, int& minY, int& maxY) const override;
     CString figureDescription() const override { return m_description; }
     bool canManualEdit() const override { return !getSpecialManualEditFormat().IsEmpty(); }

@@ -291,3 +291,12 @@ bool MShape::moveLabelsOffInk(int maxDistance)
     }
     return !labelsPoorlyPlaced(0, 0);
 }
+
+bool MShape::scaleKeepingLabelSize(double factor)
+{
+    if (!(factor > 0) || !std::isfinite(factor))
+        return false;
+    lockAllLabels();
+    scale(factor);
+    return true;
+}
