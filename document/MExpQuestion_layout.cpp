@@ -383,6 +383,22 @@ void MExpQuestion::drawFreeResponseAnswer(VnPainter* painter, const CPoint& poin
     double scale = 1.0;
     if (size.width() > 0 && at.x + size.width() > right)
         scale = std::max(double(right - at.x), 0.0) / size.width();
+    if (scale < 1.0 && scale > 0.0) {
+        // Figures are drawn smaller with their labels at full size; what is still too wide is scaled whole.
+        bool shrunk = false;
+        for (int i = 0; i < answer.count(); ++i) {
+            if (MMathFigure* figure = answer[i] ? answer[i]->getFigure() : nullptr)
+                shrunk = figure->scaleKeepingLabelSize(scale) || shrunk;
+        }
+        if (shrunk) {
+            answer.resetSizeData(1);
+            CPoint again;
+            const MTextSize smaller = answer.PDOutput(painter, again, 1);
+            scale = smaller.width() > 0 && at.x + smaller.width() > right
+                        ? std::max(double(right - at.x), 0.0) / smaller.width()
+                        : 1.0;
+        }
+    }
     painter->save();
     painter->setPen(answerRed);
     if (scale < 1.0) {

@@ -126,9 +126,28 @@ public:
 
 private:
     void wrapText(const char* text, const QFont& font, int width);
+    // The lines' inked extent about the first baseline, as wide as the box; empty without ink.
+    MTextSize stackInk(const MTextSize& box) const;
+    MTextSize measureStackInk(const MTextSize& box) const;
 
     // Owned.
     std::vector<MMathList*> m_lines;
+    // The last ink found for a brace, for the lines' signature and the box it was found for.
+    struct InkKey
+    {
+        int signature = 0;
+        long long width = 0;
+        long long height = 0;
+        long long descent = 0;
+        bool operator==(const InkKey& other) const
+        {
+            return signature == other.signature && width == other.width && height == other.height &&
+                   descent == other.descent;
+        }
+    };
+    mutable bool m_inkKnown = false;
+    mutable InkKey m_inkKey;
+    mutable MTextSize m_ink;
 };
 
 // The list's content becomes one vertical-list object of one line between parentheses.

@@ -62,6 +62,9 @@ public:
     virtual void translateToQuadrant(int) {}
     // Takes ownership of figure and adds it as a part; a figure that cannot hold parts deletes it.
     virtual void addFigure(MMathFigure* figure) { delete figure; }
+    // Scales the drawing by the factor, its labels keeping their size and their place beside what they
+    // label; false, nothing changed, for a figure that cannot.
+    virtual bool scaleKeepingLabelSize(double /*factor*/) { return false; }
 
     // An empty figure of the type code for reading, or null when no factory makes one.
     using Factory = MMathFigure* (*)(int typeCode);

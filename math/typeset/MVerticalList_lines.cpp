@@ -4,6 +4,7 @@
 
 #include "core/CArchive.h"
 #include "core/CPoint.h"
+#include "core/CRect.h"
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "core/VnNumeric.h"
@@ -123,6 +124,7 @@ void MVerticalList::deleteAll()
     for (MMathList* line : m_lines)
         delete line;
     m_lines.clear();
+    m_inkKnown = false;
 }
 
 void MVerticalList::append(const MMathList& line)
@@ -210,6 +212,31 @@ MTextSize MVerticalList::PDOutput(VnPainter* painter, CPoint& point, int measure
     return PDOutputEx(painter, point, measureOnly, 0);
 }
 
+MTextSize MVerticalList::stackInk(const MTextSize& box) const
+{
+    // Finding ink draws the lines on a picture: done once for the same lines at the same size.
+    const InkKey key{getSignature(), box.width(), box.height(), box.descent()};
+    if (m_inkKnown && m_inkKey == key)
+        return m_ink;
+    m_inkKnown = true;
+    m_inkKey = key;
+    m_ink = measureStackInk(box);
+    return m_ink;
+}
+
+MTextSize MVerticalList::measureStackInk(const MTextSize& box) const
+{
+    auto* bare = new MVerticalList(*this);
+    bare->m_surround = NO_SURROUND;
+    MMathList holder;
+    holder.append(new MMathObject(bare));
+    const CRect ink = holder.getTrueOutputRect(1.0);
+    // Nothing inked, or ink past the box's own reach: the box stands in.
+    if (ink.top <= ink.bottom || ink.top > box.height() || -ink.bottom > box.height())
+        return MTextSize();
+    return MTextSize(box.width(), ink.top - ink.bottom, -ink.bottom);
+}
+
 MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measureOnly, int contentOnly)
 {
     const SurroundGlyphs glyphs = contentOnly ? SurroundGlyphs{nullptr, nullptr} : surroundGlyphs(m_surround);
@@ -220,9 +247,16 @@ MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measu
     long width = 0;
     MTextSize stack;
     bool stacked = false;
+    // A brace around a stack of lines spans the lines' ink, centred on it: the box of a stack has more room
+    // above its first line's letters than below its last line's.
+    const bool braced = (glyphs.left && glyphs.left[0] == '{') || (glyphs.right && glyphs.right[0] == '}');
+    MTextSize bracedInk;
+    if (braced && !m_lines.empty())
+        bracedInk = stackInk(PDOutputEx(painter, point, 1, 1));
     if (glyphs.left) {
         const MTextSize content = PDOutputEx(painter, point, 1, 1);
-        leftWidth = drawBracket(painter, glyphs.left, point, content, m_textColor, measureOnly);
+        leftWidth = drawBracket(painter, glyphs.left, point, bracedInk.height() > 0 ? bracedInk : content,
+                                m_textColor, measureOnly);
         if (measureOnly) {
             stack = content;
             width = content.width();
@@ -254,7 +288,8 @@ MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measu
     }
     if (glyphs.right) {
         CPoint at(int(point.x + width), point.y);
-        rightWidth = drawBracket(painter, glyphs.right, at, stack, m_textColor, measureOnly);
+        rightWidth = drawBracket(painter, glyphs.right, at, bracedInk.height() > 0 ? bracedInk : stack,
+                                 m_textColor, measureOnly);
     }
     if (!measureOnly)
         point.x += int(width + rightWidth);

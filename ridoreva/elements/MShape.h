@@ -243,6 +243,10 @@ public:
     // labels first collide; without a collision by then the size stays. The labels end locked.
     void shrinkUntilLabelsAlmostOverlap(double fraction);
     static constexpr int maxLabelShrinkSteps = 200;
+    // Each label over ink or another label moves to the nearest clear place within maxDistance twips (rings
+    // of 20 twips, 16 directions each); one without such a place stays. True when no label is left poorly
+    // placed.
+    bool moveLabelsOffInk(int maxDistance);
     // What takes no part in the ink test, such as a plane's gridlines and tick numbers (labelsOverlap still
     // sees such labels); nothing for a plain shape.
     virtual bool isLabelBackdrop(const MRidorevaElement& child) const;
@@ -339,6 +343,7 @@ public:
     bool equalsFigure(const MMathFigure& other) const override;
     MTextSize outputFigure(VnPainter* painter, CPoint& origin, int measureOnly) override;
     void changeToRed() override;
+    bool scaleKeepingLabelSize(double factor) override;
     bool getFigureExtents(int& minX, int& maxX, int& minY, int& maxY) const override;
     CString figureDescription() const override { return m_description; }
     bool canManualEdit() const override { return !getSpecialManualEditFormat().IsEmpty(); }

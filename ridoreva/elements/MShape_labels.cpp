@@ -269,3 +269,34 @@ void MShape::shrinkUntilLabelsAlmostOverlap(double fraction)
     if (collided && startWidth > 0)
         scale(1 - fraction * (1 - endWidth / startWidth));
 }
+
+bool MShape::moveLabelsOffInk(int maxDistance)
+{
+    constexpr int ringStep = 20;
+    constexpr int directions = 16;
+    const int rings = std::clamp(maxDistance / ringStep, 0, 50);
+    for (MLabel* label : findElementsByType<MLabel>()) {
+        if (!labelPoorlyPlacedOn(*this, *label, 0, 0, 0))
+            continue;
+        bool cleared = false;
+        for (int ring = 1; ring <= rings && !cleared; ++ring) {
+            for (int d = 0; d < directions && !cleared; ++d) {
+                const MVector step = MVector(360.0 * d / directions) * double(ring * ringStep);
+                label->translate(step.x, step.y);
+                cleared = !labelPoorlyPlacedOn(*this, *label, 0, 0, 0);
+                if (!cleared)
+                    label->translate(-step.x, -step.y);
+            }
+        }
+    }
+    return !labelsPoorlyPlaced(0, 0);
+}
+
+bool MShape::scaleKeepingLabelSize(double factor)
+{
+    if (!(factor > 0) || !std::isfinite(factor))
+        return false;
+    lockAllLabels();
+    scale(factor);
+    return true;
+}

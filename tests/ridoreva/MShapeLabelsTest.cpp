@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -228,6 +230,58 @@ TEST(LabelCollisions, ShrinkingStopsAtTheFirstCollisionAndIsBounded)
     const CSize crowdedBefore = crowded.getSize();
     crowded.shrinkUntilLabelsAlmostOverlap(0.5);
     EXPECT_EQ(crowded.getSize(), crowdedBefore);
+}
+
+// A label over a line or another label moves to the nearest clear place within the limit and no farther;
+// a clear label stays put, and one with no room within the limit stays where it was.
+TEST(LabelCollisions, ALabelOverInkMovesToTheNearestClearPlaceWithinTheLimit)
+{
+    const CRect box = boxOf(*std::unique_ptr<MLabel>(labelAt(0, 0)));
+    const int halfHeight = std::abs(box.top - box.bottom) / 2;
+    const int halfWidth = std::abs(box.right - box.left) / 2;
+    struct Row
+    {
+        const char* name;
+        std::function<void(MShape&)> ink;
+        int limit;
+        bool clear;
+        bool moves;
+    };
+    const Row rows[] = {
+        {"already clear", [](MShape& s) { s.addElement(new MSimpleLineSegment(-2000, 500, 2000, 500, "")); },
+         200, true, false},
+        {"across a long line", [](MShape& s) { s.addElement(new MSimpleLineSegment(-2000, 0, 2000, 0, "")); },
+         200, true, true},
+        {"on another label", [](MShape& s) { s.addElement(labelAt(30, 0, "CD")); }, 200, true, true},
+        {"in a cell narrower than the label",
+         [&](MShape& s) {
+             // Lines every half label width both ways: no place within the limit is clear.
+             for (int k = -12; k <= 12; ++k) {
+                 s.addElement(new MSimpleLineSegment(k * halfWidth, -3000, k * halfWidth + 1, 3000, ""));
+                 s.addElement(new MSimpleLineSegment(-3000, k * halfHeight, 3000, k * halfHeight + 1, ""));
+             }
+         },
+         200, false, false},
+        {"across a line with no room to move",
+         [](MShape& s) { s.addElement(new MSimpleLineSegment(-2000, 0, 2000, 0, "")); }, 0, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MShape shape;
+        row.ink(shape);
+        MLabel* label = labelAt(0, 0);
+        shape.addElement(label);
+        const MPoint before = label->m_anchor;
+        EXPECT_EQ(shape.moveLabelsOffInk(row.limit), row.clear);
+        EXPECT_EQ(!shape.labelsPoorlyPlaced(0, 0), row.clear);
+        // Whichever label moved (the first of a colliding pair may), it moved at most the limit.
+        double moved = 0;
+        for (MLabel* each : shape.findElementsByType<MLabel>())
+            moved = std::max(moved, std::hypot(each->m_anchor.x - (each == label ? before.x : 30),
+                                               each->m_anchor.y - before.y));
+        EXPECT_EQ(moved > 0, row.moves);
+        EXPECT_LE(moved, row.limit + 1e-9);
+    }
 }
 
 } // namespace

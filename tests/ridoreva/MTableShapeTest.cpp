@@ -20,8 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -200,6 +203,67 @@ TEST_F(RidorevaFigures, PiecewiseFunctionIsOneFigureWithItsTypedForm)
     QDir().mkpath(folder);
     list.saveAsImage(folder + "/piecewise.png", 144, "PNG");
     EXPECT_FALSE(QImage(folder + "/piecewise.png").isNull());
+}
+
+// The brace of a piecewise function reaches as far above its first row's ink as below its last row's:
+// measured on the drawn picture, brace columns against the columns of the rows.
+TEST_F(RidorevaFigures, PiecewiseRowsAreCentredInTheirBrace)
+{
+    const struct
+    {
+        const char* name;
+        const char* typed;
+    } rows[] = {
+        {"two rows", "[piecewise function [x+1] if [x < 0], [xx] if [x >= 0]]"},
+        {"three rows", "[piecewise function [x+1] if [x < 0], [x^2] if [x >= 0], [3] if [x>5]]"},
+        {"a fraction on top", "[piecewise function [1/2] if [x < 0], [3] if [x >= 0]]"},
+        {"a fraction below", "[piecewise function [3] if [x < 0], [2x] if [x >= 0], [1/x] if [x > 4]]"},
+    };
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/math-lists");
+    QDir().mkpath(folder);
+    int picture = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MMathList cases;
+        cases.parseString(row.typed, 100000, nullptr);
+        const QImage image = cases.getAsImage(300, 0.1);
+        image.save(folder + QStringLiteral("/piecewise-brace-%1.png").arg(picture++));
+        const auto inked = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+        // The brace is the first run of inked columns, the rows all columns after it.
+        std::vector<bool> column(std::size_t(image.width()), false);
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height() && !column[std::size_t(x)]; ++y)
+                column[std::size_t(x)] = inked(x, y);
+        int braceStart = 0;
+        while (braceStart < image.width() && !column[std::size_t(braceStart)])
+            ++braceStart;
+        int braceEnd = braceStart;
+        while (braceEnd < image.width() && column[std::size_t(braceEnd)])
+            ++braceEnd;
+        ASSERT_LT(braceEnd, image.width());
+        const auto inkRows = [&](int from, int to) {
+            std::pair<int, int> rowsInked(-1, -1);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = from; x < to; ++x) {
+                    if (inked(x, y)) {
+                        if (rowsInked.first < 0)
+                            rowsInked.first = y;
+                        rowsInked.second = y;
+                        break;
+                    }
+                }
+            }
+            return rowsInked;
+        };
+        const auto brace = inkRows(braceStart, braceEnd);
+        const auto lines = inkRows(braceEnd, image.width());
+        const int above = lines.first - brace.first;
+        const int below = brace.second - lines.second;
+        EXPECT_GT(above, 0);
+        EXPECT_GT(below, 0);
+        // Three pixels at 300 dots per inch, about a quarter of a point.
+        EXPECT_LE(std::abs(above - below), 3) << "above " << above << ", below " << below;
+    }
 }
 
 } // namespace

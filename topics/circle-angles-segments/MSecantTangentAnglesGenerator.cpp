@@ -16,7 +16,10 @@
 #include "topics/circle-angles-segments/MCircleQuestionText.h"
 #include "topics/circle-angles-segments/MSecantTangentAnglesOptions.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSecantTangentAnglesGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -30,6 +33,40 @@ constexpr int secantTangentAttemptsPerValue = 10;
 MLabel secantTangentDegrees(double value)
 {
     return geoLabel(value, CString("\xC2\xB0"), 9, 0);
+}
+
+// Linear equations in the angle A, the arcs B and C and x: the row (a, b, c, k | d) reads
+// a·A + b·B + c·C + k·x = d.
+using SecantTangentRow = std::array<double, 5>;
+
+// Whether the equations fix the quantity (a, b, c, k) · (A, B, C, x): it is a combination of the rows
+// exactly when adding it does not raise the rank.
+bool secantTangentFixes(std::vector<SecantTangentRow> rows, const SecantTangentRow& quantity)
+{
+    const auto rankOf = [](std::vector<SecantTangentRow> m) {
+        int rank = 0;
+        for (int column = 0; column < 4 && rank < int(m.size()); ++column) {
+            int pivot = rank;
+            for (int r = rank + 1; r < int(m.size()); ++r)
+                if (std::abs(m[r][column]) > std::abs(m[pivot][column]))
+                    pivot = r;
+            if (std::abs(m[pivot][column]) < 1e-9)
+                continue;
+            std::swap(m[pivot], m[rank]);
+            for (int r = 0; r < int(m.size()); ++r) {
+                if (r == rank)
+                    continue;
+                const double f = m[r][column] / m[rank][column];
+                for (int c = 0; c < 4; ++c)
+                    m[r][c] -= f * m[rank][c];
+            }
+            ++rank;
+        }
+        return rank;
+    };
+    const int before = rankOf(rows);
+    rows.push_back(quantity);
+    return rankOf(rows) == before;
 }
 
 } // namespace
@@ -128,7 +165,8 @@ bool MSecantTangentAnglesGenerator::createProblem(MMathList& question, MMathList
             drawSecantSecantOutsideCircleDiagram();
             break;
         }
-        passed = m_figure && !m_rejected && !m_figure->labelsPoorlyPlaced(0, 0);
+        passed =
+            m_figure && !m_rejected && shownLabelsDetermineAnswer() && !m_figure->labelsPoorlyPlaced(0, 0);
     }
     if (!passed) {
         dropFigure();
@@ -240,6 +278,62 @@ int MSecantTangentAnglesGenerator::pickLabelValues(double a, double b, double c,
     default:
         return -99;
     }
+}
+
+bool MSecantTangentAnglesGenerator::shownLabelsDetermineAnswer() const
+{
+    // The theorem of each figure, and the two arcs that make up the circle where the figure has them.
+    std::vector<SecantTangentRow> rows;
+    switch (m_figureKind) {
+    case 0:
+        rows = {{2, 1, -1, 0, 0}, {0, 1, 1, 0, 360}};
+        break;
+    case 1:
+        rows = {{2, -1, 0, 0, 0}, {0, 1, 1, 0, 360}};
+        break;
+    case 3:
+        rows = {{2, -1, -1, 0, 0}};
+        break;
+    case 4:
+        rows = {{2, -1, 0, 0, 0}};
+        break;
+    default:
+        rows = {{2, 1, -1, 0, 0}};
+        break;
+    }
+    bool holdsX = false;
+    for (int i = 0; i < 3; ++i) {
+        if (!m_labelShown[i])
+            continue;
+        // Each shown label is k·x + c: measure i - k·x = c.
+        double at0 = 0;
+        double at1 = 0;
+        if (!m_labelValues[i].asDecimal(at0, 'x', 0) || !m_labelValues[i].asDecimal(at1, 'x', 1))
+            return false;
+        const double k = at1 - at0;
+        holdsX = holdsX || std::abs(k) > 1e-9;
+        SecantTangentRow row = {0, 0, 0, -k, at0};
+        row[std::size_t(i)] = 1;
+        rows.push_back(row);
+    }
+    const SecantTangentRow x = {0, 0, 0, 1, 0};
+    if ((holdsX || live().complexity == 1) && !secantTangentFixes(rows, x))
+        return false;
+    if (live().complexity == 1)
+        return true;
+    std::vector<SecantTangentRow> asked;
+    if (m_askedIndex >= 0 && m_askedIndex <= 2) {
+        SecantTangentRow row = {0, 0, 0, 0, 0};
+        row[std::size_t(m_askedIndex)] = 1;
+        asked.push_back(row);
+    } else if (m_askedIndex == 3) {
+        // Another arc, made of the arc B and, where the figure has one, the arc C.
+        asked.push_back({0, 1, 0, 0, 0});
+        if (m_figureKind != 4)
+            asked.push_back({0, 0, 1, 0, 0});
+    }
+    return std::all_of(asked.begin(), asked.end(),
+                       [&rows](const SecantTangentRow& q) { return secantTangentFixes(rows, q); });
 }
 
 void MSecantTangentAnglesGenerator::setDirectionsAndDescription(MExpQuestion* question)

@@ -91,6 +91,9 @@ public:
     static MPoint tangentSecantVertex(double theta, double far, double radius, double& alpha);
     // The crossing of the two chords of the inside figure with arcs X1, X2, X3 (clockwise from the top).
     static MPoint chordsCrossing(double X1, double X2, double X3, double radius);
+    // Whether what the question shows (the labels on the figure and the measure above it) together with the
+    // theorem and the arcs of the circle fixes x whenever a label holds it, and the measure asked.
+    bool shownLabelsDetermineAnswer() const;
 
     // Figures (MSecantTangentAnglesGenerator_diagrams.cpp).
     void drawTangentTangentDiagram();

@@ -87,6 +87,9 @@ void MSecantTangentAnglesGenerator::angleArrow(const MLabel& label, const MPoint
 
 void MSecantTangentAnglesGenerator::hide(MLabel& label, int index)
 {
+    // A label already moved above the figure stays shown there.
+    if (!secantTangentShown(label))
+        return;
     label = MLabel();
     m_labelShown[index] = false;
 }
@@ -116,9 +119,7 @@ void MSecantTangentAnglesGenerator::twoStepPoint(double angle, int letter, int t
     m_givenMeasure.append(MMathObject(" = "));
     m_givenMeasure.append(label.m_content);
     m_givenMeasure.setBaseFontSize(240);
-    for (int i = 0; i < 3; ++i)
-        if (&label == &m_placedLabels[i])
-            hide(label, i);
+    label = MLabel();
 }
 
 void MSecantTangentAnglesGenerator::drawTangentTangentDiagram()

@@ -60,15 +60,32 @@ MLabel MNetsOfSolidsGenerator::blank() const
     return *m_blankLabel;
 }
 
-void MNetsOfSolidsGenerator::shrinkToLimits(MShape* figure) const
+bool MNetsOfSolidsGenerator::shrinkToLimits(MShape* figure) const
 {
     if (!figure)
-        return;
+        return true;
     figure->lockAllLabels();
     if (m_live.withMeasurements)
         figure->resizeToExtremes(0, 2016, 2592);
     else
         figure->resizeToExtremes(0, 1440, 1440);
+    // Shrinking keeps the labels' size, so a label may come to lie over an edge it stood beside.
+    return figure->moveLabelsOffInk(labelMoveLimit);
+}
+
+bool MNetsOfSolidsGenerator::answerLabelsClearWhenShrunk() const
+{
+    if (!m_live.withMeasurements)
+        return true;
+    // The labelled figure the answer shows, before formatAnswer shrinks it.
+    const MShape* shown = m_live.complexity == 1   ? m_labelledNet
+                          : m_live.complexity == 2 ? m_netFigure
+                          : m_live.complexity == 3 ? m_solidFigure
+                                                   : nullptr;
+    if (!shown)
+        return true;
+    MShape printed(*shown);
+    return shrinkToLimits(&printed);
 }
 
 int MNetsOfSolidsGenerator::pickKind() const
@@ -151,7 +168,7 @@ bool MNetsOfSolidsGenerator::getSolidAndNet()
             m_netFigure->resizeToExtremes(0, 1728, 1728);
         }
         if (m_solidFigure->labelsPoorlyPlaced(0, 0) || m_netFigure->labelsPoorlyPlaced(0, 0) ||
-            (m_labelledNet && m_labelledNet->labelsPoorlyPlaced(0, 0)))
+            (m_labelledNet && m_labelledNet->labelsPoorlyPlaced(0, 0)) || !answerLabelsClearWhenShrunk())
             continue;
         if (labelNet == 0 && m_live.complexity != 1) {
             delete m_labelledNet;
@@ -192,7 +209,11 @@ MMathList MNetsOfSolidsGenerator::formatAnswer()
     if (m_live.complexity == 1 && m_netFigure) {
         MShape answerNet(*m_netFigure);
         if (m_labelledNet) {
-            answerNet.addElement(new MShape(*m_labelledNet));
+            // The overlay's labels clear the net's edges as they are printed over it.
+            auto* overlay = new MShape(*m_labelledNet);
+            answerNet.addElement(overlay);
+            answerNet.moveLabelsOffInk(labelMoveLimit);
+            *m_labelledNet = *overlay;
             m_labelledNet->passDownColor(255, nullptr, 1);
         }
         list.append(MMathObject(answerNet));

@@ -29,6 +29,11 @@ public:
     static constexpr int maxBuilds = 300;
     // Random redraws of one dimension before the fixed choice takes over.
     static constexpr int maxRedraws = 200;
+    // How far, in twips, a label may move off the ink it lies over and still be read as the measure of its
+    // edge; a wrong choice that finds no room within it after its redraws may move twice as far.
+    static constexpr int labelMoveLimit = 200;
+    // Redraws of a wrong choice whose labels lie over its lines.
+    static constexpr int maxChoiceRedraws = 5;
 
     MNetsOfSolidsGenerator();
     ~MNetsOfSolidsGenerator() override;
@@ -47,6 +52,8 @@ public:
     void addMandatoryChoices(int& next, MExpQuestion* question);
     void addPermutations(int kind, int chance);
     void specialAddChoice(MShape* solid, MShape* net, int chance);
+    // The figure a wrong choice shows: the net when a net is asked for, else the solid.
+    MShape* choiceFigureOf(MShape* solid, MShape* net) const;
     CString getString(double value) const;
 
     // The draw family: a new solid and net of the given dimensions (the labels always show them; the
@@ -100,8 +107,11 @@ private:
     void drawCurrent(MShape*& solid, MShape*& net, int labelNet, int keepTrueShape, MShape** labelledNet);
     MLabel measureLabel(double value) const;
     MLabel blank() const;
-    // Shrinks to the size limits of the current options, labels locked first.
-    void shrinkToLimits(MShape* figure) const;
+    // Shrinks to the size limits of the current options, labels locked first and moved off the lines they
+    // come to lie over; false when a label finds no clear place.
+    bool shrinkToLimits(MShape* figure) const;
+    // Whether the labels of the figure the answer shows stay clear once it is shrunk.
+    bool answerLabelsClearWhenShrunk() const;
     // Hands the net over to the caller's outputs as the draw family describes.
     void placeNet(MShape* labelled, MShape* outline, int labelNet, MShape*& netOut, MShape** labelledNetOut);
 };

@@ -327,12 +327,7 @@ void MNetsOfSolidsGenerator::addPermutations(int kind, int chance)
             rows.push_back({s, r});
         rows.insert(rows.end(), {{2 * r, s}, {netsHalf(r), s}, {r, 2 * s}, {netsHalf(r), 2 * s}});
     }
-    for (const auto& v : rows) {
-        int keepTrue = meetsChance(50) ? 1 : 0;
-        if (m_live.complexity == 1 || ((kind == 1 || kind == 7) && !triangleIsPossible(v[0], v[1], v[2])))
-            keepTrue = 1;
-        MShape* solid = nullptr;
-        MShape* net = nullptr;
+    const auto draw = [this, kind](const std::vector<double>& v, int keepTrue, MShape*& solid, MShape*& net) {
         switch (kind) {
         case 1:
             drawTriangularPrism(solid, net, v[0], v[1], v[2], v[3], 1, keepTrue, nullptr);
@@ -363,14 +358,52 @@ void MNetsOfSolidsGenerator::addPermutations(int kind, int chance)
             drawCone(solid, net, v[0], v[1], 1, keepTrue, nullptr);
             break;
         }
-        specialAddChoice(solid, net, chance);
+    };
+    const auto crowded = [this](MShape* solid, MShape* net) {
+        MShape* shown = choiceFigureOf(solid, net);
+        shrinkToLimits(shown);
+        return shown && shown->labelsPoorlyPlaced(0, 0);
+    };
+    // Candidates whose labels find no clear place in either shape come last, used only when the others do
+    // not fill the choices.
+    std::vector<std::pair<MShape*, MShape*>> crowdedOnes;
+    for (const auto& v : rows) {
+        int keepTrue = meetsChance(50) ? 1 : 0;
+        const bool forced =
+            m_live.complexity == 1 || ((kind == 1 || kind == 7) && !triangleIsPossible(v[0], v[1], v[2]));
+        if (forced)
+            keepTrue = 1;
+        MShape* solid = nullptr;
+        MShape* net = nullptr;
+        draw(v, keepTrue, solid, net);
+        bool isCrowded = crowded(solid, net);
+        // Solids take a random pose and the other shape may have room: a few redraws, the shape alternating
+        // where the candidate may take either.
+        for (int redraw = 1; isCrowded && redraw <= maxChoiceRedraws; ++redraw) {
+            delete solid;
+            delete net;
+            solid = net = nullptr;
+            draw(v, forced ? keepTrue : (keepTrue + redraw) % 2, solid, net);
+            isCrowded = crowded(solid, net);
+        }
+        if (isCrowded && !choiceFigureOf(solid, net)->moveLabelsOffInk(2 * labelMoveLimit))
+            crowdedOnes.emplace_back(solid, net);
+        else
+            specialAddChoice(solid, net, chance);
     }
+    for (const auto& [solid, net] : crowdedOnes)
+        specialAddChoice(solid, net, chance);
+}
+
+MShape* MNetsOfSolidsGenerator::choiceFigureOf(MShape* solid, MShape* net) const
+{
+    return m_live.complexity == 1 || m_live.complexity == 2 ? net : solid;
 }
 
 void MNetsOfSolidsGenerator::specialAddChoice(MShape* solid, MShape* net, int chance)
 {
     if (meetsChance(chance)) {
-        MShape* shown = m_live.complexity == 1 || m_live.complexity == 2 ? net : solid;
+        MShape* shown = choiceFigureOf(solid, net);
         if (shown) {
             shrinkToLimits(shown);
             adoptDeferredChoice(netsChoiceOf(*shown));

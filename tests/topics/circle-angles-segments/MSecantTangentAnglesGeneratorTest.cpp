@@ -20,9 +20,11 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -202,6 +204,116 @@ TEST(MSecantTangentAnglesGenerator, Population)
         }
     }
     EXPECT_EQ(kindsSeen.size(), 6u);
+}
+
+// What a question in x shows (the labels on the figure and the measure written above it) fixes x through
+// the theorem and the arcs that make up the circle: no other x fits every shown label, and a measure asked
+// but not shown follows from the shown ones. A two-step arc once read "m(arc) = 2x + 172; find m(arc)" with
+// the angle 2x - 8 as its only other label, which every x fits.
+TEST(MSecantTangentAnglesGenerator, QuestionsInXFixX)
+{
+    MeasurementKitScope kit;
+    MSecantTangentAnglesGenerator set;
+    // a·A + b·B + c·C = d for the angle A and the arcs B and C, by figure kind.
+    const std::vector<std::array<double, 4>> relations[6] = {
+        {{2, 1, -1, 0}, {0, 1, 1, 360}},
+        {{2, -1, 0, 0}, {0, 1, 1, 360}},
+        {{2, 1, -1, 0}},
+        {{2, -1, -1, 0}},
+        {{2, -1, 0, 0}},
+        {{2, 1, -1, 0}},
+    };
+    int twoStepQuestions = 0;
+    for (int figure = 0; figure < 6; ++figure) {
+        for (int complexity = 1; complexity <= 2; ++complexity) {
+            SecantTangentAnglesGeneratorOptions o;
+            int* flags[] = {&o.tangentTangent,     &o.secantTangentOnCircle, &o.secantTangentOutside,
+                            &o.secantSecantInside, &o.secantSecantOnCircle,  &o.secantSecantOutside};
+            for (int i = 0; i < 6; ++i)
+                *flags[i] = i == figure ? 1 : 0;
+            o.problemKind = 2;
+            o.complexity = complexity;
+            set.m_options = o;
+            set.transferOptionsToDialog();
+            // The figures that hide a label besides the asked one get the most seeds.
+            const unsigned seeds = figure <= 1 && complexity == 2 ? 300 : 40;
+            for (unsigned seed = 1; seed <= seeds; ++seed) {
+                vnSrand(seed * 7121 + unsigned(figure * 10 + complexity));
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                SCOPED_TRACE(testing::Message()
+                             << "seed " << seed << " figure " << figure << " complexity " << complexity);
+                ASSERT_NE(q, nullptr);
+                // Shown labels as k·x + c; the measure above the figure counts as shown.
+                const QString given = listText(set.m_givenMeasure);
+                bool shown[3];
+                double k[3] = {0, 0, 0};
+                double c[3] = {0, 0, 0};
+                for (int i = 0; i < 3; ++i) {
+                    const QString written = QString(set.m_labelValues[i].print());
+                    shown[i] = set.m_labelShown[i] ||
+                               (!given.isEmpty() && !written.isEmpty() && given.endsWith(written));
+                    if (!shown[i])
+                        continue;
+                    ASSERT_TRUE(set.m_labelValues[i].asDecimal(c[i], 'x', 0));
+                    ASSERT_TRUE(set.m_labelValues[i].asDecimal(k[i], 'x', 1));
+                    k[i] -= c[i];
+                }
+                twoStepQuestions += given.isEmpty() ? 0 : 1;
+                const auto& rows = relations[figure];
+                // Whether some value of the one hidden measure (if any) makes every relation hold at x.
+                const auto fits = [&](double x) {
+                    double hiddenValue = std::nan("");
+                    for (const auto& row : rows) {
+                        double known = 0;
+                        double hiddenCoefficient = 0;
+                        for (int i = 0; i < 3; ++i) {
+                            if (shown[i])
+                                known += row[std::size_t(i)] * (k[i] * x + c[i]);
+                            else
+                                hiddenCoefficient += row[std::size_t(i)];
+                        }
+                        if (hiddenCoefficient == 0) {
+                            if (std::abs(known - row[3]) > 1e-6)
+                                return false;
+                            continue;
+                        }
+                        const double value = (row[3] - known) / hiddenCoefficient;
+                        if (!std::isnan(hiddenValue) && std::abs(value - hiddenValue) > 1e-6)
+                            return false;
+                        hiddenValue = value;
+                    }
+                    return true;
+                };
+                int hiddenInRelations = 0;
+                for (int i = 0; i < 3; ++i) {
+                    bool inRelation = false;
+                    for (const auto& row : rows)
+                        inRelation = inRelation || row[std::size_t(i)] != 0;
+                    hiddenInRelations += !shown[i] && inRelation ? 1 : 0;
+                }
+                ASSERT_LE(hiddenInRelations, 1);
+                ASSERT_TRUE(fits(set.m_xValue)) << "the labels hold at the question's own x";
+                int fitting = 0;
+                for (int x = -60; x <= 80; ++x)
+                    fitting += fits(x) ? 1 : 0;
+                EXPECT_EQ(fitting, 1)
+                    << "given " << given.toStdString() << "; labels "
+                    << QString(set.m_labelValues[0].print()).toStdString() << (shown[0] ? "" : " (hidden)")
+                    << ", " << QString(set.m_labelValues[1].print()).toStdString()
+                    << (shown[1] ? "" : " (hidden)") << ", "
+                    << QString(set.m_labelValues[2].print()).toStdString() << (shown[2] ? "" : " (hidden)");
+                // A measure asked and not shown follows from a relation that holds it.
+                const int asked = set.m_askedIndex;
+                if (complexity == 2 && asked >= 0 && asked <= 2 && !shown[asked]) {
+                    bool derivable = false;
+                    for (const auto& row : rows)
+                        derivable = derivable || row[std::size_t(asked)] != 0;
+                    EXPECT_TRUE(derivable) << "measure " << asked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(twoStepQuestions, 20);
 }
 
 TEST(MSecantTangentAnglesOptions, RulesPresetsAndForm)

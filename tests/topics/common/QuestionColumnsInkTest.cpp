@@ -8,9 +8,14 @@
 #include "document/MExpQuestion.h"
 #include "document/MPrintLocator.h"
 #include "document/shell/MGlobalObject.h"
+#include "math/typeset/MMathObject.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/common/WorksheetTestSupport.h"
 #include "topics/coordinate/MPlottingPointsGenerator.h"
+#include "topics/nets/MNetsOfSolidsGenerator.h"
 #include "topics/segments/MGeometricDiagramsGenerator.h"
 
 #include <gtest/gtest.h>
@@ -148,5 +153,51 @@ TEST(QuestionColumnsInk, CoordinatePlanesStandTwoToARow)
         if (row.range == 1)
             printWorksheetForThePersonLooking(QStringLiteral("planes"));
     }
+    document.init();
+}
+
+// A net drawn smaller beside its question keeps its measures at their size: the answer of a nets question is
+// replaced by a measure standing well above one edge, as wide as a net or far wider than the column, and the
+// measure's red ink is as tall in both.
+TEST(QuestionColumnsInk, NetLabelsKeepTheirSizeWhenTheAnswerIsDrawnSmaller)
+{
+    MDocument& document = *g.document();
+    const auto labelHeight = [&document](double edgeLength) {
+        document.init();
+        document.setPageSizeId(QPageSize::Letter);
+        vnSrand(5);
+        MNetsOfSolidsOptionBlock options;
+        options.complexity = 2;
+        MGenerator* set = addWorksheetSet<MNetsOfSolidsGenerator>(document, options, 1, true);
+        auto* question = dynamic_cast<MExpQuestion*>(set->getQuestion(0));
+        if (!question)
+            return -1;
+        MShape net;
+        net.addElement(new MSimpleLineSegment(0, 0, edgeLength, 0, CString()));
+        net.addElement(new MLabel(CString("88"), MPoint(edgeLength / 2, 600), 68, CString()));
+        question->setChoice3(0, MMathList(MMathObject(net)), 1);
+        columnsInkLayOut(document);
+        QImage picture;
+        columnsInkOfQuestion(question, &picture);
+        picture.save(artefactPath(QStringLiteral("net-label-%1.png").arg(int(edgeLength))));
+        // The label is the first run of rows with red ink; a blank row parts it from the edge below.
+        int first = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            bool red = false;
+            for (int x = 0; x < picture.width() && !red; ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                red = c.red() > 150 && c.green() < 120 && c.blue() < 120;
+            }
+            if (red && first < 0)
+                first = y;
+            if (!red && first >= 0)
+                return y - first;
+        }
+        return -1;
+    };
+    const int asDrawn = labelHeight(2000);
+    const int drawnSmaller = labelHeight(40000);
+    EXPECT_GT(asDrawn, 4);
+    EXPECT_GE(drawnSmaller, asDrawn - 1) << "the measure shrank with its net";
     document.init();
 }
