@@ -53,15 +53,33 @@ QList<MLabel*> labelsIn(const CObList& list)
     return labels;
 }
 
+// Every label, depth first, and whether its shape counts it as backdrop (a plane's tick number).
+void collectLabelsWithBackdrop(const MShape& shape, QList<MLabel*>& labels, QList<bool>& backdrop)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        MRidorevaElement* child = shape.getElement(i);
+        if (auto* label = dynamic_cast<MLabel*>(child)) {
+            labels.append(label);
+            backdrop.append(shape.isLabelBackdrop(*label));
+        }
+        if (auto* inner = dynamic_cast<const MShape*>(child))
+            collectLabelsWithBackdrop(*inner, labels, backdrop);
+    }
+}
+
 } // namespace
 
 bool MShape::labelsOverlap(int margin, int inked)
 {
-    const std::unique_ptr<CObList> list = getAllLabels();
-    const QList<MLabel*> labels = labelsIn(*list);
+    QList<MLabel*> labels;
+    QList<bool> backdrop;
+    collectLabelsWithBackdrop(*this, labels, backdrop);
     for (int i = 0; i < labels.size(); ++i) {
         for (int j = i + 1; j < labels.size(); ++j) {
-            if (doOverlap(labels[i], labels[j], margin, inked))
+            // A plane sets its tick numbers itself; their boxes hold the font's whole height and meet at the
+            // corners beside the origin on planes of small units, where the digits stand well apart.
+            const int measure = backdrop[i] && backdrop[j] ? 1 : inked;
+            if (doOverlap(labels[i], labels[j], margin, measure))
                 return true;
         }
     }

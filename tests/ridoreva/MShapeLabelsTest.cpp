@@ -162,6 +162,43 @@ TEST(LabelCollisions, AnUnnamedPlaneStandsItsTickNumbersOnTheGrid)
     EXPECT_TRUE(plane.labelsPoorlyPlaced(0, 0)) << "a letter on the y axis";
 }
 
+// Beside the origin of planes with small units the boxes of the two axes' first numbers meet at a corner
+// while their digits stand well apart: the plane's own numbers meet only by their ink, a letter still by
+// its box.
+TEST(LabelCollisions, APlanesOwnNumbersMeetOnlyByTheirInk)
+{
+    struct Row
+    {
+        const char* name;
+        int low;
+        int high;
+        double side;
+        const char* firstNumber;
+    };
+    const Row rows[] = {
+        {"-6..6 on 2880 twips", -6, 6, 2880, "x = -1 Label"},
+        {"-8..8 on 1872 twips, numbered every 2", -8, 8, 1872, "x = -2 Label"},
+        {"-5..5 on 2880 twips", -5, 5, 2880, "x = -1 Label"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph plane(row.low, row.high, row.low, row.high, row.side, row.side, 1, 1, 1, 1, CString(), 1,
+                             1, 0);
+        EXPECT_FALSE(plane.labelsOverlap(0, 0));
+        EXPECT_FALSE(plane.labelsPoorlyPlaced(0, 0));
+        auto* number = dynamic_cast<MLabel*>(plane.getElement(CString(row.firstNumber), 0));
+        ASSERT_NE(number, nullptr);
+        // A letter whose box reaches 5 twips into the top of the number's box, above the digits' ink.
+        const CRect numberBox = boxOf(*number);
+        MLabel* letter = labelAt(0, 0, "P");
+        const CRect letterBox = boxOf(*letter);
+        letter->translate((numberBox.left + numberBox.right) / 2.0 - (letterBox.left + letterBox.right) / 2.0,
+                          numberBox.top - 5 - letterBox.bottom);
+        plane.addElement(letter);
+        EXPECT_TRUE(plane.labelsOverlap(0, 0));
+    }
+}
+
 TEST(LabelCollisions, DotsClearancesAndALabelBeforeItIsPlaced)
 {
     MShape shape{CString()};

@@ -33,7 +33,6 @@ constexpr unsigned figureLabelSeeds = 10;
 // measured and listed here, not yet held to the rule.
 const std::set<std::string> figureLabelsPending = {
     "MGeometricDiagramsGenerator",
-    "MGraphLineGenerator",
     "MInequalitiesOneTriangleGenerator",
     "MNetsConesGenerator",
     "MNetsCylindersGenerator",
@@ -42,7 +41,6 @@ const std::set<std::string> figureLabelsPending = {
     "MNetsOfSolidsGenerator",
     "MNetsPrismsGenerator",
     "MNetsPyramidsGenerator",
-    "MPropertiesCircleGenerator",
     "MTransformationDilationGenerator",
     "MTransformationReflectionGenerator",
     "MTransformationRotationGenerator",
