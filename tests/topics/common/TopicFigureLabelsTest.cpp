@@ -32,8 +32,6 @@ constexpr unsigned figureLabelSeeds = 10;
 // Topics whose answer and choice figures (and some work figures) still put a label over ink; they are
 // measured and listed here, not yet held to the rule.
 const std::set<std::string> figureLabelsPending = {
-    "MGeometricDiagramsGenerator",
-    "MInequalitiesOneTriangleGenerator",
     "MNetsConesGenerator",
     "MNetsCylindersGenerator",
     "MNetsDrawSolidGenerator",
@@ -57,7 +55,9 @@ void figureLabelsCollect(const MMathList& list, std::vector<MShape*>& out, int d
         const MMathObject* object = list[i];
         if (!object)
             continue;
-        if (auto* shape = dynamic_cast<MShape*>(object->getFigure()))
+        // Written notation (a segment's bar or a ray's arrow over its letters) is text, not a drawing: its
+        // marks belong to its letters.
+        if (auto* shape = dynamic_cast<MShape*>(object->getFigure()); shape && !shape->canManualEdit())
             out.push_back(shape);
         if (MVerticalList* lines = object->getVerticalList()) {
             for (int l = 0; l < lines->count(); ++l)
