@@ -261,6 +261,34 @@ bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, i
                        [&](const MRidorevaElement* element) { return inkMeetsBox(*element, box, inked); });
 }
 
+bool turnLabelClear(const MShape& figure, MLabel& label, const MPoint& point)
+{
+    if (!labelPoorlyPlacedOn(figure, label, 0, 0, 0))
+        return true;
+    const MVector away(point, label.m_anchor);
+    const double distance = away.norm();
+    if (!(distance > 0) || !std::isfinite(distance))
+        return false;
+    const MPoint keptAnchor = label.m_anchor;
+    const MPoint keptFlowCentre = label.m_flowCenter;
+    const int keptAlign = label.m_textAlign;
+    const MVector keptVector = label.m_alignmentVector;
+    // Nearest turns first, so that the letter stays on the side of its point it was set on where it can.
+    for (int step = 1; step < 2 * labelTurnSteps; ++step) {
+        const double turn = (step + 1) / 2 * (180.0 / labelTurnSteps) * (step % 2 ? 1 : -1);
+        const MVector u = MVector(away.getAngle() + turn);
+        label.m_anchor = point + u * distance;
+        label.setAlignmentVector(u);
+        if (!labelPoorlyPlacedOn(figure, label, 0, 0, 0))
+            return true;
+    }
+    label.m_anchor = keptAnchor;
+    label.m_flowCenter = keptFlowCentre;
+    label.m_textAlign = keptAlign;
+    label.m_alignmentVector = keptVector;
+    return false;
+}
+
 void MShape::lockAllLabels()
 {
     for (MLabel* label : findElementsByType<MLabel>())

@@ -39,11 +39,6 @@ const std::set<std::string> figureLabelsPending = {
     "MNetsOfSolidsGenerator",
     "MNetsPrismsGenerator",
     "MNetsPyramidsGenerator",
-    "MTransformationDilationGenerator",
-    "MTransformationReflectionGenerator",
-    "MTransformationRotationGenerator",
-    "MTransformationTranslationGenerator",
-    "MTransformationsGenerator",
 };
 
 void figureLabelsCollect(const MMathList& list, std::vector<MShape*>& out, int depth = 0)
