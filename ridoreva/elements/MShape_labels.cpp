@@ -76,10 +76,12 @@ bool MShape::labelsOverlap(int margin, int inked)
     collectLabelsWithBackdrop(*this, labels, backdrop);
     for (int i = 0; i < labels.size(); ++i) {
         for (int j = i + 1; j < labels.size(); ++j) {
+            if (!doOverlap(labels[i], labels[j], margin, inked))
+                continue;
             // A plane sets its tick numbers itself; their boxes hold the font's whole height and meet at the
-            // corners beside the origin on planes of small units, where the digits stand well apart.
-            const int measure = backdrop[i] && backdrop[j] ? 1 : inked;
-            if (doOverlap(labels[i], labels[j], margin, measure))
+            // corners beside the origin on planes of small units, where the digits stand well apart. Their
+            // ink is measured only then: it costs far more than the box.
+            if (!(backdrop[i] && backdrop[j]) || inked || doOverlap(labels[i], labels[j], margin, 1))
                 return true;
         }
     }
@@ -99,6 +101,11 @@ struct LabelBox
 // Whether a segment crosses an edge of the box (one wholly inside does not count, as for MLabel::intersects).
 bool crossesBox(const LabelBox& box, const MPoint& p, const MPoint& q)
 {
+    // A segment whose own box lies clear of the label's crosses none of its edges; most ink lies far from
+    // most labels, and building the edges costs more than this test.
+    if (std::max(p.x, q.x) < box.minX - 1 || std::min(p.x, q.x) > box.maxX + 1 ||
+        std::max(p.y, q.y) < box.minY - 1 || std::min(p.y, q.y) > box.maxY + 1)
+        return false;
     const MSimpleLineSegment segment(p, q, CString());
     const MSimpleLineSegment edges[] = {
         MSimpleLineSegment(box.minX, box.minY, box.minX, box.maxY, CString()),
