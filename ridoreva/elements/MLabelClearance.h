@@ -2,6 +2,7 @@
 
 class MLabel;
 class MShape;
+class MPoint;
 
 // The label-collision test of MShape::labelsPoorlyPlaced with a clearance, and the same test for one label
 // before it is placed (MShape_labels.cpp). Ink nearer than the clearance to a label's box counts as under it.
@@ -13,3 +14,9 @@ bool labelsPoorlyPlacedWithClearance(MShape& shape, int margin, int inked, int i
 // Whether the label, a child of the shape or not yet, overlaps another label of the shape or lies over its
 // ink.
 bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, int inked, int inkClearance);
+
+// Turns a label about the point it names, keeping its distance, in steps of 180 / labelTurnSteps degrees
+// either side of where it stands, to the first place where it is not poorly placed on the figure (the label
+// may be one of the figure's). A label with no clear place stays where it was. True when it ends clear.
+constexpr int labelTurnSteps = 12;
+bool turnLabelClear(const MShape& figure, MLabel& label, const MPoint& point);

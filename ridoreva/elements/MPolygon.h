@@ -130,6 +130,10 @@ public:
     MLabel* labelPoint(int vertex, const MLabel& label, double distance, int mode, int lock);
     // One italic letter (and the suffix) per vertex.
     void labelAllPoints(const char* letters, CString suffix, int pointSize, int distance);
+    // Each letter of labelAllPoints that lies over ink or another label of the figure (which holds this
+    // polygon, or lies under it) turns about its vertex to the first clear place (turnLabelClear); answers
+    // how many stay over ink.
+    int turnPointLabelsClear(const MShape& figure);
     MLabel* labelAngle(int vertex, const MLabel& label, int arcRadius, double distance, int mode, int lock);
     using MShape::labelAngleWithMeasure;
     MLabel* labelAngleWithMeasure(int vertex, double measure, double step, int bracketIfRight);

@@ -15,6 +15,7 @@
 #include "problemkit/MDiagramLabels.h"
 #include "ridoreva/elements/MAngle.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MVector.h"
@@ -145,6 +146,19 @@ void MPolygon::labelAllPoints(const char* letters, CString suffix, int pointSize
                            CString());
         labelPoint(i, label, distance, '(', 0);
     }
+}
+
+int MPolygon::turnPointLabelsClear(const MShape& figure)
+{
+    int left = 0;
+    for (int i = 1; i <= m_vertexCount; ++i) {
+        const CString name = m_vertexCount == 1 ? getName() + " Single Point Label"
+                                                : indexedName("%s Point %i Label", getName(), i);
+        auto* label = dynamic_cast<MLabel*>(getElement(name, 0));
+        if (label && !turnLabelClear(figure, *label, getPoint(i)))
+            ++left;
+    }
+    return left;
 }
 
 MLabel* MPolygon::labelAngle(int vertex, const MLabel& label, int arcRadius, double distance, int mode,

@@ -53,15 +53,35 @@ QList<MLabel*> labelsIn(const CObList& list)
     return labels;
 }
 
+// Every label, depth first, and whether its shape counts it as backdrop (a plane's tick number).
+void collectLabelsWithBackdrop(const MShape& shape, QList<MLabel*>& labels, QList<bool>& backdrop)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        MRidorevaElement* child = shape.getElement(i);
+        if (auto* label = dynamic_cast<MLabel*>(child)) {
+            labels.append(label);
+            backdrop.append(shape.isLabelBackdrop(*label));
+        }
+        if (auto* inner = dynamic_cast<const MShape*>(child))
+            collectLabelsWithBackdrop(*inner, labels, backdrop);
+    }
+}
+
 } // namespace
 
 bool MShape::labelsOverlap(int margin, int inked)
 {
-    const std::unique_ptr<CObList> list = getAllLabels();
-    const QList<MLabel*> labels = labelsIn(*list);
+    QList<MLabel*> labels;
+    QList<bool> backdrop;
+    collectLabelsWithBackdrop(*this, labels, backdrop);
     for (int i = 0; i < labels.size(); ++i) {
         for (int j = i + 1; j < labels.size(); ++j) {
-            if (doOverlap(labels[i], labels[j], margin, inked))
+            if (!doOverlap(labels[i], labels[j], margin, inked))
+                continue;
+            // A plane sets its tick numbers itself; their boxes hold the font's whole height and meet at the
+            // corners beside the origin on planes of small units, where the digits stand well apart. Their
+            // ink is measured only then: it costs far more than the box.
+            if (!(backdrop[i] && backdrop[j]) || inked || doOverlap(labels[i], labels[j], margin, 1))
                 return true;
         }
     }
@@ -81,6 +101,11 @@ struct LabelBox
 // Whether a segment crosses an edge of the box (one wholly inside does not count, as for MLabel::intersects).
 bool crossesBox(const LabelBox& box, const MPoint& p, const MPoint& q)
 {
+    // A segment whose own box lies clear of the label's crosses none of its edges; most ink lies far from
+    // most labels, and building the edges costs more than this test.
+    if (std::max(p.x, q.x) < box.minX - 1 || std::min(p.x, q.x) > box.maxX + 1 ||
+        std::max(p.y, q.y) < box.minY - 1 || std::min(p.y, q.y) > box.maxY + 1)
+        return false;
     const MSimpleLineSegment segment(p, q, CString());
     const MSimpleLineSegment edges[] = {
         MSimpleLineSegment(box.minX, box.minY, box.minX, box.maxY, CString()),
@@ -241,6 +266,34 @@ bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, i
     collectLabelsAndInkOf(shape, inkTested, ink);
     return std::any_of(ink.begin(), ink.end(),
                        [&](const MRidorevaElement* element) { return inkMeetsBox(*element, box, inked); });
+}
+
+bool turnLabelClear(const MShape& figure, MLabel& label, const MPoint& point)
+{
+    if (!labelPoorlyPlacedOn(figure, label, 0, 0, 0))
+        return true;
+    const MVector away(point, label.m_anchor);
+    const double distance = away.norm();
+    if (!(distance > 0) || !std::isfinite(distance))
+        return false;
+    const MPoint keptAnchor = label.m_anchor;
+    const MPoint keptFlowCentre = label.m_flowCenter;
+    const int keptAlign = label.m_textAlign;
+    const MVector keptVector = label.m_alignmentVector;
+    // Nearest turns first, so that the letter stays on the side of its point it was set on where it can.
+    for (int step = 1; step < 2 * labelTurnSteps; ++step) {
+        const double turn = (step + 1) / 2 * (180.0 / labelTurnSteps) * (step % 2 ? 1 : -1);
+        const MVector u = MVector(away.getAngle() + turn);
+        label.m_anchor = point + u * distance;
+        label.setAlignmentVector(u);
+        if (!labelPoorlyPlacedOn(figure, label, 0, 0, 0))
+            return true;
+    }
+    label.m_anchor = keptAnchor;
+    label.m_flowCenter = keptFlowCentre;
+    label.m_textAlign = keptAlign;
+    label.m_alignmentVector = keptVector;
+    return false;
 }
 
 void MShape::lockAllLabels()

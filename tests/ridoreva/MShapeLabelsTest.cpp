@@ -164,6 +164,43 @@ TEST(LabelCollisions, AnUnnamedPlaneStandsItsTickNumbersOnTheGrid)
     EXPECT_TRUE(plane.labelsPoorlyPlaced(0, 0)) << "a letter on the y axis";
 }
 
+// Beside the origin of planes with small units the boxes of the two axes' first numbers meet at a corner
+// while their digits stand well apart: the plane's own numbers meet only by their ink, a letter still by
+// its box.
+TEST(LabelCollisions, APlanesOwnNumbersMeetOnlyByTheirInk)
+{
+    struct Row
+    {
+        const char* name;
+        int low;
+        int high;
+        double side;
+        const char* firstNumber;
+    };
+    const Row rows[] = {
+        {"-6..6 on 2880 twips", -6, 6, 2880, "x = -1 Label"},
+        {"-8..8 on 1872 twips, numbered every 2", -8, 8, 1872, "x = -2 Label"},
+        {"-5..5 on 2880 twips", -5, 5, 2880, "x = -1 Label"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph plane(row.low, row.high, row.low, row.high, row.side, row.side, 1, 1, 1, 1, CString(),
+                             1, 1, 0);
+        EXPECT_FALSE(plane.labelsOverlap(0, 0));
+        EXPECT_FALSE(plane.labelsPoorlyPlaced(0, 0));
+        auto* number = dynamic_cast<MLabel*>(plane.getElement(CString(row.firstNumber), 0));
+        ASSERT_NE(number, nullptr);
+        // A letter whose box reaches 5 twips into the top of the number's box, above the digits' ink.
+        const CRect numberBox = boxOf(*number);
+        MLabel* letter = labelAt(0, 0, "P");
+        const CRect letterBox = boxOf(*letter);
+        letter->translate((numberBox.left + numberBox.right) / 2.0 - (letterBox.left + letterBox.right) / 2.0,
+                          numberBox.top - 5 - letterBox.bottom);
+        plane.addElement(letter);
+        EXPECT_TRUE(plane.labelsOverlap(0, 0));
+    }
+}
+
 TEST(LabelCollisions, DotsClearancesAndALabelBeforeItIsPlaced)
 {
     MShape shape{CString()};
@@ -197,6 +234,58 @@ TEST(LabelCollisions, DotsClearancesAndALabelBeforeItIsPlaced)
         }
     }
     EXPECT_EQ(shape.count(), 2) << "the one-label test adds nothing";
+}
+
+// A letter set over ink turns about its point to the nearest clear place and keeps its distance from it; with
+// no clear place it stays where it was.
+TEST(LabelCollisions, ALetterTurnsAboutItsPointToTheNearestClearPlace)
+{
+    const MPoint point(0, 0);
+    struct Row
+    {
+        const char* name;
+        std::function<void(MShape&)> add;
+        bool clear;
+        bool moved;
+    };
+    const Row rows[] = {
+        {"nothing under it", [](MShape&) {}, true, false},
+        {"a line through it and its point",
+         [](MShape& s) { s.addElement(new MSimpleLineSegment(-3000, 0, 3000, 0, "")); }, true, true},
+        {"two crossing lines through its point",
+         [](MShape& s) {
+             s.addElement(new MSimpleLineSegment(-3000, 0, 3000, 0, ""));
+             s.addElement(new MSimpleLineSegment(0, -3000, 0, 3000, ""));
+         },
+         true, true},
+        {"a ring of circles around its point",
+         [](MShape& s) {
+             for (int r = 60; r <= 1200; r += 40)
+                 s.addElement(new MSimpleCircle(MPoint(0, 0), r, ""));
+         },
+         false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MShape shape;
+        row.add(shape);
+        // A letter beside its point, in flow mode as vertex letters are placed.
+        MLabel* letter = labelAt(0, 0, "P");
+        letter->placeByMode(point, MVector(1, 0), '(', 200, 200, 200);
+        shape.addElement(letter);
+        const MPoint before = letter->m_anchor;
+        EXPECT_EQ(turnLabelClear(shape, *letter, point), row.clear);
+        EXPECT_EQ(!labelPoorlyPlacedOn(shape, *letter, 0, 0, 0), row.clear);
+        EXPECT_NEAR(MVector(point, letter->m_anchor).norm(), 200, 1e-6);
+        const bool moved = MVector(before, letter->m_anchor).norm() > 1;
+        EXPECT_EQ(moved, row.moved);
+        if (moved) {
+            // A near turn, on the side of its point it was set on, not the far side.
+            const double turned = std::abs(MVector(point, letter->m_anchor).getAngle());
+            EXPECT_GT(turned, 1);
+            EXPECT_LE(turned, 45);
+        }
+    }
 }
 
 TEST(LabelCollisions, ShrinkingStopsAtTheFirstCollisionAndIsBounded)

@@ -345,17 +345,6 @@ bool MTransformationsGenerator::createProblem(MMathList& question, MMathList& an
     return true;
 }
 
-bool MTransformationsGenerator::overlayCollides() const
-{
-    if (!m_pWorkShape || !m_pAnswerShape)
-        return false;
-    // The answer overlay is drawn over the work plane: their letters are read together.
-    MShape both;
-    both.copyElementsFrom(*m_pWorkShape);
-    both.copyElementsFrom(*m_pAnswerShape);
-    return both.labelsOverlap(0, 0);
-}
-
 bool MTransformationsGenerator::imageAllowedAsWrong()
 {
     return live().complexity != 0 || !(*m_pImage == m_answerImage);
@@ -455,7 +444,7 @@ MQuestion* MTransformationsGenerator::generate()
         answerList.removeAll();
         std::fill(std::begin(identity), std::end(identity), 0);
         m_labelsCollide = false;
-        made = createProblem(questionList, answerList, identity) && !m_labelsCollide && !overlayCollides();
+        made = createProblem(questionList, answerList, identity) && !m_labelsCollide;
     }
     if (!made) {
         dropFigures();

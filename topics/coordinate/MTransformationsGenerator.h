@@ -135,7 +135,8 @@ public:
     // Made by assembleQuestionAndAnswer for graphing problems, owned here until handed to the question.
     MShape* m_pWorkShape = nullptr;
     MShape* m_pAnswerShape = nullptr;
-    // Set by assembleQuestionAndAnswer when labels of a plane or overlay it made overlap.
+    // Set by assembleQuestionAndAnswer when a letter of a plane it made, or of the answer overlay over the
+    // work plane, still lies over ink or another letter after turning about its vertex.
     bool m_labelsCollide = false;
 
 protected:
@@ -153,8 +154,6 @@ private:
     void fillFallbackChoices(MExpQuestion* question, int& next);
     // Whether the current image is a valid wrong one for the problem kind (a rule must miss the answer).
     bool imageAllowedAsWrong();
-    // Whether letters of the work plane and of the answer overlay drawn over it collide.
-    bool overlayCollides() const;
 
     struct BlankPlane
     {

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -46,6 +47,17 @@ MPolygon* transformOverlay(const MRidorevaGraph& plane, const MPolygon& polygon,
     copy->addPointElementsToAllPoints(0);
     copy->passDownColor(colour, nullptr, 1);
     return copy;
+}
+
+// Letters that lie over an axis, an arrow, a side or another letter of the plane turn about their vertices to
+// the first clear place; what is still poorly placed after that makes the problem be drawn again.
+bool transformLettersCollide(MShape& plane, std::initializer_list<MPolygon*> polygons)
+{
+    for (MPolygon* polygon : polygons) {
+        if (polygon)
+            polygon->turnPointLabelsClear(plane);
+    }
+    return plane.labelsPoorlyPlaced(0, 0);
 }
 
 MMathObject transformStacked(std::initializer_list<MMathList> lines)
@@ -112,10 +124,10 @@ void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, M
             question.append(image());
         } else {
             std::unique_ptr<MRidorevaGraph> plane(newPlane(transformPlaneSide, "Question Graph"));
-            transformPlaceOnPlane(*plane, *m_pFigure, m_strLetters, "");
+            MPolygon* shownGiven = transformPlaceOnPlane(*plane, *m_pFigure, m_strLetters, "");
             MPolygon* shownImage = transformPlaceOnPlane(*plane, *m_pImage, m_strImageLetters, "'");
             shownImage->passDownColor(transformBlue, nullptr, 1);
-            m_labelsCollide = m_labelsCollide || plane->labelsPoorlyPlaced(0, 0);
+            m_labelsCollide = transformLettersCollide(*plane, {shownGiven, shownImage}) || m_labelsCollide;
             question.append(new MMathObject(static_cast<const MMathFigure&>(*plane)));
         }
         answer.append(getTransformationText());
@@ -131,21 +143,33 @@ void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, M
             auto* work = newPlane(transformPlaneSide, "Work Shape");
             m_pWorkShape = work;
             m_pAnswerShape = new MShape(CString("Answer Shape"));
-            m_pAnswerShape->addElement(
-                transformOverlay(*work, *m_pImage, m_strImageLetters, "'", transformRed));
+            // The answer overlay is printed over the work plane: the letters of both are placed and checked
+            // on a copy of the plane that holds both, then move to the work plane and the overlay.
+            MRidorevaGraph joint(*work);
+            MPolygon* shownGiven = nullptr;
             if (o.given == 1) {
                 question.append(transformStacked({getTransformationText(), given()}));
-                m_pAnswerShape->addElement(
-                    transformOverlay(*work, *m_pFigure, m_strLetters, "", transformGrey));
             } else {
                 question.append(getTransformationText());
-                transformPlaceOnPlane(*work, *m_pFigure, m_strLetters, "");
+                shownGiven = transformPlaceOnPlane(joint, *m_pFigure, m_strLetters, "");
             }
+            auto* red = static_cast<MPolygon*>(
+                joint.addElement(transformOverlay(*work, *m_pImage, m_strImageLetters, "'", transformRed)));
+            MPolygon* grey = nullptr;
+            if (o.given == 1) {
+                grey = static_cast<MPolygon*>(
+                    joint.addElement(transformOverlay(*work, *m_pFigure, m_strLetters, "", transformGrey)));
+            }
+            m_labelsCollide = transformLettersCollide(joint, {shownGiven, red, grey}) || m_labelsCollide;
+            if (shownGiven)
+                work->addElement(joint.removeElement(shownGiven));
+            m_pAnswerShape->addElement(joint.removeElement(red));
+            if (grey)
+                m_pAnswerShape->addElement(joint.removeElement(grey));
         }
         std::unique_ptr<MRidorevaGraph> small(newPlane(transformAnswerPlaneSide, "Work Shape"));
-        transformPlaceOnPlane(*small, *m_pImage, m_strImageLetters, "'");
-        // The small planes of answers and choices: an image near the origin always stands by an axis there.
-        m_labelsCollide = m_labelsCollide || small->labelsOverlap(0, 0);
+        MPolygon* shownImage = transformPlaceOnPlane(*small, *m_pImage, m_strImageLetters, "'");
+        m_labelsCollide = transformLettersCollide(*small, {shownImage}) || m_labelsCollide;
         answer.append(new MMathObject(static_cast<const MMathFigure&>(*small)));
         return;
     }
@@ -154,8 +178,8 @@ void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, M
         question.append(transformStacked({getTransformationText(), given()}));
     } else {
         std::unique_ptr<MRidorevaGraph> plane(newPlane(transformPlaneSide, "Question Graph"));
-        transformPlaceOnPlane(*plane, *m_pFigure, m_strLetters, "");
-        m_labelsCollide = m_labelsCollide || plane->labelsPoorlyPlaced(0, 0);
+        MPolygon* shownGiven = transformPlaceOnPlane(*plane, *m_pFigure, m_strLetters, "");
+        m_labelsCollide = transformLettersCollide(*plane, {shownGiven}) || m_labelsCollide;
         question.append(transformStacked(
             {getTransformationText(), MMathList(MMathObject(static_cast<const MMathFigure&>(*plane)))}));
     }

@@ -22,26 +22,11 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 namespace {
 
 constexpr unsigned figureLabelSeeds = 10;
-
-// Topics whose answer and choice figures (and some work figures) still put a label over ink; they are
-// measured and listed here, not yet held to the rule.
-const std::set<std::string> figureLabelsPending = {
-    "MGeometricDiagramsGenerator",
-    "MGraphLineGenerator",
-    "MInequalitiesOneTriangleGenerator",
-    "MPropertiesCircleGenerator",
-    "MTransformationDilationGenerator",
-    "MTransformationReflectionGenerator",
-    "MTransformationRotationGenerator",
-    "MTransformationTranslationGenerator",
-    "MTransformationsGenerator",
-};
 
 void figureLabelsCollect(const MMathList& list, std::vector<MShape*>& out, int depth = 0)
 {
@@ -52,7 +37,9 @@ void figureLabelsCollect(const MMathList& list, std::vector<MShape*>& out, int d
         const MMathObject* object = list[i];
         if (!object)
             continue;
-        if (auto* shape = dynamic_cast<MShape*>(object->getFigure()))
+        // Written notation (a segment's bar or a ray's arrow over its letters) is text, not a drawing: its
+        // marks belong to its letters.
+        if (auto* shape = dynamic_cast<MShape*>(object->getFigure()); shape && !shape->canManualEdit())
             out.push_back(shape);
         if (MVerticalList* lines = object->getVerticalList()) {
             for (int l = 0; l < lines->count(); ++l)
@@ -124,10 +111,8 @@ TEST(TopicFigureLabels, NoLabelLiesOverInkInAnyTopic)
                     if (!figure->labelsPoorlyPlaced(0, 0))
                         continue;
                     ++failures[name];
-                    if (!figureLabelsPending.count(name)) {
-                        ADD_FAILURE() << name << " type " << type << " seed " << seed
-                                      << ": a label lies over ink in the " << where;
-                    }
+                    ADD_FAILURE() << name << " type " << type << " seed " << seed
+                                  << ": a label lies over ink in the " << where;
                 }
             }
         }
@@ -137,7 +122,4 @@ TEST(TopicFigureLabels, NoLabelLiesOverInkInAnyTopic)
     EXPECT_GT(figures, 500);
     for (const auto& [name, count] : failures)
         std::printf("%s: %d figures with a label over ink\n", name.c_str(), count);
-    // A topic that keeps its labels clear leaves the list, so the rule holds it from then on.
-    for (const std::string& name : figureLabelsPending)
-        EXPECT_TRUE(failures.count(name)) << name << " puts no label over ink: take it off the pending list";
 }

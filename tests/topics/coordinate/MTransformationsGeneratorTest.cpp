@@ -604,20 +604,22 @@ TEST(MTransformationsGenerator, Population)
                 EXPECT_TRUE(choicesNonEmptyAndDistinct(choices));
                 ASSERT_GE(q->getAnswerIndex(), 0);
                 EXPECT_TRUE(choices[size_t(q->getAnswerIndex())] == answer);
-                // No letters lie over an axis, an arrow or a side on the question's plane; on the small planes
-                // of the answer and the choices and on the answer overlay they do not collide.
+                // No letter lies over an axis, an arrow, a side or another letter: on the question's plane,
+                // the small planes of the answer and the choices, the work plane and the answer overlay read
+                // over it.
                 std::vector<MShape*> smallPlanes;
                 for (const MMathList& choice : choices)
                     planesOf(choice, smallPlanes);
                 for (MShape* plane : smallPlanes)
-                    EXPECT_FALSE(plane->labelsOverlap(0, 0));
-                // The answer overlay is read over the work plane.
+                    EXPECT_FALSE(plane->labelsPoorlyPlaced(0, 0)) << "a choice or answer plane";
                 MShape overlaid;
+                if (auto* work = dynamic_cast<MShape*>(q->getWorkShape())) {
+                    overlaid.copyElementsFrom(*work);
+                    EXPECT_FALSE(overlaid.labelsPoorlyPlaced(0, 0)) << "the work plane";
+                }
                 if (auto* overlay = dynamic_cast<MShape*>(q->getAnswerShape())) {
-                    if (auto* work = dynamic_cast<MShape*>(q->getWorkShape()))
-                        overlaid.copyElementsFrom(*work);
                     overlaid.copyElementsFrom(*overlay);
-                    EXPECT_FALSE(overlaid.labelsOverlap(0, 0));
+                    EXPECT_FALSE(overlaid.labelsPoorlyPlaced(0, 0)) << "the answer over the work plane";
                 }
                 for (MShape* plane : planes)
                     EXPECT_FALSE(plane->labelsPoorlyPlaced(0, 0));
