@@ -81,16 +81,14 @@ struct LabelBox
 // Whether a segment crosses an edge of the box (one wholly inside does not count, as for MLabel::intersects).
 bool crossesBox(const LabelBox& box, const MPoint& p, const MPoint& q)
 {
-    const MSimpleLineSegment segment(p, q, CString());
-    const MSimpleLineSegment edges[] = {
-        MSimpleLineSegment(box.minX, box.minY, box.minX, box.maxY, CString()),
-        MSimpleLineSegment(box.minX, box.maxY, box.maxX, box.maxY, CString()),
-        MSimpleLineSegment(box.maxX, box.maxY, box.maxX, box.minY, CString()),
-        MSimpleLineSegment(box.minX, box.minY, box.maxX, box.minY, CString()),
-    };
-    for (const MSimpleLineSegment& edge : edges) {
+    const MPoint low(box.minX, box.minY);
+    const MPoint high(box.maxX, box.maxY);
+    const MPoint upperLeft(box.minX, box.maxY);
+    const MPoint lowerRight(box.maxX, box.minY);
+    const MPoint edges[][2] = {{low, upperLeft}, {upperLeft, high}, {high, lowerRight}, {low, lowerRight}};
+    for (const auto& edge : edges) {
         MPoint crossing;
-        if (doIntersect(edge, segment, crossing))
+        if (doIntersect(edge[0], edge[1], p, q, crossing))
             return true;
     }
     return false;
