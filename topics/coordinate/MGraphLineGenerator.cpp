@@ -75,11 +75,16 @@ void MGraphLineGenerator::createProblem(MMathList& text, MLinearEquation& line, 
     c = MExpression(line.m_c);
 }
 
-MMathList MGraphLineGenerator::choicePlane(MRidorevaGraph& plane, const MLinearEquation& line)
+void MGraphLineGenerator::drawBlankChoicePlane(MRidorevaGraph& plane)
 {
     plane.removeAll();
     plane.setSize(-6, 6, -6, 6, graphLineChoiceSide, graphLineChoiceSide);
     plane.drawGraph(1, 1, 1, 1, 1, 1, 0);
+}
+
+MMathList MGraphLineGenerator::choicePlane(const MRidorevaGraph& blank, const MLinearEquation& line)
+{
+    MRidorevaGraph plane(blank);
     plane.addGraphElement(line, graphLineBlue, graphLineStep, nullptr);
     return MMathList(MMathObject(static_cast<const MMathFigure&>(plane)));
 }
@@ -106,7 +111,7 @@ MLinearEquation MGraphLineGenerator::wrongLine(long a, long b, long c)
 MQuestion* MGraphLineGenerator::generate()
 {
     const Options o = live();
-    MRidorevaGraph plane{CString()};
+    MRidorevaGraph blank{CString()};
     MMathList text;
     MLinearEquation line;
     MExpression a;
@@ -114,6 +119,7 @@ MQuestion* MGraphLineGenerator::generate()
     MExpression c;
     int ids[6] = {0, 0, 0, 0, 0, 0};
     createProblem(text, line, a, b, c, ids);
+    drawBlankChoicePlane(blank);
 
     auto* question = new MExpQuestion;
     setupTopicQuestion(question, *this, o.questionType);
@@ -127,18 +133,18 @@ MQuestion* MGraphLineGenerator::generate()
         question->setAnswerShape(static_cast<const MMathFigure&>(work));
     }
     question->setQuestion(text);
-    question->setChoice(0, choicePlane(plane, line), 1);
+    question->setChoice(0, choicePlane(blank, line), 1);
 
     // The variants of a line are at most seven; random lines and then fixed horizontal and vertical lines
     // fill what they leave, so the choices end distinct within the caps.
     int next = 1;
     fillWrongChoices(
         question, next, maxWrongDraws,
-        [&]() { return choicePlane(plane, wrongLine(line.m_a, line.m_b, line.m_c)); }, -5, 5,
-        [&](long k) { return choicePlane(plane, MLinearEquation(0, 1, k, 1)); });
+        [&]() { return choicePlane(blank, wrongLine(line.m_a, line.m_b, line.m_c)); }, -5, 5,
+        [&](long k) { return choicePlane(blank, MLinearEquation(0, 1, k, 1)); });
     fillWrongChoices(
         question, next, 0, [] { return MMathList(); }, -5, 5,
-        [&](long k) { return choicePlane(plane, MLinearEquation(1, 0, k, 1)); });
+        [&](long k) { return choicePlane(blank, MLinearEquation(1, 0, k, 1)); });
 
     if (!o.provideGraph)
         question->setSpaceTrailing(m_spaceTrailing);
