@@ -13,6 +13,8 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/coordinate/MGraphLineOptions.h"
 
+#include <array>
+#include <set>
 #include <utility>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MGraphLineGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -133,18 +135,25 @@ MQuestion* MGraphLineGenerator::generate()
         question->setAnswerShape(static_cast<const MMathFigure&>(work));
     }
     question->setQuestion(text);
+    // A line offered once equals a choice already there from then on, and setChoice would refuse its plane:
+    // it is not graphed again (an empty list is passed over).
+    std::set<std::array<long, 3>> offered{{line.m_a, line.m_b, line.m_c}};
+    const auto offer = [&](const MLinearEquation& candidate) {
+        if (!offered.insert({candidate.m_a, candidate.m_b, candidate.m_c}).second)
+            return MMathList();
+        return choicePlane(blank, candidate);
+    };
     question->setChoice(0, choicePlane(blank, line), 1);
 
     // The variants of a line are at most seven; random lines and then fixed horizontal and vertical lines
     // fill what they leave, so the choices end distinct within the caps.
     int next = 1;
     fillWrongChoices(
-        question, next, maxWrongDraws,
-        [&]() { return choicePlane(blank, wrongLine(line.m_a, line.m_b, line.m_c)); }, -5, 5,
-        [&](long k) { return choicePlane(blank, MLinearEquation(0, 1, k, 1)); });
+        question, next, maxWrongDraws, [&]() { return offer(wrongLine(line.m_a, line.m_b, line.m_c)); }, -5,
+        5, [&](long k) { return offer(MLinearEquation(0, 1, k, 1)); });
     fillWrongChoices(
         question, next, 0, [] { return MMathList(); }, -5, 5,
-        [&](long k) { return choicePlane(blank, MLinearEquation(1, 0, k, 1)); });
+        [&](long k) { return offer(MLinearEquation(1, 0, k, 1)); });
 
     if (!o.provideGraph)
         question->setSpaceTrailing(m_spaceTrailing);
