@@ -16,9 +16,13 @@ namespace {
 struct IdlePainters
 {
     std::vector<std::unique_ptr<VnPainter>> painters;
-    // The mapping of a prepared painter, which a painter must still have to be kept.
+    // The state of a prepared painter, which a painter must have again to be kept.
     QRect window;
     QRect viewport;
+    QFont font;
+    QPen pen;
+    QBrush brush;
+    QPainter::RenderHints hints;
     bool open = true;
     IdlePainters();
 };
@@ -60,6 +64,10 @@ VnMeasuringPainter::VnMeasuringPainter()
         prepareOutputPD(m_painter, 0, 1.0);
         idle.window = m_painter->window();
         idle.viewport = m_painter->viewport();
+        idle.font = m_painter->font();
+        idle.pen = m_painter->pen();
+        idle.brush = m_painter->brush();
+        idle.hints = m_painter->qtPainter()->renderHints();
     }
     m_painter->save();
 }
@@ -69,8 +77,12 @@ VnMeasuringPainter::~VnMeasuringPainter()
     std::unique_ptr<VnPainter> painter(m_painter);
     painter->restore();
     IdlePainters& idle = idlePainters();
-    if (!idle.open || int(idle.painters.size()) >= maxIdle || !painter->worldTransform().isIdentity() ||
-        painter->window() != idle.window || painter->viewport() != idle.viewport)
+    // A borrower that saved more than it restored leaves a state of its own after the restore above.
+    const bool asLent = painter->worldTransform().isIdentity() && painter->window() == idle.window &&
+                        painter->viewport() == idle.viewport && painter->font() == idle.font &&
+                        painter->pen() == idle.pen && painter->brush() == idle.brush &&
+                        painter->qtPainter()->renderHints() == idle.hints;
+    if (!idle.open || int(idle.painters.size()) >= maxIdle || !asLent)
         return;
     idle.painters.push_back(std::move(painter));
 }

@@ -5,7 +5,7 @@ class VnPainter;
 // A measuring painter (VnPainter::MeasureTag, prepared at scale 1 by prepareOutputPD) lent by the calling
 // thread for the lifetime of this object. Making one begins a paint engine on a pixmap, which costs more
 // than measuring a short text, so each thread keeps a few idle ones. A painter goes back in the state it
-// was lent in (measuring saves and restores in pairs); one whose mapping differs afterwards is dropped.
+// was lent in (measuring saves and restores in pairs); one whose state differs afterwards is dropped.
 class VnMeasuringPainter
 {
 public:
