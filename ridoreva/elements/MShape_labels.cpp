@@ -1,10 +1,11 @@
 // The label-collision tests generators redraw on: labels overlapping one another or lying over ink.
 
-#include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MLabelClearance.h"
+#include "ridoreva/elements/MShape.h"
 
 #include "core/CObList.h"
 #include "core/CSize.h"
+#include "core/VnClassMemo.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
@@ -42,6 +43,58 @@ std::unique_ptr<CObList> MShape::getAllLabels() const
 }
 
 namespace {
+
+// What the label tests ask of an element's class, worked out once per class and thread: the tests walk
+// every element of a figure for every label placed, and a chain of casts per element was most of their cost.
+struct LabelTestClass
+{
+    bool shape;
+    bool label;
+    // The first of the ink kinds inkMeetsBox tries that the class is.
+    enum Ink
+    {
+        segment,
+        circle,
+        arc,
+        polygon,
+        dot,
+        none
+    } ink;
+};
+
+LabelTestClass labelTestClassOf(const MRidorevaElement& element)
+{
+    return vnClassMemo<struct LabelTestClassTag>(element, [&element] {
+        LabelTestClass c{dynamic_cast<const MShape*>(&element) != nullptr,
+                         dynamic_cast<const MLabel*>(&element) != nullptr, LabelTestClass::none};
+        if (dynamic_cast<const MSimpleLineSegment*>(&element))
+            c.ink = LabelTestClass::segment;
+        else if (dynamic_cast<const MSimpleCircle*>(&element))
+            c.ink = LabelTestClass::circle;
+        else if (dynamic_cast<const MSimpleArc*>(&element))
+            c.ink = LabelTestClass::arc;
+        else if (dynamic_cast<const MSimplePolygon*>(&element))
+            c.ink = LabelTestClass::polygon;
+        else if (dynamic_cast<const MPointElement*>(&element))
+            c.ink = LabelTestClass::dot;
+        return c;
+    });
+}
+
+// Every label among the shape's descendants, in the order getAllLabels lists them.
+void collectAllLabels(const MShape& shape, QList<MLabel*>& labels)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        MRidorevaElement* child = shape.getElement(i);
+        if (!child)
+            continue;
+        const LabelTestClass c = labelTestClassOf(*child);
+        if (c.label)
+            labels.append(static_cast<MLabel*>(child));
+        if (c.shape)
+            collectAllLabels(static_cast<const MShape&>(*child), labels);
+    }
+}
 
 QList<MLabel*> labelsIn(const CObList& list)
 {
@@ -135,10 +188,11 @@ void collectLabelsAndInkOf(const MShape& shape, QList<const MLabel*>& labels, QL
         const MRidorevaElement* child = shape.getElement(i);
         if (!child || shape.isLabelBackdrop(*child))
             continue;
-        if (auto* inner = dynamic_cast<const MShape*>(child))
-            collectLabelsAndInkOf(*inner, labels, ink);
-        else if (auto* label = dynamic_cast<const MLabel*>(child))
-            labels.append(label);
+        const LabelTestClass c = labelTestClassOf(*child);
+        if (c.shape)
+            collectLabelsAndInkOf(static_cast<const MShape&>(*child), labels, ink);
+        else if (c.label)
+            labels.append(static_cast<const MLabel*>(child));
         else
             ink.append(child);
     }
@@ -168,14 +222,22 @@ bool measureLabelBox(const MLabel& label, int inked, int inkClearance, LabelBox&
 
 bool inkMeetsBox(const MRidorevaElement& element, const LabelBox& box, int inked)
 {
-    if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(&element))
+    const LabelTestClass::Ink kind = labelTestClassOf(element).ink;
+    if (kind == LabelTestClass::segment) {
+        auto* segment = static_cast<const MSimpleLineSegment*>(&element);
         return crossesBox(box, segment->m_p1, segment->m_p2);
-    if (auto* circle = dynamic_cast<const MSimpleCircle*>(&element))
+    }
+    if (kind == LabelTestClass::circle) {
+        auto* circle = static_cast<const MSimpleCircle*>(&element);
         return outlineMeetsBox(box, circle->m_center, circle->m_radius, 0, 360);
-    if (auto* arc = dynamic_cast<const MSimpleArc*>(&element))
+    }
+    if (kind == LabelTestClass::arc) {
+        auto* arc = static_cast<const MSimpleArc*>(&element);
         return outlineMeetsBox(box, arc->m_center, arc->m_radius, arc->m_startAngle,
                                arc->m_endAngle - arc->m_startAngle);
-    if (auto* polygon = dynamic_cast<const MSimplePolygon*>(&element)) {
+    }
+    if (kind == LabelTestClass::polygon) {
+        auto* polygon = static_cast<const MSimplePolygon*>(&element);
         // Arrowheads and marks: any corner under the label or any side across its edge.
         const std::vector<MPoint>& points = polygon->m_points;
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -184,7 +246,8 @@ bool inkMeetsBox(const MRidorevaElement& element, const LabelBox& box, int inked
         }
         return false;
     }
-    if (auto* dot = dynamic_cast<const MPointElement*>(&element)) {
+    if (kind == LabelTestClass::dot) {
+        auto* dot = static_cast<const MPointElement*>(&element);
         // The dot's core: a letter set just beside its own point may graze the rim, not cover the point.
         const double core = dot->m_style.getThickness() / 4.0;
         const MPoint& c = dot->m_point;
@@ -228,9 +291,10 @@ bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, i
     if (!measureLabelBox(label, inked, inkClearance, box))
         return false;
     // The plane's tick numbers take no part in the ink test but are still letters the label must not cover.
-    const std::unique_ptr<CObList> all = shape.getAllLabels();
+    QList<MLabel*> all;
+    collectAllLabels(shape, all);
     MLabel candidate(label);
-    for (MLabel* other : labelsIn(*all)) {
+    for (MLabel* other : all) {
         if (other != &label && doOverlap(&candidate, other, margin, inked))
             return true;
     }
