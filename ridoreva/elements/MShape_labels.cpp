@@ -81,18 +81,23 @@ LabelTestClass labelTestClassOf(const MRidorevaElement& element)
     });
 }
 
-// Every label among the shape's descendants, in the order getAllLabels lists them.
-void collectAllLabels(const MShape& shape, QList<MLabel*>& labels)
+// In one walk: every label among the shape's descendants, in the order getAllLabels lists them, and the
+// ink the label tests read, as collectLabelsAndInk lists it (nothing under a backdrop).
+void collectAllLabelsAndInk(const MShape& shape, bool tested, QList<MLabel*>& labels,
+                            QList<const MRidorevaElement*>& ink)
 {
     for (int i = 0; i < shape.count(); ++i) {
         MRidorevaElement* child = shape.getElement(i);
         if (!child)
             continue;
         const LabelTestClass c = labelTestClassOf(*child);
+        const bool childTested = tested && !shape.isLabelBackdrop(*child);
         if (c.label)
             labels.append(static_cast<MLabel*>(child));
         if (c.shape)
-            collectAllLabels(static_cast<const MShape&>(*child), labels);
+            collectAllLabelsAndInk(static_cast<const MShape&>(*child), childTested, labels, ink);
+        else if (!c.label && childTested)
+            ink.append(child);
     }
 }
 
@@ -292,15 +297,13 @@ bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, i
         return false;
     // The plane's tick numbers take no part in the ink test but are still letters the label must not cover.
     QList<MLabel*> all;
-    collectAllLabels(shape, all);
+    QList<const MRidorevaElement*> ink;
+    collectAllLabelsAndInk(shape, true, all, ink);
     MLabel candidate(label);
     for (MLabel* other : all) {
         if (other != &label && doOverlap(&candidate, other, margin, inked))
             return true;
     }
-    QList<const MLabel*> inkTested;
-    QList<const MRidorevaElement*> ink;
-    collectLabelsAndInkOf(shape, inkTested, ink);
     return std::any_of(ink.begin(), ink.end(),
                        [&](const MRidorevaElement* element) { return inkMeetsBox(*element, box, inked); });
 }
