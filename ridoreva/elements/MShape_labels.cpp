@@ -81,26 +81,6 @@ LabelTestClass labelTestClassOf(const MRidorevaElement& element)
     });
 }
 
-// In one walk: every label among the shape's descendants, in the order getAllLabels lists them, and the
-// ink the label tests read, as collectLabelsAndInk lists it (nothing under a backdrop).
-void collectAllLabelsAndInk(const MShape& shape, bool tested, QList<MLabel*>& labels,
-                            QList<const MRidorevaElement*>& ink)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        MRidorevaElement* child = shape.getElement(i);
-        if (!child)
-            continue;
-        const LabelTestClass c = labelTestClassOf(*child);
-        const bool childTested = tested && !shape.isLabelBackdrop(*child);
-        if (c.label)
-            labels.append(static_cast<MLabel*>(child));
-        if (c.shape)
-            collectAllLabelsAndInk(static_cast<const MShape&>(*child), childTested, labels, ink);
-        else if (!c.label && childTested)
-            ink.append(child);
-    }
-}
-
 QList<MLabel*> labelsIn(const CObList& list)
 {
     QList<MLabel*> labels;
@@ -261,6 +241,30 @@ bool inkMeetsBox(const MRidorevaElement& element, const LabelBox& box, int inked
     return false;
 }
 
+// Whether the label, measured as candidate with the box, covers another label of the shape (tick numbers
+// included) or lies on ink outside the shape's backdrops; one walk that stops at the first hit.
+bool labelMeetsShape(const MShape& shape, bool tested, const MLabel& label, MLabel& candidate,
+                     const LabelBox& box, int margin, int inked)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        MRidorevaElement* child = shape.getElement(i);
+        if (!child)
+            continue;
+        const LabelTestClass c = labelTestClassOf(*child);
+        const bool childTested = tested && !shape.isLabelBackdrop(*child);
+        if (c.label && child != &label && doOverlap(&candidate, child, margin, inked))
+            return true;
+        if (c.shape) {
+            if (labelMeetsShape(static_cast<const MShape&>(*child), childTested, label, candidate, box,
+                                margin, inked))
+                return true;
+        } else if (!c.label && childTested && inkMeetsBox(*child, box, inked)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool MShape::labelsPoorlyPlaced(int margin, int inked)
@@ -296,16 +300,8 @@ bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, i
     if (!measureLabelBox(label, inked, inkClearance, box))
         return false;
     // The plane's tick numbers take no part in the ink test but are still letters the label must not cover.
-    QList<MLabel*> all;
-    QList<const MRidorevaElement*> ink;
-    collectAllLabelsAndInk(shape, true, all, ink);
     MLabel candidate(label);
-    for (MLabel* other : all) {
-        if (other != &label && doOverlap(&candidate, other, margin, inked))
-            return true;
-    }
-    return std::any_of(ink.begin(), ink.end(),
-                       [&](const MRidorevaElement* element) { return inkMeetsBox(*element, box, inked); });
+    return labelMeetsShape(shape, true, label, candidate, box, margin, inked);
 }
 
 void MShape::lockAllLabels()
