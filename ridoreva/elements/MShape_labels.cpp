@@ -241,10 +241,11 @@ bool inkMeetsBox(const MRidorevaElement& element, const LabelBox& box, int inked
     return false;
 }
 
-// Whether the label, measured as candidate with the box, covers another label of the shape (tick numbers
-// included) or lies on ink outside the shape's backdrops; one walk that stops at the first hit.
-bool labelMeetsShape(const MShape& shape, bool tested, const MLabel& label, MLabel& candidate,
-                     const LabelBox& box, int margin, int inked)
+// Whether the label, measured as candidate, covers another label of the shape (tick numbers included), in
+// one walk that stops there; until then it lists the ink outside the shape's backdrops, as
+// collectLabelsAndInk does.
+bool labelCoversAnotherListingInk(const MShape& shape, bool tested, const MLabel& label, MLabel& candidate,
+                                  int margin, int inked, QList<const MRidorevaElement*>& ink)
 {
     for (int i = 0; i < shape.count(); ++i) {
         MRidorevaElement* child = shape.getElement(i);
@@ -255,11 +256,11 @@ bool labelMeetsShape(const MShape& shape, bool tested, const MLabel& label, MLab
         if (c.label && child != &label && doOverlap(&candidate, child, margin, inked))
             return true;
         if (c.shape) {
-            if (labelMeetsShape(static_cast<const MShape&>(*child), childTested, label, candidate, box,
-                                margin, inked))
+            if (labelCoversAnotherListingInk(static_cast<const MShape&>(*child), childTested, label,
+                                             candidate, margin, inked, ink))
                 return true;
-        } else if (!c.label && childTested && inkMeetsBox(*child, box, inked)) {
-            return true;
+        } else if (!c.label && childTested) {
+            ink.append(child);
         }
     }
     return false;
@@ -301,7 +302,11 @@ bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, i
         return false;
     // The plane's tick numbers take no part in the ink test but are still letters the label must not cover.
     MLabel candidate(label);
-    return labelMeetsShape(shape, true, label, candidate, box, margin, inked);
+    QList<const MRidorevaElement*> ink;
+    if (labelCoversAnotherListingInk(shape, true, label, candidate, margin, inked, ink))
+        return true;
+    return std::any_of(ink.begin(), ink.end(),
+                       [&](const MRidorevaElement* element) { return inkMeetsBox(*element, box, inked); });
 }
 
 void MShape::lockAllLabels()
