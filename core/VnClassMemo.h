@@ -1,6 +1,5 @@
 #pragma once
 
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -14,8 +13,10 @@ template <class Tag, class Object, class Compute>
 auto vnClassMemo(const Object& object, Compute&& compute) -> decltype(compute())
 {
     using Value = decltype(compute());
-    thread_local std::unordered_map<std::type_index, Value> known;
-    const std::type_index type(typeid(object));
+    // Keyed by the class's type_info object itself: hashing a type_index hashes the class's name, which
+    // cost more than the casts the memo saves. A class with two such objects is only worked out twice.
+    thread_local std::unordered_map<const std::type_info*, Value> known;
+    const std::type_info* type = &typeid(object);
     const auto found = known.find(type);
     if (found != known.end())
         return found->second;

@@ -13,7 +13,7 @@
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathFigure.h"
 #include "math/typeset/MMathObject.h"
-#include "output/MTypesetUnits.h"
+#include "output/VnMeasuringPainter.h"
 #include "output/VnPainter.h"
 
 #include <algorithm>
@@ -253,9 +253,8 @@ MTextSize MMathList::getSize(VnPainter* painter)
     // A measuring painter costs a paint engine: none is made for a size already known.
     if (m_sizeCached)
         return m_cachedSize;
-    VnPainter measuring{VnPainter::MeasureTag()};
-    prepareOutputPD(&measuring, 0, 1.0);
-    return PDOutput(&measuring, scratch, 1);
+    const VnMeasuringPainter measuring;
+    return PDOutput(measuring.get(), scratch, 1);
 }
 
 void MMathList::resetSizeData(int alsoObjects)

@@ -20,6 +20,7 @@
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
 #include "output/MTypesetUnits.h"
+#include "output/VnMeasuringPainter.h"
 #include "output/VnPainter.h"
 
 #include <QFont>
@@ -506,9 +507,8 @@ MTextSize MMathObject::getSize(VnPainter* painter)
     CPoint scratch(0, 0);
     if (painter)
         return PDOutput(painter, scratch, 1);
-    VnPainter measuring{VnPainter::MeasureTag()};
-    prepareOutputPD(&measuring, 0, 1.0);
-    return PDOutput(&measuring, scratch, 1);
+    const VnMeasuringPainter measuring;
+    return PDOutput(measuring.get(), scratch, 1);
 }
 
 void MMathObject::resetSizeData()

@@ -7,7 +7,7 @@
 #include "math/typeset/MMathObject.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
-#include "output/MTypesetUnits.h"
+#include "output/VnMeasuringPainter.h"
 #include "output/VnPainter.h"
 
 #include <QFont>
@@ -39,10 +39,9 @@ bool MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, i
 {
     first = nullptr;
     rest = nullptr;
-    VnPainter measuring{VnPainter::MeasureTag()};
-    prepareOutputPD(&measuring, 0, 1.0);
+    const VnMeasuringPainter measuring;
     CPoint scratch(0, 0);
-    if (PDOutput(&measuring, scratch, 1).width() < maxWidth) {
+    if (PDOutput(measuring.get(), scratch, 1).width() < maxWidth) {
         first = new MMathObject(*this);
         return true;
     }
@@ -51,7 +50,7 @@ bool MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, i
     const bool plainText = m_type == textType;
     const CString text = plainText ? *m_text : m_fancyText->m_text;
     const QFont font = plainText ? *setBaseFont() : m_fancyText->getFont();
-    const int cut = lastFittingBreak(&measuring, font, text, maxWidth, forceFirstWord);
+    const int cut = lastFittingBreak(measuring.get(), font, text, maxWidth, forceFirstWord);
     if (cut == 0)
         return false;
     const CString head = text.Left(cut);

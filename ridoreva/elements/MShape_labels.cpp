@@ -1,10 +1,11 @@
 // The label-collision tests generators redraw on: labels overlapping one another or lying over ink.
 
-#include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MLabelClearance.h"
+#include "ridoreva/elements/MShape.h"
 
 #include "core/CObList.h"
 #include "core/CSize.h"
+#include "core/VnClassMemo.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
@@ -42,6 +43,43 @@ std::unique_ptr<CObList> MShape::getAllLabels() const
 }
 
 namespace {
+
+// What the label tests ask of an element's class, worked out once per class and thread: the tests walk
+// every element of a figure for every label placed, and a chain of casts per element was most of their cost.
+struct LabelTestClass
+{
+    bool shape;
+    bool label;
+    // The first of the ink kinds inkMeetsBox tries that the class is.
+    enum Ink
+    {
+        segment,
+        circle,
+        arc,
+        polygon,
+        dot,
+        none
+    } ink;
+};
+
+LabelTestClass labelTestClassOf(const MRidorevaElement& element)
+{
+    return vnClassMemo<struct LabelTestClassTag>(element, [&element] {
+        LabelTestClass c{dynamic_cast<const MShape*>(&element) != nullptr,
+                         dynamic_cast<const MLabel*>(&element) != nullptr, LabelTestClass::none};
+        if (dynamic_cast<const MSimpleLineSegment*>(&element))
+            c.ink = LabelTestClass::segment;
+        else if (dynamic_cast<const MSimpleCircle*>(&element))
+            c.ink = LabelTestClass::circle;
+        else if (dynamic_cast<const MSimpleArc*>(&element))
+            c.ink = LabelTestClass::arc;
+        else if (dynamic_cast<const MSimplePolygon*>(&element))
+            c.ink = LabelTestClass::polygon;
+        else if (dynamic_cast<const MPointElement*>(&element))
+            c.ink = LabelTestClass::dot;
+        return c;
+    });
+}
 
 QList<MLabel*> labelsIn(const CObList& list)
 {
@@ -101,21 +139,19 @@ struct LabelBox
 // Whether a segment crosses an edge of the box (one wholly inside does not count, as for MLabel::intersects).
 bool crossesBox(const LabelBox& box, const MPoint& p, const MPoint& q)
 {
-    // A segment whose own box lies clear of the label's crosses none of its edges; most ink lies far from
-    // most labels, and building the edges costs more than this test.
+    // A segment whose own box lies clear of the label's crosses none of its edges, and most ink lies far
+    // from most labels.
     if (std::max(p.x, q.x) < box.minX - 1 || std::min(p.x, q.x) > box.maxX + 1 ||
         std::max(p.y, q.y) < box.minY - 1 || std::min(p.y, q.y) > box.maxY + 1)
         return false;
-    const MSimpleLineSegment segment(p, q, CString());
-    const MSimpleLineSegment edges[] = {
-        MSimpleLineSegment(box.minX, box.minY, box.minX, box.maxY, CString()),
-        MSimpleLineSegment(box.minX, box.maxY, box.maxX, box.maxY, CString()),
-        MSimpleLineSegment(box.maxX, box.maxY, box.maxX, box.minY, CString()),
-        MSimpleLineSegment(box.minX, box.minY, box.maxX, box.minY, CString()),
-    };
-    for (const MSimpleLineSegment& edge : edges) {
+    const MPoint low(box.minX, box.minY);
+    const MPoint high(box.maxX, box.maxY);
+    const MPoint upperLeft(box.minX, box.maxY);
+    const MPoint lowerRight(box.maxX, box.minY);
+    const MPoint edges[][2] = {{low, upperLeft}, {upperLeft, high}, {high, lowerRight}, {low, lowerRight}};
+    for (const auto& edge : edges) {
         MPoint crossing;
-        if (doIntersect(edge, segment, crossing))
+        if (doIntersect(edge[0], edge[1], p, q, crossing))
             return true;
     }
     return false;
@@ -162,10 +198,11 @@ void collectLabelsAndInkOf(const MShape& shape, QList<const MLabel*>& labels, QL
         const MRidorevaElement* child = shape.getElement(i);
         if (!child || shape.isLabelBackdrop(*child))
             continue;
-        if (auto* inner = dynamic_cast<const MShape*>(child))
-            collectLabelsAndInkOf(*inner, labels, ink);
-        else if (auto* label = dynamic_cast<const MLabel*>(child))
-            labels.append(label);
+        const LabelTestClass c = labelTestClassOf(*child);
+        if (c.shape)
+            collectLabelsAndInkOf(static_cast<const MShape&>(*child), labels, ink);
+        else if (c.label)
+            labels.append(static_cast<const MLabel*>(child));
         else
             ink.append(child);
     }
@@ -195,14 +232,22 @@ bool measureLabelBox(const MLabel& label, int inked, int inkClearance, LabelBox&
 
 bool inkMeetsBox(const MRidorevaElement& element, const LabelBox& box, int inked)
 {
-    if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(&element))
+    const LabelTestClass::Ink kind = labelTestClassOf(element).ink;
+    if (kind == LabelTestClass::segment) {
+        auto* segment = static_cast<const MSimpleLineSegment*>(&element);
         return crossesBox(box, segment->m_p1, segment->m_p2);
-    if (auto* circle = dynamic_cast<const MSimpleCircle*>(&element))
+    }
+    if (kind == LabelTestClass::circle) {
+        auto* circle = static_cast<const MSimpleCircle*>(&element);
         return outlineMeetsBox(box, circle->m_center, circle->m_radius, 0, 360);
-    if (auto* arc = dynamic_cast<const MSimpleArc*>(&element))
+    }
+    if (kind == LabelTestClass::arc) {
+        auto* arc = static_cast<const MSimpleArc*>(&element);
         return outlineMeetsBox(box, arc->m_center, arc->m_radius, arc->m_startAngle,
                                arc->m_endAngle - arc->m_startAngle);
-    if (auto* polygon = dynamic_cast<const MSimplePolygon*>(&element)) {
+    }
+    if (kind == LabelTestClass::polygon) {
+        auto* polygon = static_cast<const MSimplePolygon*>(&element);
         // Arrowheads and marks: any corner under the label or any side across its edge.
         const std::vector<MPoint>& points = polygon->m_points;
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -211,11 +256,37 @@ bool inkMeetsBox(const MRidorevaElement& element, const LabelBox& box, int inked
         }
         return false;
     }
-    if (auto* dot = dynamic_cast<const MPointElement*>(&element)) {
+    if (kind == LabelTestClass::dot) {
+        auto* dot = static_cast<const MPointElement*>(&element);
         // The dot's core: a letter set just beside its own point may graze the rim, not cover the point.
         const double core = dot->m_style.getThickness() / 4.0;
         const MPoint& c = dot->m_point;
         return c.x + core >= box.minX && c.x - core <= box.maxX && c.y + core >= box.minY && c.y - core <= box.maxY;
+    }
+    return false;
+}
+
+// Whether the label, measured as candidate, covers another label of the shape (tick numbers included), in
+// one walk that stops there; until then it lists the ink outside the shape's backdrops, as
+// collectLabelsAndInk does.
+bool labelCoversAnotherListingInk(const MShape& shape, bool tested, const MLabel& label, MLabel& candidate,
+                                  int margin, int inked, QList<const MRidorevaElement*>& ink)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        MRidorevaElement* child = shape.getElement(i);
+        if (!child)
+            continue;
+        const LabelTestClass c = labelTestClassOf(*child);
+        const bool childTested = tested && !shape.isLabelBackdrop(*child);
+        if (c.label && child != &label && doOverlap(&candidate, child, margin, inked))
+            return true;
+        if (c.shape) {
+            if (labelCoversAnotherListingInk(static_cast<const MShape&>(*child), childTested, label,
+                                             candidate, margin, inked, ink))
+                return true;
+        } else if (!c.label && childTested) {
+            ink.append(child);
+        }
     }
     return false;
 }
@@ -255,15 +326,10 @@ bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, i
     if (!measureLabelBox(label, inked, inkClearance, box))
         return false;
     // The plane's tick numbers take no part in the ink test but are still letters the label must not cover.
-    const std::unique_ptr<CObList> all = shape.getAllLabels();
     MLabel candidate(label);
-    for (MLabel* other : labelsIn(*all)) {
-        if (other != &label && doOverlap(&candidate, other, margin, inked))
-            return true;
-    }
-    QList<const MLabel*> inkTested;
     QList<const MRidorevaElement*> ink;
-    collectLabelsAndInkOf(shape, inkTested, ink);
+    if (labelCoversAnotherListingInk(shape, true, label, candidate, margin, inked, ink))
+        return true;
     return std::any_of(ink.begin(), ink.end(),
                        [&](const MRidorevaElement* element) { return inkMeetsBox(*element, box, inked); });
 }

@@ -23,14 +23,14 @@ namespace {
 constexpr unsigned int segmentRecordVersion = 1;
 constexpr double verticalThreshold = 1e-11;
 
-bool isVertical(const MSimpleLineSegment& s)
+bool isVertical(const MPoint& a, const MPoint& b)
 {
-    return areWithinThreshold(s.m_p1.x, s.m_p2.x, verticalThreshold);
+    return areWithinThreshold(a.x, b.x, verticalThreshold);
 }
 
-double slopeOf(const MSimpleLineSegment& s)
+double slopeOf(const MPoint& a, const MPoint& b)
 {
-    return (s.m_p1.y - s.m_p2.y) / (s.m_p1.x - s.m_p2.x);
+    return (a.y - b.y) / (a.x - b.x);
 }
 
 bool isWithin(double v, double a, double b)
@@ -234,27 +234,33 @@ bool MSimpleLineSegment::operator==(const MSimpleLineSegment& other) const
 
 bool doIntersect(const MSimpleLineSegment& s1, const MSimpleLineSegment& s2, MPoint& out)
 {
-    const bool vertical1 = isVertical(s1);
-    const bool vertical2 = isVertical(s2);
+    return doIntersect(s1.m_p1, s1.m_p2, s2.m_p1, s2.m_p2, out);
+}
+
+bool doIntersect(const MPoint& a1, const MPoint& a2, const MPoint& b1, const MPoint& b2, MPoint& out)
+{
+    const bool vertical1 = isVertical(a1, a2);
+    const bool vertical2 = isVertical(b1, b2);
     if (vertical1 && vertical2)
         return false;
     if (vertical1 || vertical2) {
-        const MSimpleLineSegment& upright = vertical1 ? s1 : s2;
-        const MSimpleLineSegment& other = vertical1 ? s2 : s1;
-        const double x = upright.m_p1.x;
-        const double y = (x - other.m_p1.x) * slopeOf(other) + other.m_p1.y;
+        const MPoint& upright = vertical1 ? a1 : b1;
+        const MPoint& other1 = vertical1 ? b1 : a1;
+        const MPoint& other2 = vertical1 ? b2 : a2;
+        const double x = upright.x;
+        const double y = (x - other1.x) * slopeOf(other1, other2) + other1.y;
         out = MPoint(x, y);
-        return isWithin(y, s1.m_p1.y, s1.m_p2.y) && isWithin(y, s2.m_p1.y, s2.m_p2.y) &&
-               isWithin(x, s1.m_p1.x, s1.m_p2.x) && isWithin(x, s2.m_p1.x, s2.m_p2.x);
+        return isWithin(y, a1.y, a2.y) && isWithin(y, b1.y, b2.y) && isWithin(x, a1.x, a2.x) &&
+               isWithin(x, b1.x, b2.x);
     }
-    const double m1 = slopeOf(s1);
-    const double m2 = slopeOf(s2);
+    const double m1 = slopeOf(a1, a2);
+    const double m2 = slopeOf(b1, b2);
     if (areEqual(m1, m2, 4))
         return false;
-    const double x = (s1.m_p1.x * m1 - s2.m_p1.x * m2 + s2.m_p1.y - s1.m_p1.y) / (m1 - m2);
-    const double y = (x - s1.m_p1.x) * m1 + s1.m_p1.y;
+    const double x = (a1.x * m1 - b1.x * m2 + b1.y - a1.y) / (m1 - m2);
+    const double y = (x - a1.x) * m1 + a1.y;
     out = MPoint(x, y);
-    return isWithin(x, s1.m_p1.x, s1.m_p2.x) && isWithin(x, s2.m_p1.x, s2.m_p2.x);
+    return isWithin(x, a1.x, a2.x) && isWithin(x, b1.x, b2.x);
 }
 
 MPoint getIntersection(const MSimpleLineSegment& s1, const MSimpleLineSegment& s2)

@@ -61,6 +61,8 @@ public:
 // Whether the segments cross; out receives the crossing of the two full lines whenever they are neither
 // parallel nor both vertical, also when the answer is false.
 bool doIntersect(const MSimpleLineSegment& s1, const MSimpleLineSegment& s2, MPoint& out);
+// The same for the segments a1-a2 and b1-b2, for callers that test many without making elements.
+bool doIntersect(const MPoint& a1, const MPoint& a2, const MPoint& b1, const MPoint& b2, MPoint& out);
 // The crossing when doIntersect is true, else (0, 0).
 MPoint getIntersection(const MSimpleLineSegment& s1, const MSimpleLineSegment& s2);
 bool areParallel(const MSimpleLineSegment& s1, const MSimpleLineSegment& s2);

@@ -165,6 +165,14 @@ TEST(CatalogueSeed, FastenedClassesMakeTheSetsTheyMadeBefore)
         {"MNetsIdentifyGenerator", 30, "b7f77eb97c6c80966c1576a151f53638098afefc5d8a52d77a3f2e74c331251d"},
         {"MNameArcsCentralAnglesGenerator", 30,
          "2506ddc41bffeec27f80025e01e25b3681bb65fa71005e6bc9421a2f47cd8b9a"},
+        {"MPlottingPointsGenerator", 30, "3a613b9a77032c9ee3fffb09be413307e9a6375a5e979671c4930bc25d9248c8"},
+        {"MPlottingPointsGenerator", 7, "a7580cc0f99fd1aad7dcd2a28ba9d8f03e5639fb182e0fdd26037df82e20a9b3"},
+        {"MGraphLineGenerator", 30, "99c81405ebb750fdffd1739a1d5e7524241d5823db61de95284909a676fcc01f"},
+        {"MGraphLineGenerator", 7, "3d62e7e78a8dabc50ab7c05bcfc270a89922253fee804a015cdba3d20c8a548d"},
+        {"MTransformationsGenerator", 30, "1480d4f06507ed64f0a3b742c5299a1804f478d5894d13b99697bb93324c0530"},
+        {"MPropertiesCircleGenerator", 30, "94ac62161e122bf995d4b112fc06bb8a61a21c41c654c80f592f7fff9cb3aaaf"},
+        {"MRightTriangleSimilarityGenerator", 30,
+         "b354f734dc696a22815ec5d0bcdbd1bb03edc50f433c5413946ce846b5293fb7"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.className << " seed " << row.seed);

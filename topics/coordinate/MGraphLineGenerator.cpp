@@ -13,6 +13,8 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/coordinate/MGraphLineOptions.h"
 
+#include <array>
+#include <set>
 #include <utility>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MGraphLineGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -75,11 +77,16 @@ void MGraphLineGenerator::createProblem(MMathList& text, MLinearEquation& line, 
     c = MExpression(line.m_c);
 }
 
-MMathList MGraphLineGenerator::choicePlane(MRidorevaGraph& plane, const MLinearEquation& line)
+void MGraphLineGenerator::drawBlankChoicePlane(MRidorevaGraph& plane)
 {
     plane.removeAll();
     plane.setSize(-6, 6, -6, 6, graphLineChoiceSide, graphLineChoiceSide);
     plane.drawGraph(1, 1, 1, 1, 1, 1, 0);
+}
+
+MMathList MGraphLineGenerator::choicePlane(const MRidorevaGraph& blank, const MLinearEquation& line)
+{
+    MRidorevaGraph plane(blank);
     plane.addGraphElement(line, graphLineBlue, graphLineStep, nullptr);
     return MMathList(MMathObject(static_cast<const MMathFigure&>(plane)));
 }
@@ -106,7 +113,7 @@ MLinearEquation MGraphLineGenerator::wrongLine(long a, long b, long c)
 MQuestion* MGraphLineGenerator::generate()
 {
     const Options o = live();
-    MRidorevaGraph plane{CString()};
+    MRidorevaGraph blank{CString()};
     MMathList text;
     MLinearEquation line;
     MExpression a;
@@ -114,6 +121,7 @@ MQuestion* MGraphLineGenerator::generate()
     MExpression c;
     int ids[6] = {0, 0, 0, 0, 0, 0};
     createProblem(text, line, a, b, c, ids);
+    drawBlankChoicePlane(blank);
 
     auto* question = new MExpQuestion;
     setupTopicQuestion(question, *this, o.questionType);
@@ -127,18 +135,25 @@ MQuestion* MGraphLineGenerator::generate()
         question->setAnswerShape(static_cast<const MMathFigure&>(work));
     }
     question->setQuestion(text);
-    question->setChoice(0, choicePlane(plane, line), 1);
+    // A line offered once equals a choice already there from then on, and setChoice would refuse its plane:
+    // it is not graphed again (an empty list is passed over).
+    std::set<std::array<long, 3>> offered{{line.m_a, line.m_b, line.m_c}};
+    const auto offer = [&](const MLinearEquation& candidate) {
+        if (!offered.insert({candidate.m_a, candidate.m_b, candidate.m_c}).second)
+            return MMathList();
+        return choicePlane(blank, candidate);
+    };
+    question->setChoice(0, choicePlane(blank, line), 1);
 
     // The variants of a line are at most seven; random lines and then fixed horizontal and vertical lines
     // fill what they leave, so the choices end distinct within the caps.
     int next = 1;
     fillWrongChoices(
-        question, next, maxWrongDraws,
-        [&]() { return choicePlane(plane, wrongLine(line.m_a, line.m_b, line.m_c)); }, -5, 5,
-        [&](long k) { return choicePlane(plane, MLinearEquation(0, 1, k, 1)); });
+        question, next, maxWrongDraws, [&]() { return offer(wrongLine(line.m_a, line.m_b, line.m_c)); }, -5,
+        5, [&](long k) { return offer(MLinearEquation(0, 1, k, 1)); });
     fillWrongChoices(
         question, next, 0, [] { return MMathList(); }, -5, 5,
-        [&](long k) { return choicePlane(plane, MLinearEquation(1, 0, k, 1)); });
+        [&](long k) { return offer(MLinearEquation(1, 0, k, 1)); });
 
     if (!o.provideGraph)
         question->setSpaceTrailing(m_spaceTrailing);

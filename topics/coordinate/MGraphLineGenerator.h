@@ -56,8 +56,11 @@ public:
     // identity numbers.
     void createProblem(MMathList& text, MLinearEquation& line, MExpression& a, MExpression& b, MExpression& c,
                        int* ids);
-    // The small answer-choice plane (window -6..6, 1872 twips) showing the line in blue.
-    static MMathList choicePlane(MRidorevaGraph& plane, const MLinearEquation& line);
+    // The small answer-choice plane (window -6..6, 1872 twips) without a line: drawn once per question,
+    // since every choice starts from it.
+    static void drawBlankChoicePlane(MRidorevaGraph& plane);
+    // A copy of the blank choice plane showing the line in blue.
+    static MMathList choicePlane(const MRidorevaGraph& blank, const MLinearEquation& line);
     // The line with its coefficients exchanged (a mirror in y = x), C negated (a half-turn) and A negated,
     // each at a 25 percent chance; possibly the line itself.
     static MLinearEquation lineVariant(long a, long b, long c);

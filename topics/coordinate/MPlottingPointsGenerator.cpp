@@ -280,6 +280,8 @@ MMathList MPlottingPointsGenerator::getChoice()
             const std::unique_ptr<MRidorevaGraph> plane(getAnswerGraph(mixture));
             if (plane->labelsPoorlyPlaced(0, 0))
                 continue;
+            // The checked plane is the choice formatAnswer would draw again.
+            return MMathList(MMathObject(*plane));
         }
         return formatAnswer(mixture);
     }
@@ -306,8 +308,12 @@ MMathList MPlottingPointsGenerator::fallbackChoice(long k) const
 
 MRidorevaGraph* MPlottingPointsGenerator::getGraph(double side) const
 {
-    const int low = lowestCoordinate();
-    return new MRidorevaGraph(low, m_nMaxCoord, low, m_nMaxCoord, side, side, 1, 1, 1, 1, "", 1, 1, 1);
+    MBlankPlanes::Spec spec;
+    spec.xMin = spec.yMin = lowestCoordinate();
+    spec.xMax = spec.yMax = m_nMaxCoord;
+    spec.height = spec.width = side;
+    spec.noFractionalGridlines = 1;
+    return m_blankPlanes.make(spec);
 }
 
 void MPlottingPointsGenerator::addPointsToGraph(MRidorevaGraph* graph, const MOrderedPair* points,
@@ -445,12 +451,15 @@ bool MPlottingPointsGenerator::createProblem(MMathList& question, MMathList& ans
         m_dGraphScale *= pairedPlaneFactor();
 
     const bool figures = o.provideGraph && o.complexity == 1;
+    // The lettered plane last checked: the question's plane (complexity 2) or the answer's (complexity 1).
+    std::unique_ptr<MRidorevaGraph> checked;
     bool collide = true;
     for (int layout = 0; layout < maxLayoutDraws && collide; ++layout) {
         if (m_pWorkShape || m_pAnswerShape) {
             dropFigures();
             resetQuestionData();
         }
+        checked.reset();
         getAllPoints();
         if (figures) {
             m_pWorkShape = getGraph(planeSide());
@@ -459,16 +468,16 @@ bool MPlottingPointsGenerator::createProblem(MMathList& question, MMathList& ans
             // Letters are judged over the whole plane, before the copy gives its axes back to the work plane.
             collide = m_pWorkShape->labelsOverlap(0, 0) || m_pAnswerShape->labelsPoorlyPlaced(0, 0);
             m_pAnswerShape->deleteElementsSafe(m_pWorkShape);
-            const std::unique_ptr<MRidorevaGraph> key(getAnswerGraph(m_points));
-            collide = collide || key->labelsPoorlyPlaced(0, 0);
+            checked.reset(getAnswerGraph(m_points));
+            collide = collide || checked->labelsPoorlyPlaced(0, 0);
         } else if (o.complexity == 2) {
             // The lettered question plane is kept clear of colliding letters as well.
-            const std::unique_ptr<MRidorevaGraph> plane(getGraph(planeSide()));
-            addPointsToGraph(plane.get(), m_points, plottingBlue, 0);
-            collide = plane->labelsPoorlyPlaced(0, 0);
+            checked.reset(getGraph(planeSide()));
+            addPointsToGraph(checked.get(), m_points, plottingBlue, 0);
+            collide = checked->labelsPoorlyPlaced(0, 0);
         } else if (o.complexity == 1) {
-            const std::unique_ptr<MRidorevaGraph> key(getAnswerGraph(m_points));
-            collide = key->labelsPoorlyPlaced(0, 0);
+            checked.reset(getAnswerGraph(m_points));
+            collide = checked->labelsPoorlyPlaced(0, 0);
         } else {
             collide = false;
         }
@@ -478,8 +487,9 @@ bool MPlottingPointsGenerator::createProblem(MMathList& question, MMathList& ans
         return false;
     }
 
-    question = formatQuestion();
-    answer = formatAnswer(m_points);
+    // The checked plane is the one formatQuestion or formatAnswer would draw again.
+    question = checked && o.complexity == 2 ? MMathList(MMathObject(*checked)) : formatQuestion();
+    answer = checked && o.complexity == 1 ? MMathList(MMathObject(*checked)) : formatAnswer(m_points);
     // The identity wraps in unsigned arithmetic rather than overflowing.
     unsigned int ids[6] = {unsigned(o.complexity) * 100u + unsigned(m_nPointCount), 0, 0, 0, 0, 0};
     for (int k = 0; k < 5; ++k)

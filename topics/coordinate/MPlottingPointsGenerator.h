@@ -2,6 +2,7 @@
 
 #include "document/MMeasurementGenerator.h"
 #include "math/objects/MOrderedPair.h"
+#include "problemkit/MBlankPlanes.h"
 #include "topics/common/MTopicGenerator.h"
 
 class MExpQuestion;
@@ -112,5 +113,6 @@ private:
     MOrderedPair shiftedWithin(const MOrderedPair& point, int step, int direction) const;
     // Set when the lettered points of the multiple-choice plane still collided at the cap.
     bool m_layoutFailed = false;
+    mutable MBlankPlanes m_blankPlanes;
     void dropFigures();
 };

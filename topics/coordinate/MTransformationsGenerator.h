@@ -3,13 +3,11 @@
 #include "core/CString.h"
 #include "document/MGenerator.h"
 #include "math/engine/MExpression.h"
+#include "problemkit/MBlankPlanes.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MVector.h"
 #include "topics/common/MTopicGenerator.h"
-
-#include <memory>
-#include <vector>
 
 class MMathList;
 class MRidorevaGraph;
@@ -155,11 +153,5 @@ private:
     // Whether the current image is a valid wrong one for the problem kind (a rule must miss the answer).
     bool imageAllowedAsWrong();
 
-    struct BlankPlane
-    {
-        double side;
-        CString name;
-        std::unique_ptr<MRidorevaGraph> plane;
-    };
-    std::vector<BlankPlane> m_blankPlanes;
+    MBlankPlanes m_blankPlanes;
 };

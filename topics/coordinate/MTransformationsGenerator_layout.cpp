@@ -7,6 +7,7 @@
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MBlankPlanes.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <cmath>
@@ -77,14 +78,13 @@ int transformStep(double v)
 
 MRidorevaGraph* MTransformationsGenerator::newPlane(double side, const char* name)
 {
-    for (const BlankPlane& blank : m_blankPlanes) {
-        if (blank.side == side && blank.name == name)
-            return new MRidorevaGraph(*blank.plane);
-    }
-    auto drawn =
-        std::make_unique<MRidorevaGraph>(-5, 5, -5, 5, side, side, 1, 1, 1, 0, CString(name), 1, 1, 0);
-    m_blankPlanes.push_back({side, CString(name), std::move(drawn)});
-    return new MRidorevaGraph(*m_blankPlanes.back().plane);
+    MBlankPlanes::Spec spec;
+    spec.xMin = spec.yMin = -5;
+    spec.xMax = spec.yMax = 5;
+    spec.height = spec.width = side;
+    spec.labelScale = 0;
+    spec.name = CString(name);
+    return m_blankPlanes.make(spec);
 }
 
 void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, MMathList& answer,
