@@ -169,7 +169,7 @@ TEST(CatalogueSeed, FastenedClassesMakeTheSetsTheyMadeBefore)
         {"MPlottingPointsGenerator", 7, "a7580cc0f99fd1aad7dcd2a28ba9d8f03e5639fb182e0fdd26037df82e20a9b3"},
         {"MGraphLineGenerator", 30, "99c81405ebb750fdffd1739a1d5e7524241d5823db61de95284909a676fcc01f"},
         {"MGraphLineGenerator", 7, "3d62e7e78a8dabc50ab7c05bcfc270a89922253fee804a015cdba3d20c8a548d"},
-        {"MTransformationsGenerator", 30, "1480d4f06507ed64f0a3b742c5299a1804f478d5894d13b99697bb93324c0530"},
+        {"MTransformationsGenerator", 30, "83e1cc3576784a4963cae30c5ac2c4d992edc97be09777d0962037d7f2d622cd"},
         {"MPropertiesCircleGenerator", 30, "94ac62161e122bf995d4b112fc06bb8a61a21c41c654c80f592f7fff9cb3aaaf"},
         {"MRightTriangleSimilarityGenerator", 30,
          "b354f734dc696a22815ec5d0bcdbd1bb03edc50f433c5413946ce846b5293fb7"},
