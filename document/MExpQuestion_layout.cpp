@@ -369,6 +369,12 @@ void MExpQuestion::drawFreeResponseAnswer(VnPainter* painter, const CPoint& poin
                                   : ownWidth;
     const long right = long(point.x) + column - answerColumnGap;
     CPoint at;
+    // Under the question the answer has only the space after it before the next row begins.
+    long roomBelow = -1;
+    const auto widthScale = [&](long x) {
+        return size.width() > 0 && x + size.width() > right ? std::max(double(right - x), 0.0) / size.width()
+                                                            : 1.0;
+    };
     if (size.height() < m_spaceTrailing) {
         const long drop = header.descent() + size.ascent() +
                           std::min<long>(lineHeight, (m_spaceTrailing - size.height()) / 3);
@@ -376,13 +382,20 @@ void MExpQuestion::drawFreeResponseAnswer(VnPainter* painter, const CPoint& poin
     } else {
         at = CPoint(int(point.x + lineHeight + header.width()), cursor.y);
         // Beside a header that leaves too little room the answer would be unreadably small: it goes under
-        // the question instead.
-        if (size.width() > 0 && (right - at.x) < size.width() * answerMinimumScale)
+        // the question instead, unless it would have to shrink even more there to stay above the next row.
+        const double beside = widthScale(at.x);
+        const long below = m_spaceTrailing - lineHeight / 4;
+        const double under = std::min(widthScale(point.x + lineHeight),
+                                      size.height() > 0 ? std::max(double(below), 0.0) / size.height() : 1.0);
+        if (beside < answerMinimumScale && under > beside) {
             at = CPoint(point.x + lineHeight, int(cursor.y - header.descent() - size.ascent()));
+            roomBelow = below;
+        }
     }
-    double scale = 1.0;
-    if (size.width() > 0 && at.x + size.width() > right)
-        scale = std::max(double(right - at.x), 0.0) / size.width();
+    double scale = widthScale(at.x);
+    if (roomBelow >= 0 && size.height() > 0)
+        scale = std::min(scale, double(roomBelow) / size.height());
+    double ascent = size.ascent();
     if (scale < 1.0 && scale > 0.0) {
         // Figures are drawn smaller with their labels at full size; what is still too wide is scaled whole.
         bool shrunk = false;
@@ -397,8 +410,14 @@ void MExpQuestion::drawFreeResponseAnswer(VnPainter* painter, const CPoint& poin
             scale = smaller.width() > 0 && at.x + smaller.width() > right
                         ? std::max(double(right - at.x), 0.0) / smaller.width()
                         : 1.0;
+            if (roomBelow >= 0 && smaller.height() > 0)
+                scale = std::min(scale, double(roomBelow) / smaller.height());
+            ascent = smaller.ascent();
         }
     }
+    // Drawn smaller about its baseline, the answer under the question moves up to meet the question again.
+    if (roomBelow >= 0 && scale < 1.0)
+        at.y = int(cursor.y - header.descent() - scale * ascent);
     painter->save();
     painter->setPen(answerRed);
     if (scale < 1.0) {

@@ -89,6 +89,7 @@ void columnsInkExpectInsideColumns(const MGenerator& set, const QString& name, b
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_GE(ink.left(), column.left());
         EXPECT_LE(ink.right(), column.right() - kGapPixels) << "ink reaches into the next column";
+        EXPECT_LE(ink.bottom(), column.bottom()) << "ink reaches below the question, into the next row";
         const QRect allowed = wholePage ? usable : QRect(usable.left(), ink.top(), usable.width(), ink.height());
         EXPECT_TRUE(allowed.contains(ink)) << "ink in the margins: " << ink.left() << ", " << ink.top() << " to "
                                            << ink.right() << ", " << ink.bottom();
@@ -107,17 +108,19 @@ TEST(QuestionColumnsInk, AnswersInContextStayInTheirColumn)
     MDocument& document = *g.document();
     document.init();
     document.setPageSizeId(QPageSize::Letter);
-    for (const int pieces : {1, 2, 3}) {
-        SCOPED_TRACE(pieces);
+    // Rows 19 on are seeds whose wide figures leave a list answer too little room beside them, so it goes
+    // under the figure, where only the space before the next row is left.
+    for (const int row : {1, 2, 3, 19, 21, 26, 29, 51}) {
+        SCOPED_TRACE(row);
         document.init();
         document.setPageSizeId(QPageSize::Letter);
-        vnSrand(950 + pieces);
+        vnSrand(950 + row);
         MGeometricDiagramsOptionBlock options;
-        options.piecesOfInformation = pieces;
+        options.piecesOfInformation = (row - 1) % 3 + 1;
         const MGenerator* set = addWorksheetSet<MGeometricDiagramsGenerator>(document, options, 8, true);
         columnsInkLayOut(document);
-        columnsInkExpectInsideColumns(*set, QStringLiteral("diagram-answers-%1").arg(pieces), false);
-        if (pieces == 3)
+        columnsInkExpectInsideColumns(*set, QStringLiteral("diagram-answers-%1").arg(row), false);
+        if (row == 3)
             printWorksheetForThePersonLooking(QStringLiteral("diagram-answers"));
     }
     document.init();
