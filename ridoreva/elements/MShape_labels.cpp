@@ -291,6 +291,42 @@ bool labelCoversAnotherListingInk(const MShape& shape, bool tested, const MLabel
     return false;
 }
 
+// The labels a label must not cover and the ink it must not lie on, as labelCoversAnotherListingInk finds
+// them, gathered once for the many places a label is tried at.
+void collectObstaclesOf(const MShape& shape, bool tested, const MLabel& label, QList<MRidorevaElement*>& labels,
+                        QList<const MRidorevaElement*>& ink)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        MRidorevaElement* child = shape.getElement(i);
+        if (!child)
+            continue;
+        const LabelTestClass c = labelTestClassOf(*child);
+        const bool childTested = tested && !shape.isLabelBackdrop(*child);
+        if (c.label && child != &label)
+            labels.append(child);
+        if (c.shape)
+            collectObstaclesOf(static_cast<const MShape&>(*child), childTested, label, labels, ink);
+        else if (!c.label && childTested)
+            ink.append(child);
+    }
+}
+
+// labelPoorlyPlacedOn against obstacles gathered beforehand.
+bool labelPoorlyPlacedAmong(const MLabel& label, const QList<MRidorevaElement*>& labels,
+                            const QList<const MRidorevaElement*>& ink)
+{
+    LabelBox box;
+    if (!measureLabelBox(label, 0, 0, box))
+        return false;
+    MLabel candidate(label);
+    for (MRidorevaElement* other : labels) {
+        if (doOverlap(&candidate, other, 0, 0))
+            return true;
+    }
+    return std::any_of(ink.begin(), ink.end(),
+                       [&](const MRidorevaElement* element) { return inkMeetsBox(*element, box, 0); });
+}
+
 } // namespace
 
 bool MShape::labelsPoorlyPlaced(int margin, int inked)
@@ -397,12 +433,16 @@ bool MShape::moveLabelsOffInk(int maxDistance)
     for (MLabel* label : findElementsByType<MLabel>()) {
         if (!labelPoorlyPlacedOn(*this, *label, 0, 0, 0))
             continue;
+        // Only this label moves while its place is sought, so what it must keep clear of is found once.
+        QList<MRidorevaElement*> labels;
+        QList<const MRidorevaElement*> ink;
+        collectObstaclesOf(*this, true, *label, labels, ink);
         bool cleared = false;
         for (int ring = 1; ring <= rings && !cleared; ++ring) {
             for (int d = 0; d < directions && !cleared; ++d) {
                 const MVector step = MVector(360.0 * d / directions) * double(ring * ringStep);
                 label->translate(step.x, step.y);
-                cleared = !labelPoorlyPlacedOn(*this, *label, 0, 0, 0);
+                cleared = !labelPoorlyPlacedAmong(*label, labels, ink);
                 if (!cleared)
                     label->translate(-step.x, -step.y);
             }
