@@ -266,11 +266,10 @@ bool inkMeetsBox(const MRidorevaElement& element, const LabelBox& box, int inked
     return false;
 }
 
-// Whether the label, measured as candidate, covers another label of the shape (tick numbers included), in
-// one walk that stops there; until then it lists the ink outside the shape's backdrops, as
-// collectLabelsAndInk does.
-bool labelCoversAnotherListingInk(const MShape& shape, bool tested, const MLabel& label, MLabel& candidate,
-                                  int margin, int inked, QList<const MRidorevaElement*>& ink)
+// Walks the labels a label must not cover (other than itself) and the ink it must not lie on, handing each to
+// visit(element, isLabel) until visit answers true; answers whether it did.
+template <class Visit>
+bool visitObstaclesOf(const MShape& shape, bool tested, const MLabel& label, const Visit& visit)
 {
     for (int i = 0; i < shape.count(); ++i) {
         MRidorevaElement* child = shape.getElement(i);
@@ -278,37 +277,43 @@ bool labelCoversAnotherListingInk(const MShape& shape, bool tested, const MLabel
             continue;
         const LabelTestClass c = labelTestClassOf(*child);
         const bool childTested = tested && !shape.isLabelBackdrop(*child);
-        if (c.label && child != &label && doOverlap(&candidate, child, margin, inked))
+        if (c.label && child != &label && visit(child, true))
             return true;
         if (c.shape) {
-            if (labelCoversAnotherListingInk(static_cast<const MShape&>(*child), childTested, label,
-                                             candidate, margin, inked, ink))
+            if (visitObstaclesOf(static_cast<const MShape&>(*child), childTested, label, visit))
                 return true;
-        } else if (!c.label && childTested) {
-            ink.append(child);
+        } else if (!c.label && childTested && visit(child, false)) {
+            return true;
         }
     }
     return false;
 }
 
-// The labels a label must not cover and the ink it must not lie on, as labelCoversAnotherListingInk finds
-// them, gathered once for the many places a label is tried at.
-void collectObstaclesOf(const MShape& shape, bool tested, const MLabel& label, QList<MRidorevaElement*>& labels,
+// Whether the label, measured as candidate, covers another label of the shape (tick numbers included), in
+// one walk that stops there; until then it lists the ink outside the shape's backdrops, as
+// collectLabelsAndInk does.
+bool labelCoversAnotherListingInk(const MShape& shape, const MLabel& label, MLabel& candidate, int margin,
+                                  int inked, QList<const MRidorevaElement*>& ink)
+{
+    return visitObstaclesOf(shape, true, label, [&](MRidorevaElement* element, bool isLabel) {
+        if (isLabel)
+            return doOverlap(&candidate, element, margin, inked);
+        ink.append(element);
+        return false;
+    });
+}
+
+// The obstacles of a label gathered once for the many places it is tried at.
+void collectObstaclesOf(const MShape& shape, const MLabel& label, QList<MRidorevaElement*>& labels,
                         QList<const MRidorevaElement*>& ink)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        MRidorevaElement* child = shape.getElement(i);
-        if (!child)
-            continue;
-        const LabelTestClass c = labelTestClassOf(*child);
-        const bool childTested = tested && !shape.isLabelBackdrop(*child);
-        if (c.label && child != &label)
-            labels.append(child);
-        if (c.shape)
-            collectObstaclesOf(static_cast<const MShape&>(*child), childTested, label, labels, ink);
-        else if (!c.label && childTested)
-            ink.append(child);
-    }
+    visitObstaclesOf(shape, true, label, [&](MRidorevaElement* element, bool isLabel) {
+        if (isLabel)
+            labels.append(element);
+        else
+            ink.append(element);
+        return false;
+    });
 }
 
 // labelPoorlyPlacedOn against obstacles gathered beforehand.
@@ -364,7 +369,7 @@ bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, i
     // The plane's tick numbers take no part in the ink test but are still letters the label must not cover.
     MLabel candidate(label);
     QList<const MRidorevaElement*> ink;
-    if (labelCoversAnotherListingInk(shape, true, label, candidate, margin, inked, ink))
+    if (labelCoversAnotherListingInk(shape, label, candidate, margin, inked, ink))
         return true;
     return std::any_of(ink.begin(), ink.end(),
                        [&](const MRidorevaElement* element) { return inkMeetsBox(*element, box, inked); });
@@ -436,7 +441,7 @@ bool MShape::moveLabelsOffInk(int maxDistance)
         // Only this label moves while its place is sought, so what it must keep clear of is found once.
         QList<MRidorevaElement*> labels;
         QList<const MRidorevaElement*> ink;
-        collectObstaclesOf(*this, true, *label, labels, ink);
+        collectObstaclesOf(*this, *label, labels, ink);
         bool cleared = false;
         for (int ring = 1; ring <= rings && !cleared; ++ring) {
             for (int d = 0; d < directions && !cleared; ++d) {
