@@ -2,7 +2,7 @@
 
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
-bool MBlankPlanes::Spec::operator==(const Spec& other) const
+bool MBlankPlanes::Look::operator==(const Look& other) const
 {
     return xMin == other.xMin && xMax == other.xMax && yMin == other.yMin && yMax == other.yMax &&
            height == other.height && width == other.width && labelAxes == other.labelAxes &&
@@ -15,17 +15,17 @@ MBlankPlanes::MBlankPlanes() = default;
 
 MBlankPlanes::~MBlankPlanes() = default;
 
-MRidorevaGraph* MBlankPlanes::make(const Spec& spec)
+MRidorevaGraph* MBlankPlanes::make(const Look& look)
 {
-    for (const auto& [drawnSpec, plane] : m_drawn) {
-        if (drawnSpec == spec)
+    for (const auto& [drawnLook, plane] : m_drawn) {
+        if (drawnLook == look)
             return new MRidorevaGraph(*plane);
     }
     if (m_drawn.size() >= maxKept)
         m_drawn.erase(m_drawn.begin());
-    m_drawn.emplace_back(spec, std::make_unique<MRidorevaGraph>(
-                                   spec.xMin, spec.xMax, spec.yMin, spec.yMax, spec.height, spec.width,
-                                   spec.labelAxes, spec.drawGrid, spec.squareAspectRatio, spec.labelScale,
-                                   spec.name, spec.xUnits, spec.yUnits, spec.noFractionalGridlines));
+    m_drawn.emplace_back(look, std::make_unique<MRidorevaGraph>(
+                                   look.xMin, look.xMax, look.yMin, look.yMax, look.height, look.width,
+                                   look.labelAxes, look.drawGrid, look.squareAspectRatio, look.labelScale,
+                                   look.name, look.xUnits, look.yUnits, look.noFractionalGridlines));
     return new MRidorevaGraph(*m_drawn.back().second);
 }

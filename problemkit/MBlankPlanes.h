@@ -14,8 +14,8 @@ class MRidorevaGraph;
 class MBlankPlanes
 {
 public:
-    // The arguments of MRidorevaGraph's drawing constructor, physical size height first.
-    struct Spec
+    // How a plane looks: the arguments of its drawing constructor, physical size height first.
+    struct Look
     {
         int xMin = 0;
         int xMax = 0;
@@ -31,7 +31,7 @@ public:
         int xUnits = 1;
         int yUnits = 1;
         int noFractionalGridlines = 0;
-        bool operator==(const Spec& other) const;
+        bool operator==(const Look& other) const;
     };
     // Planes of more kinds than this are drawn again after the oldest is forgotten.
     static constexpr std::size_t maxKept = 16;
@@ -41,9 +41,9 @@ public:
     MBlankPlanes(const MBlankPlanes&) = delete;
     MBlankPlanes& operator=(const MBlankPlanes&) = delete;
 
-    // A new plane as the drawing constructor makes it from spec; the caller owns it.
-    MRidorevaGraph* make(const Spec& spec);
+    // A new plane as the drawing constructor makes it from look; the caller owns it.
+    MRidorevaGraph* make(const Look& look);
 
 private:
-    std::vector<std::pair<Spec, std::unique_ptr<MRidorevaGraph>>> m_drawn;
+    std::vector<std::pair<Look, std::unique_ptr<MRidorevaGraph>>> m_drawn;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-MRidorevaGraph drawnPlane(const MBlankPlanes::Spec& s)
+MRidorevaGraph drawnPlane(const MBlankPlanes::Look& s)
 {
     return MRidorevaGraph(s.xMin, s.xMax, s.yMin, s.yMax, s.height, s.width, s.labelAxes, s.drawGrid,
                           s.squareAspectRatio, s.labelScale, s.name, s.xUnits, s.yUnits,
@@ -20,32 +20,32 @@ MRidorevaGraph drawnPlane(const MBlankPlanes::Spec& s)
 struct BlankPlaneRow
 {
     const char* name;
-    MBlankPlanes::Spec spec;
+    MBlankPlanes::Look look;
 };
 
 // Planes that differ in one argument each, so that a kept plane handed out for the wrong arguments shows.
 std::vector<BlankPlaneRow> blankPlaneRows()
 {
-    MBlankPlanes::Spec base;
+    MBlankPlanes::Look base;
     base.xMin = base.yMin = -5;
     base.xMax = base.yMax = 5;
     base.height = base.width = 1872;
     std::vector<BlankPlaneRow> rows{{"base", base}};
     const auto vary = [&](const char* name, auto change) {
-        MBlankPlanes::Spec spec = base;
-        change(spec);
-        rows.push_back({name, spec});
+        MBlankPlanes::Look look = base;
+        change(look);
+        rows.push_back({name, look});
     };
-    vary("wider window", [](MBlankPlanes::Spec& s) { s.xMax = 10; });
-    vary("first quadrant", [](MBlankPlanes::Spec& s) { s.xMin = s.yMin = 0; });
-    vary("larger", [](MBlankPlanes::Spec& s) { s.height = s.width = 2880; });
-    vary("a fraction larger", [](MBlankPlanes::Spec& s) { s.height = s.width = 1872.5; });
-    vary("no scale numbers", [](MBlankPlanes::Spec& s) { s.labelScale = 0; });
-    vary("axes unnamed", [](MBlankPlanes::Spec& s) { s.labelAxes = 0; });
-    vary("no grid", [](MBlankPlanes::Spec& s) { s.drawGrid = 0; });
-    vary("named", [](MBlankPlanes::Spec& s) { s.name = "Work Shape"; });
-    vary("units of two", [](MBlankPlanes::Spec& s) { s.xUnits = s.yUnits = 2; });
-    vary("whole grid lines only", [](MBlankPlanes::Spec& s) { s.noFractionalGridlines = 1; });
+    vary("wider window", [](MBlankPlanes::Look& s) { s.xMax = 10; });
+    vary("first quadrant", [](MBlankPlanes::Look& s) { s.xMin = s.yMin = 0; });
+    vary("larger", [](MBlankPlanes::Look& s) { s.height = s.width = 2880; });
+    vary("a fraction larger", [](MBlankPlanes::Look& s) { s.height = s.width = 1872.5; });
+    vary("no scale numbers", [](MBlankPlanes::Look& s) { s.labelScale = 0; });
+    vary("axes unnamed", [](MBlankPlanes::Look& s) { s.labelAxes = 0; });
+    vary("no grid", [](MBlankPlanes::Look& s) { s.drawGrid = 0; });
+    vary("named", [](MBlankPlanes::Look& s) { s.name = "Work Shape"; });
+    vary("units of two", [](MBlankPlanes::Look& s) { s.xUnits = s.yUnits = 2; });
+    vary("whole grid lines only", [](MBlankPlanes::Look& s) { s.noFractionalGridlines = 1; });
     return rows;
 }
 
@@ -58,27 +58,27 @@ TEST(MBlankPlanes, CopiesRecordLikePlanesDrawnFromTheirArguments)
     const std::vector<BlankPlaneRow> rows = blankPlaneRows();
     std::vector<QByteArray> drawn;
     for (const BlankPlaneRow& row : rows) {
-        MRidorevaGraph plane = drawnPlane(row.spec);
+        MRidorevaGraph plane = drawnPlane(row.look);
         drawn.push_back(recordBytes(plane));
     }
     MBlankPlanes planes;
     for (int round = 0; round < 2; ++round) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             SCOPED_TRACE(testing::Message() << rows[i].name << ", round " << round);
-            const std::unique_ptr<MRidorevaGraph> made(planes.make(rows[i].spec));
+            const std::unique_ptr<MRidorevaGraph> made(planes.make(rows[i].look));
             EXPECT_EQ(recordBytes(*made), drawn[i]);
         }
     }
     // More kinds than are kept: the oldest are drawn again, still right.
     MBlankPlanes few;
     for (int size = 0; size < int(MBlankPlanes::maxKept) + 2; ++size) {
-        MBlankPlanes::Spec spec = rows[0].spec;
-        spec.height = spec.width = 1000 + 10 * size;
-        delete few.make(spec);
+        MBlankPlanes::Look look = rows[0].look;
+        look.height = look.width = 1000 + 10 * size;
+        delete few.make(look);
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i].name);
-        const std::unique_ptr<MRidorevaGraph> made(few.make(rows[i].spec));
+        const std::unique_ptr<MRidorevaGraph> made(few.make(rows[i].look));
         EXPECT_EQ(recordBytes(*made), drawn[i]);
     }
 }

@@ -308,12 +308,12 @@ MMathList MPlottingPointsGenerator::fallbackChoice(long k) const
 
 MRidorevaGraph* MPlottingPointsGenerator::getGraph(double side) const
 {
-    MBlankPlanes::Spec spec;
-    spec.xMin = spec.yMin = lowestCoordinate();
-    spec.xMax = spec.yMax = m_nMaxCoord;
-    spec.height = spec.width = side;
-    spec.noFractionalGridlines = 1;
-    return m_blankPlanes.make(spec);
+    MBlankPlanes::Look look;
+    look.xMin = look.yMin = lowestCoordinate();
+    look.xMax = look.yMax = m_nMaxCoord;
+    look.height = look.width = side;
+    look.noFractionalGridlines = 1;
+    return m_blankPlanes.make(look);
 }
 
 void MPlottingPointsGenerator::addPointsToGraph(MRidorevaGraph* graph, const MOrderedPair* points,

@@ -78,13 +78,13 @@ int transformStep(double v)
 
 MRidorevaGraph* MTransformationsGenerator::newPlane(double side, const char* name)
 {
-    MBlankPlanes::Spec spec;
-    spec.xMin = spec.yMin = -5;
-    spec.xMax = spec.yMax = 5;
-    spec.height = spec.width = side;
-    spec.labelScale = 0;
-    spec.name = CString(name);
-    return m_blankPlanes.make(spec);
+    MBlankPlanes::Look look;
+    look.xMin = look.yMin = -5;
+    look.xMax = look.yMax = 5;
+    look.height = look.width = side;
+    look.labelScale = 0;
+    look.name = CString(name);
+    return m_blankPlanes.make(look);
 }
 
 void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, MMathList& answer,

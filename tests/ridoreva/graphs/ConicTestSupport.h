@@ -4,13 +4,18 @@
 #include "math/objects/MEquation.h"
 #include "math/objects/MOrderedPair.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/graphs/MConicSection.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QString>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 inline std::string conicText(const MExpression& e)
 {
@@ -117,4 +122,31 @@ inline void expectCurveOnConic(MRidorevaGraph& graph, const MSimpleEllipse& curv
                                double tolerance)
 {
     expectPiecesOnConic(graph, curve.m_points, 4, conic, tolerance);
+}
+
+// The smallest distance between neighbouring values (at least two).
+inline double finestStep(std::vector<double> at)
+{
+    std::sort(at.begin(), at.end());
+    double step = at.back() - at.front();
+    for (std::size_t i = 1; i < at.size(); ++i)
+        step = std::min(step, at[i] - at[i - 1]);
+    return step;
+}
+
+// The gridlines of an unnamed plane ("x = <value>" and "y = <value>") stand the same distance apart across and
+// up, the axis standing in for its own gridline.
+inline void expectGridlinesAlikeBothWays(const MShape& plane)
+{
+    std::vector<double> across, up;
+    for (const MSimpleLineSegment* line : plane.findElementsByType<MSimpleLineSegment>()) {
+        const QString name = QString(line->getName());
+        if (name.startsWith("x = "))
+            across.push_back(line->m_p1.x);
+        else if (name.startsWith("y = "))
+            up.push_back(line->m_p1.y);
+    }
+    ASSERT_GE(across.size(), 2u);
+    ASSERT_GE(up.size(), 2u);
+    EXPECT_NEAR(finestStep(across), finestStep(up), 1);
 }

@@ -349,25 +349,7 @@ TEST(MConicCircle, SquarePlaneTicksBothAxesAlike)
         int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
         plane->getLogicalSize(xMin, xMax, yMin, yMax);
         EXPECT_EQ(xMax - xMin, yMax - yMin);
-        std::vector<double> across, up;
-        for (const MSimpleLineSegment* line : plane->findElementsByType<MSimpleLineSegment>()) {
-            const QString name = QString(line->getName());
-            if (name.startsWith("x = "))
-                across.push_back(line->m_p1.x);
-            else if (name.startsWith("y = "))
-                up.push_back(line->m_p1.y);
-        }
-        ASSERT_GE(across.size(), 2u);
-        ASSERT_GE(up.size(), 2u);
-        // The finest step between neighbouring gridlines (the axis stands in for its own gridline).
-        const auto finestStep = [](std::vector<double> at) {
-            std::sort(at.begin(), at.end());
-            double step = at.back() - at.front();
-            for (std::size_t i = 1; i < at.size(); ++i)
-                step = std::min(step, at[i] - at[i - 1]);
-            return step;
-        };
-        EXPECT_NEAR(finestStep(across), finestStep(up), 1);
+        expectGridlinesAlikeBothWays(*plane);
         // The numbers too: x numbered in whole units beside y in halves read as two scales.
         std::vector<double> xNumbers, yNumbers;
         for (const MLabel* label : plane->findElementsByType<MLabel>()) {

@@ -5,6 +5,7 @@
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "math/objects/MEquation.h"
+#include "ridoreva/graphs/ConicTestSupport.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "topics/common/TopicFormTestSupport.h"
@@ -289,25 +290,7 @@ TEST(MEquationsCircleGenerator, Population)
                           expectedCurves[0]->getOutputRect(CPoint(0, 0)));
                 // Both axes ticked alike: the gridlines stand the same distance apart across and up the
                 // square plane (y was once ticked in halves beside whole units in x).
-                std::vector<double> across, up;
-                for (const MSimpleLineSegment* line : plane->findElementsByType<MSimpleLineSegment>()) {
-                    // The plane is unnamed: its gridlines are "x = <value>" and "y = <value>".
-                    const QString name = QString(line->getName());
-                    if (name.startsWith("x = "))
-                        across.push_back(line->m_p1.x);
-                    else if (name.startsWith("y = "))
-                        up.push_back(line->m_p1.y);
-                }
-                ASSERT_GE(across.size(), 2u);
-                ASSERT_GE(up.size(), 2u);
-                const auto finestStep = [](std::vector<double> at) {
-                    std::sort(at.begin(), at.end());
-                    double step = at.back() - at.front();
-                    for (std::size_t i = 1; i < at.size(); ++i)
-                        step = std::min(step, at[i] - at[i - 1]);
-                    return step;
-                };
-                EXPECT_NEAR(finestStep(across), finestStep(up), 1);
+                expectGridlinesAlikeBothWays(*plane);
                 EXPECT_LE(std::fabs(got.h) + r, 7 + 1e-9);
                 EXPECT_NEAR(r, std::round(r), 1e-9);
                 if (o.centerAtOrigin) {
