@@ -250,11 +250,13 @@ MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measu
     // A brace around a stack of lines spans the lines' ink, centred on it: the box of a stack has more room
     // above its first line's letters than below its last line's.
     const bool braced = (glyphs.left && glyphs.left[0] == '{') || (glyphs.right && glyphs.right[0] == '}');
+    MTextSize content;
+    if (glyphs.left || (braced && !m_lines.empty()))
+        content = PDOutputEx(painter, point, 1, 1);
     MTextSize bracedInk;
     if (braced && !m_lines.empty())
-        bracedInk = stackInk(PDOutputEx(painter, point, 1, 1));
+        bracedInk = stackInk(content);
     if (glyphs.left) {
-        const MTextSize content = PDOutputEx(painter, point, 1, 1);
         leftWidth = drawBracket(painter, glyphs.left, point, bracedInk.height() > 0 ? bracedInk : content,
                                 m_textColor, measureOnly);
         if (measureOnly) {
