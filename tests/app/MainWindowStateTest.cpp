@@ -36,7 +36,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && questionsAtFirstPaint < 0 && widget && widget->window() == m_window)
+        if (event->type() == QEvent::Paint && questionsAtFirstPaint < 0 && widget &&
+            widget->window() == m_window)
             questionsAtFirstPaint = g.document()->countQuestions();
         return false;
     }

@@ -145,10 +145,7 @@ TEST(MScreenAssignmentTest, ALongDocumentRendersOnlyThePagesInSight)
         SCOPED_TRACE(row.name);
         freshViewDocument();
         QScrollArea area;
-        auto* view = new MScreenAssignment;
-        area.setWidget(view);
-        area.setWidgetResizable(true);
-        area.resize(900, 700);
+        MScreenAssignment* view = viewInScrollArea(area, QSize(900, 700));
         area.show();
         const auto settle = [&area] {
             QElapsedTimer waited;
@@ -174,7 +171,8 @@ TEST(MScreenAssignmentTest, ALongDocumentRendersOnlyThePagesInSight)
             if (page->renderCount() == 0)
                 continue;
             ++rendered;
-            EXPECT_TRUE(page->geometry().intersects(inSight)) << "page " << number << " rendered out of sight";
+            EXPECT_TRUE(page->geometry().intersects(inSight))
+                << "page " << number << " rendered out of sight";
         }
         EXPECT_GE(rendered, 1);
         EXPECT_LE(rendered, 2);
@@ -369,10 +367,7 @@ TEST(MScreenAssignmentTest, EnsureVisibleScrollsOnlyInsideAScrollArea)
     MGenerator* set = addViewSet(90, "Add.");
     g.document()->renumberGenerators();
     QScrollArea area;
-    auto* view = new MScreenAssignment;
-    area.setWidget(view);
-    area.setWidgetResizable(true);
-    area.resize(900, 500);
+    MScreenAssignment* view = viewInScrollArea(area, QSize(900, 500));
     area.show();
     view->docChanged();
     QCoreApplication::processEvents();
