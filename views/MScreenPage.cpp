@@ -142,11 +142,6 @@ void MScreenPage::rerender()
 
 void MScreenPage::paintEvent(QPaintEvent*)
 {
-    // A page smaller than its paper lies squeezed among the others: the view has more pages than the
-    // height the scroll area gave it so far (a long document just opened). The layout puts it in place
-    // on the next turn of the event loop; rendering every squeezed page in sight before that took seconds.
-    if (size() != sizeHint())
-        return;
     if (m_stale)
         renderPage();
     QPainter painter(this);

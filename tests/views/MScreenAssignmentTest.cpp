@@ -129,9 +129,9 @@ TEST(MScreenAssignmentTest, AZoomSetBeforeTheWindowShowsLeavesThePagesDrawn)
     g.document()->removeAll();
 }
 
-// A long document put into the view renders the pages the scroll area shows, also when a paint comes
-// before the scroll area has given the view its new height (the window's first paint at start-up can):
-// the pages then lie squeezed into the old height, and rendering each one in sight cost seconds.
+// A long document put into the view renders the pages the scroll area shows, also when a paint comes at
+// once (the window's first paint at start-up can): pages squeezed into the view's old height, before the
+// scroll area gave it the new one, were each rendered in sight, which cost seconds.
 TEST(MScreenAssignmentTest, ALongDocumentRendersOnlyThePagesInSight)
 {
     struct Row
@@ -139,7 +139,7 @@ TEST(MScreenAssignmentTest, ALongDocumentRendersOnlyThePagesInSight)
         const char* name;
         bool paintAtOnce;
     };
-    const Row rows[] = {{"painted before the scroll area takes the new height", true},
+    const Row rows[] = {{"painted before the scroll area would take the new height", true},
                         {"painted by the event loop", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -158,9 +158,12 @@ TEST(MScreenAssignmentTest, ALongDocumentRendersOnlyThePagesInSight)
         settle();
         addViewSet(600, "Add.");
         g.document()->renumberGenerators();
+        const int firstPageRenders = view->pageCount() > 0 ? view->page(1)->renderCount() : 0;
         view->docChanged();
-        if (row.paintAtOnce)
+        if (row.paintAtOnce) {
             area.viewport()->repaint();
+            EXPECT_EQ(view->page(1)->renderCount(), firstPageRenders + 1) << "the paint showed no page";
+        }
         settle();
         ASSERT_GE(view->pageCount(), 10);
 
