@@ -167,6 +167,22 @@ private:
     // owning: the caller will own what it gets, so an object that already has an owner is refused.
     CObject* readObject(const CRuntimeClass* requested, bool owning);
     void releaseAfterFailure(unsigned int firstIndex);
+    // While an object is written to an array, its fields gather in a small buffer and reach the array in
+    // larger pieces: an append to a QByteArray costs more than most fields. Outside WriteObject every write
+    // goes straight to the array, so callers always find there what they wrote.
+    class StagingScope
+    {
+    public:
+        explicit StagingScope(CArchive& archive);
+        ~StagingScope();
+        StagingScope(const StagingScope&) = delete;
+        StagingScope& operator=(const StagingScope&) = delete;
+
+    private:
+        CArchive& m_archive;
+    };
+    void stage(const char* data, unsigned int count);
+    void flushStaged();
 
     Mode m_mode;
     unsigned int m_nextIndex = 0;
@@ -181,6 +197,9 @@ private:
     bool m_ranOut = false;
     int m_readDepth = 0;
     unsigned int m_lastReadIndex = 0;
+    std::unique_ptr<char[]> m_staging;
+    unsigned int m_staged = 0;
+    int m_stagingDepth = 0;
 };
 
 // Free encodings of other types.
