@@ -5,6 +5,7 @@
 #include "core/MLogFile.h"
 #include "core/MSerializeHelper.h"
 #include "core/VnByteArray.h"
+#include "core/VnDeflateMemo.h"
 #include "core/VnDigest.h"
 #include "document/MGeneratorListSupport.h"
 #include "document/MMFCDocument.h"
@@ -327,8 +328,10 @@ QByteArray MDocument::storeDataCompressed()
 
 QByteArray MDocument::storeDataCompressed(bool& failed)
 {
-    const vn::ByteArray packed =
-        vn::ByteArray::compress(vn::ByteArray(storeData(failed)), m_exporting ? 9 : -1);
+    const QByteArray payload = storeData(failed);
+    if (!m_exporting)
+        return m_saveMemo->compress(payload);
+    const vn::ByteArray packed = vn::ByteArray::compress(vn::ByteArray(payload), 9);
     return packed.isNull() ? QByteArray() : packed.bytes();
 }
 
@@ -340,6 +343,9 @@ bool MDocument::loadDataCompressed(const QByteArray& bytes, bool showMessages)
         vnLog(MLogWarning, "Loading error - the payload does not expand");
         return failLoading(LoadProblem::damaged, showMessages);
     }
+    // The first save after opening gives these bytes but for its time near the end: deflating them now,
+    // beside the reading, leaves that save only the tail to deflate.
+    m_saveMemo->prepare(payload);
     return loadData(payload, showMessages);
 }
 
