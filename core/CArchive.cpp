@@ -70,6 +70,33 @@ void CArchive::flushStaged()
     m_staged = 0;
 }
 
+long long CArchive::beginNested()
+{
+    if (!m_array)
+        return -1;
+    flushStaged();
+    const long long start = m_array->size();
+    m_array->append(8, '\0');
+    return start;
+}
+
+void CArchive::endNested(long long start, const QByteArray& own)
+{
+    if (start < 0) {
+        *this << static_cast<unsigned long long>(own.size());
+        Write(own.constData(), static_cast<unsigned int>(own.size()));
+        return;
+    }
+    const auto length = static_cast<quint64>(m_array->size() - start - 8);
+    qToLittleEndian<quint64>(length, m_array->data() + start);
+}
+
+void CArchive::abandonNested(long long start)
+{
+    if (start >= 0)
+        m_array->truncate(start);
+}
+
 void CArchive::Close()
 {
     if (m_array)

@@ -115,6 +115,7 @@ int DeflateMemo::checkpointCount() const
 QByteArray DeflateMemo::compress(const QByteArray& payload)
 {
     waitForTask();
+    m_lastPayloadSize = payload.size();
     if (payload.size() < smallestMemoised) {
         forget();
         return qCompress(payload, -1);
@@ -127,6 +128,7 @@ QByteArray DeflateMemo::compress(const QByteArray& payload)
 void DeflateMemo::prepare(const QByteArray& payload)
 {
     cancelTask();
+    m_lastPayloadSize = payload.size();
     if (payload.size() < smallestMemoised)
         return;
     m_cancel.store(false);
@@ -143,6 +145,7 @@ void DeflateMemo::prepare(const QByteArray& payload)
 void DeflateMemo::clear()
 {
     cancelTask();
+    m_lastPayloadSize = 0;
     forget();
 }
 

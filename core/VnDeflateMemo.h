@@ -39,6 +39,8 @@ public:
     // Cancels a task and forgets every payload.
     void clear();
 
+    // The size of the last payload given to compress or prepare: a hint for the next one's buffer.
+    qsizetype lastPayloadSize() const { return m_lastPayloadSize; }
     // How many compressor states are kept (for tests of the memory bound).
     int checkpointCount() const;
 
@@ -55,6 +57,8 @@ private:
     QByteArray m_packed;
     // In order of input offset; each state has consumed exactly the bytes before its offset.
     std::vector<std::unique_ptr<Checkpoint>> m_checkpoints;
+    // Kept apart from m_payload, which a task may be writing.
+    qsizetype m_lastPayloadSize = 0;
     std::thread m_task;
     std::atomic<bool> m_cancel{false};
 };

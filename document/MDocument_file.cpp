@@ -23,6 +23,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -288,6 +289,9 @@ QByteArray MDocument::storePayload(bool& failed, bool withSets)
 {
     failed = false;
     QByteArray bytes;
+    // One allocation instead of doubling through the megabytes of a long assignment.
+    if (withSets)
+        bytes.reserve(m_saveMemo->lastPayloadSize() + m_saveMemo->lastPayloadSize() / 8);
     CArchive ar(&bytes, CArchive::store);
     ar << payloadVersion;
     m_heading.Serialize(ar);
@@ -502,6 +506,8 @@ void MDocument::takeOver(MDocument& loaded)
     m_numColumns = loaded.m_numColumns;
     m_pageCount = loaded.m_pageCount;
     m_loadProblem = LoadProblem::none;
+    // With the worker that deflates the file's payload for the first save.
+    std::swap(m_saveMemo, loaded.m_saveMemo);
 }
 
 bool MDocument::load(QByteArray& bytes)

@@ -367,6 +367,27 @@ TEST(CArchive, ObjectsWrittenToAnArrayArriveWhole)
              ar.WriteObject(&withLongName);
              ar << CString("tail");
          }},
+        {"archives nested in one another",
+         [&](CArchive& ar) {
+             ar << CString("head");
+             ar.WriteObject(&withLongName);
+             ar.writeNested([&](CArchive& inner) {
+                 inner << 7u;
+                 inner.WriteObject(&many);
+                 inner.writeNested([&](CArchive& innermost) { innermost.WriteObject(&withLongName); });
+             });
+             ar << CString("tail");
+         }},
+        {"a nested archive that fails half-way",
+         [&](CArchive& ar) {
+             ar << CString("head");
+             const auto write = [&](CArchive& inner) {
+                 inner.WriteObject(&many);
+                 inner.WriteObject(&failing);
+             };
+             EXPECT_THROW(ar.writeNested(write), MArchiveInvalidSchema);
+             ar << CString("tail");
+         }},
         {"an object that fails half-way",
          [&](CArchive& ar) {
              ar << CString("head");
