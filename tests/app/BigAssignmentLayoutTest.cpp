@@ -16,6 +16,9 @@
 #include <QtGui/QImage>
 #include <QtGui/QPdfWriter>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 QByteArray bigFixture()
@@ -152,6 +155,48 @@ TEST(BigAssignmentLayoutTest, SavingTheFixtureAgainGivesItsBytesButTheSaveTime)
     const QByteArray saveTime = saveTimeOf(fixture);
     ASSERT_EQ(saveTime.size(), 17);
     EXPECT_TRUE(payloadWithSaveTime(saved, saveTime) == payloadWithSaveTime(fixture, saveTime));
+    document.init();
+}
+
+// A save deflates only from where the payload changed since the last one (or since the file was opened);
+// what it writes must still be one deflate of the whole payload at zlib's default level, and read back.
+TEST(BigAssignmentLayoutTest, EverySaveWritesOneDeflateOfItsWholePayload)
+{
+    vnStartAppServicesOnce();
+    MDocument& document = *g.document();
+    ASSERT_TRUE(document.open(bigFixture()));
+    struct Row
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    auto removeSet = [&document](int index) {
+        CObList& sets = document.generators();
+        const auto at = sets.FindIndex(index);
+        delete static_cast<MGenerator*>(sets.GetAt(at));
+        sets.RemoveAt(at);
+        document.renumberGenerators();
+    };
+    const std::vector<Row> rows = {
+        {"first save after opening", [] {}},
+        {"saved again unchanged", [] {}},
+        {"a set in the middle removed", [&] { removeSet(document.countGenerators() / 2); }},
+        {"numbering starts elsewhere (near the end)", [&] { document.setStartNum(7); }},
+        {"the first set removed", [&] { removeSet(0); }},
+        {"the last set removed", [&] { removeSet(document.countGenerators() - 1); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.change();
+        QByteArray saved;
+        ASSERT_TRUE(document.saveToBuffer(saved));
+        const QByteArray payload = vn::ByteArray::uncompress(vn::ByteArray(saved.mid(30))).bytes();
+        ASSERT_FALSE(payload.isEmpty());
+        EXPECT_TRUE(saved.mid(30) == qCompress(payload, -1));
+        MDocument reread;
+        EXPECT_TRUE(reread.open(saved));
+        EXPECT_EQ(reread.countQuestions(), document.countQuestions());
+    }
     document.init();
 }
 
