@@ -4,6 +4,10 @@
 #include "AppTestSupport.h"
 #include "TestSupport.h"
 #include "core/VnByteArray.h"
+#include "document/MOutputLocation.h"
+#include "document/MPrintLocator.h"
+#include "document/MQuestion.h"
+#include "document/MQuestionSetList.h"
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 
@@ -185,4 +189,39 @@ TEST(BigAssignmentLayoutTest, EveryPageIsThatOfTheWholeLayoutInEveryArrangement)
         expectPagesAsFromTheTop(document, all, row.oddAnswersOnly, QString::fromLatin1(row.name) + "-changed");
     }
     document.init();
+}
+
+// Opening measures the questions of a long document on several threads before it places them: each question
+// gets the size and the place that one thread laying the document out from the top gives it.
+TEST(BigAssignmentLayoutTest, QuestionsMeasuredOnSeveralThreadsAreSizedAndPlacedAsOnOne)
+{
+    vnStartAppServicesOnce();
+    const QByteArray fixture = bigFixture();
+    MDocument& threaded = *g.document();
+    ASSERT_TRUE(threaded.open(fixture));
+    const double length = threaded.computeLength(false, false);
+
+    MDocument serial;
+    ASSERT_TRUE(serial.open(fixture));
+    MPrintLocator cursor = serial.getLocator();
+    VnPainter measuring{VnPainter::MeasureTag()};
+    prepareOutputPD(&measuring, 0, 1.0);
+    serial.renderPage(&measuring, 9999, false, false, &cursor, false);
+    EXPECT_EQ(cursor.getLength(), length);
+
+    const QList<MGenerator*> threadedSets = questionSetsIn(threaded.generators());
+    const QList<MGenerator*> serialSets = questionSetsIn(serial.generators());
+    ASSERT_EQ(threadedSets.size(), serialSets.size());
+    for (qsizetype index = 0; index < serialSets.size(); ++index) {
+        ASSERT_EQ(threadedSets[index]->count(), serialSets[index]->count());
+        for (int i = 0; i < serialSets[index]->count(); ++i) {
+            SCOPED_TRACE(testing::Message() << "set " << index << " question " << i);
+            const MOutputLocation& one = serialSets[index]->getQuestion(i)->m_outputLocation;
+            const MOutputLocation& several = threadedSets[index]->getQuestion(i)->m_outputLocation;
+            EXPECT_EQ(several.m_size, one.m_size);
+            EXPECT_EQ(several.m_topLeft, one.m_topLeft);
+            EXPECT_EQ(several.m_page, one.m_page);
+        }
+    }
+    threaded.init();
 }
