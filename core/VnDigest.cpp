@@ -64,13 +64,25 @@ void compressBlock(std::array<std::uint32_t, 8>& state, const unsigned char* blo
     state[7] += h;
 }
 
-std::uint16_t crc16X25Update(std::uint16_t crc, QByteArrayView data)
+// The reflected polynomial's remainder of each byte value, so that a byte costs one look-up, not eight
+// shifts: files of several megabytes are checked on every open and save.
+constexpr std::array<std::uint16_t, 256> crc16X25Table()
 {
-    for (const char byte : data) {
-        crc ^= static_cast<unsigned char>(byte);
+    std::array<std::uint16_t, 256> table{};
+    for (unsigned int value = 0; value < 256; ++value) {
+        std::uint16_t crc = std::uint16_t(value);
         for (int bit = 0; bit < 8; ++bit)
             crc = (crc & 1) ? std::uint16_t((crc >> 1) ^ 0x8408) : std::uint16_t(crc >> 1);
+        table[value] = crc;
     }
+    return table;
+}
+
+std::uint16_t crc16X25Update(std::uint16_t crc, QByteArrayView data)
+{
+    static constexpr std::array<std::uint16_t, 256> table = crc16X25Table();
+    for (const char byte : data)
+        crc = std::uint16_t((crc >> 8) ^ table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF]);
     return crc;
 }
 
