@@ -51,8 +51,9 @@ int legacyPageSizeCode(QPageSize::PageSizeId id)
 constexpr qsizetype maxPayloadBytes = qsizetype(256) * 1024 * 1024;
 
 // The payload of the qCompress form, inflated piece by piece: the declared length is only checked against
-// what the stream yields, never used to reserve memory. Null when the data is damaged, ends early, yields
-// another length than declared or more than the largest payload.
+// what the stream yields, and reserves memory only up to a few times the packed bytes (records pack about 15
+// to 1), so that a long file is not copied again each time it outgrows its array. Null when the data is
+// damaged, ends early, yields another length than declared or more than the largest payload.
 QByteArray expandPayload(const QByteArray& packed)
 {
     if (packed.size() < 4)
@@ -66,6 +67,7 @@ QByteArray expandPayload(const QByteArray& packed)
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData() + 4));
     stream.avail_in = static_cast<uInt>(packed.size() - 4);
     QByteArray expanded("");
+    expanded.reserve(qMin(qsizetype(declared), packed.size() * 32));
     char piece[64 * 1024];
     int result = Z_OK;
     while (result == Z_OK) {
