@@ -9,6 +9,7 @@
 #include "document/MGeneratorListSupport.h"
 #include "document/MMFCDocument.h"
 #include "document/MPreferences.h"
+#include "document/MQuestionListReads.h"
 #include "document/MQuestionSetList.h"
 #include "document/shell/MGlobalObject.h"
 
@@ -164,6 +165,24 @@ private:
 
     CObList m_copies;
 };
+
+// Reads the questions the sets kept as bytes; why the file cannot open when one of them does not read.
+MDocument::LoadProblem readKeptQuestions(MQuestionListReads& reads, const QList<MGenerator*>& sets)
+{
+    try {
+        reads.readAll(sets);
+        return MDocument::LoadProblem::none;
+    } catch (const MLoadingFutureVersionException& exception) {
+        vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
+        return MDocument::LoadProblem::newerVersion;
+    } catch (const MArchiveUnknownClass& exception) {
+        vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
+        return MDocument::LoadProblem::unknownContent;
+    } catch (const MArchiveException& exception) {
+        vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
+        return MDocument::LoadProblem::damaged;
+    }
+}
 
 } // namespace
 
@@ -349,6 +368,7 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
 {
     m_loadProblem = LoadProblem::none;
     const MGenerator::DeferredDialogs deferred;
+    MQuestionListReads questionReads;
     QByteArray copy = bytes;
     CArchive ar(&copy, CArchive::load);
     unsigned int version = 0;
@@ -395,6 +415,13 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
         CObList none;
         takeQuestionSets(list, none);
         return failLoading(LoadProblem::damaged, showMessages);
+    }
+    // The sets' questions, kept as bytes while the record was read, are read now, several sets at once.
+    const LoadProblem questionsProblem = readKeptQuestions(
+        questionReads, list ? questionSetsIn(*static_cast<CObList*>(list)) : QList<MGenerator*>());
+    if (questionsProblem != LoadProblem::none) {
+        deleteObjectList(static_cast<CObList*>(list));
+        return failLoading(questionsProblem, showMessages);
     }
 
     int startNum = m_startNum;

@@ -6,12 +6,16 @@
 
 class MGenerator;
 
-// Work over a document's sets that is independent between sets (measuring, taking records) on a few threads
-// at once: the sets are cut into contiguous ranges of about equal numbers of questions, each range goes to
-// one thread in one hand-over and comes back in one, the last range runs on the calling thread, and the call
-// returns when every range is done. Handing work over costs more than a short document gains, so with fewer
-// than minimumQuestionsPerBatch questions per range everything runs on the calling thread. work(first, end)
-// must touch only the sets [first, end) and must not throw.
+// Work that is independent between items (measuring sets, writing or reading their records) on a few
+// threads at once: the items are cut into contiguous ranges of about equal weight, a few per thread, each
+// thread is handed over once and takes ranges until none is left, the calling thread takes them too, and the
+// call returns when every range is done. Handing work over costs more than a small job gains, so with less
+// than minimumWeight per thread everything runs on the calling thread. work(first, end) must touch only the
+// items [first, end) and must not throw.
+void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
+                  const std::function<void(qsizetype first, qsizetype end)>& work);
+
+// The same over a document's sets, weighed by their questions.
 void forEachSetBatch(const QList<MGenerator*>& sets,
                      const std::function<void(qsizetype first, qsizetype end)>& work);
 

@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 #include "TestSupport.h"
 #include "core/VnByteArray.h"
+#include "document/DocumentFileTestSupport.h"
 #include "document/MOutputLocation.h"
 #include "document/MPrintLocator.h"
 #include "document/MQuestion.h"
@@ -12,6 +13,7 @@
 #include "output/VnPainter.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QtEndian>
 #include <QtGui/QImage>
 
 namespace {
@@ -224,4 +226,37 @@ TEST(BigAssignmentLayoutTest, QuestionsMeasuredOnSeveralThreadsAreSizedAndPlaced
         }
     }
     threaded.init();
+}
+
+// The sets' questions are read several sets at once after the rest of the file: questions of one set that do
+// not read keep the whole file from opening, wherever that set stands, and leave the open assignment alone.
+TEST(BigAssignmentLayoutTest, QuestionsOfOneSetThatDoNotReadKeepTheFileFromOpening)
+{
+    vnStartAppServicesOnce();
+    const QByteArray fixture = bigFixture();
+    const QByteArray payload = vn::ByteArray::uncompress(vn::ByteArray(fixture.mid(30))).bytes();
+    // An object item (type 12007) named "questionList".
+    const QByteArray key = QByteArray::fromHex("e72e00000c") + "questionList";
+    // Each set's options hold a copy of its record without questions, whose list is 19 bytes long.
+    QList<qsizetype> lists;
+    for (qsizetype at = payload.indexOf(key); at >= 0; at = payload.indexOf(key, at + 1)) {
+        if (qFromLittleEndian<quint64>(payload.constData() + at + key.size()) > 19)
+            lists.append(at);
+    }
+    ASSERT_EQ(lists.size(), 83);
+    MDocument& document = *g.document();
+    ASSERT_TRUE(document.open(fixture));
+    for (const qsizetype set : {qsizetype(0), lists.size() / 2, lists.size() - 1}) {
+        SCOPED_TRACE(set);
+        // After the name: the list's length (8 bytes) and its archive's version (4); the first object's
+        // tag then names an object never read.
+        QByteArray damaged = payload;
+        const qsizetype tag = lists[set] + key.size() + 8 + 4;
+        damaged[tag] = char(0xFE);
+        damaged[tag + 1] = char(0x7F);
+        EXPECT_FALSE(document.open(makeContainer(damaged)));
+        EXPECT_EQ(document.loadProblem(), MDocument::LoadProblem::damaged);
+        EXPECT_EQ(document.countQuestions(), 610);
+    }
+    document.init();
 }
