@@ -35,16 +35,17 @@ int styleBitsOfCode(int style)
 }
 
 // Every element starts with these; copies share them until one changes, which makes reading a figure of
-// thousands of elements cheaper than a pen and a brush of their own each.
+// thousands of elements cheaper than a pen and a brush of their own each. Each thread has its own, so that
+// threads reading figures at once do not all count references on one.
 const QPen& defaultPen()
 {
-    static const QPen pen{QColor(Qt::black)};
+    thread_local const QPen pen{QColor(Qt::black)};
     return pen;
 }
 
 const QBrush& defaultBrush()
 {
-    static const QBrush brush(QColor(Qt::black), Qt::SolidPattern);
+    thread_local const QBrush brush(QColor(Qt::black), Qt::SolidPattern);
     return brush;
 }
 
