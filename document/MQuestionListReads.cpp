@@ -5,7 +5,10 @@
 #include "document/MGeneratorListSupport.h"
 #include "document/MSetBatches.h"
 
+#include <QtCore/QSet>
+
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -77,6 +80,10 @@ bool MQuestionListReads::claim(CObject* object, MGenerator* set, std::function<v
     auto* reads = dynamic_cast<MQuestionListReads*>(MNestedObjectTaker::current());
     if (!kept || !reads || !reads->m_taking || kept->m_index < 0 || kept->m_index >= reads->m_kept.size())
         return false;
+    const qsizetype earlier = reads->m_claims.value(set, -1);
+    if (earlier >= 0)
+        reads->m_kept[earlier] = Kept{};
+    reads->m_claims.insert(set, kept->m_index);
     Kept& entry = reads->m_kept[kept->m_index];
     entry.set = set;
     entry.adopt = std::move(adopt);
@@ -86,12 +93,14 @@ bool MQuestionListReads::claim(CObject* object, MGenerator* set, std::function<v
 void MQuestionListReads::readAll(const QList<MGenerator*>& sets)
 {
     stop();
+    const QSet<MGenerator*> wanted(sets.begin(), sets.end());
     QList<Kept> kept;
     for (Kept& entry : m_kept) {
-        if (entry.set && entry.adopt && sets.contains(entry.set))
+        if (entry.set && entry.adopt && wanted.contains(entry.set))
             kept.append(std::move(entry));
     }
     m_kept.clear();
+    m_claims.clear();
 
     QList<qsizetype> weights;
     for (const Kept& entry : kept)

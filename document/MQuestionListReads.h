@@ -3,6 +3,7 @@
 #include "core/MNestedObjects.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 
 #include <functional>
@@ -52,6 +53,8 @@ private:
         std::function<void(CObject*)> adopt;
     };
     QList<Kept> m_kept;
+    // The latest claim of each set: a set read again drops what it claimed before, as it drops its questions.
+    QHash<MGenerator*, qsizetype> m_claims;
     bool m_armed = false;
     MNestedObjectTaker* m_previous = nullptr;
     bool m_taking = true;
