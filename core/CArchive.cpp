@@ -156,8 +156,27 @@ unsigned int CArchive::Read(void* data, unsigned int count)
         flushStaged();
         const long long available = BytesAvailable();
         arrived = static_cast<unsigned int>(qMin<long long>(count, available));
-        if (arrived > 0)
-            std::memcpy(bytes, m_array->constData() + m_position, arrived);
+        const char* from = arrived > 0 ? m_array->constData() + m_position : nullptr;
+        // Most reads are one number: a copy of a known size is a move, not a call into the library.
+        switch (arrived) {
+        case 0:
+            break;
+        case 1:
+            bytes[0] = from[0];
+            break;
+        case 2:
+            std::memcpy(bytes, from, 2);
+            break;
+        case 4:
+            std::memcpy(bytes, from, 4);
+            break;
+        case 8:
+            std::memcpy(bytes, from, 8);
+            break;
+        default:
+            std::memcpy(bytes, from, arrived);
+            break;
+        }
         m_position += arrived;
     } else {
         arrived = readDevice(bytes, count);

@@ -53,6 +53,10 @@ void CArchive::mapObject(const void* pointer, EntryKind kind)
     }
     if (!m_loadTable) {
         m_loadTable = std::make_unique<QHash<unsigned int, LoadEntry>>();
+        // Room for about one entry per 128 bytes, what records of figures and questions take, so that a long
+        // file is read without growing the table again and again.
+        if (m_array)
+            m_loadTable->reserve(qMin<qsizetype>(m_array->size() / 128, qsizetype(1) << 16));
         m_loadTable->insert(0, LoadEntry());
         m_nextIndex = 1;
     }
@@ -188,10 +192,9 @@ CObject* CArchive::readNewObject(CRuntimeClass* record, unsigned int schema, con
         delete object;
         throw MArchiveWrongClass();
     }
-    const unsigned int index = m_nextIndex;
-    mapObject(object);
-    (*m_loadTable)[index].record = record;
-    (*m_loadTable)[index].reading = true;
+    // readObject made the table; the entry goes in whole, not field by field.
+    const unsigned int index = m_nextIndex++;
+    m_loadTable->insert(index, LoadEntry{object, EntryKind::object, record, false, true});
     const unsigned int outerSchema = m_objectSchema;
     m_objectSchema = schema;
     try {

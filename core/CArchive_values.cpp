@@ -35,8 +35,17 @@ CArchive& operator<<(CArchive& ar, const CString& text)
 
 CArchive& operator>>(CArchive& ar, CString& text)
 {
-    const QByteArray bytes = ar.readAvailableBytes(static_cast<unsigned int>(ar.ReadStringLength()));
-    text = CString(bytes.constData(), static_cast<int>(bytes.size()));
+    const auto length = static_cast<unsigned int>(ar.ReadStringLength());
+    // Most texts are short: they go from the archive into the string without a byte array between.
+    constexpr unsigned int shortText = 256;
+    if (length <= shortText) {
+        char bytes[shortText];
+        const unsigned int arrived = ar.Read(bytes, length);
+        text = CString(bytes, static_cast<int>(arrived));
+    } else {
+        const QByteArray bytes = ar.readAvailableBytes(length);
+        text = CString(bytes.constData(), static_cast<int>(bytes.size()));
+    }
     text.win1252ToUTF8IfNecessary();
     return ar;
 }

@@ -4,6 +4,7 @@
 #include "core/CObList.h"
 #include "core/MArchiveException.h"
 #include "core/MLogFile.h"
+#include "core/MNestedObjects.h"
 #include "core/VnBuffer.h"
 
 #include <QtCore/QSet>
@@ -73,7 +74,43 @@ bool listsHoldTheirOwnItems(CObject* root, const QList<CObject*>& unowned)
     return true;
 }
 
+thread_local MNestedObjectTaker* t_nestedObjectTaker = nullptr;
+
 } // namespace
+
+MNestedObjectTaker* MNestedObjectTaker::current()
+{
+    return t_nestedObjectTaker;
+}
+
+MNestedObjectTaker* MNestedObjectTaker::set(MNestedObjectTaker* taker)
+{
+    MNestedObjectTaker* previous = t_nestedObjectTaker;
+    t_nestedObjectTaker = taker;
+    return previous;
+}
+
+CObject* readNestedObject(const QByteArray& bytes)
+{
+    QByteArray nested = bytes;
+    CArchive nestedArchive(&nested, CArchive::load);
+    unsigned int version = 0;
+    nestedArchive >> version;
+    CObject* object = nestedArchive.ReadObject(nullptr);
+    if (!listsHoldTheirOwnItems(object, nestedArchive.unownedObjects())) {
+        // Released as the archive knows them: the root, every object no field owns, and through their owners
+        // the rest; each once.
+        const QList<CObject*> loose = nestedArchive.unownedObjects();
+        delete object;
+        for (CObject* item : loose) {
+            if (item != object)
+                delete item;
+        }
+        throw MArchiveBadIndex();
+    }
+    nestedArchive.Close();
+    return object;
+}
 
 MSerializableData::LogIndent::LogIndent()
 {
@@ -297,24 +334,10 @@ void MSerializableData::loadPayload(CArchive& ar)
     case typeObject: {
         unsigned long long length = 0;
         ar >> length;
-        QByteArray nested = ar.readAvailableBytes(length);
-        CArchive nestedArchive(&nested, CArchive::load);
-        unsigned int version = 0;
-        nestedArchive >> version;
-        CObject* object = nestedArchive.ReadObject(nullptr);
-        if (!listsHoldTheirOwnItems(object, nestedArchive.unownedObjects())) {
-            // Released as the archive knows them: the root, every object no field owns, and through their
-            // owners the rest; each once.
-            const QList<CObject*> loose = nestedArchive.unownedObjects();
-            delete object;
-            for (CObject* item : loose) {
-                if (item != object)
-                    delete item;
-            }
-            throw MArchiveBadIndex();
-        }
-        m_value.emplace<CObject*>(object);
-        nestedArchive.Close();
+        const QByteArray nested = ar.readAvailableBytes(length);
+        MNestedObjectTaker* taker = MNestedObjectTaker::current();
+        CObject* kept = taker ? taker->take(m_name, nested) : nullptr;
+        m_value.emplace<CObject*>(kept ? kept : readNestedObject(nested));
         break;
     }
     case typeDateTime: {

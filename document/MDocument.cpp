@@ -254,6 +254,7 @@ double MDocument::computeLength(bool withAnswerKey, bool oddAnswersOnly)
 {
     if (withAnswerKey)
         return measureWholeLayout(oddAnswersOnly);
+    measureQuestionsAhead();
     MPrintLocator locator = getLocator();
     VnPainter painter{VnPainter::MeasureTag()};
     prepareOutputPD(&painter, 0, 1.0);

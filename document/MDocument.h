@@ -270,6 +270,8 @@ private:
                     bool noWatermark, MPageStarts* record);
     // The whole layout with its answer key on a measuring painter, keeping its page starts; the length.
     double measureWholeLayout(bool oddAnswersOnly);
+    // Measures, in a long document on several threads, the questions a layout run would measure first.
+    void measureQuestionsAhead();
     const MPageStarts* pageStarts(bool oddAnswersOnly);
     bool pageStartsFit(const MPageStarts& starts) const;
     // The payload; failed is set when writing the keyed record raised an archive exception.

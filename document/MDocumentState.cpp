@@ -6,8 +6,10 @@
 #include "document/MDocument.h"
 #include "document/MPreferences.h"
 #include "document/MQuestionSetList.h"
+#include "document/MSetBatches.h"
 #include "document/shell/MGlobalObject.h"
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -68,12 +70,26 @@ MDocumentState MDocumentState::capture(MDocument& document, const MDocumentState
 {
     MDocumentState state;
     state.m_settings = document.storeSettings();
-    try {
-        for (const MGenerator* set : questionSetsIn(document.generators()))
-            state.m_sets.append(setRecord(set));
-    } catch (const MArchiveException& exception) {
-        vnLog(MLogError, "Undo snapshot EXCEPTION: %s", exception.what());
-    }
+    // Each set's record is its own archive, so sets are written on several threads in a long document. A
+    // record that cannot be written ends the snapshot there, as one thread writing them in turn would.
+    const QList<MGenerator*> sets = questionSetsIn(document.generators());
+    QList<QByteArray> records(sets.size());
+    std::atomic<qsizetype> firstFailed{sets.size()};
+    forEachSetBatch(sets, [&](qsizetype first, qsizetype end) {
+        for (qsizetype index = first; index < end && index < firstFailed.load(); ++index) {
+            try {
+                records[index] = setRecord(sets[index]);
+            } catch (const MArchiveException& exception) {
+                vnLog(MLogError, "Undo snapshot EXCEPTION: %s", exception.what());
+                qsizetype failed = firstFailed.load();
+                while (index < failed && !firstFailed.compare_exchange_weak(failed, index)) {
+                }
+                return;
+            }
+        }
+    });
+    records.resize(firstFailed.load());
+    state.m_sets = std::move(records);
     if (previous) {
         const QList<int> match = matchEnds(state.m_sets, previous->m_sets);
         for (qsizetype index = 0; index < match.size(); ++index) {

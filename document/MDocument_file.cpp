@@ -10,6 +10,7 @@
 #include "document/MGeneratorListSupport.h"
 #include "document/MMFCDocument.h"
 #include "document/MPreferences.h"
+#include "document/MQuestionListReads.h"
 #include "document/MQuestionSetList.h"
 #include "document/shell/MGlobalObject.h"
 
@@ -53,8 +54,9 @@ int legacyPageSizeCode(QPageSize::PageSizeId id)
 constexpr qsizetype maxPayloadBytes = qsizetype(256) * 1024 * 1024;
 
 // The payload of the qCompress form, inflated piece by piece: the declared length is only checked against
-// what the stream yields, never used to reserve memory. Null when the data is damaged, ends early, yields
-// another length than declared or more than the largest payload.
+// what the stream yields, and reserves memory only up to a few times the packed bytes (records pack about 15
+// to 1), so that a long file is not copied again each time it outgrows its array. Null when the data is
+// damaged, ends early, yields another length than declared or more than the largest payload.
 QByteArray expandPayload(const QByteArray& packed)
 {
     if (packed.size() < 4)
@@ -68,6 +70,7 @@ QByteArray expandPayload(const QByteArray& packed)
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData() + 4));
     stream.avail_in = static_cast<uInt>(packed.size() - 4);
     QByteArray expanded("");
+    expanded.reserve(qMin(qsizetype(declared), packed.size() * 32));
     char piece[64 * 1024];
     int result = Z_OK;
     while (result == Z_OK) {
@@ -164,6 +167,24 @@ private:
 
     CObList m_copies;
 };
+
+// Reads the questions the sets kept as bytes; why the file cannot open when one of them does not read.
+MDocument::LoadProblem readKeptQuestions(MQuestionListReads& reads, const QList<MGenerator*>& sets)
+{
+    try {
+        reads.readAll(sets);
+        return MDocument::LoadProblem::none;
+    } catch (const MLoadingFutureVersionException& exception) {
+        vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
+        return MDocument::LoadProblem::newerVersion;
+    } catch (const MArchiveUnknownClass& exception) {
+        vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
+        return MDocument::LoadProblem::unknownContent;
+    } catch (const MArchiveException& exception) {
+        vnLog(MLogError, "Loading EXCEPTION: %s", exception.what());
+        return MDocument::LoadProblem::damaged;
+    }
+}
 
 } // namespace
 
@@ -357,6 +378,7 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
 {
     m_loadProblem = LoadProblem::none;
     const MGenerator::DeferredDialogs deferred;
+    MQuestionListReads questionReads;
     QByteArray copy = bytes;
     CArchive ar(&copy, CArchive::load);
     unsigned int version = 0;
@@ -403,6 +425,13 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
         CObList none;
         takeQuestionSets(list, none);
         return failLoading(LoadProblem::damaged, showMessages);
+    }
+    // The sets' questions, kept as bytes while the record was read, are read now, several sets at once.
+    const LoadProblem questionsProblem = readKeptQuestions(
+        questionReads, list ? questionSetsIn(*static_cast<CObList*>(list)) : QList<MGenerator*>());
+    if (questionsProblem != LoadProblem::none) {
+        deleteObjectList(static_cast<CObList*>(list));
+        return failLoading(questionsProblem, showMessages);
     }
 
     int startNum = m_startNum;

@@ -1,15 +1,18 @@
 #include "document/MDocument.h"
 
 #include "core/CPoint.h"
-#include "document/MQuestionSetList.h"
 #include "document/MPageStarts.h"
-#include "document/MPrintLocator.h"
 #include "document/MPreferences.h"
+#include "document/MPrintLocator.h"
+#include "document/MQuestion.h"
+#include "document/MQuestionSetList.h"
+#include "document/MSetBatches.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MLayoutMetrics.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
 #include "output/MTypesetUnits.h"
+#include "output/VnMeasuringPainter.h"
 #include "output/VnPainter.h"
 
 #include <QtGui/QPagedPaintDevice>
@@ -151,8 +154,35 @@ bool MDocument::pageStartsFit(const MPageStarts& starts) const
     return true;
 }
 
+// A question keeps its size until it changes, and measuring one needs nothing of the others: the
+// questions not measured yet are measured here, the layout run that follows only places them.
+void MDocument::measureQuestionsAhead()
+{
+    const QList<MGenerator*> sets = questionSetsIn(m_generators);
+    int unmeasured = 0;
+    for (const MGenerator* set : sets) {
+        for (int i = 0; i < set->count(); ++i)
+            unmeasured += set->getQuestion(i)->m_sizeValid ? 0 : 1;
+    }
+    if (unmeasured < 2 * minimumQuestionsPerBatch)
+        return;
+    forEachSetBatch(sets, [&sets](qsizetype first, qsizetype end) {
+        const VnMeasuringPainter measuring;
+        for (qsizetype index = first; index < end; ++index) {
+            for (int i = 0; i < sets[index]->count(); ++i) {
+                MQuestion* question = sets[index]->getQuestion(i);
+                if (question->m_sizeValid)
+                    continue;
+                CPoint origin(0, 0);
+                question->DCOutputQuestion(measuring.get(), origin, 1, 1, 0);
+            }
+        }
+    });
+}
+
 double MDocument::measureWholeLayout(bool oddAnswersOnly)
 {
+    measureQuestionsAhead();
     auto starts = std::make_unique<MPageStarts>();
     MPrintLocator locator = getLocator();
     starts->start = locator;

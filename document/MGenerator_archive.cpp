@@ -6,6 +6,8 @@
 #include "core/MSerializeHelper.h"
 #include "document/MExpQuestion.h"
 #include "document/MGeneratorListSupport.h"
+#include "document/MQuestionListReads.h"
+#include "document/MReadOnlyGenerator.h"
 #include "document/MRecordReading.h"
 
 #include <QtCore/QMutex>
@@ -19,6 +21,11 @@ namespace {
 constexpr unsigned int kGeneratorVersion = 3;
 // The spacing every set starts from.
 constexpr int kDefaultSpaceTrailing = 480;
+
+int answersShownOfFirst(const CObList& questions)
+{
+    return questions.isEmpty() ? 0 : static_cast<const MQuestion*>(questions.GetHead())->m_answersShown;
+}
 
 } // namespace
 
@@ -64,25 +71,33 @@ void MGenerator::Serialize(CArchive& ar)
         loadOlderRecord(ar, version);
     } else {
         MSerializeHelper record;
-        loadKeyedRecord(ar, record);
+        {
+            // A file's sets are read-only copies: their questions may be read later, beside other sets'.
+            const MQuestionListReads::Arm arm(dynamic_cast<MReadOnlyGenerator*>(this) != nullptr);
+            loadKeyedRecord(ar, record);
+        }
         record.getValue("startNum", m_startNum);
         record.getValue("directions", m_directions);
         record.getValue("m_nSpaceTrailing", m_spaceTrailing);
         record.getValue("p_strCustomDirections", m_customDirections);
         record.getValue("p_bUseCustomDirections", m_useCustomDirections);
         record.getValue("description", m_description);
-        std::unique_ptr<CObject> object(record.getCObject("questionList", 1));
-        if (object) {
+        // Whatever is read under the name is deleted here unless it is a list of distinct questions.
+        const auto adopt = [this](std::unique_ptr<CObject> object) {
             CObList* list = dynamic_cast<CObList*>(object.get());
-            if (!list) {
-                // Whatever it is, it was read and is deleted here.
+            if (!list)
                 throw MArchiveWrongClass();
-            }
             adoptLoadedQuestions(*list);
-        }
+            m_answersShown = answersShownOfFirst(m_questionList);
+        };
+        std::unique_ptr<CObject> object(record.getCObject("questionList", 1));
+        const bool later = object && MQuestionListReads::claim(object.get(), this, [adopt](CObject* read) {
+                               adopt(std::unique_ptr<CObject>(read));
+                           });
+        if (object && !later)
+            adopt(std::move(object));
     }
-    m_answersShown =
-        m_questionList.isEmpty() ? 0 : static_cast<MQuestion*>(m_questionList.GetHead())->m_answersShown;
+    m_answersShown = answersShownOfFirst(m_questionList);
 }
 
 void MGenerator::loadOlderRecord(CArchive& ar, unsigned int version)

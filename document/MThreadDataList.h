@@ -24,7 +24,7 @@ public:
 class MThreadDataList
 {
 public:
-    MThreadDataList() = default;
+    MThreadDataList();
     ~MThreadDataList();
     MThreadDataList(MThreadDataList const&) = delete;
     MThreadDataList& operator=(MThreadDataList const&) = delete;
@@ -37,4 +37,6 @@ public:
 private:
     QMutex m_lock;
     QHash<Qt::HANDLE, MThreadData*> m_records;
+    // Tells this list from one made later at the same address, for the threads' remembered records.
+    const quint64 m_serial;
 };

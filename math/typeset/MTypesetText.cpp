@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <mutex>
+#include <shared_mutex>
 
 namespace {
 
@@ -63,10 +64,12 @@ class TypesetTextWidthCache
 public:
     static constexpr int maxEntries = 20000;
 
-    bool find(TypesetTextWidthKey const& key, int& width)
+    // Many threads measure at once: finding shares the lock, only changes take it alone.
+    bool find(TypesetTextWidthKey const& key, int& width) const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!watchFonts())
+        std::shared_lock<std::shared_mutex> lock(m_mutex);
+        QGuiApplication* const app = qGuiApp;
+        if (!app || m_watched != app)
             return false;
         auto const it = m_widths.constFind(key);
         if (it == m_widths.constEnd())
@@ -77,7 +80,7 @@ public:
 
     void insert(TypesetTextWidthKey key, int width)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::shared_mutex> lock(m_mutex);
         if (!watchFonts())
             return;
         if (m_widths.size() >= maxEntries)
@@ -87,7 +90,7 @@ public:
 
     void clear()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::shared_mutex> lock(m_mutex);
         m_widths.clear();
     }
 
@@ -107,7 +110,7 @@ private:
         return true;
     }
 
-    std::mutex m_mutex;
+    mutable std::shared_mutex m_mutex;
     QHash<TypesetTextWidthKey, int> m_widths;
     QPointer<QGuiApplication> m_watched;
 };

@@ -34,6 +34,21 @@ int styleBitsOfCode(int style)
     }
 }
 
+// Every element starts with these; copies share them until one changes, which makes reading a figure of
+// thousands of elements cheaper than a pen and a brush of their own each. Each thread has its own, so that
+// threads reading figures at once do not all count references on one.
+const QPen& defaultPen()
+{
+    thread_local const QPen pen{QColor(Qt::black)};
+    return pen;
+}
+
+const QBrush& defaultBrush()
+{
+    thread_local const QBrush brush(QColor(Qt::black), Qt::SolidPattern);
+    return brush;
+}
+
 } // namespace
 
 QColor colorFromRef(unsigned int colour)
@@ -43,8 +58,8 @@ QColor colorFromRef(unsigned int colour)
 
 MElementStyle::MElementStyle()
     : m_color(Qt::black)
-    , m_pen(m_color)
-    , m_brush(m_color, Qt::SolidPattern)
+    , m_pen(defaultPen())
+    , m_brush(defaultBrush())
 {
 }
 

@@ -6,6 +6,7 @@
 #include "core/CRuntimeClass.h"
 #include "core/CSize.h"
 #include "core/MArchiveException.h"
+#include "core/VnClassMemo.h"
 #include "ridoreva/elements/MRecordVersion.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
@@ -216,8 +217,11 @@ MRidorevaElement* MRidorevaElement::readOwnedElement(CArchive& ar)
 {
     // The element family has no record of its own in the class map; the archive only needs the kind test.
     static const CRuntimeClass anyElement(
-        CRuntimeClass::RequestOnly(), "MRidorevaElement",
-        [](const CObject* object) { return dynamic_cast<const MRidorevaElement*>(object) != nullptr; });
+        CRuntimeClass::RequestOnly(), "MRidorevaElement", [](const CObject* object) {
+            // A figure holds thousands of elements of a few classes: each class is tested once.
+            return vnClassMemo<struct ElementFamilyTag>(
+                *object, [object] { return dynamic_cast<const MRidorevaElement*>(object) != nullptr; });
+        });
     return static_cast<MRidorevaElement*>(ar.ReadOwnedObject(&anyElement));
 }
 

@@ -5,6 +5,11 @@
 #include "TestSupport.h"
 #include "core/VnByteArray.h"
 #include "core/VnRandom.h"
+#include "document/DocumentFileTestSupport.h"
+#include "document/MOutputLocation.h"
+#include "document/MPrintLocator.h"
+#include "document/MQuestion.h"
+#include "document/MQuestionSetList.h"
 #include "output/MTypesetUnits.h"
 #include "output/PdfTextSupport.h"
 #include "output/VnPainter.h"
@@ -13,6 +18,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 #include <QtGui/QImage>
 #include <QtGui/QPdfWriter>
 
@@ -336,6 +342,74 @@ TEST(BigAssignmentLayoutTest, EveryPageIsThatOfTheWholeLayoutInEveryArrangement)
         middle->increaseSpaceTrailing(400);
         document.setModifiedFlag(true);
         expectPagesAsFromTheTop(document, all, row.oddAnswersOnly, QString::fromLatin1(row.name) + "-changed");
+    }
+    document.init();
+}
+
+// Opening measures the questions of a long document on several threads before it places them: each question
+// gets the size and the place that one thread laying the document out from the top gives it.
+TEST(BigAssignmentLayoutTest, QuestionsMeasuredOnSeveralThreadsAreSizedAndPlacedAsOnOne)
+{
+    vnStartAppServicesOnce();
+    const QByteArray fixture = bigFixture();
+    MDocument& threaded = *g.document();
+    ASSERT_TRUE(threaded.open(fixture));
+    const double length = threaded.computeLength(false, false);
+
+    MDocument serial;
+    ASSERT_TRUE(serial.open(fixture));
+    MPrintLocator cursor = serial.getLocator();
+    VnPainter measuring{VnPainter::MeasureTag()};
+    prepareOutputPD(&measuring, 0, 1.0);
+    serial.renderPage(&measuring, 9999, false, false, &cursor, false);
+    EXPECT_EQ(cursor.getLength(), length);
+
+    const QList<MGenerator*> threadedSets = questionSetsIn(threaded.generators());
+    const QList<MGenerator*> serialSets = questionSetsIn(serial.generators());
+    ASSERT_EQ(threadedSets.size(), serialSets.size());
+    for (qsizetype index = 0; index < serialSets.size(); ++index) {
+        ASSERT_EQ(threadedSets[index]->count(), serialSets[index]->count());
+        for (int i = 0; i < serialSets[index]->count(); ++i) {
+            SCOPED_TRACE(testing::Message() << "set " << index << " question " << i);
+            const MOutputLocation& one = serialSets[index]->getQuestion(i)->m_outputLocation;
+            const MOutputLocation& several = threadedSets[index]->getQuestion(i)->m_outputLocation;
+            EXPECT_EQ(several.m_size, one.m_size);
+            EXPECT_EQ(several.m_topLeft, one.m_topLeft);
+            EXPECT_EQ(several.m_page, one.m_page);
+        }
+    }
+    threaded.init();
+}
+
+// The sets' questions are read several sets at once after the rest of the file: questions of one set that do
+// not read keep the whole file from opening, wherever that set stands, and leave the open assignment alone.
+TEST(BigAssignmentLayoutTest, QuestionsOfOneSetThatDoNotReadKeepTheFileFromOpening)
+{
+    vnStartAppServicesOnce();
+    const QByteArray fixture = bigFixture();
+    const QByteArray payload = vn::ByteArray::uncompress(vn::ByteArray(fixture.mid(30))).bytes();
+    // An object item (type 12007) named "questionList".
+    const QByteArray key = QByteArray::fromHex("e72e00000c") + "questionList";
+    // Each set's options hold a copy of its record without questions, whose list is 19 bytes long.
+    QList<qsizetype> lists;
+    for (qsizetype at = payload.indexOf(key); at >= 0; at = payload.indexOf(key, at + 1)) {
+        if (qFromLittleEndian<quint64>(payload.constData() + at + key.size()) > 19)
+            lists.append(at);
+    }
+    ASSERT_EQ(lists.size(), 83);
+    MDocument& document = *g.document();
+    ASSERT_TRUE(document.open(fixture));
+    for (const qsizetype set : {qsizetype(0), lists.size() / 2, lists.size() - 1}) {
+        SCOPED_TRACE(set);
+        // After the name: the list's length (8 bytes) and its archive's version (4); the first object's
+        // tag then names an object never read.
+        QByteArray damaged = payload;
+        const qsizetype tag = lists[set] + key.size() + 8 + 4;
+        damaged[tag] = char(0xFE);
+        damaged[tag + 1] = char(0x7F);
+        EXPECT_FALSE(document.open(makeContainer(damaged)));
+        EXPECT_EQ(document.loadProblem(), MDocument::LoadProblem::damaged);
+        EXPECT_EQ(document.countQuestions(), 610);
     }
     document.init();
 }

@@ -3,9 +3,11 @@
 // file or by a step make their options dialogs only when first wanted.
 #include "AppTestSupport.h"
 #include "TestSupport.h"
+#include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
 #include "core/VnRandom.h"
 #include "dialogs/MQueryOptions.h"
+#include "document/MDocumentState.h"
 #include "document/MQuestionSetList.h"
 #include "document/MReadOnlyGenerator.h"
 #include "document/MRegenerateThreadController.h"
@@ -193,4 +195,32 @@ TEST_F(BigAssignmentUndoTest, SetsReadBackMakeTheirDialogWhenFirstWantedAndGener
     EXPECT_EQ(restored->m_queryBox, nullptr);
     ASSERT_NE(restored->queryBox(), nullptr);
     EXPECT_EQ(restored->queryBox()->m_generator, restored);
+}
+
+// A long document's snapshot writes its sets on several threads: each record is the one the set writes on
+// its own, right after opening and once sets have made their dialogs and new questions.
+TEST_F(BigAssignmentUndoTest, SnapshotHoldsTheRecordEachSetWritesOnItsOwn)
+{
+    const auto expectRecordsOfEachSet = [this] {
+        const MDocumentState state = MDocumentState::capture(document, nullptr);
+        const QList<MGenerator*> sets = questionSetsIn(document.generators());
+        ASSERT_EQ(state.sets().size(), sets.size());
+        for (qsizetype index = 0; index < sets.size(); ++index) {
+            SCOPED_TRACE(index);
+            QByteArray alone;
+            CArchive ar(&alone, CArchive::store);
+            ar.WriteObject(sets[index]);
+            ar.Close();
+            EXPECT_TRUE(state.sets()[index] == alone);
+        }
+    };
+    expectRecordsOfEachSet();
+    for (const int index : {0, document.countGenerators() / 2, document.countGenerators() - 1}) {
+        MGenerator* set = generatingSetFrom(document, index);
+        ASSERT_NE(set, nullptr);
+        ASSERT_NE(set->queryBox(), nullptr);
+        regenerateSet(set, set->count(), 7);
+    }
+    document.setModifiedFlag(true);
+    expectRecordsOfEachSet();
 }

@@ -176,18 +176,21 @@ TEST(CArchive, SpecialStringPrefixesReadAsEmpty)
 
 TEST(CArchive, StringLongerThanTheDataKeepsWhatArrived)
 {
-    for (bool onDevice : {false, true}) {
-        SCOPED_TRACE(onDevice ? "device" : "memory");
-        // Claims 2^31 - 1 bytes; only three follow.
-        QByteArray bytes = hexBytes("ffffff ffffff7f 616263");
-        QBuffer device(&bytes);
-        device.open(QIODevice::ReadOnly);
-        std::unique_ptr<CArchive> ar = onDevice ? std::make_unique<CArchive>(&device, CArchive::load)
-                                                : std::make_unique<CArchive>(&bytes, CArchive::load);
-        CString text;
-        *ar >> text;
-        EXPECT_EQ(text, "abc");
-        EXPECT_TRUE(ar->HasRunOut());
+    // Each claims more bytes than the three that follow: a short text and one of 2^31 - 1 bytes.
+    for (const char* stored : {"05 616263", "ffffff ffffff7f 616263"}) {
+        for (bool onDevice : {false, true}) {
+            SCOPED_TRACE(testing::Message() << stored << (onDevice ? " device" : " memory"));
+            QByteArray bytes = hexBytes(stored);
+            QBuffer device(&bytes);
+            device.open(QIODevice::ReadOnly);
+            std::unique_ptr<CArchive> ar = onDevice ? std::make_unique<CArchive>(&device, CArchive::load)
+                                                    : std::make_unique<CArchive>(&bytes, CArchive::load);
+            CString text;
+            *ar >> text;
+            EXPECT_EQ(text, "abc");
+            EXPECT_EQ(text.GetLength(), 3);
+            EXPECT_TRUE(ar->HasRunOut());
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QThread>
 
+#include <new>
+
 namespace {
 
 template <class Work>
@@ -48,6 +50,22 @@ TEST(MThreadDataList, FreeDropsOnlyTheCallersRecord)
     MThreadData* fresh = list.get();
     EXPECT_EQ(fresh->m_baseFont, nullptr);
     // The other thread's record (and its font) goes with the list.
+}
+
+// A thread remembers the record it got last; a list made later in the same place starts with none of the
+// old list's records.
+TEST(MThreadDataList, AListMadeWhereAnotherWasGivesFreshRecords)
+{
+    alignas(MThreadDataList) unsigned char place[sizeof(MThreadDataList)];
+    auto* first = new (place) MThreadDataList;
+    first->get()->m_baseFont = new QFont(QStringLiteral("Arimo"));
+    first->~MThreadDataList();
+    auto* second = new (place) MThreadDataList;
+    MThreadData* record = second->get();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_baseFont, nullptr);
+    EXPECT_EQ(second->get(), record);
+    second->~MThreadDataList();
 }
 
 // The typesetting finds each thread's font in the list of g.

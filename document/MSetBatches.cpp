@@ -1,0 +1,77 @@
+#include "document/MSetBatches.h"
+
+#include "document/MGenerator.h"
+
+#include <QtCore/QSemaphore>
+#include <QtCore/QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+// Apart from the generation pool, whose workers may be parked on a running generation.
+QThreadPool& batchPool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+constexpr qsizetype maximumThreads = 8;
+constexpr qsizetype rangesPerThread = 4;
+
+} // namespace
+
+void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
+                  const std::function<void(qsizetype first, qsizetype end)>& work)
+{
+    qsizetype total = 0;
+    for (const qsizetype weight : weights)
+        total += std::max<qsizetype>(weight, 1);
+    QThreadPool& pool = batchPool();
+    const qsizetype threads =
+        std::min({total / std::max<qsizetype>(minimumWeight, 1), qsizetype(pool.maxThreadCount()) + 1,
+                  maximumThreads, weights.size()});
+    if (threads <= 1) {
+        work(0, weights.size());
+        return;
+    }
+
+    // A few ranges per thread, which the threads take in turn: a thread the machine holds back leaves its
+    // next ranges to the others instead of keeping everyone waiting. Cut where the running weight passes
+    // each range's share.
+    const qsizetype ranges = std::min(threads * rangesPerThread, weights.size());
+    QList<qsizetype> ends;
+    qsizetype counted = 0;
+    for (qsizetype index = 0; index < weights.size() && ends.size() < ranges - 1; ++index) {
+        counted += std::max<qsizetype>(weights[index], 1);
+        if (counted * ranges >= total * (ends.size() + 1))
+            ends.append(index + 1);
+    }
+    ends.append(weights.size());
+
+    std::atomic<qsizetype> next{0};
+    const auto takeRanges = [&] {
+        for (qsizetype range = next++; range < ends.size(); range = next++)
+            work(range == 0 ? 0 : ends[range - 1], ends[range]);
+    };
+    QSemaphore done;
+    for (qsizetype helper = 1; helper < threads; ++helper) {
+        pool.start([&takeRanges, &done] {
+            takeRanges();
+            done.release();
+        });
+    }
+    takeRanges();
+    done.acquire(int(threads - 1));
+}
+
+void forEachSetBatch(const QList<MGenerator*>& sets,
+                     const std::function<void(qsizetype first, qsizetype end)>& work)
+{
+    QList<qsizetype> questions;
+    questions.reserve(sets.size());
+    for (const MGenerator* set : sets)
+        questions.append(set->count());
+    forEachBatch(questions, minimumQuestionsPerBatch, work);
+}

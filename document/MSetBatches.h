@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtCore/QList>
+
+#include <functional>
+
+class MGenerator;
+
+// Work that is independent between items (measuring sets, writing or reading their records) on a few
+// threads at once: the items are cut into contiguous ranges of about equal weight, a few per thread, each
+// thread is handed over once and takes ranges until none is left, the calling thread takes them too, and the
+// call returns when every range is done. Handing work over costs more than a small job gains, so with less
+// than minimumWeight per thread everything runs on the calling thread. work(first, end) must touch only the
+// items [first, end) and must not throw.
+void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
+                  const std::function<void(qsizetype first, qsizetype end)>& work);
+
+// The same over a document's sets, weighed by their questions.
+void forEachSetBatch(const QList<MGenerator*>& sets,
+                     const std::function<void(qsizetype first, qsizetype end)>& work);
+
+// The fewest questions a range gets before a second thread is worth starting.
+constexpr int minimumQuestionsPerBatch = 80;
