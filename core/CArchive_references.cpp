@@ -1,5 +1,6 @@
 #include "core/CArchive.h"
 
+#include "core/CArchivePreparedFields.h"
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "core/VnDepthGuard.h"
@@ -23,7 +24,28 @@ struct ReadNesting : VnDepthLimits
     using Exception = MArchiveNestedTooDeeply;
 };
 
+thread_local const QHash<const CObject*, QByteArray>* t_preparedFields = nullptr;
+
 } // namespace
+
+CArchivePreparedFields::CArchivePreparedFields(const QHash<const CObject*, QByteArray>& fields)
+    : m_previous(t_preparedFields)
+{
+    t_preparedFields = &fields;
+}
+
+CArchivePreparedFields::~CArchivePreparedFields()
+{
+    t_preparedFields = m_previous;
+}
+
+const QByteArray* CArchivePreparedFields::of(const CObject* object)
+{
+    if (!t_preparedFields)
+        return nullptr;
+    const auto found = t_preparedFields->constFind(object);
+    return found == t_preparedFields->constEnd() ? nullptr : &found.value();
+}
 
 void CArchive::setNextIndexForTesting(unsigned int next)
 {
@@ -88,6 +110,10 @@ void CArchive::WriteObject(const CObject* object)
     }
     WriteClass(object->GetRuntimeClass());
     mapObject(object);
+    if (const QByteArray* fields = CArchivePreparedFields::of(object)) {
+        Write(fields->constData(), static_cast<unsigned int>(fields->size()));
+        return;
+    }
     const_cast<CObject*>(object)->Serialize(*this);
 }
 

@@ -35,6 +35,8 @@ qsizetype checkpointSpacing(qsizetype total)
     return std::max(DeflateMemo::pieceSize, even);
 }
 
+constexpr qsizetype tailPiece = 4096;
+
 qsizetype firstDifference(const QByteArray& a, const QByteArray& b)
 {
     const qsizetype common = std::min(a.size(), b.size());
@@ -228,7 +230,11 @@ bool DeflateMemo::deflateFrom(const QByteArray& payload, const std::atomic<bool>
             forget();
             return false;
         }
-        const qsizetype end = std::min(total, (position / spacing + 1) * spacing);
+        qsizetype end = std::min(total, (position / spacing + 1) * spacing);
+        // The last bytes get a state before them: a save changes its time there and nothing else, and then
+        // deflates only these.
+        if (end == total && total - position > 2 * tailPiece)
+            end = total - tailPiece;
         const int flush = end == total ? Z_FINISH : Z_NO_FLUSH;
         stream.next_in = input + position;
         stream.avail_in = uInt(end - position);

@@ -1,6 +1,7 @@
 #include "document/MDocument.h"
 
 #include "core/CArchive.h"
+#include "core/CArchivePreparedFields.h"
 #include "core/MArchiveException.h"
 #include "core/MLogFile.h"
 #include "core/MSerializeHelper.h"
@@ -12,6 +13,7 @@
 #include "document/MPreferences.h"
 #include "document/MQuestionListReads.h"
 #include "document/MQuestionSetList.h"
+#include "document/MSetBatches.h"
 #include "document/shell/MGlobalObject.h"
 
 #include <QtCore/QCoreApplication>
@@ -152,6 +154,41 @@ public:
     SharingCopies& operator=(const SharingCopies&) = delete;
 
     CObList* list() { return &m_copies; }
+
+    // Each copy's fields written into an archive of their own, several copies at once in a long document: a
+    // set keeps every reference in nested records, so its fields are the same bytes wherever it is written.
+    // A copy that cannot be written this way is left out and written in place, where its fault is reported.
+    QHash<const CObject*, QByteArray> fieldsWrittenApart() const
+    {
+        const QList<MGenerator*> sets = questionSetsIn(m_copies);
+        QHash<const CObject*, QByteArray> prepared;
+        int questions = 0;
+        for (const MGenerator* set : sets)
+            questions += set->count();
+        // Below two batches everything would run on this thread: only a copy more.
+        if (questions < 2 * minimumQuestionsPerBatch)
+            return prepared;
+        QList<QByteArray> fields(sets.size());
+        forEachSetBatch(sets, [&sets, &fields](qsizetype first, qsizetype end) {
+            for (qsizetype index = first; index < end; ++index) {
+                try {
+                    QByteArray bytes;
+                    CArchive ar(&bytes, CArchive::store);
+                    sets[index]->Serialize(ar);
+                    ar.Close();
+                    fields[index] = std::move(bytes);
+                } catch (...) {
+                    fields[index].clear();
+                }
+            }
+        });
+        prepared.reserve(sets.size());
+        for (qsizetype index = 0; index < sets.size(); ++index) {
+            if (!fields[index].isEmpty())
+                prepared.insert(sets[index], fields[index]);
+        }
+        return prepared;
+    }
 
 private:
     void release()
@@ -319,8 +356,12 @@ QByteArray MDocument::storePayload(bool& failed, bool withSets)
     try {
         CObList none;
         std::unique_ptr<SharingCopies> copies;
-        if (withSets)
+        QHash<const CObject*, QByteArray> prepared;
+        if (withSets) {
             copies = std::make_unique<SharingCopies>(m_generators);
+            prepared = copies->fieldsWrittenApart();
+        }
+        const CArchivePreparedFields preparedFields(prepared);
         MSerializeHelper record;
         record.addValue("GenericList", copies ? copies->list() : &none, 0, 0);
         record.addValue("ProductName", g.programInfo().getName());

@@ -1,5 +1,6 @@
 #include "ArchiveTestSupport.h"
 
+#include "core/CArchivePreparedFields.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "core/CSize.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -288,6 +290,50 @@ TEST(CArchive, SharedObjectsAreStoredOnceAndComeBackShared)
     EXPECT_EQ(shared->m_y, 2);
     EXPECT_EQ(in.BytesAvailable(), 0);
     deleteGraph(outer);
+}
+
+// Fields written beforehand stand in for an object's own on the thread that gave them, while they are given;
+// a second reference to the object stays a reference.
+TEST(CArchive, PreparedFieldsStandInForAnObjectOnTheirThreadOnly)
+{
+    TestPoint point(7, -8);
+    TestPoint other(1, 2);
+    CObList list;
+    list.AddTail(&point);
+    list.AddTail(&other);
+    list.AddTail(&point);
+    const auto writeList = [&list] { return storedBytes([&list](CArchive& ar) { ar.WriteObject(&list); }); };
+    const QByteArray plain = writeList();
+    TestPoint standIn(5, 6);
+    const QByteArray sameFields = storedBytes([&point](CArchive& ar) { point.Serialize(ar); });
+    const QByteArray otherFields = storedBytes([&standIn](CArchive& ar) { standIn.Serialize(ar); });
+    {
+        const QHash<const CObject*, QByteArray> same{{&point, sameFields}};
+        const CArchivePreparedFields prepared(same);
+        EXPECT_EQ(writeList().toHex(), plain.toHex());
+    }
+    QByteArray replaced;
+    QByteArray elsewhere;
+    {
+        const QHash<const CObject*, QByteArray> fields{{&point, otherFields}};
+        const CArchivePreparedFields prepared(fields);
+        replaced = writeList();
+        std::thread([&] { elsewhere = writeList(); }).join();
+    }
+    EXPECT_EQ(elsewhere.toHex(), plain.toHex());
+    EXPECT_EQ(writeList().toHex(), plain.toHex());
+
+    CArchive in(&replaced, CArchive::load);
+    auto* read = dynamic_cast<CObList*>(in.ReadObject(VN_RUNTIME_CLASS(CObList)));
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->count(), 3);
+    auto* first = dynamic_cast<TestPoint*>(static_cast<CObject*>(read->GetHead()));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_x, 5);
+    EXPECT_EQ(first->m_y, 6);
+    EXPECT_EQ(read->GetTail(), first);
+    EXPECT_EQ(in.BytesAvailable(), 0);
+    deleteGraph(read);
 }
 
 TEST(CArchive, DeviceAndMemoryGiveTheSameBytes)
