@@ -81,6 +81,8 @@ public:
     void updateNumColumns();
     void storeSettings();
     void winOpenCommandLineFile();
+    // Opens the file once the window, if shown just now, has painted for the first time.
+    void openOnceShown(const QString& path);
     bool startsMaximised() const { return m_startMaximised; }
     int zoom() const;
     // The assignment view in the central scroll area; owned by the scroll area.

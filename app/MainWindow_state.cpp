@@ -15,11 +15,53 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Runs a step once a window shown just now has been painted for the first time, or after a while without
+// that (a window the platform never exposes, such as one started minimised).
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWindow* window, std::function<void()> step)
+        : QObject(window)
+        , m_step(std::move(step))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(2000, this, [this] { run(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The widgets paint while the expose event is handled; the step comes after it.
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            QTimer::singleShot(0, this, [this] { run(); });
+        return false;
+    }
+
+private:
+    void run()
+    {
+        if (!m_step)
+            return;
+        const std::function<void()> step = std::exchange(m_step, nullptr);
+        deleteLater();
+        step();
+    }
+
+    std::function<void()> m_step;
+};
+
+} // namespace
 
 void MainWindow::applicationStartup()
 {
@@ -72,7 +114,19 @@ void MainWindow::winOpenCommandLineFile()
     if (arguments.size() < 2 || arguments.at(1).isEmpty())
         return;
     vnLog(MLogInfo, "Opening assignment passed as command line parameter");
-    loadDoc(arguments.at(1));
+    openOnceShown(arguments.at(1));
+}
+
+void MainWindow::openOnceShown(const QString& path)
+{
+    // A long file takes a while to read: the window just shown paints first, instead of staying black
+    // on screen until the file's pages are ready.
+    QWindow* handle = windowHandle();
+    if (!isVisible() || !handle || handle->isExposed()) {
+        loadDoc(path);
+        return;
+    }
+    new AfterFirstPaint(handle, [this, path] { loadDoc(path); });
 }
 
 void MainWindow::loadSettings()

@@ -12,6 +12,9 @@ namespace {
 // Device reads and bounded reads go in pieces of this size, so memory follows the data that arrives.
 constexpr unsigned int readChunk = 1u << 16;
 
+// Big enough to make appends rare, small enough for an archive per nested record.
+constexpr unsigned int stagingSize = 8192;
+
 } // namespace
 
 CArchive::CArchive(QIODevice* device, Mode mode)
@@ -29,10 +32,75 @@ CArchive::CArchive(QByteArray* bytes, Mode mode)
 {
 }
 
-CArchive::~CArchive() = default;
+CArchive::~CArchive()
+{
+    if (m_array)
+        flushStaged();
+}
+
+CArchive::StagingScope::StagingScope(CArchive& archive)
+    : m_archive(archive)
+{
+    if (!archive.m_array)
+        return;
+    if (!archive.m_staging)
+        archive.m_staging = std::make_unique<char[]>(stagingSize);
+    ++archive.m_stagingDepth;
+}
+
+CArchive::StagingScope::~StagingScope()
+{
+    if (m_archive.m_array && --m_archive.m_stagingDepth == 0)
+        m_archive.flushStaged();
+}
+
+void CArchive::stage(const char* data, unsigned int count)
+{
+    if (m_staged + count > stagingSize)
+        flushStaged();
+    std::memcpy(m_staging.get() + m_staged, data, count);
+    m_staged += count;
+}
+
+void CArchive::flushStaged()
+{
+    if (m_staged == 0)
+        return;
+    m_array->append(m_staging.get(), m_staged);
+    m_staged = 0;
+}
+
+long long CArchive::beginNested()
+{
+    if (!m_array)
+        return -1;
+    flushStaged();
+    const long long start = m_array->size();
+    m_array->append(8, '\0');
+    return start;
+}
+
+void CArchive::endNested(long long start, const QByteArray& own)
+{
+    if (start < 0) {
+        *this << static_cast<unsigned long long>(own.size());
+        Write(own.constData(), static_cast<unsigned int>(own.size()));
+        return;
+    }
+    const auto length = static_cast<quint64>(m_array->size() - start - 8);
+    qToLittleEndian<quint64>(length, m_array->data() + start);
+}
+
+void CArchive::abandonNested(long long start)
+{
+    if (start >= 0)
+        m_array->truncate(start);
+}
 
 void CArchive::Close()
 {
+    if (m_array)
+        flushStaged();
     if (m_stream)
         m_stream->setDevice(nullptr);
     m_device = nullptr;
@@ -42,12 +110,18 @@ void CArchive::Close()
 void CArchive::Write(const void* data, unsigned int count)
 {
     if (m_array) {
+        const char* bytes = static_cast<const char*>(data);
         if (static_cast<int>(count) < 0) {
-            if (data)
-                m_array->append(static_cast<const char*>(data));
+            if (!data)
+                return;
+            count = static_cast<unsigned int>(std::strlen(bytes));
+        }
+        if (m_stagingDepth > 0 && count <= stagingSize) {
+            stage(bytes, count);
             return;
         }
-        m_array->append(static_cast<const char*>(data), count);
+        flushStaged();
+        m_array->append(bytes, count);
         return;
     }
     if (!m_device)
@@ -79,6 +153,7 @@ unsigned int CArchive::Read(void* data, unsigned int count)
     char* bytes = static_cast<char*>(data);
     unsigned int arrived = 0;
     if (m_array) {
+        flushStaged();
         const long long available = BytesAvailable();
         arrived = static_cast<unsigned int>(qMin<long long>(count, available));
         const char* from = arrived > 0 ? m_array->constData() + m_position : nullptr;
@@ -162,9 +237,10 @@ void CArchive::SeekTo(long long position)
 long long CArchive::BytesAvailable() const
 {
     if (m_array) {
-        if (m_position < 0 || m_position >= m_array->size())
+        const qsizetype size = m_array->size() + m_staged;
+        if (m_position < 0 || m_position >= size)
             return 0;
-        return m_array->size() - m_position;
+        return size - m_position;
     }
     return m_device ? qMax<qint64>(0, m_device->size() - m_device->pos()) : 0;
 }
@@ -178,6 +254,7 @@ QByteArray CArchive::readAvailableBytes(unsigned long long count)
 {
     QByteArray bytes;
     if (m_array) {
+        flushStaged();
         const unsigned long long available = static_cast<unsigned long long>(BytesAvailable());
         const auto take = static_cast<qsizetype>(qMin(count, available));
         bytes = m_array->mid(m_position, take);
@@ -231,6 +308,11 @@ void CArchive::writeLittleEndian(T value)
 {
     unsigned char bytes[sizeof(T)];
     qToLittleEndian(value, bytes);
+    if (m_stagingDepth > 0 && m_staged + sizeof(T) <= stagingSize) {
+        std::memcpy(m_staging.get() + m_staged, bytes, sizeof(T));
+        m_staged += sizeof(T);
+        return;
+    }
     Write(bytes, sizeof(T));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/CObject.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 
@@ -88,6 +89,24 @@ public:
     // Ints as 4 bytes each, in the order given, through their unsigned bits.
     void writeInts(std::initializer_list<int> values);
     void readInts(std::initializer_list<int*> targets);
+    // An archive of its own (its own index space) behind its length in 8 bytes: what write(CArchive&) stores
+    // in the archive it is given. On a memory archive the nested one writes straight into the same array,
+    // without a copy; if write throws, the array is left as it was before the call.
+    template <typename Write>
+    void writeNested(Write&& write)
+    {
+        QByteArray own;
+        const long long start = beginNested();
+        try {
+            CArchive nested(start < 0 ? &own : m_array, store);
+            write(nested);
+            nested.Close();
+        } catch (...) {
+            abandonNested(start);
+            throw;
+        }
+        endNested(start, own);
+    }
     // Counts up to 0xFFFE take 2 bytes; larger ones FF FF and 4 bytes.
     void WriteCount(unsigned int count);
     unsigned int ReadCount();
@@ -167,6 +186,26 @@ private:
     // owning: the caller will own what it gets, so an object that already has an owner is refused.
     CObject* readObject(const CRuntimeClass* requested, bool owning);
     void releaseAfterFailure(unsigned int firstIndex);
+    // While an object is written to an array, its fields gather in a small buffer and reach the array in
+    // larger pieces: an append to a QByteArray costs more than most fields. Outside WriteObject every write
+    // goes straight to the array, so callers always find there what they wrote.
+    // The offset of the length placed for a nested archive in the array; -1 when not on an array.
+    long long beginNested();
+    void endNested(long long start, const QByteArray& own);
+    void abandonNested(long long start);
+    class StagingScope
+    {
+    public:
+        explicit StagingScope(CArchive& archive);
+        ~StagingScope();
+        StagingScope(const StagingScope&) = delete;
+        StagingScope& operator=(const StagingScope&) = delete;
+
+    private:
+        CArchive& m_archive;
+    };
+    void stage(const char* data, unsigned int count);
+    void flushStaged();
 
     Mode m_mode;
     unsigned int m_nextIndex = 0;
@@ -181,6 +220,9 @@ private:
     bool m_ranOut = false;
     int m_readDepth = 0;
     unsigned int m_lastReadIndex = 0;
+    std::unique_ptr<char[]> m_staging;
+    unsigned int m_staged = 0;
+    int m_stagingDepth = 0;
 };
 
 // Free encodings of other types.

@@ -79,6 +79,7 @@ void CArchive::WriteObject(const CObject* object)
 {
     if (m_mode == load)
         throw MArchiveWrongMode();
+    const StagingScope staging(*this);
     mapObject(nullptr);
     const auto known = m_storeMap->constFind(object);
     if (known != m_storeMap->constEnd()) {

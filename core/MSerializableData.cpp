@@ -262,13 +262,11 @@ void MSerializableData::storePayload(CArchive& ar) const
     case typeObject: {
         vnLog(MLogDebug, "Helper - Storing datum {OBJECT %s going in buffer}", name);
         LogIndent indent;
-        QByteArray nested;
-        CArchive nestedArchive(&nested, CArchive::store);
-        nestedArchive << nestedArchiveVersion;
-        nestedArchive.WriteObject(std::get<CObject*>(m_value));
-        nestedArchive.Close();
-        ar << static_cast<unsigned long long>(nested.size());
-        ar.Write(nested.constData(), static_cast<unsigned int>(nested.size()));
+        const CObject* object = std::get<CObject*>(m_value);
+        ar.writeNested([object](CArchive& nested) {
+            nested << nestedArchiveVersion;
+            nested.WriteObject(object);
+        });
         break;
     }
     case typeDateTime: {

@@ -64,25 +64,42 @@ void compressBlock(std::array<std::uint32_t, 8>& state, const unsigned char* blo
     state[7] += h;
 }
 
-// The reflected polynomial's remainder of each byte value, so that a byte costs one look-up, not eight
-// shifts: files of several megabytes are checked on every open and save.
-constexpr std::array<std::uint16_t, 256> crc16X25Table()
+// Row k gives what a byte followed by k zero bytes does to the register, so that eight bytes take eight
+// lookups instead of 64 shifts (a saved file's whole payload passes through here).
+using Crc16Tables = std::array<std::array<std::uint16_t, 256>, 8>;
+
+constexpr Crc16Tables makeCrc16X25Tables()
 {
-    std::array<std::uint16_t, 256> table{};
-    for (unsigned int value = 0; value < 256; ++value) {
-        std::uint16_t crc = std::uint16_t(value);
+    Crc16Tables tables{};
+    for (unsigned value = 0; value < 256; ++value) {
+        auto crc = static_cast<std::uint16_t>(value);
         for (int bit = 0; bit < 8; ++bit)
             crc = (crc & 1) ? std::uint16_t((crc >> 1) ^ 0x8408) : std::uint16_t(crc >> 1);
-        table[value] = crc;
+        tables[0][value] = crc;
     }
-    return table;
+    for (size_t row = 1; row < tables.size(); ++row) {
+        for (unsigned value = 0; value < 256; ++value) {
+            const std::uint16_t before = tables[row - 1][value];
+            tables[row][value] = std::uint16_t((before >> 8) ^ tables[0][before & 0xFF]);
+        }
+    }
+    return tables;
 }
+
+constexpr Crc16Tables kCrc16X25Tables = makeCrc16X25Tables();
 
 std::uint16_t crc16X25Update(std::uint16_t crc, QByteArrayView data)
 {
-    static constexpr std::array<std::uint16_t, 256> table = crc16X25Table();
-    for (const char byte : data)
-        crc = std::uint16_t((crc >> 8) ^ table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF]);
+    const auto& t = kCrc16X25Tables;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    qsizetype left = data.size();
+    for (; left >= 8; left -= 8, bytes += 8) {
+        crc =
+            std::uint16_t(t[7][(bytes[0] ^ crc) & 0xFF] ^ t[6][bytes[1] ^ (crc >> 8)] ^ t[5][bytes[2]] ^
+                          t[4][bytes[3]] ^ t[3][bytes[4]] ^ t[2][bytes[5]] ^ t[1][bytes[6]] ^ t[0][bytes[7]]);
+    }
+    for (; left > 0; --left, ++bytes)
+        crc = std::uint16_t((crc >> 8) ^ t[0][(crc ^ *bytes) & 0xFF]);
     return crc;
 }
 

@@ -1,6 +1,7 @@
 #include "document/MDocument.h"
 
 #include "core/CPoint.h"
+#include "core/VnDeflateMemo.h"
 #include "core/VnNumeric.h"
 #include "document/MOutputLocation.h"
 #include "document/MPageStarts.h"
@@ -58,6 +59,7 @@ MDocument::MDocument(QObject* parent)
     : QObject(parent)
     , m_lastPageSizeId(g.preferences().m_defaultPageSize)
     , m_lastOrientation(g.preferences().m_defaultPageOrientation)
+    , m_saveMemo(std::make_unique<vn::DeflateMemo>())
 {
 }
 
@@ -74,6 +76,7 @@ void MDocument::deleteGenerators()
 
 void MDocument::init()
 {
+    m_saveMemo->clear();
     deleteGenerators();
     invalidateLayout();
     const MPreferences& preferences = g.preferences();

@@ -28,6 +28,9 @@ class MPageStarts;
 class MPrintLocator;
 class QSaveFile;
 class VnPainter;
+namespace vn {
+class DeflateMemo;
+}
 
 // What printing adds after the questions.
 struct MAnswerFormat
@@ -300,4 +303,6 @@ private:
     LoadProblem m_loadProblem = LoadProblem::none;
     // Of the last whole layout with its answer key, with all answers and with odd ones only.
     std::unique_ptr<MPageStarts> m_pageStarts[2];
+    // The last payload saved or opened, deflated, so that a save deflates only from where it changed.
+    std::unique_ptr<vn::DeflateMemo> m_saveMemo;
 };

@@ -5,6 +5,7 @@
 #include "core/MLogFile.h"
 #include "core/MSerializeHelper.h"
 #include "core/VnByteArray.h"
+#include "core/VnDeflateMemo.h"
 #include "core/VnDigest.h"
 #include "document/MGeneratorListSupport.h"
 #include "document/MMFCDocument.h"
@@ -23,6 +24,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -308,6 +310,9 @@ QByteArray MDocument::storePayload(bool& failed, bool withSets)
 {
     failed = false;
     QByteArray bytes;
+    // One allocation instead of doubling through the megabytes of a long assignment.
+    if (withSets)
+        bytes.reserve(m_saveMemo->lastPayloadSize() + m_saveMemo->lastPayloadSize() / 8);
     CArchive ar(&bytes, CArchive::store);
     ar << payloadVersion;
     m_heading.Serialize(ar);
@@ -348,8 +353,10 @@ QByteArray MDocument::storeDataCompressed()
 
 QByteArray MDocument::storeDataCompressed(bool& failed)
 {
-    const vn::ByteArray packed =
-        vn::ByteArray::compress(vn::ByteArray(storeData(failed)), m_exporting ? 9 : -1);
+    const QByteArray payload = storeData(failed);
+    if (!m_exporting)
+        return m_saveMemo->compress(payload);
+    const vn::ByteArray packed = vn::ByteArray::compress(vn::ByteArray(payload), 9);
     return packed.isNull() ? QByteArray() : packed.bytes();
 }
 
@@ -361,6 +368,9 @@ bool MDocument::loadDataCompressed(const QByteArray& bytes, bool showMessages)
         vnLog(MLogWarning, "Loading error - the payload does not expand");
         return failLoading(LoadProblem::damaged, showMessages);
     }
+    // The first save after opening gives these bytes but for its time near the end: deflating them now,
+    // beside the reading, leaves that save only the tail to deflate.
+    m_saveMemo->prepare(payload);
     return loadData(payload, showMessages);
 }
 
@@ -525,6 +535,8 @@ void MDocument::takeOver(MDocument& loaded)
     m_numColumns = loaded.m_numColumns;
     m_pageCount = loaded.m_pageCount;
     m_loadProblem = LoadProblem::none;
+    // With the worker that deflates the file's payload for the first save.
+    std::swap(m_saveMemo, loaded.m_saveMemo);
 }
 
 bool MDocument::load(QByteArray& bytes)

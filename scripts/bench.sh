@@ -12,7 +12,9 @@
 # - the actions of a long assignment (609 questions) and of a short one (its first sets, about 20
 #   questions) as the main window runs them, and the ratio long / short of each (BigAssignment...).
 # - start-up: the program's time from its start to its first window, median of 5, in a virtual X display
-#   with a fresh settings folder (Xvfb; processor time and page faults beside the wall time).
+#   with a fresh settings folder (Xvfb; processor time and page faults beside the wall time); then, started
+#   with a file, to its pages painted: the fixture's first sets of about 120 questions (written by
+#   `vn_bench --write-first-sets`) and the 609-question fixture, and the ratio of the two.
 # With --big-assignment or --startup only that report is printed.
 # VN_BENCH_JOBS sets the build's parallel jobs (default 4).
 set -euo pipefail
@@ -56,7 +58,7 @@ bigAssignmentReport() {
 }
 
 startupReport() {
-    echo "== Start-up to the main window (a fresh settings folder, virtual display), median of 5"
+    echo "== Start-up (a fresh settings folder, virtual display), median of 5"
     if ! command -v Xvfb >/dev/null || [ ! -x "$build/bench/vn_startup_probe" ]; then
         echo "(Xvfb or the probe is missing: scripts/install-deps.sh)"
         return
@@ -70,13 +72,46 @@ startupReport() {
     Xvfb ":$display" -screen 0 1920x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+    # The shorter file is the long fixture's first sets, made now from the fixture.
+    local long="$root/tests/document/data/big-610-questions.vn-qv" short="$work/first-sets-120.vn-qv"
+    "$bench" --write-first-sets 120 "$short" >"$work/first-sets.log" 2>&1 || short=""
+    local pictures="$build/startup-pictures"
+    mkdir -p "$pictures"
     mkdir -p "$work/config" "$work/data" "$work/cache" "$work/runtime" "$work/home"
     chmod 700 "$work/runtime"
-    # The first run reads the program from disk; the five measured runs find it in the file cache.
-    DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-        XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" QT_QPA_PLATFORM=xcb \
-        bash -c '"$1" --runs 1 -- "$2" >/dev/null && "$1" --runs 5 -- "$2"' _ \
-        "$build/bench/vn_startup_probe" "$build/solvenna-ridoreva" || true
+    probe() {
+        DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+            XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" QT_QPA_PLATFORM=xcb \
+            "$build/bench/vn_startup_probe" "$@"
+    }
+    # "median of 5: W ms to the window[, P ms to painted pages]": field 4 is W, field 9 is P.
+    median() { awk -v field="$1" '$1 == "median" { print $field }'; }
+    local program="$build/solvenna-ridoreva" window shortPainted longPainted shortCount
+    shortCount=$(sed -n 's/^wrote \([0-9]*\) questions.*/\1/p' "$work/first-sets.log")
+    # The first run reads the program from disk; the measured runs find it in the file cache.
+    probe --runs 1 -- "$program" >/dev/null || true
+    window=$(probe --runs 5 -- "$program" | tee "$work/window.log" | median 4 || true)
+    sed 's/^/   /' "$work/window.log"
+    if [ -n "$short" ]; then
+        echo "   with the fixture's first sets, $shortCount questions:"
+        shortPainted=$(probe --runs 5 --painted --picture "$pictures/first-sets-120.ppm" -- "$program" "$short" |
+            tee "$work/short.log" | median 9 || true)
+        sed 's/^/   /' "$work/short.log"
+    else
+        echo "   (the first sets of the fixture could not be written: $(cat "$work/first-sets.log"))"
+    fi
+    echo "   with the fixture, 609 questions:"
+    longPainted=$(probe --runs 5 --painted --picture "$pictures/big-610-questions.ppm" -- "$program" "$long" |
+        tee "$work/long.log" | median 9 || true)
+    sed 's/^/   /' "$work/long.log"
+    printf '%-46s %10s\n' "to the window (no file)" "${window:-?} ms"
+    printf '%-46s %10s\n' "to painted pages, first sets ($shortCount questions)" "${shortPainted:-?} ms"
+    printf '%-46s %10s\n' "to painted pages, the 609-question fixture" "${longPainted:-?} ms"
+    if [ -n "${shortPainted:-}" ] && [ -n "${longPainted:-}" ]; then
+        printf '%-46s %10.2f\n' "ratio fixture / first sets" \
+            "$(awk -v a="$longPainted" -v b="$shortPainted" 'BEGIN { print (b > 0 ? a / b : 0) }')"
+    fi
+    echo "   (the settled pictures of the last runs: $pictures)"
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
     rm -rf "$work"

@@ -101,6 +101,10 @@ void MScreenAssignment::adjustNumPages()
     setVisible(wasVisible);
     if (hadFocus)
         setFocus(Qt::OtherFocusReason);
+    // The scroll area gives the view its new height when it handles the layout request; handled now, the
+    // next paint finds the pages in place instead of squeezed into the old height.
+    if (wasVisible && parentWidget())
+        QCoreApplication::sendPostedEvents(parentWidget(), QEvent::LayoutRequest);
 }
 
 void MScreenAssignment::purgeDeletedQuestions()

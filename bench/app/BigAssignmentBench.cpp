@@ -29,41 +29,46 @@ namespace {
 constexpr int kSmallQuestions = 20;
 constexpr unsigned kSeed = 92;
 
-QByteArray fixtureBytes()
+} // namespace
+
+QByteArray bigAssignmentFixture()
 {
     QFile file(benchSourceDir() + QStringLiteral("/tests/document/data/big-610-questions.vn-qv"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The first sets of the fixture up to about 20 questions: the same topics, directions and layout.
-QByteArray smallBytes(const QByteArray& big)
+QByteArray firstSetsOf(const QByteArray& big, int questions, int* kept)
 {
     MDocument document;
     if (!document.open(big))
         return QByteArray();
-    int questions = 0;
+    int keptQuestions = 0;
     CObList& sets = document.generators();
-    CObList kept;
+    CObList keptSets;
     while (!sets.isEmpty()) {
         auto* set = static_cast<MGenerator*>(sets.RemoveHead());
-        if (questions < kSmallQuestions) {
-            questions += set->count();
-            kept.AddTail(set);
+        if (keptQuestions < questions) {
+            keptQuestions += set->count();
+            keptSets.AddTail(set);
         } else {
             delete set;
         }
     }
-    sets.AddTail(&kept);
-    kept.RemoveAll();
+    sets.AddTail(&keptSets);
+    keptSets.RemoveAll();
+    if (kept)
+        *kept = keptQuestions;
     document.renumberGenerators();
     QByteArray bytes;
     return document.saveToBuffer(bytes) ? bytes : QByteArray();
 }
 
+namespace {
+
 const QByteArray& documentBytes(bool big)
 {
-    static const QByteArray bigBytes = fixtureBytes();
-    static const QByteArray small = smallBytes(bigBytes);
+    static const QByteArray bigBytes = bigAssignmentFixture();
+    static const QByteArray small = firstSetsOf(bigBytes, kSmallQuestions);
     return big ? bigBytes : small;
 }
 

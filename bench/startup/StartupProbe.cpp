@@ -1,8 +1,14 @@
-// Start-up to the main window as a teacher sees it: from starting the program to the X server mapping its
-// first top-level window, loader and static initialisers included. It runs the program several times,
-// ends it as soon as the window is mapped, and prints each run's wall and processor time and the medians.
+// Start-up as a teacher sees it: from starting the program to the X server mapping its first top-level
+// window, loader and static initialisers included, and, when the program is started with a file, to the
+// pages of that file painted in the window. It runs the program several times, ends it once it has what it
+// waits for, and prints each run's wall and processor time and the medians.
 //
-// Usage: vn_startup_probe [--runs N] [--signal INT|TERM|KILL] -- PROGRAM [ARGUMENTS...]
+// Usage: vn_startup_probe [--runs N] [--signal INT|TERM|KILL] [--painted [--picture FILE.ppm]]
+//                         -- PROGRAM [ARGUMENTS...]
+// With --painted the last argument is the file the program opens. The probe then reads the window's pixels
+// back from the server until its title names that file and the pixels have settled; the pages count as
+// painted at the first read-back from which the picture no longer changes beyond a blinking text cursor.
+// No help from the program is needed. --picture keeps the last run's settled picture (binary PPM).
 // Needs DISPLAY (scripts/bench.sh --startup starts a virtual one). With --signal INT a wrapper such as
 // `perf record` can write its profile before it ends.
 #include <xcb/xcb.h>
@@ -15,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,13 +33,26 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWaitLimitMs = 60000;
+// Longer than any pause between the title naming the file and the pages being painted.
+constexpr int kSettleMs = 2000;
+// Read-backs are spaced so that the server spends most of its time on the program's drawing.
+constexpr int kReadBackGapMs = 10;
 
 struct Run
 {
     double wallMs = 0;
+    double titleMs = 0;
+    double paintedMs = 0;
     double processorMs = 0;
     double systemMs = 0;
     long pageFaults = 0;
+};
+
+struct Picture
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
 };
 
 double median(std::vector<double> values)
@@ -44,27 +64,175 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 // Waits for a top-level window to be mapped (menus and tool tips are override-redirect and do not count).
-bool waitForMap(xcb_connection_t* connection, Clock::time_point start)
+xcb_window_t waitForMap(xcb_connection_t* connection, Clock::time_point start)
 {
     const int fd = xcb_get_file_descriptor(connection);
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
-                                !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+            xcb_window_t mapped = XCB_NONE;
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                const auto* notice = reinterpret_cast<xcb_map_notify_event_t*>(event);
+                if (!notice->override_redirect)
+                    mapped = notice->window;
+            }
             std::free(event);
-            if (mapped)
-                return true;
+            if (mapped != XCB_NONE)
+                return mapped;
         }
         if (xcb_connection_has_error(connection))
-            return false;
-        const auto waited =
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+            return XCB_NONE;
+        const double waited = msSince(start);
         if (waited >= kWaitLimitMs)
-            return false;
+            return XCB_NONE;
         pollfd entry{fd, POLLIN, 0};
         poll(&entry, 1, int(kWaitLimitMs - waited));
     }
+}
+
+void dropEvents(xcb_connection_t* connection)
+{
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+        std::free(event);
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t result = reply ? reply->atom : XCB_NONE;
+    std::free(reply);
+    return result;
+}
+
+std::string windowTitle(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr);
+    std::string title;
+    if (reply) {
+        title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                     std::size_t(xcb_get_property_value_length(reply)));
+        std::free(reply);
+    }
+    return title;
+}
+
+// The window's pixels as the server holds them; false once the window is gone.
+bool readBack(xcb_connection_t* connection, xcb_window_t window, Picture& picture)
+{
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    if (!geometry)
+        return false;
+    const int width = geometry->width;
+    const int height = geometry->height;
+    std::free(geometry);
+    xcb_get_image_reply_t* image =
+        xcb_get_image_reply(connection,
+                            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                          std::uint16_t(width), std::uint16_t(height), ~0u),
+                            nullptr);
+    if (!image)
+        return false;
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    if (std::size_t(xcb_get_image_data_length(image)) < count * 4) {
+        // Only 24- and 32-bit displays are read (bench.sh's virtual display is 24-bit, 4 bytes a pixel).
+        std::free(image);
+        return false;
+    }
+    picture.width = width;
+    picture.height = height;
+    picture.pixels.resize(count);
+    std::memcpy(picture.pixels.data(), xcb_get_image_data(image), count * 4);
+    std::free(image);
+    return true;
+}
+
+// A blinking text cursor or a changed status word is not a change of the pages.
+bool sameScene(const Picture& a, const Picture& b)
+{
+    if (a.width != b.width || a.height != b.height)
+        return false;
+    const std::size_t allowed = std::max<std::size_t>(256, a.pixels.size() / 500);
+    std::size_t differing = 0;
+    for (std::size_t index = 0; index < a.pixels.size(); ++index) {
+        if ((a.pixels[index] ^ b.pixels[index]) & 0xffffffu) {
+            if (++differing > allowed)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool writePicture(const Picture& picture, const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    std::fprintf(file, "P6\n%d %d\n255\n", picture.width, picture.height);
+    std::vector<unsigned char> row(std::size_t(picture.width) * 3);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint32_t pixel = picture.pixels[std::size_t(y) * std::size_t(picture.width) + x];
+            row[std::size_t(x) * 3] = (pixel >> 16) & 0xff;
+            row[std::size_t(x) * 3 + 1] = (pixel >> 8) & 0xff;
+            row[std::size_t(x) * 3 + 2] = pixel & 0xff;
+        }
+        std::fwrite(row.data(), 1, row.size(), file);
+    }
+    return std::fclose(file) == 0;
+}
+
+struct PaintedPages
+{
+    double titleMs = -1;
+    double paintedMs = -1;
+    Picture settled;
+};
+
+// Reads the window back until its title names the file and the picture has not changed for kSettleMs.
+bool waitForPaintedPages(xcb_connection_t* connection, xcb_window_t window, const std::string& fileName,
+                         Clock::time_point start, PaintedPages& result)
+{
+    const xcb_atom_t netName = atom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = atom(connection, "UTF8_STRING");
+    Picture reference, current;
+    bool haveReference = false;
+    double referenceMs = 0;
+    while (msSince(start) < kWaitLimitMs) {
+        dropEvents(connection);
+        if (result.titleMs < 0 &&
+            windowTitle(connection, window, netName, utf8).find(fileName) != std::string::npos)
+            result.titleMs = msSince(start);
+        if (!readBack(connection, window, current))
+            return false;
+        const double nowMs = msSince(start);
+        if (!haveReference || !sameScene(reference, current)) {
+            std::swap(reference, current);
+            haveReference = true;
+            referenceMs = nowMs;
+        }
+        // Only a picture first seen once the title names the file can show the file's pages.
+        if (result.titleMs >= 0 && result.titleMs <= referenceMs && nowMs - referenceMs >= kSettleMs) {
+            result.paintedMs = referenceMs;
+            result.settled = std::move(reference);
+            return true;
+        }
+        usleep(kReadBackGapMs * 1000);
+    }
+    return false;
+}
+
+std::string baseName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
@@ -73,6 +241,8 @@ int main(int argc, char** argv)
 {
     int runs = 5;
     int stopSignal = SIGTERM;
+    bool painted = false;
+    std::string picturePath;
     int first = 1;
     for (; first < argc; ++first) {
         const std::string argument = argv[first];
@@ -85,16 +255,22 @@ int main(int argc, char** argv)
         } else if (argument == "--signal" && first + 1 < argc) {
             const std::string name = argv[++first];
             stopSignal = name == "INT" ? SIGINT : name == "KILL" ? SIGKILL : SIGTERM;
+        } else if (argument == "--painted") {
+            painted = true;
+        } else if (argument == "--picture" && first + 1 < argc) {
+            picturePath = argv[++first];
         } else {
             std::fprintf(stderr, "vn_startup_probe: unknown argument %s\n", argument.c_str());
             return 2;
         }
     }
-    if (first >= argc) {
+    if (first >= argc || (painted && first + 1 >= argc)) {
         std::fprintf(stderr,
-                     "usage: vn_startup_probe [--runs N] [--signal INT|TERM|KILL] -- PROGRAM [ARGS...]\n");
+                     "usage: vn_startup_probe [--runs N] [--signal INT|TERM|KILL] [--painted [--picture "
+                     "FILE.ppm]] -- PROGRAM [ARGS...] [FILE]\n");
         return 2;
     }
+    const std::string fileName = painted ? baseName(argv[argc - 1]) : std::string();
 
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
@@ -109,6 +285,7 @@ int main(int argc, char** argv)
 
     std::vector<Run> results;
     for (int run = 0; run < runs; ++run) {
+        dropEvents(connection);
         const Clock::time_point start = Clock::now();
         const pid_t child = fork();
         if (child < 0) {
@@ -122,36 +299,62 @@ int main(int argc, char** argv)
             _exit(127);
         }
         setpgid(child, child);
-        const bool mapped = waitForMap(connection, start);
-        const double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const xcb_window_t window = waitForMap(connection, start);
+        Run result;
+        result.wallMs = msSince(start);
+        PaintedPages pages;
+        const bool paintedPages =
+            window != XCB_NONE &&
+            (!painted || waitForPaintedPages(connection, window, fileName, start, pages));
         kill(-child, stopSignal);
         int status = 0;
         rusage usage{};
         wait4(child, &status, 0, &usage);
-        if (!mapped) {
+        if (window == XCB_NONE) {
             std::fprintf(stderr, "vn_startup_probe: run %d showed no window\n", run + 1);
             return 1;
         }
-        Run result;
-        result.wallMs = wallMs;
+        if (!paintedPages) {
+            std::fprintf(stderr, "vn_startup_probe: run %d painted no settled pages of %s\n", run + 1,
+                         fileName.c_str());
+            return 1;
+        }
+        result.titleMs = pages.titleMs;
+        result.paintedMs = pages.paintedMs;
         result.processorMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
         result.systemMs = usage.ru_stime.tv_sec * 1e3 + usage.ru_stime.tv_usec / 1e3;
         result.pageFaults = usage.ru_minflt + usage.ru_majflt;
-        std::printf("run %d: %.1f ms to the window, %.1f ms of processor time (%.1f in the kernel), %ld page "
-                    "faults\n",
-                    run + 1, result.wallMs, result.processorMs, result.systemMs, result.pageFaults);
+        if (painted) {
+            // The processor time runs on to the end of the run, past the settling wait.
+            std::printf("run %d: %.1f ms to the window, %.1f to the title, %.1f to painted pages, %.1f ms of "
+                        "processor time to the end, %ld page faults\n",
+                        run + 1, result.wallMs, result.titleMs, result.paintedMs, result.processorMs,
+                        result.pageFaults);
+        } else {
+            std::printf("run %d: %.1f ms to the window, %.1f ms of processor time (%.1f in the kernel), %ld "
+                        "page faults\n",
+                        run + 1, result.wallMs, result.processorMs, result.systemMs, result.pageFaults);
+        }
+        if (painted && !picturePath.empty() && run + 1 == runs && !writePicture(pages.settled, picturePath))
+            std::fprintf(stderr, "vn_startup_probe: could not write %s\n", picturePath.c_str());
         results.push_back(result);
         // Lets the server and the file cache settle between runs.
         usleep(200 * 1000);
     }
-    std::vector<double> walls, processors;
+    std::vector<double> walls, processors, painteds;
     for (const Run& result : results) {
         walls.push_back(result.wallMs);
         processors.push_back(result.processorMs);
+        painteds.push_back(result.paintedMs);
     }
-    std::printf("median of %d: %.1f ms to the window, %.1f ms of processor time\n", runs, median(walls),
-                median(processors));
+    if (painted) {
+        std::printf("median of %d: %.1f ms to the window, %.1f ms to painted pages\n", runs, median(walls),
+                    median(painteds));
+    } else {
+        std::printf("median of %d: %.1f ms to the window, %.1f ms of processor time\n", runs, median(walls),
+                    median(processors));
+    }
     xcb_disconnect(connection);
     return 0;
 }

@@ -1,20 +1,29 @@
 // A long assignment kept from a teacher (83 sets, 610 questions): its file reads and writes back to the
-// same bytes, and its pages, laid out from where the last whole layout put each set, are the pages that
-// laying the document out from the top gives.
+// same bytes, and its pages, laid out from where the last whole layout put each set, on screen and printed,
+// are the pages that laying the document out from the top gives.
 #include "AppTestSupport.h"
 #include "TestSupport.h"
 #include "core/VnByteArray.h"
+#include "core/VnRandom.h"
 #include "document/DocumentFileTestSupport.h"
 #include "document/MOutputLocation.h"
 #include "document/MPrintLocator.h"
 #include "document/MQuestion.h"
 #include "document/MQuestionSetList.h"
 #include "output/MTypesetUnits.h"
+#include "output/PdfTextSupport.h"
 #include "output/VnPainter.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 #include <QtGui/QImage>
+#include <QtGui/QPdfWriter>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -78,6 +87,40 @@ void expectPagesAsFromTheTop(MDocument& document, const QList<int>& pages, bool 
     }
 }
 
+// A PDF set up as the print command sets it up for the document.
+struct PdfOfDocument
+{
+    explicit PdfOfDocument(const QString& path)
+        : writer(path)
+    {
+        MDocument& document = *g.document();
+        writer.setPageSize(QPageSize(document.getPageSizeId()));
+        writer.setPageOrientation(document.getPageOrientation());
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(300);
+    }
+    QPdfWriter writer;
+};
+
+// Each page of the PDF read back by pdftoppm at a low resolution; empty when the tool failed.
+QList<QImage> pdfPageImages(const QString& pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf, pdf});
+    if (!tool.waitForFinished(120000) || tool.exitCode() != 0)
+        return {};
+    const QFileInfo base(pdf);
+    QStringList names =
+        QDir(base.path()).entryList({base.fileName() + QStringLiteral("-*.png")}, QDir::Files);
+    // pdftoppm pads the page numbers to one width, so the names sort as the pages do.
+    names.sort();
+    QList<QImage> images;
+    for (const QString& name : names)
+        images.append(QImage(QDir(base.path()).filePath(name)).convertToFormat(QImage::Format_RGB32));
+    return images;
+}
+
 // The fixture's first sets up to the given number of questions.
 void keepFirstQuestions(MDocument& document, int questions)
 {
@@ -121,6 +164,48 @@ TEST(BigAssignmentLayoutTest, SavingTheFixtureAgainGivesItsBytesButTheSaveTime)
     document.init();
 }
 
+// A save deflates only from where the payload changed since the last one (or since the file was opened);
+// what it writes must still be one deflate of the whole payload at zlib's default level, and read back.
+TEST(BigAssignmentLayoutTest, EverySaveWritesOneDeflateOfItsWholePayload)
+{
+    vnStartAppServicesOnce();
+    MDocument& document = *g.document();
+    ASSERT_TRUE(document.open(bigFixture()));
+    struct Row
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    auto removeSet = [&document](int index) {
+        CObList& sets = document.generators();
+        const auto at = sets.FindIndex(index);
+        delete static_cast<MGenerator*>(sets.GetAt(at));
+        sets.RemoveAt(at);
+        document.renumberGenerators();
+    };
+    const std::vector<Row> rows = {
+        {"first save after opening", [] {}},
+        {"saved again unchanged", [] {}},
+        {"a set in the middle removed", [&] { removeSet(document.countGenerators() / 2); }},
+        {"numbering starts elsewhere (near the end)", [&] { document.setStartNum(7); }},
+        {"the first set removed", [&] { removeSet(0); }},
+        {"the last set removed", [&] { removeSet(document.countGenerators() - 1); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.change();
+        QByteArray saved;
+        ASSERT_TRUE(document.saveToBuffer(saved));
+        const QByteArray payload = vn::ByteArray::uncompress(vn::ByteArray(saved.mid(30))).bytes();
+        ASSERT_FALSE(payload.isEmpty());
+        EXPECT_TRUE(saved.mid(30) == qCompress(payload, -1));
+        MDocument reread;
+        EXPECT_TRUE(reread.open(saved));
+        EXPECT_EQ(reread.countQuestions(), document.countQuestions());
+    }
+    document.init();
+}
+
 TEST(BigAssignmentLayoutTest, PagesOfTheFixtureAreThoseOfTheWholeLayout)
 {
     vnStartAppServicesOnce();
@@ -136,6 +221,74 @@ TEST(BigAssignmentLayoutTest, PagesOfTheFixtureAreThoseOfTheWholeLayout)
     // For a look: a page in the middle and the key's first page, as the screen starts them.
     pageImage(document, 56, false, Layout::fromPageStarts).save(QStringLiteral("big-page56.png"));
     pageImage(document, questionPages + 1, false, Layout::fromPageStarts).save(QStringLiteral("big-key1.png"));
+    document.init();
+}
+
+// Printing starts each page where the whole layout put its first set; the PDF must show what laying every
+// page out from the top of the document gives, as printing did before it kept page starts.
+TEST(BigAssignmentLayoutTest, PrintedPdfOfTheFixtureIsThatOfTheWholeLayout)
+{
+    vnStartAppServicesOnce();
+    MDocument& document = *g.document();
+    ASSERT_TRUE(document.open(bigFixture()));
+    const int questionPages = document.getNumPages(MAnswerFormat::noAnswers, true);
+    const int allPages = document.getNumPages(MAnswerFormat::answerSheet, true);
+    ASSERT_GT(allPages, questionPages + 2);
+    // The start, the middle, the questions' end and the key's start, and the end.
+    const QList<std::pair<int, int>> ranges = {
+        {1, 2}, {56, 57}, {questionPages, questionPages + 2}, {allPages - 1, allPages}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    const QString fromTop = dir.filePath(QStringLiteral("from-top.pdf"));
+    {
+        PdfOfDocument pdf(printed);
+        VnPainter painter(&pdf.writer);
+        prepareOutputPD(&painter, 0, 1.0);
+        bool first = true;
+        for (const auto& [from, to] : ranges) {
+            // The printed copyright notice hides random letters among its own.
+            vnSrand(92);
+            document.renderPages(&painter, from, to, false, first);
+            first = false;
+        }
+    }
+    {
+        PdfOfDocument pdf(fromTop);
+        VnPainter painter(&pdf.writer);
+        prepareOutputPD(&painter, 0, 1.0);
+        bool first = true;
+        for (const auto& [from, to] : ranges) {
+            vnSrand(92);
+            for (int page = from; page <= to; ++page) {
+                if (!first)
+                    painter.newPage();
+                first = false;
+                document.renderPageFromTop(&painter, page, false, true);
+            }
+        }
+    }
+    const QStringList printedText = pdfTextPages(printed);
+    const QStringList wholeText = pdfTextPages(fromTop);
+    ASSERT_EQ(printedText.size(), wholeText.size());
+    for (qsizetype index = 0; index < printedText.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(printedText[index].toStdString(), wholeText[index].toStdString());
+    }
+    const QList<QImage> printedPages = pdfPageImages(printed);
+    const QList<QImage> wholePages = pdfPageImages(fromTop);
+    ASSERT_EQ(printedPages.size(), 9);
+    ASSERT_EQ(wholePages.size(), printedPages.size());
+    for (qsizetype index = 0; index < printedPages.size(); ++index) {
+        SCOPED_TRACE(index);
+        if (printedPages[index] != wholePages[index]) {
+            printedPages[index].save(QStringLiteral("big-pdf-%1-printed.png").arg(index));
+            wholePages[index].save(QStringLiteral("big-pdf-%1-whole.png").arg(index));
+            ADD_FAILURE() << "printed page " << index << " differs from the whole layout";
+        }
+    }
+    // For a look: the key's first page as printed.
+    printedPages[5].save(QStringLiteral("big-pdf-key1.png"));
     document.init();
 }
 

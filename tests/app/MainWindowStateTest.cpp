@@ -1,6 +1,8 @@
 #include "app/AppTestSupport.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
@@ -21,7 +23,61 @@ QAction* action(MainWindow* window, const char* name)
     return window->findChild<QAction*>(QString::fromLatin1(name));
 }
 
+// The number of questions in g's document when a widget of the window first painted.
+class FirstPaintWatch : public QObject
+{
+public:
+    explicit FirstPaintWatch(QWidget* window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaintWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && questionsAtFirstPaint < 0 && widget &&
+            widget->window() == m_window)
+            questionsAtFirstPaint = g.document()->countQuestions();
+        return false;
+    }
+    int questionsAtFirstPaint = -1;
+
+private:
+    QWidget* m_window;
+};
+
 } // namespace
+
+// A file named at start opens once the window just shown has painted, so the window is not left black
+// while a long file reads; a window that is not shown opens it at once.
+TEST_F(WindowStateTest, AFileNamedAtStartOpensOnceTheShownWindowHasPainted)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("start.vn-qv"));
+    addTestSet(5);
+    ASSERT_TRUE(window->saveDoc(path));
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "not shown");
+        document().init();
+        window = std::make_unique<MainWindow>();
+        g.setMainWindow(window.get());
+        FirstPaintWatch watch(window.get());
+        if (shown)
+            window->show();
+        window->openOnceShown(path);
+        QElapsedTimer waited;
+        waited.start();
+        if (shown) {
+            EXPECT_EQ(document().countQuestions(), 0) << "read before the window painted";
+            while (document().countQuestions() == 0 && waited.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            EXPECT_EQ(watch.questionsAtFirstPaint, 0);
+        }
+        EXPECT_EQ(document().countQuestions(), 5);
+        EXPECT_EQ(window->currentFile(), path);
+    }
+}
 
 TEST_F(WindowStateTest, CommandsFollowTheDocument)
 {

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -325,6 +327,93 @@ TEST(CArchive, DeviceAndMemoryGiveTheSameBytes)
     EXPECT_EQ(raw, QByteArray("xyz"));
     EXPECT_FALSE(in.HasRunOut());
     deleteGraph(copy);
+}
+
+// Its class record refuses to be written: writing it throws in the middle of its owner.
+class ArchiveUnwritablePoint : public TestPoint
+{
+public:
+    CRuntimeClass* GetRuntimeClass() const override { return &g_testNotSerializableRecord; }
+};
+
+// An array archive gathers an object's fields before appending them; whatever the sizes of the fields, and
+// however the writing ends, the array holds what a device receives, in order, once the call returns.
+TEST(CArchive, ObjectsWrittenToAnArrayArriveWhole)
+{
+    const QByteArray longText(20000, 'w');
+    std::vector<std::unique_ptr<TestPoint>> points;
+    CObList many;
+    for (int i = 0; i < 3000; ++i) {
+        points.push_back(std::make_unique<TestPoint>(i, -i));
+        many.AddTail(points.back().get());
+    }
+    TestOwner withLongName;
+    withLongName.m_name = CString(longText.constData(), int(longText.size()));
+    withLongName.m_reference = &withLongName;
+    ArchiveUnwritablePoint unwritable;
+    TestOwner failing;
+    failing.m_name = CString("before the failure");
+    failing.m_reference = &unwritable;
+    struct Row
+    {
+        const char* name;
+        std::function<void(CArchive&)> write;
+    };
+    const std::vector<Row> rows = {
+        {"many small fields", [&](CArchive& ar) { ar.WriteObject(&many); }},
+        {"a field longer than the gathering", [&](CArchive& ar) { ar.WriteObject(&withLongName); }},
+        {"fields before and after objects",
+         [&](CArchive& ar) {
+             ar << CString("head");
+             ar.WriteObject(&many);
+             ar << 1.5 << QByteArray(longText);
+             ar.WriteObject(&withLongName);
+             ar << CString("tail");
+         }},
+        {"archives nested in one another",
+         [&](CArchive& ar) {
+             ar << CString("head");
+             ar.WriteObject(&withLongName);
+             ar.writeNested([&](CArchive& inner) {
+                 inner << 7u;
+                 inner.WriteObject(&many);
+                 inner.writeNested([&](CArchive& innermost) { innermost.WriteObject(&withLongName); });
+             });
+             ar << CString("tail");
+         }},
+        {"a nested archive that fails half-way",
+         [&](CArchive& ar) {
+             ar << CString("head");
+             const auto write = [&](CArchive& inner) {
+                 inner.WriteObject(&many);
+                 inner.WriteObject(&failing);
+             };
+             EXPECT_THROW(ar.writeNested(write), MArchiveInvalidSchema);
+             ar << CString("tail");
+         }},
+        {"an object that fails half-way",
+         [&](CArchive& ar) {
+             ar << CString("head");
+             EXPECT_THROW(ar.WriteObject(&failing), MArchiveInvalidSchema);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray memory("prefix");
+        {
+            CArchive ar(&memory, CArchive::store);
+            row.write(ar);
+            // Seen before the archive is closed or gone.
+            QBuffer device;
+            device.open(QIODevice::WriteOnly);
+            device.write("prefix");
+            CArchive reference(&device, CArchive::store);
+            row.write(reference);
+            reference.Close();
+            EXPECT_EQ(memory.size(), device.data().size());
+            EXPECT_TRUE(memory == device.data());
+        }
+    }
 }
 
 TEST(CArchive, StoringAppendsToWhatTheArrayHolds)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 TEST(VnSha256, StandardVectors)
@@ -65,6 +67,31 @@ TEST(Crc16X25, CheckValues)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(crc16X25(row.data), row.crc);
+    }
+}
+
+// The register taken eight bytes at a time must agree with the bit-by-bit definition at every length and
+// alignment, whatever the bytes.
+TEST(Crc16X25, AgreesWithTheBitwiseDefinition)
+{
+    const auto bitwise = [](QByteArrayView data) {
+        std::uint16_t crc = 0xFFFF;
+        for (const char byte : data) {
+            crc ^= static_cast<unsigned char>(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1) ? std::uint16_t((crc >> 1) ^ 0x8408) : std::uint16_t(crc >> 1);
+        }
+        return static_cast<unsigned short>(crc ^ 0xFFFF);
+    };
+    QByteArray bytes;
+    for (int i = 0; i < 300; ++i)
+        bytes.append(static_cast<char>((i * 151 + 7) ^ (i >> 3)));
+    for (qsizetype start = 0; start < 9; ++start) {
+        for (qsizetype length = 0; length + start <= bytes.size(); length += (length < 40 ? 1 : 37)) {
+            SCOPED_TRACE(testing::Message() << "from " << start << ", " << length << " bytes");
+            const QByteArrayView piece(bytes.constData() + start, length);
+            ASSERT_EQ(crc16X25(piece), bitwise(piece));
+        }
     }
 }
 

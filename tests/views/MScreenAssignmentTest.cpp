@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <cmath>
 
@@ -123,6 +125,62 @@ TEST(MScreenAssignmentTest, AZoomSetBeforeTheWindowShowsLeavesThePagesDrawn)
         }
         EXPECT_GT(paper, shot.width() * shot.height() / 10) << "no paper on screen";
         EXPECT_GT(ink, 50) << "nothing printed on the paper";
+    }
+    g.document()->removeAll();
+}
+
+// A long document put into the view renders the pages the scroll area shows, also when a paint comes at
+// once (the window's first paint at start-up can): pages squeezed into the view's old height, before the
+// scroll area gave it the new one, were each rendered in sight, which cost seconds.
+TEST(MScreenAssignmentTest, ALongDocumentRendersOnlyThePagesInSight)
+{
+    struct Row
+    {
+        const char* name;
+        bool paintAtOnce;
+    };
+    const Row rows[] = {{"painted before the scroll area would take the new height", true},
+                        {"painted by the event loop", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        freshViewDocument();
+        QScrollArea area;
+        MScreenAssignment* view = viewInScrollArea(area, QSize(900, 700));
+        area.show();
+        const auto settle = [&area] {
+            QElapsedTimer waited;
+            waited.start();
+            while (!(area.windowHandle() && area.windowHandle()->isExposed()) && waited.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            for (int turn = 0; turn < 5; ++turn)
+                QCoreApplication::processEvents();
+        };
+        settle();
+        addViewSet(600, "Add.");
+        g.document()->renumberGenerators();
+        const int firstPageRenders = view->pageCount() > 0 ? view->page(1)->renderCount() : 0;
+        view->docChanged();
+        if (row.paintAtOnce) {
+            area.viewport()->repaint();
+            EXPECT_EQ(view->page(1)->renderCount(), firstPageRenders + 1) << "the paint showed no page";
+        }
+        settle();
+        ASSERT_GE(view->pageCount(), 10);
+
+        const QRect inSight(view->mapFrom(area.viewport(), QPoint(0, 0)), area.viewport()->size());
+        int rendered = 0;
+        for (int number = 1; number <= view->pageCount(); ++number) {
+            MScreenPage* page = view->page(number);
+            if (page->renderCount() == 0)
+                continue;
+            ++rendered;
+            EXPECT_TRUE(page->geometry().intersects(inSight))
+                << "page " << number << " rendered out of sight";
+        }
+        EXPECT_GE(rendered, 1);
+        EXPECT_LE(rendered, 2);
+        area.viewport()->grab().save(viewPicturePath(
+            QStringLiteral("long-document-%1.png").arg(row.paintAtOnce ? "painted-at-once" : "event-loop")));
     }
     g.document()->removeAll();
 }
@@ -312,10 +370,7 @@ TEST(MScreenAssignmentTest, EnsureVisibleScrollsOnlyInsideAScrollArea)
     MGenerator* set = addViewSet(90, "Add.");
     g.document()->renumberGenerators();
     QScrollArea area;
-    auto* view = new MScreenAssignment;
-    area.setWidget(view);
-    area.setWidgetResizable(true);
-    area.resize(900, 500);
+    MScreenAssignment* view = viewInScrollArea(area, QSize(900, 500));
     area.show();
     view->docChanged();
     QCoreApplication::processEvents();

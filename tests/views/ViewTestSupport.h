@@ -13,6 +13,7 @@
 #include <QtCore/QDir>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
 
 #include <memory>
 
@@ -47,6 +48,16 @@ inline std::unique_ptr<MScreenAssignment> shownView()
     view->resize(view->sizeHint().expandedTo(QSize(900, 1200)));
     view->show();
     QCoreApplication::processEvents();
+    return view;
+}
+
+// A new view of g's document in the scroll area, which owns it and sizes it as the main window's does.
+inline MScreenAssignment* viewInScrollArea(QScrollArea& area, QSize size)
+{
+    auto* view = new MScreenAssignment;
+    area.setWidget(view);
+    area.setWidgetResizable(true);
+    area.resize(size);
     return view;
 }
 

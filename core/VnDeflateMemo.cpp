@@ -1,0 +1,258 @@
+#include "core/VnDeflateMemo.h"
+
+#include <QtCore/QtEndian>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace vn {
+
+struct DeflateMemo::Checkpoint
+{
+    z_stream state{};
+    // The payload bytes the state has consumed and the stream bytes it had produced by then.
+    qsizetype input = 0;
+    qsizetype output = 0;
+    bool live = false;
+
+    ~Checkpoint()
+    {
+        if (live)
+            deflateEnd(&state);
+    }
+};
+
+namespace {
+
+// Checkpoints sit at multiples of this, so that a long payload keeps at most maxCheckpoints states.
+qsizetype checkpointSpacing(qsizetype total)
+{
+    constexpr qsizetype grain = qsizetype(64) * 1024;
+    const qsizetype even = (total / DeflateMemo::maxCheckpoints + grain) / grain * grain;
+    return std::max(DeflateMemo::pieceSize, even);
+}
+
+qsizetype firstDifference(const QByteArray& a, const QByteArray& b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    // Whole blocks first: memcmp is quick, and most payloads share all but their last bytes.
+    constexpr qsizetype block = 4096;
+    qsizetype at = 0;
+    while (at + block <= common && std::memcmp(a.constData() + at, b.constData() + at, block) == 0)
+        at += block;
+    while (at < common && a.at(at) == b.at(at))
+        ++at;
+    return at;
+}
+
+// Ends the stream when it goes out of scope unless it was handed on.
+class StreamGuard
+{
+public:
+    explicit StreamGuard(z_stream* stream)
+        : m_stream(stream)
+    {
+    }
+    ~StreamGuard()
+    {
+        if (m_stream)
+            deflateEnd(m_stream);
+    }
+    StreamGuard(const StreamGuard&) = delete;
+    StreamGuard& operator=(const StreamGuard&) = delete;
+
+private:
+    z_stream* m_stream;
+};
+
+// Hands zlib the piece in stream's input, growing out when the stream fills it; false on failure.
+bool deflatePiece(z_stream& stream, QByteArray& out, int flush)
+{
+    // Each round either consumes input or grows the output by half; far fewer rounds than this ever run.
+    for (int round = 0; round < 100; ++round) {
+        const qsizetype produced = qsizetype(stream.total_out);
+        if (4 + produced >= out.size())
+            out.resize(out.size() + out.size() / 2);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + 4 + produced);
+        stream.avail_out =
+            uInt(std::min<qsizetype>(out.size() - 4 - produced, std::numeric_limits<uInt>::max()));
+        const int result = deflate(&stream, flush);
+        if (flush == Z_FINISH) {
+            if (result == Z_STREAM_END)
+                return true;
+            if (result != Z_OK)
+                return false;
+            continue;
+        }
+        // Nothing left to consume or to flush.
+        if (result == Z_BUF_ERROR && stream.avail_in == 0)
+            return true;
+        if (result != Z_OK)
+            return false;
+        if (stream.avail_in == 0 && stream.avail_out > 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+DeflateMemo::DeflateMemo() = default;
+
+DeflateMemo::~DeflateMemo()
+{
+    cancelTask();
+}
+
+int DeflateMemo::checkpointCount() const
+{
+    return static_cast<int>(m_checkpoints.size());
+}
+
+QByteArray DeflateMemo::compress(const QByteArray& payload)
+{
+    waitForTask();
+    m_lastPayloadSize = payload.size();
+    if (payload.size() < smallestMemoised) {
+        forget();
+        return qCompress(payload, -1);
+    }
+    if (!deflateFrom(payload, nullptr))
+        return QByteArray();
+    return m_packed;
+}
+
+void DeflateMemo::prepare(const QByteArray& payload)
+{
+    cancelTask();
+    m_lastPayloadSize = payload.size();
+    if (payload.size() < smallestMemoised)
+        return;
+    m_cancel.store(false);
+    // The task owns its reference to the bytes; the memo's members are the task's alone until it is joined.
+    m_task = std::thread([this, payload] {
+        try {
+            deflateFrom(payload, &m_cancel);
+        } catch (...) {
+            forget();
+        }
+    });
+}
+
+void DeflateMemo::clear()
+{
+    cancelTask();
+    m_lastPayloadSize = 0;
+    forget();
+}
+
+void DeflateMemo::forget()
+{
+    m_payload = QByteArray();
+    m_packed = QByteArray();
+    m_checkpoints.clear();
+}
+
+void DeflateMemo::cancelTask()
+{
+    m_cancel.store(true);
+    waitForTask();
+}
+
+void DeflateMemo::waitForTask()
+{
+    if (m_task.joinable())
+        m_task.join();
+}
+
+bool DeflateMemo::deflateFrom(const QByteArray& payload, const std::atomic<bool>* cancel)
+{
+    const qsizetype total = payload.size();
+    // The container's length field is 32 bits, and zlib counts in unsigned ints.
+    if (total > qsizetype(std::numeric_limits<qint32>::max())) {
+        forget();
+        return false;
+    }
+    if (!m_packed.isNull() && m_payload == payload)
+        return true;
+
+    const qsizetype same = m_packed.isNull() ? 0 : firstDifference(m_payload, payload);
+    const qsizetype spacing = checkpointSpacing(total);
+    // Resume from the last state that has seen only bytes both payloads share. The states before it stay
+    // where this payload's spacing puts checkpoints, so that their count stays bounded.
+    qsizetype last = -1;
+    for (qsizetype index = 0; index < qsizetype(m_checkpoints.size()); ++index) {
+        if (m_checkpoints[size_t(index)]->input > same)
+            break;
+        last = index;
+    }
+    std::unique_ptr<Checkpoint> resumed;
+    std::vector<std::unique_ptr<Checkpoint>> kept;
+    for (qsizetype index = 0; index <= last; ++index) {
+        auto& checkpoint = m_checkpoints[size_t(index)];
+        if (index == last)
+            resumed = std::move(checkpoint);
+        else if (checkpoint->input % spacing == 0)
+            kept.push_back(std::move(checkpoint));
+    }
+    m_checkpoints.clear();
+
+    z_stream stream{};
+    const int started =
+        resumed ? deflateCopy(&stream, &resumed->state) : deflateInit(&stream, Z_DEFAULT_COMPRESSION);
+    if (started != Z_OK) {
+        forget();
+        return false;
+    }
+    StreamGuard guard(&stream);
+
+    const qsizetype reused = resumed ? resumed->output : 0;
+    QByteArray out(4 + std::max(qsizetype(compressBound(uLong(total))), reused + 1024), Qt::Uninitialized);
+    qsizetype position = 0;
+    if (resumed) {
+        std::memcpy(out.data() + 4, m_packed.constData() + 4, size_t(reused));
+        position = resumed->input;
+        kept.push_back(std::move(resumed));
+    }
+    m_checkpoints = std::move(kept);
+    // From here on the memo describes no payload until this one is done.
+    m_payload = QByteArray();
+    m_packed = QByteArray();
+
+    auto* input = reinterpret_cast<Bytef*>(const_cast<char*>(payload.constData()));
+    for (;;) {
+        if (cancel && cancel->load()) {
+            forget();
+            return false;
+        }
+        const qsizetype end = std::min(total, (position / spacing + 1) * spacing);
+        const int flush = end == total ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = input + position;
+        stream.avail_in = uInt(end - position);
+        if (!deflatePiece(stream, out, flush)) {
+            forget();
+            return false;
+        }
+        position = end;
+        if (flush == Z_FINISH)
+            break;
+        auto checkpoint = std::make_unique<Checkpoint>();
+        // Without memory for a copy the memo only resumes from further back next time.
+        if (deflateCopy(&checkpoint->state, &stream) == Z_OK) {
+            checkpoint->live = true;
+            checkpoint->input = position;
+            checkpoint->output = qsizetype(stream.total_out);
+            m_checkpoints.push_back(std::move(checkpoint));
+        }
+    }
+    out.truncate(4 + qsizetype(stream.total_out));
+    qToBigEndian<quint32>(quint32(total), out.data());
+    m_payload = payload;
+    m_packed = out;
+    return true;
+}
+
+} // namespace vn
