@@ -2,6 +2,7 @@
 
 #include "core/CObList.h"
 #include "core/CString.h"
+#include "core/MArchiveException.h"
 #include "document/MGeneratorListSupport.h"
 #include "document/MSetBatches.h"
 
@@ -16,10 +17,12 @@ namespace {
 class KeptQuestionList : public CObList
 {
 public:
-    explicit KeptQuestionList(qsizetype index)
-        : m_index(index)
+    KeptQuestionList(const MQuestionListReads* owner, qsizetype index)
+        : m_owner(owner)
+        , m_index(index)
     {
     }
+    const MQuestionListReads* const m_owner;
     const qsizetype m_index;
 };
 
@@ -71,15 +74,19 @@ CObject* MQuestionListReads::take(const CString& name, const QByteArray& bytes)
     // Only the set's own list: lists inside what it holds are read with it.
     m_armed = false;
     m_kept.append(Kept{bytes, nullptr, {}});
-    return new KeptQuestionList(m_kept.size() - 1);
+    return new KeptQuestionList(this, m_kept.size() - 1);
 }
 
 bool MQuestionListReads::claim(CObject* object, MGenerator* set, std::function<void(CObject* read)> adopt)
 {
     auto* kept = dynamic_cast<KeptQuestionList*>(object);
-    auto* reads = dynamic_cast<MQuestionListReads*>(MNestedObjectTaker::current());
-    if (!kept || !reads || !reads->m_taking || kept->m_index < 0 || kept->m_index >= reads->m_kept.size())
+    if (!kept)
         return false;
+    // Questions kept by a reading that no longer takes them would be lost: the set does not read.
+    auto* reads = dynamic_cast<MQuestionListReads*>(MNestedObjectTaker::current());
+    if (!reads || reads != kept->m_owner || !reads->m_taking || kept->m_index < 0 ||
+        kept->m_index >= reads->m_kept.size())
+        throw MArchiveBadIndex();
     const qsizetype earlier = reads->m_claims.value(set, -1);
     if (earlier >= 0)
         reads->m_kept[earlier] = Kept{};

@@ -34,7 +34,8 @@ public:
     };
 
     // For a set's reader: when object stands for kept questions, the set claims them and true is returned;
-    // adopt gets what is read (ownership with it) and may throw as reading does.
+    // adopt gets what is read (ownership with it) and may throw as reading does. Kept questions that this
+    // thread's reading can no longer take raise an archive exception rather than go missing.
     static bool claim(CObject* object, MGenerator* set, std::function<void(CObject* read)> adopt);
 
     // Ends keeping lists on this thread, then reads what the sets among sets claimed (the others' bytes are
