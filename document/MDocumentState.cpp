@@ -9,19 +9,9 @@
 #include "document/MSetBatches.h"
 #include "document/shell/MGlobalObject.h"
 
-#include <atomic>
 #include <memory>
 
 namespace {
-
-QByteArray setRecord(const MGenerator* set)
-{
-    QByteArray bytes;
-    CArchive ar(&bytes, CArchive::store);
-    ar.WriteObject(set);
-    ar.Close();
-    return bytes;
-}
 
 // Null when the record does not hold a question set; the caller owns the set.
 MGenerator* readSet(const QByteArray& record)
@@ -72,23 +62,15 @@ MDocumentState MDocumentState::capture(MDocument& document, const MDocumentState
     state.m_settings = document.storeSettings();
     // Each set's record is its own archive, so sets are written on several threads in a long document. A
     // record that cannot be written ends the snapshot there, as one thread writing them in turn would.
-    const QList<MGenerator*> sets = questionSetsIn(document.generators());
-    QList<QByteArray> records(sets.size());
-    std::atomic<qsizetype> firstFailed{sets.size()};
-    forEachSetBatch(sets, [&](qsizetype first, qsizetype end) {
-        for (qsizetype index = first; index < end && index < firstFailed.load(); ++index) {
-            try {
-                records[index] = setRecord(sets[index]);
-            } catch (const MArchiveException& exception) {
-                vnLog(MLogError, "Undo snapshot EXCEPTION: %s", exception.what());
-                qsizetype failed = firstFailed.load();
-                while (index < failed && !firstFailed.compare_exchange_weak(failed, index)) {
-                }
-                return;
-            }
+    QList<QByteArray> records =
+        writeEachSetApart(questionSetsIn(document.generators()), "Undo snapshot",
+                          [](MGenerator& set, CArchive& ar) { ar.WriteObject(&set); });
+    for (qsizetype index = 0; index < records.size(); ++index) {
+        if (records[index].isNull()) {
+            records.resize(index);
+            break;
         }
-    });
-    records.resize(firstFailed.load());
+    }
     state.m_sets = std::move(records);
     if (previous) {
         const QList<int> match = matchEnds(state.m_sets, previous->m_sets);

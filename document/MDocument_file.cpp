@@ -157,7 +157,8 @@ public:
 
     // Each copy's fields written into an archive of their own, several copies at once in a long document: a
     // set keeps every reference in nested records, so its fields are the same bytes wherever it is written.
-    // A copy that cannot be written this way is left out and written in place, where its fault is reported.
+    // A copy whose writing raises an archive exception is left out and written in place, where its fault is
+    // reported.
     QHash<const CObject*, QByteArray> fieldsWrittenApart() const
     {
         const QList<MGenerator*> sets = questionSetsIn(m_copies);
@@ -168,23 +169,11 @@ public:
         // Below two batches everything would run on this thread: only a copy more.
         if (questions < 2 * minimumQuestionsPerBatch)
             return prepared;
-        QList<QByteArray> fields(sets.size());
-        forEachSetBatch(sets, [&sets, &fields](qsizetype first, qsizetype end) {
-            for (qsizetype index = first; index < end; ++index) {
-                try {
-                    QByteArray bytes;
-                    CArchive ar(&bytes, CArchive::store);
-                    sets[index]->Serialize(ar);
-                    ar.Close();
-                    fields[index] = std::move(bytes);
-                } catch (...) {
-                    fields[index].clear();
-                }
-            }
-        });
+        const QList<QByteArray> fields =
+            writeEachSetApart(sets, nullptr, [](MGenerator& set, CArchive& ar) { set.Serialize(ar); });
         prepared.reserve(sets.size());
         for (qsizetype index = 0; index < sets.size(); ++index) {
-            if (!fields[index].isEmpty())
+            if (!fields[index].isNull())
                 prepared.insert(sets[index], fields[index]);
         }
         return prepared;

@@ -1,12 +1,17 @@
 #include "document/MSetBatches.h"
 
+#include "core/CArchive.h"
+#include "core/MArchiveException.h"
+#include "core/MLogFile.h"
 #include "document/MGenerator.h"
 
+#include <QtCore/QMutex>
 #include <QtCore/QSemaphore>
 #include <QtCore/QThreadPool>
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 
 namespace {
 
@@ -74,4 +79,35 @@ void forEachSetBatch(const QList<MGenerator*>& sets,
     for (const MGenerator* set : sets)
         questions.append(set->count());
     forEachBatch(questions, minimumQuestionsPerBatch, work);
+}
+
+QList<QByteArray> writeEachSetApart(const QList<MGenerator*>& sets, const char* what,
+                                    const std::function<void(MGenerator& set, CArchive& ar)>& write)
+{
+    QList<QByteArray> records(sets.size());
+    QMutex failureLock;
+    std::exception_ptr failure;
+    forEachSetBatch(sets, [&](qsizetype first, qsizetype end) {
+        for (qsizetype index = first; index < end; ++index) {
+            try {
+                QByteArray bytes;
+                CArchive ar(&bytes, CArchive::store);
+                write(*sets[index], ar);
+                ar.Close();
+                records[index] = std::move(bytes);
+            } catch (const MArchiveException& exception) {
+                if (what)
+                    vnLog(MLogError, "%s EXCEPTION: %s", what, exception.what());
+            } catch (...) {
+                // Thrown on the calling thread, as writing the sets in turn would.
+                const QMutexLocker lock(&failureLock);
+                if (!failure)
+                    failure = std::current_exception();
+                return;
+            }
+        }
+    });
+    if (failure)
+        std::rethrow_exception(failure);
+    return records;
 }

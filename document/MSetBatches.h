@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
 
 #include <functional>
 
+class CArchive;
 class MGenerator;
 
 // Work that is independent between items (measuring sets, writing or reading their records) on a few
@@ -18,6 +20,12 @@ void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
 // The same over a document's sets, weighed by their questions.
 void forEachSetBatch(const QList<MGenerator*>& sets,
                      const std::function<void(qsizetype first, qsizetype end)>& work);
+
+// What write puts of each set into an archive of its own, the sets written on several threads in a long
+// document. A set whose writing raises an archive exception gets a null record (its message is logged after
+// what, unless what is null); any other exception is raised again here once every range is done.
+QList<QByteArray> writeEachSetApart(const QList<MGenerator*>& sets, const char* what,
+                                    const std::function<void(MGenerator& set, CArchive& ar)>& write);
 
 // The fewest questions a range gets before a second thread is worth starting.
 constexpr int minimumQuestionsPerBatch = 80;
