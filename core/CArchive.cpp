@@ -308,9 +308,8 @@ void CArchive::writeLittleEndian(T value)
 {
     unsigned char bytes[sizeof(T)];
     qToLittleEndian(value, bytes);
-    if (m_stagingDepth > 0 && m_staged + sizeof(T) <= stagingSize) {
-        std::memcpy(m_staging.get() + m_staged, bytes, sizeof(T));
-        m_staged += sizeof(T);
+    if (m_stagingDepth > 0) {
+        stage(reinterpret_cast<const char*>(bytes), sizeof(T));
         return;
     }
     Write(bytes, sizeof(T));

@@ -186,13 +186,13 @@ private:
     // owning: the caller will own what it gets, so an object that already has an owner is refused.
     CObject* readObject(const CRuntimeClass* requested, bool owning);
     void releaseAfterFailure(unsigned int firstIndex);
-    // While an object is written to an array, its fields gather in a small buffer and reach the array in
-    // larger pieces: an append to a QByteArray costs more than most fields. Outside WriteObject every write
-    // goes straight to the array, so callers always find there what they wrote.
     // The offset of the length placed for a nested archive in the array; -1 when not on an array.
     long long beginNested();
     void endNested(long long start, const QByteArray& own);
     void abandonNested(long long start);
+    // While an object is written to an array, its fields gather in a small buffer and reach the array in
+    // larger pieces: an append to a QByteArray costs more than most fields. Outside WriteObject every write
+    // goes straight to the array, so callers always find there what they wrote.
     class StagingScope
     {
     public:

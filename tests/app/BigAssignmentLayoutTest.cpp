@@ -87,20 +87,28 @@ void expectPagesAsFromTheTop(MDocument& document, const QList<int>& pages, bool 
     }
 }
 
-// A PDF set up as the print command sets it up for the document.
-struct PdfOfDocument
+using PageRanges = QList<std::pair<int, int>>;
+
+// The ranges printed one after another into a PDF set up as the print command sets it up for g's document.
+// Each range starts from one seed: the printed copyright notice hides random letters among its own.
+void printRanges(const QString& path, const PageRanges& ranges,
+                 const std::function<void(VnPainter& painter, int from, int to, bool first)>& print)
 {
-    explicit PdfOfDocument(const QString& path)
-        : writer(path)
-    {
-        MDocument& document = *g.document();
-        writer.setPageSize(QPageSize(document.getPageSizeId()));
-        writer.setPageOrientation(document.getPageOrientation());
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(300);
+    MDocument& document = *g.document();
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(document.getPageSizeId()));
+    writer.setPageOrientation(document.getPageOrientation());
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    VnPainter painter(&writer);
+    prepareOutputPD(&painter, 0, 1.0);
+    bool first = true;
+    for (const auto& [from, to] : ranges) {
+        vnSrand(92);
+        print(painter, from, to, first);
+        first = false;
     }
-    QPdfWriter writer;
-};
+}
 
 // Each page of the PDF read back by pdftoppm at a low resolution; empty when the tool failed.
 QList<QImage> pdfPageImages(const QString& pdf)
@@ -235,39 +243,22 @@ TEST(BigAssignmentLayoutTest, PrintedPdfOfTheFixtureIsThatOfTheWholeLayout)
     const int allPages = document.getNumPages(MAnswerFormat::answerSheet, true);
     ASSERT_GT(allPages, questionPages + 2);
     // The start, the middle, the questions' end and the key's start, and the end.
-    const QList<std::pair<int, int>> ranges = {
+    const PageRanges ranges = {
         {1, 2}, {56, 57}, {questionPages, questionPages + 2}, {allPages - 1, allPages}};
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
     const QString fromTop = dir.filePath(QStringLiteral("from-top.pdf"));
-    {
-        PdfOfDocument pdf(printed);
-        VnPainter painter(&pdf.writer);
-        prepareOutputPD(&painter, 0, 1.0);
-        bool first = true;
-        for (const auto& [from, to] : ranges) {
-            // The printed copyright notice hides random letters among its own.
-            vnSrand(92);
-            document.renderPages(&painter, from, to, false, first);
-            first = false;
+    printRanges(printed, ranges, [&document](VnPainter& painter, int from, int to, bool first) {
+        document.renderPages(&painter, from, to, false, first);
+    });
+    printRanges(fromTop, ranges, [&document](VnPainter& painter, int from, int to, bool first) {
+        for (int page = from; page <= to; ++page) {
+            if (page != from || !first)
+                painter.newPage();
+            document.renderPageFromTop(&painter, page, false, true);
         }
-    }
-    {
-        PdfOfDocument pdf(fromTop);
-        VnPainter painter(&pdf.writer);
-        prepareOutputPD(&painter, 0, 1.0);
-        bool first = true;
-        for (const auto& [from, to] : ranges) {
-            vnSrand(92);
-            for (int page = from; page <= to; ++page) {
-                if (!first)
-                    painter.newPage();
-                first = false;
-                document.renderPageFromTop(&painter, page, false, true);
-            }
-        }
-    }
+    });
     const QStringList printedText = pdfTextPages(printed);
     const QStringList wholeText = pdfTextPages(fromTop);
     ASSERT_EQ(printedText.size(), wholeText.size());
