@@ -10,7 +10,9 @@
 #include "document/shell/MGlobalObject.h"
 #include "views/MScreenAssignment.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
@@ -19,7 +21,9 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -40,6 +44,37 @@ void clearModifiedUnannounced(MDocument& document)
     document.docChangedSignal.blocked = true;
     document.setModifiedFlag(false);
     document.docChangedSignal.blocked = changeBlocked;
+}
+
+// Runs work once the paint asked for until now is done: paint requests are posted at low priority, and
+// events of one priority are delivered in turn. A child of owner, so it goes with it if never run.
+class AfterPendingPaint : public QObject
+{
+public:
+    AfterPendingPaint(QObject* owner, std::function<void()> work)
+        : QObject(owner)
+        , m_work(std::move(work))
+    {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        m_work();
+        deleteLater();
+        return true;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+void runAfterPendingPaint(QObject* owner, std::function<void()> work)
+{
+    new AfterPendingPaint(owner, std::move(work));
 }
 
 } // namespace
@@ -85,6 +120,8 @@ bool MainWindow::loadDoc(const QString& path)
     initializeUndoRedoStates();
     onDocumentChanged(false);
     refreshViewAfterReload();
+    // The teacher waits on the new pages, not on the old assignment being freed.
+    runAfterPendingPaint(this, [] { g.document()->releaseRetiredSets(); });
     return true;
 }
 

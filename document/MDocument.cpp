@@ -72,6 +72,13 @@ void MDocument::deleteGenerators()
 {
     while (!m_generators.isEmpty())
         delete static_cast<CObject*>(m_generators.RemoveHead());
+    releaseRetiredSets();
+}
+
+void MDocument::releaseRetiredSets()
+{
+    while (!m_retiredSets.isEmpty())
+        delete static_cast<CObject*>(m_retiredSets.RemoveHead());
 }
 
 void MDocument::init()
@@ -248,6 +255,17 @@ bool MDocument::didHitHeading(int page, const CPoint& point, CRect* rect)
 bool MDocument::didHitHeading(const MOutputLocation& location, CRect& rect)
 {
     return didHitHeading(location.m_page, location.m_topLeft, &rect);
+}
+
+double MDocument::currentLength(bool withAnswerKey)
+{
+    const MPageStarts* starts = pageStarts(false);
+    if (!starts)
+        return computeLength(withAnswerKey, false);
+    // The questions' part ends where the key's page begins.
+    const double questions = starts->afterQuestions.getLength();
+    m_pageCount = roundUp(questions);
+    return withAnswerKey ? starts->length : questions;
 }
 
 double MDocument::computeLength(bool withAnswerKey, bool oddAnswersOnly)

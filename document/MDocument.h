@@ -153,6 +153,11 @@ public:
 
     // The laid-out material in pages; without the answer key it also updates the page count.
     double computeLength(bool withAnswerKey, bool oddAnswersOnly);
+    // The same with all answers, from the last whole layout while no change has come since (the page
+    // starts kept for painting), else from a new one: the status line and the pages ask after every change,
+    // and one layout serves both. Code that changes spacing or options without announcing it calls
+    // computeLength, which always lays the document out again.
+    double currentLength(bool withAnswerKey);
     int getNumPages(MAnswerFormat::Type format, bool withQuestionPages);
 
     // Operations on the list of sets (MDocument_operations.cpp). None marks the document modified; the
@@ -221,8 +226,11 @@ public:
     // when all of it read. Otherwise nothing here changes (sets, page setup, heading, modified flag) and
     // loadProblem() says why. Emits nothing; the caller marks the document.
     bool open(const QByteArray& fileBytes);
-    // Takes the sets and every stored setting of loaded, which is left empty.
+    // Takes the sets and every stored setting of loaded, which is left empty. The sets it held before are
+    // kept, out of the assignment, until releaseRetiredSets: freeing a long assignment's questions takes
+    // longer than showing the new one's first pages, so the window frees them once those are painted.
     void takeOver(MDocument& loaded);
+    void releaseRetiredSets();
 
     // The file: the container on a storing archive, any supported format on a loading one.
     virtual bool Serialize(CArchive& ar);
@@ -305,4 +313,6 @@ private:
     std::unique_ptr<MPageStarts> m_pageStarts[2];
     // The last payload saved or opened, deflated, so that a save deflates only from where it changed.
     std::unique_ptr<vn::DeflateMemo> m_saveMemo;
+    // The sets a file opened over, until releaseRetiredSets.
+    CObList m_retiredSets;
 };

@@ -64,7 +64,7 @@ MDocumentState MDocumentState::capture(MDocument& document, const MDocumentState
     // record that cannot be written ends the snapshot there, as one thread writing them in turn would.
     QList<QByteArray> records =
         writeEachSetApart(questionSetsIn(document.generators()), "Undo snapshot",
-                          [](MGenerator& set, CArchive& ar) { ar.WriteObject(&set); });
+                          [](qsizetype, MGenerator& set, CArchive& ar) { ar.WriteObject(&set); });
     for (qsizetype index = 0; index < records.size(); ++index) {
         if (records[index].isNull()) {
             records.resize(index);

@@ -27,6 +27,7 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -135,63 +136,75 @@ bool readOlderFormat(MDocument& document, CArchive& ar, OlderReaderFailure& fail
 }
 
 // Read-only copies of the sets for the file, holding the sets' own questions while they are written; they
-// give them back before they go, however the writing ends.
+// give them back before they go, however the writing ends. In a long document each copy is made and its
+// fields written into an archive of their own on several threads: a set keeps every reference in nested
+// records, so its fields are the same bytes wherever it is written, and the payload's archive puts them
+// down in order. A copy that could not be made there is made here, where its fault is raised; one whose
+// writing raised an archive exception is written in place, where its fault is reported.
 class SharingCopies
 {
 public:
     explicit SharingCopies(const CObList& sets)
     {
+        const QList<MGenerator*> sources = questionSetsIn(sets);
+        std::vector<MGenerator*> made(size_t(sources.size()), nullptr);
         try {
-            for (MGenerator* set : questionSetsIn(sets))
-                m_copies.AddTail(set->copyToReadOnlySharingQuestions());
+            QList<QByteArray> fields;
+            if (writtenApart(sources)) {
+                fields = writeEachSetApart(sources, nullptr,
+                                           [&made](qsizetype index, MGenerator& set, CArchive& ar) {
+                                               made[size_t(index)] = set.copyToReadOnlySharingQuestions();
+                                               made[size_t(index)]->Serialize(ar);
+                                           });
+            }
+            for (qsizetype index = 0; index < sources.size(); ++index) {
+                MGenerator*& copy = made[size_t(index)];
+                if (!copy)
+                    copy = sources[index]->copyToReadOnlySharingQuestions();
+                if (index < fields.size() && !fields[index].isNull())
+                    m_prepared.insert(copy, fields[index]);
+            }
         } catch (...) {
-            release();
+            for (MGenerator* copy : made)
+                giveBack(copy);
             throw;
         }
+        for (MGenerator* copy : made)
+            m_copies.AddTail(copy);
     }
-    ~SharingCopies() { release(); }
+    ~SharingCopies()
+    {
+        while (!m_copies.isEmpty())
+            giveBack(static_cast<MGenerator*>(m_copies.RemoveHead()));
+    }
     SharingCopies(const SharingCopies&) = delete;
     SharingCopies& operator=(const SharingCopies&) = delete;
 
     CObList* list() { return &m_copies; }
+    // The fields written beforehand, by copy.
+    const QHash<const CObject*, QByteArray>& prepared() const { return m_prepared; }
 
-    // Each copy's fields written into an archive of their own, several copies at once in a long document: a
-    // set keeps every reference in nested records, so its fields are the same bytes wherever it is written.
-    // A copy whose writing raises an archive exception is left out and written in place, where its fault is
-    // reported.
-    QHash<const CObject*, QByteArray> fieldsWrittenApart() const
+private:
+    // Below two batches everything would run on this thread: only a copy more.
+    static bool writtenApart(const QList<MGenerator*>& sets)
     {
-        const QList<MGenerator*> sets = questionSetsIn(m_copies);
-        QHash<const CObject*, QByteArray> prepared;
         int questions = 0;
         for (const MGenerator* set : sets)
             questions += set->count();
-        // Below two batches everything would run on this thread: only a copy more.
-        if (questions < 2 * minimumQuestionsPerBatch)
-            return prepared;
-        const QList<QByteArray> fields =
-            writeEachSetApart(sets, nullptr, [](MGenerator& set, CArchive& ar) { set.Serialize(ar); });
-        prepared.reserve(sets.size());
-        for (qsizetype index = 0; index < sets.size(); ++index) {
-            if (!fields[index].isNull())
-                prepared.insert(sets[index], fields[index]);
-        }
-        return prepared;
+        return questions >= 2 * minimumQuestionsPerBatch;
     }
-
-private:
-    void release()
+    static void giveBack(MGenerator* copy)
     {
-        while (!m_copies.isEmpty()) {
-            auto* copy = static_cast<MGenerator*>(m_copies.RemoveHead());
-            CObList shared;
-            copy->stealQuestionList(&shared);
-            shared.RemoveAll();
-            delete copy;
-        }
+        if (!copy)
+            return;
+        CObList shared;
+        copy->stealQuestionList(&shared);
+        shared.RemoveAll();
+        delete copy;
     }
 
     CObList m_copies;
+    QHash<const CObject*, QByteArray> m_prepared;
 };
 
 // Reads the questions the sets kept as bytes; why the file cannot open when one of them does not read.
@@ -344,13 +357,11 @@ QByteArray MDocument::storePayload(bool& failed, bool withSets)
     m_heading.Serialize(ar);
     try {
         CObList none;
+        const QHash<const CObject*, QByteArray> nothingPrepared;
         std::unique_ptr<SharingCopies> copies;
-        QHash<const CObject*, QByteArray> prepared;
-        if (withSets) {
+        if (withSets)
             copies = std::make_unique<SharingCopies>(m_generators);
-            prepared = copies->fieldsWrittenApart();
-        }
-        const CArchivePreparedFields preparedFields(prepared);
+        const CArchivePreparedFields preparedFields(copies ? copies->prepared() : nothingPrepared);
         MSerializeHelper record;
         record.addValue("GenericList", copies ? copies->list() : &none, 0, 0);
         record.addValue("ProductName", g.programInfo().getName());
@@ -549,8 +560,9 @@ bool MDocument::open(const QByteArray& fileBytes)
 
 void MDocument::takeOver(MDocument& loaded)
 {
-    deleteGenerators();
     invalidateLayout();
+    m_retiredSets.AddTail(&m_generators);
+    m_generators.RemoveAll();
     m_generators.AddTail(&loaded.m_generators);
     loaded.m_generators.RemoveAll();
     m_pageSizeId = loaded.m_pageSizeId;

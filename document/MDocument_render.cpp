@@ -155,7 +155,8 @@ bool MDocument::pageStartsFit(const MPageStarts& starts) const
 }
 
 // A question keeps its size until it changes, and measuring one needs nothing of the others: the
-// questions not measured yet are measured here, the layout run that follows only places them.
+// questions not measured yet are measured here, with their answer-key entries, and the layout run that
+// follows only places them.
 void MDocument::measureQuestionsAhead()
 {
     const QList<MGenerator*> sets = questionSetsIn(m_generators);
@@ -175,6 +176,9 @@ void MDocument::measureQuestionsAhead()
                     continue;
                 CPoint origin(0, 0);
                 question->DCOutputQuestion(measuring.get(), origin, 1, 1, 0);
+                // Its answer-key entry too, which keeps its size as the question does.
+                CPoint entry(0, 0);
+                question->DCOutputAnswer(measuring.get(), entry, 1);
             }
         }
     });
@@ -189,6 +193,7 @@ double MDocument::measureWholeLayout(bool oddAnswersOnly)
     VnPainter painter{VnPainter::MeasureTag()};
     prepareOutputPD(&painter, 0, 1.0);
     layOutPage(&painter, 9999, oddAnswersOnly, true, locator, false, starts.get());
+    starts->length = locator.getLength();
     starts->complete = true;
     m_pageStarts[oddAnswersOnly ? 1 : 0] = std::move(starts);
     return locator.getLength();

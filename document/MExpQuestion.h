@@ -156,6 +156,21 @@ private:
                                 const MTextSize& header, int lineHeight, int rightEdge);
     int indexOfAnswerObject(int typeCode) const;
 
+    // The answer-key entry's size, kept until the question changes (resetSizeData) or what the entry shows
+    // of it does: every whole layout of a long assignment measures each entry.
+    struct AnswerKeySize
+    {
+        bool valid = false;
+        int numbered = 0;
+        int number = 0;
+        int type = 0;
+        int answerIndex = 0;
+        char letter = 0;
+        CSize size;
+        bool fits(const MExpQuestion& question) const;
+    };
+    AnswerKeySize m_answerKeySize;
+
     // Owned; null when absent.
     MMathFigure* m_workGraph = nullptr;
     MMathFigure* m_workLineGraph = nullptr;

@@ -234,5 +234,6 @@ void MExpQuestion::resetSizeData()
             figure->resetSizeData();
     }
     m_specialFreeResponseAnswer.resetSizeData(1);
+    m_answerKeySize.valid = false;
     MQuestion::resetSizeData();
 }

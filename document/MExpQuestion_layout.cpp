@@ -459,8 +459,18 @@ MMathList MExpQuestion::getAnsWithRedGraphs() const
     return answer;
 }
 
+bool MExpQuestion::AnswerKeySize::fits(const MExpQuestion& question) const
+{
+    const int index = question.m_answerIndex;
+    return valid && numbered == question.m_numbered && number == question.m_questionNum &&
+           type == question.m_type && answerIndex == index &&
+           letter == (index >= 0 && index < 5 ? question.m_choiceLetters[index] : 0);
+}
+
 CSize MExpQuestion::DCOutputAnswer(VnPainter* painter, CPoint& point, int measureOnly)
 {
+    if (measureOnly && m_answerKeySize.fits(*this))
+        return m_answerKeySize.size;
     const QFont font = *setBaseFont();
     QString text;
     MMathList list;
@@ -487,7 +497,18 @@ CSize MExpQuestion::DCOutputAnswer(VnPainter* painter, CPoint& point, int measur
     }
     const int bottom = int(baseline - box.descent());
     const int width = std::max(int(box.width()), 2232) + 360;
-    return CSize(width, point.y - bottom);
+    const CSize size(width, point.y - bottom);
+    if (measureOnly) {
+        AnswerKeySize& kept = m_answerKeySize;
+        kept.valid = true;
+        kept.numbered = m_numbered;
+        kept.number = m_questionNum;
+        kept.type = m_type;
+        kept.answerIndex = m_answerIndex;
+        kept.letter = m_answerIndex >= 0 && m_answerIndex < 5 ? m_choiceLetters[m_answerIndex] : char(0);
+        kept.size = size;
+    }
+    return size;
 }
 
 void MExpQuestion::removeChoicesToFitPageHeight()

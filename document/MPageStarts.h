@@ -27,8 +27,9 @@ struct MPageStarts
     QList<SetStart> answers;
     // The cursor after the last question, before the answer key's page.
     MPrintLocator afterQuestions;
-    // The page setup the layout was made for.
+    // The page setup the layout was made for, and its length with the answer key.
     MPrintLocator start;
+    double length = 0;
     bool complete = false;
 
     // The first set whose part reaches page, or -1 when none does.

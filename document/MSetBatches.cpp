@@ -23,7 +23,7 @@ QThreadPool& batchPool()
 }
 
 constexpr qsizetype maximumThreads = 8;
-constexpr qsizetype rangesPerThread = 4;
+constexpr qsizetype rangesPerThread = 8;
 
 } // namespace
 
@@ -81,8 +81,9 @@ void forEachSetBatch(const QList<MGenerator*>& sets,
     forEachBatch(questions, minimumQuestionsPerBatch, work);
 }
 
-QList<QByteArray> writeEachSetApart(const QList<MGenerator*>& sets, const char* what,
-                                    const std::function<void(MGenerator& set, CArchive& ar)>& write)
+QList<QByteArray>
+writeEachSetApart(const QList<MGenerator*>& sets, const char* what,
+                  const std::function<void(qsizetype index, MGenerator& set, CArchive& ar)>& write)
 {
     QList<QByteArray> records(sets.size());
     QMutex failureLock;
@@ -92,7 +93,7 @@ QList<QByteArray> writeEachSetApart(const QList<MGenerator*>& sets, const char* 
             try {
                 QByteArray bytes;
                 CArchive ar(&bytes, CArchive::store);
-                write(*sets[index], ar);
+                write(index, *sets[index], ar);
                 ar.Close();
                 records[index] = std::move(bytes);
             } catch (const MArchiveException& exception) {

@@ -23,9 +23,11 @@ void forEachSetBatch(const QList<MGenerator*>& sets,
 
 // What write puts of each set into an archive of its own, the sets written on several threads in a long
 // document. A set whose writing raises an archive exception gets a null record (its message is logged after
-// what, unless what is null); any other exception is raised again here once every range is done.
-QList<QByteArray> writeEachSetApart(const QList<MGenerator*>& sets, const char* what,
-                                    const std::function<void(MGenerator& set, CArchive& ar)>& write);
+// what, unless what is null); any other exception is raised again here once every range is done. write gets
+// the set's index in sets beside it.
+QList<QByteArray>
+writeEachSetApart(const QList<MGenerator*>& sets, const char* what,
+                  const std::function<void(qsizetype index, MGenerator& set, CArchive& ar)>& write);
 
 // The fewest questions a range gets before a second thread is worth starting.
 constexpr int minimumQuestionsPerBatch = 80;

@@ -85,7 +85,7 @@ void MScreenAssignment::setDocument(MDocument* pDoc)
 
 void MScreenAssignment::adjustNumPages()
 {
-    const int wanted = m_document ? static_cast<int>(std::ceil(m_document->computeLength(true, false))) : 0;
+    const int wanted = m_document ? static_cast<int>(std::ceil(m_document->currentLength(true))) : 0;
     if (m_pageColumn->count() == wanted)
         return;
     const bool wasVisible = isVisible();

@@ -1,7 +1,8 @@
 // What a teacher waits on in a long assignment compared with a short one: the same actions in the
 // 609-question fixture and in a document of its first sets (about 20 questions), each as the main window
 // runs it: the change notice takes an undo snapshot, measures the length for the status line, and the
-// assignment screen re-paginates and paints the pages a window of 1280 x 900 shows.
+// assignment screen re-paginates and paints the pages a window of 1280 x 900 shows. The sets a file opened
+// over are freed untimed, as the main window frees them after the new pages are painted.
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
@@ -99,7 +100,7 @@ public:
     {
         if (snapshot)
             saveUndoState();
-        benchmark::DoNotOptimize(g.document()->computeLength(false, false));
+        benchmark::DoNotOptimize(g.document()->currentLength(false));
     }
     // What a teacher sees: the visible pages painted now, where the window's layout puts them (the event
     // loop places new pages before it paints).
@@ -194,6 +195,7 @@ bool reopen(benchmark::State& state, bool big)
 {
     state.PauseTiming();
     const bool opened = session().open(documentBytes(big));
+    g.document()->releaseRetiredSets();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
     if (!opened)
@@ -210,6 +212,9 @@ void BigAssignmentOpen(benchmark::State& state)
             state.SkipWithError("the fixture did not open");
             return;
         }
+        state.PauseTiming();
+        g.document()->releaseRetiredSets();
+        state.ResumeTiming();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/VnByteArray.h"
 #include "core/VnRandom.h"
 #include "document/DocumentFileTestSupport.h"
+#include "document/MExpQuestion.h"
 #include "document/MOutputLocation.h"
 #include "document/MPrintLocator.h"
 #include "document/MQuestion.h"
@@ -370,6 +371,94 @@ TEST(BigAssignmentLayoutTest, QuestionsMeasuredOnSeveralThreadsAreSizedAndPlaced
         }
     }
     threaded.init();
+}
+
+// The status line and the pages take their lengths from one whole layout while nothing changes; the
+// answer-key entries, measured with the questions on several threads, keep their sizes until what they show
+// changes. Both lengths are those of one thread laying the document out from the top, before and after the
+// questions are renumbered (which gives wider entries).
+TEST(BigAssignmentLayoutTest, LengthsOfTheLastWholeLayoutAreThoseFromTheTop)
+{
+    vnStartAppServicesOnce();
+    const QByteArray fixture = bigFixture();
+    MDocument& document = *g.document();
+    ASSERT_TRUE(document.open(fixture));
+    MDocument serial;
+    ASSERT_TRUE(serial.open(fixture));
+    const auto fromTop = [](MDocument& laidOut, bool withAnswerKey) {
+        MPrintLocator cursor = laidOut.getLocator();
+        VnPainter measuring{VnPainter::MeasureTag()};
+        prepareOutputPD(&measuring, 0, 1.0);
+        laidOut.renderPage(&measuring, 9999, false, withAnswerKey, &cursor, false);
+        return cursor.getLength();
+    };
+    for (const int start : {1, 99001}) {
+        SCOPED_TRACE(start);
+        for (MDocument* each : {&document, &serial}) {
+            int number = start;
+            for (MGenerator* set : questionSetsIn(each->generators())) {
+                for (int i = 0; i < set->count(); ++i)
+                    set->getQuestion(i)->setQuestionNum(number++);
+            }
+            each->setModifiedFlag(true);
+        }
+        const double questions = document.currentLength(false);
+        const double withKey = document.currentLength(true);
+        EXPECT_EQ(questions, fromTop(serial, false));
+        EXPECT_EQ(withKey, fromTop(serial, true));
+        EXPECT_EQ(document.computeLength(false, false), questions);
+        EXPECT_EQ(document.computeLength(true, false), withKey);
+        EXPECT_EQ(document.getNumPages(MAnswerFormat::answerSheet, true),
+                  serial.getNumPages(MAnswerFormat::answerSheet, true));
+        // Each answer-key entry as the one thread measured it.
+        const QList<MGenerator*> sets = questionSetsIn(document.generators());
+        const QList<MGenerator*> serialSets = questionSetsIn(serial.generators());
+        ASSERT_EQ(sets.size(), serialSets.size());
+        VnPainter measuring{VnPainter::MeasureTag()};
+        prepareOutputPD(&measuring, 0, 1.0);
+        int differing = 0;
+        for (qsizetype index = 0; index < sets.size(); ++index) {
+            for (int i = 0; i < sets[index]->count(); ++i) {
+                CPoint at(0, 0);
+                CPoint serialAt(0, 0);
+                const CSize entry = sets[index]->getQuestion(i)->DCOutputAnswer(&measuring, at, 1);
+                differing +=
+                    entry != serialSets[index]->getQuestion(i)->DCOutputAnswer(&measuring, serialAt, 1);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    // An answer that changes gets its entry measured again.
+    VnPainter measuring{VnPainter::MeasureTag()};
+    prepareOutputPD(&measuring, 0, 1.0);
+    auto* free = [&]() -> MExpQuestion* {
+        for (MGenerator* set : questionSetsIn(document.generators())) {
+            for (int i = 0; i < set->count(); ++i) {
+                auto* each = dynamic_cast<MExpQuestion*>(set->getQuestion(i));
+                if (each && each->getType() == 9 && each->m_specialFreeResponseAnswer.count() == 0)
+                    return each;
+            }
+        }
+        return nullptr;
+    }();
+    ASSERT_TRUE(free);
+    CPoint at(0, 0);
+    const CSize entry = free->DCOutputAnswer(&measuring, at, 1);
+    free->m_choices[free->m_answerIndex].parseString(
+        CString("an answer far longer than any entry of the key, written out in words"), 40000, nullptr);
+    free->resetSizeData();
+    const CSize longer = free->DCOutputAnswer(&measuring, at, 1);
+    EXPECT_GT(longer.cx, entry.cx);
+    MExpQuestion fresh(*free);
+    EXPECT_EQ(fresh.DCOutputAnswer(&measuring, at, 1), longer);
+
+    // A change nobody announces drops the last layout (invalidateLayout), and the lengths follow it.
+    MQuestion* question = questionSetsIn(document.generators()).first()->getQuestion(0);
+    const double before = document.currentLength(false);
+    question->setSpaceTrailing(question->getSpaceTrailing() + 5000);
+    document.invalidateLayout();
+    EXPECT_GT(document.currentLength(false), before);
+    document.init();
 }
 
 // The sets' questions are read several sets at once after the rest of the file: questions of one set that do

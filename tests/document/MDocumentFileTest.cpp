@@ -346,12 +346,20 @@ TEST(MDocumentFileTest, OpenTakesAFileOverOnlyWhenAllOfItReads)
         EXPECT_EQ(observer.notices, 1);
     }
 
+    // The sets a file opens over leave the assignment at once and are freed when the window asks (the
+    // sanitizers see a set freed too early or never).
+    auto* replaced = static_cast<MGenerator*>(open.generators().GetHead());
     ASSERT_TRUE(open.open(good));
     EXPECT_EQ(open.loadProblem(), Problem::none);
     EXPECT_EQ(open.saveForOvrelt(), source.saveForOvrelt());
     EXPECT_EQ(open.getStartNum(), 7);
     EXPECT_EQ(open.getPageSizeId(), QPageSize::A4);
     EXPECT_EQ(open.generators().count(), 1);
+    EXPECT_FALSE(open.generators().Find(replaced));
+    EXPECT_TRUE(dynamic_cast<MReadOnlyGenerator*>(replaced));
+    open.releaseRetiredSets();
+    // Opening again over sets never released: the document frees them when it goes.
+    ASSERT_TRUE(open.open(good));
 }
 
 TEST(MDocumentFileTest, HostileFilesEndInADefinedFailureWithoutCrashing)
