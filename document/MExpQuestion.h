@@ -156,18 +156,14 @@ private:
                                 const MTextSize& header, int lineHeight, int rightEdge);
     int indexOfAnswerObject(int typeCode) const;
 
-    // The answer-key entry's size, kept until the question changes (resetSizeData) or what the entry shows
-    // of it does: every whole layout of a long assignment measures each entry.
+    // The answer-key entry's size, kept until the question changes (resetSizeData) or the entry's text or
+    // answer does: every whole layout of a long assignment measures each entry.
     struct AnswerKeySize
     {
         bool valid = false;
-        int numbered = 0;
-        int number = 0;
-        int type = 0;
+        QString text;
         int answerIndex = 0;
-        char letter = 0;
         CSize size;
-        bool fits(const MExpQuestion& question) const;
     };
     AnswerKeySize m_answerKeySize;
 

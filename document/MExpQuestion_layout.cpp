@@ -459,32 +459,26 @@ MMathList MExpQuestion::getAnsWithRedGraphs() const
     return answer;
 }
 
-bool MExpQuestion::AnswerKeySize::fits(const MExpQuestion& question) const
-{
-    const int index = question.m_answerIndex;
-    return valid && numbered == question.m_numbered && number == question.m_questionNum &&
-           type == question.m_type && answerIndex == index &&
-           letter == (index >= 0 && index < 5 ? question.m_choiceLetters[index] : 0);
-}
-
 CSize MExpQuestion::DCOutputAnswer(VnPainter* painter, CPoint& point, int measureOnly)
 {
-    if (measureOnly && m_answerKeySize.fits(*this))
-        return m_answerKeySize.size;
-    const QFont font = *setBaseFont();
     QString text;
-    MMathList list;
-    if (!m_numbered) {
+    if (!m_numbered)
         text = QStringLiteral("***");
-    } else if (m_type == 8) {
+    else if (m_type == 8)
         text = QStringLiteral("%1)  %2")
                    .arg(m_questionNum)
                    .arg(QChar::fromLatin1(m_choiceLetters[m_answerIndex]));
-    } else if (m_type == 9) {
+    else if (m_type == 9)
         text = QStringLiteral("%1)  ").arg(m_questionNum);
+    // The entry's number and letter are in its text; the rest changes only with resetSizeData.
+    AnswerKeySize& kept = m_answerKeySize;
+    if (measureOnly && kept.valid && kept.answerIndex == m_answerIndex && kept.text == text)
+        return kept.size;
+    MMathList list;
+    if (m_numbered && m_type == 9)
         list = m_specialFreeResponseAnswer.count() > 0 && m_multipleChoiceShape ? m_specialFreeResponseAnswer
                                                                                 : m_choices[m_answerIndex];
-    }
+    const QFont font = *setBaseFont();
     CPoint scratch;
     MTextSize box = appendToPD(painter, font, text, scratch, 1);
     CPoint listScratch;
@@ -498,16 +492,8 @@ CSize MExpQuestion::DCOutputAnswer(VnPainter* painter, CPoint& point, int measur
     const int bottom = int(baseline - box.descent());
     const int width = std::max(int(box.width()), 2232) + 360;
     const CSize size(width, point.y - bottom);
-    if (measureOnly) {
-        AnswerKeySize& kept = m_answerKeySize;
-        kept.valid = true;
-        kept.numbered = m_numbered;
-        kept.number = m_questionNum;
-        kept.type = m_type;
-        kept.answerIndex = m_answerIndex;
-        kept.letter = m_answerIndex >= 0 && m_answerIndex < 5 ? m_choiceLetters[m_answerIndex] : char(0);
-        kept.size = size;
-    }
+    if (measureOnly)
+        kept = AnswerKeySize{true, text, m_answerIndex, size};
     return size;
 }
 
