@@ -17,6 +17,7 @@
 
 #include <QtGui/QPagedPaintDevice>
 
+#include <algorithm>
 #include <memory>
 
 // A page laid out from the top of the document on the given cursor; record, when given, keeps where each
@@ -156,32 +157,35 @@ bool MDocument::pageStartsFit(const MPageStarts& starts) const
 
 // A question keeps its size until it changes, and measuring one needs nothing of the others: the
 // questions not measured yet are measured here, with their answer-key entries, and the layout run that
-// follows only places them.
+// follows only places them. Each question weighs its share of its set's record: a few figures cost as much
+// to measure as many sets of short questions, so those go first and alone.
 void MDocument::measureQuestionsAhead()
 {
-    const QList<MGenerator*> sets = questionSetsIn(m_generators);
-    int unmeasured = 0;
-    for (const MGenerator* set : sets) {
-        for (int i = 0; i < set->count(); ++i)
-            unmeasured += set->getQuestion(i)->m_sizeValid ? 0 : 1;
-    }
-    if (unmeasured < 2 * minimumQuestionsPerBatch)
-        return;
-    forEachSetBatch(sets, [&sets](qsizetype first, qsizetype end) {
-        const VnMeasuringPainter measuring;
-        for (qsizetype index = first; index < end; ++index) {
-            for (int i = 0; i < sets[index]->count(); ++i) {
-                MQuestion* question = sets[index]->getQuestion(i);
-                if (question->m_sizeValid)
-                    continue;
-                CPoint origin(0, 0);
-                question->DCOutputQuestion(measuring.get(), origin, 1, 1, 0);
-                // Its answer-key entry too, which keeps its size as the question does.
-                CPoint entry(0, 0);
-                question->DCOutputAnswer(measuring.get(), entry, 1);
-            }
+    QList<MQuestion*> unmeasured;
+    QList<qsizetype> weights;
+    for (const MGenerator* set : questionSetsIn(m_generators)) {
+        const qsizetype each = setWeight(*set) / std::max(set->count(), 1);
+        for (int i = 0; i < set->count(); ++i) {
+            MQuestion* question = set->getQuestion(i);
+            if (question->m_sizeValid)
+                continue;
+            unmeasured.append(question);
+            weights.append(each);
         }
-    });
+    }
+    if (unmeasured.size() < 2 * minimumQuestionsPerBatch)
+        return;
+    forEachBatch(weights, minimumQuestionsPerBatch * guessedBytesPerQuestion,
+                 [&unmeasured](qsizetype first, qsizetype end) {
+                     const VnMeasuringPainter measuring;
+                     for (qsizetype index = first; index < end; ++index) {
+                         CPoint origin(0, 0);
+                         unmeasured[index]->DCOutputQuestion(measuring.get(), origin, 1, 1, 0);
+                         // Its answer-key entry too, which keeps its size as the question does.
+                         CPoint entry(0, 0);
+                         unmeasured[index]->DCOutputAnswer(measuring.get(), entry, 1);
+                     }
+                 });
 }
 
 double MDocument::measureWholeLayout(bool oddAnswersOnly)

@@ -193,6 +193,9 @@ public:
     // The topic's options dialog; made and released by the topic (a read-only set owns its own).
     MQueryOptions* m_queryBox = nullptr;
     std::vector<Identity> m_excludedIds;
+    // The bytes its record took when last written or read, 0 before: what weighs it against the other sets
+    // when several threads write them. Set on the thread that hands the sets out.
+    qsizetype m_recordBytes = 0;
 
 protected:
     // A new options dialog pointing back at this set, for queryBox; null for a set without one.

@@ -3,6 +3,7 @@
 #include "core/CObList.h"
 #include "core/CString.h"
 #include "core/MArchiveException.h"
+#include "document/MGenerator.h"
 #include "document/MGeneratorListSupport.h"
 #include "document/MSetBatches.h"
 
@@ -134,6 +135,7 @@ void MQuestionListReads::readAll(const QList<MGenerator*>& sets)
         try {
             CObject* object = read[index];
             read[index] = nullptr;
+            kept[index].set->m_recordBytes = kept[index].bytes.size();
             kept[index].adopt(object);
         } catch (...) {
             failure = std::current_exception();

@@ -55,10 +55,22 @@ void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
     }
     ends.append(weights.size());
 
+    // The heaviest ranges go first: one taken last would keep everyone waiting on a single thread.
+    QList<qsizetype> order(ends.size());
+    QList<qsizetype> rangeWeights(ends.size(), 0);
+    for (qsizetype range = 0; range < ends.size(); ++range) {
+        order[range] = range;
+        for (qsizetype index = range == 0 ? 0 : ends[range - 1]; index < ends[range]; ++index)
+            rangeWeights[range] += std::max<qsizetype>(weights[index], 1);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&rangeWeights](qsizetype a, qsizetype b) { return rangeWeights[a] > rangeWeights[b]; });
     std::atomic<qsizetype> next{0};
     const auto takeRanges = [&] {
-        for (qsizetype range = next++; range < ends.size(); range = next++)
+        for (qsizetype taken = next++; taken < order.size(); taken = next++) {
+            const qsizetype range = order[taken];
             work(range == 0 ? 0 : ends[range - 1], ends[range]);
+        }
     };
     QSemaphore done;
     for (qsizetype helper = 1; helper < threads; ++helper) {
@@ -71,14 +83,19 @@ void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
     done.acquire(int(threads - 1));
 }
 
+qsizetype setWeight(const MGenerator& set)
+{
+    return set.m_recordBytes > 0 ? set.m_recordBytes : qsizetype(set.count()) * guessedBytesPerQuestion;
+}
+
 void forEachSetBatch(const QList<MGenerator*>& sets,
                      const std::function<void(qsizetype first, qsizetype end)>& work)
 {
-    QList<qsizetype> questions;
-    questions.reserve(sets.size());
+    QList<qsizetype> weights;
+    weights.reserve(sets.size());
     for (const MGenerator* set : sets)
-        questions.append(set->count());
-    forEachBatch(questions, minimumQuestionsPerBatch, work);
+        weights.append(setWeight(*set));
+    forEachBatch(weights, minimumQuestionsPerBatch * guessedBytesPerQuestion, work);
 }
 
 QList<QByteArray>
@@ -110,5 +127,9 @@ writeEachSetApart(const QList<MGenerator*>& sets, const char* what,
     });
     if (failure)
         std::rethrow_exception(failure);
+    for (qsizetype index = 0; index < sets.size(); ++index) {
+        if (!records[index].isNull())
+            sets[index]->m_recordBytes = records[index].size();
+    }
     return records;
 }

@@ -17,7 +17,12 @@ class MGenerator;
 void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
                   const std::function<void(qsizetype first, qsizetype end)>& work);
 
-// The same over a document's sets, weighed by their questions.
+// What a set weighs against the others: the bytes its record took when last written or read, or a guess
+// from its questions before that. Sets differ a hundredfold in bytes per question, and writing, reading and
+// measuring them all cost about as their records weigh.
+qsizetype setWeight(const MGenerator& set);
+
+// The same over a document's sets, weighed by setWeight.
 void forEachSetBatch(const QList<MGenerator*>& sets,
                      const std::function<void(qsizetype first, qsizetype end)>& work);
 
@@ -31,3 +36,5 @@ writeEachSetApart(const QList<MGenerator*>& sets, const char* what,
 
 // The fewest questions a range gets before a second thread is worth starting.
 constexpr int minimumQuestionsPerBatch = 80;
+// About what a question of a long assignment takes in a record.
+constexpr qsizetype guessedBytesPerQuestion = 8 * 1024;

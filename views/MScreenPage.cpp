@@ -13,6 +13,7 @@
 #include "output/VnPainter.h"
 #include "views/MScreenAssignment.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -23,6 +24,29 @@
 namespace {
 // Logical pixels of backdrop round the paper of every page widget.
 constexpr int pagePadding = 12;
+
+// The blank page, paper and shadow, as every page of one size starts: the shadow's antialiased rings take
+// several times longer to draw than most pages' questions, so they are drawn once and copied. The main
+// thread's, let go before the application object (pixmaps must not outlive it).
+struct BlankPage
+{
+    QSize size;
+    int padding = -1;
+    double pixelRatio = 0;
+    bool dark = false;
+    QPixmap image;
+};
+
+BlankPage& blankPage()
+{
+    static BlankPage kept;
+    static const bool released = [] {
+        qAddPostRoutine([] { blankPage().image = QPixmap(); });
+        return true;
+    }();
+    (void)released;
+    return kept;
+}
 } // namespace
 
 MScreenPage::MScreenPage(int page, MDocument* document, MScreenAssignment* view)
@@ -115,11 +139,16 @@ void MScreenPage::renderPage()
     ++m_renderCount;
     m_stale = false;
     const QSize size = imageSize();
-    if (m_pageImage.size() != size)
+    if (m_pageImage.size() != size) {
         m_pageImage = QPixmap(size);
-    m_pageImage.fill(Qt::transparent);
+        // A pixmap gets its alpha channel from a transparent fill.
+        m_pageImage.fill(Qt::transparent);
+    }
     VnPainter painter(&m_pageImage);
-    drawPageOutline(painter);
+    // Copied over the page's own pixels, which it keeps from one rendering to the next.
+    painter.qtPainter()->setCompositionMode(QPainter::CompositionMode_Source);
+    painter.qtPainter()->drawPixmap(0, 0, blankPageImage(size));
+    painter.qtPainter()->setCompositionMode(QPainter::CompositionMode_SourceOver);
     prepareOutputPD(&painter, 0, m_view->getZoom() / 100.0 * m_devicePixelRatio);
     const int p = getPadding();
     CSize padding(p, p);
@@ -201,14 +230,24 @@ void MScreenPage::clearDragDropIndicatorRect(bool refresh)
         rerender();
 }
 
-void MScreenPage::drawPageOutline(VnPainter& painter)
+QPixmap const& MScreenPage::blankPageImage(QSize const& size) const
 {
     const bool dark = g.useDarkTheme();
     const int p = getPadding();
-    const QSize size = m_pageImage.size();
-    QRectF paper(p, p, size.width() - 2 * p, size.height() - 2 * p);
-    painter.fillRect(paper, dark ? QColor(240, 240, 240) : QColor(Qt::white));
-    vnDrawPaperShadow(painter, paper, p, m_devicePixelRatio, dark);
+    BlankPage& blank = blankPage();
+    if (blank.image.isNull() || blank.size != size || blank.padding != p ||
+        blank.pixelRatio != m_devicePixelRatio || blank.dark != dark) {
+        QPixmap image(size);
+        image.fill(Qt::transparent);
+        {
+            VnPainter painter(&image);
+            QRectF paper(p, p, size.width() - 2 * p, size.height() - 2 * p);
+            painter.fillRect(paper, dark ? QColor(240, 240, 240) : QColor(Qt::white));
+            vnDrawPaperShadow(painter, paper, p, m_devicePixelRatio, dark);
+        }
+        blank = BlankPage{size, p, m_devicePixelRatio, dark, image};
+    }
+    return blank.image;
 }
 
 void MScreenPage::drawQuestionHighlighting(VnPainter& painter)

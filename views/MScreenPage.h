@@ -49,7 +49,8 @@ public:
     // How often the image was rendered: lets callers see that nothing was redone.
     int renderCount() const { return m_renderCount; }
 
-    void drawPageOutline(VnPainter& painter);
+    // The paper and its shadow on a transparent backdrop, for a page image of size.
+    QPixmap const& blankPageImage(QSize const& size) const;
     void drawQuestionHighlighting(VnPainter& painter);
     void drawOutlineRect(VnPainter& painter);
     void drawDragDropIndicator(VnPainter& painter);

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMathObject, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -722,16 +723,17 @@ MTextSize MMathObject::PDOutput(VnPainter* painter, CPoint& origin, int measureO
 {
     painter->save();
     QFont* font = setBaseFont();
-    QFont styled;
+    // Made only when wanted: a default font is the application's, behind a lock every measuring thread takes.
+    std::optional<QFont> styled;
     if (!hasDefaultFontStyle()) {
-        styled = *font;
-        styled.setWeight(m_boldness <= 400 ? QFont::Normal : QFont::Bold);
-        styled.setItalic(m_italic != 0);
-        styled.setUnderline(m_underline != 0);
+        styled.emplace(*font);
+        styled->setWeight(m_boldness <= 400 ? QFont::Normal : QFont::Bold);
+        styled->setItalic(m_italic != 0);
+        styled->setUnderline(m_underline != 0);
         // A size from a damaged record is kept but drawn no larger than any real text.
         if (!baseFontSizeIsNormal())
-            styled.setPixelSize(std::min(magnitude(m_baseFontSize), maxDrawnFontSize));
-        font = &styled;
+            styled->setPixelSize(std::min(magnitude(m_baseFontSize), maxDrawnFontSize));
+        font = &*styled;
     }
     // A colour that an enclosing caller put on the pen (a red answer) wins over the object's own.
     if (painter->pen().color() == QColor(Qt::black)) {

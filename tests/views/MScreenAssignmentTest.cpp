@@ -1,7 +1,9 @@
 #include "views/MScreenAssignment.h"
 
+#include "dialogs/MHeadingWidget.h"
 #include "document/MOutputLocation.h"
 #include "document/MPreferences.h"
+#include "output/VnPainter.h"
 #include "views/MMainWindowLink.h"
 #include "views/MScreenPage.h"
 #include "views/ViewTestSupport.h"
@@ -66,6 +68,63 @@ TEST(MScreenAssignmentTest, PagesTakeThePaperSizeAtTheZoomWithPaddingAndSpacing)
     EXPECT_EQ(first->sizeHint(), QSize(840, 1080));
     first->grab().save(viewPicturePath(QStringLiteral("page1-ratio2.png")));
     document.removeAll();
+}
+
+namespace {
+
+// The band of a page image round its paper, as drawn straight onto a blank image of the page's size.
+::testing::AssertionResult bandIsTheShadowDrawnDirectly(MScreenPage& page, double pixelRatio)
+{
+    const QImage image = page.pageImage().toImage();
+    const int p = page.getPadding();
+    QPixmap direct(image.size());
+    direct.fill(Qt::transparent);
+    {
+        VnPainter painter(&direct);
+        const QRectF paper(p, p, direct.width() - 2 * p, direct.height() - 2 * p);
+        painter.fillRect(paper, QColor(Qt::white));
+        vnDrawPaperShadow(painter, paper, p, pixelRatio, false);
+    }
+    const QImage expected = direct.toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (x >= p && x < image.width() - p && y >= p && y < image.height() - p)
+                continue;
+            if (image.pixel(x, y) != expected.pixel(x, y))
+                return ::testing::AssertionFailure()
+                       << "pixel " << x << "," << y << " is " << std::hex << image.pixel(x, y)
+                       << ", drawn directly " << expected.pixel(x, y);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// Pages start from a blank page drawn once per size: each size and pixel ratio gets its own.
+TEST(MScreenAssignmentTest, PagesStartFromTheBlankPageOfTheirOwnSize)
+{
+    freshViewDocument();
+    addViewSet(3, "Add.");
+    auto view = shownView();
+    MScreenPage* first = view->page(1);
+    first->renderPage();
+    const QImage atHundred = first->pageImage().toImage();
+    atHundred.save(viewPicturePath(QStringLiteral("page1-blank-start.png")));
+    EXPECT_TRUE(bandIsTheShadowDrawnDirectly(*first, 1.0));
+
+    view->setZoom(150);
+    first->renderPage();
+    EXPECT_NE(first->pageImage().size(), atHundred.size());
+    EXPECT_TRUE(bandIsTheShadowDrawnDirectly(*first, 1.0));
+    first->devicePixelRatioChanged(2.0);
+    first->renderPage();
+    EXPECT_TRUE(bandIsTheShadowDrawnDirectly(*first, 2.0));
+    first->devicePixelRatioChanged(1.0);
+    view->setZoom(100);
+    first->renderPage();
+    EXPECT_EQ(first->pageImage().toImage(), atHundred);
+    g.document()->removeAll();
 }
 
 TEST(MScreenAssignmentTest, ZoomOutsideOneToThousandOrUnchangedIsIgnored)
