@@ -251,6 +251,8 @@ private:
     static int runSetOptions(MGenerator* set, int presetQuantity);
     // The refresh after any change of the document, with or without an undo snapshot.
     void refreshAfterChange(bool doSaveUndoState);
+    // All of it but the length in the status line, which needs the whole layout.
+    void refreshControls();
     // Undo, redo, open and new replace the questions: the view drops its selection and follows the
     // document.
     void refreshViewAfterReload();

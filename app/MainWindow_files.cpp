@@ -118,10 +118,18 @@ bool MainWindow::loadDoc(const QString& path)
     clearModifiedUnannounced(*document);
     setCurrentFile(path);
     initializeUndoRedoStates();
-    onDocumentChanged(false);
-    refreshViewAfterReload();
-    // The teacher waits on the new pages, not on the old assignment being freed.
-    runAfterPendingPaint(this, [] { g.document()->releaseRetiredSets(); });
+    refreshControls();
+    MScreenAssignment* view = assignmentView();
+    view->purgeDeletedQuestions();
+    view->clearSelectedQuestions();
+    view->documentOpened();
+    // The teacher waits on the pages in sight, not on the rest of a long assignment being measured for the
+    // page count, nor on the old assignment being freed.
+    runAfterPendingPaint(this, [this] {
+        assignmentView()->adjustNumPages();
+        updateLengthStatus();
+        g.document()->releaseRetiredSets();
+    });
     return true;
 }
 

@@ -236,9 +236,14 @@ void MainWindow::refreshAfterChange(bool doSaveUndoState)
 {
     if (doSaveUndoState)
         saveUndoState();
+    refreshControls();
+    updateLengthStatus();
+}
+
+void MainWindow::refreshControls()
+{
     setWindowModified(g.document()->isModified());
     enableDisableActions();
-    updateLengthStatus();
     updateCurrentSetList();
     updateNumColumns();
 }

@@ -204,6 +204,17 @@ public:
     // show without announcing it.
     void invalidateLayout();
     void renderPageToScreen(VnPainter* painter, int page);
+    // While no whole layout is kept, the first pages are laid out from the top: walking a few pages costs
+    // less than measuring every question first.
+    static constexpr int firstPagesFromTheTop = 4;
+    // Whether the next whole layout would first measure many questions (on several threads): a view shows
+    // the first pages of such a document before it asks for the whole layout.
+    bool manyQuestionsUnmeasured() const;
+    // Lays out from the top only as far as the page, measuring just the questions on the way: how many of
+    // the pages up to it the document fills, its answer key included. Until the next whole layout the page
+    // count holds the question pages seen (all of them when the questions end before the page), which is
+    // what the page numbers of those pages depend on.
+    int layOutFirstPages(int page);
     void renderPages(VnPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly,
                      bool continueOnCurrentPage);
     void drawWatermark(VnPainter* painter);
@@ -282,6 +293,7 @@ private:
     void measureQuestionsAhead();
     const MPageStarts* pageStarts(bool oddAnswersOnly);
     bool pageStartsFit(const MPageStarts& starts) const;
+    bool pageStartsKept(bool oddAnswersOnly) const;
     // The payload; failed is set when writing the keyed record raised an archive exception.
     QByteArray storeData(bool& failed);
     QByteArray storePayload(bool& failed, bool withSets);

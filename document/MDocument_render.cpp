@@ -1,6 +1,7 @@
 #include "document/MDocument.h"
 
 #include "core/CPoint.h"
+#include "core/VnNumeric.h"
 #include "document/MPageStarts.h"
 #include "document/MPreferences.h"
 #include "document/MPrintLocator.h"
@@ -18,6 +19,7 @@
 #include <QtGui/QPagedPaintDevice>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 // A page laid out from the top of the document on the given cursor; record, when given, keeps where each
@@ -97,8 +99,10 @@ void MDocument::renderPage(VnPainter* painter, int page, bool oddAnswersOnly, bo
         layOutPage(painter, page, oddAnswersOnly, withAnswerKey, *locator, noWatermark, nullptr);
         return;
     }
-    const MPageStarts* starts = pageStarts(oddAnswersOnly);
-    if (!starts || page == 1) {
+    const MPageStarts* starts = page == 1 || (page <= firstPagesFromTheTop && !pageStartsKept(oddAnswersOnly))
+                                    ? nullptr
+                                    : pageStarts(oddAnswersOnly);
+    if (!starts) {
         MPrintLocator cursor = getLocator();
         layOutPage(painter, page, oddAnswersOnly, withAnswerKey, cursor, noWatermark, nullptr);
         return;
@@ -139,6 +143,12 @@ const MPageStarts* MDocument::pageStarts(bool oddAnswersOnly)
     return starts && pageStartsFit(*starts) ? starts.get() : nullptr;
 }
 
+bool MDocument::pageStartsKept(bool oddAnswersOnly) const
+{
+    const std::unique_ptr<MPageStarts>& starts = m_pageStarts[oddAnswersOnly ? 1 : 0];
+    return starts && pageStartsFit(*starts);
+}
+
 bool MDocument::pageStartsFit(const MPageStarts& starts) const
 {
     const MPrintLocator setup = getLocator();
@@ -153,6 +163,28 @@ bool MDocument::pageStartsFit(const MPageStarts& starts) const
             return false;
     }
     return true;
+}
+
+bool MDocument::manyQuestionsUnmeasured() const
+{
+    int unmeasured = 0;
+    for (const MGenerator* set : questionSetsIn(m_generators)) {
+        for (int i = 0; i < set->count(); ++i)
+            unmeasured += set->getQuestion(i)->m_sizeValid ? 0 : 1;
+    }
+    return unmeasured >= 2 * minimumQuestionsPerBatch;
+}
+
+int MDocument::layOutFirstPages(int page)
+{
+    MPrintLocator cursor = getLocator();
+    VnPainter painter{VnPainter::MeasureTag()};
+    prepareOutputPD(&painter, 0, 1.0);
+    MPageStarts seen;
+    layOutPage(&painter, page, false, true, cursor, false, &seen);
+    m_pageCount = roundUp(seen.afterQuestions.getLength());
+    // Stopped past the page, or the whole document placed: then its length is a whole layout's.
+    return cursor.getPosPage(0) > page ? page : std::min(page, int(std::ceil(cursor.getLength())));
 }
 
 // A question keeps its size until it changes, and measuring one needs nothing of the others: the

@@ -85,7 +85,38 @@ void MScreenAssignment::setDocument(MDocument* pDoc)
 
 void MScreenAssignment::adjustNumPages()
 {
-    const int wanted = m_document ? static_cast<int>(std::ceil(m_document->currentLength(true))) : 0;
+    setPageCount(m_document ? static_cast<int>(std::ceil(m_document->currentLength(true))) : 0);
+}
+
+void MScreenAssignment::documentOpened()
+{
+    const int inSight = lastPageInSight();
+    if (!m_document || inSight < 1 || inSight > MDocument::firstPagesFromTheTop ||
+        !m_document->manyQuestionsUnmeasured()) {
+        docChanged();
+        return;
+    }
+    purgeDeletedQuestions();
+    updateActionStates();
+    setPageCount(m_document->layOutFirstPages(inSight));
+    markAllPagesStale();
+    update();
+}
+
+int MScreenAssignment::lastPageInSight() const
+{
+    const QRect seen = visibleRegion().boundingRect();
+    const MScreenPage* first = page(1);
+    if (seen.isEmpty() || !first)
+        return 0;
+    // Pages stand one under another below the view's margin, all of one size.
+    const int margin = layout() ? layout()->contentsMargins().top() : 0;
+    const int pitch = std::max(1, first->sizeHint().height() + m_pageColumn->spacing());
+    return std::max(0, seen.bottom() - margin) / pitch + 1;
+}
+
+void MScreenAssignment::setPageCount(int wanted)
+{
     if (m_pageColumn->count() == wanted)
         return;
     const bool wasVisible = isVisible();

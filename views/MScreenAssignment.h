@@ -52,7 +52,12 @@ public:
     // The view's actions in the order they were made, for the main window and for tests.
     QList<QAction*> questionActions() const { return actions(); }
 
+    // As many page widgets as the whole layout has pages.
     void adjustNumPages();
+    // A document just read: in a long one the pages in sight at the top are laid out and painted before
+    // the rest is measured, and adjustNumPages, once they are painted, gives the others their widgets.
+    // Otherwise as docChanged.
+    void documentOpened();
     // Drops from the selection the questions that no set of the document owns any more.
     void purgeDeletedQuestions();
     void redrawPage(int page);
@@ -61,6 +66,11 @@ public:
     MOutputLocation getPagePos(int x, int y);
     QPoint getPixelPos(MOutputLocation const& location);
     QPoint getPixelPos(int page, CPoint point);
+
+private:
+    void setPageCount(int wanted);
+    // The last page whose widget would be in sight, counted from the view's top; 0 while nothing shows.
+    int lastPageInSight() const;
 
 public Q_SLOTS:
     void setDocument(MDocument* pDoc);

@@ -1,8 +1,10 @@
 // What a teacher waits on in a long assignment compared with a short one: the same actions in the
 // 609-question fixture and in a document of its first sets (about 20 questions), each as the main window
 // runs it: the change notice takes an undo snapshot, measures the length for the status line, and the
-// assignment screen re-paginates and paints the pages a window of 1280 x 900 shows. The sets a file opened
-// over are freed untimed, as the main window frees them after the new pages are painted.
+// assignment screen re-paginates and paints the pages a window of 1280 x 900 shows. Opening paints the
+// pages in sight first; once they are painted the window gives the other pages their widgets and the
+// status line its length: Open stops at the painted pages, OpenToCount goes on to the count. The sets a
+// file opened over are freed untimed, as the main window frees them after the new pages are painted.
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
@@ -119,11 +121,24 @@ public:
         document->setModifiedFlag(false);
         document->docChangedSignal.blocked = false;
         initializeUndoRedoStates();
-        refresh(false);
         m_view->purgeDeletedQuestions();
         m_view->clearSelectedQuestions();
-        m_view->docChanged();
+        m_view->documentOpened();
         paint();
+        return true;
+    }
+    // After the pages opened are painted: the page count and the status line.
+    void settle()
+    {
+        m_view->adjustNumPages();
+        refresh(false);
+        paint();
+    }
+    bool openAndSettle(const QByteArray& bytes)
+    {
+        if (!open(bytes))
+            return false;
+        settle();
         return true;
     }
     void undo()
@@ -185,7 +200,7 @@ void warmUp()
 {
     static const bool warm = [] {
         documentBytes(true);
-        return session().open(documentBytes(false));
+        return session().openAndSettle(documentBytes(false));
     }();
     (void)warm;
 }
@@ -194,7 +209,7 @@ void warmUp()
 bool reopen(benchmark::State& state, bool big)
 {
     state.PauseTiming();
-    const bool opened = session().open(documentBytes(big));
+    const bool opened = session().openAndSettle(documentBytes(big));
     g.document()->releaseRetiredSets();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
@@ -209,6 +224,22 @@ void BigAssignmentOpen(benchmark::State& state)
     warmUp();
     for (auto _ : state) {
         if (!session().open(documentBytes(big))) {
+            state.SkipWithError("the fixture did not open");
+            return;
+        }
+        state.PauseTiming();
+        session().settle();
+        g.document()->releaseRetiredSets();
+        state.ResumeTiming();
+    }
+}
+
+void BigAssignmentOpenToCount(benchmark::State& state)
+{
+    const bool big = state.range(0) != 0;
+    warmUp();
+    for (auto _ : state) {
+        if (!session().openAndSettle(documentBytes(big))) {
             state.SkipWithError("the fixture did not open");
             return;
         }
@@ -295,7 +326,7 @@ void BigAssignmentLayOut(benchmark::State& state)
 {
     const bool big = state.range(0) != 0;
     warmUp();
-    if (!session().open(documentBytes(big))) {
+    if (!session().openAndSettle(documentBytes(big))) {
         state.SkipWithError("the fixture did not open");
         return;
     }
@@ -324,6 +355,7 @@ void registerBigAssignmentBenchmarks()
         const char* name;
         void (*function)(benchmark::State&);
     } rows[] = {{"BigAssignmentOpen", BigAssignmentOpen},
+                {"BigAssignmentOpenToCount", BigAssignmentOpenToCount},
                 {"BigAssignmentAddSet", BigAssignmentAddSet},
                 {"BigAssignmentRegenerateSet", BigAssignmentRegenerateSet},
                 {"BigAssignmentUndo", BigAssignmentUndo},

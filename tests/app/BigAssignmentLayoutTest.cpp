@@ -14,6 +14,9 @@
 #include "output/MTypesetUnits.h"
 #include "output/PdfTextSupport.h"
 #include "output/VnPainter.h"
+#include "views/MScreenAssignment.h"
+#include "views/MScreenPage.h"
+#include "views/ViewTestSupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -22,7 +25,10 @@
 #include <QtCore/QtEndian>
 #include <QtGui/QImage>
 #include <QtGui/QPdfWriter>
+#include <QtGui/QWindow>
+#include <QtWidgets/QScrollArea>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -377,6 +383,64 @@ TEST(BigAssignmentLayoutTest, QuestionsMeasuredOnSeveralThreadsAreSizedAndPlaced
 // answer-key entries, measured with the questions on several threads, keep their sizes until what they show
 // changes. Both lengths are those of one thread laying the document out from the top, before and after the
 // questions are renumbered (which gives wider entries).
+// Opened, the fixture shows the pages in sight, laid out from the top, before anything measures the rest;
+// they are the pages the whole layout gives, page numbers included, and the count then follows it.
+TEST(BigAssignmentLayoutTest, AnOpenedFixtureShowsThePagesInSightBeforeTheWholeLayout)
+{
+    vnStartAppServicesOnce();
+    MDocument& document = *g.document();
+    document.init();
+    QScrollArea area;
+    MScreenAssignment* view = viewInScrollArea(area, QSize(1280, 900));
+    area.show();
+    ASSERT_TRUE(vnWaitUntil([&area] { return area.windowHandle() && area.windowHandle()->isExposed(); }));
+
+    ASSERT_TRUE(document.open(bigFixture()));
+    view->documentOpened();
+    const int shown = view->pageCount();
+    ASSERT_GE(shown, 1);
+    EXPECT_LE(shown, MDocument::firstPagesFromTheTop);
+    EXPECT_TRUE(document.manyQuestionsUnmeasured()) << "the whole document was measured";
+    QList<QImage> first;
+    for (int page = 1; page <= shown; ++page)
+        first.append(view->page(page)->pageImage().toImage());
+    first.front().save(QStringLiteral("big-opened-page1.png"));
+
+    view->adjustNumPages();
+    EXPECT_EQ(view->pageCount(), int(std::ceil(document.currentLength(true))));
+    EXPECT_FALSE(document.manyQuestionsUnmeasured());
+    for (int page = 1; page <= shown; ++page) {
+        SCOPED_TRACE(page);
+        view->page(page)->renderPage();
+        EXPECT_EQ(view->page(page)->pageImage().toImage(), first[page - 1]);
+    }
+    document.init();
+}
+
+// Laid out only as far as a page, a document tells how many of the pages up to it it fills and, for their
+// page numbers, its question pages: all of them once its questions end before that page.
+TEST(BigAssignmentLayoutTest, FirstPagesLaidOutAloneCountAsTheWholeLayout)
+{
+    vnStartAppServicesOnce();
+    MDocument& document = *g.document();
+    ASSERT_TRUE(document.open(bigFixture()));
+    keepFirstQuestions(document, 20);
+    const int allPages = int(std::ceil(document.currentLength(true)));
+    const int questionPages = document.getPageCount();
+    ASSERT_GT(allPages, questionPages);
+    ASSERT_GE(questionPages, 2);
+    for (int page = 1; page <= allPages + 1; ++page) {
+        SCOPED_TRACE(page);
+        document.invalidateLayout();
+        EXPECT_EQ(document.layOutFirstPages(page), std::min(page, allPages));
+        if (page >= questionPages)
+            EXPECT_EQ(document.getPageCount(), questionPages);
+        else
+            EXPECT_GT(document.getPageCount(), page);
+    }
+    document.init();
+}
+
 TEST(BigAssignmentLayoutTest, LengthsOfTheLastWholeLayoutAreThoseFromTheTop)
 {
     vnStartAppServicesOnce();
