@@ -178,10 +178,10 @@ bool DeflateMemo::deflateFrom(const QByteArray& payload, const std::atomic<bool>
         forget();
         return false;
     }
-    if (!m_packed.isNull() && m_payload == payload)
-        return true;
-
+    // One pass over the payload: it is megabytes long, and most share all but their last bytes.
     const qsizetype same = m_packed.isNull() ? 0 : firstDifference(m_payload, payload);
+    if (!m_packed.isNull() && same == total && m_payload.size() == total)
+        return true;
     const qsizetype spacing = checkpointSpacing(total);
     // Resume from the last state that has seen only bytes both payloads share. The states before it stay
     // where this payload's spacing puts checkpoints, so that their count stays bounded.
