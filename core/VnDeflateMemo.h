@@ -38,6 +38,8 @@ public:
     void prepare(const QByteArray& payload);
     // Cancels a task and forgets every payload.
     void clear();
+    // Waits for a task of prepare to finish.
+    void finishPreparing() { waitForTask(); }
 
     // The size of the last payload given to compress or prepare: a hint for the next one's buffer.
     qsizetype lastPayloadSize() const { return m_lastPayloadSize; }

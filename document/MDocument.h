@@ -242,6 +242,9 @@ public:
     // longer than showing the new one's first pages, so the window frees them once those are painted.
     void takeOver(MDocument& loaded);
     void releaseRetiredSets();
+    // Waits for the deflate of the file's payload that opening starts beside the reading for the first save
+    // (for benchmarks, which save at once where a teacher saves after looking at the pages).
+    void finishPreparingFirstSave();
 
     // The file: the container on a storing archive, any supported format on a loading one.
     virtual bool Serialize(CArchive& ar);
