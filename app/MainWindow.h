@@ -78,6 +78,8 @@ public:
     void setDocChangedSignalConnected(bool connected);
     void enableDisableActions();
     void updateLengthStatus();
+    // The status line's counts of questions and sets, which need no layout.
+    void updateCountStatus();
     void updateNumColumns();
     void storeSettings();
     void winOpenCommandLineFile();
@@ -251,7 +253,7 @@ private:
     static int runSetOptions(MGenerator* set, int presetQuantity);
     // The refresh after any change of the document, with or without an undo snapshot.
     void refreshAfterChange(bool doSaveUndoState);
-    // All of it but the length in the status line, which needs the whole layout.
+    // All of it but the status line, whose length needs the whole layout.
     void refreshControls();
     // Undo, redo, open and new replace the questions: the view drops its selection and follows the
     // document.

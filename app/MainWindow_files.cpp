@@ -119,6 +119,7 @@ bool MainWindow::loadDoc(const QString& path)
     setCurrentFile(path);
     initializeUndoRedoStates();
     refreshControls();
+    updateCountStatus();
     MScreenAssignment* view = assignmentView();
     view->purgeDeletedQuestions();
     view->clearSelectedQuestions();

@@ -291,6 +291,12 @@ void MainWindow::updateLengthStatus()
     MDocument* document = g.document();
     const double pages = document->currentLength(false);
     m_ui->statusNumPagesLabel->setText(tr("%1 pages").arg(pages, 0, 'f', 2));
+    updateCountStatus();
+}
+
+void MainWindow::updateCountStatus()
+{
+    MDocument* document = g.document();
     m_ui->statusNumQuestionsLabel->setText(tr("%n question(s)", "", document->countQuestions()));
     m_ui->statusNumSetsLabel->setText(tr("Current question sets (%1):").arg(document->countGenerators()));
 }
