@@ -256,8 +256,8 @@ private:
     // All of it but the status line, whose length needs the whole layout.
     void refreshControls();
     // Undo, redo, open and new replace the questions: the view drops its selection and follows the
-    // document.
-    void refreshViewAfterReload();
+    // document (a file just opened: its pages in sight first).
+    void refreshViewAfterReload(bool fileOpened = false);
     // The question-set action at index runs on the current set when there is one.
     MGenerator* setForCommand() const;
     // Prints the versions of a job; saveVersions writes each version after the first to its own file.

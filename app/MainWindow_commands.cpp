@@ -62,14 +62,17 @@ void MainWindow::on_actionRedo_triggered()
     refreshViewAfterReload();
 }
 
-void MainWindow::refreshViewAfterReload()
+void MainWindow::refreshViewAfterReload(bool fileOpened)
 {
     // The reloaded document holds new question objects: the selection is pruned by address before the
     // pages of the remaining questions are redrawn, so no freed question is read.
     MScreenAssignment* view = assignmentView();
     view->purgeDeletedQuestions();
     view->clearSelectedQuestions();
-    view->docChanged();
+    if (fileOpened)
+        view->documentOpened();
+    else
+        view->docChanged();
 }
 
 void MainWindow::on_actionToggleAnswers_triggered()

@@ -120,10 +120,7 @@ bool MainWindow::loadDoc(const QString& path)
     initializeUndoRedoStates();
     refreshControls();
     updateCountStatus();
-    MScreenAssignment* view = assignmentView();
-    view->purgeDeletedQuestions();
-    view->clearSelectedQuestions();
-    view->documentOpened();
+    refreshViewAfterReload(true);
     // The teacher waits on the pages in sight, not on the rest of a long assignment being measured for the
     // page count, nor on the old assignment being freed.
     runAfterPendingPaint(this, [this] {

@@ -193,6 +193,8 @@ int MDocument::layOutFirstPages(int page)
 // to measure as many sets of short questions, so those go first and alone.
 void MDocument::measureQuestionsAhead()
 {
+    if (!manyQuestionsUnmeasured())
+        return;
     QList<MQuestion*> unmeasured;
     QList<qsizetype> weights;
     for (const MGenerator* set : questionSetsIn(m_generators)) {
@@ -205,19 +207,16 @@ void MDocument::measureQuestionsAhead()
             weights.append(each);
         }
     }
-    if (unmeasured.size() < 2 * minimumQuestionsPerBatch)
-        return;
-    forEachBatch(weights, minimumQuestionsPerBatch * guessedBytesPerQuestion,
-                 [&unmeasured](qsizetype first, qsizetype end) {
-                     const VnMeasuringPainter measuring;
-                     for (qsizetype index = first; index < end; ++index) {
-                         CPoint origin(0, 0);
-                         unmeasured[index]->DCOutputQuestion(measuring.get(), origin, 1, 1, 0);
-                         // Its answer-key entry too, which keeps its size as the question does.
-                         CPoint entry(0, 0);
-                         unmeasured[index]->DCOutputAnswer(measuring.get(), entry, 1);
-                     }
-                 });
+    forEachBatch(weights, minimumWeightPerBatch, [&unmeasured](qsizetype first, qsizetype end) {
+        const VnMeasuringPainter measuring;
+        for (qsizetype index = first; index < end; ++index) {
+            CPoint origin(0, 0);
+            unmeasured[index]->DCOutputQuestion(measuring.get(), origin, 1, 1, 0);
+            // Its answer-key entry too, which keeps its size as the question does.
+            CPoint entry(0, 0);
+            unmeasured[index]->DCOutputAnswer(measuring.get(), entry, 1);
+        }
+    });
 }
 
 double MDocument::measureWholeLayout(bool oddAnswersOnly)

@@ -95,7 +95,7 @@ void forEachSetBatch(const QList<MGenerator*>& sets,
     weights.reserve(sets.size());
     for (const MGenerator* set : sets)
         weights.append(setWeight(*set));
-    forEachBatch(weights, minimumQuestionsPerBatch * guessedBytesPerQuestion, work);
+    forEachBatch(weights, minimumWeightPerBatch, work);
 }
 
 QList<QByteArray>

@@ -36,5 +36,6 @@ writeEachSetApart(const QList<MGenerator*>& sets, const char* what,
 
 // The fewest questions a range gets before a second thread is worth starting.
 constexpr int minimumQuestionsPerBatch = 80;
-// About what a question of a long assignment takes in a record.
+// About what a question of a long assignment takes in a record, and what those questions weigh.
 constexpr qsizetype guessedBytesPerQuestion = 8 * 1024;
+constexpr qsizetype minimumWeightPerBatch = minimumQuestionsPerBatch * guessedBytesPerQuestion;

@@ -31,7 +31,6 @@ constexpr int pagePadding = 12;
 struct BlankPage
 {
     QSize size;
-    int padding = -1;
     double pixelRatio = 0;
     bool dark = false;
     QPixmap image;
@@ -235,8 +234,8 @@ QPixmap const& MScreenPage::blankPageImage(QSize const& size) const
     const bool dark = g.useDarkTheme();
     const int p = getPadding();
     BlankPage& blank = blankPage();
-    if (blank.image.isNull() || blank.size != size || blank.padding != p ||
-        blank.pixelRatio != m_devicePixelRatio || blank.dark != dark) {
+    if (blank.image.isNull() || blank.size != size || blank.pixelRatio != m_devicePixelRatio ||
+        blank.dark != dark) {
         QPixmap image(size);
         image.fill(Qt::transparent);
         {
@@ -245,7 +244,7 @@ QPixmap const& MScreenPage::blankPageImage(QSize const& size) const
             painter.fillRect(paper, dark ? QColor(240, 240, 240) : QColor(Qt::white));
             vnDrawPaperShadow(painter, paper, p, m_devicePixelRatio, dark);
         }
-        blank = BlankPage{size, p, m_devicePixelRatio, dark, image};
+        blank = BlankPage{size, m_devicePixelRatio, dark, image};
     }
     return blank.image;
 }

@@ -221,7 +221,8 @@ bool reopen(benchmark::State& state, bool big)
     return opened;
 }
 
-void BigAssignmentOpen(benchmark::State& state)
+// Opening until the pages in sight are painted, with the step after them timed too when toCount.
+void timeOpening(benchmark::State& state, bool toCount)
 {
     const bool big = state.range(0) != 0;
     warmUp();
@@ -230,26 +231,24 @@ void BigAssignmentOpen(benchmark::State& state)
             state.SkipWithError("the fixture did not open");
             return;
         }
-        state.PauseTiming();
+        if (!toCount)
+            state.PauseTiming();
         session().settle();
+        if (toCount)
+            state.PauseTiming();
         g.document()->releaseRetiredSets();
         state.ResumeTiming();
     }
 }
 
+void BigAssignmentOpen(benchmark::State& state)
+{
+    timeOpening(state, false);
+}
+
 void BigAssignmentOpenToCount(benchmark::State& state)
 {
-    const bool big = state.range(0) != 0;
-    warmUp();
-    for (auto _ : state) {
-        if (!session().openAndSettle(documentBytes(big))) {
-            state.SkipWithError("the fixture did not open");
-            return;
-        }
-        state.PauseTiming();
-        g.document()->releaseRetiredSets();
-        state.ResumeTiming();
-    }
+    timeOpening(state, true);
 }
 
 void BigAssignmentAddSet(benchmark::State& state)

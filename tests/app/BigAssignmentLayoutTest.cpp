@@ -422,21 +422,31 @@ TEST(BigAssignmentLayoutTest, AnOpenedFixtureShowsThePagesInSightBeforeTheWholeL
 TEST(BigAssignmentLayoutTest, FirstPagesLaidOutAloneCountAsTheWholeLayout)
 {
     vnStartAppServicesOnce();
+    // The first sets, with the page count of the whole fixture left over: the first pages must replace it.
     MDocument& document = *g.document();
     ASSERT_TRUE(document.open(bigFixture()));
+    document.currentLength(false);
+    const int fixturePages = document.getPageCount();
     keepFirstQuestions(document, 20);
-    const int allPages = int(std::ceil(document.currentLength(true)));
-    const int questionPages = document.getPageCount();
+    // The same sets laid out whole (questions are laid out for g's document, which has the fixture's setup).
+    MDocument whole;
+    ASSERT_TRUE(whole.open(bigFixture()));
+    keepFirstQuestions(whole, 20);
+    const int allPages = int(std::ceil(whole.currentLength(true)));
+    const int questionPages = whole.getPageCount();
     ASSERT_GT(allPages, questionPages);
     ASSERT_GE(questionPages, 2);
+    ASSERT_GT(fixturePages, questionPages);
     for (int page = 1; page <= allPages + 1; ++page) {
         SCOPED_TRACE(page);
         document.invalidateLayout();
         EXPECT_EQ(document.layOutFirstPages(page), std::min(page, allPages));
-        if (page >= questionPages)
+        if (page >= questionPages) {
             EXPECT_EQ(document.getPageCount(), questionPages);
-        else
+        } else {
             EXPECT_GT(document.getPageCount(), page);
+            EXPECT_LE(document.getPageCount(), questionPages);
+        }
     }
     document.init();
 }
