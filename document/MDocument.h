@@ -295,6 +295,9 @@ private:
     // Measures, in a long document on several threads, the questions a layout run would measure first.
     void measureQuestionsAhead();
     const MPageStarts* pageStarts(bool oddAnswersOnly);
+    // What page is rendered from: the last whole layout's starts, those of the first pages laid out alone,
+    // or none when it is laid out from the top.
+    const MPageStarts* startsReaching(int page, bool oddAnswersOnly);
     bool pageStartsFit(const MPageStarts& starts) const;
     bool pageStartsKept(bool oddAnswersOnly) const;
     // The payload; failed is set when writing the keyed record raised an archive exception.
@@ -326,6 +329,9 @@ private:
     LoadProblem m_loadProblem = LoadProblem::none;
     // Of the last whole layout with its answer key, with all answers and with odd ones only.
     std::unique_ptr<MPageStarts> m_pageStarts[2];
+    // Of layOutFirstPages, with all answers, and the pages up to which every set reaching them was placed.
+    std::unique_ptr<MPageStarts> m_firstPageStarts;
+    int m_firstPagesPlaced = 0;
     // The last payload saved or opened, deflated, so that a save deflates only from where it changed.
     std::unique_ptr<vn::DeflateMemo> m_saveMemo;
     // The sets a file opened over, until releaseRetiredSets.

@@ -99,9 +99,7 @@ void MDocument::renderPage(VnPainter* painter, int page, bool oddAnswersOnly, bo
         layOutPage(painter, page, oddAnswersOnly, withAnswerKey, *locator, noWatermark, nullptr);
         return;
     }
-    const MPageStarts* starts = page == 1 || (page <= firstPagesFromTheTop && !pageStartsKept(oddAnswersOnly))
-                                    ? nullptr
-                                    : pageStarts(oddAnswersOnly);
+    const MPageStarts* starts = page == 1 ? nullptr : startsReaching(page, oddAnswersOnly);
     if (!starts) {
         MPrintLocator cursor = getLocator();
         layOutPage(painter, page, oddAnswersOnly, withAnswerKey, cursor, noWatermark, nullptr);
@@ -138,27 +136,39 @@ void MDocument::renderPageFromTop(VnPainter* painter, int page, bool oddAnswersO
 const MPageStarts* MDocument::pageStarts(bool oddAnswersOnly)
 {
     std::unique_ptr<MPageStarts>& starts = m_pageStarts[oddAnswersOnly ? 1 : 0];
-    if (!starts || !pageStartsFit(*starts))
+    if (!pageStartsKept(oddAnswersOnly))
         measureWholeLayout(oddAnswersOnly);
-    return starts && pageStartsFit(*starts) ? starts.get() : nullptr;
+    return pageStartsKept(oddAnswersOnly) ? starts.get() : nullptr;
 }
 
 bool MDocument::pageStartsKept(bool oddAnswersOnly) const
 {
     const std::unique_ptr<MPageStarts>& starts = m_pageStarts[oddAnswersOnly ? 1 : 0];
-    return starts && pageStartsFit(*starts);
+    return starts && starts->complete && pageStartsFit(*starts);
 }
 
+const MPageStarts* MDocument::startsReaching(int page, bool oddAnswersOnly)
+{
+    if (page > firstPagesFromTheTop || pageStartsKept(oddAnswersOnly))
+        return pageStarts(oddAnswersOnly);
+    // Pages laid out from the top would walk every page before them again, once for each page.
+    if (!oddAnswersOnly && m_firstPageStarts && page <= m_firstPagesPlaced &&
+        pageStartsFit(*m_firstPageStarts))
+        return m_firstPageStarts.get();
+    return nullptr;
+}
+
+// A whole layout fits when its sets are the document's, one of the first pages when its sets are the
+// document's first.
 bool MDocument::pageStartsFit(const MPageStarts& starts) const
 {
     const MPrintLocator setup = getLocator();
-    if (!starts.complete || starts.start.m_pageSize != setup.m_pageSize ||
-        starts.start.m_margins != setup.m_margins)
+    if (starts.start.m_pageSize != setup.m_pageSize || starts.start.m_margins != setup.m_margins)
         return false;
     const QList<MGenerator*> sets = questionSetsIn(m_generators);
-    if (sets.size() != starts.questions.size())
+    if (starts.complete ? sets.size() != starts.questions.size() : sets.size() < starts.questions.size())
         return false;
-    for (qsizetype i = 0; i < sets.size(); ++i) {
+    for (qsizetype i = 0; i < starts.questions.size(); ++i) {
         if (starts.questions[i].set != sets[i] || starts.questions[i].questionCount != sets[i]->count())
             return false;
     }
@@ -180,9 +190,14 @@ int MDocument::layOutFirstPages(int page)
     MPrintLocator cursor = getLocator();
     VnPainter painter{VnPainter::MeasureTag()};
     prepareOutputPD(&painter, 0, 1.0);
-    MPageStarts seen;
-    layOutPage(&painter, page, false, true, cursor, false, &seen);
-    m_pageCount = roundUp(seen.afterQuestions.getLength());
+    auto seen = std::make_unique<MPageStarts>();
+    seen->start = cursor;
+    layOutPage(&painter, page, false, true, cursor, false, seen.get());
+    m_pageCount = roundUp(seen->afterQuestions.getLength());
+    // Every set reaching a page up to this one was placed when the questions went past it.
+    const bool pastThePage = seen->afterQuestions.getPosPage(0) > page;
+    m_firstPageStarts = pastThePage ? std::move(seen) : nullptr;
+    m_firstPagesPlaced = pastThePage ? page : 0;
     // Stopped past the page, or the whole document placed: then its length is a whole layout's.
     return cursor.getPosPage(0) > page ? page : std::min(page, int(std::ceil(cursor.getLength())));
 }
@@ -238,6 +253,7 @@ void MDocument::invalidateLayout()
 {
     m_pageStarts[0].reset();
     m_pageStarts[1].reset();
+    m_firstPageStarts.reset();
 }
 
 void MDocument::renderPageToScreen(VnPainter* painter, int page)

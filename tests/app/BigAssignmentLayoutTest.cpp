@@ -384,35 +384,45 @@ TEST(BigAssignmentLayoutTest, QuestionsMeasuredOnSeveralThreadsAreSizedAndPlaced
 // changes. Both lengths are those of one thread laying the document out from the top, before and after the
 // questions are renumbered (which gives wider entries).
 // Opened, the fixture shows the pages in sight, laid out from the top, before anything measures the rest;
-// they are the pages the whole layout gives, page numbers included, and the count then follows it.
+// they are the pages the whole layout gives, page numbers included, and the count then follows it. In a tall
+// window the pages after the first start from where laying out the first ones put their sets.
 TEST(BigAssignmentLayoutTest, AnOpenedFixtureShowsThePagesInSightBeforeTheWholeLayout)
 {
     vnStartAppServicesOnce();
     MDocument& document = *g.document();
-    document.init();
-    QScrollArea area;
-    MScreenAssignment* view = viewInScrollArea(area, QSize(1280, 900));
-    area.show();
-    ASSERT_TRUE(vnWaitUntil([&area] { return area.windowHandle() && area.windowHandle()->isExposed(); }));
+    const struct
+    {
+        int height;
+        int fewestShown;
+    } windows[] = {{900, 1}, {2600, 2}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.height);
+        document.init();
+        QScrollArea area;
+        MScreenAssignment* view = viewInScrollArea(area, QSize(1280, window.height));
+        area.show();
+        ASSERT_TRUE(vnWaitUntil([&area] { return area.windowHandle() && area.windowHandle()->isExposed(); }));
 
-    ASSERT_TRUE(document.open(bigFixture()));
-    view->documentOpened();
-    const int shown = view->pageCount();
-    ASSERT_GE(shown, 1);
-    EXPECT_LE(shown, MDocument::firstPagesFromTheTop);
-    EXPECT_TRUE(document.manyQuestionsUnmeasured()) << "the whole document was measured";
-    QList<QImage> first;
-    for (int page = 1; page <= shown; ++page)
-        first.append(view->page(page)->pageImage().toImage());
-    first.front().save(QStringLiteral("big-opened-page1.png"));
+        ASSERT_TRUE(document.open(bigFixture()));
+        view->documentOpened();
+        const int shown = view->pageCount();
+        ASSERT_GE(shown, window.fewestShown);
+        EXPECT_LE(shown, MDocument::firstPagesFromTheTop);
+        EXPECT_TRUE(document.manyQuestionsUnmeasured()) << "the whole document was measured";
+        QList<QImage> first;
+        for (int page = 1; page <= shown; ++page) {
+            first.append(view->page(page)->pageImage().toImage());
+            first.back().save(QStringLiteral("big-opened-%1-page%2.png").arg(window.height).arg(page));
+        }
 
-    view->adjustNumPages();
-    EXPECT_EQ(view->pageCount(), int(std::ceil(document.currentLength(true))));
-    EXPECT_FALSE(document.manyQuestionsUnmeasured());
-    for (int page = 1; page <= shown; ++page) {
-        SCOPED_TRACE(page);
-        view->page(page)->renderPage();
-        EXPECT_EQ(view->page(page)->pageImage().toImage(), first[page - 1]);
+        view->adjustNumPages();
+        EXPECT_EQ(view->pageCount(), int(std::ceil(document.currentLength(true))));
+        EXPECT_FALSE(document.manyQuestionsUnmeasured());
+        for (int page = 1; page <= shown; ++page) {
+            SCOPED_TRACE(page);
+            view->page(page)->renderPage();
+            EXPECT_EQ(view->page(page)->pageImage().toImage(), first[page - 1]);
+        }
     }
     document.init();
 }
