@@ -121,7 +121,11 @@ void MScreenAssignment::setPageCount(int wanted)
         return;
     const bool wasVisible = isVisible();
     const bool hadFocus = hasFocus();
-    setVisible(false);
+    // Hidden while pages are added, the view places them once when shown again. Pages are taken away
+    // without it: showing the view again repaints the whole window, which costs more than the removal.
+    const bool adding = m_pageColumn->count() < wanted;
+    if (adding)
+        setVisible(false);
     while (m_pageColumn->count() < wanted)
         m_pageColumn->addWidget(new MScreenPage(m_pageColumn->count() + 1, m_document, this));
     while (m_pageColumn->count() > wanted) {
@@ -129,7 +133,8 @@ void MScreenAssignment::setPageCount(int wanted)
         delete item->widget();
         delete item;
     }
-    setVisible(wasVisible);
+    if (adding)
+        setVisible(wasVisible);
     if (hadFocus)
         setFocus(Qt::OtherFocusReason);
     // The scroll area gives the view its new height when it handles the layout request; handled now, the
