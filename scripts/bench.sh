@@ -31,24 +31,29 @@ bigAssignmentReport() {
     echo "   (wall time, and in brackets the processor time of the measuring thread)"
     printf '%-22s %20s %20s %14s\n' "action" "609 questions" "short" "ratio"
     # The layout row has a counter the others lack, and the CSV reporter stops at a counter missing from
-    # its header: it runs apart.
+    # its header: it runs apart. The repetitions of the long and the short document run in a random
+    # interleaving, so that the machine's speed drifting during the report moves both alike.
     {
         csv --benchmark_filter='^BigAssignment[^L]' --benchmark_repetitions="$runs" \
-            --benchmark_report_aggregates_only=true
+            --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true
         csv --benchmark_filter='^BigAssignmentLayOut' --benchmark_repetitions="$runs" \
-            --benchmark_report_aggregates_only=true
+            --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true
     } |
-        awk 'BEGIN { FS = "," } $1 ~ /_median"$/ {
+        awk -v actions="$("$bench" --benchmark_list_tests --benchmark_filter='^BigAssignment' 2>/dev/null |
+            sed -n 's|^BigAssignment\([^/]*\)/big:1.*|\1|p' | tr '\n' ' ')" \
+            'BEGIN { FS = ","; n = split(actions, order, " ") }
+             $1 ~ /_median"$/ {
                  gsub(/"/, "", $1); sub(/_median$/, "", $1)
                  split($1, part, "/big:")
                  action = part[1]; sub(/^BigAssignment/, "", action)
-                 if (!(action in seen)) { seen[action] = 1; order[++n] = action }
+                 seen[action] = 1
                  if (part[2] ~ /^1/) { big[action] = $3; bigCpu[action] = $4 }
                  else { small[action] = $3; smallCpu[action] = $4 }
              }
              END {
                  for (i = 1; i <= n; ++i) {
                      a = order[i]
+                     if (!(a in seen)) continue
                      ratio = small[a] > 0 ? big[a] / small[a] : 0
                      cpuRatio = smallCpu[a] > 0 ? bigCpu[a] / smallCpu[a] : 0
                      row = "%-22s %10.1f (%7.1f) %10.1f (%7.1f) %6.2f (%5.2f)\n"
