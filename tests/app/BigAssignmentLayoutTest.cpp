@@ -379,10 +379,6 @@ TEST(BigAssignmentLayoutTest, QuestionsMeasuredOnSeveralThreadsAreSizedAndPlaced
     threaded.init();
 }
 
-// The status line and the pages take their lengths from one whole layout while nothing changes; the
-// answer-key entries, measured with the questions on several threads, keep their sizes until what they show
-// changes. Both lengths are those of one thread laying the document out from the top, before and after the
-// questions are renumbered (which gives wider entries).
 // Opened, the fixture shows the pages in sight, laid out from the top, before anything measures the rest;
 // they are the pages the whole layout gives, page numbers included, and the count then follows it. In a tall
 // window the pages after the first start from where laying out the first ones put their sets.
@@ -461,6 +457,10 @@ TEST(BigAssignmentLayoutTest, FirstPagesLaidOutAloneCountAsTheWholeLayout)
     document.init();
 }
 
+// The status line and the pages take their lengths from one whole layout while nothing changes; the
+// answer-key entries, measured with the questions on several threads, keep their sizes until what they show
+// changes. Both lengths are those of one thread laying the document out from the top, before and after the
+// questions are renumbered (which gives wider entries).
 TEST(BigAssignmentLayoutTest, LengthsOfTheLastWholeLayoutAreThoseFromTheTop)
 {
     vnStartAppServicesOnce();
