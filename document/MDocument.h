@@ -329,9 +329,8 @@ private:
     LoadProblem m_loadProblem = LoadProblem::none;
     // Of the last whole layout with its answer key, with all answers and with odd ones only.
     std::unique_ptr<MPageStarts> m_pageStarts[2];
-    // Of layOutFirstPages, with all answers, and the pages up to which every set reaching them was placed.
+    // Of the last layOutFirstPages, with all answers.
     std::unique_ptr<MPageStarts> m_firstPageStarts;
-    int m_firstPagesPlaced = 0;
     // The last payload saved or opened, deflated, so that a save deflates only from where it changed.
     std::unique_ptr<vn::DeflateMemo> m_saveMemo;
     // The sets a file opened over, until releaseRetiredSets.

@@ -152,7 +152,8 @@ const MPageStarts* MDocument::startsReaching(int page, bool oddAnswersOnly)
     if (page > firstPagesFromTheTop || pageStartsKept(oddAnswersOnly))
         return pageStarts(oddAnswersOnly);
     // Pages laid out from the top would walk every page before them again, once for each page.
-    if (!oddAnswersOnly && m_firstPageStarts && page <= m_firstPagesPlaced &&
+    // Every set reaching a page before the one the questions stopped on was placed.
+    if (!oddAnswersOnly && m_firstPageStarts && page < m_firstPageStarts->afterQuestions.getPosPage(0) &&
         pageStartsFit(*m_firstPageStarts))
         return m_firstPageStarts.get();
     return nullptr;
@@ -194,10 +195,7 @@ int MDocument::layOutFirstPages(int page)
     seen->start = cursor;
     layOutPage(&painter, page, false, true, cursor, false, seen.get());
     m_pageCount = roundUp(seen->afterQuestions.getLength());
-    // Every set reaching a page up to this one was placed when the questions went past it.
-    const bool pastThePage = seen->afterQuestions.getPosPage(0) > page;
-    m_firstPageStarts = pastThePage ? std::move(seen) : nullptr;
-    m_firstPagesPlaced = pastThePage ? page : 0;
+    m_firstPageStarts = std::move(seen);
     // Stopped past the page, or the whole document placed: then its length is a whole layout's.
     return cursor.getPosPage(0) > page ? page : std::min(page, int(std::ceil(cursor.getLength())));
 }
