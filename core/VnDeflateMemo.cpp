@@ -35,7 +35,7 @@ qsizetype checkpointSpacing(qsizetype total)
     return std::max(DeflateMemo::pieceSize, even);
 }
 
-constexpr qsizetype tailPiece = 4096;
+constexpr qsizetype tailPiece = DeflateMemo::exactTail;
 
 qsizetype firstDifference(const QByteArray& a, const QByteArray& b)
 {
@@ -120,11 +120,17 @@ QByteArray DeflateMemo::compress(const QByteArray& payload)
     m_lastPayloadSize = payload.size();
     if (payload.size() < smallestMemoised) {
         forget();
+        m_segments.clear();
         return qCompress(payload, -1);
     }
-    if (!deflateFrom(payload, nullptr))
-        return QByteArray();
-    return m_packed;
+    if (!m_packed.isNull()) {
+        const qsizetype same = firstDifference(m_payload, payload);
+        if (same >= payload.size() - exactTail && same >= m_payload.size() - exactTail)
+            return deflateFrom(payload, nullptr, same) ? m_packed : QByteArray();
+        // From here on the segments serve every payload.
+        forget();
+    }
+    return m_segments.compress(payload);
 }
 
 void DeflateMemo::prepare(const QByteArray& payload)
@@ -137,9 +143,11 @@ void DeflateMemo::prepare(const QByteArray& payload)
     // The task owns its reference to the bytes; the memo's members are the task's alone until it is joined.
     m_task = std::thread([this, payload] {
         try {
-            deflateFrom(payload, &m_cancel);
+            if (deflateFrom(payload, &m_cancel, -1))
+                m_segments.compress(payload, &m_cancel);
         } catch (...) {
             forget();
+            m_segments.clear();
         }
     });
 }
@@ -149,6 +157,7 @@ void DeflateMemo::clear()
     cancelTask();
     m_lastPayloadSize = 0;
     forget();
+    m_segments.clear();
 }
 
 void DeflateMemo::forget()
@@ -170,7 +179,7 @@ void DeflateMemo::waitForTask()
         m_task.join();
 }
 
-bool DeflateMemo::deflateFrom(const QByteArray& payload, const std::atomic<bool>* cancel)
+bool DeflateMemo::deflateFrom(const QByteArray& payload, const std::atomic<bool>* cancel, qsizetype same)
 {
     const qsizetype total = payload.size();
     // The container's length field is 32 bits, and zlib counts in unsigned ints.
@@ -179,7 +188,8 @@ bool DeflateMemo::deflateFrom(const QByteArray& payload, const std::atomic<bool>
         return false;
     }
     // One pass over the payload: it is megabytes long, and most share all but their last bytes.
-    const qsizetype same = m_packed.isNull() ? 0 : firstDifference(m_payload, payload);
+    if (same < 0)
+        same = m_packed.isNull() ? 0 : firstDifference(m_payload, payload);
     if (!m_packed.isNull() && same == total && m_payload.size() == total)
         return true;
     const qsizetype spacing = checkpointSpacing(total);

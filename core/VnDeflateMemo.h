@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/VnDeflateSegments.h"
+
 #include <QtCore/QByteArray>
 
 #include <atomic>
@@ -10,20 +12,26 @@
 namespace vn {
 
 // Compresses one payload after another into the container of ByteArray::compress at zlib's default level,
-// byte for byte what qCompress(payload, -1) gives, but deflates only from near the first byte that differs
-// from the payload before. zlib's output does not depend on how its input is handed to it in pieces, so the
-// memo keeps a copy of the compressor's state after each piece and resumes from the last one before the
-// change, reusing the output made up to there.
-// Memory, for a payload of n bytes kept: the payload, its container and at most maxCheckpoints states of
-// about 270 KB each (a 5 MB payload: about 6 MB of states). Payloads under smallestMemoised bytes are
-// compressed directly and leave nothing behind.
-// One thread uses the memo; prepare's task works on its own copy of the payload and touches nothing else.
+// deflating only near what changed. A payload prepared ahead (the file a document was opened from) is
+// deflated whole, as qCompress(payload, -1) does it, and the memo keeps a copy of the compressor's state
+// after each piece: a payload that differs from it only in its last bytes (a save that changes nothing but
+// its time) resumes from the last state before the change and gives qCompress's bytes. zlib's output does not
+// depend on how its input is handed to it in pieces. Any other payload goes to the segments
+// (DeflateSegments), where an edit anywhere deflates only the segments around it; prepare readies those for
+// the payload too. Memory, for a payload of n bytes kept: the payload, its container and at most
+// maxCheckpoints states of about 270 KB each (a 5 MB payload: about 6 MB of states), which go at the first
+// save of other bytes; the segments' container. Payloads under smallestMemoised bytes are compressed directly
+// and leave nothing behind. One thread uses the memo; prepare's task works on its own copy of the payload and
+// touches nothing else.
 class DeflateMemo
 {
 public:
     static constexpr qsizetype pieceSize = qsizetype(256) * 1024;
     static constexpr int maxCheckpoints = 32;
     static constexpr qsizetype smallestMemoised = qsizetype(64) * 1024;
+    // A payload that differs from the prepared one only in this many last bytes gives qCompress's bytes;
+    // one that changed further back goes to the segments.
+    static constexpr qsizetype exactTail = 4096;
 
     DeflateMemo();
     // Cancels a task still running and waits for it.
@@ -31,10 +39,11 @@ public:
     DeflateMemo(const DeflateMemo&) = delete;
     DeflateMemo& operator=(const DeflateMemo&) = delete;
 
-    // qCompress(payload, -1); null when memory runs out. Waits for a task of prepare to finish first.
+    // The container (see above); null when memory runs out. Waits for a task of prepare to finish first.
     QByteArray compress(const QByteArray& payload);
-    // Compresses the payload on a worker thread, so that a later compress of a payload that begins with the
-    // same bytes deflates only what follows them. A task still running is cancelled first.
+    // Compresses the payload on a worker thread, whole and in segments, so that a later compress of a payload
+    // that differs only in its last bytes gives qCompress's bytes of it, and one that differs elsewhere
+    // deflates only around the changes. A task still running is cancelled first.
     void prepare(const QByteArray& payload);
     // Cancels a task and forgets every payload.
     void clear();
@@ -45,12 +54,14 @@ public:
     qsizetype lastPayloadSize() const { return m_lastPayloadSize; }
     // How many compressor states are kept (for tests of the memory bound).
     int checkpointCount() const;
+    const DeflateSegments& segments() const { return m_segments; }
 
 private:
     struct Checkpoint;
 
-    // False when cancelled or failed; the memo is then empty.
-    bool deflateFrom(const QByteArray& payload, const std::atomic<bool>* cancel);
+    // From the last state before byte same (found when negative); false when cancelled or failed, which
+    // empties the memo.
+    bool deflateFrom(const QByteArray& payload, const std::atomic<bool>* cancel, qsizetype same);
     void forget();
     void cancelTask();
     void waitForTask();
@@ -59,6 +70,7 @@ private:
     QByteArray m_packed;
     // In order of input offset; each state has consumed exactly the bytes before its offset.
     std::vector<std::unique_ptr<Checkpoint>> m_checkpoints;
+    DeflateSegments m_segments;
     // Kept apart from m_payload, which a task may be writing.
     qsizetype m_lastPayloadSize = 0;
     std::thread m_task;

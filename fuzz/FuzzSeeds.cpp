@@ -22,6 +22,7 @@
 #include "core/MSerializeHelper.h"
 #include "core/VnByteArray.h"
 #include "core/VnCompression.h"
+#include "core/VnDeflateSegments.h"
 #include "core/VnRandom.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
@@ -311,6 +312,17 @@ void addSvgSeeds(Seeds& seeds)
                                   "<path d='m5 5 l1 1'/></g></svg>"));
 }
 
+QByteArray editedSegmentsSeed()
+{
+    QByteArray payload;
+    for (int line = 0; payload.size() < 150000; ++line)
+        payload += "Question " + QByteArray::number(line) + ": the angle is " +
+                   QByteArray::number(line % 7 * 15) + " degrees.\n";
+    vn::DeflateSegments segments;
+    segments.compress(payload);
+    return segments.compress(payload.replace(70000, 5, "edit!"));
+}
+
 void addCompressedSeeds(Seeds& seeds)
 {
     const vn::ByteArray text(QByteArray("The quick brown fox jumps over the lazy dog. 0123456789"));
@@ -318,6 +330,8 @@ void addCompressedSeeds(Seeds& seeds)
     seeds.emplace_back("decompress", vn::ByteArray::compressZlib(text, 9).bytes());
     seeds.emplace_back("decompress", vn::ByteArray::compress(vn::ByteArray(QByteArray("")), 0).bytes());
     seeds.emplace_back("decompress", gzip(text.bytes(), 6));
+    // Segments deflated apart, as a save after an edit writes them.
+    seeds.emplace_back("decompress", editedSegmentsSeed());
 }
 
 void addUserGraphSeeds(Seeds& seeds)

@@ -3,8 +3,10 @@
 // runs it: the change notice takes an undo snapshot, measures the length for the status line, and the
 // assignment screen re-paginates and paints the pages a window of 1280 x 900 shows. Opening paints the
 // pages in sight first; once they are painted the window gives the other pages their widgets and the
-// status line its length: Open stops at the painted pages, OpenToCount goes on to the count. The sets a
-// file opened over are freed untimed, as the main window frees them after the new pages are painted.
+// status line its length: Open stops at the painted pages, OpenToCount goes on to the count. Save saves
+// after a change, as a teacher does when the title shows the mark of unsaved changes; SaveUnchanged saves the
+// file as it opened. The sets a file opened over are freed untimed, as the main window frees them after the
+// new pages are painted.
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
@@ -273,6 +275,16 @@ void BigAssignmentAddSet(benchmark::State& state)
     }
 }
 
+// New questions for the set in the middle, announced and painted as the window does.
+void regenerateMiddleSet()
+{
+    MGenerator* set = middleSet();
+    regenerate(set, set->count());
+    g.document()->renumberGenerators();
+    g.document()->setModifiedFlag(true);
+    session().paint();
+}
+
 void BigAssignmentRegenerateSet(benchmark::State& state)
 {
     const bool big = state.range(0) != 0;
@@ -280,11 +292,7 @@ void BigAssignmentRegenerateSet(benchmark::State& state)
     for (auto _ : state) {
         if (!reopen(state, big))
             return;
-        MGenerator* set = middleSet();
-        regenerate(set, set->count());
-        g.document()->renumberGenerators();
-        g.document()->setModifiedFlag(true);
-        session().paint();
+        regenerateMiddleSet();
     }
 }
 
@@ -296,23 +304,26 @@ void BigAssignmentUndo(benchmark::State& state)
         if (!reopen(state, big))
             return;
         state.PauseTiming();
-        MGenerator* set = middleSet();
-        regenerate(set, set->count());
-        g.document()->renumberGenerators();
-        g.document()->setModifiedFlag(true);
-        session().paint();
+        regenerateMiddleSet();
         state.ResumeTiming();
         session().undo();
     }
 }
 
-void BigAssignmentSave(benchmark::State& state)
+// Saving to bytes, as a teacher saves: after a change (one set regenerated, untimed), or with nothing changed
+// since the file opened.
+void timeSaving(benchmark::State& state, bool changed)
 {
     const bool big = state.range(0) != 0;
     warmUp();
     for (auto _ : state) {
         if (!reopen(state, big))
             return;
+        if (changed) {
+            state.PauseTiming();
+            regenerateMiddleSet();
+            state.ResumeTiming();
+        }
         QByteArray bytes;
         if (!g.document()->saveToBuffer(bytes)) {
             state.SkipWithError("not saved");
@@ -321,6 +332,16 @@ void BigAssignmentSave(benchmark::State& state)
         session().saved();
         benchmark::DoNotOptimize(bytes.size());
     }
+}
+
+void BigAssignmentSave(benchmark::State& state)
+{
+    timeSaving(state, true);
+}
+
+void BigAssignmentSaveUnchanged(benchmark::State& state)
+{
+    timeSaving(state, false);
 }
 
 // A change notice with nothing changed: re-paginating and painting what the window shows.
@@ -362,6 +383,7 @@ void registerBigAssignmentBenchmarks()
                 {"BigAssignmentRegenerateSet", BigAssignmentRegenerateSet},
                 {"BigAssignmentUndo", BigAssignmentUndo},
                 {"BigAssignmentSave", BigAssignmentSave},
+                {"BigAssignmentSaveUnchanged", BigAssignmentSaveUnchanged},
                 {"BigAssignmentLayOut", BigAssignmentLayOut}};
     for (const auto& row : rows) {
         benchmark::RegisterBenchmark(row.name, row.function)

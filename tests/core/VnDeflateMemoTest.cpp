@@ -1,4 +1,5 @@
 #include "core/VnDeflateMemo.h"
+#include "core/VnDeflateSegments.h"
 #include "core/VnRandom.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 namespace {
 
 using vn::DeflateMemo;
+using vn::DeflateSegments;
 
 // Record-like bytes: words, numbers and a few binary fields, as compressible as a saved assignment.
 QByteArray recordLikeBytes(qsizetype size, unsigned seed)
@@ -44,9 +46,58 @@ QByteArray replaced(QByteArray bytes, qsizetype at, const QByteArray& with)
     return bytes;
 }
 
-// One memo through a series of payloads, each compared with what qCompress makes of it: the memo must resume
-// at every kind of change and give the same bytes.
-TEST(VnDeflateMemo, EveryPayloadGivesQtsBytesWhereverItChanged)
+// Replaces up to longest bytes at a random place by up to longest others; where it happened.
+qsizetype editAtRandom(QByteArray& payload, qsizetype longest, unsigned seed)
+{
+    const qsizetype at = vnRand() % payload.size();
+    const qsizetype length = vnRand() % longest;
+    const QByteArray with = recordLikeBytes(vnRand() % longest, seed);
+    payload.replace(at, std::min(length, payload.size() - at), with);
+    return at;
+}
+
+// Every container must read back with qUncompress and be about as short as qCompress's; a payload prepared
+// ahead, and one that differs from it only in its last bytes, give qCompress's bytes.
+void expectReadsBackAndPacksAsTight(const QByteArray& packed, const QByteArray& payload)
+{
+    ASSERT_FALSE(packed.isNull());
+    EXPECT_TRUE(qUncompress(packed) == payload);
+    EXPECT_LE(packed.size(), qCompress(payload, -1).size() * 101 / 100 + 64);
+}
+
+TEST(VnDeflateMemo, APreparedPayloadChangedOnlyAtItsEndGivesQtsBytes)
+{
+    const qsizetype piece = DeflateMemo::pieceSize;
+    const QByteArray base = recordLikeBytes(5 * piece + 12345, 7);
+    struct Row
+    {
+        const char* name;
+        QByteArray payload;
+        bool qtsBytes;
+    };
+    const std::vector<Row> rows = {
+        {"the prepared payload", base, true},
+        {"changed in its last bytes", replaced(base, base.size() - 40, "04/01/27 10:00:00"), true},
+        {"longer by a few bytes", base + "tail", true},
+        {"changed in the middle", replaced(base, base.size() / 2, "middle"), false},
+        {"changed in the first byte", replaced(base, 0, "Z"), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DeflateMemo memo;
+        memo.prepare(base);
+        const QByteArray packed = memo.compress(row.payload);
+        expectReadsBackAndPacksAsTight(packed, row.payload);
+        EXPECT_EQ(packed == qCompress(row.payload, -1), row.qtsBytes);
+        // The segments were readied beside the whole stream: an edit in the middle deflates little.
+        if (!row.qtsBytes) {
+            EXPECT_LT(memo.segments().lastDeflatedBytes(), base.size() / 4);
+        }
+    }
+}
+
+// One memo through a series of payloads: it must read back after every kind of change.
+TEST(VnDeflateMemo, EveryPayloadReadsBackWhereverItChanged)
 {
     const qsizetype piece = DeflateMemo::pieceSize;
     const QByteArray base = recordLikeBytes(5 * piece + 12345, 7);
@@ -82,28 +133,22 @@ TEST(VnDeflateMemo, EveryPayloadGivesQtsBytesWhereverItChanged)
     DeflateMemo memo;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const QByteArray expected = qCompress(row.payload, -1);
-        const QByteArray packed = memo.compress(row.payload);
-        ASSERT_FALSE(packed.isNull());
-        EXPECT_EQ(packed.size(), expected.size());
-        EXPECT_TRUE(packed == expected);
+        expectReadsBackAndPacksAsTight(memo.compress(row.payload), row.payload);
         EXPECT_LE(memo.checkpointCount(), DeflateMemo::maxCheckpoints);
     }
 }
 
 // Edits at random places and of random sizes, each payload built on the one before.
-TEST(VnDeflateMemo, RandomEditsGiveQtsBytes)
+TEST(VnDeflateMemo, RandomEditsReadBack)
 {
     QByteArray payload = recordLikeBytes(3 * DeflateMemo::pieceSize + 501, 21);
     DeflateMemo memo;
+    memo.prepare(payload);
     vnSrand(22);
     for (int edit = 0; edit < 24; ++edit) {
-        const qsizetype at = vnRand() % payload.size();
-        const qsizetype length = vnRand() % 3000;
-        const QByteArray with = recordLikeBytes(vnRand() % 3000, unsigned(100 + edit));
-        payload.replace(at, std::min(length, payload.size() - at), with);
+        const qsizetype at = editAtRandom(payload, 3000, unsigned(100 + edit));
         SCOPED_TRACE(testing::Message() << "edit " << edit << " at " << at << " of " << payload.size());
-        ASSERT_TRUE(memo.compress(payload) == qCompress(payload, -1));
+        expectReadsBackAndPacksAsTight(memo.compress(payload), payload);
     }
 }
 
@@ -115,16 +160,18 @@ TEST(VnDeflateMemo, KeepsItsStatesBoundedForLongPayloads)
     for (int copy = 0; qsizetype(copy) << 20 <= DeflateMemo::maxCheckpoints * DeflateMemo::pieceSize; ++copy)
         payload += replaced(block, copy * 997, QByteArray::number(copy));
     DeflateMemo memo;
+    memo.prepare(payload);
     ASSERT_TRUE(memo.compress(payload) == qCompress(payload, -1));
     EXPECT_LE(memo.checkpointCount(), DeflateMemo::maxCheckpoints);
     EXPECT_GT(memo.checkpointCount(), DeflateMemo::maxCheckpoints / 2);
+    // Changed further back, the payload goes to the segments and the states are let go.
     const QByteArray changed = replaced(payload, payload.size() / 3, "changed");
-    ASSERT_TRUE(memo.compress(changed) == qCompress(changed, -1));
-    EXPECT_LE(memo.checkpointCount(), DeflateMemo::maxCheckpoints);
+    expectReadsBackAndPacksAsTight(memo.compress(changed), changed);
+    EXPECT_EQ(memo.checkpointCount(), 0);
 }
 
-// The background task: whatever it is doing when the memo is next used, cleared or destroyed, the memo gives
-// qCompress's bytes and nothing races (the sanitizers watch).
+// The background task: whatever it is doing when the memo is next used, cleared or destroyed, the memo's
+// bytes read back, those of the prepared payload are qCompress's, and nothing races (the sanitizers watch).
 TEST(VnDeflateMemo, APreparedPayloadIsUsedCancelledOrReplacedSafely)
 {
     const QByteArray base = recordLikeBytes(4 * DeflateMemo::pieceSize + 3, 41);
@@ -134,27 +181,115 @@ TEST(VnDeflateMemo, APreparedPayloadIsUsedCancelledOrReplacedSafely)
         const char* name;
         std::function<void(DeflateMemo&)> meanwhile;
         QByteArray payload;
+        bool qtsBytes;
     };
     const std::vector<Row> rows = {
-        {"compress at once", [](DeflateMemo&) {}, saved},
-        {"cleared first", [](DeflateMemo& memo) { memo.clear(); }, saved},
+        {"compress at once", [](DeflateMemo&) {}, saved, true},
+        {"cleared first", [](DeflateMemo& memo) { memo.clear(); }, saved, false},
         {"prepared again with another payload",
-         [](DeflateMemo& memo) { memo.prepare(recordLikeBytes(2 * DeflateMemo::pieceSize, 42)); }, saved},
-        {"prepared with a short payload", [](DeflateMemo& memo) { memo.prepare(QByteArray("short")); }, base},
-        {"the prepared payload itself", [](DeflateMemo&) {}, base},
+         [](DeflateMemo& memo) { memo.prepare(recordLikeBytes(2 * DeflateMemo::pieceSize, 42)); }, saved,
+         false},
+        {"prepared with a short payload", [](DeflateMemo& memo) { memo.prepare(QByteArray("short")); }, base,
+         false},
+        {"the prepared payload itself", [](DeflateMemo&) {}, base, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         DeflateMemo memo;
         memo.prepare(base);
         row.meanwhile(memo);
-        EXPECT_TRUE(memo.compress(row.payload) == qCompress(row.payload, -1));
+        const QByteArray packed = memo.compress(row.payload);
+        expectReadsBackAndPacksAsTight(packed, row.payload);
+        if (row.qtsBytes) {
+            EXPECT_TRUE(packed == qCompress(row.payload, -1));
+        }
     }
     // Destroyed while it works: the task is cancelled and joined.
     for (int round = 0; round < 3; ++round) {
         DeflateMemo memo;
         memo.prepare(base);
     }
+}
+
+// Each edit is made to the same first payload, deflated just before: what reads back, and how much of it had
+// to be deflated again. An edit costs the segment it falls in, the one after it (whose dictionary it may
+// touch) and a short one either side; a change of length at the very start (as a record's size field) costs
+// the first segment.
+TEST(VnDeflateSegments, AnEditDeflatesOnlyTheSegmentsAroundIt)
+{
+    const qsizetype megabyte = qsizetype(1) << 20;
+    const QByteArray base = recordLikeBytes(3 * megabyte + 4321, 5);
+    const qsizetype around = 2 * DeflateSegments::middleSegment + 2 * DeflateSegments::shortestEditedSegment;
+    auto startAndMiddle = [&](const QByteArray& middle) {
+        QByteArray bytes = QByteArray(base).insert(base.size() / 2, middle);
+        return replaced(bytes, 300, "size");
+    };
+    struct Row
+    {
+        const char* name;
+        QByteArray payload;
+        qsizetype mostDeflated;
+    };
+    const std::vector<Row> rows = {
+        {"the same bytes", base, 0},
+        {"its last bytes (a save time)", replaced(base, base.size() - 20, "12/19/26 10:00:00"),
+         DeflateSegments::lastSegment},
+        {"one byte in the middle", replaced(base, base.size() / 2, "#"), around},
+        {"bytes inserted in the middle", QByteArray(base).insert(base.size() / 2, recordLikeBytes(5000, 6)),
+         around},
+        {"bytes removed in the middle", QByteArray(base).remove(base.size() / 2, 70000), around},
+        {"a set's worth inserted, and the size field", startAndMiddle(recordLikeBytes(300000, 7)),
+         around + 300000 + DeflateSegments::firstSegment},
+        {"two edits far apart", replaced(replaced(base, megabyte, "one"), 2 * megabyte + 99, "two"),
+         2 * around},
+        {"appended", base + recordLikeBytes(10000, 8),
+         DeflateSegments::lastSegment + 10000 + DeflateSegments::shortestEditedSegment},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DeflateSegments segments;
+        ASSERT_FALSE(segments.compress(base).isNull());
+        EXPECT_EQ(segments.lastDeflatedBytes(), base.size());
+        const QByteArray packed = segments.compress(row.payload);
+        ASSERT_FALSE(packed.isNull());
+        EXPECT_TRUE(qUncompress(packed) == row.payload);
+        EXPECT_LE(segments.lastDeflatedBytes(), row.mostDeflated);
+        EXPECT_LE(packed.size(), qCompress(row.payload, -1).size() * 101 / 100);
+    }
+}
+
+// Many edits on one payload after another: every container reads back, and the segments neither multiply
+// nor shrink to slivers.
+TEST(VnDeflateSegments, RandomEditsReadBackWithBoundedSegments)
+{
+    QByteArray payload = recordLikeBytes(qsizetype(1) << 20, 11);
+    DeflateSegments segments;
+    vnSrand(12);
+    for (int edit = 0; edit < 60; ++edit) {
+        const qsizetype at = editAtRandom(payload, 20000, unsigned(200 + edit));
+        SCOPED_TRACE(testing::Message() << "edit " << edit << " at " << at << " of " << payload.size());
+        const QByteArray packed = segments.compress(payload);
+        ASSERT_TRUE(qUncompress(packed) == payload);
+        EXPECT_LE(segments.segmentCount(), payload.size() / DeflateSegments::shortestEditedSegment + 3);
+    }
+}
+
+TEST(VnDeflateSegments, OddPayloadsReadBackAndACancelLeavesNothing)
+{
+    vnSrand(31);
+    QByteArray noise(300000, Qt::Uninitialized);
+    for (char& byte : noise)
+        byte = char(vnRand());
+    DeflateSegments segments;
+    for (const QByteArray& payload : {QByteArray(), QByteArray("a"), noise, recordLikeBytes(70000, 32)}) {
+        SCOPED_TRACE(payload.size());
+        const QByteArray packed = segments.compress(payload);
+        ASSERT_FALSE(packed.isNull());
+        EXPECT_TRUE(qUncompress(packed) == payload);
+    }
+    const std::atomic<bool> cancel{true};
+    EXPECT_TRUE(segments.compress(recordLikeBytes(500000, 33), &cancel).isNull());
+    EXPECT_EQ(segments.segmentCount(), 0);
 }
 
 } // namespace
