@@ -1,5 +1,7 @@
 #include "core/VnDeflateMemo.h"
 
+#include "core/VnDeflateInto.h"
+
 #include <QtCore/QtEndian>
 
 #include <zlib.h>
@@ -70,17 +72,18 @@ private:
     z_stream* m_stream;
 };
 
-// Hands zlib the piece in stream's input, growing out when the stream fills it; false on failure.
-bool deflatePiece(z_stream& stream, QByteArray& out, int flush)
+} // namespace
+
+bool deflateInto(z_stream& stream, QByteArray& out, qsizetype offset, int flush)
 {
     // Each round either consumes input or grows the output by half; far fewer rounds than this ever run.
     for (int round = 0; round < 100; ++round) {
         const qsizetype produced = qsizetype(stream.total_out);
-        if (4 + produced >= out.size())
+        if (offset + produced >= out.size())
             out.resize(out.size() + out.size() / 2);
-        stream.next_out = reinterpret_cast<Bytef*>(out.data() + 4 + produced);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + offset + produced);
         stream.avail_out =
-            uInt(std::min<qsizetype>(out.size() - 4 - produced, std::numeric_limits<uInt>::max()));
+            uInt(std::min<qsizetype>(out.size() - offset - produced, std::numeric_limits<uInt>::max()));
         const int result = deflate(&stream, flush);
         if (flush == Z_FINISH) {
             if (result == Z_STREAM_END)
@@ -99,8 +102,6 @@ bool deflatePiece(z_stream& stream, QByteArray& out, int flush)
     }
     return false;
 }
-
-} // namespace
 
 DeflateMemo::DeflateMemo() = default;
 
@@ -248,7 +249,7 @@ bool DeflateMemo::deflateFrom(const QByteArray& payload, const std::atomic<bool>
         const int flush = end == total ? Z_FINISH : Z_NO_FLUSH;
         stream.next_in = input + position;
         stream.avail_in = uInt(end - position);
-        if (!deflatePiece(stream, out, flush)) {
+        if (!deflateInto(stream, out, 4, flush)) {
             forget();
             return false;
         }

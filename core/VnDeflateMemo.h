@@ -54,6 +54,7 @@ public:
     qsizetype lastPayloadSize() const { return m_lastPayloadSize; }
     // How many compressor states are kept (for tests of the memory bound).
     int checkpointCount() const;
+    // The segments, for tests of how much a save deflated again.
     const DeflateSegments& segments() const { return m_segments; }
 
 private:

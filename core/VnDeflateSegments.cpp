@@ -1,5 +1,7 @@
 #include "core/VnDeflateSegments.h"
 
+#include "core/VnDeflateInto.h"
+
 #include <QtCore/QtEndian>
 
 #include <zlib.h>
@@ -40,26 +42,12 @@ QByteArray deflateSegment(const QByteArray& payload, qsizetype start, qsizetype 
         return QByteArray();
     auto* bytes = reinterpret_cast<Bytef*>(const_cast<char*>(payload.constData()));
     const qsizetype from = dictionaryStart(start);
-    bool done = start == from || deflateSetDictionary(&stream, bytes + from, uInt(start - from)) == Z_OK;
     QByteArray out(qsizetype(deflateBound(&stream, uLong(end - start))) + 64, Qt::Uninitialized);
     stream.next_in = bytes + start;
     stream.avail_in = uInt(end - start);
-    // Each round consumes input or grows the output by half; far fewer rounds than this ever run.
-    for (int round = 0; done && round < 100; ++round) {
-        const qsizetype produced = qsizetype(stream.total_out);
-        if (produced + 64 >= out.size())
-            out.resize(out.size() + out.size() / 2);
-        stream.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
-        stream.avail_out = uInt(out.size() - produced);
-        if (deflate(&stream, Z_SYNC_FLUSH) != Z_OK) {
-            done = false;
-            break;
-        }
-        // The flush is complete once every byte is in and room was left over.
-        if (stream.avail_in == 0 && stream.avail_out > 0)
-            break;
-        done = round + 1 < 100;
-    }
+    const bool done =
+        (start == from || deflateSetDictionary(&stream, bytes + from, uInt(start - from)) == Z_OK) &&
+        deflateInto(stream, out, 0, Z_SYNC_FLUSH);
     const qsizetype produced = qsizetype(stream.total_out);
     deflateEnd(&stream);
     if (!done)
@@ -140,12 +128,11 @@ QByteArray DeflateSegments::compress(const QByteArray& payload, const std::atomi
     }
 
     // The new segments in order: those found, and the bytes between them cut into fresh ones.
+    // A fresh segment has no deflated bytes yet.
     std::vector<Segment> segments;
-    std::vector<bool> fresh;
     auto cut = [&](qsizetype from, qsizetype to) {
         if (from == 0 && to - from > firstSegment + shortestEditedSegment) {
             segments.push_back({0, firstSegment, QByteArray(), 0});
-            fresh.push_back(true);
             from = firstSegment;
         }
         qsizetype last = to;
@@ -156,11 +143,9 @@ QByteArray DeflateSegments::compress(const QByteArray& payload, const std::atomi
         for (qsizetype piece = 0; piece < pieces && length > 0; ++piece) {
             segments.push_back(
                 {from + length * piece / pieces, from + length * (piece + 1) / pieces, QByteArray(), 0});
-            fresh.push_back(true);
         }
         if (last < to) {
             segments.push_back({last, to, QByteArray(), 0});
-            fresh.push_back(true);
         }
     };
     qsizetype cursor = 0;
@@ -169,18 +154,16 @@ QByteArray DeflateSegments::compress(const QByteArray& payload, const std::atomi
         if (cursor > 0 && segment.start > cursor && segment.start - cursor < shortestEditedSegment)
             continue;
         cut(cursor, segment.start);
-        Segment& old = m_segments[segment.old];
+        const Segment& old = m_segments[segment.old];
         segments.push_back({segment.start, segment.end, old.deflated, old.adler});
-        fresh.push_back(false);
         cursor = segment.end;
     }
     cut(cursor, total);
 
     qsizetype deflatedBytes = 0;
     qsizetype packedSize = 0;
-    for (size_t index = 0; index < segments.size(); ++index) {
-        Segment& segment = segments[index];
-        if (fresh[index]) {
+    for (Segment& segment : segments) {
+        if (segment.deflated.isNull()) {
             if (cancel && cancel->load()) {
                 clear();
                 return QByteArray();
