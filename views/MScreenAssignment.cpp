@@ -138,9 +138,13 @@ void MScreenAssignment::setPageCount(int wanted)
     if (hadFocus)
         setFocus(Qt::OtherFocusReason);
     // The scroll area gives the view its new height when it handles the layout request; handled now, the
-    // next paint finds the pages in place instead of squeezed into the old height.
-    if (wasVisible && parentWidget())
+    // next paint finds the pages in place instead of squeezed into the old height. The view's own request
+    // goes first: run later, after pages were taken away, it would spread the rest over the old height and
+    // put the first page far below what the window shows.
+    if (wasVisible && parentWidget()) {
+        QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
         QCoreApplication::sendPostedEvents(parentWidget(), QEvent::LayoutRequest);
+    }
 }
 
 void MScreenAssignment::purgeDeletedQuestions()

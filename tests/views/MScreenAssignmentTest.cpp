@@ -1,5 +1,6 @@
 #include "views/MScreenAssignment.h"
 
+#include "TestSupport.h"
 #include "dialogs/MHeadingWidget.h"
 #include "document/MOutputLocation.h"
 #include "document/MPreferences.h"
@@ -241,6 +242,34 @@ TEST(MScreenAssignmentTest, ALongDocumentRendersOnlyThePagesInSight)
         area.viewport()->grab().save(viewPicturePath(
             QStringLiteral("long-document-%1.png").arg(row.paintAtOnce ? "painted-at-once" : "event-loop")));
     }
+    g.document()->removeAll();
+}
+
+// Pages taken away leave the view its old height until layouts run: painted at once, the first page of the
+// shorter document must already stand at the top, not centred far below what the window shows.
+TEST(MScreenAssignmentTest, AShorterDocumentShowsItsFirstPageAtOnce)
+{
+    freshViewDocument();
+    QScrollArea area;
+    MScreenAssignment* view = viewInScrollArea(area, QSize(900, 700));
+    area.show();
+    ASSERT_TRUE(vnWaitUntil([&area] { return area.windowHandle() && area.windowHandle()->isExposed(); }));
+    MGenerator* set = addViewSet(600, "Add.");
+    g.document()->renumberGenerators();
+    view->docChanged();
+    ASSERT_TRUE(vnWaitUntil([view] { return view->pageCount() >= 10 && view->page(1)->renderCount() > 0; }));
+
+    while (set->count() > 3)
+        set->removeAndDeleteLastQuestion();
+    const int renders = view->page(1)->renderCount();
+    view->docChanged();
+    ASSERT_LE(view->pageCount(), 2);
+    // What the event loop does first: the layouts that were asked for.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    area.viewport()->repaint();
+    EXPECT_EQ(view->page(1)->renderCount(), renders + 1) << "the paint showed no page";
+    const QRect inSight(view->mapFrom(area.viewport(), QPoint(0, 0)), area.viewport()->size());
+    EXPECT_TRUE(view->page(1)->geometry().intersects(inSight)) << "the page is out of sight";
     g.document()->removeAll();
 }
 
