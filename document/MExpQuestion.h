@@ -110,12 +110,13 @@ public:
     int currentMinimumQuestionWidth() const;
     // Whether rows of two choices are narrower than maxWidth.
     int choicesArentTooWide(int maxWidth);
-    bool choicesCanUseOneRow(VnPainter* painter, const CPoint& origin, int availableWidth, int* xs, int* ys,
-                             CSize& blockSize, int force);
-    bool choicesCanSqueeze(VnPainter* painter, const CPoint& origin, int availableWidth, int* xs, int* ys,
+    // The arrangements weigh the five choices' boxes, as measureChoiceBox gives them.
+    bool choicesCanUseOneRow(const MTextSize* boxes, const CPoint& origin, int availableWidth, int* xs,
+                             int* ys, CSize& blockSize, int force);
+    bool choicesCanSqueeze(const MTextSize* boxes, const CPoint& origin, int availableWidth, int* xs, int* ys,
                            CSize& blockSize, int force);
     bool tryChoicesArrangement(int firstRow, int secondRow, const CPoint& origin, int availableWidth,
-                               MTextSize* boxes, int* xs, int* ys, CSize& blockSize, int force);
+                               const MTextSize* boxes, int* xs, int* ys, CSize& blockSize, int force);
     void PDOutputChoicesAtPoints(VnPainter* painter, QFont* font, const MTextSize& starBox, CPoint& cursor,
                                  int& rightEdge, int* xs, int* ys, const CSize& blockSize, int extendRight,
                                  int measureOnly);

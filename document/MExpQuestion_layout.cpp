@@ -70,10 +70,15 @@ MTextSize MExpQuestion::measureChoiceBox(VnPainter* painter, int i)
     CPoint scratch;
     const QFont font = *setBaseFont();
     MTextSize box = appendToPD(painter, font, choiceLabel(m_choiceLetters[i]), scratch, 1);
-    MMathList content = shownChoice(i);
     CPoint contentScratch;
-    box += content.PDOutput(painter, contentScratch, 1);
-    return box;
+    if (i == m_noneOfTheseIndex) {
+        MMathList none = shownChoice(i);
+        return box += none.PDOutput(painter, contentScratch, 1);
+    }
+    // Measured where it is kept, as the question's text is, instead of on a copy: a choice's figure
+    // costs its copy more than its measuring, and the sizes it keeps serve every later layout until
+    // resetSizeData.
+    return box += m_choices[i].PDOutput(painter, contentScratch, 1);
 }
 
 void MExpQuestion::drawChoice(VnPainter* painter, int i, const CPoint& at, const MTextSize& starBox)
@@ -92,12 +97,9 @@ void MExpQuestion::drawChoice(VnPainter* painter, int i, const CPoint& at, const
     content.PDOutput(painter, pen, 0);
 }
 
-bool MExpQuestion::choicesCanUseOneRow(VnPainter* painter, const CPoint& origin, int availableWidth, int* xs,
-                                       int* ys, CSize& blockSize, int force)
+bool MExpQuestion::choicesCanUseOneRow(const MTextSize* boxes, const CPoint& origin, int availableWidth,
+                                       int* xs, int* ys, CSize& blockSize, int force)
 {
-    MTextSize boxes[5];
-    for (int i = 0; i < 5; ++i)
-        boxes[i] = measureChoiceBox(painter, i);
     MTextSize block;
     int x = origin.x;
     for (int i = 0; i < m_numChoices && i < 5; ++i) {
@@ -116,7 +118,7 @@ bool MExpQuestion::choicesCanUseOneRow(VnPainter* painter, const CPoint& origin,
 }
 
 bool MExpQuestion::tryChoicesArrangement(int firstRow, int secondRow, const CPoint& origin,
-                                         int availableWidth, MTextSize* boxes, int* xs, int* ys,
+                                         int availableWidth, const MTextSize* boxes, int* xs, int* ys,
                                          CSize& blockSize, int force)
 {
     const int shown = std::min(m_numChoices, 5);
@@ -160,12 +162,9 @@ bool MExpQuestion::tryChoicesArrangement(int firstRow, int secondRow, const CPoi
     return true;
 }
 
-bool MExpQuestion::choicesCanSqueeze(VnPainter* painter, const CPoint& origin, int availableWidth, int* xs,
-                                     int* ys, CSize& blockSize, int force)
+bool MExpQuestion::choicesCanSqueeze(const MTextSize* boxes, const CPoint& origin, int availableWidth,
+                                     int* xs, int* ys, CSize& blockSize, int force)
 {
-    MTextSize boxes[5];
-    for (int i = 0; i < 5; ++i)
-        boxes[i] = measureChoiceBox(painter, i);
     int xs22[5] = {};
     int ys22[5] = {};
     CSize block22;
@@ -323,15 +322,19 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
         int ys[5] = {};
         CSize block;
         QFont choiceFont = font;
-        if ((!squeeze && choicesCanUseOneRow(painter, origin, available, xs, ys, block, 0)) ||
-            choicesCanSqueeze(painter, origin, available, xs, ys, block, squeeze)) {
+        // Measured once for every arrangement tried.
+        MTextSize boxes[5];
+        for (int i = 0; i < 5; ++i)
+            boxes[i] = measureChoiceBox(painter, i);
+        if ((!squeeze && choicesCanUseOneRow(boxes, origin, available, xs, ys, block, 0)) ||
+            choicesCanSqueeze(boxes, origin, available, xs, ys, block, squeeze)) {
             CPoint choiceCursor(origin);
             PDOutputChoicesAtPoints(painter, &choiceFont, starBox, choiceCursor, rightEdge, xs, ys, block,
                                     squeeze, measureOnly);
             cursor.y = choiceCursor.y;
         } else {
             for (int i = 0; i < std::min(m_numChoices, 5); ++i) {
-                const MTextSize box = measureChoiceBox(painter, i);
+                const MTextSize& box = boxes[i];
                 cursor.y -= int(box.ascent());
                 if (!measureOnly)
                     drawChoice(painter, i, CPoint(origin.x, cursor.y), starBox);
@@ -474,20 +477,22 @@ CSize MExpQuestion::DCOutputAnswer(VnPainter* painter, CPoint& point, int measur
     AnswerKeySize& kept = m_answerKeySize;
     if (measureOnly && kept.valid && kept.answerIndex == m_answerIndex && kept.text == text)
         return kept.size;
-    MMathList list;
+    // The answer where it is kept, as the question's text is, not a copy of it.
+    MMathList nothing;
+    MMathList* list = &nothing;
     if (m_numbered && m_type == 9)
-        list = m_specialFreeResponseAnswer.count() > 0 && m_multipleChoiceShape ? m_specialFreeResponseAnswer
-                                                                                : m_choices[m_answerIndex];
+        list = m_specialFreeResponseAnswer.count() > 0 && m_multipleChoiceShape ? &m_specialFreeResponseAnswer
+                                                                                : &m_choices[m_answerIndex];
     const QFont font = *setBaseFont();
     CPoint scratch;
     MTextSize box = appendToPD(painter, font, text, scratch, 1);
     CPoint listScratch;
-    box += list.PDOutput(painter, listScratch, 1);
+    box += list->PDOutput(painter, listScratch, 1);
     const int baseline = int(point.y - box.ascent());
     if (!measureOnly) {
         CPoint pen(point.x, baseline);
         appendToPD(painter, font, text, pen, 0);
-        list.PDOutput(painter, pen, 0);
+        list->PDOutput(painter, pen, 0);
     }
     const int bottom = int(baseline - box.descent());
     const int width = std::max(int(box.width()), 2232) + 360;
