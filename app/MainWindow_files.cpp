@@ -77,6 +77,18 @@ void runAfterPendingPaint(QObject* owner, std::function<void()> work)
     new AfterPendingPaint(owner, std::move(work));
 }
 
+// What opening left for later, a part per turn of the event loop so that the window answers in between:
+// the questions after the pages in sight, then the page count and the length, then the old sets freed.
+void measureRestAfterOpening(MainWindow* window)
+{
+    if (!window->assignmentView()->measureMoreAfterOpening()) {
+        runAfterPendingPaint(window, [window] { measureRestAfterOpening(window); });
+        return;
+    }
+    window->updateLengthStatus();
+    g.document()->releaseRetiredSets();
+}
+
 } // namespace
 
 bool MainWindow::okToContinue()
@@ -123,11 +135,7 @@ bool MainWindow::loadDoc(const QString& path)
     refreshViewAfterReload(true);
     // The teacher waits on the pages in sight, not on the rest of a long assignment being measured for the
     // page count, nor on the old assignment being freed.
-    runAfterPendingPaint(this, [this] {
-        assignmentView()->adjustNumPages();
-        updateLengthStatus();
-        g.document()->releaseRetiredSets();
-    });
+    runAfterPendingPaint(this, [this] { measureRestAfterOpening(this); });
     return true;
 }
 

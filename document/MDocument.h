@@ -215,6 +215,11 @@ public:
     // count holds the question pages seen (all of them when the questions end before the page), which is
     // what the page numbers of those pages depend on.
     int layOutFirstPages(int page);
+    // Measures, on several threads, questions not measured yet in the document's order until about weight of
+    // them (by setWeight) were, or all of them with a negative weight; whether none is left unmeasured. A
+    // view that showed the first pages asks for the rest a part at a time, so that its window answers in
+    // between.
+    bool measureSomeQuestions(qsizetype weight);
     void renderPages(VnPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly,
                      bool continueOnCurrentPage);
     void drawWatermark(VnPainter* painter);

@@ -200,24 +200,37 @@ int MDocument::layOutFirstPages(int page)
     return cursor.getPosPage(0) > page ? page : std::min(page, int(std::ceil(cursor.getLength())));
 }
 
+void MDocument::measureQuestionsAhead()
+{
+    if (manyQuestionsUnmeasured())
+        measureSomeQuestions(-1);
+}
+
 // A question keeps its size until it changes, and measuring one needs nothing of the others: the
 // questions not measured yet are measured here, with their answer-key entries, and the layout run that
 // follows only places them. Each question weighs its share of its set's record: a few figures cost as much
 // to measure as many sets of short questions, so those go first and alone.
-void MDocument::measureQuestionsAhead()
+bool MDocument::measureSomeQuestions(qsizetype weight)
 {
-    if (!manyQuestionsUnmeasured())
-        return;
     QList<MQuestion*> unmeasured;
     QList<qsizetype> weights;
-    for (const MGenerator* set : questionSetsIn(m_generators)) {
-        const qsizetype each = setWeight(*set) / std::max(set->count(), 1);
-        for (int i = 0; i < set->count(); ++i) {
-            MQuestion* question = set->getQuestion(i);
+    qsizetype taken = 0;
+    bool anyLeft = false;
+    const QList<MGenerator*> sets = questionSetsIn(m_generators);
+    for (qsizetype index = 0; index < sets.size() && !anyLeft; ++index) {
+        const MGenerator& set = *sets[index];
+        const qsizetype each = setWeight(set) / std::max(set.count(), 1);
+        for (int i = 0; i < set.count() && !anyLeft; ++i) {
+            MQuestion* question = set.getQuestion(i);
             if (question->m_sizeValid)
                 continue;
+            // At least one question a call, so that a caller asking again gets to the end.
+            anyLeft = weight >= 0 && taken >= weight && !unmeasured.isEmpty();
+            if (anyLeft)
+                break;
             unmeasured.append(question);
             weights.append(each);
+            taken += std::max<qsizetype>(each, 1);
         }
     }
     forEachBatch(weights, minimumWeightPerBatch, [&unmeasured](qsizetype first, qsizetype end) {
@@ -230,6 +243,7 @@ void MDocument::measureQuestionsAhead()
             unmeasured[index]->DCOutputAnswer(measuring.get(), entry, 1);
         }
     });
+    return !anyLeft;
 }
 
 double MDocument::measureWholeLayout(bool oddAnswersOnly)

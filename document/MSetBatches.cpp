@@ -35,8 +35,7 @@ void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
         total += std::max<qsizetype>(weight, 1);
     QThreadPool& pool = batchPool();
     const qsizetype threads =
-        std::min({total / std::max<qsizetype>(minimumWeight, 1), qsizetype(pool.maxThreadCount()) + 1,
-                  maximumThreads, weights.size()});
+        std::min({total / std::max<qsizetype>(minimumWeight, 1), batchThreadCount(), weights.size()});
     if (threads <= 1) {
         work(0, weights.size());
         return;
@@ -81,6 +80,11 @@ void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
     }
     takeRanges();
     done.acquire(int(threads - 1));
+}
+
+qsizetype batchThreadCount()
+{
+    return std::min(qsizetype(batchPool().maxThreadCount()) + 1, maximumThreads);
 }
 
 qsizetype setWeight(const MGenerator& set)

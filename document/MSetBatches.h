@@ -17,6 +17,9 @@ class MGenerator;
 void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
                   const std::function<void(qsizetype first, qsizetype end)>& work);
 
+// How many threads forEachBatch gives work to at most, the calling one included.
+qsizetype batchThreadCount();
+
 // What a set weighs against the others: the bytes its record took when last written or read, or a guess
 // from its questions before that. Sets differ a hundredfold in bytes per question, and writing, reading and
 // measuring them all cost about as their records weigh.

@@ -30,14 +30,14 @@ bigAssignmentReport() {
     echo "== A long assignment (609 questions) against a short one (its first sets): ms, median of $runs"
     echo "   (wall time, and in brackets the processor time of the measuring thread)"
     printf '%-22s %20s %20s %14s\n' "action" "609 questions" "short" "ratio"
-    # The layout row has a counter the others lack, and the CSV reporter stops at a counter missing from
-    # its header: it runs apart. The repetitions of the long and the short document run in a random
-    # interleaving, so that the machine's speed drifting during the report moves both alike.
+    # The layout and the count rows have counters the others lack, and the CSV reporter stops at a counter
+    # missing from its header: each runs apart. The repetitions of the long and the short document run in a
+    # random interleaving, so that the machine's speed drifting during the report moves both alike.
     {
-        csv --benchmark_filter='^BigAssignment[^L]' --benchmark_repetitions="$runs" \
-            --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true
-        csv --benchmark_filter='^BigAssignmentLayOut' --benchmark_repetitions="$runs" \
-            --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true
+        for filter in '^BigAssignment([^LO]|Open/)' '^BigAssignmentLayOut' '^BigAssignmentOpenToCount'; do
+            csv --benchmark_filter="$filter" --benchmark_repetitions="$runs" \
+                --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true
+        done
     } |
         awk -v actions="$("$bench" --benchmark_list_tests --benchmark_filter='^BigAssignment' 2>/dev/null |
             sed -n 's|^BigAssignment\([^/]*\)/big:1.*|\1|p' | tr '\n' ' ')" \
@@ -49,6 +49,8 @@ bigAssignmentReport() {
                  seen[action] = 1
                  if (part[2] ~ /^1/) { big[action] = $3; bigCpu[action] = $4 }
                  else { small[action] = $3; smallCpu[action] = $4 }
+                 # The counter of the count row: the longest turn of work the window runs after the paint.
+                 if (action == "OpenToCount" && NF >= 11) longest[part[2] ~ /^1/ ? "big" : "small"] = $11
              }
              END {
                  for (i = 1; i <= n; ++i) {
@@ -59,6 +61,9 @@ bigAssignmentReport() {
                      row = "%-22s %10.1f (%7.1f) %10.1f (%7.1f) %6.2f (%5.2f)\n"
                      printf row, a, big[a], bigCpu[a], small[a], smallCpu[a], ratio, cpuRatio
                  }
+                 if ("big" in longest)
+                     printf "   (OpenToCount in turns, the window answering in between: the longest %.1f / %.1f)\n",
+                         longest["big"], longest["small"]
              }'
 }
 

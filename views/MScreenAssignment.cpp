@@ -7,6 +7,7 @@
 #include "document/MGenerator.h"
 #include "document/MOutputLocation.h"
 #include "document/MQuestion.h"
+#include "document/MSetBatches.h"
 #include "document/shell/MGlobalObject.h"
 #include "output/VnPainter.h"
 #include "views/MScreenPage.h"
@@ -86,6 +87,14 @@ void MScreenAssignment::setDocument(MDocument* pDoc)
 void MScreenAssignment::adjustNumPages()
 {
     setPageCount(m_document ? static_cast<int>(std::ceil(m_document->currentLength(true))) : 0);
+}
+
+bool MScreenAssignment::measureMoreAfterOpening()
+{
+    if (m_document && !m_document->measureSomeQuestions(batchThreadCount() * minimumWeightPerBatch))
+        return false;
+    adjustNumPages();
+    return true;
 }
 
 void MScreenAssignment::documentOpened()

@@ -55,9 +55,13 @@ public:
     // As many page widgets as the whole layout has pages.
     void adjustNumPages();
     // A document just read: in a long one the pages in sight at the top are laid out and painted before
-    // the rest is measured, and adjustNumPages, once they are painted, gives the others their widgets.
-    // Otherwise as docChanged.
+    // the rest is measured, and measureMoreAfterOpening, once they are painted, gives the others their
+    // widgets. Otherwise as docChanged.
     void documentOpened();
+    // After documentOpened, one turn of the window's work on what it left, so that the window answers
+    // between turns: measures a part of the questions after the first pages, a range for each thread, and
+    // once none is left gives the pages their count (adjustNumPages). Whether the count was given.
+    bool measureMoreAfterOpening();
     // Drops from the selection the questions that no set of the document owns any more.
     void purgeDeletedQuestions();
     void redrawPage(int page);

@@ -2,14 +2,16 @@
 // 609-question fixture and in a document of its first sets (about 20 questions), each as the main window
 // runs it: the change notice takes an undo snapshot, measures the length for the status line, and the
 // assignment screen re-paginates and paints the pages a window of 1280 x 900 shows. Opening paints the
-// pages in sight first; once they are painted the window gives the other pages their widgets and the
-// status line its length: Open stops at the painted pages, OpenToCount goes on to the count. Save saves
-// after a change, as a teacher does when the title shows the mark of unsaved changes; SaveUnchanged saves the
-// file as it opened. The sets a file opened over are freed untimed, as the main window frees them after the
-// new pages are painted.
+// pages in sight first; once they are painted the window measures the rest a turn at a time, answering in
+// between, then gives the other pages their widgets and the status line its length: Open stops at the
+// painted pages, OpenToCount goes on to the count and keeps its longest turn. Save saves after a change, as
+// a teacher does when the title shows the mark of unsaved changes; SaveUnchanged saves the file as it
+// opened. The sets a file opened over are freed untimed, as the main window frees them after the new pages
+// are painted.
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtGui/QWindow>
@@ -27,6 +29,7 @@
 #include "views/MScreenAssignment.h"
 #include "views/MScreenPage.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -129,12 +132,24 @@ public:
         paint();
         return true;
     }
-    // After the pages opened are painted: the page count and the status line.
-    void settle()
+    // After the pages opened are painted, as the window goes on a turn at a time: the rest measured, then
+    // the page count and the status line. The longest turn, in ms: what a click could wait on.
+    double settle()
     {
-        m_view->adjustNumPages();
-        refresh(false);
-        paint();
+        double longest = 0;
+        for (int turn = 0; turn < 10000; ++turn) {
+            QElapsedTimer timer;
+            timer.start();
+            const bool counted = m_view->measureMoreAfterOpening();
+            if (counted) {
+                refresh(false);
+                paint();
+            }
+            longest = std::max(longest, double(timer.nsecsElapsed()) / 1e6);
+            if (counted)
+                break;
+        }
+        return longest;
     }
     bool openAndSettle(const QByteArray& bytes)
     {
@@ -228,6 +243,7 @@ void timeOpening(benchmark::State& state, bool toCount)
 {
     const bool big = state.range(0) != 0;
     warmUp();
+    double longest = 0;
     for (auto _ : state) {
         if (!session().open(documentBytes(big))) {
             state.SkipWithError("the fixture did not open");
@@ -235,12 +251,14 @@ void timeOpening(benchmark::State& state, bool toCount)
         }
         if (!toCount)
             state.PauseTiming();
-        session().settle();
+        longest = std::max(longest, session().settle());
         if (toCount)
             state.PauseTiming();
         g.document()->releaseRetiredSets();
         state.ResumeTiming();
     }
+    if (toCount)
+        state.counters["longest turn ms"] = longest;
 }
 
 void BigAssignmentOpen(benchmark::State& state)

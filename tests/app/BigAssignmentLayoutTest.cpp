@@ -11,6 +11,7 @@
 #include "document/MPrintLocator.h"
 #include "document/MQuestion.h"
 #include "document/MQuestionSetList.h"
+#include "document/MSetBatches.h"
 #include "output/MTypesetUnits.h"
 #include "output/PdfTextSupport.h"
 #include "output/VnPainter.h"
@@ -349,39 +350,52 @@ TEST(BigAssignmentLayoutTest, EveryPageIsThatOfTheWholeLayoutInEveryArrangement)
     document.init();
 }
 
-// Opening measures the questions of a long document on several threads before it places them: each question
-// gets the size and the place that one thread laying the document out from the top gives it.
+// Opening measures the questions of a long document on several threads before it places them, all at once or
+// a part at a time: each question gets the size and the place that one thread laying the document out from
+// the top gives it.
 TEST(BigAssignmentLayoutTest, QuestionsMeasuredOnSeveralThreadsAreSizedAndPlacedAsOnOne)
 {
     vnStartAppServicesOnce();
     const QByteArray fixture = bigFixture();
-    MDocument& threaded = *g.document();
-    ASSERT_TRUE(threaded.open(fixture));
-    const double length = threaded.computeLength(false, false);
-
     MDocument serial;
     ASSERT_TRUE(serial.open(fixture));
     MPrintLocator cursor = serial.getLocator();
     VnPainter measuring{VnPainter::MeasureTag()};
     prepareOutputPD(&measuring, 0, 1.0);
     serial.renderPage(&measuring, 9999, false, false, &cursor, false);
-    EXPECT_EQ(cursor.getLength(), length);
-
-    const QList<MGenerator*> threadedSets = questionSetsIn(threaded.generators());
     const QList<MGenerator*> serialSets = questionSetsIn(serial.generators());
-    ASSERT_EQ(threadedSets.size(), serialSets.size());
-    for (qsizetype index = 0; index < serialSets.size(); ++index) {
-        ASSERT_EQ(threadedSets[index]->count(), serialSets[index]->count());
-        for (int i = 0; i < serialSets[index]->count(); ++i) {
-            SCOPED_TRACE(testing::Message() << "set " << index << " question " << i);
-            const MOutputLocation& one = serialSets[index]->getQuestion(i)->m_outputLocation;
-            const MOutputLocation& several = threadedSets[index]->getQuestion(i)->m_outputLocation;
-            EXPECT_EQ(several.m_size, one.m_size);
-            EXPECT_EQ(several.m_topLeft, one.m_topLeft);
-            EXPECT_EQ(several.m_page, one.m_page);
+
+    const struct
+    {
+        const char* name;
+        qsizetype weightPerPart;
+    } rows[] = {{"all at once", -1}, {"a part at a time", minimumWeightPerBatch}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MDocument& threaded = *g.document();
+        ASSERT_TRUE(threaded.open(fixture));
+        int parts = 1;
+        while (!threaded.measureSomeQuestions(row.weightPerPart) && parts < 10000)
+            ++parts;
+        EXPECT_EQ(parts > 1, row.weightPerPart >= 0) << parts << " parts";
+        EXPECT_FALSE(threaded.manyQuestionsUnmeasured());
+        EXPECT_EQ(threaded.computeLength(false, false), cursor.getLength());
+
+        const QList<MGenerator*> threadedSets = questionSetsIn(threaded.generators());
+        ASSERT_EQ(threadedSets.size(), serialSets.size());
+        for (qsizetype index = 0; index < serialSets.size(); ++index) {
+            ASSERT_EQ(threadedSets[index]->count(), serialSets[index]->count());
+            for (int i = 0; i < serialSets[index]->count(); ++i) {
+                SCOPED_TRACE(testing::Message() << "set " << index << " question " << i);
+                const MOutputLocation& one = serialSets[index]->getQuestion(i)->m_outputLocation;
+                const MOutputLocation& several = threadedSets[index]->getQuestion(i)->m_outputLocation;
+                EXPECT_EQ(several.m_size, one.m_size);
+                EXPECT_EQ(several.m_topLeft, one.m_topLeft);
+                EXPECT_EQ(several.m_page, one.m_page);
+            }
         }
+        threaded.init();
     }
-    threaded.init();
 }
 
 // Opened, the fixture shows the pages in sight, laid out from the top, before anything measures the rest;
@@ -416,7 +430,10 @@ TEST(BigAssignmentLayoutTest, AnOpenedFixtureShowsThePagesInSightBeforeTheWholeL
             first.back().save(QStringLiteral("big-opened-%1-page%2.png").arg(window.height).arg(page));
         }
 
-        view->adjustNumPages();
+        // As the window goes on once those are painted, a turn at a time.
+        int turns = 1;
+        while (!view->measureMoreAfterOpening() && turns < 1000)
+            ++turns;
         EXPECT_EQ(view->pageCount(), int(std::ceil(document.currentLength(true))));
         EXPECT_FALSE(document.manyQuestionsUnmeasured());
         for (int page = 1; page <= shown; ++page) {
