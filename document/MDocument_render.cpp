@@ -220,7 +220,7 @@ bool MDocument::measureSomeQuestions(qsizetype weight)
     for (qsizetype index = 0; index < sets.size() && !anyLeft; ++index) {
         const MGenerator& set = *sets[index];
         const qsizetype each = setWeight(set) / std::max(set.count(), 1);
-        for (int i = 0; i < set.count() && !anyLeft; ++i) {
+        for (int i = 0; i < set.count(); ++i) {
             MQuestion* question = set.getQuestion(i);
             if (question->m_sizeValid)
                 continue;

@@ -10,7 +10,8 @@
 # - generating 30 questions of every topic and preset of the catalogue and laying them out on pages: the
 #   median per set and per question, and the slowest topic;
 # - the actions of a long assignment (609 questions) and of a short one (its first sets, about 20
-#   questions) as the main window runs them, and the ratio long / short of each (BigAssignment...).
+#   questions) as the main window runs them, and the ratio long / short of each (BigAssignment...), with
+#   the longest turn of the work that opening leaves for after the paint;
 # - start-up: the program's time from its start to its first window, median of 5, in a virtual X display
 #   with a fresh settings folder (Xvfb; processor time and page faults beside the wall time); then, started
 #   with a file, to its pages painted: the fixture's first sets of about 120 questions (written by
@@ -62,7 +63,7 @@ bigAssignmentReport() {
                      printf row, a, big[a], bigCpu[a], small[a], smallCpu[a], ratio, cpuRatio
                  }
                  if ("big" in longest)
-                     printf "   (OpenToCount in turns, the window answering in between: the longest %.1f / %.1f)\n",
+                     printf "   (OpenToCount runs in turns, the window answering in between; the longest turn: %.1f / %.1f ms)\n",
                          longest["big"], longest["small"]
              }'
 }
