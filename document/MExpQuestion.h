@@ -110,7 +110,7 @@ public:
     int currentMinimumQuestionWidth() const;
     // Whether rows of two choices are narrower than maxWidth.
     int choicesArentTooWide(int maxWidth);
-    // The arrangements weigh the five choices' boxes, as measureChoiceBox gives them.
+    // The arrangements weigh the five choices' boxes, as measureChoiceBoxes gives them.
     bool choicesCanUseOneRow(const MTextSize* boxes, const CPoint& origin, int availableWidth, int* xs,
                              int* ys, CSize& blockSize, int force);
     bool choicesCanSqueeze(const MTextSize* boxes, const CPoint& origin, int availableWidth, int* xs, int* ys,
@@ -151,6 +151,8 @@ private:
     // Choice i as printed ("None of these" at its index), its label and content box, and its drawing.
     MMathList shownChoice(int i) const;
     MTextSize measureChoiceBox(VnPainter* painter, int i);
+    // The boxes of all five choice places (empty past the question's choices).
+    void measureChoiceBoxes(VnPainter* painter, MTextSize (&boxes)[5]);
     void drawChoice(VnPainter* painter, int i, const CPoint& at, const MTextSize& starBox);
     // The red answer in the question's own column: rightEdge is where the question's material ends.
     void drawFreeResponseAnswer(VnPainter* painter, const CPoint& point, const CPoint& cursor,

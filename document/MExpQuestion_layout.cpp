@@ -81,6 +81,12 @@ MTextSize MExpQuestion::measureChoiceBox(VnPainter* painter, int i)
     return box += m_choices[i].PDOutput(painter, contentScratch, 1);
 }
 
+void MExpQuestion::measureChoiceBoxes(VnPainter* painter, MTextSize (&boxes)[5])
+{
+    for (int i = 0; i < 5; ++i)
+        boxes[i] = measureChoiceBox(painter, i);
+}
+
 void MExpQuestion::drawChoice(VnPainter* painter, int i, const CPoint& at, const MTextSize& starBox)
 {
     const QFont font = *setBaseFont();
@@ -209,8 +215,7 @@ int MExpQuestion::choicesArentTooWide(int maxWidth)
     VnPainter painter{VnPainter::MeasureTag()};
     prepareOutputPD(&painter, 0, 1.0);
     MTextSize boxes[5];
-    for (int i = 0; i < 5; ++i)
-        boxes[i] = measureChoiceBox(&painter, i);
+    measureChoiceBoxes(&painter, boxes);
     int xs[5] = {};
     int ys[5] = {};
     CSize block;
@@ -324,8 +329,7 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
         QFont choiceFont = font;
         // Measured once for every arrangement tried.
         MTextSize boxes[5];
-        for (int i = 0; i < 5; ++i)
-            boxes[i] = measureChoiceBox(painter, i);
+        measureChoiceBoxes(painter, boxes);
         if ((!squeeze && choicesCanUseOneRow(boxes, origin, available, xs, ys, block, 0)) ||
             choicesCanSqueeze(boxes, origin, available, xs, ys, block, squeeze)) {
             CPoint choiceCursor(origin);
