@@ -104,7 +104,8 @@ TEST(MSvgCleanerValidation, EveryTopicsPictureLooksTheSameCleaned)
         auto* set = dynamic_cast<MGenerator*>(object.get());
         if (!set || dynamic_cast<MReadOnlyGenerator*>(set))
             continue;
-        seedRandWithWeights(20261217);
+        // Every draw from one seed, whatever ran before on this thread: the same pictures every run.
+        vnSrand(20261217);
         std::unique_ptr<MQuestion> question;
         for (int attempt = 0; attempt < 5 && !question; ++attempt)
             question.reset(set->safeGenerate());
