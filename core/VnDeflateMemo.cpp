@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace vn {
 
@@ -38,6 +39,12 @@ qsizetype checkpointSpacing(qsizetype total)
 }
 
 constexpr qsizetype tailPiece = DeflateMemo::exactTail;
+
+// Room for a payload that grew a little since the last.
+qsizetype roomFor(qsizetype payload)
+{
+    return payload + payload / 8;
+}
 
 qsizetype firstDifference(const QByteArray& a, const QByteArray& b)
 {
@@ -146,11 +153,29 @@ void DeflateMemo::prepare(const QByteArray& payload)
         try {
             if (deflateFrom(payload, &m_cancel, -1))
                 m_segments.compress(payload, &m_cancel);
+            // Written through here, so that the first save finds its memory in use.
+            if (!m_cancel.load() && m_spare.capacity() < roomFor(payload.size())) {
+                QByteArray spare(roomFor(payload.size()), '\0');
+                spare.truncate(0);
+                m_spare = std::move(spare);
+            }
         } catch (...) {
             forget();
             m_segments.clear();
         }
     });
+}
+
+QByteArray DeflateMemo::takeBuffer()
+{
+    waitForTask();
+    const qsizetype room = roomFor(m_lastPayloadSize);
+    QByteArray buffer = std::exchange(m_spare, QByteArray());
+    if (buffer.capacity() < room || !buffer.isDetached()) {
+        buffer = QByteArray();
+        buffer.reserve(room);
+    }
+    return buffer;
 }
 
 void DeflateMemo::clear()
@@ -159,13 +184,22 @@ void DeflateMemo::clear()
     m_lastPayloadSize = 0;
     forget();
     m_segments.clear();
+    m_spare = QByteArray();
 }
 
 void DeflateMemo::forget()
 {
-    m_payload = QByteArray();
+    recycle(std::exchange(m_payload, QByteArray()));
     m_packed = QByteArray();
     m_checkpoints.clear();
+}
+
+void DeflateMemo::recycle(QByteArray&& payload)
+{
+    if (payload.capacity() <= m_spare.capacity() || !payload.isDetached())
+        return;
+    payload.truncate(0);
+    m_spare = std::move(payload);
 }
 
 void DeflateMemo::cancelTask()
@@ -232,7 +266,7 @@ bool DeflateMemo::deflateFrom(const QByteArray& payload, const std::atomic<bool>
     }
     m_checkpoints = std::move(kept);
     // From here on the memo describes no payload until this one is done.
-    m_payload = QByteArray();
+    recycle(std::exchange(m_payload, QByteArray()));
     m_packed = QByteArray();
 
     auto* input = reinterpret_cast<Bytef*>(const_cast<char*>(payload.constData()));

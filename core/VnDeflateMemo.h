@@ -21,8 +21,9 @@ namespace vn {
 // the payload too. Memory, for a payload of n bytes kept: the payload, its container and at most
 // maxCheckpoints states of about 270 KB each (a 5 MB payload: about 6 MB of states), which go at the first
 // save of other bytes; the segments' container. Payloads under smallestMemoised bytes are compressed directly
-// and leave nothing behind. One thread uses the memo; prepare's task works on its own copy of the payload and
-// touches nothing else.
+// and leave nothing behind. Besides, a spare buffer for the next payload (see takeBuffer), of the last
+// payload's size and an eighth. One thread uses the memo; prepare's task works on its own copy of the payload
+// and touches nothing else.
 class DeflateMemo
 {
 public:
@@ -50,7 +51,14 @@ public:
     // Waits for a task of prepare to finish.
     void finishPreparing() { waitForTask(); }
 
-    // The size of the last payload given to compress or prepare: a hint for the next one's buffer.
+    // An empty array with room for a payload of the last one's size and an eighth, to write the next payload
+    // in. Its memory is already in use when one is at hand: filling megabytes of fresh memory takes a page
+    // fault every 4 KB, which on a virtual machine costs more than writing the bytes. Prepare readies one
+    // beside its deflate, and a payload the memo lets go of while nothing else holds it becomes the next.
+    // Waits for a task of prepare to finish first.
+    QByteArray takeBuffer();
+
+    // The size of the last payload given to compress or prepare.
     qsizetype lastPayloadSize() const { return m_lastPayloadSize; }
     // How many compressor states are kept (for tests of the memory bound).
     int checkpointCount() const;
@@ -64,6 +72,8 @@ private:
     // empties the memo.
     bool deflateFrom(const QByteArray& payload, const std::atomic<bool>* cancel, qsizetype same);
     void forget();
+    // Keeps the payload as the spare buffer when nothing else holds it and it has more room.
+    void recycle(QByteArray&& payload);
     void cancelTask();
     void waitForTask();
 
@@ -72,6 +82,7 @@ private:
     // In order of input offset; each state has consumed exactly the bytes before its offset.
     std::vector<std::unique_ptr<Checkpoint>> m_checkpoints;
     DeflateSegments m_segments;
+    QByteArray m_spare;
     // Kept apart from m_payload, which a task may be writing.
     qsizetype m_lastPayloadSize = 0;
     std::thread m_task;

@@ -348,10 +348,8 @@ QByteArray MDocument::storeSettings()
 QByteArray MDocument::storePayload(bool& failed, bool withSets)
 {
     failed = false;
-    QByteArray bytes;
-    // One allocation instead of doubling through the megabytes of a long assignment.
-    if (withSets)
-        bytes.reserve(m_saveMemo->lastPayloadSize() + m_saveMemo->lastPayloadSize() / 8);
+    // One allocation instead of doubling through the megabytes of a long assignment, often one in use.
+    QByteArray bytes = withSets ? m_saveMemo->takeBuffer() : QByteArray();
     CArchive ar(&bytes, CArchive::store);
     ar << payloadVersion;
     m_heading.Serialize(ar);

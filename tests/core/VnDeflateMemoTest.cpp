@@ -96,6 +96,40 @@ TEST(VnDeflateMemo, APreparedPayloadChangedOnlyAtItsEndGivesQtsBytes)
     }
 }
 
+// Payloads written into the buffers the memo hands out: a buffer must never be bytes the memo still compares
+// with, and the payloads it lets go of come back as buffers.
+TEST(VnDeflateMemo, PayloadsWrittenInItsBuffersReadBackAndTheBuffersComeBack)
+{
+    const qsizetype piece = DeflateMemo::pieceSize;
+    const QByteArray base = recordLikeBytes(5 * piece + 12345, 7);
+    const std::vector<QByteArray> payloads = {
+        replaced(base, base.size() - 40, "04/01/27 10:00:00"),
+        replaced(base, base.size() - 40, "04/01/27 10:00:01"),
+        replaced(base, base.size() / 2, "middle"),
+        replaced(base, base.size() / 3, "third"),
+        base + "a little longer",
+        replaced(base, base.size() - 40, "04/01/27 10:00:02"),
+        base.left(2 * piece),
+        base,
+    };
+    DeflateMemo memo;
+    memo.prepare(base);
+    QList<const char*> handedOut;
+    bool cameBack = false;
+    for (size_t index = 0; index < payloads.size(); ++index) {
+        SCOPED_TRACE(index);
+        const qsizetype last = memo.lastPayloadSize();
+        QByteArray buffer = memo.takeBuffer();
+        EXPECT_TRUE(buffer.isEmpty());
+        EXPECT_GE(buffer.capacity(), last + last / 8);
+        cameBack = cameBack || handedOut.contains(buffer.constData());
+        handedOut.append(buffer.constData());
+        buffer.append(payloads[index]);
+        expectReadsBackAndPacksAsTight(memo.compress(buffer), payloads[index]);
+    }
+    EXPECT_TRUE(cameBack);
+}
+
 // One memo through a series of payloads: it must read back after every kind of change.
 TEST(VnDeflateMemo, EveryPayloadReadsBackWhereverItChanged)
 {
