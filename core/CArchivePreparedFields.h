@@ -2,6 +2,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
+#include <QtCore/QList>
 
 class CObject;
 
@@ -13,14 +14,37 @@ class CObject;
 class CArchivePreparedFields
 {
 public:
-    explicit CArchivePreparedFields(const QHash<const CObject*, QByteArray>& fields);
+    // Where an archive writing into the array given left room for an object's fields.
+    struct Room
+    {
+        qsizetype at = 0;
+        const QByteArray* fields = nullptr;
+    };
+
+    // With roomIn, an archive writing into that very array leaves room for the fields instead of copying
+    // them, so that the caller can copy megabytes on several threads once the writing is done (fillRoom);
+    // until then those bytes are unset.
+    explicit CArchivePreparedFields(const QHash<const CObject*, QByteArray>& fields,
+                                    const QByteArray* roomIn = nullptr);
     ~CArchivePreparedFields();
     CArchivePreparedFields(const CArchivePreparedFields&) = delete;
     CArchivePreparedFields& operator=(const CArchivePreparedFields&) = delete;
 
     // The bytes for the object's fields on this thread, or null.
     static const QByteArray* of(const CObject* object);
+    // Whether an archive writing into array leaves room for fields instead of writing them.
+    static bool leavesRoomIn(const QByteArray* array);
+    // For the archive: it left room for fields at.
+    static void noteRoom(qsizetype at, const QByteArray& fields);
+
+    // In the order the archive left them.
+    const QList<Room>& rooms() const { return m_rooms; }
+    // base: the data of the array the room is in.
+    static void fillRoom(char* base, const Room& room);
 
 private:
-    const QHash<const CObject*, QByteArray>* m_previous;
+    const QHash<const CObject*, QByteArray>& m_fields;
+    const QByteArray* m_roomIn;
+    QList<Room> m_rooms;
+    CArchivePreparedFields* m_previous;
 };

@@ -8,6 +8,8 @@
 #include <QtCore/QList>
 #include <QtCore/QScopedValueRollback>
 
+#include <cstring>
+
 namespace {
 
 constexpr unsigned short nullTag = 0x0000u;
@@ -24,14 +26,17 @@ struct ReadNesting : VnDepthLimits
     using Exception = MArchiveNestedTooDeeply;
 };
 
-thread_local const QHash<const CObject*, QByteArray>* t_preparedFields = nullptr;
+thread_local CArchivePreparedFields* t_preparedFields = nullptr;
 
 } // namespace
 
-CArchivePreparedFields::CArchivePreparedFields(const QHash<const CObject*, QByteArray>& fields)
-    : m_previous(t_preparedFields)
+CArchivePreparedFields::CArchivePreparedFields(const QHash<const CObject*, QByteArray>& fields,
+                                               const QByteArray* roomIn)
+    : m_fields(fields)
+    , m_roomIn(roomIn)
+    , m_previous(t_preparedFields)
 {
-    t_preparedFields = &fields;
+    t_preparedFields = this;
 }
 
 CArchivePreparedFields::~CArchivePreparedFields()
@@ -43,8 +48,23 @@ const QByteArray* CArchivePreparedFields::of(const CObject* object)
 {
     if (!t_preparedFields)
         return nullptr;
-    const auto found = t_preparedFields->constFind(object);
-    return found == t_preparedFields->constEnd() ? nullptr : &found.value();
+    const auto found = t_preparedFields->m_fields.constFind(object);
+    return found == t_preparedFields->m_fields.constEnd() ? nullptr : &found.value();
+}
+
+bool CArchivePreparedFields::leavesRoomIn(const QByteArray* array)
+{
+    return t_preparedFields && array && t_preparedFields->m_roomIn == array;
+}
+
+void CArchivePreparedFields::noteRoom(qsizetype at, const QByteArray& fields)
+{
+    t_preparedFields->m_rooms.append(Room{at, &fields});
+}
+
+void CArchivePreparedFields::fillRoom(char* base, const Room& room)
+{
+    std::memcpy(base + room.at, room.fields->constData(), size_t(room.fields->size()));
 }
 
 void CArchive::setNextIndexForTesting(unsigned int next)
@@ -111,6 +131,13 @@ void CArchive::WriteObject(const CObject* object)
     WriteClass(object->GetRuntimeClass());
     mapObject(object);
     if (const QByteArray* fields = CArchivePreparedFields::of(object)) {
+        if (CArchivePreparedFields::leavesRoomIn(m_array)) {
+            flushStaged();
+            const qsizetype at = m_array->size();
+            m_array->resize(at + fields->size());
+            CArchivePreparedFields::noteRoom(at, *fields);
+            return;
+        }
         Write(fields->constData(), static_cast<unsigned int>(fields->size()));
         return;
     }

@@ -257,12 +257,22 @@ bool DeflateMemo::deflateFrom(const QByteArray& payload, const std::atomic<bool>
     StreamGuard guard(&stream);
 
     const qsizetype reused = resumed ? resumed->output : 0;
-    QByteArray out(4 + std::max(qsizetype(compressBound(uLong(total))), reused + 1024), Qt::Uninitialized);
+    const qsizetype room = 4 + std::max(qsizetype(compressBound(uLong(total))), reused + 1024);
+    QByteArray out;
     qsizetype position = 0;
     if (resumed) {
-        std::memcpy(out.data() + 4, m_packed.constData() + 4, size_t(reused));
+        // The stream up to the state resumed from is where the last one left it, in memory already in use.
+        if (m_packed.isDetached() && m_packed.size() >= 4 + reused) {
+            out = std::exchange(m_packed, QByteArray());
+            out.resize(room);
+        } else {
+            out = QByteArray(room, Qt::Uninitialized);
+            std::memcpy(out.data() + 4, m_packed.constData() + 4, size_t(reused));
+        }
         position = resumed->input;
         kept.push_back(std::move(resumed));
+    } else {
+        out = QByteArray(room, Qt::Uninitialized);
     }
     m_checkpoints = std::move(kept);
     // From here on the memo describes no payload until this one is done.

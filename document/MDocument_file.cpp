@@ -172,10 +172,17 @@ public:
         for (MGenerator* copy : made)
             m_copies.AddTail(copy);
     }
+    // Given back on several threads too: a long document's copies hold megabytes of their own.
     ~SharingCopies()
     {
+        QList<MGenerator*> copies;
+        copies.reserve(m_copies.count());
         while (!m_copies.isEmpty())
-            giveBack(static_cast<MGenerator*>(m_copies.RemoveHead()));
+            copies.append(static_cast<MGenerator*>(m_copies.RemoveHead()));
+        forEachSetBatch(copies, [&copies](qsizetype first, qsizetype end) {
+            for (qsizetype index = first; index < end; ++index)
+                giveBack(copies[index]);
+        });
     }
     SharingCopies(const SharingCopies&) = delete;
     SharingCopies& operator=(const SharingCopies&) = delete;
@@ -206,6 +213,22 @@ private:
     CObList m_copies;
     QHash<const CObject*, QByteArray> m_prepared;
 };
+
+// The sets' fields written beforehand, copied into the room the payload left for them: megabytes in a long
+// document, on several threads.
+void fillRooms(QByteArray& payload, const QList<CArchivePreparedFields::Room>& rooms)
+{
+    constexpr qsizetype minimumBytesPerBatch = 512 * 1024;
+    QList<qsizetype> weights;
+    weights.reserve(rooms.size());
+    for (const CArchivePreparedFields::Room& room : rooms)
+        weights.append(room.fields->size());
+    char* const base = payload.data();
+    forEachBatch(weights, minimumBytesPerBatch, [&rooms, base](qsizetype first, qsizetype end) {
+        for (qsizetype index = first; index < end; ++index)
+            CArchivePreparedFields::fillRoom(base, rooms[index]);
+    });
+}
 
 // Reads the questions the sets kept as bytes; why the file cannot open when one of them does not read.
 MDocument::LoadProblem readKeptQuestions(MQuestionListReads& reads, const QList<MGenerator*>& sets)
@@ -359,7 +382,7 @@ QByteArray MDocument::storePayload(bool& failed, bool withSets)
         std::unique_ptr<SharingCopies> copies;
         if (withSets)
             copies = std::make_unique<SharingCopies>(m_generators);
-        const CArchivePreparedFields preparedFields(copies ? copies->prepared() : nothingPrepared);
+        CArchivePreparedFields preparedFields(copies ? copies->prepared() : nothingPrepared, &bytes);
         MSerializeHelper record;
         record.addValue("GenericList", copies ? copies->list() : &none, 0, 0);
         record.addValue("ProductName", g.programInfo().getName());
@@ -376,6 +399,7 @@ QByteArray MDocument::storePayload(bool& failed, bool withSets)
         record.addValue("AnswersRevealed", m_answersRevealed);
         record.addValue("NumColumns", m_numColumns);
         record.store(ar);
+        fillRooms(bytes, preparedFields.rooms());
     } catch (const MArchiveException& exception) {
         vnLog(MLogError, "Storing EXCEPTION: %s", exception.what());
         failed = true;

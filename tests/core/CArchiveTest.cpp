@@ -336,6 +336,46 @@ TEST(CArchive, PreparedFieldsStandInForAnObjectOnTheirThreadOnly)
     deleteGraph(read);
 }
 
+// With the array to leave room in, an archive writing there (a nested record too) leaves room for the fields
+// instead of copying them; filled afterwards, the bytes are the same. Any other array gets the fields copied.
+TEST(CArchive, PreparedFieldsLeaveRoomInTheArrayGivenOnly)
+{
+    TestPoint point(7, -8);
+    TestPoint other(1, 2);
+    CObList list;
+    list.AddTail(&point);
+    list.AddTail(&other);
+    list.AddTail(&point);
+    const QByteArray pointFields = storedBytes([&point](CArchive& ar) { point.Serialize(ar); });
+    const QByteArray otherFields = storedBytes([&other](CArchive& ar) { other.Serialize(ar); });
+    const QHash<const CObject*, QByteArray> fields{{&point, pointFields}, {&other, otherFields}};
+    const auto write = [&list](CArchive& ar) {
+        ar << 42u;
+        ar.writeNested([&list](CArchive& nested) { nested.WriteObject(&list); });
+        ar << 43u;
+    };
+    const QByteArray plain = storedBytes(write);
+
+    QByteArray bytes;
+    {
+        CArchivePreparedFields prepared(fields, &bytes);
+        CArchive ar(&bytes, CArchive::store);
+        write(ar);
+        ar.Close();
+        // The second reference to point is a reference: two rooms, in the order written.
+        ASSERT_EQ(prepared.rooms().size(), 2);
+        EXPECT_EQ(prepared.rooms()[0].fields, &fields.find(&point).value());
+        EXPECT_EQ(prepared.rooms()[1].fields, &fields.find(&other).value());
+        EXPECT_LT(prepared.rooms()[0].at, prepared.rooms()[1].at);
+        for (const CArchivePreparedFields::Room& room : prepared.rooms()) {
+            bytes.replace(room.at, room.fields->size(), QByteArray(room.fields->size(), '\xEE'));
+            CArchivePreparedFields::fillRoom(bytes.data(), room);
+        }
+        EXPECT_EQ(storedBytes(write).toHex(), plain.toHex());
+    }
+    EXPECT_EQ(bytes.toHex(), plain.toHex());
+}
+
 TEST(CArchive, DeviceAndMemoryGiveTheSameBytes)
 {
     TestPoint point(7, -8);
