@@ -292,16 +292,27 @@ TEST(CArchive, SharedObjectsAreStoredOnceAndComeBackShared)
     deleteGraph(outer);
 }
 
+// Two points in a list, the first of them twice: its second entry is a reference.
+struct PointsInAList
+{
+    TestPoint point{7, -8};
+    TestPoint other{1, 2};
+    CObList list;
+    PointsInAList()
+    {
+        list.AddTail(&point);
+        list.AddTail(&other);
+        list.AddTail(&point);
+    }
+};
+
 // Fields written beforehand stand in for an object's own on the thread that gave them, while they are given;
 // a second reference to the object stays a reference.
 TEST(CArchive, PreparedFieldsStandInForAnObjectOnTheirThreadOnly)
 {
-    TestPoint point(7, -8);
-    TestPoint other(1, 2);
-    CObList list;
-    list.AddTail(&point);
-    list.AddTail(&other);
-    list.AddTail(&point);
+    PointsInAList points;
+    TestPoint& point = points.point;
+    CObList& list = points.list;
     const auto writeList = [&list] { return storedBytes([&list](CArchive& ar) { ar.WriteObject(&list); }); };
     const QByteArray plain = writeList();
     TestPoint standIn(5, 6);
@@ -340,12 +351,10 @@ TEST(CArchive, PreparedFieldsStandInForAnObjectOnTheirThreadOnly)
 // instead of copying them; filled afterwards, the bytes are the same. Any other array gets the fields copied.
 TEST(CArchive, PreparedFieldsLeaveRoomInTheArrayGivenOnly)
 {
-    TestPoint point(7, -8);
-    TestPoint other(1, 2);
-    CObList list;
-    list.AddTail(&point);
-    list.AddTail(&other);
-    list.AddTail(&point);
+    PointsInAList points;
+    TestPoint& point = points.point;
+    TestPoint& other = points.other;
+    CObList& list = points.list;
     const QByteArray pointFields = storedBytes([&point](CArchive& ar) { point.Serialize(ar); });
     const QByteArray otherFields = storedBytes([&other](CArchive& ar) { other.Serialize(ar); });
     const QHash<const CObject*, QByteArray> fields{{&point, pointFields}, {&other, otherFields}};
