@@ -250,6 +250,20 @@ bool CArchive::IsMemoryBacked() const
     return m_array || qobject_cast<QBuffer*>(m_device);
 }
 
+QByteArray CArchive::viewAvailableBytes(unsigned long long count)
+{
+    if (!m_array)
+        return readAvailableBytes(count);
+    flushStaged();
+    const unsigned long long available = static_cast<unsigned long long>(BytesAvailable());
+    const auto take = static_cast<qsizetype>(qMin(count, available));
+    const QByteArray bytes = QByteArray::fromRawData(m_array->constData() + m_position, take);
+    m_position += take;
+    if (count > available)
+        m_ranOut = true;
+    return bytes;
+}
+
 QByteArray CArchive::readAvailableBytes(unsigned long long count)
 {
     QByteArray bytes;

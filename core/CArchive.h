@@ -117,6 +117,10 @@ public:
     int ReadStringLength();
     // Up to count bytes; the allocation grows with what arrives, never with what a damaged count claims.
     QByteArray readAvailableBytes(unsigned long long count);
+    // The same without a copy when the archive reads an array: the bytes stay where they are, so the result
+    // is good only while that array lives unchanged (a nested record read at once, or kept by a reading
+    // that ends before the data does).
+    QByteArray viewAvailableBytes(unsigned long long count);
     // Passes over up to count bytes and returns how many it passed.
     unsigned long long skipBytes(unsigned long long count);
     // True once a read wanted more bytes than remained: a reader of counts stops there instead of looping

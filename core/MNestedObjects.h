@@ -8,7 +8,8 @@ class CString;
 // An object in a keyed record is an archive of its own, with its own classes and references, so it can be
 // read apart from the record, later or on another thread. While a taker is set on a thread, reading a record
 // there offers each such object's bytes to it first; a taker that keeps them gives the object to hold in
-// the item instead (its placeholder), and reads the bytes with readNestedObject when it likes.
+// the item instead (its placeholder), and reads the bytes with readNestedObject when it likes. The bytes are
+// a view of the data the record is read from: a taker keeps them only while that data lives.
 class MNestedObjectTaker
 {
 public:

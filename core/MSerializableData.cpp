@@ -334,7 +334,8 @@ void MSerializableData::loadPayload(CArchive& ar)
     case typeObject: {
         unsigned long long length = 0;
         ar >> length;
-        const QByteArray nested = ar.readAvailableBytes(length);
+        // Read at once, or kept by a reading that ends with the load.
+        const QByteArray nested = ar.viewAvailableBytes(length);
         MNestedObjectTaker* taker = MNestedObjectTaker::current();
         CObject* kept = taker ? taker->take(m_name, nested) : nullptr;
         m_value.emplace<CObject*>(kept ? kept : readNestedObject(nested));

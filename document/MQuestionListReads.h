@@ -13,7 +13,7 @@ class MGenerator;
 // Opening a long file: each question set's questions are an archive of their own in the set's record. While
 // this lives on a thread, the sets read there that arm it keep their questions as bytes, and readAll reads
 // them on several threads at once and hands each set its own, in the order the sets were read, as reading
-// them in turn would have.
+// them in turn would have. The kept bytes are views of the data read: readAll runs while it lives.
 class MQuestionListReads : public MNestedObjectTaker
 {
 public:

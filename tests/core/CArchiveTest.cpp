@@ -98,6 +98,34 @@ TEST(CArchive, ShortDataOnDeviceGivesZero)
     EXPECT_TRUE(ar.HasRunOut());
 }
 
+// A view of bytes is what a read of them gives, where they stand in the array read; a count past the end
+// gives what there is and marks the archive run out, on memory and on a device alike.
+TEST(CArchive, ViewsOfBytesAreWhatReadingThemGives)
+{
+    const QByteArray data = hexBytes("0102030405");
+    for (const unsigned long long count : {0ull, 3ull, 5ull, 9ull}) {
+        SCOPED_TRACE(count);
+        QByteArray bytes = data;
+        CArchive ar(&bytes, CArchive::load);
+        unsigned char first = 0;
+        ar >> first;
+        const QByteArray view = ar.viewAvailableBytes(count);
+        EXPECT_EQ(view, data.mid(1, qsizetype(count)));
+        if (!view.isEmpty()) {
+            EXPECT_EQ(view.constData(), bytes.constData() + 1);
+        }
+        EXPECT_EQ(ar.HasRunOut(), count > 4);
+
+        QByteArray deviceBytes = data;
+        QBuffer device(&deviceBytes);
+        device.open(QIODevice::ReadOnly);
+        CArchive fromDevice(&device, CArchive::load);
+        fromDevice >> first;
+        EXPECT_EQ(fromDevice.viewAvailableBytes(count), view);
+        EXPECT_EQ(fromDevice.HasRunOut(), count > 4);
+    }
+}
+
 TEST(CArchive, CountsTakeTwoBytesUpTo65534)
 {
     const struct
