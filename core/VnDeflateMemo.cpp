@@ -125,6 +125,7 @@ int DeflateMemo::checkpointCount() const
 QByteArray DeflateMemo::compress(const QByteArray& payload)
 {
     waitForTask();
+    m_prepared = QByteArray();
     m_lastPayloadSize = payload.size();
     if (payload.size() < smallestMemoised) {
         forget();
@@ -147,6 +148,7 @@ void DeflateMemo::prepare(const QByteArray& payload)
     m_lastPayloadSize = payload.size();
     if (payload.size() < smallestMemoised)
         return;
+    m_prepared = payload;
     m_cancel.store(false);
     // The task owns its reference to the bytes; the memo's members are the task's alone until it is joined.
     m_task = std::thread([this, payload] {
@@ -169,13 +171,40 @@ void DeflateMemo::prepare(const QByteArray& payload)
 QByteArray DeflateMemo::takeBuffer()
 {
     waitForTask();
-    const qsizetype room = roomFor(m_lastPayloadSize);
+    return takeBuffer(roomFor(m_lastPayloadSize));
+}
+
+QByteArray DeflateMemo::takeBuffer(qsizetype room)
+{
+    waitForTask();
     QByteArray buffer = std::exchange(m_spare, QByteArray());
     if (buffer.capacity() < room || !buffer.isDetached()) {
         buffer = QByteArray();
         buffer.reserve(room);
     }
     return buffer;
+}
+
+QByteArray DeflateMemo::giveUpBuffer()
+{
+    cancelTask();
+    QByteArray prepared = std::exchange(m_prepared, QByteArray());
+    QByteArray payload = std::exchange(m_payload, QByteArray());
+    forget();
+    m_segments.clear();
+    m_lastPayloadSize = 0;
+    // Often one buffer under both names: the second name goes first, or neither would be free.
+    if (payload.constData() == prepared.constData())
+        payload = QByteArray();
+    recycle(std::move(prepared));
+    recycle(std::move(payload));
+    return std::exchange(m_spare, QByteArray());
+}
+
+void DeflateMemo::adoptBuffer(QByteArray buffer)
+{
+    waitForTask();
+    recycle(std::move(buffer));
 }
 
 void DeflateMemo::clear()
@@ -185,6 +214,7 @@ void DeflateMemo::clear()
     forget();
     m_segments.clear();
     m_spare = QByteArray();
+    m_prepared = QByteArray();
 }
 
 void DeflateMemo::forget()

@@ -57,6 +57,13 @@ public:
     // beside its deflate, and a payload the memo lets go of while nothing else holds it becomes the next.
     // Waits for a task of prepare to finish first.
     QByteArray takeBuffer();
+    // The same with room for room bytes.
+    QByteArray takeBuffer(qsizetype room);
+    // For a memo whose document is about to be replaced: cancels a task, forgets every payload and gives the
+    // roomiest buffer it held that nothing else holds, empty, or null. The memo then starts afresh.
+    QByteArray giveUpBuffer();
+    // A buffer for takeBuffer to hand out, given up by another memo.
+    void adoptBuffer(QByteArray buffer);
 
     // The size of the last payload given to compress or prepare.
     qsizetype lastPayloadSize() const { return m_lastPayloadSize; }
@@ -83,6 +90,9 @@ private:
     std::vector<std::unique_ptr<Checkpoint>> m_checkpoints;
     DeflateSegments m_segments;
     QByteArray m_spare;
+    // The payload prepared, held here too until the first compress: a task cancelled half way may have let
+    // go of it everywhere else.
+    QByteArray m_prepared;
     // Kept apart from m_payload, which a task may be writing.
     qsizetype m_lastPayloadSize = 0;
     std::thread m_task;

@@ -60,7 +60,7 @@ constexpr qsizetype maxPayloadBytes = qsizetype(256) * 1024 * 1024;
 // what the stream yields, and reserves memory only up to a few times the packed bytes (records pack about 15
 // to 1), so that a long file is not copied again each time it outgrows its array. Null when the data is
 // damaged, ends early, yields another length than declared or more than the largest payload.
-QByteArray expandPayload(const QByteArray& packed)
+QByteArray expandPayload(const QByteArray& packed, vn::DeflateMemo& memo)
 {
     if (packed.size() < 4)
         return QByteArray();
@@ -72,8 +72,11 @@ QByteArray expandPayload(const QByteArray& packed)
         return QByteArray();
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData() + 4));
     stream.avail_in = static_cast<uInt>(packed.size() - 4);
-    QByteArray expanded("");
-    expanded.reserve(qMin(qsizetype(declared), packed.size() * 32));
+    // Memory already in use when the memo has some: filling megabytes of fresh memory takes a page fault
+    // every 4 KB.
+    QByteArray expanded = memo.takeBuffer(qMin(qsizetype(declared), packed.size() * 32));
+    if (expanded.isNull())
+        expanded = QByteArray("");
     char piece[64 * 1024];
     int result = Z_OK;
     while (result == Z_OK) {
@@ -426,7 +429,7 @@ QByteArray MDocument::storeDataCompressed(bool& failed)
 bool MDocument::loadDataCompressed(const QByteArray& bytes, bool showMessages)
 {
     m_loadProblem = LoadProblem::none;
-    QByteArray payload = expandPayload(bytes);
+    QByteArray payload = expandPayload(bytes, *m_saveMemo);
     if (payload.isNull()) {
         vnLog(MLogWarning, "Loading error - the payload does not expand");
         return failLoading(LoadProblem::damaged, showMessages);
@@ -569,6 +572,8 @@ bool MDocument::open(const QByteArray& fileBytes)
         return false;
     }
     MDocument loaded;
+    // The document opened before is about to go: its deflate stops, and its memory holds the new payload.
+    loaded.m_saveMemo->adoptBuffer(m_saveMemo->giveUpBuffer());
     QByteArray bytes = fileBytes;
     if (!loaded.load(bytes)) {
         // A reader that failed without saying why still failed on the file's content.

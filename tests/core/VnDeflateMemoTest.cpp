@@ -130,6 +130,37 @@ TEST(VnDeflateMemo, PayloadsWrittenInItsBuffersReadBackAndTheBuffersComeBack)
     EXPECT_TRUE(cameBack);
 }
 
+// A memo given up hands over the payload it was prepared with, its task finished or not, and starts afresh;
+// the memo that adopts the buffer hands it out for a payload it has room for.
+TEST(VnDeflateMemo, AMemoGivenUpHandsOverItsPayloadsMemory)
+{
+    const QByteArray base = recordLikeBytes(5 * DeflateMemo::pieceSize + 12345, 7);
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "after its deflate" : "during its deflate");
+        DeflateMemo memo;
+        QByteArray prepared = base;
+        prepared.detach();
+        const char* const memory = prepared.constData();
+        memo.prepare(prepared);
+        prepared = QByteArray();
+        if (finished)
+            memo.finishPreparing();
+        QByteArray given = memo.giveUpBuffer();
+        const char* const givenMemory = given.constData();
+        // The payload's memory, or the roomier spare a finished task left beside it.
+        EXPECT_TRUE(given.isEmpty());
+        EXPECT_GE(given.capacity(), base.size());
+        EXPECT_TRUE(givenMemory == memory || given.capacity() > base.size());
+        EXPECT_EQ(memo.lastPayloadSize(), 0);
+        expectReadsBackAndPacksAsTight(memo.compress(base), base);
+
+        DeflateMemo next;
+        next.adoptBuffer(std::move(given));
+        EXPECT_EQ(next.takeBuffer(base.size()).constData(), givenMemory);
+        EXPECT_NE(next.takeBuffer(base.size()).constData(), givenMemory);
+    }
+}
+
 // One memo through a series of payloads: it must read back after every kind of change.
 TEST(VnDeflateMemo, EveryPayloadReadsBackWhereverItChanged)
 {
