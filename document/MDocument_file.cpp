@@ -420,6 +420,10 @@ QByteArray MDocument::storeDataCompressed()
 QByteArray MDocument::storeDataCompressed(bool& failed)
 {
     const QByteArray payload = storeData(failed);
+    // A payload not written whole is neither saved nor remembered for the next save: the fields written
+    // beforehand may not all be in it yet.
+    if (failed)
+        return QByteArray();
     if (!m_exporting)
         return m_saveMemo->compress(payload);
     const vn::ByteArray packed = vn::ByteArray::compress(vn::ByteArray(payload), 9);

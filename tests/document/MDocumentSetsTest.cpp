@@ -119,29 +119,50 @@ TEST(MDocumentSetsTest, RevealingTheAnswerFigureMovesNothing)
     }
 }
 
+// In a long document the sets are written apart and put into the payload afterwards; a set that cannot be
+// written fails the save there too, and the next save after it writes the whole document.
 TEST(MDocumentSetsTest, ASaveThatCannotWriteASetFailsAndKeepsTheOldFile)
 {
-    LoadObserver observer;
-    MDocument& document = freshDocument();
-    addSet(1, "Add.");
-    auto* unwritable = new UnwritableTopic;
-    unwritable->addQuestion(makeTestQuestion(1, 9));
-    document.generators().AddTail(unwritable);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("kept.vn-qv"));
-    ASSERT_TRUE(document.saveToFile(path));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray old = file.readAll();
-    file.close();
+    for (const int setsAround : {0, 8}) {
+        SCOPED_TRACE(setsAround);
+        MDocument& document = freshDocument();
+        addSet(1, "Add.");
+        for (int set = 0; set < setsAround; ++set)
+            addSet(10, "Before.");
+        auto* unwritable = new UnwritableTopic;
+        unwritable->addQuestion(makeTestQuestion(1, 9));
+        document.generators().AddTail(unwritable);
+        for (int set = 0; set < setsAround; ++set)
+            addSet(10, "After.");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.vn-qv"));
+        ASSERT_TRUE(document.saveToFile(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray old = file.readAll();
+        file.close();
 
-    unwritable->m_armed = true;
-    document.setStartNum(40);
-    EXPECT_FALSE(document.saveToFile(path));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), old);
-    EXPECT_TRUE(observer.log().contains("Storing EXCEPTION: unwritable option"));
-    document.removeAll();
+        unwritable->m_armed = true;
+        document.setStartNum(40);
+        {
+            // The debug log of a long document's save is long: only this one is kept.
+            LoadObserver observer;
+            EXPECT_FALSE(document.saveToFile(path));
+            EXPECT_TRUE(observer.log().contains("Storing EXCEPTION: unwritable option"));
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        file.close();
+
+        unwritable->m_armed = false;
+        ASSERT_TRUE(document.saveToFile(path));
+        MDocument reopened;
+        ASSERT_TRUE(reopened.load(path));
+        EXPECT_EQ(reopened.getStartNum(), 40);
+        EXPECT_EQ(reopened.generators().count(), 2 + 2 * setsAround);
+        EXPECT_EQ(reopened.countQuestions(), 2 + 20 * setsAround);
+        document.removeAll();
+    }
 }
 
 TEST(MDocumentSetsTest, QuestionWidthFollowsTheColumnsAndGrowsWithAWideHeader)
