@@ -32,10 +32,9 @@ public:
 
     // The bytes for the object's fields on this thread, or null.
     static const QByteArray* of(const CObject* object);
-    // Whether an archive writing into array leaves room for fields instead of writing them.
-    static bool leavesRoomIn(const QByteArray* array);
-    // For the archive: it left room for fields at.
-    static void noteRoom(qsizetype at, const QByteArray& fields);
+    // For an archive writing into array: when that is the array given, grows it by the room for fields, notes
+    // the room and returns true; otherwise the archive writes the fields itself.
+    static bool leaveRoom(QByteArray* array, const QByteArray& fields);
 
     // In the order the archive left them.
     const QList<Room>& rooms() const { return m_rooms; }

@@ -52,14 +52,14 @@ const QByteArray* CArchivePreparedFields::of(const CObject* object)
     return found == t_preparedFields->m_fields.constEnd() ? nullptr : &found.value();
 }
 
-bool CArchivePreparedFields::leavesRoomIn(const QByteArray* array)
+bool CArchivePreparedFields::leaveRoom(QByteArray* array, const QByteArray& fields)
 {
-    return t_preparedFields && array && t_preparedFields->m_roomIn == array;
-}
-
-void CArchivePreparedFields::noteRoom(qsizetype at, const QByteArray& fields)
-{
+    if (!t_preparedFields || !array || t_preparedFields->m_roomIn != array)
+        return false;
+    const qsizetype at = array->size();
+    array->resize(at + fields.size());
     t_preparedFields->m_rooms.append(Room{at, &fields});
+    return true;
 }
 
 void CArchivePreparedFields::fillRoom(char* base, const Room& room)
@@ -131,14 +131,10 @@ void CArchive::WriteObject(const CObject* object)
     WriteClass(object->GetRuntimeClass());
     mapObject(object);
     if (const QByteArray* fields = CArchivePreparedFields::of(object)) {
-        if (CArchivePreparedFields::leavesRoomIn(m_array)) {
-            flushStaged();
-            const qsizetype at = m_array->size();
-            m_array->resize(at + fields->size());
-            CArchivePreparedFields::noteRoom(at, *fields);
-            return;
-        }
-        Write(fields->constData(), static_cast<unsigned int>(fields->size()));
+        // The room goes after what is staged.
+        flushStaged();
+        if (!CArchivePreparedFields::leaveRoom(m_array, *fields))
+            Write(fields->constData(), static_cast<unsigned int>(fields->size()));
         return;
     }
     const_cast<CObject*>(object)->Serialize(*this);

@@ -170,7 +170,6 @@ void DeflateMemo::prepare(const QByteArray& payload)
 
 QByteArray DeflateMemo::takeBuffer()
 {
-    waitForTask();
     return takeBuffer(roomFor(m_lastPayloadSize));
 }
 

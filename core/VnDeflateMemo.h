@@ -65,7 +65,7 @@ public:
     // A buffer for takeBuffer to hand out, given up by another memo.
     void adoptBuffer(QByteArray buffer);
 
-    // The size of the last payload given to compress or prepare.
+    // The size of the last payload given to compress or prepare, which takeBuffer makes room for.
     qsizetype lastPayloadSize() const { return m_lastPayloadSize; }
     // How many compressor states are kept (for tests of the memory bound).
     int checkpointCount() const;

@@ -341,10 +341,7 @@ TEST(VnDeflateSegments, RandomEditsReadBackWithBoundedSegments)
 
 TEST(VnDeflateSegments, OddPayloadsReadBackAndACancelLeavesNothing)
 {
-    vnSrand(31);
-    QByteArray noise(300000, Qt::Uninitialized);
-    for (char& byte : noise)
-        byte = char(vnRand());
+    const QByteArray noise = noiseBytes(300000, 31);
     DeflateSegments segments;
     for (const QByteArray& payload : {QByteArray(), QByteArray("a"), noise, recordLikeBytes(70000, 32)}) {
         SCOPED_TRACE(payload.size());
