@@ -1,6 +1,7 @@
 #include "output/VnPainter.h"
 
 #include "output/VnFontMetrics.h"
+#include "output/VnMeasuredWidths.h"
 #include "output/VnTextMetrics.h"
 
 #include <QByteArray>
@@ -33,9 +34,15 @@ VnPainter::VnPainter(VnPaintSink* sink, int width, int height)
 
 VnPainter::VnPainter(MeasureTag)
     : m_ownedDevice(std::make_unique<QPixmap>(5, 5))
+    , m_measuredWidths(std::make_unique<VnMeasuredWidths>())
     , m_painter(m_ownedDevice.get())
     , m_active(&m_painter)
 {
+    // A brush of its own: the default brush's data is shared by every painter of the process, and each
+    // save copies the brush, so measuring threads would all count users of that one datum.
+    QBrush brush(Qt::NoBrush);
+    brush.setColor(Qt::transparent);
+    m_painter.setBrush(brush);
 }
 
 VnPainter::~VnPainter() = default;

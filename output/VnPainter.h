@@ -15,6 +15,7 @@
 class QByteArray;
 class QImage;
 class QPaintDevice;
+class VnMeasuredWidths;
 class VnTextMetrics;
 
 // The one painter that every drawing and measuring operation receives. Its mode is fixed by the
@@ -47,6 +48,8 @@ public:
     // The Qt painter of Qt and measuring modes, for screen-only decorations; null in sink mode.
     QPainter* qtPainter() const { return m_active; }
     VnPaintSink* sink() const { return m_sink; }
+    // Measuring mode only (null otherwise): the widths measured on this painter, for its own thread.
+    VnMeasuredWidths* measuredWidths() const { return m_measuredWidths.get(); }
 
     // State.
     void setPen(QPen const& pen) { m_active ? m_active->setPen(pen) : void(m_pen = pen); }
@@ -153,6 +156,7 @@ private:
     };
 
     std::unique_ptr<QPaintDevice> m_ownedDevice; // the measuring pixmap; deleted after the painter
+    std::unique_ptr<VnMeasuredWidths> m_measuredWidths;
     QPainter m_painter;
     QPainter* m_active = nullptr;
     VnPaintSink* m_sink = nullptr; // not owned

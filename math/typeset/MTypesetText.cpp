@@ -3,6 +3,7 @@
 #include "core/CPoint.h"
 #include "core/VnNumeric.h"
 #include "math/typeset/MTypesetFonts.h"
+#include "output/VnMeasuredWidths.h"
 #include "output/VnPainter.h"
 #include "output/VnTextMetrics.h"
 
@@ -104,8 +105,13 @@ private:
         if (m_watched != app) {
             m_widths.clear();
             m_watched = app;
-            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [this] { clear(); },
-                             Qt::DirectConnection);
+            QObject::connect(
+                app, &QGuiApplication::fontDatabaseChanged, app,
+                [this] {
+                    clear();
+                    VnMeasuredWidths::forgetAll();
+                },
+                Qt::DirectConnection);
         }
         return true;
     }
@@ -178,15 +184,20 @@ MTextSize appendToPD(VnPainter* painter, QFont const& font, QString const& text,
                      int measureOnly)
 {
     int width = 0;
-    withFont(painter, font, [&] {
-        if (!measureOnly) {
-            painter->save();
-            painter->scale(1, -1);
-            painter->drawText(QPointF(point.x, -double(point.y)), text);
-            painter->restore();
-        }
-        width = typesetTextWidth(painter, text);
-    });
+    VnMeasuredWidths* const measured = measureOnly ? painter->measuredWidths() : nullptr;
+    if (!measured || !measured->find(font, text, width)) {
+        withFont(painter, font, [&] {
+            if (!measureOnly) {
+                painter->save();
+                painter->scale(1, -1);
+                painter->drawText(QPointF(point.x, -double(point.y)), text);
+                painter->restore();
+            }
+            width = typesetTextWidth(painter, text);
+        });
+        if (measured)
+            measured->insert(font, text, width);
+    }
 
     MetricsLog& log = metricsLog();
     if (log.on) {

@@ -2,10 +2,11 @@
 
 #include "core/CPoint.h"
 #include "math/typeset/MTypesetFonts.h"
-#include "output/MTypesetUnits.h"
 #include "math/typeset/TypesetTestSupport.h"
+#include "output/MTypesetUnits.h"
 #include "output/PaintTestSupport.h"
 #include "output/VnFontMetrics.h"
+#include "output/VnMeasuredWidths.h"
 #include "output/VnTextMetrics.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <thread>
@@ -181,6 +183,54 @@ TEST(MTypesetText, WidthsMeasuredAgainStayThoseOfFontResolutionAndText)
         worker.join();
     for (std::vector<int> const& out : measured)
         EXPECT_EQ(out, expected);
+}
+
+// A measuring painter remembers what it measured: the widths it gives again are those the font set on its Qt
+// painter gives (drawing measures that way every time), one per font and text, until the fonts change.
+TEST(MTypesetText, MeasuringPaintersRememberWidthsUntilTheFontsChange)
+{
+    QFont italic = fontOf("DejaVu Serif", 240);
+    italic.setItalic(true);
+    QFont const fonts[] = {fontOf("DejaVu Serif", 240), fontOf("DejaVu Serif", 160), italic,
+                           getSymbolFont(setBaseFont(), false)};
+    QString const texts[] = {QStringLiteral("x + 1"), QStringLiteral("W"), QString(QChar(0x2264)), QString()};
+    VnPainter measuring(VnPainter::MeasureTag{});
+    prepareOutputPD(&measuring, 0, 1.0);
+    VnMeasuredWidths* const remembered = measuring.measuredWidths();
+    ASSERT_NE(remembered, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        for (QFont const& font : fonts) {
+            for (QString const& text : texts) {
+                SCOPED_TRACE(
+                    QStringLiteral("%1 '%2' round %3").arg(font.toString(), text).arg(round).toStdString());
+                CPoint drawn(0, 0);
+                appendToPD(&measuring, font, text, drawn, 0);
+                CPoint point(0, 0);
+                EXPECT_EQ(appendToPD(&measuring, font, text, point, 1).width(), drawn.x);
+                int width = -1;
+                EXPECT_TRUE(remembered->find(font, text, width));
+                EXPECT_EQ(width, drawn.x);
+            }
+        }
+    }
+    int width = -1;
+    EXPECT_FALSE(remembered->find(fontOf("DejaVu Serif", 241), texts[0], width));
+    EXPECT_FALSE(remembered->find(fonts[0], QStringLiteral("x + 2"), width));
+    // An added font may change what a family resolves to.
+    Q_EMIT qGuiApp->fontDatabaseChanged();
+    EXPECT_FALSE(remembered->find(fonts[0], texts[0], width));
+    // Painters of other modes measure as before, without remembering.
+    QImage image(20, 20, QImage::Format_ARGB32);
+    VnPainter onImage(&image);
+    EXPECT_EQ(onImage.measuredWidths(), nullptr);
+
+    // Bounded: when full it starts again.
+    VnMeasuredWidths widths;
+    for (int i = 0; i <= VnMeasuredWidths::maxEntries; ++i)
+        widths.insert(fonts[0], QString::number(i), i);
+    EXPECT_FALSE(widths.find(fonts[0], QStringLiteral("0"), width));
+    EXPECT_TRUE(widths.find(fonts[0], QString::number(VnMeasuredWidths::maxEntries), width));
+    EXPECT_EQ(width, VnMeasuredWidths::maxEntries);
 }
 
 TEST(MTypesetText, QtModeDrawsUprightOnThePage)
