@@ -39,6 +39,8 @@ qsizetype checkpointSpacing(qsizetype total)
 }
 
 constexpr qsizetype tailPiece = DeflateMemo::exactTail;
+// The spare buffer is touched this much at a time between looks at the cancel flag.
+constexpr qsizetype touchStep = qsizetype(256) * 1024;
 
 // Room for a payload that grew a little since the last.
 qsizetype roomFor(qsizetype payload)
@@ -157,9 +159,14 @@ void DeflateMemo::prepare(const QByteArray& payload)
                 m_segments.compress(payload, &m_cancel);
             // Written through here, so that the first save finds its memory in use.
             if (!m_cancel.load() && m_spare.capacity() < roomFor(payload.size())) {
-                QByteArray spare(roomFor(payload.size()), '\0');
-                spare.truncate(0);
-                m_spare = std::move(spare);
+                QByteArray spare(roomFor(payload.size()), Qt::Uninitialized);
+                // In steps too: megabytes of fresh memory take milliseconds to touch.
+                for (qsizetype at = 0; at < spare.size() && !m_cancel.load(); at += touchStep)
+                    std::memset(spare.data() + at, 0, size_t(std::min(touchStep, spare.size() - at)));
+                if (!m_cancel.load()) {
+                    spare.truncate(0);
+                    m_spare = std::move(spare);
+                }
             }
         } catch (...) {
             forget();
@@ -320,11 +327,20 @@ bool DeflateMemo::deflateFrom(const QByteArray& payload, const std::atomic<bool>
         if (end == total && total - position > 2 * tailPiece)
             end = total - tailPiece;
         const int flush = end == total ? Z_FINISH : Z_NO_FLUSH;
-        stream.next_in = input + position;
-        stream.avail_in = uInt(end - position);
-        if (!deflateInto(stream, out, 4, flush)) {
-            forget();
-            return false;
+        const qsizetype step = cancel ? deflateCancelGrain : end - position;
+        for (qsizetype from = position; from < end;) {
+            if (cancel && cancel->load()) {
+                forget();
+                return false;
+            }
+            const qsizetype to = std::min(end, from + step);
+            stream.next_in = input + from;
+            stream.avail_in = uInt(to - from);
+            if (!deflateInto(stream, out, 4, to == end ? flush : Z_NO_FLUSH)) {
+                forget();
+                return false;
+            }
+            from = to;
         }
         position = end;
         if (flush == Z_FINISH)

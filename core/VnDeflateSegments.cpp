@@ -35,7 +35,9 @@ bool sameBytes(const QByteArray& one, qsizetype atOne, const QByteArray& other, 
 }
 
 // Raw deflate of payload[start, end) after the dictionary before it, ended by a sync flush; null on failure.
-QByteArray deflateSegment(const QByteArray& payload, qsizetype start, qsizetype end)
+// Null when cancelled.
+QByteArray deflateSegment(const QByteArray& payload, qsizetype start, qsizetype end,
+                          const std::atomic<bool>* cancel)
 {
     z_stream stream{};
     if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -43,11 +45,16 @@ QByteArray deflateSegment(const QByteArray& payload, qsizetype start, qsizetype 
     auto* bytes = reinterpret_cast<Bytef*>(const_cast<char*>(payload.constData()));
     const qsizetype from = dictionaryStart(start);
     QByteArray out(qsizetype(deflateBound(&stream, uLong(end - start))) + 64, Qt::Uninitialized);
-    stream.next_in = bytes + start;
-    stream.avail_in = uInt(end - start);
-    const bool done =
-        (start == from || deflateSetDictionary(&stream, bytes + from, uInt(start - from)) == Z_OK) &&
-        deflateInto(stream, out, 0, Z_SYNC_FLUSH);
+    bool done = start == from || deflateSetDictionary(&stream, bytes + from, uInt(start - from)) == Z_OK;
+    const qsizetype step = cancel ? deflateCancelGrain : end - start;
+    for (qsizetype piece = start; done && piece < end;) {
+        const qsizetype to = std::min(end, piece + step);
+        stream.next_in = bytes + piece;
+        stream.avail_in = uInt(to - piece);
+        done =
+            !(cancel && cancel->load()) && deflateInto(stream, out, 0, to == end ? Z_SYNC_FLUSH : Z_NO_FLUSH);
+        piece = to;
+    }
     const qsizetype produced = qsizetype(stream.total_out);
     deflateEnd(&stream);
     if (!done)
@@ -168,7 +175,7 @@ QByteArray DeflateSegments::compress(const QByteArray& payload, const std::atomi
                 clear();
                 return QByteArray();
             }
-            segment.deflated = deflateSegment(payload, segment.start, segment.end);
+            segment.deflated = deflateSegment(payload, segment.start, segment.end, cancel);
             if (segment.deflated.isNull()) {
                 clear();
                 return QByteArray();
