@@ -77,8 +77,17 @@ QByteArray expandPayload(const QByteArray& packed, vn::DeflateMemo& memo)
     QByteArray expanded = memo.takeBuffer(qMin(qsizetype(declared), packed.size() * 32));
     if (expanded.isNull())
         expanded = QByteArray("");
-    char piece[64 * 1024];
     int result = Z_OK;
+    if (declared > 0 && expanded.capacity() >= qsizetype(declared)) {
+        // In one call, straight into memory of the declared size: no piece is copied, and zlib keeps no
+        // window of its own. A stream that yields more stops when it is full and is no stream's end.
+        expanded.resize(qsizetype(declared));
+        stream.next_out = reinterpret_cast<Bytef*>(expanded.data());
+        stream.avail_out = uInt(declared);
+        result = inflate(&stream, Z_FINISH);
+        expanded.truncate(qsizetype(declared) - qsizetype(stream.avail_out));
+    }
+    char piece[64 * 1024];
     while (result == Z_OK) {
         stream.next_out = reinterpret_cast<Bytef*>(piece);
         stream.avail_out = sizeof(piece);

@@ -6,11 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QDir>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 
 #include <csignal>
 #include <memory>
@@ -214,6 +215,16 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
     packed[0] = char(0x00);
     packed[1] = char(0x10);
     const QByteArray longerDeclared = wrapPacked(packed);
+    // One byte off either way: within the room a payload is expanded into at once.
+    packed[1] = char(0x00);
+    const quint32 actual = qFromBigEndian<quint32>(
+        vn::ByteArray::compress(vn::ByteArray(makePayload([](MSerializeHelper&) {})), -1)
+            .bytes()
+            .constData());
+    qToBigEndian<quint32>(actual - 1, packed.data());
+    const QByteArray oneShortDeclared = wrapPacked(packed);
+    qToBigEndian<quint32>(actual + 1, packed.data());
+    const QByteArray oneOverDeclared = wrapPacked(packed);
     // A payload cut inside its keyed record, behind a checksum that matches what is left.
     const QByteArray fullPayload = makePayload([](MSerializeHelper& r) {
         r.addValue("StartNum", 5);
@@ -231,6 +242,10 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
     const Row rows[] = {
         {"declared length of two gigabytes", hugeDeclared, Problem::damaged, "the payload does not expand"},
         {"declared length beyond the stream", longerDeclared, Problem::damaged,
+         "the payload does not expand"},
+        {"declared length a byte short of the stream", oneShortDeclared, Problem::damaged,
+         "the payload does not expand"},
+        {"declared length a byte past the stream", oneOverDeclared, Problem::damaged,
          "the payload does not expand"},
         {"bad magic", badMagic, Problem::notAnAssignment,
          "Loading error - File is probably corrupted (bad magic number)"},
