@@ -16,8 +16,9 @@
 class VnMeasuredWidths
 {
 public:
-    // Enough for the texts of a long assignment; emptied when full.
-    static constexpr int maxEntries = 8192;
+    // Opening and measuring the long fixture fills about ten thousand over all painters together; each
+    // thousand takes about a tenth of a megabyte. Emptied when full.
+    static constexpr int maxEntries = 4096;
 
     bool find(QFont const& font, QString const& text, int& width);
     void insert(QFont const& font, QString const& text, int width);
