@@ -78,7 +78,8 @@ void runAfterPendingPaint(QObject* owner, std::function<void()> work)
 }
 
 // What opening left for later, a part per turn of the event loop so that the window answers in between:
-// the questions after the pages in sight, then the page count and the length, then the old sets freed.
+// the questions after the pages in sight, then the page count and the length, then the old sets freed and
+// the deflate for the first save started.
 void measureRestAfterOpening(MainWindow* window)
 {
     if (!window->assignmentView()->measureMoreAfterOpening()) {
@@ -87,6 +88,8 @@ void measureRestAfterOpening(MainWindow* window)
     }
     window->updateLengthStatus();
     g.document()->releaseRetiredSets();
+    // Only now: on a machine of few cores it would have slowed everything above.
+    g.document()->startPreparingFirstSave();
 }
 
 } // namespace

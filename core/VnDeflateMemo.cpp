@@ -126,7 +126,7 @@ int DeflateMemo::checkpointCount() const
 
 QByteArray DeflateMemo::compress(const QByteArray& payload)
 {
-    waitForTask();
+    finishPreparing();
     m_prepared = QByteArray();
     m_lastPayloadSize = payload.size();
     if (payload.size() < smallestMemoised) {
@@ -144,35 +144,56 @@ QByteArray DeflateMemo::compress(const QByteArray& payload)
     return m_segments.compress(payload);
 }
 
-void DeflateMemo::prepare(const QByteArray& payload)
+void DeflateMemo::keepForPreparing(const QByteArray& payload)
 {
     cancelTask();
     m_lastPayloadSize = payload.size();
     if (payload.size() < smallestMemoised)
         return;
     m_prepared = payload;
+    m_kept = true;
+}
+
+void DeflateMemo::startPreparing()
+{
+    if (!std::exchange(m_kept, false))
+        return;
     m_cancel.store(false);
     // The task owns its reference to the bytes; the memo's members are the task's alone until it is joined.
-    m_task = std::thread([this, payload] {
-        try {
-            if (deflateFrom(payload, &m_cancel, -1))
-                m_segments.compress(payload, &m_cancel);
-            // Written through here, so that the first save finds its memory in use.
-            if (!m_cancel.load() && m_spare.capacity() < roomFor(payload.size())) {
-                QByteArray spare(roomFor(payload.size()), Qt::Uninitialized);
-                // In steps too: megabytes of fresh memory take milliseconds to touch.
-                for (qsizetype at = 0; at < spare.size() && !m_cancel.load(); at += touchStep)
-                    std::memset(spare.data() + at, 0, size_t(std::min(touchStep, spare.size() - at)));
-                if (!m_cancel.load()) {
-                    spare.truncate(0);
-                    m_spare = std::move(spare);
-                }
+    m_task = std::thread([this, payload = m_prepared] { prepareHere(payload); });
+}
+
+void DeflateMemo::finishPreparing()
+{
+    if (std::exchange(m_kept, false)) {
+        m_cancel.store(false);
+        const QByteArray payload = m_prepared;
+        prepareHere(payload);
+        return;
+    }
+    waitForTask();
+}
+
+void DeflateMemo::prepareHere(const QByteArray& payload)
+{
+    try {
+        if (deflateFrom(payload, &m_cancel, -1))
+            m_segments.compress(payload, &m_cancel);
+        // Written through here, so that the first save finds its memory in use.
+        if (!m_cancel.load() && m_spare.capacity() < roomFor(payload.size())) {
+            QByteArray spare(roomFor(payload.size()), Qt::Uninitialized);
+            // In steps too: megabytes of fresh memory take milliseconds to touch.
+            for (qsizetype at = 0; at < spare.size() && !m_cancel.load(); at += touchStep)
+                std::memset(spare.data() + at, 0, size_t(std::min(touchStep, spare.size() - at)));
+            if (!m_cancel.load()) {
+                spare.truncate(0);
+                m_spare = std::move(spare);
             }
-        } catch (...) {
-            forget();
-            m_segments.clear();
         }
-    });
+    } catch (...) {
+        forget();
+        m_segments.clear();
+    }
 }
 
 QByteArray DeflateMemo::takeBuffer()
@@ -182,7 +203,7 @@ QByteArray DeflateMemo::takeBuffer()
 
 QByteArray DeflateMemo::takeBuffer(qsizetype room)
 {
-    waitForTask();
+    finishPreparing();
     QByteArray buffer = std::exchange(m_spare, QByteArray());
     if (buffer.capacity() < room || !buffer.isDetached()) {
         buffer = QByteArray();
@@ -240,6 +261,7 @@ void DeflateMemo::recycle(QByteArray&& payload)
 
 void DeflateMemo::cancelTask()
 {
+    m_kept = false;
     m_cancel.store(true);
     waitForTask();
 }

@@ -45,11 +45,20 @@ public:
     // Compresses the payload on a worker thread, whole and in segments, so that a later compress of a payload
     // that differs only in its last bytes gives qCompress's bytes of it, and one that differs elsewhere
     // deflates only around the changes. A task still running is cancelled first.
-    void prepare(const QByteArray& payload);
+    void prepare(const QByteArray& payload)
+    {
+        keepForPreparing(payload);
+        startPreparing();
+    }
+    // The same in two steps: the payload is kept now, and its task starts with startPreparing (once the
+    // caller's own work is done: the task takes a core for as long as the reading of a long file). A
+    // compress, takeBuffer or finishPreparing before that prepares the payload on the calling thread first.
+    void keepForPreparing(const QByteArray& payload);
+    void startPreparing();
     // Cancels a task and forgets every payload.
     void clear();
-    // Waits for a task of prepare to finish.
-    void finishPreparing() { waitForTask(); }
+    // Waits for a task of prepare to finish, or prepares a payload kept here.
+    void finishPreparing();
 
     // An empty array with room for a payload of the last one's size and an eighth, to write the next payload
     // in. Its memory is already in use when one is at hand: filling megabytes of fresh memory takes a page
@@ -81,6 +90,9 @@ private:
     void forget();
     // Keeps the payload as the spare buffer when nothing else holds it and it has more room.
     void recycle(QByteArray&& payload);
+    // What prepare's task does; on the calling thread for a payload kept and not started.
+    void prepareHere(const QByteArray& payload);
+    // Also forgets a payload kept and not started.
     void cancelTask();
     void waitForTask();
 
@@ -97,6 +109,8 @@ private:
     qsizetype m_lastPayloadSize = 0;
     std::thread m_task;
     std::atomic<bool> m_cancel{false};
+    // m_prepared waits for startPreparing.
+    bool m_kept = false;
 };
 
 } // namespace vn

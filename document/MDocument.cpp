@@ -81,6 +81,11 @@ void MDocument::releaseRetiredSets()
         delete static_cast<CObject*>(m_retiredSets.RemoveHead());
 }
 
+void MDocument::startPreparingFirstSave()
+{
+    m_saveMemo->startPreparing();
+}
+
 void MDocument::finishPreparingFirstSave()
 {
     m_saveMemo->finishPreparing();

@@ -247,8 +247,12 @@ public:
     // longer than showing the new one's first pages, so the window frees them once those are painted.
     void takeOver(MDocument& loaded);
     void releaseRetiredSets();
-    // Waits for the deflate of the file's payload that opening starts beside the reading for the first save
-    // (for benchmarks, which save at once where a teacher saves after looking at the pages).
+    // Opening keeps the file's payload for the first save, which then deflates only its tail; this starts
+    // deflating it ahead on a worker thread, as the window does once the pages are painted and counted. A
+    // save before that deflates it first.
+    void startPreparingFirstSave();
+    // Waits for that deflate, or does it now when it was not started (for benchmarks, which save at once
+    // where a teacher saves after looking at the pages).
     void finishPreparingFirstSave();
 
     // The file: the container on a storing archive, any supported format on a loading one.

@@ -447,9 +447,10 @@ bool MDocument::loadDataCompressed(const QByteArray& bytes, bool showMessages)
         vnLog(MLogWarning, "Loading error - the payload does not expand");
         return failLoading(LoadProblem::damaged, showMessages);
     }
-    // The first save after opening gives these bytes but for its time near the end: deflating them now,
-    // beside the reading, leaves that save only the tail to deflate.
-    m_saveMemo->prepare(payload);
+    // The first save after opening gives these bytes but for its time near the end: deflating them ahead
+    // leaves that save only the tail to deflate. Once the pages are shown (startPreparingFirstSave): the
+    // deflate takes a core for as long as reading the file does.
+    m_saveMemo->keepForPreparing(payload);
     return loadData(payload, showMessages);
 }
 

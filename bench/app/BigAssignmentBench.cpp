@@ -146,8 +146,10 @@ public:
                 paint();
             }
             longest = std::max(longest, double(timer.nsecsElapsed()) / 1e6);
-            if (counted)
+            if (counted) {
+                g.document()->startPreparingFirstSave();
                 break;
+            }
         }
         return longest;
     }
@@ -223,8 +225,8 @@ void warmUp()
 }
 
 // Every action starts from the freshly opened document; the reopening is not timed. A teacher acts on a
-// document some time after it opened: the deflate that opening starts for the first save has finished, as
-// it has on screen long before anyone can click Save.
+// document some time after it opened: the deflate for the first save, which the window starts once the pages
+// are counted, has finished, as it has on screen long before anyone can click Save.
 bool reopen(benchmark::State& state, bool big)
 {
     state.PauseTiming();

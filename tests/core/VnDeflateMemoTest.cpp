@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,18 +84,38 @@ TEST(VnDeflateMemo, APreparedPayloadChangedOnlyAtItsEndGivesQtsBytes)
         {"changed in the middle", replaced(base, base.size() / 2, "middle"), false},
         {"changed in the first byte", replaced(base, 0, "Z"), false},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        DeflateMemo memo;
-        memo.prepare(base);
-        const QByteArray packed = memo.compress(row.payload);
-        expectReadsBackAndPacksAsTight(packed, row.payload);
-        EXPECT_EQ(packed == qCompress(row.payload, -1), row.qtsBytes);
-        // The segments were readied beside the whole stream: an edit in the middle deflates little.
-        if (!row.qtsBytes) {
-            EXPECT_LT(memo.segments().lastDeflatedBytes(), base.size() / 4);
+    // On a worker at once, kept and started later, or kept and never started (the compress prepares it).
+    const std::vector<std::pair<const char*, std::function<void(DeflateMemo&)>>> ways = {
+        {"prepared", [&](DeflateMemo& memo) { memo.prepare(base); }},
+        {"kept, then started",
+         [&](DeflateMemo& memo) {
+             memo.keepForPreparing(base);
+             memo.startPreparing();
+         }},
+        {"kept only", [&](DeflateMemo& memo) { memo.keepForPreparing(base); }},
+    };
+    for (const auto& [way, ready] : ways) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(way) + ", " + row.name);
+            DeflateMemo memo;
+            ready(memo);
+            const QByteArray packed = memo.compress(row.payload);
+            expectReadsBackAndPacksAsTight(packed, row.payload);
+            EXPECT_EQ(packed == qCompress(row.payload, -1), row.qtsBytes);
+            // The segments were readied beside the whole stream: an edit in the middle deflates little.
+            if (!row.qtsBytes) {
+                EXPECT_LT(memo.segments().lastDeflatedBytes(), base.size() / 4);
+            }
         }
     }
+    // A kept payload given up is forgotten: the next payload is deflated on its own.
+    DeflateMemo memo;
+    memo.keepForPreparing(base);
+    memo.giveUpBuffer();
+    memo.startPreparing();
+    const QByteArray edited = replaced(base, base.size() / 2, "middle");
+    expectReadsBackAndPacksAsTight(memo.compress(edited), edited);
+    EXPECT_EQ(memo.segments().lastDeflatedBytes(), edited.size());
 }
 
 // Payloads written into the buffers the memo hands out: a buffer must never be bytes the memo still compares
