@@ -84,7 +84,8 @@ void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
 
 qsizetype batchThreadCount()
 {
-    return std::min(qsizetype(batchPool().maxThreadCount()) + 1, maximumThreads);
+    // One thread a core, the calling one among them: one more than that only takes turns with the others.
+    return std::clamp(qsizetype(batchPool().maxThreadCount()), qsizetype(1), maximumThreads);
 }
 
 qsizetype setWeight(const MGenerator& set)
