@@ -373,6 +373,8 @@ void BigAssignmentLayOut(benchmark::State& state)
         state.SkipWithError("the fixture did not open");
         return;
     }
+    // As for the other actions: a teacher acts after the first save's deflate is done.
+    g.document()->finishPreparingFirstSave();
     MScreenAssignment* view = session().view();
     auto renders = [view] {
         int total = 0;
