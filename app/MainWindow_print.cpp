@@ -292,6 +292,9 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, int
         warnAboutPrinting(this,
                           tr("Could not restore the original document after printing.\n\nYour assignment "
                              "may have been modified."));
+    } else {
+        // As after opening a file: the restored payload is deflated ahead for the next save.
+        document->startPreparingFirstSave();
     }
     document->setModifiedFlag(wasModified);
     setDocChangedSignalConnected(true);
