@@ -266,17 +266,11 @@ QByteArray CArchive::viewAvailableBytes(unsigned long long count)
 
 QByteArray CArchive::readAvailableBytes(unsigned long long count)
 {
-    QByteArray bytes;
     if (m_array) {
-        flushStaged();
-        const unsigned long long available = static_cast<unsigned long long>(BytesAvailable());
-        const auto take = static_cast<qsizetype>(qMin(count, available));
-        bytes = m_array->mid(m_position, take);
-        m_position += take;
-        if (count > available)
-            m_ranOut = true;
-        return bytes;
+        const QByteArray view = viewAvailableBytes(count);
+        return QByteArray(view.constData(), view.size());
     }
+    QByteArray bytes;
     while (count > 0) {
         const unsigned int piece = static_cast<unsigned int>(qMin<unsigned long long>(count, readChunk));
         const qsizetype before = bytes.size();

@@ -2,6 +2,8 @@
 
 #include <QtCore/QByteArray>
 
+#include <atomic>
+
 struct z_stream_s;
 
 namespace vn {
@@ -11,9 +13,11 @@ namespace vn {
 // input is consumed and flushed as flush asks. False on failure.
 bool deflateInto(z_stream_s& stream, QByteArray& out, qsizetype offset, int flush);
 
-// How much input a deflate that may be cancelled hands zlib between looks at its flag: well under a
-// millisecond of work, so that opening another file hardly waits for a background deflate to stop. zlib
-// gives the same bytes for input handed over in any steps.
-constexpr qsizetype deflateCancelGrain = qsizetype(16) * 1024;
+// deflateInto of input[from, end), flush applying to its last byte. With cancel, the input goes in steps of a
+// few kilobytes and the flag is looked at before each, so that opening another file hardly waits for a
+// background deflate to stop; zlib gives the same bytes for input handed over in any steps. False on failure
+// or when cancelled.
+bool deflateRange(z_stream_s& stream, QByteArray& out, qsizetype offset, const char* input, qsizetype from,
+                  qsizetype end, int flush, const std::atomic<bool>* cancel);
 
 } // namespace vn

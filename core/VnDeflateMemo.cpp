@@ -112,6 +112,26 @@ bool deflateInto(z_stream& stream, QByteArray& out, qsizetype offset, int flush)
     return false;
 }
 
+bool deflateRange(z_stream& stream, QByteArray& out, qsizetype offset, const char* input, qsizetype from,
+                  qsizetype end, int flush, const std::atomic<bool>* cancel)
+{
+    // Well under a millisecond of work.
+    constexpr qsizetype cancelGrain = qsizetype(16) * 1024;
+    const qsizetype step = cancel ? cancelGrain : std::max<qsizetype>(end - from, 1);
+    // At least one call: a flush of no input still ends the range as asked.
+    do {
+        if (cancel && cancel->load())
+            return false;
+        const qsizetype to = std::min(end, from + step);
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input + from));
+        stream.avail_in = uInt(to - from);
+        if (!deflateInto(stream, out, offset, to == end ? flush : Z_NO_FLUSH))
+            return false;
+        from = to;
+    } while (from < end);
+    return true;
+}
+
 DeflateMemo::DeflateMemo() = default;
 
 DeflateMemo::~DeflateMemo()
@@ -337,32 +357,16 @@ bool DeflateMemo::deflateFrom(const QByteArray& payload, const std::atomic<bool>
     recycle(std::exchange(m_payload, QByteArray()));
     m_packed = QByteArray();
 
-    auto* input = reinterpret_cast<Bytef*>(const_cast<char*>(payload.constData()));
     for (;;) {
-        if (cancel && cancel->load()) {
-            forget();
-            return false;
-        }
         qsizetype end = std::min(total, (position / spacing + 1) * spacing);
         // The last bytes get a state before them: a save changes its time there and nothing else, and then
         // deflates only these.
         if (end == total && total - position > 2 * tailPiece)
             end = total - tailPiece;
         const int flush = end == total ? Z_FINISH : Z_NO_FLUSH;
-        const qsizetype step = cancel ? deflateCancelGrain : end - position;
-        for (qsizetype from = position; from < end;) {
-            if (cancel && cancel->load()) {
-                forget();
-                return false;
-            }
-            const qsizetype to = std::min(end, from + step);
-            stream.next_in = input + from;
-            stream.avail_in = uInt(to - from);
-            if (!deflateInto(stream, out, 4, to == end ? flush : Z_NO_FLUSH)) {
-                forget();
-                return false;
-            }
-            from = to;
+        if (!deflateRange(stream, out, 4, payload.constData(), position, end, flush, cancel)) {
+            forget();
+            return false;
         }
         position = end;
         if (flush == Z_FINISH)

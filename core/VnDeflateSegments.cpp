@@ -34,8 +34,8 @@ bool sameBytes(const QByteArray& one, qsizetype atOne, const QByteArray& other, 
            std::memcmp(one.constData() + atOne, other.constData() + atOther, size_t(length)) == 0;
 }
 
-// Raw deflate of payload[start, end) after the dictionary before it, ended by a sync flush; null on failure.
-// Null when cancelled.
+// Raw deflate of payload[start, end) after the dictionary before it, ended by a sync flush; null on failure
+// or when cancelled.
 QByteArray deflateSegment(const QByteArray& payload, qsizetype start, qsizetype end,
                           const std::atomic<bool>* cancel)
 {
@@ -45,16 +45,9 @@ QByteArray deflateSegment(const QByteArray& payload, qsizetype start, qsizetype 
     auto* bytes = reinterpret_cast<Bytef*>(const_cast<char*>(payload.constData()));
     const qsizetype from = dictionaryStart(start);
     QByteArray out(qsizetype(deflateBound(&stream, uLong(end - start))) + 64, Qt::Uninitialized);
-    bool done = start == from || deflateSetDictionary(&stream, bytes + from, uInt(start - from)) == Z_OK;
-    const qsizetype step = cancel ? deflateCancelGrain : end - start;
-    for (qsizetype piece = start; done && piece < end;) {
-        const qsizetype to = std::min(end, piece + step);
-        stream.next_in = bytes + piece;
-        stream.avail_in = uInt(to - piece);
-        done =
-            !(cancel && cancel->load()) && deflateInto(stream, out, 0, to == end ? Z_SYNC_FLUSH : Z_NO_FLUSH);
-        piece = to;
-    }
+    const bool done =
+        (start == from || deflateSetDictionary(&stream, bytes + from, uInt(start - from)) == Z_OK) &&
+        deflateRange(stream, out, 0, payload.constData(), start, end, Z_SYNC_FLUSH, cancel);
     const qsizetype produced = qsizetype(stream.total_out);
     deflateEnd(&stream);
     if (!done)

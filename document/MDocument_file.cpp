@@ -56,9 +56,9 @@ int legacyPageSizeCode(QPageSize::PageSizeId id)
 // The largest payload a document may expand to; no assignment comes near it.
 constexpr qsizetype maxPayloadBytes = qsizetype(256) * 1024 * 1024;
 
-// The payload of the qCompress form, inflated piece by piece: the declared length is only checked against
-// what the stream yields, and reserves memory only up to a few times the packed bytes (records pack about 15
-// to 1), so that a long file is not copied again each time it outgrows its array. Null when the data is
+// The payload of the qCompress form. The declared length is trusted only for memory up to a few times the
+// packed bytes (records pack about 15 to 1): within that the stream is inflated in one call, beyond it piece
+// by piece, so that a damaged count never reserves more than the data can give. Null when the data is
 // damaged, ends early, yields another length than declared or more than the largest payload.
 QByteArray expandPayload(const QByteArray& packed, vn::DeflateMemo& memo)
 {

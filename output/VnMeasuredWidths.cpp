@@ -1,5 +1,7 @@
 #include "output/VnMeasuredWidths.h"
 
+#include <QtCore/QHash>
+
 #include <atomic>
 
 namespace {
@@ -12,6 +14,16 @@ size_t hashOf(QFont const& font, QString const& text)
 }
 
 } // namespace
+
+VnMeasuredWidths::Entry* VnMeasuredWidths::entryIn(std::vector<Entry>& entries, QFont const& font,
+                                                   QString const& text)
+{
+    for (Entry& entry : entries) {
+        if (entry.text == text && entry.font == font)
+            return &entry;
+    }
+    return nullptr;
+}
 
 void VnMeasuredWidths::forgetAll()
 {
@@ -32,15 +44,10 @@ bool VnMeasuredWidths::find(QFont const& font, QString const& text, int& width)
 {
     dropIfStale();
     auto const it = m_widths.find(hashOf(font, text));
-    if (it == m_widths.end())
-        return false;
-    for (Entry const& entry : it->second) {
-        if (entry.text == text && entry.font == font) {
-            width = entry.width;
-            return true;
-        }
-    }
-    return false;
+    Entry const* const entry = it == m_widths.end() ? nullptr : entryIn(it->second, font, text);
+    if (entry)
+        width = entry->width;
+    return entry != nullptr;
 }
 
 void VnMeasuredWidths::insert(QFont const& font, QString const& text, int width)
@@ -51,11 +58,9 @@ void VnMeasuredWidths::insert(QFont const& font, QString const& text, int width)
         m_count = 0;
     }
     std::vector<Entry>& entries = m_widths[hashOf(font, text)];
-    for (Entry& entry : entries) {
-        if (entry.text == text && entry.font == font) {
-            entry.width = width;
-            return;
-        }
+    if (Entry* const entry = entryIn(entries, font, text)) {
+        entry->width = width;
+        return;
     }
     entries.push_back(Entry{font, text, width});
     ++m_count;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtGui/QFont>
 
@@ -35,6 +34,7 @@ private:
         int width;
     };
 
+    static Entry* entryIn(std::vector<Entry>& entries, QFont const& font, QString const& text);
     void dropIfStale();
 
     // By hash, so that a look-up needs no key of its own: copying the font would count one more user of
