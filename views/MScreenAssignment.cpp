@@ -46,10 +46,17 @@ MScreenAssignment::~MScreenAssignment()
     if (m_document)
         m_document->docChangedSignal.disconnect(m_docChangedListener);
     // The pages listen to the zoom signal: they go before it.
+    deletePages();
+}
+
+void MScreenAssignment::deletePages()
+{
     while (QLayoutItem* item = m_pageColumn->takeAt(0)) {
         delete item->widget();
         delete item;
     }
+    qDeleteAll(m_sparePages);
+    m_sparePages.clear();
 }
 
 int MScreenAssignment::pageCount() const
@@ -69,10 +76,7 @@ void MScreenAssignment::setDocument(MDocument* pDoc)
     if (pDoc == m_document)
         return;
     // The pages of another document must not outlive it: they listen to its signals.
-    while (QLayoutItem* item = m_pageColumn->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    deletePages();
     if (m_document)
         m_document->docChangedSignal.disconnect(m_docChangedListener);
     m_document = pDoc;
@@ -135,12 +139,21 @@ void MScreenAssignment::setPageCount(int wanted)
     const bool adding = m_pageColumn->count() < wanted;
     if (adding)
         setVisible(false);
-    while (m_pageColumn->count() < wanted)
-        m_pageColumn->addWidget(new MScreenPage(m_pageColumn->count() + 1, m_document, this));
+    while (m_pageColumn->count() < wanted) {
+        if (m_sparePages.isEmpty()) {
+            m_pageColumn->addWidget(new MScreenPage(m_pageColumn->count() + 1, m_document, this));
+            continue;
+        }
+        MScreenPage* spare = m_sparePages.takeLast();
+        m_pageColumn->addWidget(spare);
+        spare->show();
+    }
     while (m_pageColumn->count() > wanted) {
         QLayoutItem* item = m_pageColumn->takeAt(m_pageColumn->count() - 1);
-        delete item->widget();
+        auto* taken = static_cast<MScreenPage*>(item->widget());
         delete item;
+        taken->setAside();
+        m_sparePages.append(taken);
     }
     if (adding)
         setVisible(wasVisible);

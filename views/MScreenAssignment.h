@@ -140,6 +140,8 @@ private:
     QList<MQuestion*> questionsBetween(MQuestion* a, MQuestion* b) const;
     void redrawPages(QList<int> const& pages);
     void markAllPagesStale();
+    // Every page widget destroyed, those set aside among them.
+    void deletePages();
     // Re-renders the pages whose highlighting changed and follows the selection with the commands.
     void selectionChanged(QList<int> const& pages);
     void reportSet(MQuestion* question);
@@ -165,6 +167,9 @@ private:
 
     MMainWindowLink* m_mainWindow = nullptr; // not owned
     QVBoxLayout* m_pageColumn = nullptr;
+    // Pages taken away, hidden until the count grows again; the last one taken is the next page's, since
+    // pages come and go at the end only. Making and destroying a page costs more than hiding it.
+    QList<MScreenPage*> m_sparePages;
     MDocument* m_document = nullptr; // not owned
     QList<MQuestion*> m_selectedQuestions; // not owned
     int m_zoom = 100;

@@ -133,6 +133,17 @@ void MScreenPage::markStale()
     update();
 }
 
+void MScreenPage::setAside()
+{
+    hide();
+    m_pageImage = QPixmap(1, 1);
+    m_outlineRect = QRect();
+    m_dragDropIndicatorRect = QRect();
+    m_dropQuestionNumber = 0;
+    m_dragQuestionNumber = 0;
+    m_stale = true;
+}
+
 void MScreenPage::renderPage()
 {
     ++m_renderCount;

@@ -61,6 +61,8 @@ public Q_SLOTS:
     void renderPage();
     // Renders at the next paint.
     void markStale();
+    // Hidden to be shown later as the same page: it keeps no image and no marks meanwhile.
+    void setAside();
     void devicePixelRatioChanged(double dpr);
     // The zoom or the page format changed: drop the outline and take the new size.
     void pixelSizeChanged();

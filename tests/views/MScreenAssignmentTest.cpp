@@ -282,17 +282,34 @@ TEST(MScreenAssignmentTest, PageWidgetsFollowTheLengthAndKeepTheFirstPages)
     ASSERT_GE(pages, 3);
     EXPECT_EQ(view->pageCount(), pages);
     MScreenPage* first = view->page(1);
+    QRect outline(10, 10, 40, 40);
+    view->page(pages)->setOutlineRect(outline);
     view->setFocus();
     while (set->count() > 1)
         set->removeAndDeleteLastQuestion();
     document.setModifiedFlag(true);
-    EXPECT_EQ(view->pageCount(), static_cast<int>(std::ceil(document.computeLength(true, false))));
-    EXPECT_LT(view->pageCount(), pages);
+    const int shorter = view->pageCount();
+    EXPECT_EQ(shorter, static_cast<int>(std::ceil(document.computeLength(true, false))));
+    EXPECT_LT(shorter, pages);
     EXPECT_EQ(view->page(1), first);
     EXPECT_TRUE(view->isVisible());
     // Nothing there to redraw.
     view->redrawPage(0);
-    view->redrawPage(view->pageCount() + 1);
+    view->redrawPage(shorter + 1);
+
+    // Longer again: every page in order and shown, none with what a page taken away showed before.
+    addViewSet(180, "Add.");
+    document.renumberGenerators();
+    document.setModifiedFlag(true);
+    ASSERT_GT(view->pageCount(), pages);
+    for (int number = 1; number <= view->pageCount(); ++number) {
+        SCOPED_TRACE(number);
+        MScreenPage* page = view->page(number);
+        EXPECT_EQ(page->pageNumber(), number);
+        EXPECT_TRUE(page->isVisible());
+    }
+    EXPECT_TRUE(view->page(pages)->outlineRect().isNull());
+    EXPECT_TRUE(view->page(pages)->isStale());
     document.removeAll();
 }
 
