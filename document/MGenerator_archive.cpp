@@ -3,6 +3,7 @@
 #include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
+#include "core/MNestedObjects.h"
 #include "core/MSerializeHelper.h"
 #include "document/MExpQuestion.h"
 #include "document/MGeneratorListSupport.h"
@@ -12,6 +13,7 @@
 
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSet>
 
 #include <memory>
@@ -159,6 +161,9 @@ unsigned int MGenerator::loadBaseAndVersion(CArchive& ar, unsigned int newest)
         snapshot.Close();
     }
     const auto restore = [&]() {
+        // The snapshot is this set's own bytes, gone once this returns: nothing in it is kept to read later.
+        MNestedObjectTaker* const taker = MNestedObjectTaker::set(nullptr);
+        const auto putBack = qScopeGuard([taker] { MNestedObjectTaker::set(taker); });
         CArchive snapshot(&base, CArchive::load);
         MGenerator::Serialize(snapshot);
         m_questionList.AddTail(&previous);

@@ -137,11 +137,9 @@ void MScreenPage::setAside()
 {
     hide();
     m_pageImage = QPixmap(1, 1);
-    m_outlineRect = QRect();
-    m_dragDropIndicatorRect = QRect();
-    m_dropQuestionNumber = 0;
-    m_dragQuestionNumber = 0;
-    m_stale = true;
+    clearOutlineRect(false);
+    clearDragDropIndicatorRect(false);
+    markStale();
 }
 
 void MScreenPage::renderPage()
