@@ -3,6 +3,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -153,6 +154,45 @@ QByteArray vnSha256(const QByteArray& data, const std::array<std::uint32_t, 64>&
 unsigned short crc16X25(QByteArrayView data)
 {
     return crc16X25Update(0xFFFF, data) ^ 0xFFFF;
+}
+
+std::uint32_t vnAdler32(QByteArrayView data)
+{
+    constexpr std::uint64_t modulus = 65521;
+    // Bytes go in rows of 32 lanes: a row adds 32 times the first sum so far to the second, and each lane's
+    // byte weighted by its distance from the row's end. Per lane, the running sum of bytes and the sum of
+    // those running sums stay within 32 bits for 1024 rows.
+    constexpr qsizetype lanes = 32;
+    constexpr qsizetype rowsPerBlock = 1024;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    qsizetype left = data.size();
+    std::uint64_t first = 1;
+    std::uint64_t second = 0;
+    while (left >= lanes) {
+        const qsizetype rows = std::min(left / lanes, rowsPerBlock);
+        std::uint32_t sums[lanes] = {};
+        std::uint32_t sumsBefore[lanes] = {};
+        for (qsizetype row = 0; row < rows; ++row, bytes += lanes) {
+            for (qsizetype lane = 0; lane < lanes; ++lane) {
+                sumsBefore[lane] += sums[lane];
+                sums[lane] += bytes[lane];
+            }
+        }
+        std::uint64_t added = 0;
+        std::uint64_t weighted = 0;
+        for (qsizetype lane = 0; lane < lanes; ++lane) {
+            added += sums[lane];
+            weighted += std::uint64_t(lanes - lane) * sums[lane] + std::uint64_t(lanes) * sumsBefore[lane];
+        }
+        second = (second + std::uint64_t(rows * lanes) * first + weighted) % modulus;
+        first = (first + added) % modulus;
+        left -= rows * lanes;
+    }
+    for (; left > 0; --left, ++bytes) {
+        first += *bytes;
+        second += first;
+    }
+    return std::uint32_t((second % modulus) << 16 | (first % modulus));
 }
 
 bool verifyChecksum(QString path, unsigned short crc)

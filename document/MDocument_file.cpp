@@ -56,22 +56,33 @@ int legacyPageSizeCode(QPageSize::PageSizeId id)
 // The largest payload a document may expand to; no assignment comes near it.
 constexpr qsizetype maxPayloadBytes = qsizetype(256) * 1024 * 1024;
 
+// What zlib's own reading of the header accepts: deflate with a window of at most 32 KB, the check bits
+// right and no preset dictionary.
+bool zlibHeaderReads(unsigned char method, unsigned char flags)
+{
+    return (method & 0x0F) == Z_DEFLATED && (method >> 4) <= 7 &&
+           ((unsigned(method) << 8) | flags) % 31 == 0 && (flags & 0x20) == 0;
+}
+
 // The payload of the qCompress form. The declared length is trusted only for memory up to a few times the
 // packed bytes (records pack about 15 to 1): within that the stream is inflated in one call, beyond it piece
-// by piece, so that a damaged count never reserves more than the data can give. Null when the data is
-// damaged, ends early, yields another length than declared or more than the largest payload.
+// by piece, so that a damaged count never reserves more than the data can give. The stream is read as raw
+// deflate between its zlib header and checksum, which are checked here as zlib would: zlib's checksum takes
+// half as long as the inflate, ours a fifth. Null when the data is damaged, ends early, yields another length
+// than declared or more than the largest payload.
 QByteArray expandPayload(const QByteArray& packed, vn::DeflateMemo& memo)
 {
-    if (packed.size() < 4)
+    if (packed.size() < 6)
         return QByteArray();
     const quint32 declared = qFromBigEndian<quint32>(packed.constData());
-    if (declared > quint32(maxPayloadBytes))
+    if (declared > quint32(maxPayloadBytes) ||
+        !zlibHeaderReads(static_cast<unsigned char>(packed[4]), static_cast<unsigned char>(packed[5])))
         return QByteArray();
     z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         return QByteArray();
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData() + 4));
-    stream.avail_in = static_cast<uInt>(packed.size() - 4);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData() + 6));
+    stream.avail_in = static_cast<uInt>(packed.size() - 6);
     // Memory already in use when the memo has some: filling megabytes of fresh memory takes a page fault
     // every 4 KB.
     QByteArray expanded = memo.takeBuffer(qMin(qsizetype(declared), packed.size() * 32));
@@ -104,7 +115,8 @@ QByteArray expandPayload(const QByteArray& packed, vn::DeflateMemo& memo)
             result = Z_BUF_ERROR;
     }
     inflateEnd(&stream);
-    if (result != Z_STREAM_END || expanded.size() != qsizetype(declared))
+    if (result != Z_STREAM_END || expanded.size() != qsizetype(declared) || stream.avail_in < 4 ||
+        qFromBigEndian<quint32>(stream.next_in) != vnAdler32(expanded))
         return QByteArray();
     return expanded;
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstdint>
 
 namespace {
@@ -93,6 +95,29 @@ TEST(Crc16X25, AgreesWithTheBitwiseDefinition)
             ASSERT_EQ(crc16X25(piece), bitwise(piece));
         }
     }
+}
+
+// zlib's result for every length about a row and a block of the vectorised sums, with bytes of 255 where
+// the sums come nearest to overflowing.
+TEST(VnAdler32, AgreesWithZlib)
+{
+    QByteArray mixed(3 * 32768 + 100, Qt::Uninitialized);
+    for (qsizetype i = 0; i < mixed.size(); ++i)
+        mixed[i] = static_cast<char>((i * 2654435761u) >> 13);
+    QByteArray full(mixed.size(), char(0xFF));
+    const QByteArray big(5 * 1024 * 1024 + 3, char(0xFF));
+    const qsizetype lengths[] = {
+        0, 1, 2, 31, 32, 33, 63, 64, 5552, 5553, 32767, 32768, 32769, 65536 + 31, 3 * 32768 + 100};
+    for (const QByteArray* bytes : {&mixed, &full}) {
+        for (const qsizetype length : lengths) {
+            SCOPED_TRACE(testing::Message() << length << " bytes of " << (bytes == &full ? "255" : "mixed"));
+            const QByteArrayView piece(bytes->constData(), length);
+            EXPECT_EQ(vnAdler32(piece),
+                      adler32_z(1, reinterpret_cast<const Bytef*>(piece.data()), size_t(piece.size())));
+        }
+    }
+    EXPECT_EQ(vnAdler32(big),
+              adler32_z(1, reinterpret_cast<const Bytef*>(big.constData()), size_t(big.size())));
 }
 
 TEST(VerifyChecksum, Files)

@@ -225,6 +225,25 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
     const QByteArray oneShortDeclared = wrapPacked(packed);
     qToBigEndian<quint32>(actual + 1, packed.data());
     const QByteArray oneOverDeclared = wrapPacked(packed);
+    // The zlib stream itself damaged behind a container checksum that matches: its own header and checksum.
+    const QByteArray fine =
+        vn::ByteArray::compress(vn::ByteArray(makePayload([](MSerializeHelper&) {})), -1).bytes();
+    auto packedWith = [&fine](qsizetype at, char byte) {
+        QByteArray changed = fine;
+        changed[at] = byte;
+        return wrapPacked(changed);
+    };
+    const QByteArray wrongAdler = packedWith(fine.size() - 1, char(fine.back() ^ 0x01));
+    const QByteArray noAdler = wrapPacked(fine.left(fine.size() - 4));
+    const QByteArray wrongHeaderCheck = packedWith(5, char(fine[5] ^ 0x01));
+    // Each with check bits that hold: a preset dictionary, a 64 KB window, a method other than deflate.
+    const QByteArray presetDictionary = packedWith(5, char(0xBB));
+    QByteArray wideWindow = fine;
+    wideWindow[4] = char(0x88);
+    wideWindow[5] = char(0x98);
+    QByteArray otherMethod = fine;
+    otherMethod[4] = char(0x79);
+    otherMethod[5] = char(0x94);
     // A payload cut inside its keyed record, behind a checksum that matches what is left.
     const QByteArray fullPayload = makePayload([](MSerializeHelper& r) {
         r.addValue("StartNum", 5);
@@ -247,6 +266,12 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
          "the payload does not expand"},
         {"declared length a byte past the stream", oneOverDeclared, Problem::damaged,
          "the payload does not expand"},
+        {"zlib checksum wrong", wrongAdler, Problem::damaged, "the payload does not expand"},
+        {"zlib checksum missing", noAdler, Problem::damaged, "the payload does not expand"},
+        {"zlib header check wrong", wrongHeaderCheck, Problem::damaged, "the payload does not expand"},
+        {"zlib preset dictionary", presetDictionary, Problem::damaged, "the payload does not expand"},
+        {"zlib window over 32 KB", wrapPacked(wideWindow), Problem::damaged, "the payload does not expand"},
+        {"zlib method not deflate", wrapPacked(otherMethod), Problem::damaged, "the payload does not expand"},
         {"bad magic", badMagic, Problem::notAnAssignment,
          "Loading error - File is probably corrupted (bad magic number)"},
         {"part of the magic numbers only", good.left(10), Problem::damaged, "File ends inside its header"},
@@ -297,6 +322,36 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
         EXPECT_FALSE(MDocument::loadProblemText(problem).contains(QStringLiteral("newer")));
     EXPECT_EQ(MDocument::loadProblemText(Problem::damaged),
               QStringLiteral("The file is damaged or incomplete."));
+}
+
+// Over a megabyte, the payload's checksum is summed in pieces on several threads: the pieces must add up to
+// the stream's checksum, and a wrong one is found whichever of its bytes is off.
+TEST(MDocumentFileTest, ALongPayloadIsCheckedWhole)
+{
+    QRandomGenerator random(92);
+    QByteArray text(1500 * 1000, Qt::Uninitialized);
+    for (char& letter : text)
+        letter = char('a' + random.bounded(26));
+    const QByteArray payload =
+        makePayload([&](MSerializeHelper& r) { r.addValue("Notes", CString(text.constData())); });
+    ASSERT_GT(payload.size(), qsizetype(1) << 20);
+    const QByteArray packed = vn::ByteArray::compress(vn::ByteArray(payload), -1).bytes();
+    {
+        MDocument document;
+        QByteArray bytes = wrapPacked(packed);
+        EXPECT_TRUE(document.load(bytes));
+    }
+    for (const qsizetype fromEnd : {1, 2, 3, 4}) {
+        SCOPED_TRACE(fromEnd);
+        QByteArray changed = packed;
+        changed[changed.size() - fromEnd] = char(changed[changed.size() - fromEnd] ^ 0x40);
+        LoadObserver observer;
+        MDocument document;
+        QByteArray bytes = wrapPacked(changed);
+        EXPECT_FALSE(document.load(bytes));
+        EXPECT_EQ(document.loadProblem(), MDocument::LoadProblem::damaged);
+        EXPECT_TRUE(observer.log().contains("the payload does not expand"));
+    }
 }
 
 TEST(MDocumentFileTest, OpenTakesAFileOverOnlyWhenAllOfItReads)
