@@ -1,6 +1,7 @@
 #include "core/VnDeflateSegments.h"
 
 #include "core/VnDeflateInto.h"
+#include "core/VnDigest.h"
 
 #include <QtCore/QtEndian>
 
@@ -173,9 +174,8 @@ QByteArray DeflateSegments::compress(const QByteArray& payload, const std::atomi
                 clear();
                 return QByteArray();
             }
-            segment.adler = adler32_z(adler32_z(0, nullptr, 0),
-                                      reinterpret_cast<const Bytef*>(payload.constData() + segment.start),
-                                      size_t(segment.end - segment.start));
+            segment.adler =
+                vnAdler32(QByteArrayView(payload.constData() + segment.start, segment.end - segment.start));
             deflatedBytes += segment.end - segment.start;
         }
         packedSize += segment.deflated.size();

@@ -207,9 +207,11 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
     corrupted[40] = char(corrupted[40] ^ 0x01);
     QByteArray wrongEmptyChecksum = makeContainer(QByteArray());
     wrongEmptyChecksum[24] = 1;
-    // Counts that claim far more than the compressed stream holds, with checksums that match.
-    QByteArray packed =
+    // An empty record's stream, whole; below, copies of it are damaged behind container checksums that match.
+    const QByteArray fine =
         vn::ByteArray::compress(vn::ByteArray(makePayload([](MSerializeHelper&) {})), -1).bytes();
+    // Counts that claim far more than the compressed stream holds.
+    QByteArray packed = fine;
     packed[0] = char(0x7F);
     const QByteArray hugeDeclared = wrapPacked(packed);
     packed[0] = char(0x00);
@@ -217,17 +219,12 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
     const QByteArray longerDeclared = wrapPacked(packed);
     // One byte off either way: within the room a payload is expanded into at once.
     packed[1] = char(0x00);
-    const quint32 actual = qFromBigEndian<quint32>(
-        vn::ByteArray::compress(vn::ByteArray(makePayload([](MSerializeHelper&) {})), -1)
-            .bytes()
-            .constData());
+    const quint32 actual = qFromBigEndian<quint32>(fine.constData());
     qToBigEndian<quint32>(actual - 1, packed.data());
     const QByteArray oneShortDeclared = wrapPacked(packed);
     qToBigEndian<quint32>(actual + 1, packed.data());
     const QByteArray oneOverDeclared = wrapPacked(packed);
-    // The zlib stream itself damaged behind a container checksum that matches: its own header and checksum.
-    const QByteArray fine =
-        vn::ByteArray::compress(vn::ByteArray(makePayload([](MSerializeHelper&) {})), -1).bytes();
+    // The zlib stream itself damaged: its own header and checksum.
     auto packedWith = [&fine](qsizetype at, char byte) {
         QByteArray changed = fine;
         changed[at] = byte;
@@ -324,7 +321,7 @@ TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt
               QStringLiteral("The file is damaged or incomplete."));
 }
 
-// Over a megabyte, the payload's checksum is summed in pieces on several threads: the pieces must add up to
+// Over a megabyte, the payload's checksum is summed over many blocks of its rows: the blocks must add up to
 // the stream's checksum, and a wrong one is found whichever of its bytes is off.
 TEST(MDocumentFileTest, ALongPayloadIsCheckedWhole)
 {
