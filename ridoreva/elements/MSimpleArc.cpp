@@ -163,22 +163,31 @@ CSize MSimpleArc::PDOutputOrigin(VnPainter* painter, const CPoint& origin, int m
 
 bool MSimpleArc::getOutputExtents(CPoint origin, int& minX, int& maxX, int& minY, int& maxY, int) const
 {
+    // The samples' rounded coordinates are compared before the origin is added: adding it and clamping to
+    // the drawing range keep the order, so the extremes are the same and each sample costs two roundings.
     MVector v = MVector(m_startAngle) * m_radius;
-    auto sample = [&](bool first) {
-        const MPoint p = m_center + v;
-        const int x = truncateToDrawingInt(double(roundToInt(p.x)) + origin.x);
-        const int y = truncateToDrawingInt(double(roundToInt(p.y)) + origin.y);
-        minX = first ? x : std::min(minX, x);
-        maxX = first ? x : std::max(maxX, x);
-        minY = first ? y : std::min(minY, y);
-        maxY = first ? y : std::max(maxY, y);
-    };
-    sample(true);
+    int lowX = roundToInt(m_center.x + v.x);
+    int highX = lowX;
+    int lowY = roundToInt(m_center.y + v.y);
+    int highY = lowY;
+    // The degree's sine and cosine once, not per sample: the same products as rotate(1), so the same points.
+    static const MVector oneDegree = MVector(1, 0).rotate(1);
+    const double cosine = oneDegree.x;
+    const double sine = oneDegree.y;
     int samples = 1;
     for (double a = m_startAngle + 1; m_endAngle >= a && samples < maxArcSamples; a += 1, ++samples) {
-        v = v.rotate(1);
-        sample(false);
+        v = MVector(0.0 + v.x * cosine - v.y * sine, 0.0 + v.x * sine + v.y * cosine);
+        const int x = roundToInt(m_center.x + v.x);
+        const int y = roundToInt(m_center.y + v.y);
+        lowX = std::min(lowX, x);
+        highX = std::max(highX, x);
+        lowY = std::min(lowY, y);
+        highY = std::max(highY, y);
     }
+    minX = truncateToDrawingInt(double(lowX) + origin.x);
+    maxX = truncateToDrawingInt(double(highX) + origin.x);
+    minY = truncateToDrawingInt(double(lowY) + origin.y);
+    maxY = truncateToDrawingInt(double(highY) + origin.y);
     return true;
 }
 
