@@ -5,8 +5,10 @@
 #   parse -> default mode -> print, and GiNaC's parse and parse -> normal() -> print of the same texts in
 #   the same run with the ratios (GiNaC from Debian's libginac-dev, installed here for the comparison only);
 # - the slowest 10 typed-math fuzz inputs and the inputs once known to run away, per expression;
-# - 1,600 random texts that raise nested sums to powers up to 30: the distribution of their times, the
-#   longest printed result and the slowest texts;
+# - 1,600 random texts that raise nested sums to powers up to 30, and 1,500 texts such as a teacher might
+#   paste (sums of 3-6 terms with quotients over differences, roots, subscripted names): the distribution
+#   of their times (p50, p90, p99, the slowest, how many over 50 and 200 ms), the longest printed result
+#   and the slowest texts;
 # - generating 30 questions of every topic and preset of the catalogue and laying them out on pages: the
 #   median per set and per question, and the slowest topic;
 # - the actions of a long assignment (609 questions) and of a short one (its first sets, about 20
@@ -180,6 +182,9 @@ csv --benchmark_filter='^TypedRunaway/' --benchmark_min_time=0.2 | awk "$perItem
 echo
 echo "== Typed math raised to powers up to 30: random texts of up to 300 characters, ms of processor time"
 VN_RAISED_REPORT=1 "$bench" --benchmark_filter='^TypedRaisedTexts' 2>&1 >/dev/null | sed -n 's/^raised: //p'
+echo "== Typed math as a teacher might paste it: sums of 3-6 terms with quotients, roots and powers up to 30,"
+echo "   up to 300 characters, ms of processor time"
+VN_RAISED_REPORT=1 "$bench" --benchmark_filter='^TypedPastedTexts' 2>&1 >/dev/null | sed -n 's/^pasted: //p'
 
 echo
 echo "== Generating 30 questions and laying them out on pages (median of 5)"

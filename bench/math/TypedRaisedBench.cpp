@@ -1,8 +1,13 @@
-// Heavy typed text: 1,600 random texts of up to 300 characters that raise nested sums to powers up to 30
-// (getRandomRaisedTypedText, a fixed seed), each parsed -> default mode -> printed once after an untimed
-// warm-up, in processor time of the thread. The counters give the distribution; with VN_RAISED_REPORT set
-// the program also writes it, the slowest texts and the longest printed result with its text to standard
-// error, each line starting "raised: " (scripts/bench.sh prints them).
+// Heavy typed text, each parsed -> default mode -> printed once after an untimed warm-up, in processor time of
+// the thread:
+// - TypedRaisedTexts: 1,600 random texts of up to 300 characters that raise nested sums to powers up to 30
+//   (getRandomRaisedTypedText, a fixed seed);
+// - TypedPastedTexts: 1,500 texts such as a teacher might paste into a custom question
+//   (getRandomPastedTypedText, a fixed seed): sums of 3 to 6 terms with quotients over differences, roots
+//   and subscripted names, raised to powers up to 30, nested 2 to 3 deep.
+// The counters give the distribution; with VN_RAISED_REPORT set the program also writes it, the slowest texts
+// and the longest printed result with its text to standard error, each line starting "raised: " or
+// "pasted: " (scripts/bench.sh prints them).
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
@@ -23,6 +28,8 @@ namespace {
 
 constexpr unsigned kRaisedSeed = 93;
 constexpr int kRaisedCount = 1600;
+constexpr unsigned kPastedSeed = 117;
+constexpr int kPastedCount = 1500;
 
 double threadMilliseconds()
 {
@@ -47,6 +54,15 @@ std::vector<std::string> raisedTexts()
     return texts;
 }
 
+std::vector<std::string> pastedTexts()
+{
+    vnSrand(kPastedSeed);
+    std::vector<std::string> texts;
+    for (int k = 0; k < kPastedCount; ++k)
+        texts.emplace_back(static_cast<const char*>(getRandomPastedTypedText(10, 300)));
+    return texts;
+}
+
 int printedLengthAfterDefaultMode(const std::string& text)
 {
     MExpression e(text.c_str());
@@ -60,9 +76,8 @@ double percentile(const std::vector<double>& sorted, double p)
     return sorted[index];
 }
 
-void TypedRaisedTexts(benchmark::State& state)
+void timeTypedTexts(benchmark::State& state, const std::vector<std::string>& texts, const char* tag, unsigned seed)
 {
-    const std::vector<std::string> texts = raisedTexts();
     for (std::size_t k = 0; k < 50 && k < texts.size(); ++k)
         (void)printedLengthAfterDefaultMode(texts[k]);
     std::vector<RaisedRun> runs;
@@ -101,20 +116,25 @@ void TypedRaisedTexts(benchmark::State& state)
     state.SetItemsProcessed(static_cast<long>(runs.size()));
     if (!qEnvironmentVariableIsSet("VN_RAISED_REPORT"))
         return;
-    std::fprintf(stderr, "raised: %zu texts (seed %u), ms of processor time per text\n", runs.size(), kRaisedSeed);
-    std::fprintf(stderr, "raised: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f  over 50 ms: %.0f  over 200 ms: %.0f\n",
+    std::fprintf(stderr, "%s: %zu texts (seed %u), ms of processor time per text\n", tag, runs.size(), seed);
+    std::fprintf(stderr, "%s: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f  over 50 ms: %.0f  over 200 ms: %.0f\n", tag,
                  percentile(times, 0.50), percentile(times, 0.90), percentile(times, 0.99), times.back(), over(50),
                  over(200));
-    std::fprintf(stderr, "raised: longest printed result %.1f KB, %.2f ms: %s\n", longest / 1024.0,
+    std::fprintf(stderr, "%s: longest printed result %.1f KB, %.2f ms: %s\n", tag, longest / 1024.0,
                  longestRun ? longestRun->ms : 0.0, longestRun ? longestRun->text.c_str() : "");
     std::sort(runs.begin(), runs.end(), [](const RaisedRun& a, const RaisedRun& b) { return a.ms > b.ms; });
     for (std::size_t k = 0; k < 5 && k < runs.size(); ++k)
-        std::fprintf(stderr, "raised: %9.2f  %s\n", runs[k].ms, runs[k].text.c_str());
+        std::fprintf(stderr, "%s: %9.2f  %s\n", tag, runs[k].ms, runs[k].text.c_str());
 }
+
+void TypedRaisedTexts(benchmark::State& state) { timeTypedTexts(state, raisedTexts(), "raised", kRaisedSeed); }
+
+void TypedPastedTexts(benchmark::State& state) { timeTypedTexts(state, pastedTexts(), "pasted", kPastedSeed); }
 
 } // namespace
 
 void registerTypedRaisedBenchmark()
 {
     benchmark::RegisterBenchmark("TypedRaisedTexts", TypedRaisedTexts)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TypedPastedTexts", TypedPastedTexts)->Iterations(1)->Unit(benchmark::kMillisecond);
 }

@@ -49,3 +49,8 @@ CString getRandomTypedText(int minLength, int maxLength);
 // functions and logarithms, subscripted letters, products and quotients, sums raised to powers up to 30.
 // The same seed gives the same texts; "x+1" after 200 draws that all missed.
 CString getRandomRaisedTypedText(int minLength, int maxLength);
+// Random typed text as a teacher might paste it into a custom question: sums of 3 to 6 terms of numbers,
+// letters, subscripted names and pi, square and cube roots, absolute values, sines and quotients over
+// differences, raised to powers up to 30, nested 2 to 3 deep. The same seed gives the same texts; "x+1"
+// after 200 draws that all missed.
+CString getRandomPastedTypedText(int minLength, int maxLength);

@@ -348,6 +348,28 @@ private:
     }
 };
 
+// The factor of the heavier makers: numbers, letters, powers of sums, roots, absolute values, a function
+// and, past the other kinds, the maker's own last kind.
+template <typename Maker>
+std::string raisedFactor(Maker& maker, int depth)
+{
+    const int kind = depth <= 0 ? getRand(0, 3) : getRand(0, 11);
+    switch (kind) {
+    case 0: return Maker::number();
+    case 1: return Maker::letter();
+    case 2: return Maker::number() + "*" + Maker::letter();
+    case 3: return Maker::letter() + "^" + std::to_string(getRand(2, 5));
+    case 4:
+    case 5:
+    case 6: return "(" + maker.sum(depth - 1) + ")^" + Maker::exponent();
+    case 7: return "sqrt(" + maker.sum(depth - 1) + ")";
+    case 8: return "root(3," + maker.sum(depth - 1) + ")";
+    case 9: return "abs(" + maker.sum(depth - 1) + ")";
+    case 10: return Maker::function() + "(" + maker.sum(depth - 1) + ")";
+    default: return maker.lastFactor(depth);
+    }
+}
+
 // Heavier typed text, the kind that tests the growth budget: sums of 2 to 4 summands nested in roots,
 // absolute values, functions and quotients, with decimals and subscripted letters, raised to powers up to 30.
 class RaisedTextMaker
@@ -357,15 +379,13 @@ public:
 
     std::string product(int depth)
     {
-        std::string text = factor(depth);
+        std::string text = raisedFactor(*this, depth);
         switch (getRand(0, 4)) {
-        case 0: return text + "*" + factor(depth);
-        case 1: return text + "/" + factor(depth);
+        case 0: return text + "*" + raisedFactor(*this, depth);
+        case 1: return text + "/" + raisedFactor(*this, depth);
         default: return text;
         }
     }
-
-private:
 
     static std::string number()
     {
@@ -390,24 +410,62 @@ private:
         return std::to_string(getRand(0, 1) ? getRand(2, 4) : getRand(5, 30));
     }
 
-    std::string factor(int depth)
+    static std::string function()
     {
         static const char* const functions[] = {"sin", "cos", "tan", "ln"};
-        const int kind = depth <= 0 ? getRand(0, 3) : getRand(0, 11);
-        switch (kind) {
-        case 0: return number();
-        case 1: return letter();
-        case 2: return number() + "*" + letter();
-        case 3: return letter() + "^" + std::to_string(getRand(2, 5));
-        case 4:
-        case 5:
-        case 6: return "(" + sum(depth - 1) + ")^" + exponent();
-        case 7: return "sqrt(" + sum(depth - 1) + ")";
-        case 8: return "root(3," + sum(depth - 1) + ")";
-        case 9: return "abs(" + sum(depth - 1) + ")";
-        case 10: return std::string(functions[getRand(0, 3)]) + "(" + sum(depth - 1) + ")";
-        default: return "(" + sum(depth - 1) + ")/(" + sum(depth - 1) + ")";
+        return functions[getRand(0, 3)];
+    }
+
+    std::string lastFactor(int depth) { return "(" + sum(depth - 1) + ")/(" + sum(depth - 1) + ")"; }
+};
+
+// Math as a teacher might paste it: sums of 3 to 6 terms with two-digit numbers and decimals, names with
+// subscripts (pe_2, in brackets where a factor follows) and pi, quotients over differences or sums (the texts
+// whose combined denominators cost the most), raised to powers up to 30, nested 2 to 3 deep.
+class PastedTextMaker
+{
+public:
+    std::string sum(int depth) { return sumOfProducts(*this, depth, 2, 5); }
+
+    std::string product(int depth)
+    {
+        std::string text = raisedFactor(*this, depth);
+        switch (getRand(0, 5)) {
+        case 0: return text + "*" + raisedFactor(*this, depth);
+        case 1:
+        case 2: return text + "/" + (depth > 0 && getRand(0, 2) == 0 ? "(" + sum(depth - 1) + ")" : difference());
+        default: return text;
         }
+    }
+
+    static std::string number()
+    {
+        switch (getRand(0, 3)) {
+        case 0: return std::to_string(getRand(0, 9)) + "." + std::to_string(getRand(1, 99));
+        case 1: return std::to_string(getRand(10, 99));
+        default: return std::to_string(getRand(1, 9));
+        }
+    }
+
+    static std::string letter()
+    {
+        switch (getRand(0, 7)) {
+        case 0: return "(pe_" + std::to_string(getRand(1, 3)) + ")";
+        case 1: return "pi";
+        default: return std::string(1, "abtxy"[getRand(0, 4)]);
+        }
+    }
+
+    static std::string exponent() { return std::to_string(getRand(0, 1) ? getRand(2, 5) : getRand(6, 30)); }
+
+    static std::string function() { return "sin"; }
+
+    std::string lastFactor(int depth) { return "sqrt(" + raisedFactor(*this, depth - 1) + ")"; }
+
+private:
+    static std::string difference()
+    {
+        return "(" + number() + "-" + (getRand(0, 1) ? letter() : number()) + ")";
     }
 };
 
@@ -434,4 +492,9 @@ CString getRandomTypedText(int minLength, int maxLength)
 CString getRandomRaisedTypedText(int minLength, int maxLength)
 {
     return drawTypedText<RaisedTextMaker>(minLength, maxLength, 1, 3);
+}
+
+CString getRandomPastedTypedText(int minLength, int maxLength)
+{
+    return drawTypedText<PastedTextMaker>(minLength, maxLength, 2, 3);
 }
