@@ -4,23 +4,29 @@
 #include "math/engine/MCheckedArithmetic.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
 
+// Numbers are printed in every summand of every print: the digits straight into the text, as %li writes them,
+// without a formatted print's two passes.
 CString formatLong(long value)
 {
-    CString text;
-    text.Format("%li", value);
-    return text;
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    return CString(digits, static_cast<int>(end.ptr - digits));
 }
 
 } // namespace
 
 CString MNumber::getDecimalAbsDisplayString() const
 {
-    CString text;
-    text.Format("%.12g", std::fabs(m_decimalValue));
+    // %.12g's digits, with a point whatever the locale says.
+    char digits[40];
+    const std::to_chars_result end =
+        std::to_chars(digits, digits + sizeof digits, std::fabs(m_decimalValue), std::chars_format::general, 12);
+    CString text(digits, static_cast<int>(end.ptr - digits));
     // Trailing zeros of an exponent ("1.5e+10") are digits of the exponent, not
     // of the fraction.
     if (text.Find('.') >= 0 && text.Find('e') < 0) {
@@ -40,7 +46,7 @@ CString MNumber::print() const
         text += getDecimalAbsDisplayString();
         break;
     case Fraction:
-        text.Format("%li/%li", m_numerator, m_denominator);
+        text = formatLong(m_numerator) + "/" + formatLong(m_denominator);
         break;
     case Integer:
         if (m_imaginary && m_integerValue == 1)
