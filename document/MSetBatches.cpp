@@ -65,10 +65,21 @@ void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
     std::stable_sort(order.begin(), order.end(),
                      [&rangeWeights](qsizetype a, qsizetype b) { return rangeWeights[a] > rangeWeights[b]; });
     std::atomic<qsizetype> next{0};
-    const auto takeRanges = [&] {
-        for (qsizetype taken = next++; taken < order.size(); taken = next++) {
-            const qsizetype range = order[taken];
-            work(range == 0 ? 0 : ends[range - 1], ends[range]);
+    QMutex failureLock;
+    std::exception_ptr failure;
+    // The helpers work on this frame: an exception waits here until every one of them is done, and the
+    // ranges nobody has taken yet are left.
+    const auto takeRanges = [&]() noexcept {
+        try {
+            for (qsizetype taken = next++; taken < order.size(); taken = next++) {
+                const qsizetype range = order[taken];
+                work(range == 0 ? 0 : ends[range - 1], ends[range]);
+            }
+        } catch (...) {
+            next = order.size();
+            const QMutexLocker lock(&failureLock);
+            if (!failure)
+                failure = std::current_exception();
         }
     };
     QSemaphore done;
@@ -80,6 +91,8 @@ void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
     }
     takeRanges();
     done.acquire(int(threads - 1));
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 qsizetype batchThreadCount()
@@ -108,8 +121,7 @@ writeEachSetApart(const QList<MGenerator*>& sets, const char* what,
                   const std::function<void(qsizetype index, MGenerator& set, CArchive& ar)>& write)
 {
     QList<QByteArray> records(sets.size());
-    QMutex failureLock;
-    std::exception_ptr failure;
+    // Any other exception is thrown on the calling thread, as writing the sets in turn would.
     forEachSetBatch(sets, [&](qsizetype first, qsizetype end) {
         for (qsizetype index = first; index < end; ++index) {
             try {
@@ -121,17 +133,9 @@ writeEachSetApart(const QList<MGenerator*>& sets, const char* what,
             } catch (const MArchiveException& exception) {
                 if (what)
                     vnLog(MLogError, "%s EXCEPTION: %s", what, exception.what());
-            } catch (...) {
-                // Thrown on the calling thread, as writing the sets in turn would.
-                const QMutexLocker lock(&failureLock);
-                if (!failure)
-                    failure = std::current_exception();
-                return;
             }
         }
     });
-    if (failure)
-        std::rethrow_exception(failure);
     for (qsizetype index = 0; index < sets.size(); ++index) {
         if (!records[index].isNull())
             sets[index]->m_recordBytes = records[index].size();

@@ -13,7 +13,8 @@ class MGenerator;
 // thread is handed over once and takes ranges until none is left, the calling thread takes them too, and the
 // call returns when every range is done. Handing work over costs more than a small job gains, so with less
 // than minimumWeight per thread everything runs on the calling thread. work(first, end) must touch only the
-// items [first, end) and must not throw.
+// items [first, end). When it throws, the ranges not yet taken are left, and the first exception is raised
+// again on the calling thread once every thread is done.
 void forEachBatch(const QList<qsizetype>& weights, qsizetype minimumWeight,
                   const std::function<void(qsizetype first, qsizetype end)>& work);
 
@@ -31,7 +32,7 @@ void forEachSetBatch(const QList<MGenerator*>& sets,
 
 // What write puts of each set into an archive of its own, the sets written on several threads in a long
 // document. A set whose writing raises an archive exception gets a null record (its message is logged after
-// what, unless what is null); any other exception is raised again here once every range is done. write gets
+// what, unless what is null); any other exception is raised again here once every thread is done. write gets
 // the set's index in sets beside it.
 QList<QByteArray>
 writeEachSetApart(const QList<MGenerator*>& sets, const char* what,
