@@ -1,5 +1,7 @@
 #include "core/CArchive.h"
 
+#include "core/CArchivePreparedFields.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
 #include <QtCore/QIODevice>
@@ -93,8 +95,10 @@ void CArchive::endNested(long long start, const QByteArray& own)
 
 void CArchive::abandonNested(long long start)
 {
-    if (start >= 0)
-        m_array->truncate(start);
+    if (start < 0)
+        return;
+    CArchivePreparedFields::dropRooms(m_array, start);
+    m_array->truncate(start);
 }
 
 void CArchive::Close()

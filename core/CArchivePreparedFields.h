@@ -35,6 +35,9 @@ public:
     // For an archive writing into array: when that is the array given, grows it by the room for fields, notes
     // the room and returns true; otherwise the archive writes the fields itself.
     static bool leaveRoom(QByteArray* array, const QByteArray& fields);
+    // For an archive that cuts array back to size (a nested write abandoned): the rooms left beyond it go
+    // with the bytes, so that nothing is filled in where other bytes come to lie.
+    static void dropRooms(const QByteArray* array, qsizetype size);
 
     // In the order the archive left them.
     const QList<Room>& rooms() const { return m_rooms; }

@@ -62,6 +62,15 @@ bool CArchivePreparedFields::leaveRoom(QByteArray* array, const QByteArray& fiel
     return true;
 }
 
+void CArchivePreparedFields::dropRooms(const QByteArray* array, qsizetype size)
+{
+    if (!t_preparedFields || !array || t_preparedFields->m_roomIn != array)
+        return;
+    QList<Room>& rooms = t_preparedFields->m_rooms;
+    while (!rooms.isEmpty() && rooms.last().at >= size)
+        rooms.removeLast();
+}
+
 void CArchivePreparedFields::fillRoom(char* base, const Room& room)
 {
     std::memcpy(base + room.at, room.fields->constData(), size_t(room.fields->size()));

@@ -4,6 +4,7 @@
 #include "core/VnRandom.h"
 #include "document/MQueryOptionsHooks.h"
 #include "document/MQuestion.h"
+#include "document/MQuestionListReads.h"
 #include "document/shell/MGlobalObject.h"
 
 #include <QtCore/QCoreApplication>
@@ -93,6 +94,7 @@ MQueryOptions* MGenerator::queryBox()
 
 MGenerator::~MGenerator()
 {
+    MQuestionListReads::forget(this);
     removeAll();
     m_queryBox = nullptr;
 }

@@ -98,6 +98,18 @@ bool MQuestionListReads::claim(CObject* object, MGenerator* set, std::function<v
     return true;
 }
 
+void MQuestionListReads::forget(const MGenerator* set)
+{
+    auto* reads = dynamic_cast<MQuestionListReads*>(MNestedObjectTaker::current());
+    if (!reads)
+        return;
+    const auto claimed = reads->m_claims.constFind(set);
+    if (claimed == reads->m_claims.constEnd())
+        return;
+    reads->m_kept[claimed.value()] = Kept{};
+    reads->m_claims.erase(claimed);
+}
+
 void MQuestionListReads::readAll(const QList<MGenerator*>& sets)
 {
     stop();

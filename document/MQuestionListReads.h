@@ -37,6 +37,9 @@ public:
     // adopt gets what is read (ownership with it) and may throw as reading does. Kept questions that this
     // thread's reading can no longer take raise an archive exception rather than go missing.
     static bool claim(CObject* object, MGenerator* set, std::function<void(CObject* read)> adopt);
+    // For a set going away: what it claimed on this thread is dropped, so that a set made later at the same
+    // address cannot be handed it.
+    static void forget(const MGenerator* set);
 
     // Ends keeping lists on this thread, then reads what the sets among sets claimed (the others' bytes are
     // dropped) and hands it over. The first failure, in the order of the sets, is thrown once everything read
@@ -55,7 +58,7 @@ private:
     };
     QList<Kept> m_kept;
     // The latest claim of each set: a set read again drops what it claimed before, as it drops its questions.
-    QHash<MGenerator*, qsizetype> m_claims;
+    QHash<const MGenerator*, qsizetype> m_claims;
     bool m_armed = false;
     MNestedObjectTaker* m_previous = nullptr;
     bool m_taking = true;

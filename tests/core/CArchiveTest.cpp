@@ -375,41 +375,65 @@ TEST(CArchive, PreparedFieldsStandInForAnObjectOnTheirThreadOnly)
     deleteGraph(read);
 }
 
+namespace {
+
+// The fields of the two points written beforehand, each into an archive of its own.
+QHash<const CObject*, QByteArray> preparedPointFields(PointsInAList& points)
+{
+    return {{&points.point, storedBytes([&points](CArchive& ar) { points.point.Serialize(ar); })},
+            {&points.other, storedBytes([&points](CArchive& ar) { points.other.Serialize(ar); })}};
+}
+
+// What write puts into an array that the fields leave room in, with the rooms filled afterwards over bytes
+// that were unset until then; roomFields gets the fields of each room in the order left. Every room lies in
+// the array after the one before. whilePrepared runs while the fields are given.
+QByteArray writeAndFillRooms(const QHash<const CObject*, QByteArray>& fields,
+                             const std::function<void(CArchive&)>& write, QList<const QByteArray*>& roomFields,
+                             const std::function<void()>& whilePrepared = {})
+{
+    QByteArray bytes;
+    CArchivePreparedFields prepared(fields, &bytes);
+    CArchive ar(&bytes, CArchive::store);
+    write(ar);
+    ar.Close();
+    qsizetype previousEnd = 0;
+    for (const CArchivePreparedFields::Room& room : prepared.rooms()) {
+        const qsizetype end = room.at + room.fields->size();
+        EXPECT_GE(room.at, previousEnd);
+        EXPECT_LE(end, bytes.size());
+        if (room.at < previousEnd || end > bytes.size())
+            continue;
+        previousEnd = end;
+        bytes.replace(room.at, room.fields->size(), QByteArray(room.fields->size(), '\xEE'));
+        CArchivePreparedFields::fillRoom(bytes.data(), room);
+        roomFields.append(room.fields);
+    }
+    if (whilePrepared)
+        whilePrepared();
+    return bytes;
+}
+
+} // namespace
+
 // With the array to leave room in, an archive writing there (a nested record too) leaves room for the fields
 // instead of copying them; filled afterwards, the bytes are the same. Any other array gets the fields copied.
 TEST(CArchive, PreparedFieldsLeaveRoomInTheArrayGivenOnly)
 {
     PointsInAList points;
-    TestPoint& point = points.point;
-    TestPoint& other = points.other;
     CObList& list = points.list;
-    const QByteArray pointFields = storedBytes([&point](CArchive& ar) { point.Serialize(ar); });
-    const QByteArray otherFields = storedBytes([&other](CArchive& ar) { other.Serialize(ar); });
-    const QHash<const CObject*, QByteArray> fields{{&point, pointFields}, {&other, otherFields}};
+    const QHash<const CObject*, QByteArray> fields = preparedPointFields(points);
     const auto write = [&list](CArchive& ar) {
         ar << 42u;
         ar.writeNested([&list](CArchive& nested) { nested.WriteObject(&list); });
         ar << 43u;
     };
     const QByteArray plain = storedBytes(write);
-
-    QByteArray bytes;
-    {
-        CArchivePreparedFields prepared(fields, &bytes);
-        CArchive ar(&bytes, CArchive::store);
-        write(ar);
-        ar.Close();
-        // The second reference to point is a reference: two rooms, in the order written.
-        ASSERT_EQ(prepared.rooms().size(), 2);
-        EXPECT_EQ(prepared.rooms()[0].fields, &fields.find(&point).value());
-        EXPECT_EQ(prepared.rooms()[1].fields, &fields.find(&other).value());
-        EXPECT_LT(prepared.rooms()[0].at, prepared.rooms()[1].at);
-        for (const CArchivePreparedFields::Room& room : prepared.rooms()) {
-            bytes.replace(room.at, room.fields->size(), QByteArray(room.fields->size(), '\xEE'));
-            CArchivePreparedFields::fillRoom(bytes.data(), room);
-        }
-        EXPECT_EQ(storedBytes(write).toHex(), plain.toHex());
-    }
+    QList<const QByteArray*> rooms;
+    const QByteArray bytes =
+        writeAndFillRooms(fields, write, rooms, [&] { EXPECT_EQ(storedBytes(write).toHex(), plain.toHex()); });
+    // The second reference to point is a reference: two rooms, in the order written.
+    EXPECT_EQ(rooms, (QList<const QByteArray*>{&fields.find(&points.point).value(),
+                                                &fields.find(&points.other).value()}));
     EXPECT_EQ(bytes.toHex(), plain.toHex());
 }
 
@@ -458,6 +482,32 @@ class ArchiveUnwritablePoint : public TestPoint
 public:
     CRuntimeClass* GetRuntimeClass() const override { return &g_testNotSerializableRecord; }
 };
+
+// A nested record given up half-way takes its rooms with the bytes it took back: filling the rooms left
+// gives what the same writing gives without prepared fields, and nothing lands past the array's end.
+TEST(CArchive, PreparedFieldsOfAnAbandonedNestedWriteGoWithIt)
+{
+    PointsInAList points;
+    const QHash<const CObject*, QByteArray> fields = preparedPointFields(points);
+    ArchiveUnwritablePoint unwritable;
+    TestOwner failing;
+    failing.m_reference = &unwritable;
+    const auto write = [&](CArchive& ar) {
+        ar << 42u;
+        const auto failingHalfWay = [&](CArchive& nested) {
+            nested.WriteObject(&points.list);
+            nested.WriteObject(&failing);
+        };
+        EXPECT_THROW(ar.writeNested(failingHalfWay), MArchiveInvalidSchema);
+        ar << 43u;
+        ar.writeNested([&points](CArchive& nested) { nested.WriteObject(&points.other); });
+    };
+    const QByteArray plain = storedBytes(write);
+    QList<const QByteArray*> rooms;
+    const QByteArray bytes = writeAndFillRooms(fields, write, rooms);
+    EXPECT_EQ(rooms, QList<const QByteArray*>{&fields.find(&points.other).value()});
+    EXPECT_EQ(bytes.toHex(), plain.toHex());
+}
 
 // An array archive gathers an object's fields before appending them; whatever the sizes of the fields, and
 // however the writing ends, the array holds what a device receives, in order, once the call returns.
