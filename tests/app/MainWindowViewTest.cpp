@@ -124,6 +124,78 @@ TEST_F(MainWindowViewTest, UndoOfSelectedQuestionsDropsThemFromTheSelection)
     EXPECT_TRUE(view()->selectedQuestions().isEmpty());
 }
 
+// Deleting one question, from the first of two sets or from the middle of one, numbers the questions after
+// it afresh: the sheet and the key show no gap, Next and Previous walk every question, and undo brings the
+// question back with the old numbers.
+TEST_F(MainWindowViewTest, DeletingAQuestionNumbersTheLaterOnesAfreshAndUndoBringsItBack)
+{
+    struct Row
+    {
+        const char* name;
+        QList<int> setSizes;
+        int set, index;
+    };
+    const Row rows[] = {
+        {"one question of the first of two sets", {2, 2}, 0, 0},
+        {"the middle question of a set", {3, 2}, 0, 1},
+        {"a question of the middle set", {1, 3, 2}, 1, 1},
+    };
+    // The questions in order of their sets, each numbered one after the other from the start number.
+    const auto expectNumbersWithoutGap = [this](int questions) {
+        int number = document().getStartNum();
+        CObList& sets = document().generators();
+        for (auto position = sets.headPosition(); position;) {
+            auto* set = static_cast<MGenerator*>(static_cast<CObject*>(sets.GetNext(position)));
+            for (MQuestion* question : questionsOf(set)) {
+                EXPECT_EQ(question->getQuestionNum(), number);
+                EXPECT_EQ(document().getQuestion(number), question) << number;
+                ++number;
+            }
+        }
+        EXPECT_EQ(number - document().getStartNum(), questions);
+        view()->selectQuestionExclusive(document().getQuestion(document().getStartNum()));
+        for (int step = 1; step < questions; ++step) {
+            view()->onActionQuestionNext();
+            ASSERT_EQ(view()->selectedQuestions(),
+                      QList<MQuestion*>({document().getQuestion(document().getStartNum() + step)}))
+                << "next from question " << step;
+        }
+        for (int step = questions - 2; step >= 0; --step) {
+            view()->onActionQuestionPrevious();
+            ASSERT_EQ(view()->selectedQuestions(),
+                      QList<MQuestion*>({document().getQuestion(document().getStartNum() + step)}))
+                << "previous to question " << step + 1;
+        }
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        document().setModifiedFlag(false);
+        window->on_actionNew_triggered();
+        QList<MGenerator*> sets;
+        int questions = 0;
+        for (int size : row.setSizes) {
+            sets.append(addTestSet(size));
+            questions += size;
+        }
+        QCoreApplication::processEvents();
+        MQuestion* doomed = sets[row.set]->getQuestion(row.index);
+        const int doomedId = doomed->getID()[1];
+        const int doomedNumber = doomed->getQuestionNum();
+        view()->selectQuestionExclusive(doomed);
+        view()->onActionQuestionDelete();
+        EXPECT_EQ(document().generators().count(), row.setSizes.size());
+        EXPECT_EQ(document().countQuestions(), questions - 1);
+        expectNumbersWithoutGap(questions - 1);
+
+        window->on_actionUndo_triggered();
+        EXPECT_EQ(document().countQuestions(), questions);
+        expectNumbersWithoutGap(questions);
+        MQuestion* back = document().getQuestion(doomedNumber);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->getID()[1], doomedId);
+    }
+}
+
 TEST_F(MainWindowViewTest, PresentationStartsAtTheFirstSelectedQuestionOrTheStartNumber)
 {
     // An empty assignment has no question of the start number: nothing opens.
