@@ -216,5 +216,12 @@ void MFeedbackDlg::on_sendButton_clicked()
     progress.showDelayMs = progressDelayMs;
     progress.closeWhenFinished = true;
     progress.exec();
+    // A message that did not arrive stays, with word of it, for another try.
+    if (!reply->isFinished() || reply->error() != QNetworkReply::NoError) {
+        // The code alone: the error's text names the service's address, which is never logged.
+        vnLog(MLogWarning, "Feedback not sent: network error %i", int(reply->error()));
+        showProblem(feedbackText("Your message could not be sent. It is still here: please try again later."));
+        return;
+    }
     accept();
 }

@@ -14,7 +14,8 @@ class QTextEdit;
 class QVBoxLayout;
 
 // Lets the user write to the maker and sends the message, optionally after a system and a font report,
-// as a signed request. The transfer's result is not examined; the dialog closes after a send.
+// as a signed request. The dialog closes once the message has arrived; after a failed transfer it says so and
+// keeps the message.
 class MFeedbackDlg : public MFixedSizeDialog
 {
     Q_OBJECT

@@ -14,6 +14,13 @@ QUrl serviceConfigUrl(const char* key)
     return text.isEmpty() ? QUrl() : QUrl(text, QUrl::StrictMode);
 }
 
+// Set by tests only.
+QString& extraCaFileForTesting()
+{
+    static QString path;
+    return path;
+}
+
 bool serviceConfigIsHex(const QString& text)
 {
     for (const QChar c : text) {
@@ -73,11 +80,16 @@ QByteArray MServiceConfig::hexBytes(const QString& key, int size)
 QSslConfiguration MServiceConfig::sslConfiguration()
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    const QString caFile = value(QStringLiteral("ExtraCaFile"));
+    const QString& caFile = extraCaFileForTesting();
     if (!caFile.isEmpty()) {
         const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
         if (!extra.isEmpty())
             configuration.addCaCertificates(extra);
     }
     return configuration;
+}
+
+void MServiceConfig::setExtraCaFileForTesting(const QString& path)
+{
+    extraCaFileForTesting() = path;
 }

@@ -26,7 +26,10 @@ public:
     // another length.
     static QByteArray hexBytes(const QString& key, int size);
 
-    // The TLS set-up of the program's requests: the platform's, plus the certificates of "ExtraCaFile"
-    // among the trusted authorities when that names a readable PEM file.
+    // The TLS set-up of the program's requests: the platform's authorities, plus those of the PEM file that
+    // a test named with setExtraCaFileForTesting. Nothing in the settings store adds one: whoever can write
+    // the user's settings must not be able to make the program trust a server it would otherwise refuse.
     static QSslConfiguration sslConfiguration();
+    // For tests of a local server only; an empty path trusts the platform's authorities alone again.
+    static void setExtraCaFileForTesting(const QString& path);
 };

@@ -5,7 +5,8 @@
 
 namespace {
 
-// As long as the values it covers: a file rewritten in place keeps none of their characters.
+// As long as the values it covers, so that a store rewriting its file in place would keep none of their
+// characters; the platform's stores write a new file instead.
 const char* const kSettingsWipeFiller =
     "onfadbaiuglralkmoujpfdgmst-08-5-1-4-4-1-9-7-9-7-8-rxujj-xqff-irypw-ovgzn-vaffevo-pzcw-gui-zkn-ntmwp-"
     "wd-eqpsx-JP-Kcvwxojf-Ekejxin-Pcemofjlrpooo";

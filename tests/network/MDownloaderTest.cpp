@@ -31,7 +31,7 @@ protected:
     {
         vnClearTestSettings();
         ASSERT_FALSE(VnTestHttpsServer::caFile().isEmpty());
-        vnWriteServiceConfig(QStringLiteral("ExtraCaFile"), VnTestHttpsServer::caFile());
+        VnTestHttpsServer::trustTestAuthority();
     }
     void TearDown() override { vnClearTestSettings(); }
 

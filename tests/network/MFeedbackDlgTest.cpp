@@ -5,6 +5,7 @@
 #include "network/VnNetworkManager.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QPointer>
@@ -18,6 +19,8 @@
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
+
+#include <functional>
 
 namespace {
 
@@ -226,6 +229,46 @@ TEST_F(FeedbackDlgTest, TheProblemLineDoesNotResizeTheDialog)
     dialog.hide();
 }
 
+// A message that does not arrive, refused by the server or never reaching it, keeps the dialog open with its
+// text and says so; Send stays ready for another try, which closes the dialog once the message arrives.
+TEST_F(FeedbackDlgTest, AFailedSendSaysSoAndKeepsTheMessage)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString nobodyListens = QStringLiteral("https://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();
+    struct Row
+    {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const Row rows[] = {
+        {"the server refuses it", [this] { server.enqueue(VnTestHttpReply::json(500, "{}")); }},
+        {"nobody listens",
+         [&nobodyListens] { vnWriteServiceConfig(QStringLiteral("FeedbackUrl"), nobodyListens); }},
+    };
+    const QString text = QStringLiteral("Please add more circles, me@mail.org");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        vnWriteServiceConfig(QStringLiteral("FeedbackUrl"), server.baseUrl().toString() + QStringLiteral("/"));
+        MFeedbackDlg dialog(nullptr);
+        dialog.includeSysInfoBox()->setChecked(false);
+        dialog.messageEdit()->setPlainText(text);
+        row.arrange();
+        dialog.sendButton()->click();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.problemLabel()->isHidden());
+        EXPECT_TRUE(dialog.problemLabel()->text().contains(QStringLiteral("could not be sent")))
+            << dialog.problemLabel()->text().toStdString();
+        EXPECT_EQ(dialog.messageEdit()->toPlainText(), text);
+        EXPECT_TRUE(dialog.sendButton()->isEnabled());
+
+        vnWriteServiceConfig(QStringLiteral("FeedbackUrl"), server.baseUrl().toString() + QStringLiteral("/"));
+        EXPECT_EQ(send(dialog, text), text);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+}
+
 TEST_F(FeedbackDlgTest, ASlowReplyShowsTheProgressAfterTwoSeconds)
 {
     // A plain server (plain http needs "UseHttps" 2) that answers only once the progress window is on
@@ -248,7 +291,9 @@ TEST_F(FeedbackDlgTest, ASlowReplyShowsTheProgressAfterTwoSeconds)
     MFeedbackDlg dialog(nullptr);
     EXPECT_EQ(dialog.progressDelayMs, 2000);
     int shownDelayMs = -1;
+    qint64 shownAfterMs = -1;
     bool shownBeforeTheReply = false;
+    QElapsedTimer sinceSend;
     QTimer probe;
     probe.setInterval(20);
     QObject::connect(&probe, &QTimer::timeout, [&] {
@@ -258,6 +303,7 @@ TEST_F(FeedbackDlgTest, ASlowReplyShowsTheProgressAfterTwoSeconds)
                 continue;
             shownBeforeTheReply = true;
             shownDelayMs = progress->showDelayMs;
+            shownAfterMs = sinceSend.elapsed();
             answer();
         }
     });
@@ -267,8 +313,11 @@ TEST_F(FeedbackDlgTest, ASlowReplyShowsTheProgressAfterTwoSeconds)
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] { answer(); });
     guard.start(60000);
+    sinceSend.start();
     send(dialog, QStringLiteral("Hello from me@mail.org"));
     EXPECT_TRUE(shownBeforeTheReply) << "the progress window never showed while the reply was awaited";
     EXPECT_EQ(shownDelayMs, 2000);
+    // Not at once: a busy machine only shows it later, and the timer may fire a little early.
+    EXPECT_GE(shownAfterMs, 1800) << "the progress window showed before its delay";
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }

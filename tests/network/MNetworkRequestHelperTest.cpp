@@ -26,7 +26,7 @@ protected:
     {
         vnClearTestSettings();
         ASSERT_FALSE(VnTestHttpsServer::caFile().isEmpty());
-        vnWriteServiceConfig(QStringLiteral("ExtraCaFile"), VnTestHttpsServer::caFile());
+        VnTestHttpsServer::trustTestAuthority();
         g.preferences().m_useHttps = 0;
     }
     void TearDown() override

@@ -34,7 +34,7 @@ protected:
     {
         vnClearTestSettings();
         ASSERT_FALSE(VnTestHttpsServer::caFile().isEmpty());
-        vnWriteServiceConfig(QStringLiteral("ExtraCaFile"), VnTestHttpsServer::caFile());
+        VnTestHttpsServer::trustTestAuthority();
         vnWriteServiceConfig(QStringLiteral("FeedbackKey"), QLatin1String(signedRequestTestKey().toHex()));
         g.preferences().m_useHttps = 0;
         vnSetNetworkAccessManager(&manager);

@@ -17,7 +17,7 @@ inline void vnWriteNetworkServicesConfig()
     vnWriteServiceConfig(QStringLiteral("CheckCodeAlphabet"), QStringLiteral("7K3QZ9M2XBRT5VWC8YHN4DPF6GJLS0E"));
     vnWriteServiceConfig(QStringLiteral("CheckCodeConstants"), QStringLiteral("5:1b2d3f41,60:9e8d7c6b"));
     vnWriteServiceConfig(QStringLiteral("AllowedLinkHosts"), QStringLiteral("example.org, 127.0.0.1"));
-    vnWriteServiceConfig(QStringLiteral("ExtraCaFile"), VnTestHttpsServer::caFile());
+    VnTestHttpsServer::trustTestAuthority();
     g.programInfo().appSpecificInit();
     g.programInfo().setProduct(g.programInfo().getBaseProduct());
     g.preferences().m_useHttps = 0;

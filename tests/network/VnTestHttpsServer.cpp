@@ -1,5 +1,7 @@
 #include "network/VnTestHttpsServer.h"
 
+#include "network/MServiceConfig.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -202,6 +204,11 @@ QString VnTestHttpsServer::caFile()
 {
     const TestCertificates& certificates = testCertificates();
     return certificates.ok ? certificates.path("trusted.ca.pem") : QString();
+}
+
+void VnTestHttpsServer::trustTestAuthority()
+{
+    MServiceConfig::setExtraCaFileForTesting(caFile());
 }
 
 void VnTestHttpsServer::acceptConnections()

@@ -49,7 +49,7 @@ class VnTestHttpsServer : public QObject
 public:
     enum class Certificate
     {
-        // Issued by the authority of caFile(), which the tests trust through "ExtraCaFile".
+        // Issued by the authority of caFile(), which the tests trust through trustTestAuthority.
         Trusted,
         // Issued by another authority that nobody trusts.
         Untrusted
@@ -75,6 +75,8 @@ public:
 
     // The PEM file of the trusted test authority; empty when openssl failed.
     static QString caFile();
+    // The program's requests trust that authority from now on, as no user's settings can make them.
+    static void trustTestAuthority();
 
 private:
     void acceptConnections();

@@ -77,7 +77,7 @@ protected:
     static void configureFor(const VnTestHttpsServer& target)
     {
         vnWriteServiceConfig(QStringLiteral("OvreltApiUrl"), target.baseUrl().toString());
-        vnWriteServiceConfig(QStringLiteral("ExtraCaFile"), VnTestHttpsServer::caFile());
+        VnTestHttpsServer::trustTestAuthority();
     }
 
     static QJsonObject bodyOf(const VnTestHttpRequest& request)
