@@ -34,9 +34,8 @@ TEST(MCustomQuestionSheetTest, GraphsOnTheQuestionAndTheChoicesArePrinted)
     document.setPageSizeId(QPageSize::Letter);
     ASSERT_TRUE(set->addQuestion(set->generate()));
     document.generators().AddTail(set);
-    const QImage page = renderScreenPage(1, QStringLiteral("custom-question-graphs"));
+    expectDrawnSheet(1, {set}, QStringLiteral("custom-question-graphs"));
     document.init();
-    EXPECT_FALSE(page.isNull());
 }
 
 TEST(MCustomQuestionSheetTest, TextOnly)

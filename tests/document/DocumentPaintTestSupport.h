@@ -101,8 +101,9 @@ inline QRect screenBoxOf(const MOutputLocation& location, int border)
 }
 
 // What every drawn sheet must show: nothing outside the page, and ink inside the box of each question
-// placed on it (the questions of the given sets). Answers the page itself.
-inline QImage expectDrawnSheet(int page, const QList<const MGenerator*>& sets)
+// placed on it (the questions of the given sets). Answers the page itself, also kept as
+// "artefacts/<name>.png" in the build tree for a person to look at when a name is given.
+inline QImage expectDrawnSheet(int page, const QList<const MGenerator*>& sets, const QString& name = QString())
 {
     constexpr int kBorder = 40;
     const QImage canvas = renderScreenPageOnCanvas(page, kBorder);
@@ -121,7 +122,10 @@ inline QImage expectDrawnSheet(int page, const QList<const MGenerator*>& sets)
         }
     }
     EXPECT_GT(placed, 0) << "no question is placed on page " << page;
-    return canvas.copy(pageArea);
+    const QImage sheet = canvas.copy(pageArea);
+    if (!name.isEmpty())
+        sheet.save(artefactPath(name + QStringLiteral(".png")));
+    return sheet;
 }
 
 // A screen page of g's document at 96 dots per inch, also kept as "artefacts/<name>.png" in the build

@@ -155,7 +155,10 @@ TEST(FuzzSeeds, EveryRegisteredClassAndEveryTopicHasSeeds)
 TEST(FuzzSeeds, EveryDocumentSeedOpens)
 {
     installReadingAndDrawingServices();
-    for (const QFileInfo& input : inputsOf(QStringLiteral("fuzz/corpus/document"))) {
+    const QFileInfoList seeds = inputsOf(QStringLiteral("fuzz/corpus/document"));
+    // Without seeds nothing would be opened, and the test would pass.
+    ASSERT_FALSE(seeds.isEmpty()) << "no document seeds under " << vnSourceDir().toStdString();
+    for (const QFileInfo& input : seeds) {
         QFile file(input.filePath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray seed = file.readAll();

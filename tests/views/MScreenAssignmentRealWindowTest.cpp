@@ -120,22 +120,25 @@ TEST(MScreenAssignmentRealWindowTest, ClicksDragsMenuAndPresentationInAnXWindow)
     // Shift+F10 opens the menu; Escape closes it.
     view->selectQuestionExclusive(second);
     view->setFocus();
-    QPointer<QMenu> seen;
-    bool looked = false;
-    QTimer::singleShot(500, [&seen, &looked] {
-        seen = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        looked = true;
+    bool opened = false;
+    // The menu runs its own loop once it opens: a timer looks for it there, however long it takes to come.
+    QTimer menuLook;
+    menuLook.setInterval(20);
+    QObject::connect(&menuLook, &QTimer::timeout, [&opened, &menuLook] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        menuLook.stop();
+        opened = true;
         screenshot(QStringLiteral("menu"));
         xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     });
+    menuLook.start();
     xdotool({QStringLiteral("key"), QStringLiteral("shift+F10")});
-    // Until the look has been taken, however busy the machine; the cap only guards against a hang.
-    QElapsedTimer menuWait;
-    menuWait.start();
-    while (!looked && menuWait.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(looked);
-    EXPECT_FALSE(seen.isNull());
+    EXPECT_TRUE(vnWaitUntil([&opened] { return opened; })) << "the menu never opened";
+    EXPECT_TRUE(vnWaitUntil([] { return QApplication::activePopupWidget() == nullptr; }))
+        << "Escape left the menu open";
+    menuLook.stop();
 
     // Ctrl+F11 opens the presentation at the selected question; Escape closes it and restores the flag.
     document.setRevealAnswers(false);

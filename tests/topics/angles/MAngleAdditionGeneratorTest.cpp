@@ -255,8 +255,7 @@ TEST(MAngleAdditionGenerator, SampleSheets)
                 question.release();
         }
         document.generators().AddTail(set);
-        const QImage page = renderScreenPage(1, QStringLiteral("angle-addition-%1").arg(complexity));
-        EXPECT_FALSE(page.isNull());
+        expectDrawnSheet(1, {set}, QStringLiteral("angle-addition-%1").arg(complexity));
         document.init();
     }
 }

@@ -356,8 +356,7 @@ TEST(MAngleMeasureGenerator, SampleSheets)
                     question.release();
             }
             document.generators().AddTail(set);
-            const QImage page = renderScreenPage(1, QString::fromLatin1(row.name) + (shown ? "-key" : ""));
-            EXPECT_FALSE(page.isNull());
+            expectDrawnSheet(1, {set}, QString::fromLatin1(row.name) + (shown ? "-key" : ""));
             document.init();
         }
     }

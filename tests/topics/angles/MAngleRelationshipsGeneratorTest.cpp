@@ -441,8 +441,7 @@ TEST(MAngleRelationshipsGenerator, SampleSheets)
                 question.release();
         }
         document.generators().AddTail(set);
-        const QImage page = renderScreenPage(1, QStringLiteral("angle-relationships-%1").arg(complexity));
-        EXPECT_FALSE(page.isNull());
+        expectDrawnSheet(1, {set}, QStringLiteral("angle-relationships-%1").arg(complexity));
         document.init();
     }
 }

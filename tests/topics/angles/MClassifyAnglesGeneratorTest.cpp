@@ -243,9 +243,8 @@ TEST(MClassifyAnglesGenerator, SampleSheets)
                     question.release();
             }
             document.generators().AddTail(set);
-            const QImage page = renderScreenPage(
-                1, QStringLiteral("classify-angles-%1%2").arg(complexity).arg(shown ? "-key" : ""));
-            EXPECT_FALSE(page.isNull());
+            expectDrawnSheet(1, {set},
+                             QStringLiteral("classify-angles-%1%2").arg(complexity).arg(shown ? "-key" : ""));
             document.init();
         }
     }

@@ -291,9 +291,8 @@ TEST(MNamingAnglesGenerator, SampleSheets)
                     question.release();
             }
             document.generators().AddTail(set);
-            const QImage page = renderScreenPage(
-                1, QStringLiteral("naming-angles-%1%2").arg(complexity).arg(shown ? "-key" : ""));
-            EXPECT_FALSE(page.isNull());
+            expectDrawnSheet(1, {set},
+                             QStringLiteral("naming-angles-%1%2").arg(complexity).arg(shown ? "-key" : ""));
             document.init();
         }
     }

@@ -221,17 +221,25 @@ inline QImage renderTopicSampleSheet(MGenerator* set, int count, unsigned seed, 
     }
     document.generators().AddTail(set);
     EXPECT_GT(set->count(), 0) << "the set made no question for the sheet";
-    const QImage page = expectDrawnSheet(1, {set});
-    page.save(artefactPath(name + QStringLiteral(".png")));
+    const QImage page = expectDrawnSheet(1, {set}, name);
     document.init();
     return page;
 }
 
-// The identity numbers of the questions drawn from seeds 1 to n (all zero for a failed attempt), here or on
-// a worker thread: a worker's archive copy must draw what the set draws.
+// How many of the seeds may fail to make a question before a test of what the seeds draw fails: a set that
+// fails them all would compare equal to its copy without drawing anything.
+inline void expectFewFailedDraws(int failed, int seeds)
+{
+    EXPECT_LE(4 * failed, seeds) << failed << " of " << seeds << " seeds made no question";
+}
+
+// The identity numbers of the questions drawn from seeds 1 to n, here or on a worker thread: a worker's
+// archive copy must draw what the set draws. A failed attempt is an empty entry, never numbers, and is
+// counted against expectFewFailedDraws.
 inline std::vector<std::vector<int>> questionIdsFromSeeds(MGenerator& set, unsigned seeds, bool onWorker)
 {
     std::vector<std::vector<int>> out;
+    int failed = 0;
     const auto draw = [&] {
         for (unsigned seed = 1; seed <= seeds; ++seed) {
             vnSrand(seed);
@@ -239,19 +247,21 @@ inline std::vector<std::vector<int>> questionIdsFromSeeds(MGenerator& set, unsig
             seedStdRandom(seed);
             seedRandWithWeights(seed);
             std::unique_ptr<MQuestion> q(set.generate());
-            std::vector<int> ids(7, 0);
+            std::vector<int> ids;
             for (int i = 0; q && i < 7; ++i)
-                ids[i] = q->getID()[i];
+                ids.push_back(q->getID()[i]);
+            failed += q ? 0 : 1;
             out.push_back(ids);
         }
     };
     if (!onWorker) {
         draw();
-        return out;
+    } else {
+        std::unique_ptr<QThread> worker(QThread::create(draw));
+        worker->start();
+        worker->wait();
     }
-    std::unique_ptr<QThread> worker(QThread::create(draw));
-    worker->start();
-    worker->wait();
+    expectFewFailedDraws(failed, int(seeds));
     return out;
 }
 
@@ -277,24 +287,27 @@ inline QImage renderTopicSampleSheet(MGenerator* set, int answersShown, unsigned
 }
 
 // The identity numbers (second and third) of the questions a set makes for the seeds 1 to count, here or
-// on a worker thread; -1 for a failed attempt.
+// on a worker thread; -1 for a failed attempt, counted against expectFewFailedDraws.
 inline std::vector<int> questionIdentities(MGenerator& set, int count, bool onWorker)
 {
     std::vector<int> out;
+    int failed = 0;
     const auto run = [&] {
         for (int seed = 1; seed <= count; ++seed) {
             vnSrand(unsigned(seed));
             std::unique_ptr<MQuestion> q(set.generate());
             out.push_back(q ? q->getID()[1] * 100000 + q->getID()[2] : -1);
+            failed += q ? 0 : 1;
         }
     };
     if (!onWorker) {
         run();
-        return out;
+    } else {
+        std::unique_ptr<QThread> worker(QThread::create(run));
+        worker->start();
+        worker->wait();
     }
-    std::unique_ptr<QThread> worker(QThread::create(run));
-    worker->start();
-    worker->wait();
+    expectFewFailedDraws(failed, count);
     return out;
 }
 

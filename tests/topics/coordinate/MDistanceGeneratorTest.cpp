@@ -367,9 +367,7 @@ TEST(MDistanceGenerator, WorkerCopyAndSampleSheets)
                     question.release();
             }
             document.generators().AddTail(sheet);
-            const QImage page =
-                renderScreenPage(1, QStringLiteral("distance-%1%2").arg(k).arg(shown ? "-key" : ""));
-            EXPECT_FALSE(page.isNull());
+            expectDrawnSheet(1, {sheet}, QStringLiteral("distance-%1%2").arg(k).arg(shown ? "-key" : ""));
             document.init();
         }
     }

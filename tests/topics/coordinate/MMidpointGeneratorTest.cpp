@@ -364,9 +364,7 @@ TEST(MMidpointGenerator, WorkerCopyAndSampleSheets)
                     question.release();
             }
             document.generators().AddTail(sheet);
-            const QImage page =
-                renderScreenPage(1, QStringLiteral("midpoint-%1%2").arg(k).arg(shown ? "-key" : ""));
-            EXPECT_FALSE(page.isNull());
+            expectDrawnSheet(1, {sheet}, QStringLiteral("midpoint-%1%2").arg(k).arg(shown ? "-key" : ""));
             document.init();
         }
     }

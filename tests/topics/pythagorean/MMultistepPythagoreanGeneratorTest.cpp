@@ -83,6 +83,27 @@ double areaFromLabels(const MMultistepPythagoreanGenerator& set)
     return multistepTestTenth((piece + other) * h * 0.5);
 }
 
+// The numbers the labels of the drawn figure show, smallest first.
+std::multiset<double> multistepDrawnNumbers(MShape& drawn)
+{
+    std::multiset<double> numbers;
+    for (const MLabel* label : drawn.findElementsByType<MLabel>())
+        numbers.insert(shownNumber(*label));
+    return numbers;
+}
+
+// The numbers of the set's filled labels, from which areaFromLabels works.
+std::multiset<double> multistepLabelNumbers(const MMultistepPythagoreanGenerator& set)
+{
+    std::multiset<double> numbers;
+    for (const MLabel* label : {&set.m_leftBaseLabel, &set.m_leftSideLabel, &set.m_rightSideLabel,
+                                &set.m_rightBaseLabel, &set.m_heightLabel}) {
+        if (filled(*label))
+            numbers.insert(shownNumber(*label));
+    }
+    return numbers;
+}
+
 int filledCount(const MMultistepPythagoreanGenerator& set)
 {
     int count = 0;
@@ -182,6 +203,8 @@ TEST(MMultistepPythagoreanGenerator, Population)
             ASSERT_NE(drawn, nullptr);
             EXPECT_FALSE(drawn->labelsPoorlyPlaced(0, 0));
             EXPECT_EQ(int(drawn->findElementsByType<MLabel>().size()), filledCount(set));
+            // The area above comes from the numbers the figure shows, not from the set's own copies.
+            EXPECT_EQ(multistepDrawnNumbers(*drawn), multistepLabelNumbers(set));
             if (set.m_problemKind == 0) {
                 EXPECT_EQ(filledCount(set), 2);
                 EXPECT_EQ(set.m_leftBaseAngle, 90);

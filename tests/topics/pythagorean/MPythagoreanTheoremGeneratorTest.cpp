@@ -378,9 +378,13 @@ TEST(MPythagoreanTheoremGenerator, Population)
             if (o.questionType == 1)
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
         }
-        // Unaltered triangles stay right: at least a third of them in a population.
-        if (o.complexity != 0)
-            EXPECT_GE(rightCount * 4, total) << "kind " << o.complexity;
+        // Unaltered triangles stay right: on average at least half of the converse questions (an altered
+        // triangle that fails is drawn again with a fresh chance) and a third of those to classify. Fifty
+        // draws may fall a few short of that, so the bounds are two fifths and a quarter.
+        if (o.complexity == 1)
+            EXPECT_GE(rightCount * 5, total * 2) << "kind 1: " << rightCount << " of " << total;
+        if (o.complexity == 2)
+            EXPECT_GE(rightCount * 4, total) << "kind 2: " << rightCount << " of " << total;
     }
 }
 

@@ -292,7 +292,7 @@ TEST(MSpecialTrianglesGenerator, WorkerCopyAndSampleSheets)
                 question.release();
         }
         document.generators().AddTail(sheet);
-        EXPECT_FALSE(renderScreenPage(1, QStringLiteral("special-triangles-%1-key").arg(kind)).isNull());
+        expectDrawnSheet(1, {sheet}, QStringLiteral("special-triangles-%1-key").arg(kind));
         document.init();
     }
 }

@@ -355,7 +355,17 @@ TEST(MSegmentAdditionGenerator, Population)
                 if (o.problemKind == 2) {
                     EXPECT_EQ(numbers, 1);
                 }
-                expected = shown;
+                // The setup names the labels: its three known parts, and the part asked for where that is
+                // written in x (lengths: AB, BC, CD, AC, BD, AD).
+                const int setupParts[8][4] = {{5, 1, 2, 0}, {5, 0, 2, 1}, {5, 0, 1, 2}, {3, 4, 1, 5},
+                                              {2, 3, 0, 4}, {1, 5, 3, 4}, {5, 1, 4, 3}, {3, 4, 5, 1}};
+                ASSERT_TRUE(set.m_setup >= 1 && set.m_setup <= 8) << set.m_setup;
+                const int* parts = setupParts[set.m_setup - 1];
+                for (int k = 0; k < (o.problemKind == 0 ? 3 : 4); ++k)
+                    expected.insert(lengths[parts[k]]);
+                if (o.problemKind != 1) {
+                    EXPECT_EQ(set.m_target, parts[3]);
+                }
             }
             EXPECT_EQ(shown, expected);
         }
