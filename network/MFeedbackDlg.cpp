@@ -220,7 +220,8 @@ void MFeedbackDlg::on_sendButton_clicked()
     if (!reply->isFinished() || reply->error() != QNetworkReply::NoError) {
         // The code alone: the error's text names the service's address, which is never logged.
         vnLog(MLogWarning, "Feedback not sent: network error %i", int(reply->error()));
-        showProblem(feedbackText("Your message could not be sent. It is still here: please try again later."));
+        showProblem(
+            feedbackText("Your message could not be sent. It is still here: please try again later."));
         return;
     }
     accept();

@@ -388,7 +388,8 @@ QHash<const CObject*, QByteArray> preparedPointFields(PointsInAList& points)
 // that were unset until then; roomFields gets the fields of each room in the order left. Every room lies in
 // the array after the one before. whilePrepared runs while the fields are given.
 QByteArray writeAndFillRooms(const QHash<const CObject*, QByteArray>& fields,
-                             const std::function<void(CArchive&)>& write, QList<const QByteArray*>& roomFields,
+                             const std::function<void(CArchive&)>& write,
+                             QList<const QByteArray*>& roomFields,
                              const std::function<void()>& whilePrepared = {})
 {
     QByteArray bytes;
@@ -429,11 +430,11 @@ TEST(CArchive, PreparedFieldsLeaveRoomInTheArrayGivenOnly)
     };
     const QByteArray plain = storedBytes(write);
     QList<const QByteArray*> rooms;
-    const QByteArray bytes =
-        writeAndFillRooms(fields, write, rooms, [&] { EXPECT_EQ(storedBytes(write).toHex(), plain.toHex()); });
+    const QByteArray bytes = writeAndFillRooms(fields, write, rooms,
+                                               [&] { EXPECT_EQ(storedBytes(write).toHex(), plain.toHex()); });
     // The second reference to point is a reference: two rooms, in the order written.
     EXPECT_EQ(rooms, (QList<const QByteArray*>{&fields.find(&points.point).value(),
-                                                &fields.find(&points.other).value()}));
+                                               &fields.find(&points.other).value()}));
     EXPECT_EQ(bytes.toHex(), plain.toHex());
 }
 

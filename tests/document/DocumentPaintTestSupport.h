@@ -103,7 +103,8 @@ inline QRect screenBoxOf(const MOutputLocation& location, int border)
 // What every drawn sheet must show: nothing outside the page, and ink inside the box of each question
 // placed on it (the questions of the given sets). Answers the page itself, also kept as
 // "artefacts/<name>.png" in the build tree for a person to look at when a name is given.
-inline QImage expectDrawnSheet(int page, const QList<const MGenerator*>& sets, const QString& name = QString())
+inline QImage expectDrawnSheet(int page, const QList<const MGenerator*>& sets,
+                               const QString& name = QString())
 {
     constexpr int kBorder = 40;
     const QImage canvas = renderScreenPageOnCanvas(page, kBorder);

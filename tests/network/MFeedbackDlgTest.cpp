@@ -248,9 +248,12 @@ TEST_F(FeedbackDlgTest, AFailedSendSaysSoAndKeepsTheMessage)
          [&nobodyListens] { vnWriteServiceConfig(QStringLiteral("FeedbackUrl"), nobodyListens); }},
     };
     const QString text = QStringLiteral("Please add more circles, me@mail.org");
+    const auto useTheServer = [this] {
+        vnWriteServiceConfig(QStringLiteral("FeedbackUrl"), server.baseUrl().toString() + QStringLiteral("/"));
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        vnWriteServiceConfig(QStringLiteral("FeedbackUrl"), server.baseUrl().toString() + QStringLiteral("/"));
+        useTheServer();
         MFeedbackDlg dialog(nullptr);
         dialog.includeSysInfoBox()->setChecked(false);
         dialog.messageEdit()->setPlainText(text);
@@ -263,7 +266,7 @@ TEST_F(FeedbackDlgTest, AFailedSendSaysSoAndKeepsTheMessage)
         EXPECT_EQ(dialog.messageEdit()->toPlainText(), text);
         EXPECT_TRUE(dialog.sendButton()->isEnabled());
 
-        vnWriteServiceConfig(QStringLiteral("FeedbackUrl"), server.baseUrl().toString() + QStringLiteral("/"));
+        useTheServer();
         EXPECT_EQ(send(dialog, text), text);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }

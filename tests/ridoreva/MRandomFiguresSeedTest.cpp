@@ -38,10 +38,12 @@ QByteArray randomFigureBytes(Figure* made)
 TEST(MRandomFiguresSeedTest, FiguresFollowTheSeed)
 {
     const std::vector<RandomFigureRow> rows = {
-        {"kite by angles", [] { return randomFigureBytes(createRandomKiteByAngles(30, 120, 400, 2000, false)); }},
+        {"kite by angles",
+         [] { return randomFigureBytes(createRandomKiteByAngles(30, 120, 400, 2000, false)); }},
         {"kite by sides", [] { return randomFigureBytes(createRandomKiteBySides(400, 2000, 100, "ABCD")); }},
         {"parallelogram", [] { return randomFigureBytes(createRandomParallelogram(30, 150, 400, 2000)); }},
-        {"quadrilateral", [] { return randomFigureBytes(createRandomQuadrilateralByAngles(50, 130, 400, 2000)); }},
+        {"quadrilateral",
+         [] { return randomFigureBytes(createRandomQuadrilateralByAngles(50, 130, 400, 2000)); }},
         {"rhombus", [] { return randomFigureBytes(createRandomRhombus(52, 128, 600, 1600, true, true)); }},
         {"trapezoid", [] { return randomFigureBytes(createRandomTrapezoidByAngles(30, 150, 400, 1800)); }},
         {"conic circle",
