@@ -1,8 +1,6 @@
 #pragma once
 
-// The preference "LineThickness" (a whole percentage in group "Defaults") as the factor by which every pen
-// width of a figure is multiplied. Process-wide: the preference record sets it when it loads; until then it
-// is 1.0. Safe to read from any thread.
+// The preference "LineThickness" as the factor by which every pen width of a figure is multiplied, read
+// from the live preference record each time (math/typeset/MDrawingPreferences.h), so that a change shows at
+// the next redraw; 1.0 until the record installs its reader.
 double getLineThicknessFactor();
-// The stored percentage; 100 gives 1.0.
-void setLineThicknessPercent(int percent);

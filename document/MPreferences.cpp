@@ -407,6 +407,7 @@ MDrawingPreferences MPreferences::drawingPreferences() const
     preferences.greatIntStyle = MGreatestIntStyle::Type(m_greatIntStyle);
     preferences.combinatoricsStyle = MCombinatoricsStyle::Type(m_combinatoricsStyle);
     preferences.vectorStyle = m_vectorNotationStyle ? MVectorStyle::arrow : MVectorStyle::bold;
+    preferences.lineThickness = m_lineThickness;
     return preferences;
 }
 

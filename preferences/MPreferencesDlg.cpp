@@ -155,10 +155,15 @@ void MPreferencesDlg::wasAccepted()
     const int layout = live.m_layoutTechnique;
     const bool rememberEmail = live.m_ovreltRememberEmail != 0;
     const bool autoSignOut = live.m_ovreltAutoSignOut != 0;
+    const MDrawingPreferences drawing = live.drawingPreferences();
 
     live = *m_preferences;
 
     if (document) {
+        // The questions keep the sizes they measured with the old notations and pens; the redraw that
+        // follows would place them as before.
+        if (drawing != live.drawingPreferences())
+            document->resetAllSizeData();
         document->setLayoutTechnique(live.m_layoutTechnique == MLayoutTechnique::tight
                                          ? MLayoutTechnique::tight
                                          : MLayoutTechnique::spacious);

@@ -2,7 +2,6 @@
 
 #include "core/MObjectMap.h"
 #include "document/MDocument.h"
-#include "document/MLineThicknessFactor.h"
 #include "document/shell/MCheckedSetting.h"
 #include "document/shell/MColorSchemeService.h"
 #include "document/shell/MProxySettings.h"
@@ -88,7 +87,6 @@ void MGlobalObject::init()
     m_preferences.init();
     m_preferences.load();
     setDrawingPreferencesReader([] { return g.preferences().drawingPreferences(); });
-    setLineThicknessPercent(qRound(m_preferences.m_lineThickness * 100));
 
     // The preference record does not hold the scheme yet; it is read here, and what was wrong with it is
     // logged once the log is open.

@@ -1,8 +1,9 @@
 #pragma once
 
-// The notations that the user chooses and the drawing reads each time it draws. The preference record
-// lives in document/, above this layer; it installs its reader when the program starts. Until then (and
-// in tools and tests without the record) the defaults apply.
+// The notations and the line thickness that the user chooses and the drawing reads each time it draws, so
+// that a change shows at the next redraw. The preference record lives in document/, above this layer; it
+// installs its reader when the program starts. Until then (and in tools and tests without the record) the
+// defaults apply.
 
 struct MGreatestIntStyle
 {
@@ -38,6 +39,15 @@ struct MDrawingPreferences
     MGreatestIntStyle::Type greatIntStyle = MGreatestIntStyle::floorBrackets;
     MCombinatoricsStyle::Type combinatoricsStyle = MCombinatoricsStyle::subscriptNotation;
     MVectorStyle::Type vectorStyle = MVectorStyle::bold;
+    // The factor by which every pen of a diagram or graph is multiplied.
+    double lineThickness = 1.0;
+
+    bool operator==(const MDrawingPreferences& other) const
+    {
+        return greatIntStyle == other.greatIntStyle && combinatoricsStyle == other.combinatoricsStyle &&
+               vectorStyle == other.vectorStyle && lineThickness == other.lineThickness;
+    }
+    bool operator!=(const MDrawingPreferences& other) const { return !(*this == other); }
 };
 
 using VnDrawingPreferencesReader = MDrawingPreferences (*)();

@@ -1,7 +1,7 @@
 #include "ridoreva/elements/MElementStyle.h"
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
-#include "document/MLineThicknessFactor.h"
+#include "math/typeset/DrawTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 
 namespace {
 
-// Sets the process-wide line-thickness factor for one test and restores it.
-class LineThicknessScope
+// The line-thickness preference at a percentage for one test; the defaults again after it.
+MDrawingPreferences elementStyleThickness(int percent)
 {
-public:
-    explicit LineThicknessScope(int percent) { setLineThicknessPercent(percent); }
-    ~LineThicknessScope() { setLineThicknessPercent(100); }
-};
+    MDrawingPreferences preferences;
+    preferences.lineThickness = percent / 100.0;
+    return preferences;
+}
 
 TEST(MElementStyleTest, LegacyCodesColoursAndListingTexts)
 {
@@ -59,7 +59,7 @@ TEST(MElementStyleTest, LegacyCodesColoursAndListingTexts)
 TEST(MElementStyleTest, PenWidthCapsAndThicknessScaling)
 {
     {
-        const LineThicknessScope scope(150);
+        const draw::PreferencesScope scope(elementStyleThickness(150));
         MElementStyle style(0u, 15, -1);
         EXPECT_EQ(style.getPen(0).width(), 22);
         MElementStyle thin;

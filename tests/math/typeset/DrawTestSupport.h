@@ -91,10 +91,14 @@ inline QFont twelvePoint()
 class PreferencesScope
 {
 public:
-    PreferencesScope(MGreatestIntStyle::Type greatInt, MCombinatoricsStyle::Type combinatorics)
+    explicit PreferencesScope(const MDrawingPreferences& preferences)
     {
-        current() = MDrawingPreferences{greatInt, combinatorics};
+        current() = preferences;
         setDrawingPreferencesReader([] { return current(); });
+    }
+    PreferencesScope(MGreatestIntStyle::Type greatInt, MCombinatoricsStyle::Type combinatorics)
+        : PreferencesScope(MDrawingPreferences{greatInt, combinatorics})
+    {
     }
     ~PreferencesScope() { setDrawingPreferencesReader(nullptr); }
     PreferencesScope(const PreferencesScope&) = delete;
