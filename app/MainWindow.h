@@ -258,6 +258,8 @@ private:
     // Undo, redo, open and new replace the questions: the view drops its selection and follows the
     // document (a file just opened: its pages in sight first).
     void refreshViewAfterReload(bool fileOpened = false);
+    // A new or opened assignment starts at its first page, and so does the position kept for the focus.
+    void scrollToFirstPage();
     // The question-set action at index runs on the current set when there is one.
     MGenerator* setForCommand() const;
     // Prints the versions of a job; saveVersions writes each version after the first to its own file.

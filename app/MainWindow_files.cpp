@@ -135,6 +135,9 @@ bool MainWindow::loadDoc(const QString& path)
     initializeUndoRedoStates();
     refreshControls();
     updateCountStatus();
+    // Before the view lays out what is in sight: a long file laid out from where the old one was scrolled
+    // would start at that page.
+    scrollToFirstPage();
     refreshViewAfterReload(true);
     // The teacher waits on the pages in sight, not on the rest of a long assignment being measured for the
     // page count, nor on the old assignment being freed.
@@ -212,7 +215,7 @@ void MainWindow::on_actionNew_triggered()
     document->setModifiedFlag(false);
     setDocChangedSignalConnected(true);
     initializeUndoRedoStates();
-    m_ui->scrollArea->verticalScrollBar()->setValue(0);
+    scrollToFirstPage();
     onDocumentChanged(false);
     refreshViewAfterReload();
 }

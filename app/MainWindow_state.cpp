@@ -209,6 +209,12 @@ void MainWindow::saveAssignmentScrollPosition(int)
     m_savedScrollPosition = m_ui->scrollArea->verticalScrollBar()->value();
 }
 
+void MainWindow::scrollToFirstPage()
+{
+    m_ui->scrollArea->verticalScrollBar()->setValue(0);
+    m_savedScrollPosition = 0;
+}
+
 void MainWindow::restoreAssignmentScrollPosition()
 {
     QTimer::singleShot(0, this,

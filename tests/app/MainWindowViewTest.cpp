@@ -1,18 +1,24 @@
 #include "app/AppTestSupport.h"
 
+#include "TestSupport.h"
+
 #include "dialogs/MAboutBox.h"
 #include "dialogs/MChangeDirectionsDlg.h"
 #include "dialogs/MHeadingOptions.h"
 #include "document/MQuestion.h"
 #include "views/MPresentationView.h"
+#include "views/MScreenPage.h"
 #include "views/ViewTestSupport.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 namespace {
 
@@ -216,7 +222,8 @@ TEST_F(MainWindowViewTest, PresentationStartsAtTheFirstSelectedQuestionOrTheStar
     child<QAction>("actionPresentation_View")->trigger();
     ASSERT_EQ(presentations().size(), 1);
     EXPECT_EQ(presentations().first()->startNumber(), set->getQuestion(3)->getQuestionNum());
-    EXPECT_EQ(child<QAction>("actionPresentation_View")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F11")));
+    EXPECT_EQ(child<QAction>("actionPresentation_View")->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+F11")));
 }
 
 TEST_F(MainWindowViewTest, HeadingAboutAndDirectionsRunTheirDialogs)
@@ -251,7 +258,8 @@ TEST_F(MainWindowViewTest, HeadingAboutAndDirectionsRunTheirDialogs)
     document().setModifiedFlag(false);
     ModalAnswers directions({[](QWidget* dialog) {
         ASSERT_NE(qobject_cast<MChangeDirectionsDlg*>(dialog), nullptr);
-        dialog->findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit"))->setPlainText(QStringLiteral("Simplify."));
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit"))
+            ->setPlainText(QStringLiteral("Simplify."));
         static_cast<QDialog*>(dialog)->accept();
     }});
     window->onSetChangeDirections();
@@ -273,4 +281,40 @@ TEST_F(MainWindowViewTest, ZoomingOutShrinksTheViewToItsPages)
     ASSERT_NE(view()->page(1), nullptr);
     EXPECT_LT(view()->width(), wide);
     EXPECT_LE(view()->width(), std::max(area->viewport()->width(), view()->page(1)->width() + 40));
+}
+
+TEST_F(MainWindowViewTest, OpeningAFileShowsItsFirstPageAsNewDoes)
+{
+    QTemporaryDir folder;
+    const auto savedAssignment = [&folder](int questions, const QString& name) {
+        document().init();
+        addTestSet(questions);
+        QByteArray bytes;
+        EXPECT_TRUE(document().saveToBuffer(bytes));
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString shortFile = savedAssignment(30, QStringLiteral("short.vn-qv"));
+    const QString longFile = savedAssignment(300, QStringLiteral("long.vn-qv"));
+    QScrollBar* bar = child<QScrollArea>("scrollArea")->verticalScrollBar();
+    const auto firstPageInSight = [this] {
+        return view()->page(1) && !view()->page(1)->visibleRegion().isEmpty();
+    };
+
+    ASSERT_TRUE(window->loadDoc(shortFile));
+    ASSERT_TRUE(vnWaitUntil([bar] { return bar->maximum() > 0; }));
+    // Scrolled to the end as the teacher does, which the window remembers for when the view takes focus.
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    ASSERT_GT(bar->value(), 0);
+    ASSERT_FALSE(firstPageInSight());
+
+    ASSERT_TRUE(window->loadDoc(longFile));
+    ASSERT_TRUE(vnWaitUntil([this] { return view()->pageCount() > 10; }));
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(firstPageInSight());
+    window->restoreAssignmentScrollPosition();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0) << "the position remembered is the new file's";
 }
