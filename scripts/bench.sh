@@ -18,7 +18,9 @@
 #   with a fresh settings folder (Xvfb; processor time and page faults beside the wall time); then, started
 #   with a file, to its pages painted: the fixture's first sets of about 120 questions (written by
 #   `vn_bench --write-first-sets`) and the 609-question fixture, and the ratio of the two.
-# With --big-assignment or --startup only that report is printed.
+# - memory: the resident memory of a process that pages through the 609-question fixture at 100 % and at
+#   200 % and back, median of 5 (each run a process of its own), with the longest paint on the way back.
+# With --big-assignment, --startup or --memory only that report is printed.
 # VN_BENCH_JOBS sets the build's parallel jobs (default 4).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -130,6 +132,51 @@ startupReport() {
     rm -rf "$work"
 }
 
+memoryReport() {
+    local runs=${VN_MEMORY_RUNS:-5}
+    echo "== Paging through the fixture (609 questions) and back: resident MB, median of $runs processes"
+    printf '%-8s %12s %12s %12s %24s\n' "zoom" "opened" "paged down" "paged back" "longest paint back, ms"
+    local zoom run
+    for zoom in 100 200; do
+        for run in $(seq "$runs"); do
+            "$bench" --benchmark_filter="^PagingResidentMemory/zoom:$zoom/" 2>/dev/null | grep '^PagingResidentMemory'
+        done |
+            awk -v zoom="$zoom" '
+                # The console reporter writes 1960 as 1.96k.
+                function number(text) {
+                    if (text ~ /k$/) return text * 1000
+                    if (text ~ /M$/) return text * 1000000
+                    return text + 0
+                }
+                function median(values, n,   i, j, t) {
+                    for (i = 2; i <= n; ++i)
+                        for (j = i; j > 1 && values[j - 1] > values[j]; --j) {
+                            t = values[j]; values[j] = values[j - 1]; values[j - 1] = t
+                        }
+                    return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
+                }
+                {
+                    ++n
+                    for (i = 1; i <= NF; ++i) {
+                        split($i, pair, "=")
+                        if (pair[1] == "openedMB") opened[n] = number(pair[2])
+                        if (pair[1] == "pagedMB") paged[n] = number(pair[2])
+                        if (pair[1] == "backMB") back[n] = number(pair[2])
+                        if (pair[1] == "longestPaintBackMs") longest[n] = number(pair[2])
+                    }
+                }
+                END {
+                    if (n == 0) { printf "%-8s (the benchmark did not run)\n", zoom " %"; exit }
+                    printf "%-8s %12.0f %12.0f %12.0f %24.1f\n", zoom " %", median(opened, n), median(paged, n),
+                        median(back, n), median(longest, n)
+                }'
+    done
+}
+
+if [ "${1:-}" = "--memory" ]; then
+    memoryReport
+    exit 0
+fi
 if [ "${1:-}" = "--startup" ]; then
     startupReport
     exit 0
@@ -205,3 +252,6 @@ bigAssignmentReport
 
 echo
 startupReport
+
+echo
+memoryReport

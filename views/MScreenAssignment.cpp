@@ -11,6 +11,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "output/VnPainter.h"
 #include "views/MScreenPage.h"
+#include "views/VnPageImageBudget.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -22,8 +23,14 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// About 26 pages at 100 % and 7 at 200 % on a screen of 96 dots per inch, besides those in and near sight.
+constexpr std::int64_t defaultPageImageBudget = std::int64_t(96) << 20;
+} // namespace
+
 MScreenAssignment::MScreenAssignment(QWidget* parent)
     : QWidget(parent)
+    , m_pageImageBudget(defaultPageImageBudget)
 {
     m_pageColumn = new QVBoxLayout;
     m_pageColumn->setSpacing(10);
@@ -199,6 +206,32 @@ void MScreenAssignment::markAllPagesStale()
 {
     for (int i = 1; i <= pageCount(); ++i)
         page(i)->markStale();
+}
+
+void MScreenAssignment::keepPageImagesWithinBudget(MScreenPage* rendered)
+{
+    // In sight and a window's height either way, where scrolling goes next.
+    const QRect seen = visibleRegion().boundingRect();
+    const QRect near = seen.adjusted(0, -seen.height(), 0, seen.height());
+    int firstKept = 1;
+    int lastKept = 0;
+    std::int64_t budget = m_pageImageBudget;
+    QList<VnHeldPageImage> held;
+    for (int number = 1; number <= pageCount(); ++number) {
+        MScreenPage* widget = page(number);
+        if (!seen.isEmpty() && widget->geometry().intersects(near)) {
+            if (lastKept < firstKept)
+                firstKept = number;
+            lastKept = number;
+        }
+        const std::int64_t bytes = widget->imageBytes();
+        if (widget == rendered)
+            budget -= bytes;
+        else if (bytes > 0)
+            held.append(VnHeldPageImage{number, bytes, widget->lastShown()});
+    }
+    for (int number : vnPageImagesToRelease(held, firstKept, lastKept, budget))
+        page(number)->releaseImage();
 }
 
 void MScreenAssignment::redrawPage(int number)

@@ -64,6 +64,14 @@ public:
     bool measureMoreAfterOpening();
     // Drops from the selection the questions that no set of the document owns any more.
     void purgeDeletedQuestions();
+    // The page images kept stay within this many bytes, beyond those of the pages in and near sight.
+    void setPageImageBudget(std::int64_t bytes) { m_pageImageBudget = bytes; }
+    std::int64_t pageImageBudget() const { return m_pageImageBudget; }
+    // After a page rendered: the images of pages away from sight go, least recently shown first, until the
+    // rest fit in the budget (VnPageImageBudget.h); the page just rendered keeps its own.
+    void keepPageImagesWithinBudget(MScreenPage* rendered);
+    // Counts the paints of pages, for the one that is painting now.
+    std::uint64_t nextPaintCount() { return ++m_pagePaints; }
     void redrawPage(int page);
 
     // View pixels to a page location (page -1 and the point unchanged off the pages) and back.
@@ -170,7 +178,7 @@ private:
     // Pages taken away, hidden until the count grows again; the last one taken is the next page's, since
     // pages come and go at the end only. Making and destroying a page costs more than hiding it.
     QList<MScreenPage*> m_sparePages;
-    MDocument* m_document = nullptr; // not owned
+    MDocument* m_document = nullptr;       // not owned
     QList<MQuestion*> m_selectedQuestions; // not owned
     int m_zoom = 100;
     bool m_drag = false;
@@ -200,4 +208,6 @@ private:
     std::int64_t m_docChangedListener = 0;
     vn::Signal<> m_zoomSignal;
     bool m_zoomSignalBlocked = false;
+    std::int64_t m_pageImageBudget;
+    std::uint64_t m_pagePaints = 0;
 };

@@ -3,12 +3,12 @@
 #include "core/CPoint.h"
 #include "core/CSize.h"
 #include "core/VnNumeric.h"
+#include "dialogs/MHeadingWidget.h"
 #include "document/MDocument.h"
 #include "document/MPreferences.h"
 #include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
 #include "document/shell/MSystemWatcher.h"
-#include "dialogs/MHeadingWidget.h"
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 #include "views/MScreenAssignment.h"
@@ -92,7 +92,8 @@ QSize MScreenPage::sizeHint() const
 QSize MScreenPage::imageSize() const
 {
     const QSize hint = sizeHint();
-    return QSize(roundToInt(hint.width() * m_devicePixelRatio), roundToInt(hint.height() * m_devicePixelRatio));
+    return QSize(roundToInt(hint.width() * m_devicePixelRatio),
+                 roundToInt(hint.height() * m_devicePixelRatio));
 }
 
 int MScreenPage::getPadding() const
@@ -133,10 +134,23 @@ void MScreenPage::markStale()
     update();
 }
 
+std::int64_t MScreenPage::imageBytes() const
+{
+    return m_pageImage.isNull() ? 0
+                                : std::int64_t(m_pageImage.width()) * m_pageImage.height() *
+                                      std::max(1, m_pageImage.depth()) / 8;
+}
+
+void MScreenPage::releaseImage()
+{
+    m_pageImage = QPixmap();
+    m_stale = true;
+}
+
 void MScreenPage::setAside()
 {
     hide();
-    m_pageImage = QPixmap(1, 1);
+    releaseImage();
     clearOutlineRect(false);
     clearDragDropIndicatorRect(false);
     markStale();
@@ -169,6 +183,9 @@ void MScreenPage::renderPage()
     drawDragDropIndicator(painter);
     if (m_document)
         m_document->renderPageToScreen(&painter, m_page);
+    // Done with this image before the view may let others go.
+    painter.qtPainter()->end();
+    m_view->keepPageImagesWithinBudget(this);
 }
 
 void MScreenPage::rerender()
@@ -179,6 +196,7 @@ void MScreenPage::rerender()
 
 void MScreenPage::paintEvent(QPaintEvent*)
 {
+    m_lastShown = m_view->nextPaintCount();
     if (m_stale)
         renderPage();
     QPainter painter(this);

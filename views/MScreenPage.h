@@ -18,7 +18,8 @@ class VnPainter;
 // the paper. Painting only copies the image. A change of the document, the zoom, the page format, the
 // pixel ratio or the palette marks the image stale, and it is rendered when the page is next painted, so a
 // long assignment renders only the pages in sight; the selection, the outline and the drag bracket render
-// their page at once. Mouse events pass on to the view.
+// their page at once. The view keeps the images within a budget (VnPageImageBudget.h): a page far from
+// sight may let its image go and render it again when painted. Mouse events pass on to the view.
 class MScreenPage : public QWidget
 {
     Q_OBJECT
@@ -48,6 +49,12 @@ public:
     int dragQuestionNumber() const { return m_dragQuestionNumber; }
     // How often the image was rendered: lets callers see that nothing was redone.
     int renderCount() const { return m_renderCount; }
+    // The bytes of the image it holds, 0 when it holds none.
+    std::int64_t imageBytes() const;
+    // The view's count of paints when the page was last painted; 0 never painted.
+    std::uint64_t lastShown() const { return m_lastShown; }
+    // Lets the image go, to be rendered again when the page is next painted.
+    void releaseImage();
 
     // The paper and its shadow on a transparent backdrop, for a page image of size.
     QPixmap const& blankPageImage(QSize const& size) const;
@@ -95,6 +102,7 @@ private:
     std::int64_t m_zoomListener = 0;
     std::int64_t m_pageFormatListener = 0;
     int m_renderCount = 0;
+    std::uint64_t m_lastShown = 0;
     bool m_stale = true;
 };
 

@@ -16,6 +16,7 @@
 #include <QtCore/QFile>
 #include <QtGui/QWindow>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include "BenchSupport.h"
 #include "core/CRuntimeClass.h"
@@ -179,6 +180,7 @@ public:
         paint();
     }
     MScreenAssignment* view() const { return m_view; }
+    QScrollArea* area() const { return m_area; }
 
 private:
     MScreenAssignment* m_view = nullptr;
@@ -391,6 +393,56 @@ void BigAssignmentLayOut(benchmark::State& state)
     state.counters["pages rendered"] = double(renders() - before) / double(state.iterations());
 }
 
+// The process's resident memory, in MB (0 where /proc does not tell).
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Paging through the whole fixture at a zoom, a page at a time from the first to the last, as a teacher
+// reads it through, then back to the top half a window at a time. Runs alone in its process
+// (scripts/bench.sh --memory), so that the resident memory is this document's: after opening, after paging
+// down and after paging back, and the longest paint on the way back, where a page let go is drawn again.
+void PagingResidentMemory(benchmark::State& state)
+{
+    const int zoom = int(state.range(0));
+    for (auto _ : state) {
+        if (!session().openAndSettle(documentBytes(true))) {
+            state.SkipWithError("the fixture did not open");
+            return;
+        }
+        MScreenAssignment* view = session().view();
+        view->setZoom(zoom);
+        session().paint();
+        state.counters["openedMB"] = residentMegabytes();
+        QScrollBar* bar = session().area()->verticalScrollBar();
+        for (int page = 1; page <= view->pageCount(); ++page) {
+            bar->setValue(view->page(page)->y());
+            session().paint();
+        }
+        state.counters["pagedMB"] = residentMegabytes();
+        const int step = std::max(1, session().area()->viewport()->height() / 2);
+        double longest = 0;
+        for (int turn = 0; turn < 100000 && bar->value() > 0; ++turn) {
+            bar->setValue(bar->value() - step);
+            QElapsedTimer timer;
+            timer.start();
+            session().paint();
+            longest = std::max(longest, double(timer.nsecsElapsed()) / 1e6);
+        }
+        state.counters["backMB"] = residentMegabytes();
+        state.counters["longestPaintBackMs"] = longest;
+        view->setZoom(100);
+    }
+}
+
 } // namespace
 
 void registerBigAssignmentBenchmarks()
@@ -415,4 +467,10 @@ void registerBigAssignmentBenchmarks()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
+    benchmark::RegisterBenchmark("PagingResidentMemory", PagingResidentMemory)
+        ->ArgName("zoom")
+        ->Arg(100)
+        ->Arg(200)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 }

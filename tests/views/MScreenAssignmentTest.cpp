@@ -37,6 +37,22 @@ QList<int> numbers(QList<MQuestion*> const& questions)
     return result;
 }
 
+// g's document of 600 test questions in a new view in the scroll area, shown, once its pages are counted and
+// the first is painted.
+::testing::AssertionResult showLongAssignment(QScrollArea& area, MScreenAssignment*& view, MGenerator*& set)
+{
+    freshViewDocument();
+    view = viewInScrollArea(area, QSize(900, 700));
+    area.show();
+    if (!vnWaitUntil([&area] { return area.windowHandle() && area.windowHandle()->isExposed(); }))
+        return ::testing::AssertionFailure() << "the window was not shown";
+    set = addViewSet(600, "Add.");
+    g.document()->renumberGenerators();
+    view->docChanged();
+    MScreenAssignment* shown = view;
+    return vnWaitUntil([shown] { return shown->pageCount() >= 10 && shown->page(1)->renderCount() > 0; });
+}
+
 } // namespace
 
 TEST(MScreenAssignmentTest, PagesTakeThePaperSizeAtTheZoomWithPaddingAndSpacing)
@@ -249,15 +265,10 @@ TEST(MScreenAssignmentTest, ALongDocumentRendersOnlyThePagesInSight)
 // shorter document must already stand at the top, not centred far below what the window shows.
 TEST(MScreenAssignmentTest, AShorterDocumentShowsItsFirstPageAtOnce)
 {
-    freshViewDocument();
     QScrollArea area;
-    MScreenAssignment* view = viewInScrollArea(area, QSize(900, 700));
-    area.show();
-    ASSERT_TRUE(vnWaitUntil([&area] { return area.windowHandle() && area.windowHandle()->isExposed(); }));
-    MGenerator* set = addViewSet(600, "Add.");
-    g.document()->renumberGenerators();
-    view->docChanged();
-    ASSERT_TRUE(vnWaitUntil([view] { return view->pageCount() >= 10 && view->page(1)->renderCount() > 0; }));
+    MScreenAssignment* view = nullptr;
+    MGenerator* set = nullptr;
+    ASSERT_TRUE(showLongAssignment(area, view, set));
 
     while (set->count() > 3)
         set->removeAndDeleteLastQuestion();
@@ -562,5 +573,46 @@ TEST(MScreenPageTest, DecorationsSetAndClearOnlyOnChange)
     EXPECT_EQ(image.pixelColor(hole), QColor(180, 180, 180));
     image.save(viewPicturePath(QStringLiteral("page1-holes.png")));
     g.preferences().m_showPunchHoles = 0;
+    g.document()->removeAll();
+}
+
+// Paging through a long assignment keeps the page images within the view's budget beyond the pages in and
+// near sight; a page that let its image go shows again as it did when it is scrolled back into sight.
+TEST(MScreenAssignmentTest, PagingThroughKeepsThePageImagesWithinTheBudget)
+{
+    QScrollArea area;
+    MScreenAssignment* view = nullptr;
+    MGenerator* set = nullptr;
+    ASSERT_TRUE(showLongAssignment(area, view, set));
+    const QImage firstShown = area.viewport()->grab().toImage();
+    const std::int64_t pageBytes = view->page(1)->imageBytes();
+    ASSERT_GT(pageBytes, 0);
+    view->setPageImageBudget(3 * pageBytes);
+
+    QScrollBar* bar = area.verticalScrollBar();
+    const auto heldBytes = [view] {
+        std::int64_t total = 0;
+        for (int number = 1; number <= view->pageCount(); ++number)
+            total += view->page(number)->imageBytes();
+        return total;
+    };
+    // In sight and a window's height either way: at most three pages of this size, the rest in the budget.
+    const std::int64_t most = view->pageImageBudget() + 3 * pageBytes;
+    std::int64_t largest = 0;
+    for (int number = 1; number <= view->pageCount(); ++number) {
+        bar->setValue(view->page(number)->y());
+        area.viewport()->repaint();
+        ASSERT_FALSE(view->page(number)->isStale()) << "page " << number << " painted";
+        largest = std::max(largest, heldBytes());
+    }
+    EXPECT_LE(largest, most);
+    EXPECT_EQ(view->page(1)->imageBytes(), 0) << "the first page, shown longest ago, let its image go";
+    const int renders = view->page(1)->renderCount();
+
+    bar->setValue(0);
+    area.viewport()->repaint();
+    EXPECT_EQ(view->page(1)->renderCount(), renders + 1);
+    EXPECT_TRUE(area.viewport()->grab().toImage() == firstShown) << "the page shows as it did";
+    EXPECT_LE(heldBytes(), most);
     g.document()->removeAll();
 }
