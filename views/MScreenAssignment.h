@@ -178,7 +178,7 @@ private:
     // Pages taken away, hidden until the count grows again; the last one taken is the next page's, since
     // pages come and go at the end only. Making and destroying a page costs more than hiding it.
     QList<MScreenPage*> m_sparePages;
-    MDocument* m_document = nullptr;       // not owned
+    MDocument* m_document = nullptr; // not owned
     QList<MQuestion*> m_selectedQuestions; // not owned
     int m_zoom = 100;
     bool m_drag = false;

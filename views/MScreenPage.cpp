@@ -3,12 +3,12 @@
 #include "core/CPoint.h"
 #include "core/CSize.h"
 #include "core/VnNumeric.h"
-#include "dialogs/MHeadingWidget.h"
 #include "document/MDocument.h"
 #include "document/MPreferences.h"
 #include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
 #include "document/shell/MSystemWatcher.h"
+#include "dialogs/MHeadingWidget.h"
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 #include "views/MScreenAssignment.h"
@@ -92,8 +92,7 @@ QSize MScreenPage::sizeHint() const
 QSize MScreenPage::imageSize() const
 {
     const QSize hint = sizeHint();
-    return QSize(roundToInt(hint.width() * m_devicePixelRatio),
-                 roundToInt(hint.height() * m_devicePixelRatio));
+    return QSize(roundToInt(hint.width() * m_devicePixelRatio), roundToInt(hint.height() * m_devicePixelRatio));
 }
 
 int MScreenPage::getPadding() const

@@ -222,8 +222,7 @@ TEST_F(MainWindowViewTest, PresentationStartsAtTheFirstSelectedQuestionOrTheStar
     child<QAction>("actionPresentation_View")->trigger();
     ASSERT_EQ(presentations().size(), 1);
     EXPECT_EQ(presentations().first()->startNumber(), set->getQuestion(3)->getQuestionNum());
-    EXPECT_EQ(child<QAction>("actionPresentation_View")->shortcut(),
-              QKeySequence(QStringLiteral("Ctrl+F11")));
+    EXPECT_EQ(child<QAction>("actionPresentation_View")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F11")));
 }
 
 TEST_F(MainWindowViewTest, HeadingAboutAndDirectionsRunTheirDialogs)
@@ -258,8 +257,7 @@ TEST_F(MainWindowViewTest, HeadingAboutAndDirectionsRunTheirDialogs)
     document().setModifiedFlag(false);
     ModalAnswers directions({[](QWidget* dialog) {
         ASSERT_NE(qobject_cast<MChangeDirectionsDlg*>(dialog), nullptr);
-        dialog->findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit"))
-            ->setPlainText(QStringLiteral("Simplify."));
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit"))->setPlainText(QStringLiteral("Simplify."));
         static_cast<QDialog*>(dialog)->accept();
     }});
     window->onSetChangeDirections();
