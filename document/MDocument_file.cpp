@@ -53,8 +53,11 @@ int legacyPageSizeCode(QPageSize::PageSizeId id)
     return 2;
 }
 
-// The largest payload a document may expand to; no assignment comes near it.
-constexpr qsizetype maxPayloadBytes = qsizetype(256) * 1024 * 1024;
+// The largest payload a document may expand to: the longest real assignments hold about 5 MB.
+constexpr qsizetype maxPayloadBytes = qsizetype(64) * 1024 * 1024;
+// Records deflate about 15 to 1; a stranger's file declaring more than this per packed byte is refused
+// before anything is allocated or inflated for it.
+constexpr qsizetype maxExpansion = 200;
 
 // What zlib's own reading of the header accepts: deflate with a window of at most 32 KB, the check bits
 // right and no preset dictionary.
@@ -64,19 +67,24 @@ bool zlibHeaderReads(unsigned char method, unsigned char flags)
            ((unsigned(method) << 8) | flags) % 31 == 0 && (flags & 0x20) == 0;
 }
 
-// The payload of the qCompress form. The declared length is trusted only for memory up to a few times the
-// packed bytes (records pack about 15 to 1): within that the stream is inflated in one call, beyond it piece
-// by piece, so that a damaged count never reserves more than the data can give. The stream is read as raw
-// deflate between its zlib header and checksum, which are checked here as zlib would: zlib's checksum takes
-// half as long as the inflate, ours a fifth. Null when the data is damaged, ends early, yields another length
-// than declared or more than the largest payload.
+// The payload of the qCompress form. A declared length past the largest payload, or more than the packed
+// bytes could plausibly expand to, is refused at once. Within that it is trusted for memory only up to a few
+// times the packed bytes: there the stream is inflated in one call, beyond it piece by piece, so that memory
+// follows what the stream really gives. The stream is read as raw deflate between its zlib header and
+// checksum, which are checked here as zlib would: zlib's checksum takes half as long as the inflate, ours a
+// fifth. Null when the data is damaged, ends early, yields another length than declared or more than the
+// largest payload.
 QByteArray expandPayload(const QByteArray& packed, vn::DeflateMemo& memo)
 {
     if (packed.size() < 6)
         return QByteArray();
     const quint32 declared = qFromBigEndian<quint32>(packed.constData());
-    if (declared > quint32(maxPayloadBytes) ||
-        !zlibHeaderReads(static_cast<unsigned char>(packed[4]), static_cast<unsigned char>(packed[5])))
+    if (declared > quint32(maxPayloadBytes) || qsizetype(declared) > maxExpansion * (packed.size() - 4)) {
+        vnLog(MLogWarning, "Loading error - the payload declares %u bytes, more than %lld packed bytes hold",
+              declared, static_cast<long long>(packed.size() - 4));
+        return QByteArray();
+    }
+    if (!zlibHeaderReads(static_cast<unsigned char>(packed[4]), static_cast<unsigned char>(packed[5])))
         return QByteArray();
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)

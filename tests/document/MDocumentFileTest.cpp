@@ -13,6 +13,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 
+#include <zlib.h>
+
 #include <csignal>
 #include <memory>
 
@@ -348,6 +350,96 @@ TEST(MDocumentFileTest, ALongPayloadIsCheckedWhole)
         EXPECT_FALSE(document.load(bytes));
         EXPECT_EQ(document.loadProblem(), MDocument::LoadProblem::damaged);
         EXPECT_TRUE(observer.log().contains("the payload does not expand"));
+    }
+}
+
+namespace {
+
+// The qCompress form of zero bytes of the given count, deflated a megabyte at a time: a stream whose
+// Adler-32 and declared length are right, which expands about a thousand times.
+QByteArray packedZeros(quint32 count)
+{
+    QByteArray packed(4, '\0');
+    qToBigEndian<quint32>(count, packed.data());
+    z_stream stream{};
+    EXPECT_EQ(deflateInit(&stream, Z_DEFAULT_COMPRESSION), Z_OK);
+    const QByteArray zeros(1024 * 1024, '\0');
+    char out[64 * 1024];
+    quint32 left = count;
+    int result = Z_OK;
+    while (result != Z_STREAM_END) {
+        const quint32 step = qMin<quint32>(left, quint32(zeros.size()));
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        stream.avail_in = step;
+        left -= step;
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out);
+            stream.avail_out = sizeof(out);
+            result = deflate(&stream, flush);
+            packed.append(out, qsizetype(sizeof(out) - stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (result != Z_OK && result != Z_STREAM_END)
+            break;
+    }
+    deflateEnd(&stream);
+    return packed;
+}
+
+// A line of /proc/self/status in bytes ("VmRSS", "VmHWM"); -1 where the system does not tell.
+qint64 residentStatus(const QByteArray& key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').constFirst().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// Starts the peak of resident memory afresh from what is held now, which it answers.
+qint64 restartResidentPeak()
+{
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+        return -1;
+    reset.close();
+    return residentStatus("VmRSS");
+}
+
+} // namespace
+
+// A stranger's file whose payload declares far more than its packed bytes could hold is refused before
+// anything is allocated for it; a quarter gigabyte of zeros would otherwise be inflated whole.
+TEST(MDocumentFileTest, APayloadDeclaringMoreThanItsBytesCanHoldIsRefusedUpFront)
+{
+    struct Row
+    {
+        const char* name;
+        quint32 declared;
+    };
+    const Row rows[] = {
+        {"a quarter gigabyte of zeros in 261 KB", quint32(256) * 1024 * 1024},
+        {"sixteen megabytes of zeros in 16 KB", quint32(16) * 1024 * 1024},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray file = wrapPacked(packedZeros(row.declared));
+        ASSERT_LT(file.size(), qsizetype(row.declared / 200));
+        LoadObserver observer;
+        MDocument document;
+        QByteArray bytes = file;
+        const qint64 before = restartResidentPeak();
+        EXPECT_FALSE(document.load(bytes));
+        const qint64 peak = residentStatus("VmHWM");
+        EXPECT_EQ(document.loadProblem(), MDocument::LoadProblem::damaged);
+        EXPECT_TRUE(observer.log().contains("bytes, more than")) << observer.log().toStdString();
+        ASSERT_GT(before, 0) << "this system does not tell the resident memory";
+        ASSERT_GT(peak, 0);
+        EXPECT_LT(peak - before, qint64(64) * 1024 * 1024) << "resident memory grew while refusing it";
+        expectAsInit(document);
     }
 }
 
