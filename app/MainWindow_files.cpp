@@ -183,7 +183,8 @@ bool MainWindow::saveDoc(const QString& requestedPath)
     QByteArray bytes;
     if (!document->saveToBuffer(bytes)) {
         vnLog(MLogWarning, "Failed to serialize document to file '%s'", path.toLocal8Bit().constData());
-        warnAboutFile(this, tr("Could not save file %1\n\nThe file may be incomplete.").arg(path));
+        warnAboutFile(this, tr("Could not save file %1\n\n%2")
+                                .arg(path, MDocument::saveProblemText(document->saveProblem())));
         return false;
     }
     QSaveFile file(path);

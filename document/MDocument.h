@@ -59,6 +59,10 @@ public:
     using ReadOnlyNotice = std::function<void()>;
     static void setWarningBoxHook(WarningBox box);
     static void setReadOnlyNoticeHook(ReadOnlyNotice notice);
+    // A seam for tests: compresses the payload of a save in place of the deflate (a null result being the
+    // deflate's failure, as when memory runs out); unset, the deflate does it.
+    using PayloadCompressor = std::function<QByteArray(const QByteArray& payload)>;
+    static void setPayloadCompressor(PayloadCompressor compressor);
     static void showWarningBox(const QString& title, const QString& text);
     static void showReadOnlyNotice();
 
@@ -237,6 +241,16 @@ public:
     LoadProblem loadProblem() const { return m_loadProblem; }
     // The sentence a message about a file that did not open gives after the file's name.
     static QString loadProblemText(LoadProblem problem);
+    // Why the last save failed to make its bytes (nothing is written then).
+    enum class SaveProblem
+    {
+        none,
+        notWritten,
+        notCompressed
+    };
+    SaveProblem saveProblem() const { return m_saveProblem; }
+    // The sentence a message about a file that could not be saved gives after the file's name.
+    static QString saveProblemText(SaveProblem problem);
 
     // File > Open: the whole file's bytes are read into a separate document, which this one takes over only
     // when all of it read. Otherwise nothing here changes (sets, page setup, heading, modified flag) and
@@ -255,7 +269,9 @@ public:
     // where a teacher saves after looking at the pages).
     void finishPreparingFirstSave();
 
-    // The file: the container on a storing archive, any supported format on a loading one.
+    // The file: the container on a storing archive, any supported format on a loading one. Storing fails,
+    // saveProblem() saying why, when the payload could not be written whole or compressed; the container's
+    // bytes are then not to be kept.
     virtual bool Serialize(CArchive& ar);
     bool SerializeV1V2(CArchive& ar);
     void fromMFCDocument(MMFCDocument& legacy);
@@ -336,6 +352,7 @@ private:
     int m_pageCount = 0;
     bool m_exporting = false;
     LoadProblem m_loadProblem = LoadProblem::none;
+    SaveProblem m_saveProblem = SaveProblem::none;
     // Of the last whole layout with its answer key, with all answers and with odd ones only.
     std::unique_ptr<MPageStarts> m_pageStarts[2];
     // Of the last layOutFirstPages, with all answers.

@@ -280,12 +280,24 @@ MDocument::LoadProblem readKeptQuestions(MQuestionListReads& reads, const QList<
     }
 }
 
+MDocument::PayloadCompressor& payloadCompressor()
+{
+    static MDocument::PayloadCompressor compressor;
+    return compressor;
+}
+
 } // namespace
+
+void MDocument::setPayloadCompressor(PayloadCompressor compressor)
+{
+    payloadCompressor() = std::move(compressor);
+}
 
 bool MDocument::Serialize(CArchive& ar)
 {
     if (ar.IsLoading())
         return loadContainer(ar);
+    m_saveProblem = SaveProblem::none;
     for (const unsigned int magic : documentMagic)
         ar << magic;
     ar << documentFormatVersion << 2u;
@@ -383,6 +395,20 @@ QString MDocument::loadProblemText(LoadProblem problem)
     return QString();
 }
 
+QString MDocument::saveProblemText(SaveProblem problem)
+{
+    switch (problem) {
+    case SaveProblem::none:
+        break;
+    case SaveProblem::notWritten:
+        return tr("The assignment could not be written out.  The file was left as it was.");
+    case SaveProblem::notCompressed:
+        return tr("The assignment could not be compressed: the computer may be short of memory.  The file was "
+                  "left as it was.");
+    }
+    return QString();
+}
+
 QByteArray MDocument::storeData()
 {
     bool failed = false;
@@ -451,12 +477,26 @@ QByteArray MDocument::storeDataCompressed(bool& failed)
     const QByteArray payload = storeData(failed);
     // A payload not written whole is neither saved nor remembered for the next save: the fields written
     // beforehand may not all be in it yet.
-    if (failed)
+    if (failed) {
+        m_saveProblem = SaveProblem::notWritten;
         return QByteArray();
-    if (!m_exporting)
-        return m_saveMemo->compress(payload);
-    const vn::ByteArray packed = vn::ByteArray::compress(vn::ByteArray(payload), 9);
-    return packed.isNull() ? QByteArray() : packed.bytes();
+    }
+    QByteArray packed;
+    if (payloadCompressor())
+        packed = payloadCompressor()(payload);
+    else if (!m_exporting)
+        packed = m_saveMemo->compress(payload);
+    else
+        packed = vn::ByteArray::compress(vn::ByteArray(payload), 9).bytes();
+    // An empty container would replace the teacher's file by an assignment without a payload.
+    if (packed.isEmpty()) {
+        vnLog(MLogError, "Storing - the payload of %lld bytes could not be compressed",
+              static_cast<long long>(payload.size()));
+        m_saveProblem = SaveProblem::notCompressed;
+        failed = true;
+        return QByteArray();
+    }
+    return packed;
 }
 
 bool MDocument::loadDataCompressed(const QByteArray& bytes, bool showMessages)

@@ -215,6 +215,21 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileThePathAndTheMark)
     EXPECT_EQ(readBytes(target), before);
     EXPECT_EQ(window->currentFile(), target);
     EXPECT_TRUE(window->isWindowModified());
+
+    // A payload the deflate could not compress fails the save with the reason, and writes nothing.
+    MDocument::setPayloadCompressor([](const QByteArray&) { return QByteArray(); });
+    ModalAnswers notCompressed({ModalAnswers::press(QMessageBox::Ok)});
+    const bool saved = window->saveDoc(target);
+    MDocument::setPayloadCompressor(nullptr);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(notCompressed.texts.size(), 1);
+    EXPECT_EQ(notCompressed.texts.first(),
+              QStringLiteral("Could not save file %1\n\nThe assignment could not be compressed: the computer "
+                             "may be short of memory.  The file was left as it was.")
+                  .arg(target));
+    EXPECT_EQ(readBytes(target), before);
+    EXPECT_EQ(window->currentFile(), target);
+    EXPECT_TRUE(window->isWindowModified());
 }
 
 namespace {

@@ -625,10 +625,40 @@ TEST(MDocumentFileTest, FailedSaveReportsFalseAndLeavesTheOldFileByteForByte)
 
     EXPECT_FALSE(document.saveToFile(dir.filePath(QStringLiteral("missing/new.vn-qv"))));
 
+    // A payload the deflate could not compress (memory ran out) fails the save and writes nothing: an empty
+    // payload would replace the teacher's file by an assignment without sets.
+    {
+        LoadObserver observer;
+        int compressed = 0;
+        MDocument::setPayloadCompressor([&compressed](const QByteArray&) {
+            ++compressed;
+            return QByteArray();
+        });
+        QByteArray bytes;
+        const bool bufferSaved = document.saveToBuffer(bytes);
+        const bool fileSaved = document.saveToFile(path);
+        MDocument::setPayloadCompressor(nullptr);
+        EXPECT_EQ(compressed, 2);
+        EXPECT_FALSE(bufferSaved);
+        EXPECT_FALSE(fileSaved);
+        EXPECT_EQ(document.saveProblem(), MDocument::SaveProblem::notCompressed);
+        EXPECT_TRUE(MDocument::saveProblemText(document.saveProblem()).contains(QStringLiteral("compressed")));
+        EXPECT_TRUE(observer.log().contains("could not be compressed")) << observer.log().toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        file.close();
+    }
+
     MDocument reread;
     ASSERT_TRUE(reread.load(path));
     EXPECT_EQ(reread.getStartNum(), 7);
     EXPECT_FALSE(reread.load(dir.filePath(QStringLiteral("absent.vn-qv"))));
+
+    // The deflate back, the same document saves.
+    EXPECT_TRUE(document.saveToFile(path));
+    EXPECT_EQ(document.saveProblem(), MDocument::SaveProblem::none);
+    ASSERT_TRUE(reread.load(path));
+    EXPECT_EQ(reread.getStartNum(), 99);
 }
 
 // A real file-size limit cuts the write short without an error, as a full disk does: the save fails with a
