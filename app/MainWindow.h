@@ -239,6 +239,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Says that the folder of path takes no new file and offers Save As; the result of the save, if any.
+    bool offerSaveAsForUnwritableFolder(const QString& path, const QString& folder);
     // The light (theme 0) or dark (1) icon of a themed control, from 0 in the order of m_icons.
     const QIcon& themedIcon(int pair, int theme);
     // At start-up: a notification check when notifications are on and the next check is due.

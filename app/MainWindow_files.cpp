@@ -19,6 +19,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 
 #include <functional>
@@ -192,6 +193,11 @@ bool MainWindow::saveDoc(const QString& requestedPath)
     if (!MDocument::writeThroughSaveFile(file, bytes, &reason)) {
         vnLog(MLogWarning, "Could not write to file '%s': %s", path.toLocal8Bit().constData(),
               reason.toLocal8Bit().constData());
+        // The new file is written beside the old one and renamed over it: a folder that takes no new file
+        // refuses the save however writable the file itself is.
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        if (folder.isDir() && !folder.isWritable())
+            return offerSaveAsForUnwritableFolder(path, folder.absoluteFilePath());
         warnAboutFile(this, tr("Could not write to file %1\n\n%2").arg(path, reason));
         return false;
     }
@@ -203,6 +209,21 @@ bool MainWindow::saveDoc(const QString& requestedPath)
     enableDisableActions();
     setCurrentFile(path);
     return true;
+}
+
+bool MainWindow::offerSaveAsForUnwritableFolder(const QString& path, const QString& folder)
+{
+    QMessageBox box(QMessageBox::Warning, productTitle(),
+                    tr("Could not write to file %1\n\nThe folder %2 is not writable, so the file cannot be "
+                       "replaced there.  You can save the assignment in another folder.")
+                        .arg(path, QDir::toNativeSeparators(folder)),
+                    QMessageBox::Ok, this);
+    QPushButton* saveAs = box.addButton(tr("Save As..."), QMessageBox::AcceptRole);
+    box.setDefaultButton(saveAs);
+    box.exec();
+    if (box.clickedButton() != saveAs)
+        return false;
+    return on_actionSaveAs_triggered();
 }
 
 void MainWindow::on_actionNew_triggered()

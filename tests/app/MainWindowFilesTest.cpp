@@ -385,6 +385,62 @@ TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
     EXPECT_EQ(readBytes(fileInstead), QByteArray("a file"));
 }
 
+// A folder that takes no new file refuses the save, as the file is written beside the old one: the message
+// says it is the folder and offers to save elsewhere.
+TEST_F(FileCommandsTest, SavingInAReadOnlyFolderNamesTheFolderAndOffersSaveAs)
+{
+    addTestSet(2);
+    const QString lockedFolder = path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(lockedFolder));
+    const QString kept = QDir(lockedFolder).filePath(QStringLiteral("unit.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(kept));
+    const QByteArray before = readBytes(kept);
+    const QString elsewhere = path(QStringLiteral("elsewhere.vn-qv"));
+    const QString expected =
+        QStringLiteral("Could not write to file %1\n\nThe folder %2 is not writable, so the file cannot be "
+                       "replaced there.  You can save the assignment in another folder.")
+            .arg(kept, lockedFolder);
+    auto pressSaveAs = [](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == QStringLiteral("Save As...")) {
+                button->click();
+                return;
+            }
+        }
+        FAIL() << "the message offers no Save As";
+    };
+
+    ReadOnlyFolder readOnly(lockedFolder);
+    if (!readOnly.holds())
+        GTEST_SKIP() << "this user can write into any folder here";
+    {
+        SCOPED_TRACE("declined");
+        addTestSet(1);
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok)});
+        EXPECT_FALSE(window->saveDoc(kept));
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.texts.first(), expected);
+        EXPECT_EQ(window->currentFile(), kept);
+        EXPECT_TRUE(window->isWindowModified());
+    }
+    {
+        SCOPED_TRACE("saved elsewhere");
+        ModalAnswers answers({pressSaveAs, ModalAnswers::chooseFile(elsewhere)});
+        EXPECT_TRUE(window->saveDoc(kept));
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.texts.first(), expected);
+        EXPECT_EQ(answers.answered, 2);
+        EXPECT_EQ(window->currentFile(), elsewhere);
+        EXPECT_FALSE(window->isWindowModified());
+        MDocument reread;
+        ASSERT_TRUE(reread.load(elsewhere));
+        EXPECT_EQ(reread.generators().count(), document().generators().count());
+    }
+    EXPECT_EQ(readBytes(kept), before);
+}
+
 TEST_F(FileCommandsTest, SaveAsThroughTheFileDialogAndOpenBack)
 {
     addTestSet(4, "counting");
