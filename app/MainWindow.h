@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MHeldFile.h"
 #include "document/MUndoRedoWindow.h"
 #include "document/shell/MSystemWatcher.h"
 #include "views/MMainWindowLink.h"
@@ -282,6 +283,8 @@ private:
     std::array<QAction*, 4> m_recentFileActions{};
     QAction* m_recentFileSeparator = nullptr;
     QString m_currentFile;
+    // The current file as this window last read or wrote it, with its lock.
+    MHeldFile m_heldFile;
     QString m_lastDirectory;
     bool m_startMaximised = false;
     bool m_notificationShown = false;

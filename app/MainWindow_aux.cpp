@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/MPlatformV2AutoUpdater.h"
+#include "app/UpdaterBackend.h"
 #include "app/ui_MainWindow.h"
 #include "customquestions/MGraphDialog.h"
 #include "dialogs/MAboutBox.h"

@@ -111,6 +111,21 @@ bool MainWindow::okToContinue()
 
 bool MainWindow::loadDoc(const QString& path)
 {
+    // Saved from two windows, a file keeps only the changes of the last save.
+    qint64 holder = 0;
+    QString host;
+    if (m_heldFile.heldElsewhere(path, &holder, &host)) {
+        const int answer = QMessageBox::question(
+            this, productTitle(),
+            tr("%1 is open in another window of %2 (process %3 on %4).\n\nWhat one window saves replaces "
+               "what the other saved.  Do you want to open it here too?")
+                .arg(path, productTitle())
+                .arg(holder)
+                .arg(host),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         vnLog(MLogWarning, "Could not open file '%s': %s", path.toLocal8Bit().constData(),
@@ -133,6 +148,7 @@ bool MainWindow::loadDoc(const QString& path)
     // The pages are laid out once, below, not also on this notice.
     clearModifiedUnannounced(*document);
     setCurrentFile(path);
+    m_heldFile.hold(path, bytes);
     initializeUndoRedoStates();
     refreshControls();
     updateCountStatus();
@@ -179,6 +195,18 @@ bool MainWindow::saveDoc(const QString& requestedPath)
         }
     }
 
+    // Another window, or another program, may have saved over the file since this one read or wrote it.
+    if (path == m_heldFile.path() && m_heldFile.changedOnDisk()) {
+        const int answer = QMessageBox::question(
+            this, productTitle(),
+            tr("%1 has changed on disk since this window opened or last saved it, perhaps in another "
+               "window.\n\nDo you want to replace it with this assignment?")
+                .arg(path),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+
     // Written through a save file: a failed write keeps the old file, the path and the modified mark.
     MDocument* document = g.document();
     QByteArray bytes;
@@ -208,6 +236,7 @@ bool MainWindow::saveDoc(const QString& requestedPath)
     setWindowModified(false);
     enableDisableActions();
     setCurrentFile(path);
+    m_heldFile.hold(path, bytes);
     return true;
 }
 
@@ -330,6 +359,8 @@ void MainWindow::on_actionMerge_triggered()
 
 void MainWindow::setCurrentFile(const QString& path)
 {
+    if (path != m_heldFile.path())
+        m_heldFile.release();
     m_currentFile = path;
     setWindowModified(false);
     QString shownName = tr("Assignment");

@@ -190,6 +190,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         client->storeData();
     g.preferences().store();
     g.document()->init();
+    m_heldFile.release();
     event->accept();
     vnLog(MLogInfo, "Program ending normally.");
 }

@@ -1,11 +1,13 @@
 #include "app/AppTestSupport.h"
 
 #include "app/MFileNames.h"
+#include "app/MHeldFile.h"
 #include "document/DocumentFileTestSupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
@@ -16,6 +18,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 
@@ -377,9 +380,9 @@ TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
         EXPECT_EQ(window->currentFile(), current);
         EXPECT_TRUE(window->isWindowModified());
         EXPECT_TRUE(document().isModified());
-        // No temporary file is left behind.
-        EXPECT_EQ(QDir(keptFolder).entryList(QDir::Files | QDir::Hidden),
-                  QStringList{QStringLiteral("unit.vn-qv")});
+        // No temporary file is left behind: only the file and the lock the window holds on it.
+        EXPECT_EQ(QDir(keptFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral(".unit.vn-qv.lock"), QStringLiteral("unit.vn-qv")}));
     }
     EXPECT_TRUE(QFileInfo(folderInstead).isDir());
     EXPECT_EQ(readBytes(fileInstead), QByteArray("a file"));
@@ -439,6 +442,130 @@ TEST_F(FileCommandsTest, SavingInAReadOnlyFolderNamesTheFolderAndOffersSaveAs)
         EXPECT_EQ(reread.generators().count(), document().generators().count());
     }
     EXPECT_EQ(readBytes(kept), before);
+}
+
+// Two windows on one file: each save asks before it replaces what the other saved since this window read
+// or wrote the file; a save that finds the file as it left it asks nothing.
+TEST_F(FileCommandsTest, SavingOverAFileChangedOnDiskAsksFirst)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("shared.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    const QString changedText =
+        QStringLiteral("%1 has changed on disk since this window opened or last saved it, perhaps in another "
+                       "window.\n\nDo you want to replace it with this assignment?")
+            .arg(target);
+
+    struct Row
+    {
+        const char* name;
+        // How this window last came to the file.
+        std::function<void()> arrange;
+    };
+    const Row rows[] = {
+        {"after its own save", [] {}},
+        {"after opening it", [&] { ASSERT_TRUE(window->loadDoc(target)); }},
+    };
+    int startNumber = 40;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.arrange();
+        // The other window's document, saved over the file: as many bytes, other ones.
+        MDocument other;
+        other.init();
+        other.setStartNum(++startNumber);
+        ASSERT_TRUE(other.saveToFile(target));
+        const QByteArray theirs = readBytes(target);
+        addTestSet(1);
+
+        ModalAnswers declined({ModalAnswers::press(QMessageBox::No)});
+        EXPECT_FALSE(window->saveDoc(target));
+        ASSERT_EQ(declined.texts.size(), 1);
+        EXPECT_EQ(declined.texts.first(), changedText);
+        EXPECT_EQ(readBytes(target), theirs);
+        EXPECT_TRUE(window->isWindowModified());
+
+        ModalAnswers replaced({ModalAnswers::press(QMessageBox::Yes)});
+        EXPECT_TRUE(window->saveDoc(target));
+        EXPECT_EQ(replaced.texts, QStringList{changedText});
+        const QByteArray ours = readBytes(target);
+        EXPECT_NE(ours, theirs);
+
+        // Now the file is as this window left it: touched, or written again with its own bytes, it is not
+        // changed.
+        addTestSet(1);
+        writeBytes(target, ours);
+        ModalAnswers none({});
+        EXPECT_TRUE(window->saveDoc(target));
+        EXPECT_TRUE(none.texts.isEmpty());
+    }
+}
+
+// The window locks the file it holds with a lock file beside it, which goes when the window lets the file
+// go or closes. Opening a file another running instance holds says so; a lock its owner left behind when it
+// ended is stale and taken over without a word.
+TEST_F(FileCommandsTest, AFileHeldByAnotherInstanceSaysSoAndAStaleLockIsTakenOver)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("held.vn-qv"));
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    EXPECT_EQ(lockPath, path(QStringLiteral(".held.vn-qv.lock")));
+    ASSERT_TRUE(window->saveDoc(target));
+    EXPECT_TRUE(QFile::exists(lockPath));
+    window->on_actionNew_triggered();
+    EXPECT_FALSE(QFile::exists(lockPath)) << "the lock stays after the window let the file go";
+
+    {
+        // Another instance holds it (a live process's lock; this process's stands in for it).
+        QLockFile other(lockPath);
+        other.setStaleLockTime(0);
+        ASSERT_TRUE(other.tryLock(0));
+        ModalAnswers declined({ModalAnswers::press(QMessageBox::No)});
+        EXPECT_FALSE(window->loadDoc(target));
+        ASSERT_EQ(declined.texts.size(), 1);
+        EXPECT_TRUE(declined.texts.first().startsWith(
+            QStringLiteral("%1 is open in another window of Solvenna Ridoreva (process %2 on ")
+                .arg(target)
+                .arg(QCoreApplication::applicationPid())))
+            << declined.texts.first().toStdString();
+        EXPECT_TRUE(window->currentFile().isEmpty());
+        EXPECT_TRUE(document().generators().isEmpty());
+
+        ModalAnswers opened({ModalAnswers::press(QMessageBox::Yes)});
+        EXPECT_TRUE(window->loadDoc(target));
+        EXPECT_EQ(opened.texts.size(), 1);
+        EXPECT_EQ(window->currentFile(), target);
+        EXPECT_EQ(document().generators().count(), 1);
+        window->on_actionNew_triggered();
+        EXPECT_TRUE(other.isLocked());
+        EXPECT_TRUE(QFile::exists(lockPath)) << "the window removed a lock it does not hold";
+    }
+    ASSERT_FALSE(QFile::exists(lockPath));
+
+    // An instance that ended without removing its lock (a crash, a kill).
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        QLockFile lock(lockPath);
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFile::exists(lockPath));
+    ModalAnswers none({});
+    EXPECT_TRUE(window->loadDoc(target));
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+    QLockFile probe(lockPath);
+    qint64 holder = 0;
+    QString host;
+    QString application;
+    ASSERT_TRUE(probe.getLockInfo(&holder, &host, &application));
+    EXPECT_EQ(holder, QCoreApplication::applicationPid()) << "the stale lock was not taken over";
+
+    // Closing the window lets the file go.
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(QFile::exists(lockPath));
 }
 
 TEST_F(FileCommandsTest, SaveAsThroughTheFileDialogAndOpenBack)
