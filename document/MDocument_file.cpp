@@ -403,8 +403,9 @@ QString MDocument::saveProblemText(SaveProblem problem)
     case SaveProblem::notWritten:
         return tr("The assignment could not be written out.  The file was left as it was.");
     case SaveProblem::notCompressed:
-        return tr("The assignment could not be compressed: the computer may be short of memory.  The file was "
-                  "left as it was.");
+        return tr(
+            "The assignment could not be compressed: the computer may be short of memory.  The file was "
+            "left as it was.");
     }
     return QString();
 }

@@ -642,7 +642,8 @@ TEST(MDocumentFileTest, FailedSaveReportsFalseAndLeavesTheOldFileByteForByte)
         EXPECT_FALSE(bufferSaved);
         EXPECT_FALSE(fileSaved);
         EXPECT_EQ(document.saveProblem(), MDocument::SaveProblem::notCompressed);
-        EXPECT_TRUE(MDocument::saveProblemText(document.saveProblem()).contains(QStringLiteral("compressed")));
+        EXPECT_TRUE(
+            MDocument::saveProblemText(document.saveProblem()).contains(QStringLiteral("compressed")));
         EXPECT_TRUE(observer.log().contains("could not be compressed")) << observer.log().toStdString();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), old);
