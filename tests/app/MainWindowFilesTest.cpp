@@ -470,7 +470,7 @@ TEST_F(FileCommandsTest, SavingOverAFileChangedOnDiskAsksFirst)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         row.arrange();
-        // The other window's document, saved over the file: as many bytes, other ones.
+        // The other window's document, saved over the file.
         MDocument other;
         other.init();
         other.setStartNum(++startNumber);
@@ -498,6 +498,17 @@ TEST_F(FileCommandsTest, SavingOverAFileChangedOnDiskAsksFirst)
         ModalAnswers none({});
         EXPECT_TRUE(window->saveDoc(target));
         EXPECT_TRUE(none.texts.isEmpty());
+
+        // As many bytes as this window wrote, one of them other: the digest tells.
+        QByteArray altered = readBytes(target);
+        altered[altered.size() / 2] = char(altered[altered.size() / 2] ^ 0x20);
+        writeBytes(target, altered);
+        ModalAnswers sameSize({ModalAnswers::press(QMessageBox::No)});
+        EXPECT_FALSE(window->saveDoc(target));
+        EXPECT_EQ(sameSize.texts, QStringList{changedText});
+        EXPECT_EQ(readBytes(target), altered);
+        ModalAnswers replacedAgain({ModalAnswers::press(QMessageBox::Yes)});
+        EXPECT_TRUE(window->saveDoc(target));
     }
 }
 
