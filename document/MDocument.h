@@ -290,6 +290,7 @@ public:
     bool saveToFile(const QString& path);
     bool load(const QString& path);
     // The container for the online service: level 9, no save time, so equal documents give equal bytes.
+    // Empty when the payload could not be written or compressed.
     QByteArray saveForOvrelt();
     // Writes and commits; false on any failed write or commit, which leaves the target untouched. The
     // reason, when asked for, is one the teacher can act on (a full disk, a file-size limit, no rights).

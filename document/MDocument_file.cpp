@@ -748,10 +748,11 @@ QByteArray MDocument::saveForOvrelt()
     m_exporting = true;
     QByteArray bytes;
     CArchive ar(&bytes, CArchive::store);
-    Serialize(ar);
+    const bool written = Serialize(ar);
     ar.Close();
     m_exporting = false;
-    return bytes;
+    // The service then gets the assignment without its file rather than a file without its sets.
+    return written ? bytes : QByteArray();
 }
 
 bool MDocument::SerializeV1V2(CArchive& ar)

@@ -637,8 +637,10 @@ TEST(MDocumentFileTest, FailedSaveReportsFalseAndLeavesTheOldFileByteForByte)
         QByteArray bytes;
         const bool bufferSaved = document.saveToBuffer(bytes);
         const bool fileSaved = document.saveToFile(path);
+        const QByteArray exported = document.saveForOvrelt();
         MDocument::setPayloadCompressor(nullptr);
-        EXPECT_EQ(compressed, 2);
+        EXPECT_EQ(compressed, 3);
+        EXPECT_TRUE(exported.isEmpty()) << "the online service would get a file without its sets";
         EXPECT_FALSE(bufferSaved);
         EXPECT_FALSE(fileSaved);
         EXPECT_EQ(document.saveProblem(), MDocument::SaveProblem::notCompressed);
