@@ -2,8 +2,12 @@
 
 #include "VnUi_MPageSetupDialog.h"
 #include "dialogs/MDialogSettings.h"
+#include "document/MPageMargins.h"
 
 #include <QtCore/QSettings>
+#include <QtWidgets/QMessageBox>
+
+#include <cmath>
 
 namespace {
 
@@ -151,4 +155,50 @@ void MPageSetupDialog::vnWidgetChanged(VnWidget* node, bool)
         on_pageOrientation_currentIndexChanged(node->currentIndex());
     else if (node->name() == QLatin1String("unitsCombo"))
         on_unitsCombo_currentIndexChanged(node->currentIndex());
+}
+
+void MPageSetupDialog::done(int result)
+{
+    if (result != QDialog::Accepted) {
+        MFixedSizeDialog::done(result);
+        return;
+    }
+    const Margins chosen = getMargins();
+    const auto twips = [](double value) { return static_cast<int>(std::lround(value)); };
+    const CRect margins(twips(chosen[0]), twips(chosen[1]), twips(chosen[2]), twips(chosen[3]));
+    const CSize paper = MPageMargins::paperTwips(static_cast<QPageSize::PageSizeId>(getPageSizeId()),
+                                                 getOrientation() == QPageLayout::Landscape);
+    const MPageMargins::Side side = MPageMargins::offendingSide(paper, margins);
+    if (side == MPageMargins::Side::none) {
+        MFixedSizeDialog::done(result);
+        return;
+    }
+    const QString least = unitFactor() == twipsPerInch ? tr("2 inches") : tr("5.08 cm");
+    QString text;
+    VnWidget* box = nullptr;
+    switch (side) {
+    case MPageMargins::Side::left:
+        text = tr("The left margin is too wide: the left and right margins must leave at least %1 of the "
+                  "page's width.");
+        box = m_form->leftMargin;
+        break;
+    case MPageMargins::Side::right:
+        text = tr("The right margin is too wide: the left and right margins must leave at least %1 of the "
+                  "page's width.");
+        box = m_form->rightMargin;
+        break;
+    case MPageMargins::Side::top:
+        text = tr("The top margin is too tall: the top and bottom margins must leave at least %1 of the "
+                  "page's height.");
+        box = m_form->topMargin;
+        break;
+    default:
+        text = tr("The bottom margin is too tall: the top and bottom margins must leave at least %1 of the "
+                  "page's height.");
+        box = m_form->bottomMargin;
+        break;
+    }
+    QMessageBox::warning(this, tr("Page Setup"), text.arg(least));
+    if (QWidget* widget = box->boundWidget())
+        widget->setFocus();
 }

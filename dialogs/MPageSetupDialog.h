@@ -39,6 +39,8 @@ public:
     int getPageSizeId() const;
 
     void vnWidgetChanged(VnWidget* node, bool clicked) override;
+    // OK is refused, with a message naming the margin, while the margins leave too little of the paper.
+    void done(int result) override;
 
 public Q_SLOTS:
     void on_pageOrientation_currentIndexChanged(int);

@@ -4,6 +4,7 @@
 #include "core/VnDeflateMemo.h"
 #include "core/VnNumeric.h"
 #include "document/MOutputLocation.h"
+#include "document/MPageMargins.h"
 #include "document/MPageStarts.h"
 #include "document/MPrintLocator.h"
 #include "document/shell/MGlobalObject.h"
@@ -127,26 +128,9 @@ void MDocument::setPageSizeId(QPageSize::PageSizeId id)
 
 void MDocument::recalcPhysicalPageSize()
 {
-    switch (m_pageSizeId) {
-    case QPageSize::A4:
-        m_paperWidthMm = 210;
-        m_paperHeightMm = 297;
-        break;
-    case QPageSize::Legal:
-        m_paperWidthMm = 215.9;
-        m_paperHeightMm = 355.6;
-        break;
-    case QPageSize::Letter:
-        m_paperWidthMm = 215.9;
-        m_paperHeightMm = 279.4;
-        break;
-    default: {
-        const QSizeF size = QPageSize(m_pageSizeId).size(QPageSize::Millimeter);
-        m_paperWidthMm = size.width();
-        m_paperHeightMm = size.height();
-        break;
-    }
-    }
+    const QSizeF paper = MPageMargins::paperMillimetres(m_pageSizeId);
+    m_paperWidthMm = paper.width();
+    m_paperHeightMm = paper.height();
 }
 
 void MDocument::setPageOrientation(QPageLayout::Orientation orientation)

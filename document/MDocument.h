@@ -333,7 +333,7 @@ private:
     bool loadContainer(CArchive& ar);
     bool loadFromArchive(CArchive& ar);
     void appendLoadedGenerators(CObject* list);
-    void warnWhenMarginsUnusable();
+    void keepMarginsInsideRules();
     bool failLoading(LoadProblem problem, bool showMessages);
 
     CObList m_generators;

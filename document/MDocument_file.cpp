@@ -10,6 +10,7 @@
 #include "core/VnDigest.h"
 #include "document/MGeneratorListSupport.h"
 #include "document/MMFCDocument.h"
+#include "document/MPageMargins.h"
 #include "document/MPreferences.h"
 #include "document/MQuestionListReads.h"
 #include "document/MQuestionSetList.h"
@@ -588,7 +589,7 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
     CRect margins;
     if (record.getValue("DesiredMargins", margins))
         m_margins = margins;
-    warnWhenMarginsUnusable();
+    keepMarginsInsideRules();
     record.getValue("AnswersRevealed", m_answersRevealed);
     // Layout knows one or two columns only; any other count from a file keeps the two of init.
     int columns = 0;
@@ -604,19 +605,29 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
     return true;
 }
 
-// Margins that leave no page to print on would stop every layout; the preferred ones take their place.
-void MDocument::warnWhenMarginsUnusable()
+// Margins that leave no page to print on would stop every layout: the preferred ones take their place. Any
+// others outside the page setup's rules are brought inside them, as the dialog would have insisted.
+void MDocument::keepMarginsInsideRules()
 {
     // In 64 bits: margins read from a file may be anything, and their sums must not overflow.
     const CSize page = getPhysicalPageSize();
-    const long long usableWidth = (long long)page.cx - m_margins.left - m_margins.right;
-    const long long usableHeight = (long long)page.cy - m_margins.top - m_margins.bottom;
-    if (m_margins.left >= 0 && m_margins.top >= 0 && m_margins.right >= 0 && m_margins.bottom >= 0 &&
-        usableWidth > 0 && usableHeight > 0)
-        return;
-    vnLog(MLogWarning, "Loading - margins (%i, %i, %i, %i) leave no usable page; using the preferred margins",
-          m_margins.left, m_margins.top, m_margins.right, m_margins.bottom);
-    m_margins = g.preferences().m_defaultMargins;
+    const CRect read = m_margins;
+    const long long usableWidth = (long long)page.cx - read.left - read.right;
+    const long long usableHeight = (long long)page.cy - read.top - read.bottom;
+    const bool leavesPage =
+        read.left >= 0 && read.top >= 0 && read.right >= 0 && read.bottom >= 0 && usableWidth > 0 && usableHeight > 0;
+    if (!leavesPage)
+        m_margins = g.preferences().m_defaultMargins;
+    const bool clamped = MPageMargins::clampToPage(m_margins, page);
+    if (!leavesPage)
+        vnLog(MLogWarning,
+              "Loading - margins (%i, %i, %i, %i) leave no usable page; using the preferred margins (%i, %i, %i, %i)",
+              read.left, read.top, read.right, read.bottom, m_margins.left, m_margins.top, m_margins.right,
+              m_margins.bottom);
+    else if (clamped)
+        vnLog(MLogWarning, "Loading - margins (%i, %i, %i, %i) break the page setup's rules; using (%i, %i, %i, %i)",
+              read.left, read.top, read.right, read.bottom, m_margins.left, m_margins.top, m_margins.right,
+              m_margins.bottom);
 }
 
 bool MDocument::saveToBuffer(QByteArray& bytes)

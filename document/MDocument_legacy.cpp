@@ -35,5 +35,5 @@ void MDocument::fromMFCDocument(MMFCDocument& legacy)
     m_generators.AddTail(&legacy.m_generators);
     legacy.m_generators.RemoveAll();
     setPageSizeId(pageSizeOfLegacyPaper(legacy.m_physicalPageSize));
-    warnWhenMarginsUnusable();
+    keepMarginsInsideRules();
 }

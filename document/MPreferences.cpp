@@ -4,6 +4,7 @@
 #include "core/VnLog.h"
 #include "core/VnNumeric.h"
 #include "document/MHeading.h"
+#include "document/MPageMargins.h"
 #include "document/shell/MGlobalObject.h"
 
 #include <QtCore/QCoreApplication>
@@ -204,6 +205,14 @@ void MPreferences::load(QSettings& settings)
     m_defaultPageSize = settings.contains(key("DefaultPageSize2"))
                             ? pageSizeFromInt(readInt(settings, "DefaultPageSize2", 0))
                             : pageSizeFromInt(readInt(settings, "DefaultPageSize", 2));
+    // The margins of every new document: an altered store may hold any, and a page with no room left shows
+    // nothing of the assignment.
+    const CRect storedMargins = m_defaultMargins;
+    const CSize paper = MPageMargins::paperTwips(QPageSize::PageSizeId(m_defaultPageSize), m_defaultPageOrientation == 1);
+    if (MPageMargins::clampToPage(m_defaultMargins, paper))
+        vnLog(MLogWarning, "Preferences - margins (%i, %i, %i, %i) break the page setup's rules; using (%i, %i, %i, %i)",
+              storedMargins.left, storedMargins.top, storedMargins.right, storedMargins.bottom,
+              m_defaultMargins.left, m_defaultMargins.top, m_defaultMargins.right, m_defaultMargins.bottom);
     m_colorScheme = keepOr(readInt(settings, "ColorScheme", defaults.m_colorScheme),
                            {MColorSchemePreference::light, MColorSchemePreference::dark},
                            MColorSchemePreference::followSystem);

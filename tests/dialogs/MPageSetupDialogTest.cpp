@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QSettings>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QMessageBox>
 
 namespace {
 
@@ -132,5 +135,55 @@ TEST_F(PageSetup, UnitsChoiceIsStoredOnCloseAndReadBackSafely)
             dialog.reject();
         }
         EXPECT_EQ(QSettings().value(unitsKey).toInt(), row.shownItem);
+    }
+}
+
+TEST_F(PageSetup, OkIsRefusedWhileTheMarginsLeaveTooLittleOfThePaper)
+{
+    struct Row
+    {
+        const char* name;
+        int paperItem;
+        int orientationItem;
+        MPageSetupDialog::Margins margins;
+        const char* named;
+    };
+    const Row rows[] = {
+        {"left 8 in on letter", 0, 0, {8 * 1440, 720, 720, 720}, "left margin"},
+        {"right 7 in on letter", 0, 0, {720, 720, 7 * 1440, 720}, "right margin"},
+        {"left and top 9 in", 0, 0, {9 * 1440, 9 * 1440, 720, 720}, "left margin"},
+        {"top 9 in on landscape letter", 0, 1, {720, 9 * 1440, 720, 720}, "top margin"},
+        {"bottom 9 in on legal", 2, 0, {720, 3.5 * 1440, 720, 9 * 1440}, "bottom margin"},
+        {"left 8 in across landscape letter", 0, 1, {8 * 1440, 720, 720, 720}, nullptr},
+        {"two inches left across letter", 0, 0, {4 * 1440, 720, 2.5 * 1440, 720}, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MPageSetupDialog dialog;
+        dialog.findChild<QComboBox*>(QStringLiteral("paperSize"))->setCurrentIndex(row.paperItem);
+        dialog.setOrientation(row.orientationItem == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        dialog.setMargins(row.margins[0], row.margins[1], row.margins[2], row.margins[3]);
+        QString message;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&message] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        watcher.start(10);
+        dialog.show();
+        dialog.accept();
+        watcher.stop();
+        if (row.named) {
+            EXPECT_TRUE(message.contains(QLatin1String(row.named))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QLatin1String("2 inches"))) << message.toStdString();
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_NE(dialog.result(), QDialog::Accepted);
+        } else {
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        }
+        dialog.reject();
     }
 }

@@ -1,6 +1,7 @@
 #include "document/MDocument.h"
 
 #include "document/DocumentFileTestSupport.h"
+#include "document/DocumentPaintTestSupport.h"
 #include "document/MReadOnlyGenerator.h"
 #include "document/shell/MGlobalObject.h"
 
@@ -188,6 +189,58 @@ TEST(MDocumentFileTest, MissingOrUnusableItemsKeepWhatInitGave)
         expectAsInit(document);
     }
     EXPECT_TRUE(observer.log().contains("leave no usable page; using the preferred margins"));
+}
+
+TEST(MDocumentFileTest, MarginsOutsideThePageSetupRulesLoadInsideThemWithOneLogLineAndPrintOnThePage)
+{
+    struct Row
+    {
+        const char* name;
+        CRect stored;
+        CRect loaded;
+        const char* logged;
+    };
+    const CRect preferred = g.preferences().m_defaultMargins;
+    const Row rows[] = {
+        {"left 8 in", CRect(11520, 720, 0, 720), CRect(9360, 720, 0, 720), "break the page setup's rules"},
+        {"left 8 in and top 10 in", CRect(11520, 14400, 0, 0), CRect(9360, 12960, 0, 0),
+         "break the page setup's rules"},
+        {"left 9 in, right 0.5 in", CRect(12960, 720, 720, 720), preferred, "leave no usable page"},
+        {"top of 99999999 twips", CRect(720, 99999999, 720, 720), preferred, "leave no usable page"},
+        {"inside the rules", CRect(1000, 900, 800, 700), CRect(1000, 900, 800, 700), nullptr},
+    };
+    MDocument* document = g.document();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LoadObserver observer;
+        const CRect stored = row.stored;
+        QByteArray bytes =
+            makeContainer(makePayload([stored](MSerializeHelper& r) { r.addValue("DesiredMargins", stored); }));
+        ASSERT_TRUE(document->load(bytes));
+        EXPECT_EQ(document->getMargins(), row.loaded);
+        const QByteArray log = observer.log();
+        EXPECT_EQ(log.count("Loading - margins"), row.logged ? 1 : 0);
+        if (row.logged)
+            EXPECT_TRUE(log.contains(row.logged));
+
+        // The heading prints inside the paper and its margins.
+        MHeading heading = document->getHeading();
+        heading.m_title = "Unit 8";
+        heading.m_subtitle = "Geometry";
+        heading.m_includeName = heading.m_includeDate = heading.m_includePeriod = false;
+        heading.m_includeAdditional = heading.m_includeVersion = false;
+        document->setHeading(heading);
+        constexpr int border = 40;
+        const QImage canvas = renderScreenPageOnCanvas(1, border);
+        const CRect usable = document->getUsablePageRect();
+        const QRect inside(QPoint(usable.left / kScreenTwipsPerPixel + border - 1,
+                                  -usable.top / kScreenTwipsPerPixel + border - 1),
+                           QPoint(usable.right / kScreenTwipsPerPixel + border + 1,
+                                  -usable.bottom / kScreenTwipsPerPixel + border + 1));
+        EXPECT_GT(inkInside(canvas, inside), 0);
+        EXPECT_EQ(inkInside(canvas, canvas.rect()) - inkInside(canvas, inside), 0) << "ink outside the margins";
+    }
+    document->init();
 }
 
 TEST(MDocumentFileTest, LoadFailuresGiveOneReasonAndLeaveTheDocumentAsInitMadeIt)

@@ -146,6 +146,38 @@ TEST_F(MPreferencesTest, ValuesOfTheWrongTypeLoadTheDefaultWithALogLine)
     }
 }
 
+TEST_F(MPreferencesTest, StoredMarginsLoadInsideThePageSetupRulesWithOneLogLine)
+{
+    struct Row
+    {
+        const char* name;
+        std::initializer_list<std::pair<const char*, QVariant>> stored;
+        CRect loaded;
+        bool logged;
+    };
+    const Row rows[] = {
+        {"top of 99999999 twips", {{"Top", 99999999}}, CRect(972, 12528, 720, 432), true},
+        {"left 8 in, room enough across landscape letter", {{"Left", 11520}, {"DefaultPageOrientation", 1}},
+         CRect(11520, 576, 720, 432), false},
+        {"left 8 in on portrait letter", {{"Left", 11520}}, CRect(8640, 576, 720, 432), true},
+        {"negative right", {{"Right", -40}}, CRect(972, 576, 0, 432), true},
+        {"inside the rules", {{"Left", 1440}}, CRect(1440, 576, 720, 432), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        vnClearTestSettings();
+        write(row.stored);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("test.log"));
+        MLogFile log(CString(path), MLogDebug, 0, 0);
+        {
+            PluggedLog plugged(log);
+            EXPECT_EQ(loaded().m_defaultMargins, row.loaded);
+        }
+        EXPECT_EQ(readLogFile(path).count("Preferences - margins"), row.logged ? 1 : 0);
+    }
+}
+
 TEST_F(MPreferencesTest, LettersAreValidatedWhenLoadedAndBeforeUse)
 {
     const struct
