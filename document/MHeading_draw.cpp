@@ -16,6 +16,7 @@
 #include <QtCore/QDate>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -65,6 +66,95 @@ QString MHeading::rightLine2Text() const
     return line;
 }
 
+namespace {
+
+// Room kept between the left and the right lines of the heading.
+constexpr int headingGap = 288;
+// Each heading line takes at most this many rows; what is left then ends in an ellipsis.
+constexpr int headingRowLimit = 2;
+
+// One heading text as it prints: the font it was brought down to and its rows, each inside its width.
+struct HeadingRows
+{
+    QFont font;
+    QStringList rows;
+    MTextSize rowSize;
+};
+
+long measuredWidth(VnPainter* painter, const QFont& font, const QString& text)
+{
+    CPoint scratch;
+    return appendToPD(painter, font, text, scratch, 1).width();
+}
+
+// The longest start of text (at least one character) that fits width, found by halving.
+int fittingLength(VnPainter* painter, const QFont& font, const QString& text, long width, const QString& tail)
+{
+    int low = 1;
+    int high = int(text.size());
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (measuredWidth(painter, font, text.left(middle) + tail) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+// A text that does not fit its width is drawn smaller, down to two thirds of its size; still too wide, it
+// wraps at blanks (inside a word where one word is too wide), and what the last row cannot hold is cut
+// with an ellipsis.
+HeadingRows fitHeadingText(VnPainter* painter, const QFont& font, const QString& text, long width)
+{
+    HeadingRows fitted{font, {text}, MTextSize()};
+    long natural = measuredWidth(painter, font, text);
+    if (natural > width && width > 0) {
+        const int size = font.pixelSize();
+        const int floor = std::max(size * 2 / 3, 1);
+        int smaller = std::max(int(std::int64_t(size) * width / natural), floor);
+        // Rounding in the metrics may leave it a little wide: a few steps down to the floor.
+        for (int step = 0; step < 8; ++step) {
+            fitted.font.setPixelSize(smaller);
+            natural = measuredWidth(painter, fitted.font, text);
+            if (natural <= width || smaller == floor)
+                break;
+            smaller = std::max(smaller - std::max(size / 40, 1), floor);
+        }
+    }
+    if (natural > width && width > 0) {
+        fitted.rows.clear();
+        QString rest = text;
+        for (int row = 0; row < headingRowLimit && !rest.isEmpty(); ++row) {
+            if (row == headingRowLimit - 1 && measuredWidth(painter, fitted.font, rest) > width) {
+                const QString ellipsis(QChar(0x2026));
+                fitted.rows.append(rest.left(fittingLength(painter, fitted.font, rest, width, ellipsis)) +
+                                   ellipsis);
+                break;
+            }
+            int length = fittingLength(painter, fitted.font, rest, width, QString());
+            if (length < rest.size()) {
+                const int blank = int(rest.lastIndexOf(QLatin1Char(' '), length));
+                if (blank > 0)
+                    length = blank;
+            }
+            fitted.rows.append(rest.left(length));
+            rest = rest.mid(length).trimmed();
+        }
+    }
+    CPoint scratch;
+    fitted.rowSize = appendToPD(painter, fitted.font, fitted.rows.value(0), scratch, 1);
+    return fitted;
+}
+
+long widestRow(VnPainter* painter, const QFont& font, const QString& first, const QString& second)
+{
+    return std::max(first.isEmpty() ? 0 : measuredWidth(painter, font, first),
+                    second.isEmpty() ? 0 : measuredWidth(painter, font, second));
+}
+
+} // namespace
+
 // The point is not used: the heading always stands at the top of the open document's usable area.
 MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
 {
@@ -78,57 +168,84 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
     long maxX = left;
     long minY = top;
 
-    MTextSize subtitleSize;
-    CPoint subtitlePen;
     const bool hasSubtitle = isShownHeadingText(m_subtitle);
+    const bool hasTitle = isShownHeadingText(m_title);
+    const QString subtitle = hasSubtitle ? headingText(m_subtitle) : QString();
+    const QString title = hasTitle ? headingText(m_title) : QString();
+    const QString line1 = rightLine1Text();
+    const QString line2 = rightLine2Text();
+
+    // The left and right lines share the width; where they would meet, the wider side gives way first.
+    const long usableWidth = std::max<long>(right - left, 0);
+    const long leftNeed =
+        std::max(widestRow(painter, baseFont, subtitle, QString()), widestRow(painter, headingFont, title, QString()));
+    const long rightNeed = widestRow(painter, baseFont, line1, line2);
+    long leftRoom = usableWidth;
+    long rightRoom = usableWidth;
+    if (leftNeed > 0 && rightNeed > 0 && leftNeed + headingGap + rightNeed > usableWidth) {
+        const long shared = std::max<long>(usableWidth - headingGap, 0);
+        if (leftNeed <= shared / 2) {
+            leftRoom = leftNeed;
+            rightRoom = shared - leftNeed;
+        } else if (rightNeed <= shared / 2) {
+            rightRoom = rightNeed;
+            leftRoom = shared - rightNeed;
+        } else {
+            leftRoom = shared / 2;
+            rightRoom = shared - shared / 2;
+        }
+    }
+
+    // Rows left-aligned at left from the first baseline down; the pen advances as it draws.
+    const auto drawLeftRows = [&](const HeadingRows& fitted, int baseline) -> void {
+        for (const QString& row : fitted.rows) {
+            CPoint pen(left, baseline);
+            if (!measureOnly)
+                appendToPD(painter, fitted.font, row, pen, 0);
+            maxX = std::max<long>(maxX, pen.x);
+            minY = std::min<long>(minY, baseline - fitted.rowSize.descent());
+            baseline -= int(fitted.rowSize.height());
+        }
+    };
+
+    HeadingRows subtitleRows;
     if (hasSubtitle) {
-        CPoint scratch;
-        subtitleSize = appendToPD(painter, baseFont, headingText(m_subtitle), scratch, 1);
-        subtitlePen = CPoint(left, int(top - subtitleSize.ascent()));
-        if (!measureOnly)
-            appendToPD(painter, baseFont, headingText(m_subtitle), subtitlePen, 0);
-        maxX = std::max<long>(subtitlePen.x, left);
-        minY = std::min<long>(subtitlePen.y - subtitleSize.descent(), top);
+        subtitleRows = fitHeadingText(painter, baseFont, subtitle, leftRoom);
+        drawLeftRows(subtitleRows, int(top - subtitleRows.rowSize.ascent()));
     }
 
     CPoint titlePoint;
-    const bool hasTitle = isShownHeadingText(m_title);
     if (hasTitle) {
-        CPoint scratch;
-        const MTextSize titleSize = appendToPD(painter, headingFont, headingText(m_title), scratch, 1);
-        titlePoint = CPoint(left, int(minY - titleSize.ascent()));
+        const HeadingRows titleRows = fitHeadingText(painter, headingFont, title, leftRoom);
+        int baseline = int(minY - titleRows.rowSize.ascent());
         if (hasSubtitle)
-            titlePoint.y += int(titleSize.height() - 2 * subtitleSize.height());
-        const int titleBaseline = titlePoint.y;
-        if (!measureOnly)
-            appendToPD(painter, headingFont, headingText(m_title), titlePoint, 0);
-        maxX = std::max<long>(maxX, titlePoint.x);
-        minY = std::min<long>(minY, titleBaseline - titleSize.descent());
-        titlePoint.y = titleBaseline;
+            baseline += int(titleRows.rowSize.height() - 2 * subtitleRows.rowSize.height());
+        titlePoint = CPoint(left, baseline);
+        drawLeftRows(titleRows, baseline);
     }
 
-    const QString line1 = rightLine1Text();
-    const QString line2 = rightLine2Text();
     long rightAscent = 0;
-    const auto drawRightLine = [&](const QString& line, bool lowered) {
-        CPoint scratch;
-        const MTextSize size = appendToPD(painter, baseFont, line, scratch, 1);
-        CPoint pen(int(right - size.width()), int(top - size.ascent()));
-        if (lowered)
-            pen.y -= int(2 * size.height());
-        const int baseline = pen.y;
-        if (!measureOnly)
-            appendToPD(painter, baseFont, line, pen, 0);
-        maxX = std::max<long>(maxX, pen.x);
-        minY = std::min<long>(minY, baseline - size.descent());
-        return size.ascent();
+    // Each row right-aligned at right, the first lowered by that many rows.
+    const auto drawRightRows = [&](const QString& line, int lowered) {
+        const HeadingRows fitted = fitHeadingText(painter, baseFont, line, rightRoom);
+        int baseline = int(top - fitted.rowSize.ascent()) - lowered * int(fitted.rowSize.height());
+        for (const QString& row : fitted.rows) {
+            CPoint pen(int(right - measuredWidth(painter, fitted.font, row)), baseline);
+            if (!measureOnly)
+                appendToPD(painter, fitted.font, row, pen, 0);
+            maxX = std::max<long>(maxX, pen.x);
+            minY = std::min<long>(minY, baseline - fitted.rowSize.descent());
+            baseline -= int(fitted.rowSize.height());
+        }
+        return fitted;
     };
-    if (!line1.isEmpty())
-        rightAscent = drawRightLine(line1, false);
-    if (!line2.isEmpty()) {
-        const long ascent2 = drawRightLine(line2, !line1.isEmpty());
-        if (line1.isEmpty())
-            rightAscent = ascent2;
+    if (!line1.isEmpty()) {
+        const HeadingRows rows1 = drawRightRows(line1, 0);
+        rightAscent = rows1.rowSize.ascent();
+        if (!line2.isEmpty())
+            drawRightRows(line2, 2 + int(rows1.rows.size()) - 1);
+    } else if (!line2.isEmpty()) {
+        rightAscent = drawRightRows(line2, 0).rowSize.ascent();
     }
 
     if (!measureOnly && isPrintingToFile(painter)) {
@@ -140,7 +257,7 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
                 .arg(vnToday().year());
         const int drop = 140 + 50;
         if (hasSubtitle || hasTitle) {
-            CPoint at(left, hasSubtitle ? int(top - subtitleSize.ascent() - drop) : titlePoint.y - drop);
+            CPoint at(left, hasSubtitle ? int(top - subtitleRows.rowSize.ascent() - drop) : titlePoint.y - drop);
             appendWithHiddenCharsToPD(painter, noticeFont, notice, at, Qt::black, Qt::white);
         } else if (!line1.isEmpty() || !line2.isEmpty()) {
             CPoint at(right, int(top - rightAscent - drop - 10));

@@ -115,3 +115,33 @@ TEST(MHeadingWidgetTest, StripIsThePageWidthAndTwoAndAHalfInchesHigh)
     dir.mkpath(QStringLiteral("dialogs-pictures"));
     image.save(dir.filePath(QStringLiteral("dialogs-pictures/heading-widget.png")));
 }
+
+TEST(MHeadingWidgetTest, PreviewKeepsLongHeadingTextsInsideTheMargins)
+{
+    const MDocument& document = letterDocument();
+    MHeading heading = document.getHeading();
+    heading.m_title = CString(QString(QStringLiteral("Right Triangles ")).repeated(625).toUtf8().constData());
+    heading.m_nameLabel = CString(QString(10000, QLatin1Char('N')).toUtf8().constData());
+    heading.m_includeName = heading.m_includeDate = heading.m_includePeriod = true;
+    MHeadingWidget widget;
+    widget.setHeading(&heading);
+    widget.resize(widget.sizeHint());
+    const QImage image = widget.grab().toImage();
+    image.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dialogs-pictures/heading-long.png")));
+    // The paper starts 24 pixels in, at 15 twips a pixel; its margins hold no ink.
+    const CRect margins = document.getMargins();
+    const int paperLeft = 24;
+    const int paperRight = 24 + document.getPhysicalPageSize().cx / 15;
+    int inkInMargins = 0;
+    int inkInside = 0;
+    for (int y = 25; y < image.height(); ++y) {
+        for (int x = paperLeft + 1; x < paperRight - 1; ++x) {
+            if (qGray(image.pixel(x, y)) >= 200)
+                continue;
+            const bool inMargin = x < paperLeft + margins.left / 15 - 1 || x > paperRight - margins.right / 15 + 1;
+            (inMargin ? inkInMargins : inkInside) += 1;
+        }
+    }
+    EXPECT_EQ(inkInMargins, 0);
+    EXPECT_GT(inkInside, 0);
+}

@@ -5,6 +5,7 @@
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
+#include "math/typeset/MTypesetText.h"
 
 #include <gtest/gtest.h>
 
@@ -152,5 +153,61 @@ TEST(MHeadingDrawTest, MakersNoticeIsAddedOnlyWhenDrawingIntoAFile)
         }
         EXPECT_TRUE(visible.contains(QStringLiteral("2031 Vorn Software")));
         EXPECT_EQ(hidden, visible.size() - 1);
+    }
+}
+
+TEST(MHeadingDrawTest, LongTextsKeepApartInsideTheMargins)
+{
+    struct Row
+    {
+        const char* name;
+        QString title;
+        QString subtitle;
+        QString nameLabel;
+        bool wholeTitle;
+    };
+    const QString words = QStringLiteral("Right Triangles ").repeated(625);
+    const Row rows[] = {
+        {"title over the date line", QStringLiteral("Unit 8 Test: Right Triangles and Trigonometry (Form A) Chapter 8"),
+         QStringLiteral("Geometry"), QStringLiteral("Name"), true},
+        {"10,000 characters of title", words, QString(), QStringLiteral("Name"), false},
+        {"10,000 characters of name label", QStringLiteral("Quiz"), QString(), QString(10000, QLatin1Char('N')),
+         true},
+        {"both long, with a subtitle", words, words, QString(10000, QLatin1Char('N')), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MHeading heading = defaultLabels();
+        heading.m_title = CString(row.title.toUtf8().constData());
+        heading.m_subtitle = CString(row.subtitle.toUtf8().constData());
+        heading.m_nameLabel = CString(row.nameLabel.toUtf8().constData());
+        RecordingSink sink;
+        VnPainter painter(&sink, 1000, 1000);
+        const MTextSize drawn = runHeading(heading, painter, 0);
+        const CRect usable = g.document()->getUsablePageRect();
+        // Each drawn text's box, y upwards, from the font it was drawn in.
+        QList<QRectF> boxes;
+        QStringList titleRows;
+        for (const auto& call : sink.calls) {
+            if (call.name != QLatin1String("drawTextPoint"))
+                continue;
+            CPoint scratch;
+            const MTextSize size = appendToPD(&painter, call.font, call.text, scratch, 1);
+            const QPointF at = call.transform.map(call.point);
+            const QRectF box(at.x(), at.y() - size.descent(), size.width(), size.height());
+            EXPECT_GE(box.left(), usable.left) << call.text.left(40).toStdString();
+            EXPECT_LE(box.right(), usable.right + 1) << call.text.left(40).toStdString();
+            for (const QRectF& other : boxes)
+                EXPECT_FALSE(box.intersects(other)) << call.text.left(40).toStdString();
+            boxes.append(box);
+            if (row.title.contains(call.text) && call.text.size() > 1)
+                titleRows.append(call.text);
+        }
+        EXPECT_GE(boxes.size(), 4);
+        if (row.wholeTitle)
+            EXPECT_EQ(titleRows.join(QLatin1Char(' ')).toStdString(), row.title.toStdString());
+        // The measured height holds every row drawn.
+        VnPainter measuring{VnPainter::MeasureTag()};
+        EXPECT_EQ(runHeading(heading, measuring, 1).height(), drawn.height());
     }
 }
