@@ -56,7 +56,13 @@ void MDocument::drawPageNumber(VnPainter* painter, int page)
     const QString text = QStringLiteral("-%1-").arg(page);
     CPoint measureAt;
     const MTextSize size = appendToPD(painter, font, text, measureAt, 1);
-    CPoint at(int((usable.left + usable.right - size.width()) / 2), int(usable.bottom + size.descent()));
+    // In the middle of the bottom margin, where no question reaches; a margin too low for it keeps it on the
+    // paper, its descent on the paper's edge.
+    const long margin = long(usable.bottom) + getPhysicalPageSize().cy;
+    const long drop = std::max<long>((margin - size.height()) / 2, 0);
+    const long baseline = std::max<long>(long(usable.bottom) - drop - size.ascent(),
+                                         long(-getPhysicalPageSize().cy) + size.descent());
+    CPoint at(int((usable.left + usable.right - size.width()) / 2), int(baseline));
     appendToPD(painter, font, text, at, 0);
 }
 

@@ -6,7 +6,9 @@
 #include "document/MPrintLocator.h"
 #include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
+#include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
 
 #include <algorithm>
 
@@ -30,13 +32,9 @@ bool drawsOnPage(int page, const MPrintLocator& locator)
     return page == 0 || locator.getPosPage(0) == page;
 }
 
-} // namespace
-
-MTextSize MGenerator::printDirections(VnPainter* painter, CPoint& point, int measureOnly, int columns)
+// Bold directions wrapped to 35/40 of the usable width, of a half or third column for 2 or 3.
+MMathList wrappedDirections(const CString& directions, int columns)
 {
-    const CString directions = getActiveDirections();
-    if (directions.IsEmpty())
-        return MTextSize();
     int width = g.document()->getUsablePageSize().cx;
     if (columns == 2)
         width = width / 2 - 200;
@@ -45,6 +43,81 @@ MTextSize MGenerator::printDirections(VnPainter* painter, CPoint& point, int mea
     MMathList list;
     list.parseString(directions, MulDiv(width, 35, 40), nullptr);
     list.setTextBoldness(700);
+    return list;
+}
+
+// Directions taller than a page with its first question continue on the pages after: each line is a
+// full-width row of its own, so the cursor breaks the page between lines and no line runs off the paper.
+// The directions' location is their part on the first page they reach, or on the page drawn.
+CSize placeDirectionsLineByLine(VnPainter* painter, MPrintLocator& locator, int page, MMathList& directions,
+                                MOutputLocation& location)
+{
+    CSize result(0, directionsSpaceBelow);
+    MVerticalList* lines = directions.count() == 1 ? directions[0]->getVerticalList() : nullptr;
+    const int count = lines ? lines->count() : 0;
+    bool located = false;
+    for (int i = 0; i < count; ++i) {
+        MMathList line;
+        if (!lines->getList(i, line))
+            continue;
+        line.setTextBoldness(700);
+        CPoint origin(0, 0);
+        MTextSize size = line.PDOutput(painter, origin, 1);
+        if (i == count - 1)
+            size.setHeight(size.height() + directionsSpaceBelow);
+        CSize block = asSize(size);
+        CPoint p;
+        locator.getPrintLocation(block, p, 1);
+        const int onPage = locator.getPosPage(0);
+        if (drawsOnPage(page, locator)) {
+            CPoint baseline(p.x, int(p.y - size.ascent()));
+            line.PDOutput(painter, baseline, 0);
+        }
+        if (!located || (location.m_page != page && onPage == page)) {
+            location = MOutputLocation(onPage, p);
+            location.m_size = CSize(0, 0);
+            located = true;
+        }
+        if (location.m_page == onPage)
+            location.m_size = CSize(std::max<int>(location.m_size.cx, int(size.width())),
+                                    location.m_topLeft.y - (p.y - int(size.height())));
+        result.cx = std::max<int>(result.cx, int(size.width()));
+        result.cy += int(size.height());
+    }
+    return result;
+}
+
+// A row of questions begun on this page and not finished on it moves to the next page whole: the question
+// at first would start it, and the questions after it that fit beside it are tried on a copy of the cursor.
+bool rowWouldSplitAcrossPages(const MGenerator& set, int first, VnPainter* painter, MPrintLocator trial)
+{
+    CSize size = measureQuestionForLayout(set.getQuestion(first), painter);
+    if (trial.hasRoomBesideInRow(size) && !trial.isAtTopOfEmptyPage() && trial.m_nextLeft != trial.getLeftStart())
+        return false;
+    CPoint p;
+    if (trial.getPrintLocation(size, p, 0))
+        return false;
+    // A row at the top of a page would not fit any better on the next.
+    if (trial.m_rowTop == trial.getNextTop())
+        return false;
+    for (int i = first + 1; i < set.count(); ++i) {
+        CSize next = measureQuestionForLayout(set.getQuestion(i), painter);
+        if (!trial.hasRoomBesideInRow(next))
+            return false;
+        if (trial.getPrintLocation(next, p, 0))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+MTextSize MGenerator::printDirections(VnPainter* painter, CPoint& point, int measureOnly, int columns)
+{
+    const CString directions = getActiveDirections();
+    if (directions.IsEmpty())
+        return MTextSize();
+    MMathList list = wrappedDirections(directions, columns);
     return list.PDOutput(painter, point, measureOnly);
 }
 
@@ -83,25 +156,37 @@ CSize MGenerator::PDOutput(VnPainter* painter, MPrintLocator& locator, int skipD
         // The directions never stand alone at the foot of a page.
         const CSize first = measureQuestionForLayout(getQuestion(0), painter);
         CSize together(int(directions.width()), int(directions.height()) + first.cy);
-        if (!locator.fitsOnCurrentPage(together, 1))
-            locator.moveToNextPage();
-        CSize block = asSize(directions);
-        CPoint p;
-        locator.getPrintLocation(block, p, 1);
-        if (drawsOnPage(page, locator)) {
-            CPoint baseline(p.x, int(p.y - ascent));
-            directions = printDirections(painter, baseline, 0, 1);
-            directions.setHeight(directions.height() + directionsSpaceBelow);
-            m_directionsLocation = MOutputLocation(locator.getPosPage(0), p);
-            m_directionsLocation.setSize(directions);
+        if (int(directions.height()) + first.cy > locator.getUsableHeight()) {
+            MMathList lines = wrappedDirections(getActiveDirections(), 1);
+            result = placeDirectionsLineByLine(painter, locator, page, lines, m_directionsLocation);
+        } else {
+            if (!locator.fitsOnCurrentPage(together, 1))
+                locator.moveToNextPage();
+            CSize block = asSize(directions);
+            CPoint p;
+            locator.getPrintLocation(block, p, 1);
+            if (rowWouldSplitAcrossPages(*this, 0, painter, locator)) {
+                locator.moveToNextPage();
+                block = asSize(directions);
+                locator.getPrintLocation(block, p, 1);
+            }
+            if (drawsOnPage(page, locator)) {
+                CPoint baseline(p.x, int(p.y - ascent));
+                directions = printDirections(painter, baseline, 0, 1);
+                directions.setHeight(directions.height() + directionsSpaceBelow);
+                m_directionsLocation = MOutputLocation(locator.getPosPage(0), p);
+                m_directionsLocation.setSize(directions);
+            }
+            result = asSize(directions);
         }
-        result = asSize(directions);
     }
     for (int i = 0; i < count(); ++i) {
         MQuestion* question = getQuestion(i);
         CSize size = measureQuestionForLayout(question, painter);
         const int height = size.cy;
         CPoint p;
+        if (rowWouldSplitAcrossPages(*this, i, painter, locator))
+            locator.moveToNextPage();
         locator.getPrintLocation(size, p, 0);
         question->m_outputLocation.m_topLeft = p;
         question->m_outputLocation.m_page = locator.getPosPage(0);

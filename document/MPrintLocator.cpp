@@ -66,11 +66,7 @@ int MPrintLocator::getPrintLocation(CSize& size, CPoint& point, int columns)
     size.cx = width;
     const int height = size.cy;
 
-    // An item joins the row at the next start of its own column grid, so that narrow items after a wide one
-    // line up under the narrow items of the rows above instead of starting wherever the wide one ended.
-    const long long taken = (long long)m_nextLeft - getLeftStart();
-    const long long columnsTaken = taken > 0 && width > 0 ? (taken + width - 1) / width : 0;
-    const long long joinLeft = width > 0 ? getLeftStart() + columnsTaken * width : m_nextLeft;
+    const long long joinLeft = joinLeftFor(width);
     if (joinLeft + width > getRightEnd()) {
         if (m_rowBottom - height >= getNextBottom()) {
             point = CPoint(getLeftStart(), m_rowBottom);
@@ -89,8 +85,7 @@ int MPrintLocator::getPrintLocation(CSize& size, CPoint& point, int columns)
     // Too tall for what is left: the top of a new page, even when it runs over the bottom margin there. An
     // item taller than a whole page stays on a page that holds nothing yet, which would otherwise print
     // blank.
-    const bool pageIsEmpty =
-        m_nextLeft == getLeftStart() && m_rowTop == getNextTop() && m_rowBottom == getNextTop();
+    const bool pageIsEmpty = isAtTopOfEmptyPage();
     point = CPoint(getLeftStart(), getNextTop());
     m_nextLeft = getLeftStart() + width;
     m_rowTop = getNextTop();
@@ -99,6 +94,26 @@ int MPrintLocator::getPrintLocation(CSize& size, CPoint& point, int columns)
         return 0;
     ++m_page;
     return 1;
+}
+
+// An item joins the row at the next start of its own column grid, so that narrow items after a wide one line
+// up under the narrow items of the rows above instead of starting wherever the wide one ended.
+long long MPrintLocator::joinLeftFor(int width) const
+{
+    const long long taken = (long long)m_nextLeft - getLeftStart();
+    const long long columnsTaken = taken > 0 && width > 0 ? (taken + width - 1) / width : 0;
+    return width > 0 ? getLeftStart() + columnsTaken * width : m_nextLeft;
+}
+
+bool MPrintLocator::hasRoomBesideInRow(const CSize& size) const
+{
+    const int width = automaticColumnWidth(getUsableWidth(), size.cx);
+    return joinLeftFor(width) + width <= getRightEnd();
+}
+
+bool MPrintLocator::isAtTopOfEmptyPage() const
+{
+    return m_nextLeft == getLeftStart() && m_rowTop == getNextTop() && m_rowBottom == getNextTop();
 }
 
 int MPrintLocator::automaticColumnWidth(int usableWidth, int itemWidth)

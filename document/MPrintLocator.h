@@ -31,6 +31,11 @@ public:
     // Whether an item of size (null: 0 x 180) with automatic columns would join the current row.
     int nextOutputIsOnSameRow(CSize* size) const;
     int nextOutputFlushLeft() const;
+    // Whether an item of size with automatic columns has room beside the current row's items, whatever
+    // room the page has left below.
+    bool hasRoomBesideInRow(const CSize& size) const;
+    // Whether the cursor stands at the top of a page that holds nothing yet.
+    bool isAtTopOfEmptyPage() const;
     // A positive d moves the current row up the page.
     void moveOutputUp(int d);
     // For 0 the current page; otherwise the page of y on pages stacked one under the other.
@@ -41,6 +46,11 @@ public:
     // The column an automatic item of itemWidth takes: the widest that still lets as many such items share a
     // row of usableWidth.
     static int automaticColumnWidth(int usableWidth, int itemWidth);
+
+private:
+    long long joinLeftFor(int width) const;
+
+public:
 
     int getNextTop() const { return -m_margins.top; }
     int getLeftStart() const { return m_margins.left; }

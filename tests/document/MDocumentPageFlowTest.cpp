@@ -1,0 +1,144 @@
+#include "document/MDocument.h"
+
+#include "document/DocumentPaintTestSupport.h"
+#include "document/MPreferences.h"
+#include "document/VnTestTopics.h"
+#include "document/shell/MGlobalObject.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+TestTopicGenerator* pageFlowSet(int questions, const CString& directions)
+{
+    TestTopicGenerator* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+    set->setDirections(directions);
+    for (int i = 0; i < questions; ++i)
+        set->addQuestion(makeTestQuestion(1, i + 1));
+    g.document()->generators().AddTail(set);
+    return set;
+}
+
+MDocument& pageFlowDocument(const CRect& margins)
+{
+    MDocument& document = *g.document();
+    document.removeAll();
+    document.init();
+    document.setPageSizeId(QPageSize::Letter);
+    document.setMargins(margins);
+    return document;
+}
+
+int pageFlowPageCount(MDocument& document)
+{
+    return int(std::ceil(document.computeLength(false, false)));
+}
+
+// Ink of a screen page below its usable area, in the bottom margin.
+int inkInBottomMargin(const QImage& page)
+{
+    const int limit = -g.document()->getUsablePageRect().bottom / kScreenTwipsPerPixel + 1;
+    return inkInside(page, QRect(0, limit, page.width(), page.height() - limit));
+}
+
+struct PageNumbersOff
+{
+    PageNumbersOff()
+        : m_kept(g.preferences().m_pageNumbers)
+    {
+        g.preferences().m_pageNumbers = 0;
+    }
+    ~PageNumbersOff() { g.preferences().m_pageNumbers = m_kept; }
+    int m_kept;
+};
+
+} // namespace
+
+TEST(MDocumentPageFlowTest, DirectionsLongerThanAPageContinueOnTheNextPagesAndPrintEveryWordOnce)
+{
+    const PageNumbersOff numbersOff;
+    MDocument& document = pageFlowDocument(CRect(1080, 720, 1080, 720));
+    QString directions;
+    int words = 0;
+    while (directions.size() < 10000)
+        directions += QStringLiteral("w%1 ").arg(++words, 4, 10, QLatin1Char('0'));
+    MGenerator* set = pageFlowSet(99, CString(directions.toUtf8().constData()));
+    document.renumberGenerators();
+    const int pages = pageFlowPageCount(document);
+    ASSERT_GE(pages, 3);
+
+    // Every page keeps its ink inside the paper and above the bottom margin.
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const QImage image = renderScreenPage(page, QStringLiteral("long-directions-%1").arg(page));
+        EXPECT_EQ(inkInBottomMargin(image), 0);
+    }
+    // The first question follows the directions' last line.
+    EXPECT_GE(set->getQuestion(0)->m_outputLocation.m_page, 2);
+
+    // Each word of the directions is printed once, in order.
+    QTemporaryDir dir;
+    const QStringList text = pdfPages(writeDocumentPdf(dir.filePath(QStringLiteral("long.pdf")), 1, pages));
+    const QRegularExpression word(QStringLiteral("\\bw(\\d{4})\\b"));
+    int expected = 1;
+    int printed = 0;
+    for (auto match = word.globalMatch(text.join(QLatin1Char('\n'))); match.hasNext();) {
+        const int number = match.next().captured(1).toInt();
+        EXPECT_EQ(number, expected);
+        expected = number + 1;
+        ++printed;
+    }
+    EXPECT_EQ(printed, words);
+    document.removeAll();
+}
+
+TEST(MDocumentPageFlowTest, ARowOfQuestionsStaysOnOnePageAndNothingMeetsThePageNumber)
+{
+    MDocument& document = pageFlowDocument(CRect(1080, 1080, 1080, 1080));
+    MGenerator* set = pageFlowSet(60, CString());
+    // Every second question is taller by a different amount, so that some row's taller half does not fit
+    // the rest of a page where its shorter half does.
+    for (int i = 1; i < set->count(); i += 2)
+        set->getQuestion(i)->setSpaceTrailing(1200 + 137 * i);
+    document.renumberGenerators();
+    const int pages = pageFlowPageCount(document);
+    ASSERT_GE(pages, 3);
+    for (int page = 1; page <= pages; ++page)
+        renderScreenPage(page, QStringLiteral("row-kept-%1").arg(page));
+    for (int i = 0; i + 1 < set->count(); i += 2) {
+        SCOPED_TRACE(i + 1);
+        const MOutputLocation& left = set->getQuestion(i)->m_outputLocation;
+        const MOutputLocation& right = set->getQuestion(i + 1)->m_outputLocation;
+        EXPECT_EQ(left.m_page, right.m_page);
+        EXPECT_EQ(left.m_topLeft.y, right.m_topLeft.y);
+    }
+
+    // The page number stands in the bottom margin, apart from every question; without it the margin is
+    // empty.
+    ASSERT_TRUE(g.preferences().m_pageNumbers);
+    QList<QImage> numbered;
+    for (int page = 1; page <= pages; ++page)
+        numbered.append(renderScreenPage(page, QStringLiteral("row-kept-numbered-%1").arg(page)));
+    const PageNumbersOff numbersOff;
+    const int limit = -document.getUsablePageRect().bottom / kScreenTwipsPerPixel;
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const QImage plain = renderScreenPage(page, QStringLiteral("row-kept-plain-%1").arg(page));
+        EXPECT_EQ(inkInBottomMargin(plain), 0);
+        int numberTop = plain.height();
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width() && numberTop == plain.height(); ++x) {
+                if (plain.pixel(x, y) != numbered[page - 1].pixel(x, y))
+                    numberTop = y;
+            }
+        }
+        EXPECT_GT(numberTop, limit + 2) << "the page number reaches into the questions' area";
+        EXPECT_LT(numberTop, plain.height());
+    }
+    document.removeAll();
+}
