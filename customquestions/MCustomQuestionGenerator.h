@@ -21,6 +21,8 @@ public:
     static constexpr unsigned int recordVersion = 3;
     // Width of the answer and choice texts, 6 inches.
     static constexpr int choiceWrapWidth = 8640;
+    // The width the question's text wraps to: the open document's whole or half page.
+    static int questionWrapWidth(int pageWrap);
 
     MCustomQuestionGenerator();
     ~MCustomQuestionGenerator() override;

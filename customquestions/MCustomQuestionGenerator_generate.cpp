@@ -32,14 +32,18 @@ bool MCustomQuestionGenerator::editorIsShown() const
     return m_queryBox && m_queryBox->isVisible();
 }
 
+int MCustomQuestionGenerator::questionWrapWidth(int pageWrap)
+{
+    const MDocument* document = g.document();
+    if (!document)
+        return 4320;
+    return pageWrap ? document->getWholePageWrapWidth() : document->getHalfPageWrapWidth();
+}
+
 MQuestion* MCustomQuestionGenerator::generate()
 {
     MCustomQuestionContent& live = liveContent();
-    const MDocument* document = g.document();
-    int questionWidth = 4320;
-    if (document)
-        questionWidth = live.pageWrap ? document->getWholePageWrapWidth() : document->getHalfPageWrapWidth();
-
+    const int questionWidth = questionWrapWidth(live.pageWrap);
     MMathList questionList;
     questionList.parseString(live.questionText, questionWidth, nullptr);
     const auto parseChoice = [](const CString& text) {

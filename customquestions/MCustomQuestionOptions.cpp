@@ -3,19 +3,24 @@
 #include "VnUi_MCustomQuestionOptions.h"
 #include "customquestions/MAddGraphToChoiceDlg.h"
 #include "customquestions/MAddGraphToQuestionDlg.h"
+#include "customquestions/MCustomQuestionGenerator.h"
 #include "customquestions/MMathTextSyntaxHighlighter.h"
 #include "customquestions/MResizingPlainTextEdit.h"
 #include "dialogs/exchange/MDataExchange.h"
+#include "document/MDocument.h"
 #include "document/MPreferences.h"
 #include "document/shell/MBiggerIconProxyStyle.h"
 #include "document/shell/MGlobalObject.h"
 #include "document/shell/MHelpDlg.h"
 #include "document/shell/MSystemWatcher.h"
+#include "math/typeset/MMathList.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
@@ -78,8 +83,79 @@ MCustomQuestionOptions::MCustomQuestionOptions(QWidget* parent)
         if (auto* toggle = qobject_cast<QToolButton*>(node->boundWidget()))
             connect(toggle, &QToolButton::clicked, this, &MCustomQuestionOptions::optionsChanged);
     }
+    if (auto* area = findChild<QWidget*>(QStringLiteral("preview"))) {
+        if (auto* layout = area->parentWidget() ? area->parentWidget()->layout() : nullptr) {
+            if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
+                m_fitNotice = new QLabel(this);
+                m_fitNotice->setObjectName(QStringLiteral("fitNotice"));
+                m_fitNotice->setWordWrap(true);
+                m_fitNotice->setStyleSheet(QStringLiteral("color: #b00000;"));
+                m_fitNotice->hide();
+                box->insertWidget(box->indexOf(area), m_fitNotice);
+            }
+        }
+    }
     resize(800, 700);
     formObject->questionText->setFocus();
+}
+
+namespace {
+
+// Text wrapped to width as the question is: whether every line fits that width, and the height it takes.
+struct WrappedFit
+{
+    bool linesFit = true;
+    long height = 0;
+};
+
+WrappedFit wrappedFit(const CString& text, int width)
+{
+    WrappedFit fit;
+    if (text.IsEmpty())
+        return fit;
+    MMathList list;
+    list.parseString(text, width, nullptr);
+    fit.height = list.getSize(nullptr).height();
+    const int lines = list.getNumLines();
+    for (int i = 0; i < lines && fit.linesFit; ++i) {
+        MMathList* line = list.getLine(i);
+        fit.linesFit = !line || line->getSize(nullptr).width() <= width;
+    }
+    return fit;
+}
+
+} // namespace
+
+QString MCustomQuestionOptions::lineTooWideNotice() const
+{
+    const WrappedFit question = wrappedFit(questionText, MCustomQuestionGenerator::questionWrapWidth(pageWrap));
+    QString part;
+    if (!question.linesFit)
+        part = tr("the question");
+    else if (!wrappedFit(answerText, MCustomQuestionGenerator::choiceWrapWidth).linesFit)
+        part = tr("the answer");
+    for (int i = 0; part.isEmpty() && i < wrongChoiceCount; ++i) {
+        if (!wrappedFit(wrongChoiceTexts[std::size_t(i)], MCustomQuestionGenerator::choiceWrapWidth).linesFit)
+            part = tr("wrong choice %1").arg(QChar(u'A' + i));
+    }
+    if (!part.isEmpty())
+        return tr("A line of %1 is too wide for its column and will be cut off when printed: break it with a "
+                  "new line or shorten it.")
+            .arg(part);
+    const MDocument* document = g.document();
+    if (document && question.height > document->getUsablePageSize().cy)
+        return tr("The question is taller than a page and will run off its foot when printed: shorten it.");
+    return QString();
+}
+
+void MCustomQuestionOptions::optionsChanged()
+{
+    MQueryOptions::optionsChanged();
+    if (!m_fitNotice)
+        return;
+    const QString notice = lineTooWideNotice();
+    m_fitNotice->setText(notice);
+    m_fitNotice->setVisible(!notice.isEmpty());
 }
 
 MCustomQuestionOptions::~MCustomQuestionOptions()

@@ -29,6 +29,8 @@ class MCustomQuestionOptions;
 // question type, the wrap width and a graph for each part, with a one-question preview that follows every
 // keystroke. Its content is the set's live copy. The same editor, in edit-question mode, edits one
 // generated question by hand: then only the texts, the type and the insert menus are offered.
+class QLabel;
+
 class MCustomQuestionOptions : public MQueryOptions, public VnFormHost, public MCustomQuestionContent
 {
     Q_OBJECT
@@ -80,12 +82,16 @@ public:
     static int drawExampleNumber();
 
     VnUi::Common::MCustomQuestionOptions* form() const { return formObject; }
+    // What the editor says over the preview when a line of a text cannot fit its column even broken at its
+    // plus and minus signs; empty when every line fits.
+    QString lineTooWideNotice() const;
     // The text box an insertion goes to: the last of the seven text boxes that lost the focus.
     QObject* insertionTarget() const { return lastFocusedEdit; }
     QMenu* getSymbolMenu() const { return symbolMenu; }
     QMenu* getMathMenu() const { return mathMenu; }
 
 public Q_SLOTS:
+    void optionsChanged() override;
     void insertMathAction(QAction* pAction);
     void on_configGraph_clicked();
     void on_answerConfigGraph_clicked();
@@ -101,6 +107,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Shown above the preview while lineTooWideNotice has something to say; owned by the dialog.
+    QLabel* m_fitNotice = nullptr;
     void addToSymbolMenu(MathItem item);
     void addToSymbolMenu(const QString& label, const QString& text);
     void addToMathMenu(MathItem item);

@@ -1,7 +1,8 @@
-// Word wrap of math lists: text cut at line feeds and word breaks, mathematics never split, the lines
-// gathered into one vertical-list object.
+// Word wrap of math lists: text cut at line feeds and word breaks, a sum too wide for a line broken between
+// its terms, other mathematics never split, the lines gathered into one vertical-list object.
 
 #include "core/CPoint.h"
+#include "math/engine/MExpression.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
@@ -21,6 +22,14 @@ long measuredWidth(const MMathList& list)
 {
     MMathList copy(list);
     return copy.getSize(nullptr).width();
+}
+
+// Whether the rest of a broken sum begins with a term that carries its own minus.
+bool startsWithMinus(const MMathObject& rest)
+{
+    const MExpression tail = extractExpression(&rest);
+    const MExpression* lead = tail.getType() == ETSUM ? tail.getChild(0) : &tail;
+    return lead && lead->startsNegative();
 }
 
 } // namespace
@@ -55,6 +64,9 @@ void MMathList::applyWordWrap(int width, VnPainter* painter)
                 line.append(object.release());
             } else if (rest) {
                 line.append(first);
+                // A sum broken before a term without a minus ends its line with the plus.
+                if (object->getType() == MMathObject::expressionType && !startsWithMinus(*rest))
+                    line.append(MMathObject(MMathObject::sumBreakSign()));
                 pending.reset(rest);
             } else {
                 line.append(first);

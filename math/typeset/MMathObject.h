@@ -139,7 +139,13 @@ public:
     QList<MExpression*> collectExpressions() const override;
     void Serialize(CArchive& ar) override;
 
+    // What word wrap puts at the end of a line where a sum breaks before a term that is not negative.
+    static const char* sumBreakSign();
+
 private:
+    bool splitSum(int maxWidth, MMathObject*& first, MMathObject*& rest, int forceFirstWord) const;
+    // A new expression object holding expression (taken over) in this object's style.
+    MMathObject* styledExpression(MExpression* expression) const;
     // Deletes whatever is held, whatever the type code.
     void deleteHeld();
     // The math kinds of the text forms: those whose style a formula must carry.

@@ -1,7 +1,8 @@
-// Cutting text objects for word wrap: at word breaks to fit a width, and at line feeds.
+// Cutting objects for word wrap: text at word breaks to fit a width and at line feeds, sums between terms.
 
 #include "core/CPoint.h"
 #include "core/VnText.h"
+#include "math/engine/MExpression.h"
 #include "math/objects/MFancyText.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
@@ -11,6 +12,10 @@
 #include "output/VnPainter.h"
 
 #include <QFont>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -33,7 +38,79 @@ int lastFittingBreak(VnPainter* painter, const QFont& font, const CString& text,
     }
 }
 
+// The sum of terms first to end of the present terms, or the term itself for one.
+MExpression* partialSum(const std::vector<const MExpression*>& terms, std::size_t first, std::size_t end)
+{
+    if (end - first == 1)
+        return new MExpression(*terms[first]);
+    auto* sum = new MExpression(ETSUM, new MExpression(*terms[first]), new MExpression(*terms[first + 1]));
+    for (std::size_t i = first + 2; i < end; ++i)
+        sum->children.append(new MExpression(*terms[i]));
+    return sum;
+}
+
 } // namespace
+
+MMathObject* MMathObject::styledExpression(MExpression* expression) const
+{
+    auto* object = new MMathObject();
+    object->m_type = expressionType;
+    object->m_expression = expression;
+    object->m_baseFontSize = m_baseFontSize;
+    object->m_textColor = m_textColor;
+    object->m_boldness = m_boldness;
+    object->m_italic = m_italic;
+    object->m_underline = m_underline;
+    return object;
+}
+
+// A sum wider than its line breaks after the last term that fits, with room left for the plus sign that
+// word wrap puts at the end of the line when the next term is not negative; a negative term carries its own
+// minus onto the next line.
+bool MMathObject::splitSum(int maxWidth, MMathObject*& first, MMathObject*& rest, int forceFirstWord) const
+{
+    // Only a sum too wide for a whole line breaks; one that fits moves to the next line whole, as before.
+    if (!forceFirstWord || !m_expression || m_expression->getType() != ETSUM)
+        return false;
+    std::vector<const MExpression*> terms;
+    for (int i = 0; i < m_expression->children.count(); ++i) {
+        if (m_expression->children[i])
+            terms.push_back(m_expression->children[i]);
+    }
+    if (terms.size() < 2)
+        return false;
+    const VnMeasuringPainter measuring;
+    const auto width = [&](MMathObject& object) {
+        CPoint scratch(0, 0);
+        return object.PDOutput(measuring.get(), scratch, 1).width();
+    };
+    MMathObject plus(sumBreakSign());
+    const long signWidth = width(plus);
+    const auto headFits = [&](std::size_t count) {
+        std::unique_ptr<MMathObject> head(styledExpression(partialSum(terms, 0, count)));
+        const long sign = terms[count]->startsNegative() ? 0 : signWidth;
+        return width(*head) + sign <= maxWidth;
+    };
+    // The widths grow with the terms taken: the last count that fits is found by halving.
+    std::size_t low = 0;
+    std::size_t high = terms.size() - 1;
+    while (low < high) {
+        const std::size_t middle = (low + high + 1) / 2;
+        if (headFits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    low = std::max<std::size_t>(low, 1);
+    first = styledExpression(partialSum(terms, 0, low));
+    rest = styledExpression(partialSum(terms, low, terms.size()));
+    return true;
+}
+
+const char* MMathObject::sumBreakSign()
+{
+    return " +";
+}
 
 bool MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, int forceFirstWord)
 {
@@ -45,6 +122,8 @@ bool MMathObject::split(int maxWidth, MMathObject*& first, MMathObject*& rest, i
         first = new MMathObject(*this);
         return true;
     }
+    if (m_type == expressionType)
+        return splitSum(maxWidth, first, rest, forceFirstWord);
     if (!canSplit() || !getObject())
         return false;
     const bool plainText = m_type == textType;

@@ -3,6 +3,7 @@
 
 #include "VnUi_MCustomQuestionOptions.h"
 #include "dialogs/form/VnWidget.h"
+#include "document/MDocument.h"
 #include "document/MDocumentDialogHooks.h"
 #include "document/MExpQuestion.h"
 #include "document/MPreferences.h"
@@ -17,6 +18,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QToolButton>
@@ -349,4 +351,47 @@ TEST(MCustomQuestionOptionsTest, AGeneratedQuestionIsEditedByHandInTheEditor)
     }
     EXPECT_TRUE(QString(question->getQuestion().getManualEditFormat()).contains(QStringLiteral("5")));
     EXPECT_EQ(question->getType(), 8);
+}
+
+TEST(MCustomQuestionOptionsTest, TheEditorSaysWhenALineCannotFitItsColumn)
+{
+    QString sum = QStringLiteral("x");
+    QString product = QStringLiteral("x");
+    for (int i = 0; i < 300; ++i) {
+        sum += QStringLiteral("+x");
+        product += QStringLiteral("*x");
+    }
+    struct Row
+    {
+        const char* name;
+        QString question;
+        QString answer;
+        const char* named;
+    };
+    const Row rows[] = {
+        {"short", QStringLiteral("What is [2 + 3]?"), QStringLiteral("[5]"), nullptr},
+        {"a long sum breaks at its signs", QStringLiteral("Simplify [%1+1].").arg(sum), QStringLiteral("[1]"), nullptr},
+        {"a long product cannot break", QStringLiteral("Simplify [%1].").arg(product), QStringLiteral("[1]"),
+         "the question"},
+        {"a long answer", QStringLiteral("What?"), QStringLiteral("[%1]").arg(product), "the answer"},
+        {"a sum broken into more lines than a page holds", QStringLiteral("Simplify [%1+1].").arg(sum.repeated(3)),
+         QStringLiteral("[1]"), "taller than a page"},
+    };
+    g.document()->init();
+    g.document()->setPageSizeId(QPageSize::Letter);
+    MCustomQuestionGenerator set;
+    set.transferOptionsToDialog();
+    MCustomQuestionOptions* editor = set.getDialog();
+    editor->openHeadless();
+    auto* notice = editor->findChild<QLabel*>(QStringLiteral("fitNotice"));
+    ASSERT_NE(notice, nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        box(*editor, "questionText")->setPlainText(row.question);
+        box(*editor, "answerText")->setPlainText(row.answer);
+        editor->optionsChanged();
+        EXPECT_EQ(notice->isVisibleTo(editor), row.named != nullptr) << notice->text().toStdString();
+        if (row.named)
+            EXPECT_TRUE(notice->text().contains(QLatin1String(row.named))) << notice->text().toStdString();
+    }
 }

@@ -70,12 +70,66 @@ TEST(MMathListWrap, MathNeverSplitsAndAnExactFitMovesOn)
     roomy.append(formula);
     roomy.applyWordWrap(int(room) + 1, nullptr);
     EXPECT_EQ(roomy.count(), 2);
-    // Wider than the whole width: alone on its line.
+    // Wider than the whole width and no sum to break: alone on its line.
+    const MMathObject term(MExpression("2x"), 0);
     MMathList narrow;
     narrow.append(MMathObject("a"));
-    narrow.append(formula);
-    narrow.applyWordWrap(int(widthOf(formula)) / 2, nullptr);
-    EXPECT_EQ(linesOf(narrow), "a / x + 1");
+    narrow.append(term);
+    narrow.applyWordWrap(int(widthOf(term)) / 2, nullptr);
+    EXPECT_EQ(linesOf(narrow), "a / 2x");
+}
+
+TEST(MMathListWrap, ASumWiderThanALineBreaksBetweenItsTerms)
+{
+    struct Row
+    {
+        const char* name;
+        std::string typed;
+    };
+    std::string many = "x";
+    for (int i = 0; i < 2499; ++i)
+        many += "+x";
+    const Row rows[] = {
+        {"5,000 characters of x + x + ... + 1", many + "+1"},
+        {"minus signs go down with their terms", "a-b-c-d-e-f-g-h-i-j-k-m-n-p-q-r-s-t-u-v-w-y-z"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MMathObject sum(MExpression(row.typed.c_str()), 0);
+        const int width = 4000;
+        ASSERT_GT(widthOf(sum), width);
+        MMathList list;
+        list.append(MMathObject("Simplify "));
+        list.append(sum);
+        list.applyWordWrap(width, nullptr);
+        ASSERT_EQ(list.count(), 1);
+        MVerticalList* lines = list[0]->getVerticalList();
+        ASSERT_NE(lines, nullptr);
+        ASSERT_GT(lines->count(), 2);
+        // The text stands alone on the first line, as the sum fits no line whole; every line fits.
+        std::string joined;
+        MMathList line;
+        for (int i = 0; lines->getList(i, line); ++i) {
+            EXPECT_LE(line.getSize(nullptr).width(), width) << i;
+            for (int j = 0; j < line.count(); ++j)
+                joined += text(line[j]->print());
+        }
+        // Nothing is lost: the lines read back as the sum, the plus at each break printed once.
+        std::string expected = "Simplify ";
+        for (const char c : row.typed)
+            expected += c;
+        std::string compact;
+        for (const char c : joined) {
+            if (c != ' ')
+                compact += c;
+        }
+        std::string compactExpected;
+        for (const char c : expected) {
+            if (c != ' ')
+                compactExpected += c;
+        }
+        EXPECT_EQ(compact, compactExpected);
+    }
 }
 
 TEST(MMathListWrap, LineFeeds)
