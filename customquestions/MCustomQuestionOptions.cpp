@@ -128,7 +128,8 @@ WrappedFit wrappedFit(const CString& text, int width)
 
 QString MCustomQuestionOptions::lineTooWideNotice() const
 {
-    const WrappedFit question = wrappedFit(questionText, MCustomQuestionGenerator::questionWrapWidth(pageWrap));
+    const WrappedFit question =
+        wrappedFit(questionText, MCustomQuestionGenerator::questionWrapWidth(pageWrap));
     QString part;
     if (!question.linesFit)
         part = tr("the question");

@@ -614,18 +614,20 @@ void MDocument::keepMarginsInsideRules()
     const CRect read = m_margins;
     const long long usableWidth = (long long)page.cx - read.left - read.right;
     const long long usableHeight = (long long)page.cy - read.top - read.bottom;
-    const bool leavesPage =
-        read.left >= 0 && read.top >= 0 && read.right >= 0 && read.bottom >= 0 && usableWidth > 0 && usableHeight > 0;
+    const bool leavesPage = read.left >= 0 && read.top >= 0 && read.right >= 0 && read.bottom >= 0 &&
+                            usableWidth > 0 && usableHeight > 0;
     if (!leavesPage)
         m_margins = g.preferences().m_defaultMargins;
     const bool clamped = MPageMargins::clampToPage(m_margins, page);
     if (!leavesPage)
         vnLog(MLogWarning,
-              "Loading - margins (%i, %i, %i, %i) leave no usable page; using the preferred margins (%i, %i, %i, %i)",
+              "Loading - margins (%i, %i, %i, %i) leave no usable page; using the preferred margins (%i, %i, "
+              "%i, %i)",
               read.left, read.top, read.right, read.bottom, m_margins.left, m_margins.top, m_margins.right,
               m_margins.bottom);
     else if (clamped)
-        vnLog(MLogWarning, "Loading - margins (%i, %i, %i, %i) break the page setup's rules; using (%i, %i, %i, %i)",
+        vnLog(MLogWarning,
+              "Loading - margins (%i, %i, %i, %i) break the page setup's rules; using (%i, %i, %i, %i)",
               read.left, read.top, read.right, read.bottom, m_margins.left, m_margins.top, m_margins.right,
               m_margins.bottom);
 }

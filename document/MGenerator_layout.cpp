@@ -52,7 +52,7 @@ MMathList wrappedDirections(const CString& directions, int columns)
 CSize placeDirectionsLineByLine(VnPainter* painter, MPrintLocator& locator, int page, MMathList& directions,
                                 MOutputLocation& location)
 {
-    CSize result(0, directionsSpaceBelow);
+    CSize result(0, 0);
     MVerticalList* lines = directions.count() == 1 ? directions[0]->getVerticalList() : nullptr;
     const int count = lines ? lines->count() : 0;
     bool located = false;
@@ -92,7 +92,8 @@ CSize placeDirectionsLineByLine(VnPainter* painter, MPrintLocator& locator, int 
 bool rowWouldSplitAcrossPages(const MGenerator& set, int first, VnPainter* painter, MPrintLocator trial)
 {
     CSize size = measureQuestionForLayout(set.getQuestion(first), painter);
-    if (trial.hasRoomBesideInRow(size) && !trial.isAtTopOfEmptyPage() && trial.m_nextLeft != trial.getLeftStart())
+    // Joining a row already begun: that row was tried when its first question came.
+    if (trial.m_nextLeft != trial.getLeftStart() && trial.hasRoomBesideInRow(size))
         return false;
     CPoint p;
     if (trial.getPrintLocation(size, p, 0))

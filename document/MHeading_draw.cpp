@@ -38,6 +38,11 @@ void appendBlank(QString& line, const CString& label, int underscores)
     line += headingText(label) + QString(underscores, QLatin1Char('_'));
 }
 
+QString versionText(int version)
+{
+    return QCoreApplication::translate("Assignment heading", "ID: %1", "Version identifier").arg(version);
+}
+
 } // namespace
 
 QString MHeading::rightLine1Text() const
@@ -48,8 +53,7 @@ QString MHeading::rightLine1Text() const
     if (m_includeVersion) {
         if (!line.isEmpty())
             line += QStringLiteral("  ");
-        line +=
-            QCoreApplication::translate("Assignment heading", "ID: %1", "Version identifier").arg(m_version);
+        line += versionText(m_version);
     }
     return line;
 }
@@ -105,7 +109,9 @@ int fittingLength(VnPainter* painter, const QFont& font, const QString& text, lo
 // A text that does not fit its width is drawn smaller, down to two thirds of its size; still too wide, it
 // wraps at blanks (inside a word where one word is too wide), and what the last row cannot hold is cut
 // with an ellipsis.
-HeadingRows fitHeadingText(VnPainter* painter, const QFont& font, const QString& text, long width)
+// A kept tail (the version identifier) survives the cut: the ellipsis goes before it.
+HeadingRows fitHeadingText(VnPainter* painter, const QFont& font, const QString& text, long width,
+                           const QString& keptTail = QString())
 {
     HeadingRows fitted{font, {text}, MTextSize()};
     long natural = measuredWidth(painter, font, text);
@@ -128,8 +134,10 @@ HeadingRows fitHeadingText(VnPainter* painter, const QFont& font, const QString&
         for (int row = 0; row < headingRowLimit && !rest.isEmpty(); ++row) {
             if (row == headingRowLimit - 1 && measuredWidth(painter, fitted.font, rest) > width) {
                 const QString ellipsis(QChar(0x2026));
-                fitted.rows.append(rest.left(fittingLength(painter, fitted.font, rest, width, ellipsis)) +
-                                   ellipsis);
+                const bool keep = !keptTail.isEmpty() && rest.size() > keptTail.size() && rest.endsWith(keptTail);
+                const QString body = keep ? rest.left(rest.size() - keptTail.size()) : rest;
+                const QString tail = ellipsis + (keep ? keptTail : QString());
+                fitted.rows.append(body.left(fittingLength(painter, fitted.font, body, width, tail)) + tail);
                 break;
             }
             int length = fittingLength(painter, fitted.font, rest, width, QString());
@@ -177,8 +185,8 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
 
     // The left and right lines share the width; where they would meet, the wider side gives way first.
     const long usableWidth = std::max<long>(right - left, 0);
-    const long leftNeed =
-        std::max(widestRow(painter, baseFont, subtitle, QString()), widestRow(painter, headingFont, title, QString()));
+    const long leftNeed = std::max(widestRow(painter, baseFont, subtitle, QString()),
+                                   widestRow(painter, headingFont, title, QString()));
     const long rightNeed = widestRow(painter, baseFont, line1, line2);
     long leftRoom = usableWidth;
     long rightRoom = usableWidth;
@@ -226,8 +234,9 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
 
     long rightAscent = 0;
     // Each row right-aligned at right, the first lowered by that many rows.
+    const QString keptTail = m_includeVersion ? QStringLiteral("  ") + versionText(m_version) : QString();
     const auto drawRightRows = [&](const QString& line, int lowered) {
-        const HeadingRows fitted = fitHeadingText(painter, baseFont, line, rightRoom);
+        const HeadingRows fitted = fitHeadingText(painter, baseFont, line, rightRoom, keptTail);
         int baseline = int(top - fitted.rowSize.ascent()) - lowered * int(fitted.rowSize.height());
         for (const QString& row : fitted.rows) {
             CPoint pen(int(right - measuredWidth(painter, fitted.font, row)), baseline);
@@ -257,7 +266,8 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
                 .arg(vnToday().year());
         const int drop = 140 + 50;
         if (hasSubtitle || hasTitle) {
-            CPoint at(left, hasSubtitle ? int(top - subtitleRows.rowSize.ascent() - drop) : titlePoint.y - drop);
+            CPoint at(left,
+                      hasSubtitle ? int(top - subtitleRows.rowSize.ascent() - drop) : titlePoint.y - drop);
             appendWithHiddenCharsToPD(painter, noticeFont, notice, at, Qt::black, Qt::white);
         } else if (!line1.isEmpty() || !line2.isEmpty()) {
             CPoint at(right, int(top - rightAscent - drop - 10));

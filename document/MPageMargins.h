@@ -3,8 +3,8 @@
 #include "core/CRect.h"
 #include "core/CSize.h"
 
-#include <QtGui/QPageSize>
 #include <QtCore/QSizeF>
+#include <QtGui/QPageSize>
 
 // The rules a page setup keeps: each margin from 0 to 10 inches, and between them at least two inches of
 // page across and down, so that a heading, directions and a question column still have room. The page

@@ -208,9 +208,11 @@ void MPreferences::load(QSettings& settings)
     // The margins of every new document: an altered store may hold any, and a page with no room left shows
     // nothing of the assignment.
     const CRect storedMargins = m_defaultMargins;
-    const CSize paper = MPageMargins::paperTwips(QPageSize::PageSizeId(m_defaultPageSize), m_defaultPageOrientation == 1);
+    const CSize paper =
+        MPageMargins::paperTwips(QPageSize::PageSizeId(m_defaultPageSize), m_defaultPageOrientation == 1);
     if (MPageMargins::clampToPage(m_defaultMargins, paper))
-        vnLog(MLogWarning, "Preferences - margins (%i, %i, %i, %i) break the page setup's rules; using (%i, %i, %i, %i)",
+        vnLog(MLogWarning,
+              "Preferences - margins (%i, %i, %i, %i) break the page setup's rules; using (%i, %i, %i, %i)",
               storedMargins.left, storedMargins.top, storedMargins.right, storedMargins.bottom,
               m_defaultMargins.left, m_defaultMargins.top, m_defaultMargins.right, m_defaultMargins.bottom);
     m_colorScheme = keepOr(readInt(settings, "ColorScheme", defaults.m_colorScheme),

@@ -51,7 +51,6 @@ private:
     long long joinLeftFor(int width) const;
 
 public:
-
     int getNextTop() const { return -m_margins.top; }
     int getLeftStart() const { return m_margins.left; }
     int getRightEnd() const { return m_pageSize.cx - m_margins.right; }

@@ -370,12 +370,14 @@ TEST(MCustomQuestionOptionsTest, TheEditorSaysWhenALineCannotFitItsColumn)
     };
     const Row rows[] = {
         {"short", QStringLiteral("What is [2 + 3]?"), QStringLiteral("[5]"), nullptr},
-        {"a long sum breaks at its signs", QStringLiteral("Simplify [%1+1].").arg(sum), QStringLiteral("[1]"), nullptr},
+        {"a long sum breaks at its signs", QStringLiteral("Simplify [%1+1].").arg(sum), QStringLiteral("[1]"),
+         nullptr},
         {"a long product cannot break", QStringLiteral("Simplify [%1].").arg(product), QStringLiteral("[1]"),
          "the question"},
         {"a long answer", QStringLiteral("What?"), QStringLiteral("[%1]").arg(product), "the answer"},
-        {"a sum broken into more lines than a page holds", QStringLiteral("Simplify [%1+1].").arg(sum.repeated(3)),
-         QStringLiteral("[1]"), "taller than a page"},
+        {"a sum broken into more lines than a page holds",
+         QStringLiteral("Simplify [%1+1].").arg(sum.repeated(3)), QStringLiteral("[1]"),
+         "taller than a page"},
     };
     g.document()->init();
     g.document()->setPageSizeId(QPageSize::Letter);

@@ -127,7 +127,8 @@ TEST(MHeadingWidgetTest, PreviewKeepsLongHeadingTextsInsideTheMargins)
     widget.setHeading(&heading);
     widget.resize(widget.sizeHint());
     const QImage image = widget.grab().toImage();
-    image.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dialogs-pictures/heading-long.png")));
+    image.save(QDir(QCoreApplication::applicationDirPath())
+                   .filePath(QStringLiteral("dialogs-pictures/heading-long.png")));
     // The paper starts 24 pixels in, at 15 twips a pixel; its margins hold no ink.
     const CRect margins = document.getMargins();
     const int paperLeft = 24;
@@ -138,7 +139,8 @@ TEST(MHeadingWidgetTest, PreviewKeepsLongHeadingTextsInsideTheMargins)
         for (int x = paperLeft + 1; x < paperRight - 1; ++x) {
             if (qGray(image.pixel(x, y)) >= 200)
                 continue;
-            const bool inMargin = x < paperLeft + margins.left / 15 - 1 || x > paperRight - margins.right / 15 + 1;
+            const bool inMargin =
+                x < paperLeft + margins.left / 15 - 1 || x > paperRight - margins.right / 15 + 1;
             (inMargin ? inkInMargins : inkInside) += 1;
         }
     }

@@ -214,8 +214,8 @@ TEST(MDocumentFileTest, MarginsOutsideThePageSetupRulesLoadInsideThemWithOneLogL
         SCOPED_TRACE(row.name);
         LoadObserver observer;
         const CRect stored = row.stored;
-        QByteArray bytes =
-            makeContainer(makePayload([stored](MSerializeHelper& r) { r.addValue("DesiredMargins", stored); }));
+        QByteArray bytes = makeContainer(
+            makePayload([stored](MSerializeHelper& r) { r.addValue("DesiredMargins", stored); }));
         ASSERT_TRUE(document->load(bytes));
         EXPECT_EQ(document->getMargins(), row.loaded);
         const QByteArray log = observer.log();
@@ -238,7 +238,8 @@ TEST(MDocumentFileTest, MarginsOutsideThePageSetupRulesLoadInsideThemWithOneLogL
                            QPoint(usable.right / kScreenTwipsPerPixel + border + 1,
                                   -usable.bottom / kScreenTwipsPerPixel + border + 1));
         EXPECT_GT(inkInside(canvas, inside), 0);
-        EXPECT_EQ(inkInside(canvas, canvas.rect()) - inkInside(canvas, inside), 0) << "ink outside the margins";
+        EXPECT_EQ(inkInside(canvas, canvas.rect()) - inkInside(canvas, inside), 0)
+            << "ink outside the margins";
     }
     document->init();
 }

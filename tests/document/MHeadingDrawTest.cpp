@@ -11,6 +11,8 @@
 
 #include <QtCore/QDate>
 
+#include <algorithm>
+
 namespace {
 
 MHeading defaultLabels()
@@ -168,11 +170,12 @@ TEST(MHeadingDrawTest, LongTextsKeepApartInsideTheMargins)
     };
     const QString words = QStringLiteral("Right Triangles ").repeated(625);
     const Row rows[] = {
-        {"title over the date line", QStringLiteral("Unit 8 Test: Right Triangles and Trigonometry (Form A) Chapter 8"),
+        {"title over the date line",
+         QStringLiteral("Unit 8 Test: Right Triangles and Trigonometry (Form A) Chapter 8"),
          QStringLiteral("Geometry"), QStringLiteral("Name"), true},
         {"10,000 characters of title", words, QString(), QStringLiteral("Name"), false},
-        {"10,000 characters of name label", QStringLiteral("Quiz"), QString(), QString(10000, QLatin1Char('N')),
-         true},
+        {"10,000 characters of name label", QStringLiteral("Quiz"), QString(),
+         QString(10000, QLatin1Char('N')), true},
         {"both long, with a subtitle", words, words, QString(10000, QLatin1Char('N')), false},
     };
     for (const Row& row : rows) {
@@ -204,6 +207,10 @@ TEST(MHeadingDrawTest, LongTextsKeepApartInsideTheMargins)
                 titleRows.append(call.text);
         }
         EXPECT_GE(boxes.size(), 4);
+        // The version identifier survives any cut.
+        EXPECT_TRUE(std::any_of(sink.calls.begin(), sink.calls.end(), [](const RecordingSink::Call& call) {
+            return call.text.endsWith(QLatin1String("ID: 1"));
+        }));
         if (row.wholeTitle)
             EXPECT_EQ(titleRows.join(QLatin1Char(' ')).toStdString(), row.title.toStdString());
         // The measured height holds every row drawn.

@@ -157,8 +157,10 @@ TEST_F(MPreferencesTest, StoredMarginsLoadInsideThePageSetupRulesWithOneLogLine)
     };
     const Row rows[] = {
         {"top of 99999999 twips", {{"Top", 99999999}}, CRect(972, 12528, 720, 432), true},
-        {"left 8 in, room enough across landscape letter", {{"Left", 11520}, {"DefaultPageOrientation", 1}},
-         CRect(11520, 576, 720, 432), false},
+        {"left 8 in, room enough across landscape letter",
+         {{"Left", 11520}, {"DefaultPageOrientation", 1}},
+         CRect(11520, 576, 720, 432),
+         false},
         {"left 8 in on portrait letter", {{"Left", 11520}}, CRect(8640, 576, 720, 432), true},
         {"negative right", {{"Right", -40}}, CRect(972, 576, 0, 432), true},
         {"inside the rules", {{"Left", 1440}}, CRect(1440, 576, 720, 432), false},
