@@ -1,5 +1,6 @@
 #include "problemkit/MAlgebraicParts.h"
 
+#include "problemkit/MChoices.h"
 #include "problemkit/MRandomVariables.h"
 
 #include "core/VnRandom.h"
@@ -341,5 +342,8 @@ void installAlgebraicPartsInMeasurementKit()
             return false;
         }
     };
+    // Without it every measure's wrong choice is refused and the questions fall back to the smallest
+    // values of their range, whatever the answer.
+    kit.createGenericChoice = &createGenericChoice;
     setMeasurementKit(kit);
 }

@@ -51,6 +51,7 @@ MExpression createExpressionWithGivenValue(const int& value, const MExpression& 
 MExpression createExpressionWithGivenValue(const int& value, const MExpression& variable, const int& range,
                                            const int& form, long& variableValue, int keepVariableValue);
 
-// Puts createBinomialWithValue and assembleAlgebraicParts into the measurement kit (the other entries stay),
-// so the measure writers of the document layer can write measures in a variable. Called once at start-up.
+// Puts createBinomialWithValue, assembleAlgebraicParts and createGenericChoice into the measurement kit (the
+// other entries stay), so the measures of the document layer can be written in a variable and drawn as wrong
+// choices near their value. Called once at start-up.
 void installAlgebraicPartsInMeasurementKit();

@@ -21,6 +21,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -221,6 +222,43 @@ TEST(MExteriorAngleTheoremGenerator, Population)
             if (o.questionType == 1) {
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
             }
+        }
+    }
+}
+
+// Wrong measures are whole degrees within a quarter of the measure asked for (strictly between 20 and 160,
+// widened to at least four values): only the other labelled measure may lie outside that band. Drawn
+// choices once failed to be made and the questions took the smallest degrees of the range instead.
+TEST(MExteriorAngleTheoremGenerator, WrongMeasuresLieWithinAQuarterOfTheAnswer)
+{
+    MeasurementKitScope kit;
+    MExteriorAngleTheoremGenerator set;
+    for (const int complexity : {0, 2}) {
+        set.m_options = ExteriorAngleTheoremGeneratorOptions{1, complexity, 0};
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 30; ++seed) {
+            SCOPED_TRACE(testing::Message() << "complexity " << complexity << " seed " << seed);
+            vnSrand(seed * 4051 + unsigned(complexity));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            MMathList answer;
+            q->getAnswer(answer);
+            const double value = choiceValue(answer);
+            ASSERT_FALSE(std::isnan(value));
+            double low = std::max(std::round(0.75 * value), 21.0);
+            double high = std::min(std::round(1.25 * value), 159.0);
+            for (int pass = 0; pass < 4 && high - low < 4; ++pass) {
+                low = std::max(low - 1, 21.0);
+                high = std::min(high + 1, 159.0);
+            }
+            int outside = 0;
+            for (const MMathList& c : shownChoices(*q, 5)) {
+                const double v = choiceValue(c);
+                EXPECT_EQ(v, std::round(v)) << listText(c).toStdString();
+                if (v != value && (v < low || v > high))
+                    ++outside;
+            }
+            EXPECT_LE(outside, 1) << "answer " << value << ", band " << low << " to " << high;
         }
     }
 }
