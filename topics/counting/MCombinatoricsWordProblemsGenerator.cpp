@@ -302,7 +302,11 @@ void MCombinatoricsWordProblemsGenerator::createProblem()
     m_isCombination = combination ? 1 : 0;
     long long other = 0;
     m_answerCount = 0;
-    for (int draw = 0; draw < maxScenarioDraws && (m_answerCount < 1 || m_answerCount > INT_MAX); ++draw) {
+    // Choosing one item counts alike both ways: a verdict would have two right answers, so it is drawn again.
+    const bool verdictAsked = o.complexity < 2;
+    for (int draw = 0; draw < maxScenarioDraws &&
+                       (m_answerCount < 1 || m_answerCount > INT_MAX || (verdictAsked && other == m_answerCount));
+         ++draw) {
         if (combination)
             pickScenarioCombination();
         else

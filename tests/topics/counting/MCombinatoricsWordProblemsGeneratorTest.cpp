@@ -130,6 +130,31 @@ TEST(MCombinatoricsWordProblemsGenerator, Population)
     EXPECT_EQ(scenarios[1].size(), 10u);
 }
 
+// Where one item is chosen the two kinds count alike, and "Permutation; 4" beside "Combination; 4" would both
+// be right: such a scenario is never asked as a verdict. A count alone may still choose one.
+TEST(MCombinatoricsWordProblemsGenerator, AVerdictNeverChoosesOneItem)
+{
+    MCombinatoricsWordProblemsGenerator set;
+    for (const int complexity : {0, 1}) {
+        set.m_options = CombinatoricsWordProblemsGeneratorOptions{1, complexity, 1};
+        set.transferOptionsToDialog();
+        int homework = 0;
+        for (unsigned seed = 1; seed <= 400; ++seed) {
+            SCOPED_TRACE(testing::Message() << "complexity " << complexity << " seed " << seed);
+            vnSrand(seed * 2417 + unsigned(complexity));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const int* id = q->getID();
+            homework += id[2] == 6 ? 1 : 0;
+            const long long n = id[3];
+            const long long r = id[4];
+            EXPECT_NE(definitionPermutations(n, r), definitionCombinations(n, r)) << "n " << n << " r " << r;
+            EXPECT_GE(r, 2);
+        }
+        EXPECT_GT(homework, 10);
+    }
+}
+
 TEST(MCombinatoricsWordProblemsGenerator, WorkerCopyAndSampleSheets)
 {
     MCombinatoricsWordProblemsGenerator set;
