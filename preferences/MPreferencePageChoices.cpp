@@ -70,12 +70,35 @@ QString MPreferencePageChoices::normalisedLetters(QString const& text)
     return letters;
 }
 
-int MPreferencePageChoices::letterCount(QString const& text)
+namespace {
+
+QString choiceLettersOnly(QString letters)
 {
-    QString letters = text;
     letters.remove(QLatin1Char(' '));
     letters.remove(QLatin1Char('-'));
-    return static_cast<int>(letters.size());
+    return letters;
+}
+
+} // namespace
+
+int MPreferencePageChoices::letterCount(QString const& text)
+{
+    return static_cast<int>(choiceLettersOnly(text).size());
+}
+
+bool MPreferencePageChoices::lettersUsable(QString const& text)
+{
+    const QString letters = choiceLettersOnly(text);
+    if (letters.size() != 5 && letters.size() != 10)
+        return false;
+    for (int set = 0; set < letters.size(); set += 5) {
+        const QString five = letters.mid(set, 5);
+        for (int i = 0; i < 5; ++i) {
+            if (five.indexOf(five[i], i + 1) >= 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 void MPreferencePageChoices::updateControls()
@@ -122,8 +145,7 @@ void MPreferencePageChoices::restoreDefaults()
 
 bool MPreferencePageChoices::okToAccept()
 {
-    const int count = letterCount(m_form->customLetters->text());
-    if (!m_form->customLettersRadio->isChecked() || count == 5 || count == 10)
+    if (!m_form->customLettersRadio->isChecked() || lettersUsable(m_form->customLetters->text()))
         return true;
     QMessageBox::warning(
         g.mainWindow(),

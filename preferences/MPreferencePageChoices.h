@@ -30,6 +30,9 @@ public:
     static QString normalisedLetters(QString const& text);
     // The number of letters once blanks and hyphens are removed.
     static int letterCount(QString const& text);
+    // Whether the field holds one or two sets of five letters, no letter twice within a set: a repeated
+    // letter would label two choices alike and leave the key naming neither.
+    static bool lettersUsable(QString const& text);
 
 public Q_SLOTS:
     void restoreDefaults() override;

@@ -179,6 +179,11 @@ TEST(MPreferencePageChoicesTest, CustomLettersMustBeASetToBeAccepted)
         {"two custom sets", true, "ABCDE-FGHIJ", true},
         {"one custom set", true, "VWXYZ", true},
         {"a preset with a short field", false, "AB", true},
+        // A repeated letter would label two choices alike, so the key could not name one.
+        {"one letter five times", true, "AAAAA", false},
+        {"a letter twice in the second set", true, "ABCDE - FGHIF", false},
+        {"the same set twice", true, "ABCDE - ABCDE", true},
+        {"a preset with repeated letters in the field", false, "AAAAA", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
