@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CArchive.h"
+#include "topics/common/MTopicOptionFields.h"
 #include "topics/common/MTopicOptionTable.h"
 #include "topics/common/MTopicOptionsDialog.h"
 #include "topics/common/MTopicSupport.h"
@@ -14,7 +15,7 @@
 // listing its fields in archive order with their ranges, and optionally `static void adjust(Options&)`
 // for rules across fields.
 template <class Base, class Options, class Dialog>
-class MTopicGenerator : public Base
+class MTopicGenerator : public Base, public MTopicOptionFields
 {
 public:
     using OptionBlock = Options;
@@ -58,6 +59,26 @@ public:
     // The stored copy.
     Options m_options;
 
+    // Positions outside the table read as 0 and set nothing.
+    int optionFieldCount() const override { return int(Options::table().size()); }
+    Range optionFieldRange(int index) const override
+    {
+        const MOptionField<Options>* f = fieldAt(index);
+        return f ? Range{f->low, f->high} : Range{0, 0};
+    }
+    int optionField(int index) const override
+    {
+        const MOptionField<Options>* f = fieldAt(index);
+        return f ? m_options.*(f->field) : 0;
+    }
+    void setOptionField(int index, int value) override
+    {
+        if (const MOptionField<Options>* f = fieldAt(index)) {
+            m_options.*(f->field) = value;
+            transferOptionsToDialog();
+        }
+    }
+
 protected:
     MTopicGenerator()
         : m_makeDialog(&MTopicGenerator::newDialog)
@@ -86,6 +107,11 @@ protected:
     }
 
 private:
+    static const MOptionField<Options>* fieldAt(int index)
+    {
+        return index >= 0 && index < int(Options::table().size()) ? Options::table().begin() + index : nullptr;
+    }
+
     // Taken in the constructor, where the topic's dialog class is complete; a topic's header may only
     // declare it.
     static MQueryOptions* newDialog(MTopicGenerator* set)

@@ -35,6 +35,20 @@ bool congruenceIsIdentity(const int* p)
     return p[0] == 1 && p[1] == 2 && p[2] == 3;
 }
 
+// The pairing of two orders as the index of the permutation that takes each vertex of triangle 1 to its
+// partner in triangle 2; 0 is the correct pairing.
+int congruencePairing(const int* first, const int* second)
+{
+    int partner[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i)
+        partner[first[i] - 1] = second[i];
+    for (int k = 0; k < 6; ++k) {
+        if (std::equal(partner, partner + 3, congruencePermutations[k]))
+            return k;
+    }
+    return 0;
+}
+
 int congruenceLetterCode(const CString& letters)
 {
     return 100 * static_cast<unsigned char>(letters[0]) + 10 * static_cast<unsigned char>(letters[1]) +
@@ -230,6 +244,15 @@ MMathList MCongruenceAndTrianglesGenerator::statementWithOrders(const int* first
     return statement;
 }
 
+MMathList MCongruenceAndTrianglesGenerator::statementWithNewPairing(const int* first, const int* second)
+{
+    const unsigned bit = 1u << congruencePairing(first, second);
+    if (m_pairingsOffered & bit)
+        return MMathList();
+    m_pairingsOffered |= bit;
+    return statementWithOrders(first, second);
+}
+
 MMathList MCongruenceAndTrianglesGenerator::wrongMarking(const int* q, const int* r)
 {
     if (!m_unmarkedCopy)
@@ -277,11 +300,13 @@ MMathList MCongruenceAndTrianglesGenerator::getChoice()
     if (o.complexity == 2) {
         int p[3] = {1, 2, 3};
         int q[3] = {1, 2, 3};
+        // Orders that pair the vertices as the answer or an earlier choice does are the same statement
+        // written another way, so both are drawn again.
         for (int draw = 0; draw < congruencePermutationDraws; ++draw) {
             scramble(p, 3);
             scramble(q, 3);
-            if (!std::equal(p, p + 3, q))
-                return statementWithOrders(p, q);
+            if (!(m_pairingsOffered & (1u << congruencePairing(p, q))))
+                return statementWithNewPairing(p, q);
         }
         return MMathList();
     }
@@ -323,7 +348,7 @@ MMathList MCongruenceAndTrianglesGenerator::getFallbackChoice(long index)
                 if (std::equal(p, p + 3, q))
                     continue;
                 if (seen++ == index)
-                    return statementWithOrders(p, q);
+                    return statementWithNewPairing(p, q);
             }
         }
         return MMathList();
@@ -377,6 +402,7 @@ MQuestion* MCongruenceAndTrianglesGenerator::generate()
     m_situationShape.reset();
     m_marksShape.reset();
 
+    m_pairingsOffered = 1;
     int next = 1;
     addMandatoryChoices(next, question);
     // The enumerations are exactly as long as their pools: 30 statements, 5 or 11 markings, 6 part names.

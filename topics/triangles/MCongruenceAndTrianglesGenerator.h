@@ -90,8 +90,13 @@ public:
     std::unique_ptr<MShape> m_situationShape;
     std::unique_ptr<MShape> m_marksShape;
     std::unique_ptr<MShape> m_unmarkedCopy;
+    // The vertex pairings the question's statements make, one bit for each of the six (the answer's is
+    // bit 0): a statement is a new choice only when it pairs the vertices differently.
+    unsigned m_pairingsOffered = 1;
 
 private:
     MMathList statementWithOrders(const int* first, const int* second);
+    // The statement of the two orders when their pairing is not offered yet (marking it offered), else empty.
+    MMathList statementWithNewPairing(const int* first, const int* second);
     MMathList wrongMarking(const int* q, const int* r);
 };

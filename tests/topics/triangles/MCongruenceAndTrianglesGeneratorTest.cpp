@@ -316,6 +316,29 @@ TEST(MCongruenceAndTrianglesGenerator, Population)
                         std::any_of(right.begin(), right.end(), [&](const MMathList& r) { return r == choices[i]; });
                     EXPECT_EQ(pairsRightly, int(i) == q->getAnswerIndex()) << i;
                 }
+                // Every statement of the two triangles, by the vertex pairing it makes: two choices with one
+                // pairing would be one wrong statement written twice, which the student strikes together.
+                static const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+                std::vector<std::pair<MMathList, int>> statements;
+                for (const auto& first : orders) {
+                    for (const auto& second : orders) {
+                        CString a, b;
+                        int partner[3] = {0, 0, 0};
+                        for (int k = 0; k < 3; ++k) {
+                            a += l1[first[k]];
+                            b += l2[second[k]];
+                            partner[first[k]] = second[k];
+                        }
+                        statements.emplace_back(congruenceText(a, b), 9 * partner[0] + 3 * partner[1] + partner[2]);
+                    }
+                }
+                std::set<int> pairings;
+                for (const MMathList& choice : choices) {
+                    const auto found = std::find_if(statements.begin(), statements.end(),
+                                                    [&](const auto& st) { return st.first == choice; });
+                    ASSERT_NE(found, statements.end());
+                    EXPECT_TRUE(pairings.insert(found->second).second) << "a pairing offered twice";
+                }
             }
         }
         EXPECT_LE(failures, 2);
