@@ -61,6 +61,13 @@ void MMathObject::autoDetect(CString text)
     const CString spaced = text;
     CString compact = spaced;
     compact.Remove(' ');
+    // Empty brackets say nothing; whatever reads them leaves a part that draws only as the
+    // illegal-expression marker, so the text shows as typed, in the error style.
+    if (compact.Find("[]", 0) >= 0) {
+        m_type = fancyTextType;
+        m_fancyText = new MFancyText(MFancyText::formatAsError(received));
+        return;
+    }
 
     int sign = findAfterFirst(compact, "~=");
     if (sign < 0)

@@ -191,6 +191,21 @@ TEST(MMathListParse, ParseStringWrapsAndALineBreakEndsALine)
     EXPECT_FALSE(list.sizeIsCached());
 }
 
+// Typed math that reads but holds an illegal part would print the illegal-expression marker in the question;
+// it shows as the typed text in the error style, as other math that does not read.
+TEST(MMathListParse, MathWithAnIllegalPartShowsAsTheTypedText)
+{
+    for (const char* typed : {"[[[[]]]]", "[[[]]]", "[x+[[]]]", "[[[]] = 2]", "[[[]] < 3]", "[([[]], 1)]"}) {
+        SCOPED_TRACE(typed);
+        MMathList list;
+        list.parseString(typed, 3000, nullptr);
+        ASSERT_EQ(list.count(), 1);
+        EXPECT_FALSE(list.containsIllegalExpression());
+        ASSERT_NE(list[0]->getFancyText(), nullptr) << text(list[0]->print());
+        EXPECT_TRUE(list[0]->getFancyText()->isErrorStyle());
+    }
+}
+
 TEST(MMathListParse, NonsenseEndsAsTextOrErrorRunsWithoutHanging)
 {
     std::mt19937 random(99);
