@@ -118,8 +118,10 @@ bool MInscribedAnglesGenerator::createProblem(MMathList& question, MMathList& an
         m_labelRecords.clear();
         m_answerMeasure = 0;
         m_rejectDiagram = 0;
-        m_xValue = getRandom(0, m_maxVariableValue);
-        m_yValue = getRandom(0, m_maxVariableValue);
+        // An unknown of 0 leaves binomials such as "y + 108" that show the answer: it is drawn again.
+        const bool solvesForX = m_targetKind != 0 && o.complexity >= 2;
+        m_xValue = getRandom(0, m_maxVariableValue, solvesForX);
+        m_yValue = getRandom(0, m_maxVariableValue, solvesForX && o.complexity == 4);
         m_xValueExpression = MExpression(m_xValue);
         m_yValueExpression = MExpression(m_yValue);
         drawDiagram();

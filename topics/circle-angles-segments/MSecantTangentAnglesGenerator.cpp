@@ -142,7 +142,8 @@ bool MSecantTangentAnglesGenerator::createProblem(MMathList& question, MMathList
             m_placedLabels[i] = MLabel();
         }
         if ((attempt - 1) % secantTangentAttemptsPerValue == 0) {
-            m_xValue = getRandom(0, 12);
+            // An x of 0 would leave binomials that show the measures they stand for.
+            m_xValue = getRandom(0, 12, o.complexity != 0);
             m_xExpression = MExpression(long(m_xValue));
         }
         switch (m_figureKind) {

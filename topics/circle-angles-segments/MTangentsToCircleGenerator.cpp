@@ -97,7 +97,8 @@ bool MTangentsToCircleGenerator::createProblem(MMathList& question, MMathList& a
         m_angles.clear();
         m_tangentLengths.clear();
         std::fill(m_shownLengths, m_shownLengths + 3, 0.0);
-        m_xValue = getRandom(0, 12);
+        // An x of 0 would make equal tangents such as "2x + 12 = x + 12" show the answer.
+        m_xValue = getRandom(0, 12, o.problemKind == 4);
         m_xExpression = MExpression(m_xValue);
         drawDiagram();
         if (!m_figure || m_rejected)
