@@ -7,6 +7,7 @@
 #include "document/MExpQuestion.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MRandomExpression.h"
+#include "math/engine/MTerm.h"
 #include "math/objects/MEquation.h"
 #include "math/objects/MSolutionSet.h"
 #include "math/typeset/MMathList.h"
@@ -16,6 +17,7 @@
 #include "topics/algebra-review/MMultiStepEquationBuilders.h"
 #include "topics/algebra-review/MMultiStepEquationsOptions.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -125,6 +127,22 @@ bool MMultiStepEquationsGenerator::createProblem(const MExpression& variable, ME
     return true;
 }
 
+namespace {
+
+// A wrong solution written as the solver writes answers: a mixed number as its improper fraction, a decimal
+// to no more places than the answer has (at least one), so that no choice stands out by its form.
+MExpression multiStepWrongSolution(int range, int kind, int answerPlaces)
+{
+    MExpression value = getRandom(-2 * range, 2 * range, kind, 0, 0, 0, kind == 1 ? std::max(answerPlaces, 1) : 0);
+    if (value.isMixedNumber()) {
+        const MNumber mixed = value.term.getCoef();
+        value = MExpression(MTerm(MNumber(long(int(mixed.getNumerator())), long(int(mixed.getDenominator())), 0, 0)));
+    }
+    return value;
+}
+
+} // namespace
+
 MQuestion* MMultiStepEquationsGenerator::generate()
 {
     const Options o = live();
@@ -163,6 +181,7 @@ MQuestion* MMultiStepEquationsGenerator::generate()
     question->setQuestion(MMathList(MMathObject(equation)));
     question->setChoice(0, solutionSetList(solutions), 1);
 
+    const int answerPlaces = solutions.maxNumDecimalPlaces();
     int next = 1;
     if (meetsChance(20) && question->setChoice(next, solutionSetList(MSolutionSet()), 0))
         ++next;
@@ -173,7 +192,7 @@ MQuestion* MMultiStepEquationsGenerator::generate()
             ++next;
     }
     for (int attempt = 0; next <= 4 && attempt < maxMultiStepChoiceAttempts; ++attempt) {
-        if (question->setChoice(next, solutionSetList(oneSolutionSet(getRandom(-2 * r, 2 * r, kind, 0, 0, 0, 0))), 0))
+        if (question->setChoice(next, solutionSetList(oneSolutionSet(multiStepWrongSolution(r, kind, answerPlaces))), 0))
             ++next;
     }
     // Deterministic fill: whole numbers past the drawn range, each a different wrong answer.

@@ -15,6 +15,7 @@
 #include "topics/counting/MCombinatoricsProbabilityOptionsQVE.h"
 
 #include <algorithm>
+#include <cmath>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCombinatoricsProbabilityGeneratorQVE, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -536,6 +537,23 @@ void MCombinatoricsProbabilityGeneratorQVE::pickScenarioChooseNumber(int mode, C
     std::copy(identity, identity + 6, ids);
 }
 
+namespace {
+
+// 10, 100 or 1000: the rounding of a probability's percentage to thousandths, as far as it shows places.
+int shownPercentDenominator(const MExpression& probability)
+{
+    double value = 0;
+    if (!probability.asDecimal(value, 0, 0) || !std::isfinite(value))
+        return 1000;
+    const double thousandths = std::round(std::fabs(value) * 100 * 1000);
+    int denominator = 10;
+    for (double step = 100; denominator < 1000 && std::fmod(thousandths, step) != 0; step /= 10)
+        denominator *= 10;
+    return denominator;
+}
+
+} // namespace
+
 MExpression MCombinatoricsProbabilityGeneratorQVE::getIncorrectChoice(int kind)
 {
     switch (kind) {
@@ -603,11 +621,17 @@ MQuestion* MCombinatoricsProbabilityGeneratorQVE::generate()
     auto shown = [](const MExpression& value) { return formatApproximatingAsNecessary(value, 1000, 1); };
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, shown(answer));
     setDirectionsAndDescription(question);
+    // Wrong percentages to the places the answer shows (at least one): three places beside the answer's one
+    // would single it out.
+    const int wrongDenominator = shownPercentDenominator(answer);
+    auto shownWrong = [wrongDenominator](const MExpression& value) {
+        return formatApproximatingAsNecessary(value, wrongDenominator, 1);
+    };
     int next = 1;
     // Past the cap, 1/m for growing m: distinct, and never the answer twice.
     fillWrongChoices(
-        question, next, maxProbabilityChoiceRounds, [&] { return shown(getIncorrectChoice(kind)); }, 2, 400,
-        [&](long m) { return shown(probabilityFraction(1, m)); });
+        question, next, maxProbabilityChoiceRounds, [&] { return shownWrong(getIncorrectChoice(kind)); }, 2, 400,
+        [&](long m) { return shownWrong(probabilityFraction(1, m)); });
     question->scrambleChoices(1);
     question->setSpaceTrailing(m_spaceTrailing);
     return question;

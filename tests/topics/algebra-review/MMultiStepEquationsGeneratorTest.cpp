@@ -295,6 +295,40 @@ TEST(MMultiStepEquationsGenerator, Population)
     }
 }
 
+// A wrong solution in another form than the answer (a mixed number beside the improper fraction the solver
+// writes, three places beside one) gives the answer away: wrong solutions take the answer's form.
+TEST(MMultiStepEquationsGenerator, WrongSolutionsTakeTheAnswersForm)
+{
+    MMultiStepEquationsGenerator set;
+    for (const int format : {1, 2}) {
+        set.m_options = MultiStepEquationsGeneratorOptions{1, 10, 0, 1, 0, 0, format};
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(testing::Message() << "format " << format << " seed " << seed);
+            vnSrand(seed * 1303 + unsigned(format));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            if (!q)
+                continue;
+            MMathList answerList;
+            q->getAnswer(answerList);
+            const MSolutionSet* answer = held<MSolutionSet>(answerList);
+            ASSERT_NE(answer, nullptr);
+            const int places = std::max(answer->maxNumDecimalPlaces(), 1);
+            for (const MMathList& choice : shownChoices(*q, 5)) {
+                const MSolutionSet* solutions = held<MSolutionSet>(choice);
+                ASSERT_NE(solutions, nullptr);
+                MExpression x;
+                if (solutions->getMeaning() != MSolutionSet::listed || !solutions->getNumber(0, x))
+                    continue;
+                EXPECT_FALSE(x.isMixedNumber()) << QString(x.print()).toStdString();
+                if (format == 2) {
+                    EXPECT_LE(solutions->maxNumDecimalPlaces(), places) << QString(x.print()).toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST(MMultiStepEquationsOptions, SideChoiceFollowsBothSidesAndPresets)
 {
     MMultiStepEquationsGenerator set;

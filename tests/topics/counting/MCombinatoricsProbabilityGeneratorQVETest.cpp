@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QRadioButton>
 
@@ -151,6 +153,35 @@ TEST(MCombinatoricsProbabilityGeneratorQVE, Population)
     EXPECT_EQ(families, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(ordered.size(), 10u);
     EXPECT_EQ(selections.size(), 14u);
+}
+
+// A percentage with more places than the answer's (88.672% beside 7.3%) singles the answer out: wrong
+// percentages show no more places than the answer, and at least one.
+TEST(MCombinatoricsProbabilityGeneratorQVE, WrongPercentagesShowTheAnswersPlaces)
+{
+    MCombinatoricsProbabilityGeneratorQVE set;
+    static const QRegularExpression percent(QStringLiteral("(\\d+(?:\\.(\\d+))?)%"));
+    const auto places = [](const MMathList& choice) {
+        const QRegularExpressionMatch m = percent.match(listText(choice));
+        return m.hasMatch() ? int(m.captured(2).size()) : -1;
+    };
+    for (int complexity = 0; complexity <= 4; ++complexity) {
+        set.m_options = CombinatoricsProbabilityGeneratorQVEOptions{1, complexity};
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE(testing::Message() << "complexity " << complexity << " seed " << seed);
+            vnSrand(seed * 2203 + unsigned(complexity));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            MMathList answer;
+            q->getAnswer(answer);
+            const int shown = std::max(places(answer), 1);
+            for (const MMathList& choice : shownChoices(*q, 5)) {
+                EXPECT_LE(places(choice), shown) << listText(choice).toStdString() << " beside "
+                                                 << listText(answer).toStdString();
+            }
+        }
+    }
 }
 
 TEST(MCombinatoricsProbabilityGeneratorQVE, WorkerCopyAndSampleSheets)
