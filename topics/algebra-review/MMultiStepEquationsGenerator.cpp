@@ -133,10 +133,13 @@ namespace {
 // to no more places than the answer has (at least one), so that no choice stands out by its form.
 MExpression multiStepWrongSolution(int range, int kind, int answerPlaces)
 {
-    MExpression value = getRandom(-2 * range, 2 * range, kind, 0, 0, 0, kind == 1 ? std::max(answerPlaces, 1) : 0);
+    const int places = kind == 1 ? std::max(answerPlaces, 1) : 0;
+    MExpression value = getRandom(-2 * range, 2 * range, kind, 0, 0, 0, places);
     if (value.isMixedNumber()) {
         const MNumber mixed = value.term.getCoef();
-        value = MExpression(MTerm(MNumber(long(int(mixed.getNumerator())), long(int(mixed.getDenominator())), 0, 0)));
+        const long numerator = int(mixed.getNumerator());
+        const long denominator = int(mixed.getDenominator());
+        value = MExpression(MTerm(MNumber(numerator, denominator, 0, 0)));
     }
     return value;
 }
@@ -192,7 +195,8 @@ MQuestion* MMultiStepEquationsGenerator::generate()
             ++next;
     }
     for (int attempt = 0; next <= 4 && attempt < maxMultiStepChoiceAttempts; ++attempt) {
-        if (question->setChoice(next, solutionSetList(oneSolutionSet(multiStepWrongSolution(r, kind, answerPlaces))), 0))
+        const MExpression wrong = multiStepWrongSolution(r, kind, answerPlaces);
+        if (question->setChoice(next, solutionSetList(oneSolutionSet(wrong)), 0))
             ++next;
     }
     // Deterministic fill: whole numbers past the drawn range, each a different wrong answer.

@@ -630,7 +630,8 @@ MQuestion* MCombinatoricsProbabilityGeneratorQVE::generate()
     int next = 1;
     // Past the cap, 1/m for growing m: distinct, and never the answer twice.
     fillWrongChoices(
-        question, next, maxProbabilityChoiceRounds, [&] { return shownWrong(getIncorrectChoice(kind)); }, 2, 400,
+        question, next, maxProbabilityChoiceRounds, [&] { return shownWrong(getIncorrectChoice(kind)); }, 2,
+        400,
         [&](long m) { return shownWrong(probabilityFraction(1, m)); });
     question->scrambleChoices(1);
     question->setSpaceTrailing(m_spaceTrailing);

@@ -304,9 +304,10 @@ void MCombinatoricsWordProblemsGenerator::createProblem()
     m_answerCount = 0;
     // Choosing one item counts alike both ways: a verdict would have two right answers, so it is drawn again.
     const bool verdictAsked = o.complexity < 2;
-    for (int draw = 0; draw < maxScenarioDraws &&
-                       (m_answerCount < 1 || m_answerCount > INT_MAX || (verdictAsked && other == m_answerCount));
-         ++draw) {
+    const auto redraw = [&] {
+        return m_answerCount < 1 || m_answerCount > INT_MAX || (verdictAsked && other == m_answerCount);
+    };
+    for (int draw = 0; draw < maxScenarioDraws && redraw(); ++draw) {
         if (combination)
             pickScenarioCombination();
         else

@@ -9,7 +9,10 @@
 #include "document/MGenerator.h"
 #include "document/MReadOnlyGenerator.h"
 #include "math/engine/MExpression.h"
+#include "math/engine/MTerm.h"
+#include "math/objects/MEquation.h"
 #include "math/typeset/MMathFigure.h"
+#include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MLabel.h"
 #include "topics/common/MTopicOptionFields.h"
 #include "topics/common/TopicTestSupport.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -51,7 +55,8 @@ QString choicePopulationText(const MMathList& choice)
                 continue;
             }
             // A sign set as a lone label (the congruence sign) reads as its label's text.
-            auto* label = shape && shape->count() == 1 ? dynamic_cast<MLabel*>(shape->getElement(0)) : nullptr;
+            auto* label =
+                shape && shape->count() == 1 ? dynamic_cast<MLabel*>(shape->getElement(0)) : nullptr;
             if (!label)
                 return {};
             text += listText(label->m_content);
@@ -96,8 +101,8 @@ std::optional<std::pair<double, QString>> choicePopulationValue(const MMathList&
 // are the same statement. Empty for other text.
 std::vector<std::pair<QChar, QChar>> choicePopulationCorrespondence(const QString& text)
 {
-    static const QRegularExpression statement(
-        QStringLiteral("^\\[triangle ([A-Z])([A-Z])([A-Z])\\] ?\\x{2245} ?\\[triangle ([A-Z])([A-Z])([A-Z])\\]$"));
+    static const QRegularExpression statement(QStringLiteral(
+        "^\\[triangle ([A-Z])([A-Z])([A-Z])\\] ?\\x{2245} ?\\[triangle ([A-Z])([A-Z])([A-Z])\\]$"));
     const QRegularExpressionMatch m = statement.match(text);
     std::vector<std::pair<QChar, QChar>> pairs;
     if (!m.hasMatch())
@@ -128,6 +133,41 @@ QString choicePopulationNamedFigure(const QString& text)
     return m.captured(1) + QLatin1Char(' ') + letters;
 }
 
+// The line a x + b y + c = 0 that a one-equation choice in x and y states; none for other choices and for
+// curves. "2x + 4y = 8" and "x + 2y = 4" state one line.
+std::optional<std::array<double, 3>> choicePopulationLine(const MMathList& choice)
+{
+    if (choice.count() != 1 || !choice[0] || choice[0]->getType() != MMathObject::equationType)
+        return std::nullopt;
+    const auto* equation = static_cast<const MEquation*>(choice[0]->getObject());
+    const MExpression difference = equation->m_left - equation->m_right;
+    const auto at = [&difference](double x, double y, double& value) {
+        MExpression e = difference;
+        e.substitute('x', MExpression(x), 0);
+        e.substitute('y', MExpression(y), 0);
+        return e.evaluateAt(0.0, value, 0) && std::isfinite(value);
+    };
+    double c = 0, ax = 0, by = 0, first = 0, second = 0;
+    if (!at(0, 0, c) || !at(1, 0, ax) || !at(0, 1, by) || !at(2, 3, first) || !at(-1.5, 0.5, second))
+        return std::nullopt;
+    const double a = ax - c;
+    const double b = by - c;
+    const double scale = std::max({std::fabs(a), std::fabs(b), std::fabs(c), 1.0});
+    if (std::fabs(a) + std::fabs(b) < 1e-9 * scale || std::fabs(first - (2 * a + 3 * b + c)) > 1e-6 * scale ||
+        std::fabs(second - (-1.5 * a + 0.5 * b + c)) > 1e-6 * scale)
+        return std::nullopt;
+    return std::array<double, 3>{a, b, c};
+}
+
+bool choicePopulationSameLine(const std::array<double, 3>& p, const std::array<double, 3>& q)
+{
+    const double scale = std::max({std::fabs(p[0]), std::fabs(p[1]), std::fabs(p[2])}) *
+                         std::max({std::fabs(q[0]), std::fabs(q[1]), std::fabs(q[2])});
+    return std::fabs(p[0] * q[1] - p[1] * q[0]) <= 1e-9 * scale &&
+           std::fabs(p[0] * q[2] - p[2] * q[0]) <= 1e-9 * scale &&
+           std::fabs(p[1] * q[2] - p[2] * q[1]) <= 1e-9 * scale;
+}
+
 // Rules of topics whose questions can have a second right answer that no text comparison sees.
 bool choicePopulationAlsoRight(const std::string& className, const MExpQuestion& q, const QString& choice)
 {
@@ -136,7 +176,8 @@ bool choicePopulationAlsoRight(const std::string& className, const MExpQuestion&
     // A verdict ("Combination" or "Permutation", with or without the count) is right twice where the two
     // kinds count alike.
     const int* id = q.getID();
-    const bool words = choice.startsWith(QLatin1String("Combination")) || choice.startsWith(QLatin1String("Permutation"));
+    const bool words =
+        choice.startsWith(QLatin1String("Combination")) || choice.startsWith(QLatin1String("Permutation"));
     const long long n = id[3];
     const long long r = id[4];
     if (!words || definitionPermutations(n, r) != definitionCombinations(n, r))
@@ -148,36 +189,47 @@ bool choicePopulationAlsoRight(const std::string& className, const MExpQuestion&
            definitionPermutations(n, r);
 }
 
+// Why two choices are the same choice, or empty.
+std::string choicePopulationSame(const MMathList& first, const MMathList& second)
+{
+    const QString a = choicePopulationText(first);
+    const QString b = choicePopulationText(second);
+    if (a.isEmpty() || b.isEmpty())
+        return {};
+    const std::string both = a.toStdString() + " | " + b.toStdString();
+    if (a == b)
+        return "two choices read the same: " + both;
+    const auto value = choicePopulationValue(first);
+    const auto other = choicePopulationValue(second);
+    if (value && other && value->second == other->second &&
+        std::fabs(value->first - other->first) <= 1e-12 * std::max(1.0, std::fabs(value->first)))
+        return "two choices have the same value: " + both;
+    const auto pairs = choicePopulationCorrespondence(a);
+    if (!pairs.empty() && pairs == choicePopulationCorrespondence(b))
+        return "two statements pair the same vertices: " + both;
+    const auto line = choicePopulationLine(first);
+    const auto otherLine = choicePopulationLine(second);
+    if (line && otherLine && choicePopulationSameLine(*line, *otherLine))
+        return "two equations state the same line: " + both;
+    const QString named = choicePopulationNamedFigure(a);
+    if (!named.isEmpty() && named == choicePopulationNamedFigure(b))
+        return "two choices name the same figure: " + both;
+    return {};
+}
+
 // The first fault of the question's shown choices, or empty.
 std::string choicePopulationFault(const std::string& className, const MExpQuestion& q)
 {
     const std::vector<MMathList> choices = shownChoices(q, std::clamp(q.getNumChoices(), 2, 5));
     const int answer = q.getAnswerIndex();
-    std::vector<QString> texts;
-    for (const MMathList& c : choices)
-        texts.push_back(choicePopulationText(c));
     for (size_t i = 0; i < choices.size(); ++i) {
-        if (int(i) != answer && choicePopulationAlsoRight(className, q, texts[i]))
-            return "the wrong choice " + texts[i].toStdString() + " also answers the question";
-        if (texts[i].isEmpty())
-            continue;
-        const auto value = choicePopulationValue(choices[i]);
-        const auto pairs = choicePopulationCorrespondence(texts[i]);
+        if (int(i) != answer && choicePopulationAlsoRight(className, q, choicePopulationText(choices[i])))
+            return "the wrong choice " + choicePopulationText(choices[i]).toStdString() +
+                   " also answers the question";
         for (size_t j = i + 1; j < choices.size(); ++j) {
-            const std::string both = texts[i].toStdString() + " | " + texts[j].toStdString();
-            if (texts[i].isEmpty() || texts[j].isEmpty())
-                continue;
-            if (texts[i] == texts[j])
-                return "two choices read the same: " + both;
-            const auto other = choicePopulationValue(choices[j]);
-            if (value && other && value->second == other->second &&
-                std::fabs(value->first - other->first) <= 1e-9 * std::max(1.0, std::fabs(value->first)))
-                return "two choices have the same value: " + both;
-            if (!pairs.empty() && pairs == choicePopulationCorrespondence(texts[j]))
-                return "two statements pair the same vertices: " + both;
-            const QString named = choicePopulationNamedFigure(texts[i]);
-            if (!named.isEmpty() && named == choicePopulationNamedFigure(texts[j]))
-                return "two choices name the same figure: " + both;
+            const std::string same = choicePopulationSame(choices[i], choices[j]);
+            if (!same.empty())
+                return same;
         }
     }
     return {};
@@ -243,8 +295,8 @@ void walkChoicePopulation(int part)
                     continue;
                 // One message per class and record keeps a broken topic from burying the others.
                 if (faults[className + std::to_string(field) + "=" + std::to_string(value)]++ == 0)
-                    ADD_FAILURE() << className << " field " << field << " = " << value << " seed " << seed << ": "
-                                  << fault;
+                    ADD_FAILURE() << className << " field " << field << " = " << value << " seed " << seed
+                                  << ": " << fault;
             }
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -252,6 +304,51 @@ void walkChoicePopulation(int part)
 }
 
 } // namespace
+
+// The comparisons themselves, on choices made as the topics make them: what they must see as one choice
+// written two ways, and what they must not.
+TEST(ChoicePopulation, TheComparisonsSeeOneChoiceWrittenTwoWays)
+{
+    const auto typed = [](const char* text) {
+        MMathList list;
+        list.parseString(text, 3000, nullptr);
+        return list;
+    };
+    const auto statement = [](const char* first, const char* second) {
+        MMathList list = formatTriangleName(first);
+        list.append(MMathObject(" "));
+        list.append(getCongruentSymbol());
+        list.append(MMathObject(" "));
+        list.append(formatTriangleName(second));
+        return list;
+    };
+    const MMathList threeAndAHalf(MMathObject(MExpression(MTerm(MNumber(7L, 2L, 1, 0))), 0));
+    struct Row
+    {
+        const char* name;
+        MMathList first;
+        MMathList second;
+        bool same;
+    };
+    const Row rows[] = {
+        {"a half as a fraction and a decimal", typed("[1/2]"), typed("[0.5]"), true},
+        {"a mixed number and its improper fraction", threeAndAHalf, typed("[7/2]"), true},
+        {"two values", typed("[1/2]"), typed("[0.25]"), false},
+        {"one pairing in two orders", statement("ABC", "DEF"), statement("BAC", "EDF"), true},
+        {"two pairings", statement("ABC", "DEF"), statement("ABC", "EDF"), false},
+        {"one triangle in two orders", formatTriangleName("FEW"), formatTriangleName("WFE"), true},
+        {"one angle from either side", formatAngleName("FEW", 0), formatAngleName("WEF", 0), true},
+        {"two angles", formatAngleName("FEW", 0), formatAngleName("WFE", 0), false},
+        {"one line with a common factor", typed("[2x+4y=8]"), typed("[x+2y=4]"), true},
+        {"two parallel lines", typed("[y=2x+4]"), typed("[y=2x+5]"), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(!choicePopulationSame(row.first, row.second).empty(), row.same)
+            << choicePopulationText(row.first).toStdString() << " | "
+            << choicePopulationText(row.second).toStdString();
+    }
+}
 
 TEST(ChoicePopulation, NoRepeatedOrSecondRightChoicesFirstQuarter)
 {

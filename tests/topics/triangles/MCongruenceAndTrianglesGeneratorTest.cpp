@@ -318,7 +318,8 @@ TEST(MCongruenceAndTrianglesGenerator, Population)
                 }
                 // Every statement of the two triangles, by the vertex pairing it makes: two choices with one
                 // pairing would be one wrong statement written twice, which the student strikes together.
-                static const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+                static const int orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                                 {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
                 std::vector<std::pair<MMathList, int>> statements;
                 for (const auto& first : orders) {
                     for (const auto& second : orders) {
@@ -329,7 +330,8 @@ TEST(MCongruenceAndTrianglesGenerator, Population)
                             b += l2[second[k]];
                             partner[first[k]] = second[k];
                         }
-                        statements.emplace_back(congruenceText(a, b), 9 * partner[0] + 3 * partner[1] + partner[2]);
+                        const int pairing = 9 * partner[0] + 3 * partner[1] + partner[2];
+                        statements.emplace_back(congruenceText(a, b), pairing);
                     }
                 }
                 std::set<int> pairings;
