@@ -24,6 +24,7 @@ class QAction;
 class QComboBox;
 class QListWidgetItem;
 class QMenu;
+class QPagedPaintDevice;
 class QPrinter;
 class QPushButton;
 class QToolButton;
@@ -113,8 +114,17 @@ public:
     void clickCurrentSet(Qt::KeyboardModifiers modifiers);
     QAction* setAction(int index) const { return m_setActions.at(index); }
 
+    // What one print job holds, as the print-options dialog gives it.
+    struct PrintJob
+    {
+        int versions = 1;
+        int format = 0; // MAnswerFormat::Type
+        bool printAssignment = true;
+        bool saveVersions = false;
+        int variation = 0;
+    };
     // Printing: the whole job as a PDF file; versions after the first are made from the open assignment,
-    // which is restored afterwards.
+    // which is restored afterwards. The file is written whole at the end, or not at all (the old one stays).
     bool printJobToPdf(const QString& path, int versions, int format, bool printAssignment, bool saveVersions,
                        int variation = 0);
     // "<folder>/<base name> <version>.<extension>" beside the open file.
@@ -265,9 +275,14 @@ private:
     void scrollToFirstPage();
     // The question-set action at index runs on the current set when there is one.
     MGenerator* setForCommand() const;
+    // Starts the painter on the device, twips counting from the sheet's corner, and prints the job's pages
+    // fromPage to toPage; printer, when the device is one, is aborted when nothing or not all was printed.
+    bool finishPrinting(QPagedPaintDevice* device, QPrinter* printer, const PrintJob& job, int fromPage,
+                        int toPage);
+    // The PDF title: the product's name and the heading's title.
+    QString pdfTitle() const;
     // Prints the versions of a job; saveVersions writes each version after the first to its own file.
-    bool printVersions(VnPainter& painter, int fromPage, int toPage, int versions, int format,
-                       bool printAssignment, bool saveVersions, int variation);
+    bool printVersions(VnPainter& painter, int fromPage, int toPage, const PrintJob& job);
 
     std::int64_t m_documentListenerId = 0;
     bool m_askBeforeClosing = true;

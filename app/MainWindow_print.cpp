@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/MFileNames.h"
+#include "core/VnLog.h"
 #include "dialogs/MPrintOptionsDlg.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
@@ -8,8 +9,10 @@
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QPdfWriter>
 #include <QtPrintSupport/QPrintDialog>
@@ -41,44 +44,15 @@ MainWindow::PrintDialogRunner& printDialogRunner()
     return runner;
 }
 
-// What one print job holds, read from the accepted print-options dialog.
-struct PrintJob
+MainWindow::PrintJob readPrintJob(const MPrintOptionsDlg& options)
 {
-    int versions = 1;
-    MAnswerFormat::Type format = MAnswerFormat::answerSheet;
-    bool printAssignment = true;
-    bool saveVersions = false;
-    int variation = 0;
-};
-
-PrintJob readPrintJob(const MPrintOptionsDlg& options)
-{
-    PrintJob job;
+    MainWindow::PrintJob job;
     job.versions = std::clamp(options.getNumVersions(), 1, 99);
-    job.format = static_cast<MAnswerFormat::Type>(std::clamp(options.getAnswerFormat(), 0, 3));
+    job.format = std::clamp(options.getAnswerFormat(), 0, 3);
     job.printAssignment = options.doPrintAssignment();
     job.saveVersions = options.doSaveNewVersions();
     job.variation = options.getVariationMethod();
     return job;
-}
-
-double inchesPerUnit(QPageLayout::Unit unit)
-{
-    switch (unit) {
-    case QPageLayout::Millimeter:
-        return 1.0 / 25.4;
-    case QPageLayout::Inch:
-        return 1.0;
-    case QPageLayout::Pica:
-        return 1.0 / 6.0;
-    case QPageLayout::Didot:
-        return 0.376 / 25.4;
-    case QPageLayout::Cicero:
-        return 12 * 0.376 / 25.4;
-    case QPageLayout::Point:
-        break;
-    }
-    return 1.0 / 72.0;
 }
 
 void warnAboutPrinting(QWidget* parent, const QString& text)
@@ -148,31 +122,16 @@ void MainWindow::on_actionPrint_triggered()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(document->getPageSizeId()));
     printer.setPageOrientation(document->getPageOrientation());
+    printer.setDocName(pdfTitle());
     if (QPrinterInfo::availablePrinters().isEmpty())
         printer.setPrinterName(QStringLiteral(" "));
-    const int total = document->getNumPages(job.format, job.printAssignment);
+    const int total =
+        document->getNumPages(static_cast<MAnswerFormat::Type>(job.format), job.printAssignment);
     if (!printDialogRunner()(printer, this, total, job.versions > 1))
         return;
     const int from = job.versions == 1 ? printer.fromPage() : 1;
     const int to = job.versions == 1 ? printer.toPage() : 0;
-    if (job.versions > 1 && job.saveVersions && m_currentFile.isEmpty() && !on_actionSaveAs_triggered()) {
-        printer.abort();
-        return;
-    }
-    VnPainter painter(&printer);
-    if (!painter.qtPainter() || !painter.qtPainter()->isActive()) {
-        printer.abort();
-        warnAboutPrinting(this, tr("Could not print: the print device could not be initialized."));
-        return;
-    }
-    prepareOutputPD(&painter, 0, 1.0);
-    const QPageLayout layout = printer.pageLayout();
-    const QMarginsF margins = layout.minimumMargins();
-    const double toInches = inchesPerUnit(layout.units());
-    painter.translate(-margins.left() * toInches * 1440, margins.top() * toInches * 1440);
-    if (!printVersions(painter, from, to, job.versions, job.format, job.printAssignment, job.saveVersions,
-                       job.variation))
-        printer.abort();
+    finishPrinting(&printer, &printer, job, from, to);
 }
 
 void MainWindow::on_actionPrint_to_PDF_triggered()
@@ -200,22 +159,73 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
 bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bool printAssignment,
                                bool saveVersions, int variation)
 {
-    if (versions > 1 && saveVersions && m_currentFile.isEmpty() && !on_actionSaveAs_triggered())
+    const PrintJob job{versions, format, printAssignment, saveVersions, variation};
+    auto failed = [&](const QString& reason) {
+        vnLog(MLogWarning, "Could not write the PDF file '%s': %s", path.toLocal8Bit().constData(),
+              reason.toLocal8Bit().constData());
+        warnAboutPrinting(this,
+                          tr("Could not write to file %1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
         return false;
-    MDocument* document = g.document();
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(document->getPageSizeId()));
-    writer.setPageOrientation(document->getPageOrientation());
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QString(g.programInfo().getName()) + QStringLiteral(" - ") +
-                    QString(document->getHeading().m_title));
-    VnPainter painter(&writer);
+    };
+    // A folder that is missing or refuses the file is told before anything is printed; the trial file
+    // goes again at once, so that nothing is left beside the old file while the job prints.
+    QString reason;
+    if (QSaveFile trial(path); !MDocument::openSaveFile(trial, &reason))
+        return failed(reason);
+    // Made in memory and written whole at the end: a failure or a stop on the way keeps the old file.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        MDocument* document = g.document();
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(document->getPageSizeId()));
+        writer.setPageOrientation(document->getPageOrientation());
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(pdfTitle());
+        if (!finishPrinting(&writer, nullptr, job, 1, 0))
+            return false;
+    }
+    if (!buffer.data().endsWith("%%EOF\n"))
+        return failed(tr("The PDF file could not be made in full."));
+    QSaveFile file(path);
+    if (!MDocument::writeThroughSaveFile(file, buffer.data(), &reason))
+        return failed(reason);
+    return true;
+}
+
+QString MainWindow::pdfTitle() const
+{
+    return QString(g.programInfo().getName()) + QStringLiteral(" - ") +
+           QString(g.document()->getHeading().m_title);
+}
+
+bool MainWindow::finishPrinting(QPagedPaintDevice* device, QPrinter* printer, const PrintJob& job,
+                                int fromPage, int toPage)
+{
+    if (job.versions > 1 && job.saveVersions && m_currentFile.isEmpty() && !on_actionSaveAs_triggered()) {
+        if (printer)
+            printer->abort();
+        return false;
+    }
+    VnPainter painter(device);
     if (!painter.qtPainter() || !painter.qtPainter()->isActive()) {
+        if (printer)
+            printer->abort();
         warnAboutPrinting(this, tr("Could not print: the print device could not be initialized."));
         return false;
     }
     prepareOutputPD(&painter, 0, 1.0);
-    return printVersions(painter, 1, 0, versions, format, printAssignment, saveVersions, variation);
+    // The device's origin is the corner of its paint rectangle, inside the page layout's margins (a
+    // printer's are at least its unprintable border), so every device puts a twip on the same spot.
+    const QPageLayout layout = device->pageLayout();
+    // In points, which the layout keeps exactly; its inches are rounded to hundredths.
+    const QPointF corner =
+        layout.paintRect(QPageLayout::Point).topLeft() - layout.fullRect(QPageLayout::Point).topLeft();
+    painter.translate(-corner.x() * 20, corner.y() * 20);
+    const bool printed = printVersions(painter, fromPage, toPage, job);
+    if (!printed && printer)
+        printer->abort();
+    return printed;
 }
 
 QString MainWindow::versionFilePath(int version) const
@@ -237,12 +247,14 @@ QString MainWindow::versionFilePath(int version) const
                QStringLiteral("%1 %2.%3").arg(baseName).arg(version).arg(g.programInfo().getExtension()));
 }
 
-bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, int versionCount, int formatCode,
-                               bool printAssignment, bool saveVersions, int variation)
+bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, const PrintJob& job)
 {
     MDocument* document = g.document();
-    const auto format = static_cast<MAnswerFormat::Type>(std::clamp(formatCode, 0, 3));
-    const int versions = std::clamp(versionCount, 1, 99);
+    const auto format = static_cast<MAnswerFormat::Type>(std::clamp(job.format, 0, 3));
+    const int versions = std::clamp(job.versions, 1, 99);
+    const bool printAssignment = job.printAssignment;
+    const bool saveVersions = job.saveVersions;
+    const int variation = job.variation;
     if (versions <= 1) {
         printDocument(&painter, fromPage, toPage, format, printAssignment, true);
         return true;

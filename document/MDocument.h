@@ -294,7 +294,10 @@ public:
     QByteArray saveForOvrelt();
     // Writes and commits; false on any failed write or commit, which leaves the target untouched. The
     // reason, when asked for, is one the teacher can act on (a full disk, a file-size limit, no rights).
+    // A caller that must know early whether the file can be written at all opens it here first; the write
+    // then goes on through writeThroughSaveFile. The reason names a missing or read-only folder as such.
     static bool writeThroughSaveFile(QSaveFile& file, const QByteArray& bytes, QString* reason = nullptr);
+    static bool openSaveFile(QSaveFile& file, QString* reason = nullptr);
 
     vn::Signal<> docChangedSignal;
     vn::Signal<> pageFormatSignal;

@@ -19,7 +19,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 
@@ -702,6 +704,28 @@ bool MDocument::load(QByteArray& bytes)
     return loadFromArchive(ar);
 }
 
+bool MDocument::openSaveFile(QSaveFile& file, QString* reason)
+{
+    // Unbuffered: a buffered save file flushes at commit, where a short write (full disk, file-size limit)
+    // goes unnoticed and a cut file replaces the old one.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return true;
+    if (reason) {
+        // The temporary file is made in the target's folder: a folder that is missing or refuses it is
+        // what the teacher must hear of, not the target file the error names.
+        const QFileInfo folder(QFileInfo(file.fileName()).absolutePath());
+        if (!folder.isDir())
+            *reason = QCoreApplication::translate("MDocument", "The folder %1 does not exist.")
+                          .arg(QDir::toNativeSeparators(folder.filePath()));
+        else if (!folder.isWritable())
+            *reason = QCoreApplication::translate("MDocument", "The folder %1 is not writable.")
+                          .arg(QDir::toNativeSeparators(folder.filePath()));
+        else
+            *reason = file.errorString();
+    }
+    return false;
+}
+
 bool MDocument::writeThroughSaveFile(QSaveFile& file, const QByteArray& bytes, QString* reason)
 {
     auto fail = [&](const QString& why) {
@@ -709,10 +733,8 @@ bool MDocument::writeThroughSaveFile(QSaveFile& file, const QByteArray& bytes, Q
             *reason = why;
         return false;
     };
-    // Unbuffered: a buffered save file flushes at commit, where a short write (full disk, file-size limit)
-    // goes unnoticed and a cut file replaces the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return fail(file.errorString());
+    if (!file.isOpen() && !openSaveFile(file, reason))
+        return false;
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
         // A short write without an error is what a full disk or a file-size limit gives. Cancelling would

@@ -1,6 +1,7 @@
 #include "app/AppTestSupport.h"
 
 #include "app/MFileNames.h"
+#include "app/FileFailureTestSupport.h"
 #include "app/MHeldFile.h"
 #include "document/DocumentFileTestSupport.h"
 
@@ -20,7 +21,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <csignal>
 
 #include <cstdio>
 #include <functional>
@@ -235,91 +235,6 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileThePathAndTheMark)
     EXPECT_TRUE(window->isWindowModified());
 }
 
-namespace {
-
-// A folder in which nothing can be made or renamed: without write permission, and for a user whom
-// permissions do not stop (root), also immutable. holds() tells whether the file system allowed that.
-class ReadOnlyFolder
-{
-public:
-    explicit ReadOnlyFolder(const QString& path)
-        : m_path(path)
-    {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
-        if (geteuid() == 0)
-            m_immutable = setImmutable(true);
-    }
-    ~ReadOnlyFolder()
-    {
-        if (m_immutable)
-            setImmutable(false);
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    bool holds() const
-    {
-        QFile probe(QDir(m_path).filePath(QStringLiteral("probe")));
-        if (!probe.open(QIODevice::WriteOnly))
-            return true;
-        probe.remove();
-        return false;
-    }
-
-private:
-    bool setImmutable(bool on) const
-    {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
-
-    QString m_path;
-    bool m_immutable = false;
-};
-
-// A disk that takes no more bytes, for this process: the file-size limit, which binds root too, set to
-// nothing. Writes past it fail (with the signal that would end the process ignored).
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        m_holds = ::getrlimit(RLIMIT_FSIZE, &m_previous) == 0;
-        if (m_holds) {
-            rlimit none = m_previous;
-            none.rlim_cur = 0;
-            m_holds = ::setrlimit(RLIMIT_FSIZE, &none) == 0;
-        }
-    }
-    ~FullDisk()
-    {
-        if (m_holds)
-            ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-    bool holds() const { return m_holds; }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-    bool m_holds = false;
-};
-
-} // namespace
 
 TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
 {

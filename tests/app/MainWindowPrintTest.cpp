@@ -1,9 +1,12 @@
 #include "app/AppTestSupport.h"
+#include "app/FileFailureTestSupport.h"
+#include "core/VnRandom.h"
 #include "output/PdfTextSupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtPrintSupport/QPrinter>
 
@@ -13,8 +16,50 @@ class PrintTest : public MainWindowFixture
 {
 protected:
     QString path(const QString& name) const { return folder.filePath(name); }
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList filesHere() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
     QTemporaryDir folder;
 };
+
+// Each word of a PDF with the page it is on and its box's corner in points, and the title, as poppler's
+// pdftotext reads them.
+struct PrintedWords
+{
+    struct Word
+    {
+        int page = 0;
+        QString text;
+        double x = 0;
+        double y = 0;
+    };
+    QList<Word> words;
+    QString title;
+};
+
+PrintedWords printedWordsOf(const QString& path)
+{
+    PrintedWords result;
+    const QString html = pdfTextOf(path, {QStringLiteral("-bbox")});
+    const QRegularExpression title(QStringLiteral("<title>([^<]*)</title>"));
+    result.title = title.match(html).captured(1);
+    const QRegularExpression word(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    int page = 0;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        result.words.append(
+            {page, match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble()});
+    }
+    return result;
+}
 
 } // namespace
 
@@ -143,4 +188,106 @@ TEST_F(PrintTest, PrintRunsThePrintDialogOnTheDocumentsPage)
     ModalAnswers again({ModalAnswers::accept()});
     window->on_actionPrint_triggered();
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A PDF that cannot be written whole (a full disk, a folder that is missing or refuses files) is not
+// written at all: the message names the file and the reason, the old PDF stays byte for byte, and no
+// temporary file is left.
+TEST_F(PrintTest, PdfThatCannotBeWrittenSaysWhyAndKeepsTheOldFile)
+{
+    addTestSet(6);
+    const QString keptFolder = path(QStringLiteral("kept"));
+    ASSERT_TRUE(QDir().mkpath(keptFolder));
+    const QString kept = QDir(keptFolder).filePath(QStringLiteral("unit.pdf"));
+    ASSERT_TRUE(window->printJobToPdf(kept, 1, MAnswerFormat::answerSheet, true, false));
+    const QByteArray before = bytesOf(kept);
+    ASSERT_TRUE(before.endsWith("%%EOF\n"));
+
+    struct Row
+    {
+        const char* name;
+        QString target;
+        const char* reason;
+        std::function<std::shared_ptr<void>()> arrange;
+    };
+    const Row rows[] = {
+        {"full disk", kept, "",
+         []() -> std::shared_ptr<void> {
+             auto disk = std::make_shared<FullDisk>();
+             return disk->holds() ? disk : nullptr;
+         }},
+        {"missing folder", path(QStringLiteral("gone/unit.pdf")), "does not exist",
+         [] { return std::make_shared<int>(0); }},
+        {"read-only folder", kept, "is not writable",
+         [&]() -> std::shared_ptr<void> {
+             auto folder = std::make_shared<ReadOnlyFolder>(keptFolder);
+             return folder->holds() ? folder : nullptr;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        addTestSet(2);
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok)});
+        {
+            const std::shared_ptr<void> condition = row.arrange();
+            if (!condition) {
+                std::printf("[ NOTE     ] %s cannot be arranged here\n", row.name);
+                continue;
+            }
+            EXPECT_FALSE(window->printJobToPdf(row.target, 1, MAnswerFormat::answerSheet, true, false));
+        }
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts.first().startsWith(
+            QStringLiteral("Could not write to file %1\n\n").arg(row.target)))
+            << answers.texts.first().toStdString();
+        EXPECT_TRUE(answers.texts.first().contains(QString::fromUtf8(row.reason)))
+            << answers.texts.first().toStdString();
+        EXPECT_EQ(bytesOf(kept), before);
+        EXPECT_EQ(QDir(keptFolder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("unit.pdf")});
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("gone"))));
+}
+
+// The print dialog's PDF puts every word where Print to PDF puts it, and has the same title.
+TEST_F(PrintTest, PrintDialogOutputMatchesPrintToPdf)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(8);
+    document().heading().m_title = "Angles Review";
+    const QString direct = path(QStringLiteral("direct.pdf"));
+    // The pages' hidden characters are drawn at random: both prints draw the same ones.
+    vnSrand(114);
+    ModalAnswers toPdf({ModalAnswers::accept(), ModalAnswers::chooseFile(direct)});
+    window->on_actionPrint_to_PDF_triggered();
+    ASSERT_EQ(toPdf.answered, 2);
+
+    const QString printed = path(QStringLiteral("printed.pdf"));
+    MainWindow::setPrintDialogRunner([&](QPrinter& printer, QWidget*, int, bool) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    vnSrand(114);
+    ModalAnswers print({ModalAnswers::accept()});
+    window->on_actionPrint_triggered();
+    ASSERT_EQ(print.answered, 1);
+
+    const PrintedWords expected = printedWordsOf(direct);
+    const PrintedWords actual = printedWordsOf(printed);
+    ASSERT_GT(expected.words.size(), 100);
+    ASSERT_EQ(actual.words.size(), expected.words.size());
+    for (qsizetype index = 0; index < expected.words.size(); ++index) {
+        const PrintedWords::Word& want = expected.words.at(index);
+        const PrintedWords::Word& got = actual.words.at(index);
+        SCOPED_TRACE(
+            QStringLiteral("page %1, word %2 \"%3\"").arg(want.page).arg(index).arg(want.text).toStdString());
+        ASSERT_EQ(got.page, want.page);
+        ASSERT_EQ(got.text, want.text);
+        // Within a twip: the printer's margin need not be a whole number of them.
+        ASSERT_NEAR(got.x, want.x, 0.05);
+        ASSERT_NEAR(got.y, want.y, 0.05);
+    }
+    EXPECT_EQ(expected.title, QStringLiteral("Solvenna Ridoreva - Angles Review"));
+    EXPECT_EQ(actual.title, expected.title);
 }
