@@ -55,6 +55,37 @@ MainWindow::PrintJob readPrintJob(const MPrintOptionsDlg& options)
     return job;
 }
 
+// A name that does not end in ".pdf" gets it, also one with a suffix of its own ("Quiz 1.2", "big.vn-qv").
+QString withPdfSuffix(const QString& path)
+{
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0)
+        return path;
+    return path + QStringLiteral(".pdf");
+}
+
+// Asks before replacing the file that will be written, the suffix added, rather than the name as typed:
+// "big.vn-qv" must not ask about the assignment and then write "big.vn-qv.pdf". No keeps the dialog open.
+class PdfFileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !QFileInfo(files.constFirst()).isDir()) {
+            const QFileInfo target(withPdfSuffix(files.constFirst()));
+            if (target.exists() &&
+                QMessageBox::warning(
+                    this, windowTitle(),
+                    tr("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+                return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 void warnAboutPrinting(QWidget* parent, const QString& text)
 {
     QMessageBox::warning(parent, g.programInfo().getTranslatedName(), text);
@@ -140,8 +171,9 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     if (options.exec() != QDialog::Accepted)
         return;
     const PrintJob job = readPrintJob(options);
-    QFileDialog dialog(this);
+    PdfFileDialog dialog(this);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -149,11 +181,8 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     dialog.selectFile(suggestedFileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1)
         return;
-    QString path = dialog.selectedFiles().constFirst();
-    // The dialog adds no suffix to a name that has one of its own, as "Quiz 1.2" does.
-    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
-        path += QStringLiteral(".pdf");
-    printJobToPdf(path, job.versions, job.format, job.printAssignment, job.saveVersions, job.variation);
+    printJobToPdf(withPdfSuffix(dialog.selectedFiles().constFirst()), job.versions, job.format,
+                  job.printAssignment, job.saveVersions, job.variation);
 }
 
 bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bool printAssignment,

@@ -8,6 +8,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtPrintSupport/QPrinter>
 
 namespace {
@@ -59,6 +60,18 @@ PrintedWords printedWordsOf(const QString& path)
             {page, match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble()});
     }
     return result;
+}
+
+// Chooses the file and accepts the dialog from a turn of the event loop of its own, so that a message box
+// the dialog opens while it accepts gets the next answer.
+ModalAnswers::Answer printChooseFileLater(const QString& path)
+{
+    return [path](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr) << "expected a file dialog, found " << dialog->metaObject()->className();
+        files->selectFile(path);
+        QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
+    };
 }
 
 } // namespace
@@ -290,4 +303,62 @@ TEST_F(PrintTest, PrintDialogOutputMatchesPrintToPdf)
     }
     EXPECT_EQ(expected.title, QStringLiteral("Solvenna Ridoreva - Angles Review"));
     EXPECT_EQ(actual.title, expected.title);
+}
+
+// The PDF file dialog asks about the file it will write, its suffix added, and only about that one.
+TEST_F(PrintTest, PdfFileDialogAsksAboutTheFileItWillWrite)
+{
+    addTestSet(4);
+    const QString assignment = path(QStringLiteral("big.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(assignment));
+    const QByteArray assignmentBytes = bytesOf(assignment);
+    const QString pdf = path(QStringLiteral("big.vn-qv.pdf"));
+    const QByteArray oldPdf("%PDF-1.4 an old PDF\n");
+
+    struct Row
+    {
+        const char* name;
+        bool pdfExists;
+        QList<ModalAnswers::Answer> answers;
+        QStringList questions;
+        bool replaced;
+    };
+    const QString question = QStringLiteral("big.vn-qv.pdf already exists.\nDo you want to replace it?");
+    const Row rows[] = {
+        {"no PDF of that name",
+         false,
+         {ModalAnswers::accept(), printChooseFileLater(assignment), ModalAnswers::reject(),
+          ModalAnswers::reject()},
+         {},
+         true},
+        {"the PDF kept",
+         true,
+         {ModalAnswers::accept(), printChooseFileLater(assignment), ModalAnswers::press(QMessageBox::No),
+          ModalAnswers::reject()},
+         {question},
+         false},
+        {"the PDF replaced",
+         true,
+         {ModalAnswers::accept(), printChooseFileLater(assignment), ModalAnswers::press(QMessageBox::Yes)},
+         {question},
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(pdf);
+        if (row.pdfExists) {
+            QFile file(pdf);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(oldPdf);
+        }
+        ModalAnswers answers(row.answers);
+        window->on_actionPrint_to_PDF_triggered();
+        EXPECT_EQ(answers.texts.join(QLatin1Char('|')).toStdString(),
+                  row.questions.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(bytesOf(assignment), assignmentBytes);
+        if (row.replaced)
+            EXPECT_TRUE(bytesOf(pdf).endsWith("%%EOF\n"));
+        else
+            EXPECT_EQ(bytesOf(pdf), oldPdf);
+    }
 }
