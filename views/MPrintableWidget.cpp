@@ -1,21 +1,22 @@
 #include "views/MPrintableWidget.h"
 
 #include "core/CSize.h"
+#include "document/MDocument.h"
 #include "math/engine/MNumber.h"
 #include "math/engine/MTerm.h"
 #include "math/typeset/MMathList.h"
-#include "ridoreva/elements/MRidorevaElement.h"
-#include "output/MTextSize.h"
 #include "math/typeset/MTypesetText.h"
-#include "output/MTypesetUnits.h"
 #include "output/MPrintable.h"
+#include "output/MTextSize.h"
+#include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
+#include "ridoreva/elements/MRidorevaElement.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QSaveFile>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -155,14 +156,23 @@ void MPrintableWidget::saveSVG()
                                                       tr("SVG Files (*.svg);;All Files (*.*)"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        QMessageBox::warning(this, tr("Error"), tr("Could not write to file \"%1\".").arg(path),
+    QString reason;
+    if (!writeSVG(path, &reason))
+        QMessageBox::warning(this, tr("Error"),
+                             tr("Could not write to file \"%1\".").arg(path) + QStringLiteral("\n\n") +
+                                 reason,
                              QMessageBox::Ok);
-        return;
+}
+
+bool MPrintableWidget::writeSVG(QString const& path, QString* reason) const
+{
+    if (!m_object) {
+        if (reason)
+            *reason = tr("There is nothing to save.");
+        return false;
     }
-    if (m_object)
-        file.write(m_object->svgBytes());
+    QSaveFile file(path);
+    return MDocument::writeThroughSaveFile(file, m_object->svgBytes(), reason);
 }
 
 void MPrintableWidget::paintEvent(QPaintEvent* event)

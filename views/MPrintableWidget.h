@@ -69,7 +69,14 @@ public Q_SLOTS:
     void setDrawGrid(bool draw = true);
     // A bitmap at the zoom with a margin of 0.05 inch.
     void copyToClipboard();
+    // Asks for a file name and writes the object's SVG there (writeSVG), saying why when it cannot.
     void saveSVG();
+
+public:
+    // Writes the SVG whole through a save file, or not at all (the old file stays); false without an object.
+    bool writeSVG(QString const& path, QString* reason = nullptr) const;
+
+public Q_SLOTS:
 
 Q_SIGNALS:
     void sizeChanged(QString const& size);

@@ -1,8 +1,8 @@
 #include "app/AppTestSupport.h"
 
 #include "app/MFileNames.h"
-#include "app/FileFailureTestSupport.h"
 #include "app/MHeldFile.h"
+#include "core/FileFailureTestSupport.h"
 #include "document/DocumentFileTestSupport.h"
 
 #include <QtCore/QDir>

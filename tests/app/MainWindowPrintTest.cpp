@@ -1,5 +1,5 @@
 #include "app/AppTestSupport.h"
-#include "app/FileFailureTestSupport.h"
+#include "core/FileFailureTestSupport.h"
 #include "core/VnRandom.h"
 #include "output/PdfTextSupport.h"
 

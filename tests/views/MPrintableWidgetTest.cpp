@@ -1,10 +1,11 @@
 #include "views/MPrintableWidget.h"
 
-#include "output/PaintTestSupport.h"
-#include "views/MPrintableWidgetGroup.h"
+#include "core/FileFailureTestSupport.h"
 #include "math/engine/MNumber.h"
 #include "math/typeset/MMathList.h"
+#include "output/PaintTestSupport.h"
 #include "ridoreva/elements/MPolygon.h"
+#include "views/MPrintableWidgetGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -229,4 +231,41 @@ TEST(MPrintableWidget, ShowsCopiesAndOwnsElements)
     EXPECT_NE(widget.object(), nullptr);
     widget.setObject(nullptr);
     EXPECT_NE(widget.object(), nullptr);
+}
+
+// An SVG is written whole or not at all: a full disk or a missing folder keeps the old file, says why and
+// leaves no temporary file.
+TEST(MPrintableWidget, SavesSvgWholeOrKeepsTheOldFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("figure.svg"));
+    auto bytesOf = [](const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    MPrintableWidget widget;
+    QString reason;
+    BoxPrintable object(1440, 600, 120);
+    widget.setObject(&object);
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("<svg>old</svg>");
+    }
+    {
+        FullDisk disk;
+        ASSERT_TRUE(disk.holds());
+        EXPECT_FALSE(widget.writeSVG(path, &reason));
+    }
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(bytesOf(path), QByteArray("<svg>old</svg>"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("figure.svg")});
+
+    EXPECT_FALSE(widget.writeSVG(folder.filePath(QStringLiteral("gone/figure.svg")), &reason));
+    EXPECT_TRUE(reason.contains(QStringLiteral("does not exist"))) << reason.toStdString();
+
+    ASSERT_TRUE(widget.writeSVG(path, &reason)) << reason.toStdString();
+    EXPECT_EQ(bytesOf(path), object.svgBytes());
+    EXPECT_TRUE(bytesOf(path).contains("<svg"));
 }
