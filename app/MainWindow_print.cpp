@@ -5,6 +5,7 @@
 #include "dialogs/MPrintOptionsDlg.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
+#include "document/MSetBatches.h"
 #include "document/shell/MGlobalObject.h"
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
@@ -20,8 +21,10 @@
 #include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -91,25 +94,88 @@ void warnAboutPrinting(QWidget* parent, const QString& text)
     QMessageBox::warning(parent, g.programInfo().getTranslatedName(), text);
 }
 
-// Prints the job pages from to to (to <= 0: the last) of the open document as it is now.
-void printDocument(VnPainter* painter, int fromPage, int toPage, MAnswerFormat::Type format,
-                   bool printAssignment, bool startsJob)
+// The pages from to to (to <= 0: the last) of a job, clamped to the job's count T.
+struct JobRange
+{
+    int from = 1;
+    int to = 1;
+};
+
+JobRange jobRange(int fromPage, int toPage, MAnswerFormat::Type format, bool printAssignment)
+{
+    const int total = g.document()->getNumPages(format, printAssignment);
+    return {fromPage < 2 ? 1 : fromPage, toPage <= 0 ? total : std::min(toPage, total)};
+}
+
+// The progress of a print job, "Printing page N of M...", with Cancel; it shows once the job takes more
+// than a moment. Between pages and between the steps that make a new version the window answers: it
+// repaints, and the dialog takes the click on Cancel.
+class PrintProgress
+{
+public:
+    PrintProgress(QWidget* parent, int totalPages)
+        : m_dialog(QString(), QCoreApplication::translate("MainWindow", "Cancel"), 0, std::max(totalPages, 1),
+                   parent)
+    {
+        m_dialog.setWindowTitle(g.programInfo().getTranslatedName());
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setMinimumDuration(500);
+        m_dialog.setAutoReset(false);
+        m_dialog.setAutoClose(false);
+        m_dialog.setValue(0);
+    }
+
+    // After each page; false once the job is cancelled.
+    bool pagePrinted()
+    {
+        ++m_page;
+        // A later version may come out a page longer than the first.
+        if (m_page > m_dialog.maximum())
+            m_dialog.setMaximum(m_page);
+        m_dialog.setLabelText(QCoreApplication::translate("MainWindow", "Printing page %1 of %2...")
+                                  .arg(m_page)
+                                  .arg(m_dialog.maximum()));
+        m_dialog.setValue(m_page);
+        return keepAnswering();
+    }
+    // Between the longer steps of a job; false once it is cancelled.
+    bool keepAnswering()
+    {
+        QCoreApplication::processEvents();
+        return !m_dialog.wasCanceled();
+    }
+    std::function<bool()> pageHook()
+    {
+        return [this] { return pagePrinted(); };
+    }
+
+private:
+    QProgressDialog m_dialog;
+    int m_page = 0;
+};
+
+// Prints the job pages from to to (to <= 0: the last) of the open document as it is now; false when the
+// progress was cancelled on the way.
+bool printDocument(VnPainter* painter, int fromPage, int toPage, MAnswerFormat::Type format,
+                   bool printAssignment, bool startsJob, PrintProgress& progress)
 {
     MDocument* document = g.document();
-    const int total = document->getNumPages(format, printAssignment);
+    const std::function<bool()> pagePrinted = progress.pageHook();
     const int assignmentPages = document->getNumPages(MAnswerFormat::noAnswers, true);
-    int from = fromPage < 2 ? 1 : fromPage;
-    int to = toPage <= 0 ? total : std::min(toPage, total);
+    auto [from, to] = jobRange(fromPage, toPage, format, printAssignment);
     const int firstAnswerPage = printAssignment ? assignmentPages + 1 : 1;
     if (printAssignment && from <= assignmentPages) {
         const bool revealed = document->getRevealAnswers();
         document->setRevealAnswers(false);
-        document->renderPages(painter, from, std::max(from, std::min(assignmentPages, to)), false, startsJob);
+        const bool printed = document->renderPages(
+            painter, from, std::max(from, std::min(assignmentPages, to)), false, startsJob, pagePrinted);
         document->setRevealAnswers(revealed);
+        if (!printed)
+            return false;
         startsJob = false;
     }
     if (to < firstAnswerPage)
-        return;
+        return true;
     from = std::max(std::min(from, to), firstAnswerPage);
     switch (format) {
     case MAnswerFormat::answerSheet:
@@ -118,8 +184,8 @@ void printDocument(VnPainter* painter, int fromPage, int toPage, MAnswerFormat::
             from += assignmentPages;
             to += assignmentPages;
         }
-        document->renderPages(painter, from, to, format == MAnswerFormat::oddAnswers, startsJob);
-        break;
+        return document->renderPages(painter, from, to, format == MAnswerFormat::oddAnswers, startsJob,
+                                     pagePrinted);
     case MAnswerFormat::inContext: {
         if (printAssignment) {
             from -= assignmentPages;
@@ -127,13 +193,27 @@ void printDocument(VnPainter* painter, int fromPage, int toPage, MAnswerFormat::
         }
         const bool revealed = document->getRevealAnswers();
         document->setRevealAnswers(true);
-        document->renderPages(painter, from, to, false, startsJob);
+        const bool printed = document->renderPages(painter, from, to, false, startsJob, pagePrinted);
         document->setRevealAnswers(revealed);
-        break;
+        return printed;
     }
     case MAnswerFormat::noAnswers:
         break;
     }
+    return true;
+}
+
+// Measures a new version's questions a part at a time, so that the window answers in between; false when
+// the job is cancelled on the way.
+bool measureVersion(PrintProgress& progress)
+{
+    for (int part = 0; part < 100000; ++part) {
+        if (g.document()->measureSomeQuestions(batchThreadCount() * minimumWeightPerBatch))
+            return true;
+        if (!progress.keepAnswering())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -284,10 +364,10 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
     const bool printAssignment = job.printAssignment;
     const bool saveVersions = job.saveVersions;
     const int variation = job.variation;
-    if (versions <= 1) {
-        printDocument(&painter, fromPage, toPage, format, printAssignment, true);
-        return true;
-    }
+    const JobRange range = jobRange(fromPage, toPage, format, printAssignment);
+    PrintProgress progress(this, versions * std::max(range.to - range.from + 1, 1));
+    if (versions <= 1)
+        return printDocument(&painter, fromPage, toPage, format, printAssignment, true, progress);
     const bool wasModified = document->isModified();
     const double length = document->computeLength(false, false);
     const int firstVersion = document->getHeading().m_version;
@@ -316,8 +396,11 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
         return false;
     }
     setDocChangedSignalConnected(false);
-    for (int version = 1; version <= versions; ++version) {
-        printDocument(&painter, 1, 0, format, printAssignment, version == 1);
+    bool printed = true;
+    for (int version = 1; version <= versions && printed; ++version) {
+        printed = printDocument(&painter, 1, 0, format, printAssignment, version == 1, progress);
+        if (!printed)
+            break;
         if (version > 1 && saveVersions) {
             const QString path = versionFilePath(document->getHeading().m_version);
             if (!document->saveToFile(path))
@@ -325,8 +408,12 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
         }
         if (version < versions) {
             document->applyVariation(variation);
-            document->modifyLength(length, false);
+            printed = progress.keepAnswering() && measureVersion(progress);
+            if (!printed)
+                break;
+            document->modifyLength(length, false, [&progress] { progress.keepAnswering(); });
             document->setVersion(firstVersion + version);
+            printed = progress.keepAnswering() && measureVersion(progress);
         }
     }
     if (!document->load(backup)) {
@@ -340,5 +427,5 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
     document->setModifiedFlag(wasModified);
     setDocChangedSignalConnected(true);
     onDocumentChanged(false);
-    return true;
+    return printed;
 }

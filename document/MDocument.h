@@ -188,7 +188,9 @@ public:
     void initScaleSizes(QList<int>& sizes, QList<int>& minimums, QList<int>& maximums, QList<double>& weights,
                         int& total, int& minimum, int& maximum);
     bool scaleNumQuestions(int n);
-    bool modifyLength(double target, bool ask);
+    // betweenSteps, when given, is called between the layout runs of the fitting, for a caller whose window
+    // must keep answering.
+    bool modifyLength(double target, bool ask, const std::function<void()>& betweenSteps = {});
     void respaceWithinEachPage(int pages);
     void respaceWithinPage(int page, double fill);
     // With no space after any question; every spacing is given back afterwards.
@@ -224,8 +226,10 @@ public:
     // view that showed the first pages asks for the rest a part at a time, so that its window answers in
     // between.
     bool measureSomeQuestions(qsizetype weight);
-    void renderPages(VnPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly,
-                     bool continueOnCurrentPage);
+    // pagePrinted, when given, is called after each page; its false stops before the next one. True when
+    // every page was rendered.
+    bool renderPages(VnPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly,
+                     bool continueOnCurrentPage, const std::function<bool()>& pagePrinted = {});
     void drawWatermark(VnPainter* painter);
 
     // Why the last read of a file failed, for the one message its caller shows.

@@ -205,8 +205,12 @@ bool MDocument::scaleNumQuestions(int n)
     return true;
 }
 
-bool MDocument::modifyLength(double target, bool ask)
+bool MDocument::modifyLength(double target, bool ask, const std::function<void()>& betweenSteps)
 {
+    auto step = [&betweenSteps] {
+        if (betweenSteps)
+            betweenSteps();
+    };
     if (!std::isfinite(target))
         return true;
     WaitCursorScope cursor;
@@ -240,6 +244,7 @@ bool MDocument::modifyLength(double target, bool ask)
         while (grown < limit) {
             increaseAllSpaceTrailing(50);
             length = computeLength(false, false);
+            step();
             if (!(length < target))
                 break;
             grown += 50;
@@ -249,6 +254,7 @@ bool MDocument::modifyLength(double target, bool ask)
     for (int shrunk = 0; length > target && shrunk <= grown + 50; shrunk += 5) {
         increaseAllSpaceTrailing(-5);
         length = computeLength(false, false);
+        step();
     }
 
     const int wholePages = int(std::min(target, 9999.0) + 0.0005);
@@ -257,8 +263,10 @@ bool MDocument::modifyLength(double target, bool ask)
     } else {
         // Pages past the material hold no question to respace.
         const int lastPage = std::min(wholePages, roundUp(length) + 1);
-        for (int i = 1; i <= lastPage; ++i)
+        for (int i = 1; i <= lastPage; ++i) {
             respaceWithinPage(i, 1.0);
+            step();
+        }
     }
     if (!areEqual(double(wholePages), target))
         respaceWithinPage(wholePages + 1, target - wholePages);

@@ -279,14 +279,14 @@ void MDocument::renderPageToScreen(VnPainter* painter, int page)
     renderPage(painter, page, false, true, nullptr, true);
 }
 
-void MDocument::renderPages(VnPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly,
-                            bool continueOnCurrentPage)
+bool MDocument::renderPages(VnPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly,
+                            bool continueOnCurrentPage, const std::function<bool()>& pagePrinted)
 {
     if (!painter || lastPage < firstPage)
-        return;
+        return true;
     if (QPainter* qt = painter->qtPainter()) {
         if (!dynamic_cast<QPagedPaintDevice*>(qt->device()))
-            return;
+            return true;
     }
     // Printing may follow changes that announced nothing (print variations): one measuring run first.
     measureWholeLayout(oddAnswersOnly);
@@ -294,7 +294,10 @@ void MDocument::renderPages(VnPainter* painter, int firstPage, int lastPage, boo
         if (page != firstPage || !continueOnCurrentPage)
             painter->newPage();
         renderPage(painter, page, oddAnswersOnly, true, nullptr, false);
+        if (pagePrinted && !pagePrinted())
+            return false;
     }
+    return true;
 }
 
 void MDocument::drawWatermark(VnPainter*)

@@ -9,6 +9,7 @@
 #include "document/VnTestTopics.h"
 #include "document/shell/MGlobalObject.h"
 
+#include <QtCore/QProcess>
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -115,6 +116,21 @@ private:
     QTimer m_timer;
     QWidget* m_lastDialog = nullptr;
 };
+
+// Starts this test program again to run only `test`, which finds `value` in the environment variable
+// `variable`. A shard's settings would make the child run nothing, so they are left out.
+inline void vnStartTestChild(QProcess& child, const QString& test, const char* variable, const QString& value)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(variable), value);
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_OUTPUT"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_brief=1")});
+}
 
 // A main window on a fresh empty document and an empty settings store.
 class MainWindowFixture : public ::testing::Test

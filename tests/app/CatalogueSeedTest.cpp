@@ -87,17 +87,8 @@ TEST(CatalogueSeed, EveryClassMakesTheSameSetFromTheSameSeed)
     ASSERT_TRUE(folder.isValid());
     const QString digestFile = folder.filePath(QStringLiteral("digests.txt"));
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kDigestFileVariable), digestFile);
-    // A shard's settings would make the child run nothing.
-    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    environment.remove(QStringLiteral("GTEST_OUTPUT"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=CatalogueSeed.WritesItsDigestsForAnotherProcess"),
-                 QStringLiteral("--gtest_brief=1")});
+    vnStartTestChild(child, QStringLiteral("CatalogueSeed.WritesItsDigestsForAnotherProcess"),
+                     kDigestFileVariable, digestFile);
     ASSERT_TRUE(child.waitForFinished(540000));
     ASSERT_EQ(child.exitCode(), 0);
     QFile file(digestFile);
@@ -170,7 +161,8 @@ TEST(CatalogueSeed, FastenedClassesMakeTheSetsTheyMadeBefore)
         {"MGraphLineGenerator", 30, "99c81405ebb750fdffd1739a1d5e7524241d5823db61de95284909a676fcc01f"},
         {"MGraphLineGenerator", 7, "3d62e7e78a8dabc50ab7c05bcfc270a89922253fee804a015cdba3d20c8a548d"},
         {"MTransformationsGenerator", 30, "83e1cc3576784a4963cae30c5ac2c4d992edc97be09777d0962037d7f2d622cd"},
-        {"MPropertiesCircleGenerator", 30, "94ac62161e122bf995d4b112fc06bb8a61a21c41c654c80f592f7fff9cb3aaaf"},
+        {"MPropertiesCircleGenerator", 30,
+         "94ac62161e122bf995d4b112fc06bb8a61a21c41c654c80f592f7fff9cb3aaaf"},
         {"MRightTriangleSimilarityGenerator", 30,
          "b354f734dc696a22815ec5d0bcdbd1bb03edc50f433c5413946ce846b5293fb7"},
     };

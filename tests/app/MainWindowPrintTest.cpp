@@ -1,15 +1,19 @@
 #include "app/AppTestSupport.h"
+#include "core/CObject.h"
 #include "core/FileFailureTestSupport.h"
 #include "core/VnRandom.h"
+#include "document/MQuestion.h"
 #include "output/PdfTextSupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QProgressDialog>
 
 namespace {
 
@@ -71,6 +75,24 @@ ModalAnswers::Answer printChooseFileLater(const QString& path)
         ASSERT_NE(files, nullptr) << "expected a file dialog, found " << dialog->metaObject()->className();
         files->selectFile(path);
         QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
+    };
+}
+
+// The child process of PrintTest.PrintKilledMidwayKeepsTheOldPdf prints into the file this names.
+constexpr char kPrintChildVariable[] = "VN_PRINT_CHILD_PDF";
+
+// A job long enough to be stopped on the way: many versions of a few pages, the choices scrambled.
+constexpr int kLongJobVersions = 99;
+constexpr int kLongJobSets = 8;
+
+// Answers the print job's progress dialog: keeps its text, then cancels.
+ModalAnswers::Answer printCancelProgress(QString& label)
+{
+    return [&label](QWidget* dialog) {
+        auto* progress = qobject_cast<QProgressDialog*>(dialog);
+        ASSERT_NE(progress, nullptr) << "expected the progress, found " << dialog->metaObject()->className();
+        label = progress->labelText();
+        progress->cancel();
     };
 }
 
@@ -361,4 +383,87 @@ TEST_F(PrintTest, PdfFileDialogAsksAboutTheFileItWillWrite)
         else
             EXPECT_EQ(bytesOf(pdf), oldPdf);
     }
+}
+
+// A long job shows "Printing page N of M..." with Cancel; cancelling writes nothing, keeps the old PDF and
+// gives the assignment back as it was, without a message.
+TEST_F(PrintTest, CancelledPrintWritesNothingAndRestoresTheAssignment)
+{
+    for (int set = 0; set < kLongJobSets; ++set)
+        addTestSet(6);
+    ASSERT_TRUE(window->saveDoc(path(QStringLiteral("Unit.vn-qv"))));
+    const QString pdf = path(QStringLiteral("unit.pdf"));
+    ASSERT_TRUE(window->printJobToPdf(pdf, 1, MAnswerFormat::answerSheet, true, false));
+    const QByteArray before = bytesOf(pdf);
+    const QStringList files = filesHere();
+    const int pages = document().getNumPages(MAnswerFormat::answerSheet, true);
+    auto firstQuestion = [] {
+        return static_cast<MGenerator*>(document().generators().GetHead())->getQuestion(0);
+    };
+    const std::unique_ptr<MQuestion> question(static_cast<MQuestion*>(copyObject(firstQuestion())));
+    ASSERT_TRUE(question);
+
+    QString label;
+    ModalAnswers answers({printCancelProgress(label)});
+    EXPECT_FALSE(window->printJobToPdf(pdf, kLongJobVersions, MAnswerFormat::answerSheet, true, false, 2));
+    EXPECT_EQ(answers.answered, 1);
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
+    const QRegularExpression shown(QStringLiteral("^Printing page (\\d+) of (\\d+)\\.\\.\\.$"));
+    const QRegularExpressionMatch match = shown.match(label);
+    ASSERT_TRUE(match.hasMatch()) << label.toStdString();
+    EXPECT_GE(match.captured(1).toInt(), 1);
+    EXPECT_EQ(match.captured(2).toInt(), kLongJobVersions * pages);
+
+    EXPECT_EQ(bytesOf(pdf), before);
+    EXPECT_EQ(filesHere(), files) << "no temporary file is left";
+    EXPECT_EQ(document().getHeading().m_version, 1);
+    EXPECT_TRUE(*firstQuestion() == *question) << "the first question is the one printed first";
+    EXPECT_FALSE(document().isModified());
+    EXPECT_FALSE(window->isWindowModified());
+}
+
+// The process PrintTest.PrintKilledMidwayKeepsTheOldPdf kills: it says so once its job shows progress.
+TEST_F(PrintTest, ChildPrintingUntilKilled)
+{
+    const QString pdf = qEnvironmentVariable(kPrintChildVariable);
+    if (pdf.isEmpty())
+        GTEST_SKIP() << "run by PrintTest.PrintKilledMidwayKeepsTheOldPdf";
+    for (int set = 0; set < kLongJobSets; ++set)
+        addTestSet(6);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&watch] {
+        if (qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            std::printf("printing\n");
+            std::fflush(stdout);
+            watch.stop();
+        }
+    });
+    watch.start(10);
+    window->printJobToPdf(pdf, kLongJobVersions, MAnswerFormat::answerSheet, true, false, 2);
+}
+
+// A print killed on the way (the program ended by force) leaves the old PDF as it was.
+TEST_F(PrintTest, PrintKilledMidwayKeepsTheOldPdf)
+{
+    addTestSet(3);
+    const QString pdf = path(QStringLiteral("unit.pdf"));
+    ASSERT_TRUE(window->printJobToPdf(pdf, 1, MAnswerFormat::answerSheet, true, false));
+    const QByteArray before = bytesOf(pdf);
+    ASSERT_TRUE(before.endsWith("%%EOF\n"));
+
+    QProcess child;
+    vnStartTestChild(child, QStringLiteral("PrintTest.ChildPrintingUntilKilled"), kPrintChildVariable, pdf);
+    ASSERT_TRUE(child.waitForStarted(vnWaitLimitMs));
+    QByteArray said;
+    EXPECT_TRUE(vnWaitUntil([&] {
+        said += child.readAllStandardOutput();
+        return said.contains("printing") || child.state() == QProcess::NotRunning;
+    }));
+    ASSERT_TRUE(said.contains("printing")) << said.toStdString();
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(vnWaitLimitMs));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    EXPECT_EQ(bytesOf(pdf), before);
+    EXPECT_EQ(filesHere(), QStringList{QStringLiteral("unit.pdf")});
 }
