@@ -9,6 +9,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
+#include "views/MScreenAssignment.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -395,6 +396,9 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
                           tr("Could not print multiple versions: failed to save a backup of the document."));
         return false;
     }
+    // The window paints while the job prints: it must not highlight questions that the versions replace.
+    if (MScreenAssignment* view = assignmentView())
+        view->clearSelectedQuestions();
     setDocChangedSignalConnected(false);
     bool printed = true;
     for (int version = 1; version <= versions && printed; ++version) {
@@ -425,6 +429,8 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
         document->startPreparingFirstSave();
     }
     document->setModifiedFlag(wasModified);
+    // The window answers once more before the job's file is finished.
+    progress.keepAnswering();
     setDocChangedSignalConnected(true);
     onDocumentChanged(false);
     return printed;

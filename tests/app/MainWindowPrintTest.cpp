@@ -4,6 +4,7 @@
 #include "core/VnRandom.h"
 #include "document/MQuestion.h"
 #include "output/PdfTextSupport.h"
+#include "views/MScreenAssignment.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -466,4 +467,29 @@ TEST_F(PrintTest, PrintKilledMidwayKeepsTheOldPdf)
 
     EXPECT_EQ(bytesOf(pdf), before);
     EXPECT_EQ(filesHere(), QStringList{QStringLiteral("unit.pdf")});
+}
+
+// The window paints while new versions print, and what it had selected is gone by then: the questions
+// are replaced by each version and by the assignment coming back.
+TEST_F(PrintTest, WindowPaintsWhileVersionsPrint)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    window->onDocumentChanged(false);
+    window->resize(1000, 800);
+    window->show();
+    MScreenAssignment* view = window->assignmentView();
+    ASSERT_TRUE(vnWaitUntil([&] { return !view->visibleRegion().isEmpty(); }));
+    view->selectQuestionExclusive(
+        static_cast<MGenerator*>(document().generators().GetHead())->getQuestion(0));
+    ASSERT_EQ(view->selectedQuestions().size(), 1);
+    int painted = 0;
+    auto paint = [&](QWidget*) { painted += view->grab().isNull() ? 0 : 1; };
+    // Each version's new questions show their own progress; the job's comes back after each.
+    constexpr int versions = 12;
+    ModalAnswers answers(QList<ModalAnswers::Answer>(4 * versions, paint));
+    ASSERT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), versions,
+                                      MAnswerFormat::answerSheet, true, false, 1 | 2));
+    EXPECT_GE(painted, versions);
+    EXPECT_TRUE(view->selectedQuestions().isEmpty());
 }
