@@ -13,6 +13,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
@@ -133,16 +134,22 @@ public:
         // A later version may come out a page longer than the first.
         if (m_page > m_dialog.maximum())
             m_dialog.setMaximum(m_page);
+        if (!due())
+            return !m_dialog.wasCanceled();
         m_dialog.setLabelText(QCoreApplication::translate("MainWindow", "Printing page %1 of %2...")
                                   .arg(m_page)
                                   .arg(m_dialog.maximum()));
         m_dialog.setValue(m_page);
-        return keepAnswering();
+        return keepAnswering(true);
     }
-    // Between the longer steps of a job; false once it is cancelled.
-    bool keepAnswering()
+    // Between the longer steps of a job, a turn of the event loop when one is due (always: now); false once
+    // the job is cancelled.
+    bool keepAnswering(bool always = false)
     {
-        QCoreApplication::processEvents();
+        if (always || due()) {
+            QCoreApplication::processEvents();
+            m_sinceTurn.start();
+        }
         return !m_dialog.wasCanceled();
     }
     std::function<bool()> pageHook()
@@ -151,7 +158,12 @@ public:
     }
 
 private:
+    // A turn every few milliseconds keeps the window answering; one after every step of a long job would
+    // cost more than the steps.
+    bool due() const { return !m_sinceTurn.isValid() || m_sinceTurn.elapsed() >= 15; }
+
     QProgressDialog m_dialog;
+    QElapsedTimer m_sinceTurn;
     int m_page = 0;
 };
 
@@ -430,7 +442,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
     }
     document->setModifiedFlag(wasModified);
     // The window answers once more before the job's file is finished.
-    progress.keepAnswering();
+    progress.keepAnswering(true);
     setDocChangedSignalConnected(true);
     onDocumentChanged(false);
     return printed;
