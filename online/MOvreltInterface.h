@@ -157,9 +157,19 @@ private:
     // Starts the timer towards m_refreshDue, in steps when that lies beyond the timer's range.
     void armRefreshTimer();
     void refreshTimerFired();
+    // Wipes the token data (clearTokenData); the stored entry goes too unless removeStored is false.
+    void dropTokenData(bool removeStored);
     void removeStoredToken();
+    // The token in memory has changed: the credential store holds an older one, or none.
+    void tokenReplaced();
+
+    // What the credential store holds, as far as this run knows: nothing is written or deleted at the
+    // end of the run when it already holds what it should, and an entry that could not be read
+    // (Unknown) is never deleted on that account.
+    enum class StoredToken { Unknown, Empty, Current, Stale };
 
     QString token;
+    StoredToken m_storedToken = StoredToken::Unknown;
     QString email;
     QDateTime expiry;
     QTimer m_refreshTimer;

@@ -59,10 +59,19 @@ void MOvreltInterface::deleteSetting(const QString& key) const
 
 void MOvreltInterface::removeStoredToken()
 {
-    credentialStore().deleteSecret(QString::fromLatin1(kOvreltTokenEntry));
+    if (m_storedToken != StoredToken::Empty) {
+        m_storedToken = credentialStore().deleteSecret(QString::fromLatin1(kOvreltTokenEntry)) ? StoredToken::Empty
+                                                                                                : StoredToken::Stale;
+    }
     QSettings settings;
     if (settings.contains(QStringLiteral("Ovrelt/token")))
         deleteSetting(QStringLiteral("token"));
+}
+
+void MOvreltInterface::tokenReplaced()
+{
+    if (m_storedToken == StoredToken::Current || !token.isEmpty())
+        m_storedToken = StoredToken::Stale;
 }
 
 void MOvreltInterface::loadData()
@@ -71,12 +80,19 @@ void MOvreltInterface::loadData()
     QString stored;
     QSettings legacySettings;
     const bool hasClearCopy = legacySettings.contains(QStringLiteral("Ovrelt/token"));
-    if (!credentialStore().readSecret(QString::fromLatin1(kOvreltTokenEntry), stored) && hasClearCopy) {
+    const MCredentialStore::Read read = credentialStore().lookUpSecret(QString::fromLatin1(kOvreltTokenEntry), stored);
+    m_storedToken = read == MCredentialStore::Read::Found     ? StoredToken::Current
+                    : read == MCredentialStore::Read::Missing ? StoredToken::Empty
+                                                              : StoredToken::Unknown;
+    if (read != MCredentialStore::Read::Found && hasClearCopy) {
         // An older version kept the token in clear text: move it into the store.
         stored = legacySettings.value(QStringLiteral("Ovrelt/token")).toString();
-        if (!preferences.m_ovreltAutoSignOut && !stored.isEmpty() &&
-            !credentialStore().writeSecret(QString::fromLatin1(kOvreltTokenEntry), stored))
-            vnLog(MLogWarning, "The credential store is not available: the sign-in is kept for this run only");
+        if (!preferences.m_ovreltAutoSignOut && !stored.isEmpty()) {
+            if (credentialStore().writeSecret(QString::fromLatin1(kOvreltTokenEntry), stored))
+                m_storedToken = StoredToken::Current;
+            else
+                vnLog(MLogWarning, "The credential store is not available: the sign-in is kept for this run only");
+        }
     }
     // The clear copy goes in every case, also when the store already held a token.
     if (hasClearCopy)
@@ -90,18 +106,25 @@ void MOvreltInterface::loadData()
     if (parseWebToken())
         startJwtRefreshTimer();
     else
-        clearTokenData();
+        // A store that did not answer may hold a good sign-in: it is left for a later run to read.
+        dropTokenData(m_storedToken != StoredToken::Unknown);
 }
 
 void MOvreltInterface::storeData()
 {
     const MPreferences& preferences = g.preferences();
     if (!preferences.m_ovreltAutoSignOut) {
+        // Only a change goes to the store: the end of the run does not wait on a keyring for nothing.
         const QString entry = QString::fromLatin1(kOvreltTokenEntry);
-        const bool stored = token.isEmpty() ? credentialStore().deleteSecret(entry)
-                                            : credentialStore().writeSecret(entry, token);
-        if (!stored && !token.isEmpty())
-            vnLog(MLogWarning, "The credential store is not available: the sign-in is kept for this run only");
+        if (token.isEmpty()) {
+            if (m_storedToken == StoredToken::Stale && credentialStore().deleteSecret(entry))
+                m_storedToken = StoredToken::Empty;
+        } else if (m_storedToken != StoredToken::Current) {
+            if (credentialStore().writeSecret(entry, token))
+                m_storedToken = StoredToken::Current;
+            else
+                vnLog(MLogWarning, "The credential store is not available: the sign-in is kept for this run only");
+        }
         QSettings settings;
         if (settings.contains(QStringLiteral("Ovrelt/token")))
             deleteSetting(QStringLiteral("token"));
@@ -194,6 +217,11 @@ void MOvreltInterface::refreshTimerFired()
 
 void MOvreltInterface::clearTokenData()
 {
+    dropTokenData(true);
+}
+
+void MOvreltInterface::dropTokenData(bool removeStored)
+{
     // Whatever is still in flight for the old token must not bring it back.
     ++m_tokenGeneration;
     if (m_refreshReply) {
@@ -206,7 +234,8 @@ void MOvreltInterface::clearTokenData()
     m_refreshDue = QDateTime();
     profile.clear();
     m_refreshTimer.stop();
-    removeStoredToken();
+    if (removeStored)
+        removeStoredToken();
     Q_EMIT signedOut();
 }
 
@@ -283,6 +312,7 @@ void MOvreltInterface::finishSignIn(const MOvreltActionResult& result, const QJs
     const QJsonObject object = doc.object();
     secureClearString(token);
     token = object.value(QLatin1String("Token")).toString();
+    tokenReplaced();
     ++m_tokenGeneration;
     const bool success = parseWebToken();
     if (success) {
@@ -331,6 +361,7 @@ void MOvreltInterface::finishRefresh(const MOvreltActionResult& result, const QJ
         token = doc.object().value(QLatin1String("Token")).toString();
         if (parseWebToken()) {
             secureClearString(previousToken);
+            tokenReplaced();
             startJwtRefreshTimer();
             return;
         }

@@ -14,6 +14,11 @@ std::unique_ptr<MCredentialStore>& credentialStoreSlot()
 
 MCredentialStore::~MCredentialStore() = default;
 
+MCredentialStore::Read MCredentialStore::lookUpSecret(const QString& key, QString& secret)
+{
+    return readSecret(key, secret) ? Read::Found : Read::Missing;
+}
+
 bool MMemoryCredentialStore::readSecret(const QString& key, QString& secret)
 {
     const auto found = m_secrets.constFind(key);

@@ -11,7 +11,13 @@
 class MCredentialStore
 {
 public:
+    // What a read learnt. Unknown (the store did not answer, or failed) says nothing about the entry: a
+    // caller must never take it for a missing one and delete or replace what may be there.
+    enum class Read { Found, Missing, Unknown };
+
     virtual ~MCredentialStore();
+    // readSecret's answer told apart; a store that cannot tell them reports every failure as Missing.
+    virtual Read lookUpSecret(const QString& key, QString& secret);
     virtual bool readSecret(const QString& key, QString& secret) = 0;
     virtual bool writeSecret(const QString& key, const QString& secret) = 0;
     virtual bool deleteSecret(const QString& key) = 0;

@@ -9,6 +9,7 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -47,10 +48,15 @@ public:
         job->setKey(key);
         QObject::connect(job, &QKeychain::Job::finished, [operation, done](QKeychain::Job* finished) {
             Answer answer;
-            answer.ok = finished->error() == QKeychain::NoError;
-            // A missing entry is a failure that is not worth a log line.
-            if (!answer.ok && finished->error() != QKeychain::EntryNotFound)
-                vnLog(MLogWarning, "The credential store failed (%d)", int(finished->error()));
+            const QKeychain::Error error = finished->error();
+            answer.ok = error == QKeychain::NoError;
+            answer.missing = error == QKeychain::EntryNotFound;
+            // Without a secret service on the session bus the keyring reports no backend or a bus failure.
+            answer.unavailable = error == QKeychain::NoBackendAvailable || error == QKeychain::OtherError;
+            // A missing entry is a failure that is not worth a log line; a missing keyring is logged once,
+            // by the store.
+            if (!answer.ok && !answer.missing && !answer.unavailable)
+                vnLog(MLogWarning, "The credential store failed (%d)", int(error));
             if (answer.ok && operation == Operation::Read)
                 answer.secret = static_cast<QKeychain::ReadPasswordJob*>(finished)->textData();
             done(answer);
@@ -75,6 +81,14 @@ struct KeyringRequest
 
 } // namespace
 
+struct MKeychainCredentialStore::KeyringState
+{
+    // Requests the store stopped waiting for and whose answers are still to come: the keyring serves
+    // one request at a time, so a new one would only queue behind them.
+    std::atomic<int> outstanding{0};
+    std::atomic<bool> unavailable{false};
+};
+
 MKeyring::~MKeyring() = default;
 
 std::unique_ptr<MKeyring> makePlatformKeyring()
@@ -84,6 +98,7 @@ std::unique_ptr<MKeyring> makePlatformKeyring()
 
 MKeychainCredentialStore::MKeychainCredentialStore(std::unique_ptr<MKeyring> keyring, int timeoutMs)
     : m_keyring(std::move(keyring))
+    , m_state(std::make_shared<KeyringState>())
     , m_worker(new QThread)
     , m_workerContext(new QObject)
     , m_timeoutMs(timeoutMs)
@@ -103,16 +118,28 @@ MKeychainCredentialStore::~MKeychainCredentialStore()
     delete m_worker;
 }
 
-bool MKeychainCredentialStore::run(MKeyring::Operation operation, const QString& key, const QString& secret,
-                                   QString* found)
+MCredentialStore::Read MKeychainCredentialStore::run(MKeyring::Operation operation, const QString& key,
+                                                     const QString& secret, QString* found)
 {
+    if (m_state->unavailable)
+        return Read::Unknown;
+    if (m_state->outstanding > 0) {
+        vnLog(MLogWarning, "The credential store has not answered an earlier request: not waiting for it");
+        return Read::Unknown;
+    }
     auto request = std::make_shared<KeyringRequest>();
-    MKeyring::Done done = [request](const MKeyring::Answer& answer) {
+    MKeyring::Done done = [request, state = m_state](const MKeyring::Answer& answer) {
         const std::lock_guard<std::mutex> lock(request->mutex);
-        if (request->done || request->abandoned)
-            return; // a late or repeated answer
-        request->answer = answer;
+        if (answer.unavailable && !state->unavailable.exchange(true))
+            vnLog(MLogWarning, "There is no credential store: secrets are kept for this run only");
+        if (request->done)
+            return; // a repeated answer
         request->done = true;
+        if (request->abandoned) {
+            --state->outstanding; // a late answer: the keyring is free again
+            return;
+        }
+        request->answer = answer;
         request->answered.notify_one();
     };
     QMetaObject::invokeMethod(
@@ -126,27 +153,35 @@ bool MKeychainCredentialStore::run(MKeyring::Operation operation, const QString&
     std::unique_lock<std::mutex> lock(request->mutex);
     if (!request->answered.wait_for(lock, std::chrono::milliseconds(m_timeoutMs), [&] { return request->done; })) {
         request->abandoned = true;
+        ++m_state->outstanding;
         vnLog(MLogWarning, "The credential store did not answer in time");
-        return false;
+        return Read::Unknown;
     }
-    const bool ok = request->answer.ok;
-    if (ok && found)
-        *found = request->answer.secret;
+    const MKeyring::Answer& answer = request->answer;
+    Read read = answer.ok ? Read::Found : answer.missing ? Read::Missing : Read::Unknown;
+    if (answer.ok && found)
+        *found = answer.secret;
     secureClearString(request->answer.secret);
-    return ok;
+    return read;
 }
 
-bool MKeychainCredentialStore::readSecret(const QString& key, QString& secret)
+MCredentialStore::Read MKeychainCredentialStore::lookUpSecret(const QString& key, QString& secret)
 {
     return run(MKeyring::Operation::Read, key, QString(), &secret);
 }
 
+bool MKeychainCredentialStore::readSecret(const QString& key, QString& secret)
+{
+    return lookUpSecret(key, secret) == Read::Found;
+}
+
 bool MKeychainCredentialStore::writeSecret(const QString& key, const QString& secret)
 {
-    return run(MKeyring::Operation::Write, key, secret, nullptr);
+    return run(MKeyring::Operation::Write, key, secret, nullptr) == Read::Found;
 }
 
 bool MKeychainCredentialStore::deleteSecret(const QString& key)
 {
-    return run(MKeyring::Operation::Delete, key, QString(), nullptr);
+    // An entry that is not there is as good as deleted.
+    return run(MKeyring::Operation::Delete, key, QString(), nullptr) != Read::Unknown;
 }

@@ -17,7 +17,9 @@ public:
     struct Answer
     {
         bool ok = false;
-        QString secret; // what a read found
+        bool missing = false;     // the entry is not there (a failed answer)
+        bool unavailable = false; // there is no keyring to ask (a failed answer)
+        QString secret;           // what a read found
     };
     using Done = std::function<void(const Answer& answer)>;
 
@@ -32,8 +34,11 @@ std::unique_ptr<MKeyring> makePlatformKeyring();
 // The credential store over a keyring. The keyring's requests run on a worker thread with its own event
 // loop while the caller blocks without running events of its own (no replies or timers fire in the middle
 // of loading or storing). A keyring that does not answer in time (an unlock prompt left open) makes the
-// operation fail; its answer, when it comes, is dropped. Without a secret service every operation fails
-// and the callers keep their secrets in memory only.
+// operation fail, a read as Unknown; its answer, when it comes, is dropped. The keyring serves one request
+// at a time, so while such an answer is outstanding every operation fails at once instead of waiting
+// behind it; once it came, the next operation asks the keyring again. A keyring that answers that it is
+// not there is not asked again in this run: every operation fails at once and the callers keep their
+// secrets in memory only.
 class MKeychainCredentialStore : public MCredentialStore
 {
 public:
@@ -43,15 +48,20 @@ public:
                                       int timeoutMs = kDefaultTimeoutMs);
     ~MKeychainCredentialStore() override;
 
+    Read lookUpSecret(const QString& key, QString& secret) override;
     bool readSecret(const QString& key, QString& secret) override;
     bool writeSecret(const QString& key, const QString& secret) override;
     bool deleteSecret(const QString& key) override;
 
 private:
-    bool run(MKeyring::Operation operation, const QString& key, const QString& secret, QString* found);
+    struct KeyringState; // what the store and the answers still to come share
+
+    // Found when the keyring did the operation (a read: found the secret).
+    Read run(MKeyring::Operation operation, const QString& key, const QString& secret, QString* found);
 
     std::shared_ptr<MKeyring> m_keyring; // shared with requests still queued on the worker
-    QThread* m_worker = nullptr;          // owned; its event loop runs the keyring's requests
-    QObject* m_workerContext = nullptr;   // owned; lives on the worker
+    std::shared_ptr<KeyringState> m_state;
+    QThread* m_worker = nullptr;        // owned; its event loop runs the keyring's requests
+    QObject* m_workerContext = nullptr; // owned; lives on the worker
     int m_timeoutMs;
 };

@@ -453,3 +453,86 @@ TEST_F(OnlineClientTest, TokenProblemsAreLoggedWithoutThePayload)
     EXPECT_TRUE(text.contains(QStringLiteral("parseWebToken -- Failed to decode part[1] of token")));
     EXPECT_FALSE(text.contains(QStringLiteral("private-teacher-name")));
 }
+
+namespace {
+
+// A store that keeps one entry but whose reads may not answer, as a keyring behind an unlock prompt left
+// open; it counts what it was asked.
+class SigninUnansweringStore : public MCredentialStore
+{
+public:
+    Read lookUpSecret(const QString& key, QString& secret) override
+    {
+        ++reads;
+        if (!answers)
+            return Read::Unknown;
+        return readSecret(key, secret) ? Read::Found : Read::Missing;
+    }
+    bool readSecret(const QString& key, QString& secret) override { return entries.readSecret(key, secret); }
+    bool writeSecret(const QString& key, const QString& secret) override
+    {
+        ++writes;
+        return entries.writeSecret(key, secret);
+    }
+    bool deleteSecret(const QString& key) override
+    {
+        ++deletes;
+        return entries.deleteSecret(key);
+    }
+
+    MMemoryCredentialStore entries;
+    bool answers = false;
+    int reads = 0;
+    int writes = 0;
+    int deletes = 0;
+};
+
+} // namespace
+
+TEST_F(OnlineClientTest, AStoredSignInThatCouldNotBeReadIsKeptAndTheEndOfARunTouchesTheStoreOnlyForAChange)
+{
+    auto owned = std::make_unique<SigninUnansweringStore>();
+    SigninUnansweringStore& store = *owned;
+    const QString saved = onlineTestTokenFor(3600);
+    store.entries.writeSecret(QStringLiteral("OvreltToken"), saved);
+    setCredentialStore(std::move(owned));
+
+    // Unknown is not empty: signed out for this run, and nothing deleted, at start or at the end.
+    client.init();
+    EXPECT_EQ(store.reads, 1);
+    EXPECT_FALSE(client.isSignedIn());
+    client.storeData();
+    EXPECT_EQ(store.deletes, 0);
+    EXPECT_EQ(store.writes, 0);
+    QString stored;
+    EXPECT_TRUE(store.entries.readSecret(QStringLiteral("OvreltToken"), stored));
+    EXPECT_EQ(stored, saved);
+
+    // A store that answers and holds what the run holds is not asked again at the end.
+    store.answers = true;
+    MOvreltInterface next;
+    next.setClock(&onlineTestClock);
+    next.init();
+    EXPECT_TRUE(next.isSignedIn());
+    next.storeData();
+    EXPECT_EQ(store.deletes, 0);
+    EXPECT_EQ(store.writes, 0);
+
+    // A new sign-in is written at the end, once; a sign-out deletes the entry.
+    const QString fresh = onlineTestTokenFor(7200);
+    server.enqueue(VnTestHttpReply::json(200, "{\"Token\":\"" + fresh.toLatin1() + "\"}"));
+    bool done = false;
+    QObject::connect(&client, &MOvreltInterface::doneSignIn, [&] { done = true; });
+    client.doSignIn(QStringLiteral("teacher@example.org"), QStringLiteral("secret"));
+    ASSERT_TRUE(vnWaitUntil([&] { return done; }));
+    ASSERT_TRUE(client.isSignedIn());
+    client.storeData();
+    client.storeData();
+    EXPECT_EQ(store.writes, 1);
+    EXPECT_TRUE(store.entries.readSecret(QStringLiteral("OvreltToken"), stored));
+    EXPECT_EQ(stored, fresh);
+    const int deletesBefore = store.deletes;
+    client.doSignOut();
+    EXPECT_GT(store.deletes, deletesBefore);
+    EXPECT_FALSE(store.entries.readSecret(QStringLiteral("OvreltToken"), stored));
+}

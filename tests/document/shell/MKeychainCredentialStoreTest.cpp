@@ -27,6 +27,7 @@ public:
         std::vector<Done> held;
         std::atomic<int> started{0};
         std::atomic<bool> ranOnCallerThread{false};
+        bool unavailable = false; // answers that there is no keyring
         Qt::HANDLE callerThread = nullptr;
     };
 
@@ -47,8 +48,12 @@ public:
         }
         Answer answer;
         answer.ok = true;
-        if (operation == Operation::Read) {
+        if (m_state->unavailable) {
+            answer.ok = false;
+            answer.unavailable = true;
+        } else if (operation == Operation::Read) {
             answer.ok = m_state->secrets.contains(key);
+            answer.missing = !answer.ok;
             answer.secret = m_state->secrets.value(key);
         } else if (operation == Operation::Write) {
             m_state->secrets.insert(key, secret);
@@ -133,4 +138,44 @@ TEST(KeychainCredentialStoreTest, AKeyringThatAnswersLateFailsTheOperationAndIts
     EXPECT_EQ(secret, QStringLiteral("a.b.c"));
     keyring->store.reset();
     keyring->answerHeldRequests();
+}
+
+TEST(KeychainCredentialStoreTest, AReadThatGotNoAnswerIsUnknownAndNothingWaitsBehindIt)
+{
+    LateKeyringStore keyring(50);
+    ASSERT_TRUE(keyring.store->writeSecret(QStringLiteral("OvreltToken"), QStringLiteral("a.b.c")));
+    QString secret;
+    EXPECT_EQ(keyring.store->lookUpSecret(QStringLiteral("ProxyPassword"), secret), MCredentialStore::Read::Missing);
+    EXPECT_EQ(keyring.store->lookUpSecret(QStringLiteral("OvreltToken"), secret), MCredentialStore::Read::Found);
+    EXPECT_EQ(secret, QStringLiteral("a.b.c"));
+
+    // An unlock prompt left open: the read is unknown, not missing.
+    keyring.state->heldBack.append(QStringLiteral("OvreltToken"));
+    EXPECT_EQ(keyring.store->lookUpSecret(QStringLiteral("OvreltToken"), secret), MCredentialStore::Read::Unknown);
+    const int started = keyring.state->started;
+    // While its answer is outstanding the keyring is busy: every operation fails at once, without
+    // starting a request that would queue behind it.
+    EXPECT_EQ(keyring.store->lookUpSecret(QStringLiteral("ProxyPassword"), secret), MCredentialStore::Read::Unknown);
+    EXPECT_FALSE(keyring.store->writeSecret(QStringLiteral("ProxyPassword"), QStringLiteral("pw")));
+    EXPECT_FALSE(keyring.store->deleteSecret(QStringLiteral("ProxyPassword")));
+    EXPECT_EQ(keyring.state->started, started);
+
+    // Once it answered, the keyring is asked again.
+    keyring.state->heldBack.clear();
+    keyring.answerHeldRequests();
+    EXPECT_TRUE(keyring.store->writeSecret(QStringLiteral("ProxyPassword"), QStringLiteral("pw")));
+    EXPECT_EQ(keyring.store->lookUpSecret(QStringLiteral("ProxyPassword"), secret), MCredentialStore::Read::Found);
+    EXPECT_EQ(secret, QStringLiteral("pw"));
+}
+
+TEST(KeychainCredentialStoreTest, AKeyringThatIsNotThereIsAskedOnce)
+{
+    LateKeyringStore keyring(60000);
+    keyring.state->unavailable = true;
+    QString secret;
+    EXPECT_EQ(keyring.store->lookUpSecret(QStringLiteral("OvreltToken"), secret), MCredentialStore::Read::Unknown);
+    EXPECT_FALSE(keyring.store->writeSecret(QStringLiteral("OvreltToken"), QStringLiteral("a.b.c")));
+    EXPECT_FALSE(keyring.store->deleteSecret(QStringLiteral("OvreltToken")));
+    EXPECT_FALSE(keyring.store->readSecret(QStringLiteral("OvreltToken"), secret));
+    EXPECT_EQ(keyring.state->started, 1);
 }
