@@ -15,7 +15,8 @@
 #   questions) as the main window runs them, and the ratio long / short of each (BigAssignment...), with
 #   the longest turn of the work that opening leaves for after the paint;
 # - start-up: the program's time from its start to its first window, median of 5, in a virtual X display
-#   with a fresh settings folder (Xvfb; processor time and page faults beside the wall time); then, started
+#   with a fresh settings folder (Xvfb; processor time and page faults beside the wall time); the time from
+#   a close request to the settled window (as a window manager sends it) to the program's end; then, started
 #   with a file, to its pages painted: the fixture's first sets of about 120 questions (written by
 #   `vn_bench --write-first-sets`) and the 609-question fixture, and the ratio of the two.
 # - memory: the resident memory of a process that pages through the 609-question fixture at 100 % and at
@@ -101,12 +102,15 @@ startupReport() {
     }
     # "median of 5: W ms to the window[, P ms to painted pages]": field 4 is W, field 9 is P.
     median() { awk -v field="$1" '$1 == "median" { print $field }'; }
-    local program="$build/solvenna-ridoreva" window shortPainted longPainted shortCount
+    local program="$build/solvenna-ridoreva" window exitTime shortPainted longPainted shortCount
     shortCount=$(sed -n 's/^wrote \([0-9]*\) questions.*/\1/p' "$work/first-sets.log")
     # The first run reads the program from disk; the measured runs find it in the file cache.
     probe --runs 1 -- "$program" >/dev/null || true
     window=$(probe --runs 5 -- "$program" | tee "$work/window.log" | median 4 || true)
     sed 's/^/   /' "$work/window.log"
+    echo "   closed once settled, as the window's close button closes it:"
+    exitTime=$(probe --runs 5 --exit -- "$program" | tee "$work/exit.log" | median 9 || true)
+    sed 's/^/   /' "$work/exit.log"
     if [ -n "$short" ]; then
         echo "   with the fixture's first sets, $shortCount questions:"
         shortPainted=$(probe --runs 5 --painted --picture "$pictures/first-sets-120.ppm" -- "$program" "$short" |
@@ -120,6 +124,7 @@ startupReport() {
         tee "$work/long.log" | median 9 || true)
     sed 's/^/   /' "$work/long.log"
     printf '%-46s %10s\n' "to the window (no file)" "${window:-?} ms"
+    printf '%-46s %10s\n' "from the window to exit (no file)" "${exitTime:-?} ms"
     printf '%-46s %10s\n' "to painted pages, first sets ($shortCount questions)" "${shortPainted:-?} ms"
     printf '%-46s %10s\n' "to painted pages, the 609-question fixture" "${longPainted:-?} ms"
     if [ -n "${shortPainted:-}" ] && [ -n "${longPainted:-}" ]; then

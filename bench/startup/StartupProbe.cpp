@@ -3,12 +3,14 @@
 // pages of that file painted in the window. It runs the program several times, ends it once it has what it
 // waits for, and prints each run's wall and processor time and the medians.
 //
-// Usage: vn_startup_probe [--runs N] [--signal INT|TERM|KILL] [--painted [--picture FILE.ppm]]
+// Usage: vn_startup_probe [--runs N] [--signal INT|TERM|KILL] [--painted [--picture FILE.ppm]] [--exit]
 //                         -- PROGRAM [ARGUMENTS...]
 // With --painted the last argument is the file the program opens. The probe then reads the window's pixels
 // back from the server until its title names that file and the pixels have settled; the pages count as
 // painted at the first read-back from which the picture no longer changes beyond a blinking text cursor.
 // No help from the program is needed. --picture keeps the last run's settled picture (binary PPM).
+// With --exit the window, once its picture has settled, is asked to close as a window manager asks it
+// (WM_DELETE_WINDOW), and the time from that request to the program's end is measured as well.
 // Needs DISPLAY (scripts/bench.sh --startup starts a virtual one). With --signal INT a wrapper such as
 // `perf record` can write its profile before it ends.
 #include <xcb/xcb.h>
@@ -45,6 +47,7 @@ struct Run
     double paintedMs = 0;
     double processorMs = 0;
     double systemMs = 0;
+    double exitMs = -1;
     long pageFaults = 0;
 };
 
@@ -229,6 +232,56 @@ bool waitForPaintedPages(xcb_connection_t* connection, xcb_window_t window, cons
     return false;
 }
 
+// Reads the window back until its picture has not changed for settleMs; false once the window is gone.
+bool waitForSettledPicture(xcb_connection_t* connection, xcb_window_t window, int settleMs)
+{
+    const Clock::time_point start = Clock::now();
+    Picture reference, current;
+    bool haveReference = false;
+    double referenceMs = 0;
+    while (msSince(start) < kWaitLimitMs) {
+        dropEvents(connection);
+        if (!readBack(connection, window, current))
+            return false;
+        const double nowMs = msSince(start);
+        if (!haveReference || !sameScene(reference, current)) {
+            std::swap(reference, current);
+            haveReference = true;
+            referenceMs = nowMs;
+        } else if (nowMs - referenceMs >= settleMs) {
+            return true;
+        }
+        usleep(kReadBackGapMs * 1000);
+    }
+    return false;
+}
+
+// Asks the window to close as a window manager does when its close button is pressed.
+void requestClose(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+// Waits for the child to end by itself, at most limitMs; the time it took, or -1.
+double waitForExit(pid_t child, int limitMs, int& status, rusage& usage)
+{
+    const Clock::time_point start = Clock::now();
+    while (msSince(start) < limitMs) {
+        if (wait4(child, &status, WNOHANG, &usage) == child)
+            return msSince(start);
+        usleep(1000);
+    }
+    return -1;
+}
+
 std::string baseName(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
@@ -242,6 +295,7 @@ int main(int argc, char** argv)
     int runs = 5;
     int stopSignal = SIGTERM;
     bool painted = false;
+    bool exitToo = false;
     std::string picturePath;
     int first = 1;
     for (; first < argc; ++first) {
@@ -257,6 +311,8 @@ int main(int argc, char** argv)
             stopSignal = name == "INT" ? SIGINT : name == "KILL" ? SIGKILL : SIGTERM;
         } else if (argument == "--painted") {
             painted = true;
+        } else if (argument == "--exit") {
+            exitToo = true;
         } else if (argument == "--picture" && first + 1 < argc) {
             picturePath = argv[++first];
         } else {
@@ -267,7 +323,7 @@ int main(int argc, char** argv)
     if (first >= argc || (painted && first + 1 >= argc)) {
         std::fprintf(stderr,
                      "usage: vn_startup_probe [--runs N] [--signal INT|TERM|KILL] [--painted [--picture "
-                     "FILE.ppm]] -- PROGRAM [ARGS...] [FILE]\n");
+                     "FILE.ppm]] [--exit] -- PROGRAM [ARGS...] [FILE]\n");
         return 2;
     }
     const std::string fileName = painted ? baseName(argv[argc - 1]) : std::string();
@@ -306,10 +362,22 @@ int main(int argc, char** argv)
         const bool paintedPages =
             window != XCB_NONE &&
             (!painted || waitForPaintedPages(connection, window, fileName, start, pages));
-        kill(-child, stopSignal);
         int status = 0;
         rusage usage{};
-        wait4(child, &status, 0, &usage);
+        if (exitToo && paintedPages && waitForSettledPicture(connection, window, 500)) {
+            const Clock::time_point asked = Clock::now();
+            requestClose(connection, window);
+            if (waitForExit(child, kWaitLimitMs, status, usage) >= 0)
+                result.exitMs = msSince(asked);
+        }
+        if (result.exitMs < 0) {
+            kill(-child, stopSignal);
+            wait4(child, &status, 0, &usage);
+        }
+        if (exitToo && result.exitMs < 0) {
+            std::fprintf(stderr, "vn_startup_probe: run %d did not end when its window was closed\n", run + 1);
+            return 1;
+        }
         if (window == XCB_NONE) {
             std::fprintf(stderr, "vn_startup_probe: run %d showed no window\n", run + 1);
             return 1;
@@ -331,6 +399,11 @@ int main(int argc, char** argv)
                         "processor time to the end, %ld page faults\n",
                         run + 1, result.wallMs, result.titleMs, result.paintedMs, result.processorMs,
                         result.pageFaults);
+            if (exitToo)
+                std::printf("run %d: %.1f ms from the close request to the end\n", run + 1, result.exitMs);
+        } else if (exitToo) {
+            std::printf("run %d: %.1f ms to the window, %.1f ms from the close request to the end\n", run + 1,
+                        result.wallMs, result.exitMs);
         } else {
             std::printf("run %d: %.1f ms to the window, %.1f ms of processor time (%.1f in the kernel), %ld "
                         "page faults\n",
@@ -342,13 +415,17 @@ int main(int argc, char** argv)
         // Lets the server and the file cache settle between runs.
         usleep(200 * 1000);
     }
-    std::vector<double> walls, processors, painteds;
+    std::vector<double> walls, processors, painteds, exits;
     for (const Run& result : results) {
         walls.push_back(result.wallMs);
         processors.push_back(result.processorMs);
         painteds.push_back(result.paintedMs);
+        exits.push_back(result.exitMs);
     }
-    if (painted) {
+    if (exitToo && !painted) {
+        std::printf("median of %d: %.1f ms to the window, %.1f ms from the window to the end\n", runs,
+                    median(walls), median(exits));
+    } else if (painted) {
         std::printf("median of %d: %.1f ms to the window, %.1f ms to painted pages\n", runs, median(walls),
                     median(painteds));
     } else {
