@@ -85,6 +85,8 @@ public:
     void updateNumColumns();
     void storeSettings();
     void winOpenCommandLineFile();
+    // The files named on the command line, opened by applicationStartup.
+    void setCommandLineFiles(const QStringList& files) { m_commandLineFiles = files; }
     // Opens the file once the window, if shown just now, has painted for the first time.
     void openOnceShown(const QString& path);
     bool startsMaximised() const { return m_startMaximised; }
@@ -302,6 +304,7 @@ private:
     MHeldFile m_heldFile;
     QString m_lastDirectory;
     bool m_startMaximised = false;
+    QStringList m_commandLineFiles;
     bool m_notificationShown = false;
     QComboBox* m_zoomBox = nullptr;
     QComboBox* m_columnsBox = nullptr;

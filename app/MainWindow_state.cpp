@@ -110,11 +110,14 @@ void MainWindow::onNotificationsTaskFinished()
 
 void MainWindow::winOpenCommandLineFile()
 {
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2 || arguments.at(1).isEmpty())
+    if (m_commandLineFiles.isEmpty() || m_commandLineFiles.first().isEmpty())
         return;
     vnLog(MLogInfo, "Opening assignment passed as command line parameter");
-    openOnceShown(arguments.at(1));
+    // One assignment is open at a time.
+    if (m_commandLineFiles.size() > 1)
+        vnLog(MLogInfo, "Opening only the first of %d files named on the command line",
+              int(m_commandLineFiles.size()));
+    openOnceShown(m_commandLineFiles.first());
 }
 
 void MainWindow::openOnceShown(const QString& path)

@@ -53,6 +53,7 @@ void MProgramInfo::init()
     setProduct(m_baseProduct);
     QCoreApplication::setOrganizationName(QStringLiteral("Vorn Software"));
     QCoreApplication::setApplicationName(m_name);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(static_cast<const char*>(m_version.print(2))));
     QCoreApplication::setOrganizationDomain(QLatin1String(kOrganizationDomain));
 }
 

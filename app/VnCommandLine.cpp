@@ -1,0 +1,45 @@
+#include "app/VnCommandLine.h"
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QCoreApplication>
+
+namespace {
+
+QString commandLineText(const char* text)
+{
+    return QCoreApplication::translate("VnCommandLine", text);
+}
+
+} // namespace
+
+VnCommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(commandLineText("Makes printable geometry worksheets."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("files"), commandLineText("Assignment files to open."),
+                                 QStringLiteral("[files...]"));
+
+    VnCommandLine result;
+    if (!parser.parse(arguments)) {
+        result.action = VnCommandLine::Action::Refuse;
+        result.message = parser.errorText() + QLatin1Char('\n') +
+                         commandLineText("Try '%1 --help' for the options.")
+                             .arg(arguments.isEmpty() ? QCoreApplication::applicationName() : arguments.first());
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.action = VnCommandLine::Action::ShowHelp;
+        result.message = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = VnCommandLine::Action::ShowVersion;
+        result.message = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                         QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return result;
+    }
+    result.files = parser.positionalArguments();
+    return result;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+// What the program was asked on its command line: to run (opening the assignment files named, in order),
+// or only to print its help or its version, or nothing at all because the line holds an option it does
+// not know.
+struct VnCommandLine
+{
+    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+
+    Action action = Action::Run;
+    QStringList files;
+    // The help, the version line, or why the line was refused and where to find the options.
+    QString message;
+};
+
+// Reads the arguments (the program's path first) the way Qt programs do: "--help"/"-h", "--version"/"-v",
+// the file names, and "--" before names that begin with a dash. The application's name and version must be
+// set.
+VnCommandLine parseCommandLine(const QStringList& arguments);
