@@ -11,6 +11,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
@@ -28,7 +29,7 @@ MGenerateProgress::MGenerateProgress(MRegenerateThreadController* controller, QW
 {
     m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint);
+                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     if (layout())
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_ui->buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this,
@@ -81,8 +82,17 @@ void showGenerationProgress(QLabel& label, QProgressBar& bar, const QString& for
     bar.setValue(done);
 }
 
+void MGenerateProgress::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (!m_done)
+        onCancelClicked();
+}
+
 void MGenerateProgress::onCancelClicked()
 {
+    if (m_cancelled)
+        return;
     m_cancelled = true;
     m_ui->buttonBox->setEnabled(false);
     m_controller->cancel();

@@ -11,8 +11,8 @@ class Ui_MGenerateProgress;
 // The modal dialog behind which questions are generated. Showing it starts the controller (on worker
 // threads or, with "MultiThreaded" off, on the GUI thread); progress moves the label and the bar; when the
 // controller has finished it offers, if asked to, to keep trying after a shortfall, then lets the
-// controller finish its sets and closes with 1. Escape and the window's close request do nothing; the
-// Cancel button stops the run, and the sets keep what was accepted.
+// controller finish its sets and closes with 1. Escape does nothing; the Cancel button and the window's
+// close button stop the run, and the sets keep what was accepted.
 class MGenerateProgress : public QDialog
 {
     Q_OBJECT
@@ -31,6 +31,8 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The close button cancels as Cancel does; the dialog closes once the run has ended.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Ui_MGenerateProgress* m_ui;

@@ -97,7 +97,7 @@ TEST(MGenerateProgress, RunsTheControllerInEitherModeAndFinishesTheSets)
     }
 }
 
-TEST(MGenerateProgress, EscapeAndCloseDoNothingCancelEndsTheRunAndKeepsWhatWasAccepted)
+TEST(MGenerateProgress, EscapeDoesNothingCancelEndsTheRunAndKeepsWhatWasAccepted)
 {
     PoolRoom room(10);
     // Good questions up to the limit (per copy of the set), then none for ever; a clock that never moves
@@ -129,17 +129,46 @@ TEST(MGenerateProgress, EscapeAndCloseDoNothingCancelEndsTheRunAndKeepsWhatWasAc
             poll.stop();
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
         });
-        QTimer::singleShot(0, &dialog, [&dialog, &stillOpen, &poll] {
+        QTimer::singleShot(0, &dialog, [&dialog, &stillOpen, &poll, &controller] {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(&dialog, &escape);
-            dialog.close();
-            stillOpen = dialog.isVisible();
+            stillOpen = dialog.isVisible() && !controller.isCancelled();
             poll.start(20);
         });
         EXPECT_EQ(dialog.exec(), 1);
         EXPECT_TRUE(stillOpen);
         EXPECT_TRUE(controller.isCancelled());
         EXPECT_EQ(set->count(), row.kept) << "waited " << waited.elapsed() << " ms for the accepted questions";
+    }
+}
+
+TEST(MGenerateProgress, TheCloseButtonCancelsAsCancelDoes)
+{
+    PoolRoom room(10);
+    for (const int threaded : {1, 0}) {
+        SCOPED_TRACE(threaded ? "threads" : "GUI thread");
+        MultiThreadedPreference preference(threaded);
+        // No question ever comes and the clock never moves: only a cancel ends the run.
+        std::unique_ptr<TestTopicGenerator> set(TestTopicGenerator::make(TestTopicGenerator::nullAfterLimit, 0));
+        MRegenerateThreadController controller(true);
+        controller.setClock([] { return qint64(0); });
+        controller.addGenerator(set.get(), 10);
+        MGenerateProgress dialog(&controller, nullptr, true);
+        EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        bool openAfterClose = false;
+        bool cancelledByClose = false;
+        QTimer::singleShot(0, &dialog, [&dialog, &openAfterClose, &cancelledByClose, &controller] {
+            dialog.close();
+            // It stays up until the run has ended, as after Cancel.
+            openAfterClose = dialog.isVisible();
+            cancelledByClose = controller.isCancelled();
+            if (!cancelledByClose)
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        EXPECT_EQ(dialog.exec(), 1);
+        EXPECT_TRUE(openAfterClose);
+        EXPECT_TRUE(cancelledByClose);
+        EXPECT_EQ(set->count(), 0);
     }
 }
 
