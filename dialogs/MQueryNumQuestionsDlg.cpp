@@ -48,14 +48,21 @@ void MQueryNumQuestionsDlg::on_numQuestions_textChanged(QString const& text)
     int position = 0;
     const bool acceptable = m_validator->validate(judged, position) == QValidator::Acceptable;
     m_form->buttonBox->ok.setEnabled(acceptable);
-    if (!acceptable) {
-        bool isNumber = false;
-        const int number = text.toInt(&isNumber, 10);
-        if (isNumber && number < m_validator->bottom())
-            m_showMinimumHint = true;
-    }
-    if (m_showMinimumHint)
-        m_form->errorMsg->setText(tr("Minimum is %1").arg(m_validator->bottom()));
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber, 10);
+    const bool below = !acceptable && isNumber && number < m_validator->bottom();
+    const bool above = !acceptable && isNumber && number > m_validator->top();
+    m_showMinimumHint = m_showMinimumHint || below;
+    m_showMaximumHint = m_showMaximumHint || above;
+    // The hint names the limit the number breaks; between them, the limits that were broken before.
+    const QString minimum = tr("Minimum is %1").arg(m_validator->bottom());
+    const QString maximum = tr("Maximum is %1").arg(m_validator->top());
+    if (above || (m_showMaximumHint && !below && !m_showMinimumHint))
+        m_form->errorMsg->setText(maximum);
+    else if (below || (m_showMinimumHint && !m_showMaximumHint))
+        m_form->errorMsg->setText(minimum);
+    else if (m_showMinimumHint)
+        m_form->errorMsg->setText(tr("Minimum is %1, maximum is %2").arg(m_validator->bottom()).arg(m_validator->top()));
 }
 
 void MQueryNumQuestionsDlg::updateColors(VnColorScheme scheme)

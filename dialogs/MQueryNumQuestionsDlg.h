@@ -38,4 +38,6 @@ private:
     VnUi::Common::MQueryNumQuestionsDlg* m_form;
     QIntValidator* m_validator = nullptr;
     bool m_showMinimumHint = false;
+    // Set once a number above the maximum was typed; the hint then names the maximum as well.
+    bool m_showMaximumHint = false;
 };

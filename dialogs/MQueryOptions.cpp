@@ -6,6 +6,7 @@
 #include "dialogs/MQuestionWidget.h"
 #include "dialogs/MReadOnlyGeneratorDlg.h"
 #include "dialogs/MReadOnlyGeneratorWarningDlg.h"
+#include "dialogs/VnCappedIntValidator.h"
 #include "dialogs/VnWriteControls.h"
 #include "dialogs/exchange/MDataExchange.h"
 #include "dialogs/form/VnForm.h"
@@ -65,27 +66,6 @@ void nameNestedGroups(QList<Node*> const& boxes, TitleOf titleOf, ParentOf enclo
             setName(box, titleOf(outer) + QStringLiteral(", ") + titleOf(box));
     }
 }
-
-// Digits that spell a number above the top are refused outright, not left as "intermediate": the field
-// must never hold more questions than a set can take.
-class QuantityValidator : public QIntValidator
-{
-public:
-    QuantityValidator(int bottom, int top, QObject* parent)
-        : QIntValidator(bottom, top, parent)
-    {
-    }
-
-    State validate(QString& input, int& position) const override
-    {
-        const State state = QIntValidator::validate(input, position);
-        bool isNumber = false;
-        const int value = input.toInt(&isNumber, 10);
-        if (state == Intermediate && isNumber && value > top())
-            return Invalid;
-        return state;
-    }
-};
 
 } // namespace
 
@@ -179,7 +159,7 @@ void MQueryOptions::oneTimeInit()
     if (m_moreExamples)
         connect(m_moreExamples, &QLabel::linkActivated, this, &MQueryOptions::updateExamples);
     if (m_quantityField)
-        m_quantityField->setValidator(new QuantityValidator(0, maxQuestions, this));
+        m_quantityField->setValidator(new VnCappedIntValidator(0, maxQuestions, this));
 
     if (auto* range = findChild<QLabel*>(QStringLiteral("rangeLabel"))) {
         const QString kept = range->text();

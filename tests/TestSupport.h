@@ -4,6 +4,7 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QThread>
 
 #include <gtest/gtest.h>
@@ -40,3 +41,28 @@ inline ::testing::AssertionResult vnWaitUntil(const std::function<bool()>& condi
     }
     return ::testing::AssertionSuccess();
 }
+
+// Collects the Qt warnings logged while it lives, for a test that checks what the log would say.
+class VnWarningCatcher
+{
+public:
+    VnWarningCatcher()
+    {
+        messages().clear();
+        m_previous = qInstallMessageHandler([](QtMsgType type, QMessageLogContext const&, QString const& text) {
+            if (type == QtWarningMsg)
+                messages() << text;
+        });
+    }
+    ~VnWarningCatcher() { qInstallMessageHandler(m_previous); }
+    VnWarningCatcher(const VnWarningCatcher&) = delete;
+    VnWarningCatcher& operator=(const VnWarningCatcher&) = delete;
+    static QStringList& messages()
+    {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    QtMessageHandler m_previous;
+};

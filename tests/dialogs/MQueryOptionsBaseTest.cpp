@@ -5,6 +5,7 @@
 #include "dialogs/form/VnFormRegistry.h"
 #include "dialogs/options/MTestTopicOptions.h"
 
+#include "TestSupport.h"
 #include "dialogs/DialogTestSupport.h"
 #include "document/VnTestTopics.h"
 
@@ -95,29 +96,6 @@ public:
     QSize sizeHint() const override { return QSize(300, 100); }
 };
 
-// Collects the warnings logged while it lives.
-class WarningCatcher
-{
-public:
-    WarningCatcher()
-    {
-        messages().clear();
-        m_previous =
-            qInstallMessageHandler([](QtMsgType type, QMessageLogContext const&, QString const& text) {
-                if (type == QtWarningMsg)
-                    messages() << text;
-            });
-    }
-    ~WarningCatcher() { qInstallMessageHandler(m_previous); }
-    static QStringList& messages()
-    {
-        static QStringList list;
-        return list;
-    }
-
-private:
-    QtMessageHandler m_previous;
-};
 
 } // namespace
 
@@ -331,7 +309,7 @@ TEST(OptionsBase, CaptionsAndAccessibleNames)
 
 TEST(OptionsBase, FormWithoutTheRequiredControlsWarnsAndWorks)
 {
-    WarningCatcher warnings;
+    VnWarningCatcher warnings;
     MQueryOptions dialog;
     dialog.setObjectName(QStringLiteral("MBareOptions"));
     auto* layout = new QHBoxLayout(&dialog);

@@ -65,6 +65,34 @@ TEST(AssignmentLength, OkFollowsTheValidatorAndTheMinimumHintStays)
     EXPECT_EQ(dialog.getNumDesired(), 0);
 }
 
+TEST(AssignmentLength, TheHintNamesTheLimitTheNumberBreaks)
+{
+    MQueryNumQuestionsDlg dialog;
+    dialog.setMinMaxCur(1, 12, 300);
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("numQuestions"));
+    auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    auto* hint = dialog.findChild<QLabel*>(QStringLiteral("errorMsg"));
+    const struct
+    {
+        const char* typed;
+        bool okEnabled;
+        const char* hint;
+    } steps[] = {
+        {"400", false, "Maximum is 300"},
+        {"999", false, "Maximum is 300"},
+        {"20", true, "Maximum is 300"},
+        {"0", false, "Minimum is 1"},
+        {"20", true, "Minimum is 1, maximum is 300"},
+        {"301", false, "Maximum is 300"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.typed);
+        field->setText(QString::fromLatin1(step.typed));
+        EXPECT_EQ(ok->isEnabled(), step.okEnabled);
+        EXPECT_EQ(hint->text(), QString::fromLatin1(step.hint));
+    }
+}
+
 TEST(AssignmentLength, HintColourFollowsASchemeChange)
 {
     MColorSchemeService& schemes = MColorSchemeService::instance();

@@ -4,6 +4,7 @@
 #include "core/CPoint.h"
 #include "core/CSize.h"
 #include "core/VnNumeric.h"
+#include "dialogs/VnCappedIntValidator.h"
 #include "dialogs/form/VnFormRegistry.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
@@ -120,7 +121,8 @@ MNetsOfSolidsUtilityDlg::MNetsOfSolidsUtilityDlg(QWidget* parent)
     ui->setupUi(this);
     const int width = QFontMetrics(ui->triangularPrism->font()).horizontalAdvance(QStringLiteral("xxxxxx"));
     const int height = ui->triangularPrism->sizeHint().height();
-    auto* validator = new QIntValidator(0, maxCount, this);
+    // A count above the maximum cannot be typed: the field never shows more nets than are printed.
+    auto* validator = new VnCappedIntValidator(0, maxCount, this);
     if (VnForm* form = vn_formFor(this)) {
         for (VnWidget* node : form->findAllOfKind(VnWidget::LineEdit)) {
             node->setMinimumSize(width, height);
@@ -273,12 +275,21 @@ void MNetsOfSolidsUtilityDlg::printNet(MShape* net)
 
 bool MNetsOfSolidsUtilityDlg::queryDimensions(std::unique_ptr<MDimensionsDlg>& dialog, bool wholeFirst,
                                               char const* caption1, char const* caption2,
-                                              char const* caption3, char const* caption4)
+                                              char const* caption3, char const* caption4,
+                                              const std::function<bool(MDimensionsDlg& dialog)>& check)
 {
     auto caption = [](char const* text) { return text ? tr(text) : QString(); };
     dialog = std::make_unique<MDimensionsDlg>(this, wholeFirst, caption(caption1), caption(caption2),
                                               caption(caption3), caption(caption4));
-    return netsUtilityDimensionsRunner()(*dialog);
+    // Each round is the user's; the cap only keeps a runner that always accepts from looping for ever.
+    constexpr int mostRounds = 1000;
+    for (int round = 0; round < mostRounds; ++round) {
+        if (!netsUtilityDimensionsRunner()(*dialog))
+            return false;
+        if (check(*dialog))
+            return true;
+    }
+    return false;
 }
 
 void MNetsOfSolidsUtilityDlg::inform(QString const& text)

@@ -76,8 +76,11 @@ public:
 
     VnUi::Ridoreva::MNetsOfSolidsUtilityDlg* form() const { return ui; }
 
-public Q_SLOTS:
+    // Connected by the constructor to every count field. A plain member, not a slot: the connection of
+    // slots by name would look for a widget named "any" and warn that it found none.
     void on_any_textEdited(QString const& text);
+
+public Q_SLOTS:
     void on_pushButtonTriangularPrism_clicked();
     void on_pushButtonCube_clicked();
     void on_pushButtonRectangularPrism_clicked();
@@ -104,12 +107,16 @@ private:
     void readCounts(int counts[16]) const;
     // Prints the random nets, then deletes them; the printer is set up already.
     void printRandomNets(QPrinter& printer, MShape** nets, int total);
-    // Runs the dimensions dialog with the captions; true when accepted.
+    // Runs the dimensions dialog with the captions until it is cancelled or its values pass the check,
+    // which tells the user what is wrong; the dialog comes back with the values typed. True when accepted
+    // with values that passed.
     bool queryDimensions(std::unique_ptr<MDimensionsDlg>& dialog, bool wholeFirst, char const* caption1,
-                         char const* caption2, char const* caption3, char const* caption4);
-    // The measurements of the four captions in twips; false when the dialog was cancelled.
+                         char const* caption2, char const* caption3, char const* caption4,
+                         const std::function<bool(MDimensionsDlg& dialog)>& check);
+    // The measurements of the four captions in twips, read before each check; false when the dialog was
+    // cancelled.
     bool askLengths(char const* caption1, char const* caption2, char const* caption3, char const* caption4,
-                    double lengths[4]);
+                    double lengths[4], const std::function<bool()>& check);
     // Three sides that form a triangle and a height, all above 0; tells the user otherwise.
     bool askTriangularBase(double lengths[4]);
     // A side count of 3 or more (at most 100), an edge and a height above 0; tells the user otherwise.

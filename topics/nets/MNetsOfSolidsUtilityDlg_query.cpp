@@ -15,6 +15,7 @@
 #include <QtCore/QCoreApplication>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 // The "Go" buttons: one solid at the typed measurements, printed at true size.
@@ -43,31 +44,32 @@ void MNetsOfSolidsUtilityDlg::printAndDelete(MShape* net)
 }
 
 bool MNetsOfSolidsUtilityDlg::askLengths(char const* caption1, char const* caption2, char const* caption3,
-                                         char const* caption4, double lengths[4])
+                                         char const* caption4, double lengths[4], const std::function<bool()>& check)
 {
     std::unique_ptr<MDimensionsDlg> dialog;
-    if (!queryDimensions(dialog, false, caption1, caption2, caption3, caption4))
-        return false;
-    lengths[0] = dialog->measurement1Twips();
-    lengths[1] = dialog->measurement2Twips();
-    lengths[2] = dialog->measurement3Twips();
-    lengths[3] = dialog->measurement4Twips();
-    return true;
+    return queryDimensions(dialog, false, caption1, caption2, caption3, caption4, [&](MDimensionsDlg& typed) {
+        lengths[0] = typed.measurement1Twips();
+        lengths[1] = typed.measurement2Twips();
+        lengths[2] = typed.measurement3Twips();
+        lengths[3] = typed.measurement4Twips();
+        return check();
+    });
 }
 
 bool MNetsOfSolidsUtilityDlg::askPolygonBase(int& sides, double& edge, double& height)
 {
     std::unique_ptr<MDimensionsDlg> dialog;
-    if (!queryDimensions(dialog, true, "Number of Sides", "Base Edge Length", "Height", nullptr))
-        return false;
-    sides = std::min(dialog->measurement1AsIs(), kNetsUtilityMostSides);
-    edge = dialog->measurement2Twips();
-    height = dialog->measurement3Twips();
-    if (sides < 3) {
-        inform(netsUtilityText("The polygonal base must have at least 3 sides."));
-        return false;
-    }
-    return allAboveZero({edge, height});
+    return queryDimensions(dialog, true, "Number of Sides", "Base Edge Length", "Height", nullptr,
+                           [&](MDimensionsDlg& typed) {
+                               sides = std::min(typed.measurement1AsIs(), kNetsUtilityMostSides);
+                               edge = typed.measurement2Twips();
+                               height = typed.measurement3Twips();
+                               if (sides < 3) {
+                                   inform(netsUtilityText("The polygonal base must have at least 3 sides."));
+                                   return false;
+                               }
+                               return allAboveZero({edge, height});
+                           });
 }
 
 bool MNetsOfSolidsUtilityDlg::allAboveZero(std::initializer_list<double> lengths)
@@ -83,14 +85,14 @@ bool MNetsOfSolidsUtilityDlg::allAboveZero(std::initializer_list<double> lengths
 
 bool MNetsOfSolidsUtilityDlg::askTriangularBase(double lengths[4])
 {
-    if (!askLengths("Base Side 1", "Base Side 2", "Base Side 3", "Height", lengths))
-        return false;
-    // A side of 0 fails the strict triangle test first.
-    if (!triangleIsPossible(lengths[0], lengths[1], lengths[2])) {
-        inform(netsUtilityText("Those side lengths can't form a triangle."));
-        return false;
-    }
-    return allAboveZero({lengths[0], lengths[1], lengths[2], lengths[3]});
+    return askLengths("Base Side 1", "Base Side 2", "Base Side 3", "Height", lengths, [&] {
+        // A side of 0 fails the strict triangle test first.
+        if (!triangleIsPossible(lengths[0], lengths[1], lengths[2])) {
+            inform(netsUtilityText("Those side lengths can't form a triangle."));
+            return false;
+        }
+        return allAboveZero({lengths[0], lengths[1], lengths[2], lengths[3]});
+    });
 }
 
 void MNetsOfSolidsUtilityDlg::on_pushButtonTriangularPrism_clicked()
@@ -105,12 +107,14 @@ void MNetsOfSolidsUtilityDlg::on_pushButtonTriangularPrism_clicked()
 void MNetsOfSolidsUtilityDlg::on_pushButtonCube_clicked()
 {
     double l[4];
-    if (!askLengths("Edge Length", nullptr, nullptr, nullptr, l))
-        return;
-    if (!(l[0] > 0)) {
+    const bool accepted = askLengths("Edge Length", nullptr, nullptr, nullptr, l, [&] {
+        if (l[0] > 0)
+            return true;
         inform(netsUtilityText("You can't use an edge length of zero."));
+        return false;
+    });
+    if (!accepted)
         return;
-    }
     MRectangularPrismEx solid(l[0], l[0], l[0], CString());
     printAndDelete(solid.drawNet(blank(), blank(), blank(), 0, nullptr));
 }
@@ -118,7 +122,7 @@ void MNetsOfSolidsUtilityDlg::on_pushButtonCube_clicked()
 void MNetsOfSolidsUtilityDlg::on_pushButtonRectangularPrism_clicked()
 {
     double l[4];
-    if (!askLengths("Length", "Width", "Height", nullptr, l) || !allAboveZero({l[0], l[1], l[2]}))
+    if (!askLengths("Length", "Width", "Height", nullptr, l, [&] { return allAboveZero({l[0], l[1], l[2]}); }))
         return;
     MRectangularPrismEx solid(l[0], l[1], l[2], CString());
     printAndDelete(solid.drawNet(blank(), blank(), blank(), 0, nullptr));
@@ -127,7 +131,7 @@ void MNetsOfSolidsUtilityDlg::on_pushButtonRectangularPrism_clicked()
 void MNetsOfSolidsUtilityDlg::queryPolygonPrism(int sides)
 {
     double l[4];
-    if (!askLengths("Edge Length", "Height", nullptr, nullptr, l) || !allAboveZero({l[0], l[1]}))
+    if (!askLengths("Edge Length", "Height", nullptr, nullptr, l, [&] { return allAboveZero({l[0], l[1]}); }))
         return;
     MPolygonPrismEx solid(sides, l[0], l[1], CString());
     printAndDelete(solid.drawNet(blank(), blank(), blank(), 0, nullptr));
@@ -176,7 +180,7 @@ void MNetsOfSolidsUtilityDlg::on_pushButtonTriangularPyramid_clicked()
 void MNetsOfSolidsUtilityDlg::on_pushButtonSquarePyramid_clicked()
 {
     double l[4];
-    if (!askLengths("Base Edge Length", "Height", nullptr, nullptr, l) || !allAboveZero({l[0], l[1]}))
+    if (!askLengths("Base Edge Length", "Height", nullptr, nullptr, l, [&] { return allAboveZero({l[0], l[1]}); }))
         return;
     MRectangularPyramidEx solid(l[0], l[0], l[1], CString());
     printAndDelete(solid.drawNet(blank(), blank(), blank(), blank(), 0, nullptr, false));
@@ -185,7 +189,7 @@ void MNetsOfSolidsUtilityDlg::on_pushButtonSquarePyramid_clicked()
 void MNetsOfSolidsUtilityDlg::on_pushButtonRectangularPyramid_clicked()
 {
     double l[4];
-    if (!askLengths("Base Length", "Base Width", "Height", nullptr, l) || !allAboveZero({l[0], l[1], l[2]}))
+    if (!askLengths("Base Length", "Base Width", "Height", nullptr, l, [&] { return allAboveZero({l[0], l[1], l[2]}); }))
         return;
     MRectangularPyramidEx solid(l[0], l[1], l[2], CString());
     printAndDelete(solid.drawNet(blank(), blank(), blank(), blank(), 0, nullptr, false));
@@ -194,7 +198,7 @@ void MNetsOfSolidsUtilityDlg::on_pushButtonRectangularPyramid_clicked()
 void MNetsOfSolidsUtilityDlg::queryPolygonPyramid(int sides)
 {
     double l[4];
-    if (!askLengths("Base Edge Length", "Height", nullptr, nullptr, l) || !allAboveZero({l[0], l[1]}))
+    if (!askLengths("Base Edge Length", "Height", nullptr, nullptr, l, [&] { return allAboveZero({l[0], l[1]}); }))
         return;
     MPolygonPyramidEx solid(sides, l[0], l[1], CString());
     printAndDelete(solid.drawNet(blank(), blank(), blank(), 1, nullptr));
@@ -234,7 +238,7 @@ void MNetsOfSolidsUtilityDlg::on_pushButtonPolygonPyramid_clicked()
 void MNetsOfSolidsUtilityDlg::on_pushButtonCylinder_clicked()
 {
     double l[4];
-    if (!askLengths("Radius", "Height", nullptr, nullptr, l) || !allAboveZero({l[0], l[1]}))
+    if (!askLengths("Radius", "Height", nullptr, nullptr, l, [&] { return allAboveZero({l[0], l[1]}); }))
         return;
     MCylinder solid(l[1], l[0], 0, CString());
     printAndDelete(solid.drawNet(blank(), blank(), blank(), 0, nullptr));
@@ -243,7 +247,7 @@ void MNetsOfSolidsUtilityDlg::on_pushButtonCylinder_clicked()
 void MNetsOfSolidsUtilityDlg::on_pushButtonCone_clicked()
 {
     double l[4];
-    if (!askLengths("Radius", "Height", nullptr, nullptr, l) || !allAboveZero({l[0], l[1]}))
+    if (!askLengths("Radius", "Height", nullptr, nullptr, l, [&] { return allAboveZero({l[0], l[1]}); }))
         return;
     MCone solid(l[1], l[0], 0, CString());
     printAndDelete(solid.drawNet(blank(), blank(), blank(), 0, nullptr));

@@ -4,6 +4,7 @@
 #include "topics/nets/MDimensionsDlg.h"
 #include "ui_MNetsOfSolidsUtilityDlg.h"
 
+#include "TestSupport.h"
 #include "core/CSize.h"
 #include "core/VnRandom.h"
 #include "ridoreva/elements/MCircle.h"
@@ -149,6 +150,20 @@ protected:
         MNetsOfSolidsUtilityDlg::setInformationRunner(
             [this](QWidget*, QString const& text) { m_messages.append(text); });
         MNetsOfSolidsUtilityDlg::setDimensionsRunner([this](MDimensionsDlg& dialog) {
+            // The same dialog again, after a message: what it shows is kept, then the next correction is
+            // typed, or, when there is none, the user cancels.
+            if (dialog.property("vnNetsShownBefore").toBool()) {
+                m_shownAgain.clear();
+                for (int i = 1; i <= 4; ++i)
+                    m_shownAgain.append(dialog.findChild<QLineEdit*>(QStringLiteral("measurement%1").arg(i))->text());
+                if (m_corrections.isEmpty())
+                    return false;
+                const QStringList correction = m_corrections.takeFirst();
+                for (int i = 0; i < correction.size(); ++i)
+                    dialog.findChild<QLineEdit*>(QStringLiteral("measurement%1").arg(i + 1))->setText(correction[i]);
+                return true;
+            }
+            dialog.setProperty("vnNetsShownBefore", true);
             ++m_dimensionDialogs;
             m_captions.clear();
             for (char const* name : {"name1", "name2", "name3", "name4"}) {
@@ -191,6 +206,9 @@ protected:
     bool m_centimetres = false;
     bool m_tinyPage = false;
     QStringList m_typed;
+    // What a dimensions dialog showed when it came back after a message, and what is typed into it then.
+    QStringList m_shownAgain;
+    QList<QStringList> m_corrections;
     QStringList m_captions;
     QStringList m_messages;
     QString m_jobName;
@@ -506,6 +524,44 @@ TEST_F(NetsUtilityTest, MeasurementsThatCannotBeUsedTellWhyAndPrintNothing)
     window.findChild<QPushButton*>(QStringLiteral("pushButtonCube"))->click();
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(m_printDialogs, 0);
+}
+
+TEST_F(NetsUtilityTest, AfterAMessageTheDimensionsDialogComesBackWithTheTypedValues)
+{
+    MNetsOfSolidsUtilityDlg window(nullptr);
+    window.show();
+    m_typed = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")};
+    m_corrections = {{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}};
+    window.findChild<QPushButton*>(QStringLiteral("pushButtonRectangularPrism"))->click();
+    EXPECT_EQ(m_messages, QStringList{QStringLiteral("You can't use a measurement of zero.")});
+    // The three fields of the row; the hidden fourth is not the teacher's.
+    EXPECT_EQ(m_shownAgain.mid(0, 3), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}));
+    EXPECT_EQ(m_dimensionDialogs, 1);
+    EXPECT_EQ(m_printDialogs, 1);
+}
+
+TEST_F(NetsUtilityTest, TheWindowBuildsWithoutWarningsAndACountFieldCannotHoldMoreThanItsMaximum)
+{
+    std::unique_ptr<VnWarningCatcher> warnings = std::make_unique<VnWarningCatcher>();
+    MNetsOfSolidsUtilityDlg window(nullptr);
+    // Building the window warns of nothing (no slot named for a widget that is not there).
+    EXPECT_EQ(VnWarningCatcher::messages(), QStringList());
+    warnings.reset();
+    auto* field = window.findChild<QLineEdit*>(QStringLiteral("cube"));
+    ASSERT_NE(field, nullptr);
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+    } rows[] = {{"30", "30"}, {"31", "3"}, {"99", "9"}, {"7", "7"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        field->clear();
+        // Typed one key at a time; each goes through the validator as a key press does.
+        for (const char key : std::string(row.typed))
+            field->insert(QString(QLatin1Char(key)));
+        EXPECT_EQ(field->text(), QString::fromLatin1(row.shown));
+    }
 }
 
 TEST_F(NetsUtilityTest, EveryGoButtonPrintsItsSolid)
