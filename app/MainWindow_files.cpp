@@ -140,7 +140,10 @@ bool MainWindow::loadDoc(const QString& path)
     // does not read leaves the assignment, its modified mark and its undo history as they were.
     MDocument* document = g.document();
     if (!document->open(bytes)) {
-        vnLog(MLogWarning, "Failed to deserialize file '%s'", path.toLocal8Bit().constData());
+        // An empty file is only told to the teacher; the log learns why any other file did not read.
+        if (document->loadProblem() != MDocument::LoadProblem::empty)
+            vnLog(MLogWarning, "Failed to deserialize file '%s': %s", path.toLocal8Bit().constData(),
+                  MDocument::loadProblemText(document->loadProblem()).toLocal8Bit().constData());
         warnAboutFile(this, tr("Could not open file %1\n\n%2")
                                 .arg(path, MDocument::loadProblemText(document->loadProblem())));
         return false;

@@ -133,19 +133,20 @@ QByteArray expandPayload(const QByteArray& packed, vn::DeflateMemo& memo)
 }
 
 // The older reader's failure line, logged when this goes out of scope unless the current reader read the
-// file after all.
+// file after all, or knew its format: then the current reader's own lines say what was wrong with it.
 struct OlderReaderFailure
 {
     CString line;
     MLogLevel level = MLogWarning;
     bool currentReaderRead = false;
+    bool currentFormat = false;
 
     OlderReaderFailure() = default;
     OlderReaderFailure(const OlderReaderFailure&) = delete;
     OlderReaderFailure& operator=(const OlderReaderFailure&) = delete;
     ~OlderReaderFailure()
     {
-        if (!currentReaderRead && !line.IsEmpty())
+        if (!currentReaderRead && !currentFormat && !line.IsEmpty())
             vnLog(level, "%s", static_cast<const char*>(line));
     }
 };
@@ -344,6 +345,7 @@ bool MDocument::loadContainer(CArchive& ar)
               static_cast<int>(version), static_cast<int>(documentFormatVersion));
         return failLoading(LoadProblem::newerVersion, false);
     }
+    older.currentFormat = true;
     unsigned int headerBytes = 0;
     ar >> headerBytes;
     if (headerBytes < 2) {

@@ -184,7 +184,21 @@ TEST_F(FileCommandsTest, BadFilesLoseNothing)
         if (row.file != path(QStringLiteral("none.vn-qv")))
             writeBytes(row.file, row.bytes);
         ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::press(QMessageBox::Ok)});
-        EXPECT_FALSE(window->loadDoc(row.file));
+        QTemporaryDir logFolder;
+        const QString logPath = logFolder.filePath(QStringLiteral("open.log"));
+        {
+            MLogFile log(CString(logPath), MLogDebug, 0, 0);
+            PluggedLog plugged(log);
+            EXPECT_FALSE(window->loadDoc(row.file));
+        }
+        // The log says why a file that was there did not read; an empty file is only told to the teacher.
+        const QByteArray logged = readLogFile(logPath);
+        if (row.bytes.isEmpty())
+            EXPECT_FALSE(logged.contains("Failed to deserialize")) << logged.toStdString();
+        else
+            EXPECT_TRUE(logged.contains((QStringLiteral("Failed to deserialize file '%1': %2").arg(row.file, row.reason))
+                                            .toLocal8Bit()))
+                << logged.toStdString();
         // One message, naming the file and what was wrong with it.
         ASSERT_EQ(answers.texts.size(), 1) << answers.texts.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(answers.texts.first(),

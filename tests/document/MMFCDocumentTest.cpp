@@ -181,3 +181,21 @@ TEST(MMFCDocumentTest, TheOlderReaderComplainsOnlyWhenNoReaderReadsTheFile)
         }
     }
 }
+
+// A damaged file of the current format is told by the current reader alone: the older reader's "version is
+// unknown" would name the wrong cause.
+TEST(MMFCDocumentTest, ADamagedFileOfTheCurrentFormatIsToldByTheCurrentReader)
+{
+    MDocument source;
+    source.init();
+    QByteArray current;
+    ASSERT_TRUE(source.saveToBuffer(current));
+    QByteArray damaged = current;
+    damaged[damaged.size() - 1] = char(damaged.at(damaged.size() - 1) ^ 0x5a);
+    LoadObserver observer;
+    MDocument document;
+    EXPECT_FALSE(document.load(damaged));
+    const QByteArray log = observer.log();
+    EXPECT_TRUE(log.contains("(W) Loading error")) << log.toStdString();
+    EXPECT_FALSE(log.contains("is unknown")) << log.toStdString();
+}
