@@ -74,6 +74,11 @@ bool MOvreltAssignment::postingInProgress()
 
 bool MOvreltAssignment::stop()
 {
+    // Drawing goes back to the screen's fonts at once, not when the assignment is deleted later.
+    if (m_exportFlagSet) {
+        g.setOnlineExport(false);
+        m_exportFlagSet = false;
+    }
     deleteLater();
     return false;
 }
@@ -178,6 +183,15 @@ QJsonObject MOvreltAssignment::toJson() const
 
 bool MOvreltAssignment::post()
 {
+    // Without https and the service's key material nothing could ever be sent: say so before the
+    // assignment is prepared and checked, as the sign-in does.
+    MOvreltInterface* client = g.ovreltInterface();
+    if (!client || !client->isConfigured()) {
+        assignmentInformation(assignmentText("Tandrel"),
+                              assignmentText("Posting to Tandrel is not available in this copy of the program: "
+                                             "the online service is not set up."));
+        return stop();
+    }
     waitUntilExportFinished();
     const QStringList failures = exportController.failures();
     if (!failures.isEmpty()) {
@@ -202,15 +216,6 @@ bool MOvreltAssignment::post()
         return stop();
     }
 
-    MOvreltInterface* client = g.ovreltInterface();
-    if (!client || !client->isConfigured()) {
-        // Nothing is sent without https and the service's key material.
-        QMessageBox box(QMessageBox::Warning, assignmentText("Tandrel"),
-                        assignmentText("There was an error posting the assignment."), QMessageBox::Ok, g.mainWindow());
-        box.setDetailedText(MOvreltInterface::notConfiguredText());
-        box.exec();
-        return stop();
-    }
     if (!client->isSignedIn() && !client->queryUserSignIn())
         return stop();
 

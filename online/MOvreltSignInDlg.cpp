@@ -34,6 +34,36 @@ QLabel* signInLinkLabel(QWidget* parent, const char* objectName, const QString& 
     return label;
 }
 
+// The service's page at path on the host of the setting; empty when that host is not set up.
+QUrl signInPage(const QUrl& setting, const QString& path)
+{
+    if (setting.host().isEmpty())
+        return QUrl();
+    QUrl url = setting;
+    url.setScheme(QStringLiteral("https"));
+    url.setPath(path);
+    return url;
+}
+
+QUrl signInAboutPage()
+{
+    return signInPage(MServiceConfig::ovreltWebUrl(), QStringLiteral("/"));
+}
+
+QUrl signInSignUpPage()
+{
+    return signInPage(MServiceConfig::ovreltTeacherWebUrl(), QStringLiteral("/signup"));
+}
+
+// A link to a page that is not set up is greyed and says why, instead of doing nothing when clicked.
+void offerSignInLink(QLabel* label, const QUrl& page)
+{
+    const bool available = !page.isEmpty();
+    label->setEnabled(available);
+    label->setToolTip(available ? QString()
+                                : signInText("The online service's web pages are not set up in this copy of the program."));
+}
+
 } // namespace
 
 MOvreltSignInDlg::MOvreltSignInDlg(QWidget* parent)
@@ -99,6 +129,8 @@ MOvreltSignInDlg::MOvreltSignInDlg(QWidget* parent)
     connect(m_watcher, &MSystemWatcher::paletteChanged, this, &MOvreltSignInDlg::refreshFieldColors);
     m_aboutLabel->installEventFilter(this);
     m_signUpLabel->installEventFilter(this);
+    offerSignInLink(m_aboutLabel, signInAboutPage());
+    offerSignInLink(m_signUpLabel, signInSignUpPage());
     if (!serviceAvailable())
         showUnavailable();
 }
@@ -197,22 +229,16 @@ void MOvreltSignInDlg::refreshFieldColors()
 
 void MOvreltSignInDlg::openAboutPage()
 {
-    QUrl url = MServiceConfig::ovreltWebUrl();
-    if (url.host().isEmpty())
-        return;
-    url.setScheme(QStringLiteral("https"));
-    url.setPath(QStringLiteral("/"));
-    vnOpenUrl(url);
+    const QUrl url = signInAboutPage();
+    if (!url.isEmpty())
+        vnOpenUrl(url);
 }
 
 void MOvreltSignInDlg::openSignUpPage()
 {
-    QUrl url = MServiceConfig::ovreltTeacherWebUrl();
-    if (url.host().isEmpty())
-        return;
-    url.setScheme(QStringLiteral("https"));
-    url.setPath(QStringLiteral("/signup"));
-    vnOpenUrl(url);
+    const QUrl url = signInSignUpPage();
+    if (!url.isEmpty())
+        vnOpenUrl(url);
 }
 
 bool MOvreltSignInDlg::eventFilter(QObject* watched, QEvent* event)

@@ -21,8 +21,8 @@ TEST_F(MainWindowPostTest, PostAssignmentRunsWhileNoOtherPostingDoes)
     addTestSet(3);
     EXPECT_TRUE(post->isEnabled());
 
-    // This suite has no service configured: the posting exports every question, then stops with the
-    // client's reason before anything is sent. The message box is answered as it comes up.
+    // This suite has no service configured: the posting says at once that it is not available, before
+    // the assignment is prepared or checked. The message box is answered as it comes up.
     QStringList texts;
     bool busyDuringPosting = false;
     QTimer poller;
@@ -37,8 +37,8 @@ TEST_F(MainWindowPostTest, PostAssignmentRunsWhileNoOtherPostingDoes)
     poller.start(10);
     EXPECT_FALSE(window->on_actionOvreltPostAssignment_triggered());
     EXPECT_TRUE(busyDuringPosting);
-    EXPECT_EQ(texts, QStringList{QStringLiteral(
-                         "There was an error posting the assignment.|The online service is not configured")});
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Posting to Tandrel is not available in this copy of the program: "
+                                                "the online service is not set up.|")});
     EXPECT_FALSE(g.isOnlineExport());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(MOvreltAssignment::postingInProgress());

@@ -224,3 +224,37 @@ TEST_F(OnlineWidgetTest, TheSignInLinksLeaveThroughTheOneUrlOpener)
                                    QUrl(QStringLiteral("https://teach.example/signup")),
                                    QUrl(QStringLiteral("https://teach.example/signup"))}));
 }
+
+TEST_F(OnlineWidgetTest, SignInLinksWithoutTheirPagesSetUpAreGreyedAndSayWhy)
+{
+    const struct
+    {
+        const char* name;
+        const char* webUrl;
+        const char* teacherUrl;
+        bool aboutEnabled;
+        bool signUpEnabled;
+    } rows[] = {
+        {"nothing set up", "", "", false, false},
+        {"only the web site", "https://service.example", "", true, false},
+        {"both", "https://service.example", "https://teach.example", true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        vnWriteServiceConfig(QStringLiteral("OvreltWebUrl"), QString::fromLatin1(row.webUrl));
+        vnWriteServiceConfig(QStringLiteral("OvreltTeacherWebUrl"), QString::fromLatin1(row.teacherUrl));
+        MOvreltSignInDlg dialog(nullptr);
+        const struct
+        {
+            const char* label;
+            bool enabled;
+        } links[] = {{"aboutLabel", row.aboutEnabled}, {"signUpLabel", row.signUpEnabled}};
+        for (const auto& link : links) {
+            SCOPED_TRACE(link.label);
+            auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(link.label));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->isEnabled(), link.enabled);
+            EXPECT_EQ(label->toolTip().isEmpty(), link.enabled);
+        }
+    }
+}

@@ -473,15 +473,17 @@ TEST_F(PostingFlowTest, IdenticalOrFreeResponseQuestionsStopBeforeAnythingIsSent
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST_F(PostingFlowTest, AnUnconfiguredServiceStopsBeforeSignIn)
+TEST_F(PostingFlowTest, AnUnconfiguredServiceIsToldBeforeTheAssignmentIsCheckedOrSignedIn)
 {
     document->generators().AddTail(makePostingSet(2, 1));
     vnWriteServiceConfig(QStringLiteral("OvreltApiUrl"), QStringLiteral("http://127.0.0.1:9"));
     PostingScript script;
     EXPECT_FALSE(postAndWait(script));
     ASSERT_EQ(script.boxes.size(), 1);
-    EXPECT_EQ(script.boxes[0].text, QStringLiteral("There was an error posting the assignment."));
-    EXPECT_EQ(script.boxes[0].detailed, QStringLiteral("The online service is not configured"));
+    EXPECT_EQ(script.boxes[0].icon, QMessageBox::Information);
+    EXPECT_EQ(script.boxes[0].text, QStringLiteral("Posting to Tandrel is not available in this copy of the program: "
+                                                   "the online service is not set up."));
+    EXPECT_TRUE(script.boxes[0].detailed.isEmpty());
     EXPECT_FALSE(script.optionsShown);
     EXPECT_TRUE(server.requests().isEmpty());
 }
