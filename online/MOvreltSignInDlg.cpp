@@ -55,13 +55,16 @@ QUrl signInSignUpPage()
     return signInPage(MServiceConfig::ovreltTeacherWebUrl(), QStringLiteral("/signup"));
 }
 
-// A link to a page that is not set up is greyed and says why, instead of doing nothing when clicked.
-void offerSignInLink(QLabel* label, const QUrl& page)
+// A link to a page that is not set up becomes greyed plain text that says why, instead of a link that does
+// nothing when clicked.
+void offerSignInLink(QLabel* label, const QUrl& page, const QString& word)
 {
-    const bool available = !page.isEmpty();
-    label->setEnabled(available);
-    label->setToolTip(available ? QString()
-                                : signInText("The online service's web pages are not set up in this copy of the program."));
+    if (!page.isEmpty())
+        return;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(word);
+    label->setEnabled(false);
+    label->setToolTip(signInText("The online service's web pages are not set up in this copy of the program."));
 }
 
 } // namespace
@@ -129,8 +132,8 @@ MOvreltSignInDlg::MOvreltSignInDlg(QWidget* parent)
     connect(m_watcher, &MSystemWatcher::paletteChanged, this, &MOvreltSignInDlg::refreshFieldColors);
     m_aboutLabel->installEventFilter(this);
     m_signUpLabel->installEventFilter(this);
-    offerSignInLink(m_aboutLabel, signInAboutPage());
-    offerSignInLink(m_signUpLabel, signInSignUpPage());
+    offerSignInLink(m_aboutLabel, signInAboutPage(), signInText("About"));
+    offerSignInLink(m_signUpLabel, signInSignUpPage(), signInText("Sign up"));
     if (!serviceAvailable())
         showUnavailable();
 }

@@ -256,5 +256,7 @@ TEST_F(OnlineWidgetTest, SignInLinksWithoutTheirPagesSetUpAreGreyedAndSayWhy)
             EXPECT_EQ(label->isEnabled(), link.enabled);
             EXPECT_EQ(label->toolTip().isEmpty(), link.enabled);
         }
+        if (!row.aboutEnabled)
+            saveTestPicture(dialog, "sign-in-links-not-set-up");
     }
 }
