@@ -6,12 +6,14 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolTip>
 
 #include <type_traits>
 
@@ -21,6 +23,63 @@ constexpr double graphPanelTwipsPerInch = 1440;
 constexpr double graphPanelTwipsPerCentimetre = 566.9291338582677;
 constexpr double graphPanelCentimetresPerInch = 2.54;
 constexpr double graphPanelStep = 1.1;
+
+// The window boxes hold whole numbers. The box itself drops a decimal point and takes the digits after it
+// into the whole number (0.0002 would read 2): instead the number being typed is refused, the box goes
+// back to the value it had before, and says why.
+class GraphWholeNumberGuard : public QObject
+{
+public:
+    explicit GraphWholeNumberGuard(QSpinBox* box)
+        : QObject(box)
+        , m_box(box)
+    {
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            m_typing = false;
+            m_refusing = false;
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool digit = text.size() == 1 && text.at(0).isDigit();
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            m_typing = false;
+            m_refusing = false;
+            return false;
+        }
+        if (!m_typing) {
+            m_typing = true;
+            m_before = m_box->value();
+        }
+        if (m_refusing) {
+            if (digit)
+                return true; // the rest of the refused number
+            m_refusing = false;
+        }
+        if (text == QLatin1String(".") || text == QLatin1String(",") || text == m_box->locale().decimalPoint()) {
+            m_refusing = true;
+            m_box->setValue(m_before);
+            m_box->selectAll();
+            QToolTip::showText(m_box->mapToGlobal(QPoint(0, m_box->height())),
+                               QCoreApplication::translate("MGraphSettings", "Whole numbers only"), m_box);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QSpinBox* m_box;
+    int m_before = 0;
+    bool m_typing = false;
+    bool m_refusing = false;
+};
 
 struct MGraphSettingsPreset
 {
@@ -100,8 +159,10 @@ void MGraphSettings::connectControls()
             connect(box, &QDoubleSpinBox::valueChanged, this, slot);
     };
     const auto connectInt = [&](VnWidget* link, void (MGraphSettings::*slot)(int)) {
-        if (auto* box = bound(link, static_cast<QSpinBox*>(nullptr)))
+        if (auto* box = bound(link, static_cast<QSpinBox*>(nullptr))) {
             connect(box, &QSpinBox::valueChanged, this, slot);
+            new GraphWholeNumberGuard(box);
+        }
     };
     const auto connectCombo = [&](VnWidget* link, void (MGraphSettings::*slot)(int)) {
         if (auto* combo = bound(link, static_cast<QComboBox*>(nullptr)))

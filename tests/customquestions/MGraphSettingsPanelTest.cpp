@@ -2,12 +2,14 @@
 #include "dialogs/form/VnWidget.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtCore/QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -169,4 +171,41 @@ TEST(MGraphSettingsPanelTest, QtWidgetsDriveTheSettings)
     EXPECT_EQ(settings.xMin, -4);
     EXPECT_EQ(settings.xAxisUnits, 3);
     EXPECT_EQ(xUnits.currentIndex(), 2);
+}
+
+TEST(MGraphSettingsPanelTest, AWindowBoxRefusesANumberItCannotShow)
+{
+    GraphPanel panel;
+    // The panel wires its Qt widgets once the size box is one.
+    QDoubleSpinBox width;
+    width.setRange(0.2, 90);
+    panel.links.physicalWidth->bind(&width);
+    QSpinBox yMax;
+    yMax.setRange(0, 100000);
+    panel.links.yMax->bind(&yMax);
+    MGraphSettings settings;
+    settings.linkToControls(panel.links);
+    settings.updateControls();
+    const auto type = [&yMax](const char* keys) {
+        for (const char* key = keys; *key; ++key) {
+            const QString text = QString(QLatin1Char(*key));
+            const int code = *key >= '0' && *key <= '9' ? Qt::Key_0 + (*key - '0') : text.at(0).unicode();
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(&yMax, &press);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&yMax, &enter);
+    };
+    const struct
+    {
+        const char* typed;
+        int value;
+    } rows[] = {{"0.0002", 8}, {"0,5", 8}, {"12", 12}, {"3.7", 12}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        yMax.selectAll();
+        type(row.typed);
+        EXPECT_EQ(yMax.value(), row.value);
+        EXPECT_EQ(settings.yMax, row.value);
+    }
 }
