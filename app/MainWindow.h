@@ -250,6 +250,8 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Closes the window as soon as no generation and no modal dialog is left.
+    void closeWhenIdle();
 
 private:
     // Says that the folder of path takes no new file and offers Save As; the result of the save, if any.
@@ -304,6 +306,8 @@ private:
     MHeldFile m_heldFile;
     QString m_lastDirectory;
     bool m_startMaximised = false;
+    // A close asked for while questions were generated, waiting for the run to end.
+    bool m_closeWhenIdle = false;
     QStringList m_commandLineFiles;
     bool m_notificationShown = false;
     QComboBox* m_zoomBox = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/ui_MainWindow.h"
 #include "core/VnLog.h"
+#include "dialogs/MGenerateProgress.h"
 #include "document/MDocument.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
@@ -16,6 +17,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -184,6 +186,14 @@ void MainWindow::storeSettings()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The sets being made belong to the document that closing resets: the run is cancelled, and the
+    // window closes once it and its opener have ended.
+    if (MGenerateProgress* generating = MGenerateProgress::running()) {
+        event->ignore();
+        generating->onCancelClicked();
+        closeWhenIdle();
+        return;
+    }
     if (m_askBeforeClosing && !okToContinue()) {
         event->ignore();
         return;
@@ -196,6 +206,24 @@ void MainWindow::closeEvent(QCloseEvent* event)
     m_heldFile.release();
     event->accept();
     vnLog(MLogInfo, "Program ending normally.");
+}
+
+void MainWindow::closeWhenIdle()
+{
+    if (m_closeWhenIdle)
+        return;
+    m_closeWhenIdle = true;
+    auto* retry = new QTimer(this);
+    retry->setInterval(50);
+    connect(retry, &QTimer::timeout, this, [this, retry] {
+        // Back in the main loop, no dialog of the run (nor of its opener) left.
+        if (MGenerateProgress::running() || QApplication::activeModalWidget())
+            return;
+        retry->deleteLater();
+        m_closeWhenIdle = false;
+        close();
+    });
+    retry->start();
 }
 
 void MainWindow::on_actionResetLayout_triggered()

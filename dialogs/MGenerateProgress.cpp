@@ -20,6 +20,17 @@
 
 #include <algorithm>
 
+namespace {
+
+MGenerateProgress* g_runningGenerateProgress = nullptr;
+
+} // namespace
+
+MGenerateProgress* MGenerateProgress::running()
+{
+    return g_runningGenerateProgress;
+}
+
 MGenerateProgress::MGenerateProgress(MRegenerateThreadController* controller, QWidget* parent,
                                      bool offerRetry)
     : QDialog(parent)
@@ -43,6 +54,8 @@ MGenerateProgress::MGenerateProgress(MRegenerateThreadController* controller, QW
 
 MGenerateProgress::~MGenerateProgress()
 {
+    if (g_runningGenerateProgress == this)
+        g_runningGenerateProgress = nullptr;
     delete m_ui;
 }
 
@@ -53,6 +66,7 @@ void MGenerateProgress::showEvent(QShowEvent* event)
     if (m_started)
         return;
     m_started = true;
+    g_runningGenerateProgress = this;
     startGenerationRun(*m_controller, *this, *m_ui->label, *m_ui->progressBar,
                        tr("Generating question #%1 of %2..."));
 }

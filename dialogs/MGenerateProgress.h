@@ -24,6 +24,9 @@ public:
 
     void reject() override {}
 
+    // The progress dialog on screen, if any: closing the main window waits for its run.
+    static MGenerateProgress* running();
+
 public Q_SLOTS:
     void onProgress(int generated, int total);
     void onFinished(int generated, int total);

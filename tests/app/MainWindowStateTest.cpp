@@ -1,10 +1,14 @@
 #include "app/AppTestSupport.h"
 
+#include "TestSupport.h"
+#include "dialogs/MGenerateProgress.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -306,4 +310,40 @@ TEST_F(WindowStateTest, ConstructionWiresButtonsMenusAndShortcuts)
     addTestSet(3);
     window->scrambleButton()->click();
     EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(WindowStateTest, ClosingWhileSetsAreGeneratedCancelsTheRunAndClosesAfterIt)
+{
+    // One good question, then none for ever: only a cancel ends the regeneration soon.
+    auto* set = TestTopicGenerator::make(TestTopicGenerator::nullAfterLimit, 1);
+    set->addQuestion(set->safeGenerate());
+    document().generators().AddTail(set);
+    document().renumberGenerators();
+    window->show();
+    ASSERT_TRUE(vnWaitUntil([&] { return window->isVisible(); }));
+
+    bool closeAsked = false;
+    bool openWhileGenerating = false;
+    bool cancelled = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        // The save question that closing asks once the run has ended, if it asks.
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->button(QMessageBox::No)->click();
+            return;
+        }
+        MGenerateProgress* progress = MGenerateProgress::running();
+        if (closeAsked || !progress || !progress->isVisible())
+            return;
+        closeAsked = true;
+        window->close();
+        openWhileGenerating = window->isVisible();
+        cancelled = progress->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->isEnabled() == false;
+    });
+    poll.start(10);
+    window->on_actionRegenerateAll_triggered();
+    EXPECT_TRUE(closeAsked);
+    EXPECT_TRUE(openWhileGenerating);
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(vnWaitUntil([&] { return !window->isVisible(); }));
 }
