@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/VnBlockedCloseFilter.h"
 #include "app/VnCommandLine.h"
 #include "app/VnStartup.h"
 #include "app/VnTranslators.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     g.setMainWindow(window.get());
     window->setCommandLineFiles(commandLine.files);
     installMainWindowServices();
+    installBlockedCloseFilter(window.get());
     QTimer::singleShot(0, window.get(), &MainWindow::applicationStartup);
 
     const int exitCode = app.exec();

@@ -1,7 +1,10 @@
 #include "app/AppTestSupport.h"
 
 #include "TestSupport.h"
+#include "app/VnBlockedCloseFilter.h"
 #include "dialogs/MGenerateProgress.h"
+
+#include <xcb/xcb.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QSettings>
@@ -20,7 +23,11 @@
 
 namespace {
 
-using WindowStateTest = MainWindowFixture;
+class WindowStateTest : public MainWindowFixture
+{
+protected:
+    void closeWhileGenerating(bool fromWindowManager);
+};
 
 QAction* action(MainWindow* window, const char* name)
 {
@@ -314,6 +321,19 @@ TEST_F(WindowStateTest, ConstructionWiresButtonsMenusAndShortcuts)
 
 TEST_F(WindowStateTest, ClosingWhileSetsAreGeneratedCancelsTheRunAndClosesAfterIt)
 {
+    closeWhileGenerating(false);
+}
+
+// Qt drops the window manager's close request for a window that a modal dialog blocks.
+TEST_F(WindowStateTest, TheWindowManagersCloseWhileSetsAreGeneratedCancelsTheRunAndClosesAfterIt)
+{
+    closeWhileGenerating(true);
+}
+
+void WindowStateTest::closeWhileGenerating(bool fromWindowManager)
+{
+    constexpr std::uint32_t deleteAtom = 77;
+    VnBlockedCloseFilter filter(window.get(), deleteAtom);
     // One good question, then none for ever: only a cancel ends the regeneration soon.
     auto* set = TestTopicGenerator::make(TestTopicGenerator::nullAfterLimit, 1);
     set->addQuestion(set->safeGenerate());
@@ -336,7 +356,18 @@ TEST_F(WindowStateTest, ClosingWhileSetsAreGeneratedCancelsTheRunAndClosesAfterI
         if (closeAsked || !progress || !progress->isVisible())
             return;
         closeAsked = true;
-        window->close();
+        if (fromWindowManager) {
+            xcb_client_message_event_t request{};
+            request.response_type = XCB_CLIENT_MESSAGE;
+            request.format = 32;
+            request.window = xcb_window_t(window->winId());
+            request.data.data32[0] = deleteAtom;
+            EXPECT_FALSE(filter.nativeEventFilter("xcb_generic_event_t", &request, nullptr));
+            // The window learns of it once this turn of the event loop is over.
+            ASSERT_TRUE(vnWaitUntil([&] { return !progress->findChild<QDialogButtonBox*>()->isEnabled(); }));
+        } else {
+            window->close();
+        }
         openWhileGenerating = window->isVisible();
         cancelled = progress->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->isEnabled() == false;
     });
