@@ -164,8 +164,12 @@ protected:
         auto* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
         if (description)
             set->m_description = description;
-        for (int index = 0; index < count; ++index)
-            set->addQuestion(set->safeGenerate());
+        // A question the set refuses (one equal to an earlier one, drawn by chance) stays the caller's.
+        for (int index = 0; index < count; ++index) {
+            MQuestion* question = set->safeGenerate();
+            if (!set->addQuestion(question))
+                delete question;
+        }
         document().generators().AddTail(set);
         document().renumberGenerators();
         document().setModifiedFlag(true);
