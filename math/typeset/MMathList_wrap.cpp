@@ -3,6 +3,7 @@
 
 #include "core/CPoint.h"
 #include "math/engine/MExpression.h"
+#include "math/objects/MFancyText.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
@@ -32,6 +33,17 @@ bool startsWithMinus(const MMathObject& rest)
     return lead && lead->startsNegative();
 }
 
+// Drops the blanks a text object begins with.
+void dropLeadingBlanks(MMathObject& object)
+{
+    CString* text =
+        object.getType() == MMathObject::textType ? static_cast<CString*>(object.getObject()) : nullptr;
+    if (object.getFancyText())
+        text = &object.getFancyText()->m_text;
+    if (text)
+        text->TrimLeft(' ');
+}
+
 } // namespace
 
 void MMathList::applyWordWrap(int width, VnPainter* painter)
@@ -52,12 +64,18 @@ void MMathList::applyWordWrap(int width, VnPainter* painter)
     MMathList line;
     MVerticalList lines;
     int lineCount = 0;
+    // A line that a wrap (not a line feed) began: the blanks at the cut belong to neither line.
+    bool wrapped = false;
     for (;;) {
         line.removeAll();
         if (!pending && next < n)
             pending = std::move(queue[next++]);
         std::unique_ptr<MMathObject> object = std::move(pending);
+        const bool startsAfterWrap = wrapped;
+        wrapped = object && !isLineBreak(*object);
         if (object && !isLineBreak(*object)) {
+            if (startsAfterWrap)
+                dropLeadingBlanks(*object);
             MMathObject* first = nullptr;
             MMathObject* rest = nullptr;
             if (!object->split(width, first, rest, 1)) {
@@ -73,8 +91,10 @@ void MMathList::applyWordWrap(int width, VnPainter* painter)
                 long remaining = width - first->getSize(painter).width();
                 while (remaining > 0 && next < n) {
                     std::unique_ptr<MMathObject> candidate = std::move(queue[next++]);
-                    if (isLineBreak(*candidate))
+                    if (isLineBreak(*candidate)) {
+                        wrapped = false;
                         break;
+                    }
                     if (!candidate->split(int(remaining), first, rest, 0)) {
                         pending = std::move(candidate);
                         break;

@@ -228,6 +228,6 @@ MMathList MProbabilityModel::probabilityFormat(int kind, int notation, MExpressi
     } else {
         statement.append(MMathObject(value, 1));
     }
-    statement.append(MMathObject("  "));
+    statement.append(MMathObject(statementGap));
     return statement;
 }

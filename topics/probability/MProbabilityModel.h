@@ -19,6 +19,8 @@ public:
         // The same draw as NotMutuallyExclusive: independent or dependent, half the time each.
         IndependentOrDependent = 3
     };
+    // The blanks that end every statement.
+    static constexpr const char* statementGap = "  ";
 
     // Kinds of statement for probabilityFormat.
     enum StatementKind

@@ -20,13 +20,25 @@ MProbabilityRows::~MProbabilityRows() = default;
 
 void MProbabilityRows::show(Statement statement)
 {
-    m_question.append((m_model.*statement)(0));
+    appendStatement((m_model.*statement)(0));
 }
 
 void MProbabilityRows::ask(Statement statement, Value value)
 {
-    m_question.append((m_model.*statement)(1));
+    appendStatement((m_model.*statement)(1));
     *m_asked = (m_model.*value)();
+}
+
+void MProbabilityRows::appendStatement(const MMathList& statement)
+{
+    // The statements run on in one line, and the blanks that end one look like a word space beside a
+    // stacked fraction: a comma parts them.
+    const int last = m_question.count() - 1;
+    if (last >= 0 && m_question[last]->isString(MProbabilityModel::statementGap, 1)) {
+        m_question.removeAt(last);
+        m_question.append(MMathObject(CString(",") + MProbabilityModel::statementGap));
+    }
+    m_question.append(statement);
 }
 
 MExpression MProbabilityRows::asked() const

@@ -54,6 +54,8 @@ public:
                                 const std::function<MMathList()>& draw);
 
 private:
+    void appendStatement(const MMathList& statement);
+
     const MProbabilityModel& m_model;
     MMathList& m_question;
     std::unique_ptr<MExpression> m_asked;

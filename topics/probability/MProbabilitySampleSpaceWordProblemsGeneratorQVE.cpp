@@ -5,6 +5,7 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MNumberWords.h"
 #include "topics/probability/MProbabilitySampleSpaceWordProblemsOptionsQVE.h"
 #include "topics/probability/MProbabilityWordProblems.h"
 
@@ -54,6 +55,16 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::setDirectionsAndDescriptio
     }
 }
 
+namespace {
+
+// Counts are written as the counting topics write theirs, with a comma before every group of three digits.
+MMathObject sampleSpaceCountText(long count)
+{
+    return MMathObject(numberToString(count, 1));
+}
+
+} // namespace
+
 void MProbabilitySampleSpaceWordProblemsGeneratorQVE::createProblem(bool forChoice)
 {
     CString story;
@@ -64,7 +75,7 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::createProblem(bool forChoi
     int second = 0;
     getScenario(story, scenario, sampleSpace, count, first, second);
     if (complexity() != 0) {
-        m_answer.append(MMathObject(MExpression(count), 1));
+        m_answer.append(sampleSpaceCountText(count));
         fillCountChoices(count, stages());
     } else {
         m_answer.append(sampleSpace);
@@ -95,11 +106,12 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::fillCountChoices(int count
                 changed.randomlyAlterValues(5, 40, 1, 0);
             double value = 0;
             changed.asDecimal(value, 0, 0);
-            filled = std::lround(value) != count && question->setChoice(slot, MMathObject(changed, 1), 0);
+            filled = std::lround(value) != count &&
+                     question->setChoice(slot, sampleSpaceCountText(std::lround(value)), 0);
         }
         // Counts just above the answer are always new.
         for (long above = 1; !filled && above <= 5; ++above)
-            filled = question->setChoice(slot, MMathObject(MExpression(long(count) + above), 1), 0);
+            filled = question->setChoice(slot, sampleSpaceCountText(long(count) + above), 0);
     }
 }
 

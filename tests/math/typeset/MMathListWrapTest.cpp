@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 long widthOf(const MMathObject& object)
@@ -202,3 +204,34 @@ TEST(MMathListWrap, SeparatorsRunItemsIntoLines)
 }
 
 } // namespace
+
+TEST(MMathListWrap, AWrappedLineNeverStartsWithABlank)
+{
+    // Sentences end with two blanks; a cut at the first leaves the second to begin the next line.
+    const long sentence = widthOf(MMathObject("The walls are painted."));
+    struct Row
+    {
+        const char* name;
+        std::vector<const char*> texts;
+        const char* lines;
+    };
+    const Row rows[] = {
+        {"two blanks after a full stop",
+         {"The walls are painted.  Each room."},
+         "The walls are painted. / Each room."},
+        {"a text that begins with blanks after the cut",
+         {"The walls are painted.", "  Each room."},
+         "The walls are painted. / Each room."},
+        {"blanks after a line feed are the writer's",
+         {"The walls are painted.\n  Each room."},
+         "The walls are painted. /   Each room."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MMathList list;
+        for (const char* piece : row.texts)
+            list.append(MMathObject(piece));
+        list.applyWordWrap(int(sentence) + 10, nullptr);
+        EXPECT_EQ(linesOf(list), row.lines);
+    }
+}

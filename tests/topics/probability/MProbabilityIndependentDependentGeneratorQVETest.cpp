@@ -19,7 +19,8 @@
 
 namespace {
 
-using ProbabilityIndependentDependentGeneratorQVEOptions = MProbabilityIndependentDependentGeneratorQVE::Options;
+using ProbabilityIndependentDependentGeneratorQVEOptions =
+    MProbabilityIndependentDependentGeneratorQVE::Options;
 using namespace probabilitytest;
 
 // The forms each complexity and rule setting may draw.
@@ -86,8 +87,8 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, WorkedRow)
         MMathList row;
         MMathList answer;
         ASSERT_TRUE(findWorkedRow(set, 3, 0.35, 0.5, row, answer));
-        EXPECT_EQ(listText(row), format == 0 ? "P(A) = 7 / 20  P(B) = 1 / 2  P(A and B) = ?  "
-                                             : "P(A) = 0.35  P(B) = 0.5  P(A and B) = ?  ");
+        EXPECT_EQ(listText(row), format == 0 ? "P(A) = 7 / 20,  P(B) = 1 / 2,  P(A and B) = ?  "
+                                             : "P(A) = 0.35,  P(B) = 0.5,  P(A and B) = ?  ");
         EXPECT_EQ(listText(answer), format == 0 ? "7 / 40" : "0.175");
     }
 }
@@ -103,8 +104,9 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, Population)
             for (int notation = 0; notation <= 1; ++notation) {
                 for (int rules = 0; rules < 16; ++rules) {
                     const int type = rules % 2;
-                    const ProbabilityIndependentDependentGeneratorQVEOptions o{type,      format,           notation,         complexity,
-                                    rules & 1, (rules >> 1) & 1, (rules >> 2) & 1, (rules >> 3) & 1};
+                    const ProbabilityIndependentDependentGeneratorQVEOptions o{
+                        type,      format,           notation,         complexity,
+                        rules & 1, (rules >> 1) & 1, (rules >> 2) & 1, (rules >> 3) & 1};
                     set.m_options = o;
                     set.transferOptionsToDialog();
                     set.setDirectionsAndDescription(nullptr);
@@ -164,7 +166,8 @@ TEST(MProbabilityIndependentDependentGeneratorQVE, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
     for (int complexity = 0; complexity <= 2; ++complexity) {
         auto* sheet = new MProbabilityIndependentDependentGeneratorQVE;
-        sheet->m_options = ProbabilityIndependentDependentGeneratorQVEOptions{1, complexity == 1, complexity == 2, complexity, 1, 1, 1, 1};
+        sheet->m_options = ProbabilityIndependentDependentGeneratorQVEOptions{
+            1, complexity == 1, complexity == 2, complexity, 1, 1, 1, 1};
         sheet->setType(8);
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 71, 8,
                                             QStringLiteral("probability-independent-%1-key").arg(complexity))

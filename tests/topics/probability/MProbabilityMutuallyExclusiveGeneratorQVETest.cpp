@@ -77,8 +77,8 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, WorkedRow)
         MMathList row;
         MMathList answer;
         ASSERT_TRUE(findWorkedRow(set, 4, 0.25, 0.4, row, answer));
-        EXPECT_EQ(listText(row), format == 0 ? "P(A) = 1 / 4  P(B) = 2 / 5  P(A or B) = ?  "
-                                             : "P(A) = 0.25  P(B) = 0.4  P(A or B) = ?  ");
+        EXPECT_EQ(listText(row), format == 0 ? "P(A) = 1 / 4,  P(B) = 2 / 5,  P(A or B) = ?  "
+                                             : "P(A) = 0.25,  P(B) = 0.4,  P(A or B) = ?  ");
         EXPECT_EQ(listText(answer), format == 0 ? "13 / 20" : "0.65");
     }
 }
@@ -93,8 +93,9 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, Population)
             for (int notation = 0; notation <= 1; ++notation) {
                 for (int rules = 0; rules < 16; ++rules) {
                     const int type = (rules >> 1) % 2;
-                    const ProbabilityMutuallyExclusiveGeneratorQVEOptions o{type,      format,           notation,         complexity,
-                                    rules & 1, (rules >> 1) & 1, (rules >> 2) & 1, (rules >> 3) & 1};
+                    const ProbabilityMutuallyExclusiveGeneratorQVEOptions o{
+                        type,      format,           notation,         complexity,
+                        rules & 1, (rules >> 1) & 1, (rules >> 2) & 1, (rules >> 3) & 1};
                     set.m_options = o;
                     set.transferOptionsToDialog();
                     set.setDirectionsAndDescription(nullptr);
@@ -172,7 +173,8 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, WorkerCopyAndSampleSheets)
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
     for (int complexity = 0; complexity <= 2; ++complexity) {
         auto* sheet = new MProbabilityMutuallyExclusiveGeneratorQVE;
-        sheet->m_options = ProbabilityMutuallyExclusiveGeneratorQVEOptions{1, complexity == 2, complexity == 1, complexity, 1, 1, 1, 1};
+        sheet->m_options = ProbabilityMutuallyExclusiveGeneratorQVEOptions{
+            1, complexity == 2, complexity == 1, complexity, 1, 1, 1, 1};
         sheet->setType(8);
         EXPECT_FALSE(renderTopicSampleSheet(sheet, 1, 480, 8,
                                             QStringLiteral("probability-exclusive-%1-key").arg(complexity))

@@ -47,6 +47,16 @@ QStringList lines(MMathList& list)
     return out;
 }
 
+// A printed count, which carries a comma before every group of three digits as the counting topics' do;
+// -1 for any other text.
+long sampleSpaceCountValue(const QString& text)
+{
+    static const QRegularExpression grouped("^[1-9][0-9]{0,2}(,[0-9]{3})*$|^0$");
+    if (!grouped.match(text).hasMatch())
+        return -1;
+    return QString(text).remove(',').toLong();
+}
+
 // A choice as text: the printed lines of a sample space one under the other, or the count.
 QString setText(MMathList list)
 {
@@ -453,6 +463,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
 {
     Set set;
     std::set<std::pair<int, int>> scenariosSeen;
+    int thousandsSeen = 0;
     const struct
     {
         const char* name;
@@ -529,9 +540,10 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
                 }
             }
             if (row.complexity == 1) {
-                EXPECT_EQ(shown.toLong(), expected) << text.toStdString();
+                EXPECT_EQ(sampleSpaceCountValue(shown), expected) << shown.toStdString();
+                thousandsSeen += expected >= 1000;
                 for (const MMathList& c : shownChoices(*q, slots)) {
-                    const long value = listText(c).toLong();
+                    const long value = sampleSpaceCountValue(listText(c));
                     // The change range, or a fallback just above the count.
                     const long range = row.stages == 2 ? std::max(10L, std::lround(expected / 2.0)) : 5;
                     EXPECT_LE(std::labs(value - expected), range) << value;
@@ -543,6 +555,7 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
         }
     }
     EXPECT_GE(scenariosSeen.size(), 100u);
+    EXPECT_GT(thousandsSeen, 0);
 }
 
 TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WorkerCopyAndSampleSheets)

@@ -55,7 +55,8 @@ inline std::vector<Statement> readStatements(const MMathList& row)
         int j = i + 2;
         for (; j < row.count() && QString(row[j]->print()) != ") = "; ++j)
             s.written += QString(row[j]->print());
-        if (j + 2 >= row.count() || QString(row[j + 2]->print()) != "  ")
+        // A comma parts a statement from the next; the last ends with the blanks alone.
+        if (j + 2 >= row.count() || QString(row[j + 2]->print()) != (j + 3 < row.count() ? ",  " : "  "))
             return {};
         const MMathObject* value = row[j + 1];
         if (value->getType() == MMathObject::textType) {
