@@ -23,7 +23,8 @@
 #include <cmath>
 #include <memory>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPlottingPointsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPlottingPointsGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -43,7 +44,8 @@ MOrderedPair plottingPair(long x, long y)
 bool plottingWhole(const MOrderedPair& pair, long& x, long& y)
 {
     double a = 0, b = 0;
-    if (!pair.m_x.asDecimal(a, 0, 0) || !pair.m_y.asDecimal(b, 0, 0) || !std::isfinite(a) || !std::isfinite(b))
+    if (!pair.m_x.asDecimal(a, 0, 0) || !pair.m_y.asDecimal(b, 0, 0) || !std::isfinite(a) ||
+        !std::isfinite(b))
         return false;
     if (std::fabs(a) > 1e6 || std::fabs(b) > 1e6 || a != std::floor(a) || b != std::floor(b))
         return false;
@@ -120,7 +122,7 @@ double MPlottingPointsGenerator::planeSide() const
     return m_nMaxCoord * m_dGraphScale;
 }
 
-double MPlottingPointsGenerator::pairedPlaneFactor() const
+double MPlottingPointsGenerator::planeFitFactor() const
 {
     // A question keeps 576 twips right of its material; a plane in the question text follows its number.
     constexpr int questionRightPadding = 576;
@@ -128,29 +130,42 @@ double MPlottingPointsGenerator::pairedPlaneFactor() const
     constexpr int numberAllowance = 800;
     // Shrinking further would cramp the grid; such a plane keeps its row to itself.
     constexpr double smallestPairedFactor = 0.8;
+    // A plane this much smaller is still read at a glance; a narrower page than that leaves the grid as it
+    // is.
+    constexpr double smallestFactor = 0.3;
     const MDocument* document = g.document();
-    if (!document || document->getNumColumns() == 1)
+    if (!document)
         return 1;
     const int usable = document->getUsablePageSize().cx;
     const int lead = live().complexity == 1 ? workFigureIndent : numberAllowance;
-    const double room = usable / 2 - questionRightPadding - lead;
     const double side = planeSide();
-    double factor = 1;
-    // The axes' arrows and names reach past the window, and tick labels may thin out on a smaller plane:
-    // measure again after each step.
-    for (int step = 0; step < 4; ++step) {
-        const std::unique_ptr<MRidorevaGraph> plane(getGraph(side * factor));
-        int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        if (!plane->getFigureExtents(minX, maxX, minY, maxY) || side <= 0)
-            return 1;
-        const double width = double(maxX) - minX;
-        if (width <= room)
-            return factor;
-        factor = std::floor((room - (width - side * factor)) / side * 1000) / 1000;
-        if (factor < smallestPairedFactor)
-            return 1;
+    // The factor that brings the plane, its arrows and names included, inside room; 0 below the floor.
+    const auto fitInto = [&](double room, double floor) {
+        double factor = 1;
+        // The axes' arrows and names reach past the window, and tick labels may thin out on a smaller plane:
+        // measure again after each step.
+        for (int step = 0; step < 4; ++step) {
+            const std::unique_ptr<MRidorevaGraph> plane(getGraph(side * factor));
+            int minX = 0, maxX = 0, minY = 0, maxY = 0;
+            if (!plane->getFigureExtents(minX, maxX, minY, maxY) || side <= 0)
+                return 1.0;
+            const double width = double(maxX) - minX;
+            if (width <= room)
+                return factor;
+            factor = std::floor((room - (width - side * factor)) / side * 1000) / 1000;
+            if (factor < floor)
+                return 0.0;
+        }
+        return factor;
+    };
+    if (document->getNumColumns() != 1) {
+        const double paired = fitInto(usable / 2 - questionRightPadding - lead, smallestPairedFactor);
+        if (paired > 0)
+            return paired;
     }
-    return 1;
+    // A row of its own still ends at the right margin.
+    const double alone = fitInto(usable - questionRightPadding - lead, smallestFactor);
+    return alone > 0 ? alone : 1;
 }
 
 int MPlottingPointsGenerator::lowestCoordinate() const
@@ -161,8 +176,8 @@ int MPlottingPointsGenerator::lowestCoordinate() const
 bool MPlottingPointsGenerator::insideWindow(const MOrderedPair& point) const
 {
     long x = 0, y = 0;
-    return plottingWhole(point, x, y) && x >= lowestCoordinate() && x <= m_nMaxCoord && y >= lowestCoordinate() &&
-           y <= m_nMaxCoord;
+    return plottingWhole(point, x, y) && x >= lowestCoordinate() && x <= m_nMaxCoord &&
+           y >= lowestCoordinate() && y <= m_nMaxCoord;
 }
 
 MOrderedPair MPlottingPointsGenerator::shiftedWithin(const MOrderedPair& point, int step, int direction) const
@@ -334,8 +349,8 @@ void MPlottingPointsGenerator::addPointsToGraph(MRidorevaGraph* graph, const MOr
         if (!lettered || i >= m_strLetters.GetLength())
             continue;
         // Diagonally away from the origin, in the point's own quadrant (a point on an axis counts as
-        // positive); where that letter would cover an axis, an arrow, a dot or a letter, the first of the other
-        // corners that is clear, and with none clear the first choice.
+        // positive); where that letter would cover an axis, an arrow, a dot or a letter, the first of the
+        // other corners that is clear, and with none clear the first choice.
         const double sx = dot->m_point.x >= 0 ? 1 : -1;
         const double sy = dot->m_point.y >= 0 ? 1 : -1;
         const MVector corners[] = {MVector(sx, sy), MVector(sx, -sy), MVector(-sx, sy), MVector(-sx, -sy)};
@@ -444,11 +459,11 @@ bool MPlottingPointsGenerator::createProblem(MMathList& question, MMathList& ans
         m_dGraphScale *= 0.85;
     if (o.firstQuadrantOnly)
         m_dGraphScale *= 0.5;
-    // Only a question that shows a plane needs room for it beside its neighbour.
+    // Only a question that shows a plane needs room for it, beside its neighbour where it can.
     const bool planeShown = o.complexity == 2 || o.provideGraph ||
                             (o.complexity == 1 && o.questionType == 1 && m_nPointCount == 1);
     if (planeShown)
-        m_dGraphScale *= pairedPlaneFactor();
+        m_dGraphScale *= planeFitFactor();
 
     const bool figures = o.provideGraph && o.complexity == 1;
     // The lettered plane last checked: the question's plane (complexity 2) or the answer's (complexity 1).
@@ -493,7 +508,8 @@ bool MPlottingPointsGenerator::createProblem(MMathList& question, MMathList& ans
     // The identity wraps in unsigned arithmetic rather than overflowing.
     unsigned int ids[6] = {unsigned(o.complexity) * 100u + unsigned(m_nPointCount), 0, 0, 0, 0, 0};
     for (int k = 0; k < 5; ++k)
-        ids[k + 1] = 10u * unsigned(m_points[2 * k].getSignature()) + unsigned(m_points[2 * k + 1].getSignature());
+        ids[k + 1] =
+            10u * unsigned(m_points[2 * k].getSignature()) + unsigned(m_points[2 * k + 1].getSignature());
     for (int k = 0; k < 6; ++k)
         identity[k] = int(ids[k]);
     return true;
@@ -540,7 +556,8 @@ void MPlottingPointsGenerator::addMandatoryChoices(int& next, MExpQuestion* ques
         int j = 0;
         delete m_pMultipleChoiceShape;
         m_pMultipleChoiceShape = nullptr;
-        // The five lettered points are drawn again while their letters collide; past the cap the attempt fails.
+        // The five lettered points are drawn again while their letters collide; past the cap the attempt
+        // fails.
         for (int layout = 0; layout < maxLayoutDraws; ++layout) {
             bool distinct = false;
             for (int draw = 0; draw < maxPointDraws && !distinct; ++draw) {

@@ -29,8 +29,9 @@ struct MPlottingPointsOptionBlock
     {
         using O = MPlottingPointsOptionBlock;
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1}, {&O::range, 0, 2},        {&O::numPoints, 0, 3},
-            {&O::provideGraph, 0, 1}, {&O::firstQuadrantOnly, 0, 1}, {&O::complexity, 0, 2},
+            {&O::questionType, 0, 1},      {&O::range, 0, 2},
+            {&O::numPoints, 0, 3},         {&O::provideGraph, 0, 1},
+            {&O::firstQuadrantOnly, 0, 1}, {&O::complexity, 0, 2},
         };
         return fields;
     }
@@ -78,7 +79,8 @@ public:
     // The smaller plane of a plotting answer with the points in black; the caller owns it.
     MRidorevaGraph* getAnswerGraph(const MOrderedPair* points) const;
     // count 0 or less: the question's number of points.
-    void addPointsToGraph(MRidorevaGraph* graph, const MOrderedPair* points, unsigned int colour, int count) const;
+    void addPointsToGraph(MRidorevaGraph* graph, const MOrderedPair* points, unsigned int colour,
+                          int count) const;
     MMathList formatQuestion() const;
     MMathList formatAnswer(const MOrderedPair* points) const;
     MMathList listPoints(const MOrderedPair* points, int forQuestion) const;
@@ -104,8 +106,9 @@ public:
 
 private:
     double planeSide() const;
-    // The share of the plane's side that lets two questions stand side by side on the page, or 1.
-    double pairedPlaneFactor() const;
+    // The share of the plane's side that lets two questions stand side by side on the page, else the share
+    // that keeps a plane alone in its row inside the margins (1 where it fits as it is).
+    double planeFitFactor() const;
     int lowestCoordinate() const;
     bool insideWindow(const MOrderedPair& point) const;
     // The point moved by step units in one of four directions, or the opposite way (kept inside the window)

@@ -61,17 +61,19 @@ QRect columnsInkColumnOf(MQuestion* question)
     const int column = MPrintLocator::automaticColumnWidth(usable, location.m_size.cx);
     const int left = location.m_topLeft.x / kScreenTwipsPerPixel;
     const int top = -location.m_topLeft.y / kScreenTwipsPerPixel;
-    return QRect(QPoint(left, top), QPoint((location.m_topLeft.x + column) / kScreenTwipsPerPixel - 1,
-                                           (location.m_size.cy - location.m_topLeft.y) / kScreenTwipsPerPixel));
+    return QRect(QPoint(left, top),
+                 QPoint((location.m_topLeft.x + column) / kScreenTwipsPerPixel - 1,
+                        (location.m_size.cy - location.m_topLeft.y) / kScreenTwipsPerPixel));
 }
 
 // The page inside its margins, in pixels.
 QRect columnsInkUsableArea()
 {
     const MPrintLocator locator = g.document()->getLocator();
-    return QRect(QPoint(locator.getLeftStart() / kScreenTwipsPerPixel, -locator.getNextTop() / kScreenTwipsPerPixel),
-                 QPoint(locator.getRightEnd() / kScreenTwipsPerPixel - 1,
-                        -locator.getNextBottom() / kScreenTwipsPerPixel));
+    return QRect(
+        QPoint(locator.getLeftStart() / kScreenTwipsPerPixel, -locator.getNextTop() / kScreenTwipsPerPixel),
+        QPoint(locator.getRightEnd() / kScreenTwipsPerPixel - 1,
+               -locator.getNextBottom() / kScreenTwipsPerPixel));
 }
 
 // Every question's ink stays left of the next column (with a small gap) and inside the side margins; with
@@ -90,9 +92,10 @@ void columnsInkExpectInsideColumns(const MGenerator& set, const QString& name, b
         EXPECT_GE(ink.left(), column.left());
         EXPECT_LE(ink.right(), column.right() - kGapPixels) << "ink reaches into the next column";
         EXPECT_LE(ink.bottom(), column.bottom()) << "ink reaches below the question, into the next row";
-        const QRect allowed = wholePage ? usable : QRect(usable.left(), ink.top(), usable.width(), ink.height());
-        EXPECT_TRUE(allowed.contains(ink)) << "ink in the margins: " << ink.left() << ", " << ink.top() << " to "
-                                           << ink.right() << ", " << ink.bottom();
+        const QRect allowed =
+            wholePage ? usable : QRect(usable.left(), ink.top(), usable.width(), ink.height());
+        EXPECT_TRUE(allowed.contains(ink)) << "ink in the margins: " << ink.left() << ", " << ink.top()
+                                           << " to " << ink.right() << ", " << ink.bottom();
         if (i == 0 || !allowed.contains(ink))
             picture.save(artefactPath(name + QStringLiteral("-question-%1.png").arg(i + 1)));
     }
@@ -136,10 +139,13 @@ TEST(QuestionColumnsInk, CoordinatePlanesStandTwoToARow)
         const char* name;
         int range;
         int maxPages;
+        // The Hard preset: ten points to read off the plane in the question.
+        bool hard = false;
     } rows[] = {
         {"coordinates to 5", 0, 2},
         {"coordinates to 10", 1, 3},
         {"coordinates to 20", 2, 10},
+        {"coordinates to 20, ten points to read off", 2, 10, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -148,11 +154,16 @@ TEST(QuestionColumnsInk, CoordinatePlanesStandTwoToARow)
         vnSrand(9);
         MPlottingPointsOptionBlock options;
         options.range = row.range;
+        if (row.hard) {
+            options.numPoints = 3;
+            options.complexity = 2;
+        }
         const MGenerator* set = addWorksheetSet<MPlottingPointsGenerator>(document, options, 10, true);
         ASSERT_EQ(set->count(), 10);
         const int pages = columnsInkLayOut(document);
         EXPECT_LE(pages, row.maxPages);
-        columnsInkExpectInsideColumns(*set, QStringLiteral("planes-%1").arg(row.range), true);
+        columnsInkExpectInsideColumns(
+            *set, QStringLiteral("planes-%1%2").arg(row.range).arg(row.hard ? "-hard" : ""), true);
         if (row.range == 1)
             printWorksheetForThePersonLooking(QStringLiteral("planes"));
     }
