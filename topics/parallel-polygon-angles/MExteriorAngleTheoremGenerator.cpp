@@ -22,6 +22,7 @@
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MTriangle.h"
+#include "ridoreva/elements/MVector.h"
 #include "topics/parallel-polygon-angles/MExteriorAngleTheoremOptions.h"
 
 #include <algorithm>
@@ -65,6 +66,24 @@ MPoint farEndOfSide3(const MTriangle& triangle)
     return side->m_p2;
 }
 
+// Whether the measure stands inside the angle at the vertex between the rays toward first and second, and
+// nearer the vertex than the middle of the shorter side there, so that a student sees whose angle it is. A
+// wide measure in a narrow angle fits only far along it, even beside another vertex.
+bool measureStandsAtItsVertex(const MLabel& measure, const MPoint& vertex, const MPoint& first,
+                              const MPoint& second, double shorterSide)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (!measure.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0))
+        return true;
+    const MVector toCentre(vertex, MPoint((minX + maxX) / 2.0, (minY + maxY) / 2.0));
+    const MVector toFirst(vertex, first);
+    const MVector toSecond(vertex, second);
+    const auto cross = [](const MVector& u, const MVector& w) { return u.x * w.y - u.y * w.x; };
+    const double turn = cross(toFirst, toSecond);
+    return cross(toFirst, toCentre) * turn > 0 && cross(toCentre, toSecond) * turn > 0 &&
+           toCentre.norm() <= shorterSide / 2;
+}
+
 } // namespace
 
 MExteriorAngleTheoremGenerator::MExteriorAngleTheoremGenerator() = default;
@@ -76,19 +95,38 @@ void MExteriorAngleTheoremGenerator::Serialize(CArchive& ar)
     serializeTopic(ar, optionsVersion);
 }
 
-void MExteriorAngleTheoremGenerator::addLabel(MTriangle* triangle, int index, MMeasurementData& measure)
+MLabel* MExteriorAngleTheoremGenerator::addLabel(MTriangle* triangle, int index, MMeasurementData& measure)
 {
     if (index == 0) {
         const MLabel label = getMeasurementAsLabel(measure, 8);
-        triangle->labelInsideAngle(label, farEndOfSide3(*triangle), triangle->getPoint(1),
-                                   triangle->getPoint(2), exteriorLabelDistance, 60, "", 0, 0);
-        return;
+        return triangle->labelInsideAngle(label, farEndOfSide3(*triangle), triangle->getPoint(1),
+                                          triangle->getPoint(2), exteriorLabelDistance, 60, "", 0, 0);
     }
     if (measure.m_value.isValue(90)) {
         triangle->addRightAngleBracketToAngle(index + 1, 1, 255);
-        return;
+        return nullptr;
     }
-    triangle->labelAngle(index + 1, getMeasurementAsLabel(measure, 8), 0, exteriorLabelDistance, 60, 0);
+    return triangle->labelAngle(index + 1, getMeasurementAsLabel(measure, 8), 0, exteriorLabelDistance, 60,
+                                0);
+}
+
+bool MExteriorAngleTheoremGenerator::measuresStandAtTheirVertices(const MTriangle& triangle,
+                                                                  MLabel* const (&measures)[3]) const
+{
+    const MPoint v[3] = {triangle.getPoint(1), triangle.getPoint(2), triangle.getPoint(3)};
+    for (int i = 0; i < 3; ++i) {
+        if (!measures[i])
+            continue;
+        const MPoint& vertex = v[i];
+        const MPoint& next = v[(i + 1) % 3];
+        const MPoint& previous = v[(i + 2) % 3];
+        // The exterior angle opens between side 1 and side 3 drawn on past vertex 1.
+        const MPoint second = i == 0 ? vertex + MVector(previous, vertex) : previous;
+        const double shorter = std::min(MVector(vertex, next).norm(), MVector(vertex, previous).norm());
+        if (!measureStandsAtItsVertex(*measures[i], vertex, next, second, shorter))
+            return false;
+    }
+    return true;
 }
 
 bool MExteriorAngleTheoremGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
@@ -176,19 +214,23 @@ bool MExteriorAngleTheoremGenerator::createProblem(MMathList& question, MMathLis
         if (!written)
             continue;
 
-        addLabel(triangle.get(), A, given[0]);
-        addLabel(triangle.get(), B, given[1]);
+        MLabel* measures[3] = {nullptr, nullptr, nullptr};
+        measures[A] = addLabel(triangle.get(), A, given[0]);
+        measures[B] = addLabel(triangle.get(), B, given[1]);
         if (o.complexity == 0) {
             const MLabel unknownLabel = createTextLabel("?", 8, "Arial");
             if (m_unknown == 0)
-                triangle->labelInsideAngle(unknownLabel, farEndOfSide3(*triangle), triangle->getPoint(1),
-                                           triangle->getPoint(2), 80, 60, "", 0, 0);
+                measures[0] =
+                    triangle->labelInsideAngle(unknownLabel, farEndOfSide3(*triangle), triangle->getPoint(1),
+                                               triangle->getPoint(2), 80, 60, "", 0, 0);
             else
-                triangle->labelAngle(m_unknown + 1, unknownLabel, 0, 80, 60, 0);
+                measures[m_unknown] = triangle->labelAngle(m_unknown + 1, unknownLabel, 0, 80, 60, 0);
         } else {
             MMeasurementData unknown = getMeasure(m_unknown);
-            addLabel(triangle.get(), m_unknown, unknown);
+            measures[m_unknown] = addLabel(triangle.get(), m_unknown, unknown);
         }
+        if (!measuresStandAtTheirVertices(*triangle, measures))
+            continue;
         if (m_extraLineVertex == 2)
             triangle->labelPointThenExtendSide(2, getRandom(1, 2), 480, letterLabel(vertexLetters[1]), 10, 1,
                                                40, 0);

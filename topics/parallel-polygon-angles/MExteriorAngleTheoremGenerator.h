@@ -6,6 +6,7 @@
 
 class MExpQuestion;
 class MExteriorAngleTheoremOptions;
+class MLabel;
 class MTriangle;
 
 // The options of "Exterior Angle Theorem" as one block, in archive and dialog order.
@@ -56,7 +57,10 @@ public:
     bool createProblem(MMathList& question, MMathList& answer, int* ids);
     void setDirectionsAndDescription(MExpQuestion* question);
     // Marks measure `index` (0 the exterior angle, 1 and 2 the remote angles) with its value.
-    void addLabel(MTriangle* triangle, int index, MMeasurementData& measure);
+    // The measure's label, or null where a right-angle bracket marks it.
+    MLabel* addLabel(MTriangle* triangle, int index, MMeasurementData& measure);
+    // Whether each measure (by index, null where none) stands inside its own angle near its vertex.
+    bool measuresStandAtTheirVertices(const MTriangle& triangle, MLabel* const (&measures)[3]) const;
     MMathList getChoice();
     void addMandatoryChoices(int& index, MExpQuestion* question);
 

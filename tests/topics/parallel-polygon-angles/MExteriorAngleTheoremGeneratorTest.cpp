@@ -1,6 +1,7 @@
 #include "topics/parallel-polygon-angles/MExteriorAngleTheoremGenerator.h"
 #include "topics/parallel-polygon-angles/MExteriorAngleTheoremOptions.h"
 
+#include "core/CObList.h"
 #include "core/CRuntimeClass.h"
 #include "core/MArchiveException.h"
 #include "core/MObjectMap.h"
@@ -10,6 +11,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
 #include "problemkit/MTriangleAngles.h"
+#include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
@@ -25,6 +27,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,64 @@ double drawnAngle(const MShape& figure, int i)
     const MPoint b = drawnVertex(figure, i == 1 ? 3 : i - 1);
     const double ax = a.x - v.x, ay = a.y - v.y, bx = b.x - v.x, by = b.y - v.y;
     return std::acos((ax * bx + ay * by) / (std::hypot(ax, ay) * std::hypot(bx, by))) * 180 / M_PI;
+}
+
+// Whether each measure of the drawn figure (every label but the letters) stands inside an angle of its own,
+// near that angle's vertex: closer than the middle of the shorter side there. The angles are the exterior
+// angle at vertex 1, between side 1 and side 3 drawn on past vertex 1, and the interior angles at vertices 2
+// and 3. A measure once stood halfway along a side, or inside another vertex's angle above its measure.
+testing::AssertionResult exteriorMeasuresStandAtTheirVertices(const MShape& drawn,
+                                                              std::size_t expectedMeasures)
+{
+    std::vector<const MLabel*> measures;
+    std::unique_ptr<CObList> labels(drawn.getAllLabels());
+    for (CObList::Position at = labels->headPosition(); at;) {
+        auto* label = static_cast<const MLabel*>(static_cast<CObject*>(labels->GetNext(at)));
+        const QString text = listText(label->m_content);
+        if (!(text.size() == 1 && text[0].isUpper()))
+            measures.push_back(label);
+    }
+    if (measures.size() != expectedMeasures)
+        return testing::AssertionFailure() << measures.size() << " measures, not " << expectedMeasures;
+    const MPoint v[3] = {drawnVertex(drawn, 1), drawnVertex(drawn, 2), drawnVertex(drawn, 3)};
+    // For each measure, the angles (bits 0 to 2) it stands in near their vertex.
+    std::vector<int> places;
+    for (const MLabel* label : measures) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (!label->getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0))
+            return testing::AssertionFailure() << "a measure without a box";
+        const MPoint centre((minX + maxX) / 2.0, (minY + maxY) / 2.0);
+        int fits = 0;
+        for (int k = 0; k < 3; ++k) {
+            const MPoint& vertex = v[k];
+            const MPoint& armA = v[(k + 1) % 3];
+            const MPoint& other = v[(k + 2) % 3];
+            const MPoint armB = k == 0 ? MPoint(2 * vertex.x - other.x, 2 * vertex.y - other.y) : other;
+            const auto cross = [&vertex](const MPoint& p, const MPoint& q) {
+                return (p.x - vertex.x) * (q.y - vertex.y) - (p.y - vertex.y) * (q.x - vertex.x);
+            };
+            const double turn = cross(armA, armB);
+            const bool inside = cross(armA, centre) * turn > 0 && cross(centre, armB) * turn > 0;
+            const double shorter = std::min(std::hypot(armA.x - vertex.x, armA.y - vertex.y),
+                                            std::hypot(other.x - vertex.x, other.y - vertex.y));
+            if (inside && std::hypot(centre.x - vertex.x, centre.y - vertex.y) <= shorter / 2)
+                fits |= 1 << k;
+        }
+        if (!fits)
+            return testing::AssertionFailure() << "\"" << listText(label->m_content).toStdString()
+                                               << "\" stands near no vertex inside its angle";
+        places.push_back(fits);
+    }
+    // Every measure in an angle of its own: some choice of one angle each uses no angle twice.
+    std::vector<int> order = {0, 1, 2};
+    do {
+        bool distinct = true;
+        for (std::size_t i = 0; i < places.size() && distinct; ++i)
+            distinct = (places[i] >> order[i]) & 1;
+        if (distinct)
+            return testing::AssertionSuccess();
+    } while (std::next_permutation(order.begin(), order.end()));
+    return testing::AssertionFailure() << "two measures stand in one angle";
 }
 
 // The number a choice writes, with the degree sign dropped.
@@ -175,6 +236,13 @@ TEST(MExteriorAngleTheoremGenerator, Population)
             // A measure inside angle B once touched side CB at mid-height.
             EXPECT_FALSE(labelsPoorlyPlacedWithClearance(*drawn, 0, 0, visibleInkClearance));
             const long* a = set.m_angles;
+            // A right angle written as a number is marked by its bracket alone: the given angles of the
+            // numeric kind, the unknown one of the others.
+            const auto bracketed = [&](int i) {
+                return a[i] == 90 && (o.complexity == 0) == (i != set.m_unknown) ? 1 : 0;
+            };
+            EXPECT_TRUE(
+                exteriorMeasuresStandAtTheirVertices(*drawn, std::size_t(3 - bracketed(1) - bracketed(2))));
             EXPECT_NEAR(a[0] + a[1] + a[2], 180, 1);
             EXPECT_NEAR(double(a[0]), drawnAngle(*drawn, 1), 5.5);
             EXPECT_NEAR(double(a[1]), drawnAngle(*drawn, 2), 5.5);
@@ -351,7 +419,8 @@ TEST(MExteriorAngleTheoremGenerator, SampleSheets)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* set = new MExteriorAngleTheoremGenerator;
-            set->m_options = ExteriorAngleTheoremGeneratorOptions{complexity == 1 ? 1 : 0, complexity, complexity == 2 ? 1 : 0};
+            set->m_options = ExteriorAngleTheoremGeneratorOptions{complexity == 1 ? 1 : 0, complexity,
+                                                                  complexity == 2 ? 1 : 0};
             set->setType(set->m_options.questionType == 0 ? 9 : 8);
             EXPECT_FALSE(
                 renderTopicSampleSheet(
