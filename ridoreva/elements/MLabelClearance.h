@@ -9,6 +9,9 @@ class MPoint;
 
 // A clearance that leaves a gap the eye sees between a measure and the line it stands beside.
 constexpr int visibleInkClearance = 20;
+// The white (1 pt) every label keeps between its ink and another label's ink or an arrowhead, in all the
+// tests below and in MShape::labelsPoorlyPlaced: boxes that merely do not overlap let letters touch.
+constexpr int labelInkGap = 20;
 
 bool labelsPoorlyPlacedWithClearance(MShape& shape, int margin, int inked, int inkClearance);
 // Whether the label, a child of the shape or not yet, overlaps another label of the shape or lies over its

@@ -229,10 +229,13 @@ public:
     void displayInDlg(int zoom);
 
     // Label collisions (MShape_labels.cpp). An element without a box overlaps and crosses nothing.
-    // Poorly placed: two labels overlap, or a label lies over ink: a segment or a polygon's side (arrowheads)
-    // across its box, or the outline of a circle or an arc (compass and angle arcs) through it.
+    // Poorly placed: two labels overlap or crowd, or a label lies over ink: a segment or a polygon's side
+    // (arrowheads) across its box, or the outline of a circle or an arc (compass and angle arcs) through it,
+    // or an arrowhead within labelInkGap of its ink.
     bool labelsPoorlyPlaced(int margin, int inked);
     bool labelsOverlap(int margin, int inked);
+    // Whether the inks of two labels (not both a plane's tick numbers) come closer than labelInkGap.
+    bool labelsCrowd() const;
     // Every label among the descendants, depth first; the labels stay where they are.
     std::unique_ptr<CObList> getAllLabels() const;
     // Appends every descendant of class T (or derived), depth first.

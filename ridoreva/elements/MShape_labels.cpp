@@ -192,7 +192,8 @@ bool MShape::isLabelBackdrop(const MRidorevaElement&) const
 
 namespace {
 
-void collectLabelsAndInkOf(const MShape& shape, QList<const MLabel*>& labels, QList<const MRidorevaElement*>& ink)
+void collectLabelsAndInkOf(const MShape& shape, QList<const MLabel*>& labels,
+                           QList<const MRidorevaElement*>& ink)
 {
     for (int i = 0; i < shape.count(); ++i) {
         const MRidorevaElement* child = shape.getElement(i);
@@ -261,9 +262,48 @@ bool inkMeetsBox(const MRidorevaElement& element, const LabelBox& box, int inked
         // The dot's core: a letter set just beside its own point may graze the rim, not cover the point.
         const double core = dot->m_style.getThickness() / 4.0;
         const MPoint& c = dot->m_point;
-        return c.x + core >= box.minX && c.x - core <= box.maxX && c.y + core >= box.minY && c.y - core <= box.maxY;
+        return c.x + core >= box.minX && c.x - core <= box.maxX && c.y + core >= box.minY &&
+               c.y - core <= box.maxY;
     }
     return false;
+}
+
+// The white between two boxes: negative where they overlap.
+long long boxGap(const LabelBox& a, const LabelBox& b)
+{
+    const long long across = std::max<long long>(a.minX - b.maxX, b.minX - a.maxX);
+    const long long up = std::max<long long>(a.minY - b.maxY, b.minY - a.maxY);
+    return std::max(across, up);
+}
+
+// Whether the inks of two labels come closer than labelInkGap. Typeset boxes far apart answer first: ink
+// costs far more to measure, and no glyph reaches a gap's width past its box.
+bool labelInksCrowd(const MLabel& first, const MLabel& second)
+{
+    LabelBox a;
+    LabelBox b;
+    if (!measureLabelBox(first, 0, 0, a) || !measureLabelBox(second, 0, 0, b) ||
+        boxGap(a, b) >= 2 * labelInkGap)
+        return false;
+    return measureLabelBox(first, 1, 0, a) && measureLabelBox(second, 1, 0, b) && boxGap(a, b) < labelInkGap;
+}
+
+// Whether an arrowhead or other filled mark comes closer than labelInkGap to the ink of the label of box
+// (its typeset box).
+bool markCrowdsLabel(const MRidorevaElement& element, const LabelBox& box)
+{
+    if (labelTestClassOf(element).ink != LabelTestClass::polygon)
+        return false;
+    const LabelBox near{box.label, box.minX - 2 * labelInkGap, box.maxX + 2 * labelInkGap,
+                        box.minY - 2 * labelInkGap, box.maxY + 2 * labelInkGap};
+    LabelBox ink;
+    return inkMeetsBox(element, near, 0) && measureLabelBox(*box.label, 1, labelInkGap, ink) &&
+           inkMeetsBox(element, ink, 1);
+}
+
+bool inkTooNearLabel(const MRidorevaElement& element, const LabelBox& box, int inked)
+{
+    return inkMeetsBox(element, box, inked) || markCrowdsLabel(element, box);
 }
 
 // Walks the labels a label must not cover (other than itself) and the ink it must not lie on, handing each to
@@ -297,7 +337,8 @@ bool labelCoversAnotherListingInk(const MShape& shape, const MLabel& label, MLab
 {
     return visitObstaclesOf(shape, true, label, [&](MRidorevaElement* element, bool isLabel) {
         if (isLabel)
-            return doOverlap(&candidate, element, margin, inked);
+            return doOverlap(&candidate, element, margin, inked) ||
+                   labelInksCrowd(candidate, static_cast<const MLabel&>(*element));
         ink.append(element);
         return false;
     });
@@ -325,11 +366,12 @@ bool labelPoorlyPlacedAmong(const MLabel& label, const QList<MRidorevaElement*>&
         return false;
     MLabel candidate(label);
     for (MRidorevaElement* other : labels) {
-        if (doOverlap(&candidate, other, 0, 0))
+        if (doOverlap(&candidate, other, 0, 0) ||
+            labelInksCrowd(candidate, static_cast<const MLabel&>(*other)))
             return true;
     }
     return std::any_of(ink.begin(), ink.end(),
-                       [&](const MRidorevaElement* element) { return inkMeetsBox(*element, box, 0); });
+                       [&](const MRidorevaElement* element) { return inkTooNearLabel(*element, box, 0); });
 }
 
 } // namespace
@@ -341,7 +383,7 @@ bool MShape::labelsPoorlyPlaced(int margin, int inked)
 
 bool labelsPoorlyPlacedWithClearance(MShape& shape, int margin, int inked, int inkClearance)
 {
-    if (shape.labelsOverlap(margin, inked))
+    if (shape.labelsOverlap(margin, inked) || shape.labelsCrowd())
         return true;
     QList<const MLabel*> labels;
     QList<const MRidorevaElement*> ink;
@@ -354,7 +396,7 @@ bool labelsPoorlyPlacedWithClearance(MShape& shape, int margin, int inked, int i
     }
     for (const MRidorevaElement* element : ink) {
         for (const LabelBox& box : boxes) {
-            if (inkMeetsBox(*element, box, inked))
+            if (inkTooNearLabel(*element, box, inked))
                 return true;
         }
     }
@@ -371,8 +413,9 @@ bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, i
     QList<const MRidorevaElement*> ink;
     if (labelCoversAnotherListingInk(shape, label, candidate, margin, inked, ink))
         return true;
-    return std::any_of(ink.begin(), ink.end(),
-                       [&](const MRidorevaElement* element) { return inkMeetsBox(*element, box, inked); });
+    return std::any_of(ink.begin(), ink.end(), [&](const MRidorevaElement* element) {
+        return inkTooNearLabel(*element, box, inked);
+    });
 }
 
 bool turnLabelClear(const MShape& figure, MLabel& label, const MPoint& point)
@@ -463,4 +506,19 @@ bool MShape::scaleKeepingLabelSize(double factor)
     lockAllLabels();
     scale(factor);
     return true;
+}
+
+bool MShape::labelsCrowd() const
+{
+    QList<MLabel*> labels;
+    QList<bool> backdrop;
+    collectLabelsWithBackdrop(*this, labels, backdrop);
+    for (int i = 0; i < labels.size(); ++i) {
+        for (int j = i + 1; j < labels.size(); ++j) {
+            // A plane spaces its own tick numbers.
+            if (!(backdrop[i] && backdrop[j]) && labelInksCrowd(*labels[i], *labels[j]))
+                return true;
+        }
+    }
+    return false;
 }

@@ -12,6 +12,7 @@
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MVector.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
@@ -82,16 +83,18 @@ TEST(LabelCollisions, LabelsKeepOffSegmentsCirclesArcsAndArrowheads)
     const Row rows[] = {
         {"nothing but the label", [](MShape&) {}, false},
         {"a short segment wholly inside the box",
-         [&](MShape& s) { s.addElement(new MSimpleLineSegment(box.left + 5, 0, box.left + 10, 0, "inside")); },
+         [&](MShape& s) {
+             s.addElement(new MSimpleLineSegment(box.left + 5, 0, box.left + 10, 0, "inside"));
+         },
          false},
-        {"a segment across the box", [](MShape& s) { s.addElement(new MSimpleLineSegment(-1000, 0, 1000, 0, "")); },
-         true},
+        {"a segment across the box",
+         [](MShape& s) { s.addElement(new MSimpleLineSegment(-1000, 0, 1000, 0, "")); }, true},
         {"a circle whose outline runs through the box",
          [&](MShape& s) { s.addElement(new MSimpleCircle(MPoint(w, 0), w, "circle")); }, true},
-        {"a circle around the label", [](MShape& s) { s.addElement(new MSimpleCircle(MPoint(0, 0), 2000, "")); },
-         false},
-        {"a circle beside the label", [&](MShape& s) { s.addElement(new MSimpleCircle(MPoint(3 * w, 0), w, "")); },
-         false},
+        {"a circle around the label",
+         [](MShape& s) { s.addElement(new MSimpleCircle(MPoint(0, 0), 2000, "")); }, false},
+        {"a circle beside the label",
+         [&](MShape& s) { s.addElement(new MSimpleCircle(MPoint(3 * w, 0), w, "")); }, false},
         {"a compass arc through the box",
          [&](MShape& s) { s.addElement(new MSimpleArc(MPoint(w, 0), w, 170, 190, "arc", 0)); }, true},
         {"the rest of that arc's circle, away from the box",
@@ -100,8 +103,8 @@ TEST(LabelCollisions, LabelsKeepOffSegmentsCirclesArcsAndArrowheads)
          [&](MShape& s) { s.addElement(new MSimpleArc(MPoint(w, 0), -w, -10, 10, "arc", 0)); }, true},
         {"an arrowhead under the label",
          [](MShape& s) { s.addFancyArrowhead(MPoint(0, 0), MVector(1, 0), 1, "arrow"); }, true},
-        {"an arrowhead far off", [](MShape& s) { s.addFancyArrowhead(MPoint(3000, 0), MVector(1, 0), 1, ""); },
-         false},
+        {"an arrowhead far off",
+         [](MShape& s) { s.addFancyArrowhead(MPoint(3000, 0), MVector(1, 0), 1, ""); }, false},
         {"a polygon side two levels down through the label",
          [](MShape& s) {
              auto* polygon = new MShape("P Group");
@@ -234,6 +237,73 @@ TEST(LabelCollisions, DotsClearancesAndALabelBeforeItIsPlaced)
         }
     }
     EXPECT_EQ(shape.count(), 2) << "the one-label test adds nothing";
+}
+
+// The ink box of a label.
+CRect inkOf(const MLabel& label)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    EXPECT_TRUE(label.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
+    return CRect(minX, maxY, maxX, minY);
+}
+
+// Letters whose boxes do not meet still touched another letter's ink ("6xK") or an axis arrowhead; every
+// label keeps a point of white from them, and a letter set on another letter at one point turns away from it.
+TEST(LabelCollisions, LabelsKeepAPointOfWhiteFromOtherLettersAndArrowheads)
+{
+    const CRect first = inkOf(*std::unique_ptr<MLabel>(labelAt(0, 0, "6x")));
+    struct Row
+    {
+        const char* name;
+        // White from the first label's ink to the second's, or to the arrowhead's tip, right of it.
+        int white;
+        bool arrowhead;
+        bool poorlyPlaced;
+    };
+    const Row rows[] = {
+        {"a letter 5 twips right of the ink", 5, false, true},
+        {"a letter 15 twips right of the ink", 15, false, true},
+        {"a letter 30 twips right of the ink", 30, false, false},
+        {"an arrowhead 10 twips right of the ink", 10, true, true},
+        {"an arrowhead 30 twips right of the ink", 30, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MShape shape;
+        shape.addElement(labelAt(0, 0, "6x"));
+        const int y = (first.top + first.bottom) / 2;
+        const int tip = first.right + row.white;
+        if (row.arrowhead) {
+            auto* head = new MSimplePolygon(1);
+            head->addPoint(MPoint(tip, y));
+            head->addPoint(MPoint(tip + 120, y + 40));
+            head->addPoint(MPoint(tip + 120, y - 40));
+            shape.addElement(head);
+        } else {
+            MLabel* second = labelAt(0, 0, "K");
+            second->translate(tip - inkOf(*second).left, 0);
+            ASSERT_EQ(inkOf(*second).left - first.right, row.white);
+            shape.addElement(second);
+            EXPECT_FALSE(shape.labelsOverlap(0, 0)) << "the boxes stand apart";
+            EXPECT_EQ(shape.labelsCrowd(), row.poorlyPlaced);
+        }
+        EXPECT_EQ(shape.labelsPoorlyPlaced(0, 0), row.poorlyPlaced);
+        auto* placed = dynamic_cast<MLabel*>(shape.getElement(0));
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(labelPoorlyPlacedOn(shape, *placed, 0, 0, 0), row.poorlyPlaced);
+    }
+
+    // An image point on a given point: its letter turns off the given letter.
+    MShape plane;
+    MLabel* given = labelAt(0, 0, "R");
+    given->placeByMode(MPoint(0, 0), MVector(1, 1), '(', 120, 120, 120);
+    plane.addElement(given);
+    MLabel* image = labelAt(0, 0, "P'");
+    image->placeByMode(MPoint(0, 0), MVector(1, 1), '(', 120, 120, 120);
+    plane.addElement(image);
+    EXPECT_TRUE(plane.labelsPoorlyPlaced(0, 0));
+    EXPECT_TRUE(turnLabelClear(plane, *image, MPoint(0, 0)));
+    EXPECT_FALSE(plane.labelsPoorlyPlaced(0, 0));
 }
 
 // A letter set over ink turns about its point to the nearest clear place and keeps its distance from it; with

@@ -19,7 +19,8 @@
 
 #include <cmath>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleCentroidGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleCentroidGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -97,22 +98,25 @@ std::unique_ptr<MTriangle> MTriangleCentroidGenerator::buildTriangle(double long
 
 bool MTriangleCentroidGenerator::createGraph()
 {
-    // The triangle is drawn again while a vertex letter covers a tick number, an axis or another letter.
-    constexpr int labelDraws = 40;
+    // The triangle is drawn again while a vertex letter covers a tick number, an axis or another letter, or
+    // comes within a point of a letter or an arrowhead.
+    constexpr int labelDraws = 200;
     for (int draw = 0; draw < labelDraws; ++draw) {
         std::unique_ptr<MTriangle> t = buildTriangle(8000, 15, 20);
         if (!t)
             return false;
         int left = 0, right = 0, bottom = 0, top = 0;
         t->getDesiredGraphExtents(left, right, bottom, top);
-        auto graph =
-            std::make_unique<MRidorevaGraph>(left, right, bottom, top, 2880, 2880, 0, 1, 1, 1, CString(), 1, 1, 1);
+        auto graph = std::make_unique<MRidorevaGraph>(left, right, bottom, top, 2880, 2880, 0, 1, 1, 1,
+                                                      CString(), 1, 1, 1);
         MTriangle* drawn = t.release();
         graph->addGraphElement(static_cast<MShape*>(drawn));
         drawn->labelAllPoints(m_letters, "", 9, 30);
         drawn->m_style.setThickness(32);
         drawn->passDownStyle();
         drawn->passDownColor(centroidDarkBlue, nullptr, 1);
+        // A letter on a tick number or an arrowhead turns about its vertex first, as the planes' letters do.
+        drawn->turnPointLabelsClear(*graph);
         if (graph->labelsPoorlyPlaced(0, 0))
             continue;
         m_figure = std::make_unique<MShape>(CString());
@@ -212,7 +216,8 @@ MQuestion* MTriangleCentroidGenerator::generate()
     const MExpression cx = m_centroid.m_x;
     const MExpression cy = m_centroid.m_y;
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 8, [cx, cy](long k) {
+        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 8,
+        [cx, cy](long k) {
             return MMathList(MMathObject(MOrderedPair(simplifiedIn(cx + MExpression(k), 600), cy)));
         });
     finishTopicQuestion(*this, question, o.questionType);

@@ -1,7 +1,7 @@
-// Every figure a topic prints keeps its letters and measures off the drawing: no label over
-// another label, a line, a circle, an arc, an arrow, an axis or a dot, in the question, the work and answer
-// figures, the answer and each choice. The topics draw a figure again while its labels collide; this test
-// holds them to it over many seeds.
+// Every figure a topic prints keeps its letters and measures off the drawing: no label over another label,
+// a line, a circle, an arc, an arrow, an axis or a dot, and none within 1 pt of another label's ink or an
+// arrowhead, in the question, the work and answer figures, the answer and each choice. The topics draw a
+// figure again while its labels collide; this test holds them to it over many seeds.
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
@@ -13,12 +13,16 @@
 #include "math/typeset/MMathObject.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QRect>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -26,7 +30,7 @@
 
 namespace {
 
-constexpr unsigned figureLabelSeeds = 10;
+constexpr unsigned figureLabelSeeds = 20;
 
 void figureLabelsCollect(const MMathList& list, std::vector<MShape*>& out, int depth = 0)
 {
@@ -85,6 +89,71 @@ std::vector<std::pair<std::string, std::unique_ptr<MShape>>> figureLabelsPrinted
     return out;
 }
 
+// A label's inked box, false for a label with no ink.
+bool figureLabelsInk(const MLabel& label, QRect& ink)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (!label.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1))
+        return false;
+    ink = QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+    return true;
+}
+
+// A plane's tick numbers, which the plane spaces itself against its axes and each other.
+bool figureLabelsTickNumber(const MLabel& label)
+{
+    const CString& name = label.getName();
+    return name.Find("x = ") >= 0 || name.Find("y = ") >= 0;
+}
+
+// Where two labels' inks, or a label's ink and an arrowhead (any filled mark), come closer than the white the
+// eye needs between them (1 pt, 20 twips): the place for the message, empty where every gap is wide enough.
+std::string figureLabelsCrowding(const MShape& figure)
+{
+    constexpr int gap = 20;
+    std::vector<std::pair<const MLabel*, QRect>> inks;
+    for (MLabel* label : figure.findElementsByType<MLabel>()) {
+        QRect ink;
+        if (figureLabelsInk(*label, ink))
+            inks.emplace_back(label, ink);
+    }
+    const auto text = [](const MLabel& label) { return QString(label.m_content.print()).toStdString(); };
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        for (std::size_t j = i + 1; j < inks.size(); ++j) {
+            if (figureLabelsTickNumber(*inks[i].first) && figureLabelsTickNumber(*inks[j].first))
+                continue;
+            const QRect& a = inks[i].second;
+            const QRect& b = inks[j].second;
+            const int white = std::max(std::max(a.left() - b.right(), b.left() - a.right()),
+                                       std::max(a.top() - b.bottom(), b.top() - a.bottom()));
+            if (white < gap)
+                return "\"" + text(*inks[i].first) + "\" and \"" + text(*inks[j].first) + "\" " +
+                       std::to_string(white) + " twips apart";
+        }
+    }
+    for (MSimplePolygon* mark : figure.findElementsByType<MSimplePolygon>()) {
+        const std::vector<MPoint>& points = mark->m_points;
+        for (const auto& [label, ink] : inks) {
+            if (figureLabelsTickNumber(*label))
+                continue;
+            const QRect near = ink.adjusted(-gap, -gap, gap, gap);
+            // Along each side in steps finer than the gap.
+            for (std::size_t k = 0; k < points.size(); ++k) {
+                const MPoint& p = points[k];
+                const MPoint& q = points[(k + 1) % points.size()];
+                const int steps = std::clamp(int(std::hypot(q.x - p.x, q.y - p.y) / 5), 1, 2000);
+                for (int t = 0; t <= steps; ++t) {
+                    const double x = p.x + (q.x - p.x) * t / steps;
+                    const double y = p.y + (q.y - p.y) * t / steps;
+                    if (x >= near.left() && x <= near.right() && y >= near.top() && y <= near.bottom())
+                        return "\"" + text(*label) + "\" within 1 pt of an arrowhead";
+                }
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 TEST(TopicFigureLabels, NoLabelLiesOverInkInAnyTopic)
@@ -108,6 +177,12 @@ TEST(TopicFigureLabels, NoLabelLiesOverInkInAnyTopic)
                     continue;
                 for (auto& [where, figure] : figureLabelsPrinted(*q)) {
                     ++figures;
+                    const std::string crowding = figureLabelsCrowding(*figure);
+                    if (!crowding.empty()) {
+                        ++failures[name];
+                        ADD_FAILURE() << name << " type " << type << " seed " << seed << ": in the " << where
+                                      << ", " << crowding;
+                    }
                     if (!figure->labelsPoorlyPlaced(0, 0))
                         continue;
                     ++failures[name];
