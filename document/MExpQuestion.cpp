@@ -73,6 +73,7 @@ void MExpQuestion::copyFrom(const MExpQuestion& other)
     deleteFigures();
     setDefaultValues();
     m_answerKeySize = AnswerKeySize();
+    m_fittedQuestion.reset();
     MQuestion::operator=(other);
     m_workGraph = cloneOf(other.m_workGraph);
     m_workLineGraph = cloneOf(other.m_workLineGraph);

@@ -3,6 +3,8 @@
 #include "document/MQuestion.h"
 #include "math/typeset/MMathList.h"
 
+#include <memory>
+
 class MMathFigure;
 class QFont;
 class MMathObject;
@@ -154,6 +156,10 @@ private:
     // The boxes of all five choice places (empty past the question's choices).
     void measureChoiceBoxes(VnPainter* painter, MTextSize (&boxes)[5]);
     void drawChoice(VnPainter* painter, int i, const CPoint& at, const MTextSize& starBox);
+    // The question text to draw after a number of that width, the stored text being width wide: the stored
+    // one, or where it would reach past the right margin a copy with its widest figure smaller, labels at
+    // full size.
+    MMathList& questionInsideMargins(VnPainter* painter, long numberWidth, long width);
     // The red answer in the question's own column: rightEdge is where the question's material ends.
     void drawFreeResponseAnswer(VnPainter* painter, const CPoint& point, const CPoint& cursor,
                                 const MTextSize& header, int lineHeight, int rightEdge);
@@ -169,6 +175,16 @@ private:
         CSize size;
     };
     AnswerKeySize m_answerKeySize;
+
+    // The question text as drawn where a figure in it is too wide for the page: a copy with that figure
+    // smaller, made from `source` for the room `allowed`; the stored text keeps what the file holds.
+    struct FittedQuestion
+    {
+        MMathList source;
+        MMathList drawn;
+        long allowed = 0;
+    };
+    std::shared_ptr<FittedQuestion> m_fittedQuestion;
 
     // Owned; null when absent.
     MMathFigure* m_workGraph = nullptr;

@@ -242,13 +242,18 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
         number += m_numberSuffix.toUnicode("UTF-8");
     MTextSize header = appendToPD(painter, font, number, scratch, 1);
     CPoint questionScratch;
-    const MTextSize questionBox = m_question.PDOutput(painter, questionScratch, 1);
+    MTextSize questionBox = m_question.PDOutput(painter, questionScratch, 1);
+    MMathList& text = questionInsideMargins(painter, long(header.width()), long(questionBox.width()));
+    if (&text != &m_question) {
+        CPoint fittedScratch;
+        questionBox = text.PDOutput(painter, fittedScratch, 1);
+    }
     header += questionBox;
     CPoint cursor(point.x, int(point.y - header.ascent()));
     if (!measureOnly) {
         CPoint pen(cursor);
         appendToPD(painter, font, number, pen, 0);
-        m_question.PDOutput(painter, pen, 0);
+        text.PDOutput(painter, pen, 0);
     }
     int rightEdge = std::max(point.x, int(point.x + header.width()));
 
@@ -359,6 +364,50 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
     return size;
 }
 
+MMathList& MExpQuestion::questionInsideMargins(VnPainter* painter, long numberWidth, long width)
+{
+    const MDocument* document = g.document();
+    const long allowed =
+        (document ? document->getUsablePageSize().cx : 0) - questionRightPadding - numberWidth;
+    if (allowed <= 0 || width <= allowed)
+        return m_question;
+    if (m_fittedQuestion && m_fittedQuestion->allowed == allowed && m_fittedQuestion->source == m_question)
+        return m_fittedQuestion->drawn;
+    m_fittedQuestion.reset();
+    const auto widthOf = [painter](MMathList& list) {
+        CPoint scratch;
+        return long(list.PDOutput(painter, scratch, 1).width());
+    };
+    auto fitted = std::make_shared<FittedQuestion>();
+    fitted->source = m_question;
+    fitted->drawn = m_question;
+    fitted->allowed = allowed;
+    // Figures are drawn smaller with their labels at full size, so each step measures again; a figure stored
+    // for a wider page (the largest coordinate planes) comes inside the margins in a step or two.
+    for (int step = 0; step < 3; ++step) {
+        const long width = widthOf(fitted->drawn);
+        if (width <= allowed)
+            break;
+        MMathFigure* widest = nullptr;
+        long widestWidth = 0;
+        for (int i = 0; i < fitted->drawn.count(); ++i) {
+            MMathFigure* figure = fitted->drawn[i] ? fitted->drawn[i]->getFigure() : nullptr;
+            CPoint origin;
+            const long figureWidth = figure ? long(figure->outputFigure(painter, origin, 1).width()) : 0;
+            if (figureWidth > widestWidth) {
+                widest = figure;
+                widestWidth = figureWidth;
+            }
+        }
+        const long kept = widestWidth - (width - allowed);
+        if (!widest || kept <= widestWidth / 4 || !widest->scaleKeepingLabelSize(double(kept) / widestWidth))
+            break;
+        fitted->drawn.resetSizeData(1);
+    }
+    m_fittedQuestion = std::move(fitted);
+    return m_fittedQuestion->drawn;
+}
+
 void MExpQuestion::drawFreeResponseAnswer(VnPainter* painter, const CPoint& point, const CPoint& cursor,
                                           const MTextSize& header, int lineHeight, int rightEdge)
 {
@@ -372,8 +421,8 @@ void MExpQuestion::drawFreeResponseAnswer(VnPainter* painter, const CPoint& poin
     // given: at least the question's own width, more where the page's column grid is wider.
     const int ownWidth = std::max(currentMinimumQuestionWidth(), rightEdge - point.x + questionRightPadding);
     const int usable = g.document()->getUsablePageSize().cx;
-    const int column = usable > 0 ? std::max(ownWidth, MPrintLocator::automaticColumnWidth(usable, ownWidth))
-                                  : ownWidth;
+    const int column =
+        usable > 0 ? std::max(ownWidth, MPrintLocator::automaticColumnWidth(usable, ownWidth)) : ownWidth;
     const long right = long(point.x) + column - answerColumnGap;
     CPoint at;
     // Under the question the answer has only the space after it before the next row begins.

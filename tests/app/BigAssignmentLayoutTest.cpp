@@ -237,11 +237,13 @@ TEST(BigAssignmentLayoutTest, PagesOfTheFixtureAreThoseOfTheWholeLayout)
     EXPECT_EQ(questionPages, 111);
     EXPECT_GT(allPages, questionPages);
     // The start, the middle, both sides of the key's first page, and the end.
-    expectPagesAsFromTheTop(document, {1, 2, 56, questionPages, questionPages + 1, questionPages + 2, allPages},
-                            false, QStringLiteral("big"));
+    expectPagesAsFromTheTop(document,
+                            {1, 2, 56, questionPages, questionPages + 1, questionPages + 2, allPages}, false,
+                            QStringLiteral("big"));
     // For a look: a page in the middle and the key's first page, as the screen starts them.
     pageImage(document, 56, false, Layout::fromPageStarts).save(QStringLiteral("big-page56.png"));
-    pageImage(document, questionPages + 1, false, Layout::fromPageStarts).save(QStringLiteral("big-key1.png"));
+    pageImage(document, questionPages + 1, false, Layout::fromPageStarts)
+        .save(QStringLiteral("big-key1.png"));
     document.init();
 }
 
@@ -332,8 +334,8 @@ TEST(BigAssignmentLayoutTest, EveryPageIsThatOfTheWholeLayoutInEveryArrangement)
         document.setLayoutTechnique(row.technique);
         document.setNumColumns(row.columns);
         document.setRevealAnswers(row.answersRevealed);
-        const int pages =
-            document.getNumPages(row.oddAnswersOnly ? MAnswerFormat::oddAnswers : MAnswerFormat::answerSheet, true);
+        const int pages = document.getNumPages(
+            row.oddAnswersOnly ? MAnswerFormat::oddAnswers : MAnswerFormat::answerSheet, true);
         ASSERT_GE(pages, 3);
         QList<int> all;
         for (int page = 1; page <= pages; ++page)
@@ -341,11 +343,12 @@ TEST(BigAssignmentLayoutTest, EveryPageIsThatOfTheWholeLayoutInEveryArrangement)
         expectPagesAsFromTheTop(document, all, row.oddAnswersOnly, QString::fromLatin1(row.name));
 
         // A change in the middle, announced as every change is: the pages follow it.
-        auto* middle = static_cast<MGenerator*>(document.generators().GetAt(
-            document.generators().FindIndex(document.countGenerators() / 2)));
+        auto* middle = static_cast<MGenerator*>(
+            document.generators().GetAt(document.generators().FindIndex(document.countGenerators() / 2)));
         middle->increaseSpaceTrailing(400);
         document.setModifiedFlag(true);
-        expectPagesAsFromTheTop(document, all, row.oddAnswersOnly, QString::fromLatin1(row.name) + "-changed");
+        expectPagesAsFromTheTop(document, all, row.oddAnswersOnly,
+                                QString::fromLatin1(row.name) + "-changed");
     }
     document.init();
 }
@@ -596,6 +599,41 @@ TEST(BigAssignmentLayoutTest, QuestionsOfOneSetThatDoNotReadKeepTheFileFromOpeni
         EXPECT_FALSE(document.open(makeContainer(damaged)));
         EXPECT_EQ(document.loadProblem(), MDocument::LoadProblem::damaged);
         EXPECT_EQ(document.countQuestions(), 610);
+    }
+    document.init();
+}
+
+// The fixture's coordinate planes of the largest coordinates were stored wider than its page leaves room for
+// (pages 18 to 23, and their key copies): laid out, every page keeps its ink left of the right margin.
+TEST(BigAssignmentLayoutTest, StoredPlanesStayInsideTheRightMargin)
+{
+    vnStartAppServicesOnce();
+    MDocument& document = *g.document();
+    ASSERT_TRUE(document.open(bigFixture()));
+    const int pages = document.getNumPages(MAnswerFormat::inContext, true);
+    const CSize paper = document.getPhysicalPageSize();
+    // Screen pixels of 15 twips.
+    constexpr int twipsPerPixel = 15;
+    const int margin = document.getLocator().getRightEnd() / twipsPerPixel;
+    for (int page = 1; page <= pages; ++page) {
+        QImage image(paper.cx / twipsPerPixel, paper.cy / twipsPerPixel, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            VnPainter painter(&image);
+            prepareOutputPD(&painter, 0, 1.0);
+            document.renderPageToScreen(&painter, page);
+        }
+        int inkRight = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = image.width() - 1; x > std::max(inkRight, margin); --x) {
+                if (qGray(image.pixel(x, y)) < 200) {
+                    inkRight = x;
+                    break;
+                }
+            }
+        }
+        EXPECT_LE(inkRight, margin) << "page " << page << " has ink " << inkRight - margin
+                                    << " pixels into the right margin";
     }
     document.init();
 }
