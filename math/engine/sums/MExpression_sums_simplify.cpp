@@ -421,7 +421,7 @@ bool realMultiple(const MExpression& e, const MExpression& common, MExpression& 
 // start did, the summands passed over stay refused and the search goes on where it was, which keeps a sum
 // of thousands of summands from costing their count cubed. keyOf gives each summand a key; a pair whose keys
 // do not match (a.matches(b) false) is one that addInto would refuse without setting valueMatters, and is
-// passed over without asking it.
+// passed over without asking it, and a key must match itself whenever it matches any other.
 template <typename AddInto, typename KeyOf>
 int addLaterSummandsInto(MExpression& sum, AddInto addInto, KeyOf keyOf)
 {
@@ -435,7 +435,8 @@ int addLaterSummandsInto(MExpression& sum, AddInto addInto, KeyOf keyOf)
     bool changed = false;
     for (int i = 0; i < sum.children.count(); ++i) {
         MExpression* target = sum.children[i];
-        if (!target)
+        // A key that does not match itself matches none: the summand takes no later one.
+        if (!target || !keys[static_cast<std::size_t>(i)].matches(keys[static_cast<std::size_t>(i)]))
             continue;
         bool refusalMayChange = false;
         for (int j = i + 1; j < sum.children.count();) {

@@ -364,6 +364,8 @@ TEST(MExpressionSumProduct, LikePowerMultiples)
         {"number multiples", sumOf({MExpression(2) * xM, term("y"), MExpression(3) * xM}), 1,
          "(5 ((x) ^ M)) + y"},
         {"a bare power counts once", sumOf({xM, MExpression(2) * xM}), 1, "3 ((x) ^ M)"},
+        {"after a summand of no power", sumOf({term("y"), MExpression(2) * xM, MExpression(3) * xM}), 1,
+         "y + (5 ((x) ^ M))"},
         {"like term multiples", sumOf({term("2x") * xM, term("3x") * xM}), 1, "5x ((x) ^ M)"},
         {"cancelling leaves zero", sumOf({xM, MExpression(-1) * xM}), 1, "0"},
         {"unlike terms stay", sumOf({term("2x") * xM, term("3y") * xM}), 0,
