@@ -123,6 +123,7 @@ bool MPropertiesParallelogramsGenerator::createProblem(MMathList& question, MMat
 
 void MPropertiesParallelogramsGenerator::drawDiagram()
 {
+    m_labelRelation = CString();
     m_parallelogram = createRandomParallelogram(30, 150, 800, 2000);
     if (!m_parallelogram) {
         m_redrawNeeded = 1;
@@ -160,6 +161,8 @@ void MPropertiesParallelogramsGenerator::labelForAngleProblem()
     if (m_active.involveDiagonals == 0) {
         const int v = getRandWithDistribution(60, 40) == 0 ? 2 : 3;
         const int measure = v == 2 ? 180 - a : a;
+        // Consecutive angles are supplementary, opposite ones equal.
+        const char* const relation = v == 2 ? "A+B-180" : "A-B";
         if (mode == 0) {
             p.labelAngleWithMeasure(1, a, 1, 1);
             p.labelAngle(v, quadrilateralUnknownLabel(), 0, 50, 60, 0);
@@ -169,14 +172,16 @@ void MPropertiesParallelogramsGenerator::labelForAngleProblem()
             if (!p.labelAngleWithExpression(v, m_variable, m_xValue, m_numberRange,
                                             propertiesParallelogramsCoin(), measure, 1))
                 m_redrawNeeded = 1;
+            m_labelRelation = relation;
             m_answerValue = measure;
         } else {
             const bool consecutive = meetsChance(50);
             const int second = consecutive ? 2 : 3;
             const int secondMeasure = consecutive ? 180 - a : a;
-            if (!p.labelAnglesWithExpressions(
-                    1, second, m_variable, m_xValue, m_numberRange, propertiesParallelogramsCoin(),
-                    MExpression(consecutive ? "A+B-180" : "A-B"), a, secondMeasure, 1, -1))
+            m_labelRelation = consecutive ? "A+B-180" : "A-B";
+            if (!p.labelAnglesWithExpressions(1, second, m_variable, m_xValue, m_numberRange,
+                                              propertiesParallelogramsCoin(), MExpression(m_labelRelation),
+                                              a, secondMeasure, 1, -1))
                 m_redrawNeeded = 1;
             const int asked = getRandom(1, 4);
             m_targetName = formatAngleName(m_letters[asked - 1], 1);
@@ -226,9 +231,10 @@ void MPropertiesParallelogramsGenerator::labelForAngleProblem()
         kept = meetsChance(30) ? 1 : getRandom(1, 3);
         keep1 = kept;
     }
+    m_labelRelation = "A+B+C-180";
     if (!p.labelAnglesWithExpressions(angle231, angle134, angle123, m_variable, m_xValue, m_numberRange,
-                                      propertiesParallelogramsCoin(), MExpression("A+B+C-180"), u, t, s, 1,
-                                      keep1, keep2))
+                                      propertiesParallelogramsCoin(), MExpression(m_labelRelation), u, t, s,
+                                      1, keep1, keep2))
         m_redrawNeeded = 1;
     if (mode == 1) {
         m_answerValue = m_xValue;

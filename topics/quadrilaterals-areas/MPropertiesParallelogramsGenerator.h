@@ -92,6 +92,9 @@ public:
     // The last problem's angles at V1 and V2 in whole degrees, kept for checks; not stored.
     int m_angleAtV1 = 0;
     int m_angleAtV2 = 0;
+    // The relation the last problem's angle labels were written for, in A, B (and C) in the order they
+    // are drawn ("A-B", "A+B-180", "A+B+C-180"); empty when they bear none. Kept for checks; not stored.
+    CString m_labelRelation;
 
 private:
     void dropFigure();

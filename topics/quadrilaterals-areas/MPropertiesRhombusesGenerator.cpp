@@ -111,6 +111,7 @@ bool MPropertiesRhombusesGenerator::createProblem(MMathList& question, MMathList
 
 void MPropertiesRhombusesGenerator::drawDiagram(int kind)
 {
+    m_labelRelation = CString();
     const bool numeric = m_activeQuestionMode == 0;
     m_rhombus = createRandomRhombus(numeric ? 52 : 56, numeric ? 128 : 124, 800, 2000, true, true);
     if (!m_rhombus) {
@@ -199,6 +200,7 @@ void MPropertiesRhombusesGenerator::labelForFindAngleWithRhombusPropertiesBisect
                                                         {2, 0, "A+2*B-180"},
                                                         {2, 1, "A+2*B-180"}};
         const PropertiesRhombusesPair& pair = pairs[getRand(0, 4)];
+        m_labelRelation = pair.relation;
         if (!r.labelAnglesWithExpressions(*angles[pair.first], *angles[pair.second], m_variable, m_xValue,
                                           m_numberRange, 1, MExpression(pair.relation), measures[pair.first],
                                           measures[pair.second], 1, 1))
@@ -207,8 +209,9 @@ void MPropertiesRhombusesGenerator::labelForFindAngleWithRhombusPropertiesBisect
         return;
     }
     const int half = meetsChance(50) ? 0 : 1;
+    m_labelRelation = "2*A+B-180";
     if (!r.labelAnglesWithExpressions(*angles[half], angle123, m_variable, m_xValue, m_numberRange, 1,
-                                      MExpression("2*A+B-180"), measures[half], b, 1, -1))
+                                      MExpression(m_labelRelation), measures[half], b, 1, -1))
         m_redrawNeeded = 1;
     m_answerValue = askDiagonalTriangleAngle(m_letters, getRandom(1, 6), hPrime, h, b, m_targetName);
 }
@@ -235,14 +238,16 @@ void MPropertiesRhombusesGenerator::labelForFindAngleWithParallelogramProperties
         } else {
             if (!r.labelAngleWithExpression(v, m_variable, m_xValue, 12, 1, v == 2 ? b : a, 1))
                 m_redrawNeeded = 1;
+            // Consecutive angles are supplementary, opposite ones equal.
+            m_labelRelation = v == 2 ? "A+B-180" : "A-B";
             m_answerValue = m_xValue;
         }
         return;
     }
     const bool consecutive = meetsChance(50);
+    m_labelRelation = consecutive ? "A+B-180" : "A-B";
     if (!r.labelAnglesWithExpressions(1, consecutive ? 2 : 3, m_variable, m_xValue, m_numberRange, 1,
-                                      MExpression(consecutive ? "A+B-180" : "A-B"), a, consecutive ? b : a, 1,
-                                      -1))
+                                      MExpression(m_labelRelation), a, consecutive ? b : a, 1, -1))
         m_redrawNeeded = 1;
     const int asked = getRandom(1, 4);
     m_targetName = formatAngleName(m_letters[asked - 1], 1);
@@ -269,8 +274,9 @@ void MPropertiesRhombusesGenerator::labelForFindAngleWithParallelogramProperties
         return;
     }
     const bool solveForX = m_activeQuestionMode == 1;
+    m_labelRelation = "A-B";
     if (!r.labelAnglesWithExpressions(angle231, angle314, m_variable, m_xValue, m_numberRange, 1,
-                                      MExpression("A-B"), hPrime, h, 1, solveForX ? 1 : -1))
+                                      MExpression(m_labelRelation), hPrime, h, 1, solveForX ? 1 : -1))
         m_redrawNeeded = 1;
     if (solveForX) {
         m_answerValue = m_xValue;

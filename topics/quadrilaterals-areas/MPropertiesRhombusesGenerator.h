@@ -95,6 +95,9 @@ public:
     int m_variant = 0;
     // The last problem's kind, kept for checks; not stored.
     int m_kind = 0;
+    // The relation the last problem's angle labels were written for, in A, B (and C) in the order they
+    // are drawn ("A-B", "2*A+B-180" ...); empty when they bear none. Kept for checks; not stored.
+    CString m_labelRelation;
 
 private:
     void dropFigure();

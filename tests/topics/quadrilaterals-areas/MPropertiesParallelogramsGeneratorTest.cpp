@@ -134,6 +134,7 @@ TEST(MPropertiesParallelogramsGenerator, Population)
             check.firstAngleId = 5;
             check.letters = set.m_letters;
             check.xValue = set.m_xValue;
+            check.labelRelation = QString(set.m_labelRelation);
             expectPropertiesQuestion(*q, check);
         }
     }

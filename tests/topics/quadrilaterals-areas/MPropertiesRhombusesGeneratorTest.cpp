@@ -99,6 +99,7 @@ TEST(MPropertiesRhombusesGenerator, Population)
             check.firstAngleId = 4;
             check.letters = set.m_letters;
             check.xValue = set.m_xValue;
+            check.labelRelation = QString(set.m_labelRelation);
             expectPropertiesQuestion(*q, check);
             if (kind == 1) {
                 MMathList answer;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -200,6 +201,39 @@ inline QString shownLetters(const MMathList& list)
     return out;
 }
 
+// Whether angle labels, as values in the order they are drawn, keep the relation the generator wrote them
+// for (A the first label, B the second, C the third). A numeric 90 is drawn as a right-angle bracket and
+// leaves its label out: one missing value stands for 90 wherever it fell.
+inline bool keepsLabelRelation(const QString& relation, std::vector<double> values)
+{
+    const int arity = relation.contains('C') ? 3 : 2;
+    auto holds = [&relation](const std::vector<double>& v) {
+        if (relation == "A+B+C-180")
+            return v[0] + v[1] + v[2] == 180;
+        if (relation == "A-B")
+            return v[0] == v[1];
+        if (relation == "A+B-180")
+            return v[0] + v[1] == 180;
+        if (relation == "2*A+B-180")
+            return 2 * v[0] + v[1] == 180;
+        if (relation == "A+2*B-180")
+            return v[0] + 2 * v[1] == 180;
+        ADD_FAILURE() << "no check for the relation " << relation.toStdString();
+        return false;
+    };
+    if (int(values.size()) == arity)
+        return holds(values);
+    if (int(values.size()) != arity - 1)
+        return false;
+    for (size_t at = 0; at < values.size() + 1; ++at) {
+        std::vector<double> withRight = values;
+        withRight.insert(withRight.begin() + std::ptrdiff_t(at), 90.0);
+        if (holds(withRight))
+            return true;
+    }
+    return false;
+}
+
 // The checks every properties question passes, from what it shows: labels in x at the answer (or the drawn
 // x) equal an angle measured on the figure and keep their relation, equal sides and half diagonals agree,
 // a named angle measured on the figure is the answer.
@@ -217,6 +251,9 @@ struct PropertiesQuestionCheck
     // The margin the generator accepts labels with; whether the angles at V1 and V2 are supplementary.
     int labelMargin = 20;
     bool supplementary = true;
+    // The relation the generator wrote the angle labels for (empty: none); unset for a topic that keeps no
+    // such record.
+    std::optional<QString> labelRelation;
 };
 
 inline void expectPropertiesQuestion(MExpQuestion& q, const PropertiesQuestionCheck& c)
@@ -283,16 +320,16 @@ inline void expectPropertiesQuestion(MExpQuestion& q, const PropertiesQuestionCh
         if (shown.askedName.count() > 0) {
             EXPECT_NEAR(answerValue, namedAngle(shown, letters, shown.askedName), 1.5);
         }
-        // The relation the labels were written for holds exactly.
-        if (mode != 0 && values.size() == 2 && c.supplementary) {
-            const double a = values[0];
-            const double b = values[1];
-            // (Two angles of a triangle beside a right-angle bracket make 90.)
-            EXPECT_TRUE(a == b || a + b == 180 || a + b == 90 || 2 * a + b == 180 || a + 2 * b == 180)
-                << a << ' ' << b;
+        // The relation the labels were written for holds exactly, and only that one.
+        if (c.labelRelation && mode != 0 && values.size() >= 2) {
+            EXPECT_FALSE(c.labelRelation->isEmpty()) << "related labels without their relation";
         }
-        if (mode != 0 && values.size() == 3 && c.supplementary) {
-            EXPECT_EQ(values[0] + values[1] + values[2], 180);
+        if (c.labelRelation && !c.labelRelation->isEmpty()) {
+            testing::Message shownValues;
+            for (double v : values)
+                shownValues << v << ' ';
+            EXPECT_TRUE(keepsLabelRelation(*c.labelRelation, values))
+                << c.labelRelation->toStdString() << " with " << shownValues;
         }
     } else if (shown.givenLines.empty()) {
         // Equal sides: every side label and the answer are one length.
