@@ -180,8 +180,8 @@ void MPropertiesParallelogramsGenerator::labelForAngleProblem()
             const int secondMeasure = consecutive ? 180 - a : a;
             m_labelRelation = consecutive ? "A+B-180" : "A-B";
             if (!p.labelAnglesWithExpressions(1, second, m_variable, m_xValue, m_numberRange,
-                                              propertiesParallelogramsCoin(), MExpression(m_labelRelation),
-                                              a, secondMeasure, 1, -1))
+                                              propertiesParallelogramsCoin(), MExpression(m_labelRelation), a,
+                                              secondMeasure, 1, -1))
                 m_redrawNeeded = 1;
             const int asked = getRandom(1, 4);
             m_targetName = formatAngleName(m_letters[asked - 1], 1);

@@ -34,6 +34,13 @@ int trapezoidsPositive(int percent)
     return meetsChance(percent) ? 1 : 0;
 }
 
+// A leg's two angles are supplementary in any trapezoid; only the isosceles one is asked about other pairs:
+// its base angles V1, V4 and V2, V3 are equal and its opposite angles supplementary.
+const char* trapezoidsAnglesRelation(int first, int second)
+{
+    return first + second == 5 ? "A-B" : "A+B-180";
+}
+
 // Wrong lengths lie below this bound, so long bases get wrong answers on both sides.
 double trapezoidsLengthCeiling(double answer)
 {
@@ -141,6 +148,7 @@ void MTrapezoidsGenerator::getLengths(double& longBase, double& shortBase, doubl
 
 void MTrapezoidsGenerator::drawDiagram()
 {
+    m_labelRelation = CString();
     const int kind = m_currentKind;
     const bool isosceles = kind == 2 || kind == 4;
     m_figure = isosceles ? createRandomIsoscelesTrapezoidByAngles(30, 150, 400, 1800)
@@ -282,13 +290,13 @@ void MTrapezoidsGenerator::drawDiagramFindAngles()
         if (!t.labelAngleWithExpression(r, m_variable, m_xValue, m_numberRange, trapezoidsPositive(30),
                                         measure(r), 1))
             m_rejectFigure = 1;
+        m_labelRelation = trapezoidsAnglesRelation(o, r);
         if (atTop(r) && shortTop)
             m_rejectFigure = 1;
         return;
     }
     int o = getRand(0, 1) == 0 ? 1 : 3;
     int r = o + 1;
-    const char* relation = "A+B-180";
     if (isosceles) {
         const int pair = getRand(0, 2);
         if (pair == 1) {
@@ -297,11 +305,11 @@ void MTrapezoidsGenerator::drawDiagramFindAngles()
         } else if (pair == 2) {
             o = getRand(1, 2);
             r = 5 - o;
-            relation = "A-B";
         }
     }
-    if (!t.labelAnglesWithExpressions(o, r, m_variable, m_xValue, m_numberRange, 1, MExpression(relation),
-                                      measure(o), measure(r), 1, -1))
+    m_labelRelation = trapezoidsAnglesRelation(o, r);
+    if (!t.labelAnglesWithExpressions(o, r, m_variable, m_xValue, m_numberRange, 1,
+                                      MExpression(m_labelRelation), measure(o), measure(r), 1, -1))
         m_rejectFigure = 1;
     if ((atTop(o) || atTop(r)) && shortTop)
         m_rejectFigure = 1;

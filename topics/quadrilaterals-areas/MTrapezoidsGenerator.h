@@ -89,6 +89,9 @@ public:
     MMathList m_givenLine2;
     CString m_letters;
     int m_rejectFigure = 0;
+    // The relation the last problem's angle labels were written for, A and B in the order they are drawn
+    // ("A-B", "A+B-180"); empty when they bear none. Kept for checks; not stored.
+    CString m_labelRelation;
 
 private:
     void dropFigure();

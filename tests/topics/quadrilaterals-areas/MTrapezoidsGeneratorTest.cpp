@@ -172,8 +172,8 @@ TEST(MTrapezoidsGenerator, Population)
                         values.push_back(90);
                     }
                     ASSERT_EQ(values.size(), 2u);
-                    EXPECT_TRUE(values[0] == values[1] || values[0] + values[1] == 180)
-                        << values[0] << ' ' << values[1];
+                    EXPECT_TRUE(keepsLabelRelation(QString(set.m_labelRelation), values))
+                        << set.m_labelRelation << " with " << values[0] << ' ' << values[1];
                 }
             } else if (o.problemKind == 4) {
                 ASSERT_FALSE(shown.givenLines.empty());
