@@ -110,6 +110,7 @@ bool MPropertiesKitesGenerator::createProblem(MMathList& question, MMathList& an
 
 void MPropertiesKitesGenerator::drawDiagram(int kind)
 {
+    m_labelRelation = CString();
     for (int draw = 0; draw < propertiesKitesRhombusDraws && !m_kite; ++draw) {
         m_kite = createRandomKiteByAngles(56, 124, 800, 2000, kind == 1);
         if (m_kite && roundToInt(m_kite->getAngleMeasure(1)) == roundToInt(m_kite->getAngleMeasure(3)))
@@ -182,6 +183,8 @@ void MPropertiesKitesGenerator::labelForFindAngleGivenTwoAngles()
         if (!k.labelAngleWithExpression(xAtV2 ? 2 : 3, m_variable, m_xValue, m_numberRange, 1,
                                         xAtV2 ? a2 : a3, 1))
             m_redrawNeeded = 1;
+        // The angles make 360 with V2's twice, as V4 equals it.
+        m_labelRelation = xAtV2 ? "A+B+2*C-360" : "A+2*B+C-360";
         m_answerValue = m_xValue;
         return;
     }
@@ -190,9 +193,11 @@ void MPropertiesKitesGenerator::labelForFindAngleGivenTwoAngles()
         if (!k.labelAnglesWithExpressions(1, 2, m_variable, m_xValue, m_numberRange, 1,
                                           MExpression("A+B-180"), a1, a2, 1, -1))
             m_redrawNeeded = 1;
+        m_labelRelation = "A+B+2*C-360";
         m_targetName = formatAngleName(m_letters[3], 1);
         m_answerValue = a2;
     } else {
+        m_labelRelation = "B-C";
         if (!k.labelAnglesWithExpressions(2, 4, m_variable, m_xValue, m_numberRange, 1, MExpression("A-B"),
                                           a2, a2, 1, -1))
             m_redrawNeeded = 1;
@@ -217,8 +222,9 @@ void MPropertiesKitesGenerator::labelForFindBisectedAngle()
         m_answerValue = p;
         return;
     }
+    m_labelRelation = "A-B";
     if (!k.labelAnglesWithExpressions(upper, lower, m_variable, m_xValue, m_numberRange, 1,
-                                      MExpression("A-B"), p, q, 1, mode == 1 ? 1 : -1))
+                                      MExpression(m_labelRelation), p, q, 1, mode == 1 ? 1 : -1))
         m_redrawNeeded = 1;
     if (mode == 1) {
         m_answerValue = m_xValue;
@@ -292,6 +298,7 @@ void MPropertiesKitesGenerator::labelForFindAngleGivenSameAngle()
     }
     if (!k.labelAngleWithExpression(4, m_variable, m_xValue, m_numberRange, 1, a2, 1))
         m_redrawNeeded = 1;
+    m_labelRelation = "A-B";
     m_answerValue = m_xValue;
 }
 

@@ -101,6 +101,7 @@ TEST(MPropertiesKitesGenerator, Population)
             check.xValue = set.m_xValue;
             check.labelMargin = 10;
             check.supplementary = false;
+            check.labelRelation = QString(set.m_labelRelation);
             expectPropertiesQuestion(*q, check);
             if (kind == 4) {
                 MMathList answer;

@@ -218,6 +218,12 @@ inline bool keepsLabelRelation(const QString& relation, std::vector<double> valu
             return 2 * v[0] + v[1] == 180;
         if (relation == "A+2*B-180")
             return v[0] + 2 * v[1] == 180;
+        if (relation == "A+2*B+C-360")
+            return v[0] + 2 * v[1] + v[2] == 360;
+        if (relation == "A+B+2*C-360")
+            return v[0] + v[1] + 2 * v[2] == 360;
+        if (relation == "B-C")
+            return v[1] == v[2];
         ADD_FAILURE() << "no check for the relation " << relation.toStdString();
         return false;
     };
