@@ -548,7 +548,7 @@ CSize MExpQuestion::DCOutputAnswer(VnPainter* painter, CPoint& point, int measur
         list->PDOutput(painter, pen, 0);
     }
     const int bottom = int(baseline - box.descent());
-    const int width = std::max(int(box.width()), 2232) + 360;
+    const int width = std::max(int(box.width()) + 360, answerEntryLeastWidth);
     const CSize size(width, point.y - bottom);
     if (measureOnly)
         kept = AnswerKeySize{true, text, m_answerIndex, size};

@@ -275,6 +275,9 @@ CSize MGenerator::outputInTightLayout(VnPainter* painter, MPrintLocator& locator
 
 void MGenerator::DCOutputAnswers(VnPainter* painter, MPrintLocator& locator, int page, int oddOnly)
 {
+    // Wide entries take whole columns of the short ones', so every entry starts where a column does.
+    const int grid =
+        MPrintLocator::automaticColumnWidth(locator.getUsableWidth(), MQuestion::answerEntryLeastWidth);
     for (int i = 0; i < count(); ++i) {
         MQuestion* question = getQuestion(i);
         CPoint origin(0, 0);
@@ -283,7 +286,7 @@ void MGenerator::DCOutputAnswers(VnPainter* painter, MPrintLocator& locator, int
         if (oddOnly && !(number > 0 && number % 2 == 1))
             continue;
         CPoint p;
-        locator.getPrintLocation(size, p, 0);
+        locator.getGridPrintLocation(size, p, grid);
         if (drawsOnPage(page, locator))
             question->DCOutputAnswer(painter, p, 0);
     }

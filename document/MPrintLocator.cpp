@@ -63,10 +63,25 @@ int MPrintLocator::getPrintLocation(CSize& size, CPoint& point, int columns)
             size.cx = kDefaultAutomaticWidth;
         width = automaticColumnWidth(usable, size.cx);
     }
+    return place(size, point, width, width);
+}
+
+int MPrintLocator::getGridPrintLocation(CSize& size, CPoint& point, int gridWidth)
+{
+    const int perRow = gridWidth > 0 ? std::max(getUsableWidth() / gridWidth, 1) : 1;
+    if (gridWidth <= 0 || perRow == 1)
+        return getPrintLocation(size, point, 0);
+    const long long wanted = size.cx > 0 ? (size.cx + (long long)gridWidth - 1) / gridWidth : 1;
+    const int span = int(std::clamp<long long>(wanted, 1, perRow));
+    return place(size, point, span * gridWidth, gridWidth);
+}
+
+int MPrintLocator::place(CSize& size, CPoint& point, int width, int gridWidth)
+{
     size.cx = width;
     const int height = size.cy;
 
-    const long long joinLeft = joinLeftFor(width);
+    const long long joinLeft = joinLeftFor(gridWidth);
     if (joinLeft + width > getRightEnd()) {
         if (m_rowBottom - height >= getNextBottom()) {
             point = CPoint(getLeftStart(), m_rowBottom);
@@ -96,13 +111,13 @@ int MPrintLocator::getPrintLocation(CSize& size, CPoint& point, int columns)
     return 1;
 }
 
-// An item joins the row at the next start of its own column grid, so that narrow items after a wide one line
-// up under the narrow items of the rows above instead of starting wherever the wide one ended.
-long long MPrintLocator::joinLeftFor(int width) const
+// An item joins the row at the next start of its column grid, so that narrow items after a wide one line up
+// under the narrow items of the rows above instead of starting wherever the wide one ended.
+long long MPrintLocator::joinLeftFor(int gridWidth) const
 {
     const long long taken = (long long)m_nextLeft - getLeftStart();
-    const long long columnsTaken = taken > 0 && width > 0 ? (taken + width - 1) / width : 0;
-    return width > 0 ? getLeftStart() + columnsTaken * width : m_nextLeft;
+    const long long columnsTaken = taken > 0 && gridWidth > 0 ? (taken + gridWidth - 1) / gridWidth : 0;
+    return gridWidth > 0 ? getLeftStart() + columnsTaken * gridWidth : m_nextLeft;
 }
 
 bool MPrintLocator::hasRoomBesideInRow(const CSize& size) const

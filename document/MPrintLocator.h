@@ -25,6 +25,9 @@ public:
     // size); writes its top-left corner into point and the column width into size. 1 when it had to start
     // a new page.
     int getPrintLocation(CSize& size, CPoint& point, int columns);
+    // As getPrintLocation, on a grid of columns gridWidth wide: an item wider than one column takes as many
+    // whole columns as it needs (at most a row's) and starts where a column does.
+    int getGridPrintLocation(CSize& size, CPoint& point, int gridWidth);
     // Whether getPrintLocation would keep to this page; the cursor is left alone, size gets the column
     // width.
     int fitsOnCurrentPage(CSize& size, int columns) const;
@@ -48,7 +51,8 @@ public:
     static int automaticColumnWidth(int usableWidth, int itemWidth);
 
 private:
-    long long joinLeftFor(int width) const;
+    int place(CSize& size, CPoint& point, int width, int gridWidth);
+    long long joinLeftFor(int gridWidth) const;
 
 public:
     int getNextTop() const { return -m_margins.top; }

@@ -65,6 +65,8 @@ public:
     virtual CSize DCOutputQuestion(VnPainter* painter, CPoint& point, int measureOnly, int numbered,
                                    int squeeze) = 0;
     virtual CSize DCOutputAnswer(VnPainter* painter, CPoint& point, int measureOnly) = 0;
+    // The width of the narrowest answer-key entry, its gap to the next one included.
+    static constexpr int answerEntryLeastWidth = 2592;
     // The whole question hangs below the baseline through origin.
     MTextSize PDOutput(VnPainter* painter, CPoint& origin, int measureOnly) override;
     virtual void collectStrings() {}

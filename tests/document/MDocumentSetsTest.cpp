@@ -16,8 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QtCore/QFile>
+#include <QtCore/QMap>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPdfWriter>
 
@@ -479,5 +483,51 @@ TEST(MDocumentSetsTest, RepeatedDirectionsPrintOnceEvenAcrossAnEmptySet)
     EXPECT_EQ(empty->m_directionsLocation.m_page, 0);
     EXPECT_EQ(third->m_directionsLocation.m_page, 0);
     EXPECT_EQ(third->getQuestion(0)->m_outputLocation.m_page, 1);
+    document.removeAll();
+}
+
+TEST(MDocumentSetsTest, AnswerSheetEntriesKeepToTheColumnsOfTheShortOnes)
+{
+    MDocument& document = freshDocument();
+    MGenerator* set = addSet(9, "Solve.");
+    for (int i = 0; i < set->count(); ++i)
+        question(set, i)->setType(9);
+    // Wider than a column of short entries, narrower than two: the fifth entry follows the fourth in row 2.
+    MMathList wide;
+    wide = CString("an answer of several longer words");
+    MExpQuestion* widened = question(set, 4);
+    widened->setChoice3(widened->getAnswerIndex(), wide, 1);
+    document.renumberGenerators();
+    VnPainter measuring{VnPainter::MeasureTag()};
+    CPoint origin(0, 0);
+    const int usable = document.getUsablePageSize().cx;
+    const int column = MPrintLocator::automaticColumnWidth(
+        usable, question(set, 0)->DCOutputAnswer(&measuring, origin, 1).cx);
+    const int wideWidth = widened->DCOutputAnswer(&measuring, origin, 1).cx;
+    ASSERT_GT(wideWidth, column);
+    ASSERT_LT(wideWidth, 2 * column);
+
+    const int key = document.getNumPages(MAnswerFormat::answerSheet, true);
+    RecordingSink sink;
+    VnPainter painter(&sink, 1000, 1000);
+    document.renderPage(&painter, key, false, true, nullptr, true);
+    QMap<int, double> entryLeft;
+    const QRegularExpression label(QStringLiteral("^(\\d+)\\)"));
+    for (const auto& call : sink.calls) {
+        const QRegularExpressionMatch match = label.match(call.text);
+        if (call.name == QLatin1String("drawTextPoint") && match.hasMatch())
+            entryLeft.insert(match.captured(1).toInt(), call.transform.map(call.point).x());
+    }
+    ASSERT_EQ(entryLeft.size(), set->count());
+    // The first row's short entries show the grid as drawn.
+    const double left = entryLeft.value(1);
+    const double drawnColumn = entryLeft.value(2) - left;
+    ASSERT_GT(drawnColumn, 0);
+    for (auto it = entryLeft.cbegin(); it != entryLeft.cend(); ++it) {
+        SCOPED_TRACE(it.key());
+        const double columns = (it.value() - left) / drawnColumn;
+        EXPECT_NEAR(columns, std::round(columns), 1e-6) << "starts between the columns at " << it.value();
+    }
+    renderScreenPage(key, QStringLiteral("answer-sheet-grid"));
     document.removeAll();
 }
