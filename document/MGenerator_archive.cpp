@@ -241,6 +241,10 @@ QList<MGenerator*> MGenerator::copyWithoutQuestions(int n)
         record = toBytes(false, 0);
     }
     QList<MGenerator*> copies;
+    // The copies generate or hold questions and are never shown: an options dialog for each (a long
+    // assignment's regeneration makes one per set and worker) costs the window its turns twice, when it is
+    // built and when its deferred deletion comes due. One is still made on demand (queryBox).
+    const DeferredDialogs deferred;
     for (int i = 0; i < n; ++i) {
         std::unique_ptr<CObject> copy(fromBytes(record, false));
         if (auto* set = dynamic_cast<MGenerator*>(copy.get())) {
