@@ -403,7 +403,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
         }
     }
     QByteArray backup;
-    if (!document->saveToBuffer(backup)) {
+    if (!document->saveToBackup(backup)) {
         warnAboutPrinting(this,
                           tr("Could not print multiple versions: failed to save a backup of the document."));
         return false;
@@ -432,7 +432,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
             printed = progress.keepAnswering() && measureVersion(progress);
         }
     }
-    if (!document->load(backup)) {
+    if (!document->restoreBackup(backup)) {
         warnAboutPrinting(this,
                           tr("Could not restore the original document after printing.\n\nYour assignment "
                              "may have been modified."));

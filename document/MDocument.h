@@ -290,6 +290,13 @@ public:
     bool loadDataCompressed(const QByteArray& bytes, bool showMessages);
     bool saveToBuffer(QByteArray& bytes);
     bool load(QByteArray& bytes);
+    // A copy in memory to come back to (printing several versions replaces the sets for a while): the
+    // payload alone, neither deflated nor waiting on the deflate ahead, which the window's turns could not
+    // wait for. False when it could not be written whole.
+    bool saveToBackup(QByteArray& payload);
+    // Back to such a copy as opening its file would read it, the deflate ahead included; false, and the
+    // document as init leaves it, when it cannot be read.
+    bool restoreBackup(QByteArray& payload);
     // Through a save file: the old file stays as it was unless the whole new one was written.
     bool saveToFile(const QString& path);
     bool load(const QString& path);
@@ -335,7 +342,8 @@ private:
     bool pageStartsKept(bool oddAnswersOnly) const;
     // The payload; failed is set when writing the keyed record raised an archive exception.
     QByteArray storeData(bool& failed);
-    QByteArray storePayload(bool& failed, bool withSets);
+    // Written into bytes, an empty array with room for it.
+    QByteArray storePayload(bool& failed, bool withSets, QByteArray bytes);
     QByteArray storeDataCompressed(bool& failed);
     bool loadContainer(CArchive& ar);
     bool loadFromArchive(CArchive& ar);

@@ -423,20 +423,19 @@ QByteArray MDocument::storeData()
 
 QByteArray MDocument::storeData(bool& failed)
 {
-    return storePayload(failed, true);
+    // One allocation instead of doubling through the megabytes of a long assignment, often one in use.
+    return storePayload(failed, true, m_saveMemo->takeBuffer());
 }
 
 QByteArray MDocument::storeSettings()
 {
     bool failed = false;
-    return storePayload(failed, false);
+    return storePayload(failed, false, QByteArray());
 }
 
-QByteArray MDocument::storePayload(bool& failed, bool withSets)
+QByteArray MDocument::storePayload(bool& failed, bool withSets, QByteArray bytes)
 {
     failed = false;
-    // One allocation instead of doubling through the megabytes of a long assignment, often one in use.
-    QByteArray bytes = withSets ? m_saveMemo->takeBuffer() : QByteArray();
     CArchive ar(&bytes, CArchive::store);
     ar << payloadVersion;
     m_heading.Serialize(ar);
@@ -643,6 +642,29 @@ bool MDocument::saveToBuffer(QByteArray& bytes)
     const bool result = Serialize(ar);
     ar.Close();
     return result;
+}
+
+bool MDocument::saveToBackup(QByteArray& payload)
+{
+    // takeBuffer would wait for the deflate ahead, or do it here.
+    QByteArray room;
+    room.reserve(m_saveMemo->lastPayloadSize() + m_saveMemo->lastPayloadSize() / 8);
+    bool failed = false;
+    payload = storePayload(failed, true, std::move(room));
+    if (failed)
+        payload.clear();
+    return !failed;
+}
+
+bool MDocument::restoreBackup(QByteArray& payload)
+{
+    init();
+    // As loadDataCompressed keeps a file's payload: the first save after it deflates only its tail.
+    m_saveMemo->keepForPreparing(payload);
+    const bool restored = loadData(payload, false);
+    if (!restored)
+        init();
+    return restored;
 }
 
 // A failed read may have got part of the way: the document goes back to what init makes.

@@ -423,6 +423,36 @@ TEST_F(PrintTest, CancelledPrintWritesNothingAndRestoresTheAssignment)
     EXPECT_FALSE(window->isWindowModified());
 }
 
+// A job of several versions keeps the assignment in memory while the versions replace its sets: that copy
+// costs no deflate (the window's event loop would wait on it) and comes back as the file would.
+TEST_F(PrintTest, TheAssignmentKeptDuringAJobIsNotDeflatedAndComesBackWhole)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    document().setStartNum(5);
+    const QByteArray before = document().saveForOvrelt();
+    ASSERT_FALSE(before.isEmpty());
+    int compressed = 0;
+    MDocument::setPayloadCompressor([&compressed](const QByteArray& payload) {
+        ++compressed;
+        return qCompress(payload);
+    });
+    QByteArray backup;
+    const bool kept = document().saveToBackup(backup);
+    MDocument::setPayloadCompressor(nullptr);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(compressed, 0);
+
+    document().removeAll();
+    document().setStartNum(1);
+    ASSERT_TRUE(document().restoreBackup(backup));
+    EXPECT_EQ(document().saveForOvrelt(), before);
+
+    QByteArray cut = backup.left(backup.size() / 2);
+    EXPECT_FALSE(document().restoreBackup(cut));
+    EXPECT_TRUE(document().generators().isEmpty());
+}
+
 // The process PrintTest.PrintKilledMidwayKeepsTheOldPdf kills: it says so once its job shows progress.
 TEST_F(PrintTest, ChildPrintingUntilKilled)
 {
