@@ -324,8 +324,9 @@ private:
     // when given, keeps where each set's part began.
     void renderGenerators(VnPainter* painter, int page, MPrintLocator& cursor, MPageStarts* record, int first,
                           CString previous);
+    // rowHeight and rowAscent: the answer row the cursor stands in, as recorded (rowAscent -1: none).
     void renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnly, MPrintLocator& cursor,
-                         MPageStarts* record, int first);
+                         MPageStarts* record, int first, int rowHeight = 0, int rowAscent = -1);
     void renderAnswerKeyTitle(VnPainter* painter, int page, MPrintLocator& cursor);
     void drawPageNumber(VnPainter* painter, int page);
     void layOutPage(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey, MPrintLocator& cursor,

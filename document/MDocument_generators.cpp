@@ -1,6 +1,7 @@
 #include "document/MDocument.h"
 
 #include "core/CObject.h"
+#include "core/CPoint.h"
 #include "core/CRuntimeClass.h"
 #include "document/MGenerator.h"
 #include "document/MGeneratorListSupport.h"
@@ -13,6 +14,8 @@
 
 #include <QtCore/QList>
 #include <QtCore/QSet>
+
+#include <algorithm>
 
 bool isListOfQuestionSets(const CObject* object)
 {
@@ -343,7 +346,7 @@ void MDocument::renderGenerators(VnPainter* painter, int page, MPrintLocator& cu
         MGenerator* set = sets[i];
         const CString directions = set->getActiveDirections();
         if (record)
-            record->questions.append({set, set->count(), cursor, previous, 0});
+            record->questions.append({set, set->count(), cursor, previous, 0, 0, -1});
         set->PDOutput(painter, cursor, directions == previous ? 1 : 0, page,
                       i + 1 < sets.size() ? sets[i + 1] : nullptr);
         if (record)
@@ -353,17 +356,134 @@ void MDocument::renderGenerators(VnPainter* painter, int page, MPrintLocator& cu
     }
 }
 
+namespace {
+
+struct AnswerEntry
+{
+    MQuestion* question = nullptr;
+    qsizetype set = 0;
+    CSize size;
+    int ascent = 0;
+};
+
+struct AnswerRow
+{
+    int height = 0;
+    int ascent = -1;
+};
+
+// The tallest ascent and deepest descent of entries [first, end).
+AnswerRow answerRowOf(const QList<AnswerEntry>& entries, qsizetype first, qsizetype end)
+{
+    int ascent = 0;
+    int descent = 0;
+    for (qsizetype i = first; i < end; ++i) {
+        ascent = std::max(ascent, entries[i].ascent);
+        descent = std::max(descent, entries[i].size.cy - entries[i].ascent);
+    }
+    return {ascent + descent, ascent};
+}
+
+// The end of the row that entry first starts or joins, every entry height tall.
+qsizetype answerRowEnd(MPrintLocator cursor, const QList<AnswerEntry>& entries, qsizetype first, int grid,
+                       int height)
+{
+    CPoint start;
+    int startPage = 0;
+    for (qsizetype i = first; i < entries.size(); ++i) {
+        CSize size(entries[i].size.cx, height);
+        CPoint p;
+        cursor.getGridPrintLocation(size, p, grid);
+        if (i == first) {
+            start = p;
+            startPage = cursor.getPosPage(0);
+        } else if (p.y != start.y || cursor.getPosPage(0) != startPage) {
+            return i;
+        }
+    }
+    return entries.size();
+}
+
+// Whether the entry goes beside the entries already in the cursor's row when it is height tall.
+bool joinsAnswerRow(MPrintLocator cursor, const AnswerEntry& entry, int grid, int height)
+{
+    if (cursor.m_nextLeft <= cursor.getLeftStart())
+        return false;
+    const int rowTop = cursor.m_rowTop;
+    const int page = cursor.getPosPage(0);
+    CSize size(entry.size.cx, height);
+    CPoint p;
+    cursor.getGridPrintLocation(size, p, grid);
+    return p.y == rowTop && cursor.getPosPage(0) == page;
+}
+
+} // namespace
+
+// The entries of one row, which can span sets, share its baseline and its height: the row is measured from
+// its start with every entry as tall as its tallest ascent and deepest descent together, until that holds.
 void MDocument::renderAnswerKey(VnPainter* painter, int page, bool oddAnswersOnly, MPrintLocator& cursor,
-                                MPageStarts* record, int first)
+                                MPageStarts* record, int first, int rowHeight, int rowAscent)
 {
     const QList<MGenerator*> sets = questionSetsIn(m_generators);
+    QList<AnswerEntry> entries;
     for (qsizetype i = first; i < sets.size(); ++i) {
-        if (cursor.getPosPage(0) > page)
-            return;
-        if (record)
-            record->answers.append({sets[i], sets[i]->count(), cursor, CString(), 0});
-        sets[i]->DCOutputAnswers(painter, cursor, page, oddAnswersOnly ? 1 : 0);
-        if (record)
-            record->answers.last().lastPage = cursor.getPosPage(0);
+        for (int j = 0; j < sets[i]->count(); ++j) {
+            MQuestion* question = sets[i]->getQuestion(j);
+            const int number = question->getQuestionNum();
+            if (oddAnswersOnly && !(number > 0 && number % 2 == 1))
+                continue;
+            CPoint origin(0, 0);
+            const CSize size = question->DCOutputAnswer(painter, origin, 1);
+            entries.append({question, i, size, question->answerAscent(painter)});
+        }
     }
+    // Wide entries take whole columns of the short ones', so every entry starts where a column does.
+    const int grid =
+        MPrintLocator::automaticColumnWidth(cursor.getUsableWidth(), MQuestion::answerEntryLeastWidth);
+    AnswerRow row{rowHeight, rowAscent};
+    qsizetype nextSet = first;
+    const auto startSetsUpTo = [&](qsizetype set) {
+        for (; nextSet <= set && nextSet < sets.size(); ++nextSet) {
+            if (!record)
+                continue;
+            if (nextSet > first)
+                record->answers.last().lastPage = cursor.getPosPage(0);
+            record->answers.append(
+                {sets[nextSet], sets[nextSet]->count(), cursor, CString(), 0, row.height, row.ascent});
+        }
+    };
+    qsizetype next = 0;
+    // Each turn places at least one entry.
+    while (next < entries.size() && cursor.getPosPage(0) <= page) {
+        AnswerRow candidate = row;
+        qsizetype end = next;
+        if (row.ascent >= 0 && joinsAnswerRow(cursor, entries[next], grid, row.height)) {
+            end = answerRowEnd(cursor, entries, next, grid, row.height);
+        } else {
+            candidate = answerRowOf(entries, next, next + 1);
+            // A taller row can move to another page, where other entries share it; few turns settle it.
+            for (int turn = 0; turn < 8; ++turn) {
+                end = answerRowEnd(cursor, entries, next, grid, candidate.height);
+                const AnswerRow measured = answerRowOf(entries, next, end);
+                if (measured.height <= candidate.height) {
+                    candidate.ascent = measured.ascent;
+                    break;
+                }
+                candidate = measured;
+            }
+        }
+        row = candidate;
+        for (; next < end; ++next) {
+            startSetsUpTo(entries[next].set);
+            CSize size(entries[next].size.cx, row.height);
+            CPoint p;
+            cursor.getGridPrintLocation(size, p, grid);
+            if (page == 0 || cursor.getPosPage(0) == page)
+                entries[next].question->DCOutputAnswer(painter, p, 0, row.ascent);
+        }
+    }
+    if (next >= entries.size())
+        startSetsUpTo(sets.size() - 1);
+    if (record && nextSet > first)
+        record->answers.last().lastPage = cursor.getPosPage(0);
 }

@@ -129,8 +129,10 @@ void MDocument::renderPage(VnPainter* painter, int page, bool oddAnswersOnly, bo
         renderAnswerKey(painter, page, oddAnswersOnly, cursor, nullptr, 0);
         return;
     }
-    cursor = starts->answers[firstAnswers].cursor;
-    renderAnswerKey(painter, page, oddAnswersOnly, cursor, nullptr, firstAnswers);
+    const MPageStarts::SetStart& answers = starts->answers[firstAnswers];
+    cursor = answers.cursor;
+    renderAnswerKey(painter, page, oddAnswersOnly, cursor, nullptr, firstAnswers, answers.answerRowHeight,
+                    answers.answerRowAscent);
 }
 
 void MDocument::renderPageFromTop(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey)

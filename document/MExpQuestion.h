@@ -107,7 +107,8 @@ public:
     CSize DCOutputQuestion(VnPainter* painter, CPoint& point, int measureOnly, int numbered,
                            int squeeze) override;
     // The answer-key entry: "12)  C", the number and the answer, or "***" for an unnumbered question.
-    CSize DCOutputAnswer(VnPainter* painter, CPoint& point, int measureOnly) override;
+    CSize DCOutputAnswer(VnPainter* painter, CPoint& point, int measureOnly, int rowAscent = -1) override;
+    int answerAscent(VnPainter* painter) override;
     // 10080 in a one-column document, else 4320.
     int currentMinimumQuestionWidth() const;
     // Whether rows of two choices are narrower than maxWidth.
@@ -173,6 +174,7 @@ private:
         QString text;
         int answerIndex = 0;
         CSize size;
+        int ascent = 0;
     };
     AnswerKeySize m_answerKeySize;
 

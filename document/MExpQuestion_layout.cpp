@@ -515,7 +515,7 @@ MMathList MExpQuestion::getAnsWithRedGraphs() const
     return answer;
 }
 
-CSize MExpQuestion::DCOutputAnswer(VnPainter* painter, CPoint& point, int measureOnly)
+CSize MExpQuestion::DCOutputAnswer(VnPainter* painter, CPoint& point, int measureOnly, int rowAscent)
 {
     QString text;
     if (!m_numbered)
@@ -541,18 +541,25 @@ CSize MExpQuestion::DCOutputAnswer(VnPainter* painter, CPoint& point, int measur
     MTextSize box = appendToPD(painter, font, text, scratch, 1);
     CPoint listScratch;
     box += list->PDOutput(painter, listScratch, 1);
-    const int baseline = int(point.y - box.ascent());
+    const int ascent = int(box.ascent());
+    const int baseline = int(point.y - (rowAscent >= 0 ? rowAscent : ascent));
     if (!measureOnly) {
         CPoint pen(point.x, baseline);
         appendToPD(painter, font, text, pen, 0);
         list->PDOutput(painter, pen, 0);
     }
-    const int bottom = int(baseline - box.descent());
     const int width = std::max(int(box.width()) + 360, answerEntryLeastWidth);
-    const CSize size(width, point.y - bottom);
+    const CSize size(width, int(ascent + box.descent()));
     if (measureOnly)
-        kept = AnswerKeySize{true, text, m_answerIndex, size};
+        kept = AnswerKeySize{true, text, m_answerIndex, size, ascent};
     return size;
+}
+
+int MExpQuestion::answerAscent(VnPainter* painter)
+{
+    CPoint origin(0, 0);
+    DCOutputAnswer(painter, origin, 1);
+    return m_answerKeySize.ascent;
 }
 
 void MExpQuestion::removeChoicesToFitPageHeight()

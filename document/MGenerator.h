@@ -177,7 +177,6 @@ public:
     MTextSize printDirections(VnPainter* painter, CPoint& point, int measureOnly, int columns);
     // This set's questions and those of the following sets of the open document with the same directions.
     int countProceedingQuestionWithTheseActiveDirections();
-    virtual void DCOutputAnswers(VnPainter* painter, MPrintLocator& locator, int page, int oddOnly);
     bool didHitDirections(int page, const CPoint& point, CRect& rect) const;
     bool didHitQuestion(int page, const CPoint& point, CRect& rect, MQuestion** hit) const;
 

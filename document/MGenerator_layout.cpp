@@ -273,25 +273,6 @@ CSize MGenerator::outputInTightLayout(VnPainter* painter, MPrintLocator& locator
     return block;
 }
 
-void MGenerator::DCOutputAnswers(VnPainter* painter, MPrintLocator& locator, int page, int oddOnly)
-{
-    // Wide entries take whole columns of the short ones', so every entry starts where a column does.
-    const int grid =
-        MPrintLocator::automaticColumnWidth(locator.getUsableWidth(), MQuestion::answerEntryLeastWidth);
-    for (int i = 0; i < count(); ++i) {
-        MQuestion* question = getQuestion(i);
-        CPoint origin(0, 0);
-        CSize size = question->DCOutputAnswer(painter, origin, 1);
-        const int number = question->getQuestionNum();
-        if (oddOnly && !(number > 0 && number % 2 == 1))
-            continue;
-        CPoint p;
-        locator.getGridPrintLocation(size, p, grid);
-        if (drawsOnPage(page, locator))
-            question->DCOutputAnswer(painter, p, 0);
-    }
-}
-
 bool MGenerator::didHitDirections(int page, const CPoint& point, CRect& rect) const
 {
     if (!m_directionsLocation.didHit(page, point))

@@ -21,6 +21,10 @@ struct MPageStarts
         CString previousDirections;
         // The page on which the cursor stood once the set was placed.
         int lastPage = 0;
+        // The answer-key row the cursor stood in, which the set's first entries may join: its height and the
+        // depth of its baseline (-1: none).
+        int answerRowHeight = 0;
+        int answerRowAscent = -1;
     };
 
     QList<SetStart> questions;

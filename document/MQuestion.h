@@ -64,7 +64,11 @@ public:
     // Draws (measureOnly 0) or measures the question with its top-left corner at point.
     virtual CSize DCOutputQuestion(VnPainter* painter, CPoint& point, int measureOnly, int numbered,
                                    int squeeze) = 0;
-    virtual CSize DCOutputAnswer(VnPainter* painter, CPoint& point, int measureOnly) = 0;
+    // The answer-key entry with its top at point; drawn with its baseline rowAscent below point.y (-1: its
+    // own ascent), so that the entries of one row share a baseline.
+    virtual CSize DCOutputAnswer(VnPainter* painter, CPoint& point, int measureOnly, int rowAscent = -1) = 0;
+    // How far the entry reaches above its baseline; the rest of DCOutputAnswer's height is below it.
+    virtual int answerAscent(VnPainter* painter) = 0;
     // The width of the narrowest answer-key entry, its gap to the next one included.
     static constexpr int answerEntryLeastWidth = 2592;
     // The whole question hangs below the baseline through origin.

@@ -9,6 +9,8 @@
 #include "document/MReadOnlyGenerator.h"
 #include "document/VnTestTopics.h"
 #include "document/shell/MGlobalObject.h"
+#include "math/engine/MExpression.h"
+#include "math/typeset/MMathObject.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
 #include "math/typeset/MathListTestSupport.h"
@@ -486,6 +488,74 @@ TEST(MDocumentSetsTest, RepeatedDirectionsPrintOnceEvenAcrossAnEmptySet)
     document.removeAll();
 }
 
+namespace {
+
+// Where each "N)" label of the answer key's page is drawn, by its number.
+QMap<int, QPointF> answerLabelsDrawn(MDocument& document, int page, bool fromTheTop)
+{
+    RecordingSink sink;
+    VnPainter painter(&sink, 1000, 1000);
+    if (fromTheTop)
+        document.renderPageFromTop(&painter, page, false, true);
+    else
+        document.renderPage(&painter, page, false, true, nullptr, true);
+    QMap<int, QPointF> labels;
+    const QRegularExpression label(QStringLiteral("^(\\d+)\\)"));
+    for (const auto& call : sink.calls) {
+        const QRegularExpressionMatch match = label.match(call.text);
+        if (call.name == QLatin1String("drawTextPoint") && match.hasMatch())
+            labels.insert(match.captured(1).toInt(), call.transform.map(QPointF(call.point)));
+    }
+    return labels;
+}
+
+} // namespace
+
+TEST(MDocumentSetsTest, AnswerSheetRowsShareOneBaselineAcrossSets)
+{
+    MDocument& document = freshDocument();
+    // Letters, then fractions, which reach higher: the rows hold both, across the two sets.
+    MGenerator* letters = addSet(2, "Choose.");
+    MGenerator* fractions = addSet(5, "Solve.", 3);
+    for (int i = 0; i < letters->count(); ++i)
+        question(letters, i)->setType(8);
+    for (int i = 0; i < fractions->count(); ++i) {
+        MExpQuestion* q = question(fractions, i);
+        q->setType(9);
+        q->setChoice3(q->getAnswerIndex(), MMathList(MMathObject(MExpression("15/8"), 0)), 1);
+    }
+    document.renumberGenerators();
+    VnPainter measuring{VnPainter::MeasureTag()};
+    ASSERT_GT(question(fractions, 0)->answerAscent(&measuring),
+              question(letters, 0)->answerAscent(&measuring));
+
+    const int key = document.getNumPages(MAnswerFormat::answerSheet, true);
+    const QMap<int, QPointF> drawn = answerLabelsDrawn(document, key, false);
+    ASSERT_EQ(drawn.size(), letters->count() + fractions->count());
+    // A row goes on while each label stands right of the one before.
+    QList<QList<int>> rows;
+    double lastX = 0;
+    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it) {
+        if (rows.isEmpty() || it.value().x() <= lastX)
+            rows.append(QList<int>());
+        rows.last().append(it.key());
+        lastX = it.value().x();
+    }
+    ASSERT_GT(rows.size(), 1);
+    ASSERT_GT(rows.first().size(), letters->count()) << "the first row spans both sets";
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE(rows[r].first());
+        const double baseline = drawn.value(rows[r].first()).y();
+        for (int number : rows[r])
+            EXPECT_DOUBLE_EQ(drawn.value(number).y(), baseline) << number << ")";
+        // y goes up the page: every row below the one before.
+        if (r > 0)
+            EXPECT_LT(baseline, drawn.value(rows[r - 1].first()).y());
+    }
+    EXPECT_EQ(answerLabelsDrawn(document, key, true), drawn) << "laid out from the top";
+    document.removeAll();
+}
+
 TEST(MDocumentSetsTest, AnswerSheetEntriesKeepToTheColumnsOfTheShortOnes)
 {
     MDocument& document = freshDocument();
@@ -508,16 +578,10 @@ TEST(MDocumentSetsTest, AnswerSheetEntriesKeepToTheColumnsOfTheShortOnes)
     ASSERT_LT(wideWidth, 2 * column);
 
     const int key = document.getNumPages(MAnswerFormat::answerSheet, true);
-    RecordingSink sink;
-    VnPainter painter(&sink, 1000, 1000);
-    document.renderPage(&painter, key, false, true, nullptr, true);
     QMap<int, double> entryLeft;
-    const QRegularExpression label(QStringLiteral("^(\\d+)\\)"));
-    for (const auto& call : sink.calls) {
-        const QRegularExpressionMatch match = label.match(call.text);
-        if (call.name == QLatin1String("drawTextPoint") && match.hasMatch())
-            entryLeft.insert(match.captured(1).toInt(), call.transform.map(call.point).x());
-    }
+    const QMap<int, QPointF> drawn = answerLabelsDrawn(document, key, false);
+    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
+        entryLeft.insert(it.key(), it.value().x());
     ASSERT_EQ(entryLeft.size(), set->count());
     // The first row's short entries show the grid as drawn.
     const double left = entryLeft.value(1);
