@@ -553,6 +553,7 @@ TEST(MDocumentSetsTest, AnswerSheetRowsShareOneBaselineAcrossSets)
             EXPECT_LT(baseline, drawn.value(rows[r - 1].first()).y());
     }
     EXPECT_EQ(answerLabelsDrawn(document, key, true), drawn) << "laid out from the top";
+    renderScreenPage(key, QStringLiteral("answer-sheet-baselines"));
     document.removeAll();
 }
 
