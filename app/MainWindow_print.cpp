@@ -216,6 +216,14 @@ bool printDocument(VnPainter* painter, int fromPage, int toPage, MAnswerFormat::
     return true;
 }
 
+// Frees what the versions replaced a part at a time, the window answering in between; a cancelled job frees
+// it too.
+void releaseRetired(PrintProgress& progress)
+{
+    for (int part = 0; part < 100000 && !g.document()->releaseSomeRetiredSets(40); ++part)
+        progress.keepAnswering();
+}
+
 // Measures a new version's questions a part at a time, so that the window answers in between; false when
 // the job is cancelled on the way.
 bool measureVersion(PrintProgress& progress)
@@ -424,6 +432,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
         }
         if (version < versions) {
             document->applyVariation(variation);
+            releaseRetired(progress);
             printed = progress.keepAnswering() && measureVersion(progress);
             if (!printed)
                 break;
@@ -440,6 +449,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
         // As after opening a file: the restored payload is deflated ahead for the next save.
         document->startPreparingFirstSave();
     }
+    releaseRetired(progress);
     document->setModifiedFlag(wasModified);
     // The window answers once more before the job's file is finished.
     progress.keepAnswering(true);

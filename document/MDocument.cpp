@@ -3,6 +3,7 @@
 #include "core/CPoint.h"
 #include "core/VnDeflateMemo.h"
 #include "core/VnNumeric.h"
+#include "document/MGenerator.h"
 #include "document/MOutputLocation.h"
 #include "document/MPageMargins.h"
 #include "document/MPageStarts.h"
@@ -78,8 +79,20 @@ void MDocument::deleteGenerators()
 
 void MDocument::releaseRetiredSets()
 {
-    while (!m_retiredSets.isEmpty())
-        delete static_cast<CObject*>(m_retiredSets.RemoveHead());
+    releaseSomeRetiredSets(-1);
+}
+
+bool MDocument::releaseSomeRetiredSets(qsizetype questions)
+{
+    qsizetype freed = 0;
+    while (!m_retiredSets.isEmpty() && (questions < 0 || freed < std::max<qsizetype>(questions, 1))) {
+        auto* object = static_cast<CObject*>(m_retiredSets.RemoveHead());
+        if (const auto* set = dynamic_cast<const MGenerator*>(object))
+            freed += set->count();
+        ++freed;
+        delete object;
+    }
+    return m_retiredSets.isEmpty();
 }
 
 void MDocument::startPreparingFirstSave()

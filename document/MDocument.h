@@ -175,9 +175,11 @@ public:
     bool scrambleByDirections();
     bool scrambleQuestionsWithinSet();
     void scrambleChoices();
-    // Every set that is not read-only gets new questions; true when one of them held a question.
-    bool regenerate(bool allowRetry);
+    // Every set that is not read-only gets new questions; true when one of them held a question. The old
+    // questions are freed at once, or retired (retireOld) until releaseSomeRetiredSets frees them.
+    bool regenerate(bool allowRetry, bool retireOld = false);
     // Flags: 1 regenerate, 2 scramble choices, 4 within sets, 8 by directions, 16 across the assignment.
+    // The old questions of a regeneration are retired.
     void applyVariation(int flags);
     bool changeGeneratorDirections(MGenerator* target, const CString& oldDirections,
                                    const CString& newDirections, bool dontAsk);
@@ -265,6 +267,9 @@ public:
     // longer than showing the new one's first pages, so the window frees them once those are painted.
     void takeOver(MDocument& loaded);
     void releaseRetiredSets();
+    // Frees retired sets (and questions) until about that many questions went, at least one; true once none
+    // is left.
+    bool releaseSomeRetiredSets(qsizetype questions);
     // Opening keeps the file's payload for the first save, which then deflates only its tail; this starts
     // deflating it ahead on a worker thread, as the window does once the pages are painted and counted. A
     // save before that deflates it first.
@@ -295,7 +300,8 @@ public:
     // wait for. False when it could not be written whole.
     bool saveToBackup(QByteArray& payload);
     // Back to such a copy as opening its file would read it, the deflate ahead included; false, and the
-    // document as init leaves it, when it cannot be read.
+    // document as init leaves it, when it cannot be read. The sets it replaces are retired, as opening
+    // retires them.
     bool restoreBackup(QByteArray& payload);
     // Through a save file: the old file stays as it was unless the whole new one was written.
     bool saveToFile(const QString& path);

@@ -658,7 +658,16 @@ bool MDocument::saveToBackup(QByteArray& payload)
 
 bool MDocument::restoreBackup(QByteArray& payload)
 {
+    // Freeing a long assignment's questions at once would stall the window: the caller frees them a part
+    // at a time.
+    CObList replaced;
+    replaced.AddTail(&m_retiredSets);
+    replaced.AddTail(&m_generators);
+    m_retiredSets.RemoveAll();
+    m_generators.RemoveAll();
     init();
+    m_retiredSets.AddTail(&replaced);
+    replaced.RemoveAll();
     // As loadDataCompressed keeps a file's payload: the first save after it deflates only its tail.
     m_saveMemo->keepForPreparing(payload);
     const bool restored = loadData(payload, false);

@@ -207,7 +207,7 @@ void MDocument::scrambleChoices()
         set->scrambleChoices();
 }
 
-bool MDocument::regenerate(bool allowRetry)
+bool MDocument::regenerate(bool allowRetry, bool retireOld)
 {
     MRegenerateThreadController controller(true);
     bool anyQuestions = false;
@@ -219,13 +219,15 @@ bool MDocument::regenerate(bool allowRetry)
     }
     if (controller.total() > 0)
         controller.runWithProgress(allowRetry);
+    if (retireOld)
+        controller.takeOldQuestions(m_retiredSets);
     return anyQuestions;
 }
 
 void MDocument::applyVariation(int flags)
 {
     if (flags & 1)
-        regenerate(false);
+        regenerate(false, true);
     if (flags & 2)
         scrambleChoices();
     if (flags & 4)

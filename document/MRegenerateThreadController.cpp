@@ -43,6 +43,16 @@ void MRegenerateThreadController::setQuestionOptions()
     }
 }
 
+void MRegenerateThreadController::takeOldQuestions(CObList& into)
+{
+    shutDownWorkers();
+    for (MGenerator* set : std::as_const(m_savedOrder)) {
+        CObList* saved = m_savedQuestions.value(set);
+        into.AddTail(saved);
+        saved->RemoveAll();
+    }
+}
+
 void MRegenerateThreadController::runWithProgress(bool offerRetry)
 {
     if (const auto& run = documentDialogHooks().runGenerateProgress) {

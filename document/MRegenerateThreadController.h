@@ -27,6 +27,8 @@ public:
     // Runs the generation behind the modal progress dialog; without one, on this thread. Either way
     // setQuestionOptions has run when it returns.
     void runWithProgress(bool offerRetry);
+    // Once it has run: the old questions move to the end of into, which owns them then.
+    void takeOldQuestions(CObList& into);
 
 private:
     bool m_keepQuestionOptions;

@@ -575,6 +575,42 @@ TEST(MDocumentFileTest, OpenTakesAFileOverOnlyWhenAllOfItReads)
     ASSERT_TRUE(open.open(good));
 }
 
+// Restoring the copy that printing several versions keeps frees the versions' sets a part at a time, as the
+// window asks; the restored assignment is the one the copy was made of (the sanitizers see a set freed
+// twice, too early or never).
+TEST(MDocumentFileTest, RestoringABackupRetiresTheReplacedSetsUntilTheyAreFreedAPartAtATime)
+{
+    MDocument document;
+    changeEverything(document);
+    for (int s = 0; s < 4; ++s) {
+        auto* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+        for (int i = 0; i < 3; ++i) {
+            MQuestion* question = set->safeGenerate();
+            if (question && !set->addQuestion(question))
+                delete question;
+        }
+        document.generators().AddTail(set);
+    }
+    const QByteArray before = document.saveForOvrelt();
+    QByteArray backup;
+    ASSERT_TRUE(document.saveToBackup(backup));
+    auto* replaced = static_cast<MGenerator*>(document.generators().GetHead());
+    ASSERT_TRUE(document.restoreBackup(backup));
+    EXPECT_EQ(document.saveForOvrelt(), before);
+    EXPECT_EQ(document.generators().count(), 4);
+    EXPECT_FALSE(document.generators().Find(replaced));
+    // A set of three questions at a time: four parts.
+    int parts = 1;
+    while (!document.releaseSomeRetiredSets(3) && parts < 10)
+        ++parts;
+    EXPECT_EQ(parts, 4);
+    EXPECT_TRUE(document.releaseSomeRetiredSets(3));
+    EXPECT_EQ(document.saveForOvrelt(), before);
+    // Restoring again over sets never released: the document frees them when it goes.
+    ASSERT_TRUE(document.saveToBackup(backup));
+    ASSERT_TRUE(document.restoreBackup(backup));
+}
+
 TEST(MDocumentFileTest, HostileFilesEndInADefinedFailureWithoutCrashing)
 {
     MDocument source;

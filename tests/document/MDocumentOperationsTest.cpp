@@ -299,6 +299,25 @@ TEST_F(DocumentOperationsTest, RegeneratingLeavesReadOnlySetsAlone)
         EXPECT_LT(set->getQuestion(i)->getID()[1], 2000001);
 }
 
+// A new version's old questions stay until they are freed a part at a time, so that the window printing
+// the versions answers in between (the sanitizers see one freed twice or never).
+TEST_F(DocumentOperationsTest, VariationRetiresTheRegeneratedQuestionsUntilTheyAreFreed)
+{
+    MGenerator* set = addSet("A", 3, 3000001);
+    m_document.applyVariation(1);
+    ASSERT_EQ(set->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LT(set->getQuestion(i)->getID()[1], 3000001);
+    EXPECT_FALSE(m_document.releaseSomeRetiredSets(1));
+    EXPECT_FALSE(m_document.releaseSomeRetiredSets(1));
+    EXPECT_TRUE(m_document.releaseSomeRetiredSets(1));
+    // A regeneration of its own frees them at once; those of a variation never released go with the
+    // document.
+    m_document.regenerate(false);
+    EXPECT_TRUE(m_document.releaseSomeRetiredSets(0));
+    m_document.applyVariation(1);
+}
+
 TEST_F(DocumentOperationsTest, VariationWithoutFlagsOnlyRenumbers)
 {
     MGenerator* first = addSet("A", 2, 1);
