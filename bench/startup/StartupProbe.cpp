@@ -192,6 +192,31 @@ bool writePicture(const Picture& picture, const std::string& path)
     return std::fclose(file) == 0;
 }
 
+// The window's picture read back again and again, with the time the current scene was first seen.
+struct SettlingPicture
+{
+    Picture reference;
+    Picture current;
+    bool seen = false;
+    double sinceMs = 0;
+    // When the last picture was read, after its read-back.
+    double nowMs = 0;
+
+    // False once the window is gone.
+    bool readBack(xcb_connection_t* connection, xcb_window_t window, Clock::time_point start)
+    {
+        if (!::readBack(connection, window, current))
+            return false;
+        nowMs = msSince(start);
+        if (!seen || !sameScene(reference, current)) {
+            std::swap(reference, current);
+            seen = true;
+            sinceMs = nowMs;
+        }
+        return true;
+    }
+};
+
 struct PaintedPages
 {
     double titleMs = -1;
@@ -205,26 +230,19 @@ bool waitForPaintedPages(xcb_connection_t* connection, xcb_window_t window, cons
 {
     const xcb_atom_t netName = atom(connection, "_NET_WM_NAME");
     const xcb_atom_t utf8 = atom(connection, "UTF8_STRING");
-    Picture reference, current;
-    bool haveReference = false;
-    double referenceMs = 0;
+    SettlingPicture picture;
     while (msSince(start) < kWaitLimitMs) {
         dropEvents(connection);
         if (result.titleMs < 0 &&
             windowTitle(connection, window, netName, utf8).find(fileName) != std::string::npos)
             result.titleMs = msSince(start);
-        if (!readBack(connection, window, current))
+        if (!picture.readBack(connection, window, start))
             return false;
-        const double nowMs = msSince(start);
-        if (!haveReference || !sameScene(reference, current)) {
-            std::swap(reference, current);
-            haveReference = true;
-            referenceMs = nowMs;
-        }
+        const double nowMs = picture.nowMs;
         // Only a picture first seen once the title names the file can show the file's pages.
-        if (result.titleMs >= 0 && result.titleMs <= referenceMs && nowMs - referenceMs >= kSettleMs) {
-            result.paintedMs = referenceMs;
-            result.settled = std::move(reference);
+        if (result.titleMs >= 0 && result.titleMs <= picture.sinceMs && nowMs - picture.sinceMs >= kSettleMs) {
+            result.paintedMs = picture.sinceMs;
+            result.settled = std::move(picture.reference);
             return true;
         }
         usleep(kReadBackGapMs * 1000);
@@ -236,21 +254,13 @@ bool waitForPaintedPages(xcb_connection_t* connection, xcb_window_t window, cons
 bool waitForSettledPicture(xcb_connection_t* connection, xcb_window_t window, int settleMs)
 {
     const Clock::time_point start = Clock::now();
-    Picture reference, current;
-    bool haveReference = false;
-    double referenceMs = 0;
+    SettlingPicture picture;
     while (msSince(start) < kWaitLimitMs) {
         dropEvents(connection);
-        if (!readBack(connection, window, current))
+        if (!picture.readBack(connection, window, start))
             return false;
-        const double nowMs = msSince(start);
-        if (!haveReference || !sameScene(reference, current)) {
-            std::swap(reference, current);
-            haveReference = true;
-            referenceMs = nowMs;
-        } else if (nowMs - referenceMs >= settleMs) {
+        if (picture.nowMs - picture.sinceMs >= settleMs)
             return true;
-        }
         usleep(kReadBackGapMs * 1000);
     }
     return false;
