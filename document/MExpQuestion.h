@@ -161,9 +161,12 @@ private:
     // one, or where it would reach past the right margin a copy with its widest figure smaller, labels at
     // full size.
     MMathList& questionInsideMargins(VnPainter* painter, long numberWidth, long width);
-    // The red answer in the question's own column: rightEdge is where the question's material ends.
-    void drawFreeResponseAnswer(VnPainter* painter, const CPoint& point, const CPoint& cursor,
-                                const MTextSize& header, int lineHeight, int rightEdge);
+    // Whether a revealed answer is drawn as the question's red answer text, not inside a figure or plane.
+    bool showsAnswerInText() const;
+    // The red answer in the question's own column, drawn when draw is set: rightEdge is where the question's
+    // material ends. Answers the room it takes under the question, the same whether drawn or not.
+    int placeFreeResponseAnswer(VnPainter* painter, const CPoint& point, const CPoint& cursor,
+                                const MTextSize& header, int lineHeight, int rightEdge, bool draw);
     int indexOfAnswerObject(int typeCode) const;
 
     // The answer-key entry's size, kept until the question changes (resetSizeData) or the entry's text or

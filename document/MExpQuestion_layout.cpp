@@ -5,14 +5,17 @@
 #include "document/MDocument.h"
 #include "document/MPrintLocator.h"
 #include "document/shell/MGlobalObject.h"
+#include "math/objects/MVerticalList.h"
 #include "math/typeset/MLayoutMetrics.h"
 #include "math/typeset/MMathFigure.h"
+#include "math/typeset/MMathObject.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -24,6 +27,8 @@ constexpr int answerColumnGap = 360;
 // Below this an answer squeezed beside its question is hard to read.
 constexpr double answerMinimumScale = 0.6;
 constexpr int choiceRowGap = 20;
+// Between the question's material and an answer that takes room of its own under it.
+constexpr int answerUnderGap = 140;
 const QColor answerRed(255, 10, 10);
 
 // The figure's box, and where it draws it: planes and number lines at their top-left corner, inline
@@ -39,6 +44,36 @@ MTextSize placeQuestionAid(MMathFigure* figure, VnPainter* painter, const CPoint
         figure->outputFigure(painter, at, 0);
     }
     return size;
+}
+
+// The list's figures drawn smaller by scale with their labels at full size; whether any was.
+bool shrinkFiguresKeepingLabels(MMathList& list, double scale)
+{
+    bool shrunk = false;
+    for (int i = 0; i < list.count(); ++i) {
+        if (MMathFigure* figure = list[i] ? list[i]->getFigure() : nullptr)
+            shrunk = figure->scaleKeepingLabelSize(scale) || shrunk;
+    }
+    if (shrunk)
+        list.resetSizeData(1);
+    return shrunk;
+}
+
+// A list of lines is wrapped line by line, so that each line of a list answer still starts a line of its
+// own; any other list as a whole.
+void wrapToWidth(MMathList& list, int width, VnPainter* painter)
+{
+    MVerticalList* lines = list.count() == 1 && list[0] ? list[0]->getVerticalList() : nullptr;
+    if (!lines) {
+        list.applyWordWrap(width, painter);
+        return;
+    }
+    for (int i = 0; i < lines->count(); ++i) {
+        MMathList* line = (*lines)[i];
+        if (line && line->getSize(painter).width() > width)
+            line->applyWordWrap(width, painter);
+    }
+    list.resetSizeData(1);
 }
 
 QString choiceLabel(char letter)
@@ -319,8 +354,9 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
     if (m_type == 8 && m_multipleChoiceShape)
         placeAid(m_multipleChoiceShape, 100, 140);
 
-    if (!measureOnly && m_type == 9 && m_answersShown && m_numbered)
-        drawFreeResponseAnswer(painter, point, cursor, header, lineHeight, rightEdge);
+    if (showsAnswerInText())
+        cursor.y -= placeFreeResponseAnswer(painter, point, cursor, header, lineHeight, rightEdge,
+                                            !measureOnly && m_answersShown);
 
     cursor.y -= int(header.descent());
 
@@ -408,15 +444,23 @@ MMathList& MExpQuestion::questionInsideMargins(VnPainter* painter, long numberWi
     return m_fittedQuestion->drawn;
 }
 
-void MExpQuestion::drawFreeResponseAnswer(VnPainter* painter, const CPoint& point, const CPoint& cursor,
-                                          const MTextSize& header, int lineHeight, int rightEdge)
+bool MExpQuestion::showsAnswerInText() const
 {
+    if (m_type != 9 || !m_numbered)
+        return false;
     const bool inGraph = (m_workGraph && ansHasGraph()) || (m_workLineGraph && ansHasLineGraph());
-    if (inGraph || (m_workShape && m_answerShape && !m_showAnswerWithWorkShape))
-        return;
-    MMathList answer = getAnsWithRedGraphs();
+    return !inGraph && !(m_workShape && m_answerShape && !m_showAnswerWithWorkShape);
+}
+
+int MExpQuestion::placeFreeResponseAnswer(VnPainter* painter, const CPoint& point, const CPoint& cursor,
+                                          const MTextSize& header, int lineHeight, int rightEdge, bool draw)
+{
+    // Measured where it is kept, as the answer-key entry measures it: the question is measured with answers
+    // hidden too, and the red copy is made only to draw.
+    MMathList& kept =
+        useSpecialFreeReponseAnswerForAnswer() ? m_specialFreeResponseAnswer : m_choices[m_answerIndex];
     CPoint scratch;
-    const MTextSize size = answer.PDOutput(painter, scratch, 1);
+    const MTextSize size = kept.PDOutput(painter, scratch, 1);
     // Revealing the answer moves nothing, so the answer has to make do with the column the question was
     // given: at least the question's own width, more where the page's column grid is wider.
     const int ownWidth = std::max(currentMinimumQuestionWidth(), rightEdge - point.x + questionRightPadding);
@@ -424,13 +468,14 @@ void MExpQuestion::drawFreeResponseAnswer(VnPainter* painter, const CPoint& poin
     const int column =
         usable > 0 ? std::max(ownWidth, MPrintLocator::automaticColumnWidth(usable, ownWidth)) : ownWidth;
     const long right = long(point.x) + column - answerColumnGap;
-    CPoint at;
-    // Under the question the answer has only the space after it before the next row begins.
-    long roomBelow = -1;
-    const auto widthScale = [&](long x) {
-        return size.width() > 0 && x + size.width() > right ? std::max(double(right - x), 0.0) / size.width()
-                                                            : 1.0;
+    const auto widthScale = [right](const MTextSize& box, long x) {
+        return box.width() > 0 && x + box.width() > right ? std::max(double(right - x), 0.0) / box.width()
+                                                          : 1.0;
     };
+    // Beside the question or in the space after it, the answer has to end above the question's box does.
+    const long boxBottom = long(cursor.y) - header.descent() - m_spaceTrailing;
+    CPoint at;
+    long roomBelow = -1;
     if (size.height() < m_spaceTrailing) {
         const long drop = header.descent() + size.ascent() +
                           std::min<long>(lineHeight, (m_spaceTrailing - size.height()) / 3);
@@ -439,52 +484,82 @@ void MExpQuestion::drawFreeResponseAnswer(VnPainter* painter, const CPoint& poin
         at = CPoint(int(point.x + lineHeight + header.width()), cursor.y);
         // Beside a header that leaves too little room the answer would be unreadably small: it goes under
         // the question instead, unless it would have to shrink even more there to stay above the next row.
-        const double beside = widthScale(at.x);
+        const double beside = widthScale(size, at.x);
         const long below = m_spaceTrailing - lineHeight / 4;
-        const double under = std::min(widthScale(point.x + lineHeight),
+        const double under = std::min(widthScale(size, point.x + lineHeight),
                                       size.height() > 0 ? std::max(double(below), 0.0) / size.height() : 1.0);
         if (beside < answerMinimumScale && under > beside) {
             at = CPoint(point.x + lineHeight, int(cursor.y - header.descent() - size.ascent()));
             roomBelow = below;
         }
     }
-    double scale = widthScale(at.x);
+    double scale = widthScale(size, at.x);
     if (roomBelow >= 0 && size.height() > 0)
         scale = std::min(scale, double(roomBelow) / size.height());
-    double ascent = size.ascent();
-    if (scale < 1.0 && scale > 0.0) {
-        // Figures are drawn smaller with their labels at full size; what is still too wide is scaled whole.
-        bool shrunk = false;
-        for (int i = 0; i < answer.count(); ++i) {
-            if (MMathFigure* figure = answer[i] ? answer[i]->getFigure() : nullptr)
-                shrunk = figure->scaleKeepingLabelSize(scale) || shrunk;
-        }
-        if (shrunk) {
-            answer.resetSizeData(1);
+    const bool fitsDown = roomBelow >= 0 || at.y - size.descent() >= boxBottom;
+    // Figures are drawn smaller with their labels at full size, which may be all the answer needs.
+    std::unique_ptr<MMathList> answer;
+    if (fitsDown && scale < 1.0 && scale > 0.0) {
+        answer = std::make_unique<MMathList>(getAnsWithRedGraphs());
+        if (shrinkFiguresKeepingLabels(*answer, scale)) {
             CPoint again;
-            const MTextSize smaller = answer.PDOutput(painter, again, 1);
-            scale = smaller.width() > 0 && at.x + smaller.width() > right
-                        ? std::max(double(right - at.x), 0.0) / smaller.width()
-                        : 1.0;
+            const MTextSize smaller = answer->PDOutput(painter, again, 1);
+            scale = widthScale(smaller, at.x);
             if (roomBelow >= 0 && smaller.height() > 0)
                 scale = std::min(scale, double(roomBelow) / smaller.height());
-            ascent = smaller.ascent();
         }
     }
-    // Drawn smaller about its baseline, the answer under the question moves up to meet the question again.
-    if (roomBelow >= 0 && scale < 1.0)
-        at.y = int(cursor.y - header.descent() - scale * ascent);
-    painter->save();
-    painter->setPen(answerRed);
-    if (scale < 1.0) {
-        painter->translate(at.x, at.y);
-        painter->scale(scale, scale);
-        CPoint origin(0, 0);
-        answer.PDOutput(painter, origin, 0);
-    } else {
-        answer.PDOutput(painter, at, 0);
+    if (fitsDown && scale >= 1.0) {
+        if (draw) {
+            if (!answer)
+                answer = std::make_unique<MMathList>(getAnsWithRedGraphs());
+            painter->save();
+            painter->setPen(answerRed);
+            answer->PDOutput(painter, at, 0);
+            painter->restore();
+        }
+        return 0;
     }
-    painter->restore();
+
+    // Too large for the room beside or after the question: under it, at its size, in room of its own that
+    // the question keeps whether answers are shown or not. Lines wider than the column are wrapped (a wrap
+    // drops colours, so the copy turns red after it), figures drawn smaller with their labels at full size.
+    const long x = long(point.x) + lineHeight;
+    const long width = right - x;
+    if (width <= 0)
+        return 0;
+    answer = std::make_unique<MMathList>(kept);
+    MTextSize placed = size;
+    if (placed.width() > width) {
+        wrapToWidth(*answer, int(width), painter);
+        CPoint wrapped;
+        placed = answer->PDOutput(painter, wrapped, 1);
+    }
+    if (placed.width() > width && shrinkFiguresKeepingLabels(*answer, double(width) / placed.width())) {
+        CPoint again;
+        placed = answer->PDOutput(painter, again, 1);
+    }
+    // What neither wraps nor has figures to shrink (a wide table) is drawn smaller whole, as a last resort.
+    scale = widthScale(placed, x);
+    const int reserved = answerUnderGap + int(std::ceil(scale * placed.height()));
+    if (draw && scale > 0.0) {
+        answer->changeToRed();
+        painter->save();
+        painter->setPen(answerRed);
+        const CPoint baseline(int(x),
+                              int(cursor.y - header.descent() - answerUnderGap - scale * placed.ascent()));
+        if (scale < 1.0) {
+            painter->translate(baseline.x, baseline.y);
+            painter->scale(scale, scale);
+            CPoint origin(0, 0);
+            answer->PDOutput(painter, origin, 0);
+        } else {
+            CPoint pen(baseline);
+            answer->PDOutput(painter, pen, 0);
+        }
+        painter->restore();
+    }
+    return reserved;
 }
 
 int MExpQuestion::getAnsGraphIndex() const

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // Lays the document out (every question gets its page and place) and answers the number of pages.
@@ -99,6 +101,34 @@ void columnsInkExpectInsideColumns(const MGenerator& set, const QString& name, b
         if (i == 0 || !allowed.contains(ink))
             picture.save(artefactPath(name + QStringLiteral("-question-%1.png").arg(i + 1)));
     }
+}
+
+// Whether a pen or pixel colour is the red of a revealed answer.
+bool columnsInkIsRed(const QColor& c)
+{
+    return c.red() > 150 && c.green() < 120 && c.blue() < 120;
+}
+
+// The red ink of one question drawn alone where the layout placed it, in pixels.
+QRect columnsInkRedOfQuestion(MQuestion* question)
+{
+    QImage picture;
+    columnsInkOfQuestion(question, &picture);
+    QRect red;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (columnsInkIsRed(picture.pixelColor(x, y)))
+                red |= QRect(x, y, 1, 1);
+        }
+    }
+    return red;
+}
+
+// The size a text run is drawn at on the page: its font's size through the painter's scale.
+double columnsInkDrawnSize(const RecordingSink::Call& call)
+{
+    const double size = call.font.pixelSize() > 0 ? call.font.pixelSize() : call.font.pointSizeF();
+    return size * std::hypot(call.transform.m11(), call.transform.m12());
 }
 
 } // namespace
@@ -213,5 +243,109 @@ TEST(QuestionColumnsInk, NetLabelsKeepTheirSizeWhenTheAnswerIsDrawnSmaller)
     const int drawnSmaller = labelHeight(40000);
     EXPECT_GT(asDrawn, 4);
     EXPECT_GE(drawnSmaller, asDrawn - 1) << "the measure shrank with its net";
+    document.init();
+}
+
+// Four-statement list answers with compound relationships do not fit beside their diagrams; nor does a long
+// sentence, nor a list with a line as long. They used to be drawn at half the answer size, a different size
+// in each question: an answer keeps the size of the question's own number, wrapped where its column is too
+// narrow, and the room it takes under the question is the question's with answers hidden too, so it stays
+// in the question's box.
+TEST(QuestionColumnsInk, AnswersUnderAWideFigureKeepTheirSize)
+{
+    MeasurementKitScope kit;
+    MDocument& document = *g.document();
+    const CString sentence(
+        "The marks on the diagram give that the two segments are congruent, that the lines "
+        "crossing them are parallel, and that the ray from the middle point meets the "
+        "lower line at a right angle, which is all they give.");
+    for (const int seed : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        document.init();
+        document.setPageSizeId(QPageSize::Letter);
+        vnSrand(1130 + seed);
+        MGeometricDiagramsOptionBlock options;
+        options.piecesOfInformation = 3;
+        options.allowCompound = 1;
+        MGenerator* set = addWorksheetSet<MGeometricDiagramsGenerator>(document, options, 8, true);
+        ASSERT_EQ(set->count(), 8);
+        auto* longAnswer = dynamic_cast<MExpQuestion*>(set->getQuestion(seed % 8));
+        ASSERT_TRUE(longAnswer);
+        MMathList text;
+        text = sentence;
+        longAnswer->setChoice3(longAnswer->getAnswerIndex(), text, 1);
+        // A list answer with one line too long for the column: that line wraps, the others keep theirs.
+        auto* longLine = dynamic_cast<MExpQuestion*>(set->getQuestion((seed + 3) % 8));
+        ASSERT_TRUE(longLine);
+        MMathList lines = longLine->m_choices[longLine->getAnswerIndex()];
+        ASSERT_EQ(lines.count(), 1);
+        ASSERT_TRUE(lines[0]->getVerticalList());
+        lines[0]->getVerticalList()->append(MMathObject(sentence));
+        longLine->setChoice3(longLine->getAnswerIndex(), lines, 1);
+        columnsInkLayOut(document);
+
+        QList<QRect> inks;
+        for (int i = 0; i < set->count(); ++i)
+            inks.append(columnsInkOfQuestion(set->getQuestion(i)));
+        for (int i = 0; i < set->count(); ++i) {
+            SCOPED_TRACE(i + 1);
+            auto* question = static_cast<MExpQuestion*>(set->getQuestion(i));
+            const CSize shownSize = question->m_outputLocation.m_size;
+            question->m_answersShown = 0;
+            question->resetSizeData();
+            VnPainter measuring{VnPainter::MeasureTag()};
+            prepareOutputPD(&measuring, 0, 1.0);
+            CPoint origin = question->m_outputLocation.m_topLeft;
+            EXPECT_EQ(question->DCOutputQuestion(&measuring, origin, 1, 1, 0), shownSize)
+                << "revealing the answer changes the question's size";
+            question->m_answersShown = 1;
+            question->resetSizeData();
+            question->DCOutputQuestion(&measuring, origin, 1, 1, 0);
+
+            RecordingSink sink;
+            {
+                VnPainter painter(&sink, 1000, 1000);
+                prepareOutputPD(&painter, 0, 1.0);
+                CPoint at = question->m_outputLocation.m_topLeft;
+                question->DCOutputQuestion(&painter, at, 0, 1, 0);
+            }
+            double numberSize = 0;
+            double largestAnswerSize = 0;
+            double smallestAnswerScale = 1;
+            double pageScale = 0;
+            for (const auto& call : sink.calls) {
+                if (call.name != QLatin1String("drawTextPoint") || call.text.trimmed().isEmpty())
+                    continue;
+                const double scale = std::hypot(call.transform.m11(), call.transform.m12());
+                if (call.text == QStringLiteral("%1)  ").arg(i + 1)) {
+                    numberSize = columnsInkDrawnSize(call);
+                    pageScale = scale;
+                } else if (columnsInkIsRed(call.pen.color())) {
+                    largestAnswerSize = std::max(largestAnswerSize, columnsInkDrawnSize(call));
+                    smallestAnswerScale = std::min(smallestAnswerScale, scale);
+                }
+            }
+            ASSERT_GT(numberSize, 0);
+            ASSERT_GT(largestAnswerSize, 0) << "no answer drawn";
+            EXPECT_DOUBLE_EQ(largestAnswerSize, numberSize) << "the answer is drawn at another size";
+            EXPECT_DOUBLE_EQ(smallestAnswerScale, pageScale) << "part of the answer is drawn smaller";
+
+            const QRect red = columnsInkRedOfQuestion(question);
+            // A segment's bar on the first line may reach a pixel above the line's box.
+            const QRect column = columnsInkColumnOf(question).adjusted(0, -2, 0, 0);
+            ASSERT_FALSE(red.isEmpty());
+            EXPECT_TRUE(column.contains(red))
+                << "the answer leaves its question's box: " << red.left() << ", " << red.top() << " to "
+                << red.right() << ", " << red.bottom() << " in " << column.left() << ", " << column.top()
+                << " to " << column.right() << ", " << column.bottom();
+            for (int other = 0; other < set->count(); ++other) {
+                if (other != i &&
+                    set->getQuestion(other)->m_outputLocation.m_page == question->m_outputLocation.m_page)
+                    EXPECT_FALSE(red.intersects(inks[other])) << "the answer meets question " << other + 1;
+            }
+        }
+        if (seed == 1)
+            printWorksheetForThePersonLooking(QStringLiteral("answers-under-wide-figures"));
+    }
     document.init();
 }
