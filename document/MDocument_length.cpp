@@ -218,6 +218,9 @@ bool MDocument::modifyLength(double target, bool ask, const std::function<void()
     const QList<int> savedSets = setSpacingOf(m_generators);
     setAllSpaceTrailing(0);
     double length = computeLength(false, false);
+    // Every layout run is followed by a turn, the first one too: two runs in a row stall a long assignment's
+    // window for longer than a repaint may wait.
+    step();
     if (length >= target) {
         if (!ask)
             return true;

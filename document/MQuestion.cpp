@@ -223,18 +223,28 @@ int MQuestion::setMaxNumChoices(int n)
     return 1;
 }
 
+// The space below a question is no part of its typeset text, choices or figures: a measured question's box
+// alone changes with it. Fitting a long assignment to its pages changes every question's space some fifty
+// times, and typesetting everything again each time would cost more than the rest of the fitting. A question
+// not measured yet is typeset anew, as any change of it is: what was measured of it on the way (on a
+// generation thread, with other metrics) is not the layout's.
 int MQuestion::setSpaceTrailing(int twips)
 {
+    const bool measured = m_sizeValid != 0;
+    if (measured && twips == m_spaceTrailing)
+        return 1;
     m_spaceTrailing = twips;
-    resetSizeData();
+    if (measured)
+        MQuestion::resetSizeData();
+    else
+        resetSizeData();
     return 1;
 }
 
 int MQuestion::increaseSpaceTrailing(int twips)
 {
     const long long space = (long long)m_spaceTrailing + twips;
-    m_spaceTrailing = space < 0 ? 0 : space > INT_MAX ? INT_MAX : int(space);
-    resetSizeData();
+    setSpaceTrailing(space < 0 ? 0 : space > INT_MAX ? INT_MAX : int(space));
     return m_spaceTrailing;
 }
 

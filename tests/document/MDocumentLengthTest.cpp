@@ -15,6 +15,7 @@
 #include <QtCore/QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -209,6 +210,21 @@ TEST_F(DocumentFittingTest, WholePagesFillToTheBottomAndAFractionLeavesThePartOf
     const QList<int> spacing = document().saveSpaceTrailing();
     document().respaceWithinPage(1, 1.0);
     EXPECT_EQ(document().saveSpaceTrailing(), spacing);
+}
+
+TEST_F(DocumentFittingTest, EachTurnOfTheWindowFollowsOneLayoutRun)
+{
+    setAllSpacing(480);
+    // The spacing every question has when the window gets its turn: -1 once the pages are evened out.
+    QList<int> seen;
+    EXPECT_TRUE(
+        document().modifyLength(3.0, false, [&seen] { seen.append(document().getAllSpaceTrailing()); }));
+    ASSERT_GE(seen.size(), 3);
+    // The first turn comes after the shortest layout, before the spacing grows.
+    EXPECT_EQ(seen.first(), 0);
+    // Growing and trimming change the spacing by one step between two turns.
+    for (qsizetype i = 1; i < seen.size() && seen[i] >= 0; ++i)
+        EXPECT_LE(std::abs(seen[i] - seen[i - 1]), 50) << i;
 }
 
 TEST_F(DocumentFittingTest, TooShortATargetAsksAndCancelGivesEverySpacingBack)

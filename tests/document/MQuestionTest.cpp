@@ -461,6 +461,41 @@ TEST(MExpQuestion, OlderContentRecordsLeaveLaterMembersAtDefaults)
     EXPECT_TRUE(reread.m_specialFreeResponseAnswer == number("4"));
 }
 
+TEST(MExpQuestion, SpacingChangesOnlyTheQuestionsOwnBox)
+{
+    MExpQuestion question;
+    question.setQuestion(number("2+3"));
+    VnPainter painter{VnPainter::MeasureTag()};
+    prepareOutputPD(&painter, 0, 1.0);
+    const auto measure = [&] {
+        CPoint origin(0, 0);
+        return question.DCOutputQuestion(&painter, origin, 1, 1, 0);
+    };
+    const CSize before = measure();
+    ASSERT_TRUE(question.m_question.sizeIsCached());
+
+    question.increaseSpaceTrailing(300);
+    EXPECT_FALSE(question.m_sizeValid);
+    // The typeset text is kept: a fitting that moves every question's space need not typeset it again.
+    EXPECT_TRUE(question.m_question.sizeIsCached());
+    const CSize after = measure();
+    EXPECT_EQ(after.cx, before.cx);
+    EXPECT_EQ(after.cy, before.cy + 300);
+
+    question.setSpaceTrailing(question.getSpaceTrailing());
+    EXPECT_TRUE(question.m_sizeValid);
+    question.setSpaceTrailing(0);
+    EXPECT_EQ(measure().cy, before.cy - 480);
+
+    // A question not measured as a whole yet is typeset anew, as before any change.
+    question.resetSizeData();
+    CPoint origin(0, 0);
+    question.m_question.PDOutput(&painter, origin, 1);
+    ASSERT_TRUE(question.m_question.sizeIsCached());
+    question.increaseSpaceTrailing(100);
+    EXPECT_FALSE(question.m_question.sizeIsCached());
+}
+
 TEST(MExpQuestion, FigureWithoutAFactoryIsAnArchiveError)
 {
     QByteArray bytes;
