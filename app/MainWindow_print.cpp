@@ -431,7 +431,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
                 warnAboutPrinting(this, tr("Could not save version file:\n%1").arg(path));
         }
         if (version < versions) {
-            document->applyVariation(variation);
+            document->applyVariation(variation, [&progress] { progress.keepAnswering(); });
             releaseRetired(progress);
             printed = progress.keepAnswering() && measureVersion(progress);
             if (!printed)

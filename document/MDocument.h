@@ -179,8 +179,9 @@ public:
     // questions are freed at once, or retired (retireOld) until releaseSomeRetiredSets frees them.
     bool regenerate(bool allowRetry, bool retireOld = false);
     // Flags: 1 regenerate, 2 scramble choices, 4 within sets, 8 by directions, 16 across the assignment.
-    // The old questions of a regeneration are retired.
-    void applyVariation(int flags);
+    // The old questions of a regeneration are retired. betweenSteps, when given, is called after each step
+    // taken, for a caller whose window must keep answering.
+    void applyVariation(int flags, const std::function<void()>& betweenSteps = {});
     bool changeGeneratorDirections(MGenerator* target, const CString& oldDirections,
                                    const CString& newDirections, bool dontAsk);
     bool queryForAndMakeChanges(MGenerator* set);

@@ -224,18 +224,28 @@ bool MDocument::regenerate(bool allowRetry, bool retireOld)
     return anyQuestions;
 }
 
-void MDocument::applyVariation(int flags)
+void MDocument::applyVariation(int flags, const std::function<void()>& betweenSteps)
 {
+    // Each step goes over every question of a long assignment: one after another they stall its window.
+    auto step = [&betweenSteps](bool ran) {
+        if (ran && betweenSteps)
+            betweenSteps();
+    };
     if (flags & 1)
         regenerate(false, true);
+    step(flags & 1);
     if (flags & 2)
         scrambleChoices();
+    step(flags & 2);
     if (flags & 4)
         scrambleQuestionsWithinSet();
+    step(flags & 4);
     if (flags & 8)
         scrambleByDirections();
+    step(flags & 8);
     if (flags & 16)
         scrambleAll();
+    step(flags & 16);
     renumberGenerators();
 }
 

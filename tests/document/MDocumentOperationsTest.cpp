@@ -318,6 +318,27 @@ TEST_F(DocumentOperationsTest, VariationRetiresTheRegeneratedQuestionsUntilTheyA
     m_document.applyVariation(1);
 }
 
+TEST_F(DocumentOperationsTest, VariationLetsTheWindowAnswerAfterEachStep)
+{
+    MGenerator* set = addSet("A", 3, 3000001);
+    addSet("B", 2, 10);
+    // At each turn: whether the first set's questions are new by then.
+    QList<bool> regenerated;
+    const auto turn = [&] {
+        bool all = true;
+        for (int i = 0; i < set->count(); ++i)
+            all = all && set->getQuestion(i)->getID()[1] < 3000001;
+        regenerated.append(all);
+    };
+    m_document.applyVariation(1 | 2 | 16, turn);
+    // One turn after the regeneration and one after each shuffle, and none before the new questions.
+    EXPECT_EQ(regenerated, (QList<bool>{true, true, true}));
+    regenerated.clear();
+    m_document.applyVariation(0, turn);
+    EXPECT_TRUE(regenerated.isEmpty());
+    m_document.releaseRetiredSets();
+}
+
 TEST_F(DocumentOperationsTest, VariationWithoutFlagsOnlyRenumbers)
 {
     MGenerator* first = addSet("A", 2, 1);
