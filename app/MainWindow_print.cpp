@@ -2,6 +2,7 @@
 
 #include "app/MFileNames.h"
 #include "core/VnLog.h"
+#include "core/VnWidgetHelpers.h"
 #include "dialogs/MPrintOptionsDlg.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
@@ -317,8 +318,12 @@ bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bo
     }
     if (!buffer.data().endsWith("%%EOF\n"))
         return failed(tr("The PDF file could not be made in full."));
-    QSaveFile file(path);
-    if (!MDocument::writeThroughSaveFile(file, buffer.data(), &reason))
+    bool written = false;
+    runWhileRepainting([&] {
+        QSaveFile file(path);
+        written = MDocument::writeThroughSaveFile(file, buffer.data(), &reason);
+    });
+    if (!written)
         return failed(reason);
     return true;
 }

@@ -3,10 +3,14 @@
 #include "core/CString.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
 #include <QtCore/QOperatingSystemVersion>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
+
+#include <exception>
+#include <thread>
 
 void forceQLabelRefresh(QLabel* label)
 {
@@ -51,4 +55,23 @@ CString getPathToExecutable(bool full)
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return CString(folder);
+}
+
+void runWhileRepainting(const std::function<void()>& work)
+{
+    QEventLoop loop;
+    std::exception_ptr failure;
+    // A quit posted before the loop runs is taken on its first turn.
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }

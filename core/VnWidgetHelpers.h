@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class CString;
 class QLabel;
 class QWidget;
@@ -19,5 +21,9 @@ bool isMacTahoeOrLater();
 void pushWaitCursor();
 void popWaitCursor();
 
+// Runs work on a thread of its own while the calling thread's event loop goes on turning, taking no user
+// input, and returns once work has ended (raising again what it threw): for a wait on the disk, which on a
+// busy machine takes a second, during which the window must still repaint. work must not touch widgets.
+void runWhileRepainting(const std::function<void()>& work);
 // The program file's path (full set), else its folder ending in "/".
 CString getPathToExecutable(bool full);

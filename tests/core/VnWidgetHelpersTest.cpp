@@ -3,16 +3,23 @@
 #include "core/CString.h"
 #include "core/VnDeveloperAids.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPalette>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
+#include <atomic>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -63,6 +70,26 @@ TEST(VnWidgetHelpers, PlatformAndProgramPaths)
     EXPECT_EQ(full, QCoreApplication::applicationFilePath());
     EXPECT_TRUE(folder.endsWith(QLatin1Char('/')));
     EXPECT_TRUE(full.startsWith(folder));
+}
+
+TEST(VnWidgetHelpers, TheEventLoopTurnsWhileWorkRunsApart)
+{
+    std::atomic<bool> turned{false};
+    QTimer::singleShot(0, [&turned] { turned = true; });
+    bool sawTurn = false;
+    // The work itself turns no loop: it waits for the calling thread's.
+    runWhileRepainting([&] {
+        const QDeadlineTimer deadline(vnWaitLimitMs);
+        while (!turned.load() && !deadline.hasExpired())
+            QThread::msleep(1);
+        sawTurn = turned.load();
+    });
+    EXPECT_TRUE(sawTurn);
+    // Work that ends at once, before the loop has turned, returns all the same.
+    int runs = 0;
+    runWhileRepainting([&runs] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    EXPECT_THROW(runWhileRepainting([] { throw std::runtime_error("disk"); }), std::runtime_error);
 }
 
 TEST(VnDeveloperAids, AveragePixelDifference)
