@@ -385,4 +385,6 @@ private:
     std::unique_ptr<vn::DeflateMemo> m_saveMemo;
     // The sets a file opened over, until releaseRetiredSets.
     CObList m_retiredSets;
+    // While an assignment comes back from its backup: its read-only sets were told of when it opened.
+    bool m_restoringBackup = false;
 };

@@ -602,7 +602,7 @@ bool MDocument::loadData(QByteArray& bytes, bool showMessages)
 
     appendLoadedGenerators(list);
     convertReadOnlyGeneratorsBackToOriginalForm();
-    if (hasAnyReadOnlyGenerators() && g.preferences().m_showReadOnlyNotice)
+    if (hasAnyReadOnlyGenerators() && g.preferences().m_showReadOnlyNotice && !m_restoringBackup)
         showReadOnlyNotice();
     ar.Close();
     return true;
@@ -670,7 +670,9 @@ bool MDocument::restoreBackup(QByteArray& payload)
     replaced.RemoveAll();
     // As loadDataCompressed keeps a file's payload: the first save after it deflates only its tail.
     m_saveMemo->keepForPreparing(payload);
+    m_restoringBackup = true;
     const bool restored = loadData(payload, false);
+    m_restoringBackup = false;
     if (!restored)
         init();
     return restored;

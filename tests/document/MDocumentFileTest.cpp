@@ -609,6 +609,17 @@ TEST(MDocumentFileTest, RestoringABackupRetiresTheReplacedSetsUntilTheyAreFreedA
     // Restoring again over sets never released: the document frees them when it goes.
     ASSERT_TRUE(document.saveToBackup(backup));
     ASSERT_TRUE(document.restoreBackup(backup));
+
+    // The teacher was told of read-only sets when the file opened: the assignment coming back after a print
+    // job tells nothing again.
+    LoadObserver observer;
+    MReadOnlyGenerator* foreign = static_cast<MGenerator*>(document.generators().GetHead())->copyToReadOnly();
+    foreign->m_importedFrom = "Another Program";
+    document.generators().AddTail(foreign);
+    ASSERT_TRUE(document.saveToBackup(backup));
+    ASSERT_TRUE(document.restoreBackup(backup));
+    EXPECT_TRUE(document.hasAnyReadOnlyGenerators());
+    EXPECT_EQ(observer.notices, 0);
 }
 
 TEST(MDocumentFileTest, HostileFilesEndInADefinedFailureWithoutCrashing)
