@@ -101,7 +101,7 @@ void MMathList::deleteObjects()
     for (CPtrList::Position p = m_objects.headPosition(); p;)
         delete static_cast<MMathObject*>(m_objects.GetNext(p));
     m_objects.RemoveAll();
-    m_sizeCached = 0;
+    forgetMeasures();
 }
 
 void MMathList::takeOver(MMathList& other)
@@ -110,7 +110,8 @@ void MMathList::takeOver(MMathList& other)
     other.m_objects.RemoveAll();
     m_sizeCached = other.m_sizeCached;
     m_cachedSize = other.m_cachedSize;
-    other.m_sizeCached = 0;
+    m_ink = other.m_ink;
+    other.forgetMeasures();
 }
 
 void MMathList::copyList(const MMathList& other)
@@ -125,8 +126,9 @@ void MMathList::copyList(const MMathList& other)
     if (wasEmpty) {
         m_sizeCached = other.m_sizeCached;
         m_cachedSize = other.m_cachedSize;
+        m_ink = other.m_ink;
     } else {
-        m_sizeCached = 0;
+        forgetMeasures();
     }
 }
 
@@ -140,7 +142,7 @@ void MMathList::append(MMathObject* object)
     if (!object)
         return;
     m_objects.AddTail(object);
-    m_sizeCached = 0;
+    forgetMeasures();
 }
 
 void MMathList::append(MMathFigure* figure)
@@ -156,7 +158,7 @@ bool MMathList::removeAt(int index)
         return false;
     delete static_cast<MMathObject*>(m_objects.GetAt(p));
     m_objects.RemoveAt(p);
-    m_sizeCached = 0;
+    forgetMeasures();
     return true;
 }
 
@@ -257,9 +259,15 @@ MTextSize MMathList::getSize(VnPainter* painter)
     return PDOutput(measuring.get(), scratch, 1);
 }
 
-void MMathList::resetSizeData(int alsoObjects)
+void MMathList::forgetMeasures()
 {
     m_sizeCached = 0;
+    m_ink.known = false;
+}
+
+void MMathList::resetSizeData(int alsoObjects)
+{
+    forgetMeasures();
     if (!alsoObjects)
         return;
     for (CPtrList::Position p = m_objects.headPosition(); p;)
@@ -290,29 +298,31 @@ bool anyObject(const CObList& objects, Test test)
 void MMathList::setBaseFontSize(int size)
 {
     forEachObject(m_objects, [size](MMathObject& o) { o.setBaseFontSize(size); });
-    m_sizeCached = 0;
+    forgetMeasures();
 }
 
 void MMathList::setTextColor(unsigned colour)
 {
     forEachObject(m_objects, [colour](MMathObject& o) { o.setTextColor(colour); });
+    m_ink.known = false;
 }
 
 void MMathList::setTextBoldness(long boldness)
 {
     forEachObject(m_objects, [boldness](MMathObject& o) { o.setTextBoldness(boldness); });
-    m_sizeCached = 0;
+    forgetMeasures();
 }
 
 void MMathList::makeTextItalic(int italic)
 {
     forEachObject(m_objects, [italic](MMathObject& o) { o.makeTextItalic(italic); });
-    m_sizeCached = 0;
+    forgetMeasures();
 }
 
 void MMathList::makeTextUnderlined(int underline)
 {
     forEachObject(m_objects, [underline](MMathObject& o) { o.makeTextUnderlined(underline); });
+    m_ink.known = false;
 }
 
 void MMathList::resetStyle()
@@ -324,7 +334,7 @@ void MMathList::resetStyle()
         o.makeTextItalic(0);
         o.makeTextUnderlined(0);
     });
-    m_sizeCached = 0;
+    forgetMeasures();
 }
 
 void MMathList::Serialize(CArchive& ar)
@@ -375,6 +385,7 @@ bool MMathList::operator==(const MMathList& other) const
 void MMathList::changeToRed()
 {
     forEachObject(m_objects, [](MMathObject& o) { o.changeToRed(); });
+    m_ink.known = false;
 }
 
 int MMathList::getSignature() const
@@ -395,7 +406,7 @@ void MMathList::removeLeadingSpaces()
         text = &first->getFancyText()->m_text;
     if (text) {
         text->TrimLeft(' ');
-        m_sizeCached = 0;
+        forgetMeasures();
     }
 }
 
@@ -408,7 +419,7 @@ void MMathList::simplifyAllExpressions(int mode, MSimplificationOptions* options
                  o.getRelation())
             o.getRelation()->simplify(mode, options);
     });
-    m_sizeCached = 0;
+    forgetMeasures();
 }
 
 bool MMathList::containsIllegalExpression() const

@@ -3,6 +3,7 @@
 #include "core/CObList.h"
 #include "core/CObject.h"
 #include "core/CString.h"
+#include "math/typeset/MDrawingPreferences.h"
 #include "output/MPrintable.h"
 
 class CArchive;
@@ -26,7 +27,7 @@ extern QMutex g_MutexFor_getAsImage;
 
 // An ordered run of math objects set side by side on one baseline: question text, answers, choices,
 // labels, cells. A list of several lines holds exactly one vertical-list object (type code 1008) whose
-// lines are math lists. The list owns its objects and caches its size until its content changes.
+// lines are math lists. The list owns its objects and caches its size and ink until its content changes.
 class MMathList : public CObject, public MPrintable
 {
     VN_DECLARE_PERSISTENT(MMathList)
@@ -154,10 +155,23 @@ public:
 private:
     void deleteObjects();
     void takeOver(MMathList& other);
+    void forgetMeasures();
+
+    // The ink at scale 1 as getTrueOutputRect found it. Figures test labels' ink at every place they try, and
+    // drawing letters a pixel per twip to find it costs far more than the test; the signature and the
+    // preferences it was drawn with catch objects changed in place.
+    struct InkAtScaleOne
+    {
+        bool known = false;
+        int signature = 0;
+        MDrawingPreferences preferences;
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
 
     CObList m_objects;
     int m_sizeCached = 0;
     MTextSize m_cachedSize;
+    InkAtScaleOne m_ink;
 };
 
 CArchive& operator<<(CArchive& ar, MMathList& list);

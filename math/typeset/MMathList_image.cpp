@@ -4,6 +4,7 @@
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "core/VnNumeric.h"
+#include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MMathList.h"
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
@@ -104,14 +105,26 @@ MTextSize MMathList::getTrueSize()
 
 CRect MMathList::getTrueOutputRect(double scale)
 {
+    const bool atScaleOne = scale == 1.0;
+    int signature = 0;
+    MDrawingPreferences preferences;
+    if (atScaleOne) {
+        signature = getSignature();
+        preferences = getDrawingPreferences();
+        if (m_ink.known && m_ink.signature == signature && m_ink.preferences == preferences)
+            return CRect(m_ink.left, m_ink.top, m_ink.right, m_ink.bottom);
+    }
     const InkGaps gaps = measureInk(*this, scale);
-    if (gaps.tooLarge)
-        return CRect(0, int(gaps.box.ascent()), int(gaps.box.width()), int(-gaps.box.descent()));
-    if (!gaps.inked)
-        return CRect(0, 0, 0, 0);
     const MTextSize& box = gaps.box;
-    return CRect(gaps.left - inkMargin, int(box.ascent() - gaps.top + inkMargin),
-                 int(box.width() - gaps.right + inkMargin), int(gaps.bottom - box.descent() - inkMargin));
+    CRect ink(0, 0, 0, 0);
+    if (gaps.tooLarge)
+        ink = CRect(0, int(box.ascent()), int(box.width()), int(-box.descent()));
+    else if (gaps.inked)
+        ink = CRect(gaps.left - inkMargin, int(box.ascent() - gaps.top + inkMargin),
+                    int(box.width() - gaps.right + inkMargin), int(gaps.bottom - box.descent() - inkMargin));
+    if (atScaleOne)
+        m_ink = InkAtScaleOne{true, signature, preferences, ink.left, ink.top, ink.right, ink.bottom};
+    return ink;
 }
 
 QImage MMathList::getAsImage(int dotsPerInch, double marginInches)

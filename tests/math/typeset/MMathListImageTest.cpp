@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -52,6 +53,59 @@ TEST(MMathListImage, NoInkGivesEmptySizes)
     }
     MMathList empty;
     EXPECT_EQ(empty.getTrueSize(), MTextSize());
+}
+
+bool sameRect(const CRect& a, const CRect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// Labels are tested for ink at every place a figure tries them, so the list keeps the ink it measured; any
+// change to what it draws must measure again, as a list that never measured does.
+TEST(MMathListImage, KeptInkFollowsEveryChangeToTheList)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void(MMathList&)> change;
+    };
+    const Row rows[] = {
+        {"text appended", [](MMathList& l) { l.append(MMathObject("yg")); }},
+        {"text replaced", [](MMathList& l) { l = CString("Wq"); }},
+        {"larger font", [](MMathList& l) { l.setBaseFontSize(600); }},
+        {"bold", [](MMathList& l) { l.setTextBoldness(900); }},
+        {"italic", [](MMathList& l) { l.makeTextItalic(1); }},
+        {"underlined", [](MMathList& l) { l.makeTextUnderlined(1); }},
+        {"white", [](MMathList& l) { l.setTextColor(0xFFFFFF); }},
+        {"text changed in place", [](MMathList& l) { *static_cast<CString*>(l[0]->getObject()) = "W"; }},
+        {"size data reset", [](MMathList& l) { l.resetSizeData(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MMathList measured(MMathObject("x"));
+        const CRect before = measured.getTrueOutputRect(1.0);
+        row.change(measured);
+        // Measured as far as its box, as a list changed in place without a reset still holds the old box.
+        MMathList fresh(MMathObject("x"));
+        fresh.getSize(nullptr);
+        row.change(fresh);
+        const CRect expected = fresh.getTrueOutputRect(1.0);
+        EXPECT_TRUE(sameRect(measured.getTrueOutputRect(1.0), expected));
+        if (std::string(row.name) != "size data reset")
+            EXPECT_FALSE(sameRect(before, expected)) << "the change must move the ink for the row to test it";
+    }
+
+    // A copy keeps what its original measured; changing it leaves the original's alone.
+    MMathList original(MMathObject("x"));
+    const CRect ink = original.getTrueOutputRect(1.0);
+    MMathList copy(original);
+    EXPECT_TRUE(sameRect(copy.getTrueOutputRect(1.0), ink));
+    copy.setBaseFontSize(600);
+    EXPECT_FALSE(sameRect(copy.getTrueOutputRect(1.0), ink));
+    EXPECT_TRUE(sameRect(original.getTrueOutputRect(1.0), ink));
+    // Other scales are measured each time and leave the kept ink as it was.
+    original.getTrueOutputRect(3.5);
+    EXPECT_TRUE(sameRect(original.getTrueOutputRect(1.0), ink));
 }
 
 TEST(MMathListImage, ImagesAtAResolutionWithBoundsAndOnWorkerThreads)
