@@ -365,7 +365,7 @@ MPoint getClosestCenter(MPoint a, MPoint b, MPoint c, CSize size, int reflex)
     return corner - second + MVector(size.cx / 2, size.cy / 2);
 }
 
-bool doOverlap(MRidorevaElement* e1, MRidorevaElement* e2, int margin, int inked)
+bool doOverlap(const MRidorevaElement* e1, const MRidorevaElement* e2, int margin, int inked)
 {
     int minX1 = 0;
     int maxX1 = 0;

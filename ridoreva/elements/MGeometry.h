@@ -67,7 +67,7 @@ double getAngleArcRadius(double angle);
 MPoint getClosestCenter(MPoint a, MPoint b, MPoint c, CSize size, int reflex);
 // Whether the two element boxes, each grown by the margin, overlap or touch. An element without a box
 // overlaps nothing.
-bool doOverlap(MRidorevaElement* e1, MRidorevaElement* e2, int margin, int inked);
+bool doOverlap(const MRidorevaElement* e1, const MRidorevaElement* e2, int margin, int inked);
 // A random primitive triple of the shared table with hypotenuse at most the limit: shorter leg, longer leg,
 // hypotenuse. Untouched when none fits; with one fitting triple nothing is drawn.
 void getRandomPythagoreanTriple(int& a, int& b, int& c, int limit);

@@ -329,16 +329,16 @@ bool visitObstaclesOf(const MShape& shape, bool tested, const MLabel& label, con
     return false;
 }
 
-// Whether the label, measured as candidate, covers another label of the shape (tick numbers included), in
-// one walk that stops there; until then it lists the ink outside the shape's backdrops, as
-// collectLabelsAndInk does.
-bool labelCoversAnotherListingInk(const MShape& shape, const MLabel& label, MLabel& candidate, int margin,
-                                  int inked, QList<const MRidorevaElement*>& ink)
+// Whether the label covers another label of the shape (tick numbers included), in one walk that stops
+// there; until then it lists the ink outside the shape's backdrops, as collectLabelsAndInk does. The label
+// itself is measured, not a copy: its content keeps the ink it found for the next place it is tried at.
+bool labelCoversAnotherListingInk(const MShape& shape, const MLabel& label, int margin, int inked,
+                                  QList<const MRidorevaElement*>& ink)
 {
     return visitObstaclesOf(shape, true, label, [&](MRidorevaElement* element, bool isLabel) {
         if (isLabel)
-            return doOverlap(&candidate, element, margin, inked) ||
-                   labelInksCrowd(candidate, static_cast<const MLabel&>(*element));
+            return doOverlap(&label, element, margin, inked) ||
+                   labelInksCrowd(label, static_cast<const MLabel&>(*element));
         ink.append(element);
         return false;
     });
@@ -364,10 +364,8 @@ bool labelPoorlyPlacedAmong(const MLabel& label, const QList<MRidorevaElement*>&
     LabelBox box;
     if (!measureLabelBox(label, 0, 0, box))
         return false;
-    MLabel candidate(label);
     for (MRidorevaElement* other : labels) {
-        if (doOverlap(&candidate, other, 0, 0) ||
-            labelInksCrowd(candidate, static_cast<const MLabel&>(*other)))
+        if (doOverlap(&label, other, 0, 0) || labelInksCrowd(label, static_cast<const MLabel&>(*other)))
             return true;
     }
     return std::any_of(ink.begin(), ink.end(),
@@ -409,9 +407,8 @@ bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, i
     if (!measureLabelBox(label, inked, inkClearance, box))
         return false;
     // The plane's tick numbers take no part in the ink test but are still letters the label must not cover.
-    MLabel candidate(label);
     QList<const MRidorevaElement*> ink;
-    if (labelCoversAnotherListingInk(shape, label, candidate, margin, inked, ink))
+    if (labelCoversAnotherListingInk(shape, label, margin, inked, ink))
         return true;
     return std::any_of(ink.begin(), ink.end(), [&](const MRidorevaElement* element) {
         return inkTooNearLabel(*element, box, inked);
