@@ -4,8 +4,11 @@
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "core/VnNumeric.h"
+#include "math/objects/MFancyText.h"
 #include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "math/typeset/MTypesetFonts.h"
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 
@@ -20,6 +23,9 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 // Guards making the measuring device of getAsImage, which worker threads call too.
 QMutex g_MutexFor_getAsImage;
@@ -75,6 +81,63 @@ InkGaps measureInk(MMathList& list, double scale)
     return gaps;
 }
 
+// What decides how a list of plain and styled text draws, which the letters of figures are: the text and
+// style of each object, the box it is drawn in and the thread's base font. Empty for a list holding
+// anything else.
+std::string textInkKey(const MMathList& list, const MTextSize& box)
+{
+    std::string key;
+    const auto add = [&key](long long value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto addText = [&](const CString& text) {
+        add(text.GetLength());
+        key.append(static_cast<const char*>(text), std::size_t(text.GetLength()));
+    };
+    add(box.width());
+    add(box.height());
+    add(box.descent());
+    bool plainText = false;
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* object = list[i];
+        if (!object || !object->getObject())
+            return {};
+        add(object->getType());
+        add(object->getBaseFontSize());
+        add(object->getTextColor());
+        add(object->getTextBoldness());
+        add(object->getTextItalic());
+        add(object->getTextUnderlined());
+        if (const MFancyText* fancy = object->getFancyText()) {
+            addText(fancy->m_text);
+            add(fancy->m_flags);
+            add(fancy->m_pointSize);
+            add(fancy->m_colour);
+            addText(fancy->m_family);
+        } else if (object->getType() == MMathObject::textType) {
+            addText(*static_cast<const CString*>(object->getObject()));
+            plainText = true;
+        } else {
+            return {};
+        }
+    }
+    if (plainText)
+        key += setBaseFont()->key().toStdString();
+    return key;
+}
+
+// The ink of text lists by textInkKey, per thread: a figure drawn again makes its letters anew, each
+// measured at every place it is tried at. Forgotten whole when it grows large.
+struct TextInkMemo
+{
+    static constexpr std::size_t maxEntries = 4096;
+    std::unordered_map<std::string, CRect> ink;
+};
+
+TextInkMemo& textInkMemo()
+{
+    thread_local TextInkMemo memo;
+    return memo;
+}
+
 int screenDotsPerInch()
 {
     static int dotsPerInch = 0;
@@ -114,6 +177,18 @@ CRect MMathList::getTrueOutputRect(double scale)
         if (m_ink.known && m_ink.signature == signature && m_ink.preferences == preferences)
             return CRect(m_ink.left, m_ink.top, m_ink.right, m_ink.bottom);
     }
+    std::string key;
+    if (atScaleOne) {
+        key = textInkKey(*this, getSize(nullptr));
+        if (!key.empty()) {
+            const auto known = textInkMemo().ink.find(key);
+            if (known != textInkMemo().ink.end()) {
+                const CRect& ink = known->second;
+                m_ink = InkAtScaleOne{true, signature, preferences, ink.left, ink.top, ink.right, ink.bottom};
+                return ink;
+            }
+        }
+    }
     const InkGaps gaps = measureInk(*this, scale);
     const MTextSize& box = gaps.box;
     CRect ink(0, 0, 0, 0);
@@ -122,8 +197,15 @@ CRect MMathList::getTrueOutputRect(double scale)
     else if (gaps.inked)
         ink = CRect(gaps.left - inkMargin, int(box.ascent() - gaps.top + inkMargin),
                     int(box.width() - gaps.right + inkMargin), int(gaps.bottom - box.descent() - inkMargin));
-    if (atScaleOne)
+    if (atScaleOne) {
         m_ink = InkAtScaleOne{true, signature, preferences, ink.left, ink.top, ink.right, ink.bottom};
+        if (!key.empty()) {
+            TextInkMemo& memo = textInkMemo();
+            if (memo.ink.size() >= TextInkMemo::maxEntries)
+                memo.ink.clear();
+            memo.ink.emplace(std::move(key), ink);
+        }
+    }
     return ink;
 }
 

@@ -2,11 +2,14 @@
 
 #include "core/CRect.h"
 #include "math/engine/MExpression.h"
+#include "math/objects/MFancyText.h"
 #include "math/objects/MMathSet.h"
 #include "math/typeset/MMathObject.h"
+#include "math/typeset/MTypesetFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -106,6 +109,61 @@ TEST(MMathListImage, KeptInkFollowsEveryChangeToTheList)
     // Other scales are measured each time and leave the kept ink as it was.
     original.getTrueOutputRect(3.5);
     EXPECT_TRUE(sameRect(original.getTrueOutputRect(1.0), ink));
+}
+
+// Letters made anew for each drawing of a figure share what an equal list measured before, on the same
+// thread; a list differing in anything that changes its drawing must not.
+TEST(MMathListImage, TextListsShareInkOnlyWithListsThatDrawAlike)
+{
+    const auto styled = [](const char* text, unsigned flags, int points, const char* family, unsigned colour) {
+        return MMathList(MMathObject(MFancyText(text, flags, points, family, colour)));
+    };
+    const auto inkOnAFreshThread = [](const MMathList& list) {
+        CRect ink;
+        std::thread([&] {
+            MMathList own(list);
+            own.resetSizeData();
+            ink = own.getTrueOutputRect(1.0);
+        }).join();
+        return ink;
+    };
+    MMathList reference = styled("Am", 0, 12, "Times New Roman", 0);
+    const CRect referenceInk = reference.getTrueOutputRect(1.0);
+    struct Row
+    {
+        const char* name;
+        MMathList list;
+    };
+    Row rows[] = {
+        {"same", styled("Am", 0, 12, "Times New Roman", 0)},
+        {"text", styled("W", 0, 12, "Times New Roman", 0)},
+        {"italic", styled("Am", MFancyText::italic, 12, "Times New Roman", 0)},
+        {"bold", styled("Am", MFancyText::bold, 12, "Times New Roman", 0)},
+        {"underline", styled("Am", MFancyText::underline, 12, "Times New Roman", 0)},
+        {"overline", styled("Am", MFancyText::overline, 12, "Times New Roman", 0)},
+        {"size", styled("Am", 0, 20, "Times New Roman", 0)},
+        {"family", styled("Am", 0, 12, "DejaVu Sans Mono", 0)},
+        {"white", styled("Am", 0, 12, "Times New Roman", 0xFFFFFF)},
+        {"two objects", styled("Am", 0, 12, "Times New Roman", 0)},
+    };
+    rows[9].list.append(MMathObject("'"));
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CRect ink = row.list.getTrueOutputRect(1.0);
+        EXPECT_TRUE(sameRect(ink, inkOnAFreshThread(row.list)));
+        EXPECT_EQ(sameRect(ink, referenceInk), std::string(row.name) == "same");
+    }
+
+    // Plain text draws in the thread's base font.
+    MMathList plain(MMathObject("x"));
+    const CRect plainInk = plain.getTrueOutputRect(1.0);
+    QFont* base = setBaseFont();
+    const QFont kept = *base;
+    base->setPixelSize(480);
+    MMathList larger(MMathObject("x"));
+    const CRect largerInk = larger.getTrueOutputRect(1.0);
+    *base = kept;
+    EXPECT_GT(largerInk.top, plainInk.top);
 }
 
 TEST(MMathListImage, ImagesAtAResolutionWithBoundsAndOnWorkerThreads)
