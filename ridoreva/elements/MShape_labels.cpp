@@ -316,13 +316,14 @@ bool visitObstaclesOf(const MShape& shape, bool tested, const MLabel& label, con
         if (!child)
             continue;
         const LabelTestClass c = labelTestClassOf(*child);
-        const bool childTested = tested && !shape.isLabelBackdrop(*child);
+        // Labels are obstacles whatever their backdrop; asked only where it matters, as it costs a name test.
+        const auto childTested = [&] { return tested && !shape.isLabelBackdrop(*child); };
         if (c.label && child != &label && visit(child, true))
             return true;
         if (c.shape) {
-            if (visitObstaclesOf(static_cast<const MShape&>(*child), childTested, label, visit))
+            if (visitObstaclesOf(static_cast<const MShape&>(*child), childTested(), label, visit))
                 return true;
-        } else if (!c.label && childTested && visit(child, false)) {
+        } else if (!c.label && childTested() && visit(child, false)) {
             return true;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
+#include "core/VnClassMemo.h"
 #include "core/VnNumeric.h"
 #include "document/MLineThicknessFactor.h"
 #include "math/engine/MExpression.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -336,12 +338,22 @@ bool MRidorevaGraph::isLabelBackdrop(const MRidorevaElement& child) const
 {
     // drawGraph names each gridline "<plane> x = <value>" and each tick number "<plane> x = <value> Label"
     // (y alike); the numbers stand against the axes by design.
-    if (!dynamic_cast<const MSimpleLineSegment*>(&child) && !dynamic_cast<const MLabel*>(&child))
+    const bool lineOrLabel = vnClassMemo<struct BackdropClassTag>(child, [&child] {
+        return dynamic_cast<const MSimpleLineSegment*>(&child) || dynamic_cast<const MLabel*>(&child);
+    });
+    if (!lineOrLabel)
         return false;
-    // A plane without a name names them "x = <value>".
+    // A plane without a name names them "x = <value>": "x = " or "y = " at the start or after a blank, found
+    // in one pass over the name, since the label tests ask this of every child at every place they try.
     const CString& name = child.getName();
-    return name.Find("x = ") == 0 || name.Find("y = ") == 0 || name.Find(" x = ") >= 0 ||
-           name.Find(" y = ") >= 0;
+    const char* const text = name;
+    const int length = int(std::strlen(text));
+    for (int at = 2; at + 1 < length; ++at) {
+        if (text[at] == '=' && text[at - 1] == ' ' && text[at + 1] == ' ' &&
+            (text[at - 2] == 'x' || text[at - 2] == 'y') && (at == 2 || text[at - 3] == ' '))
+            return true;
+    }
+    return false;
 }
 
 void MRidorevaGraph::removeAxisArrowheads()

@@ -436,6 +436,34 @@ TEST(MRidorevaGraph, AxesGridAndLabels)
     EXPECT_NE(graphText(trig.getDescription()).find("The horizontal axis is in radians"), std::string::npos);
 }
 
+// The label tests leave a plane's gridlines and tick numbers out by their names.
+TEST(MRidorevaGraph, GridlinesAndTickNumbersAreBackdropByName)
+{
+    const MRidorevaGraph plane = standardPlane(1);
+    struct Row
+    {
+        const char* name;
+        bool backdrop;
+    };
+    const Row rows[] = {
+        {"x = 2", true},          {"y = -10 Label", true}, {"G x = 1.25", true},     {"L y = 3 Label", true},
+        {"A  x = 4", true},       {"Plane x = 7", true},    {"x =", false},          {"x = 2", true},
+        {"ax = 2", false},        {"Box = 3", false},      {"x =2", false},         {"xy = 2", false},
+        {"z = 1", false},         {"X = 1", false},        {"P Point 1 Label", false}, {"", false},
+        {"= x = 1", true},        {" y = 0", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MSimpleLineSegment line(0, 0, 1, 1, CString(row.name));
+        EXPECT_EQ(plane.isLabelBackdrop(line), row.backdrop);
+        const MLabel label(MMathObject("2"), MPoint(0, 0), 0, CString(row.name));
+        EXPECT_EQ(plane.isLabelBackdrop(label), row.backdrop);
+        // Only lines and letters are the plane's backdrop.
+        const MSimplePolygon mark(0, CString(row.name));
+        EXPECT_FALSE(plane.isLabelBackdrop(mark));
+    }
+}
+
 TEST(MRidorevaGraph, Sentences)
 {
     MRidorevaGraph graph = standardPlane();
