@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -16,11 +17,21 @@ auto vnClassMemo(const Object& object, Compute&& compute) -> decltype(compute())
     // Keyed by the class's type_info object itself: hashing a type_index hashes the class's name, which
     // cost more than the casts the memo saves. A class with two such objects is only worked out twice.
     thread_local std::unordered_map<const std::type_info*, Value> known;
+    // A walk meets few classes, again and again: the last ones answered are looked at before the table,
+    // whose look-up divides.
+    constexpr std::size_t recentCount = 4;
+    thread_local std::pair<const std::type_info*, Value> recent[recentCount] = {};
+    thread_local std::size_t nextRecent = 0;
     const std::type_info* type = &typeid(object);
+    for (const auto& entry : recent) {
+        if (entry.first == type)
+            return entry.second;
+    }
     const auto found = known.find(type);
-    if (found != known.end())
-        return found->second;
-    Value value = std::forward<Compute>(compute)();
-    known.emplace(type, value);
+    Value value = found != known.end() ? found->second : std::forward<Compute>(compute)();
+    if (found == known.end())
+        known.emplace(type, value);
+    recent[nextRecent] = {type, value};
+    nextRecent = (nextRecent + 1) % recentCount;
     return value;
 }
