@@ -87,7 +87,9 @@ InkGaps measureInk(MMathList& list, double scale)
 std::string textInkKey(const MMathList& list, const MTextSize& box)
 {
     std::string key;
-    const auto add = [&key](long long value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto add = [&key](long long value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
     const auto addText = [&](const CString& text) {
         add(text.GetLength());
         key.append(static_cast<const char*>(text), std::size_t(text.GetLength()));

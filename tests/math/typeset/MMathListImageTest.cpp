@@ -115,7 +115,8 @@ TEST(MMathListImage, KeptInkFollowsEveryChangeToTheList)
 // thread; a list differing in anything that changes its drawing must not.
 TEST(MMathListImage, TextListsShareInkOnlyWithListsThatDrawAlike)
 {
-    const auto styled = [](const char* text, unsigned flags, int points, const char* family, unsigned colour) {
+    const auto styled = [](const char* text, unsigned flags, int points, const char* family,
+                           unsigned colour) {
         return MMathList(MMathObject(MFancyText(text, flags, points, family, colour)));
     };
     const auto inkOnAFreshThread = [](const MMathList& list) {

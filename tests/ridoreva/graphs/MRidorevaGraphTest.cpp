@@ -446,11 +446,11 @@ TEST(MRidorevaGraph, GridlinesAndTickNumbersAreBackdropByName)
         bool backdrop;
     };
     const Row rows[] = {
-        {"x = 2", true},          {"y = -10 Label", true}, {"G x = 1.25", true},     {"L y = 3 Label", true},
-        {"A  x = 4", true},       {"Plane x = 7", true},    {"x =", false},          {"x = 2", true},
-        {"ax = 2", false},        {"Box = 3", false},      {"x =2", false},         {"xy = 2", false},
-        {"z = 1", false},         {"X = 1", false},        {"P Point 1 Label", false}, {"", false},
-        {"= x = 1", true},        {" y = 0", true},
+        {"x = 2", true},    {"y = -10 Label", true}, {"G x = 1.25", true}, {"L y = 3 Label", true},
+        {"A  x = 4", true}, {"Plane x = 7", true},   {"= x = 1", true},    {" y = 0", true},
+        {"x =", false},     {"ax = 2", false},       {"Box = 3", false},   {"x =2", false},
+        {"xy = 2", false},  {"z = 1", false},        {"X = 1", false},     {"P Point 1 Label", false},
+        {"", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
