@@ -7,6 +7,7 @@
 #include "math/engine/expression/MExpressionInternal.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -175,7 +176,8 @@ int MExpression::factorOutGCF(MSimplificationOptions* options)
     level.keepSumAsItWas();
     for (int i = 0; i < children.count(); ++i) {
         MExpression* summand = children[i];
-        MExpression quotient = *summand / common;
+        // The summand moves into its quotient rather than being copied: the sum is spent.
+        MExpression quotient(ETQUOTIENT, new MExpression(std::move(*summand)), new MExpression(common));
         summand->becomeExpression(&quotient);
         summand->checkSimpleDivision();
         summand->recombinePowersInAQuotient(SIQUOTIENTOFSUMS, 1, nullptr);
@@ -183,7 +185,7 @@ int MExpression::factorOutGCF(MSimplificationOptions* options)
         dropUnitParts(*summand);
     }
     markRewritten();
-    MExpression product = common * *this;
+    MExpression product(ETPRODUCT, new MExpression(std::move(common)), new MExpression(std::move(*this)));
     becomeExpression(&product);
     basicSimplify();
     factor(options);
