@@ -665,9 +665,16 @@ void MExpQuestion::removeChoicesToFitPageHeight()
     for (int i = 0; i < m_maxNumChoices && i < 5; ++i) {
         CPoint itemScratch;
         MTextSize item = appendToPD(&painter, font, QStringLiteral("A)"), itemScratch, 1);
-        MMathList content = shownChoice(i);
         CPoint contentScratch;
-        item += content.PDOutput(&painter, contentScratch, 1);
+        if (i == m_noneOfTheseIndex) {
+            MMathList none = shownChoice(i);
+            item += none.PDOutput(&painter, contentScratch, 1);
+        } else {
+            // Measured where it is kept rather than on a copy, as measureChoiceBox does; the sizes of this
+            // painter's built-in metrics are not left behind for the layout's painter.
+            item += m_choices[i].PDOutput(&painter, contentScratch, 1);
+            m_choices[i].resetSizeData(1);
+        }
         running += item.height() + (i > 0 ? choiceRowGap : 0);
         if (i >= 2 && m_answerIndex < i && running >= limit) {
             m_maxNumChoices = i;

@@ -1,5 +1,6 @@
 #include "document/MGenerator.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QStringList>
@@ -120,6 +121,9 @@ const char* const kFixedTerms[] = {
     "VLT",
 };
 
+// Descriptions a set may carry are its topic's and a few the teacher typed; the memo is emptied past this.
+constexpr qsizetype kRememberedDescriptions = 256;
+
 // A word starts at the beginning and after any of these.
 const QString kBreakCharacters = QStringLiteral(" ()[]{},./:-");
 
@@ -166,7 +170,15 @@ CString MGenerator::enforceDescriptionCapitalization(const CString& description)
     static const QStringList s_fixedTerms =
         descendingTable(kFixedTerms, sizeof kFixedTerms / sizeof *kFixedTerms);
 
-    QString text = QString(description).toLower();
+    // Every question of a set asks again for the description it already has: the matching is done once.
+    static QHash<QString, QString> s_done;
+    const QString asked(description);
+    if (const auto known = s_done.constFind(asked); known != s_done.constEnd())
+        return CString(*known);
+    if (s_done.size() >= kRememberedDescriptions)
+        s_done.clear();
+
+    QString text = asked.toLower();
     const int n = int(text.size());
     for (int i = 0; i < n;) {
         if (i > 0 && !kBreakCharacters.contains(text[i - 1])) {
@@ -188,5 +200,6 @@ CString MGenerator::enforceDescriptionCapitalization(const CString& description)
         text[i] = text[i].toUpper();
         ++i;
     }
+    s_done.insert(asked, text);
     return CString(text);
 }
