@@ -48,6 +48,11 @@ MMathList::MMathList(const MMathObject& object)
     append(object);
 }
 
+MMathList::MMathList(MMathObject&& object)
+{
+    append(std::move(object));
+}
+
 MMathList::MMathList(MMathSet& set, int layout)
 {
     MMathObject element;
@@ -135,6 +140,11 @@ void MMathList::copyList(const MMathList& other)
 void MMathList::append(const MMathObject& object)
 {
     append(new MMathObject(object));
+}
+
+void MMathList::append(MMathObject&& object)
+{
+    append(new MMathObject(std::move(object)));
 }
 
 void MMathList::append(MMathObject* object)

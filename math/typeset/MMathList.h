@@ -37,6 +37,7 @@ public:
     MMathList(const MMathList& other);
     MMathList(MMathList&& other) noexcept;
     explicit MMathList(const MMathObject& object);
+    explicit MMathList(MMathObject&& object);
     // layout 3: one line per element; 2: 'X and Y' for two elements; else 'X, Y, Z'.
     MMathList(MMathSet& set, int layout);
     ~MMathList() override;
@@ -47,6 +48,7 @@ public:
 
     void copyList(const MMathList& other);
     void append(const MMathObject& object);
+    void append(MMathObject&& object);
     // Takes ownership.
     void append(MMathObject* object);
     // A new figure object that owns the figure.

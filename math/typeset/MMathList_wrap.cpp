@@ -19,12 +19,6 @@ bool isLineBreak(const MMathObject& object)
     return object.isString("\n", 1);
 }
 
-long measuredWidth(const MMathList& list)
-{
-    MMathList copy(list);
-    return copy.getSize(nullptr).width();
-}
-
 // Whether the rest of a broken sum begins with a term that carries its own minus.
 bool startsWithMinus(const MMathObject& rest)
 {
@@ -127,21 +121,24 @@ void MMathList::applyWordWrap(int width, VnPainter* painter)
 MMathList convertToList(MVerticalList& items, int width)
 {
     MMathList current;
+    // A list measures as the sum of its objects: the line's size grows item by item instead of the line
+    // being copied and measured again for every item it is offered.
+    MTextSize currentSize;
     MVerticalList lines;
     MMathList item;
     for (int i = 0; items.getList(i, item); ++i) {
-        MMathList joined(current);
-        joined.copyList(item);
-        if (measuredWidth(joined) > width) {
+        if ((currentSize + item.getSize(nullptr)).width() > width) {
             if (current.count() > 0) {
                 lines.append(current);
                 current.removeAll();
+                currentSize = MTextSize();
             }
             item.removeLeadingSpaces();
         } else if (i == 0) {
             item.removeLeadingSpaces();
         }
         current.copyList(item);
+        currentSize += item.getSize(nullptr);
     }
     MMathList result;
     if (lines.count() > 0) {

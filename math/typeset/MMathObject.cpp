@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <utility>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMathObject, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -168,6 +169,31 @@ MMathObject::MMathObject(MMathFigure* figure)
 MMathObject::MMathObject(MVerticalList* lines)
     : m_type(lines ? verticalListType : emptyType)
     , m_verticalList(lines)
+{
+}
+
+MMathObject::MMathObject(MMathObject&& other) noexcept
+    : CObject()
+    , MPrintable()
+    , m_type(std::exchange(other.m_type, emptyType))
+    , m_expression(std::exchange(other.m_expression, nullptr))
+    , m_equation(std::exchange(other.m_equation, nullptr))
+    , m_inequality(std::exchange(other.m_inequality, nullptr))
+    , m_solutionSet(std::exchange(other.m_solutionSet, nullptr))
+    , m_text(std::exchange(other.m_text, nullptr))
+    , m_compoundInequality(std::exchange(other.m_compoundInequality, nullptr))
+    , m_orderedPair(std::exchange(other.m_orderedPair, nullptr))
+    , m_verticalList(std::exchange(other.m_verticalList, nullptr))
+    , m_fancyText(std::exchange(other.m_fancyText, nullptr))
+    , m_figure(std::exchange(other.m_figure, nullptr))
+    , m_orderedNTuple(std::exchange(other.m_orderedNTuple, nullptr))
+    , m_approximation(std::exchange(other.m_approximation, nullptr))
+    , m_simplified(std::exchange(other.m_simplified, nullptr))
+    , m_baseFontSize(other.m_baseFontSize)
+    , m_textColor(other.m_textColor)
+    , m_boldness(other.m_boldness)
+    , m_italic(other.m_italic)
+    , m_underline(other.m_underline)
 {
 }
 

@@ -46,6 +46,8 @@ public:
 
     MMathObject();
     MMathObject(const MMathObject& other);
+    // Takes over what other holds (other is left empty): a temporary handed to a list is not copied again.
+    MMathObject(MMathObject&& other) noexcept;
     // The int has no effect.
     MMathObject(const MExpression& expression, int);
     MMathObject(const CString& text);
