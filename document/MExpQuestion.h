@@ -53,6 +53,8 @@ public:
     // setChoiceWithShape takes only a single figure and compares figures; setChoice3 takes anything).
     // Storing the fifth choice fits the choices to the page height, except in setChoice4.
     int setChoice(int i, const MMathList& choice, int isAnswer);
+    // The same; a list handed over is stored without a copy (left as it was when refused).
+    int setChoice(int i, MMathList&& choice, int isAnswer);
     int setChoice(int i, const MMathObject& choice, int isAnswer);
     int setChoice2(int i, const MMathList& choice, int isAnswer);
     int setChoice2(int i, const MMathObject& choice, int isAnswer);
@@ -149,7 +151,8 @@ private:
     void deleteFigures();
     void copyFrom(const MExpQuestion& other);
     // Stores choice i after the caller's repeat test passed.
-    int storeChoice(int i, const MMathList& choice, int isAnswer, bool fitToPage);
+    int storeChoice(int i, MMathList choice, int isAnswer, bool fitToPage);
+    bool repeatsEarlierChoice(int i, const MMathList& choice) const;
     void swapChoices(int i, int j);
     // Choice i as printed ("None of these" at its index), its label and content box, and its drawing.
     MMathList shownChoice(int i) const;

@@ -42,9 +42,9 @@ bool validChoiceIndex(int i)
 
 } // namespace
 
-int MExpQuestion::storeChoice(int i, const MMathList& choice, int isAnswer, bool fitToPage)
+int MExpQuestion::storeChoice(int i, MMathList choice, int isAnswer, bool fitToPage)
 {
-    m_choices[i] = choice;
+    m_choices[i] = std::move(choice);
     if (isAnswer)
         m_answerIndex = i;
     resetSizeData();
@@ -53,15 +53,27 @@ int MExpQuestion::storeChoice(int i, const MMathList& choice, int isAnswer, bool
     return 1;
 }
 
-int MExpQuestion::setChoice(int i, const MMathList& choice, int isAnswer)
+bool MExpQuestion::repeatsEarlierChoice(int i, const MMathList& choice) const
 {
-    if (!validChoiceIndex(i))
-        return 0;
     for (int earlier = 0; earlier < i; ++earlier) {
         if (m_choices[earlier] == choice)
-            return 0;
+            return true;
     }
+    return false;
+}
+
+int MExpQuestion::setChoice(int i, const MMathList& choice, int isAnswer)
+{
+    if (!validChoiceIndex(i) || repeatsEarlierChoice(i, choice))
+        return 0;
     return storeChoice(i, choice, isAnswer, true);
+}
+
+int MExpQuestion::setChoice(int i, MMathList&& choice, int isAnswer)
+{
+    if (!validChoiceIndex(i) || repeatsEarlierChoice(i, choice))
+        return 0;
+    return storeChoice(i, std::move(choice), isAnswer, true);
 }
 
 int MExpQuestion::setChoice(int i, const MMathObject& choice, int isAnswer)
@@ -109,12 +121,8 @@ int MExpQuestion::setChoice3(int i, const MMathList& choice, int isAnswer)
 
 int MExpQuestion::setChoice4(int i, const MMathList& choice, int isAnswer)
 {
-    if (!validChoiceIndex(i))
+    if (!validChoiceIndex(i) || repeatsEarlierChoice(i, choice))
         return 0;
-    for (int earlier = 0; earlier < i; ++earlier) {
-        if (m_choices[earlier] == choice)
-            return 0;
-    }
     return storeChoice(i, choice, isAnswer, false);
 }
 

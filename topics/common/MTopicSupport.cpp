@@ -19,6 +19,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 bool topicMayBuildDialog()
@@ -91,13 +92,13 @@ void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::
                       long first, long last, const std::function<MMathList(long)>& fallback)
 {
     for (int round = 0; next <= 4 && round < rounds; ++round) {
-        const MMathList candidate = draw();
-        if (candidate.count() > 0 && question->setChoice(next, candidate, 0))
+        MMathList candidate = draw();
+        if (candidate.count() > 0 && question->setChoice(next, std::move(candidate), 0))
             ++next;
     }
     for (long value = first; next <= 4 && value <= last; ++value) {
-        const MMathList candidate = fallback(value);
-        if (candidate.count() > 0 && question->setChoice(next, candidate, 0))
+        MMathList candidate = fallback(value);
+        if (candidate.count() > 0 && question->setChoice(next, std::move(candidate), 0))
             ++next;
     }
 }
