@@ -55,6 +55,14 @@ MPropertiesCircleGenerator::MPropertiesCircleGenerator()
 MPropertiesCircleGenerator::~MPropertiesCircleGenerator()
 {
     dropGraphs();
+    delete m_blankChoicePlane;
+}
+
+const MRidorevaGraph& MPropertiesCircleGenerator::blankChoicePlane()
+{
+    if (!m_blankChoicePlane)
+        m_blankChoicePlane = propertiesCirclePlane(answerPlaneSize);
+    return *m_blankChoicePlane;
 }
 
 void MPropertiesCircleGenerator::dropGraphs()
@@ -80,6 +88,8 @@ bool MPropertiesCircleGenerator::createProblem(MMathList& question, MMathList& a
 {
     const Options o = live();
     dropGraphs();
+    delete m_blankChoicePlane;
+    m_blankChoicePlane = nullptr;
     m_propertyCount = o.identifyCenter + o.identifyRadius;
     m_givenForm = o.equationForm;
     if (m_givenForm == 1 && meetsChance(20))
@@ -115,7 +125,7 @@ MMathList MPropertiesCircleGenerator::formatQuestion()
         m_givenForm == 0 ? m_circle.getStandardForm() : m_circle.getRandomConicEquation();
     if (o.provideGraph) {
         m_workGraph = propertiesCirclePlane(workPlaneSize);
-        m_answerGraph = propertiesCirclePlane(workPlaneSize);
+        m_answerGraph = new MRidorevaGraph(*m_workGraph);
         const int planeParts = m_answerGraph->count();
         drawGraphWithProperties(m_answerGraph, m_circle, workPlaneSize);
         m_answerGraph->passDownColor(255, nullptr, 1);
@@ -130,9 +140,11 @@ MMathList MPropertiesCircleGenerator::formatAnswer(MConicCircle c)
 {
     if (!live().sketchGraph)
         return getPropertyList(c);
-    const std::unique_ptr<MRidorevaGraph> plane(propertiesCirclePlane(answerPlaneSize));
-    drawGraphWithProperties(plane.get(), c, answerPlaneSize);
-    return MMathList(MMathObject(*plane));
+    auto* plane = new MRidorevaGraph(blankChoicePlane());
+    MMathList answer;
+    answer.append(static_cast<MMathFigure*>(plane));
+    drawGraphWithProperties(plane, c, answerPlaneSize);
+    return answer;
 }
 
 MMathList MPropertiesCircleGenerator::getPropertyList(MConicCircle c)

@@ -93,6 +93,10 @@ public:
 private:
     bool radiusOnly() const;
     void dropGraphs();
+    // The empty plane the answer and every choice of the current question are drawn on.
+    const MRidorevaGraph& blankChoicePlane();
+    // Owned; drawn once per question, as the preferences it is drawn with may change between questions.
+    MRidorevaGraph* m_blankChoicePlane = nullptr;
     // A whole-centred circle inside -8..8, different for each k: what the choices fall back on.
     MMathList fallbackChoice(long k);
 };
