@@ -13,6 +13,7 @@
 #include "math/objects/MOrderedPair.h"
 #include "math/objects/MSolutionSet.h"
 #include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
 #include "output/MTypesetUnits.h"
 
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,6 +105,29 @@ TEST(MMathObject, EveryKindCopiesComparesAndReadsBack)
         EXPECT_EQ(back.getBaseFontSize(), 300);
         EXPECT_EQ(text(back.print()), text(object.print()));
         EXPECT_EQ(back.getSignature(), object.getSignature());
+    }
+}
+
+TEST(MMathObject, EveryKindMovesIntoAListWithoutACopyAndLeavesItsSourceEmpty)
+{
+    FigureFactoryScope factory;
+    for (const KindRow& row : everyKind()) {
+        SCOPED_TRACE(row.name);
+        MMathObject object = row.make();
+        object.setTextColor(0x123456);
+        object.setBaseFontSize(-300);
+        MMathObject copy(object);
+        const void* held = object.getObject();
+        MMathList list(std::move(object));
+        ASSERT_EQ(list.count(), 1);
+        EXPECT_EQ(list[0]->getObject(), held);
+        EXPECT_TRUE(*list[0] == copy);
+        EXPECT_EQ(storeBytes([&](CArchive& ar) { ar << *list[0]; }),
+                  storeBytes([&](CArchive& ar) { ar << copy; }));
+        EXPECT_EQ(object.getType(), int(MMathObject::emptyType));
+        EXPECT_EQ(object.getObject(), nullptr);
+        list.append(MMathObject(row.make()));
+        EXPECT_EQ(list.count(), 2);
     }
 }
 
