@@ -86,9 +86,12 @@ void MGraphLineGenerator::drawBlankChoicePlane(MRidorevaGraph& plane)
 
 MMathList MGraphLineGenerator::choicePlane(const MRidorevaGraph& blank, const MLinearEquation& line)
 {
-    MRidorevaGraph plane(blank);
-    plane.addGraphElement(line, graphLineBlue, graphLineStep, nullptr);
-    return MMathList(MMathObject(static_cast<const MMathFigure&>(plane)));
+    auto* plane = new MRidorevaGraph(blank);
+    plane->addGraphElement(line, graphLineBlue, graphLineStep, nullptr);
+    // The list takes the plane over: a copy of a whole plane per candidate is what the choices cost most.
+    MMathList choice;
+    choice.append(static_cast<MMathFigure*>(plane));
+    return choice;
 }
 
 MLinearEquation MGraphLineGenerator::lineVariant(long a, long b, long c)
