@@ -5,6 +5,8 @@
 #include "math/typeset/MMathFigure.h"
 #include "math/typeset/MMathObject.h"
 
+#include <utility>
+
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MExpQuestion, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
@@ -106,7 +108,12 @@ void MExpQuestion::setDefaultValues()
 
 void MExpQuestion::setQuestion(const MMathList& question)
 {
-    m_question = question;
+    setQuestion(MMathList(question));
+}
+
+void MExpQuestion::setQuestion(MMathList&& question)
+{
+    m_question = std::move(question);
     resetSizeData();
     captureGlobalPreferences();
 }

@@ -41,6 +41,7 @@ public:
     MMathList getQuestion() const { return m_question; }
     // Also records the units and variable preferences in force.
     void setQuestion(const MMathList& question);
+    void setQuestion(MMathList&& question);
     int getChoice(int i, MMathList& out) const;
     int getAnswer(MMathList& out) const;
     int getAnswerIndex() const { return m_answerIndex; }

@@ -63,13 +63,13 @@ void finishTopicQuestion(MGenerator& set, MExpQuestion* question, int questionTy
 }
 
 MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code, const int* ids,
-                               const MMathList& question, const MMathList& answer)
+                               MMathList question, MMathList answer)
 {
     auto* made = new MExpQuestion;
     setupTopicQuestion(made, set, questionType);
     made->setID(code, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
-    made->setQuestion(question);
-    made->setChoice(0, answer, 1);
+    made->setQuestion(std::move(question));
+    made->setChoice(0, std::move(answer), 1);
     return made;
 }
 

@@ -35,9 +35,10 @@ void setupTopicQuestion(MExpQuestion* question, const MGenerator& set, int quest
 // choices are shuffled once.
 void finishTopicQuestion(MGenerator& set, MExpQuestion* question, int questionType);
 // A new question of the set, set up as above, with its identity (the topic's code and six numbers), the
-// question list and the answer as choice 0, marked. Directions and wrong choices are the caller's.
+// question list and the answer as choice 0, marked (both moved in). Directions and wrong choices are the
+// caller's.
 MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code, const int* ids,
-                               const MMathList& question, const MMathList& answer);
+                               MMathList question, MMathList answer);
 // Draws a problem until the draw accepts it (labels well placed, say), at most `attempts` times; the six
 // identity numbers start at 0 for every draw. False when no draw was accepted.
 bool drawProblemWithin(int attempts, int* ids, const std::function<bool()>& draw);
