@@ -17,6 +17,7 @@
 #include "topics/similarity/MRightTriangleSimilarityOptions.h"
 
 #include <cmath>
+#include <utility>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MRightTriangleSimilarityGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -278,8 +279,9 @@ bool MRightTriangleSimilarityGenerator::createProblem(MMathList& question, MMath
 MMathList MRightTriangleSimilarityGenerator::formatQuestion()
 {
     MMathList list;
-    if (m_triangle)
-        list.append(MMathObject(*m_triangle));
+    // The question takes the triangle over instead of a copy of it.
+    list.append(static_cast<MMathFigure*>(m_triangle));
+    m_triangle = nullptr;
     dropFigure();
     return list;
 }
@@ -347,7 +349,8 @@ MQuestion* MRightTriangleSimilarityGenerator::generate()
     if (!createProblem(questionText, answer, ids))
         return nullptr;
 
-    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
+    MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, std::move(questionText),
+                                              std::move(answer));
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
