@@ -22,6 +22,7 @@
 
 #include "core/VnRandom.h"
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -288,6 +289,29 @@ TEST(MExpQuestion, RepeatedChoicesAreRefused)
     other.append(new FakeFigure(1208, 20, 10));
     EXPECT_EQ(figures.setChoiceWithShape(1, other, 0), 1);
     EXPECT_EQ(figures.setChoiceWithShape(2, number("3"), 0), 0);
+}
+
+TEST(MExpQuestion, HandedOverChoiceIsTakenWholeAndARefusedOneStaysWithItsOwner)
+{
+    MExpQuestion question;
+    MMathList answer = number("5");
+    const MMathObject* held = answer[0];
+    ASSERT_EQ(question.setChoice(0, std::move(answer), 1), 1);
+    EXPECT_EQ(question.m_choices[0][0], held);
+    EXPECT_EQ(question.getAnswerIndex(), 0);
+
+    MMathList repeat = number("5");
+    EXPECT_EQ(question.setChoice(1, std::move(repeat), 0), 0);
+    EXPECT_TRUE(repeat == number("5"));
+    MMathList wrong = number("6");
+    held = wrong[0];
+    ASSERT_EQ(question.setChoice(1, std::move(wrong), 0), 1);
+    EXPECT_EQ(question.m_choices[1][0], held);
+
+    MMathList text = number("7");
+    held = text[0];
+    question.setQuestion(std::move(text));
+    EXPECT_EQ(question.m_question[0], held);
 }
 
 TEST(MExpQuestion, ChangingTheChoiceCountKeepsTheAnswerShown)
