@@ -69,6 +69,13 @@ MMathObject transformStacked(std::initializer_list<MMathList> lines)
     return MMathObject(stacked);
 }
 
+// The finished plane goes into the list as it is: a copy of every axis, tick and letter would be thrown
+// away at once.
+MMathObject* transformHandedOver(std::unique_ptr<MRidorevaGraph> plane)
+{
+    return new MMathObject(static_cast<MMathFigure*>(plane.release()));
+}
+
 int transformStep(double v)
 {
     return int(std::lround(v));
@@ -128,7 +135,7 @@ void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, M
             MPolygon* shownImage = transformPlaceOnPlane(*plane, *m_pImage, m_strImageLetters, "'");
             shownImage->passDownColor(transformBlue, nullptr, 1);
             m_labelsCollide = transformLettersCollide(*plane, {shownGiven, shownImage}) || m_labelsCollide;
-            question.append(new MMathObject(static_cast<const MMathFigure&>(*plane)));
+            question.append(transformHandedOver(std::move(plane)));
         }
         answer.append(getTransformationText());
         return;
@@ -170,7 +177,7 @@ void MTransformationsGenerator::assembleQuestionAndAnswer(MMathList& question, M
         std::unique_ptr<MRidorevaGraph> small(newPlane(transformAnswerPlaneSide, "Work Shape"));
         MPolygon* shownImage = transformPlaceOnPlane(*small, *m_pImage, m_strImageLetters, "'");
         m_labelsCollide = transformLettersCollide(*small, {shownImage}) || m_labelsCollide;
-        answer.append(new MMathObject(static_cast<const MMathFigure&>(*small)));
+        answer.append(transformHandedOver(std::move(small)));
         return;
     }
 
