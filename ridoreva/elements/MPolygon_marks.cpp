@@ -3,6 +3,7 @@
 
 #include "ridoreva/elements/MPolygon.h"
 
+#include "core/CRect.h"
 #include "core/VnNumeric.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MNumber.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -37,11 +39,43 @@ CString indexedName(const char* format, const CString& polygonName, int i)
 }
 
 // The letter of vertex i (from 1) with the suffix, italic Times New Roman.
-MFancyText vertexLetter(const char* letters, int i, const CString& suffix, int pointSize)
+CString vertexLetterText(const char* letters, int i, const CString& suffix)
 {
     const std::size_t available = letters ? std::strlen(letters) : 0;
     CString text = std::size_t(i - 1) < available ? CString(letters[i - 1]) : CString();
-    return MFancyText(text + suffix, 2, pointSize, "Times New Roman", 0);
+    return text + suffix;
+}
+
+MFancyText vertexLetter(const char* letters, int i, const CString& suffix, int pointSize)
+{
+    return MFancyText(vertexLetterText(letters, i, suffix), 2, pointSize, "Times New Roman", 0);
+}
+
+// The letter as a list measured once per thread: figures letter their vertices with the same few letters
+// again and again, and a label copies the measures with its text instead of typesetting and inking it anew.
+const MMathList& measuredVertexLetter(const char* letters, int i, const CString& suffix, int pointSize)
+{
+    struct Measured
+    {
+        CString text;
+        int pointSize;
+        MMathList list;
+    };
+    // Letters and suffixes are few; a thread that somehow meets many starts its table again.
+    constexpr std::size_t maxMeasured = 128;
+    thread_local std::vector<Measured> measured;
+    const CString text = vertexLetterText(letters, i, suffix);
+    for (const Measured& known : measured) {
+        if (known.pointSize == pointSize && known.text == text)
+            return known.list;
+    }
+    if (measured.size() >= maxMeasured)
+        measured.clear();
+    MMathList list{MMathObject(vertexLetter(letters, i, suffix, pointSize))};
+    list.getSize(nullptr);
+    list.getTrueOutputRect(1);
+    measured.push_back({text, pointSize, std::move(list)});
+    return measured.back().list;
 }
 
 MExpression coordinate(double value, int integers)
@@ -137,13 +171,12 @@ void MPolygon::labelAllPoints(const char* letters, CString suffix, int pointSize
     if (m_vertexCount == 1) {
         const MPoint vertex = getPoint(1);
         const MVector u = MVector(vertex).asUnitVector() * (distance + 10);
-        const MMathObject text(vertexLetter(letters, 1, suffix, pointSize));
-        addElement(new MLabel(text, vertex + u, u, getName() + " Single Point Label"));
+        addElement(new MLabel(measuredVertexLetter(letters, 1, suffix, pointSize), vertex + u, u,
+                              getName() + " Single Point Label"));
         return;
     }
     for (int i = 1; i <= m_vertexCount; ++i) {
-        const MLabel label(MMathObject(vertexLetter(letters, i, suffix, pointSize)), MPoint(0, 0), 68,
-                           CString());
+        const MLabel label(measuredVertexLetter(letters, i, suffix, pointSize), MPoint(0, 0), 68, CString());
         labelPoint(i, label, distance, '(', 0);
     }
 }

@@ -2,7 +2,10 @@
 
 #include "core/VnRandom.h"
 #include "math/engine/MExpression.h"
+#include "core/CRect.h"
+#include "math/objects/MFancyText.h"
 #include "math/objects/MMatrix.h"
+#include "math/typeset/MMathObject.h"
 #include "math/typeset/MMathList.h"
 #include "problemkit/MDiagramLabels.h"
 #include "ridoreva/elements/MLabel.h"
@@ -90,6 +93,49 @@ TEST(PolygonMarks, VertexAndSideLabelsGoOutside)
     EXPECT_NEAR(dist(reflex->m_anchor, MPoint(50, 20)), 40 + 60 + 10, 1e-9);
     MLabel* convex = dart.labelPoint(2, geoLabel(CString("Q"), 9, 0), 40, '(', 0);
     EXPECT_NEAR(dist(convex->m_anchor, MPoint(0, 100)), 40 + 10, 1e-9);
+}
+
+// Vertex letters are measured once and copied: each label must still hold its own letter, suffix and size,
+// measured as that letter alone would be.
+TEST(PolygonMarks, VertexLettersKeepTheirOwnTextAndMeasures)
+{
+    struct Row
+    {
+        const char* name;
+        const char* letters;
+        const char* suffix;
+        int pointSize;
+    };
+    const Row rows[] = {
+        {"plain", "ABC", "", 9},
+        {"primed", "ABC", "'", 9},
+        {"larger", "ABC", "", 12},
+        {"other letters", "XYZ", "", 9},
+        {"plain again", "ABC", "", 9},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MPolygon triangle = polygonThrough({{0, 0}, {0, 1000}, {1000, 0}}, "T");
+        triangle.labelAllPoints(row.letters, row.suffix, row.pointSize, 30);
+        for (int i = 1; i <= 3; ++i) {
+            auto* label = dynamic_cast<MLabel*>(
+                triangle.getElement(CString("T Point ") + CString(char('0' + i)) + " Label", 0));
+            ASSERT_NE(label, nullptr) << i;
+            MMathList fresh(MMathObject(MFancyText(CString(row.letters[i - 1]) + row.suffix, 2, row.pointSize,
+                                                   "Times New Roman", 0)));
+            EXPECT_TRUE(label->m_content == fresh) << i;
+            const MTextSize size = label->m_content.getSize(nullptr);
+            const MTextSize freshSize = fresh.getSize(nullptr);
+            EXPECT_EQ(size.width(), freshSize.width()) << i;
+            EXPECT_EQ(size.height(), freshSize.height()) << i;
+            const CRect ink = label->m_content.getTrueOutputRect(1);
+            const CRect freshInk = fresh.getTrueOutputRect(1);
+            EXPECT_EQ(ink.left, freshInk.left) << i;
+            EXPECT_EQ(ink.right, freshInk.right) << i;
+            EXPECT_EQ(ink.top, freshInk.top) << i;
+            EXPECT_EQ(ink.bottom, freshInk.bottom) << i;
+        }
+    }
 }
 
 TEST(PolygonMarks, AngleExpressionsNeedDistinctVertices)
