@@ -128,12 +128,7 @@ TEST(PolygonMarks, VertexLettersKeepTheirOwnTextAndMeasures)
             const MTextSize freshSize = fresh.getSize(nullptr);
             EXPECT_EQ(size.width(), freshSize.width()) << i;
             EXPECT_EQ(size.height(), freshSize.height()) << i;
-            const CRect ink = label->m_content.getTrueOutputRect(1);
-            const CRect freshInk = fresh.getTrueOutputRect(1);
-            EXPECT_EQ(ink.left, freshInk.left) << i;
-            EXPECT_EQ(ink.right, freshInk.right) << i;
-            EXPECT_EQ(ink.top, freshInk.top) << i;
-            EXPECT_EQ(ink.bottom, freshInk.bottom) << i;
+            EXPECT_TRUE(label->m_content.getTrueOutputRect(1) == fresh.getTrueOutputRect(1)) << i;
         }
     }
 }
