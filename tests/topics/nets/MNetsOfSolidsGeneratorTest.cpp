@@ -513,3 +513,34 @@ TEST(MNetsOfSolidsGenerator, WorkerCopyAndSampleSheets)
         }
     }
 }
+
+// Labels are copied from ones measured before: a change of units must still reach every label, and a copy
+// must read as a label made afresh.
+TEST(MNetsOfSolidsGenerator, MeasureLabelsFollowTheUnits)
+{
+    struct Row
+    {
+        const char* units;
+        QStringList expected;
+    };
+    const Row rows[] = {
+        {"cm", {"3 cm", "7 cm"}},
+        {"in", {"3 in", "7 in"}},
+        {"cm", {"3 cm", "7 cm"}},
+        {"", {"3", "7"}},
+    };
+    MNetsOfSolidsGenerator set;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.units);
+        set.m_units = row.units;
+        for (int copy = 0; copy < 2; ++copy) {
+            vnSrand(11);
+            MShape* solid = nullptr;
+            MShape* net = nullptr;
+            set.drawCylinder(solid, net, 3, 7, 1, 0, nullptr);
+            std::unique_ptr<MShape> ownedSolid(solid), ownedNet(net);
+            ASSERT_NE(net, nullptr);
+            EXPECT_EQ(netsLabelTexts(*net), row.expected);
+        }
+    }
+}
