@@ -179,6 +179,19 @@ private:
 CArchive& operator<<(CArchive& ar, MMathList& list);
 CArchive& operator>>(CArchive& ar, MMathList& list);
 void swap(MMathList& a, MMathList& b);
+
+// Figures show the same few short texts again and again (vertex letters, measures): such a list is typeset
+// and inked once per thread under its kind, text and size, and callers copy it with those measures. make
+// builds it the first time it is asked for.
+const MMathList* findMeasuredOncePerThread(const char* kind, const CString& text, int size);
+const MMathList& keepMeasuredOncePerThread(const char* kind, const CString& text, int size, MMathList list);
+template <typename Make>
+const MMathList& measuredOncePerThread(const char* kind, const CString& text, int size, Make make)
+{
+    if (const MMathList* known = findMeasuredOncePerThread(kind, text, size))
+        return *known;
+    return keepMeasuredOncePerThread(kind, text, size, make());
+}
 MMathList convertToList(MSolutionSet& set, int layout);
 // Flows the lines of items into lines no wider than width.
 MMathList convertToList(MVerticalList& items, int width);

@@ -22,10 +22,12 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 // Guards making the measuring device of getAsImage, which worker threads call too.
 QMutex g_MutexFor_getAsImage;
@@ -270,4 +272,45 @@ void MMathList::saveAsImage(QString path, int dotsPerInch, const char* format)
 void MMathList::displayInDlg(int zoom)
 {
     showInNewWindow(zoom, true, CString());
+}
+
+namespace {
+
+struct MeasuredOnce
+{
+    const char* kind;
+    CString text;
+    int size;
+    MMathList list;
+};
+
+// Such texts are few; a thread that somehow meets many starts its table again.
+constexpr std::size_t maxMeasuredOnce = 256;
+
+std::vector<MeasuredOnce>& measuredOnce()
+{
+    thread_local std::vector<MeasuredOnce> kept;
+    return kept;
+}
+
+} // namespace
+
+const MMathList* findMeasuredOncePerThread(const char* kind, const CString& text, int size)
+{
+    for (const MeasuredOnce& known : measuredOnce()) {
+        if (known.size == size && std::strcmp(known.kind, kind) == 0 && known.text == text)
+            return &known.list;
+    }
+    return nullptr;
+}
+
+const MMathList& keepMeasuredOncePerThread(const char* kind, const CString& text, int size, MMathList list)
+{
+    std::vector<MeasuredOnce>& kept = measuredOnce();
+    if (kept.size() >= maxMeasuredOnce)
+        kept.clear();
+    list.getSize(nullptr);
+    list.getTrueOutputRect(1);
+    kept.push_back({kind, text, size, std::move(list)});
+    return kept.back().list;
 }

@@ -3,7 +3,6 @@
 
 #include "ridoreva/elements/MPolygon.h"
 
-#include "core/CRect.h"
 #include "core/VnNumeric.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MNumber.h"
@@ -51,31 +50,12 @@ MFancyText vertexLetter(const char* letters, int i, const CString& suffix, int p
     return MFancyText(vertexLetterText(letters, i, suffix), 2, pointSize, "Times New Roman", 0);
 }
 
-// The letter as a list measured once per thread: figures letter their vertices with the same few letters
-// again and again, and a label copies the measures with its text instead of typesetting and inking it anew.
+// Figures letter their vertices with the same few letters again and again.
 const MMathList& measuredVertexLetter(const char* letters, int i, const CString& suffix, int pointSize)
 {
-    struct Measured
-    {
-        CString text;
-        int pointSize;
-        MMathList list;
-    };
-    // Letters and suffixes are few; a thread that somehow meets many starts its table again.
-    constexpr std::size_t maxMeasured = 128;
-    thread_local std::vector<Measured> measured;
-    const CString text = vertexLetterText(letters, i, suffix);
-    for (const Measured& known : measured) {
-        if (known.pointSize == pointSize && known.text == text)
-            return known.list;
-    }
-    if (measured.size() >= maxMeasured)
-        measured.clear();
-    MMathList list{MMathObject(vertexLetter(letters, i, suffix, pointSize))};
-    list.getSize(nullptr);
-    list.getTrueOutputRect(1);
-    measured.push_back({text, pointSize, std::move(list)});
-    return measured.back().list;
+    return measuredOncePerThread("vertex letter", vertexLetterText(letters, i, suffix), pointSize, [&] {
+        return MMathList(MMathObject(vertexLetter(letters, i, suffix, pointSize)));
+    });
 }
 
 MExpression coordinate(double value, int integers)

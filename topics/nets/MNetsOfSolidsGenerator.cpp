@@ -6,13 +6,12 @@
 #include "document/MExpQuestion.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MDiagramLabels.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MShape.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/nets/MNetsOfSolidsOptions.h"
 #include "topics/solids/MSolidsGenerator.h"
-
-#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MNetsOfSolidsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -54,28 +53,11 @@ CString MNetsOfSolidsGenerator::getString(double value) const
 
 MLabel MNetsOfSolidsGenerator::measureLabel(double value) const
 {
-    // Each candidate solid and net labels the same few measures again and again; a label copies the text
-    // measured once per thread instead of typesetting and inking it anew.
-    struct Measured
-    {
-        CString text;
-        MLabel label;
-    };
-    // Measures and units are few per set; a thread that somehow meets many starts its table again.
-    constexpr std::size_t maxMeasured = 256;
-    thread_local std::vector<Measured> measured;
+    // Each candidate solid and net labels the same few measures again and again.
     const CString text = getString(value);
-    for (const Measured& known : measured) {
-        if (known.text == text)
-            return known.label;
-    }
-    if (measured.size() >= maxMeasured)
-        measured.clear();
-    MLabel label(text, MPoint(0, 0), 68, CString());
-    label.m_content.getSize(nullptr);
-    label.m_content.getTrueOutputRect(1);
-    measured.push_back({text, label});
-    return label;
+    const MMathList& measured = measuredOncePerThread(
+        "measure", text, 8, [&] { return createTextLabel(text, 8, "Arial").m_content; });
+    return MLabel(measured, MPoint(0, 0), 68, CString());
 }
 
 MLabel MNetsOfSolidsGenerator::blank() const
