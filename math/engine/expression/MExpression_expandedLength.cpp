@@ -19,7 +19,6 @@ struct Monomial
 {
     std::uint64_t key = 0;
     long length = 0;
-    bool operator<(const Monomial& other) const { return key < other.key; }
 };
 using Monomials = std::vector<Monomial>;
 
@@ -76,6 +75,36 @@ long factorLength(const MExpression& e)
     return length;
 }
 
+// Summands of one key combine into one, printed as the shortest of them. A hash table rather than a sort: the
+// products of two long sums are many, and an estimate is asked for on every product distributed.
+bool combinedLikeSummands(Monomials& monomials)
+{
+    const std::size_t count = monomials.size();
+    if (count < 2)
+        return count <= maxMonomials;
+    std::size_t slots = 16;
+    while (slots < 2 * count)
+        slots *= 2;
+    thread_local std::vector<std::uint32_t> table;
+    table.assign(slots, 0);
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Monomial monomial = monomials[k];
+        std::size_t slot = (mixed(monomial.key) >> 1) & (slots - 1);
+        while (table[slot] != 0 && monomials[table[slot] - 1].key != monomial.key)
+            slot = (slot + 1) & (slots - 1);
+        if (table[slot] == 0) {
+            monomials[kept] = monomial;
+            table[slot] = static_cast<std::uint32_t>(++kept);
+        } else {
+            long& length = monomials[table[slot] - 1].length;
+            length = std::min(length, monomial.length);
+        }
+    }
+    monomials.resize(kept);
+    return kept <= maxMonomials;
+}
+
 bool multiplied(const Monomials& a, const Monomials& b, std::size_t& pairsLeft, Monomials& out)
 {
     if (a.size() * b.size() > pairsLeft)
@@ -87,11 +116,7 @@ bool multiplied(const Monomials& a, const Monomials& b, std::size_t& pairsLeft, 
         for (const Monomial& y : b)
             out.push_back({x.key + y.key, x.length + y.length});
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end(),
-                          [](const Monomial& x, const Monomial& y) { return x.key == y.key; }),
-              out.end());
-    return out.size() <= maxMonomials;
+    return combinedLikeSummands(out);
 }
 
 long totalLength(const Monomials& monomials)
@@ -131,11 +156,7 @@ bool monomialsOf(const MExpression& e, std::size_t& pairsLeft, Monomials& out)
             pairsLeft -= part.size();
             out.insert(out.end(), part.begin(), part.end());
         }
-        std::sort(out.begin(), out.end());
-        out.erase(std::unique(out.begin(), out.end(),
-                              [](const Monomial& x, const Monomial& y) { return x.key == y.key; }),
-                  out.end());
-        return out.size() <= maxMonomials;
+        return combinedLikeSummands(out);
     }
     if (e.type == ETPRODUCT) {
         out = {Monomial{}};

@@ -286,8 +286,10 @@ MExpression GCF(const MExpression& a, const MExpression& b)
     }
     takeMatchingFactors(la, lb, nullptr, nullptr, result,
                         [&](int i, int j) { return la[i] && lb[j] && la[i]->treeEqualExact(*lb[j]); });
-    // With one list used up nothing is left to match, so the simplified copies would go unread.
-    if (la.count() == 0 || lb.count() == 0)
+    // With one list used up nothing is left to match, so the simplified copies would go unread. Past the work
+    // allowance the factors matched as they stand are common factor enough: simplifying copies of every
+    // factor of two long products ran on for tens of milliseconds after it.
+    if (la.count() == 0 || lb.count() == 0 || !engine::workAllowanceLeft())
         return finishedCommonFactor(result);
     OwnedList sa;
     OwnedList sb;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -231,6 +232,37 @@ TEST(MExpressionGrowthBudget, OneSimplificationSearchesOnlyWithinItsWorkAllowanc
     EXPECT_LT(engine::nodesMadeOnThread() - nodesBefore, engine::workAllowance * 3 / 2);
     EXPECT_NE(result.getType(), ETILLEGAL);
     EXPECT_TRUE(keepsValue(MExpression(all.c_str()), result));
+}
+
+TEST(MExpressionGrowthBudget, TheLengthEstimateCountsSummandsThatCombineOnce)
+{
+    // Each distinct summand counts its letters and a coefficient with its separator (19 characters).
+    struct Row
+    {
+        const char* base;
+        const char* other; // multiplied by base; null: base raised to the exponent
+        long exponent;
+        long expected;
+    };
+    const Row rows[] = {
+        {"x+y", nullptr, 2, 3 * (2 + 19)},                                 // x^2, xy, y^2
+        {"a+b+c", nullptr, 3, 10 * (3 + 19)},                              // the ten monomials of degree 3
+        {"x+1", nullptr, 8, (0 + 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8) + 9 * 19}, // x^0 ... x^8
+        {"x+y", "x-y", 0, 3 * (2 + 19)},                                   // xy and -xy are one summand
+        {"a+b+c+d", "a+b+c+d", 0, 10 * (2 + 19)},                          // 16 products, 10 distinct
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.base) + (row.other ? std::string(" times ") + row.other : ""));
+        const MExpression base(row.base);
+        const long length = row.other
+                                ? engine::multipliedOutLength(base, MExpression(row.other))
+                                : engine::multipliedOutLength(base, row.exponent, engine::maxExpandedLength);
+        EXPECT_EQ(length, row.expected);
+    }
+    // Too many distinct summands to count, or longer than asked: no estimate.
+    EXPECT_EQ(engine::multipliedOutLength(MExpression("a+b+c+d+x+y"), 30, engine::maxExpandedLength),
+              LONG_MAX);
+    EXPECT_EQ(engine::multipliedOutLength(MExpression("x+y"), 2, 40), LONG_MAX);
 }
 
 TEST(MExpressionGrowthBudget, SumsHoldingAMatrixCountEveryWord)
