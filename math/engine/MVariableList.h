@@ -53,8 +53,11 @@ public:
     // Variable i without copying; i must be in range.
     const MVar& at(int i) const { return m_array[i]; }
     // Leaves out an unsubscripted e and pi when asked; one pass without
-    // allocation.
-    int count(int skipE = 0, int skipPi = 0) const;
+    // allocation. Inline, as loops over the letters read it on every turn.
+    int count(int skipE = 0, int skipPi = 0) const
+    {
+        return skipE || skipPi ? countLeavingOut(skipE, skipPi) : m_count;
+    }
     // Some letter other than an unsubscripted e or pi stays whatever simplifying does: all its factors'
     // powers have one sign, so they never cancel. Reads the factors as they stand, subscripts unsimplified.
     bool keepsALetter() const;
@@ -130,6 +133,7 @@ public:
     QList<MExpression*> collectExpressions() const override;
 
 private:
+    int countLeavingOut(int skipE, int skipPi) const;
     // operator== past the count.
     bool equalsInAnyOrder(const MVariableList& other) const;
     // Index of the same variable, or -1.

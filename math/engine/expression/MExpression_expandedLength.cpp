@@ -76,28 +76,37 @@ long factorLength(const MExpression& e)
 }
 
 // Summands of one key combine into one, printed as the shortest of them. A hash table rather than a sort: the
-// products of two long sums are many, and an estimate is asked for on every product distributed.
+// products of two long sums are many, and an estimate is asked for on every product distributed. Its slots
+// are stamped with the call that filled them, so that no call clears the table.
 bool combinedLikeSummands(Monomials& monomials)
 {
     const std::size_t count = monomials.size();
     if (count < 2)
         return count <= maxMonomials;
-    std::size_t slots = 16;
-    while (slots < 2 * count)
-        slots *= 2;
-    thread_local std::vector<std::uint32_t> table;
-    table.assign(slots, 0);
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * count)
+        ++bits;
+    const std::size_t mask = (std::size_t{1} << bits) - 1;
+    thread_local std::vector<std::uint64_t> table;
+    thread_local std::uint64_t stamp = 0;
+    if (table.size() <= mask)
+        table.assign(mask + 1, 0);
+    if (++stamp == std::uint64_t{1} << 32) {
+        std::fill(table.begin(), table.end(), 0);
+        stamp = 1;
+    }
+    const std::uint64_t stamped = stamp << 32;
     std::size_t kept = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const Monomial monomial = monomials[k];
-        std::size_t slot = (mixed(monomial.key) >> 1) & (slots - 1);
-        while (table[slot] != 0 && monomials[table[slot] - 1].key != monomial.key)
-            slot = (slot + 1) & (slots - 1);
-        if (table[slot] == 0) {
+        std::size_t slot = static_cast<std::size_t>((monomial.key * 0x9e3779b97f4a7c15ULL) >> (64 - bits));
+        while ((table[slot] >> 32) == stamp && monomials[(table[slot] & 0xffffffffu) - 1].key != monomial.key)
+            slot = (slot + 1) & mask;
+        if ((table[slot] >> 32) != stamp) {
             monomials[kept] = monomial;
-            table[slot] = static_cast<std::uint32_t>(++kept);
+            table[slot] = stamped | ++kept;
         } else {
-            long& length = monomials[table[slot] - 1].length;
+            long& length = monomials[(table[slot] & 0xffffffffu) - 1].length;
             length = std::min(length, monomial.length);
         }
     }
@@ -141,6 +150,86 @@ bool raised(const Monomials& base, long exponent, long limit, std::size_t& pairs
     return true;
 }
 
+bool monomialsOf(const MExpression& e, std::size_t& pairsLeft, Monomials& out);
+
+// The factors from first on multiplied out, as if from a product of their own, with the pairs that took.
+struct FactorsMultipliedOut
+{
+    bool counted = false;
+    std::size_t pairs = 0;
+    Monomials monomials;
+};
+
+bool multipliedFrom(const MExpression& product, int first, std::size_t& pairsLeft, Monomials& out)
+{
+    out = {Monomial{}};
+    Monomials factor;
+    Monomials next;
+    for (int i = first; i < product.children.count(); ++i) {
+        if (!product.children[i] || !monomialsOf(*product.children[i], pairsLeft, factor) ||
+            !multiplied(out, factor, pairsLeft, next))
+            return false;
+        out.swap(next);
+    }
+    return true;
+}
+
+constexpr std::size_t maxKnownProducts = 64;
+
+std::unordered_map<std::uint64_t, FactorsMultipliedOut>& knownProducts()
+{
+    thread_local std::unordered_map<std::uint64_t, FactorsMultipliedOut> products;
+    return products;
+}
+
+// Multiplying out distributes a product over one of its sums, and each of the products it makes is estimated
+// in turn: they share their factors after their leading terms and functions (each one summand), which are
+// multiplied out once. The pairs they took are spent again each time, so that the estimate, and where it
+// gives up, stay what multiplying them out afresh gives.
+bool productMonomials(const MExpression& e, std::size_t& pairsLeft, Monomials& out)
+{
+    const int count = e.children.count();
+    int first = 0;
+    while (first < count && e.children[first] && e.children[first]->type != ETSUM &&
+           e.children[first]->type != ETPRODUCT)
+        ++first;
+    if (count - first < 2)
+        return multipliedFrom(e, 0, pairsLeft, out);
+    Monomial lead;
+    for (int i = 0; i < first; ++i) {
+        Monomials factor;
+        if (!monomialsOf(*e.children[i], pairsLeft, factor) || factor.size() != 1 || pairsLeft < 1)
+            return false;
+        --pairsLeft;
+        lead.key += factor.front().key;
+        lead.length += factor.front().length;
+    }
+    std::uint64_t key = mixed(static_cast<std::uint64_t>(count - first));
+    for (int i = first; i < count; ++i)
+        key = mixed(key ^ (e.children[i] ? engine::exactHash(*e.children[i]) : 7));
+    auto& known = knownProducts();
+    auto found = known.find(key);
+    if (found == known.end()) {
+        if (known.size() >= maxKnownProducts)
+            known.clear();
+        FactorsMultipliedOut result;
+        std::size_t fresh = maxPairs;
+        result.counted = multipliedFrom(e, first, fresh, result.monomials);
+        result.pairs = maxPairs - fresh;
+        found = known.emplace(key, std::move(result)).first;
+    }
+    const FactorsMultipliedOut& rest = found->second;
+    if (!rest.counted || rest.pairs > pairsLeft)
+        return false;
+    pairsLeft -= rest.pairs;
+    out = rest.monomials;
+    for (Monomial& monomial : out) {
+        monomial.key += lead.key;
+        monomial.length += lead.length;
+    }
+    return true;
+}
+
 bool monomialsOf(const MExpression& e, std::size_t& pairsLeft, Monomials& out)
 {
     if (e.type == ETTERM) {
@@ -158,18 +247,8 @@ bool monomialsOf(const MExpression& e, std::size_t& pairsLeft, Monomials& out)
         }
         return combinedLikeSummands(out);
     }
-    if (e.type == ETPRODUCT) {
-        out = {Monomial{}};
-        Monomials factor;
-        Monomials next;
-        for (int i = 0; i < e.children.count(); ++i) {
-            if (!e.children[i] || !monomialsOf(*e.children[i], pairsLeft, factor) ||
-                !multiplied(out, factor, pairsLeft, next))
-                return false;
-            out.swap(next);
-        }
-        return true;
-    }
+    if (e.type == ETPRODUCT)
+        return productMonomials(e, pairsLeft, out);
     // Anything else, a power the budget kept included, is a factor of its own that stays as it is.
     out = {Monomial{mixed(engine::exactHash(e)), factorLength(e)}};
     return true;
@@ -243,4 +322,5 @@ long engine::multipliedOutLength(const MExpression& a, const MExpression& b)
 void engine::forgetExpandedLengths()
 {
     knownLengths().clear();
+    knownProducts().clear();
 }

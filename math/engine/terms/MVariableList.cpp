@@ -135,7 +135,7 @@ MVar MVariableList::operator[](int i) const
     return m_array[i];
 }
 
-int MVariableList::count(int skipE, int skipPi) const
+int MVariableList::countLeavingOut(int skipE, int skipPi) const
 {
     int n = 0;
     for (int i = 0; i < m_count; ++i) {

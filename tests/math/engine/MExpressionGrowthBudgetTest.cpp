@@ -250,6 +250,9 @@ TEST(MExpressionGrowthBudget, TheLengthEstimateCountsSummandsThatCombineOnce)
         {"x+1", nullptr, 8, (0 + 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8) + 9 * 19}, // x^0 ... x^8
         {"x+y", "x-y", 0, 3 * (2 + 19)},                                   // xy and -xy are one summand
         {"a+b+c+d", "a+b+c+d", 0, 10 * (2 + 19)},                          // 16 products, 10 distinct
+        // The same sums beside other leading factors: a^3 x ... b^3 x, then a^3 xy ... b^3 xy.
+        {"3x*(a+b)*(a-b)", "a+b", 0, 4 * (4 + 19)},
+        {"5x*y*(a+b)*(a-b)", "a+b", 0, 4 * (5 + 19)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.base) + (row.other ? std::string(" times ") + row.other : ""));
