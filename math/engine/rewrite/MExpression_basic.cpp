@@ -205,14 +205,19 @@ int MExpression::absorbSameOperation()
     if ((type != ETSUM && type != ETPRODUCT && type != ETCOMPOSE) || !hasChildWithType(type))
         return 0;
     markRewritten();
+    // Matrix products do not commute, so a nested product with a matrix keeps its grouping behind another.
+    // The search for a matrix walks whole subtrees: the factors before a nested product are searched once,
+    // and the nested product itself only when one of them holds a matrix.
     bool earlierMatrix = false;
+    int searched = 0;
     for (int i = 0; i < children.count();) {
         MExpression* child = children[i];
-        const bool hasMatrix = type == ETPRODUCT && child && child->containsType(ETMATRIX);
-        // Matrix products do not commute, so a nested product with a matrix keeps its grouping behind
-        // another.
-        const bool splice = child && child->type == type && !(hasMatrix && earlierMatrix);
-        earlierMatrix = earlierMatrix || hasMatrix;
+        bool splice = child && child->type == type;
+        if (splice && type == ETPRODUCT) {
+            for (; searched < i && !earlierMatrix; ++searched)
+                earlierMatrix = children[searched] && children[searched]->containsType(ETMATRIX);
+            splice = !earlierMatrix || !child->containsType(ETMATRIX);
+        }
         if (!splice) {
             ++i;
             continue;
