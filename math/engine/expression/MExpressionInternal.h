@@ -84,6 +84,8 @@ class GrowthAllowanceScope
 {
 public:
     GrowthAllowanceScope();
+    // An outermost scope with this work allowance (below) instead of the whole.
+    explicit GrowthAllowanceScope(long workNodes);
     ~GrowthAllowanceScope();
     GrowthAllowanceScope(const GrowthAllowanceScope&) = delete;
     GrowthAllowanceScope& operator=(const GrowthAllowanceScope&) = delete;
@@ -110,6 +112,10 @@ bool spendGrowth(long summands, long length);
 // met) and the expression keeps the form it has, its value unchanged. The most any text of the golden corpus
 // makes is 128,603 nodes (about 20 ms in a Release build).
 constexpr long workAllowance = 147456;
+// The work allowance of the second simplification a typed expression takes when the first gives a result that
+// prints past the bound, with powers of sums kept as typed: the two had the whole allowance each, so a text
+// that spent it on a result too long to print spent it again. No text of the golden corpus takes it.
+constexpr long keptPowersWorkAllowance = workAllowance / 4;
 // True outside a scope and while the nodes made in the outermost scope stay within the work allowance.
 bool workAllowanceLeft();
 // The expression nodes made on this thread so far.

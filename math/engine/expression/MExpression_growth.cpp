@@ -11,6 +11,7 @@ struct AllowanceState
     long lengthLeft = 0;
     long limitsMetBefore = 0;
     long nodesBefore = 0;
+    long workLimit = 0;
 };
 
 void forgetEarlierWork()
@@ -30,10 +31,16 @@ AllowanceState& allowance()
 } // namespace
 
 engine::GrowthAllowanceScope::GrowthAllowanceScope()
+    : GrowthAllowanceScope(workAllowance)
+{
+}
+
+engine::GrowthAllowanceScope::GrowthAllowanceScope(long workNodes)
 {
     AllowanceState& state = allowance();
     if (state.scopes++ > 0)
         return;
+    state.workLimit = workNodes;
     state.left = growthAllowance;
     state.lengthLeft = lengthAllowance;
     state.limitsMetBefore = vnDepthLimitsMet();
@@ -59,7 +66,7 @@ bool engine::growthAllowanceInScope()
 bool engine::workAllowanceLeft()
 {
     const AllowanceState& state = allowance();
-    if (state.scopes == 0 || nodesMadeOnThread() - state.nodesBefore <= workAllowance)
+    if (state.scopes == 0 || nodesMadeOnThread() - state.nodesBefore <= state.workLimit)
         return true;
     ++vnDepthLimitsMet();
     return false;

@@ -44,7 +44,7 @@ int MExpression::simplifyExpression(int mode, MSimplificationOptions* options, i
     kept.expandPowersOfSums = 0;
     MExpression keptPowers(typed);
     {
-        const engine::GrowthAllowanceScope growth;
+        const engine::GrowthAllowanceScope growth(engine::keptPowersWorkAllowance);
         result = keptPowers.realSimplifyExpression(mode, &kept);
     }
     if (printsWithinBound(keptPowers)) {

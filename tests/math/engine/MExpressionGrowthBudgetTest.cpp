@@ -366,3 +366,23 @@ TEST(MExpressionGrowthBudget, AResultPrintingPastTheBoundKeepsItsPowers)
     ASSERT_EQ(alone.getType(), ETSUM) << first;
     EXPECT_EQ(alone.children.count(), 91);
 }
+
+// A pasted text whose first simplification spends the work allowance on a result too long to print: the
+// second, with its powers of sums kept as typed, had the whole allowance again and the text twice the time.
+TEST(MExpressionGrowthBudget, TheSimplificationThatKeepsPowersSpendsAQuarterOfTheAllowance)
+{
+    const char* const text =
+        "8.3*pi/(76-3)-abs((4*y-8*(pe_3)/(5.45-pi)+37*x-(pe_3)^2+3*pi-5)^29*(54*(pe_3)+a/"
+        "(5-45)+8.40*b*6.27-pi^5/(97-a))^16-root(3,a/(7.33-6)-pi-t/(9-t))/(3-y)+sqrt(7)/"
+        "(2.22-3))-sqrt(sin(2+2.1/(8.73-(pe_1))+55*pi-1.14/(9-(pe_3))+a^4/(8-a)-a^2))";
+    const long limitsBefore = vnDepthLimitsMet();
+    const long nodesBefore = engine::nodesMadeOnThread();
+    const MExpression result = simplifiedIn(text, SIQUOTIENTOFSUMS);
+    const long nodes = engine::nodesMadeOnThread() - nodesBefore;
+    EXPECT_GT(vnDepthLimitsMet(), limitsBefore);
+    EXPECT_LT(nodes, engine::workAllowance * 3 / 2);
+    ASSERT_NE(result.getType(), ETILLEGAL);
+    const std::string printedResult = printed(result);
+    EXPECT_NE(printedResult.find(") ^ 29"), std::string::npos) << printedResult.substr(0, 300);
+    EXPECT_LE(static_cast<long>(printedResult.size()), engine::maxPrintedLength);
+}
