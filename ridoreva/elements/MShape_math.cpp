@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -281,13 +282,42 @@ bool MShape::deleteElementsSafe(MShape* other)
 {
     if (!other)
         return true;
-    // Other may be this shape or lie inside it: its leaves are read from a copy, not from what is deleted.
+    // Other may be this shape or lie inside it, and comparing labels leaves their simplified forms behind,
+    // which are stored: its leaves are read from a copy. A leaf here that one leaf of other matched is not
+    // compared again, so a leaf of other whose equals went already finds none, as when each went at once.
     const MShape snapshot(*other);
+    std::vector<std::pair<MShape*, ShapeLeaf>> mine;
+    const auto collect = [&mine](MShape& shape, const auto& self) -> void {
+        for (int i = 0; i < shape.count(); ++i) {
+            MRidorevaElement* child = shape.getElement(i);
+            const LeafKind kind = leafKindOf(*child);
+            if (kind == LeafKind::shape)
+                self(static_cast<MShape&>(*child), self);
+            else
+                mine.push_back({&shape, {child, kind}});
+        }
+    };
+    collect(*this, collect);
+    std::vector<bool> matched(mine.size(), false);
     bool allFound = true;
-    snapshot.forEachDescendant([this, &allFound](MRidorevaElement* leaf) {
-        if (!dynamic_cast<MShape*>(leaf))
-            allFound = deleteElementSafe(*leaf) && allFound;
-    });
+    for (const ShapeLeaf& leaf : shapeLeaves(snapshot)) {
+        bool found = false;
+        for (std::size_t i = 0; i < mine.size(); ++i) {
+            if (!matched[i] && mine[i].second.kind == leaf.kind &&
+                leafEqualsKnown(*leaf.element, leaf.kind, *mine[i].second.element)) {
+                matched[i] = true;
+                found = true;
+            }
+        }
+        allFound = found && allFound;
+    }
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        if (!matched[i])
+            continue;
+        auto* leaf = const_cast<MRidorevaElement*>(mine[i].second.element);
+        mine[i].first->unlinkChild(leaf);
+        delete leaf;
+    }
     return allFound;
 }
 

@@ -9,6 +9,8 @@
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/ElementTestSupport.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,52 @@ TEST(ShapeComparison, DeletingByValueAndEmptyGroups)
     EXPECT_EQ(self.countSimpleElements(), 0);
     EXPECT_TRUE(
         self.deleteElementsSafe(self.count() > 0 ? dynamic_cast<MShape*>(self.getElement(0)) : &self));
+}
+
+// A plotted answer is its plane's copy with the plane taken away again. Every leaf equal to a leaf of the
+// plane goes, as deleting the plane's leaves one by one takes them; the plane itself, whose labels a
+// comparison would leave with simplified forms that are stored, keeps its record.
+TEST(ShapeComparison, DeletingAPlaneFromItsLetteredCopyAsLeafByLeaf)
+{
+    struct Row
+    {
+        const char* name;
+        bool repeatedLeafInPlane;
+        int leavesLeft;
+    };
+    const Row rows[] = {{"plane", false, 4}, {"plane with a leaf twice", true, 3}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph plane(-5, 5, -5, 5, 3168, 3168, 1, 1, 1, 1, CString(), 1, 1, 1);
+        if (row.repeatedLeafInPlane) {
+            plane.addElement(segment(0, 0, 100, 100));
+            plane.addElement(segment(0, 0, 100, 100));
+        }
+        const QByteArray planeRecord = recordBytes(plane);
+        MRidorevaGraph lettered(plane);
+        lettered.addElement(new MPointElement(720, 1440, ""));
+        lettered.addElement(new MLabel(MMathObject("A"), MPoint(800, 1500), 68, CString()));
+        // In a group of its own; where the plane has an equal leaf it goes as well, and the group stays.
+        lettered.addElement(shapeWith({segment(0, 0, 100, 100), new MPointElement(-720, 0, "")}));
+        MRidorevaGraph byLeaf(lettered);
+        const MShape leaves(plane);
+        bool allFound = true;
+        const auto deleteLeaves = [&](const MShape& from, const auto& self) -> void {
+            for (int i = 0; i < from.count(); ++i) {
+                const MRidorevaElement* leaf = from.getElement(i);
+                if (const auto* group = dynamic_cast<const MShape*>(leaf))
+                    self(*group, self);
+                else
+                    allFound = byLeaf.deleteElementSafe(*leaf) && allFound;
+            }
+        };
+        deleteLeaves(leaves, deleteLeaves);
+
+        EXPECT_EQ(lettered.deleteElementsSafe(&plane), allFound);
+        EXPECT_EQ(recordBytes(lettered), recordBytes(byLeaf));
+        EXPECT_EQ(lettered.countSimpleElements(), row.leavesLeft);
+        EXPECT_EQ(recordBytes(plane), planeRecord);
+    }
 }
 
 TEST(ShapeComparison, Signatures)
