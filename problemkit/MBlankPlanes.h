@@ -3,7 +3,6 @@
 #include "core/CString.h"
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 class MRidorevaGraph;
@@ -41,9 +40,23 @@ public:
     MBlankPlanes(const MBlankPlanes&) = delete;
     MBlankPlanes& operator=(const MBlankPlanes&) = delete;
 
+    // What the labels of a copy arrive knowing: their typeset sizes always, and their ink as well for a plane
+    // that letters are tried against, where every number near a letter is asked for it.
+    enum class Measured
+    {
+        sizes,
+        sizesAndInk
+    };
+
     // A new plane as the drawing constructor makes it from look; the caller owns it.
-    MRidorevaGraph* make(const Look& look);
+    MRidorevaGraph* make(const Look& look, Measured measured = Measured::sizes);
 
 private:
-    std::vector<std::pair<Look, std::unique_ptr<MRidorevaGraph>>> m_drawn;
+    struct Drawn
+    {
+        Look look;
+        std::unique_ptr<MRidorevaGraph> plane;
+        bool inked = false;
+    };
+    std::vector<Drawn> m_drawn;
 };

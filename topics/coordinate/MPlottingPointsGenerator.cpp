@@ -145,7 +145,7 @@ double MPlottingPointsGenerator::planeFitFactor() const
         // The axes' arrows and names reach past the window, and tick labels may thin out on a smaller plane:
         // measure again after each step.
         for (int step = 0; step < 4; ++step) {
-            const std::unique_ptr<MRidorevaGraph> plane(getGraph(side * factor));
+            const std::unique_ptr<MRidorevaGraph> plane(getGraph(side * factor, MBlankPlanes::Measured::sizes));
             int minX = 0, maxX = 0, minY = 0, maxY = 0;
             if (!plane->getFigureExtents(minX, maxX, minY, maxY) || side <= 0)
                 return 1.0;
@@ -321,14 +321,14 @@ MMathList MPlottingPointsGenerator::fallbackChoice(long k) const
     return formatAnswer(points);
 }
 
-MRidorevaGraph* MPlottingPointsGenerator::getGraph(double side) const
+MRidorevaGraph* MPlottingPointsGenerator::getGraph(double side, MBlankPlanes::Measured measured) const
 {
     MBlankPlanes::Look look;
     look.xMin = look.yMin = lowestCoordinate();
     look.xMax = look.yMax = m_nMaxCoord;
     look.height = look.width = side;
     look.noFractionalGridlines = 1;
-    return m_blankPlanes.make(look);
+    return m_blankPlanes.make(look, measured);
 }
 
 void MPlottingPointsGenerator::addPointsToGraph(MRidorevaGraph* graph, const MOrderedPair* points,
@@ -412,7 +412,7 @@ MMathList MPlottingPointsGenerator::formatQuestion() const
     }
     MMathList list = listPoints(m_points, 1);
     if (o.complexity == 0 && o.provideGraph) {
-        const std::unique_ptr<MRidorevaGraph> plane(getGraph(planeSide()));
+        const std::unique_ptr<MRidorevaGraph> plane(getGraph(planeSide(), MBlankPlanes::Measured::sizes));
         MVerticalList lines;
         lines.append(list);
         lines.append(MMathObject(*plane));

@@ -74,8 +74,10 @@ public:
     void getAllPoints();
     MOrderedPair getPoint();
     MOrderedPair getDifferentPoint(const MOrderedPair& point);
-    // A new plane of the question's window, side twips square; the caller owns it.
-    MRidorevaGraph* getGraph(double side) const;
+    // A new plane of the question's window, side twips square; the caller owns it. Planes only measured, not
+    // lettered, need not arrive with their numbers' ink.
+    MRidorevaGraph* getGraph(double side,
+                             MBlankPlanes::Measured measured = MBlankPlanes::Measured::sizesAndInk) const;
     // The smaller plane of a plotting answer with the points in black; the caller owns it.
     MRidorevaGraph* getAnswerGraph(const MOrderedPair* points) const;
     // count 0 or less: the question's number of points.
