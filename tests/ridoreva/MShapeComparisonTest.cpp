@@ -3,13 +3,13 @@
 #include "core/CSize.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathObject.h"
+#include "ridoreva/ElementTestSupport.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
-#include "ridoreva/ElementTestSupport.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <gtest/gtest.h>
