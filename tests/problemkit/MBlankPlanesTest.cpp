@@ -1,6 +1,7 @@
 #include "problemkit/MBlankPlanes.h"
 
 #include "ridoreva/ElementTestSupport.h"
+#include "ridoreva/elements/MLabel.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <gtest/gtest.h>
@@ -80,5 +81,25 @@ TEST(MBlankPlanes, CopiesRecordLikePlanesDrawnFromTheirArguments)
         SCOPED_TRACE(rows[i].name);
         const std::unique_ptr<MRidorevaGraph> made(few.make(rows[i].look));
         EXPECT_EQ(recordBytes(*made), drawn[i]);
+    }
+}
+
+// Letters are tried against every number of a plane, and each copy would otherwise typeset its numbers
+// again; measuring must leave the record as drawn.
+TEST(MBlankPlanes, CopiesArriveWithTheirLabelsTypeset)
+{
+    const BlankPlaneRow row = blankPlaneRows().front();
+    MRidorevaGraph plane = drawnPlane(row.look);
+    const QByteArray drawn = recordBytes(plane);
+    MBlankPlanes planes;
+    for (const MBlankPlanes::Measured measured :
+         {MBlankPlanes::Measured::sizes, MBlankPlanes::Measured::sizesAndInk}) {
+        const std::unique_ptr<MRidorevaGraph> made(planes.make(row.look, measured));
+        const QList<MLabel*> labels = made->findElementsByType<MLabel>();
+        ASSERT_FALSE(labels.isEmpty());
+        for (const MLabel* label : labels)
+            EXPECT_TRUE(label->m_content.sizeIsCached())
+                << static_cast<const char*>(label->m_content.print());
+        EXPECT_EQ(recordBytes(*made), drawn);
     }
 }

@@ -145,7 +145,8 @@ double MPlottingPointsGenerator::planeFitFactor() const
         // The axes' arrows and names reach past the window, and tick labels may thin out on a smaller plane:
         // measure again after each step.
         for (int step = 0; step < 4; ++step) {
-            const std::unique_ptr<MRidorevaGraph> plane(getGraph(side * factor, MBlankPlanes::Measured::sizes));
+            const std::unique_ptr<MRidorevaGraph> plane(
+                getGraph(side * factor, MBlankPlanes::Measured::sizes));
             int minX = 0, maxX = 0, minY = 0, maxY = 0;
             if (!plane->getFigureExtents(minX, maxX, minY, maxY) || side <= 0)
                 return 1.0;
