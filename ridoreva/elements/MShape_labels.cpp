@@ -96,12 +96,14 @@ void collectLabelsWithBackdrop(const MShape& shape, QList<MLabel*>& labels, QLis
 {
     for (int i = 0; i < shape.count(); ++i) {
         MRidorevaElement* child = shape.getElement(i);
-        if (auto* label = dynamic_cast<MLabel*>(child)) {
+        const LabelTestClass kind = labelTestClassOf(*child);
+        if (kind.label) {
+            auto* label = static_cast<MLabel*>(child);
             labels.append(label);
             backdrop.append(shape.isLabelBackdrop(*label));
         }
-        if (auto* inner = dynamic_cast<const MShape*>(child))
-            collectLabelsWithBackdrop(*inner, labels, backdrop);
+        if (kind.shape)
+            collectLabelsWithBackdrop(static_cast<const MShape&>(*child), labels, backdrop);
     }
 }
 

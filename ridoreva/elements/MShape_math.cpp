@@ -563,11 +563,14 @@ bool MShape::getMaxValue(double& value) const
 
 void MShape::resetSizeData()
 {
+    // Every choice set forgets the measures of all figures of its question: the kinds come from the class
+    // memo, since a failed cast walks the class tree for each gridline.
     for (MRidorevaElement* child : m_children) {
-        if (auto* shape = dynamic_cast<MShape*>(child))
-            shape->resetSizeData();
-        else if (auto* label = dynamic_cast<MLabel*>(child))
-            label->resetSizeData();
+        const LeafKind kind = leafKindOf(*child);
+        if (kind == LeafKind::shape)
+            static_cast<MShape*>(child)->resetSizeData();
+        else if (kind == LeafKind::label)
+            static_cast<MLabel*>(child)->resetSizeData();
     }
 }
 
