@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTransformationsGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -389,7 +390,7 @@ void MTransformationsGenerator::fillFallbackChoices(MExpQuestion* question, int&
         m_labelsCollide = false;
         assembleQuestionAndAnswer(scratch, choice, true);
         dropWorkingShapes();
-        if (!m_labelsCollide && question->setChoice(next, choice, 0))
+        if (!m_labelsCollide && question->setChoice(next, std::move(choice), 0))
             ++next;
     };
     for (int angle : {90, -90, 180}) {
@@ -467,7 +468,8 @@ MQuestion* MTransformationsGenerator::generate()
 
     int next = 1;
     for (int attempt = 0; next <= 4 && attempt < maxChoiceAttempts; ++attempt) {
-        if (getChoice(scratch, attempt >= 20) && question->setChoice(next, scratch, 0))
+        // An accepted choice is handed over whole: its plane is not copied; a refused one is drawn anew.
+        if (getChoice(scratch, attempt >= 20) && question->setChoice(next, std::move(scratch), 0))
             ++next;
     }
     if (next <= 4)
