@@ -91,18 +91,22 @@ QList<MLabel*> labelsIn(const CObList& list)
     return labels;
 }
 
-// Every label, depth first, and whether its shape counts it as backdrop (a plane's tick number).
-void collectLabelsWithBackdrop(const MShape& shape, QList<MLabel*>& labels, QList<bool>& backdrop)
+// Every label, depth first, and, when asked for, whether its shape counts it as backdrop (a plane's tick
+// number).
+void collectLabelsWithBackdrop(const MShape& shape, QList<MLabel*>& labels, QList<bool>* backdrop)
 {
     for (int i = 0; i < shape.count(); ++i) {
         MRidorevaElement* child = shape.getElement(i);
-        const LabelTestClass kind = labelTestClassOf(*child);
-        if (kind.label) {
+        if (!child)
+            continue;
+        const LabelTestClass c = labelTestClassOf(*child);
+        if (c.label) {
             auto* label = static_cast<MLabel*>(child);
             labels.append(label);
-            backdrop.append(shape.isLabelBackdrop(*label));
+            if (backdrop)
+                backdrop->append(shape.isLabelBackdrop(*label));
         }
-        if (kind.shape)
+        if (c.shape)
             collectLabelsWithBackdrop(static_cast<const MShape&>(*child), labels, backdrop);
     }
 }
@@ -113,7 +117,7 @@ bool MShape::labelsOverlap(int margin, int inked)
 {
     QList<MLabel*> labels;
     QList<bool> backdrop;
-    collectLabelsWithBackdrop(*this, labels, backdrop);
+    collectLabelsWithBackdrop(*this, labels, &backdrop);
     for (int i = 0; i < labels.size(); ++i) {
         for (int j = i + 1; j < labels.size(); ++j) {
             if (!doOverlap(labels[i], labels[j], margin, inked))
@@ -478,9 +482,13 @@ bool MShape::moveLabelsOffInk(int maxDistance)
     constexpr int ringStep = 20;
     constexpr int directions = 16;
     const int rings = std::clamp(maxDistance / ringStep, 0, 50);
-    for (MLabel* label : findElementsByType<MLabel>()) {
+    QList<MLabel*> all;
+    collectLabelsWithBackdrop(*this, all, nullptr);
+    bool anyPoorlyPlaced = false;
+    for (MLabel* label : all) {
         if (!labelPoorlyPlacedOn(*this, *label, 0, 0, 0))
             continue;
+        anyPoorlyPlaced = true;
         // Only this label moves while its place is sought, so what it must keep clear of is found once.
         QList<MRidorevaElement*> labels;
         QList<const MRidorevaElement*> ink;
@@ -496,7 +504,9 @@ bool MShape::moveLabelsOffInk(int maxDistance)
             }
         }
     }
-    return !labelsPoorlyPlaced(0, 0);
+    // Each label clear of every other and of the ink, tick numbers included, leaves the whole figure clear;
+    // that answer is then known without testing it again.
+    return !anyPoorlyPlaced || !labelsPoorlyPlaced(0, 0);
 }
 
 bool MShape::scaleKeepingLabelSize(double factor)
@@ -512,7 +522,7 @@ bool MShape::labelsCrowd() const
 {
     QList<MLabel*> labels;
     QList<bool> backdrop;
-    collectLabelsWithBackdrop(*this, labels, backdrop);
+    collectLabelsWithBackdrop(*this, labels, &backdrop);
     for (int i = 0; i < labels.size(); ++i) {
         for (int j = i + 1; j < labels.size(); ++j) {
             // A plane spaces its own tick numbers.

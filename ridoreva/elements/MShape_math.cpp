@@ -566,6 +566,8 @@ void MShape::resetSizeData()
     // Every choice set forgets the measures of all figures of its question: the kinds come from the class
     // memo, since a failed cast walks the class tree for each gridline.
     for (MRidorevaElement* child : m_children) {
+        if (!child)
+            continue;
         const LeafKind kind = leafKindOf(*child);
         if (kind == LeafKind::shape)
             static_cast<MShape*>(child)->resetSizeData();

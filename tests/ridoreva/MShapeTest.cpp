@@ -245,6 +245,39 @@ TEST_F(ShapeTest, BoxDrawingAndTransforms)
     EXPECT_NEAR(side->m_p2.y, 100, 1e-12);
 }
 
+// A label's text changed in place keeps its old box until the figure's size data is reset; the reset
+// reaches every label, however deep its group, and nothing else.
+TEST_F(ShapeTest, ResettingSizeDataMeasuresEveryLabelAgainAtAnyDepth)
+{
+    MShape figure("F");
+    auto* group = new MShape("G");
+    auto* inner = new MShape("I");
+    const auto textLabel = [](const char* text, const char* name) {
+        return new MLabel(MMathObject(text), MPoint(0, 0), 68, name);
+    };
+    MLabel* labels[] = {textLabel("x", "top"), textLabel("x", "grouped"), textLabel("x", "deep")};
+    figure.addElement(labels[0]);
+    figure.addElement(segmentNamed("a", 0, 0, 100, 0));
+    group->addElement(labels[1]);
+    inner->addElement(labels[2]);
+    group->addElement(inner);
+    figure.addElement(group);
+    const CRect oldBox = labels[0]->getOutputRect(CPoint(0, 0));
+    const std::unique_ptr<MLabel> wide(textLabel("WWWW", "wide"));
+    const CRect newBox = wide->getOutputRect(CPoint(0, 0));
+    ASSERT_NE(oldBox, newBox);
+    for (MLabel* label : labels) {
+        ASSERT_EQ(label->getOutputRect(CPoint(0, 0)), oldBox);
+        *static_cast<CString*>(label->m_content[0]->getObject()) = "WWWW";
+        ASSERT_EQ(label->getOutputRect(CPoint(0, 0)), oldBox) << "the box is kept until a reset";
+    }
+    figure.resetSizeData();
+    for (MLabel* label : labels) {
+        SCOPED_TRACE(static_cast<const char*>(label->getName()));
+        EXPECT_EQ(label->getOutputRect(CPoint(0, 0)), newBox);
+    }
+}
+
 TEST_F(ShapeTest, AlignmentModesPlaceTheFigureOnTheBaseline)
 {
     MShape shape("S");
