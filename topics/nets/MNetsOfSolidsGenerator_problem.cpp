@@ -359,10 +359,9 @@ void MNetsOfSolidsGenerator::addPermutations(int kind, int chance)
             break;
         }
     };
+    // Shrinking ends by testing the labels, which answers this.
     const auto crowded = [this](MShape* solid, MShape* net) {
-        MShape* shown = choiceFigureOf(solid, net);
-        shrinkToLimits(shown);
-        return shown && shown->labelsPoorlyPlaced(0, 0);
+        return !shrinkToLimits(choiceFigureOf(solid, net));
     };
     // Candidates whose labels find no clear place in either shape come last, used only when the others do
     // not fill the choices.
