@@ -50,16 +50,35 @@ void MDeferredChoicesGenerator::removeAllDeferredChoices()
 
 void MDeferredChoicesGenerator::addDeferredChoices(int& next, MExpQuestion* question, int mode, int percent)
 {
+    offerDeferredChoices(next, question, mode, percent, false);
+}
+
+void MDeferredChoicesGenerator::handOverDeferredChoices(int& next, MExpQuestion* question, int mode,
+                                                        int percent)
+{
+    offerDeferredChoices(next, question, mode, percent, true);
+}
+
+void MDeferredChoicesGenerator::offerDeferredChoices(int& next, MExpQuestion* question, int mode, int percent,
+                                                     bool handOver)
+{
     if (next > 4 || !question)
         return;
     if (mode == allShuffled || mode == eachShuffledWithChance)
         shuffleList(m_deferredChoices);
     const bool withChance = mode == eachWithChance || mode == eachShuffledWithChance;
     for (CPtrList::Position position = m_deferredChoices.headPosition(); position && next <= 4;) {
-        const auto* choice = static_cast<const MMathList*>(m_deferredChoices.GetNext(position));
+        const CPtrList::Position at = position;
+        auto* choice = static_cast<MMathList*>(m_deferredChoices.GetNext(position));
         if (withChance && !meetsChance(percent))
             continue;
-        if (question->setChoice(next, *choice, 0))
+        if (!handOver) {
+            if (question->setChoice(next, *choice, 0))
+                ++next;
+        } else if (question->setChoice(next, std::move(*choice), 0)) {
             ++next;
+            m_deferredChoices.RemoveAt(at);
+            delete choice;
+        }
     }
 }

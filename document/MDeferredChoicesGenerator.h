@@ -30,7 +30,13 @@ public:
     // Offers the candidates to the question at choice next onwards (up to 4); next moves past every choice
     // the question accepted. The candidates stay.
     void addDeferredChoices(int& next, MExpQuestion* question, int mode, int percent);
+    // The same offer, drawing as it does, but each candidate the question accepts moves into it whole and
+    // leaves the list (a figure's copy is deep); the refused ones stay.
+    void handOverDeferredChoices(int& next, MExpQuestion* question, int mode, int percent);
 
     // Owned MMathList pointers.
     CObList m_deferredChoices;
+
+private:
+    void offerDeferredChoices(int& next, MExpQuestion* question, int mode, int percent, bool handOver);
 };

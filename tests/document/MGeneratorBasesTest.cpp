@@ -94,6 +94,48 @@ TEST(MDeferredChoicesGenerator, CandidatesJoinTheQuestion)
     EXPECT_EQ(topic.countDeferredChoices(), 0);
 }
 
+// Handing the candidates over draws and chooses as offering copies does; the accepted ones move into the
+// question whole and leave the list, the refused ones stay for a later offer.
+TEST(MDeferredChoicesGenerator, HandedOverCandidatesMoveIntoTheQuestionAndTheRefusedStay)
+{
+    const int values[] = {7, 8, 7, 9, 10, 11, 12};
+    const auto fill = [&](DeferredTopic& topic) {
+        for (int value : values)
+            topic.addDeferredChoice(number(value));
+    };
+    for (int mode = 1; mode <= 4; ++mode) {
+        SCOPED_TRACE(mode);
+        DeferredTopic copying;
+        DeferredTopic handing;
+        fill(copying);
+        fill(handing);
+        std::set<const MMathObject*> offered;
+        for (CPtrList::Position p = handing.m_deferredChoices.headPosition(); p;)
+            offered.insert((*static_cast<MMathList*>(handing.m_deferredChoices.GetNext(p)))[0]);
+        auto copied = questionWithAnswer();
+        auto handed = questionWithAnswer();
+        int copiedNext = 1;
+        int handedNext = 1;
+        vnSrand(5);
+        copying.addDeferredChoices(copiedNext, copied.get(), mode, 60);
+        vnSrand(5);
+        handing.handOverDeferredChoices(handedNext, handed.get(), mode, 60);
+        ASSERT_EQ(handedNext, copiedNext);
+        for (int i = 1; i < handedNext; ++i) {
+            MMathList expected;
+            MMathList got;
+            copied->getChoice(i, expected);
+            handed->getChoice(i, got);
+            EXPECT_TRUE(got == expected) << "choice " << i;
+            EXPECT_EQ(offered.count(handed->m_choices[i][0]), 1u) << "choice " << i << " was copied";
+        }
+        EXPECT_EQ(copying.countDeferredChoices(), 7);
+        EXPECT_EQ(handing.countDeferredChoices(), 7 - (handedNext - 1));
+        for (CPtrList::Position p = handing.m_deferredChoices.headPosition(); p;)
+            EXPECT_EQ(static_cast<MMathList*>(handing.m_deferredChoices.GetNext(p))->count(), 1);
+    }
+}
+
 TEST(MStandardGenerator, TypeFollowsTheQuestionsAndTheDialog)
 {
     StandardTopic topic;
