@@ -260,7 +260,7 @@ void MNetsOfSolidsGenerator::addMandatoryChoices(int& next, MExpQuestion* questi
     }
     if (m_live.complexity == 1 || m_live.withMeasurements == 1) {
         addPermutations(m_solidKind, 100);
-        addDeferredChoices(next, question, allInOrder, 0);
+        handOverDeferredChoices(next, question, allInOrder, 0);
         return;
     }
     const int own = m_solidKind;
