@@ -54,6 +54,7 @@ public:
     void specialAddChoice(MShape* solid, MShape* net, int chance);
     // The figure a wrong choice shows: the net when a net is asked for, else the solid.
     MShape* choiceFigureOf(MShape* solid, MShape* net) const;
+    bool choicesShowTheNet() const;
     CString getString(double value) const;
 
     // The draw family: a new solid and net of the given dimensions (the labels always show them; the
@@ -94,6 +95,9 @@ public:
     CString m_units;
     // Builds left for the current question.
     int m_buildsLeft = 0;
+    // Whether the draw family labels the solid; wrong choices that show only the net leave it bare, as
+    // nothing reads its labels (they draw nothing at random).
+    bool m_labelSolid = true;
 
 private:
     // The options the current question is made with (the dialog's copy where there is one).

@@ -36,7 +36,7 @@ void MNetsOfSolidsGenerator::drawTriangularPrism(MShape*& solidOut, MShape*& net
     const double dc = keepTrueShape ? m_baseSide3 : c, dh = keepTrueShape ? m_height : h;
     const double k = 1000 / std::max({da, db, dc, dh / 2});
     auto* solid = new MTriangularPrismEx(da * k, db * k, dc * k, dh * k, CString());
-    if (m_live.withMeasurements == 1) {
+    if (m_live.withMeasurements == 1 && m_labelSolid) {
         solid->labelSide(1, measureLabel(a));
         solid->labelSide(2, measureLabel(b));
         solid->labelSide(3, measureLabel(c));
@@ -59,7 +59,7 @@ void MNetsOfSolidsGenerator::drawRectangularPrism(MShape*& solidOut, MShape*& ne
     const double dh = keepTrueShape ? m_height : h;
     const double k = 800 / std::max({dl, dw, dh});
     auto* solid = new MRectangularPrismEx(dl * k, dw * k, dh * k, CString());
-    if (m_live.withMeasurements == 1) {
+    if (m_live.withMeasurements == 1 && m_labelSolid) {
         solid->labelLength(measureLabel(l));
         solid->labelWidth(measureLabel(w));
         solid->labelHeight(measureLabel(h));
@@ -80,7 +80,7 @@ void MNetsOfSolidsGenerator::drawPolygonPrism(MShape*& solidOut, MShape*& netOut
     const double da = keepTrueShape ? m_baseSide1 : a, dh = keepTrueShape ? m_height : h;
     const double k = 750 / std::max(da, dh);
     auto* solid = new MPolygonPrismEx(m_solidKind, da * k, dh * k, CString());
-    if (m_live.withMeasurements == 1) {
+    if (m_live.withMeasurements == 1 && m_labelSolid) {
         solid->labelBaseEdge(measureLabel(a));
         solid->labelHeight(measureLabel(h));
         solid->drawAndLabelApothem(measureLabel(p));
@@ -102,7 +102,7 @@ void MNetsOfSolidsGenerator::drawTriangularPyramid(MShape*& solidOut, MShape*& n
     const double dc = keepTrueShape ? m_baseSide3 : c, dh = keepTrueShape ? m_height : h;
     const double k = 1000 / std::max({da, db, dc, dh});
     auto* solid = new MTriangularPyramidEx(da * k, db * k, dc * k, dh * k, CString());
-    if (m_live.withMeasurements == 1) {
+    if (m_live.withMeasurements == 1 && m_labelSolid) {
         solid->labelSide(1, measureLabel(a), 0);
         solid->labelSide(2, measureLabel(b), 1);
         solid->labelSide(3, measureLabel(c), 0);
@@ -127,7 +127,7 @@ void MNetsOfSolidsGenerator::drawRectangularPyramid(MShape*& solidOut, MShape*& 
     const double dh = keepTrueShape ? m_height : h;
     const double k = 1000 / std::max({dl, dw, dh});
     auto* solid = new MRectangularPyramidEx(dl * k, dw * k, dh * k, CString());
-    if (m_live.withMeasurements == 1) {
+    if (m_live.withMeasurements == 1 && m_labelSolid) {
         solid->labelLength(measureLabel(l), 0);
         solid->labelWidth(measureLabel(w), 0);
         solid->drawAndLabelSlantHeightFromWidth(measureLabel(s));
@@ -148,7 +148,7 @@ void MNetsOfSolidsGenerator::drawPolygonPyramid(MShape*& solidOut, MShape*& netO
     const double da = keepTrueShape ? m_baseSide1 : a, dh = keepTrueShape ? m_height : h;
     const double k = 750 / std::max(da, dh);
     auto* solid = new MPolygonPyramidEx(m_solidKind - 5, da * k, dh * k, CString());
-    if (m_live.withMeasurements == 1) {
+    if (m_live.withMeasurements == 1 && m_labelSolid) {
         solid->labelBaseEdge(measureLabel(a));
         solid->drawAndLabelSlantHeight(measureLabel(s));
         solid->drawAndLabelApothem(measureLabel(p));
@@ -168,7 +168,7 @@ void MNetsOfSolidsGenerator::drawCylinder(MShape*& solidOut, MShape*& netOut, do
     const double dr = keepTrueShape ? m_radius : r, dh = keepTrueShape ? m_height : h;
     const double k = 1100 / std::max(2 * dr, dh);
     auto* solid = new MCylinder(dh * k, dr * k, 0, CString());
-    if (m_live.withMeasurements == 1) {
+    if (m_live.withMeasurements == 1 && m_labelSolid) {
         if (m_useDiameter)
             solid->drawAndLabelDiameter(measureLabel(2 * r));
         else
@@ -194,7 +194,7 @@ void MNetsOfSolidsGenerator::drawCone(MShape*& solidOut, MShape*& netOut, double
     const double largest = std::max(2 * dr, e);
     const double k = largest > 0 ? 1000 / largest : 0;
     auto* solid = new MCone(e * k, dr * k, 0, CString());
-    if (m_live.withMeasurements == 1) {
+    if (m_live.withMeasurements == 1 && m_labelSolid) {
         if (m_useDiameter)
             solid->drawAndLabelDiameter(measureLabel(2 * r));
         else

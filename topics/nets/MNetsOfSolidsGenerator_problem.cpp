@@ -366,6 +366,7 @@ void MNetsOfSolidsGenerator::addPermutations(int kind, int chance)
     // Candidates whose labels find no clear place in either shape come last, used only when the others do
     // not fill the choices.
     std::vector<std::pair<MShape*, MShape*>> crowdedOnes;
+    m_labelSolid = !choicesShowTheNet();
     for (const auto& v : rows) {
         int keepTrue = meetsChance(50) ? 1 : 0;
         const bool forced =
@@ -390,13 +391,19 @@ void MNetsOfSolidsGenerator::addPermutations(int kind, int chance)
         else
             specialAddChoice(solid, net, chance);
     }
+    m_labelSolid = true;
     for (const auto& [solid, net] : crowdedOnes)
         specialAddChoice(solid, net, chance);
 }
 
+bool MNetsOfSolidsGenerator::choicesShowTheNet() const
+{
+    return m_live.complexity == 1 || m_live.complexity == 2;
+}
+
 MShape* MNetsOfSolidsGenerator::choiceFigureOf(MShape* solid, MShape* net) const
 {
-    return m_live.complexity == 1 || m_live.complexity == 2 ? net : solid;
+    return choicesShowTheNet() ? net : solid;
 }
 
 void MNetsOfSolidsGenerator::specialAddChoice(MShape* solid, MShape* net, int chance)
