@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include <memory>
+#include <vector>
 
 template <class T>
 void MShape::getObjectTypes(CObList* list) const
@@ -351,28 +352,67 @@ bool labelCoversAnotherListingInk(const MShape& shape, const MLabel& label, int 
     });
 }
 
+// A label another label must keep clear of, measured once for the many places that one is tried at: it
+// stays where it is meanwhile. Its ink is measured when first wanted.
+struct StillLabel
+{
+    const MLabel* label;
+    bool boxed;
+    LabelBox box;
+    enum
+    {
+        unknown,
+        inked,
+        noInk
+    } ink = unknown;
+    LabelBox inkBox;
+};
+
 // The obstacles of a label gathered once for the many places it is tried at.
-void collectObstaclesOf(const MShape& shape, const MLabel& label, QList<MRidorevaElement*>& labels,
+void collectObstaclesOf(const MShape& shape, const MLabel& label, std::vector<StillLabel>& labels,
                         QList<const MRidorevaElement*>& ink)
 {
     visitObstaclesOf(shape, true, label, [&](MRidorevaElement* element, bool isLabel) {
-        if (isLabel)
-            labels.append(element);
-        else
+        if (isLabel) {
+            StillLabel still{static_cast<const MLabel*>(element), false, {}};
+            still.boxed = measureLabelBox(*still.label, 0, 0, still.box);
+            labels.push_back(still);
+        } else {
             ink.append(element);
+        }
         return false;
     });
 }
 
-// labelPoorlyPlacedOn against obstacles gathered beforehand.
-bool labelPoorlyPlacedAmong(const MLabel& label, const QList<MRidorevaElement*>& labels,
+// labelPoorlyPlacedOn against obstacles gathered beforehand: the box overlap of doOverlap and the ink gap of
+// labelInksCrowd, on the boxes measured once.
+bool labelPoorlyPlacedAmong(const MLabel& label, std::vector<StillLabel>& labels,
                             const QList<const MRidorevaElement*>& ink)
 {
     LabelBox box;
     if (!measureLabelBox(label, 0, 0, box))
         return false;
-    for (MRidorevaElement* other : labels) {
-        if (doOverlap(&label, other, 0, 0) || labelInksCrowd(label, static_cast<const MLabel&>(*other)))
+    bool inkMeasured = false;
+    bool hasInk = false;
+    LabelBox inkBox;
+    for (StillLabel& other : labels) {
+        if (!other.boxed)
+            continue;
+        if (box.minX <= other.box.maxX && other.box.minX <= box.maxX && box.minY <= other.box.maxY &&
+            other.box.minY <= box.maxY)
+            return true;
+        if (boxGap(box, other.box) >= 2 * labelInkGap)
+            continue;
+        if (!inkMeasured) {
+            hasInk = measureLabelBox(label, 1, 0, inkBox);
+            inkMeasured = true;
+        }
+        if (!hasInk)
+            continue;
+        if (other.ink == StillLabel::unknown)
+            other.ink =
+                measureLabelBox(*other.label, 1, 0, other.inkBox) ? StillLabel::inked : StillLabel::noInk;
+        if (other.ink == StillLabel::inked && boxGap(inkBox, other.inkBox) < labelInkGap)
             return true;
     }
     return std::any_of(ink.begin(), ink.end(),
@@ -481,6 +521,12 @@ bool MShape::moveLabelsOffInk(int maxDistance)
 {
     constexpr int ringStep = 20;
     constexpr int directions = 16;
+    static const std::vector<MVector> towards = [] {
+        std::vector<MVector> units;
+        for (int d = 0; d < directions; ++d)
+            units.push_back(MVector(360.0 * d / directions));
+        return units;
+    }();
     const int rings = std::clamp(maxDistance / ringStep, 0, 50);
     QList<MLabel*> all;
     collectLabelsWithBackdrop(*this, all, nullptr);
@@ -490,13 +536,13 @@ bool MShape::moveLabelsOffInk(int maxDistance)
             continue;
         anyPoorlyPlaced = true;
         // Only this label moves while its place is sought, so what it must keep clear of is found once.
-        QList<MRidorevaElement*> labels;
+        std::vector<StillLabel> labels;
         QList<const MRidorevaElement*> ink;
         collectObstaclesOf(*this, *label, labels, ink);
         bool cleared = false;
         for (int ring = 1; ring <= rings && !cleared; ++ring) {
             for (int d = 0; d < directions && !cleared; ++d) {
-                const MVector step = MVector(360.0 * d / directions) * double(ring * ringStep);
+                const MVector step = towards[std::size_t(d)] * double(ring * ringStep);
                 label->translate(step.x, step.y);
                 cleared = !labelPoorlyPlacedAmong(*label, labels, ink);
                 if (!cleared)
