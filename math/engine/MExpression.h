@@ -146,8 +146,9 @@ enum ExpressionOutputOption
 // illegal node (type ETILLEGAL). In-place rewrites keep the node's identity, so a parent's pointer to it
 // stays valid. The declarations go by what a reader needs: building, reading, arithmetic and comparison,
 // simplifying and factoring, then output last; the definitions are spread over the subfolders of
-// math/engine by concern (see its README).
-class MExpression : public MPrintable
+// math/engine by concern (see its README). Final, so that freeing a tree calls no destructor through the
+// table.
+class MExpression final : public MPrintable
 {
 public:
     // Building ----------------------------------------------------------------------------------------------
@@ -197,6 +198,8 @@ public:
     }
     // Deep copy appended into dest; callers run destroyTree on dest first.
     void copySelf(MExpression* dest) const;
+    // Deep copies of the children appended to dest's.
+    void appendCopiesOfChildren(MExpression& dest) const;
     // This node turns into source, which the caller detached and deletes afterwards.
     void becomeExpression(MExpression* source);
     // Child index replaces this node (its subtree taken over, the emptied shell deleted).
@@ -854,8 +857,11 @@ public:
     void randomlyAlterValues(int range, int chance, int nonNegative, int keepLogBases);
     void randomlyAlterValuesByPercent(int percent, int minRange, int chance, int nonNegative);
 
+    // The fields every walk over a tree reads, and those freeing a node reads, come first, so that they share
+    // the node's first cache lines; the term, read on term nodes only, comes last.
     int type = ETTERM;
-    MTerm term;
+    int status = ESSIMPLIFIED;
+    MChildList children;
     // Owned leaf objects, each set only in a node of its kind.
     MMatrix* matrix = nullptr;
     MSummation* summation = nullptr;
@@ -864,15 +870,14 @@ public:
     MVectorVar* vectorVar = nullptr;
     MExpVector2D* vector2D = nullptr;
     MExpVector3D* vector3D = nullptr;
-    MChildList children;
+    int sizeValid = 0;
     int divisionStyle = DSFRACTIONBAR;
     int multiplicationSign = MSDOT;
     int negativeParens = NPPLAIN;
     int imaginaryParens = IPPLAIN;
     int trigUnits = TUDEGREES;
-    int status = ESSIMPLIFIED;
-    int sizeValid = 0;
     MTextSize cachedSize;
+    MTerm term;
 
     // Output: debug text, typed text, typesetting, MathJax (keep this the last section) ---------------------
     CString print() const;
@@ -906,6 +911,14 @@ public:
         negativeParens = other.negativeParens;
         imaginaryParens = other.imaginaryParens;
         trigUnits = other.trigUnits;
+    }
+    // Status, measured size and output options of other: what a copy carries beside the tree.
+    void copyStateFrom(const MExpression& other)
+    {
+        status = other.status;
+        sizeValid = other.sizeValid;
+        cachedSize = other.cachedSize;
+        setOptionsFrom(other);
     }
     void resetSizeData();
     // Typesetting and MathJax text.

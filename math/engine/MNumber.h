@@ -33,8 +33,8 @@ public:
     MNumber() = default;
     // Not simplified: an integer 0 keeps its imaginary flag until simplify.
     MNumber(long value, int imaginary)
-        : m_integerValue(value)
-        , m_imaginary(imaginary)
+        : m_imaginary(imaginary)
+        , m_integerValue(value)
     {
     }
     // Saves int arguments from having to choose between the long and the double
@@ -163,12 +163,13 @@ private:
     long wholePart() const;
     long properRemainder() const;
 
+    // The two ints side by side: every term holds a number, and every node a term.
     int m_kind = Integer;
+    int m_imaginary = 0;
     double m_decimalValue = 1.0;
     long m_numerator = 1;
     long m_denominator = 1;
     long m_integerValue = 1;
-    int m_imaginary = 0;
 };
 
 bool bothRealOrImag(const MNumber& a, const MNumber& b);

@@ -21,17 +21,20 @@ class MBlockPool
 {
 public:
     static constexpr std::size_t blockSize = BlockSize;
+    // False under the address sanitizer: every block then comes from and goes to the allocator.
+    static constexpr bool keepsBlocks =
+#if defined(VN_BLOCK_POOL_OFF)
+        false;
+#else
+        true;
+#endif
 
     static void* take()
     {
         State& s = state;
         ++s.taken;
-        if (on && s.head) {
-            FreeBlock* block = s.head;
-            s.head = block->next;
-            --s.count;
-            return block;
-        }
+        if (on && s.count > 0)
+            return s.kept[--s.count];
         return ::operator new(BlockSize);
     }
 
@@ -43,40 +46,38 @@ public:
         if (!block)
             return;
         State& s = state;
-        if (on && !s.drained && s.count < MaxKept) {
-            // The drain is made with the first block kept, so it runs when the thread ends.
-            thread_local Drain drain;
-            (void)drain;
-            auto* freed = static_cast<FreeBlock*>(block);
-            freed->next = s.head;
-            s.head = freed;
-            ++s.count;
+        if (on && !s.drained && s.count < MaxKept && (s.kept || makeRoom(s))) {
+            s.kept[s.count++] = block;
             return;
         }
         ::operator delete(block);
     }
 
 private:
-    static_assert(BlockSize >= sizeof(void*), "a freed block holds the link");
-#if defined(VN_BLOCK_POOL_OFF)
-    static constexpr bool on = false;
-#else
-    static constexpr bool on = true;
-#endif
+    static constexpr bool on = keepsBlocks;
 
-    struct FreeBlock
-    {
-        FreeBlock* next;
-    };
-
+    // The kept blocks' addresses sit in one array, not in a list threaded through the blocks: taking a
+    // block then reads no memory of the block itself, which has usually left the cache since it was freed.
     // Plain data, so that it stays usable while the thread's other objects are destroyed after the drain.
     struct State
     {
-        FreeBlock* head;
+        void** kept;
         long count;
         long taken;
         bool drained;
     };
+
+    // The array is made with the first block kept, and the drain with it, so that it runs when the thread
+    // ends. False when there is no memory for the array: the block then goes to the allocator.
+    static bool makeRoom(State& s) noexcept
+    {
+        s.kept = static_cast<void**>(::operator new(sizeof(void*) * MaxKept, std::nothrow));
+        if (!s.kept)
+            return false;
+        thread_local Drain drain;
+        (void)drain;
+        return true;
+    }
 
     struct Drain
     {
@@ -84,11 +85,10 @@ private:
         {
             State& s = state;
             s.drained = true;
-            while (FreeBlock* block = s.head) {
-                s.head = block->next;
-                ::operator delete(block);
-            }
-            s.count = 0;
+            while (s.count > 0)
+                ::operator delete(s.kept[--s.count]);
+            ::operator delete(s.kept);
+            s.kept = nullptr;
         }
     };
 

@@ -69,14 +69,14 @@ MExpression::MExpression(double value)
 }
 
 MExpression::MExpression(const MTerm& t)
-    : term(t)
-    , status(ESUNSIMPLIFIED)
+    : status(ESUNSIMPLIFIED)
+    , term(t)
 {
 }
 
 MExpression::MExpression(const MNumber& number)
-    : term(number)
-    , status(ESUNSIMPLIFIED)
+    : status(ESUNSIMPLIFIED)
+    , term(number)
 {
 }
 
@@ -96,8 +96,8 @@ MExpression::MExpression(int nodeType, MExpression* a, MExpression* b)
 }
 
 MExpression::MExpression(char letter, const MExpression& subscript, int power)
-    : term(MNumber(1L, 0), MVar(letter, power, new MMathObject(subscript, 0)))
-    , status(ESUNSIMPLIFIED)
+    : status(ESUNSIMPLIFIED)
+    , term(MNumber(1L, 0), MVar(letter, power, new MMathObject(subscript, 0)))
 {
 }
 
@@ -127,25 +127,30 @@ MExpression::MExpression(const MIntegerPolynomial& polynomial, char letter, int 
     }
 }
 
+// The term is built once, as a copy for a term node; any other node gets a blank term, not a copy of the one
+// its source carries unused.
 MExpression::MExpression(const MExpression& other)
     : MPrintable()
     , type(other.type)
+    , term(other.type == ETTERM ? MTerm(other.term) : MTerm())
 {
-    other.copySelf(this);
+    engine::copyLeafInto(other, *this);
+    copyStateFrom(other);
+    other.appendCopiesOfChildren(*this);
 }
 
 MExpression::MExpression(MExpression&& other) noexcept
     : type(other.type)
-    , term(std::move(other.term))
+    , status(other.status)
     , children(std::move(other.children))
+    , sizeValid(other.sizeValid)
     , divisionStyle(other.divisionStyle)
     , multiplicationSign(other.multiplicationSign)
     , negativeParens(other.negativeParens)
     , imaginaryParens(other.imaginaryParens)
     , trigUnits(other.trigUnits)
-    , status(other.status)
-    , sizeValid(other.sizeValid)
     , cachedSize(other.cachedSize)
+    , term(std::move(other.term))
 {
     engine::takeLeafFrom(*this, other);
 }
@@ -177,13 +182,15 @@ void MExpression::copySelf(MExpression* dest) const
     if (type == ETTERM && dest != this)
         dest->term = term;
     engine::copyLeafInto(*this, *dest);
-    dest->status = status;
-    dest->sizeValid = sizeValid;
-    dest->cachedSize = cachedSize;
-    dest->setOptionsFrom(*this);
-    dest->children.growTo(dest->children.count() + children.count());
+    dest->copyStateFrom(*this);
+    appendCopiesOfChildren(*dest);
+}
+
+void MExpression::appendCopiesOfChildren(MExpression& dest) const
+{
+    dest.children.growTo(dest.children.count() + children.count());
     for (int i = 0; i < children.count(); ++i)
-        dest->children.append(children[i] ? new MExpression(*children[i]) : nullptr);
+        dest.children.append(children[i] ? new MExpression(*children[i]) : nullptr);
 }
 
 void MExpression::becomeExpression(MExpression* source)
@@ -197,10 +204,7 @@ void MExpression::becomeExpression(MExpression* source)
     if (type == ETTERM)
         term = source->term;
     engine::takeLeafFrom(*this, *source);
-    status = source->status;
-    sizeValid = source->sizeValid;
-    cachedSize = source->cachedSize;
-    setOptionsFrom(*source);
+    copyStateFrom(*source);
     children = std::move(source->children);
 }
 

@@ -11,6 +11,7 @@
 namespace {
 
 using NodePool = MBlockPool<sizeof(MExpression), 1L << 13>;
+static_assert(NodePool::blockSize < 350, "the kept blocks stay under 3 MB a thread");
 
 } // namespace
 

@@ -15,19 +15,19 @@ const MNumber g_NumVar_i(1L, 1);
 
 MNumber::MNumber(double value, int imaginary)
     : m_kind(Decimal)
-    , m_decimalValue(value)
     , m_imaginary(imaginary)
+    , m_decimalValue(value)
 {
     integerFromDecimal();
 }
 
 MNumber::MNumber(long numerator, long denominator, int mixed, int imaginary)
     : m_kind(Fraction)
+    , m_imaginary(imaginary)
     , m_decimalValue(0.0)
     , m_numerator(numerator)
     , m_denominator(denominator)
     , m_integerValue(0)
-    , m_imaginary(imaginary)
 {
     if (denominator == 0)
         m_kind = Undefined;

@@ -66,7 +66,7 @@ protected:
     std::unique_ptr<VnPainter> m_painter;
 };
 
-MVariableList list(std::initializer_list<MVar> factors)
+MVariableList typesetList(std::initializer_list<MVar> factors)
 {
     MVariableList result;
     for (const MVar& v : factors)
@@ -74,7 +74,7 @@ MVariableList list(std::initializer_list<MVar> factors)
     return result;
 }
 
-MVar var(char letter, long power)
+MVar typesetVar(char letter, long power)
 {
     return MVar(letter, power, nullptr);
 }
@@ -154,40 +154,40 @@ TEST_F(EngineTypeset, VariableLists)
     EXPECT_EQ(measure(empty), MTextSize());
 
     // Every letter is as tall as "+" in the symbol font.
-    MVariableList x = list({var('x', 1)});
+    MVariableList x = typesetList({typesetVar('x', 1)});
     const MTextSize xBox = measure(x);
     EXPECT_EQ(xBox.height(), 293);
     EXPECT_EQ(xBox.descent(), 53);
 
     // Factors of power 1 stand without the trailing space of the first letter.
-    MVariableList f = list({var('f', 1)});
-    MVariableList y = list({var('y', 1)});
-    MVariableList fy = list({var('f', 1), var('y', 1)});
+    MVariableList f = typesetList({typesetVar('f', 1)});
+    MVariableList y = typesetList({typesetVar('y', 1)});
+    MVariableList fy = typesetList({typesetVar('f', 1), typesetVar('y', 1)});
     EXPECT_LT(measure(fy).width(), measure(f).width() + measure(y).width());
 
     // An exponent widens the box but does not raise it.
-    MVariableList xSquared = list({var('x', 2)});
+    MVariableList xSquared = typesetList({typesetVar('x', 2)});
     const MTextSize squared = measure(xSquared);
     EXPECT_GT(squared.width(), xBox.width());
     EXPECT_EQ(squared.ascent(), xBox.ascent());
 
     // A subscript lowers the box; under an exponent the wider of the two counts.
-    MVariableList xOne = list({MVar('x', 1, new MMathObject(MExpression("1"), 0))});
+    MVariableList xOne = typesetList({MVar('x', 1, new MMathObject(MExpression("1"), 0))});
     const MTextSize subscripted = measure(xOne);
     EXPECT_GT(subscripted.descent(), xBox.descent());
     EXPECT_EQ(subscripted.ascent(), xBox.ascent());
     EXPECT_GT(subscripted.width(), xBox.width());
-    MVariableList xLong = list({MVar('x', 2, new MMathObject(MExpression("12345"), 0))});
-    MVariableList xShort = list({MVar('x', 2, new MMathObject(MExpression("1"), 0))});
+    MVariableList xLong = typesetList({MVar('x', 2, new MMathObject(MExpression("12345"), 0))});
+    MVariableList xShort = typesetList({MVar('x', 2, new MMathObject(MExpression("1"), 0))});
     EXPECT_GT(measure(xLong).width(), measure(xShort).width());
     // The subscript's own size is the subscript size of the font.
     EXPECT_EQ(xOne.at(0).getSubscript()->getBaseFontSize(), getSubscriptTwipSize(setBaseFont()));
 
     // The box symbol is a rounded square of (14 p / 20) + 2 (p / 16) at pixel size p.
-    MVariableList box = list({var(MVar::BOX, 1)});
+    MVariableList box = typesetList({typesetVar(MVar::BOX, 1)});
     EXPECT_EQ(measure(box).width(), 198);
-    MVariableList ellipsis = list({var(MVar::ELLIPSIS, 1)});
-    MVariableList raised = list({var(MVar::RAISEDELLIPSIS, 1)});
+    MVariableList ellipsis = typesetList({typesetVar(MVar::ELLIPSIS, 1)});
+    MVariableList raised = typesetList({typesetVar(MVar::RAISEDELLIPSIS, 1)});
     EXPECT_EQ(measure(raised), measure(ellipsis));
     for (MVariableList* l : {&x, &fy, &xSquared, &xOne, &xLong, &box, &raised})
         drawAndCheckAdvance(*l);
@@ -196,12 +196,12 @@ TEST_F(EngineTypeset, VariableLists)
 TEST_F(EngineTypeset, Terms)
 {
     MTerm x("x");
-    MVariableList xs = list({var('x', 1)});
+    MVariableList xs = typesetList({typesetVar('x', 1)});
     EXPECT_EQ(measure(x), measure(xs));
 
     // A lone degree mark keeps its coefficient 1; a real variable does not.
     MTerm degree(27, 1, 1L);
-    MVariableList degreeMark = list({var(MVar::DEGREES, 1)});
+    MVariableList degreeMark = typesetList({typesetVar(MVar::DEGREES, 1)});
     MNumber one(1L, 0);
     EXPECT_EQ(measure(degree).width(), measure(one).width() + measure(degreeMark).width());
 
