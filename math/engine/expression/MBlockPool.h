@@ -41,6 +41,17 @@ public:
     // The blocks taken on this thread so far, from the list or the allocator.
     static long taken() { return state.taken; }
 
+    // For a class's own operator new and delete: a block when the size is the pool's (a derived class's
+    // larger objects go to the allocator).
+    static void* allocate(std::size_t size) { return size == BlockSize ? take() : ::operator new(size); }
+    static void release(void* block, std::size_t size) noexcept
+    {
+        if (size == BlockSize)
+            give(block);
+        else
+            ::operator delete(block);
+    }
+
     static void give(void* block) noexcept
     {
         if (!block)
@@ -98,3 +109,48 @@ private:
 template <std::size_t BlockSize, long MaxKept>
 thread_local typename MBlockPool<BlockSize, MaxKept>::State MBlockPool<BlockSize, MaxKept>::state{nullptr, 0,
                                                                                                   0, false};
+
+// Arrays of count elements of one size: up to 16 elements from the pools of 4, 8 and 16 elements, the
+// smallest that holds them, longer ones from the allocator. give takes the count the array was made for.
+template <std::size_t ElementSize, long MaxKept>
+class MArrayBlockPool
+{
+public:
+    static int slotsFor(int count) { return count <= 4 ? 4 : count <= 8 ? 8 : count <= 16 ? 16 : count; }
+
+    static void* take(int count)
+    {
+        switch (slotsFor(count)) {
+        case 4:
+            return Four::take();
+        case 8:
+            return Eight::take();
+        case 16:
+            return Sixteen::take();
+        default:
+            return ::operator new(static_cast<std::size_t>(count) * ElementSize);
+        }
+    }
+
+    static void give(void* block, int count) noexcept
+    {
+        switch (slotsFor(count)) {
+        case 4:
+            Four::give(block);
+            break;
+        case 8:
+            Eight::give(block);
+            break;
+        case 16:
+            Sixteen::give(block);
+            break;
+        default:
+            ::operator delete(block);
+        }
+    }
+
+private:
+    using Four = MBlockPool<4 * ElementSize, MaxKept>;
+    using Eight = MBlockPool<8 * ElementSize, MaxKept>;
+    using Sixteen = MBlockPool<16 * ElementSize, MaxKept>;
+};

@@ -22,13 +22,10 @@ long engine::nodesMadeOnThread()
 
 void* MExpression::operator new(std::size_t size)
 {
-    return size == NodePool::blockSize ? NodePool::take() : ::operator new(size);
+    return NodePool::allocate(size);
 }
 
 void MExpression::operator delete(void* block, std::size_t size) noexcept
 {
-    if (size == NodePool::blockSize)
-        NodePool::give(block);
-    else
-        ::operator delete(block);
+    NodePool::release(block, size);
 }

@@ -56,24 +56,16 @@ bool moveGroupsLast(MExpression& e, int groups, int (*groupOf)(int type))
         anyGrouped = e.children[i] && groupOf(e.children[i]->type) >= 0;
     if (!anyGrouped)
         return true;
-    std::vector<MChildList> moved(static_cast<std::size_t>(groups));
+    // One pass per group over the factors, into one list: no list per group.
     MChildList order;
-    for (int i = 0; i < e.children.count(); ++i) {
-        MExpression* child = e.children[i];
-        const int group = child ? groupOf(child->type) : -1;
-        if (group < 0)
-            order.append(child);
-        else
-            moved[static_cast<std::size_t>(group)].append(child);
+    order.growTo(e.children.count());
+    for (int group = -1; group < groups; ++group) {
+        for (int i = 0; i < e.children.count(); ++i) {
+            MExpression* child = e.children[i];
+            if ((child ? groupOf(child->type) : -1) == group)
+                order.append(child);
+        }
     }
-    bool changed = false;
-    for (MChildList& list : moved) {
-        changed = changed || list.count() > 0;
-        order.append(list);
-        list.emptyList();
-    }
-    if (!changed)
-        return true;
     e.children.emptyList();
     e.children = std::move(order);
     e.markRewritten();
