@@ -5,6 +5,8 @@
 // - TypedPastedTexts: 1,500 texts such as a teacher might paste into a custom question
 //   (getRandomPastedTypedText, a fixed seed): sums of 3 to 6 terms with quotients over differences, roots
 //   and subscripted names, raised to powers up to 30, nested 2 to 3 deep.
+// - PastedResultsCopiedAndFreed: the simplified results of the first 40 pasted texts, each copied and the copy
+//   freed, per node made (items): what a rule pays for every copy it takes of a tree.
 // The counters give the distribution; with VN_RAISED_REPORT set the program also writes it, the slowest texts
 // and the longest printed result with its text to standard error, each line starting "raised: " or
 // "pasted: " (scripts/bench.sh prints them).
@@ -15,6 +17,7 @@
 #include "core/VnRandom.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MRandomExpression.h"
+#include "math/engine/expression/MExpressionInternal.h"
 
 #include <QtCore/QtGlobal>
 
@@ -131,10 +134,35 @@ void TypedRaisedTexts(benchmark::State& state) { timeTypedTexts(state, raisedTex
 
 void TypedPastedTexts(benchmark::State& state) { timeTypedTexts(state, pastedTexts(), "pasted", kPastedSeed); }
 
+void PastedResultsCopiedAndFreed(benchmark::State& state)
+{
+    std::vector<std::string> texts = pastedTexts();
+    texts.resize(40);
+    std::vector<MExpression> results;
+    results.reserve(texts.size());
+    for (const std::string& text : texts) {
+        results.emplace_back(text.c_str());
+        results.back().simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+    }
+    long nodes = 0;
+    for (auto _ : state) {
+        const long before = engine::nodesMadeOnThread();
+        for (const MExpression& result : results) {
+            auto* copy = new MExpression(result);
+            benchmark::DoNotOptimize(copy);
+            delete copy;
+        }
+        nodes += engine::nodesMadeOnThread() - before;
+    }
+    state.SetItemsProcessed(nodes);
+}
+
 } // namespace
 
 void registerTypedRaisedBenchmark()
 {
     benchmark::RegisterBenchmark("TypedRaisedTexts", TypedRaisedTexts)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("TypedPastedTexts", TypedPastedTexts)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PastedResultsCopiedAndFreed", PastedResultsCopiedAndFreed)
+        ->Unit(benchmark::kMillisecond);
 }
