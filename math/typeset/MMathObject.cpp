@@ -7,7 +7,6 @@
 #include "core/VnText.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MVar.h"
-#include "math/engine/expression/MBlockPool.h"
 #include "math/objects/MApproximation.h"
 #include "math/objects/MCompoundInequality.h"
 #include "math/objects/MEquation.h"
@@ -48,8 +47,6 @@ int magnitude(int value)
 {
     return value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(value);
 }
-
-using MathObjectPool = MBlockPool<sizeof(MMathObject), 1L << 12>;
 
 template <class T>
 T* copyOf(const T* held)
@@ -203,16 +200,6 @@ MMathObject::MMathObject(MMathObject&& other) noexcept
 MMathObject::~MMathObject()
 {
     resetObject();
-}
-
-void* MMathObject::operator new(std::size_t size)
-{
-    return MathObjectPool::allocate(size);
-}
-
-void MMathObject::operator delete(void* block, std::size_t size) noexcept
-{
-    MathObjectPool::release(block, size);
 }
 
 MMathObject& MMathObject::operator=(const MMathObject& other)

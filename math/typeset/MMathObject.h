@@ -68,10 +68,6 @@ public:
     explicit MMathObject(MVerticalList* lines);
     ~MMathObject() override;
     MMathObject& operator=(const MMathObject& other);
-    // Every subscripted letter of a term owns one, copied and dropped with the term by the million: single
-    // objects come from a per-thread list of freed blocks before the system's allocator.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size) noexcept;
 
     void copyObject(const MMathObject& other);
     void resetObject();

@@ -1,31 +1,11 @@
 #include "math/engine/MChildList.h"
 
 #include "math/engine/MExpression.h"
-#include "math/engine/expression/MBlockPool.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <new>
-
-namespace {
-
-// Child arrays of up to 16 slots come from per-thread lists of freed blocks: a sum or product copied or
-// rebuilt takes one with every node. A list keeps the capacity it asked for; the block holding it is the
-// smallest that fits.
-using ChildArrays = MArrayBlockPool<sizeof(MExpression*), 1L << 12>;
-
-MExpression** newChildArray(int capacity)
-{
-    return static_cast<MExpression**>(ChildArrays::take(capacity));
-}
-
-void deleteChildArray(MExpression** array, int capacity)
-{
-    ChildArrays::give(array, capacity);
-}
-
-} // namespace
 
 MChildList::MChildList(const MChildList& other)
     : m_storage(m_inline)
@@ -61,7 +41,7 @@ MChildList& MChildList::operator=(MChildList&& other) noexcept
         std::copy(other.m_storage, other.m_storage + other.m_count, m_storage);
     } else {
         if (!isInline())
-            deleteChildArray(m_storage, m_capacity);
+            std::free(m_storage);
         m_storage = other.m_storage;
         m_capacity = other.m_capacity;
     }
@@ -75,17 +55,17 @@ MChildList& MChildList::operator=(MChildList&& other) noexcept
 MChildList::~MChildList()
 {
     if (!isInline())
-        deleteChildArray(m_storage, m_capacity);
+        std::free(m_storage);
 }
 
 void MChildList::resize(int capacity)
 {
-    if (isInline() || ChildArrays::slotsFor(capacity) != ChildArrays::slotsFor(m_capacity)) {
-        MExpression** block = newChildArray(capacity);
-        std::copy(m_storage, m_storage + std::min(m_count, capacity), block);
-        if (!isInline())
-            deleteChildArray(m_storage, m_capacity);
+    if (isInline()) {
+        auto** block = static_cast<MExpression**>(std::malloc(sizeof(MExpression*) * capacity));
+        std::copy(m_inline, m_inline + std::min(m_count, 2), block);
         m_storage = block;
+    } else {
+        m_storage = static_cast<MExpression**>(std::realloc(m_storage, sizeof(MExpression*) * capacity));
     }
     m_capacity = capacity;
 }

@@ -28,7 +28,9 @@ bool isPlainPi(const MVar& v)
 
 // Variable arrays of the usual heap capacities come from per-thread lists of freed blocks: terms are
 // copied and dropped with their nodes by the million.
-using VariableArrays = MArrayBlockPool<sizeof(MVar), 1L << 12>;
+constexpr long keptVariableArrays = 1L << 12;
+using FourVars = MBlockPool<4 * sizeof(MVar), keptVariableArrays>;
+using EightVars = MBlockPool<8 * sizeof(MVar), keptVariableArrays>;
 
 // The capacity a heap array for at least n variables gets: one of the pooled sizes when it fits.
 int pooledCapacity(int n)
@@ -38,7 +40,10 @@ int pooledCapacity(int n)
 
 MVar* newVariableArray(int capacity)
 {
-    auto* array = static_cast<MVar*>(VariableArrays::take(capacity));
+    void* block = capacity == 4   ? FourVars::take()
+                  : capacity == 8 ? EightVars::take()
+                                  : ::operator new(static_cast<std::size_t>(capacity) * sizeof(MVar));
+    auto* array = static_cast<MVar*>(block);
     for (int i = 0; i < capacity; ++i)
         new (array + i) MVar();
     return array;
@@ -48,7 +53,12 @@ void deleteVariableArray(MVar* array, int capacity)
 {
     for (int i = 0; i < capacity; ++i)
         array[i].~MVar();
-    VariableArrays::give(array, capacity);
+    if (capacity == 4)
+        FourVars::give(array);
+    else if (capacity == 8)
+        EightVars::give(array);
+    else
+        ::operator delete(array);
 }
 
 } // namespace
