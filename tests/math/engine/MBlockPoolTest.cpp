@@ -6,8 +6,9 @@
 
 namespace {
 
-// A pool of its own, so that no other test's blocks are in it.
+// Pools of their own, so that no other test's blocks are in them.
 using TestBlockPool = MBlockPool<40, 3>;
+using ThreadTestBlockPool = MBlockPool<48, 3>;
 
 TEST(MBlockPool, TakesTheBlocksKeptLastFirstAndKeepsNoMoreThanItsCap)
 {
@@ -36,30 +37,30 @@ TEST(MBlockPool, TakesTheBlocksKeptLastFirstAndKeepsNoMoreThanItsCap)
 
 TEST(MBlockPool, EachThreadKeepsAndCountsItsOwnBlocks)
 {
-    void* kept = TestBlockPool::take();
-    TestBlockPool::give(kept);
-    const long before = TestBlockPool::taken();
+    void* kept = ThreadTestBlockPool::take();
+    ThreadTestBlockPool::give(kept);
+    const long before = ThreadTestBlockPool::taken();
     void* fromOtherThread = nullptr;
     long takenThere = -1;
     std::thread other([&] {
-        fromOtherThread = TestBlockPool::take();
-        takenThere = TestBlockPool::taken();
+        fromOtherThread = ThreadTestBlockPool::take();
+        takenThere = ThreadTestBlockPool::taken();
         // Kept there until the thread ends, then handed to the allocator.
-        TestBlockPool::give(TestBlockPool::take());
+        ThreadTestBlockPool::give(ThreadTestBlockPool::take());
     });
     other.join();
     EXPECT_EQ(takenThere, 1);
-    EXPECT_EQ(TestBlockPool::taken(), before);
-    if (TestBlockPool::keepsBlocks) {
+    EXPECT_EQ(ThreadTestBlockPool::taken(), before);
+    if (ThreadTestBlockPool::keepsBlocks) {
         EXPECT_NE(fromOtherThread, kept);
     }
     // A block taken on one thread may be freed on another: it joins this thread's blocks.
-    TestBlockPool::give(fromOtherThread);
-    void* next = TestBlockPool::take();
-    if (TestBlockPool::keepsBlocks) {
+    ThreadTestBlockPool::give(fromOtherThread);
+    void* next = ThreadTestBlockPool::take();
+    if (ThreadTestBlockPool::keepsBlocks) {
         EXPECT_EQ(next, fromOtherThread);
     }
-    TestBlockPool::give(next);
+    ThreadTestBlockPool::give(next);
 }
 
 } // namespace
