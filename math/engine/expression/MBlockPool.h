@@ -109,4 +109,3 @@ private:
 template <std::size_t BlockSize, long MaxKept>
 thread_local typename MBlockPool<BlockSize, MaxKept>::State MBlockPool<BlockSize, MaxKept>::state{nullptr, 0,
                                                                                                   0, false};
-
