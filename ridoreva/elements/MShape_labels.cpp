@@ -82,16 +82,6 @@ LabelTestClass labelTestClassOf(const MRidorevaElement& element)
     });
 }
 
-QList<MLabel*> labelsIn(const CObList& list)
-{
-    QList<MLabel*> labels;
-    for (CObList::Position position = list.headPosition(); position;) {
-        if (auto* label = dynamic_cast<MLabel*>(static_cast<CObject*>(list.GetNext(position))))
-            labels.append(label);
-    }
-    return labels;
-}
-
 // Every label, depth first, and, when asked for, whether its shape counts it as backdrop (a plane's tick
 // number).
 void collectLabelsWithBackdrop(const MShape& shape, QList<MLabel*>& labels, QList<bool>* backdrop)
@@ -283,16 +273,56 @@ long long boxGap(const LabelBox& a, const LabelBox& b)
     return std::max(across, up);
 }
 
+// A label's typeset box, and its ink box measured when first wanted: a label that stays where it is while
+// another is tried at many places is measured once.
+class MeasuredLabel
+{
+public:
+    explicit MeasuredLabel(const MLabel& label)
+        : m_label(&label)
+        , m_boxed(measureLabelBox(label, 0, 0, m_box))
+    {
+    }
+    bool boxed() const { return m_boxed; }
+    const LabelBox& box() const { return m_box; }
+    // Null for a label without ink.
+    const LabelBox* ink()
+    {
+        if (m_ink == Ink::unknown)
+            m_ink = measureLabelBox(*m_label, 1, 0, m_inkBox) ? Ink::inked : Ink::none;
+        return m_ink == Ink::inked ? &m_inkBox : nullptr;
+    }
+
+private:
+    enum class Ink
+    {
+        unknown,
+        inked,
+        none
+    };
+    const MLabel* m_label;
+    LabelBox m_box;
+    bool m_boxed;
+    Ink m_ink = Ink::unknown;
+    LabelBox m_inkBox;
+};
+
 // Whether the inks of two labels come closer than labelInkGap. Typeset boxes far apart answer first: ink
 // costs far more to measure, and no glyph reaches a gap's width past its box.
+bool inksCrowd(MeasuredLabel& first, MeasuredLabel& second)
+{
+    if (!first.boxed() || !second.boxed() || boxGap(first.box(), second.box()) >= 2 * labelInkGap)
+        return false;
+    const LabelBox* a = first.ink();
+    const LabelBox* b = a ? second.ink() : nullptr;
+    return b && boxGap(*a, *b) < labelInkGap;
+}
+
 bool labelInksCrowd(const MLabel& first, const MLabel& second)
 {
-    LabelBox a;
-    LabelBox b;
-    if (!measureLabelBox(first, 0, 0, a) || !measureLabelBox(second, 0, 0, b) ||
-        boxGap(a, b) >= 2 * labelInkGap)
-        return false;
-    return measureLabelBox(first, 1, 0, a) && measureLabelBox(second, 1, 0, b) && boxGap(a, b) < labelInkGap;
+    MeasuredLabel a(first);
+    MeasuredLabel b(second);
+    return inksCrowd(a, b);
 }
 
 // Whether an arrowhead or other filled mark comes closer than labelInkGap to the ink of the label of box
@@ -352,71 +382,34 @@ bool labelCoversAnotherListingInk(const MShape& shape, const MLabel& label, int 
     });
 }
 
-// A label another label must keep clear of, measured once for the many places that one is tried at: it
-// stays where it is meanwhile. Its ink is measured when first wanted.
-struct StillLabel
-{
-    const MLabel* label;
-    bool boxed;
-    LabelBox box;
-    enum
-    {
-        unknown,
-        inked,
-        noInk
-    } ink = unknown;
-    LabelBox inkBox;
-};
-
 // The obstacles of a label gathered once for the many places it is tried at.
-void collectObstaclesOf(const MShape& shape, const MLabel& label, std::vector<StillLabel>& labels,
+void collectObstaclesOf(const MShape& shape, const MLabel& label, std::vector<MeasuredLabel>& labels,
                         QList<const MRidorevaElement*>& ink)
 {
     visitObstaclesOf(shape, true, label, [&](MRidorevaElement* element, bool isLabel) {
-        if (isLabel) {
-            StillLabel still{static_cast<const MLabel*>(element), false, {}};
-            still.boxed = measureLabelBox(*still.label, 0, 0, still.box);
-            labels.push_back(still);
-        } else {
+        if (isLabel)
+            labels.emplace_back(static_cast<const MLabel&>(*element));
+        else
             ink.append(element);
-        }
         return false;
     });
 }
 
 // labelPoorlyPlacedOn against obstacles gathered beforehand: the box overlap of doOverlap and the ink gap of
-// labelInksCrowd, on the boxes measured once.
-bool labelPoorlyPlacedAmong(const MLabel& label, std::vector<StillLabel>& labels,
+// labelInksCrowd, on the obstacles' boxes measured once.
+bool labelPoorlyPlacedAmong(const MLabel& label, std::vector<MeasuredLabel>& labels,
                             const QList<const MRidorevaElement*>& ink)
 {
-    LabelBox box;
-    if (!measureLabelBox(label, 0, 0, box))
+    MeasuredLabel moved(label);
+    if (!moved.boxed())
         return false;
-    bool inkMeasured = false;
-    bool hasInk = false;
-    LabelBox inkBox;
-    for (StillLabel& other : labels) {
-        if (!other.boxed)
-            continue;
-        if (box.minX <= other.box.maxX && other.box.minX <= box.maxX && box.minY <= other.box.maxY &&
-            other.box.minY <= box.maxY)
-            return true;
-        if (boxGap(box, other.box) >= 2 * labelInkGap)
-            continue;
-        if (!inkMeasured) {
-            hasInk = measureLabelBox(label, 1, 0, inkBox);
-            inkMeasured = true;
-        }
-        if (!hasInk)
-            continue;
-        if (other.ink == StillLabel::unknown)
-            other.ink =
-                measureLabelBox(*other.label, 1, 0, other.inkBox) ? StillLabel::inked : StillLabel::noInk;
-        if (other.ink == StillLabel::inked && boxGap(inkBox, other.inkBox) < labelInkGap)
+    for (MeasuredLabel& other : labels) {
+        if (other.boxed() && (boxGap(moved.box(), other.box()) <= 0 || inksCrowd(moved, other)))
             return true;
     }
-    return std::any_of(ink.begin(), ink.end(),
-                       [&](const MRidorevaElement* element) { return inkTooNearLabel(*element, box, 0); });
+    return std::any_of(ink.begin(), ink.end(), [&](const MRidorevaElement* element) {
+        return inkTooNearLabel(*element, moved.box(), 0);
+    });
 }
 
 } // namespace
@@ -536,7 +529,7 @@ bool MShape::moveLabelsOffInk(int maxDistance)
             continue;
         anyPoorlyPlaced = true;
         // Only this label moves while its place is sought, so what it must keep clear of is found once.
-        std::vector<StillLabel> labels;
+        std::vector<MeasuredLabel> labels;
         QList<const MRidorevaElement*> ink;
         collectObstaclesOf(*this, *label, labels, ink);
         bool cleared = false;

@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -145,6 +144,8 @@ struct ShapeLeaf
 {
     const MRidorevaElement* element;
     LeafKind kind;
+    // The shape that holds it.
+    const MShape* parent;
 };
 
 // The leaves of nested shapes in drawing order, each with its kind.
@@ -156,7 +157,7 @@ void collectShapeLeaves(const MShape& shape, std::vector<ShapeLeaf>& out)
         if (kind == LeafKind::shape)
             collectShapeLeaves(static_cast<const MShape&>(*child), out);
         else
-            out.push_back({child, kind});
+            out.push_back({child, kind, &shape});
     }
 }
 
@@ -286,36 +287,26 @@ bool MShape::deleteElementsSafe(MShape* other)
     // which are stored: its leaves are read from a copy. A leaf here that one leaf of other matched is not
     // compared again, so a leaf of other whose equals went already finds none, as when each went at once.
     const MShape snapshot(*other);
-    std::vector<std::pair<MShape*, ShapeLeaf>> mine;
-    const auto collect = [&mine](MShape& shape, const auto& self) -> void {
-        for (int i = 0; i < shape.count(); ++i) {
-            MRidorevaElement* child = shape.getElement(i);
-            const LeafKind kind = leafKindOf(*child);
-            if (kind == LeafKind::shape)
-                self(static_cast<MShape&>(*child), self);
-            else
-                mine.push_back({&shape, {child, kind}});
-        }
-    };
-    collect(*this, collect);
+    const std::vector<ShapeLeaf> mine = shapeLeaves(*this);
     std::vector<bool> matched(mine.size(), false);
     bool allFound = true;
     for (const ShapeLeaf& leaf : shapeLeaves(snapshot)) {
         bool found = false;
         for (std::size_t i = 0; i < mine.size(); ++i) {
-            if (!matched[i] && mine[i].second.kind == leaf.kind &&
-                leafEqualsKnown(*leaf.element, leaf.kind, *mine[i].second.element)) {
+            if (!matched[i] && mine[i].kind == leaf.kind &&
+                leafEqualsKnown(*leaf.element, leaf.kind, *mine[i].element)) {
                 matched[i] = true;
                 found = true;
             }
         }
         allFound = found && allFound;
     }
+    // The leaves and their shapes are this shape's own, listed through const views.
     for (std::size_t i = 0; i < mine.size(); ++i) {
         if (!matched[i])
             continue;
-        auto* leaf = const_cast<MRidorevaElement*>(mine[i].second.element);
-        mine[i].first->unlinkChild(leaf);
+        auto* leaf = const_cast<MRidorevaElement*>(mine[i].element);
+        const_cast<MShape*>(mine[i].parent)->unlinkChild(leaf);
         delete leaf;
     }
     return allFound;
