@@ -198,8 +198,9 @@ public:
     }
     // Deep copy appended into dest; callers run destroyTree on dest first.
     void copySelf(MExpression* dest) const;
-    // Deep copies of the children appended to dest's.
-    void appendCopiesOfChildren(MExpression& dest) const;
+    // What a copy takes beside the term: the leaf object, the state, and deep copies of the children appended
+    // to dest's.
+    void copyAllButTermInto(MExpression& dest) const;
     // This node turns into source, which the caller detached and deletes afterwards.
     void becomeExpression(MExpression* source);
     // Child index replaces this node (its subtree taken over, the emptied shell deleted).

@@ -158,6 +158,7 @@ private:
     void deleteObjects();
     void takeOver(MMathList& other);
     void forgetMeasures();
+    void rememberInkAtScaleOne(int signature, const MDrawingPreferences& preferences, const CRect& ink);
 
     // The ink at scale 1 as getTrueOutputRect found it. Figures test labels' ink at every place they try, and
     // drawing letters a pixel per twip to find it costs far more than the test; the signature and the
@@ -182,7 +183,8 @@ void swap(MMathList& a, MMathList& b);
 
 // Figures show the same few short texts again and again (vertex letters, measures): such a list is typeset
 // and inked once per thread under its kind, text and size, and callers copy it with those measures. make
-// builds it the first time it is asked for.
+// builds it the first time it is asked for. The list returned lasts only until the next such call on the
+// thread, which may forget it.
 const MMathList* findMeasuredOncePerThread(const char* kind, const CString& text, int size);
 const MMathList& keepMeasuredOncePerThread(const char* kind, const CString& text, int size, MMathList list);
 template <typename Make>

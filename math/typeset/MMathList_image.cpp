@@ -170,6 +170,11 @@ MTextSize MMathList::getTrueSize()
     return size;
 }
 
+void MMathList::rememberInkAtScaleOne(int signature, const MDrawingPreferences& preferences, const CRect& ink)
+{
+    m_ink = InkAtScaleOne{true, signature, preferences, ink.left, ink.top, ink.right, ink.bottom};
+}
+
 CRect MMathList::getTrueOutputRect(double scale)
 {
     const bool atScaleOne = scale == 1.0;
@@ -187,9 +192,8 @@ CRect MMathList::getTrueOutputRect(double scale)
         if (!key.empty()) {
             const auto known = textInkMemo().ink.find(key);
             if (known != textInkMemo().ink.end()) {
-                const CRect& ink = known->second;
-                m_ink = InkAtScaleOne{true, signature, preferences, ink.left, ink.top, ink.right, ink.bottom};
-                return ink;
+                rememberInkAtScaleOne(signature, preferences, known->second);
+                return known->second;
             }
         }
     }
@@ -202,7 +206,7 @@ CRect MMathList::getTrueOutputRect(double scale)
         ink = CRect(gaps.left - inkMargin, int(box.ascent() - gaps.top + inkMargin),
                     int(box.width() - gaps.right + inkMargin), int(gaps.bottom - box.descent() - inkMargin));
     if (atScaleOne) {
-        m_ink = InkAtScaleOne{true, signature, preferences, ink.left, ink.top, ink.right, ink.bottom};
+        rememberInkAtScaleOne(signature, preferences, ink);
         if (!key.empty()) {
             TextInkMemo& memo = textInkMemo();
             if (memo.ink.size() >= TextInkMemo::maxEntries)

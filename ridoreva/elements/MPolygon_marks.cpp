@@ -37,7 +37,7 @@ CString indexedName(const char* format, const CString& polygonName, int i)
     return name;
 }
 
-// The letter of vertex i (from 1) with the suffix, italic Times New Roman.
+// The letter of vertex i (from 1) with the suffix.
 CString vertexLetterText(const char* letters, int i, const CString& suffix)
 {
     const std::size_t available = letters ? std::strlen(letters) : 0;
@@ -45,17 +45,18 @@ CString vertexLetterText(const char* letters, int i, const CString& suffix)
     return text + suffix;
 }
 
-MFancyText vertexLetter(const char* letters, int i, const CString& suffix, int pointSize)
+// A vertex letter's text in italic Times New Roman.
+MFancyText vertexLetter(const CString& text, int pointSize)
 {
-    return MFancyText(vertexLetterText(letters, i, suffix), 2, pointSize, "Times New Roman", 0);
+    return MFancyText(text, 2, pointSize, "Times New Roman", 0);
 }
 
 // Figures letter their vertices with the same few letters again and again.
 const MMathList& measuredVertexLetter(const char* letters, int i, const CString& suffix, int pointSize)
 {
-    return measuredOncePerThread("vertex letter", vertexLetterText(letters, i, suffix), pointSize, [&] {
-        return MMathList(MMathObject(vertexLetter(letters, i, suffix, pointSize)));
-    });
+    const CString text = vertexLetterText(letters, i, suffix);
+    return measuredOncePerThread("vertex letter", text, pointSize,
+                                 [&] { return MMathList(MMathObject(vertexLetter(text, pointSize))); });
 }
 
 MExpression coordinate(double value, int integers)
@@ -501,7 +502,7 @@ MMathList MPolygon::namePolygonByVertices(const char* letters, CString suffix, i
     for (int i = 1; i <= m_vertexCount; ++i) {
         if (i > 1)
             list.append(MMathObject(", "));
-        list.append(MMathObject(vertexLetter(letters, i, suffix, 12)));
+        list.append(MMathObject(vertexLetter(vertexLetterText(letters, i, suffix), 12)));
         const MPoint p = getPoint(i);
         list.append(MMathObject(MOrderedPair(coordinate(p.x, integers), coordinate(p.y, integers))));
     }

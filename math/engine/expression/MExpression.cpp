@@ -134,9 +134,7 @@ MExpression::MExpression(const MExpression& other)
     , type(other.type)
     , term(other.type == ETTERM ? MTerm(other.term) : MTerm())
 {
-    engine::copyLeafInto(other, *this);
-    copyStateFrom(other);
-    other.appendCopiesOfChildren(*this);
+    other.copyAllButTermInto(*this);
 }
 
 MExpression::MExpression(MExpression&& other) noexcept
@@ -181,13 +179,13 @@ void MExpression::copySelf(MExpression* dest) const
     dest->type = type;
     if (type == ETTERM && dest != this)
         dest->term = term;
-    engine::copyLeafInto(*this, *dest);
-    dest->copyStateFrom(*this);
-    appendCopiesOfChildren(*dest);
+    copyAllButTermInto(*dest);
 }
 
-void MExpression::appendCopiesOfChildren(MExpression& dest) const
+void MExpression::copyAllButTermInto(MExpression& dest) const
 {
+    engine::copyLeafInto(*this, dest);
+    dest.copyStateFrom(*this);
     dest.children.growTo(dest.children.count() + children.count());
     for (int i = 0; i < children.count(); ++i)
         dest.children.append(children[i] ? new MExpression(*children[i]) : nullptr);
