@@ -184,6 +184,12 @@ void MScreenAssignment::purgeDeletedQuestions()
     }
 }
 
+void MScreenAssignment::forgetQuestions()
+{
+    endDrag();
+    clearSelectedQuestions();
+}
+
 void MScreenAssignment::docChanged()
 {
     purgeDeletedQuestions();
