@@ -652,7 +652,10 @@ void PrintTest::inputDuringJob(int versions, bool modified, bool windowBlocked)
             return;
         lastPage = progress->value();
         sentInVersions.append(version);
-        MQuestion* question = static_cast<MGenerator*>(document().generators().GetHead())->getQuestion(0);
+        auto* set = static_cast<MGenerator*>(document().generators().GetHead());
+        MQuestion* question = set ? set->getQuestion(0) : nullptr;
+        if (!question)
+            return;
         const QPoint at =
             view->mapTo(window.get(), view->getPixelPos(question->m_outputLocation) + QPoint(4, 4));
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
