@@ -2,6 +2,7 @@
 
 #include "core/CPoint.h"
 #include "core/VnNumeric.h"
+#include "document/MHeadingFit.h"
 #include "document/MPageStarts.h"
 #include "document/MPreferences.h"
 #include "document/MPrintLocator.h"
@@ -74,24 +75,36 @@ void MDocument::renderAnswerKeyTitle(VnPainter* painter, int page, MPrintLocator
         title.Trim(" \t");
         return title;
     }();
-    const QString title =
-        m_heading.m_includeVersion
-            ? tr("Answers to %1 (ID: %2)").arg(trimmedTitle.toUnicode("UTF-8")).arg(m_heading.m_version)
-            : tr("Answers to %1").arg(trimmedTitle.toUnicode("UTF-8"));
-    const QFont headingFont = getHeadingFont();
-    CPoint measureAt;
-    const MTextSize titleSize = appendToPD(painter, headingFont, title, measureAt, 1);
-    CSize titleBox(int(titleSize.width()), int(titleSize.height()));
+    const QString shownTitle = trimmedTitle.toUnicode("UTF-8");
+    const QString version = QString::number(m_heading.m_version);
+    const QString title = m_heading.m_includeVersion ? tr("Answers to %1 (ID: %2)").arg(shownTitle, version)
+                                                     : tr("Answers to %1").arg(shownTitle);
+    // The version identifier is what tells one key from another: it survives any cut.
+    QString keptTail;
+    if (m_heading.m_includeVersion) {
+        const QString pattern = tr("Answers to %1 (ID: %2)");
+        const qsizetype placeholder = pattern.indexOf(QLatin1String("%1"));
+        if (placeholder >= 0)
+            keptTail = pattern.mid(placeholder + 2).arg(version);
+    }
+    const CRect usable = getUsablePageRect();
+    const MHeadingRows fitted =
+        fitHeadingText(painter, getHeadingFont(), title, long(usable.right) - usable.left, keptTail);
+    const long rowHeight = fitted.rowSize.height();
+    CSize titleBox(int(fitted.rowSize.width()), int(rowHeight * fitted.rows.size()));
     CPoint point;
     cursor.getPrintLocation(titleBox, point, 1);
     if (cursor.getPosPage(0) == page) {
-        const CRect usable = getUsablePageRect();
-        const int usableWidth = usable.right - usable.left;
-        CPoint at(int(usable.left + (usableWidth - titleSize.width()) / 2),
-                  int(point.y - titleSize.ascent()));
-        appendToPD(painter, headingFont, title, at, 0);
+        long baseline = point.y - fitted.rowSize.ascent();
+        for (const QString& row : fitted.rows) {
+            CPoint measureAt;
+            const long width = appendToPD(painter, fitted.font, row, measureAt, 1).width();
+            CPoint at(int(usable.left + (long(usable.right) - usable.left - width) / 2), int(baseline));
+            appendToPD(painter, fitted.font, row, at, 0);
+            baseline -= rowHeight;
+        }
     }
-    CSize halfLine(int(titleSize.width()), int(titleSize.height()) / 2);
+    CSize halfLine(int(fitted.rowSize.width()), int(rowHeight / 2));
     cursor.getPrintLocation(halfLine, point, 1);
 }
 

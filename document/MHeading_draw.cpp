@@ -4,6 +4,7 @@
 #include "core/VnText.h"
 #include "core/VnToday.h"
 #include "document/MDocument.h"
+#include "document/MHeadingFit.h"
 #include "document/MMFCDocument.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MLayoutMetrics.h"
@@ -77,14 +78,6 @@ constexpr int headingGap = 288;
 // Each heading line takes at most this many rows; what is left then ends in an ellipsis.
 constexpr int headingRowLimit = 2;
 
-// One heading text as it prints: the font it was brought down to and its rows, each inside its width.
-struct HeadingRows
-{
-    QFont font;
-    QStringList rows;
-    MTextSize rowSize;
-};
-
 long measuredWidth(VnPainter* painter, const QFont& font, const QString& text)
 {
     CPoint scratch;
@@ -106,14 +99,18 @@ int fittingLength(VnPainter* painter, const QFont& font, const QString& text, lo
     return low;
 }
 
-// A text that does not fit its width is drawn smaller, down to two thirds of its size; still too wide, it
-// wraps at blanks (inside a word where one word is too wide), and what the last row cannot hold is cut
-// with an ellipsis.
-// A kept tail (the version identifier) survives the cut: the ellipsis goes before it.
-HeadingRows fitHeadingText(VnPainter* painter, const QFont& font, const QString& text, long width,
-                           const QString& keptTail = QString())
+long widestRow(VnPainter* painter, const QFont& font, const QString& first, const QString& second)
 {
-    HeadingRows fitted{font, {text}, MTextSize()};
+    return std::max(first.isEmpty() ? 0 : measuredWidth(painter, font, first),
+                    second.isEmpty() ? 0 : measuredWidth(painter, font, second));
+}
+
+} // namespace
+
+MHeadingRows fitHeadingText(VnPainter* painter, const QFont& font, const QString& text, long width,
+                            const QString& keptTail)
+{
+    MHeadingRows fitted{font, {text}, MTextSize()};
     long natural = measuredWidth(painter, font, text);
     if (natural > width && width > 0) {
         const int size = font.pixelSize();
@@ -154,14 +151,6 @@ HeadingRows fitHeadingText(VnPainter* painter, const QFont& font, const QString&
     fitted.rowSize = appendToPD(painter, fitted.font, fitted.rows.value(0), scratch, 1);
     return fitted;
 }
-
-long widestRow(VnPainter* painter, const QFont& font, const QString& first, const QString& second)
-{
-    return std::max(first.isEmpty() ? 0 : measuredWidth(painter, font, first),
-                    second.isEmpty() ? 0 : measuredWidth(painter, font, second));
-}
-
-} // namespace
 
 // The point is not used: the heading always stands at the top of the open document's usable area.
 MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
@@ -205,7 +194,7 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
     }
 
     // Rows left-aligned at left from the first baseline down; the pen advances as it draws.
-    const auto drawLeftRows = [&](const HeadingRows& fitted, int baseline) -> void {
+    const auto drawLeftRows = [&](const MHeadingRows& fitted, int baseline) -> void {
         for (const QString& row : fitted.rows) {
             CPoint pen(left, baseline);
             if (!measureOnly)
@@ -216,7 +205,7 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
         }
     };
 
-    HeadingRows subtitleRows;
+    MHeadingRows subtitleRows;
     if (hasSubtitle) {
         subtitleRows = fitHeadingText(painter, baseFont, subtitle, leftRoom);
         drawLeftRows(subtitleRows, int(top - subtitleRows.rowSize.ascent()));
@@ -224,7 +213,7 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
 
     CPoint titlePoint;
     if (hasTitle) {
-        const HeadingRows titleRows = fitHeadingText(painter, headingFont, title, leftRoom);
+        const MHeadingRows titleRows = fitHeadingText(painter, headingFont, title, leftRoom);
         int baseline = int(minY - titleRows.rowSize.ascent());
         if (hasSubtitle)
             baseline += int(titleRows.rowSize.height() - 2 * subtitleRows.rowSize.height());
@@ -236,7 +225,7 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
     // Each row right-aligned at right, the first lowered by that many rows.
     const QString keptTail = m_includeVersion ? QStringLiteral("  ") + versionText(m_version) : QString();
     const auto drawRightRows = [&](const QString& line, int lowered) {
-        const HeadingRows fitted = fitHeadingText(painter, baseFont, line, rightRoom, keptTail);
+        const MHeadingRows fitted = fitHeadingText(painter, baseFont, line, rightRoom, keptTail);
         int baseline = int(top - fitted.rowSize.ascent()) - lowered * int(fitted.rowSize.height());
         for (const QString& row : fitted.rows) {
             CPoint pen(int(right - measuredWidth(painter, fitted.font, row)), baseline);
@@ -249,7 +238,7 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
         return fitted;
     };
     if (!line1.isEmpty()) {
-        const HeadingRows rows1 = drawRightRows(line1, 0);
+        const MHeadingRows rows1 = drawRightRows(line1, 0);
         rightAscent = rows1.rowSize.ascent();
         if (!line2.isEmpty())
             drawRightRows(line2, 2 + int(rows1.rows.size()) - 1);
