@@ -12,6 +12,7 @@
 #include <QtCore/QDate>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -177,6 +178,8 @@ TEST(MHeadingDrawTest, LongTextsKeepApartInsideTheMargins)
         {"10,000 characters of name label", QStringLiteral("Quiz"), QString(),
          QString(10000, QLatin1Char('N')), true},
         {"both long, with a subtitle", words, words, QString(10000, QLatin1Char('N')), false},
+        {"a title of under half the width beside a long name label", QStringLiteral("Similar Triangles Quiz"),
+         QStringLiteral("Geometry"), QString(300, QLatin1Char('N')), true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -207,6 +210,14 @@ TEST(MHeadingDrawTest, LongTextsKeepApartInsideTheMargins)
                 titleRows.append(call.text);
         }
         EXPECT_GE(boxes.size(), 4);
+        // The left lines start at the left margin, the right lines end at the right one; between them the
+        // heading keeps its gap of a fifth of an inch.
+        for (const QRectF& leftBox : boxes) {
+            for (const QRectF& rightBox : boxes) {
+                if (leftBox.left() == usable.left && std::abs(rightBox.right() - usable.right) <= 1)
+                    EXPECT_GE(rightBox.left() - leftBox.right(), 288.0);
+            }
+        }
         // The version identifier survives any cut.
         EXPECT_TRUE(std::any_of(sink.calls.begin(), sink.calls.end(), [](const RecordingSink::Call& call) {
             return call.text.endsWith(QLatin1String("ID: 1"));
