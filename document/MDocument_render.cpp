@@ -48,21 +48,44 @@ void MDocument::layOutPage(VnPainter* painter, int page, bool oddAnswersOnly, bo
     renderAnswerKey(painter, page, oddAnswersOnly, cursor, record, 0);
 }
 
+namespace {
+
+// Most printers print nothing in the paper's outer quarter inch.
+constexpr long unprintedBorder = 360;
+// Room kept between the last question of a page and the page number below it.
+constexpr long pageNumberGap = 120;
+
+QFont pageNumberFont()
+{
+    return scaleGivenFont(setBaseFont(), 5, 6);
+}
+
+} // namespace
+
+MDocument::PageNumberBand MDocument::pageNumberBand() const
+{
+    const long margin = m_margins.bottom;
+    if (!g.preferences().m_pageNumbers)
+        return {int(margin), int(margin)};
+    const VnMeasuringPainter measuring;
+    CPoint scratch;
+    const long height = appendToPD(measuring.get(), pageNumberFont(), QStringLiteral("-1-"), scratch, 1).height();
+    // In the middle of the bottom margin, but never in the border no printer prints; where the margin
+    // leaves less room, the questions end above the number.
+    const long bottom = std::max(margin - height - std::max<long>((margin - height) / 2, 0), unprintedBorder);
+    return {int(bottom), int(std::max(margin, bottom + height + pageNumberGap))};
+}
+
 void MDocument::drawPageNumber(VnPainter* painter, int page)
 {
     if (!g.preferences().m_pageNumbers || m_pageCount < 2)
         return;
     const CRect usable = getUsablePageRect();
-    const QFont font = scaleGivenFont(setBaseFont(), 5, 6);
+    const QFont font = pageNumberFont();
     const QString text = QStringLiteral("-%1-").arg(page);
     CPoint measureAt;
     const MTextSize size = appendToPD(painter, font, text, measureAt, 1);
-    // In the middle of the bottom margin, where no question reaches; a margin too low for it keeps it on the
-    // paper, its descent on the paper's edge.
-    const long margin = long(usable.bottom) + getPhysicalPageSize().cy;
-    const long drop = std::max<long>((margin - size.height()) / 2, 0);
-    const long baseline = std::max<long>(long(usable.bottom) - drop - size.ascent(),
-                                         long(-getPhysicalPageSize().cy) + size.descent());
+    const long baseline = long(-getPhysicalPageSize().cy) + pageNumberBand().bottom + size.descent();
     CPoint at(int((usable.left + usable.right - size.width()) / 2), int(baseline));
     appendToPD(painter, font, text, at, 0);
 }
