@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -103,6 +104,59 @@ long widestRow(VnPainter* painter, const QFont& font, const QString& first, cons
 {
     return std::max(first.isEmpty() ? 0 : measuredWidth(painter, font, first),
                     second.isEmpty() ? 0 : measuredWidth(painter, font, second));
+}
+
+// Most printers print nothing in the paper's outer quarter inch.
+constexpr long unprintedBorder = 360;
+
+bool boxesOverlap(const CRect& one, const CRect& other)
+{
+    return one.left < other.right && other.left < one.right && one.bottom < other.top &&
+           other.bottom < one.top;
+}
+
+// The maker's notice, from at (its start, or its end when right-aligned) on the baseline through at, where
+// it overprints no row of the heading; else below every row, in the room the heading keeps under them. It
+// keeps a quarter inch from the paper's edges.
+void drawMakersNotice(VnPainter* painter, const QFont& baseFont, const CPoint& at, bool rightAligned,
+                      const std::vector<CRect>& rows, long lowest)
+{
+    const QString notice =
+        QCoreApplication::translate("Assignment heading",
+                                    "Copyright \u00A9 %1 Vorn Software. All rights reserved.")
+            .arg(vnToday().year());
+    QFont font = baseFont;
+    font.setPixelSize(140);
+    const long paperWidth = g.document()->getPhysicalPageSize().cx;
+    const long room = std::max<long>(paperWidth - 2 * unprintedBorder, 1);
+    long width = widestWithHiddenChars(painter, font, notice);
+    if (width > room) {
+        font.setPixelSize(std::max(int(std::int64_t(140) * room / width), 1));
+        width = widestWithHiddenChars(painter, font, notice);
+    }
+    CPoint scratch;
+    const MTextSize size = appendToPD(painter, font, notice, scratch, 1);
+    const long start =
+        std::clamp<long>(rightAligned ? at.x - width : at.x, unprintedBorder,
+                         std::max<long>(paperWidth - unprintedBorder - width, unprintedBorder));
+    const auto boxOn = [&](long baseline) {
+        return CRect(int(start), int(baseline + size.ascent()), int(start + width),
+                     int(baseline - size.descent()));
+    };
+    const auto clear = [&](long baseline) {
+        const CRect box = boxOn(baseline);
+        return box.top <= -unprintedBorder && std::none_of(rows.begin(), rows.end(), [&](const CRect& row) {
+                   return boxesOverlap(box, row);
+               });
+    };
+    long baseline = at.y;
+    if (!clear(baseline))
+        baseline = std::min(lowest - 10, -unprintedBorder) - size.ascent();
+    CPoint pen(int(rightAligned ? start + width : start), int(baseline));
+    if (rightAligned)
+        appendWithHiddenCharsToPDRightAligned(painter, font, notice, pen, Qt::black, Qt::white);
+    else
+        appendWithHiddenCharsToPD(painter, font, notice, pen, Qt::black, Qt::white);
 }
 
 } // namespace
@@ -193,12 +247,20 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
         }
     }
 
+    // Every row drawn, y upwards, for the notice to keep clear of.
+    std::vector<CRect> rowBoxes;
+    const auto keepRowBox = [&rowBoxes](long x, long end, long baseline, const MTextSize& size) {
+        rowBoxes.emplace_back(int(x), int(baseline + size.ascent()), int(end),
+                              int(baseline - size.descent()));
+    };
+
     // Rows left-aligned at left from the first baseline down; the pen advances as it draws.
     const auto drawLeftRows = [&](const MHeadingRows& fitted, int baseline) -> void {
         for (const QString& row : fitted.rows) {
             CPoint pen(left, baseline);
             if (!measureOnly)
                 appendToPD(painter, fitted.font, row, pen, 0);
+            keepRowBox(left, pen.x, baseline, fitted.rowSize);
             maxX = std::max<long>(maxX, pen.x);
             minY = std::min<long>(minY, baseline - fitted.rowSize.descent());
             baseline -= int(fitted.rowSize.height());
@@ -229,6 +291,7 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
         int baseline = int(top - fitted.rowSize.ascent()) - lowered * int(fitted.rowSize.height());
         for (const QString& row : fitted.rows) {
             CPoint pen(int(right - measuredWidth(painter, fitted.font, row)), baseline);
+            keepRowBox(pen.x, right, baseline, fitted.rowSize);
             if (!measureOnly)
                 appendToPD(painter, fitted.font, row, pen, 0);
             maxX = std::max<long>(maxX, pen.x);
@@ -247,23 +310,16 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
     }
 
     if (!measureOnly && isPrintingToFile(painter)) {
-        QFont noticeFont = baseFont;
-        noticeFont.setPixelSize(140);
-        const QString notice =
-            QCoreApplication::translate("Assignment heading",
-                                        "Copyright \u00A9 %1 Vorn Software. All rights reserved.")
-                .arg(vnToday().year());
         const int drop = 140 + 50;
         if (hasSubtitle || hasTitle) {
-            CPoint at(left,
-                      hasSubtitle ? int(top - subtitleRows.rowSize.ascent() - drop) : titlePoint.y - drop);
-            appendWithHiddenCharsToPD(painter, noticeFont, notice, at, Qt::black, Qt::white);
+            const int baseline =
+                hasSubtitle ? int(top - subtitleRows.rowSize.ascent() - drop) : titlePoint.y - drop;
+            drawMakersNotice(painter, baseFont, CPoint(left, baseline), false, rowBoxes, minY);
         } else if (!line1.isEmpty() || !line2.isEmpty()) {
-            CPoint at(right, int(top - rightAscent - drop - 10));
-            appendWithHiddenCharsToPDRightAligned(painter, noticeFont, notice, at, Qt::black, Qt::white);
+            drawMakersNotice(painter, baseFont, CPoint(right, int(top - rightAscent - drop - 10)), true,
+                             rowBoxes, minY);
         } else {
-            CPoint at(left, top - drop);
-            appendWithHiddenCharsToPD(painter, noticeFont, notice, at, Qt::black, Qt::white);
+            drawMakersNotice(painter, baseFont, CPoint(left, top - drop), false, rowBoxes, minY);
         }
     }
 

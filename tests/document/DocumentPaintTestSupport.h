@@ -11,6 +11,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRect>
 #include <QtCore/QString>
@@ -46,9 +47,11 @@ inline QString artefactPath(const QString& fileName)
 }
 
 // The pages of a PDF file as pictures for a person to look at, "artefacts/<name>-<page>.png" in the build
-// tree (pdftoppm at 60 dots per inch).
+// tree (pdftoppm at 60 dots per inch), and the file itself as "artefacts/<name>.pdf".
 inline void keepPdfPagesAsPictures(const QString& pdf, const QString& name)
 {
+    QFile::remove(artefactPath(name + QStringLiteral(".pdf")));
+    QFile::copy(pdf, artefactPath(name + QStringLiteral(".pdf")));
     QProcess tool;
     tool.start(QStringLiteral("pdftoppm"),
                {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf, artefactPath(name)});

@@ -4,12 +4,14 @@
 #include "core/VnToday.h"
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MDocument.h"
+#include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MTypesetText.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDate>
+#include <QtCore/QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,29 @@ MTextSize runHeading(MHeading& heading, VnPainter& painter, int measureOnly)
     g.document()->init();
     CPoint unused(5000, -5000);
     return heading.PDOutput(&painter, unused, measureOnly);
+}
+
+// A word of the printed notice as pdftotext reads it: one of the notice's words with a hidden lower-case
+// letter between each two of its characters, and maybe one before and one after.
+bool headingIsNoticeWord(const QString& word)
+{
+    const QStringList noticeWords = QStringLiteral("Copyright \u00A9 %1 Vorn Software. All rights reserved.")
+                                        .arg(vnToday().year())
+                                        .split(QLatin1Char(' '));
+    for (const int start : {0, 1}) {
+        QString visible;
+        bool hiddenLetters = true;
+        for (int i = 0; i < word.size(); ++i) {
+            if ((i - start) % 2 == 0)
+                visible += word.at(i);
+            else
+                hiddenLetters =
+                    hiddenLetters && word.at(i) >= QLatin1Char('a') && word.at(i) <= QLatin1Char('z');
+        }
+        if (hiddenLetters && noticeWords.contains(visible))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -228,4 +253,73 @@ TEST(MHeadingDrawTest, LongTextsKeepApartInsideTheMargins)
         VnPainter measuring{VnPainter::MeasureTag()};
         EXPECT_EQ(runHeading(heading, measuring, 1).height(), drawn.height());
     }
+}
+
+TEST(MHeadingDrawTest, PrintedNoticeStandsClearOfEveryHeadingRowAndInsideThePrintableArea)
+{
+    struct Row
+    {
+        const char* name;
+        QString subtitle;
+        QString title;
+        QString nameLabel;
+        QString dateLabel;
+        CRect margins;
+    };
+    const CRect defaults = g.preferences().m_defaultMargins;
+    // Words, emoji and right-to-left text, 5,000 characters.
+    const QString mixed =
+        QStringLiteral("Geometry \U0001F4D0 review \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 ")
+            .repeated(200)
+            .left(5000);
+    const QString twoRowTitle =
+        QStringLiteral("Geometry Honors, Periods 5 and 6 (combined section) - Room 214 - Spring semester");
+    const Row rows[] = {
+        {"one-row title", QString(), QStringLiteral("Quiz 3"), QStringLiteral("Name"), QStringLiteral("Date"),
+         defaults},
+        {"one-row title and subtitle", QStringLiteral("Geometry"), QStringLiteral("Quiz 3"),
+         QStringLiteral("Name"), QStringLiteral("Date"), defaults},
+        {"two-row subtitle", twoRowTitle, QStringLiteral("Unit 6 Test"), QStringLiteral("Name"),
+         QStringLiteral("Date"), defaults},
+        {"two-row title alone", QString(), twoRowTitle + QStringLiteral(" and more"), QStringLiteral("Name"),
+         QStringLiteral("Date"), defaults},
+        {"long left and right texts", mixed, mixed, mixed, mixed, defaults},
+        {"long right texts alone", QString(), QString(), mixed, mixed, defaults},
+        {"no margins", QStringLiteral("Geometry"), QStringLiteral("Quiz 3"), QStringLiteral("Name"),
+         QStringLiteral("Date"), CRect(0, 0, 0, 0)},
+    };
+    QTemporaryDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MDocument& document = *g.document();
+        document.init();
+        document.setPageSizeId(QPageSize::Letter);
+        document.setMargins(row.margins);
+        MHeading heading = defaultLabels();
+        heading.m_subtitle = CString(row.subtitle.toUtf8().constData());
+        heading.m_title = CString(row.title.toUtf8().constData());
+        heading.m_nameLabel = CString(row.nameLabel.toUtf8().constData());
+        heading.m_dateLabel = CString(row.dateLabel.toUtf8().constData());
+        document.setHeading(heading);
+        const QString pdf = writeDocumentPdf(dir.filePath(QStringLiteral("notice.pdf")), 1, 1);
+        keepPdfPagesAsPictures(pdf, QStringLiteral("heading-notice-%1").arg(&row - rows));
+        const PdfWords read = pdfWordBoxes(pdf);
+        ASSERT_EQ(read.pageSizes.size(), 1);
+        QList<PdfWord> headingWords;
+        QList<PdfWord> noticeWords;
+        for (const PdfWord& word : read.words)
+            (headingIsNoticeWord(word.text) ? noticeWords : headingWords).append(word);
+        ASSERT_FALSE(headingWords.isEmpty());
+        ASSERT_FALSE(noticeWords.isEmpty());
+        const QSizeF paper = read.pageSizes.first();
+        for (const PdfWord& notice : noticeWords) {
+            EXPECT_GE(notice.box.left(), 18.0) << notice.text.toStdString();
+            EXPECT_LE(notice.box.right(), paper.width() - 18.0) << notice.text.toStdString();
+            EXPECT_GE(notice.box.top(), 18.0) << notice.text.toStdString();
+            for (const PdfWord& word : headingWords)
+                EXPECT_FALSE(notice.box.intersects(word.box))
+                    << notice.text.toStdString() << " over " << word.text.left(40).toStdString();
+        }
+    }
+    g.document()->init();
 }
