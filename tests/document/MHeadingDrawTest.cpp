@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDate>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
 #include <algorithm>
@@ -33,6 +34,16 @@ MTextSize runHeading(MHeading& heading, VnPainter& painter, int measureOnly)
     g.document()->init();
     CPoint unused(5000, -5000);
     return heading.PDOutput(&painter, unused, measureOnly);
+}
+
+// g's document made anew on Letter paper with those margins.
+MDocument& headingLetterDocument(const CRect& margins)
+{
+    MDocument& document = *g.document();
+    document.init();
+    document.setPageSizeId(QPageSize::Letter);
+    document.setMargins(margins);
+    return document;
 }
 
 // A word of the printed notice as pdftotext reads it: one of the notice's words with a hidden lower-case
@@ -291,10 +302,7 @@ TEST(MHeadingDrawTest, PrintedNoticeStandsClearOfEveryHeadingRowAndInsideThePrin
     QTemporaryDir dir;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        MDocument& document = *g.document();
-        document.init();
-        document.setPageSizeId(QPageSize::Letter);
-        document.setMargins(row.margins);
+        MDocument& document = headingLetterDocument(row.margins);
         MHeading heading = defaultLabels();
         heading.m_subtitle = CString(row.subtitle.toUtf8().constData());
         heading.m_title = CString(row.title.toUtf8().constData());
@@ -319,6 +327,97 @@ TEST(MHeadingDrawTest, PrintedNoticeStandsClearOfEveryHeadingRowAndInsideThePrin
             for (const PdfWord& word : headingWords)
                 EXPECT_FALSE(notice.box.intersects(word.box))
                     << notice.text.toStdString() << " over " << word.text.left(40).toStdString();
+        }
+    }
+    g.document()->init();
+}
+
+TEST(MHeadingDrawTest, EachBlankKeepsAnInchOnTheRowOfItsLabel)
+{
+    struct Row
+    {
+        const char* name;
+        QString nameLabel;
+        QString additionalLabel;
+        // The usable width in twips, the page Letter.
+        int usableWidth;
+    };
+    const Row rows[] = {
+        {"default labels", QStringLiteral("Name"), QString(), 10548},
+        {"10,000-character Name label", QString(10000, QLatin1Char('N')), QString(), 10548},
+        {"10,000-character Name label of words", QStringLiteral("Student name ").repeated(770).trimmed(),
+         QString(), 10548},
+        {"a page 2 in wide", QStringLiteral("Student name (first and last)"), QString(), 2880},
+        {"a long additional line", QStringLiteral("Name"),
+         QStringLiteral("Score out of twenty points, with partial credit ").repeated(6), 10548},
+        {"a long additional line on a page 2 in wide", QStringLiteral("Name"),
+         QStringLiteral("Score out of twenty points ").repeated(6), 2880},
+    };
+    QTemporaryDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int side = (12240 - row.usableWidth) / 2;
+        MDocument& document = headingLetterDocument(CRect(side, 576, 12240 - row.usableWidth - side, 432));
+        MHeading heading = defaultLabels();
+        heading.m_title = "Quiz 3";
+        heading.m_nameLabel = CString(row.nameLabel.toUtf8().constData());
+        heading.m_includeAdditional = !row.additionalLabel.isEmpty();
+        heading.m_additionalLabel = CString(row.additionalLabel.toUtf8().constData());
+        document.setHeading(heading);
+        const QString pdf = writeDocumentPdf(dir.filePath(QStringLiteral("blanks.pdf")), 1, 1);
+        keepPdfPagesAsPictures(pdf, QStringLiteral("heading-blanks-%1").arg(&row - rows));
+        const PdfWords read = pdfWordBoxes(pdf);
+        // The page at two pixels a point, where a blank is the longest dark line in its word's box.
+        QProcess tool;
+        tool.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("blanks"))});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        const QImage page(dir.filePath(QStringLiteral("blanks.png")));
+        ASSERT_FALSE(page.isNull());
+        const auto blankInches = [&page](const QRectF& box) {
+            int longest = 0;
+            for (int y = int(box.top() * 2); y <= int(box.bottom() * 2) + 1 && y < page.height(); ++y) {
+                int run = 0;
+                for (int x = std::max(int(box.left() * 2) - 1, 0);
+                     x <= int(box.right() * 2) + 1 && x < page.width(); ++x) {
+                    run = qGray(page.pixel(x, y)) < 160 ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                }
+            }
+            return longest / 144.0;
+        };
+        struct Blank
+        {
+            QString label;
+            int underscores;
+        };
+        QList<Blank> blanks = {
+            {row.nameLabel, 35}, {QStringLiteral("Date"), 16}, {QStringLiteral("Period"), 4}};
+        if (!row.additionalLabel.isEmpty())
+            blanks.append({row.additionalLabel, 6});
+        for (const Blank& blank : blanks) {
+            SCOPED_TRACE(blank.label.left(20).toStdString());
+            // The word that ends the label: its last characters, or a cut of it, and then the blank.
+            const QString lastWord = blank.label.trimmed().split(QLatin1Char(' ')).last();
+            const auto found = std::find_if(read.words.begin(), read.words.end(), [&](const PdfWord& word) {
+                const qsizetype at = word.text.indexOf(QLatin1Char('_'));
+                if (at <= 0 || word.text.mid(at).count(QLatin1Char('_')) != word.text.size() - at)
+                    return false;
+                QString start = word.text.left(at);
+                start.remove(QChar(0x2026));
+                return !start.isEmpty() && (lastWord.contains(start) || blank.label.contains(start));
+            });
+            if (found == read.words.end()) {
+                ADD_FAILURE() << "no blank after the label";
+                continue;
+            }
+            // An underscore is half an em of the 12-point font: the blank keeps an inch, or all of it if
+            // shorter.
+            EXPECT_GE(blankInches(found->box), std::min(1.0, blank.underscores * 6 / 72.0) - 0.03)
+                << found->text.left(40).toStdString();
+            EXPECT_LE(found->box.right(),
+                      read.pageSizes.first().width() - (12240 - row.usableWidth - side) / 20.0 + 0.5);
         }
     }
     g.document()->init();
