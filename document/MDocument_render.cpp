@@ -69,7 +69,8 @@ MDocument::PageNumberBand MDocument::pageNumberBand() const
         return {int(margin), int(margin)};
     const VnMeasuringPainter measuring;
     CPoint scratch;
-    const long height = appendToPD(measuring.get(), pageNumberFont(), QStringLiteral("-1-"), scratch, 1).height();
+    const long height =
+        appendToPD(measuring.get(), pageNumberFont(), QStringLiteral("-1-"), scratch, 1).height();
     // In the middle of the bottom margin, but never in the border no printer prints; where the margin
     // leaves less room, the questions end above the number.
     const long bottom = std::max(margin - height - std::max<long>((margin - height) / 2, 0), unprintedBorder);
