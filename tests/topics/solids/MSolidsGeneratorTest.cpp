@@ -9,6 +9,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
+#include "topics/common/WorksheetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -701,4 +703,47 @@ TEST(MSolidsGenerator, WorkerCopyAndSampleSheets)
             EXPECT_FALSE(page.isNull());
         }
     }
+}
+
+// Solids described in words are wrapped to a column: two such questions share a row of a two-column page,
+// so a set of them takes the paper a set of drawn solids takes.
+TEST(MSolidsDescriptionRows, EightDescribedSolidsTakeFourRows)
+{
+    MeasurementKitScope kit;
+    MDocument& document = *g.document();
+    const struct
+    {
+        const char* name;
+        QPageSize::PageSizeId paper;
+        int complexity;
+        unsigned seed;
+    } rows[] = {
+        {"surface area on letter paper", QPageSize::Letter, 3, 9},
+        {"surface area on A4 paper", QPageSize::A4, 3, 21},
+        {"volume on letter paper", QPageSize::Letter, 1, 5},
+        {"both areas on letter paper", QPageSize::Letter, 4, 33},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        document.init();
+        document.setPageSizeId(row.paper);
+        ASSERT_EQ(document.getNumColumns(), 2);
+        vnSrand(row.seed);
+        MSolidsGenerator::Options options;
+        options.questionType = 1;
+        options.givenMode = 1;
+        options.complexity = row.complexity;
+        MSolidsGenerator* set = addWorksheetSet<MSolidsGenerator>(document, options, 8, false);
+        ASSERT_EQ(set->count(), 8);
+        ASSERT_GE(document.getNumPages(MAnswerFormat::noAnswers, true), 1);
+        std::set<std::pair<int, int>> rowTops;
+        for (int i = 0; i < set->count(); ++i) {
+            const MOutputLocation& at = set->getQuestion(i)->m_outputLocation;
+            rowTops.insert({at.m_page, at.m_topLeft.y});
+        }
+        EXPECT_EQ(rowTops.size(), 4u);
+        if (row.complexity == 3 && row.paper == QPageSize::Letter)
+            printWorksheetForThePersonLooking(QStringLiteral("solids-described-surface-area"));
+    }
+    document.init();
 }
