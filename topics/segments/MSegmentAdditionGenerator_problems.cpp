@@ -199,7 +199,7 @@ void MSegmentAdditionGenerator::createThreePointProblem()
     const int width = halfPageQuestionWrapWidth();
     const MExpression relation("A + B - C");
     if (o.problemKind != 0) {
-        const int x = getRandom(-m, m);
+        const int x = int(drawUnknownValue(-m, m, true));
         m_xValue = x;
         m_ids[4] = x;
         bool written = false;
@@ -335,7 +335,7 @@ void MSegmentAdditionGenerator::createFourPointProblem()
     const int width = halfPageQuestionWrapWidth();
     int labelled = 3;
     if (o.problemKind != 0) {
-        const int x = getRandom(-m, m);
+        const int x = int(drawUnknownValue(-m, m, true));
         m_xValue = x;
         parts[3] = target;
         int k1 = 0;
