@@ -88,3 +88,40 @@ TEST(SolveForUnknowns, TheCatalogueNeverAsksToSolveForZero)
     }
     EXPECT_GT(solveForRecords, 10);
 }
+
+// A measure asked after solving for x stands on the same binomials: the quadrilateral topics draw no x of 0
+// for it either. Their identities carry x.
+TEST(SolveForUnknowns, AMeasureAfterSolvingNeverStandsOnZero)
+{
+    MeasurementKitScope kit;
+    const struct
+    {
+        const char* className;
+        // The question mode's place in the option table, and x's among the six identity numbers.
+        int modeField;
+        int xIdentity;
+    } rows[] = {
+        {"MPropertiesParallelogramsGenerator", 4, 3},
+        {"MPropertiesRhombusesGenerator", 3, 2},
+        {"MPropertiesKitesGenerator", 3, 3},
+        {"MTrapezoidsGenerator", 3, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.className);
+        std::unique_ptr<CObject> made(globalObjectMapLookup(row.className)->Create());
+        auto* set = dynamic_cast<MGenerator*>(made.get());
+        dynamic_cast<MTopicOptionFields*>(made.get())->setOptionField(row.modeField, 2);
+        int asked = 0;
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            vnSrand(seed * 5077u);
+            std::unique_ptr<MQuestion> question(set->safeGenerate());
+            if (!question)
+                continue;
+            ++asked;
+            EXPECT_NE(question->getID()[1 + row.xIdentity], 0) << "seed " << seed;
+        }
+        EXPECT_GT(asked, 50);
+        made.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
