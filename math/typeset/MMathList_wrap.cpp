@@ -10,6 +10,7 @@
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -27,15 +28,54 @@ bool startsWithMinus(const MMathObject& rest)
     return lead && lead->startsNegative();
 }
 
+// The text of a text object, plain or styled; null for anything else.
+CString* textOf(MMathObject& object)
+{
+    if (object.getFancyText())
+        return &object.getFancyText()->m_text;
+    return object.getType() == MMathObject::textType ? static_cast<CString*>(object.getObject()) : nullptr;
+}
+
 // Drops the blanks a text object begins with.
 void dropLeadingBlanks(MMathObject& object)
 {
-    CString* text =
-        object.getType() == MMathObject::textType ? static_cast<CString*>(object.getObject()) : nullptr;
-    if (object.getFancyText())
-        text = &object.getFancyText()->m_text;
-    if (text)
+    if (CString* text = textOf(object))
         text->TrimLeft(' ');
+}
+
+bool isClosingPunctuation(char c)
+{
+    return c != '\0' && std::strchr(".,;:!?)]}", c) != nullptr;
+}
+
+// The closing punctuation a text object begins with (the full stop after a formula), taken off it as a
+// piece in the same style; null when it begins otherwise.
+std::unique_ptr<MMathObject> takeLeadingClosers(MMathObject& object)
+{
+    CString* text = textOf(object);
+    if (!text)
+        return nullptr;
+    int length = 0;
+    while (length < text->GetLength() && isClosingPunctuation((*text)[length]))
+        ++length;
+    if (length == 0)
+        return nullptr;
+    auto piece = std::make_unique<MMathObject>(object);
+    *textOf(*piece) = text->Left(length);
+    *text = text->Mid(length);
+    return piece;
+}
+
+bool startsWithClosingPunctuation(MMathObject& object)
+{
+    const CString* text = textOf(object);
+    return text && text->GetLength() > 0 && isClosingPunctuation((*text)[0]);
+}
+
+bool isEmptyText(MMathObject& object)
+{
+    const CString* text = textOf(object);
+    return text && text->GetLength() == 0;
 }
 
 } // namespace
@@ -52,7 +92,7 @@ void MMathList::applyWordWrap(int width, VnPainter* painter)
     std::vector<std::unique_ptr<MMathObject>> queue;
     for (int i = 0; i < pieces.count(); ++i)
         queue.emplace_back(new MMathObject(*pieces[i]));
-    const std::size_t n = queue.size();
+    std::size_t n = queue.size();
     std::size_t next = 0;
     std::unique_ptr<MMathObject> pending;
     MMathList line;
@@ -99,6 +139,27 @@ void MMathList::applyWordWrap(int width, VnPainter* painter)
                         break;
                     }
                     remaining -= first->getSize(painter).width();
+                }
+            }
+        }
+        // A line never starts with closing punctuation: what it closes goes down with it, or, alone on its
+        // line, keeps the mark at its end a little past the width.
+        MMathObject* upcoming = pending ? pending.get() : next < n ? queue[next].get() : nullptr;
+        if (wrapped && line.count() > 0 && upcoming && startsWithClosingPunctuation(*upcoming)) {
+            if (line.count() > 1) {
+                if (pending)
+                    queue.insert(queue.begin() + std::ptrdiff_t(next), std::move(pending));
+                queue.insert(queue.begin() + std::ptrdiff_t(next),
+                             std::make_unique<MMathObject>(*line[line.count() - 1]));
+                line.removeAt(line.count() - 1);
+                n = queue.size();
+            } else {
+                line.append(takeLeadingClosers(*upcoming).release());
+                if (isEmptyText(*upcoming)) {
+                    if (pending)
+                        pending.reset();
+                    else
+                        queue[next++].reset();
                 }
             }
         }

@@ -235,3 +235,39 @@ TEST(MMathListWrap, AWrappedLineNeverStartsWithABlank)
         EXPECT_EQ(linesOf(list), row.lines);
     }
 }
+
+// A line never begins with closing punctuation: the full stop after a formula that just fits goes down with
+// the formula instead of standing alone on the next line; a formula alone on its line keeps its full stop at
+// the end, a little past the width.
+TEST(MMathListWrap, AWrappedLineNeverStartsWithClosingPunctuation)
+{
+    const MMathObject lead("ab ");
+    const MMathObject formula(MExpression("x+1"), 0);
+    const int room = int(widthOf(lead) + widthOf(formula)) + 1;
+    struct Row
+    {
+        const char* name;
+        bool withLead;
+        std::vector<const char*> after;
+        const char* lines;
+    };
+    const Row rows[] = {
+        {"a full stop ending the text", true, {"."}, "ab  / x + 1|."},
+        {"a full stop and the next sentence", true, {".  Go."}, "ab  / x + 1|.  / Go."},
+        {"a bracket and a comma", true, {"), go."}, "ab  / x + 1|), / go."},
+        {"a formula alone on its line", false, {".  Go."}, "x + 1|. / Go."},
+        {"a word goes on as before", true, {" go."}, "ab |x + 1 / go."},
+        {"after a line feed the writer's own", true, {"\n", ". Go."}, "ab |x + 1 / . Go."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MMathList list;
+        if (row.withLead)
+            list.append(lead);
+        list.append(formula);
+        for (const char* piece : row.after)
+            list.append(MMathObject(piece));
+        list.applyWordWrap(row.withLead ? room : int(widthOf(formula)) + 1, nullptr);
+        EXPECT_EQ(linesOf(list), row.lines);
+    }
+}
