@@ -134,6 +134,35 @@ TEST(MMathListWrap, ASumWiderThanALineBreaksBetweenItsTerms)
     }
 }
 
+// The plus that ends a broken line is part of the line: whatever room the last term leaves, the line with
+// its sign stays inside the width. Widths a few twips apart put the break at every place in a term.
+TEST(MMathListWrap, EveryBrokenLineFitsWithItsSign)
+{
+    std::string typed = "a";
+    for (const char* term : {"+b", "+c", "+d", "+e", "+f", "+g", "+h", "+k", "+m", "+n", "+p", "+q", "+r",
+                             "+s", "+t", "+u", "+v", "+w", "+y", "+z", "-a", "+b", "+c"})
+        typed += term;
+    const MMathObject sum(MExpression(typed.c_str()), 0);
+    const long term = widthOf(MMathObject(MExpression("b"), 0)) + widthOf(MMathObject(" +"));
+    int broken = 0;
+    for (long width = 1500; width < 1500 + 3 * term; width += 7) {
+        SCOPED_TRACE(width);
+        MMathList list;
+        list.append(sum);
+        list.applyWordWrap(int(width), nullptr);
+        ASSERT_EQ(list.count(), 1);
+        MVerticalList* lines = list[0]->getVerticalList();
+        ASSERT_NE(lines, nullptr);
+        MMathList line;
+        for (int i = 0; lines->getList(i, line); ++i) {
+            const bool endsWithPlus = line.count() > 1 && line[line.count() - 1]->isString(" +", 1);
+            broken += endsWithPlus ? 1 : 0;
+            EXPECT_LE(line.getSize(nullptr).width(), width) << "line " << i;
+        }
+    }
+    EXPECT_GT(broken, 0);
+}
+
 TEST(MMathListWrap, LineFeeds)
 {
     struct Row
