@@ -139,8 +139,8 @@ TEST(MMathListWrap, ASumWiderThanALineBreaksBetweenItsTerms)
 TEST(MMathListWrap, EveryBrokenLineFitsWithItsSign)
 {
     std::string typed = "a";
-    for (const char* term : {"+b", "+c", "+d", "+e", "+f", "+g", "+h", "+k", "+m", "+n", "+p", "+q", "+r",
-                             "+s", "+t", "+u", "+v", "+w", "+y", "+z", "-a", "+b", "+c"})
+    for (const char* term : {"+b", "+c", "+d", "+e", "+f", "+g", "+h", "+k", "+m", "+n", "+p", "+q",
+                             "+r", "+s", "+t", "+u", "+v", "+w", "+y", "+z", "-a", "+b", "+c"})
         typed += term;
     const MMathObject sum(MExpression(typed.c_str()), 0);
     const long term = widthOf(MMathObject(MExpression("b"), 0)) + widthOf(MMathObject(" +"));
