@@ -10,10 +10,10 @@
 
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -34,7 +34,8 @@ TEST(MChangeDirectionsDlgTest, PreviewWrapsAtTheDirectionsWidthOfThePage)
         QPageLayout::Orientation orientation;
         int width;
     };
-    const Row rows[] = {{"portrait", QPageLayout::Portrait, 9450}, {"landscape", QPageLayout::Landscape, 12600}};
+    const Row rows[] = {{"portrait", QPageLayout::Portrait, 9450},
+                        {"landscape", QPageLayout::Landscape, 12600}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         document.setPageOrientation(row.orientation);
@@ -113,8 +114,8 @@ TEST(MChangeDirectionsDlgTest, LongDirectionsScrollAndTheDialogKeepsToTheScreen)
     MChangeDirectionsDlg dialog;
     dialog.setDirections(CString(typed.toUtf8().constData()));
     dialog.show();
-    ASSERT_TRUE(vnWaitUntil([&] { return dialog.isVisible() && dialog.windowHandle() &&
-                                         dialog.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(vnWaitUntil(
+        [&] { return dialog.isVisible() && dialog.windowHandle() && dialog.windowHandle()->isExposed(); }));
     const QRect available = dialog.screen()->availableGeometry();
     EXPECT_LE(dialog.frameGeometry().height(), available.height());
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
