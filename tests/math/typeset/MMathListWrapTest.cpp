@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -161,6 +162,62 @@ TEST(MMathListWrap, EveryBrokenLineFitsWithItsSign)
         }
     }
     EXPECT_GT(broken, 0);
+}
+
+// Mathematics too wide for its line inside a fraction, a root or parentheses is written out on lines that
+// fit, broken between the terms of its sums; where nothing can break it is drawn smaller. Nothing is lost.
+TEST(MMathListWrap, WideMathInsideFractionsRootsAndBracketsIsWrittenOnLinesThatFit)
+{
+    std::string xs = "x";
+    std::string ys = "y";
+    std::string product = "x";
+    for (int i = 0; i < 30; ++i) {
+        xs += "+x";
+        ys += "+y";
+        product += "*x";
+    }
+    using Layout = MMathObject::WideLayout;
+    struct Row
+    {
+        const char* name;
+        std::string typed;
+        Layout layout;
+        const char* printed;
+    };
+    const Row rows[] = {
+        {"fraction", "(" + xs + "+1)/(" + ys + ")", Layout::writtenOnLines, ")/("},
+        {"root", "sqrt(" + xs + "+1)", Layout::writtenOnLines, "\xe2\x88\x9a("},
+        {"brackets", "2(" + xs + "+1)-3", Layout::writtenOnLines, "2("},
+        {"a wide term after a short one", "a+2(" + xs + "+1)", Layout::writtenOnLines, "a +"},
+        {"a product cannot break", product, Layout::drawnSmaller, "x"},
+    };
+    const int width = 3000;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MMathObject formula(MExpression(row.typed.c_str()), 0);
+        ASSERT_GT(widthOf(formula), width);
+        EXPECT_EQ(formula.layOutWide(width, nullptr), row.layout);
+        MMathList list;
+        list.append(MMathObject("Simplify "));
+        list.append(formula);
+        list.applyWordWrap(width, nullptr);
+        ASSERT_EQ(list.count(), 1);
+        MVerticalList* lines = list[0]->getVerticalList();
+        ASSERT_NE(lines, nullptr);
+        std::string joined;
+        MMathList line;
+        for (int i = 0; lines->getList(i, line); ++i) {
+            EXPECT_LE(line.getSize(nullptr).width(), width) << "line " << i;
+            for (int j = 0; j < line.count(); ++j)
+                joined += text(line[j]->print());
+        }
+        EXPECT_NE(joined.find(row.printed), std::string::npos) << joined;
+        ASSERT_EQ(joined.rfind("Simplify ", 0), 0u);
+        joined.erase(0, 9);
+        const auto count = [](const std::string& in, char c) { return std::count(in.begin(), in.end(), c); };
+        EXPECT_EQ(count(joined, 'x'), count(row.typed, 'x')) << joined;
+        EXPECT_EQ(count(joined, 'y'), count(row.typed, 'y'));
+    }
 }
 
 TEST(MMathListWrap, LineFeeds)
