@@ -153,18 +153,30 @@ private:
                 piece.breakBefore = true;
                 piece.plusAtBreak = !negative;
             } else {
+                const MExpression* shown = term;
+                MExpression negated(*term);
                 if (!first) {
+                    // A term drawn apart from the one before carries its sign as a text; a minus stays
+                    // at the start of the next line where the line breaks.
                     LinearPiece sign;
-                    sign.text = negative ? " " : " + ";
                     sign.breakBefore = true;
-                    sign.plusAtBreak = !negative;
-                    sign.droppedAtBreak = true;
+                    if (!negative) {
+                        sign.text = " + ";
+                        sign.plusAtBreak = true;
+                        sign.droppedAtBreak = true;
+                    } else if (negated.changeSignNextTerm()) {
+                        sign.text = " \xe2\x88\x92 ";
+                        shown = &negated;
+                    } else {
+                        sign.text = " ";
+                        sign.droppedAtBreak = true;
+                    }
                     pieces.push_back(sign);
                 }
                 if (whole)
-                    addTerm(*term, id);
+                    addTerm(*shown, id);
                 else
-                    write(*term, depth + 1);
+                    write(*shown, depth + 1);
             }
             previousWhole = whole;
             first = false;
@@ -280,9 +292,13 @@ MMathObject::WideLayout MMathObject::layOutWide(int width, MMathList* lines) con
         for (std::size_t i = first; i < end;) {
             const LinearPiece& piece = pieces[i];
             if (!piece.term) {
+                const std::size_t run = i;
                 CString text;
                 for (; i < end && !pieces[i].term; ++i)
                     text += pieces[i].text;
+                // A line that begins with a sign begins with no blank.
+                if (run == first && first > 0 && pieces[first].breakBefore)
+                    text.TrimLeft(' ');
                 line.append(styledText(text));
                 continue;
             }
