@@ -67,8 +67,8 @@ struct LinearPiece
 
 // Deeper nesting than this is drawn as it stands.
 constexpr int maxLinearDepth = 64;
-// The smallest size, in twips, a line that cannot break is drawn at.
-constexpr int smallestShrunkSize = 24;
+// A line that cannot break is drawn smaller until it fits, down to this size in twips.
+constexpr int smallestShrunkSize = 1;
 
 // Writes a wide expression on one line as pieces: a sum's terms apart, a fraction as
 // (numerator)/(denominator), a root as its sign and parentheses, a factor in parentheses; whatever fits the
