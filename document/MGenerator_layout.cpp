@@ -93,8 +93,10 @@ CSize placeDirectionsLineByLine(VnPainter* painter, MPrintLocator& locator, int 
 bool placeQuestionLineByLine(VnPainter* painter, MPrintLocator& locator, int page, MQuestion& question,
                              const CSize& size)
 {
+    if (size.cy <= locator.getUsableHeight())
+        return false;
     auto* lines = dynamic_cast<MExpQuestion*>(&question);
-    const int count = lines && size.cy > locator.getUsableHeight() ? lines->layoutLineCount() : 0;
+    const int count = lines ? lines->layoutLineCount() : 0;
     if (count < 2)
         return false;
     for (int i = 0; i < count; ++i) {
