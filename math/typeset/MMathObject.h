@@ -160,8 +160,8 @@ private:
     bool splitSum(int maxWidth, MMathObject*& first, MMathObject*& rest, int forceFirstWord) const;
     // A new expression object holding expression (taken over) in this object's style.
     MMathObject* styledExpression(MExpression* expression) const;
-    // A new text object in this object's style.
-    MMathObject* styledText(const CString& text) const;
+    // object, given this object's style.
+    MMathObject* withStyle(MMathObject* object) const;
     // Deletes whatever is held, whatever the type code.
     void deleteHeld();
     // The math kinds of the text forms: those whose style a formula must carry.

@@ -226,9 +226,8 @@ private:
 
 } // namespace
 
-MMathObject* MMathObject::styledText(const CString& text) const
+MMathObject* MMathObject::withStyle(MMathObject* object) const
 {
-    auto* object = new MMathObject(text);
     object->m_baseFontSize = m_baseFontSize;
     object->m_textColor = m_textColor;
     object->m_boldness = m_boldness;
@@ -299,7 +298,7 @@ MMathObject::WideLayout MMathObject::layOutWide(int width, MMathList* lines) con
                 // A line that begins with a sign begins with no blank.
                 if (run == first && first > 0 && pieces[first].breakBefore)
                     text.TrimLeft(' ');
-                line.append(styledText(text));
+                line.append(withStyle(new MMathObject(text)));
                 continue;
             }
             std::size_t last = i + 1;
@@ -394,12 +393,7 @@ MMathObject* MMathObject::styledExpression(MExpression* expression) const
     auto* object = new MMathObject();
     object->m_type = expressionType;
     object->m_expression = expression;
-    object->m_baseFontSize = m_baseFontSize;
-    object->m_textColor = m_textColor;
-    object->m_boldness = m_boldness;
-    object->m_italic = m_italic;
-    object->m_underline = m_underline;
-    return object;
+    return withStyle(object);
 }
 
 // A sum wider than its line breaks after the last term that fits, with room left for the plus sign that

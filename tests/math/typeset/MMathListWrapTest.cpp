@@ -37,6 +37,16 @@ std::string linesOf(MMathList& list)
     return all;
 }
 
+// "Simplify " and the formula wrapped to width.
+MMathList mathListWrapAfterAWord(const MMathObject& formula, int width)
+{
+    MMathList list;
+    list.append(MMathObject("Simplify "));
+    list.append(formula);
+    list.applyWordWrap(width, nullptr);
+    return list;
+}
+
 TEST(MMathListWrap, TextIsCutAfterTheLastWordThatFits)
 {
     const long fits = widthOf(MMathObject("aaa bbb"));
@@ -101,12 +111,8 @@ TEST(MMathListWrap, ASumWiderThanALineBreaksBetweenItsTerms)
         const MMathObject sum(MExpression(row.typed.c_str()), 0);
         const int width = 4000;
         ASSERT_GT(widthOf(sum), width);
-        MMathList list;
-        list.append(MMathObject("Simplify "));
-        list.append(sum);
-        list.applyWordWrap(width, nullptr);
-        ASSERT_EQ(list.count(), 1);
-        MVerticalList* lines = list[0]->getVerticalList();
+        MMathList list = mathListWrapAfterAWord(sum, width);
+        MVerticalList* lines = list.count() == 1 ? list[0]->getVerticalList() : nullptr;
         ASSERT_NE(lines, nullptr);
         ASSERT_GT(lines->count(), 2);
         // The text stands alone on the first line, as the sum fits no line whole; every line fits.
@@ -197,12 +203,8 @@ TEST(MMathListWrap, WideMathInsideFractionsRootsAndBracketsIsWrittenOnLinesThatF
         const MMathObject formula(MExpression(row.typed.c_str()), 0);
         ASSERT_GT(widthOf(formula), width);
         EXPECT_EQ(formula.layOutWide(width, nullptr), row.layout);
-        MMathList list;
-        list.append(MMathObject("Simplify "));
-        list.append(formula);
-        list.applyWordWrap(width, nullptr);
-        ASSERT_EQ(list.count(), 1);
-        MVerticalList* lines = list[0]->getVerticalList();
+        MMathList list = mathListWrapAfterAWord(formula, width);
+        MVerticalList* lines = list.count() == 1 ? list[0]->getVerticalList() : nullptr;
         ASSERT_NE(lines, nullptr);
         std::string joined;
         MMathList line;
