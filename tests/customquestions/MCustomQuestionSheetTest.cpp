@@ -212,6 +212,7 @@ TEST(MCustomQuestionSheetTest, WideMathInsideFractionsRootsAndBracketsStaysOnThe
         int xs;
         int ys;
         int pageWrap;
+        int multipleChoice = 0;
     };
     const Row rows[] = {
         {"fraction",
@@ -221,6 +222,8 @@ TEST(MCustomQuestionSheetTest, WideMathInsideFractionsRootsAndBracketsStaysOnThe
         {"brackets", QStringLiteral("Simplify [2(%1) - 3]").arg(repeated("x", 300, "+1")), 300, 0, 0},
         {"3,000 terms across the page", QStringLiteral("Simplify [%1]").arg(repeated("x", 3000, "+1")), 3000,
          0, 1},
+        {"3,000 terms with choices", QStringLiteral("Simplify [%1]").arg(repeated("x", 3000, "+1")), 3000, 0, 1,
+         1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -231,6 +234,9 @@ TEST(MCustomQuestionSheetTest, WideMathInsideFractionsRootsAndBracketsStaysOnThe
         set->questionText = CString(row.typed.toUtf8().constData());
         set->answerText = "[1]";
         set->pageWrap = row.pageWrap;
+        set->multipleChoice = row.multipleChoice;
+        set->wrongChoiceTexts[0] = "[2]";
+        set->wrongChoiceTexts[1] = "[3]";
         set->transferOptionsToDialog();
         ASSERT_TRUE(set->addQuestion(set->generate()));
         document.generators().AddTail(set);
@@ -275,6 +281,24 @@ TEST(MCustomQuestionSheetTest, WideMathInsideFractionsRootsAndBracketsStaysOnThe
         }
         EXPECT_EQ(xs, row.xs);
         EXPECT_EQ(ys, row.ys);
+        if (row.multipleChoice) {
+            // The choices follow the question's last line, under it.
+            static const QRegularExpression label(QStringLiteral("^[A-Ea-e]\\)$"));
+            double lastTerm = 0;
+            int labels = 0;
+            for (const CustomSheetWord& word : pdf.words) {
+                if (word.page == pdf.pages && word.text.contains(QLatin1Char('x')))
+                    lastTerm = std::max(lastTerm, word.yMax);
+            }
+            for (const CustomSheetWord& word : pdf.words) {
+                if (!word.text.contains(label))
+                    continue;
+                ++labels;
+                EXPECT_EQ(word.page, pdf.pages);
+                EXPECT_GE(word.yMin, lastTerm) << word.text.toStdString();
+            }
+            EXPECT_GE(labels, 3);
+        }
         document.init();
     }
 }
