@@ -402,5 +402,11 @@ TEST(MCustomQuestionOptionsTest, TheEditorSaysWhenALineCannotFitItsColumn)
         EXPECT_EQ(notice->isVisibleTo(editor), row.named != nullptr) << notice->text().toStdString();
         if (row.named)
             EXPECT_TRUE(notice->text().contains(QLatin1String(row.named))) << notice->text().toStdString();
+        if (QLatin1String(row.name).startsWith(QLatin1String("a fraction"))) {
+            QDir dir(QCoreApplication::applicationDirPath());
+            dir.mkpath(QStringLiteral("customquestions-pictures"));
+            editor->grab().save(
+                dir.filePath(QStringLiteral("customquestions-pictures/editor-wide-fraction.png")));
+        }
     }
 }
