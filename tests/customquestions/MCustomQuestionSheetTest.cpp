@@ -222,8 +222,8 @@ TEST(MCustomQuestionSheetTest, WideMathInsideFractionsRootsAndBracketsStaysOnThe
         {"brackets", QStringLiteral("Simplify [2(%1) - 3]").arg(repeated("x", 300, "+1")), 300, 0, 0},
         {"3,000 terms across the page", QStringLiteral("Simplify [%1]").arg(repeated("x", 3000, "+1")), 3000,
          0, 1},
-        {"3,000 terms with choices", QStringLiteral("Simplify [%1]").arg(repeated("x", 3000, "+1")), 3000, 0, 1,
-         1},
+        {"3,000 terms with choices", QStringLiteral("Simplify [%1]").arg(repeated("x", 3000, "+1")), 3000, 0,
+         1, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
