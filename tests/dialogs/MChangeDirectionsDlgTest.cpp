@@ -34,8 +34,7 @@ TEST(MChangeDirectionsDlgTest, PreviewWrapsAtTheDirectionsWidthOfThePage)
         QPageLayout::Orientation orientation;
         int width;
     };
-    const Row rows[] = {{"portrait", QPageLayout::Portrait, 9450},
-                        {"landscape", QPageLayout::Landscape, 12600}};
+    const Row rows[] = {{"portrait", QPageLayout::Portrait, 9450}, {"landscape", QPageLayout::Landscape, 12600}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         document.setPageOrientation(row.orientation);
