@@ -1,5 +1,6 @@
 // Word wrap of math lists: text cut at line feeds and word breaks, a sum too wide for a line broken between
-// its terms, other mathematics never split, the lines gathered into one vertical-list object.
+// its terms, other mathematics too wide for a line written out on lines of its own (MMathObject::layOutWide),
+// the lines gathered into one vertical-list object.
 
 #include "core/CPoint.h"
 #include "math/engine/MExpression.h"
@@ -11,7 +12,9 @@
 #include "output/VnPainter.h"
 
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -93,6 +96,8 @@ void MMathList::applyWordWrap(int width, VnPainter* painter)
     for (int i = 0; i < pieces.count(); ++i)
         queue.emplace_back(new MMathObject(*pieces[i]));
     std::size_t n = queue.size();
+    // Each object too wide for a line is written out on lines of its own once; the cap is a guard.
+    int writtenOut = 0;
     std::size_t next = 0;
     std::unique_ptr<MMathObject> pending;
     MMathList line;
@@ -112,7 +117,26 @@ void MMathList::applyWordWrap(int width, VnPainter* painter)
                 dropLeadingBlanks(*object);
             MMathObject* first = nullptr;
             MMathObject* rest = nullptr;
-            if (!object->split(width, first, rest, 1)) {
+            const bool split = object->split(width, first, rest, 1);
+            // Mathematics that no break between the terms of a top-level sum brings inside the width.
+            const bool overflows = object->getType() != MMathObject::textType &&
+                                   (!split || (rest && first->getSize(painter).width() >= width));
+            MMathList written;
+            if (overflows && writtenOut < 10000 &&
+                object->layOutWide(width, &written) >= MMathObject::WideLayout::writtenOnLines) {
+                ++writtenOut;
+                delete first;
+                delete rest;
+                std::vector<std::unique_ptr<MMathObject>> objects;
+                for (int i = 0; i < written.count(); ++i)
+                    objects.emplace_back(new MMathObject(*written[i]));
+                n += objects.size();
+                queue.insert(queue.begin() + std::ptrdiff_t(next), std::make_move_iterator(objects.begin()),
+                             std::make_move_iterator(objects.end()));
+                wrapped = startsAfterWrap;
+                continue;
+            }
+            if (!split) {
                 line.append(object.release());
             } else if (rest) {
                 line.append(first);
