@@ -336,6 +336,14 @@ private:
                          MPageStarts* record, int first, int rowHeight = 0, int rowAscent = -1);
     void renderAnswerKeyTitle(VnPainter* painter, int page, MPrintLocator& cursor);
     void drawPageNumber(VnPainter* painter, int page);
+    // Where the page number stands: how far above the paper's bottom edge its descent ends, and the bottom
+    // margin of the questions' area, more than the page setup's where the number needs the room.
+    struct PageNumberBand
+    {
+        int bottom = 0;
+        int questionsMargin = 0;
+    };
+    PageNumberBand pageNumberBand() const;
     void layOutPage(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey, MPrintLocator& cursor,
                     bool noWatermark, MPageStarts* record);
     // The whole layout with its answer key on a measuring painter, keeping its page starts; the length.
