@@ -745,3 +745,39 @@ TEST_F(PrintTest, ADragUnderWayEndsWhenVersionsPrint)
     EXPECT_EQ(set->getQuestion(3), fourth);
     EXPECT_TRUE(view->selectedQuestions().isEmpty());
 }
+
+// The view keeps nothing the versions free: a question selected while the first version prints (as a click
+// would, had one reached the view) is let go before the regeneration's old questions are freed, so that
+// the pages painted while the second version prints read none of it.
+TEST_F(PrintTest, TheViewLetsGoOfTheQuestionsAJobFrees)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    window->resize(1000, 800);
+    window->show();
+    MScreenAssignment* view = window->assignmentView();
+    window->onDocumentChanged(false);
+    ASSERT_TRUE(vnWaitUntil([&] { return !view->visibleRegion().isEmpty(); }));
+    QList<int> versionsSeen;
+    int painted = 0;
+    QTimer hook;
+    QObject::connect(&hook, &QTimer::timeout, [&] {
+        const int version = document().getHeading().m_version;
+        if (!window->findChild<QProgressDialog*>() || versionsSeen.contains(version))
+            return;
+        versionsSeen.append(version);
+        if (version == 1) {
+            view->selectQuestionExclusive(
+                static_cast<MGenerator*>(document().generators().GetHead())->getQuestion(0));
+            return;
+        }
+        view->redrawAllPages();
+        painted += view->grab().isNull() ? 0 : 1;
+    });
+    hook.start(0);
+    ASSERT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), 2, MAnswerFormat::answerSheet,
+                                      true, false, 1));
+    EXPECT_EQ(versionsSeen, (QList<int>{1, 2}));
+    EXPECT_EQ(painted, 1);
+    EXPECT_TRUE(view->selectedQuestions().isEmpty());
+}
