@@ -34,6 +34,15 @@ protected:
     }
     QStringList filesHere() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
     void inputDuringJob(int versions, bool modified, bool windowBlocked);
+    // The window shown with the document's pages in sight; null when they do not show.
+    MScreenAssignment* shownAssignment()
+    {
+        window->resize(1000, 800);
+        window->show();
+        MScreenAssignment* view = window->assignmentView();
+        window->onDocumentChanged(false);
+        return vnWaitUntil([&] { return !view->visibleRegion().isEmpty(); }) ? view : nullptr;
+    }
     QTemporaryDir folder;
 };
 
@@ -716,11 +725,8 @@ TEST_F(PrintTest, TwoVersionJobTakesNoInputAndClosesAfterItAskingToSave)
 TEST_F(PrintTest, ADragUnderWayEndsWhenVersionsPrint)
 {
     addTestSet(6);
-    window->resize(1000, 800);
-    window->show();
-    MScreenAssignment* view = window->assignmentView();
-    window->onDocumentChanged(false);
-    ASSERT_TRUE(vnWaitUntil([&] { return !view->visibleRegion().isEmpty(); }));
+    MScreenAssignment* view = shownAssignment();
+    ASSERT_TRUE(view);
     auto* set = static_cast<MGenerator*>(document().generators().GetHead());
     auto pointAt = [&](int index) {
         return view->getPixelPos(set->getQuestion(index)->m_outputLocation) + QPoint(4, 4);
@@ -753,11 +759,8 @@ TEST_F(PrintTest, TheViewLetsGoOfTheQuestionsAJobFrees)
 {
     for (int set = 0; set < 3; ++set)
         addTestSet(6);
-    window->resize(1000, 800);
-    window->show();
-    MScreenAssignment* view = window->assignmentView();
-    window->onDocumentChanged(false);
-    ASSERT_TRUE(vnWaitUntil([&] { return !view->visibleRegion().isEmpty(); }));
+    MScreenAssignment* view = shownAssignment();
+    ASSERT_TRUE(view);
     QList<int> versionsSeen;
     int painted = 0;
     QTimer hook;
