@@ -3,6 +3,7 @@
 #include "app/MFileNames.h"
 #include "app/MHeldFile.h"
 #include "core/FileFailureTestSupport.h"
+#include "core/VnSaveFile.h"
 #include "document/DocumentFileTestSupport.h"
 
 #include <QtCore/QDir>
@@ -10,7 +11,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFileOpenEvent>
 #include <QtWidgets/QMenu>
@@ -271,7 +271,7 @@ TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
         std::function<std::shared_ptr<void>()> arrange;
     };
     const Row rows[] = {
-        {"read-only folder", kept,
+        {"read-only folder", QDir(keptFolder).filePath(QStringLiteral("new.vn-qv")),
          [&]() -> std::shared_ptr<void> {
              auto folder = std::make_shared<ReadOnlyFolder>(keptFolder);
              if (folder->holds())
@@ -317,21 +317,25 @@ TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
     EXPECT_EQ(readBytes(fileInstead), QByteArray("a file"));
 }
 
-// A folder that takes no new file refuses the save, as the file is written beside the old one: the message
-// says it is the folder and offers to save elsewhere.
-TEST_F(FileCommandsTest, SavingInAReadOnlyFolderNamesTheFolderAndOffersSaveAs)
+// A folder that takes no new file: the file in it that may be written is written in place, without a word;
+// one that may not, or a new one, is refused, and the message says it is the folder and offers to save
+// elsewhere.
+TEST_F(FileCommandsTest, SavingInAReadOnlyFolderWritesInPlaceOrNamesTheFolderAndOffersSaveAs)
 {
     addTestSet(2);
     const QString lockedFolder = path(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkpath(lockedFolder));
     const QString kept = QDir(lockedFolder).filePath(QStringLiteral("unit.vn-qv"));
     ASSERT_TRUE(window->saveDoc(kept));
-    const QByteArray before = readBytes(kept);
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QFile::Permissions permissions = QFile::permissions(kept);
+    const QString fresh = QDir(lockedFolder).filePath(QStringLiteral("fresh.vn-qv"));
     const QString elsewhere = path(QStringLiteral("elsewhere.vn-qv"));
-    const QString expected =
-        QStringLiteral("Could not write to file %1\n\nThe folder %2 is not writable, so the file cannot be "
-                       "replaced there.  You can save the assignment in another folder.")
-            .arg(kept, lockedFolder);
+    auto expected = [&](const QString& target, const char* why) {
+        return QStringLiteral("Could not write to file %1\n\nThe folder %2 is not writable, so %3 there.  You "
+                              "can save the assignment in another folder.")
+            .arg(target, lockedFolder, QString::fromUtf8(why));
+    };
     auto pressSaveAs = [](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         ASSERT_NE(box, nullptr);
@@ -348,21 +352,45 @@ TEST_F(FileCommandsTest, SavingInAReadOnlyFolderNamesTheFolderAndOffersSaveAs)
     if (!readOnly.holds())
         GTEST_SKIP() << "this user can write into any folder here";
     {
-        SCOPED_TRACE("declined");
+        SCOPED_TRACE("a writable file in place");
+        addTestSet(1);
+        ModalAnswers none({ModalAnswers::press(QMessageBox::Ok)});
+        EXPECT_TRUE(window->saveDoc(kept));
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(window->isWindowModified());
+        MDocument reread;
+        ASSERT_TRUE(reread.load(kept));
+        EXPECT_EQ(reread.generators().count(), document().generators().count());
+        EXPECT_EQ(QFile::permissions(kept), permissions);
+        EXPECT_EQ(QDir(lockedFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral(".unit.vn-qv.lock"), QStringLiteral("unit.vn-qv")}));
+    }
+    const QByteArray before = readBytes(kept);
+    {
+        SCOPED_TRACE("a file that is not writable");
+        ReadOnlyFile readOnlyFile(kept);
+        ASSERT_TRUE(readOnlyFile.holds());
         addTestSet(1);
         ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok)});
         EXPECT_FALSE(window->saveDoc(kept));
-        ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_EQ(answers.texts.first(), expected);
+        EXPECT_EQ(answers.texts, QStringList{expected(kept, "the file cannot be replaced")});
+        EXPECT_EQ(window->currentFile(), kept);
+        EXPECT_TRUE(window->isWindowModified());
+    }
+    EXPECT_EQ(readBytes(kept), before);
+    {
+        SCOPED_TRACE("a new file, declined");
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok)});
+        EXPECT_FALSE(window->saveDoc(fresh));
+        EXPECT_EQ(answers.texts, QStringList{expected(fresh, "no new file can be made")});
         EXPECT_EQ(window->currentFile(), kept);
         EXPECT_TRUE(window->isWindowModified());
     }
     {
-        SCOPED_TRACE("saved elsewhere");
+        SCOPED_TRACE("a new file, saved elsewhere");
         ModalAnswers answers({pressSaveAs, ModalAnswers::chooseFile(elsewhere)});
-        EXPECT_TRUE(window->saveDoc(kept));
-        ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_EQ(answers.texts.first(), expected);
+        EXPECT_TRUE(window->saveDoc(fresh));
+        EXPECT_EQ(answers.texts, QStringList{expected(fresh, "no new file can be made")});
         EXPECT_EQ(answers.answered, 2);
         EXPECT_EQ(window->currentFile(), elsewhere);
         EXPECT_FALSE(window->isWindowModified());
@@ -371,6 +399,7 @@ TEST_F(FileCommandsTest, SavingInAReadOnlyFolderNamesTheFolderAndOffersSaveAs)
         EXPECT_EQ(reread.generators().count(), document().generators().count());
     }
     EXPECT_EQ(readBytes(kept), before);
+    EXPECT_FALSE(QFile::exists(fresh));
 }
 
 // Two windows on one file: each save asks before it replaces what the other saved since this window read

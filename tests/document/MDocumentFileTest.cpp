@@ -1,5 +1,6 @@
 #include "document/MDocument.h"
 
+#include "core/VnSaveFile.h"
 #include "document/DocumentFileTestSupport.h"
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MReadOnlyGenerator.h"
@@ -10,7 +11,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 
@@ -694,10 +694,10 @@ TEST(MDocumentFileTest, HostileFilesEndInADefinedFailureWithoutCrashing)
 namespace {
 
 // A save file whose every write fails, as a full disk would make it.
-class FailingSaveFile : public QSaveFile
+class FailingSaveFile : public VnSaveFile
 {
 public:
-    using QSaveFile::QSaveFile;
+    using VnSaveFile::VnSaveFile;
 
 protected:
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -789,7 +789,7 @@ TEST(MDocumentFileTest, SaveCutShortByAFileSizeLimitKeepsTheOldFileAndSaysWhy)
         const rlim_t limit = rlim_t(bytes.size() / 2);
         rlimit cut{limit, limit};
         setrlimit(RLIMIT_FSIZE, &cut);
-        QSaveFile save(path);
+        VnSaveFile save(path);
         QString reason;
         const bool saved = MDocument::writeThroughSaveFile(save, bytes, &reason);
         _exit(saved ? 1 : reason.contains(QStringLiteral("disk may be full")) ? 0 : 2);
