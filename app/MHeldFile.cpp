@@ -9,6 +9,10 @@
 #include <QtCore/QSysInfo>
 #include <QtCore/QTimer>
 
+#include <signal.h>
+
+#include <cerrno>
+
 namespace {
 
 using Holder = MHeldFile::Holder;
@@ -41,17 +45,38 @@ bool processRunsProgram(qint64 process, const QString& program)
     return command.read(64).trimmed() == program.toUtf8().left(15);
 }
 
-// What a lock another holder has says of it. A lock always names its host: one without is cut.
-Holder holderIn(const QLockFile& lock)
+// Who the lock file at lockPath names, by the rule of this program rather than QLockFile's, which takes a
+// lock whose process hides its executable (another user's) for stale. A lock always names its process,
+// program and host: one without them is cut.
+Holder holderIn(const QString& lockPath)
 {
-    Holder holder;
-    QString application;
-    if (!lock.getLockInfo(&holder.process, &holder.host, &application) || holder.host.isEmpty() ||
-        application.isEmpty())
+    QFile file(lockPath);
+    if (!file.open(QIODevice::ReadOnly))
         return Holder{Kind::unreadable, 0, QString()};
-    if (holder.host != QSysInfo::machineHostName())
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    bool numbered = false;
+    const qint64 process = lines.size() > 3 ? lines.at(0).toLongLong(&numbered) : 0;
+    if (!numbered || process <= 0 || lines.at(1).isEmpty() || lines.at(2).isEmpty())
+        return Holder{Kind::unreadable, 0, QString()};
+    const QString program = QString::fromUtf8(lines.at(1));
+    Holder holder{Kind::nobody, process, QString::fromUtf8(lines.at(2))};
+    // As QLockFile tells hosts apart: by their ids where both are known, else by their names.
+    const QByteArray hostId = lines.size() > 4 ? lines.at(3) : QByteArray();
+    const QByteArray ourHostId = QSysInfo::machineUniqueId();
+    const bool sameHost = !hostId.isEmpty() && !ourHostId.isEmpty()
+                              ? hostId == ourHostId
+                              : holder.host == QSysInfo::machineHostName();
+    if (!sameHost) {
         holder.kind = Kind::otherComputer;
-    else if (processRunsProgram(holder.process, application))
+        return holder;
+    }
+    // Made before the computer last started, or by a process that has ended: stale.
+    const QByteArray bootId = lines.size() > 5 ? lines.at(4) : QByteArray();
+    if (!bootId.isEmpty() && bootId != QSysInfo::bootUniqueId())
+        return holder;
+    if (::kill(pid_t(process), 0) == -1 && errno == ESRCH)
+        return holder;
+    if (processRunsProgram(process, program))
         holder.kind = Kind::otherWindow;
     return holder;
 }
@@ -61,26 +86,42 @@ bool sameHolder(const Holder& one, const Holder& other)
     return one.kind == other.kind && one.process == other.process && one.host == other.host;
 }
 
-// Takes the lock when it is free or stale; takeUnchecked takes one whose holder cannot be checked too.
-// holder, when given, learns who keeps it otherwise.
-bool takeLock(QLockFile& lock, const QString& lockPath, bool takeUnchecked, Holder* holder)
+enum class Taking
 {
+    taken,
+    heldElsewhere,
+    refused
+};
+
+// Takes the lock when it is free or stale; takeUnchecked takes one whose holder cannot be checked too.
+// holder, when given, learns who keeps it otherwise. A lock there is judged here before QLockFile sees it.
+Taking takeLock(QLockFile& lock, const QString& lockPath, bool takeUnchecked, Holder* holder)
+{
+    if (QFileInfo(lockPath).exists()) {
+        const Holder found = holderIn(lockPath);
+        if (holder)
+            *holder = found;
+        if (found.kind == Kind::otherWindow || (found.kind != Kind::nobody && !takeUnchecked))
+            return Taking::heldElsewhere;
+        // As QLockFile clears a stale lock: one instance at a time, and only while the lock says the same.
+        QLockFile remover(lockPath + QStringLiteral(".rmlock"));
+        if (!remover.tryLock(0))
+            return remover.error() == QLockFile::LockFailedError ? Taking::heldElsewhere : Taking::refused;
+        if (!sameHolder(holderIn(lockPath), found))
+            return Taking::heldElsewhere;
+        if (!lock.removeStaleLockFile())
+            return Taking::refused;
+        if (holder)
+            *holder = Holder();
+    }
     if (lock.tryLock(0))
-        return true;
+        return Taking::taken;
     if (lock.error() != QLockFile::LockFailedError)
-        return false;
-    const Holder found = holderIn(lock);
+        return Taking::refused;
+    // Another instance made one in between.
     if (holder)
-        *holder = found;
-    if (found.kind == Kind::otherWindow || (found.kind != Kind::nobody && !takeUnchecked))
-        return false;
-    // As QLockFile clears a stale lock: one instance at a time, and only while the lock says the same.
-    QLockFile remover(lockPath + QStringLiteral(".rmlock"));
-    if (!remover.tryLock(0) || !sameHolder(holderIn(lock), found) || !lock.removeStaleLockFile())
-        return false;
-    if (holder)
-        *holder = Holder();
-    return lock.tryLock(0);
+        *holder = holderIn(lockPath);
+    return Taking::heldElsewhere;
 }
 
 } // namespace
@@ -102,7 +143,7 @@ MHeldFile::Holder MHeldFile::holderOf(const QString& path) const
     // Taking the lock also clears a stale one; it is taken again for good once the file has been read.
     const std::unique_ptr<QLockFile> probe = lockFileFor(path);
     Holder holder;
-    if (takeLock(*probe, lockPathFor(path), false, &holder))
+    if (takeLock(*probe, lockPathFor(path), false, &holder) != Taking::heldElsewhere)
         return Holder();
     return holder;
 }
@@ -112,9 +153,9 @@ void MHeldFile::hold(const QString& path, const QByteArray& bytes, bool takeUnch
     if (path != m_path || !m_lock) {
         m_lock.reset();
         std::unique_ptr<QLockFile> lock = lockFileFor(path);
-        const bool taken = takeLock(*lock, lockPathFor(path), takeUnchecked, nullptr);
-        m_lockRefused = !taken && lock->error() != QLockFile::LockFailedError;
-        if (taken)
+        const Taking taking = takeLock(*lock, lockPathFor(path), takeUnchecked, nullptr);
+        m_lockRefused = taking == Taking::refused;
+        if (taking == Taking::taken)
             m_lock = std::move(lock);
     }
     m_path = path;
@@ -153,10 +194,10 @@ void MHeldFile::retryLater()
 void MHeldFile::retry()
 {
     std::unique_ptr<QLockFile> lock = lockFileFor(m_path);
-    if (takeLock(*lock, lockPathFor(m_path), false, nullptr))
+    const Taking taking = takeLock(*lock, lockPathFor(m_path), false, nullptr);
+    if (taking == Taking::taken)
         m_lock = std::move(lock);
-    else
-        m_lockRefused = lock->error() != QLockFile::LockFailedError;
+    m_lockRefused = taking == Taking::refused;
     retryLater();
 }
 
