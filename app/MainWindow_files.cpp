@@ -213,14 +213,16 @@ bool MainWindow::okToContinue()
 
 bool MainWindow::loadDoc(const QString& path)
 {
-    QFile file;
-    QString reason;
-    if (!openAssignmentFile(path, file, &reason)) {
+    auto refuse = [&](const QString& reason) {
         vnLog(MLogWarning, "Could not open file '%s': %s", path.toLocal8Bit().constData(),
               reason.toLocal8Bit().constData());
         warnAboutFile(this, tr("Could not open file %1\n\n%2").arg(path, reason));
         return false;
-    }
+    };
+    QFile file;
+    QString reason;
+    if (!openAssignmentFile(path, file, &reason))
+        return refuse(reason);
     // Saved from two windows, a file keeps only the changes of the last save.
     const MHeldFile::Holder holder = m_heldFile.holderOf(path);
     if (holder.kind != MHeldFile::Holder::Kind::nobody) {
@@ -233,13 +235,8 @@ bool MainWindow::loadDoc(const QString& path)
             return false;
     }
     QByteArray bytes;
-    if (!readAssignmentFile(file, bytes)) {
-        const QString tooLarge = MDocument::loadProblemText(MDocument::LoadProblem::tooLarge);
-        vnLog(MLogWarning, "Could not open file '%s': %s", path.toLocal8Bit().constData(),
-              tooLarge.toLocal8Bit().constData());
-        warnAboutFile(this, tr("Could not open file %1\n\n%2").arg(path, tooLarge));
-        return false;
-    }
+    if (!readAssignmentFile(file, bytes))
+        return refuse(MDocument::loadProblemText(MDocument::LoadProblem::tooLarge));
     file.close();
 
     // The file is read beside the open assignment, which changes only when all of it read: a file that
@@ -339,8 +336,8 @@ bool MainWindow::saveDoc(const QString& requestedPath)
     if (!MDocument::writeThroughSaveFile(file, bytes, &reason)) {
         vnLog(MLogWarning, "Could not write to file '%s': %s", path.toLocal8Bit().constData(),
               reason.toLocal8Bit().constData());
-        // The new file is written beside the old one and renamed over it: a folder that takes no new file
-        // refuses the save however writable the file itself is.
+        // A folder that takes no new file refuses a new file and one that may not be written; a file written
+        // in place there failed for the reason given.
         const QFileInfo folder(QFileInfo(path).absolutePath());
         if (folder.isDir() && !folder.isWritable() && !file.writesInPlace())
             return offerSaveAsForUnwritableFolder(path, folder.absoluteFilePath());

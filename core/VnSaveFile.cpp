@@ -106,6 +106,7 @@ bool VnSaveFile::open(OpenMode mode)
     if (isOpen() || !(mode & WriteOnly))
         return false;
     unsetError();
+    m_inPlace = false;
     m_writeFailed = false;
     m_touched = false;
     m_haveOldBytes = false;
@@ -252,7 +253,6 @@ bool VnSaveFile::commit()
             return false;
         }
         QFile::close();
-        m_inPlace = false;
         m_touched = false;
         m_oldBytes.clear();
         return true;
@@ -280,10 +280,8 @@ void VnSaveFile::cancelWriting()
 {
     if (!isOpen())
         return;
-    if (m_inPlace) {
+    if (m_inPlace)
         restoreInPlace();
-        m_inPlace = false;
-    }
     QFile::close();
     if (!m_temporary.isEmpty()) {
         ::unlink(QFile::encodeName(m_temporary).constData());

@@ -28,6 +28,7 @@ public:
     void cancelWriting();
     // Without a commit, closing drops what was written.
     void close() override;
+    // Whether the last opening writes into the target itself.
     bool writesInPlace() const { return m_inPlace; }
 
     // Whether a name in a folder is one of this program's temporary files.

@@ -776,18 +776,18 @@ bool MDocument::openSaveFile(VnSaveFile& file, QString* reason)
 
 bool MDocument::writeThroughSaveFile(VnSaveFile& file, const QByteArray& bytes, QString* reason)
 {
+    // What was written goes at once: the message that follows may stay up for long.
     auto fail = [&](const QString& why) {
         if (reason)
             *reason = why;
+        file.cancelWriting();
         return false;
     };
     if (!file.isOpen() && !openSaveFile(file, reason))
         return false;
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
-        // A short write without an error is what a full disk or a file-size limit gives. Cancelling would
-        // replace the real reason by "canceled by application"; the save file's destructor drops the
-        // temporary file all the same.
+        // A short write without an error is what a full disk or a file-size limit gives.
         if (file.error() != QFileDevice::NoError)
             return fail(file.errorString());
         return fail(QCoreApplication::translate("MDocument",
@@ -797,10 +797,8 @@ bool MDocument::writeThroughSaveFile(VnSaveFile& file, const QByteArray& bytes, 
                         .arg(bytes.size()));
     }
     // Written in place, the file holds the old bytes past the new until the commit.
-    if ((file.writesInPlace() ? file.pos() : file.size()) != bytes.size()) {
-        file.cancelWriting();
+    if ((file.writesInPlace() ? file.pos() : file.size()) != bytes.size())
         return fail(QCoreApplication::translate("MDocument", "The file could not be written in full."));
-    }
     if (!file.commit())
         return fail(file.errorString());
     return true;
