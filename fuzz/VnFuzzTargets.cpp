@@ -25,11 +25,10 @@
 #include "ridoreva/graphs/MRidorevaGraph.h"
 #include "ridoreva/graphs/MUserGraphElementList.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QPainterPath>
 
 #include <algorithm>
@@ -572,13 +571,9 @@ void userGraph(const std::uint8_t* data, std::size_t size)
 
 void lockFile(const std::uint8_t* data, std::size_t size)
 {
-    static const QString folder = [] {
-        const QString path = QDir::temp().filePath(
-            QStringLiteral("vn-fuzz-lockfile-%1").arg(QCoreApplication::applicationPid()));
-        QDir().mkpath(path);
-        return path;
-    }();
-    const QString target = QDir(folder).filePath(QStringLiteral("held.vn-qv"));
+    // Gone with the process.
+    static const QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("held.vn-qv"));
     const QString lockPath = MHeldFile::lockPathFor(target);
     const QByteArray lock(reinterpret_cast<const char*>(data), qsizetype(size));
     {
