@@ -2,6 +2,7 @@
 
 #include "app/MFileNames.h"
 #include "core/VnLog.h"
+#include "core/VnSaveFile.h"
 #include "core/VnWidgetHelpers.h"
 #include "dialogs/MPrintOptionsDlg.h"
 #include "document/MDocument.h"
@@ -17,7 +18,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QScopedValueRollback>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QPdfWriter>
@@ -386,7 +386,7 @@ bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bo
     // A folder that is missing or refuses the file is told before anything is printed; the trial file
     // goes again at once, so that nothing is left beside the old file while the job prints.
     QString reason;
-    if (QSaveFile trial(path); !MDocument::openSaveFile(trial, &reason))
+    if (VnSaveFile trial(path); !MDocument::openSaveFile(trial, &reason))
         return failed(reason);
     // Made in memory and written whole at the end: a failure or a stop on the way keeps the old file.
     QBuffer buffer;
@@ -408,7 +408,7 @@ bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bo
         // The job lasts until its file is written: a close waits for that too.
         const QScopedValueRollback<bool> writing(m_printing, true);
         runWhileRepainting([&] {
-            QSaveFile file(path);
+            VnSaveFile file(path);
             written = MDocument::writeThroughSaveFile(file, buffer.data(), &reason);
         });
     }

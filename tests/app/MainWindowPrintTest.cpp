@@ -269,7 +269,8 @@ TEST_F(PrintTest, PdfThatCannotBeWrittenSaysWhyAndKeepsTheOldFile)
          }},
         {"missing folder", path(QStringLiteral("gone/unit.pdf")), "does not exist",
          [] { return std::make_shared<int>(0); }},
-        {"read-only folder", kept, "is not writable",
+        // A new file: the old one, writable, would be written in place.
+        {"read-only folder", QDir(keptFolder).filePath(QStringLiteral("new.pdf")), "is not writable",
          [&]() -> std::shared_ptr<void> {
              auto folder = std::make_shared<ReadOnlyFolder>(keptFolder);
              return folder->holds() ? folder : nullptr;
