@@ -19,6 +19,7 @@
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
+#include "topics/common/TopicTestSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRect>
@@ -189,6 +190,8 @@ std::string figureLabelsCrowding(const MShape& figure)
 
 TEST(TopicFigureLabels, NoLabelLiesOverInkInAnyTopic)
 {
+    // The algebraic writers of the measurement topics, as start-up installs them.
+    MeasurementKitScope kit;
     std::map<std::string, int> failures;
     int figures = 0;
     for (const CString& className : g_pObjectMap->getClassNames()) {
@@ -198,6 +201,8 @@ TEST(TopicFigureLabels, NoLabelLiesOverInkInAnyTopic)
         if (!set || dynamic_cast<MReadOnlyGenerator*>(set))
             continue;
         const std::string name = QString(className).toStdString();
+        // Segment addition sets its measures just over its line by their ink, not their typeset boxes.
+        const int inkedTest = name == "MSegmentAdditionGenerator" ? 1 : 0;
         // The topic's defaults, then its dialog's Hard preset where that chooses other options: the hardest
         // figures carry the most labels.
         for (const bool hard : {false, true}) {
@@ -214,9 +219,12 @@ TEST(TopicFigureLabels, NoLabelLiesOverInkInAnyTopic)
             const std::string options = hard ? " (Hard)" : "";
             for (const int type : {8, 9}) {
                 set->setType(type);
+                // A rule a topic cannot meet must not pass unseen by making no question.
+                int questionsMade = 0;
                 for (unsigned seed = 1; seed <= figureLabelSeeds; ++seed) {
                     vnSrand(seed * 7919u + unsigned(type));
                     std::unique_ptr<MQuestion> question(set->safeGenerate());
+                    questionsMade += question ? 1 : 0;
                     auto* q = dynamic_cast<MExpQuestion*>(question.get());
                     if (!q)
                         continue;
@@ -228,13 +236,16 @@ TEST(TopicFigureLabels, NoLabelLiesOverInkInAnyTopic)
                             ADD_FAILURE() << name << options << " type " << type << " seed " << seed
                                           << ": in the " << where << ", " << crowding;
                         }
-                        if (!figure->labelsPoorlyPlaced(0, 0))
+                        if (!figure->labelsPoorlyPlaced(0, inkedTest))
                             continue;
                         ++failures[name];
                         ADD_FAILURE() << name << options << " type " << type << " seed " << seed
                                       << ": a label lies over ink in the " << where;
                     }
                 }
+                EXPECT_GE(4 * questionsMade, 3 * int(figureLabelSeeds))
+                    << name << options << " type " << type << ": " << questionsMade << " questions from "
+                    << figureLabelSeeds << " seeds";
             }
         }
         made.reset();
