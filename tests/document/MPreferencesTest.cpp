@@ -216,7 +216,10 @@ TEST_F(MPreferencesTest, HostileValuesLoadInRangeWithOneLogLineForEachKeyAndStor
     };
     for (const Row& row : rows)
         write({{row.key, row.stored}});
-    write({{"LineThickness", 99999999}, {"Letters", QStringLiteral("AB")}, {"Top", 99999999}, {"Left", -99999}});
+    write({{"LineThickness", 99999999},
+           {"Letters", QStringLiteral("AB")},
+           {"Top", 99999999},
+           {"Left", -99999}});
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("test.log"));

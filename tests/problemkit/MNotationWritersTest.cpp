@@ -3,14 +3,16 @@
 #include "NotationWritersFixture.h"
 
 #include "core/CSize.h"
+#include "document/MPreferences.h"
 #include "math/objects/MFancyText.h"
+#include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MMathFigure.h"
 #include "math/typeset/MTableHelper.h"
 #include "math/typeset/MTypesetFonts.h"
-#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
@@ -18,6 +20,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -361,9 +366,10 @@ TEST_F(NotationWriters, MarksLieAboveTheCapitalLettersInk)
 TEST_F(NotationWriters, SheetOfEveryNotationInText)
 {
     MMathList sheet;
-    sheet.convertCommandBlocks("Segment [segment AB], ray [ray EF], line [line CD], measure [m segment AB]; arc [arc AB], "
-                      "[m arc AB], [length of arc XYZ]; angle [angle ABC], [m angle B]; triangle [triangle ABC]; "
-                      "circle [circle O]; [segment AB] [congruent] [segment CD]; line ");
+    sheet.convertCommandBlocks(
+        "Segment [segment AB], ray [ray EF], line [line CD], measure [m segment AB]; arc [arc AB], "
+        "[m arc AB], [length of arc XYZ]; angle [angle ABC], [m angle B]; triangle [triangle ABC]; "
+        "circle [circle O]; [segment AB] [congruent] [segment CD]; line ");
     sheet.append(formatLineNameLetter('k', 12, 0));
     sheet.applyWordWrap(7200, nullptr);
     const QString path = notationArtefactFolder() + "/notation-sheet.png";
@@ -379,3 +385,92 @@ TEST_F(NotationWriters, SheetOfEveryNotationInText)
 }
 
 } // namespace
+
+namespace {
+
+double g_notationWritersThickness = 1.0;
+int g_notationWritersQtWarnings = 0;
+QtMessageHandler g_notationWritersPreviousHandler = nullptr;
+
+void notationWritersCountWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        ++g_notationWritersQtWarnings;
+    if (g_notationWritersPreviousHandler)
+        g_notationWritersPreviousHandler(type, context, text);
+}
+
+// The sign's ink: red, as the sign is coloured here and the letters are not.
+int notationWritersSignInk(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            count += colour.red() > 160 && colour.green() < 90 && colour.blue() < 90 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(NotationWriters, SignsKeepTheirInkAtEveryLineThicknessThePreferencesAllow)
+{
+    setDrawingPreferencesReader([] {
+        MDrawingPreferences preferences;
+        preferences.lineThickness = g_notationWritersThickness;
+        return preferences;
+    });
+    g_notationWritersPreviousHandler = qInstallMessageHandler(notationWritersCountWarnings);
+    struct Row
+    {
+        const char* name;
+        MMathList list;
+    };
+    const Row rows[] = {
+        {"angle ABC", formatAngleName("ABC", 0)},
+        {"measure of angle B", formatAngleName("B", 1)},
+        {"triangle DEF", formatTriangleName("DEF")},
+        {"circle O", formatCircleName('O')},
+    };
+    const double thicknesses[] = {MPreferences::lineThicknessChoices[0],
+                                  std::end(MPreferences::lineThicknessChoices)[-1]};
+    for (const Row& row : rows) {
+        int normalInk = 0;
+        QSize normalSize;
+        for (const double thickness : thicknesses) {
+            SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(thickness));
+            g_notationWritersThickness = thickness;
+            g_notationWritersQtWarnings = 0;
+            MMathList list(row.list);
+            auto* figure = dynamic_cast<MShape*>(list[0]->getFigure());
+            ASSERT_NE(figure, nullptr);
+            for (int i = 0; i < figure->count(); ++i) {
+                MRidorevaElement* child = figure->getElement(i);
+                if (!dynamic_cast<MLabel*>(child)) {
+                    child->m_style.setColor(0x0000FF, 255);
+                    if (auto* shape = dynamic_cast<MShape*>(child))
+                        shape->passDownColor(0x0000FF, nullptr, 0);
+                }
+            }
+            list.resetSizeData(1);
+            const QImage image = list.getAsImage(300, 0.1);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(g_notationWritersQtWarnings, 0);
+            const int ink = notationWritersSignInk(image);
+            EXPECT_GT(ink, 0);
+            if (thickness == thicknesses[0]) {
+                normalInk = ink;
+                normalSize = image.size();
+                continue;
+            }
+            // Bolder, and still the size of the notation beside its letters.
+            EXPECT_GE(ink, normalInk);
+            EXPECT_LE(image.width(), normalSize.width() * 3 / 2);
+            EXPECT_LE(image.height(), normalSize.height() * 3 / 2);
+        }
+    }
+    qInstallMessageHandler(g_notationWritersPreviousHandler);
+    setDrawingPreferencesReader(nullptr);
+}
