@@ -366,10 +366,9 @@ TEST_F(NotationWriters, MarksLieAboveTheCapitalLettersInk)
 TEST_F(NotationWriters, SheetOfEveryNotationInText)
 {
     MMathList sheet;
-    sheet.convertCommandBlocks(
-        "Segment [segment AB], ray [ray EF], line [line CD], measure [m segment AB]; arc [arc AB], "
-        "[m arc AB], [length of arc XYZ]; angle [angle ABC], [m angle B]; triangle [triangle ABC]; "
-        "circle [circle O]; [segment AB] [congruent] [segment CD]; line ");
+    sheet.convertCommandBlocks("Segment [segment AB], ray [ray EF], line [line CD], measure [m segment AB]; arc [arc AB], "
+                      "[m arc AB], [length of arc XYZ]; angle [angle ABC], [m angle B]; triangle [triangle ABC]; "
+                      "circle [circle O]; [segment AB] [congruent] [segment CD]; line ");
     sheet.append(formatLineNameLetter('k', 12, 0));
     sheet.applyWordWrap(7200, nullptr);
     const QString path = notationArtefactFolder() + "/notation-sheet.png";
