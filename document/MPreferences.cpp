@@ -213,7 +213,8 @@ void MPreferences::load(QSettings& settings)
 
     m_letters = readText(settings, "Letters", defaults.m_letters);
     if (!areValidLetters(m_letters)) {
-        vnLog(MLogWarning, "Preferences - \"Letters\" holds no valid answer letters; using %s", kDefaultLetters);
+        vnLog(MLogWarning, "Preferences - \"Letters\" holds no valid answer letters; using %s",
+              kDefaultLetters);
         m_letters = kDefaultLetters;
     }
     m_subtitle = readText(settings, "Subtitle", defaults.m_subtitle);
@@ -236,9 +237,10 @@ void MPreferences::load(QSettings& settings)
     // not drawn at all.
     const int thinnest = roundToHundredths(lineThicknessChoices[0]);
     const int thickest = roundToHundredths(std::end(lineThicknessChoices)[-1]);
-    m_lineThickness = readInRange(settings, "LineThickness", roundToHundredths(defaults.m_lineThickness),
-                                  [=](int hundredths) { return std::clamp(hundredths, thinnest, thickest); }) /
-                      100.0;
+    m_lineThickness =
+        readInRange(settings, "LineThickness", roundToHundredths(defaults.m_lineThickness),
+                    [=](int hundredths) { return std::clamp(hundredths, thinnest, thickest); }) /
+        100.0;
 
     m_lastUpdateCheck = readLastUpdateCheck(settings);
     m_nextNotificationCheck = readNextNotificationCheck(settings);
@@ -250,15 +252,18 @@ void MPreferences::load(QSettings& settings)
     m_greatIntStyle = readKeepingOr(settings, "GreatIntStyle", defaults.m_greatIntStyle,
                                     {MGreatestIntStyle::hollowBracket, MGreatestIntStyle::floorBrackets},
                                     MGreatestIntStyle::singleBracket);
-    m_combinatoricsStyle = readKeepingOr(settings, "CombinatoricsStyle", defaults.m_combinatoricsStyle, {0}, 1);
+    m_combinatoricsStyle =
+        readKeepingOr(settings, "CombinatoricsStyle", defaults.m_combinatoricsStyle, {0}, 1);
     m_vectorNotationStyle = readKeepingOr(settings, "VectorStyle", defaults.m_vectorNotationStyle, {0}, 1);
-    m_variablePreference = readKeepingOr(settings, "VariablePreference", defaults.m_variablePreference, {0}, 1);
+    m_variablePreference =
+        readKeepingOr(settings, "VariablePreference", defaults.m_variablePreference, {0}, 1);
     m_sortBy = readKeepingOr(settings, "Sort By", defaults.m_sortBy, {0}, 1);
-    m_units = readKeepingOr(settings, "Units", defaults.m_units, {MUnits::either, MUnits::metric}, MUnits::imperial);
+    m_units = readKeepingOr(settings, "Units", defaults.m_units, {MUnits::either, MUnits::metric},
+                            MUnits::imperial);
     m_useHttps = readKeepingOr(settings, "UseHttps", 0, {0, 1, 2}, 0);
-    m_mergeMethod = readKeepingOr(settings, "MergeMethod", defaults.m_mergeMethod,
-                                  {MMergeMethod::groupSimilarTopics, MMergeMethod::askEveryTime},
-                                  MMergeMethod::endToEnd);
+    m_mergeMethod =
+        readKeepingOr(settings, "MergeMethod", defaults.m_mergeMethod,
+                      {MMergeMethod::groupSimilarTopics, MMergeMethod::askEveryTime}, MMergeMethod::endToEnd);
     const char* sizeKey = settings.contains(key("DefaultPageSize2")) ? "DefaultPageSize2" : "DefaultPageSize";
     const int sizeCode = readInt(settings, sizeKey, 2);
     m_defaultPageSize = pageSizeFromInt(sizeCode);
@@ -277,13 +282,14 @@ void MPreferences::load(QSettings& settings)
               stored.left, stored.top, stored.right, stored.bottom, marginKey(offending));
         m_defaultMargins = defaults.m_defaultMargins;
     }
-    m_colorScheme = readKeepingOr(settings, "ColorScheme", defaults.m_colorScheme,
-                                  {MColorSchemePreference::followSystem, MColorSchemePreference::light,
-                                   MColorSchemePreference::dark},
-                                  MColorSchemePreference::followSystem);
-    m_noneOfThese = readKeepingOr(settings, "NoneOfThese", defaults.m_noneOfThese,
-                                  {MUseNoneOfThese::never, MUseNoneOfThese::sometimes, MUseNoneOfThese::always},
-                                  MUseNoneOfThese::always);
+    m_colorScheme = readKeepingOr(
+        settings, "ColorScheme", defaults.m_colorScheme,
+        {MColorSchemePreference::followSystem, MColorSchemePreference::light, MColorSchemePreference::dark},
+        MColorSchemePreference::followSystem);
+    m_noneOfThese =
+        readKeepingOr(settings, "NoneOfThese", defaults.m_noneOfThese,
+                      {MUseNoneOfThese::never, MUseNoneOfThese::sometimes, MUseNoneOfThese::always},
+                      MUseNoneOfThese::always);
     settings.endGroup();
 }
 

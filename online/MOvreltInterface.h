@@ -73,7 +73,9 @@ public:
     // Removes one key of group "Ovrelt", overwriting it first.
     void deleteSetting(const QString& key) const;
 
-    void doSignOut();
+    // False when a sign-in stored on this computer could not be deleted: the end of the run tries again,
+    // and until then the next start would be signed in.
+    bool doSignOut();
     quint64 doSignIn(const QString& email, const QString& password);
     static SignInNextStep signInNextStepFromRefusal(int status, const QByteArray& body);
     // Runs the sign-in dialog over the main window; true once a sign-in succeeded.

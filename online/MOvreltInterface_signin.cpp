@@ -239,10 +239,11 @@ void MOvreltInterface::dropTokenData(bool removeStored)
     Q_EMIT signedOut();
 }
 
-void MOvreltInterface::doSignOut()
+bool MOvreltInterface::doSignOut()
 {
     clearTokenData();
     coursesInfo.clear();
+    return m_storedToken != StoredToken::Stale;
 }
 
 quint64 MOvreltInterface::doSignIn(const QString& address, const QString& password)

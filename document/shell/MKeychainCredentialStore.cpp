@@ -103,7 +103,7 @@ MKeyring::Answer keychainFailureAnswer(int keychainError, const QString& errorTe
         static const char* const noService[] = {
             "org.freedesktop.secrets was not provided", // the session bus has no secret service
             "org.freedesktop.DBus.Error.ServiceUnknown",
-            "Cannot autolaunch D-Bus",                  // no session bus at all
+            "Cannot autolaunch D-Bus", // no session bus at all
             "Failed to execute child process \u201cdbus-launch\u201d",
             "Could not connect: No such file or directory",
         };
@@ -206,6 +206,6 @@ bool MKeychainCredentialStore::writeSecret(const QString& key, const QString& se
 
 bool MKeychainCredentialStore::deleteSecret(const QString& key)
 {
-    // An entry that is not there is as good as deleted.
-    return run(MKeyring::Operation::Delete, key, QString(), nullptr) != Read::Unknown;
+    // An entry that is not there is as good as deleted, and where there is no secret service there is none.
+    return run(MKeyring::Operation::Delete, key, QString(), nullptr) != Read::Unknown || m_state->unavailable;
 }

@@ -181,7 +181,8 @@ TEST(KeychainCredentialStoreTest, AKeyringThatIsNotThereIsAskedOnce)
     QString secret;
     EXPECT_EQ(keyring.store->lookUpSecret(QStringLiteral("OvreltToken"), secret), MCredentialStore::Read::Unknown);
     EXPECT_FALSE(keyring.store->writeSecret(QStringLiteral("OvreltToken"), QStringLiteral("a.b.c")));
-    EXPECT_FALSE(keyring.store->deleteSecret(QStringLiteral("OvreltToken")));
+    // Nothing can be stored where there is no secret service: a sign-out has nothing to delete.
+    EXPECT_TRUE(keyring.store->deleteSecret(QStringLiteral("OvreltToken")));
     EXPECT_FALSE(keyring.store->readSecret(QStringLiteral("OvreltToken"), secret));
     EXPECT_EQ(keyring.state->started, 1);
 }
@@ -203,7 +204,8 @@ TEST(KeychainCredentialStoreTest, OnlyAnAnswerThatThereIsNoSecretServiceSwitches
         {"no keyring library", QKeychain::OtherError, "Unknown error", true},
         {"a D-Bus time-out", QKeychain::OtherError, "Timeout was reached", false},
         {"a dismissed prompt", QKeychain::OtherError, "Operation was cancelled", false},
-        {"a locked collection", QKeychain::AccessDenied, "Cannot create an item in a locked collection", false},
+        {"a locked collection", QKeychain::AccessDenied, "Cannot create an item in a locked collection",
+         false},
         {"a refused prompt", QKeychain::AccessDeniedByUser, "Access denied", false},
     };
     for (const Row& row : rows) {
@@ -217,11 +219,13 @@ TEST(KeychainCredentialStoreTest, OnlyAnAnswerThatThereIsNoSecretServiceSwitches
         LateKeyringStore keyring(60000);
         keyring.state->failures.push_back(failure);
         EXPECT_FALSE(keyring.store->writeSecret(QStringLiteral("OvreltToken"), QStringLiteral("a.b.c")));
-        EXPECT_EQ(keyring.store->writeSecret(QStringLiteral("OvreltToken"), QStringLiteral("d.e.f")), !row.switchesOff);
-        EXPECT_EQ(keyring.store->deleteSecret(QStringLiteral("OvreltToken")), !row.switchesOff);
+        EXPECT_EQ(keyring.store->writeSecret(QStringLiteral("OvreltToken"), QStringLiteral("d.e.f")),
+                  !row.switchesOff);
+        EXPECT_TRUE(keyring.store->deleteSecret(QStringLiteral("OvreltToken")));
         EXPECT_EQ(keyring.state->started, row.switchesOff ? 1 : 3);
     }
-    const MKeyring::Answer missing = keychainFailureAnswer(QKeychain::EntryNotFound, QStringLiteral("Entry not found"));
+    const MKeyring::Answer missing =
+        keychainFailureAnswer(QKeychain::EntryNotFound, QStringLiteral("Entry not found"));
     EXPECT_TRUE(missing.missing);
     EXPECT_FALSE(missing.unavailable);
 }
