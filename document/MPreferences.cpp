@@ -6,6 +6,7 @@
 #include "document/MHeading.h"
 #include "document/MPageMargins.h"
 #include "document/shell/MGlobalObject.h"
+#include "document/shell/VnStoreSetting.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
@@ -297,13 +298,14 @@ void MPreferences::store() const
 {
     QSettings settings;
     store(settings);
+    settings.sync();
 }
 
 void MPreferences::store(QSettings& settings) const
 {
     settings.beginGroup(key(kDefaultsGroup));
     const auto write = [&settings](const char* name, const QVariant& value) {
-        settings.setValue(key(name), value);
+        storeSetting(settings, key(name), value);
     };
     write("NumChoices", m_numChoices);
     write("Letters", QString(m_letters));
@@ -355,7 +357,6 @@ void MPreferences::store(QSettings& settings) const
         settings.remove(key("UseHttps"));
     write("ColorScheme", m_colorScheme);
     settings.endGroup();
-    settings.sync();
 }
 
 int MPreferences::getMergeMethod()

@@ -29,6 +29,8 @@ public:
     // that break the page setup's rules to the default margins.
     void load();
     void load(QSettings& settings);
+    // Writes only the values the store does not hold yet; store() then syncs the store, the other leaves
+    // that to the caller, so that one write of the file can take what several records store.
     void store() const;
     void store(QSettings& settings) const;
 
