@@ -6,6 +6,7 @@
 #include "math/typeset/MDrawingPreferences.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QList>
 #include <QtGui/QPageSize>
 
 class MHeading;
@@ -29,6 +30,8 @@ public:
     // that break the page setup's rules to the default margins.
     void load();
     void load(QSettings& settings);
+    // The same, keeping its log lines in the list for a caller that loads before the log is open.
+    void load(QList<CString>& problems);
     // Writes only the values the store does not hold yet; store() then syncs the store, the other leaves
     // that to the caller, so that one write of the file can take what several records store.
     void store() const;
