@@ -3,6 +3,7 @@
 #include "core/CString.h"
 #include "core/VnLog.h"
 #include "core/VnNumeric.h"
+#include "core/VnText.h"
 #include "document/MHeading.h"
 #include "document/MPageMargins.h"
 #include "document/shell/MGlobalObject.h"
@@ -13,7 +14,6 @@
 #include <QtCore/QSize>
 
 #include <algorithm>
-#include <cstdarg>
 #include <iterator>
 #include <utility>
 
@@ -29,14 +29,8 @@ MPreferences::MergeMethodAsker s_mergeMethodAsker = nullptr;
 // Where the lines of a load go: the log, or the caller's list while it loads before the log is open.
 thread_local QList<CString>* t_loadProblems = nullptr;
 
-void reportLoadProblem(const char* format, ...) VN_PRINTF_FORMAT(1, 2);
-void reportLoadProblem(const char* format, ...)
+void reportLoadProblem(const CString& line)
 {
-    CString line;
-    va_list args;
-    va_start(args, format);
-    line.FormatV(format, args);
-    va_end(args);
     if (t_loadProblems)
         t_loadProblems->append(line);
     else
@@ -58,7 +52,7 @@ int readInt(QSettings& settings, const char* name, int fallback)
     const int number = value.toInt(&isNumber);
     if (isNumber)
         return number;
-    reportLoadProblem("Preferences - \"%s\" holds no whole number; using %i", name, fallback);
+    reportLoadProblem(formatString("Preferences - \"%s\" holds no whole number; using %i", name, fallback));
     return fallback;
 }
 
@@ -91,7 +85,7 @@ int readInRange(QSettings& settings, const char* name, int fallback, Normalise n
     const int stored = readInt(settings, name, fallback);
     const int used = normalise(stored);
     if (used != stored)
-        reportLoadProblem("Preferences - \"%s\" holds %i, out of its range; using %i", name, stored, used);
+        reportLoadProblem(formatString("Preferences - \"%s\" holds %i, out of its range; using %i", name, stored, used));
     return used;
 }
 
@@ -240,8 +234,8 @@ void MPreferences::load(QSettings& settings)
 
     m_letters = readText(settings, "Letters", defaults.m_letters);
     if (!areValidLetters(m_letters)) {
-        reportLoadProblem("Preferences - \"Letters\" holds no valid answer letters; using %s",
-                          kDefaultLetters);
+        reportLoadProblem(formatString("Preferences - \"Letters\" holds no valid answer letters; using %s",
+                          kDefaultLetters));
         m_letters = kDefaultLetters;
     }
     m_subtitle = readText(settings, "Subtitle", defaults.m_subtitle);
@@ -295,7 +289,7 @@ void MPreferences::load(QSettings& settings)
     const int sizeCode = readInt(settings, sizeKey, 2);
     m_defaultPageSize = pageSizeFromInt(sizeCode);
     if (settings.contains(key(sizeKey)) && keepOr(sizeCode, {0, 2, 3, 1001, 1002, 1003}, -1) < 0)
-        reportLoadProblem("Preferences - \"%s\" holds %i, no paper size; using Letter", sizeKey, sizeCode);
+        reportLoadProblem(formatString("Preferences - \"%s\" holds %i, no paper size; using Letter", sizeKey, sizeCode));
     // The margins of every new document. Margins that break the page setup's rules were never chosen in
     // the dialog, so no part of them is trusted.
     const CSize paper =
@@ -303,10 +297,10 @@ void MPreferences::load(QSettings& settings)
     const MPageMargins::Side offending = MPageMargins::offendingSide(paper, m_defaultMargins);
     if (offending != MPageMargins::Side::none) {
         const CRect& stored = m_defaultMargins;
-        reportLoadProblem(
+        reportLoadProblem(formatString(
             "Preferences - margins (%i, %i, %i, %i) break the page setup's rules at \"%s\"; using "
             "the default margins",
-            stored.left, stored.top, stored.right, stored.bottom, marginKey(offending));
+            stored.left, stored.top, stored.right, stored.bottom, marginKey(offending)));
         m_defaultMargins = defaults.m_defaultMargins;
     }
     m_colorScheme = readKeepingOr(

@@ -122,7 +122,7 @@ startupReport() {
             (while :; do :; done) &
             loadPids+=($!)
         done
-        (while :; do dd if=/dev/zero of="$work/disk.fill" bs=1M count=1024 status=none; rm -f "$work/disk.fill"; done) &
+        (while :; do dd if=/dev/zero of="$work/disk.fill" bs=1M count=512 conv=fdatasync status=none; rm -f "$work/disk.fill"; done) &
         loadPids+=($!)
     }
     stopLoad() {

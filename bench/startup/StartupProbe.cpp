@@ -77,8 +77,9 @@ double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Waits for a top-level window to be mapped (menus and tool tips are override-redirect and do not count).
-xcb_window_t waitForMap(xcb_connection_t* connection, Clock::time_point start)
+// Waits for a top-level window other than `except` to be mapped (menus and tool tips are override-redirect
+// and do not count).
+xcb_window_t waitForMap(xcb_connection_t* connection, Clock::time_point start, xcb_window_t except = XCB_NONE)
 {
     const int fd = xcb_get_file_descriptor(connection);
     for (;;) {
@@ -86,7 +87,7 @@ xcb_window_t waitForMap(xcb_connection_t* connection, Clock::time_point start)
             xcb_window_t mapped = XCB_NONE;
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 const auto* notice = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                if (!notice->override_redirect)
+                if (!notice->override_redirect && notice->window != except)
                     mapped = notice->window;
             }
             std::free(event);
@@ -305,31 +306,6 @@ bool runCommand(const std::string& command, xcb_window_t window)
     return status == 0;
 }
 
-// Waits for a top-level window other than `except` to be mapped; XCB_NONE after the limit.
-xcb_window_t waitForOtherMap(xcb_connection_t* connection, xcb_window_t except, int limitMs)
-{
-    const Clock::time_point start = Clock::now();
-    const int fd = xcb_get_file_descriptor(connection);
-    while (msSince(start) < limitMs) {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            xcb_window_t mapped = XCB_NONE;
-            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
-                const auto* notice = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                if (!notice->override_redirect && notice->window != except)
-                    mapped = notice->window;
-            }
-            std::free(event);
-            if (mapped != XCB_NONE)
-                return mapped;
-        }
-        if (xcb_connection_has_error(connection))
-            return XCB_NONE;
-        pollfd entry{fd, POLLIN, 0};
-        poll(&entry, 1, 50);
-    }
-    return XCB_NONE;
-}
-
 // Waits for the window to be unmapped or destroyed; the moment it went, or a time point in the past when the
 // limit passed.
 bool waitForGone(xcb_connection_t* connection, xcb_window_t window, int limitMs, Clock::time_point& gone)
@@ -469,7 +445,7 @@ int main(int argc, char** argv)
             requestClose(connection, window);
             bool answered = answer.empty();
             if (!answered) {
-                const xcb_window_t question = waitForOtherMap(connection, window, kWaitLimitMs);
+                const xcb_window_t question = waitForMap(connection, Clock::now(), window);
                 answered = question != XCB_NONE && waitForSettledPicture(connection, question, 300) &&
                            runCommand(answer, question) && waitForGone(connection, question, kWaitLimitMs, asked);
                 if (!answered)

@@ -297,6 +297,23 @@ struct InkRows
     int markLeft = 1 << 30, markRight = -1, letterLeft = 1 << 30, letterRight = -1;
 };
 
+// Colours everything of the notation's figure but its letters red; false when the list holds no figure.
+bool notationWritersColourMarksRed(MMathList& list)
+{
+    auto* figure = list.count() == 1 ? dynamic_cast<MShape*>(list[0]->getFigure()) : nullptr;
+    if (!figure)
+        return false;
+    for (int i = 0; i < figure->count(); ++i) {
+        MRidorevaElement* child = figure->getElement(i);
+        if (!dynamic_cast<MLabel*>(child)) {
+            child->m_style.setColor(0x0000FF, 255);
+            if (auto* shape = dynamic_cast<MShape*>(child))
+                shape->passDownColor(0x0000FF, nullptr, 0);
+        }
+    }
+    return true;
+}
+
 InkRows inkOf(const QImage& image)
 {
     InkRows ink;
@@ -338,16 +355,7 @@ TEST_F(NotationWriters, MarksLieAboveTheCapitalLettersInk)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MMathList list(row.list);
-        auto* figure = dynamic_cast<MShape*>(list[0]->getFigure());
-        ASSERT_NE(figure, nullptr);
-        for (int i = 0; i < figure->count(); ++i) {
-            MRidorevaElement* child = figure->getElement(i);
-            if (!dynamic_cast<MLabel*>(child)) {
-                child->m_style.setColor(0x0000FF, 255);
-                if (auto* shape = dynamic_cast<MShape*>(child))
-                    shape->passDownColor(0x0000FF, nullptr, 0);
-            }
-        }
+        ASSERT_TRUE(notationWritersColourMarksRed(list));
         list.resetSizeData(1);
         const QImage image = list.getAsImage(600, 0.1);
         ASSERT_FALSE(image.isNull());
@@ -443,16 +451,7 @@ TEST_F(NotationWriters, SignsKeepTheirInkAtEveryLineThicknessThePreferencesAllow
             g_notationWritersThickness = thickness;
             g_notationWritersQtWarnings = 0;
             MMathList list(row.list);
-            auto* figure = dynamic_cast<MShape*>(list[0]->getFigure());
-            ASSERT_NE(figure, nullptr);
-            for (int i = 0; i < figure->count(); ++i) {
-                MRidorevaElement* child = figure->getElement(i);
-                if (!dynamic_cast<MLabel*>(child)) {
-                    child->m_style.setColor(0x0000FF, 255);
-                    if (auto* shape = dynamic_cast<MShape*>(child))
-                        shape->passDownColor(0x0000FF, nullptr, 0);
-                }
-            }
+            ASSERT_TRUE(notationWritersColourMarksRed(list));
             list.resetSizeData(1);
             const QImage image = list.getAsImage(300, 0.1);
             ASSERT_FALSE(image.isNull());
