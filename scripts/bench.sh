@@ -131,7 +131,7 @@ startupReport() {
         rm -f "$work/disk.fill"
         loadPids=()
     }
-    medianExit() { awk '$1 == "median" && $2 == "exit" { print $6 }'; }
+    medianExit() { awk '$1 == "median" && $2 == "exit" { print $5 }'; }
     startLoad
     echo "   the same on a loaded machine (half the cores busy, a busy disk):"
     exitLoaded=$(probe --runs 5 --exit -- "$program" | tee "$work/exit-loaded.log" | median 9 || true)
