@@ -23,6 +23,7 @@ class MPlatformV2AutoUpdater;
 class QAction;
 class QComboBox;
 class QListWidgetItem;
+class QSettings;
 class QMenu;
 class QPagedPaintDevice;
 class QPrinter;
@@ -84,6 +85,8 @@ public:
     void updateCountStatus();
     void updateNumColumns();
     void storeSettings();
+    // The same without the sync, for a caller that writes more before one sync.
+    void storeSettings(QSettings& settings);
     void winOpenCommandLineFile();
     // The files named on the command line, opened by applicationStartup.
     void setCommandLineFiles(const QStringList& files) { m_commandLineFiles = files; }

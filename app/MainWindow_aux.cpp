@@ -20,6 +20,7 @@
 #include "views/MScreenAssignment.h"
 
 #include <QtCore/QUrl>
+#include <QtWidgets/QMessageBox>
 
 namespace {
 
@@ -106,8 +107,18 @@ void MainWindow::on_actionOvreltSignIn_triggered()
 
 void MainWindow::on_actionOvreltSignOut_triggered()
 {
-    if (MOvreltInterface* client = g.ovreltInterface())
-        client->doSignOut();
+    MOvreltInterface* client = g.ovreltInterface();
+    if (!client || client->doSignOut())
+        return;
+    // On a shared computer the next teacher would find the sign-in back.
+    QMessageBox box(
+        QMessageBox::Warning, tr("Tandrel"),
+        tr("You are signed out, but the sign-in saved on this computer could not be removed from its "
+           "credential store. The program tries again when it closes; until then, starting it again "
+           "signs you in."),
+        QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool MainWindow::on_actionOvreltPostAssignment_triggered()

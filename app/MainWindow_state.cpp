@@ -6,9 +6,10 @@
 #include "document/MDocument.h"
 #include "document/MPreferences.h"
 #include "document/shell/MGlobalObject.h"
-#include "online/MOvreltAssignment.h"
+#include "document/shell/VnStoreSetting.h"
 #include "network/MNotificationsDlg.h"
 #include "network/MNotificationsTask.h"
+#include "online/MOvreltAssignment.h"
 #include "online/MOvreltInterface.h"
 #include "views/MScreenAssignment.h"
 
@@ -167,21 +168,35 @@ void MainWindow::loadSettings()
         assignmentView()->setZoom(selected);
 }
 
-void MainWindow::storeSettings()
+namespace {
+
+void syncSettings(QSettings& settings)
 {
-    QSettings settings;
-    settings.setValue(QStringLiteral("mwRidoreva"), saveGeometry());
-    settings.setValue(QStringLiteral("mwState"), saveState(1));
-    settings.setValue(QStringLiteral("dwSplitterRidoreva"), m_ui->splitter->saveGeometry());
-    settings.setValue(QStringLiteral("dwSplitterState"), m_ui->splitter->saveState());
-    settings.setValue(QStringLiteral("recentFiles"), m_recentFiles);
-    settings.setValue(QStringLiteral("zoom"), m_zoomBox->currentData().toInt());
-    settings.setValue(QStringLiteral("lastDir"), m_lastDirectory);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         vnLog(MLogWarning, "Failed to save settings to '%s' (status %d)",
               settings.fileName().toLocal8Bit().constData(), static_cast<int>(settings.status()));
     }
+}
+
+} // namespace
+
+void MainWindow::storeSettings()
+{
+    QSettings settings;
+    storeSettings(settings);
+    syncSettings(settings);
+}
+
+void MainWindow::storeSettings(QSettings& settings)
+{
+    storeSetting(settings, QStringLiteral("mwRidoreva"), saveGeometry());
+    storeSetting(settings, QStringLiteral("mwState"), saveState(1));
+    storeSetting(settings, QStringLiteral("dwSplitterRidoreva"), m_ui->splitter->saveGeometry());
+    storeSetting(settings, QStringLiteral("dwSplitterState"), m_ui->splitter->saveState());
+    storeSetting(settings, QStringLiteral("recentFiles"), m_recentFiles);
+    storeSetting(settings, QStringLiteral("zoom"), m_zoomBox->currentData().toInt());
+    storeSetting(settings, QStringLiteral("lastDir"), m_lastDirectory);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -205,10 +220,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    storeSettings();
-    if (MOvreltInterface* client = g.ovreltInterface())
-        client->storeData();
-    g.preferences().store();
+    {
+        // One write of the settings file takes all the end of the run keeps, and none when nothing changed:
+        // each write waits for the disk.
+        QSettings settings;
+        storeSettings(settings);
+        if (MOvreltInterface* client = g.ovreltInterface())
+            client->storeData(settings);
+        g.preferences().store(settings);
+        syncSettings(settings);
+    }
     g.document()->init();
     m_heldFile.release();
     event->accept();

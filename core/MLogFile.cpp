@@ -5,7 +5,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QString>
 #include <QtCore/QThread>
@@ -257,13 +256,20 @@ void MLogFile::enforceMaxFileLengthLocked(int reportErrors)
     while (excess-- > 0)
         keepFrom = contents.indexOf('\n', keepFrom) + 1;
 
-    // Written aside and renamed over the log, so a failure leaves the old file whole.
-    QSaveFile rewrite(filePath);
-    bool saved = rewrite.open(QIODevice::WriteOnly | QIODevice::Text);
+    // Written aside and renamed over the log, so a failure leaves the old file whole. Not synced to the
+    // disk, as a save file is: once the log is full every line rewrites it, and a line is worth no wait.
+    const QString aside = filePath + QStringLiteral(".cut");
+    QFile rewrite(aside);
+    bool saved = rewrite.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
     if (saved) {
-        rewrite.write(kMarkerLines);
-        rewrite.write(contents.constData() + keepFrom, contents.size() - keepFrom);
-        saved = rewrite.commit();
+        const qint64 kept = contents.size() - keepFrom;
+        saved = rewrite.write(kMarkerLines) == qint64(qstrlen(kMarkerLines)) &&
+                rewrite.write(contents.constData() + keepFrom, kept) == kept && rewrite.flush();
+        rewrite.close();
+        saved = saved && std::rename(QFile::encodeName(aside).constData(),
+                                     QFile::encodeName(filePath).constData()) == 0;
+        if (!saved)
+            QFile::remove(aside);
     }
     if (!saved && reportErrors) {
         CString error;

@@ -17,8 +17,10 @@
 
 QThreadPool* generationThreadPool()
 {
-    static QThreadPool pool;
-    return &pool;
+    // Never destroyed: every controller has stopped its workers before the program ends, and the idle
+    // threads end with the process rather than being woken and joined one by one at exit.
+    static QThreadPool* const pool = new QThreadPool;
+    return pool;
 }
 
 MGeneratorThreadController::MGeneratorThreadController(QObject* parent)

@@ -3,15 +3,19 @@
 #include "core/CString.h"
 #include "core/VnLog.h"
 #include "core/VnNumeric.h"
+#include "core/VnText.h"
 #include "document/MHeading.h"
 #include "document/MPageMargins.h"
 #include "document/shell/MGlobalObject.h"
+#include "document/shell/VnStoreSetting.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
 #include <QtCore/QSize>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -21,6 +25,17 @@ const char* const kLastUpdateCheck = "LastUpdateCheck";
 const char* const kNextNotificationCheck = "NextNotificationCheck";
 
 MPreferences::MergeMethodAsker s_mergeMethodAsker = nullptr;
+
+// Where the lines of a load go: the log, or the caller's list while it loads before the log is open.
+thread_local QList<CString>* t_loadProblems = nullptr;
+
+void reportLoadProblem(const CString& line)
+{
+    if (t_loadProblems)
+        t_loadProblems->append(line);
+    else
+        vnLog(MLogWarning, "%s", static_cast<const char*>(line));
+}
 
 QString key(const char* name)
 {
@@ -37,7 +52,7 @@ int readInt(QSettings& settings, const char* name, int fallback)
     const int number = value.toInt(&isNumber);
     if (isNumber)
         return number;
-    vnLog(MLogWarning, "Preferences - \"%s\" holds no whole number; using %i", name, fallback);
+    reportLoadProblem(formatString("Preferences - \"%s\" holds no whole number; using %i", name, fallback));
     return fallback;
 }
 
@@ -60,6 +75,76 @@ int keepOr(int value, std::initializer_list<int> kept, int replacement)
             return value;
     }
     return replacement;
+}
+
+// A whole number brought to what the record accepts; a stored value that had to change is logged, once for
+// its key. An altered store may hold anything, and a value out of range reaches drawing and layout.
+template <typename Normalise>
+int readInRange(QSettings& settings, const char* name, int fallback, Normalise normalise)
+{
+    const int stored = readInt(settings, name, fallback);
+    const int used = normalise(stored);
+    if (used != stored)
+        reportLoadProblem(formatString("Preferences - \"%s\" holds %i, out of its range; using %i", name, stored, used));
+    return used;
+}
+
+int readKeepingOr(QSettings& settings, const char* name, int fallback, std::initializer_list<int> kept,
+                  int replacement)
+{
+    return readInRange(settings, name, fallback,
+                       [kept, replacement](int value) { return keepOr(value, kept, replacement); });
+}
+
+// 0 off, 1 on; anything else reads as the default.
+int readSwitch(QSettings& settings, const char* name, int fallback)
+{
+    return readInRange(settings, name, fallback,
+                       [fallback](int value) { return value == 0 || value == 1 ? value : fallback; });
+}
+
+struct SwitchKey
+{
+    const char* name;
+    int MPreferences::*field;
+};
+
+const SwitchKey kSwitchKeys[] = {
+    {"Scramble", &MPreferences::m_scramble},
+    {"PageNum", &MPreferences::m_pageNumbers},
+    {"ShowTips", &MPreferences::m_showTips},
+    {"MultiThreaded", &MPreferences::m_multiThreaded},
+    {"ShowNotifications", &MPreferences::m_showNotifications},
+    {"Auto check for updates", &MPreferences::m_autoCheckForUpdates},
+    {"WarnOnHeadingClick", &MPreferences::m_warnOnHeadingClick},
+    {"ShowReadOnlyNotice", &MPreferences::m_showReadOnlyNotice},
+    {"ShowPunchHoles", &MPreferences::m_showPunchHoles},
+    {"NameLine", &MPreferences::m_nameLine},
+    {"DateLine", &MPreferences::m_dateLine},
+    {"PeriodLine", &MPreferences::m_periodLine},
+    {"Version", &MPreferences::m_version},
+    {"AdditionalLine", &MPreferences::m_additionalLine},
+    {"LargeToolbarIcons", &MPreferences::m_largeToolbarIcons},
+    {"OvreltRememberEmail", &MPreferences::m_ovreltRememberEmail},
+    {"OvreltAutoSignOut", &MPreferences::m_ovreltAutoSignOut},
+    {"DefaultPageOrientation", &MPreferences::m_defaultPageOrientation},
+};
+
+const char* marginKey(MPageMargins::Side side)
+{
+    switch (side) {
+    case MPageMargins::Side::left:
+        return "Left";
+    case MPageMargins::Side::top:
+        return "Top";
+    case MPageMargins::Side::right:
+        return "Right";
+    case MPageMargins::Side::bottom:
+        return "Bottom";
+    case MPageMargins::Side::none:
+        break;
+    }
+    return "";
 }
 
 void writeDate(const char* name, const QDate& date)
@@ -134,6 +219,13 @@ void MPreferences::load()
     load(settings);
 }
 
+void MPreferences::load(QList<CString>& problems)
+{
+    QList<CString>* const outer = std::exchange(t_loadProblems, &problems);
+    load();
+    t_loadProblems = outer;
+}
+
 void MPreferences::load(QSettings& settings)
 {
     MPreferences defaults;
@@ -141,8 +233,11 @@ void MPreferences::load(QSettings& settings)
     settings.beginGroup(key(kDefaultsGroup));
 
     m_letters = readText(settings, "Letters", defaults.m_letters);
-    if (!areValidLetters(m_letters))
+    if (!areValidLetters(m_letters)) {
+        reportLoadProblem(formatString("Preferences - \"Letters\" holds no valid answer letters; using %s",
+                          kDefaultLetters));
         m_letters = kDefaultLetters;
+    }
     m_subtitle = readText(settings, "Subtitle", defaults.m_subtitle);
     m_title = readText(settings, "Title", defaults.m_title);
     m_nameLineLabel = readText(settings, "NameLineLabel", defaults.m_nameLineLabel);
@@ -151,34 +246,22 @@ void MPreferences::load(QSettings& settings)
     m_additionalLineLabel = readText(settings, "AdditionalLineLabel", defaults.m_additionalLineLabel);
     m_lastRunVersion = readText(settings, "LastRunVersion", defaults.m_lastRunVersion);
 
-    // An altered store may hold any count; questions offer two to five choices.
-    m_numChoices = std::clamp(readInt(settings, "NumChoices", defaults.m_numChoices), 2, 5);
+    m_numChoices = readInRange(settings, "NumChoices", defaults.m_numChoices,
+                               [](int count) { return std::clamp(count, leastChoices, mostChoices); });
     m_defaultMargins.left = readInt(settings, "Left", defaults.m_defaultMargins.left);
     m_defaultMargins.right = readInt(settings, "Right", defaults.m_defaultMargins.right);
     m_defaultMargins.top = readInt(settings, "Top", defaults.m_defaultMargins.top);
     m_defaultMargins.bottom = readInt(settings, "Bottom", defaults.m_defaultMargins.bottom);
-    m_scramble = readInt(settings, "Scramble", defaults.m_scramble);
-    m_pageNumbers = readInt(settings, "PageNum", defaults.m_pageNumbers);
-    m_showTips = readInt(settings, "ShowTips", defaults.m_showTips);
-    m_multiThreaded = readInt(settings, "MultiThreaded", defaults.m_multiThreaded);
-    m_showNotifications = readInt(settings, "ShowNotifications", defaults.m_showNotifications);
-    m_autoCheckForUpdates = readInt(settings, "Auto check for updates", defaults.m_autoCheckForUpdates);
-    m_warnOnHeadingClick = readInt(settings, "WarnOnHeadingClick", defaults.m_warnOnHeadingClick);
-    m_showReadOnlyNotice = readInt(settings, "ShowReadOnlyNotice", defaults.m_showReadOnlyNotice);
-    m_showPunchHoles = readInt(settings, "ShowPunchHoles", defaults.m_showPunchHoles);
-    m_nameLine = readInt(settings, "NameLine", defaults.m_nameLine);
-    m_dateLine = readInt(settings, "DateLine", defaults.m_dateLine);
-    m_periodLine = readInt(settings, "PeriodLine", defaults.m_periodLine);
-    m_version = readInt(settings, "Version", defaults.m_version);
-    m_additionalLine = readInt(settings, "AdditionalLine", defaults.m_additionalLine);
-    m_largeToolbarIcons = readInt(settings, "LargeToolbarIcons", defaults.m_largeToolbarIcons);
-    m_ovreltRememberEmail = readInt(settings, "OvreltRememberEmail", defaults.m_ovreltRememberEmail);
-    m_ovreltAutoSignOut = readInt(settings, "OvreltAutoSignOut", defaults.m_ovreltAutoSignOut);
-    m_defaultPageOrientation = readInt(settings, "DefaultPageOrientation", defaults.m_defaultPageOrientation);
-    m_lineThickness = readInt(settings, "LineThickness", roundToHundredths(defaults.m_lineThickness)) / 100.0;
-    // Pens scaled by nothing or less would vanish.
-    if (!(m_lineThickness > 0))
-        m_lineThickness = defaults.m_lineThickness;
+    for (const SwitchKey& entry : kSwitchKeys)
+        this->*entry.field = readSwitch(settings, entry.name, defaults.*entry.field);
+    // In hundredths; a pen scaled beyond the thickest choice hides what it draws, and beyond Qt's range is
+    // not drawn at all.
+    const int thinnest = roundToHundredths(lineThicknessChoices[0]);
+    const int thickest = roundToHundredths(std::end(lineThicknessChoices)[-1]);
+    m_lineThickness =
+        readInRange(settings, "LineThickness", roundToHundredths(defaults.m_lineThickness),
+                    [=](int hundredths) { return std::clamp(hundredths, thinnest, thickest); }) /
+        100.0;
 
     m_lastUpdateCheck = readLastUpdateCheck(settings);
     m_nextNotificationCheck = readNextNotificationCheck(settings);
@@ -187,39 +270,47 @@ void MPreferences::load(QSettings& settings)
         settings.value(key("TightLayout"), defaults.m_layoutTechnique == MLayoutTechnique::tight).toBool()
             ? MLayoutTechnique::tight
             : MLayoutTechnique::spacious;
-    m_greatIntStyle = keepOr(readInt(settings, "GreatIntStyle", defaults.m_greatIntStyle),
-                             {MGreatestIntStyle::hollowBracket, MGreatestIntStyle::floorBrackets},
-                             MGreatestIntStyle::singleBracket);
+    m_greatIntStyle = readKeepingOr(settings, "GreatIntStyle", defaults.m_greatIntStyle,
+                                    {MGreatestIntStyle::hollowBracket, MGreatestIntStyle::floorBrackets},
+                                    MGreatestIntStyle::singleBracket);
     m_combinatoricsStyle =
-        keepOr(readInt(settings, "CombinatoricsStyle", defaults.m_combinatoricsStyle), {0}, 1);
-    m_vectorNotationStyle = keepOr(readInt(settings, "VectorStyle", defaults.m_vectorNotationStyle), {0}, 1);
+        readKeepingOr(settings, "CombinatoricsStyle", defaults.m_combinatoricsStyle, {0}, 1);
+    m_vectorNotationStyle = readKeepingOr(settings, "VectorStyle", defaults.m_vectorNotationStyle, {0}, 1);
     m_variablePreference =
-        keepOr(readInt(settings, "VariablePreference", defaults.m_variablePreference), {0}, 1);
-    m_sortBy = keepOr(readInt(settings, "Sort By", defaults.m_sortBy), {0}, 1);
-    m_units = keepOr(readInt(settings, "Units", defaults.m_units), {MUnits::either, MUnits::metric},
-                     MUnits::imperial);
-    m_useHttps = keepOr(readInt(settings, "UseHttps", 0), {1, 2}, 0);
+        readKeepingOr(settings, "VariablePreference", defaults.m_variablePreference, {0}, 1);
+    m_sortBy = readKeepingOr(settings, "Sort By", defaults.m_sortBy, {0}, 1);
+    m_units = readKeepingOr(settings, "Units", defaults.m_units, {MUnits::either, MUnits::metric},
+                            MUnits::imperial);
+    m_useHttps = readKeepingOr(settings, "UseHttps", 0, {0, 1, 2}, 0);
     m_mergeMethod =
-        keepOr(readInt(settings, "MergeMethod", defaults.m_mergeMethod),
-               {MMergeMethod::groupSimilarTopics, MMergeMethod::askEveryTime}, MMergeMethod::endToEnd);
-    m_defaultPageSize = settings.contains(key("DefaultPageSize2"))
-                            ? pageSizeFromInt(readInt(settings, "DefaultPageSize2", 0))
-                            : pageSizeFromInt(readInt(settings, "DefaultPageSize", 2));
-    // The margins of every new document: an altered store may hold any, and a page with no room left shows
-    // nothing of the assignment.
-    const CRect storedMargins = m_defaultMargins;
+        readKeepingOr(settings, "MergeMethod", defaults.m_mergeMethod,
+                      {MMergeMethod::groupSimilarTopics, MMergeMethod::askEveryTime}, MMergeMethod::endToEnd);
+    const char* sizeKey = settings.contains(key("DefaultPageSize2")) ? "DefaultPageSize2" : "DefaultPageSize";
+    const int sizeCode = readInt(settings, sizeKey, 2);
+    m_defaultPageSize = pageSizeFromInt(sizeCode);
+    if (settings.contains(key(sizeKey)) && keepOr(sizeCode, {0, 2, 3, 1001, 1002, 1003}, -1) < 0)
+        reportLoadProblem(formatString("Preferences - \"%s\" holds %i, no paper size; using Letter", sizeKey, sizeCode));
+    // The margins of every new document. Margins that break the page setup's rules were never chosen in
+    // the dialog, so no part of them is trusted.
     const CSize paper =
         MPageMargins::paperTwips(QPageSize::PageSizeId(m_defaultPageSize), m_defaultPageOrientation == 1);
-    if (MPageMargins::clampToPage(m_defaultMargins, paper))
-        vnLog(MLogWarning,
-              "Preferences - margins (%i, %i, %i, %i) break the page setup's rules; using (%i, %i, %i, %i)",
-              storedMargins.left, storedMargins.top, storedMargins.right, storedMargins.bottom,
-              m_defaultMargins.left, m_defaultMargins.top, m_defaultMargins.right, m_defaultMargins.bottom);
-    m_colorScheme = keepOr(readInt(settings, "ColorScheme", defaults.m_colorScheme),
-                           {MColorSchemePreference::light, MColorSchemePreference::dark},
-                           MColorSchemePreference::followSystem);
-    m_noneOfThese = keepOr(readInt(settings, "NoneOfThese", defaults.m_noneOfThese),
-                           {MUseNoneOfThese::never, MUseNoneOfThese::sometimes}, MUseNoneOfThese::always);
+    const MPageMargins::Side offending = MPageMargins::offendingSide(paper, m_defaultMargins);
+    if (offending != MPageMargins::Side::none) {
+        const CRect& stored = m_defaultMargins;
+        reportLoadProblem(formatString(
+            "Preferences - margins (%i, %i, %i, %i) break the page setup's rules at \"%s\"; using "
+            "the default margins",
+            stored.left, stored.top, stored.right, stored.bottom, marginKey(offending)));
+        m_defaultMargins = defaults.m_defaultMargins;
+    }
+    m_colorScheme = readKeepingOr(
+        settings, "ColorScheme", defaults.m_colorScheme,
+        {MColorSchemePreference::followSystem, MColorSchemePreference::light, MColorSchemePreference::dark},
+        MColorSchemePreference::followSystem);
+    m_noneOfThese =
+        readKeepingOr(settings, "NoneOfThese", defaults.m_noneOfThese,
+                      {MUseNoneOfThese::never, MUseNoneOfThese::sometimes, MUseNoneOfThese::always},
+                      MUseNoneOfThese::always);
     settings.endGroup();
 }
 
@@ -227,13 +318,14 @@ void MPreferences::store() const
 {
     QSettings settings;
     store(settings);
+    settings.sync();
 }
 
 void MPreferences::store(QSettings& settings) const
 {
     settings.beginGroup(key(kDefaultsGroup));
     const auto write = [&settings](const char* name, const QVariant& value) {
-        settings.setValue(key(name), value);
+        storeSetting(settings, key(name), value);
     };
     write("NumChoices", m_numChoices);
     write("Letters", QString(m_letters));
@@ -278,12 +370,13 @@ void MPreferences::store(QSettings& settings) const
     write("LargeToolbarIcons", m_largeToolbarIcons);
     write("OvreltRememberEmail", m_ovreltRememberEmail);
     write("OvreltAutoSignOut", m_ovreltAutoSignOut);
-    // Left alone while unset, so that a choice written earlier survives.
+    // Left alone while unset, so that a choice written earlier survives; a value that is no choice goes.
     if (m_useHttps != 0)
         write("UseHttps", m_useHttps);
+    else if (settings.contains(key("UseHttps")) && keepOr(readInt(settings, "UseHttps", 0), {1, 2}, 0) == 0)
+        settings.remove(key("UseHttps"));
     write("ColorScheme", m_colorScheme);
     settings.endGroup();
-    settings.sync();
 }
 
 int MPreferences::getMergeMethod()

@@ -6,6 +6,7 @@
 #include "math/typeset/MDrawingPreferences.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QList>
 #include <QtGui/QPageSize>
 
 class MHeading;
@@ -23,10 +24,16 @@ public:
 
     // Every field but the two dates to its default; the heading texts translated.
     void init();
-    // Reads group "Defaults" of the application's settings store over the defaults; enumerated values
-    // outside their range are read as their nearest meaning and invalid letters as "ABCDE".
+    // Reads group "Defaults" of the application's settings store over the defaults. Every value is brought
+    // into its range with one log line naming its key: enumerated values to their nearest meaning, counts
+    // and the line thickness to the nearest end, switches and invalid letters to their default, and margins
+    // that break the page setup's rules to the default margins.
     void load();
     void load(QSettings& settings);
+    // The same, keeping its log lines in the list for a caller that loads before the log is open.
+    void load(QList<CString>& problems);
+    // Writes only the values the store does not hold yet; store() then syncs the store, the other leaves
+    // that to the caller, so that one write of the file can take what several records store.
     void store() const;
     void store(QSettings& settings) const;
 
@@ -60,6 +67,12 @@ public:
     void reloadNextNotificationCheck();
 
     MDrawingPreferences drawingPreferences() const;
+
+    // The ranges the preferences dialog offers, which loading holds stored values to.
+    static constexpr int leastChoices = 2;
+    static constexpr int mostChoices = 5;
+    // "Normal", "Bolder", "Boldest": a stored thickness is held between the first and the last.
+    static constexpr double lineThicknessChoices[] = {1.0, 1.4, 2.0};
 
     // The names sent to the online service and written to logs; "Unknown" for other values.
     static CString toString(MGreatestIntStyle::Type style);

@@ -15,11 +15,12 @@
 
 namespace {
 
-// Apart from the generation pool, whose workers may be parked on a running generation.
+// Apart from the generation pool, whose workers may be parked on a running generation. Never destroyed:
+// its idle threads end with the process rather than being woken and joined one by one at exit.
 QThreadPool& batchPool()
 {
-    static QThreadPool pool;
-    return pool;
+    static QThreadPool* const pool = new QThreadPool;
+    return *pool;
 }
 
 constexpr qsizetype maximumThreads = 8;

@@ -19,6 +19,7 @@ class QJsonObject;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
+class QSettings;
 
 // The one client of the online assignment service, owned by g. Every request goes over https to the
 // service's API host ("ServiceConfig"), and every reply comes back on the GUI thread to a slot that turns
@@ -62,6 +63,8 @@ public:
     void loadData();
     // At the end of the run: the token unless auto sign-out is on, the e-mail when it is remembered.
     void storeData();
+    // The same into a store the caller syncs.
+    void storeData(QSettings& settings);
     void preferencesChanged();
 
     bool isSignedIn() const;
@@ -73,7 +76,9 @@ public:
     // Removes one key of group "Ovrelt", overwriting it first.
     void deleteSetting(const QString& key) const;
 
-    void doSignOut();
+    // False when a sign-in stored on this computer could not be deleted: the end of the run tries again,
+    // and until then the next start would be signed in.
+    bool doSignOut();
     quint64 doSignIn(const QString& email, const QString& password);
     static SignInNextStep signInNextStepFromRefusal(int status, const QByteArray& body);
     // Runs the sign-in dialog over the main window; true once a sign-in succeeded.

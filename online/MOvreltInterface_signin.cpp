@@ -6,6 +6,7 @@
 #include "document/shell/MCredentialStore.h"
 #include "document/shell/MGlobalObject.h"
 #include "document/shell/VnSettingsWipe.h"
+#include "document/shell/VnStoreSetting.h"
 #include "online/MOvreltSignInDlg.h"
 #include "online/VnTandrel.h"
 
@@ -112,6 +113,12 @@ void MOvreltInterface::loadData()
 
 void MOvreltInterface::storeData()
 {
+    QSettings settings;
+    storeData(settings);
+}
+
+void MOvreltInterface::storeData(QSettings& settings)
+{
     const MPreferences& preferences = g.preferences();
     if (!preferences.m_ovreltAutoSignOut) {
         // Only a change goes to the store: the end of the run does not wait on a keyring for nothing.
@@ -125,7 +132,6 @@ void MOvreltInterface::storeData()
             else
                 vnLog(MLogWarning, "The credential store is not available: the sign-in is kept for this run only");
         }
-        QSettings settings;
         if (settings.contains(QStringLiteral("Ovrelt/token")))
             deleteSetting(QStringLiteral("token"));
     } else {
@@ -133,11 +139,10 @@ void MOvreltInterface::storeData()
     }
     if (preferences.m_ovreltRememberEmail) {
         // No address is kept as no key, so a run without a sign-in leaves no trace.
-        QSettings settings;
         if (email.isEmpty())
             settings.remove(QStringLiteral("Ovrelt/email"));
         else
-            settings.setValue(QStringLiteral("Ovrelt/email"), email);
+            storeSetting(settings, QStringLiteral("Ovrelt/email"), email);
     }
 }
 
@@ -239,10 +244,11 @@ void MOvreltInterface::dropTokenData(bool removeStored)
     Q_EMIT signedOut();
 }
 
-void MOvreltInterface::doSignOut()
+bool MOvreltInterface::doSignOut()
 {
     clearTokenData();
     coursesInfo.clear();
+    return m_storedToken != StoredToken::Stale;
 }
 
 quint64 MOvreltInterface::doSignIn(const QString& address, const QString& password)

@@ -15,8 +15,8 @@
 namespace {
 
 constexpr char const* kCustomLettersKey = "Defaults/CustomLetters";
-constexpr int kMinChoices = 2;
-constexpr int kMaxChoices = 5;
+constexpr int kMinChoices = MPreferences::leastChoices;
+constexpr int kMaxChoices = MPreferences::mostChoices;
 
 // A bool key that holds anything but a bool reads as its default.
 bool preferencePageChoicesReadFlag(QSettings& settings, QString const& key, bool fallback)

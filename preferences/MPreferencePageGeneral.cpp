@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kPreferencePageGeneralThickness[] = {1.0, 1.4, 2.0};
+constexpr const double (&kPreferencePageGeneralThickness)[3] = MPreferences::lineThicknessChoices;
 // The live thickness divides the chosen one; an altered store could hold nothing or less.
 constexpr double kPreferencePageGeneralLeastThickness = 0.1;
 

@@ -16,7 +16,9 @@
 #   the longest turn of the work that opening leaves for after the paint;
 # - start-up: the program's time from its start to its first window, median of 5, in a virtual X display
 #   with a fresh settings folder (Xvfb; processor time and page faults beside the wall time); the time from
-#   a close request to the settled window (as a window manager sends it) to the program's end; then, started
+#   a close request to the settled window (as a window manager sends it) to the program's end, also on a
+#   loaded machine (half the cores busy, a busy disk) after a change answered No at the save question and
+#   after paging through the 609-question fixture (each under 200 ms is the aim); then, started
 #   with a file, to its pages painted: the fixture's first sets of about 120 questions (written by
 #   `vn_bench --write-first-sets`) and the 609-question fixture, and the ratio of the two.
 # - memory: the resident memory of a process that pages through the 609-question fixture at 100 % and at
@@ -111,6 +113,44 @@ startupReport() {
     echo "   closed once settled, as the window's close button closes it:"
     exitTime=$(probe --runs 5 --exit -- "$program" | tee "$work/exit.log" | median 9 || true)
     sed 's/^/   /' "$work/exit.log"
+    # The same on a machine that is busy as a teacher's running other programs: half the cores spinning and
+    # a writer that keeps the disk's queue full, so that any wait for the disk or for a thread shows.
+    local loadPids=() exitLoaded exitNo exitPaged
+    startLoad() {
+        local core
+        for core in $(seq $(( $(nproc) / 2 > 1 ? $(nproc) / 2 : 1 ))); do
+            (while :; do :; done) &
+            loadPids+=($!)
+        done
+        (while :; do dd if=/dev/zero of="$work/disk.fill" bs=1M count=512 conv=fdatasync status=none; rm -f "$work/disk.fill"; done) &
+        loadPids+=($!)
+    }
+    stopLoad() {
+        kill "${loadPids[@]}" 2>/dev/null || true
+        wait "${loadPids[@]}" 2>/dev/null || true
+        rm -f "$work/disk.fill"
+        loadPids=()
+    }
+    medianExit() { awk '$1 == "median" && $2 == "exit" { print $5 }'; }
+    startLoad
+    echo "   the same on a loaded machine (half the cores busy, a busy disk):"
+    exitLoaded=$(probe --runs 5 --exit -- "$program" | tee "$work/exit-loaded.log" | median 9 || true)
+    sed 's/^/   /' "$work/exit-loaded.log"
+    if command -v xdotool >/dev/null && [ -n "$short" ]; then
+        echo "   loaded, the first sets changed (a question given more space) and the save question answered No:"
+        exitNo=$(probe --runs 5 --painted --exit \
+            --before-close 'xdotool mousemove --window "$VN_PROBE_WINDOW" 430 218 click 1 sleep 0.3 key plus' \
+            --title-has '*' --answer 'xdotool key n' -- "$program" "$short" | tee "$work/exit-no.log" | medianExit || true)
+        sed 's/^/   /' "$work/exit-no.log"
+        echo "   loaded, the 609-question fixture paged through to its end:"
+        exitPaged=$(probe --runs 5 --painted --exit \
+            --before-close 'xdotool mousemove --window "$VN_PROBE_WINDOW" 1000 600 click 1 key --repeat 150 --delay 15 Next' \
+            -- "$program" "$long" | tee "$work/exit-paged.log" | medianExit || true)
+        sed 's/^/   /' "$work/exit-paged.log"
+    else
+        echo "   (xdotool is missing: scripts/install-deps.sh)"
+    fi
+    stopLoad
     if [ -n "$short" ]; then
         echo "   with the fixture's first sets, $shortCount questions:"
         shortPainted=$(probe --runs 5 --painted --picture "$pictures/first-sets-120.ppm" -- "$program" "$short" |
@@ -125,6 +165,9 @@ startupReport() {
     sed 's/^/   /' "$work/long.log"
     printf '%-46s %10s\n' "to the window (no file)" "${window:-?} ms"
     printf '%-46s %10s\n' "from the window to exit (no file)" "${exitTime:-?} ms"
+    printf '%-46s %10s\n' "  loaded" "${exitLoaded:-?} ms"
+    printf '%-46s %10s\n' "  loaded, changed, answered No" "${exitNo:-?} ms"
+    printf '%-46s %10s\n' "  loaded, the fixture paged through" "${exitPaged:-?} ms"
     printf '%-46s %10s\n' "to painted pages, first sets ($shortCount questions)" "${shortPainted:-?} ms"
     printf '%-46s %10s\n' "to painted pages, the 609-question fixture" "${longPainted:-?} ms"
     if [ -n "${shortPainted:-}" ] && [ -n "${longPainted:-}" ]; then

@@ -3,14 +3,19 @@
 // pages of that file painted in the window. It runs the program several times, ends it once it has what it
 // waits for, and prints each run's wall and processor time and the medians.
 //
-// Usage: vn_startup_probe [--runs N] [--signal INT|TERM|KILL] [--painted [--picture FILE.ppm]] [--exit]
-//                         -- PROGRAM [ARGUMENTS...]
+// Usage: vn_startup_probe [--runs N] [--signal INT|TERM|KILL] [--painted [--picture FILE.ppm]] [--exit
+//                         [--before-close COMMAND [--title-has TEXT]] [--answer COMMAND]] -- PROGRAM [ARGUMENTS...]
 // With --painted the last argument is the file the program opens. The probe then reads the window's pixels
 // back from the server until its title names that file and the pixels have settled; the pages count as
 // painted at the first read-back from which the picture no longer changes beyond a blinking text cursor.
 // No help from the program is needed. --picture keeps the last run's settled picture (binary PPM).
 // With --exit the window, once its picture has settled, is asked to close as a window manager asks it
 // (WM_DELETE_WINDOW), and the time from that request to the program's end is measured as well.
+// --before-close runs a shell command first (a user's work, such as paging or a change made with xdotool;
+// the window's id is in VN_PROBE_WINDOW), again until the window's title holds the --title-has text (at
+// most ten times), and waits for the picture to settle. With --answer the close request is expected to
+// bring up a question: once it is mapped the command answers it, and the exit time runs from the moment the
+// question went away to the program's end.
 // Needs DISPLAY (scripts/bench.sh --startup starts a virtual one). With --signal INT a wrapper such as
 // `perf record` can write its profile before it ends.
 #include <xcb/xcb.h>
@@ -72,8 +77,9 @@ double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Waits for a top-level window to be mapped (menus and tool tips are override-redirect and do not count).
-xcb_window_t waitForMap(xcb_connection_t* connection, Clock::time_point start)
+// Waits for a top-level window other than `except` to be mapped (menus and tool tips are override-redirect
+// and do not count).
+xcb_window_t waitForMap(xcb_connection_t* connection, Clock::time_point start, xcb_window_t except = XCB_NONE)
 {
     const int fd = xcb_get_file_descriptor(connection);
     for (;;) {
@@ -81,7 +87,7 @@ xcb_window_t waitForMap(xcb_connection_t* connection, Clock::time_point start)
             xcb_window_t mapped = XCB_NONE;
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 const auto* notice = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                if (!notice->override_redirect)
+                if (!notice->override_redirect && notice->window != except)
                     mapped = notice->window;
             }
             std::free(event);
@@ -292,6 +298,42 @@ double waitForExit(pid_t child, int limitMs, int& status, rusage& usage)
     return -1;
 }
 
+// Runs a shell command with the window's id in VN_PROBE_WINDOW; true when it succeeded.
+bool runCommand(const std::string& command, xcb_window_t window)
+{
+    setenv("VN_PROBE_WINDOW", std::to_string(window).c_str(), 1);
+    const int status = std::system(command.c_str());
+    return status == 0;
+}
+
+// Waits for the window to be unmapped or destroyed; the moment it went, or a time point in the past when the
+// limit passed.
+bool waitForGone(xcb_connection_t* connection, xcb_window_t window, int limitMs, Clock::time_point& gone)
+{
+    const Clock::time_point start = Clock::now();
+    const int fd = xcb_get_file_descriptor(connection);
+    while (msSince(start) < limitMs) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            const int type = event->response_type & 0x7f;
+            bool isGone = false;
+            if (type == XCB_UNMAP_NOTIFY)
+                isGone = reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window == window;
+            else if (type == XCB_DESTROY_NOTIFY)
+                isGone = reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == window;
+            std::free(event);
+            if (isGone) {
+                gone = Clock::now();
+                return true;
+            }
+        }
+        if (xcb_connection_has_error(connection))
+            return false;
+        pollfd entry{fd, POLLIN, 0};
+        poll(&entry, 1, 10);
+    }
+    return false;
+}
+
 std::string baseName(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
@@ -307,6 +349,9 @@ int main(int argc, char** argv)
     bool painted = false;
     bool exitToo = false;
     std::string picturePath;
+    std::string beforeClose;
+    std::string titleHas;
+    std::string answer;
     int first = 1;
     for (; first < argc; ++first) {
         const std::string argument = argv[first];
@@ -325,6 +370,12 @@ int main(int argc, char** argv)
             exitToo = true;
         } else if (argument == "--picture" && first + 1 < argc) {
             picturePath = argv[++first];
+        } else if (argument == "--before-close" && first + 1 < argc) {
+            beforeClose = argv[++first];
+        } else if (argument == "--title-has" && first + 1 < argc) {
+            titleHas = argv[++first];
+        } else if (argument == "--answer" && first + 1 < argc) {
+            answer = argv[++first];
         } else {
             std::fprintf(stderr, "vn_startup_probe: unknown argument %s\n", argument.c_str());
             return 2;
@@ -374,10 +425,33 @@ int main(int argc, char** argv)
             (!painted || waitForPaintedPages(connection, window, fileName, start, pages));
         int status = 0;
         rusage usage{};
-        if (exitToo && paintedPages && waitForSettledPicture(connection, window, 500)) {
-            const Clock::time_point asked = Clock::now();
+        bool readyToClose = exitToo && paintedPages && waitForSettledPicture(connection, window, 500);
+        if (readyToClose && !beforeClose.empty()) {
+            const xcb_atom_t netName = atom(connection, "_NET_WM_NAME");
+            const xcb_atom_t utf8 = atom(connection, "UTF8_STRING");
+            bool done = false;
+            for (int attempt = 0; attempt < 10 && !done; ++attempt) {
+                done = runCommand(beforeClose, window) && waitForSettledPicture(connection, window, 500) &&
+                       (titleHas.empty() ||
+                        windowTitle(connection, window, netName, utf8).find(titleHas) != std::string::npos);
+            }
+            if (!done)
+                std::fprintf(stderr, "vn_startup_probe: run %d: the command before closing did not take\n", run + 1);
+            readyToClose = done;
+        }
+        if (readyToClose) {
+            dropEvents(connection);
+            Clock::time_point asked = Clock::now();
             requestClose(connection, window);
-            if (waitForExit(child, kWaitLimitMs, status, usage) >= 0)
+            bool answered = answer.empty();
+            if (!answered) {
+                const xcb_window_t question = waitForMap(connection, Clock::now(), window);
+                answered = question != XCB_NONE && waitForSettledPicture(connection, question, 300) &&
+                           runCommand(answer, question) && waitForGone(connection, question, kWaitLimitMs, asked);
+                if (!answered)
+                    std::fprintf(stderr, "vn_startup_probe: run %d: no question to answer on closing\n", run + 1);
+            }
+            if (answered && waitForExit(child, kWaitLimitMs, status, usage) >= 0)
                 result.exitMs = msSince(asked);
         }
         if (result.exitMs < 0) {
@@ -438,6 +512,8 @@ int main(int argc, char** argv)
     } else if (painted) {
         std::printf("median of %d: %.1f ms to the window, %.1f ms to painted pages\n", runs, median(walls),
                     median(painteds));
+        if (exitToo)
+            std::printf("median exit of %d: %.1f ms from the close request to the end\n", runs, median(exits));
     } else {
         std::printf("median of %d: %.1f ms to the window, %.1f ms of processor time\n", runs, median(walls),
                     median(processors));

@@ -36,11 +36,6 @@ QFont** baseFontSlotOfThisThread()
 
 const bool g_baseFontProviderInstalled = (setThreadBaseFontSlotProvider(&baseFontSlotOfThisThread), true);
 
-bool isColorSchemePreference(int value)
-{
-    return value >= 0 && value <= 2;
-}
-
 bool isProxyChoice(int value)
 {
     return value >= 0 && value <= 2;
@@ -85,16 +80,12 @@ void MGlobalObject::init()
     m_programInfo.init();
 
     m_preferences.init();
-    m_preferences.load();
+    // What was wrong with the stored values is logged once the log is open.
+    QList<CString> preferenceProblems;
+    m_preferences.load(preferenceProblems);
     setDrawingPreferencesReader([] { return g.preferences().drawingPreferences(); });
 
-    // The preference record does not hold the scheme yet; it is read here, and what was wrong with it is
-    // logged once the log is open.
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Defaults"));
-    const MCheckedSetting colorScheme =
-        readCheckedIntSetting(settings, QStringLiteral("ColorScheme"), 0, &isColorSchemePreference);
-    applyColorSchemePreference(colorScheme.value);
+    applyColorSchemePreference(m_preferences.m_colorScheme);
 
     m_document->init();
     if (m_startupHooks.initOnlineClient)
@@ -110,8 +101,8 @@ void MGlobalObject::init()
     vnSetLogFile(&m_logFile);
     m_logFile.installQtMessageHandler();
     logStartupInfo();
-    if (!colorScheme.problem.IsEmpty())
-        m_logFile.add(MLogWarning, "%s", globalLogText(colorScheme.problem));
+    for (const CString& problem : preferenceProblems)
+        m_logFile.add(MLogWarning, "%s", globalLogText(problem));
 
     m_networkAccessManager = new QNetworkAccessManager(QCoreApplication::instance());
     setProxy();

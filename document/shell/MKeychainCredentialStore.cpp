@@ -47,16 +47,16 @@ public:
         job->setInsecureFallback(false);
         job->setKey(key);
         QObject::connect(job, &QKeychain::Job::finished, [operation, done](QKeychain::Job* finished) {
-            Answer answer;
             const QKeychain::Error error = finished->error();
+            Answer answer;
             answer.ok = error == QKeychain::NoError;
-            answer.missing = error == QKeychain::EntryNotFound;
-            // Without a secret service on the session bus the keyring reports no backend or a bus failure.
-            answer.unavailable = error == QKeychain::NoBackendAvailable || error == QKeychain::OtherError;
+            if (!answer.ok)
+                answer = keychainFailureAnswer(int(error), finished->errorString());
             // A missing entry is a failure that is not worth a log line; a missing keyring is logged once,
             // by the store.
             if (!answer.ok && !answer.missing && !answer.unavailable)
-                vnLog(MLogWarning, "The credential store failed (%d)", int(error));
+                vnLog(MLogWarning, "The credential store failed (%d: %s)", int(error),
+                      finished->errorString().left(200).toLocal8Bit().constData());
             if (answer.ok && operation == Operation::Read)
                 answer.secret = static_cast<QKeychain::ReadPasswordJob*>(finished)->textData();
             done(answer);
@@ -90,6 +90,30 @@ struct MKeychainCredentialStore::KeyringState
 };
 
 MKeyring::~MKeyring() = default;
+
+MKeyring::Answer keychainFailureAnswer(int keychainError, const QString& errorText)
+{
+    MKeyring::Answer answer;
+    answer.missing = keychainError == QKeychain::EntryNotFound;
+    if (keychainError == QKeychain::NoBackendAvailable) {
+        answer.unavailable = true;
+    } else if (keychainError == QKeychain::OtherError) {
+        // The bus's own names are never translated; GLib's texts for a missing session bus are English
+        // here only, and elsewhere count as a failure that a later request retries at no cost.
+        static const char* const noService[] = {
+            "org.freedesktop.secrets was not provided", // the session bus has no secret service
+            "org.freedesktop.DBus.Error.ServiceUnknown",
+            "Cannot autolaunch D-Bus", // no session bus at all
+            "Failed to execute child process \u201cdbus-launch\u201d",
+            "Could not connect: No such file or directory",
+        };
+        for (const char* text : noService)
+            answer.unavailable = answer.unavailable || errorText.contains(QString::fromUtf8(text));
+        // QtKeychain's own words when no keyring library could be loaded.
+        answer.unavailable = answer.unavailable || errorText == QLatin1String("Unknown error");
+    }
+    return answer;
+}
 
 std::unique_ptr<MKeyring> makePlatformKeyring()
 {
@@ -182,6 +206,6 @@ bool MKeychainCredentialStore::writeSecret(const QString& key, const QString& se
 
 bool MKeychainCredentialStore::deleteSecret(const QString& key)
 {
-    // An entry that is not there is as good as deleted.
-    return run(MKeyring::Operation::Delete, key, QString(), nullptr) != Read::Unknown;
+    // An entry that is not there is as good as deleted, and where there is no secret service there is none.
+    return run(MKeyring::Operation::Delete, key, QString(), nullptr) != Read::Unknown || m_state->unavailable;
 }

@@ -31,6 +31,12 @@ public:
 // application's name as service. Its insecure fallback (a plain file) is never enabled.
 std::unique_ptr<MKeyring> makePlatformKeyring();
 
+// The answer of a QtKeychain job that failed with that error code and text: the entry missing; no keyring
+// at all (no backend, no keyring library, no secret service on the session bus, no session bus); or any
+// other failure (a D-Bus time-out, a dismissed or locked prompt), after which the next request asks again.
+// The secret service answers most failures with the one code OtherError, so its text tells them apart.
+MKeyring::Answer keychainFailureAnswer(int keychainError, const QString& errorText);
+
 // The credential store over a keyring. The keyring's requests run on a worker thread with its own event
 // loop while the caller blocks without running events of its own (no replies or timers fire in the middle
 // of loading or storing). A keyring that does not answer in time (an unlock prompt left open) makes the

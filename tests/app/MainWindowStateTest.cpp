@@ -6,7 +6,10 @@
 
 #include <xcb/xcb.h>
 
+#include <sys/stat.h>
+
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QCloseEvent>
@@ -211,6 +214,38 @@ TEST_F(WindowStateTest, SettingsRoundTripAndBadValuesFallBack)
         EXPECT_EQ(fresh.zoom(), expected);
         EXPECT_TRUE(fresh.findChild<QDockWidget*>(QStringLiteral("dockWidget"))->isVisibleTo(&fresh));
     }
+}
+
+TEST_F(WindowStateTest, ClosingWritesTheSettingsFileOnlyWhenSomethingChanged)
+{
+    const auto fileIdentity = [] {
+        struct stat status
+        {
+        };
+        const QByteArray path = QFile::encodeName(QSettings().fileName());
+        return ::stat(path.constData(), &status) == 0 ? qint64(status.st_ino) : qint64(-1);
+    };
+    const auto closeWindow = [this] {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window.get(), &close);
+        return close.isAccepted();
+    };
+    window->loadSettings();
+    ASSERT_TRUE(closeWindow());
+    // Each write of the file makes a new one beside it and renames it over the old.
+    const qint64 written = fileIdentity();
+    ASSERT_GE(written, 0);
+
+    EXPECT_TRUE(closeWindow());
+    EXPECT_EQ(fileIdentity(), written);
+
+    window->zoomBox()->setCurrentIndex(window->zoomBox()->findData(200));
+    g.preferences().m_numChoices = 3;
+    EXPECT_TRUE(closeWindow());
+    EXPECT_NE(fileIdentity(), written);
+    QSettings settings;
+    EXPECT_EQ(settings.value(QStringLiteral("zoom")).toInt(), 200);
+    EXPECT_EQ(settings.value(QStringLiteral("Defaults/NumChoices")).toInt(), 3);
 }
 
 TEST_F(WindowStateTest, CancellingTheSaveQuestionKeepsTheWindowAndTheSettings)

@@ -13,6 +13,8 @@
 #include <QtCore/QSize>
 #include <QtCore/QTemporaryDir>
 
+#include <iterator>
+
 namespace {
 
 class MPreferencesTest : public ::testing::Test
@@ -146,7 +148,7 @@ TEST_F(MPreferencesTest, ValuesOfTheWrongTypeLoadTheDefaultWithALogLine)
     }
 }
 
-TEST_F(MPreferencesTest, StoredMarginsLoadInsideThePageSetupRulesWithOneLogLine)
+TEST_F(MPreferencesTest, StoredMarginsThatBreakThePageSetupRulesLoadAsTheDefaultsWithOneLogLine)
 {
     struct Row
     {
@@ -155,15 +157,17 @@ TEST_F(MPreferencesTest, StoredMarginsLoadInsideThePageSetupRulesWithOneLogLine)
         CRect loaded;
         bool logged;
     };
+    const CRect defaults(972, 576, 720, 432);
     const Row rows[] = {
-        {"top of 99999999 twips", {{"Top", 99999999}}, CRect(972, 12528, 720, 432), true},
+        {"top of 99999999 twips and left of -99999", {{"Top", 99999999}, {"Left", -99999}}, defaults, true},
+        {"top of 99999999 twips", {{"Top", 99999999}}, defaults, true},
         {"left 8 in, room enough across landscape letter",
          {{"Left", 11520}, {"DefaultPageOrientation", 1}},
          CRect(11520, 576, 720, 432),
          false},
-        {"left 8 in on portrait letter", {{"Left", 11520}}, CRect(8640, 576, 720, 432), true},
-        {"negative right", {{"Right", -40}}, CRect(972, 576, 0, 432), true},
-        {"inside the rules", {{"Left", 1440}}, CRect(1440, 576, 720, 432), false},
+        {"left 8 in on portrait letter", {{"Left", 11520}}, defaults, true},
+        {"negative right", {{"Right", -40}}, defaults, true},
+        {"inside the rules", {{"Left", 1440}, {"Bottom", 0}}, CRect(1440, 576, 720, 0), false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -176,8 +180,82 @@ TEST_F(MPreferencesTest, StoredMarginsLoadInsideThePageSetupRulesWithOneLogLine)
             PluggedLog plugged(log);
             EXPECT_EQ(loaded().m_defaultMargins, row.loaded);
         }
-        EXPECT_EQ(readLogFile(path).count("Preferences - margins"), row.logged ? 1 : 0);
+        const QByteArray lines = readLogFile(path);
+        EXPECT_EQ(lines.count("Preferences - margins"), row.logged ? 1 : 0) << lines.constData();
+        EXPECT_EQ(lines.count("Preferences -"), row.logged ? 1 : 0) << lines.constData();
     }
+}
+
+TEST_F(MPreferencesTest, HostileValuesLoadInRangeWithOneLogLineForEachKeyAndStoreBackQuietly)
+{
+    struct Row
+    {
+        const char* key;
+        QVariant stored;
+        int MPreferences::*field;
+        int expected;
+    };
+    const Row rows[] = {
+        {"NumChoices", 99999, &MPreferences::m_numChoices, MPreferences::mostChoices},
+        {"Scramble", 7, &MPreferences::m_scramble, 1},
+        {"PageNum", -1, &MPreferences::m_pageNumbers, 1},
+        {"ShowPunchHoles", 5, &MPreferences::m_showPunchHoles, 0},
+        {"NameLine", 2, &MPreferences::m_nameLine, 1},
+        {"AdditionalLine", -9, &MPreferences::m_additionalLine, 0},
+        {"DefaultPageOrientation", 3, &MPreferences::m_defaultPageOrientation, 0},
+        {"LargeToolbarIcons", 99, &MPreferences::m_largeToolbarIcons, 0},
+        {"MultiThreaded", -1, &MPreferences::m_multiThreaded, 1},
+        {"OvreltAutoSignOut", 4, &MPreferences::m_ovreltAutoSignOut, 0},
+        {"GreatIntStyle", 99, &MPreferences::m_greatIntStyle, MGreatestIntStyle::singleBracket},
+        {"Units", -2, &MPreferences::m_units, MUnits::imperial},
+        {"MergeMethod", 77, &MPreferences::m_mergeMethod, MMergeMethod::endToEnd},
+        {"ColorScheme", 9, &MPreferences::m_colorScheme, MColorSchemePreference::followSystem},
+        {"NoneOfThese", -1, &MPreferences::m_noneOfThese, MUseNoneOfThese::always},
+        {"UseHttps", 5, &MPreferences::m_useHttps, 0},
+        {"DefaultPageSize2", 5000, &MPreferences::m_defaultPageSize, QPageSize::Letter},
+    };
+    for (const Row& row : rows)
+        write({{row.key, row.stored}});
+    write({{"LineThickness", 99999999},
+           {"Letters", QStringLiteral("AB")},
+           {"Top", 99999999},
+           {"Left", -99999}});
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("test.log"));
+    MLogFile log(CString(path), MLogDebug, 0, 0);
+    MPreferences preferences;
+    {
+        PluggedLog plugged(log);
+        preferences = loaded();
+    }
+    const QByteArray lines = readLogFile(path);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(preferences.*row.field, row.expected);
+        EXPECT_EQ(lines.count(QByteArray("\"") + row.key + "\""), 1) << lines.constData();
+    }
+    EXPECT_DOUBLE_EQ(preferences.m_lineThickness, std::end(MPreferences::lineThicknessChoices)[-1]);
+    EXPECT_EQ(lines.count("\"LineThickness\""), 1);
+    EXPECT_EQ(preferences.m_letters, "ABCDE");
+    EXPECT_EQ(lines.count("\"Letters\""), 1);
+    EXPECT_EQ(preferences.m_defaultMargins, CRect(972, 576, 720, 432));
+    EXPECT_EQ(lines.count("Preferences - margins"), 1);
+    EXPECT_EQ(lines.count("Preferences -"), qsizetype(std::size(rows)) + 3) << lines.constData();
+
+    // What is written back loads as it is, without a word.
+    preferences.store();
+    const QString quietPath = dir.filePath(QStringLiteral("quiet.log"));
+    MLogFile quietLog(CString(quietPath), MLogDebug, 0, 0);
+    {
+        PluggedLog plugged(quietLog);
+        const MPreferences reread = loaded();
+        EXPECT_DOUBLE_EQ(reread.m_lineThickness, preferences.m_lineThickness);
+        EXPECT_EQ(reread.m_defaultMargins, preferences.m_defaultMargins);
+        for (const Row& row : rows)
+            EXPECT_EQ(reread.*row.field, row.expected) << row.key;
+    }
+    EXPECT_FALSE(readLogFile(quietPath).contains("Preferences -")) << readLogFile(quietPath).constData();
 }
 
 TEST_F(MPreferencesTest, LettersAreValidatedWhenLoadedAndBeforeUse)
@@ -230,9 +308,11 @@ TEST_F(MPreferencesTest, StoreWritesWhatLoadReads)
 
     write({{"LineThickness", 150}});
     EXPECT_DOUBLE_EQ(loaded().m_lineThickness, 1.5);
-    // A thickness of nothing would make every pen vanish.
+    // A thickness of nothing would make every pen vanish, one beyond the thickest hides what it draws.
     write({{"LineThickness", 0}});
     EXPECT_DOUBLE_EQ(loaded().m_lineThickness, 1.0);
+    write({{"LineThickness", 201}});
+    EXPECT_DOUBLE_EQ(loaded().m_lineThickness, 2.0);
 }
 
 TEST_F(MPreferencesTest, UseHttpsIsWrittenOnlyWhenSet)

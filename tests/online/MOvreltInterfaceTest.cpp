@@ -477,11 +477,12 @@ public:
     bool deleteSecret(const QString& key) override
     {
         ++deletes;
-        return entries.deleteSecret(key);
+        return !refusesDeletes && entries.deleteSecret(key);
     }
 
     MMemoryCredentialStore entries;
     bool answers = false;
+    bool refusesDeletes = false; // as a keyring behind a dismissed prompt
     int reads = 0;
     int writes = 0;
     int deletes = 0;
@@ -532,7 +533,30 @@ TEST_F(OnlineClientTest, AStoredSignInThatCouldNotBeReadIsKeptAndTheEndOfARunTou
     EXPECT_TRUE(store.entries.readSecret(QStringLiteral("OvreltToken"), stored));
     EXPECT_EQ(stored, fresh);
     const int deletesBefore = store.deletes;
-    client.doSignOut();
+    EXPECT_TRUE(client.doSignOut());
     EXPECT_GT(store.deletes, deletesBefore);
     EXPECT_FALSE(store.entries.readSecret(QStringLiteral("OvreltToken"), stored));
+}
+
+TEST_F(OnlineClientTest, ASignOutWhoseStoredSignInCouldNotBeDeletedSaysSoAndTheEndOfTheRunTriesAgain)
+{
+    auto owned = std::make_unique<SigninUnansweringStore>();
+    SigninUnansweringStore& store = *owned;
+    store.answers = true;
+    store.entries.writeSecret(QStringLiteral("OvreltToken"), onlineTestTokenFor(3600));
+    setCredentialStore(std::move(owned));
+    client.init();
+    ASSERT_TRUE(client.isSignedIn());
+
+    store.refusesDeletes = true;
+    EXPECT_FALSE(client.doSignOut());
+    EXPECT_FALSE(client.isSignedIn());
+    QString stored;
+    EXPECT_TRUE(store.entries.readSecret(QStringLiteral("OvreltToken"), stored));
+
+    store.refusesDeletes = false;
+    client.storeData();
+    EXPECT_FALSE(store.entries.readSecret(QStringLiteral("OvreltToken"), stored));
+    // Nothing stored any more: signing out again has nothing to delete.
+    EXPECT_TRUE(client.doSignOut());
 }

@@ -3,14 +3,16 @@
 #include "NotationWritersFixture.h"
 
 #include "core/CSize.h"
+#include "document/MPreferences.h"
 #include "math/objects/MFancyText.h"
+#include "math/typeset/MDrawingPreferences.h"
 #include "math/typeset/MMathFigure.h"
 #include "math/typeset/MTableHelper.h"
 #include "math/typeset/MTypesetFonts.h"
-#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimpleBezierFigure.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
@@ -18,6 +20,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -292,6 +297,23 @@ struct InkRows
     int markLeft = 1 << 30, markRight = -1, letterLeft = 1 << 30, letterRight = -1;
 };
 
+// Colours everything of the notation's figure but its letters red; false when the list holds no figure.
+bool notationWritersColourMarksRed(MMathList& list)
+{
+    auto* figure = list.count() == 1 ? dynamic_cast<MShape*>(list[0]->getFigure()) : nullptr;
+    if (!figure)
+        return false;
+    for (int i = 0; i < figure->count(); ++i) {
+        MRidorevaElement* child = figure->getElement(i);
+        if (!dynamic_cast<MLabel*>(child)) {
+            child->m_style.setColor(0x0000FF, 255);
+            if (auto* shape = dynamic_cast<MShape*>(child))
+                shape->passDownColor(0x0000FF, nullptr, 0);
+        }
+    }
+    return true;
+}
+
 InkRows inkOf(const QImage& image)
 {
     InkRows ink;
@@ -333,16 +355,7 @@ TEST_F(NotationWriters, MarksLieAboveTheCapitalLettersInk)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MMathList list(row.list);
-        auto* figure = dynamic_cast<MShape*>(list[0]->getFigure());
-        ASSERT_NE(figure, nullptr);
-        for (int i = 0; i < figure->count(); ++i) {
-            MRidorevaElement* child = figure->getElement(i);
-            if (!dynamic_cast<MLabel*>(child)) {
-                child->m_style.setColor(0x0000FF, 255);
-                if (auto* shape = dynamic_cast<MShape*>(child))
-                    shape->passDownColor(0x0000FF, nullptr, 0);
-            }
-        }
+        ASSERT_TRUE(notationWritersColourMarksRed(list));
         list.resetSizeData(1);
         const QImage image = list.getAsImage(600, 0.1);
         ASSERT_FALSE(image.isNull());
@@ -379,3 +392,83 @@ TEST_F(NotationWriters, SheetOfEveryNotationInText)
 }
 
 } // namespace
+
+namespace {
+
+double g_notationWritersThickness = 1.0;
+int g_notationWritersQtWarnings = 0;
+QtMessageHandler g_notationWritersPreviousHandler = nullptr;
+
+void notationWritersCountWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        ++g_notationWritersQtWarnings;
+    if (g_notationWritersPreviousHandler)
+        g_notationWritersPreviousHandler(type, context, text);
+}
+
+// The sign's ink: red, as the sign is coloured here and the letters are not.
+int notationWritersSignInk(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            count += colour.red() > 160 && colour.green() < 90 && colour.blue() < 90 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(NotationWriters, SignsKeepTheirInkAtEveryLineThicknessThePreferencesAllow)
+{
+    setDrawingPreferencesReader([] {
+        MDrawingPreferences preferences;
+        preferences.lineThickness = g_notationWritersThickness;
+        return preferences;
+    });
+    g_notationWritersPreviousHandler = qInstallMessageHandler(notationWritersCountWarnings);
+    struct Row
+    {
+        const char* name;
+        MMathList list;
+    };
+    const Row rows[] = {
+        {"angle ABC", formatAngleName("ABC", 0)},
+        {"measure of angle B", formatAngleName("B", 1)},
+        {"triangle DEF", formatTriangleName("DEF")},
+        {"circle O", formatCircleName('O')},
+    };
+    const double thicknesses[] = {MPreferences::lineThicknessChoices[0],
+                                  std::end(MPreferences::lineThicknessChoices)[-1]};
+    for (const Row& row : rows) {
+        int normalInk = 0;
+        QSize normalSize;
+        for (const double thickness : thicknesses) {
+            SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(thickness));
+            g_notationWritersThickness = thickness;
+            g_notationWritersQtWarnings = 0;
+            MMathList list(row.list);
+            ASSERT_TRUE(notationWritersColourMarksRed(list));
+            list.resetSizeData(1);
+            const QImage image = list.getAsImage(300, 0.1);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(g_notationWritersQtWarnings, 0);
+            const int ink = notationWritersSignInk(image);
+            EXPECT_GT(ink, 0);
+            if (thickness == thicknesses[0]) {
+                normalInk = ink;
+                normalSize = image.size();
+                continue;
+            }
+            // Bolder, and still the size of the notation beside its letters.
+            EXPECT_GE(ink, normalInk);
+            EXPECT_LE(image.width(), normalSize.width() * 3 / 2);
+            EXPECT_LE(image.height(), normalSize.height() * 3 / 2);
+        }
+    }
+    qInstallMessageHandler(g_notationWritersPreviousHandler);
+    setDrawingPreferencesReader(nullptr);
+}

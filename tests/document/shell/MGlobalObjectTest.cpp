@@ -201,9 +201,9 @@ TEST(MGlobalObjectTest, StoredColorSchemeIsAppliedAtStartAndBadValuesFallBackToT
         {"follow the system", 0, false, nullptr},
         {"light", 1, false, nullptr},
         {"dark", 2, true, nullptr},
-        {"out of range", 9, false, "9"},
-        {"negative", -1, false, "-1"},
-        {"not a number", QStringLiteral("dark"), false, "dark"},
+        {"out of range", 9, false, "\"ColorScheme\" holds 9, out of its range; using 0"},
+        {"negative", -1, false, "\"ColorScheme\" holds -1, out of its range; using 0"},
+        {"not a number", QStringLiteral("dark"), false, "\"ColorScheme\" holds no whole number; using 0"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -221,11 +221,10 @@ TEST(MGlobalObjectTest, StoredColorSchemeIsAppliedAtStartAndBadValuesFallBackToT
         EXPECT_EQ(QApplication::palette().color(QPalette::Window), expected.color(QPalette::Window));
         const QString log = logOf(object);
         if (row.warning) {
-            EXPECT_TRUE(
-                log.contains(QStringLiteral("(W) Setting Defaults/ColorScheme holds the unusable value "
-                                            "'%1'; the default 0 is used")
-                                 .arg(QString::fromUtf8(row.warning))))
+            // Once, although the log opens after the preferences are read.
+            EXPECT_EQ(log.count(QStringLiteral("(W) Preferences - ") + QString::fromUtf8(row.warning)), 1)
                 << log.toStdString();
+            EXPECT_EQ(log.count(QStringLiteral("ColorScheme")), 1) << log.toStdString();
         } else {
             EXPECT_FALSE(log.contains(QStringLiteral("ColorScheme"))) << log.toStdString();
         }

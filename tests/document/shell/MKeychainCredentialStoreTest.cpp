@@ -7,6 +7,8 @@
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 
+#include <qt6keychain/keychain.h>
+
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -28,6 +30,7 @@ public:
         std::atomic<int> started{0};
         std::atomic<bool> ranOnCallerThread{false};
         bool unavailable = false; // answers that there is no keyring
+        std::vector<Answer> failures; // given, in order, before any other answer
         Qt::HANDLE callerThread = nullptr;
     };
 
@@ -48,7 +51,10 @@ public:
         }
         Answer answer;
         answer.ok = true;
-        if (m_state->unavailable) {
+        if (!m_state->failures.empty()) {
+            answer = m_state->failures.front();
+            m_state->failures.erase(m_state->failures.begin());
+        } else if (m_state->unavailable) {
             answer.ok = false;
             answer.unavailable = true;
         } else if (operation == Operation::Read) {
@@ -175,7 +181,51 @@ TEST(KeychainCredentialStoreTest, AKeyringThatIsNotThereIsAskedOnce)
     QString secret;
     EXPECT_EQ(keyring.store->lookUpSecret(QStringLiteral("OvreltToken"), secret), MCredentialStore::Read::Unknown);
     EXPECT_FALSE(keyring.store->writeSecret(QStringLiteral("OvreltToken"), QStringLiteral("a.b.c")));
-    EXPECT_FALSE(keyring.store->deleteSecret(QStringLiteral("OvreltToken")));
+    // Nothing can be stored where there is no secret service: a sign-out has nothing to delete.
+    EXPECT_TRUE(keyring.store->deleteSecret(QStringLiteral("OvreltToken")));
     EXPECT_FALSE(keyring.store->readSecret(QStringLiteral("OvreltToken"), secret));
     EXPECT_EQ(keyring.state->started, 1);
+}
+
+TEST(KeychainCredentialStoreTest, OnlyAnAnswerThatThereIsNoSecretServiceSwitchesTheStoreOff)
+{
+    struct Row
+    {
+        const char* name;
+        QKeychain::Error error;
+        const char* text;
+        bool switchesOff;
+    };
+    const Row rows[] = {
+        {"no backend", QKeychain::NoBackendAvailable, "No keychain service available", true},
+        {"no secret service on the bus", QKeychain::OtherError,
+         "The name org.freedesktop.secrets was not provided by any .service files", true},
+        {"no session bus", QKeychain::OtherError, "Cannot autolaunch D-Bus without X11 $DISPLAY", true},
+        {"no keyring library", QKeychain::OtherError, "Unknown error", true},
+        {"a D-Bus time-out", QKeychain::OtherError, "Timeout was reached", false},
+        {"a dismissed prompt", QKeychain::OtherError, "Operation was cancelled", false},
+        {"a locked collection", QKeychain::AccessDenied, "Cannot create an item in a locked collection",
+         false},
+        {"a refused prompt", QKeychain::AccessDeniedByUser, "Access denied", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MKeyring::Answer failure = keychainFailureAnswer(row.error, QString::fromUtf8(row.text));
+        EXPECT_FALSE(failure.ok);
+        EXPECT_FALSE(failure.missing);
+        EXPECT_EQ(failure.unavailable, row.switchesOff);
+
+        // The sign-in of the first call fails; one made later in the run is stored unless the store is off.
+        LateKeyringStore keyring(60000);
+        keyring.state->failures.push_back(failure);
+        EXPECT_FALSE(keyring.store->writeSecret(QStringLiteral("OvreltToken"), QStringLiteral("a.b.c")));
+        EXPECT_EQ(keyring.store->writeSecret(QStringLiteral("OvreltToken"), QStringLiteral("d.e.f")),
+                  !row.switchesOff);
+        EXPECT_TRUE(keyring.store->deleteSecret(QStringLiteral("OvreltToken")));
+        EXPECT_EQ(keyring.state->started, row.switchesOff ? 1 : 3);
+    }
+    const MKeyring::Answer missing =
+        keychainFailureAnswer(QKeychain::EntryNotFound, QStringLiteral("Entry not found"));
+    EXPECT_TRUE(missing.missing);
+    EXPECT_FALSE(missing.unavailable);
 }
