@@ -97,6 +97,41 @@ TEST(MDocumentPageFlowTest, DirectionsLongerThanAPageContinueOnTheNextPagesAndPr
     document.removeAll();
 }
 
+// A row with a question taller than a page (usable height 13680) fits no page whole: it starts where the set
+// stands, the question too tall for the rest of the page going on to the next, and no page is left without a
+// question.
+TEST(MDocumentPageFlowTest, ARowTallerThanAPageStartsWhereItStands)
+{
+    const struct
+    {
+        const char* name;
+        const char* picture;
+        const char* directions;
+        int questions;
+    } rows[] = {
+        {"with directions", "directions", "Answer each question.", 2},
+        {"without directions", "plain", "", 2},
+        {"the second row", "second-row", "Answer each question.", 4},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MDocument& document = pageFlowDocument(CRect(1080, 1080, 1080, 1080));
+        MGenerator* set = pageFlowSet(row.questions, CString(row.directions));
+        MQuestion* tall = set->getQuestion(row.questions - 1);
+        tall->setSpaceTrailing(15000);
+        document.renumberGenerators();
+        const int pages = pageFlowPageCount(document);
+        for (int page = 1; page <= pages; ++page)
+            renderScreenPage(page, QStringLiteral("row-taller-than-a-page-%1-%2").arg(row.picture).arg(page));
+        for (int i = 0; i + 1 < row.questions; ++i)
+            EXPECT_EQ(set->getQuestion(i)->m_outputLocation.m_page, 1) << "question " << i + 1;
+        if (*row.directions)
+            EXPECT_EQ(set->m_directionsLocation.m_page, 1);
+        EXPECT_EQ(tall->m_outputLocation.m_page, 2);
+        document.removeAll();
+    }
+}
+
 TEST(MDocumentPageFlowTest, ARowOfQuestionsStaysOnOnePageAndNothingMeetsThePageNumber)
 {
     MDocument& document = pageFlowDocument(CRect(1080, 1080, 1080, 1080));
