@@ -131,6 +131,9 @@ public:
                        int variation = 0);
     // "<folder>/<base name> <version>.<extension>" beside the open file.
     QString versionFilePath(int version) const;
+    // While a print or PDF job prints, the window and its document take no user input, and a close waits
+    // until the job has ended.
+    bool isPrinting() const { return m_printing; }
 
     Ui_MainWindow* ui() const { return m_ui; }
     QComboBox* zoomBox() const { return m_zoomBox; }
@@ -250,7 +253,7 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Closes the window as soon as no generation and no modal dialog is left.
+    // Closes the window as soon as no generation, no print job and no modal dialog is left.
     void closeWhenIdle();
 
 private:
@@ -306,8 +309,9 @@ private:
     MHeldFile m_heldFile;
     QString m_lastDirectory;
     bool m_startMaximised = false;
-    // A close asked for while questions were generated, waiting for the run to end.
+    // A close asked for while questions were generated or a job printed, waiting for it to end.
     bool m_closeWhenIdle = false;
+    bool m_printing = false;
     QStringList m_commandLineFiles;
     bool m_notificationShown = false;
     QComboBox* m_zoomBox = nullptr;

@@ -4,6 +4,7 @@
 #include "app/ui_MainWindow.h"
 #include "core/CArchive.h"
 #include "core/VnLog.h"
+#include "core/VnSaveFile.h"
 #include "document/MDocument.h"
 #include "document/MDocumentState.h"
 #include "document/MGenerator.h"
@@ -15,13 +16,17 @@
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -73,6 +78,103 @@ private:
     std::function<void()> m_work;
 };
 
+// Opens a file to read as an assignment without waiting on it: anything but a regular file is refused (a
+// pipe would hold the window until someone writes to it), and so is one larger than any assignment, before
+// a byte of it is read. False with the reason the teacher is told.
+bool openAssignmentFile(const QString& path, QFile& file, QString* reason)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        *reason = qt_error_string(errno);
+        return false;
+    }
+    struct stat status
+    {
+    };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        *reason = MainWindow::tr("%1 is not a file.").arg(QFileInfo(path).fileName());
+        return false;
+    }
+    if (status.st_size > MDocument::largestFileSize()) {
+        ::close(descriptor);
+        *reason = MDocument::loadProblemText(MDocument::LoadProblem::tooLarge);
+        return false;
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The bytes of a file openAssignmentFile opened, at most one past the largest assignment: false when it
+// has grown past that since.
+bool readAssignmentFile(QFile& file, QByteArray& bytes)
+{
+    const qint64 largest = MDocument::largestFileSize();
+    bytes = file.read(qMin(file.size(), largest) + 1);
+    return bytes.size() <= largest;
+}
+
+// The first sentence of a question about a file another instance holds.
+QString heldFileText(const QString& path, const MHeldFile::Holder& holder)
+{
+    using Kind = MHeldFile::Holder::Kind;
+    if (holder.kind == Kind::otherComputer)
+        return MainWindow::tr("%1 may be open on another computer (%2), or the program ended without closing "
+                              "it.")
+            .arg(path, holder.host);
+    if (holder.kind == Kind::unreadable)
+        return MainWindow::tr("%1 may be open in another window of %2, on this computer or another, or the "
+                              "program ended without closing it.")
+            .arg(path, productTitle());
+    return MainWindow::tr("%1 is open in another window of %2 (process %3 on %4).")
+        .arg(path, productTitle())
+        .arg(holder.process)
+        .arg(holder.host);
+}
+
+// The save dialog's own question before replacing a file does not know that another window has it open:
+// for such a file this one asks instead.
+class AssignmentSaveDialog : public QFileDialog
+{
+public:
+    AssignmentSaveDialog(QWidget* parent, const MHeldFile& heldFile)
+        : QFileDialog(parent)
+        , m_heldFile(heldFile)
+    {
+    }
+
+protected:
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        const MHeldFile::Holder holder = files.size() == 1 && QFileInfo(files.first()).isFile()
+                                             ? m_heldFile.holderOf(files.first())
+                                             : MHeldFile::Holder();
+        if (holder.kind == MHeldFile::Holder::Kind::nobody) {
+            QFileDialog::accept();
+            return;
+        }
+        const int answer = QMessageBox::warning(
+            this, productTitle(),
+            heldFileText(files.first(), holder) +
+                MainWindow::tr("\n\nWhat one window saves replaces what the other saved.  Do you want to "
+                               "replace it?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+        setOption(QFileDialog::DontConfirmOverwrite, true);
+        QFileDialog::accept();
+        setOption(QFileDialog::DontConfirmOverwrite, false);
+    }
+
+private:
+    const MHeldFile& m_heldFile;
+};
+
 void runAfterPendingPaint(QObject* owner, std::function<void()> work)
 {
     new AfterPendingPaint(owner, std::move(work));
@@ -111,29 +213,30 @@ bool MainWindow::okToContinue()
 
 bool MainWindow::loadDoc(const QString& path)
 {
+    auto refuse = [&](const QString& reason) {
+        vnLog(MLogWarning, "Could not open file '%s': %s", path.toLocal8Bit().constData(),
+              reason.toLocal8Bit().constData());
+        warnAboutFile(this, tr("Could not open file %1\n\n%2").arg(path, reason));
+        return false;
+    };
+    QFile file;
+    QString reason;
+    if (!openAssignmentFile(path, file, &reason))
+        return refuse(reason);
     // Saved from two windows, a file keeps only the changes of the last save.
-    qint64 holder = 0;
-    QString host;
-    if (m_heldFile.heldElsewhere(path, &holder, &host)) {
-        const int answer = QMessageBox::question(
-            this, productTitle(),
-            tr("%1 is open in another window of %2 (process %3 on %4).\n\nWhat one window saves replaces "
-               "what the other saved.  Do you want to open it here too?")
-                .arg(path, productTitle())
-                .arg(holder)
-                .arg(host),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const MHeldFile::Holder holder = m_heldFile.holderOf(path);
+    if (holder.kind != MHeldFile::Holder::Kind::nobody) {
+        const int answer = QMessageBox::question(this, productTitle(),
+                                                 heldFileText(path, holder) +
+                                                     tr("\n\nWhat one window saves replaces what the other "
+                                                        "saved.  Do you want to open it here too?"),
+                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        vnLog(MLogWarning, "Could not open file '%s': %s", path.toLocal8Bit().constData(),
-              file.errorString().toLocal8Bit().constData());
-        warnAboutFile(this, tr("Could not open file %1\n\n%2").arg(path, file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (!readAssignmentFile(file, bytes))
+        return refuse(MDocument::loadProblemText(MDocument::LoadProblem::tooLarge));
     file.close();
 
     // The file is read beside the open assignment, which changes only when all of it read: a file that
@@ -151,7 +254,16 @@ bool MainWindow::loadDoc(const QString& path)
     // The pages are laid out once, below, not also on this notice.
     clearModifiedUnannounced(*document);
     setCurrentFile(path);
-    m_heldFile.hold(path, bytes);
+    // The teacher chose to open it over a lock whose holder cannot be checked: this window takes it.
+    m_heldFile.hold(path, bytes,
+                    holder.kind == MHeldFile::Holder::Kind::unreadable ||
+                        holder.kind == MHeldFile::Holder::Kind::otherComputer);
+    if (m_heldFile.lockRefused() && QFileInfo(path).isWritable())
+        QMessageBox::information(this, productTitle(),
+                                 tr("The folder of %1 takes no lock file, so another window of %2 that "
+                                    "opens the file will not be noticed.  What one window saves replaces "
+                                    "what the other saved.")
+                                     .arg(path, productTitle()));
     initializeUndoRedoStates();
     refreshControls();
     updateCountStatus();
@@ -219,15 +331,15 @@ bool MainWindow::saveDoc(const QString& requestedPath)
                                 .arg(path, MDocument::saveProblemText(document->saveProblem())));
         return false;
     }
-    QSaveFile file(path);
+    VnSaveFile file(path);
     QString reason;
     if (!MDocument::writeThroughSaveFile(file, bytes, &reason)) {
         vnLog(MLogWarning, "Could not write to file '%s': %s", path.toLocal8Bit().constData(),
               reason.toLocal8Bit().constData());
-        // The new file is written beside the old one and renamed over it: a folder that takes no new file
-        // refuses the save however writable the file itself is.
+        // A folder that takes no new file refuses a new file and one that may not be written; a file written
+        // in place there failed for the reason given.
         const QFileInfo folder(QFileInfo(path).absolutePath());
-        if (folder.isDir() && !folder.isWritable())
+        if (folder.isDir() && !folder.isWritable() && !file.writesInPlace())
             return offerSaveAsForUnwritableFolder(path, folder.absoluteFilePath());
         warnAboutFile(this, tr("Could not write to file %1\n\n%2").arg(path, reason));
         return false;
@@ -245,10 +357,12 @@ bool MainWindow::saveDoc(const QString& requestedPath)
 
 bool MainWindow::offerSaveAsForUnwritableFolder(const QString& path, const QString& folder)
 {
+    const QString why = QFileInfo::exists(path)
+                            ? tr("The folder %1 is not writable, so the file cannot be replaced there.")
+                            : tr("The folder %1 is not writable, so no new file can be made there.");
     QMessageBox box(QMessageBox::Warning, productTitle(),
-                    tr("Could not write to file %1\n\nThe folder %2 is not writable, so the file cannot be "
-                       "replaced there.  You can save the assignment in another folder.")
-                        .arg(path, QDir::toNativeSeparators(folder)),
+                    tr("Could not write to file %1\n\n%2  You can save the assignment in another folder.")
+                        .arg(path, why.arg(QDir::toNativeSeparators(folder))),
                     QMessageBox::Ok, this);
     QPushButton* saveAs = box.addButton(tr("Save As..."), QMessageBox::AcceptRole);
     box.setDefaultButton(saveAs);
@@ -302,7 +416,7 @@ bool MainWindow::on_actionSave_triggered()
 
 bool MainWindow::on_actionSaveAs_triggered()
 {
-    QFileDialog dialog(this);
+    AssignmentSaveDialog dialog(this, m_heldFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(g.programInfo().getSaveFilter());
@@ -329,16 +443,17 @@ void MainWindow::on_actionMerge_triggered()
     const bool revealAnswers = document->getRevealAnswers();
     QStringList failed;
     for (const QString& path : paths) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        QFile file;
+        QString reason;
+        if (!openAssignmentFile(path, file, &reason)) {
             vnLog(MLogWarning, "Could not open file '%s' during merge: %s", path.toLocal8Bit().constData(),
-                  file.errorString().toLocal8Bit().constData());
-            warnAboutFile(this, tr("Could not open file %1\n\n%2").arg(path, file.errorString()));
+                  reason.toLocal8Bit().constData());
+            warnAboutFile(this, tr("Could not open file %1\n\n%2").arg(path, reason));
             continue;
         }
-        QByteArray bytes = file.readAll();
+        QByteArray bytes;
         MDocument merged;
-        if (!bytes.isEmpty() && merged.load(bytes)) {
+        if (readAssignmentFile(file, bytes) && !bytes.isEmpty() && merged.load(bytes)) {
             document->generators().AddTail(&merged.generators());
             merged.generators().RemoveAll();
         } else {

@@ -2,6 +2,7 @@
 
 #include "app/MFileNames.h"
 #include "core/VnLog.h"
+#include "core/VnSaveFile.h"
 #include "core/VnWidgetHelpers.h"
 #include "dialogs/MPrintOptionsDlg.h"
 #include "document/MDocument.h"
@@ -15,13 +16,15 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEvent>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QPdfWriter>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
@@ -110,15 +113,84 @@ JobRange jobRange(int fromPage, int toPage, MAnswerFormat::Type format, bool pri
     return {fromPage < 2 ? 1 : fromPage, toPage <= 0 ? total : std::min(toPage, total)};
 }
 
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::NativeGesture:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A print job's hold on the user's input, for as long as it prints: between versions the document is a
+// variant of the assignment, and the questions on the pages are freed. Input reaches only the modal dialog
+// on top (the job's progress once it shows, a version's generation, a message), as it would if the progress
+// were shown from the start; everything else is dropped. A close waits in closeEvent for the job's end.
+class PrintJobHold : public QObject
+{
+public:
+    explicit PrintJobHold(bool& printing)
+        : m_printing(printing)
+        , m_wasPrinting(printing)
+    {
+        m_printing = true;
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PrintJobHold() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        m_printing = m_wasPrinting;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A window hands its input on to its widgets, where it is judged.
+        if (!isUserInput(event->type()) || watched->isWindowType())
+            return false;
+        // A shortcut goes to an action or a shortcut object: the widget it belongs to decides.
+        QObject* owner = watched;
+        while (owner && !owner->isWidgetType())
+            owner = owner->parent();
+        const QWidget* modal = QApplication::activeModalWidget();
+        return !modal || !owner || static_cast<QWidget*>(owner)->window() != modal;
+    }
+
+private:
+    bool& m_printing;
+    bool m_wasPrinting;
+};
+
 // The progress of a print job, "Printing page N of M...", with Cancel; it shows once the job takes more
 // than a moment. Between pages and between the steps that make a new version the window answers: it
 // repaints, and the dialog takes the click on Cancel.
 class PrintProgress
 {
 public:
-    PrintProgress(QWidget* parent, int totalPages)
-        : m_dialog(QString(), QCoreApplication::translate("MainWindow", "Cancel"), 0, std::max(totalPages, 1),
-                   parent)
+    PrintProgress(QWidget* parent, int versions)
+        : m_dialog(QString(), QCoreApplication::translate("MainWindow", "Cancel"), 0, 1, parent)
+        , m_versions(std::max(versions, 1))
     {
         m_dialog.setWindowTitle(g.programInfo().getTranslatedName());
         m_dialog.setWindowModality(Qt::ApplicationModal);
@@ -128,11 +200,19 @@ public:
         m_dialog.setValue(0);
     }
 
+    // Before a version prints its pages. Versions differ in length, and each one is known only once made:
+    // the pages printed, then this version's for it and each one still to come, which is the job's count
+    // once its last version starts.
+    void versionStarts(int pages)
+    {
+        ++m_version;
+        m_dialog.setMaximum(
+            std::max(1, m_page + std::max(pages, 0) * std::max(m_versions - m_version + 1, 1)));
+    }
     // After each page; false once the job is cancelled.
     bool pagePrinted()
     {
         ++m_page;
-        // A later version may come out a page longer than the first.
         if (m_page > m_dialog.maximum())
             m_dialog.setMaximum(m_page);
         if (!due())
@@ -165,6 +245,8 @@ private:
 
     QProgressDialog m_dialog;
     QElapsedTimer m_sinceTurn;
+    const int m_versions;
+    int m_version = 0;
     int m_page = 0;
 };
 
@@ -177,6 +259,7 @@ bool printDocument(VnPainter* painter, int fromPage, int toPage, MAnswerFormat::
     const std::function<bool()> pagePrinted = progress.pageHook();
     const int assignmentPages = document->getNumPages(MAnswerFormat::noAnswers, true);
     auto [from, to] = jobRange(fromPage, toPage, format, printAssignment);
+    progress.versionStarts(to - from + 1);
     const int firstAnswerPage = printAssignment ? assignmentPages + 1 : 1;
     if (printAssignment && from <= assignmentPages) {
         const bool revealed = document->getRevealAnswers();
@@ -218,9 +301,11 @@ bool printDocument(VnPainter* painter, int fromPage, int toPage, MAnswerFormat::
 }
 
 // Frees what the versions replaced a part at a time, the window answering in between; a cancelled job frees
-// it too.
-void releaseRetired(PrintProgress& progress)
+// it too. The view lets go of the questions first.
+void releaseRetired(MScreenAssignment* view, PrintProgress& progress)
 {
+    if (view)
+        view->forgetQuestions();
     for (int part = 0; part < 100000 && !g.document()->releaseSomeRetiredSets(40); ++part)
         progress.keepAnswering();
 }
@@ -301,7 +386,7 @@ bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bo
     // A folder that is missing or refuses the file is told before anything is printed; the trial file
     // goes again at once, so that nothing is left beside the old file while the job prints.
     QString reason;
-    if (QSaveFile trial(path); !MDocument::openSaveFile(trial, &reason))
+    if (VnSaveFile trial(path); !MDocument::openSaveFile(trial, &reason))
         return failed(reason);
     // Made in memory and written whole at the end: a failure or a stop on the way keeps the old file.
     QBuffer buffer;
@@ -319,10 +404,14 @@ bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bo
     if (!buffer.data().endsWith("%%EOF\n"))
         return failed(tr("The PDF file could not be made in full."));
     bool written = false;
-    runWhileRepainting([&] {
-        QSaveFile file(path);
-        written = MDocument::writeThroughSaveFile(file, buffer.data(), &reason);
-    });
+    {
+        // The job lasts until its file is written: a close waits for that too.
+        const QScopedValueRollback<bool> writing(m_printing, true);
+        runWhileRepainting([&] {
+            VnSaveFile file(path);
+            written = MDocument::writeThroughSaveFile(file, buffer.data(), &reason);
+        });
+    }
     if (!written)
         return failed(reason);
     return true;
@@ -342,6 +431,7 @@ bool MainWindow::finishPrinting(QPagedPaintDevice* device, QPrinter* printer, co
             printer->abort();
         return false;
     }
+    const PrintJobHold hold(m_printing);
     VnPainter painter(device);
     if (!painter.qtPainter() || !painter.qtPainter()->isActive()) {
         if (printer)
@@ -390,8 +480,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
     const bool printAssignment = job.printAssignment;
     const bool saveVersions = job.saveVersions;
     const int variation = job.variation;
-    const JobRange range = jobRange(fromPage, toPage, format, printAssignment);
-    PrintProgress progress(this, versions * std::max(range.to - range.from + 1, 1));
+    PrintProgress progress(this, versions);
     if (versions <= 1)
         return printDocument(&painter, fromPage, toPage, format, printAssignment, true, progress);
     const bool wasModified = document->isModified();
@@ -422,8 +511,9 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
         return false;
     }
     // The window paints while the job prints: it must not highlight questions that the versions replace.
-    if (MScreenAssignment* view = assignmentView())
-        view->clearSelectedQuestions();
+    MScreenAssignment* view = assignmentView();
+    if (view)
+        view->forgetQuestions();
     setDocChangedSignalConnected(false);
     bool printed = true;
     for (int version = 1; version <= versions && printed; ++version) {
@@ -437,7 +527,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
         }
         if (version < versions) {
             document->applyVariation(variation, [&progress] { progress.keepAnswering(); });
-            releaseRetired(progress);
+            releaseRetired(view, progress);
             printed = progress.keepAnswering() && measureVersion(progress);
             if (!printed)
                 break;
@@ -454,7 +544,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
         // As after opening a file: the restored payload is deflated ahead for the next save.
         document->startPreparingFirstSave();
     }
-    releaseRetired(progress);
+    releaseRetired(view, progress);
     document->setModifiedFlag(wasModified);
     // The window answers once more before the job's file is finished.
     progress.keepAnswering(true);

@@ -186,6 +186,13 @@ void MainWindow::storeSettings()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A print job works on the document that closing resets (or saves, a version of it): the window closes
+    // once the job has ended. A generation it runs for a version goes on.
+    if (m_printing) {
+        event->ignore();
+        closeWhenIdle();
+        return;
+    }
     // The sets being made belong to the document that closing resets: the run is cancelled, and the
     // window closes once it and its opener have ended.
     if (MGenerateProgress* generating = MGenerateProgress::running()) {
@@ -217,7 +224,7 @@ void MainWindow::closeWhenIdle()
     retry->setInterval(50);
     connect(retry, &QTimer::timeout, this, [this, retry] {
         // Back in the main loop, no dialog of the run (nor of its opener) left.
-        if (MGenerateProgress::running() || QApplication::activeModalWidget())
+        if (m_printing || MGenerateProgress::running() || QApplication::activeModalWidget())
             return;
         retry->deleteLater();
         m_closeWhenIdle = false;

@@ -28,7 +28,8 @@ bool VnBlockedCloseFilter::nativeEventFilter(const QByteArray& eventType, void* 
         return false;
     const auto* client = static_cast<const xcb_client_message_event_t*>(message);
     if (client->format != 32 || client->data.data32[0] != m_deleteAtom ||
-        client->window != xcb_window_t(m_window->winId()) || !MGenerateProgress::running())
+        client->window != xcb_window_t(m_window->winId()) ||
+        !(MGenerateProgress::running() || m_window->isPrinting()))
         return false;
     // Qt drops the request for the blocked window; the window gets it once this event is handled.
     QMetaObject::invokeMethod(m_window, [window = m_window] {

@@ -8,9 +8,9 @@
 class MainWindow;
 
 // The window manager's close request (WM_DELETE_WINDOW) for the main window while a modal dialog blocks it
-// is dropped by Qt before the window sees it. While questions are generated it is handed to the window
-// instead, which cancels the run and closes once it has ended; under any other modal dialog it stays
-// dropped, as the dialog's opener still works on the document.
+// is dropped by Qt before the window sees it. While questions are generated or a job prints it is handed
+// to the window instead, which closes once the run (cancelled) or the job has ended; under any other modal
+// dialog it stays dropped, as the dialog's opener still works on the document.
 class VnBlockedCloseFilter : public QAbstractNativeEventFilter
 {
 public:

@@ -14,9 +14,11 @@
 #include "document/shell/MHelpDlg.h"
 #include "document/shell/MSystemWatcher.h"
 #include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtCore/QStringList>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
@@ -101,12 +103,27 @@ MCustomQuestionOptions::MCustomQuestionOptions(QWidget* parent)
 
 namespace {
 
-// Text wrapped to width as the question is: whether every line fits that width, and the height it takes.
+// How a text prints in a column of width: the first typed line (from 1) that is too wide for it, and what
+// printing does with it; and the height the whole text takes wrapped as the question is.
 struct WrappedFit
 {
-    bool linesFit = true;
+    int line = 0;
+    // Cut off: wider than the column even when wrapped (a word or picture too wide).
+    bool cutOff = false;
+    MMathObject::WideLayout layout = MMathObject::WideLayout::fits;
     long height = 0;
 };
+
+bool linesFitWidth(MMathList& list, int width)
+{
+    const int lines = list.getNumLines();
+    for (int i = 0; i < lines; ++i) {
+        MMathList* line = list.getLine(i);
+        if (line && line->getSize(nullptr).width() > width)
+            return false;
+    }
+    return true;
+}
 
 WrappedFit wrappedFit(const CString& text, int width)
 {
@@ -116,10 +133,29 @@ WrappedFit wrappedFit(const CString& text, int width)
     MMathList list;
     list.parseString(text, width, nullptr);
     fit.height = list.getSize(nullptr).height();
-    const int lines = list.getNumLines();
-    for (int i = 0; i < lines && fit.linesFit; ++i) {
-        MMathList* line = list.getLine(i);
-        fit.linesFit = !line || line->getSize(nullptr).width() <= width;
+    const QStringList typed = QString(text).split(QLatin1Char('\n'));
+    for (int i = 0; i < typed.size() && fit.line == 0; ++i) {
+        const CString line(typed[i].toUtf8().constData());
+        MMathList wrapped;
+        wrapped.parseString(line, width, nullptr);
+        if (!linesFitWidth(wrapped, width)) {
+            fit.line = i + 1;
+            fit.cutOff = true;
+            break;
+        }
+        // The line as typed, unwrapped: its mathematics too wide for the column prints another way.
+        MMathList whole;
+        whole.parseString(line, 1 << 28, nullptr);
+        for (int k = 0; k < whole.count(); ++k) {
+            const MMathObject::WideLayout layout =
+                whole[k] ? whole[k]->layOutWide(width, nullptr) : MMathObject::WideLayout::fits;
+            if (layout == MMathObject::WideLayout::writtenOnLines ||
+                layout == MMathObject::WideLayout::drawnSmaller) {
+                fit.line = i + 1;
+                fit.layout = layout;
+                break;
+            }
+        }
     }
     return fit;
 }
@@ -130,22 +166,35 @@ QString MCustomQuestionOptions::lineTooWideNotice() const
 {
     const WrappedFit question =
         wrappedFit(questionText, MCustomQuestionGenerator::questionWrapWidth(pageWrap));
-    QString part;
-    if (!question.linesFit)
-        part = tr("the question");
-    else if (!wrappedFit(answerText, MCustomQuestionGenerator::choiceWrapWidth).linesFit)
+    WrappedFit fit = question;
+    QString part = tr("the question");
+    if (fit.line == 0) {
+        fit = wrappedFit(answerText, MCustomQuestionGenerator::choiceWrapWidth);
         part = tr("the answer");
-    for (int i = 0; part.isEmpty() && i < wrongChoiceCount; ++i) {
-        if (!wrappedFit(wrongChoiceTexts[std::size_t(i)], MCustomQuestionGenerator::choiceWrapWidth).linesFit)
-            part = tr("wrong choice %1").arg(QChar(u'A' + i));
     }
-    if (!part.isEmpty())
-        return tr("A line of %1 is too wide for its column and will be cut off when printed: break it with a "
+    for (int i = 0; fit.line == 0 && i < wrongChoiceCount; ++i) {
+        fit = wrappedFit(wrongChoiceTexts[std::size_t(i)], MCustomQuestionGenerator::choiceWrapWidth);
+        part = tr("wrong choice %1").arg(QChar(u'A' + i));
+    }
+    if (fit.cutOff)
+        return tr("Line %1 of %2 is too wide for its column and will be cut off when printed: break it with "
+                  "a "
                   "new line or shorten it.")
+            .arg(fit.line)
+            .arg(part);
+    if (fit.layout == MMathObject::WideLayout::writtenOnLines)
+        return tr("Line %1 of %2 is too wide for its column: its math will print on lines of its own, broken "
+                  "between the terms of its sums, a fraction written as (numerator)/(denominator).")
+            .arg(fit.line)
+            .arg(part);
+    if (fit.layout == MMathObject::WideLayout::drawnSmaller)
+        return tr("Line %1 of %2 is too wide for its column: its math cannot break and will print smaller to "
+                  "fit.")
+            .arg(fit.line)
             .arg(part);
     const MDocument* document = g.document();
     if (document && question.height > document->getUsablePageSize().cy)
-        return tr("The question is taller than a page and will run off its foot when printed: shorten it.");
+        return tr("The question is taller than a page: it will continue on the next page, line by line.");
     return QString();
 }
 

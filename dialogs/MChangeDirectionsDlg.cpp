@@ -12,6 +12,11 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QPalette>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 MChangeDirectionsDlg::MChangeDirectionsDlg(QWidget* parent)
     : QDialog(parent)
@@ -24,9 +29,15 @@ MChangeDirectionsDlg::MChangeDirectionsDlg(QWidget* parent)
     if (!m_preview) {
         m_preview = new MMathListWidget(this);
         m_preview->setObjectName(QStringLiteral("preview"));
-        // Under the "Preview:" label, above the buttons.
+        // Under the "Preview:" label, above the buttons; long directions scroll there, so the dialog keeps
+        // to the screen and its buttons stay within reach.
+        m_previewArea = new QScrollArea(this);
+        m_previewArea->setObjectName(QStringLiteral("previewArea"));
+        m_previewArea->setWidgetResizable(true);
+        m_previewArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_previewArea->setWidget(m_preview);
         if (auto* box = qobject_cast<QBoxLayout*>(layout()))
-            box->insertWidget(box->count() - 1, m_preview);
+            box->insertWidget(box->count() - 1, m_previewArea, 1);
     }
     connect(this, &QDialog::accepted, this, &MChangeDirectionsDlg::dialogAccepted);
     updateForDarkLightMode();
@@ -60,6 +71,26 @@ void MChangeDirectionsDlg::updatePreview(CString const& text)
     list.setTextBoldness(700);
     list.setTextColor(m_previewTextColour);
     m_preview->setList(list);
+    if (m_previewArea) {
+        // As wide as the preview's lines, the scroll bar beside them, and as tall as they are up to a third
+        // of the screen; the rest scrolls.
+        const int frame = 2 * m_previewArea->frameWidth();
+        const QSize lines = m_preview->sizeHint();
+        m_previewArea->setMinimumWidth(lines.width() + frame +
+                                       m_previewArea->verticalScrollBar()->sizeHint().width());
+        const int third = screen() ? screen()->availableGeometry().height() / 3 : 300;
+        m_previewArea->setMinimumHeight(std::min(lines.height() + frame, third));
+    }
+}
+
+void MChangeDirectionsDlg::showEvent(QShowEvent* event)
+{
+    // Never taller than the screen the dialog opens on, frame included.
+    if (QScreen* screen = this->screen()) {
+        const int frame = std::max(0, frameGeometry().height() - geometry().height());
+        setMaximumHeight(std::max(minimumSizeHint().height(), screen->availableGeometry().height() - frame));
+    }
+    QDialog::showEvent(event);
 }
 
 void MChangeDirectionsDlg::on_plainTextEdit_textChanged()

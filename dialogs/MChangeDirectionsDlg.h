@@ -8,6 +8,7 @@
 
 class MGenerator;
 class MMathListWidget;
+class QScrollArea;
 
 namespace VnUi {
 namespace QtLayer {
@@ -41,12 +42,16 @@ public Q_SLOTS:
     void dialogAccepted();
     void updateForDarkLightMode();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     VnUi::QtLayer::MChangeDirectionsDlg* m_form;
     MSystemWatcher m_watcher;
     // 0x00BBGGRR.
     unsigned m_previewTextColour = 0;
     MMathListWidget* m_preview = nullptr; // Qt child
+    QScrollArea* m_previewArea = nullptr; // Qt child, holds the preview
 };
 
 // Runs the directions dialog for the set with the parent; on OK the document changes the set's directions

@@ -194,7 +194,11 @@ int MDocument::getHalfPageWrapWidth() const
 MPrintLocator MDocument::getLocator() const
 {
     MPrintLocator locator;
-    locator.setPageSize(getPhysicalPageSize(), m_margins);
+    CRect margins = m_margins;
+    margins.bottom = pageNumberBand().questionsMargin;
+    // A page setup that leaves the number no room keeps its own margin.
+    if (!locator.setPageSize(getPhysicalPageSize(), margins))
+        locator.setPageSize(getPhysicalPageSize(), m_margins);
     return locator;
 }
 

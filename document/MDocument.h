@@ -26,7 +26,7 @@ class MQuestion;
 class MOutputLocation;
 class MPageStarts;
 class MPrintLocator;
-class QSaveFile;
+class VnSaveFile;
 class VnPainter;
 namespace vn {
 class DeflateMemo;
@@ -243,11 +243,15 @@ public:
         notAnAssignment,
         damaged,
         newerVersion,
-        unknownContent
+        unknownContent,
+        tooLarge
     };
     LoadProblem loadProblem() const { return m_loadProblem; }
     // The sentence a message about a file that did not open gives after the file's name.
     static QString loadProblemText(LoadProblem problem);
+    // The largest file the reader can accept: the largest payload it expands, deflated at worst, in its
+    // container. A larger file is refused by its size alone, before a byte of it is read.
+    static qint64 largestFileSize();
     // Why the last save failed to make its bytes (nothing is written then).
     enum class SaveProblem
     {
@@ -314,8 +318,8 @@ public:
     // reason, when asked for, is one the teacher can act on (a full disk, a file-size limit, no rights).
     // A caller that must know early whether the file can be written at all opens it here first; the write
     // then goes on through writeThroughSaveFile. The reason names a missing or read-only folder as such.
-    static bool writeThroughSaveFile(QSaveFile& file, const QByteArray& bytes, QString* reason = nullptr);
-    static bool openSaveFile(QSaveFile& file, QString* reason = nullptr);
+    static bool writeThroughSaveFile(VnSaveFile& file, const QByteArray& bytes, QString* reason = nullptr);
+    static bool openSaveFile(VnSaveFile& file, QString* reason = nullptr);
 
     vn::Signal<> docChangedSignal;
     vn::Signal<> pageFormatSignal;
@@ -336,6 +340,14 @@ private:
                          MPageStarts* record, int first, int rowHeight = 0, int rowAscent = -1);
     void renderAnswerKeyTitle(VnPainter* painter, int page, MPrintLocator& cursor);
     void drawPageNumber(VnPainter* painter, int page);
+    // Where the page number stands: how far above the paper's bottom edge its descent ends, and the bottom
+    // margin of the questions' area, more than the page setup's where the number needs the room.
+    struct PageNumberBand
+    {
+        int bottom = 0;
+        int questionsMargin = 0;
+    };
+    PageNumberBand pageNumberBand() const;
     void layOutPage(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey, MPrintLocator& cursor,
                     bool noWatermark, MPageStarts* record);
     // The whole layout with its answer key on a measuring painter, keeping its page starts; the length.

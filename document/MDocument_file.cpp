@@ -8,6 +8,7 @@
 #include "core/VnByteArray.h"
 #include "core/VnDeflateMemo.h"
 #include "core/VnDigest.h"
+#include "core/VnSaveFile.h"
 #include "document/MGeneratorListSupport.h"
 #include "document/MMFCDocument.h"
 #include "document/MPageMargins.h"
@@ -22,7 +23,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 
 #include <zlib.h>
@@ -396,8 +396,17 @@ QString MDocument::loadProblemText(LoadProblem problem)
                   "Please update your software and try again.");
     case LoadProblem::unknownContent:
         return tr("The file holds a kind of content that this version of the program does not know.");
+    case LoadProblem::tooLarge:
+        return tr("The file is too large to be an assignment file.");
     }
     return QString();
+}
+
+qint64 MDocument::largestFileSize()
+{
+    // The magic numbers, the version, the header (a later format may carry more of it) and the lengths.
+    constexpr qint64 container = 16 + 4 + 4 + 64 * 1024 + 4 + 4;
+    return container + qint64(compressBound(uLong(maxPayloadBytes)));
 }
 
 QString MDocument::saveProblemText(SaveProblem problem)
@@ -696,6 +705,10 @@ bool MDocument::open(const QByteArray& fileBytes)
         m_loadProblem = LoadProblem::empty;
         return false;
     }
+    if (fileBytes.size() > largestFileSize()) {
+        m_loadProblem = LoadProblem::tooLarge;
+        return false;
+    }
     MDocument loaded;
     // The document opened before is about to go: its deflate stops, and its memory holds the new payload.
     loaded.m_saveMemo->adoptBuffer(m_saveMemo->giveUpBuffer());
@@ -739,7 +752,7 @@ bool MDocument::load(QByteArray& bytes)
     return loadFromArchive(ar);
 }
 
-bool MDocument::openSaveFile(QSaveFile& file, QString* reason)
+bool MDocument::openSaveFile(VnSaveFile& file, QString* reason)
 {
     // Unbuffered: a buffered save file flushes at commit, where a short write (full disk, file-size limit)
     // goes unnoticed and a cut file replaces the old one.
@@ -761,20 +774,20 @@ bool MDocument::openSaveFile(QSaveFile& file, QString* reason)
     return false;
 }
 
-bool MDocument::writeThroughSaveFile(QSaveFile& file, const QByteArray& bytes, QString* reason)
+bool MDocument::writeThroughSaveFile(VnSaveFile& file, const QByteArray& bytes, QString* reason)
 {
+    // What was written goes at once: the message that follows may stay up for long.
     auto fail = [&](const QString& why) {
         if (reason)
             *reason = why;
+        file.cancelWriting();
         return false;
     };
     if (!file.isOpen() && !openSaveFile(file, reason))
         return false;
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
-        // A short write without an error is what a full disk or a file-size limit gives. Cancelling would
-        // replace the real reason by "canceled by application"; the save file's destructor drops the
-        // temporary file all the same.
+        // A short write without an error is what a full disk or a file-size limit gives.
         if (file.error() != QFileDevice::NoError)
             return fail(file.errorString());
         return fail(QCoreApplication::translate("MDocument",
@@ -783,10 +796,9 @@ bool MDocument::writeThroughSaveFile(QSaveFile& file, const QByteArray& bytes, Q
                         .arg(qMax<qint64>(written, 0))
                         .arg(bytes.size()));
     }
-    if (file.size() != bytes.size()) {
-        file.cancelWriting();
+    // Written in place, the file holds the old bytes past the new until the commit.
+    if ((file.writesInPlace() ? file.pos() : file.size()) != bytes.size())
         return fail(QCoreApplication::translate("MDocument", "The file could not be written in full."));
-    }
     if (!file.commit())
         return fail(file.errorString());
     return true;
@@ -800,7 +812,7 @@ bool MDocument::saveToFile(const QString& path)
               qPrintable(path));
         return false;
     }
-    QSaveFile file(path);
+    VnSaveFile file(path);
     return writeThroughSaveFile(file, bytes);
 }
 

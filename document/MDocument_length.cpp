@@ -292,12 +292,13 @@ void MDocument::respaceWithinPage(int page, double fill)
     if (questions.isEmpty())
         return;
     const int n = int(questions.size());
-    const CRect usable = getUsablePageRect();
-    const int height = usable.top - usable.bottom;
+    // The questions' area, which ends above the page number where the bottom margin is narrow.
+    const MPrintLocator area = getLocator();
+    const int height = area.getUsableHeight();
     int reserve = roundToInt(height * (1.0 - fill));
     if (reserve < 75)
         reserve = 74;
-    const int limit = usable.bottom + reserve;
+    const int limit = area.getNextBottom() + reserve;
 
     const int gap = lowestBottom(questions) - limit;
     const int step = gap / n;

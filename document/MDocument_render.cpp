@@ -2,6 +2,7 @@
 
 #include "core/CPoint.h"
 #include "core/VnNumeric.h"
+#include "document/MHeadingFit.h"
 #include "document/MPageStarts.h"
 #include "document/MPreferences.h"
 #include "document/MPrintLocator.h"
@@ -47,21 +48,45 @@ void MDocument::layOutPage(VnPainter* painter, int page, bool oddAnswersOnly, bo
     renderAnswerKey(painter, page, oddAnswersOnly, cursor, record, 0);
 }
 
+namespace {
+
+// Most printers print nothing in the paper's outer quarter inch.
+constexpr long unprintedBorder = 360;
+// Room kept between the last question of a page and the page number below it.
+constexpr long pageNumberGap = 120;
+
+QFont pageNumberFont()
+{
+    return scaleGivenFont(setBaseFont(), 5, 6);
+}
+
+} // namespace
+
+MDocument::PageNumberBand MDocument::pageNumberBand() const
+{
+    const long margin = m_margins.bottom;
+    if (!g.preferences().m_pageNumbers)
+        return {int(margin), int(margin)};
+    const VnMeasuringPainter measuring;
+    CPoint scratch;
+    const long height =
+        appendToPD(measuring.get(), pageNumberFont(), QStringLiteral("-1-"), scratch, 1).height();
+    // In the middle of the bottom margin, but never in the border no printer prints; where the margin
+    // leaves less room, the questions end above the number.
+    const long bottom = std::max(margin - height - std::max<long>((margin - height) / 2, 0), unprintedBorder);
+    return {int(bottom), int(std::max(margin, bottom + height + pageNumberGap))};
+}
+
 void MDocument::drawPageNumber(VnPainter* painter, int page)
 {
     if (!g.preferences().m_pageNumbers || m_pageCount < 2)
         return;
     const CRect usable = getUsablePageRect();
-    const QFont font = scaleGivenFont(setBaseFont(), 5, 6);
+    const QFont font = pageNumberFont();
     const QString text = QStringLiteral("-%1-").arg(page);
     CPoint measureAt;
     const MTextSize size = appendToPD(painter, font, text, measureAt, 1);
-    // In the middle of the bottom margin, where no question reaches; a margin too low for it keeps it on the
-    // paper, its descent on the paper's edge.
-    const long margin = long(usable.bottom) + getPhysicalPageSize().cy;
-    const long drop = std::max<long>((margin - size.height()) / 2, 0);
-    const long baseline = std::max<long>(long(usable.bottom) - drop - size.ascent(),
-                                         long(-getPhysicalPageSize().cy) + size.descent());
+    const long baseline = long(-getPhysicalPageSize().cy) + pageNumberBand().bottom + size.descent();
     CPoint at(int((usable.left + usable.right - size.width()) / 2), int(baseline));
     appendToPD(painter, font, text, at, 0);
 }
@@ -74,24 +99,36 @@ void MDocument::renderAnswerKeyTitle(VnPainter* painter, int page, MPrintLocator
         title.Trim(" \t");
         return title;
     }();
-    const QString title =
-        m_heading.m_includeVersion
-            ? tr("Answers to %1 (ID: %2)").arg(trimmedTitle.toUnicode("UTF-8")).arg(m_heading.m_version)
-            : tr("Answers to %1").arg(trimmedTitle.toUnicode("UTF-8"));
-    const QFont headingFont = getHeadingFont();
-    CPoint measureAt;
-    const MTextSize titleSize = appendToPD(painter, headingFont, title, measureAt, 1);
-    CSize titleBox(int(titleSize.width()), int(titleSize.height()));
+    const QString shownTitle = trimmedTitle.toUnicode("UTF-8");
+    const QString version = QString::number(m_heading.m_version);
+    const QString title = m_heading.m_includeVersion ? tr("Answers to %1 (ID: %2)").arg(shownTitle, version)
+                                                     : tr("Answers to %1").arg(shownTitle);
+    // The version identifier is what tells one key from another: it survives any cut.
+    QString keptTail;
+    if (m_heading.m_includeVersion) {
+        const QString pattern = tr("Answers to %1 (ID: %2)");
+        const qsizetype placeholder = pattern.indexOf(QLatin1String("%1"));
+        if (placeholder >= 0)
+            keptTail = pattern.mid(placeholder + 2).arg(version);
+    }
+    const CRect usable = getUsablePageRect();
+    const MHeadingRows fitted =
+        fitHeadingText(painter, getHeadingFont(), title, long(usable.right) - usable.left, keptTail);
+    const long rowHeight = fitted.rowSize.height();
+    CSize titleBox(int(fitted.rowSize.width()), int(rowHeight * fitted.rows.size()));
     CPoint point;
     cursor.getPrintLocation(titleBox, point, 1);
     if (cursor.getPosPage(0) == page) {
-        const CRect usable = getUsablePageRect();
-        const int usableWidth = usable.right - usable.left;
-        CPoint at(int(usable.left + (usableWidth - titleSize.width()) / 2),
-                  int(point.y - titleSize.ascent()));
-        appendToPD(painter, headingFont, title, at, 0);
+        long baseline = point.y - fitted.rowSize.ascent();
+        for (const QString& row : fitted.rows) {
+            CPoint measureAt;
+            const long width = appendToPD(painter, fitted.font, row, measureAt, 1).width();
+            CPoint at(int(usable.left + (long(usable.right) - usable.left - width) / 2), int(baseline));
+            appendToPD(painter, fitted.font, row, at, 0);
+            baseline -= rowHeight;
+        }
     }
-    CSize halfLine(int(titleSize.width()), int(titleSize.height()) / 2);
+    CSize halfLine(int(fitted.rowSize.width()), int(rowHeight / 2));
     cursor.getPrintLocation(halfLine, point, 1);
 }
 

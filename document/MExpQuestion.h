@@ -109,6 +109,12 @@ public:
     // in one row, in rows of two or three, or stacked, whichever fits first; squeeze forces rows of two.
     CSize DCOutputQuestion(VnPainter* painter, CPoint& point, int measureOnly, int numbered,
                            int squeeze) override;
+    // A question whose text is several lines can be laid out a line at a time, so that one taller than a
+    // page continues on the pages after: the number of its text's lines (0 when it is not lines), and line
+    // i as a block of its own with its top-left corner at point, the first with the number and the last
+    // with all that follows the text.
+    int layoutLineCount() const;
+    CSize DCOutputQuestionLine(VnPainter* painter, const CPoint& point, int measureOnly, int line);
     // The answer-key entry: "12)  C", the number and the answer, or "***" for an unnumbered question.
     CSize DCOutputAnswer(VnPainter* painter, CPoint& point, int measureOnly, int rowAscent = -1) override;
     int answerAscent(VnPainter* painter) override;
@@ -165,6 +171,8 @@ private:
     // one, or where it would reach past the right margin a copy with its widest figure smaller, labels at
     // full size.
     MMathList& questionInsideMargins(VnPainter* painter, long numberWidth, long width);
+    // "12)  " and the number suffix, the number left out unless numbered.
+    QString numberText(int numbered) const;
     // Whether a revealed answer is drawn as the question's red answer text, not inside a figure or plane.
     bool showsAnswerInText() const;
     // The red answer in the question's own column, drawn when draw is set: rightEdge is where the question's

@@ -270,11 +270,7 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
     CPoint scratch;
     const MTextSize starBox = appendToPD(painter, font, QStringLiteral("*"), scratch, 1);
 
-    QString number;
-    if (numbered && m_numbered)
-        number = QStringLiteral("%1)  ").arg(m_questionNum);
-    if (m_useNumberSuffix)
-        number += m_numberSuffix.toUnicode("UTF-8");
+    const QString number = numberText(numbered);
     MTextSize header = appendToPD(painter, font, number, scratch, 1);
     CPoint questionScratch;
     MTextSize questionBox = m_question.PDOutput(painter, questionScratch, 1);
@@ -398,6 +394,63 @@ CSize MExpQuestion::DCOutputQuestion(VnPainter* painter, CPoint& point, int meas
     m_outputLocation.m_size = size;
     m_sizeValid = 1;
     return size;
+}
+
+QString MExpQuestion::numberText(int numbered) const
+{
+    QString number;
+    if (numbered && m_numbered)
+        number = QStringLiteral("%1)  ").arg(m_questionNum);
+    if (m_useNumberSuffix)
+        number += m_numberSuffix.toUnicode("UTF-8");
+    return number;
+}
+
+int MExpQuestion::layoutLineCount() const
+{
+    const MVerticalList* lines =
+        m_question.count() == 1 && m_question[0] ? m_question[0]->getVerticalList() : nullptr;
+    return lines && lines->m_surround == MVerticalList::NO_SURROUND ? lines->count() : 0;
+}
+
+CSize MExpQuestion::DCOutputQuestionLine(VnPainter* painter, const CPoint& point, int measureOnly, int index)
+{
+    const int count = layoutLineCount();
+    MMathList line;
+    if (index < 0 || index >= count || !m_question[0]->getVerticalList()->getList(index, line))
+        return CSize(0, 0);
+    const long gap = index == 0 ? 0
+                                : long(std::clamp<long long>(m_question[0]->getVerticalList()->m_lineGap,
+                                                             -MTextSize::maxExtent, MTextSize::maxExtent));
+    const QFont font = *setBaseFont();
+    CPoint scratch;
+    const QString number = numberText(1);
+    const MTextSize numberBox = appendToPD(painter, font, number, scratch, 1);
+    CPoint origin(0, 0);
+    const int width = DCOutputQuestion(painter, origin, 1, 1, 0).cx;
+    if (index == count - 1 && index > 0) {
+        // The last line and everything under it, drawn as a question of that one line after the number's
+        // room.
+        MExpQuestion rest(*this);
+        rest.m_useNumberSuffix = 0;
+        rest.setQuestion(line);
+        CPoint at(int(point.x + numberBox.width()), int(point.y - gap));
+        const CSize size = rest.DCOutputQuestion(painter, at, measureOnly, 0, 0);
+        return CSize(width, int(size.cy + gap));
+    }
+    CPoint lineScratch;
+    const MTextSize box = line.PDOutput(painter, lineScratch, 1);
+    const long above = index == 0 ? std::max(numberBox.ascent(), box.ascent()) : box.ascent() + gap;
+    const long below = index == 0 ? std::max(numberBox.descent(), box.descent()) : box.descent();
+    if (!measureOnly) {
+        CPoint pen(point.x, int(point.y - above));
+        if (index == 0)
+            appendToPD(painter, font, number, pen, 0);
+        else
+            pen.x += int(numberBox.width());
+        line.PDOutput(painter, pen, 0);
+    }
+    return CSize(width, int(above + below));
 }
 
 MMathList& MExpQuestion::questionInsideMargins(VnPainter* painter, long numberWidth, long width)

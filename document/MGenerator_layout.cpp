@@ -3,6 +3,7 @@
 #include "core/CPoint.h"
 #include "core/VnNumeric.h"
 #include "document/MDocument.h"
+#include "document/MExpQuestion.h"
 #include "document/MPrintLocator.h"
 #include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
@@ -85,6 +86,31 @@ CSize placeDirectionsLineByLine(VnPainter* painter, MPrintLocator& locator, int 
         result.cy += int(size.height());
     }
     return result;
+}
+
+// A question taller than a page continues on the pages after, as long directions do: each line of its text
+// is a full-width row of its own, the last with all that follows the text. Its location is where it begins.
+bool placeQuestionLineByLine(VnPainter* painter, MPrintLocator& locator, int page, MQuestion& question,
+                             const CSize& size)
+{
+    if (size.cy <= locator.getUsableHeight())
+        return false;
+    auto* lines = dynamic_cast<MExpQuestion*>(&question);
+    const int count = lines ? lines->layoutLineCount() : 0;
+    if (count < 2)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        CSize block = lines->DCOutputQuestionLine(painter, CPoint(0, 0), 1, i);
+        CPoint p;
+        locator.getPrintLocation(block, p, 1);
+        if (i == 0) {
+            question.m_outputLocation.m_topLeft = p;
+            question.m_outputLocation.m_page = locator.getPosPage(0);
+        }
+        if (drawsOnPage(page, locator))
+            lines->DCOutputQuestionLine(painter, p, 0, i);
+    }
+    return true;
 }
 
 // Whether the row of questions that the question at first would start is begun on this page and not finished
@@ -202,6 +228,10 @@ CSize MGenerator::PDOutput(VnPainter* painter, MPrintLocator& locator, int skipD
         MQuestion* question = getQuestion(i);
         CSize size = measureQuestionForLayout(question, painter);
         const int height = size.cy;
+        if (placeQuestionLineByLine(painter, locator, page, *question, size)) {
+            result.cy += height;
+            continue;
+        }
         CPoint p;
         if (rowWouldSplitAcrossPages(*this, i, painter, locator, i == 0 ? leadHeight : 0))
             locator.moveToNextPage();

@@ -4,6 +4,7 @@
 #include "core/VnText.h"
 #include "core/VnToday.h"
 #include "document/MDocument.h"
+#include "document/MHeadingFit.h"
 #include "document/MMFCDocument.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MLayoutMetrics.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -77,14 +79,6 @@ constexpr int headingGap = 288;
 // Each heading line takes at most this many rows; what is left then ends in an ellipsis.
 constexpr int headingRowLimit = 2;
 
-// One heading text as it prints: the font it was brought down to and its rows, each inside its width.
-struct HeadingRows
-{
-    QFont font;
-    QStringList rows;
-    MTextSize rowSize;
-};
-
 long measuredWidth(VnPainter* painter, const QFont& font, const QString& text)
 {
     CPoint scratch;
@@ -106,14 +100,186 @@ int fittingLength(VnPainter* painter, const QFont& font, const QString& text, lo
     return low;
 }
 
-// A text that does not fit its width is drawn smaller, down to two thirds of its size; still too wide, it
-// wraps at blanks (inside a word where one word is too wide), and what the last row cannot hold is cut
-// with an ellipsis.
-// A kept tail (the version identifier) survives the cut: the ellipsis goes before it.
-HeadingRows fitHeadingText(VnPainter* painter, const QFont& font, const QString& text, long width,
-                           const QString& keptTail = QString())
+long widestRow(VnPainter* painter, const QFont& font, const QString& first, const QString& second)
 {
-    HeadingRows fitted{font, {text}, MTextSize()};
+    return std::max(first.isEmpty() ? 0 : measuredWidth(painter, font, first),
+                    second.isEmpty() ? 0 : measuredWidth(painter, font, second));
+}
+
+// Most printers print nothing in the paper's outer quarter inch.
+constexpr long unprintedBorder = 360;
+
+bool boxesOverlap(const CRect& one, const CRect& other)
+{
+    return one.left < other.right && other.left < one.right && one.bottom < other.top &&
+           other.bottom < one.top;
+}
+
+// The maker's notice, from at (its start, or its end when right-aligned) on the baseline through at, where
+// it overprints no row of the heading; else below every row, in the room the heading keeps under them. It
+// keeps a quarter inch from the paper's edges.
+void drawMakersNotice(VnPainter* painter, const QFont& baseFont, const CPoint& at, bool rightAligned,
+                      const std::vector<CRect>& rows, long lowest)
+{
+    const QString notice =
+        QCoreApplication::translate("Assignment heading",
+                                    "Copyright \u00A9 %1 Vorn Software. All rights reserved.")
+            .arg(vnToday().year());
+    QFont font = baseFont;
+    font.setPixelSize(140);
+    const long paperWidth = g.document()->getPhysicalPageSize().cx;
+    const long room = std::max<long>(paperWidth - 2 * unprintedBorder, 1);
+    long width = widestWithHiddenChars(painter, font, notice);
+    if (width > room) {
+        font.setPixelSize(std::max(int(std::int64_t(140) * room / width), 1));
+        width = widestWithHiddenChars(painter, font, notice);
+    }
+    CPoint scratch;
+    const MTextSize size = appendToPD(painter, font, notice, scratch, 1);
+    const long start =
+        std::clamp<long>(rightAligned ? at.x - width : at.x, unprintedBorder,
+                         std::max<long>(paperWidth - unprintedBorder - width, unprintedBorder));
+    const auto boxOn = [&](long baseline) {
+        return CRect(int(start), int(baseline + size.ascent()), int(start + width),
+                     int(baseline - size.descent()));
+    };
+    const auto clear = [&](long baseline) {
+        const CRect box = boxOn(baseline);
+        return box.top <= -unprintedBorder && std::none_of(rows.begin(), rows.end(), [&](const CRect& row) {
+                   return boxesOverlap(box, row);
+               });
+    };
+    long baseline = at.y;
+    if (!clear(baseline))
+        baseline = std::min(lowest - 10, -unprintedBorder) - size.ascent();
+    CPoint pen(int(rightAligned ? start + width : start), int(baseline));
+    if (rightAligned)
+        appendWithHiddenCharsToPDRightAligned(painter, font, notice, pen, Qt::black, Qt::white);
+    else
+        appendWithHiddenCharsToPD(painter, font, notice, pen, Qt::black, Qt::white);
+}
+
+// A blank to write on (a run of underscores) keeps an inch, or all of it where it is shorter.
+constexpr long blankKept = 1440;
+
+struct BlankRun
+{
+    qsizetype start;
+    qsizetype length;
+};
+
+QList<BlankRun> blankRuns(const QString& text)
+{
+    QList<BlankRun> runs;
+    for (qsizetype at = text.indexOf(QLatin1Char('_')); at >= 0; at = text.indexOf(QLatin1Char('_'), at)) {
+        qsizetype end = at;
+        while (end < text.size() && text.at(end) == QLatin1Char('_'))
+            ++end;
+        runs.append({at, end - at});
+        at = end;
+    }
+    return runs;
+}
+
+bool startsWithBlank(const QString& text)
+{
+    const QString rest = text.trimmed();
+    return !rest.isEmpty() && rest.at(0) == QLatin1Char('_');
+}
+
+long underscoresFor(VnPainter* painter, const QFont& font, long length)
+{
+    const long underscore = std::max<long>(measuredWidth(painter, font, QStringLiteral("_")), 1);
+    return (length + underscore - 1) / underscore;
+}
+
+// The text with each blank long enough, in font, for what it keeps.
+QString withBlanksKept(VnPainter* painter, const QFont& font, const QString& text, const QList<long>& keeps)
+{
+    QString shown;
+    qsizetype from = 0;
+    const QList<BlankRun> runs = blankRuns(text);
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        shown += text.mid(from, runs[i].start - from);
+        const long wanted = underscoresFor(painter, font, keeps.value(i));
+        shown += QString(std::max<qsizetype>(runs[i].length, qsizetype(wanted)), QLatin1Char('_'));
+        from = runs[i].start + runs[i].length;
+    }
+    return shown + text.mid(from);
+}
+
+// The last row a text gets: the start that fits, cut with an ellipsis before the kept tail. A cut that falls
+// in a label, or in its blank, keeps the blank (an inch of it) after the cut label: the label gives way.
+QString cutRow(VnPainter* painter, const QFont& font, const QString& rest, long width,
+               const QString& keptTail)
+{
+    const QString ellipsis(QChar(0x2026));
+    const bool keep = !keptTail.isEmpty() && rest.size() > keptTail.size() && rest.endsWith(keptTail);
+    const QString body = keep ? rest.left(rest.size() - keptTail.size()) : rest;
+    const QString tail = keep ? keptTail : QString();
+    qsizetype end = body.size();
+    QString blank;
+    int length = fittingLength(painter, font, body, width, ellipsis + tail);
+    // Each turn keeps an earlier blank than the turn before.
+    for (int turn = 0; turn < 64; ++turn) {
+        qsizetype at = body.indexOf(QLatin1Char('_'), length);
+        while (at > 0 && body.at(at - 1) == QLatin1Char('_'))
+            --at;
+        if (at < 0 || at >= end)
+            break;
+        qsizetype runEnd = at;
+        while (runEnd < body.size() && body.at(runEnd) == QLatin1Char('_'))
+            ++runEnd;
+        blank = QString(std::min<qsizetype>(runEnd - at, underscoresFor(painter, font, blankKept)),
+                        QLatin1Char('_'));
+        end = at;
+        if (end == 0)
+            break;
+        length = std::min<int>(fittingLength(painter, font, body.left(end), width, ellipsis + blank + tail),
+                               int(end));
+    }
+    if (blank.isEmpty())
+        return body.left(length) + ellipsis + tail;
+    QString label = body.left(end);
+    if (length < end) {
+        label = label.left(length);
+        while (label.endsWith(QLatin1Char(' ')))
+            label.chop(1);
+        label += ellipsis;
+    }
+    // Where not even that fits, the blank gives up what is too much.
+    while (blank.size() > 1 && measuredWidth(painter, font, label + blank + tail) > width)
+        blank.chop(1);
+    return label + blank + tail;
+}
+
+// The narrowest a row of line can be at the smallest size the fitting goes to: a cut letter, the ellipsis
+// and the tail, and what the longest blank keeps.
+long leastRoomForBlanks(VnPainter* painter, const QFont& font, const QString& line, const QString& tail)
+{
+    QFont smallest = font;
+    smallest.setPixelSize(std::max(font.pixelSize() * 2 / 3, 1));
+    const long cut = measuredWidth(painter, smallest, QStringLiteral("W\u2026") + tail);
+    qsizetype longest = 0;
+    for (const BlankRun& run : blankRuns(line))
+        longest = std::max(longest, run.length);
+    if (longest == 0)
+        return line.isEmpty() ? cut : 0;
+    return cut + std::min<long>(longest * measuredWidth(painter, font, QStringLiteral("_")), blankKept);
+}
+
+} // namespace
+
+MHeadingRows fitHeadingText(VnPainter* painter, const QFont& font, const QString& text, long width,
+                            const QString& keptTail)
+{
+    MHeadingRows fitted{font, {text}, MTextSize()};
+    // What each blank keeps, measured at the size asked for, so that drawing smaller does not shorten it.
+    const long underscore = std::max<long>(measuredWidth(painter, font, QStringLiteral("_")), 1);
+    QList<long> keeps;
+    for (const BlankRun& run : blankRuns(text))
+        keeps.append(std::min<long>(run.length * underscore, blankKept));
+    QString shown = text;
     long natural = measuredWidth(painter, font, text);
     if (natural > width && width > 0) {
         const int size = font.pixelSize();
@@ -122,29 +288,38 @@ HeadingRows fitHeadingText(VnPainter* painter, const QFont& font, const QString&
         // Rounding in the metrics may leave it a little wide: a few steps down to the floor.
         for (int step = 0; step < 8; ++step) {
             fitted.font.setPixelSize(smaller);
-            natural = measuredWidth(painter, fitted.font, text);
+            shown = withBlanksKept(painter, fitted.font, text, keeps);
+            natural = measuredWidth(painter, fitted.font, shown);
             if (natural <= width || smaller == floor)
                 break;
             smaller = std::max(smaller - std::max(size / 40, 1), floor);
         }
+        fitted.rows = QStringList{shown};
     }
     if (natural > width && width > 0) {
         fitted.rows.clear();
-        QString rest = text;
+        QString rest = shown;
         for (int row = 0; row < headingRowLimit && !rest.isEmpty(); ++row) {
             if (row == headingRowLimit - 1 && measuredWidth(painter, fitted.font, rest) > width) {
-                const QString ellipsis(QChar(0x2026));
-                const bool keep = !keptTail.isEmpty() && rest.size() > keptTail.size() && rest.endsWith(keptTail);
-                const QString body = keep ? rest.left(rest.size() - keptTail.size()) : rest;
-                const QString tail = ellipsis + (keep ? keptTail : QString());
-                fitted.rows.append(body.left(fittingLength(painter, fitted.font, body, width, tail)) + tail);
+                fitted.rows.append(cutRow(painter, fitted.font, rest, width, keptTail));
                 break;
             }
             int length = fittingLength(painter, fitted.font, rest, width, QString());
             if (length < rest.size()) {
-                const int blank = int(rest.lastIndexOf(QLatin1Char(' '), length));
-                if (blank > 0)
-                    length = blank;
+                // Not before a blank: it stays on the row of its label.
+                int space = int(rest.lastIndexOf(QLatin1Char(' '), length));
+                while (space > 0 && startsWithBlank(rest.mid(space)))
+                    space = int(rest.lastIndexOf(QLatin1Char(' '), space - 1));
+                const qsizetype wordEnd = rest.indexOf(QLatin1Char(' '));
+                const QString word = wordEnd < 0 ? rest : rest.left(wordEnd);
+                if (space > 0) {
+                    length = space;
+                } else if (word.contains(QLatin1Char('_'))) {
+                    // A label too wide for a row gives way to its blank.
+                    fitted.rows.append(cutRow(painter, fitted.font, word, width, QString()));
+                    rest = rest.mid(word.size()).trimmed();
+                    continue;
+                }
             }
             fitted.rows.append(rest.left(length));
             rest = rest.mid(length).trimmed();
@@ -154,14 +329,6 @@ HeadingRows fitHeadingText(VnPainter* painter, const QFont& font, const QString&
     fitted.rowSize = appendToPD(painter, fitted.font, fitted.rows.value(0), scratch, 1);
     return fitted;
 }
-
-long widestRow(VnPainter* painter, const QFont& font, const QString& first, const QString& second)
-{
-    return std::max(first.isEmpty() ? 0 : measuredWidth(painter, font, first),
-                    second.isEmpty() ? 0 : measuredWidth(painter, font, second));
-}
-
-} // namespace
 
 // The point is not used: the heading always stands at the top of the open document's usable area.
 MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
@@ -182,6 +349,8 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
     const QString title = hasTitle ? headingText(m_title) : QString();
     const QString line1 = rightLine1Text();
     const QString line2 = rightLine2Text();
+    // The version identifier survives any cut.
+    const QString keptTail = m_includeVersion ? QStringLiteral("  ") + versionText(m_version) : QString();
 
     // The left and right lines share the width; where they would meet, the wider side gives way first.
     const long usableWidth = std::max<long>(right - left, 0);
@@ -202,21 +371,39 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
             leftRoom = shared / 2;
             rightRoom = shared - shared / 2;
         }
+        // The right lines keep room for an inch of blank after a cut label, the left lines a cut letter.
+        const long rightLeast =
+            std::min(rightNeed, std::max(leastRoomForBlanks(painter, baseFont, line1, keptTail),
+                                         leastRoomForBlanks(painter, baseFont, line2, QString())));
+        if (rightRoom < rightLeast) {
+            const long leftLeast =
+                std::min(leastRoomForBlanks(painter, headingFont, QString(), QString()), shared / 2);
+            rightRoom = std::min(rightLeast, shared - leftLeast);
+            leftRoom = shared - rightRoom;
+        }
     }
 
+    // Every row drawn, y upwards, for the notice to keep clear of.
+    std::vector<CRect> rowBoxes;
+    const auto keepRowBox = [&rowBoxes](long x, long end, long baseline, const MTextSize& size) {
+        rowBoxes.emplace_back(int(x), int(baseline + size.ascent()), int(end),
+                              int(baseline - size.descent()));
+    };
+
     // Rows left-aligned at left from the first baseline down; the pen advances as it draws.
-    const auto drawLeftRows = [&](const HeadingRows& fitted, int baseline) -> void {
+    const auto drawLeftRows = [&](const MHeadingRows& fitted, int baseline) -> void {
         for (const QString& row : fitted.rows) {
             CPoint pen(left, baseline);
             if (!measureOnly)
                 appendToPD(painter, fitted.font, row, pen, 0);
+            keepRowBox(left, pen.x, baseline, fitted.rowSize);
             maxX = std::max<long>(maxX, pen.x);
             minY = std::min<long>(minY, baseline - fitted.rowSize.descent());
             baseline -= int(fitted.rowSize.height());
         }
     };
 
-    HeadingRows subtitleRows;
+    MHeadingRows subtitleRows;
     if (hasSubtitle) {
         subtitleRows = fitHeadingText(painter, baseFont, subtitle, leftRoom);
         drawLeftRows(subtitleRows, int(top - subtitleRows.rowSize.ascent()));
@@ -224,7 +411,7 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
 
     CPoint titlePoint;
     if (hasTitle) {
-        const HeadingRows titleRows = fitHeadingText(painter, headingFont, title, leftRoom);
+        const MHeadingRows titleRows = fitHeadingText(painter, headingFont, title, leftRoom);
         int baseline = int(minY - titleRows.rowSize.ascent());
         if (hasSubtitle)
             baseline += int(titleRows.rowSize.height() - 2 * subtitleRows.rowSize.height());
@@ -234,12 +421,12 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
 
     long rightAscent = 0;
     // Each row right-aligned at right, the first lowered by that many rows.
-    const QString keptTail = m_includeVersion ? QStringLiteral("  ") + versionText(m_version) : QString();
     const auto drawRightRows = [&](const QString& line, int lowered) {
-        const HeadingRows fitted = fitHeadingText(painter, baseFont, line, rightRoom, keptTail);
+        const MHeadingRows fitted = fitHeadingText(painter, baseFont, line, rightRoom, keptTail);
         int baseline = int(top - fitted.rowSize.ascent()) - lowered * int(fitted.rowSize.height());
         for (const QString& row : fitted.rows) {
             CPoint pen(int(right - measuredWidth(painter, fitted.font, row)), baseline);
+            keepRowBox(pen.x, right, baseline, fitted.rowSize);
             if (!measureOnly)
                 appendToPD(painter, fitted.font, row, pen, 0);
             maxX = std::max<long>(maxX, pen.x);
@@ -249,7 +436,7 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
         return fitted;
     };
     if (!line1.isEmpty()) {
-        const HeadingRows rows1 = drawRightRows(line1, 0);
+        const MHeadingRows rows1 = drawRightRows(line1, 0);
         rightAscent = rows1.rowSize.ascent();
         if (!line2.isEmpty())
             drawRightRows(line2, 2 + int(rows1.rows.size()) - 1);
@@ -258,23 +445,16 @@ MTextSize MHeading::PDOutput(VnPainter* painter, CPoint&, int measureOnly)
     }
 
     if (!measureOnly && isPrintingToFile(painter)) {
-        QFont noticeFont = baseFont;
-        noticeFont.setPixelSize(140);
-        const QString notice =
-            QCoreApplication::translate("Assignment heading",
-                                        "Copyright \u00A9 %1 Vorn Software. All rights reserved.")
-                .arg(vnToday().year());
         const int drop = 140 + 50;
         if (hasSubtitle || hasTitle) {
-            CPoint at(left,
-                      hasSubtitle ? int(top - subtitleRows.rowSize.ascent() - drop) : titlePoint.y - drop);
-            appendWithHiddenCharsToPD(painter, noticeFont, notice, at, Qt::black, Qt::white);
+            const int baseline =
+                hasSubtitle ? int(top - subtitleRows.rowSize.ascent() - drop) : titlePoint.y - drop;
+            drawMakersNotice(painter, baseFont, CPoint(left, baseline), false, rowBoxes, minY);
         } else if (!line1.isEmpty() || !line2.isEmpty()) {
-            CPoint at(right, int(top - rightAscent - drop - 10));
-            appendWithHiddenCharsToPDRightAligned(painter, noticeFont, notice, at, Qt::black, Qt::white);
+            drawMakersNotice(painter, baseFont, CPoint(right, int(top - rightAscent - drop - 10)), true,
+                             rowBoxes, minY);
         } else {
-            CPoint at(left, top - drop);
-            appendWithHiddenCharsToPD(painter, noticeFont, notice, at, Qt::black, Qt::white);
+            drawMakersNotice(painter, baseFont, CPoint(left, top - drop), false, rowBoxes, minY);
         }
     }
 

@@ -43,6 +43,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QLockFile>
+#include <QtCore/QSysInfo>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
@@ -360,6 +362,30 @@ void addUserGraphSeeds(Seeds& seeds)
     seeds.emplace_back("usergraph", bytes + record);
 }
 
+// Locks as QLockFile writes them, here and as from another computer, and as a power loss or a copy leaves
+// them: empty, zeros, cut.
+void addLockFileSeeds(Seeds& seeds)
+{
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("vn-fuzz-seeds-%1.lock").arg(QCoreApplication::applicationPid()));
+    QByteArray written;
+    {
+        QLockFile lock(path);
+        if (lock.tryLock(0)) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                written = file.readAll();
+        }
+    }
+    seeds.emplace_back("lockfile", written);
+    seeds.emplace_back("lockfile", written.left(written.indexOf('\n') + 1));
+    seeds.emplace_back("lockfile", QByteArray("25235\nsolvenna-ridoreva\nfaraway-host\n\n\n"));
+    seeds.emplace_back("lockfile",
+                       QByteArray("1\nsolvenna-ridoreva\n") + QSysInfo::machineHostName().toUtf8() + '\n');
+    seeds.emplace_back("lockfile", QByteArray(64, '\0'));
+    seeds.emplace_back("lockfile", QByteArray("\n"));
+}
+
 void addTextSeeds(Seeds& seeds)
 {
     for (const char* text : typedSamples)
@@ -414,6 +440,7 @@ int main(int argc, char** argv)
     addCompressedSeeds(seeds);
     addTextSeeds(seeds);
     addUserGraphSeeds(seeds);
+    addLockFileSeeds(seeds);
 
     const QDir root(QString::fromLocal8Bit(argv[argc - 1]));
     for (const auto& [target, bytes] : seeds) {

@@ -1,5 +1,6 @@
 #include "fuzz/VnFuzzTargets.h"
 
+#include "app/MHeldFile.h"
 #include "core/CArchive.h"
 #include "core/CObList.h"
 #include "core/CRuntimeClass.h"
@@ -25,7 +26,9 @@
 #include "ridoreva/graphs/MUserGraphElementList.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QFile>
 #include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QPainterPath>
 
 #include <algorithm>
@@ -566,13 +569,40 @@ void userGraph(const std::uint8_t* data, std::size_t size)
     graph.PDOutputOrigin(&measuring, CPoint(0, 0), 0);
 }
 
+void lockFile(const std::uint8_t* data, std::size_t size)
+{
+    // Gone with the process.
+    static const QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("held.vn-qv"));
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    const QByteArray lock(reinterpret_cast<const char*>(data), qsizetype(size));
+    {
+        QFile file(lockPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        file.write(lock);
+    }
+    MHeldFile held;
+    const MHeldFile::Holder holder = held.holderOf(target);
+    held.hold(target, QByteArray("bytes"), true);
+    if (holder.kind == MHeldFile::Holder::Kind::otherWindow) {
+        QFile file(lockPath);
+        check(file.open(QIODevice::ReadOnly) && file.readAll() == lock, "lockfile",
+              "the lock of a live window was changed");
+    } else {
+        check(held.locked(), "lockfile", "a lock that is stale or cannot be checked was not taken");
+    }
+    held.release();
+    QFile::remove(lockPath);
+}
+
 const Target* targets(std::size_t* count)
 {
     static const Target all[] = {
         {"archive", archiveRecord}, {"document", documentFile}, {"keyed", keyedRecord},
         {"typedmath", typedMath},   {"svgpath", svgPathData},   {"svgsource", svgSource},
         {"decompress", decompress}, {"strings", stringParsers}, {"numbers", numberParsers},
-        {"usergraph", userGraph},
+        {"usergraph", userGraph},   {"lockfile", lockFile},
     };
     *count = std::size(all);
     return all;

@@ -79,6 +79,11 @@ void numberParsers(const std::uint8_t* data, std::size_t size);
 // loads writes, reads back and writes the same bytes.
 void userGraph(const std::uint8_t* data, std::size_t size);
 
+// lockfile: the lock file beside an assignment, as another instance, a copy to another computer or a cut
+// write leaves it: who holds the file is told, and the file held with the teacher's consent to take over a
+// lock that cannot be checked. A lock of a live window of this program stays as it was; any other is taken.
+void lockFile(const std::uint8_t* data, std::size_t size);
+
 constexpr std::size_t typedMathLimit = 300;
 constexpr std::size_t userGraphLimit = 2100;
 

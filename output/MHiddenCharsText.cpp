@@ -11,16 +11,22 @@
 
 namespace {
 
-// The visible characters interleaved with random lower-case letters; odd positions are hidden.
-QList<QString> interleaveHiddenCharacters(const QString& text)
+// The visible characters interleaved with hidden ones; odd positions are hidden.
+template <typename Hidden>
+QList<QString> interleaved(const QString& text, Hidden hidden)
 {
     QList<QString> pieces;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (i > 0)
-            pieces.append(QString(QChar(char16_t(u'a' + getRandom(0, 25)))));
+            pieces.append(hidden());
         pieces.append(QString(text.at(i)));
     }
     return pieces;
+}
+
+QList<QString> interleaveHiddenCharacters(const QString& text)
+{
+    return interleaved(text, [] { return QString(QChar(char16_t(u'a' + getRandom(0, 25)))); });
 }
 
 int hiddenTextWidth(VnPainter* painter, const QList<QString>& pieces)
@@ -64,6 +70,22 @@ void appendWithHiddenCharsToPDRightAligned(VnPainter* painter, const QFont& font
     point.x -= hiddenTextWidth(painter, pieces);
     drawHiddenPieces(painter, pieces, point, textColor, hiddenColor);
     painter->setFont(previous);
+}
+
+int widestWithHiddenChars(VnPainter* painter, const QFont& font, const QString& text)
+{
+    const QFont previous = painter->font();
+    painter->setFont(font);
+    QString widest(QLatin1Char('a'));
+    for (char16_t letter = u'b'; letter <= u'z'; ++letter) {
+        const QString candidate(QChar{letter});
+        if (painter->fontMetrics().horizontalAdvance(candidate) >
+            painter->fontMetrics().horizontalAdvance(widest))
+            widest = candidate;
+    }
+    const int width = hiddenTextWidth(painter, interleaved(text, [&widest] { return widest; }));
+    painter->setFont(previous);
+    return width;
 }
 
 bool isPrintingToFile(VnPainter* painter)

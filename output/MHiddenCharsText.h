@@ -16,6 +16,9 @@ void appendWithHiddenCharsToPD(VnPainter* painter, const QFont& font, const QStr
 void appendWithHiddenCharsToPDRightAligned(VnPainter* painter, const QFont& font, const QString& text,
                                            CPoint& point, QColor textColor, QColor hiddenColor);
 
+// The widest the text can print with its hidden characters, whichever letters they turn out to be.
+int widestWithHiddenChars(VnPainter* painter, const QFont& font, const QString& text);
+
 // Whether the painter's output goes to a file: the own PDF writer, Qt's PDF writer, or a printer that
 // prints into a PDF file or a named file.
 bool isPrintingToFile(VnPainter* painter);

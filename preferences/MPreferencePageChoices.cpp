@@ -88,17 +88,21 @@ int MPreferencePageChoices::letterCount(QString const& text)
 
 bool MPreferencePageChoices::lettersUsable(QString const& text)
 {
+    const int count = letterCount(text);
+    return (count == 5 || count == 10) && repeatedLetter(text).isEmpty();
+}
+
+QString MPreferencePageChoices::repeatedLetter(QString const& text)
+{
     const QString letters = choiceLettersOnly(text);
-    if (letters.size() != 5 && letters.size() != 10)
-        return false;
     for (int set = 0; set < letters.size(); set += 5) {
         const QString five = letters.mid(set, 5);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < five.size(); ++i) {
             if (five.indexOf(five[i], i + 1) >= 0)
-                return false;
+                return QString(five[i]);
         }
     }
-    return true;
+    return QString();
 }
 
 void MPreferencePageChoices::updateControls()
@@ -145,14 +149,26 @@ void MPreferencePageChoices::restoreDefaults()
 
 bool MPreferencePageChoices::okToAccept()
 {
-    if (!m_form->customLettersRadio->isChecked() || lettersUsable(m_form->customLetters->text()))
+    const QString text = m_form->customLetters->text();
+    if (!m_form->customLettersRadio->isChecked() || lettersUsable(text))
         return true;
+    // Five or ten letters refused for a repeat are told so: the count is not what is wrong.
+    const int count = letterCount(text);
+    const QString message =
+        count == 5 || count == 10
+            ? QCoreApplication::translate(
+                  "MPreferencePageChoices",
+                  "The multiple-choice letters you entered will not be used.  The letter "
+                  "\"%1\" is used twice:\neach set of five letters (like \"ABCDE\") "
+                  "needs five different letters.")
+                  .arg(repeatedLetter(text))
+            : QCoreApplication::translate(
+                  "MPreferencePageChoices",
+                  "The multiple-choice letters you entered will not be used.  You must enter\n"
+                  "five characters (like \"ABCDE\") or ten characters (like \"ABCDE - PQSRT\")");
     QMessageBox::warning(
         g.mainWindow(),
-        QCoreApplication::translate("MPreferencePageChoices", "Multiple Choice Custom Letters"),
-        QCoreApplication::translate("MPreferencePageChoices",
-                                    "The multiple-choice letters you entered will not be used.  You must enter\n"
-                                    "five characters (like \"ABCDE\") or ten characters (like \"ABCDE - PQSRT\")"),
+        QCoreApplication::translate("MPreferencePageChoices", "Multiple Choice Custom Letters"), message,
         QMessageBox::Ok);
     return false;
 }

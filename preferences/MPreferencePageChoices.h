@@ -33,6 +33,8 @@ public:
     // Whether the field holds one or two sets of five letters, no letter twice within a set: a repeated
     // letter would label two choices alike and leave the key naming neither.
     static bool lettersUsable(QString const& text);
+    // The first letter that stands twice within one set of five; empty when there is none.
+    static QString repeatedLetter(QString const& text);
 
 public Q_SLOTS:
     void restoreDefaults() override;

@@ -66,6 +66,13 @@ long getRandWithPryamidDistribution(long low, long high, int nonZero)
     return pyramidDraw(low, high, nonZero);
 }
 
+long drawUnknownValue(long low, long high, bool solvedFor, MUnknownSpread spread)
+{
+    if (spread == MUnknownSpread::pyramid)
+        return pyramidDraw(low, high, solvedFor ? 1 : 0);
+    return getRandom(int(low), int(high), solvedFor ? 1 : 0);
+}
+
 double getRandIntDecimal(int low, int high, int nonZero, int decimalPercent, int maxPlaces)
 {
     const int chance = vnRand();

@@ -26,6 +26,16 @@ int getRandWithDistribution(int p0, int p1, int p2, int p3, int p4, int p5, int 
 long getRandWithPyramidDistribution(long low, long high, int nonZero);
 long getRandWithPryamidDistribution(long low, long high, int nonZero);
 
+// The value of the unknown x of a question, low..high, uniform (getRandom) or by the pyramid above. A
+// question that asks to solve for it, or for a measure after it, never gets 0: its labels, such as "2x + 50"
+// beside "50°" or "x + 40 = 2x + 40", would show the answer. Other questions draw as before.
+enum class MUnknownSpread
+{
+    uniform,
+    pyramid
+};
+long drawUnknownValue(long low, long high, bool solvedFor, MUnknownSpread spread = MUnknownSpread::uniform);
+
 // A number in low..high, with decimalPercent percent chance of 1..maxPlaces decimal places (at most 9).
 // Always draws once for the chance.
 double getRandIntDecimal(int low, int high, int nonZero, int decimalPercent, int maxPlaces);

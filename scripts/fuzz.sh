@@ -17,7 +17,7 @@ jobs="${VN_FUZZ_JOBS:-3}"
 # counters make the engine many times slower than a release build, where a minute here is seconds for a
 # user; inputs over 10 seconds are listed as slow, not counted as findings.
 timeout="${VN_FUZZ_TIMEOUT:-60}"
-all=(archive document keyed typedmath svgpath svgsource decompress strings numbers usergraph)
+all=(archive document keyed typedmath svgpath svgsource decompress strings numbers usergraph lockfile)
 targets=("$@")
 if [ "$#" -eq 0 ]; then targets=("${all[@]}"); fi
 

@@ -1,6 +1,7 @@
 #include "views/MPrintableWidget.h"
 
 #include "core/CSize.h"
+#include "core/VnSaveFile.h"
 #include "document/MDocument.h"
 #include "math/engine/MNumber.h"
 #include "math/engine/MTerm.h"
@@ -16,7 +17,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QSaveFile>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -171,7 +171,7 @@ bool MPrintableWidget::writeSVG(QString const& path, QString* reason) const
             *reason = tr("There is nothing to save.");
         return false;
     }
-    QSaveFile file(path);
+    VnSaveFile file(path);
     return MDocument::writeThroughSaveFile(file, m_object->svgBytes(), reason);
 }
 

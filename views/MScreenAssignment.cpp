@@ -140,6 +140,8 @@ void MScreenAssignment::setPageCount(int wanted)
     if (m_pageColumn->count() == wanted)
         return;
     const bool wasVisible = isVisible();
+    // Before its window shows the view is not visible, yet not hidden either: it must show with the window.
+    const bool wasHidden = isHidden();
     const bool hadFocus = hasFocus();
     // Hidden while pages are added, the view places them once when shown again. Pages are taken away
     // without it: showing the view again repaints the whole window, which costs more than the removal.
@@ -163,7 +165,7 @@ void MScreenAssignment::setPageCount(int wanted)
         m_sparePages.append(taken);
     }
     if (adding)
-        setVisible(wasVisible);
+        setVisible(!wasHidden);
     if (hadFocus)
         setFocus(Qt::OtherFocusReason);
     // The scroll area gives the view its new height when it handles the layout request; handled now, the
@@ -182,6 +184,12 @@ void MScreenAssignment::purgeDeletedQuestions()
         if (!m_document || !m_document->getGeneratorFor(m_selectedQuestions[i]))
             m_selectedQuestions.removeAt(i);
     }
+}
+
+void MScreenAssignment::forgetQuestions()
+{
+    endDrag();
+    clearSelectedQuestions();
 }
 
 void MScreenAssignment::docChanged()

@@ -64,6 +64,8 @@ public:
     bool measureMoreAfterOpening();
     // Drops from the selection the questions that no set of the document owns any more.
     void purgeDeletedQuestions();
+    // Drops the selection and a drag under way: the caller is about to free questions they may point to.
+    void forgetQuestions();
     // The page images kept stay within this many bytes, beyond those of the pages in and near sight.
     void setPageImageBudget(std::int64_t bytes) { m_pageImageBudget = bytes; }
     std::int64_t pageImageBudget() const { return m_pageImageBudget; }

@@ -1,5 +1,6 @@
 // Word wrap of math lists: text cut at line feeds and word breaks, a sum too wide for a line broken between
-// its terms, other mathematics never split, the lines gathered into one vertical-list object.
+// its terms, other mathematics too wide for a line written out on lines of its own (MMathObject::layOutWide),
+// the lines gathered into one vertical-list object.
 
 #include "core/CPoint.h"
 #include "math/engine/MExpression.h"
@@ -10,7 +11,10 @@
 #include "output/MTypesetUnits.h"
 #include "output/VnPainter.h"
 
+#include <cstring>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -27,15 +31,54 @@ bool startsWithMinus(const MMathObject& rest)
     return lead && lead->startsNegative();
 }
 
+// The text of a text object, plain or styled; null for anything else.
+CString* textOf(MMathObject& object)
+{
+    if (object.getFancyText())
+        return &object.getFancyText()->m_text;
+    return object.getType() == MMathObject::textType ? static_cast<CString*>(object.getObject()) : nullptr;
+}
+
 // Drops the blanks a text object begins with.
 void dropLeadingBlanks(MMathObject& object)
 {
-    CString* text =
-        object.getType() == MMathObject::textType ? static_cast<CString*>(object.getObject()) : nullptr;
-    if (object.getFancyText())
-        text = &object.getFancyText()->m_text;
-    if (text)
+    if (CString* text = textOf(object))
         text->TrimLeft(' ');
+}
+
+bool isClosingPunctuation(char c)
+{
+    return c != '\0' && std::strchr(".,;:!?)]}", c) != nullptr;
+}
+
+// The closing punctuation a text object begins with (the full stop after a formula), taken off it as a
+// piece in the same style; null when it begins otherwise.
+std::unique_ptr<MMathObject> takeLeadingClosers(MMathObject& object)
+{
+    CString* text = textOf(object);
+    if (!text)
+        return nullptr;
+    int length = 0;
+    while (length < text->GetLength() && isClosingPunctuation((*text)[length]))
+        ++length;
+    if (length == 0)
+        return nullptr;
+    auto piece = std::make_unique<MMathObject>(object);
+    *textOf(*piece) = text->Left(length);
+    *text = text->Mid(length);
+    return piece;
+}
+
+bool startsWithClosingPunctuation(MMathObject& object)
+{
+    const CString* text = textOf(object);
+    return text && text->GetLength() > 0 && isClosingPunctuation((*text)[0]);
+}
+
+bool isEmptyText(MMathObject& object)
+{
+    const CString* text = textOf(object);
+    return text && text->GetLength() == 0;
 }
 
 } // namespace
@@ -52,7 +95,9 @@ void MMathList::applyWordWrap(int width, VnPainter* painter)
     std::vector<std::unique_ptr<MMathObject>> queue;
     for (int i = 0; i < pieces.count(); ++i)
         queue.emplace_back(new MMathObject(*pieces[i]));
-    const std::size_t n = queue.size();
+    std::size_t n = queue.size();
+    // Each object too wide for a line is written out on lines of its own once; the cap is a guard.
+    int writtenOut = 0;
     std::size_t next = 0;
     std::unique_ptr<MMathObject> pending;
     MMathList line;
@@ -72,7 +117,26 @@ void MMathList::applyWordWrap(int width, VnPainter* painter)
                 dropLeadingBlanks(*object);
             MMathObject* first = nullptr;
             MMathObject* rest = nullptr;
-            if (!object->split(width, first, rest, 1)) {
+            const bool split = object->split(width, first, rest, 1);
+            // Mathematics that no break between the terms of a top-level sum brings inside the width.
+            const bool overflows = object->getType() != MMathObject::textType &&
+                                   (!split || (rest && first->getSize(painter).width() >= width));
+            MMathList written;
+            if (overflows && writtenOut < 10000 &&
+                object->layOutWide(width, &written) >= MMathObject::WideLayout::writtenOnLines) {
+                ++writtenOut;
+                delete first;
+                delete rest;
+                std::vector<std::unique_ptr<MMathObject>> objects;
+                for (int i = 0; i < written.count(); ++i)
+                    objects.emplace_back(new MMathObject(*written[i]));
+                n += objects.size();
+                queue.insert(queue.begin() + std::ptrdiff_t(next), std::make_move_iterator(objects.begin()),
+                             std::make_move_iterator(objects.end()));
+                wrapped = startsAfterWrap;
+                continue;
+            }
+            if (!split) {
                 line.append(object.release());
             } else if (rest) {
                 line.append(first);
@@ -99,6 +163,27 @@ void MMathList::applyWordWrap(int width, VnPainter* painter)
                         break;
                     }
                     remaining -= first->getSize(painter).width();
+                }
+            }
+        }
+        // A line never starts with closing punctuation: what it closes goes down with it, or, alone on its
+        // line, keeps the mark at its end a little past the width.
+        MMathObject* upcoming = pending ? pending.get() : next < n ? queue[next].get() : nullptr;
+        if (wrapped && line.count() > 0 && upcoming && startsWithClosingPunctuation(*upcoming)) {
+            if (line.count() > 1) {
+                if (pending)
+                    queue.insert(queue.begin() + std::ptrdiff_t(next), std::move(pending));
+                queue.insert(queue.begin() + std::ptrdiff_t(next),
+                             std::make_unique<MMathObject>(*line[line.count() - 1]));
+                line.removeAt(line.count() - 1);
+                n = queue.size();
+            } else {
+                line.append(takeLeadingClosers(*upcoming).release());
+                if (isEmptyText(*upcoming)) {
+                    if (pending)
+                        pending.reset();
+                    else
+                        queue[next++].reset();
                 }
             }
         }

@@ -128,6 +128,18 @@ public:
     // Word wrap: see MMathObject_split.cpp. first and rest are new objects owned by the caller.
     bool split(int maxWidth, MMathObject*& first, MMathObject*& rest, int forceFirstWord);
     void splitOnNewlines(MMathList& out);
+    // How mathematics too wide for a column prints: as it is (it fits, or is not mathematics), broken by word
+    // wrap between the terms of its sum, written out on lines between the terms of its sums, or, where it
+    // cannot break, drawn smaller.
+    enum class WideLayout
+    {
+        fits,
+        brokenAtTerms,
+        writtenOnLines,
+        drawnSmaller
+    };
+    // For the last two, the lines (separated by line-break objects) are appended to lines when given.
+    WideLayout layOutWide(int width, MMathList* lines) const;
 
     // Text forms: see MMathObject_text.cpp.
     bool canManualEdit() const;
@@ -148,6 +160,8 @@ private:
     bool splitSum(int maxWidth, MMathObject*& first, MMathObject*& rest, int forceFirstWord) const;
     // A new expression object holding expression (taken over) in this object's style.
     MMathObject* styledExpression(MExpression* expression) const;
+    // object, given this object's style.
+    MMathObject* withStyle(MMathObject* object) const;
     // Deletes whatever is held, whatever the type code.
     void deleteHeld();
     // The math kinds of the text forms: those whose style a formula must carry.

@@ -12,6 +12,12 @@ constexpr int visibleInkClearance = 20;
 // The white (1 pt) every label keeps between its ink and another label's ink or an arrowhead, in all the
 // tests below and in MShape::labelsPoorlyPlaced: boxes that merely do not overlap let letters touch.
 constexpr int labelInkGap = 20;
+// The width of an "M" in the font of a label's text: labels standing on one line (their inks overlapping
+// from top to bottom) keep at least the wider of their two word spaces between their inks, or a reader
+// takes them for one expression.
+int labelWordSpace(const MLabel& label);
+// Whether two labels' inks come closer than labelInkGap, or than a word space on one line.
+bool labelInksCrowd(const MLabel& first, const MLabel& second);
 
 bool labelsPoorlyPlacedWithClearance(MShape& shape, int margin, int inked, int inkClearance);
 // Whether the label, a child of the shape or not yet, overlaps another label of the shape or lies over its

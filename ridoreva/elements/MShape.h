@@ -231,10 +231,12 @@ public:
     // Label collisions (MShape_labels.cpp). An element without a box overlaps and crosses nothing.
     // Poorly placed: two labels overlap or crowd, or a label lies over ink: a segment or a polygon's side
     // (arrowheads) across its box, or the outline of a circle or an arc (compass and angle arcs) through it,
-    // or an arrowhead within labelInkGap of its ink.
+    // or an arrowhead within labelInkGap of its ink, or two labels on one line within a word space
+    // (labelWordSpace).
     bool labelsPoorlyPlaced(int margin, int inked);
     bool labelsOverlap(int margin, int inked);
-    // Whether the inks of two labels (not both a plane's tick numbers) come closer than labelInkGap.
+    // Whether the inks of two labels (not both a plane's tick numbers) come closer than labelInkGap, or than
+    // a word space on one line (labelInksCrowd).
     bool labelsCrowd() const;
     // Every label among the descendants, depth first; the labels stay where they are.
     std::unique_ptr<CObList> getAllLabels() const;
@@ -253,6 +255,9 @@ public:
     // What takes no part in the ink test, such as a plane's gridlines and tick numbers (labelsOverlap still
     // sees such labels); nothing for a plain shape.
     virtual bool isLabelBackdrop(const MRidorevaElement& child) const;
+    // A child whose lines and marks every label outside it keeps labelInkGap from, such as a plane's axes
+    // with their arrowheads; none for a plain shape.
+    virtual bool holdsLabelsAGapAway(const MRidorevaElement& child) const;
 
     // Marks and constructions (MShape_marks.cpp); each returns the new child.
     MSimplePolygon* addFancyArrowhead(MPoint tip, MVector direction, double size, CString name);

@@ -6,6 +6,10 @@
 #include "core/CObList.h"
 #include "core/CSize.h"
 #include "core/VnClassMemo.h"
+#include "math/objects/MFancyText.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MPointElement.h"
@@ -19,7 +23,9 @@
 
 #include <cmath>
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 template <class T>
@@ -82,9 +88,18 @@ LabelTestClass labelTestClassOf(const MRidorevaElement& element)
     });
 }
 
-// Every label, depth first, and, when asked for, whether its shape counts it as backdrop (a plane's tick
-// number).
-void collectLabelsWithBackdrop(const MShape& shape, QList<MLabel*>& labels, QList<bool>* backdrop)
+// What a label is to the figure that holds it: a plane's tick number stands on its backdrop, an axis's
+// name in a child that holds other labels a gap away; both are the plane's own lettering.
+enum class LabelRole : char
+{
+    letter,
+    inGap,
+    backdrop
+};
+
+// Every label, depth first, and, when asked for, its role.
+void collectLabelsWithBackdrop(const MShape& shape, QList<MLabel*>& labels, QList<LabelRole>* roles,
+                               bool gapped = false)
 {
     for (int i = 0; i < shape.count(); ++i) {
         MRidorevaElement* child = shape.getElement(i);
@@ -94,11 +109,14 @@ void collectLabelsWithBackdrop(const MShape& shape, QList<MLabel*>& labels, QLis
         if (c.label) {
             auto* label = static_cast<MLabel*>(child);
             labels.append(label);
-            if (backdrop)
-                backdrop->append(shape.isLabelBackdrop(*label));
+            if (roles)
+                roles->append(shape.isLabelBackdrop(*label) ? LabelRole::backdrop
+                              : gapped                      ? LabelRole::inGap
+                                                            : LabelRole::letter);
         }
         if (c.shape)
-            collectLabelsWithBackdrop(static_cast<const MShape&>(*child), labels, backdrop);
+            collectLabelsWithBackdrop(static_cast<const MShape&>(*child), labels, roles,
+                                      gapped || (roles && shape.holdsLabelsAGapAway(*child)));
     }
 }
 
@@ -107,16 +125,17 @@ void collectLabelsWithBackdrop(const MShape& shape, QList<MLabel*>& labels, QLis
 bool MShape::labelsOverlap(int margin, int inked)
 {
     QList<MLabel*> labels;
-    QList<bool> backdrop;
-    collectLabelsWithBackdrop(*this, labels, &backdrop);
+    QList<LabelRole> roles;
+    collectLabelsWithBackdrop(*this, labels, &roles);
     for (int i = 0; i < labels.size(); ++i) {
         for (int j = i + 1; j < labels.size(); ++j) {
             if (!doOverlap(labels[i], labels[j], margin, inked))
                 continue;
+            const bool backdrop[2] = {roles[i] == LabelRole::backdrop, roles[j] == LabelRole::backdrop};
             // A plane sets its tick numbers itself; their boxes hold the font's whole height and meet at the
             // corners beside the origin on planes of small units, where the digits stand well apart. Their
             // ink is measured only then: it costs far more than the box.
-            if (!(backdrop[i] && backdrop[j]) || inked || doOverlap(labels[i], labels[j], margin, 1))
+            if (!(backdrop[0] && backdrop[1]) || inked || doOverlap(labels[i], labels[j], margin, 1))
                 return true;
         }
     }
@@ -187,22 +206,39 @@ bool MShape::isLabelBackdrop(const MRidorevaElement&) const
     return false;
 }
 
+bool MShape::holdsLabelsAGapAway(const MRidorevaElement&) const
+{
+    return false;
+}
+
 namespace {
 
-void collectLabelsAndInkOf(const MShape& shape, QList<const MLabel*>& labels,
-                           QList<const MRidorevaElement*>& ink)
+// An element a label keeps off, and whether it lies in a child that holds other labels a gap away.
+struct InkToKeepOff
+{
+    const MRidorevaElement* element;
+    bool gapped;
+};
+
+// The labels (each with whether it lies in such a child itself) and the ink, less the backdrops.
+void collectLabelsAndInkOf(const MShape& shape, QList<const MLabel*>& labels, QList<bool>* labelsGapped,
+                           QList<InkToKeepOff>& ink, bool gapped)
 {
     for (int i = 0; i < shape.count(); ++i) {
         const MRidorevaElement* child = shape.getElement(i);
         if (!child || shape.isLabelBackdrop(*child))
             continue;
         const LabelTestClass c = labelTestClassOf(*child);
-        if (c.shape)
-            collectLabelsAndInkOf(static_cast<const MShape&>(*child), labels, ink);
-        else if (c.label)
+        if (c.shape) {
+            collectLabelsAndInkOf(static_cast<const MShape&>(*child), labels, labelsGapped, ink,
+                                  gapped || shape.holdsLabelsAGapAway(*child));
+        } else if (c.label) {
             labels.append(static_cast<const MLabel*>(child));
-        else
-            ink.append(child);
+            if (labelsGapped)
+                labelsGapped->append(gapped);
+        } else {
+            ink.append(InkToKeepOff{child, gapped});
+        }
     }
 }
 
@@ -210,7 +246,10 @@ void collectLabelsAndInkOf(const MShape& shape, QList<const MLabel*>& labels,
 
 void MShape::collectLabelsAndInk(QList<const MLabel*>& labels, QList<const MRidorevaElement*>& ink) const
 {
-    collectLabelsAndInkOf(*this, labels, ink);
+    QList<InkToKeepOff> found;
+    collectLabelsAndInkOf(*this, labels, nullptr, found, false);
+    for (const InkToKeepOff& item : found)
+        ink.append(item.element);
 }
 
 namespace {
@@ -273,8 +312,59 @@ long long boxGap(const LabelBox& a, const LabelBox& b)
     return std::max(across, up);
 }
 
-// A label's typeset box, and its ink box measured when first wanted: a label that stays where it is while
-// another is tried at many places is measured once.
+// The first object of the text a label shows, looking into the first line of a stacked text.
+const MMathObject* firstTextObject(const MMathList& list, int depth = 0)
+{
+    const MMathObject* first = list.count() > 0 ? list[0] : nullptr;
+    if (first && depth < 4) {
+        if (MVerticalList* lines = first->getVerticalList(); lines && lines->count() > 0 && (*lines)[0])
+            return firstTextObject(*(*lines)[0], depth + 1);
+    }
+    return first;
+}
+
+} // namespace
+
+int labelWordSpace(const MLabel& label)
+{
+    const MMathObject* first = firstTextObject(label.m_content);
+    if (!first)
+        return 0;
+    // A run names its font; any other text is set in the typesetting font in the object's style.
+    MMathObject letter("M");
+    QString family;
+    unsigned flags = 0;
+    int size = 0;
+    if (const MFancyText* run = first->getFancyText()) {
+        family = QString(run->m_family);
+        flags = run->m_flags & (MFancyText::bold | MFancyText::italic);
+        size = run->m_pointSize;
+        letter = MMathObject(MFancyText("M", flags, size, run->m_family, 0));
+    } else {
+        flags = (first->getTextIsBold() ? unsigned(MFancyText::bold) : 0u) |
+                (first->getTextItalic() ? unsigned(MFancyText::italic) : 0u);
+        size = -first->getBaseFontSize();
+        letter.setBaseFontSize(first->getBaseFontSize());
+        letter.setTextBoldness(first->getTextBoldness());
+        letter.makeTextItalic(first->getTextItalic());
+    }
+    // Figures ask this of the same few styles at every place they try a label.
+    thread_local std::map<std::tuple<QString, unsigned, int>, int> widths;
+    const auto key = std::make_tuple(family, flags, size);
+    if (const auto known = widths.find(key); known != widths.end())
+        return known->second;
+    if (widths.size() > 256)
+        widths.clear();
+    MMathList measured(letter);
+    const int width = int(measured.getSize(nullptr).width());
+    widths.emplace(key, width);
+    return width;
+}
+
+namespace {
+
+// A label's typeset box, and its ink box and word space measured when first wanted: a label that stays
+// where it is while another is tried at many places is measured once.
 class MeasuredLabel
 {
 public:
@@ -292,6 +382,12 @@ public:
             m_ink = measureLabelBox(*m_label, 1, 0, m_inkBox) ? Ink::inked : Ink::none;
         return m_ink == Ink::inked ? &m_inkBox : nullptr;
     }
+    int wordSpace()
+    {
+        if (m_wordSpace < 0)
+            m_wordSpace = labelWordSpace(*m_label);
+        return m_wordSpace;
+    }
 
 private:
     enum class Ink
@@ -305,48 +401,104 @@ private:
     bool m_boxed;
     Ink m_ink = Ink::unknown;
     LabelBox m_inkBox;
+    int m_wordSpace = -1;
 };
 
-// Whether the inks of two labels come closer than labelInkGap. Typeset boxes far apart answer first: ink
-// costs far more to measure, and no glyph reaches a gap's width past its box.
-bool inksCrowd(MeasuredLabel& first, MeasuredLabel& second)
+// How near two labels' inks come: closer than labelInkGap, or, standing on one line (their inks
+// overlapping from top to bottom), closer than the wider word space of the two, which a reader takes for
+// one expression. A plane's own lettering keeps only the gap among itself: the plane spaces it.
+enum class Crowding
 {
-    if (!first.boxed() || !second.boxed() || boxGap(first.box(), second.box()) >= 2 * labelInkGap)
-        return false;
+    apart,
+    withinWordSpace,
+    withinGap
+};
+
+// Typeset boxes far apart answer first: ink costs far more to measure, and no glyph reaches a gap's width
+// past its box.
+Crowding inksCrowding(MeasuredLabel& first, MeasuredLabel& second)
+{
+    if (!first.boxed() || !second.boxed())
+        return Crowding::apart;
+    const LabelBox& p = first.box();
+    const LabelBox& q = second.box();
+    const long long across = std::max<long long>(p.minX - q.maxX, q.minX - p.maxX);
+    const long long up = std::max<long long>(p.minY - q.maxY, q.minY - p.maxY);
+    if (up >= 2 * labelInkGap)
+        return Crowding::apart;
+    const auto wordSpace = [&] { return std::max(first.wordSpace(), second.wordSpace()); };
+    if (across >= 2 * labelInkGap && across >= 2 * labelInkGap + wordSpace())
+        return Crowding::apart;
     const LabelBox* a = first.ink();
     const LabelBox* b = a ? second.ink() : nullptr;
-    return b && boxGap(*a, *b) < labelInkGap;
+    if (!b)
+        return Crowding::apart;
+    if (boxGap(*a, *b) < labelInkGap)
+        return Crowding::withinGap;
+    const long long inkAcross = std::max<long long>(a->minX - b->maxX, b->minX - a->maxX);
+    const long long inkUp = std::max<long long>(a->minY - b->maxY, b->minY - a->maxY);
+    return inkUp < 0 && inkAcross < wordSpace() ? Crowding::withinWordSpace : Crowding::apart;
 }
+
+bool inksCrowd(MeasuredLabel& first, MeasuredLabel& second, bool bothThePlanes)
+{
+    const Crowding crowding = inksCrowding(first, second);
+    return crowding == Crowding::withinGap || (crowding == Crowding::withinWordSpace && !bothThePlanes);
+}
+
+} // namespace
 
 bool labelInksCrowd(const MLabel& first, const MLabel& second)
 {
     MeasuredLabel a(first);
     MeasuredLabel b(second);
-    return inksCrowd(a, b);
+    return inksCrowd(a, b, false);
 }
 
-// Whether an arrowhead or other filled mark comes closer than labelInkGap to the ink of the label of box
-// (its typeset box).
-bool markCrowdsLabel(const MRidorevaElement& element, const LabelBox& box)
+namespace {
+
+// Whether an arrowhead or other filled mark, or a line that holds labels a gap away (a plane's axis), comes
+// closer than labelInkGap to the ink of the label of box (its typeset box).
+bool markCrowdsLabel(const InkToKeepOff& ink, const LabelBox& box)
 {
-    if (labelTestClassOf(element).ink != LabelTestClass::polygon)
+    const MRidorevaElement& element = *ink.element;
+    const LabelTestClass::Ink kind = labelTestClassOf(element).ink;
+    if (kind != LabelTestClass::polygon && !(ink.gapped && kind == LabelTestClass::segment))
         return false;
     const LabelBox near{box.label, box.minX - 2 * labelInkGap, box.maxX + 2 * labelInkGap,
                         box.minY - 2 * labelInkGap, box.maxY + 2 * labelInkGap};
-    LabelBox ink;
-    return inkMeetsBox(element, near, 0) && measureLabelBox(*box.label, 1, labelInkGap, ink) &&
-           inkMeetsBox(element, ink, 1);
+    LabelBox inkBox;
+    return inkMeetsBox(element, near, 0) && measureLabelBox(*box.label, 1, labelInkGap, inkBox) &&
+           inkMeetsBox(element, inkBox, 1);
 }
 
-bool inkTooNearLabel(const MRidorevaElement& element, const LabelBox& box, int inked)
+// labelInGap: the label is the plane's own lettering (an axis's name, a tick number), which keeps no gap
+// from its axes.
+bool inkTooNearLabel(const InkToKeepOff& ink, const LabelBox& box, int inked, bool labelInGap)
 {
-    return inkMeetsBox(element, box, inked) || markCrowdsLabel(element, box);
+    return inkMeetsBox(*ink.element, box, inked) ||
+           markCrowdsLabel(InkToKeepOff{ink.element, ink.gapped && !labelInGap}, box);
+}
+
+// Where the walk below met the label tried: whether it is the plane's own lettering, which keeps no gap from
+// the plane's axes.
+struct LabelPlace
+{
+    bool planes = false;
+};
+
+// Whether a label the walk below hands over is the plane's own lettering.
+bool planesLettering(const MShape& parent, const MRidorevaElement& label, bool gapped)
+{
+    return gapped || parent.isLabelBackdrop(label);
 }
 
 // Walks the labels a label must not cover (other than itself) and the ink it must not lie on, handing each to
-// visit(element, isLabel) until visit answers true; answers whether it did.
+// visit(element, isLabel, gapped, parent) until visit answers true; answers whether it did. Where the label
+// itself stands goes to place when the walk meets it.
 template <class Visit>
-bool visitObstaclesOf(const MShape& shape, bool tested, const MLabel& label, const Visit& visit)
+bool visitObstaclesOf(const MShape& shape, bool tested, bool gapped, const MLabel& label, LabelPlace& place,
+                      const Visit& visit)
 {
     for (int i = 0; i < shape.count(); ++i) {
         MRidorevaElement* child = shape.getElement(i);
@@ -355,12 +507,15 @@ bool visitObstaclesOf(const MShape& shape, bool tested, const MLabel& label, con
         const LabelTestClass c = labelTestClassOf(*child);
         // Labels are obstacles whatever their backdrop; asked only where it matters, as it costs a name test.
         const auto childTested = [&] { return tested && !shape.isLabelBackdrop(*child); };
-        if (c.label && child != &label && visit(child, true))
+        if (c.label && child == &label)
+            place = LabelPlace{planesLettering(shape, *child, gapped)};
+        if (c.label && child != &label && visit(child, true, gapped, shape))
             return true;
         if (c.shape) {
-            if (visitObstaclesOf(static_cast<const MShape&>(*child), childTested(), label, visit))
+            if (visitObstaclesOf(static_cast<const MShape&>(*child), childTested(),
+                                 gapped || shape.holdsLabelsAGapAway(*child), label, place, visit))
                 return true;
-        } else if (!c.label && childTested() && visit(child, false)) {
+        } else if (!c.label && childTested() && visit(child, false, gapped, shape)) {
             return true;
         }
     }
@@ -371,44 +526,69 @@ bool visitObstaclesOf(const MShape& shape, bool tested, const MLabel& label, con
 // there; until then it lists the ink outside the shape's backdrops, as collectLabelsAndInk does. The label
 // itself is measured, not a copy: its content keeps the ink it found for the next place it is tried at.
 bool labelCoversAnotherListingInk(const MShape& shape, const MLabel& label, int margin, int inked,
-                                  QList<const MRidorevaElement*>& ink)
+                                  QList<InkToKeepOff>& ink, LabelPlace& place)
 {
-    return visitObstaclesOf(shape, true, label, [&](MRidorevaElement* element, bool isLabel) {
-        if (isLabel)
-            return doOverlap(&label, element, margin, inked) ||
-                   labelInksCrowd(label, static_cast<const MLabel&>(*element));
-        ink.append(element);
-        return false;
-    });
+    // Within a word space of the plane's own lettering: poorly placed unless the label is the plane's too,
+    // which the walk may tell only after.
+    bool nearPlanesLettering = false;
+    const bool covers =
+        visitObstaclesOf(shape, true, false, label, place,
+                         [&](MRidorevaElement* element, bool isLabel, bool gapped, const MShape& parent) {
+                             if (!isLabel) {
+                                 ink.append(InkToKeepOff{element, gapped});
+                                 return false;
+                             }
+                             if (doOverlap(&label, element, margin, inked))
+                                 return true;
+                             MeasuredLabel tried(label);
+                             MeasuredLabel other(static_cast<const MLabel&>(*element));
+                             const Crowding crowding = inksCrowding(tried, other);
+                             if (crowding == Crowding::withinGap)
+                                 return true;
+                             if (crowding == Crowding::withinWordSpace) {
+                                 if (!planesLettering(parent, *element, gapped))
+                                     return true;
+                                 nearPlanesLettering = true;
+                             }
+                             return false;
+                         });
+    return covers || (nearPlanesLettering && !place.planes);
 }
 
-// The obstacles of a label gathered once for the many places it is tried at.
+// The obstacles of a label gathered once for the many places it is tried at, each label with whether it is
+// the plane's own lettering.
 void collectObstaclesOf(const MShape& shape, const MLabel& label, std::vector<MeasuredLabel>& labels,
-                        QList<const MRidorevaElement*>& ink)
+                        std::vector<bool>& planes, QList<InkToKeepOff>& ink, LabelPlace& place)
 {
-    visitObstaclesOf(shape, true, label, [&](MRidorevaElement* element, bool isLabel) {
-        if (isLabel)
-            labels.emplace_back(static_cast<const MLabel&>(*element));
-        else
-            ink.append(element);
-        return false;
-    });
+    visitObstaclesOf(shape, true, false, label, place,
+                     [&](MRidorevaElement* element, bool isLabel, bool gapped, const MShape& parent) {
+                         if (isLabel) {
+                             labels.emplace_back(static_cast<const MLabel&>(*element));
+                             planes.push_back(planesLettering(parent, *element, gapped));
+                         } else {
+                             ink.append(InkToKeepOff{element, gapped});
+                         }
+                         return false;
+                     });
 }
 
 // labelPoorlyPlacedOn against obstacles gathered beforehand: the box overlap of doOverlap and the ink gap of
 // labelInksCrowd, on the obstacles' boxes measured once.
 bool labelPoorlyPlacedAmong(const MLabel& label, std::vector<MeasuredLabel>& labels,
-                            const QList<const MRidorevaElement*>& ink)
+                            const std::vector<bool>& planes, const QList<InkToKeepOff>& ink,
+                            const LabelPlace& place)
 {
     MeasuredLabel moved(label);
     if (!moved.boxed())
         return false;
-    for (MeasuredLabel& other : labels) {
-        if (other.boxed() && (boxGap(moved.box(), other.box()) <= 0 || inksCrowd(moved, other)))
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        MeasuredLabel& other = labels[i];
+        if (other.boxed() &&
+            (boxGap(moved.box(), other.box()) <= 0 || inksCrowd(moved, other, place.planes && planes[i])))
             return true;
     }
-    return std::any_of(ink.begin(), ink.end(), [&](const MRidorevaElement* element) {
-        return inkTooNearLabel(*element, moved.box(), 0);
+    return std::any_of(ink.begin(), ink.end(), [&](const InkToKeepOff& item) {
+        return inkTooNearLabel(item, moved.box(), 0, place.planes);
     });
 }
 
@@ -424,17 +604,18 @@ bool labelsPoorlyPlacedWithClearance(MShape& shape, int margin, int inked, int i
     if (shape.labelsOverlap(margin, inked) || shape.labelsCrowd())
         return true;
     QList<const MLabel*> labels;
-    QList<const MRidorevaElement*> ink;
-    collectLabelsAndInkOf(shape, labels, ink);
-    std::vector<LabelBox> boxes;
-    for (const MLabel* label : labels) {
+    QList<bool> labelsGapped;
+    QList<InkToKeepOff> ink;
+    collectLabelsAndInkOf(shape, labels, &labelsGapped, ink, false);
+    std::vector<std::pair<LabelBox, bool>> boxes;
+    for (int i = 0; i < labels.size(); ++i) {
         LabelBox box;
-        if (measureLabelBox(*label, inked, inkClearance, box))
-            boxes.push_back(box);
+        if (measureLabelBox(*labels[i], inked, inkClearance, box))
+            boxes.emplace_back(box, labelsGapped[i]);
     }
-    for (const MRidorevaElement* element : ink) {
-        for (const LabelBox& box : boxes) {
-            if (inkTooNearLabel(*element, box, inked))
+    for (const InkToKeepOff& item : ink) {
+        for (const auto& [box, inGap] : boxes) {
+            if (inkTooNearLabel(item, box, inked, inGap))
                 return true;
         }
     }
@@ -447,11 +628,12 @@ bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, i
     if (!measureLabelBox(label, inked, inkClearance, box))
         return false;
     // The plane's tick numbers take no part in the ink test but are still letters the label must not cover.
-    QList<const MRidorevaElement*> ink;
-    if (labelCoversAnotherListingInk(shape, label, margin, inked, ink))
+    QList<InkToKeepOff> ink;
+    LabelPlace place;
+    if (labelCoversAnotherListingInk(shape, label, margin, inked, ink, place))
         return true;
-    return std::any_of(ink.begin(), ink.end(), [&](const MRidorevaElement* element) {
-        return inkTooNearLabel(*element, box, inked);
+    return std::any_of(ink.begin(), ink.end(), [&](const InkToKeepOff& item) {
+        return inkTooNearLabel(item, box, inked, place.planes);
     });
 }
 
@@ -530,14 +712,16 @@ bool MShape::moveLabelsOffInk(int maxDistance)
         anyPoorlyPlaced = true;
         // Only this label moves while its place is sought, so what it must keep clear of is found once.
         std::vector<MeasuredLabel> labels;
-        QList<const MRidorevaElement*> ink;
-        collectObstaclesOf(*this, *label, labels, ink);
+        std::vector<bool> planes;
+        QList<InkToKeepOff> ink;
+        LabelPlace place;
+        collectObstaclesOf(*this, *label, labels, planes, ink, place);
         bool cleared = false;
         for (int ring = 1; ring <= rings && !cleared; ++ring) {
             for (int d = 0; d < directions && !cleared; ++d) {
                 const MVector step = towards[std::size_t(d)] * double(ring * ringStep);
                 label->translate(step.x, step.y);
-                cleared = !labelPoorlyPlacedAmong(*label, labels, ink);
+                cleared = !labelPoorlyPlacedAmong(*label, labels, planes, ink, place);
                 if (!cleared)
                     label->translate(-step.x, -step.y);
             }
@@ -560,12 +744,16 @@ bool MShape::scaleKeepingLabelSize(double factor)
 bool MShape::labelsCrowd() const
 {
     QList<MLabel*> labels;
-    QList<bool> backdrop;
-    collectLabelsWithBackdrop(*this, labels, &backdrop);
+    QList<LabelRole> roles;
+    collectLabelsWithBackdrop(*this, labels, &roles);
     for (int i = 0; i < labels.size(); ++i) {
         for (int j = i + 1; j < labels.size(); ++j) {
             // A plane spaces its own tick numbers.
-            if (!(backdrop[i] && backdrop[j]) && labelInksCrowd(*labels[i], *labels[j]))
+            if (roles[i] == LabelRole::backdrop && roles[j] == LabelRole::backdrop)
+                continue;
+            MeasuredLabel a(*labels[i]);
+            MeasuredLabel b(*labels[j]);
+            if (inksCrowd(a, b, roles[i] != LabelRole::letter && roles[j] != LabelRole::letter))
                 return true;
         }
     }

@@ -102,6 +102,8 @@ public:
     void removeAxisArrowheads();
     // Its gridlines and tick numbers: labels stand on the grid, not over the axes, arrows or figures.
     bool isLabelBackdrop(const MRidorevaElement& child) const override;
+    // Its axes, with their arrowheads: a point's letter keeps a gap from them as from another letter.
+    bool holdsLabelsAGapAway(const MRidorevaElement& child) const override;
     // A plane keeps its grid and tick numbers together: it is only ever drawn smaller whole.
     bool scaleKeepingLabelSize(double) override { return false; }
     // Moved to target, or deleted without one.

@@ -356,6 +356,22 @@ bool MRidorevaGraph::isLabelBackdrop(const MRidorevaElement& child) const
     return false;
 }
 
+bool MRidorevaGraph::holdsLabelsAGapAway(const MRidorevaElement& child) const
+{
+    // drawGraph names the axes "<plane> X-Axis" and "<plane> Y-Axis"; the segment figure calls itself their
+    // group.
+    const CString& name = child.getName();
+    const char* const text = name;
+    int length = name.GetLength();
+    constexpr int group = 6;
+    if (length >= group && std::strcmp(text + length - group, " Group") == 0)
+        length -= group;
+    const auto endsWith = [&](const char* axis) {
+        return length >= 6 && std::strncmp(text + length - 6, axis, 6) == 0;
+    };
+    return endsWith("X-Axis") || endsWith("Y-Axis");
+}
+
 void MRidorevaGraph::removeAxisArrowheads()
 {
     if (MRidorevaElement* first = getElement(0); first && first->getName().Find("X-Axis") >= 0) {

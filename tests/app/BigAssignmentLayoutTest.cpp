@@ -169,7 +169,7 @@ TEST(BigAssignmentLayoutTest, SavingTheFixtureAgainGivesItsBytesButTheSaveTime)
     EXPECT_EQ(document.countGenerators(), 83);
     EXPECT_EQ(document.countQuestions(), 610);
     // Laying out and painting pages must not change what is saved.
-    EXPECT_EQ(document.getNumPages(MAnswerFormat::noAnswers, true), 111);
+    EXPECT_EQ(document.getNumPages(MAnswerFormat::noAnswers, true), 112);
     pageImage(document, 50, false, Layout::fromPageStarts);
     QByteArray saved;
     ASSERT_TRUE(document.saveToBuffer(saved));
@@ -234,7 +234,7 @@ TEST(BigAssignmentLayoutTest, PagesOfTheFixtureAreThoseOfTheWholeLayout)
     ASSERT_TRUE(document.open(bigFixture()));
     const int questionPages = document.getNumPages(MAnswerFormat::noAnswers, true);
     const int allPages = document.getNumPages(MAnswerFormat::answerSheet, true);
-    EXPECT_EQ(questionPages, 111);
+    EXPECT_EQ(questionPages, 112);
     EXPECT_GT(allPages, questionPages);
     // The start, the middle, both sides of the key's first page, and the end.
     expectPagesAsFromTheTop(document,

@@ -3,6 +3,7 @@
 #include "app/MFileNames.h"
 #include "app/MHeldFile.h"
 #include "core/FileFailureTestSupport.h"
+#include "core/VnSaveFile.h"
 #include "document/DocumentFileTestSupport.h"
 
 #include <QtCore/QDir>
@@ -10,8 +11,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QSaveFile>
+#include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtGui/QFileOpenEvent>
 #include <QtWidgets/QMenu>
 
@@ -19,12 +21,15 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -271,7 +276,7 @@ TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
         std::function<std::shared_ptr<void>()> arrange;
     };
     const Row rows[] = {
-        {"read-only folder", kept,
+        {"read-only folder", QDir(keptFolder).filePath(QStringLiteral("new.vn-qv")),
          [&]() -> std::shared_ptr<void> {
              auto folder = std::make_shared<ReadOnlyFolder>(keptFolder);
              if (folder->holds())
@@ -317,21 +322,25 @@ TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
     EXPECT_EQ(readBytes(fileInstead), QByteArray("a file"));
 }
 
-// A folder that takes no new file refuses the save, as the file is written beside the old one: the message
-// says it is the folder and offers to save elsewhere.
-TEST_F(FileCommandsTest, SavingInAReadOnlyFolderNamesTheFolderAndOffersSaveAs)
+// A folder that takes no new file: the file in it that may be written is written in place, without a word;
+// one that may not, or a new one, is refused, and the message says it is the folder and offers to save
+// elsewhere.
+TEST_F(FileCommandsTest, SavingInAReadOnlyFolderWritesInPlaceOrNamesTheFolderAndOffersSaveAs)
 {
     addTestSet(2);
     const QString lockedFolder = path(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkpath(lockedFolder));
     const QString kept = QDir(lockedFolder).filePath(QStringLiteral("unit.vn-qv"));
     ASSERT_TRUE(window->saveDoc(kept));
-    const QByteArray before = readBytes(kept);
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QFile::Permissions permissions = QFile::permissions(kept);
+    const QString fresh = QDir(lockedFolder).filePath(QStringLiteral("fresh.vn-qv"));
     const QString elsewhere = path(QStringLiteral("elsewhere.vn-qv"));
-    const QString expected =
-        QStringLiteral("Could not write to file %1\n\nThe folder %2 is not writable, so the file cannot be "
-                       "replaced there.  You can save the assignment in another folder.")
-            .arg(kept, lockedFolder);
+    auto expected = [&](const QString& target, const char* why) {
+        return QStringLiteral("Could not write to file %1\n\nThe folder %2 is not writable, so %3 there.  You "
+                              "can save the assignment in another folder.")
+            .arg(target, lockedFolder, QString::fromUtf8(why));
+    };
     auto pressSaveAs = [](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         ASSERT_NE(box, nullptr);
@@ -348,21 +357,45 @@ TEST_F(FileCommandsTest, SavingInAReadOnlyFolderNamesTheFolderAndOffersSaveAs)
     if (!readOnly.holds())
         GTEST_SKIP() << "this user can write into any folder here";
     {
-        SCOPED_TRACE("declined");
+        SCOPED_TRACE("a writable file in place");
+        addTestSet(1);
+        ModalAnswers none({ModalAnswers::press(QMessageBox::Ok)});
+        EXPECT_TRUE(window->saveDoc(kept));
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(window->isWindowModified());
+        MDocument reread;
+        ASSERT_TRUE(reread.load(kept));
+        EXPECT_EQ(reread.generators().count(), document().generators().count());
+        EXPECT_EQ(QFile::permissions(kept), permissions);
+        EXPECT_EQ(QDir(lockedFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral(".unit.vn-qv.lock"), QStringLiteral("unit.vn-qv")}));
+    }
+    const QByteArray before = readBytes(kept);
+    {
+        SCOPED_TRACE("a file that is not writable");
+        ReadOnlyFile readOnlyFile(kept);
+        ASSERT_TRUE(readOnlyFile.holds());
         addTestSet(1);
         ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok)});
         EXPECT_FALSE(window->saveDoc(kept));
-        ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_EQ(answers.texts.first(), expected);
+        EXPECT_EQ(answers.texts, QStringList{expected(kept, "the file cannot be replaced")});
+        EXPECT_EQ(window->currentFile(), kept);
+        EXPECT_TRUE(window->isWindowModified());
+    }
+    EXPECT_EQ(readBytes(kept), before);
+    {
+        SCOPED_TRACE("a new file, declined");
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok)});
+        EXPECT_FALSE(window->saveDoc(fresh));
+        EXPECT_EQ(answers.texts, QStringList{expected(fresh, "no new file can be made")});
         EXPECT_EQ(window->currentFile(), kept);
         EXPECT_TRUE(window->isWindowModified());
     }
     {
-        SCOPED_TRACE("saved elsewhere");
+        SCOPED_TRACE("a new file, saved elsewhere");
         ModalAnswers answers({pressSaveAs, ModalAnswers::chooseFile(elsewhere)});
-        EXPECT_TRUE(window->saveDoc(kept));
-        ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_EQ(answers.texts.first(), expected);
+        EXPECT_TRUE(window->saveDoc(fresh));
+        EXPECT_EQ(answers.texts, QStringList{expected(fresh, "no new file can be made")});
         EXPECT_EQ(answers.answered, 2);
         EXPECT_EQ(window->currentFile(), elsewhere);
         EXPECT_FALSE(window->isWindowModified());
@@ -371,6 +404,7 @@ TEST_F(FileCommandsTest, SavingInAReadOnlyFolderNamesTheFolderAndOffersSaveAs)
         EXPECT_EQ(reread.generators().count(), document().generators().count());
     }
     EXPECT_EQ(readBytes(kept), before);
+    EXPECT_FALSE(QFile::exists(fresh));
 }
 
 // Two windows on one file: each save asks before it replaces what the other saved since this window read
@@ -506,6 +540,302 @@ TEST_F(FileCommandsTest, AFileHeldByAnotherInstanceSaysSoAndAStaleLockIsTakenOve
     // Closing the window lets the file go.
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(QFile::exists(lockPath));
+}
+
+namespace {
+
+// Writes a lock file as QLockFile lays it out: process id, program, host, host id and boot id.
+void filesWriteLock(const QString& lockPath, qint64 process, const QString& host)
+{
+    QFile lock(lockPath);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(QByteArray::number(process) + '\n' +
+               QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' + host.toUtf8() +
+               '\n' + (host == QSysInfo::machineHostName() ? QSysInfo::machineUniqueId() : QByteArray()) +
+               '\n' + (host == QSysInfo::machineHostName() ? QSysInfo::bootUniqueId() : QByteArray()) + '\n');
+}
+
+qint64 filesLockHolder(const QString& lockPath)
+{
+    QLockFile probe(lockPath);
+    qint64 holder = 0;
+    QString host;
+    QString application;
+    return probe.getLockInfo(&holder, &host, &application) && host == QSysInfo::machineHostName() ? holder
+                                                                                                  : 0;
+}
+
+} // namespace
+
+// A lock whose holder cannot be checked (empty or zeros, as a power loss leaves it, or made on another
+// computer) is asked about in words that say so; Yes opens the file and takes the lock for this window.
+TEST_F(FileCommandsTest, ALockWhoseHolderCannotBeCheckedIsAskedAboutAndTakenOnYes)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("unchecked.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    const QString question = QStringLiteral(
+        "\n\nWhat one window saves replaces what the other saved.  Do you want to open it here too?");
+    const QString unchecked = QStringLiteral("%1 may be open in another window of Solvenna Ridoreva, on this "
+                                             "computer or another, or the program ended without closing it.")
+                                  .arg(target) +
+                              question;
+    struct Row
+    {
+        const char* name;
+        std::function<void()> arrange;
+        QString text;
+    };
+    const Row rows[] = {
+        {"empty lock", [&] { ASSERT_TRUE(QFile(lockPath).open(QIODevice::WriteOnly)); }, unchecked},
+        {"zeros where the lock was",
+         [&] {
+             QFile lock(lockPath);
+             ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+             lock.write(QByteArray(64, '\0'));
+         },
+         unchecked},
+        {"lock made on another computer",
+         [&] { filesWriteLock(lockPath, 25235, QStringLiteral("faraway-host")); },
+         QStringLiteral("%1 may be open on another computer (faraway-host), or the program ended without "
+                        "closing it.")
+                 .arg(target) +
+             question},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.arrange();
+        const QByteArray lockBytes = readBytes(lockPath);
+        ModalAnswers declined({ModalAnswers::press(QMessageBox::No)});
+        EXPECT_FALSE(window->loadDoc(target));
+        EXPECT_EQ(declined.texts, QStringList{row.text});
+        EXPECT_EQ(readBytes(lockPath), lockBytes) << "declined, the lock stays as it was";
+
+        ModalAnswers opened({ModalAnswers::press(QMessageBox::Yes)});
+        EXPECT_TRUE(window->loadDoc(target));
+        EXPECT_EQ(opened.texts, QStringList{row.text});
+        EXPECT_EQ(filesLockHolder(lockPath), QCoreApplication::applicationPid())
+            << "the lock is not this window's";
+        window->on_actionNew_triggered();
+        EXPECT_FALSE(QFile::exists(lockPath));
+    }
+}
+
+// A lock whose process id now names another running program (a crash, then a restart that gave the id to
+// another program) is stale: the file opens without a question and the lock becomes this window's.
+TEST_F(FileCommandsTest, ALockNamingAnotherRunningProgramIsStale)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("reused.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(other.waitForStarted());
+    const QByteArray ourName =
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8().left(15);
+    QFile firstCommand(QStringLiteral("/proc/1/comm"));
+    ASSERT_TRUE(firstCommand.open(QIODevice::ReadOnly));
+    ASSERT_NE(firstCommand.readAll().trimmed(), ourName);
+    struct Row
+    {
+        const char* name;
+        qint64 process;
+    };
+    // The first process is never this program, and often another user's, whose executable is hidden.
+    const Row rows[] = {{"the first process", 1}, {"a program this test started", other.processId()}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        filesWriteLock(lockPath, row.process, QSysInfo::machineHostName());
+        ModalAnswers none({ModalAnswers::press(QMessageBox::No)});
+        EXPECT_TRUE(window->loadDoc(target));
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(filesLockHolder(lockPath), QCoreApplication::applicationPid()) << "the stale lock was kept";
+        window->on_actionNew_triggered();
+    }
+    other.kill();
+    other.waitForFinished();
+}
+
+// A holds the file, B (this window) opens it over the warning, A lets it go: B takes the lock, so that C,
+// opening the file after, is warned. Save As onto a file another instance holds says so instead of asking
+// only whether to replace it.
+TEST_F(FileCommandsTest, AWindowThatOpenedOverAnotherTakesTheLockOnceItGoes)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("shared.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    {
+        // A, another instance (this process's lock stands in for it).
+        QLockFile first(lockPath);
+        first.setStaleLockTime(0);
+        ASSERT_TRUE(first.tryLock(0));
+        ModalAnswers opened({ModalAnswers::press(QMessageBox::Yes)});
+        ASSERT_TRUE(window->loadDoc(target));
+        ASSERT_EQ(opened.texts.size(), 1);
+        first.unlock();
+    }
+    ASSERT_TRUE(vnWaitUntil([&] { return QFile::exists(lockPath); })) << "B never took the lock A let go";
+    MHeldFile third;
+    const MHeldFile::Holder holder = third.holderOf(target);
+    EXPECT_EQ(holder.kind, MHeldFile::Holder::Kind::otherWindow);
+    EXPECT_EQ(holder.process, QCoreApplication::applicationPid());
+    window->on_actionNew_triggered();
+    EXPECT_FALSE(QFile::exists(lockPath)) << "the lock was not this window's";
+
+    // Save As onto it while another instance holds it.
+    addTestSet(1);
+    QLockFile held(lockPath);
+    held.setStaleLockTime(0);
+    ASSERT_TRUE(held.tryLock(0));
+    const QByteArray before = readBytes(target);
+    const QString text =
+        QStringLiteral("%1 is open in another window of Solvenna Ridoreva (process %2 on %3).\n\n"
+                       "What one window saves replaces what the other saved.  Do you want to "
+                       "replace it?")
+            .arg(target)
+            .arg(QCoreApplication::applicationPid())
+            .arg(QSysInfo::machineHostName());
+    // The question comes from inside the dialog's accept: accepted later, so that the answers' timer, which
+    // does not fire inside its own call, answers it.
+    auto chooseHeld = [&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        files->selectFile(target);
+        QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
+    };
+    {
+        SCOPED_TRACE("declined");
+        ModalAnswers answers({chooseHeld, ModalAnswers::press(QMessageBox::No), ModalAnswers::reject(),
+                              ModalAnswers::reject()});
+        EXPECT_FALSE(window->on_actionSaveAs_triggered());
+        EXPECT_EQ(answers.texts, QStringList{text});
+        EXPECT_EQ(readBytes(target), before);
+    }
+    {
+        SCOPED_TRACE("replaced");
+        ModalAnswers answers({chooseHeld, ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject(),
+                              ModalAnswers::reject()});
+        EXPECT_TRUE(window->on_actionSaveAs_triggered());
+        EXPECT_EQ(answers.texts, QStringList{text});
+        EXPECT_EQ(answers.answered, 2);
+        EXPECT_NE(readBytes(target), before);
+        EXPECT_EQ(window->currentFile(), target);
+    }
+}
+
+// In a folder that takes no lock file, opening a file that could be saved says once that another window
+// opening it will not be noticed.
+TEST_F(FileCommandsTest, OpeningWhereNoLockCanBeMadeSaysSoOnce)
+{
+    addTestSet(2);
+    const QString lockless = path(QStringLiteral("lockless"));
+    ASSERT_TRUE(QDir().mkpath(lockless));
+    const QString target = QDir(lockless).filePath(QStringLiteral("unit.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    ReadOnlyFolder readOnly(lockless);
+    ASSERT_TRUE(readOnly.holds());
+    ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::press(QMessageBox::Ok)});
+    EXPECT_TRUE(window->loadDoc(target));
+    EXPECT_EQ(answers.texts,
+              QStringList{QStringLiteral("The folder of %1 takes no lock file, so another window of Solvenna "
+                                         "Ridoreva that opens the file will not be noticed.  What one window "
+                                         "saves replaces what the other saved.")
+                              .arg(target)});
+    addTestSet(1);
+    EXPECT_TRUE(window->saveDoc(target));
+    EXPECT_EQ(answers.texts.size(), 1) << "said more than once";
+}
+
+namespace {
+
+// The peak of this process's resident memory, in kB, since the last reset (when the system allows one).
+qint64 filesPeakResidentKb(bool reset)
+{
+    if (reset) {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+    }
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+    return 0;
+}
+
+} // namespace
+
+// Only a regular file is opened, and one larger than any assignment is refused by its size: at once, with
+// no wait on a pipe and no memory taken for its bytes.
+TEST_F(FileCommandsTest, OnlyARegularFileOfAnAssignmentsSizeIsRead)
+{
+    addTestSet(2);
+    const int sets = document().generators().count();
+    const QString fifo = path(QStringLiteral("fifo.vn-qv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folderPath = path(QStringLiteral("folder.vn-qv"));
+    ASSERT_TRUE(QDir().mkpath(folderPath));
+    const QString huge = path(QStringLiteral("huge.vn-qv"));
+    const QString justOver = path(QStringLiteral("over.vn-qv"));
+    {
+        // Sparse: nothing of them is on the disk.
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(256) * 1024 * 1024));
+        QFile over(justOver);
+        ASSERT_TRUE(over.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(over.resize(MDocument::largestFileSize() + 1));
+    }
+    const QString tooLarge = QStringLiteral("The file is too large to be an assignment file.");
+    struct Row
+    {
+        const char* name;
+        QString file;
+        QString reason;
+    };
+    const Row rows[] = {
+        {"named pipe", fifo, QStringLiteral("fifo.vn-qv is not a file.")},
+        {"folder", folderPath, QStringLiteral("folder.vn-qv is not a file.")},
+        {"device", QStringLiteral("/dev/zero"), QStringLiteral("zero is not a file.")},
+        {"file of 256 MB", huge, tooLarge},
+        {"file one byte past the largest", justOver, tooLarge},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A reader waiting on the pipe is one the window would wait for: the watcher sees it and lets it go.
+        std::atomic<bool> done{false};
+        std::atomic<bool> waited{false};
+        std::thread watcher([&] {
+            for (int turn = 0; turn < 60000 && !done; ++turn) {
+                const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    waited = true;
+                    ::close(writer);
+                }
+                QThread::msleep(1);
+            }
+        });
+        const qint64 before = filesPeakResidentKb(true);
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::press(QMessageBox::Ok)});
+        EXPECT_FALSE(window->loadDoc(row.file));
+        const qint64 grown = filesPeakResidentKb(false) - before;
+        done = true;
+        watcher.join();
+        EXPECT_FALSE(waited) << "the window waited on the pipe";
+        EXPECT_EQ(answers.texts,
+                  QStringList{QStringLiteral("Could not open file %1\n\n%2").arg(row.file, row.reason)});
+        EXPECT_LT(grown, 64 * 1024) << "kB of resident memory more";
+        EXPECT_EQ(document().generators().count(), sets);
+    }
 }
 
 TEST_F(FileCommandsTest, SaveAsThroughTheFileDialogAndOpenBack)

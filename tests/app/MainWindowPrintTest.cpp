@@ -1,4 +1,5 @@
 #include "app/AppTestSupport.h"
+#include "app/VnBlockedCloseFilter.h"
 #include "core/CObject.h"
 #include "core/FileFailureTestSupport.h"
 #include "core/VnRandom.h"
@@ -13,8 +14,12 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
 #include <QtPrintSupport/QPrinter>
+#include <QtTest/QTest>
 #include <QtWidgets/QProgressDialog>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -28,6 +33,16 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QStringList filesHere() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+    void inputDuringJob(int versions, bool modified, bool windowBlocked);
+    // The window shown with the document's pages in sight; null when they do not show.
+    MScreenAssignment* shownAssignment()
+    {
+        window->resize(1000, 800);
+        window->show();
+        MScreenAssignment* view = window->assignmentView();
+        window->onDocumentChanged(false);
+        return vnWaitUntil([&] { return !view->visibleRegion().isEmpty(); }) ? view : nullptr;
+    }
     QTemporaryDir folder;
 };
 
@@ -254,7 +269,8 @@ TEST_F(PrintTest, PdfThatCannotBeWrittenSaysWhyAndKeepsTheOldFile)
          }},
         {"missing folder", path(QStringLiteral("gone/unit.pdf")), "does not exist",
          [] { return std::make_shared<int>(0); }},
-        {"read-only folder", kept, "is not writable",
+        // A new file: the old one, writable, would be written in place.
+        {"read-only folder", QDir(keptFolder).filePath(QStringLiteral("new.pdf")), "is not writable",
          [&]() -> std::shared_ptr<void> {
              auto folder = std::make_shared<ReadOnlyFolder>(keptFolder);
              return folder->holds() ? folder : nullptr;
@@ -521,5 +537,251 @@ TEST_F(PrintTest, WindowPaintsWhileVersionsPrint)
     ASSERT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), versions,
                                       MAnswerFormat::answerSheet, true, false, 1 | 2));
     EXPECT_GE(painted, versions);
+    EXPECT_TRUE(view->selectedQuestions().isEmpty());
+}
+
+namespace {
+
+// The pages of a PDF that QPdfWriter wrote: one page object each.
+int printPageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression page(QStringLiteral("/Type /Page\\b(?!s)"));
+    return int(QString::fromLatin1(file.readAll()).count(page));
+}
+
+} // namespace
+
+// A job's progress counts the pages it prints, also when later versions come out shorter than the first:
+// here a set that can make only four distinct questions keeps just those when it is regenerated.
+TEST_F(PrintTest, ProgressCountsThePagesPrinted)
+{
+    const struct
+    {
+        const char* name;
+        MAnswerFormat::Type format;
+        bool printAssignment;
+    } rows[] = {
+        {"answer sheet only", MAnswerFormat::answerSheet, false},
+        {"odd answers only", MAnswerFormat::oddAnswers, false},
+        {"assignment and answer sheet", MAnswerFormat::answerSheet, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        document().removeAll();
+        addTestSet(20);
+        auto* shrinking = TestTopicGenerator::make(TestTopicGenerator::countedDistinct, 4);
+        for (int n = 1; n <= 400; ++n)
+            shrinking->addQuestion(makeTestQuestion(1, n));
+        document().generators().AddTail(shrinking);
+        document().renumberGenerators();
+        const int firstPages = document().getNumPages(row.format, row.printAssignment);
+        ASSERT_GT(firstPages, 1);
+
+        int maximum = 0;
+        int value = 0;
+        int overrun = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* progress = window->findChild<QProgressDialog*>()) {
+                maximum = progress->maximum();
+                value = progress->value();
+                overrun += value > maximum ? 1 : 0;
+            }
+        });
+        watch.start(0);
+        constexpr int versions = 3;
+        const QString pdf = path(QStringLiteral("shrinking.pdf"));
+        ASSERT_TRUE(window->printJobToPdf(pdf, versions, row.format, row.printAssignment, false, 1));
+        const int printed = printPageCount(pdf);
+        ASSERT_LT(printed, versions * firstPages) << "the later versions are shorter";
+        EXPECT_EQ(maximum, printed);
+        EXPECT_GT(value, printed - versions) << "the last pages are counted";
+        EXPECT_EQ(overrun, 0);
+    }
+}
+
+// While a job prints, the window takes no input: a click on a question, Ctrl+S and the window manager's close
+// request come from the job's page hook, after the first page of each version, as Qt hands them to the
+// window; the close as it comes to a window the progress leaves free or, windowBlocked, through the filter
+// that takes it for a window the progress blocks. Nothing reaches the file or the document, and the window
+// closes once the job has ended, asking first when the assignment is modified.
+void PrintTest::inputDuringJob(int versions, bool modified, bool windowBlocked)
+{
+    window->resize(1000, 800);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(vnWaitUntil([&] { return QApplication::activeWindow() == window.get(); }));
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    const QString file = path(QStringLiteral("Unit.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(file));
+    if (modified)
+        addTestSet(4);
+    // As the window's commands add sets, they show answers as the document does; printing sets them so.
+    document().setRevealAnswers(document().getRevealAnswers());
+    window->onDocumentChanged(false);
+    ASSERT_EQ(window->isWindowModified(), modified);
+    const QByteArray fileBefore = bytesOf(file);
+    // The payload as it is, not deflated (a deflate made ahead for the next save may differ in its bytes),
+    // without the time of saving it carries.
+    auto documentNow = [] {
+        QByteArray bytes;
+        if (!document().saveToBackup(bytes))
+            return QByteArray();
+        const qsizetype time = bytes.indexOf("SaveTime");
+        return time < 0 ? bytes : bytes.left(time) + bytes.mid(time + 8 + 1 + quint8(bytes.at(time + 8)));
+    };
+    const QByteArray documentBefore = documentNow();
+    MScreenAssignment* view = window->assignmentView();
+    ASSERT_TRUE(vnWaitUntil([&] { return !view->visibleRegion().isEmpty(); }));
+    constexpr std::uint32_t deleteAtom = 77;
+    VnBlockedCloseFilter closeFilter(window.get(), deleteAtom);
+
+    bool printing = true;
+    QStringList askedDuring;
+    QStringList askedAfter;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            (printing ? askedDuring : askedAfter).append(box->text());
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    answer.start(10);
+    QList<int> sentInVersions;
+    bool openDuringJob = true;
+    int lastPage = 0;
+    QTimer hook;
+    QObject::connect(&hook, &QTimer::timeout, [&] {
+        auto* progress = window->findChild<QProgressDialog*>();
+        const int version = document().getHeading().m_version;
+        if (!printing || !progress || progress->value() == lastPage || sentInVersions.contains(version))
+            return;
+        lastPage = progress->value();
+        sentInVersions.append(version);
+        auto* set = static_cast<MGenerator*>(document().generators().GetHead());
+        MQuestion* question = set ? set->getQuestion(0) : nullptr;
+        if (!question)
+            return;
+        const QPoint at =
+            view->mapTo(window.get(), view->getPixelPos(question->m_outputLocation) + QPoint(4, 4));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        if (windowBlocked) {
+            xcb_client_message_event_t request{};
+            request.response_type = XCB_CLIENT_MESSAGE;
+            request.format = 32;
+            request.window = xcb_window_t(window->winId());
+            request.data.data32[0] = deleteAtom;
+            EXPECT_FALSE(closeFilter.nativeEventFilter("xcb_generic_event_t", &request, nullptr));
+        } else {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window->windowHandle(), &close);
+        }
+        openDuringJob = openDuringJob && window->isVisible();
+    });
+    hook.start(0);
+
+    const bool printed = window->printJobToPdf(path(QStringLiteral("unit.pdf")), versions,
+                                               MAnswerFormat::answerSheet, true, false, 1 | 2);
+    printing = false;
+    EXPECT_TRUE(printed);
+    QList<int> everyVersion;
+    for (int version = 1; version <= versions; ++version)
+        everyVersion.append(version);
+    EXPECT_EQ(sentInVersions, everyVersion);
+    EXPECT_TRUE(openDuringJob);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(askedDuring.isEmpty()) << askedDuring.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(view->selectedQuestions().isEmpty());
+    EXPECT_EQ(documentNow(), documentBefore);
+    EXPECT_EQ(document().getHeading().m_version, 1);
+    EXPECT_EQ(document().isModified(), modified);
+    EXPECT_EQ(bytesOf(file), fileBefore);
+
+    EXPECT_TRUE(vnWaitUntil([&] { return !window->isVisible(); }));
+    const QStringList question =
+        modified ? QStringList{QStringLiteral(
+                       "This assignment has been modified.  Do you want to save your changes?")}
+                 : QStringList();
+    EXPECT_EQ(askedAfter, question) << askedAfter.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(bytesOf(file), fileBefore);
+}
+
+TEST_F(PrintTest, OneVersionJobTakesNoInputAndClosesAfterIt)
+{
+    inputDuringJob(1, false, false);
+}
+
+TEST_F(PrintTest, TwoVersionJobTakesNoInputAndClosesAfterItAskingToSave)
+{
+    inputDuringJob(2, true, true);
+}
+
+// A drag under way when a job of versions starts (Ctrl+P with the button held on a question) ends then: its
+// question is one the versions free, and the move and the release after the job find no drag.
+TEST_F(PrintTest, ADragUnderWayEndsWhenVersionsPrint)
+{
+    addTestSet(6);
+    MScreenAssignment* view = shownAssignment();
+    ASSERT_TRUE(view);
+    auto* set = static_cast<MGenerator*>(document().generators().GetHead());
+    auto pointAt = [&](int index) {
+        return view->getPixelPos(set->getQuestion(index)->m_outputLocation) + QPoint(4, 4);
+    };
+    auto send = [&](QEvent::Type type, QPoint at) {
+        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &event);
+    };
+    send(QEvent::MouseButtonPress, pointAt(0));
+    ASSERT_EQ(view->selectedQuestions().size(), 1);
+
+    ASSERT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), 2, MAnswerFormat::answerSheet,
+                                      true, false, 1));
+    set = static_cast<MGenerator*>(document().generators().GetHead());
+    const MQuestion* first = set->getQuestion(0);
+    const MQuestion* fourth = set->getQuestion(3);
+    send(QEvent::MouseMove, pointAt(3));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "no drag is shown";
+    send(QEvent::MouseButtonRelease, pointAt(3));
+    EXPECT_EQ(set->getQuestion(0), first);
+    EXPECT_EQ(set->getQuestion(3), fourth);
+    EXPECT_TRUE(view->selectedQuestions().isEmpty());
+}
+
+// The view keeps nothing the versions free: a question selected while the first version prints (as a click
+// would, had one reached the view) is let go before the regeneration's old questions are freed, so that
+// the pages painted while the second version prints read none of it.
+TEST_F(PrintTest, TheViewLetsGoOfTheQuestionsAJobFrees)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    MScreenAssignment* view = shownAssignment();
+    ASSERT_TRUE(view);
+    QList<int> versionsSeen;
+    int painted = 0;
+    QTimer hook;
+    QObject::connect(&hook, &QTimer::timeout, [&] {
+        const int version = document().getHeading().m_version;
+        if (!window->findChild<QProgressDialog*>() || versionsSeen.contains(version))
+            return;
+        versionsSeen.append(version);
+        if (version == 1) {
+            view->selectQuestionExclusive(
+                static_cast<MGenerator*>(document().generators().GetHead())->getQuestion(0));
+            return;
+        }
+        view->redrawAllPages();
+        painted += view->grab().isNull() ? 0 : 1;
+    });
+    hook.start(0);
+    ASSERT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), 2, MAnswerFormat::answerSheet,
+                                      true, false, 1));
+    EXPECT_EQ(versionsSeen, (QList<int>{1, 2}));
+    EXPECT_EQ(painted, 1);
     EXPECT_TRUE(view->selectedQuestions().isEmpty());
 }

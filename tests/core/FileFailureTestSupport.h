@@ -12,8 +12,25 @@
 
 #include <csignal>
 
+// Sets or clears the immutable flag of a file or folder; false where the file system or the user may not.
+inline bool vnSetImmutable(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
 // A folder in which nothing can be made or renamed: without write permission, and for a user whom
-// permissions do not stop (root), also immutable. holds() tells whether the file system allowed that.
+// permissions do not stop (root), also immutable. holds() tells whether the file system allowed that. The
+// files already in it stay as writable as they were.
 class ReadOnlyFolder
 {
 public:
@@ -22,12 +39,12 @@ public:
     {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
         if (geteuid() == 0)
-            m_immutable = setImmutable(true);
+            m_immutable = vnSetImmutable(path, true);
     }
     ~ReadOnlyFolder()
     {
         if (m_immutable)
-            setImmutable(false);
+            vnSetImmutable(m_path, false);
         QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
@@ -43,22 +60,40 @@ public:
     }
 
 private:
-    bool setImmutable(bool on) const
+    QString m_path;
+    bool m_immutable = false;
+};
+
+// A file that cannot be written: read-only, and for root also immutable.
+class ReadOnlyFile
+{
+public:
+    explicit ReadOnlyFile(const QString& path)
+        : m_path(path)
+        , m_permissions(QFile::permissions(path))
     {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+        if (geteuid() == 0)
+            m_immutable = vnSetImmutable(path, true);
+    }
+    ~ReadOnlyFile()
+    {
+        if (m_immutable)
+            vnSetImmutable(m_path, false);
+        QFile::setPermissions(m_path, m_permissions);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool holds() const
+    {
+        QFile probe(m_path);
+        return !probe.open(QIODevice::WriteOnly | QIODevice::Append);
     }
 
+private:
     QString m_path;
+    QFile::Permissions m_permissions;
     bool m_immutable = false;
 };
 

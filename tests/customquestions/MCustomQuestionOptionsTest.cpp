@@ -373,11 +373,18 @@ TEST(MCustomQuestionOptionsTest, TheEditorSaysWhenALineCannotFitItsColumn)
         {"a long sum breaks at its signs", QStringLiteral("Simplify [%1+1].").arg(sum), QStringLiteral("[1]"),
          nullptr},
         {"a long product cannot break", QStringLiteral("Simplify [%1].").arg(product), QStringLiteral("[1]"),
-         "the question"},
-        {"a long answer", QStringLiteral("What?"), QStringLiteral("[%1]").arg(product), "the answer"},
+         "Line 1 of the question is too wide for its column: its math cannot break and will print smaller"},
+        {"a long answer", QStringLiteral("What?"), QStringLiteral("[%1]").arg(product),
+         "Line 1 of the answer is too wide"},
+        {"a fraction of long sums on the second line", QStringLiteral("Simplify.\n[(%1)/(%1+1)]").arg(sum),
+         QStringLiteral("[1]"),
+         "Line 2 of the question is too wide for its column: its math will print on lines of its own, broken "
+         "between the terms of its sums, a fraction written as (numerator)/(denominator)."},
+        {"a word wider than the column", QStringLiteral("What is %1?").arg(QString(300, QLatin1Char('w'))),
+         QStringLiteral("[1]"), "Line 1 of the question is too wide for its column and will be cut off"},
         {"a sum broken into more lines than a page holds",
          QStringLiteral("Simplify [%1+1].").arg(sum.repeated(3)), QStringLiteral("[1]"),
-         "taller than a page"},
+         "taller than a page: it will continue on the next page"},
     };
     g.document()->init();
     g.document()->setPageSizeId(QPageSize::Letter);
@@ -395,5 +402,11 @@ TEST(MCustomQuestionOptionsTest, TheEditorSaysWhenALineCannotFitItsColumn)
         EXPECT_EQ(notice->isVisibleTo(editor), row.named != nullptr) << notice->text().toStdString();
         if (row.named)
             EXPECT_TRUE(notice->text().contains(QLatin1String(row.named))) << notice->text().toStdString();
+        if (QLatin1String(row.name).startsWith(QLatin1String("a fraction"))) {
+            QDir dir(QCoreApplication::applicationDirPath());
+            dir.mkpath(QStringLiteral("customquestions-pictures"));
+            editor->grab().save(
+                dir.filePath(QStringLiteral("customquestions-pictures/editor-wide-fraction.png")));
+        }
     }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
+
 #include <cmath>
 
 // A person looks at these sheets: the question's graph above its text and a graph under every choice.
@@ -141,4 +143,162 @@ TEST(MCustomQuestionSheetTest, AWorksheetOfLongInputsKeepsItsInkOnThePaper)
     EXPECT_TRUE(document.saveToFile(artefactPath(QStringLiteral("long-inputs.vn-qv"))));
     writeDocumentPdf(artefactPath(QStringLiteral("long-inputs.pdf")), 1, pages);
     document.init();
+}
+
+namespace {
+
+struct CustomSheetWord
+{
+    int page = 0;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    QString text;
+};
+
+struct CustomSheetPdf
+{
+    double width = 0, height = 0;
+    int pages = 0;
+    QList<CustomSheetWord> words;
+};
+
+// The words of a PDF file with their boxes in points, y downwards, as pdftotext -bbox reads them.
+CustomSheetPdf customSheetWords(const QString& path)
+{
+    CustomSheetPdf pdf;
+    const QString html = pdfTextOf(path, {QStringLiteral("-bbox")});
+    const QRegularExpression pageTag(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    const QRegularExpression wordTag(
+        QStringLiteral("<word xMin=\"([0-9.-]+)\" yMin=\"([0-9.-]+)\" xMax=\"([0-9.-]+)\" "
+                       "yMax=\"([0-9.-]+)\">([^<]*)</word>"));
+    for (const QString& line : html.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch page = pageTag.match(line);
+        if (page.hasMatch()) {
+            ++pdf.pages;
+            pdf.width = page.captured(1).toDouble();
+            pdf.height = page.captured(2).toDouble();
+            continue;
+        }
+        const QRegularExpressionMatch word = wordTag.match(line);
+        if (!word.hasMatch())
+            continue;
+        CustomSheetWord w;
+        w.page = pdf.pages;
+        w.xMin = word.captured(1).toDouble();
+        w.yMin = word.captured(2).toDouble();
+        w.xMax = word.captured(3).toDouble();
+        w.yMax = word.captured(4).toDouble();
+        w.text = word.captured(5);
+        pdf.words.append(w);
+    }
+    return pdf;
+}
+
+} // namespace
+
+// Typed math too wide for its column, inside a fraction, a root or parentheses, or a sum longer than a page:
+// printed, every letter of it is inside the paper and none is over a page number.
+TEST(MCustomQuestionSheetTest, WideMathInsideFractionsRootsAndBracketsStaysOnThePaper)
+{
+    const auto repeated = [](const char* term, int count, const char* last) {
+        QString sum = QString::fromLatin1(term);
+        for (int i = 1; i < count; ++i)
+            sum += QLatin1Char('+') + QString::fromLatin1(term);
+        return sum + QString::fromLatin1(last);
+    };
+    struct Row
+    {
+        const char* name;
+        QString typed;
+        int xs;
+        int ys;
+        int pageWrap;
+        int multipleChoice = 0;
+    };
+    const Row rows[] = {
+        {"fraction",
+         QStringLiteral("Simplify [(%1)/(%2)]").arg(repeated("x", 300, "+1"), repeated("y", 200, "")), 300,
+         200, 0},
+        {"root", QStringLiteral("Simplify [sqrt(%1)]").arg(repeated("x", 300, "+1")), 300, 0, 0},
+        {"brackets", QStringLiteral("Simplify [2(%1) - 3]").arg(repeated("x", 300, "+1")), 300, 0, 0},
+        {"3,000 terms across the page", QStringLiteral("Simplify [%1]").arg(repeated("x", 3000, "+1")), 3000,
+         0, 1},
+        {"3,000 terms with choices", QStringLiteral("Simplify [%1]").arg(repeated("x", 3000, "+1")), 3000, 0,
+         1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MDocument& document = *g.document();
+        document.init();
+        document.setPageSizeId(QPageSize::Letter);
+        auto* set = new MCustomQuestionGenerator;
+        set->questionText = CString(row.typed.toUtf8().constData());
+        set->answerText = "[1]";
+        set->pageWrap = row.pageWrap;
+        set->multipleChoice = row.multipleChoice;
+        set->wrongChoiceTexts[0] = "[2]";
+        set->wrongChoiceTexts[1] = "[3]";
+        set->transferOptionsToDialog();
+        ASSERT_TRUE(set->addQuestion(set->generate()));
+        document.generators().AddTail(set);
+        document.renumberGenerators();
+        const int pages = int(std::ceil(document.computeLength(false, false)));
+        const QString name = QStringLiteral("custom-wide-%1")
+                                 .arg(QString::fromLatin1(row.name)
+                                          .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                          .remove(QLatin1Char(',')));
+        const QString path = writeDocumentPdf(artefactPath(name + QStringLiteral(".pdf")), 1, pages);
+        const CustomSheetPdf pdf = customSheetWords(path);
+        ASSERT_GT(pdf.words.size(), 0);
+        int xs = 0;
+        int ys = 0;
+        QList<CustomSheetWord> pageNumbers;
+        for (const CustomSheetWord& word : pdf.words) {
+            const QString number = QString::number(word.page);
+            if ((word.text == number || word.text == QLatin1Char('-') + number + QLatin1Char('-')) &&
+                word.yMin > pdf.height * 0.9)
+                pageNumbers.append(word);
+        }
+        // A sheet of one page goes without its number.
+        EXPECT_EQ(pageNumbers.size(), pdf.pages > 1 ? pdf.pages : 0);
+        for (const CustomSheetWord& word : pdf.words) {
+            // The letters of the typed math; words of other letters are the heading's and the question's.
+            static const QRegularExpression otherLetters(QStringLiteral("[A-Za-wz]"));
+            if (!word.text.contains(otherLetters)) {
+                xs += int(word.text.count(QLatin1Char('x')));
+                ys += int(word.text.count(QLatin1Char('y')));
+            }
+            EXPECT_TRUE(word.xMin >= 0 && word.xMax <= pdf.width && word.yMin >= 0 && word.yMax <= pdf.height)
+                << word.text.toStdString() << " at " << word.xMin << ", " << word.yMin << " - " << word.xMax
+                << ", " << word.yMax << " on page " << word.page;
+            // Nothing stands at the height of the page number or below it.
+            for (const CustomSheetWord& number : pageNumbers) {
+                const bool itself =
+                    number.page == word.page && number.xMin == word.xMin && number.yMin == word.yMin;
+                if (number.page == word.page && !itself)
+                    EXPECT_LE(word.yMax, number.yMin)
+                        << word.text.toStdString() << " beside or over the page number of page " << word.page;
+            }
+        }
+        EXPECT_EQ(xs, row.xs);
+        EXPECT_EQ(ys, row.ys);
+        if (row.multipleChoice) {
+            // The choices follow the question's last line, under it.
+            static const QRegularExpression label(QStringLiteral("^[A-Ea-e]\\)$"));
+            double lastTerm = 0;
+            int labels = 0;
+            for (const CustomSheetWord& word : pdf.words) {
+                if (word.page == pdf.pages && word.text.contains(QLatin1Char('x')))
+                    lastTerm = std::max(lastTerm, word.yMax);
+            }
+            for (const CustomSheetWord& word : pdf.words) {
+                if (!word.text.contains(label))
+                    continue;
+                ++labels;
+                EXPECT_EQ(word.page, pdf.pages);
+                EXPECT_GE(word.yMin, lastTerm) << word.text.toStdString();
+            }
+            EXPECT_GE(labels, 3);
+        }
+        document.init();
+    }
 }

@@ -8,11 +8,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
+#include "TestSupport.h"
+
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 TEST(MChangeDirectionsDlgTest, PreviewWrapsAtTheDirectionsWidthOfThePage)
 {
@@ -91,4 +99,35 @@ TEST(MChangeDirectionsDlgTest, TheOpenerChangesTheSetOnlyForANewText)
     EXPECT_EQ(QString(set->getActiveDirections()), QStringLiteral("Add the numbers."));
     document.removeAll();
     document.setModifiedFlag(false);
+}
+
+// Long directions scroll in the preview: the dialog stays within the screen's available area and its OK
+// button within reach.
+TEST(MChangeDirectionsDlgTest, LongDirectionsScrollAndTheDialogKeepsToTheScreen)
+{
+    MDocument& document = *g.document();
+    document.init();
+    QString typed;
+    for (int word = 1; typed.size() < 10000; ++word)
+        typed += QStringLiteral("Measure%1 ").arg(word);
+    MChangeDirectionsDlg dialog;
+    dialog.setDirections(CString(typed.toUtf8().constData()));
+    dialog.show();
+    ASSERT_TRUE(vnWaitUntil(
+        [&] { return dialog.isVisible() && dialog.windowHandle() && dialog.windowHandle()->isExposed(); }));
+    const QRect available = dialog.screen()->availableGeometry();
+    EXPECT_LE(dialog.frameGeometry().height(), available.height());
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    EXPECT_TRUE(available.contains(okOnScreen)) << okOnScreen.y() << " of " << available.height();
+    auto* area = dialog.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("dialogs-pictures"));
+    dialog.grab().save(dir.filePath(QStringLiteral("dialogs-pictures/directions-dialog-long.png")));
+    dialog.reject();
 }

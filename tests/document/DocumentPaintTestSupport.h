@@ -11,9 +11,11 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <QtCore/QRect>
 #include <QtGui/QImage>
 #include <QtGui/QPdfWriter>
 
@@ -42,6 +44,19 @@ inline QString artefactPath(const QString& fileName)
     QDir folder(QCoreApplication::applicationDirPath());
     folder.mkpath(QStringLiteral("artefacts"));
     return folder.filePath(QStringLiteral("artefacts/") + fileName);
+}
+
+// The pages of a PDF file as pictures for a person to look at, "artefacts/<name>-<page>.png" in the build
+// tree (pdftoppm at 60 dots per inch), and the file itself as "artefacts/<name>.pdf".
+inline void keepPdfPagesAsPictures(const QString& pdf, const QString& name)
+{
+    QFile::remove(artefactPath(name + QStringLiteral(".pdf")));
+    QFile::copy(pdf, artefactPath(name + QStringLiteral(".pdf")));
+    QProcess tool;
+    tool.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf, artefactPath(name)});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        ADD_FAILURE() << "pdftoppm failed on " << pdf.toStdString();
 }
 
 // Pages of g's document printed into a Letter PDF file, as the print command draws them.

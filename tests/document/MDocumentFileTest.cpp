@@ -1,5 +1,6 @@
 #include "document/MDocument.h"
 
+#include "core/VnSaveFile.h"
 #include "document/DocumentFileTestSupport.h"
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MReadOnlyGenerator.h"
@@ -10,13 +11,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 
 #include <zlib.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 #include <sys/resource.h>
@@ -694,10 +695,10 @@ TEST(MDocumentFileTest, HostileFilesEndInADefinedFailureWithoutCrashing)
 namespace {
 
 // A save file whose every write fails, as a full disk would make it.
-class FailingSaveFile : public QSaveFile
+class FailingSaveFile : public VnSaveFile
 {
 public:
-    using QSaveFile::QSaveFile;
+    using VnSaveFile::VnSaveFile;
 
 protected:
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -765,6 +766,90 @@ TEST(MDocumentFileTest, FailedSaveReportsFalseAndLeavesTheOldFileByteForByte)
     EXPECT_EQ(reread.getStartNum(), 99);
 }
 
+namespace {
+
+// A save file whose commit is made to fail by what happens in its folder once the bytes are written.
+class SabotagedSaveFile : public VnSaveFile
+{
+public:
+    SabotagedSaveFile(const QString& path, std::function<void()> sabotage)
+        : VnSaveFile(path)
+        , m_sabotage(std::move(sabotage))
+    {
+    }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        const qint64 written = VnSaveFile::writeData(data, length);
+        m_sabotage();
+        return written;
+    }
+
+private:
+    std::function<void()> m_sabotage;
+};
+
+} // namespace
+
+// The rename that replaces the file fails after every byte was written: the save fails with the reason,
+// the old file stays byte for byte, and no temporary file is left. Prints to PDF and SVG figures are written
+// the same way.
+TEST(MDocumentFileTest, ACommitThatFailsFailsTheSaveAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.vn-qv"));
+    MDocument document;
+    changeEverything(document);
+    ASSERT_TRUE(document.saveToFile(path));
+    const QByteArray old = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(old.isEmpty());
+    document.setStartNum(99);
+    const QByteArray bytes = savedBytes(document);
+    const QString moved = dir.filePath(QStringLiteral("moved/old.vn-qv"));
+
+    struct Row
+    {
+        const char* name;
+        std::function<void()> sabotage;
+        const char* reason;
+        // Where the old file is afterwards.
+        QString oldFile;
+    };
+    const Row rows[] = {
+        {"the temporary file removed by a cleaner",
+         [&] {
+             for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+                 if (VnSaveFile::isTemporaryName(name))
+                     QFile::remove(dir.filePath(name));
+         },
+         "No such file or directory", path},
+        {"the target turned into a folder",
+         [&] {
+             QDir().mkpath(QFileInfo(moved).absolutePath());
+             QFile::rename(path, moved);
+             QDir().mkpath(QDir(path).filePath(QStringLiteral("inside")));
+         },
+         "Is a directory", moved},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SabotagedSaveFile file(path, row.sabotage);
+        QString reason;
+        EXPECT_FALSE(MDocument::writeThroughSaveFile(file, bytes, &reason)) << "reported as saved";
+        EXPECT_EQ(reason, QString::fromUtf8(row.reason));
+        QFile kept(row.oldFile);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), old);
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(VnSaveFile::isTemporaryName(name)) << name.toStdString() << " left behind";
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("old.vn-qv/inside"))).isDir());
+}
+
 // A real file-size limit cuts the write short without an error, as a full disk does: the save fails with a
 // reason that says so, and the old file stays as it was. Run in a child so the limit binds no other test.
 TEST(MDocumentFileTest, SaveCutShortByAFileSizeLimitKeepsTheOldFileAndSaysWhy)
@@ -789,7 +874,7 @@ TEST(MDocumentFileTest, SaveCutShortByAFileSizeLimitKeepsTheOldFileAndSaysWhy)
         const rlim_t limit = rlim_t(bytes.size() / 2);
         rlimit cut{limit, limit};
         setrlimit(RLIMIT_FSIZE, &cut);
-        QSaveFile save(path);
+        VnSaveFile save(path);
         QString reason;
         const bool saved = MDocument::writeThroughSaveFile(save, bytes, &reason);
         _exit(saved ? 1 : reason.contains(QStringLiteral("disk may be full")) ? 0 : 2);

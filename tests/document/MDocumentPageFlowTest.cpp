@@ -196,3 +196,57 @@ TEST(MDocumentPageFlowTest, ARowOfQuestionsStaysOnOnePageAndNothingMeetsThePageN
     }
     document.removeAll();
 }
+
+TEST(MDocumentPageFlowTest, ThePageNumberKeepsAQuarterInchFromThePaperEdgeAndStandsBelowEveryQuestion)
+{
+    struct Row
+    {
+        const char* name;
+        CRect margins;
+    };
+    const Row rows[] = {
+        {"default margins", g.preferences().m_defaultMargins},
+        {"no bottom margin", CRect(972, 576, 720, 0)},
+        {"wide bottom margin", CRect(972, 576, 720, 1440)},
+    };
+    ASSERT_TRUE(g.preferences().m_pageNumbers);
+    QTemporaryDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MDocument& document = pageFlowDocument(row.margins);
+        const MGenerator* set = pageFlowSet(90, CString("Solve."));
+        document.renumberGenerators();
+        // Spread over each page, so that the last question of a page ends where the questions' area does.
+        document.respaceWithinEachPage(0);
+        const int pages = pageFlowPageCount(document);
+        ASSERT_GE(pages, 2);
+        const QString pdf = writeDocumentPdf(dir.filePath(QStringLiteral("numbers.pdf")), 1, pages);
+        keepPdfPagesAsPictures(pdf, QStringLiteral("page-number-%1").arg(&row - rows));
+        const PdfWords words = pdfWordBoxes(pdf);
+        ASSERT_EQ(words.pageSizes.size(), pages);
+        for (int page = 1; page <= pages; ++page) {
+            SCOPED_TRACE(page);
+            const QString number = QStringLiteral("-%1-").arg(page);
+            const QList<PdfWord> onPage = words.onPage(page);
+            const auto found = std::find_if(onPage.begin(), onPage.end(),
+                                            [&](const PdfWord& word) { return word.text == number; });
+            ASSERT_NE(found, onPage.end());
+            const QRectF box = found->box;
+            const QSizeF paper = words.pageSizes[page - 1];
+            EXPECT_LE(box.bottom(), paper.height() - 18.0);
+            EXPECT_GE(box.left(), 18.0);
+            EXPECT_LE(box.right(), paper.width() - 18.0);
+            for (const PdfWord& word : onPage) {
+                if (word.text != number)
+                    EXPECT_LT(word.box.bottom(), box.top()) << word.text.toStdString();
+            }
+            // Nor over the room a question keeps below its text; y upwards in twips there.
+            for (int i = 0; i < set->count(); ++i) {
+                const MOutputLocation& placed = set->getQuestion(i)->m_outputLocation;
+                if (placed.m_page == page)
+                    EXPECT_GT(placed.getRect().bottom, -box.top() * 20) << "question " << i + 1;
+            }
+        }
+    }
+    g.document()->removeAll();
+}

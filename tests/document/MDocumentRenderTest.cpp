@@ -13,6 +13,9 @@
 #include <QtGui/QImage>
 #include <QtGui/QPdfWriter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 int darkPixels(const QImage& image, int fromRow, int toRow)
@@ -137,5 +140,58 @@ TEST(MDocumentRenderTest, ScreenPageRendersToAnImage)
         // Ink in the top tenth of the page only: the heading on page 1, the key's title on page 2.
         EXPECT_GT(darkPixels(image, 0, image.height() / 10), 0);
         EXPECT_EQ(darkPixels(image, image.height() / 10, image.height()), 0);
+    }
+}
+
+TEST(MDocumentRenderTest, KeyTitleIsFittedInsideTheMarginsAndKeepsTheVersion)
+{
+    struct Row
+    {
+        const char* name;
+        QString title;
+        bool includeVersion;
+        bool whole;
+    };
+    const QString longTitle = QStringLiteral("Polygons and Area ").repeated(278);
+    const Row rows[] = {
+        {"a test title",
+         QStringLiteral("Unit 6 Test: Quadrilaterals, Polygons and Area (Form A) - Chapter 6 Review"), true,
+         true},
+        {"5,000 characters", longTitle, true, false},
+        {"5,000 characters, no identifier", longTitle, false, false},
+        {"one word of 5,000 characters", QString(5000, QLatin1Char('W')), true, false},
+    };
+    QTemporaryDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        prepareQuizDocument();
+        MHeading heading = g.document()->getHeading();
+        heading.m_title = CString(row.title.toUtf8().constData());
+        heading.m_includeVersion = row.includeVersion;
+        g.document()->setHeading(heading);
+        const QString pdf = writeDocumentPdf(dir.filePath(QStringLiteral("key.pdf")), 1, 2);
+        keepPdfPagesAsPictures(pdf, QStringLiteral("key-title-%1").arg(&row - rows));
+        const QList<PdfWord> words = pdfWordBoxes(pdf).onPage(2);
+        ASSERT_FALSE(words.isEmpty());
+        const CRect usable = g.document()->getUsablePageRect();
+        QStringList texts;
+        QList<double> rowTops;
+        for (const PdfWord& word : words) {
+            EXPECT_GE(word.box.left(), usable.left / 20.0 - 0.5) << word.text.left(40).toStdString();
+            EXPECT_LE(word.box.right(), usable.right / 20.0 + 0.5) << word.text.left(40).toStdString();
+            texts.append(word.text);
+            if (!std::any_of(rowTops.begin(), rowTops.end(),
+                             [&](double top) { return std::abs(top - word.box.top()) < 1; }))
+                rowTops.append(word.box.top());
+        }
+        EXPECT_LE(rowTops.size(), 2);
+        const QString shown = texts.join(QLatin1Char(' '));
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Answers to "))) << shown.left(80).toStdString();
+        if (row.includeVersion)
+            EXPECT_TRUE(shown.endsWith(QStringLiteral("(ID: 1)"))) << shown.right(80).toStdString();
+        if (row.whole)
+            EXPECT_EQ(shown, QStringLiteral("Answers to %1 (ID: 1)").arg(row.title));
+        else
+            EXPECT_TRUE(shown.contains(QChar(0x2026)));
     }
 }

@@ -15,6 +15,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -42,18 +43,21 @@ void typeLetters(QWidget* page, QString const& text)
 }
 
 // Runs okToAccept and reports the warning box it showed, if any, closing it.
-bool acceptAndCatchWarning(MPreferencePageChoices& page, QString* warningTitle)
+bool acceptAndCatchWarning(MPreferencePageChoices& page, QString* warningTitle,
+                           QString* warningText = nullptr)
 {
-    auto caught = std::make_shared<QString>();
+    auto caught = std::make_shared<std::pair<QString, QString>>();
     QTimer::singleShot(0, [caught] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            *caught = box->windowTitle();
+            *caught = {box->windowTitle(), box->text()};
             box->accept();
         }
     });
     const bool ok = page.okToAccept();
     QCoreApplication::processEvents();
-    *warningTitle = *caught;
+    *warningTitle = caught->first;
+    if (warningText)
+        *warningText = caught->second;
     return ok;
 }
 
@@ -173,15 +177,19 @@ TEST(MPreferencePageChoicesTest, CustomLettersMustBeASetToBeAccepted)
         bool custom;
         char const* field;
         bool accepted;
+        // What the refusal says, in part.
+        char const* told = "";
     };
+    const char* const tooFew = "You must enter\nfive characters (like \"ABCDE\") or ten characters";
     const Row rows[] = {
-        {"four custom letters", true, "ABCD", false},
+        {"four custom letters", true, "ABCD", false, tooFew},
         {"two custom sets", true, "ABCDE-FGHIJ", true},
         {"one custom set", true, "VWXYZ", true},
         {"a preset with a short field", false, "AB", true},
-        // A repeated letter would label two choices alike, so the key could not name one.
-        {"one letter five times", true, "AAAAA", false},
-        {"a letter twice in the second set", true, "ABCDE - FGHIF", false},
+        // A repeated letter would label two choices alike, so the key could not name one; the refusal says
+        // so, not that the count is wrong.
+        {"one letter five times", true, "AAAAA", false, "The letter \"A\" is used twice"},
+        {"a letter twice in the second set", true, "ABCDE - FGHIF", false, "The letter \"F\" is used twice"},
         {"the same set twice", true, "ABCDE - ABCDE", true},
         {"a preset with repeated letters in the field", false, "AAAAA", true},
     };
@@ -193,8 +201,13 @@ TEST(MPreferencePageChoicesTest, CustomLettersMustBeASetToBeAccepted)
         if (!row.custom)
             control<QRadioButton>(&page, "presetLettersRadio")->click();
         QString warning;
-        EXPECT_EQ(acceptAndCatchWarning(page, &warning), row.accepted);
+        QString told;
+        EXPECT_EQ(acceptAndCatchWarning(page, &warning, &told), row.accepted);
         EXPECT_EQ(warning, row.accepted ? QString() : QStringLiteral("Multiple Choice Custom Letters"));
+        EXPECT_TRUE(told.contains(QString::fromUtf8(row.told))) << told.toStdString();
+        if (!row.accepted)
+            EXPECT_TRUE(told.startsWith(
+                QStringLiteral("The multiple-choice letters you entered will not be used.  ")));
     }
 }
 

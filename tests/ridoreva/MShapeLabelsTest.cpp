@@ -52,7 +52,8 @@ TEST(LabelCollisions, MarginsGrowBothBoxes)
     ASSERT_EQ(boxOf(*second).left - box.right, 30);
     EXPECT_FALSE(shape.labelsOverlap(10, 0));
     EXPECT_TRUE(shape.labelsOverlap(15, 0));
-    EXPECT_FALSE(shape.labelsPoorlyPlaced(10, 0));
+    // Side by side on one line, 30 units are less than a word space: they read as one.
+    EXPECT_TRUE(shape.labelsPoorlyPlaced(10, 0));
 
     // A label two groups down meets one at the top.
     MShape nested;
@@ -157,6 +158,55 @@ TEST(LabelCollisions, OnAPlaneLabelsKeepOffTheAxesAndArrowsButStandOnTheGrid)
     }
 }
 
+// A point's letter keeps a point of white from the plane's axes, as from its arrowheads, and a word space
+// from an axis's name on its line ("K" against the y axis, "S" against "y" read as one); the plane's own
+// numbers and names keep no such gap from its axes.
+TEST(LabelCollisions, OnAPlaneLettersKeepAGapFromTheAxesAndTheirNames)
+{
+    const MRidorevaGraph plane(-5, 5, -5, 5, 2880, 2880, 1, 1, 1, 0, CString("Plane"), 1, 1, 0);
+    auto* yName = dynamic_cast<MLabel*>(plane.getElement(CString("Plane Y-Axis Label"), 0));
+    ASSERT_NE(yName, nullptr);
+    const auto inkBox = [](const MLabel& label) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        EXPECT_TRUE(label.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
+        return CRect(minX, maxY, maxX, minY);
+    };
+    const CRect name = inkBox(*yName);
+    struct Row
+    {
+        const char* name;
+        // Where the letter's ink starts: right of the y axis, or right of the y axis's name on its line.
+        int white;
+        bool besideName;
+        bool poorlyPlaced;
+    };
+    const Row rows[] = {
+        {"10 twips right of the y axis", 10, false, true},
+        {"30 twips right of the y axis", 30, false, false},
+        {"30 twips right of the y axis's name", 30, true, true},
+        {"a word space and more right of the y axis's name", 260, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph copy(plane);
+        ASSERT_FALSE(copy.labelsPoorlyPlaced(0, 0)) << "the plane's own letters";
+        MLabel* letter = labelAt(0, 0, "K");
+        copy.addElement(letter);
+        const CRect ink = inkBox(*letter);
+        if (row.besideName) {
+            if (!row.poorlyPlaced) {
+                ASSERT_LT(labelWordSpace(*letter), row.white);
+            }
+            letter->translate(name.right + row.white - ink.left,
+                              (name.top + name.bottom) / 2.0 - (ink.top + ink.bottom) / 2.0);
+        } else {
+            letter->translate(row.white - ink.left, 2.5 * 288 - (ink.top + ink.bottom) / 2.0);
+        }
+        EXPECT_EQ(copy.labelsPoorlyPlaced(0, 0), row.poorlyPlaced);
+        EXPECT_EQ(labelPoorlyPlacedOn(copy, *letter, 0, 0, 0), row.poorlyPlaced);
+    }
+}
+
 // A plane without a name names its tick numbers "x = 2 Label": they are still its backdrop, so that its
 // own numbers never count as letters over its gridlines (every unnamed plane once failed the test).
 TEST(LabelCollisions, AnUnnamedPlaneStandsItsTickNumbersOnTheGrid)
@@ -255,15 +305,20 @@ TEST(LabelCollisions, LabelsKeepAPointOfWhiteFromOtherLettersAndArrowheads)
     struct Row
     {
         const char* name;
-        // White from the first label's ink to the second's, or to the arrowhead's tip, right of it.
+        // White from the first label's ink to the second's, or to the arrowhead's tip, right of it; -1 for
+        // a word space.
         int white;
         bool arrowhead;
         bool poorlyPlaced;
+        // The second letter's ink starts this far below the first's instead of on its line.
+        int below = 0;
     };
     const Row rows[] = {
         {"a letter 5 twips right of the ink", 5, false, true},
         {"a letter 15 twips right of the ink", 15, false, true},
-        {"a letter 30 twips right of the ink", 30, false, false},
+        {"a letter 30 twips right of the ink, on its line", 30, false, true},
+        {"a letter a word space right of the ink", -1, false, false},
+        {"a letter 30 twips right of the ink, just below its line", 30, false, false, 5},
         {"an arrowhead 10 twips right of the ink", 10, true, true},
         {"an arrowhead 30 twips right of the ink", 30, true, false},
     };
@@ -272,7 +327,12 @@ TEST(LabelCollisions, LabelsKeepAPointOfWhiteFromOtherLettersAndArrowheads)
         MShape shape;
         shape.addElement(labelAt(0, 0, "6x"));
         const int y = (first.top + first.bottom) / 2;
-        const int tip = first.right + row.white;
+        const int white = row.white >= 0
+                              ? row.white
+                              : std::max(labelWordSpace(*std::unique_ptr<MLabel>(labelAt(0, 0, "6x"))),
+                                         labelWordSpace(*std::unique_ptr<MLabel>(labelAt(0, 0, "K"))));
+        ASSERT_GT(white, row.white >= 0 ? 0 : 100) << "the width of an M at 12 points";
+        const int tip = first.right + white;
         if (row.arrowhead) {
             auto* head = new MSimplePolygon(1);
             head->addPoint(MPoint(tip, y));
@@ -281,8 +341,9 @@ TEST(LabelCollisions, LabelsKeepAPointOfWhiteFromOtherLettersAndArrowheads)
             shape.addElement(head);
         } else {
             MLabel* second = labelAt(0, 0, "K");
-            second->translate(tip - inkOf(*second).left, 0);
-            ASSERT_EQ(inkOf(*second).left - first.right, row.white);
+            second->translate(tip - inkOf(*second).left,
+                              row.below ? first.bottom - row.below - inkOf(*second).top : 0);
+            ASSERT_EQ(inkOf(*second).left - first.right, white);
             shape.addElement(second);
             EXPECT_FALSE(shape.labelsOverlap(0, 0)) << "the boxes stand apart";
             EXPECT_EQ(shape.labelsCrowd(), row.poorlyPlaced);

@@ -205,6 +205,30 @@ TEST(MScreenAssignmentTest, AZoomSetBeforeTheWindowShowsLeavesThePagesDrawn)
     g.document()->removeAll();
 }
 
+// Pages added while the window is still hidden (the document grew before it showed) show with it.
+TEST(MScreenAssignmentTest, PagesAddedBeforeTheWindowShowsAreShownWithIt)
+{
+    freshViewDocument();
+    QScrollArea area;
+    auto* view = new MScreenAssignment;
+    area.setWidget(view);
+    area.setWidgetResizable(true);
+    addViewSet(6, "Add.");
+    g.document()->renumberGenerators();
+    view->docChanged();
+    const int pages = view->pageCount();
+    addViewSet(120, "Add.");
+    g.document()->renumberGenerators();
+    view->docChanged();
+    ASSERT_GT(view->pageCount(), pages);
+    area.resize(700, 600);
+    area.show();
+    ASSERT_TRUE(vnWaitUntil([&area] { return area.windowHandle() && area.windowHandle()->isExposed(); }));
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(view->visibleRegion().isEmpty());
+    g.document()->removeAll();
+}
+
 // A long document put into the view renders the pages the scroll area shows, also when a paint comes at
 // once (the window's first paint at start-up can): pages squeezed into the view's old height, before the
 // scroll area gave it the new one, were each rendered in sight, which cost seconds.

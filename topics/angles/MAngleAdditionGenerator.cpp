@@ -3,9 +3,7 @@
 #include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
 #include "core/VnRandom.h"
-#include "document/MDocument.h"
 #include "document/MExpQuestion.h"
-#include "document/shell/MGlobalObject.h"
 #include "math/engine/MRandomExpression.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
@@ -18,6 +16,7 @@
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MVector.h"
 #include "topics/angles/MAngleAdditionOptions.h"
+#include "topics/common/MTopicSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,12 +32,6 @@ constexpr int maxAdditionLabelRounds = 40;
 constexpr int maxAdditionMeasureRounds = 200;
 constexpr int maxAdditionPickRounds = 100;
 constexpr int maxAdditionChoiceRounds = 300;
-
-int additionWrapWidth()
-{
-    const MDocument* document = g.document();
-    return document ? document->getHalfPageWrapWidth() : 4320 - 1152;
-}
 
 } // namespace
 
@@ -114,7 +107,7 @@ bool MAngleAdditionGenerator::createProblem(MMathList& question, MMathList& answ
     m_partTwoName = m_angleLetters.Left(2) + m_rayLetter;
     m_wholeName = m_angleLetters;
     m_pick = 0;
-    const int width = additionWrapWidth();
+    const int width = halfPageQuestionWrapWidth();
 
     MMathList text;
     bool written = false;

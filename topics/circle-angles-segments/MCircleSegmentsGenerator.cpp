@@ -104,7 +104,7 @@ bool MCircleSegmentsGenerator::createProblem(MMathList& question, MMathList& ans
         m_expressionSignature = 0;
         m_findText.removeAll();
         if (attempt % circleSegmentsAttemptsPerValue == 0)
-            m_xValueExpression = MExpression(long(getRandom(0, 12)));
+            m_xValueExpression = MExpression(drawUnknownValue(0, 12, true));
         switch (m_figureKind) {
         case 0:
             drawSecantTangentOutsideCircleDiagram();

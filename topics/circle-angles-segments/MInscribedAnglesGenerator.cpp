@@ -10,6 +10,7 @@
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
+#include "problemkit/MRandomDraws.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MSimpleCircle.h"
 #include "topics/circle-angles-segments/MCircleQuestionText.h"
@@ -120,8 +121,8 @@ bool MInscribedAnglesGenerator::createProblem(MMathList& question, MMathList& an
         m_rejectDiagram = 0;
         // An unknown of 0 leaves binomials such as "y + 108" that show the answer: it is drawn again.
         const bool solvesForX = m_targetKind != 0 && o.complexity >= 2;
-        m_xValue = getRandom(0, m_maxVariableValue, solvesForX);
-        m_yValue = getRandom(0, m_maxVariableValue, solvesForX && o.complexity == 4);
+        m_xValue = drawUnknownValue(0, m_maxVariableValue, solvesForX);
+        m_yValue = drawUnknownValue(0, m_maxVariableValue, solvesForX && o.complexity == 4);
         m_xValueExpression = MExpression(m_xValue);
         m_yValueExpression = MExpression(m_yValue);
         drawDiagram();

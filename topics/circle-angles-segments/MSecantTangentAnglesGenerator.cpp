@@ -143,7 +143,7 @@ bool MSecantTangentAnglesGenerator::createProblem(MMathList& question, MMathList
         }
         if ((attempt - 1) % secantTangentAttemptsPerValue == 0) {
             // An x of 0 would leave binomials that show the measures they stand for.
-            m_xValue = getRandom(0, 12, o.complexity != 0);
+            m_xValue = int(drawUnknownValue(0, 12, o.complexity != 0));
             m_xExpression = MExpression(long(m_xValue));
         }
         switch (m_figureKind) {

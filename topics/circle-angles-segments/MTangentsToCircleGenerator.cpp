@@ -7,6 +7,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MMeasureFormatting.h"
+#include "problemkit/MRandomDraws.h"
 #include "ridoreva/elements/MCircle.h"
 #include "topics/circle-angles-segments/MTangentsToCircleOptions.h"
 
@@ -98,7 +99,7 @@ bool MTangentsToCircleGenerator::createProblem(MMathList& question, MMathList& a
         m_tangentLengths.clear();
         std::fill(m_shownLengths, m_shownLengths + 3, 0.0);
         // An x of 0 would make equal tangents such as "2x + 12 = x + 12" show the answer.
-        m_xValue = getRandom(0, 12, o.problemKind == 4);
+        m_xValue = drawUnknownValue(0, 12, o.problemKind == 4);
         m_xExpression = MExpression(m_xValue);
         drawDiagram();
         if (!m_figure || m_rejected)

@@ -102,7 +102,7 @@ bool MArcsCentralAnglesGenerator::createProblem(MMathList& question, MMathList& 
         m_rejectFigure = 0;
         m_xValue = 0;
         if (o.complexity >= 2)
-            m_xValue = getRandWithPyramidDistribution(0, 12, 0) * getRandom(-1, 1, 1);
+            m_xValue = drawUnknownValue(0, 12, true, MUnknownSpread::pyramid) * getRandom(-1, 1, 1);
         m_xExpression = MExpression(m_xValue);
         resetLocal();
         m_problemKind = o.complexity;

@@ -6,6 +6,7 @@
 #include "dialogs/exchange/CDataExchange.h"
 #include "dialogs/exchange/MDataExchange.h"
 #include "dialogs/form/VnWidget.h"
+#include "document/MDocument.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
 #include "document/MPreferences.h"
@@ -86,6 +87,12 @@ bool drawProblemWithin(int attempts, int* ids, const std::function<bool()>& draw
 MMathList expressionList(const MExpression& e)
 {
     return MMathList(MMathObject(e, 0));
+}
+
+int halfPageQuestionWrapWidth()
+{
+    const MDocument* document = g.document();
+    return document ? document->getHalfPageWrapWidth() : 4320 - 1152;
 }
 
 void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::function<MMathList()>& draw,

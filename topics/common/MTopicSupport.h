@@ -44,6 +44,9 @@ MExpQuestion* newTopicQuestion(const MGenerator& set, int questionType, int code
 bool drawProblemWithin(int attempts, int* ids, const std::function<bool()>& draw);
 // A list holding the one expression, as question text or choice.
 MMathList expressionList(const MExpression& e);
+// The width question text wraps to so that a numbered question fits half the open document's page, where
+// two questions share a row; without a document, half a page of the minimum two-column width.
+int halfPageQuestionWrapWidth();
 // Wrong choices from slot `next` up to slot 4: drawn ones first (at most `rounds` draws, an empty draw
 // skipped), then the fallbacks for the values first..last in order (an empty one skipped); the question
 // refuses repeats, so the fallbacks end the loop with distinct choices whatever the draws gave.

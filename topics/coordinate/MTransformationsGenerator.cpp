@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <utility>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTransformationsGenerator, CObject, 1,
@@ -33,6 +34,21 @@ int transformFirstOther(int low, int high, int excluded)
         if (v != excluded)
             return v;
     return low;
+}
+
+// Whether the two polygons stand on the same points, in whatever order their vertices run. Images lie on
+// quarter units.
+bool transformSameVertices(const MPolygon& a, const MPolygon& b)
+{
+    const auto points = [](const MPolygon& polygon) {
+        std::set<std::pair<long, long>> out;
+        for (int i = 1; i <= polygon.getVertexCount(); ++i) {
+            const MPoint p = polygon.getPoint(i);
+            out.insert({std::lround(p.x * 4), std::lround(p.y * 4)});
+        }
+        return out;
+    };
+    return points(a) == points(b);
 }
 
 } // namespace
@@ -342,6 +358,10 @@ bool MTransformationsGenerator::createProblem(MMathList& question, MMathList& an
         return false;
     createTransformation(identity[4], identity[5]);
     createImageFigure();
+    // A rule is asked of an image apart from its figure: an image on the figure's own points shows one
+    // figure with its letters stacked. One vertex on the mirror is fine.
+    if (live().complexity == 0 && transformSameVertices(*m_pImage, *m_pFigure))
+        return false;
     assembleQuestionAndAnswer(question, answer);
     return true;
 }

@@ -99,7 +99,7 @@ public:
     MQuestion* generate() override;
 
     // Draws the problem and fills question, answer and the six identity numbers; false when a figure
-    // draw reached its cap.
+    // draw reached its cap, or when a rule is asked and the image stands on the figure's own points.
     bool createProblem(MMathList& question, MMathList& answer, int* identity);
     // An enabled transformation kind into m_nTransformation.
     void chooseTransformation();

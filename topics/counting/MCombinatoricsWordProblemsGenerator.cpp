@@ -232,7 +232,10 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioCombination()
         const CString first = getRandomName(CString());
         const CString second = getRandomName(first);
         r = twoThreeOrFour();
-        n = getRandom(r == 4 ? 5 : 4, 15);
+        // The trips are to the countries not skipped, always more than one.
+        int visited = 0;
+        getRandAvoiding(r == 4 ? 5 : 4, 15, 0, int(r) + 1, visited);
+        n = visited;
         text.Format("%s and %s are planning trips to %s countries this year.  There are %li countries they would "
                     "like to visit.  They are deciding which countries to skip.",
                     static_cast<const char*>(first), static_cast<const char*>(second), static_cast<const char*>(inWords(n - r)), long(n));

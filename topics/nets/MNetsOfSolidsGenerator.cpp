@@ -172,7 +172,11 @@ bool MNetsOfSolidsGenerator::getSolidAndNet()
             m_solidFigure->resizeToExtremes(0, 1728, 1728);
             m_netFigure->resizeToExtremes(0, 1728, 1728);
         }
-        if (m_solidFigure->labelsPoorlyPlaced(0, 0) || m_netFigure->labelsPoorlyPlaced(0, 0) ||
+        // A net's layout is fixed by its kind: a measure set on one line with another (an apothem beside a
+        // base side) would stand there in every build, so it moves to the nearest clear place instead.
+        const bool netClear =
+            !m_netFigure->labelsPoorlyPlaced(0, 0) || m_netFigure->moveLabelsOffInk(labelMoveLimit);
+        if (m_solidFigure->labelsPoorlyPlaced(0, 0) || !netClear ||
             (m_labelledNet && m_labelledNet->labelsPoorlyPlaced(0, 0)) || !answerLabelsClearWhenShrunk())
             continue;
         if (labelNet == 0 && m_live.complexity != 1) {

@@ -66,11 +66,12 @@ MPoint farEndOfSide3(const MTriangle& triangle)
     return side->m_p2;
 }
 
-// Whether the measure stands inside the angle at the vertex between the rays toward first and second, and
-// nearer the vertex than the middle of the shorter side there, so that a student sees whose angle it is. A
-// wide measure in a narrow angle fits only far along it, even beside another vertex.
+// Whether the measure stands inside the angle at the vertex between the rays toward first and second,
+// nearer the vertex than the middle of the shorter side there, and with all of its box nearer the vertex
+// than either other vertex, so that a student sees whose angle it is. A wide measure in a narrow angle fits
+// only far along it, even beside another vertex.
 bool measureStandsAtItsVertex(const MLabel& measure, const MPoint& vertex, const MPoint& first,
-                              const MPoint& second, double shorterSide)
+                              const MPoint& second, double shorterSide, const MPoint (&others)[2])
 {
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
     if (!measure.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0))
@@ -80,8 +81,18 @@ bool measureStandsAtItsVertex(const MLabel& measure, const MPoint& vertex, const
     const MVector toSecond(vertex, second);
     const auto cross = [](const MVector& u, const MVector& w) { return u.x * w.y - u.y * w.x; };
     const double turn = cross(toFirst, toSecond);
-    return cross(toFirst, toCentre) * turn > 0 && cross(toCentre, toSecond) * turn > 0 &&
-           toCentre.norm() <= shorterSide / 2;
+    if (!(cross(toFirst, toCentre) * turn > 0 && cross(toCentre, toSecond) * turn > 0 &&
+          toCentre.norm() <= shorterSide / 2))
+        return false;
+    // The points nearer the vertex than another form a convex region: the box's corners decide.
+    const MPoint corners[] = {MPoint(minX, minY), MPoint(minX, maxY), MPoint(maxX, minY), MPoint(maxX, maxY)};
+    for (const MPoint& corner : corners) {
+        for (const MPoint& other : others) {
+            if (MVector(vertex, corner).norm() >= MVector(other, corner).norm())
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -123,7 +134,7 @@ bool MExteriorAngleTheoremGenerator::measuresStandAtTheirVertices(const MTriangl
         // The exterior angle opens between side 1 and side 3 drawn on past vertex 1.
         const MPoint second = i == 0 ? vertex + MVector(previous, vertex) : previous;
         const double shorter = std::min(MVector(vertex, next).norm(), MVector(vertex, previous).norm());
-        if (!measureStandsAtItsVertex(*measures[i], vertex, next, second, shorter))
+        if (!measureStandsAtItsVertex(*measures[i], vertex, next, second, shorter, {next, previous}))
             return false;
     }
     return true;

@@ -142,7 +142,7 @@ bool MQuadrilateralAnglesGenerator::createProblem(MMathList& question, MMathList
         m_answerMeasure = 0;
         m_askedVertex = 0;
         if ((attempt - 1) % attemptsPerValue == 0)
-            m_xValue = int(getRandWithPyramidDistribution(0, 12, 0));
+            m_xValue = int(drawUnknownValue(0, 12, o.complexity != 0, MUnknownSpread::pyramid));
         getDiagram();
         if (!m_figure)
             continue;

@@ -177,11 +177,11 @@ int MTriangleAngleSumGenerator::labelAngleOrNear(MTriangle* triangle, int vertex
     return roundToInt(angle.getMeasure());
 }
 
-MExpression MTriangleAngleSumGenerator::getVarValue() const
+MExpression MTriangleAngleSumGenerator::getVarValue(bool solvedFor) const
 {
     if (meetsChance(70))
         return MExpression(long(getRandom(4, 12) * (meetsChance(50) ? 1 : -1)));
-    return MExpression(long(getRandom(-12, 12)));
+    return MExpression(drawUnknownValue(-12, 12, solvedFor));
 }
 
 void MTriangleAngleSumGenerator::createSingleStep()
@@ -199,7 +199,7 @@ void MTriangleAngleSumGenerator::createSingleStep()
         labelAngleOrNear(triangle.get(), 1, measureLabel, 1, 1, 1);
         labelAngleOrNear(triangle.get(), 2, measureLabel, 1, 1, 1);
         const MAngle angle = getAngleOrNear(triangle.get(), 3, 1, 1, 1);
-        m_answerValue = getVarValue();
+        m_answerValue = getVarValue(true);
         MExpression part;
         if (!assembleAlgebraicParts(x, m_answerValue, MExpression(long(roundToInt(angle.getMeasure()))), part,
                                     0)) {
@@ -213,7 +213,7 @@ void MTriangleAngleSumGenerator::createSingleStep()
         const int t = labelAngleOrNear(triangle.get(), 1, measureLabel, 1, 1, 1);
         const MAngle b2 = getAngleOrNear(triangle.get(), 2, 1, 0, 0);
         const MAngle b3 = getAngleOrNear(triangle.get(), 3, 0, 0, 0);
-        const MExpression value = getVarValue();
+        const MExpression value = getVarValue(true);
         const long m2 = roundToInt(b2.getMeasure());
         const long m3 = roundToInt(b3.getMeasure());
         m_answerValue = MExpression(m3);

@@ -64,7 +64,8 @@ public:
     MMathList formatAnswer(const MExpression& value) const;
     // Deletes the figure.
     MMathList formatQuestion();
-    MExpression getVarValue() const;
+    // A value of x; never 0 for the x a question solves for (solvedFor), which a wrong choice may be.
+    MExpression getVarValue(bool solvedFor = false) const;
     // A random triangle with its first angle from low to high (20 to 135 when either is 0); the caller owns
     // it.
     MTriangle* getTriangle(int low, int high) const;

@@ -85,7 +85,7 @@ bool MPropertiesKitesGenerator::createProblem(MMathList& question, MMathList& an
             dropFigure();
             clearPropertiesAttempt(*this);
         },
-        [this] { m_xValue = getRandom(0, m_numberRange); },
+        [this] { m_xValue = int(drawUnknownValue(0, m_numberRange, m_activeQuestionMode != 0)); },
         [this] {
             drawDiagram(m_kind);
             return propertiesAttemptPassed(*this, m_kite, 10);

@@ -94,7 +94,7 @@ bool MPropertiesParallelogramsGenerator::createProblem(MMathList& question, MMat
             clearPropertiesAttempt(*this);
         },
         [this] {
-            m_xValue = getRandom(0, m_numberRange);
+            m_xValue = int(drawUnknownValue(0, m_numberRange, m_activeQuestionMode != 0));
             m_xValueExpression = MExpression(m_xValue);
         },
         [this] {

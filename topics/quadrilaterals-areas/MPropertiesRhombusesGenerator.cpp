@@ -86,7 +86,7 @@ bool MPropertiesRhombusesGenerator::createProblem(MMathList& question, MMathList
             dropFigure();
             clearPropertiesAttempt(*this);
         },
-        [this] { m_xValue = getRandom(0, m_numberRange); },
+        [this] { m_xValue = int(drawUnknownValue(0, m_numberRange, m_activeQuestionMode != 0)); },
         [this] {
             drawDiagram(m_kind);
             return propertiesAttemptPassed(*this, m_rhombus, 20);

@@ -10,6 +10,7 @@
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
+#include "problemkit/MRandomDraws.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPoint.h"
@@ -102,7 +103,7 @@ bool MTrapezoidsGenerator::createProblem(MMathList& question, MMathList& answer,
             m_givenLine2.removeAll();
             m_rejectFigure = 0;
         },
-        [this] { m_xValue = getRandom(0, m_numberRange / 2); },
+        [this] { m_xValue = int(drawUnknownValue(0, m_numberRange / 2, m_currentMode != 0)); },
         [this] {
             drawDiagram();
             return m_figure && m_rejectFigure == 0 && !m_figure->labelsPoorlyPlaced(20, 0);

@@ -2,8 +2,6 @@
 
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
-#include "document/MDocument.h"
-#include "document/shell/MGlobalObject.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MDiagramLabels.h"
@@ -11,6 +9,7 @@
 #include "problemkit/MStatements.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "topics/common/MTopicSupport.h"
 #include "topics/segments/MSegmentAdditionOptions.h"
 
 #include <QtCore/QCoreApplication>
@@ -23,12 +22,6 @@ namespace {
 constexpr int segmentAdditionLengthDraws = 200;
 constexpr int segmentAdditionKeepDraws = 100;
 constexpr int segmentAdditionMeasureKind = 3;
-
-int segmentAdditionWrapWidth()
-{
-    const MDocument* document = g.document();
-    return document ? document->getHalfPageWrapWidth() : 4320 - 1152;
-}
 
 // Crowded or crossed labels by their inked pixels. Inked boxes lie inside the text boxes, so boxes clear of
 // everything settle it without drawing the texts, which costs most of a question.
@@ -203,10 +196,10 @@ void MSegmentAdditionGenerator::createThreePointProblem()
     }
     m_target = o.problemKind == 1 ? -1 : target;
     MMeasurementData records[3];
-    const int width = segmentAdditionWrapWidth();
+    const int width = halfPageQuestionWrapWidth();
     const MExpression relation("A + B - C");
     if (o.problemKind != 0) {
-        const int x = getRandom(-m, m);
+        const int x = int(drawUnknownValue(-m, m, true));
         m_xValue = x;
         m_ids[4] = x;
         bool written = false;
@@ -339,10 +332,10 @@ void MSegmentAdditionGenerator::createFourPointProblem()
 
     m_target = o.problemKind == 1 ? -1 : target;
     MMeasurementData records[4];
-    const int width = segmentAdditionWrapWidth();
+    const int width = halfPageQuestionWrapWidth();
     int labelled = 3;
     if (o.problemKind != 0) {
-        const int x = getRandom(-m, m);
+        const int x = int(drawUnknownValue(-m, m, true));
         m_xValue = x;
         parts[3] = target;
         int k1 = 0;

@@ -299,7 +299,8 @@ void MSolidsGenerator::assembleQuestionAndAnswer(MMathList& question, MMathList&
     if (o.givenMode == 0 && m_figure)
         question.append(MMathObject(*m_figure));
     else if (o.givenMode == 1)
-        question.append(MMathObject(MVerticalList(static_cast<const char*>(getDescription()), 4464)));
+        question.append(MMathObject(
+            MVerticalList(static_cast<const char*>(getDescription()), halfPageQuestionWrapWidth())));
     dropFigure();
     switch (o.complexity) {
     case 0: answer = formatAnswer(answerIdentity, m_solidKind, 0); break;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -34,6 +35,16 @@ std::string linesOf(MMathList& list)
     for (int i = 0; list[0]->getVerticalList()->getList(i, line); ++i)
         all += (i ? " / " : "") + lineText(line);
     return all;
+}
+
+// "Simplify " and the formula wrapped to width.
+MMathList mathListWrapAfterAWord(const MMathObject& formula, int width)
+{
+    MMathList list;
+    list.append(MMathObject("Simplify "));
+    list.append(formula);
+    list.applyWordWrap(width, nullptr);
+    return list;
 }
 
 TEST(MMathListWrap, TextIsCutAfterTheLastWordThatFits)
@@ -100,12 +111,8 @@ TEST(MMathListWrap, ASumWiderThanALineBreaksBetweenItsTerms)
         const MMathObject sum(MExpression(row.typed.c_str()), 0);
         const int width = 4000;
         ASSERT_GT(widthOf(sum), width);
-        MMathList list;
-        list.append(MMathObject("Simplify "));
-        list.append(sum);
-        list.applyWordWrap(width, nullptr);
-        ASSERT_EQ(list.count(), 1);
-        MVerticalList* lines = list[0]->getVerticalList();
+        MMathList list = mathListWrapAfterAWord(sum, width);
+        MVerticalList* lines = list.count() == 1 ? list[0]->getVerticalList() : nullptr;
         ASSERT_NE(lines, nullptr);
         ASSERT_GT(lines->count(), 2);
         // The text stands alone on the first line, as the sum fits no line whole; every line fits.
@@ -131,6 +138,87 @@ TEST(MMathListWrap, ASumWiderThanALineBreaksBetweenItsTerms)
                 compactExpected += c;
         }
         EXPECT_EQ(compact, compactExpected);
+    }
+}
+
+// The plus that ends a broken line is part of the line: whatever room the last term leaves, the line with
+// its sign stays inside the width. Widths a few twips apart put the break at every place in a term.
+TEST(MMathListWrap, EveryBrokenLineFitsWithItsSign)
+{
+    std::string typed = "a";
+    for (const char* term : {"+b", "+c", "+d", "+e", "+f", "+g", "+h", "+k", "+m", "+n", "+p", "+q",
+                             "+r", "+s", "+t", "+u", "+v", "+w", "+y", "+z", "-a", "+b", "+c"})
+        typed += term;
+    const MMathObject sum(MExpression(typed.c_str()), 0);
+    const long term = widthOf(MMathObject(MExpression("b"), 0)) + widthOf(MMathObject(" +"));
+    int broken = 0;
+    for (long width = 1500; width < 1500 + 3 * term; width += 7) {
+        SCOPED_TRACE(width);
+        MMathList list;
+        list.append(sum);
+        list.applyWordWrap(int(width), nullptr);
+        ASSERT_EQ(list.count(), 1);
+        MVerticalList* lines = list[0]->getVerticalList();
+        ASSERT_NE(lines, nullptr);
+        MMathList line;
+        for (int i = 0; lines->getList(i, line); ++i) {
+            const bool endsWithPlus = line.count() > 1 && line[line.count() - 1]->isString(" +", 1);
+            broken += endsWithPlus ? 1 : 0;
+            EXPECT_LE(line.getSize(nullptr).width(), width) << "line " << i;
+        }
+    }
+    EXPECT_GT(broken, 0);
+}
+
+// Mathematics too wide for its line inside a fraction, a root or parentheses is written out on lines that
+// fit, broken between the terms of its sums; where nothing can break it is drawn smaller. Nothing is lost.
+TEST(MMathListWrap, WideMathInsideFractionsRootsAndBracketsIsWrittenOnLinesThatFit)
+{
+    std::string xs = "x";
+    std::string ys = "y";
+    std::string product = "x";
+    for (int i = 0; i < 30; ++i) {
+        xs += "+x";
+        ys += "+y";
+        product += "*x";
+    }
+    using Layout = MMathObject::WideLayout;
+    struct Row
+    {
+        const char* name;
+        std::string typed;
+        Layout layout;
+        const char* printed;
+    };
+    const Row rows[] = {
+        {"fraction", "(" + xs + "+1)/(" + ys + ")", Layout::writtenOnLines, ")/("},
+        {"root", "sqrt(" + xs + "+1)", Layout::writtenOnLines, "\xe2\x88\x9a("},
+        {"brackets", "2(" + xs + "+1)-3", Layout::writtenOnLines, "2("},
+        {"a wide term after a short one", "a+2(" + xs + "+1)", Layout::writtenOnLines, "a +"},
+        {"a product cannot break", product, Layout::drawnSmaller, "x"},
+    };
+    const int width = 3000;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const MMathObject formula(MExpression(row.typed.c_str()), 0);
+        ASSERT_GT(widthOf(formula), width);
+        EXPECT_EQ(formula.layOutWide(width, nullptr), row.layout);
+        MMathList list = mathListWrapAfterAWord(formula, width);
+        MVerticalList* lines = list.count() == 1 ? list[0]->getVerticalList() : nullptr;
+        ASSERT_NE(lines, nullptr);
+        std::string joined;
+        MMathList line;
+        for (int i = 0; lines->getList(i, line); ++i) {
+            EXPECT_LE(line.getSize(nullptr).width(), width) << "line " << i;
+            for (int j = 0; j < line.count(); ++j)
+                joined += text(line[j]->print());
+        }
+        EXPECT_NE(joined.find(row.printed), std::string::npos) << joined;
+        ASSERT_EQ(joined.rfind("Simplify ", 0), 0u);
+        joined.erase(0, 9);
+        const auto count = [](const std::string& in, char c) { return std::count(in.begin(), in.end(), c); };
+        EXPECT_EQ(count(joined, 'x'), count(row.typed, 'x')) << joined;
+        EXPECT_EQ(count(joined, 'y'), count(row.typed, 'y'));
     }
 }
 
@@ -232,6 +320,42 @@ TEST(MMathListWrap, AWrappedLineNeverStartsWithABlank)
         for (const char* piece : row.texts)
             list.append(MMathObject(piece));
         list.applyWordWrap(int(sentence) + 10, nullptr);
+        EXPECT_EQ(linesOf(list), row.lines);
+    }
+}
+
+// A line never begins with closing punctuation: the full stop after a formula that just fits goes down with
+// the formula instead of standing alone on the next line; a formula alone on its line keeps its full stop at
+// the end, a little past the width.
+TEST(MMathListWrap, AWrappedLineNeverStartsWithClosingPunctuation)
+{
+    const MMathObject lead("ab ");
+    const MMathObject formula(MExpression("x+1"), 0);
+    const int room = int(widthOf(lead) + widthOf(formula)) + 1;
+    struct Row
+    {
+        const char* name;
+        bool withLead;
+        std::vector<const char*> after;
+        const char* lines;
+    };
+    const Row rows[] = {
+        {"a full stop ending the text", true, {"."}, "ab  / x + 1|."},
+        {"a full stop and the next sentence", true, {".  Go."}, "ab  / x + 1|.  / Go."},
+        {"a bracket and a comma", true, {"), go."}, "ab  / x + 1|), / go."},
+        {"a formula alone on its line", false, {".  Go."}, "x + 1|. / Go."},
+        {"a word goes on as before", true, {" go."}, "ab |x + 1 / go."},
+        {"after a line feed the writer's own", true, {"\n", ". Go."}, "ab |x + 1 / . Go."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MMathList list;
+        if (row.withLead)
+            list.append(lead);
+        list.append(formula);
+        for (const char* piece : row.after)
+            list.append(MMathObject(piece));
+        list.applyWordWrap(row.withLead ? room : int(widthOf(formula)) + 1, nullptr);
         EXPECT_EQ(linesOf(list), row.lines);
     }
 }

@@ -15,6 +15,7 @@
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MLabel.h"
 #include "topics/common/MTopicOptionFields.h"
+#include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 #include "topics/counting/CountingTestSupport.h"
 
@@ -235,47 +236,17 @@ std::string choicePopulationFault(const std::string& className, const MExpQuesti
     return {};
 }
 
-// Every generator class of the registry that offers multiple choice, in registry order.
-std::vector<CString> choicePopulationClasses()
-{
-    std::vector<CString> out;
-    for (const CString& name : g_pObjectMap->getClassNames()) {
-        const CRuntimeClass* record = globalObjectMapLookup(name);
-        std::unique_ptr<CObject> made(record ? record->Create() : nullptr);
-        auto* set = dynamic_cast<MGenerator*>(made.get());
-        if (set && !dynamic_cast<MReadOnlyGenerator*>(set) && dynamic_cast<MTopicOptionFields*>(set))
-            out.push_back(name);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return out;
-}
-
-// The records walked: the defaults, then each small field at each of its other values.
-std::vector<std::pair<int, int>> choicePopulationRecords(const MTopicOptionFields& fields)
-{
-    std::vector<std::pair<int, int>> out{{-1, 0}};
-    for (int i = 1; i < fields.optionFieldCount(); ++i) {
-        const MTopicOptionFields::Range range = fields.optionFieldRange(i);
-        if (static_cast<long long>(range.high) - range.low + 1 > choicePopulationFieldValues)
-            continue;
-        for (int value = range.low; value <= range.high; ++value) {
-            if (value != fields.optionField(i))
-                out.emplace_back(i, value);
-        }
-    }
-    return out;
-}
-
 void walkChoicePopulation(int part)
 {
     MeasurementKitScope kit;
     std::map<std::string, int> faults;
-    const std::vector<CString> classes = choicePopulationClasses();
+    const std::vector<CString> classes = topicClassesWithOptionFields();
     ASSERT_GT(classes.size(), 80u);
     for (size_t c = size_t(part); c < classes.size(); c += choicePopulationParts) {
         const std::string className = QString(classes[c]).toStdString();
         std::unique_ptr<CObject> made(globalObjectMapLookup(classes[c])->Create());
-        const auto records = choicePopulationRecords(*dynamic_cast<MTopicOptionFields*>(made.get()));
+        const auto records =
+            topicOptionRecords(*dynamic_cast<MTopicOptionFields*>(made.get()), choicePopulationFieldValues);
         made.reset();
         for (const auto& [field, value] : records) {
             std::unique_ptr<CObject> fresh(globalObjectMapLookup(classes[c])->Create());

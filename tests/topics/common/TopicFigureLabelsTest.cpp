@@ -1,10 +1,12 @@
 // Every figure a topic prints keeps its letters and measures off the drawing: no label over another label,
-// a line, a circle, an arc, an arrow, an axis or a dot, and none within 1 pt of another label's ink or an
-// arrowhead, in the question, the work and answer figures, the answer and each choice. The topics draw a
-// figure again while its labels collide; this test holds them to it over many seeds.
+// a line, a circle, an arc, an arrow, an axis or a dot, none within 1 pt of another label's ink, an
+// arrowhead or a plane's axis, and none within the width of an "M" of another label on its line (read as
+// one expression), in the question, the work and answer figures, the answer and each choice. The topics
+// draw a figure again while its labels collide; this test holds them to it over many seeds.
 #include "core/CRuntimeClass.h"
 #include "core/MObjectMap.h"
 #include "core/VnRandom.h"
+#include "dialogs/MQueryOptions.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
 #include "document/MReadOnlyGenerator.h"
@@ -12,9 +14,12 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MShape.h"
+#include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
+#include "topics/common/TopicTestSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRect>
@@ -106,6 +111,13 @@ bool figureLabelsTickNumber(const MLabel& label)
     return name.Find("x = ") >= 0 || name.Find("y = ") >= 0;
 }
 
+// A plane's own lettering: its tick numbers and the names of its axes, which the plane sets on one line with
+// its end numbers.
+bool figureLabelsPlanesOwn(const MLabel& label)
+{
+    return figureLabelsTickNumber(label) || label.getName().Find("-Axis Label") >= 0;
+}
+
 // Where two labels' inks, or a label's ink and an arrowhead (any filled mark), come closer than the white the
 // eye needs between them (1 pt, 20 twips): the place for the message, empty where every gap is wide enough.
 std::string figureLabelsCrowding(const MShape& figure)
@@ -124,31 +136,51 @@ std::string figureLabelsCrowding(const MShape& figure)
                 continue;
             const QRect& a = inks[i].second;
             const QRect& b = inks[j].second;
-            const int white = std::max(std::max(a.left() - b.right(), b.left() - a.right()),
-                                       std::max(a.top() - b.bottom(), b.top() - a.bottom()));
+            const int across = std::max(a.left() - b.right(), b.left() - a.right());
+            const int up = std::max(a.top() - b.bottom(), b.top() - a.bottom());
+            const int white = std::max(across, up);
             if (white < gap)
                 return "\"" + text(*inks[i].first) + "\" and \"" + text(*inks[j].first) + "\" " +
                        std::to_string(white) + " twips apart";
+            // On one line (inks overlapping from top to bottom) a word space apart reads as one expression.
+            if (figureLabelsPlanesOwn(*inks[i].first) && figureLabelsPlanesOwn(*inks[j].first))
+                continue;
+            const int word = std::max(labelWordSpace(*inks[i].first), labelWordSpace(*inks[j].first));
+            if (up < 0 && across < word)
+                return "\"" + text(*inks[i].first) + "\" and \"" + text(*inks[j].first) + "\" on one line " +
+                       std::to_string(across) + " twips apart, less than an M (" + std::to_string(word) + ")";
         }
     }
-    for (MSimplePolygon* mark : figure.findElementsByType<MSimplePolygon>()) {
-        const std::vector<MPoint>& points = mark->m_points;
-        for (const auto& [label, ink] : inks) {
-            if (figureLabelsTickNumber(*label))
-                continue;
-            const QRect near = ink.adjusted(-gap, -gap, gap, gap);
-            // Along each side in steps finer than the gap.
-            for (std::size_t k = 0; k < points.size(); ++k) {
-                const MPoint& p = points[k];
-                const MPoint& q = points[(k + 1) % points.size()];
-                const int steps = std::clamp(int(std::hypot(q.x - p.x, q.y - p.y) / 5), 1, 2000);
-                for (int t = 0; t <= steps; ++t) {
-                    const double x = p.x + (q.x - p.x) * t / steps;
-                    const double y = p.y + (q.y - p.y) * t / steps;
-                    if (x >= near.left() && x <= near.right() && y >= near.top() && y <= near.bottom())
-                        return "\"" + text(*label) + "\" within 1 pt of an arrowhead";
-                }
+    // Whether the ink of the label comes within the gap of the outline, followed in steps finer than the gap.
+    const auto near = [](const QRect& ink, const std::vector<MPoint>& points, bool closed) {
+        const QRect grown = ink.adjusted(-gap, -gap, gap, gap);
+        for (std::size_t k = 0; k + (closed ? 0 : 1) < points.size(); ++k) {
+            const MPoint& p = points[k];
+            const MPoint& q = points[(k + 1) % points.size()];
+            const int steps = std::clamp(int(std::hypot(q.x - p.x, q.y - p.y) / 5), 1, 2000);
+            for (int t = 0; t <= steps; ++t) {
+                const double x = p.x + (q.x - p.x) * t / steps;
+                const double y = p.y + (q.y - p.y) * t / steps;
+                if (x >= grown.left() && x <= grown.right() && y >= grown.top() && y <= grown.bottom())
+                    return true;
             }
+        }
+        return false;
+    };
+    for (MSimplePolygon* mark : figure.findElementsByType<MSimplePolygon>()) {
+        for (const auto& [label, ink] : inks) {
+            if (!figureLabelsTickNumber(*label) && near(ink, mark->m_points, true))
+                return "\"" + text(*label) + "\" within 1 pt of an arrowhead";
+        }
+    }
+    // A plane's axes, which its own numbers and names stand against by design.
+    for (MSimpleLineSegment* axis : figure.findElementsByType<MSimpleLineSegment>()) {
+        const CString& name = axis->getName();
+        if (name.Find("X-Axis") < 0 && name.Find("Y-Axis") < 0)
+            continue;
+        for (const auto& [label, ink] : inks) {
+            if (!figureLabelsPlanesOwn(*label) && near(ink, {axis->m_p1, axis->m_p2}, false))
+                return "\"" + text(*label) + "\" within 1 pt of an axis";
         }
     }
     return {};
@@ -158,6 +190,8 @@ std::string figureLabelsCrowding(const MShape& figure)
 
 TEST(TopicFigureLabels, NoLabelLiesOverInkInAnyTopic)
 {
+    // The algebraic writers of the measurement topics, as start-up installs them.
+    MeasurementKitScope kit;
     std::map<std::string, int> failures;
     int figures = 0;
     for (const CString& className : g_pObjectMap->getClassNames()) {
@@ -167,28 +201,51 @@ TEST(TopicFigureLabels, NoLabelLiesOverInkInAnyTopic)
         if (!set || dynamic_cast<MReadOnlyGenerator*>(set))
             continue;
         const std::string name = QString(className).toStdString();
-        for (const int type : {8, 9}) {
-            set->setType(type);
-            for (unsigned seed = 1; seed <= figureLabelSeeds; ++seed) {
-                vnSrand(seed * 7919u + unsigned(type));
-                std::unique_ptr<MQuestion> question(set->safeGenerate());
-                auto* q = dynamic_cast<MExpQuestion*>(question.get());
-                if (!q)
-                    continue;
-                for (auto& [where, figure] : figureLabelsPrinted(*q)) {
-                    ++figures;
-                    const std::string crowding = figureLabelsCrowding(*figure);
-                    if (!crowding.empty()) {
-                        ++failures[name];
-                        ADD_FAILURE() << name << " type " << type << " seed " << seed << ": in the " << where
-                                      << ", " << crowding;
-                    }
-                    if (!figure->labelsPoorlyPlaced(0, 0))
+        // Segment addition sets its measures just over its line by their ink, not their typeset boxes.
+        const int inkedTest = name == "MSegmentAdditionGenerator" ? 1 : 0;
+        // The topic's defaults, then its dialog's Hard preset where that chooses other options: the hardest
+        // figures carry the most labels.
+        for (const bool hard : {false, true}) {
+            if (hard) {
+                MQueryOptions* box = set->queryBox();
+                if (!box)
+                    break;
+                const QByteArray defaults = set->toBytes(false, 0);
+                box->setHardOptions();
+                set->transferOptionsToGenerator();
+                if (set->toBytes(false, 0) == defaults)
+                    break;
+            }
+            const std::string options = hard ? " (Hard)" : "";
+            for (const int type : {8, 9}) {
+                set->setType(type);
+                // A rule a topic cannot meet must not pass unseen by making no question.
+                int questionsMade = 0;
+                for (unsigned seed = 1; seed <= figureLabelSeeds; ++seed) {
+                    vnSrand(seed * 7919u + unsigned(type));
+                    std::unique_ptr<MQuestion> question(set->safeGenerate());
+                    questionsMade += question ? 1 : 0;
+                    auto* q = dynamic_cast<MExpQuestion*>(question.get());
+                    if (!q)
                         continue;
-                    ++failures[name];
-                    ADD_FAILURE() << name << " type " << type << " seed " << seed
-                                  << ": a label lies over ink in the " << where;
+                    for (auto& [where, figure] : figureLabelsPrinted(*q)) {
+                        ++figures;
+                        const std::string crowding = figureLabelsCrowding(*figure);
+                        if (!crowding.empty()) {
+                            ++failures[name];
+                            ADD_FAILURE() << name << options << " type " << type << " seed " << seed
+                                          << ": in the " << where << ", " << crowding;
+                        }
+                        if (!figure->labelsPoorlyPlaced(0, inkedTest))
+                            continue;
+                        ++failures[name];
+                        ADD_FAILURE() << name << options << " type " << type << " seed " << seed
+                                      << ": a label lies over ink in the " << where;
+                    }
                 }
+                EXPECT_GE(4 * questionsMade, 3 * int(figureLabelSeeds))
+                    << name << options << " type " << type << ": " << questionsMade << " questions from "
+                    << figureLabelSeeds << " seeds";
             }
         }
         made.reset();

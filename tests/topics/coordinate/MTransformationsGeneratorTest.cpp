@@ -483,11 +483,26 @@ TEST(MTransformationsGenerator, Population)
         std::vector<std::pair<const char*, TransformationsGeneratorOptions>> rows = {{"preset", set->m_options}};
         if (maker.first == std::string("all"))
             rows.insert(rows.end(), variations.begin(), variations.end());
+        // The preset's own transformation with its rule to write, every mirror line allowed.
+        for (int given = 0; given <= 1; ++given) {
+            TransformationsGeneratorOptions rules = set->m_options;
+            rules.given = given;
+            rules.complexity = 0;
+            rules.reflectAbout = 2;
+            rules.rotateDirection = 2;
+            rows.push_back({given ? "rules from vertices" : "rules on a plane", rules});
+        }
         for (const auto& row : rows) {
             set->m_options = row.second;
             set->transferOptionsToDialog();
             const TransformationsGeneratorOptions o = set->m_options;
-            for (unsigned seed = 1; seed <= 25; ++seed) {
+            std::vector<unsigned> seeds;
+            for (unsigned seed = 1; seed <= 25; ++seed)
+                seeds.push_back(seed);
+            // Seeds that drew figures symmetric about their mirror line, reflected onto themselves.
+            if (std::string(row.first).rfind("rules", 0) == 0)
+                seeds.insert(seeds.end(), {51, 203, 226, 327});
+            for (const unsigned seed : seeds) {
                 const unsigned s = seed * 37 + unsigned(o.complexity) * 3 + unsigned(o.given);
                 vnSrand(s);
                 SCOPED_TRACE(testing::Message() << maker.first << " " << row.first << " seed " << s
@@ -598,6 +613,10 @@ TEST(MTransformationsGenerator, Population)
                     }
                 }
                 EXPECT_EQ(quarterSet(image), quarterSet(expected));
+                // A rule is asked of an image apart from its figure: one that covers the figure shows a
+                // single figure with its letters stacked.
+                if (o.complexity == 0)
+                    EXPECT_NE(quarterSet(image), quarterSet(figure)) << "the image is its own figure";
 
                 const auto choices = shownChoices(*q, 5);
                 EXPECT_EQ(choices.size(), 5u);

@@ -206,3 +206,27 @@ TEST(MCombinatoricsWordProblemsOptions, PresetsFormAndPicture)
         [] { return new MCombinatoricsWordProblemsOptions; });
     EXPECT_FALSE(saveDialogPicture(&dialog, "MCombinatoricsWordProblemsOptions").isEmpty());
 }
+
+// A count of one never reaches a template written for several: "planning trips to one countries" read wrong.
+TEST(MCombinatoricsWordProblemsGenerator, ACountOfOneNeverMeetsAPlural)
+{
+    MCombinatoricsWordProblemsGenerator set;
+    // "one" or "1" before a word ending in s that is no verb.
+    static const QRegularExpression onePlural(
+        QStringLiteral("\\b([Oo]ne|1) (?!is\\b|has\\b|was\\b)([a-z]+s)\\b"));
+    int scenarios = 0;
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        vnSrand(seed * 7919);
+        for (const bool combination : {false, true}) {
+            if (combination)
+                set.pickScenarioCombination();
+            else
+                set.pickScenarioPermutation();
+            const QString text = QString(set.m_scenarioText);
+            const QRegularExpressionMatch plural = onePlural.match(text);
+            EXPECT_FALSE(plural.hasMatch()) << "seed " << seed << ": " << text.toStdString();
+            ++scenarios;
+        }
+    }
+    EXPECT_EQ(scenarios, 6000);
+}

@@ -76,9 +76,10 @@ double drawnAngle(const MShape& figure, int i)
 }
 
 // Whether each measure of the drawn figure (every label but the letters) stands inside an angle of its own,
-// near that angle's vertex: closer than the middle of the shorter side there. The angles are the exterior
-// angle at vertex 1, between side 1 and side 3 drawn on past vertex 1, and the interior angles at vertices 2
-// and 3. A measure once stood halfway along a side, or inside another vertex's angle above its measure.
+// near that angle's vertex: closer than the middle of the shorter side there, and all of it nearer that
+// vertex than any other vertex. The angles are the exterior angle at vertex 1, between side 1 and side 3
+// drawn on past vertex 1, and the interior angles at vertices 2 and 3. A measure once stood halfway along a
+// side, or inside another vertex's angle above its measure.
 testing::AssertionResult exteriorMeasuresStandAtTheirVertices(const MShape& drawn,
                                                               std::size_t expectedMeasures)
 {
@@ -113,7 +114,16 @@ testing::AssertionResult exteriorMeasuresStandAtTheirVertices(const MShape& draw
             const bool inside = cross(armA, centre) * turn > 0 && cross(centre, armB) * turn > 0;
             const double shorter = std::min(std::hypot(armA.x - vertex.x, armA.y - vertex.y),
                                             std::hypot(other.x - vertex.x, other.y - vertex.y));
-            if (inside && std::hypot(centre.x - vertex.x, centre.y - vertex.y) <= shorter / 2)
+            // Each corner of the box nearer this vertex than the other two.
+            bool nearest = true;
+            for (const double x : {double(minX), double(maxX)}) {
+                for (const double y : {double(minY), double(maxY)}) {
+                    const double own = std::hypot(x - vertex.x, y - vertex.y);
+                    nearest = nearest && own < std::hypot(x - armA.x, y - armA.y) &&
+                              own < std::hypot(x - other.x, y - other.y);
+                }
+            }
+            if (inside && nearest && std::hypot(centre.x - vertex.x, centre.y - vertex.y) <= shorter / 2)
                 fits |= 1 << k;
         }
         if (!fits)

@@ -9,6 +9,7 @@
 #include "ridoreva/elements/MLabel.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
+#include "topics/common/WorksheetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -38,7 +40,7 @@ SolidsGeneratorOptions solidsOptions(int type, int range, int given, int complex
     return o;
 }
 
-double tenths(double x)
+double solidsTenths(double x)
 {
     return std::round(x * 10) / 10;
 }
@@ -90,7 +92,7 @@ Measures measuresOf(const MSolidsGenerator& s, int complexity)
         m.surface = 2 * base + m.lateral;
         break;
     case 4: {
-        const double altitude = tenths(std::sqrt(b * b - (a - c) * (a - c) / 4));
+        const double altitude = solidsTenths(std::sqrt(b * b - (a - c) * (a - c) / 4));
         base = (a + c) * altitude / 2;
         m.lateral = (a + 2 * b + c) * h;
         m.volume = base * h;
@@ -100,7 +102,7 @@ Measures measuresOf(const MSolidsGenerator& s, int complexity)
     case 5:
     case 6: {
         const int n = s.m_solidKind == 5 ? 5 : 6;
-        const double apothem = tenths(a / (2 * std::tan(M_PI / n)));
+        const double apothem = solidsTenths(a / (2 * std::tan(M_PI / n)));
         base = n * a * apothem / 2;
         m.lateral = n * a * h;
         m.volume = base * h;
@@ -111,8 +113,8 @@ Measures measuresOf(const MSolidsGenerator& s, int complexity)
         if (complexity == 1) {
             m.volume = a * b / 2 * h / 3;
         } else {
-            const double altitude = tenths(a * std::sqrt(3.0) / 2);
-            const double slant = tenths(std::sqrt(h * h + a * a / 12));
+            const double altitude = solidsTenths(a * std::sqrt(3.0) / 2);
+            const double slant = solidsTenths(std::sqrt(h * h + a * a / 12));
             base = a * altitude / 2;
             m.lateral = 3 * a * slant / 2;
             m.surface = base + m.lateral;
@@ -120,8 +122,8 @@ Measures measuresOf(const MSolidsGenerator& s, int complexity)
         break;
     case 8:
     case 9: {
-        const double slant1 = tenths(std::sqrt(h * h + b * b / 4));
-        const double slant2 = tenths(std::sqrt(h * h + a * a / 4));
+        const double slant1 = solidsTenths(std::sqrt(h * h + b * b / 4));
+        const double slant2 = solidsTenths(std::sqrt(h * h + a * a / 4));
         m.volume = a * b * h / 3;
         m.lateral = a * slant1 + b * slant2;
         m.surface = m.lateral + a * b;
@@ -131,8 +133,8 @@ Measures measuresOf(const MSolidsGenerator& s, int complexity)
     case 11: {
         const int n = s.m_solidKind == 10 ? 5 : 6;
         const double p = a / (2 * std::tan(M_PI / n));
-        const double slant = tenths(std::sqrt(h * h + p * p));
-        base = n * a * tenths(p) / 2;
+        const double slant = solidsTenths(std::sqrt(h * h + p * p));
+        base = n * a * solidsTenths(p) / 2;
         m.volume = base * h / 3;
         m.lateral = n * a * slant / 2;
         m.surface = base + m.lateral;
@@ -147,7 +149,7 @@ Measures measuresOf(const MSolidsGenerator& s, int complexity)
     }
     case 13: {
         const double r = s.m_radius;
-        const double slant = tenths(std::sqrt(r * r + h * h));
+        const double slant = solidsTenths(std::sqrt(r * r + h * h));
         m.volume = r * r * h / 3;
         m.lateral = r * slant;
         m.surface = r * r + m.lateral;
@@ -430,7 +432,7 @@ TEST(MSolidsGenerator, WorkedAnswers)
     const MSolidsOptionBlock measures = solidsOptions(0, 4, 0, 3, 0, 1);
     set.m_options = measures;
     set.transferOptionsToDialog();
-    const double apothem = tenths(std::tan((90 - 36) * M_PI / 180) * 10 / 2);
+    const double apothem = solidsTenths(std::tan((90 - 36) * M_PI / 180) * 10 / 2);
     EXPECT_DOUBLE_EQ(apothem, 6.9);
     EXPECT_DOUBLE_EQ(5 * 10 * apothem / 2, 172.5);
     for (unsigned seed = 1; seed <= 200; ++seed) {
@@ -701,4 +703,47 @@ TEST(MSolidsGenerator, WorkerCopyAndSampleSheets)
             EXPECT_FALSE(page.isNull());
         }
     }
+}
+
+// Solids described in words are wrapped to a column: two such questions share a row of a two-column page,
+// so a set of them takes the paper a set of drawn solids takes.
+TEST(MSolidsDescriptionRows, EightDescribedSolidsTakeFourRows)
+{
+    MeasurementKitScope kit;
+    MDocument& document = *g.document();
+    const struct
+    {
+        const char* name;
+        QPageSize::PageSizeId paper;
+        int complexity;
+        unsigned seed;
+    } rows[] = {
+        {"surface area on letter paper", QPageSize::Letter, 3, 9},
+        {"surface area on A4 paper", QPageSize::A4, 3, 21},
+        {"volume on letter paper", QPageSize::Letter, 1, 5},
+        {"both areas on letter paper", QPageSize::Letter, 4, 33},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        document.init();
+        document.setPageSizeId(row.paper);
+        ASSERT_EQ(document.getNumColumns(), 2);
+        vnSrand(row.seed);
+        MSolidsGenerator::Options options;
+        options.questionType = 1;
+        options.givenMode = 1;
+        options.complexity = row.complexity;
+        MSolidsGenerator* set = addWorksheetSet<MSolidsGenerator>(document, options, 8, false);
+        ASSERT_EQ(set->count(), 8);
+        ASSERT_GE(document.getNumPages(MAnswerFormat::noAnswers, true), 1);
+        std::set<std::pair<int, int>> rowTops;
+        for (int i = 0; i < set->count(); ++i) {
+            const MOutputLocation& at = set->getQuestion(i)->m_outputLocation;
+            rowTops.insert({at.m_page, at.m_topLeft.y});
+        }
+        EXPECT_EQ(rowTops.size(), 4u);
+        if (row.complexity == 3 && row.paper == QPageSize::Letter)
+            printWorksheetForThePersonLooking(QStringLiteral("solids-described-surface-area"));
+    }
+    document.init();
 }

@@ -1,0 +1,295 @@
+#include "core/VnSaveFile.h"
+
+#include "core/VnLog.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+const QLatin1String temporaryMarker(".vn-save-");
+// A file name holds at most 255 bytes: the target's name is cut to leave room for the dot and the marker.
+constexpr qsizetype longestKeptName = 200;
+// A target larger than this gets no copy of its old bytes when written in place: no assignment or print
+// comes near it.
+constexpr qint64 largestKeptOldBytes = qint64(1) << 30;
+
+// Through symbolic links to the file they name, as QSaveFile goes; a loop of links is written as named.
+QString resolvedTarget(const QString& target)
+{
+    QFileInfo info(target);
+    int depth = 128;
+    while (--depth > 0 && info.isSymLink())
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : target;
+}
+
+// Not the program's random sequence: a save must not change the questions the next generation draws.
+QString temporaryNameFor(const QString& fileName)
+{
+    QString kept = fileName;
+    while (QFile::encodeName(kept).size() > longestKeptName)
+        kept.chop(kept.size() >= 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = QLatin1Char('.') + kept + temporaryMarker;
+    for (int index = 0; index < 6; ++index)
+        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
+    return name;
+}
+
+// A kill during a save leaves its temporary file, as large as the file, for ever: the next save in the
+// folder removes those no save can still be writing. Only regular files of this program's pattern go.
+void removeLeftovers(const QDir& folder)
+{
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-VnSaveFile::leftoverAgeSeconds);
+    const QFileInfoList entries =
+        folder.entryInfoList({QLatin1String(".*") + temporaryMarker + QLatin1Char('*')},
+                             QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (!VnSaveFile::isTemporaryName(entry.fileName()) || entry.lastModified().toUTC() >= before)
+            continue;
+        if (QFile::remove(entry.filePath()))
+            vnLog(MLogInfo, "Saving - removed the leftover temporary file %s",
+                  QFile::encodeName(entry.filePath()).constData());
+    }
+}
+
+bool writeAllAt(int descriptor, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            ::pwrite(descriptor, bytes.constData() + done, size_t(bytes.size() - done), done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
+VnSaveFile::VnSaveFile(const QString& target)
+    : QFile(target)
+{
+}
+
+VnSaveFile::~VnSaveFile()
+{
+    if (isOpen())
+        cancelWriting();
+}
+
+bool VnSaveFile::isTemporaryName(const QString& fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.vn-save-[A-Za-z0-9]{6}$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+void VnSaveFile::fail(int error)
+{
+    setErrorString(qt_error_string(error));
+}
+
+bool VnSaveFile::open(OpenMode mode)
+{
+    if (isOpen() || !(mode & WriteOnly))
+        return false;
+    unsetError();
+    m_inPlace = false;
+    m_writeFailed = false;
+    m_touched = false;
+    m_haveOldBytes = false;
+    m_oldBytes.clear();
+    m_final = resolvedTarget(fileName());
+    const QFileInfo existing(m_final);
+    if (existing.isDir()) {
+        setErrorString(QCoreApplication::translate("VnSaveFile", "Filename refers to a directory"));
+        return false;
+    }
+    const bool exists = existing.exists();
+    if (exists && !existing.isWritable()) {
+        setErrorString(
+            QCoreApplication::translate("VnSaveFile", "Existing file %1 is not writable").arg(m_final));
+        return false;
+    }
+    removeLeftovers(existing.dir());
+    if (openTemporary(m_final, exists))
+        return true;
+    const int temporaryError = errno;
+    if (exists && existing.isFile() && openInPlace(m_final))
+        return true;
+    fail(temporaryError);
+    return false;
+}
+
+bool VnSaveFile::openTemporary(const QString& target, bool targetExists)
+{
+    const QFileInfo info(target);
+    const QDir folder = info.dir();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = folder.filePath(temporaryNameFor(info.fileName()));
+        const QByteArray encoded = QFile::encodeName(candidate);
+        // Readable by nobody else until it has the target's permissions.
+        const int descriptor =
+            ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, targetExists ? 0600 : 0666);
+        if (descriptor < 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        struct stat status
+        {
+        };
+        if (targetExists && ::stat(QFile::encodeName(target).constData(), &status) == 0)
+            ::fchmod(descriptor, status.st_mode & 07777);
+        if (!QFile::open(descriptor, WriteOnly | Unbuffered, AutoCloseHandle)) {
+            ::close(descriptor);
+            ::unlink(encoded.constData());
+            errno = EIO;
+            return false;
+        }
+        m_temporary = candidate;
+        return true;
+    }
+    errno = EEXIST;
+    return false;
+}
+
+bool VnSaveFile::openInPlace(const QString& target)
+{
+    const QByteArray encoded = QFile::encodeName(target);
+    // Read and write when it may, so that a failed write can put the old bytes back. Never blocking: the
+    // name might have become a pipe since it was looked at.
+    int descriptor = ::open(encoded.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    const bool readable = descriptor >= 0;
+    if (!readable)
+        descriptor = ::open(encoded.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return false;
+    struct stat status
+    {
+    };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !QFile::open(descriptor, WriteOnly | Unbuffered, AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    m_inPlace = true;
+    m_haveOldBytes = readable;
+    vnLog(MLogInfo, "Saving - the folder takes no new file: %s is written in place", encoded.constData());
+    return true;
+}
+
+qint64 VnSaveFile::writeData(const char* data, qint64 length)
+{
+    if (m_inPlace && !m_touched) {
+        m_touched = true;
+        // The old bytes are read only once something is written: a trial opening costs nothing.
+        struct stat status
+        {
+        };
+        if (m_haveOldBytes && ::fstat(handle(), &status) == 0 && status.st_size <= largestKeptOldBytes) {
+            m_oldBytes.resize(qsizetype(status.st_size));
+            qint64 done = 0;
+            while (done < m_oldBytes.size()) {
+                const ssize_t read =
+                    ::pread(handle(), m_oldBytes.data() + done, size_t(m_oldBytes.size() - done), done);
+                if (read <= 0)
+                    break;
+                done += read;
+            }
+            m_haveOldBytes = done == m_oldBytes.size();
+        } else {
+            m_haveOldBytes = false;
+        }
+    }
+    const qint64 written = QFile::writeData(data, length);
+    if (written != length)
+        m_writeFailed = true;
+    return written;
+}
+
+void VnSaveFile::restoreInPlace()
+{
+    if (!m_touched)
+        return;
+    m_touched = false;
+    const int descriptor = handle();
+    if (!m_haveOldBytes || !writeAllAt(descriptor, m_oldBytes) ||
+        ::ftruncate(descriptor, m_oldBytes.size()) != 0)
+        vnLog(MLogWarning, "Saving - the old bytes of %s could not be put back",
+              QFile::encodeName(m_final).constData());
+    else
+        ::fsync(descriptor);
+    m_oldBytes.clear();
+}
+
+bool VnSaveFile::commit()
+{
+    if (!isOpen())
+        return false;
+    if (m_writeFailed) {
+        cancelWriting();
+        return false;
+    }
+    const int descriptor = handle();
+    if (m_inPlace) {
+        // What was there after the new bytes goes.
+        if (::ftruncate(descriptor, pos()) != 0 || (::fsync(descriptor) != 0 && errno != EINVAL)) {
+            const int error = errno;
+            cancelWriting();
+            fail(error);
+            return false;
+        }
+        QFile::close();
+        m_touched = false;
+        m_oldBytes.clear();
+        return true;
+    }
+    // A network file system may tell a full disk only here.
+    if (::fsync(descriptor) != 0 && errno != EINVAL && errno != EROFS) {
+        const int error = errno;
+        cancelWriting();
+        fail(error);
+        return false;
+    }
+    QFile::close();
+    const QByteArray temporary = QFile::encodeName(m_temporary);
+    m_temporary.clear();
+    if (::rename(temporary.constData(), QFile::encodeName(m_final).constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        fail(error);
+        return false;
+    }
+    return true;
+}
+
+void VnSaveFile::cancelWriting()
+{
+    if (!isOpen())
+        return;
+    if (m_inPlace)
+        restoreInPlace();
+    QFile::close();
+    if (!m_temporary.isEmpty()) {
+        ::unlink(QFile::encodeName(m_temporary).constData());
+        m_temporary.clear();
+    }
+}
+
+void VnSaveFile::close()
+{
+    cancelWriting();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+#include <QtCore/QString>
+
+// A file that is replaced whole or not at all: written into a temporary file beside it and renamed over it
+// at commit, as QSaveFile does, with the target's permissions and through its symbolic links. The temporary
+// file is named as this program's own (".<name>.vn-save-XXXXXX"), so that one a kill left behind is known
+// again: opening removes those of its folder older than a day. Where the folder takes no new file but the
+// target itself is writable, the bytes go into the target in place; a write that fails there, or one given
+// up, puts the old bytes back. fileName() is the target's name; remove(), rename() and the like are not for
+// this file.
+class VnSaveFile : public QFile
+{
+public:
+    explicit VnSaveFile(const QString& target);
+    ~VnSaveFile() override;
+    VnSaveFile(const VnSaveFile&) = delete;
+    VnSaveFile& operator=(const VnSaveFile&) = delete;
+
+    // Write-only: the other modes' flags are ignored, and the target is not touched until commit.
+    bool open(OpenMode mode) override;
+    // Renames the temporary file over the target (or cuts the target written in place to what was written);
+    // false, the target as it was, on any failed write or step.
+    bool commit();
+    // Drops what was written: the temporary file goes, a target written in place gets its old bytes back.
+    void cancelWriting();
+    // Without a commit, closing drops what was written.
+    void close() override;
+    // Whether the last opening writes into the target itself.
+    bool writesInPlace() const { return m_inPlace; }
+
+    // Whether a name in a folder is one of this program's temporary files.
+    static bool isTemporaryName(const QString& fileName);
+    // How old a temporary file must be before a save in its folder removes it: no save takes that long.
+    static constexpr qint64 leftoverAgeSeconds = 24 * 60 * 60;
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    bool openTemporary(const QString& target, bool targetExists);
+    bool openInPlace(const QString& target);
+    void restoreInPlace();
+    void fail(int error);
+
+    QString m_temporary;
+    QString m_final;
+    bool m_inPlace = false;
+    bool m_writeFailed = false;
+    // In place: whether anything was written, and the bytes the target held before (kept when readable).
+    bool m_touched = false;
+    bool m_haveOldBytes = false;
+    QByteArray m_oldBytes;
+};
