@@ -113,9 +113,9 @@ bool placeQuestionLineByLine(VnPainter* painter, MPrintLocator& locator, int pag
     return true;
 }
 
-// A row of questions begun on this page and not finished on it moves to the next page whole: the question
-// at first would start it, and the questions after it that fit beside it are tried on a copy of the cursor.
-bool rowWouldSplitAcrossPages(const MGenerator& set, int first, VnPainter* painter, MPrintLocator trial)
+// Whether the row of questions that the question at first would start is begun on this page and not finished
+// on it: the questions after it that fit beside it are tried on a copy of the cursor.
+bool rowSplitsAcrossPages(const MGenerator& set, int first, VnPainter* painter, MPrintLocator trial)
 {
     CSize size = measureQuestionForLayout(set.getQuestion(first), painter);
     // Joining a row already begun: that row was tried when its first question came.
@@ -123,9 +123,6 @@ bool rowWouldSplitAcrossPages(const MGenerator& set, int first, VnPainter* paint
         return false;
     CPoint p;
     if (trial.getPrintLocation(size, p, 0))
-        return false;
-    // A row at the top of a page would not fit any better on the next.
-    if (trial.m_rowTop == trial.getNextTop())
         return false;
     for (int i = first + 1; i < set.count(); ++i) {
         CSize next = measureQuestionForLayout(set.getQuestion(i), painter);
@@ -135,6 +132,23 @@ bool rowWouldSplitAcrossPages(const MGenerator& set, int first, VnPainter* paint
             return true;
     }
     return false;
+}
+
+// A row that would split across pages moves to the next page whole, with the directions above it when they
+// move too (leadHeight, 0 without); one that would split there as well fits no page whole and starts here.
+bool rowWouldSplitAcrossPages(const MGenerator& set, int first, VnPainter* painter,
+                              const MPrintLocator& trial, int leadHeight)
+{
+    if (!rowSplitsAcrossPages(set, first, painter, trial))
+        return false;
+    MPrintLocator next(trial);
+    next.moveToNextPage();
+    if (leadHeight > 0) {
+        CSize lead(0, leadHeight);
+        CPoint p;
+        next.getPrintLocation(lead, p, 1);
+    }
+    return !rowSplitsAcrossPages(set, first, painter, next);
 }
 
 } // namespace
@@ -175,6 +189,8 @@ CSize MGenerator::PDOutput(VnPainter* painter, MPrintLocator& locator, int skipD
         return outputInTightLayout(painter, locator, page);
 
     CSize result(0, 0);
+    // The directions placed whole above the first row, which move with it.
+    int leadHeight = 0;
     if (skipDirections == 0 && hasDirections()) {
         CPoint origin(0, 0);
         MTextSize directions = printDirections(painter, origin, 1, 1);
@@ -192,7 +208,8 @@ CSize MGenerator::PDOutput(VnPainter* painter, MPrintLocator& locator, int skipD
             CSize block = asSize(directions);
             CPoint p;
             locator.getPrintLocation(block, p, 1);
-            if (rowWouldSplitAcrossPages(*this, 0, painter, locator)) {
+            leadHeight = block.cy;
+            if (rowWouldSplitAcrossPages(*this, 0, painter, locator, leadHeight)) {
                 locator.moveToNextPage();
                 block = asSize(directions);
                 locator.getPrintLocation(block, p, 1);
@@ -216,7 +233,7 @@ CSize MGenerator::PDOutput(VnPainter* painter, MPrintLocator& locator, int skipD
             continue;
         }
         CPoint p;
-        if (rowWouldSplitAcrossPages(*this, i, painter, locator))
+        if (rowWouldSplitAcrossPages(*this, i, painter, locator, i == 0 ? leadHeight : 0))
             locator.moveToNextPage();
         locator.getPrintLocation(size, p, 0);
         question->m_outputLocation.m_topLeft = p;

@@ -369,9 +369,9 @@ void WindowStateTest::closeWhileGenerating(bool fromWindowManager)
 {
     constexpr std::uint32_t deleteAtom = 77;
     VnBlockedCloseFilter filter(window.get(), deleteAtom);
-    // One good question, then none for ever: only a cancel ends the regeneration soon.
-    auto* set = TestTopicGenerator::make(TestTopicGenerator::nullAfterLimit, 1);
-    set->addQuestion(set->safeGenerate());
+    // Only a cancel ends the regeneration, so the close is asked while it runs however late the poll comes.
+    auto* set = TestTopicGenerator::make(TestTopicGenerator::untilStopped);
+    set->addQuestion(makeTestQuestion(1, 1));
     document().generators().AddTail(set);
     document().renumberGenerators();
     window->show();

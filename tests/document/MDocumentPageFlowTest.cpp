@@ -97,6 +97,60 @@ TEST(MDocumentPageFlowTest, DirectionsLongerThanAPageContinueOnTheNextPagesAndPr
     document.removeAll();
 }
 
+// A row that fits no page whole, with the directions that stand over it: it starts where the set stands, the
+// question too tall for the rest of the page going on to the next, and no page is left without a question or
+// with the directions alone.
+TEST(MDocumentPageFlowTest, ARowThatFitsNoPageWholeStartsWhereItStands)
+{
+    QString longDirections;
+    for (int word = 1; word <= 170; ++word)
+        longDirections += QStringLiteral("w%1 ").arg(word, 4, 10, QLatin1Char('0'));
+    const QByteArray longBytes = longDirections.toUtf8();
+    const struct
+    {
+        const char* name;
+        const char* picture;
+        const char* directions;
+        int questions;
+        // Else as tall as a page less half the directions: it would fit a page alone.
+        bool tallerThanAPage;
+    } rows[] = {
+        {"with directions", "directions", "Answer each question.", 2, true},
+        {"without directions", "plain", "", 2, true},
+        {"the second row", "second-row", "Answer each question.", 4, true},
+        {"fits a page only without its directions", "long-directions", longBytes.constData(), 2, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MDocument& document = pageFlowDocument(CRect(1080, 1080, 1080, 1080));
+        MGenerator* set = pageFlowSet(row.questions, CString(row.directions));
+        MQuestion* tall = set->getQuestion(row.questions - 1);
+        document.renumberGenerators();
+        const CRect usable = document.getUsablePageRect();
+        const int usableHeight = usable.top - usable.bottom;
+        if (row.tallerThanAPage) {
+            tall->setSpaceTrailing(usableHeight + 1500);
+        } else {
+            renderScreenPage(1, QStringLiteral("row-fits-no-page-measured"));
+            const int directions = set->m_directionsLocation.m_size.cy;
+            const int question = tall->m_outputLocation.m_size.cy;
+            ASSERT_GT(directions, 1000);
+            ASSERT_GT(question, 0);
+            tall->setSpaceTrailing(usableHeight - question - directions / 2);
+        }
+        document.invalidateLayout();
+        const int pages = pageFlowPageCount(document);
+        for (int page = 1; page <= pages; ++page)
+            renderScreenPage(page, QStringLiteral("row-fits-no-page-%1-%2").arg(row.picture).arg(page));
+        for (int i = 0; i + 1 < row.questions; ++i)
+            EXPECT_EQ(set->getQuestion(i)->m_outputLocation.m_page, 1) << "question " << i + 1;
+        if (*row.directions)
+            EXPECT_EQ(set->m_directionsLocation.m_page, 1);
+        EXPECT_EQ(tall->m_outputLocation.m_page, 2);
+        document.removeAll();
+    }
+}
+
 TEST(MDocumentPageFlowTest, ARowOfQuestionsStaysOnOnePageAndNothingMeetsThePageNumber)
 {
     MDocument& document = pageFlowDocument(CRect(1080, 1080, 1080, 1080));

@@ -94,6 +94,45 @@ TEST(MPrintLocator, ItemsAfterAWideOneReturnToTheirGrid)
     }
 }
 
+// On a grid a quarter of the row wide, an entry wider than a column takes the whole columns it needs, and the
+// next entry starts where a column does after them.
+TEST(MPrintLocator, GridEntriesTakeTheWholeColumnsTheyNeed)
+{
+    const int grid = MPrintLocator().getUsableWidth() / 4;
+    const struct
+    {
+        const char* name;
+        std::vector<int> widths;
+        std::vector<CPoint> expected;
+        std::vector<int> expectedWidths;
+    } rows[] = {
+        {"one and a half columns, then a narrow one",
+         {grid * 3 / 2, 1000},
+         {CPoint(720, -720), CPoint(720 + 2 * grid, -720)},
+         {2 * grid, grid}},
+        {"narrow, one and a half, narrow",
+         {1000, grid * 3 / 2, 1000},
+         {CPoint(720, -720), CPoint(720 + grid, -720), CPoint(720 + 3 * grid, -720)},
+         {grid, 2 * grid, grid}},
+        {"a column and a twip, then two narrow ones",
+         {grid + 1, 1000, 1000},
+         {CPoint(720, -720), CPoint(720 + 2 * grid, -720), CPoint(720 + 3 * grid, -720)},
+         {2 * grid, grid, grid}},
+        {"wider than a row", {5 * grid, 1000}, {CPoint(720, -720), CPoint(720, -1220)}, {4 * grid, grid}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MPrintLocator locator;
+        for (size_t i = 0; i < row.widths.size(); ++i) {
+            CSize size(row.widths[i], 500);
+            CPoint point;
+            EXPECT_EQ(locator.getGridPrintLocation(size, point, grid), 0) << "entry " << i;
+            EXPECT_EQ(point, row.expected[i]) << "entry " << i;
+            EXPECT_EQ(size.cx, row.expectedWidths[i]) << "entry " << i;
+        }
+    }
+}
+
 TEST(MPrintLocator, OneColumnItemJoinsOnlyAnEmptyRow)
 {
     MPrintLocator locator;

@@ -58,6 +58,34 @@ TEST(MSetBatchesTest, AThrowingBatchReachesTheCallerOnlyAfterEveryThreadIsDone)
     }
 }
 
+// One range throws and the others do not: once it has, no thread takes another range. A thread may have
+// taken its next range just before, so each other thread starts at most one after the throw.
+TEST(MSetBatchesTest, ABatchThatThrowsStopsHandingOutWork)
+{
+    if (batchThreadCount() < 2)
+        GTEST_SKIP() << "one thread only";
+    const QList<qsizetype> weights(64, minimumWeightPerBatch);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        std::atomic<bool> claimed{false};
+        std::atomic<bool> thrown{false};
+        std::atomic<int> startedAfterTheThrow{0};
+        EXPECT_THROW(forEachBatch(weights, minimumWeightPerBatch,
+                                  [&](qsizetype, qsizetype) {
+                                      if (thrown)
+                                          ++startedAfterTheThrow;
+                                      if (!claimed.exchange(true)) {
+                                          thrown = true;
+                                          throw std::runtime_error("batch failed");
+                                      }
+                                      // Long enough that ranges are still left when the first one throws.
+                                      setBatchesSpinUntil([] { return false; }, 2);
+                                  }),
+                     std::runtime_error);
+        EXPECT_LT(startedAfterTheThrow.load(), batchThreadCount());
+    }
+}
+
 // Without a failure every item is handed out exactly once.
 TEST(MSetBatchesTest, EveryItemIsWorkedOnOnce)
 {

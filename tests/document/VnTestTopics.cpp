@@ -4,9 +4,13 @@
 #include "core/CRuntimeClass.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
+#include "document/MGenerationStop.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QThread>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(TestTopicGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(TestRestartTopic, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -67,6 +71,12 @@ MQuestion* TestTopicGenerator::generate()
     }
     case nullAfterLimit:
         return m_calls > m_limit ? nullptr : makeTestQuestion(1, getRandom(1, 1000000));
+    case untilStopped: {
+        const QDeadlineTimer cap(60000);
+        while (!MGenerationStop::requested() && !cap.hasExpired())
+            QThread::msleep(1);
+        return nullptr;
+    }
     case fewDistinct:
     case countedDistinct:
         return makeTestQuestion(1, getRandom(1, m_limit > 0 ? m_limit : 1));

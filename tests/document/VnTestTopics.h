@@ -27,6 +27,9 @@ public:
         fewDistinct = 3,
         // The same, and the set counts them.
         countedDistinct = 4,
+        // None, once the generation worker is told to stop (at most a minute later): a run that only a
+        // cancel ends, however long the machine keeps the canceller waiting.
+        untilStopped = 5,
     };
 
     TestTopicGenerator();

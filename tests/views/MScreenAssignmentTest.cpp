@@ -600,6 +600,27 @@ TEST(MScreenPageTest, DecorationsSetAndClearOnlyOnChange)
     g.document()->removeAll();
 }
 
+// With no budget at all, the page just above the one in sight keeps its image, so that scrolling back a
+// little shows it without rendering it again; a page further away lets its image go.
+TEST(MScreenAssignmentTest, APageNearSightKeepsItsImageWithoutABudget)
+{
+    QScrollArea area;
+    MScreenAssignment* view = nullptr;
+    MGenerator* set = nullptr;
+    ASSERT_TRUE(showLongAssignment(area, view, set));
+    view->setPageImageBudget(0);
+    QScrollBar* bar = area.verticalScrollBar();
+    for (int number = 1; number <= 3; ++number) {
+        bar->setValue(view->page(number)->y());
+        area.viewport()->repaint();
+        ASSERT_FALSE(view->page(number)->isStale()) << "page " << number << " painted";
+    }
+    ASSERT_TRUE(view->page(2)->visibleRegion().isEmpty()) << "page 2 is out of sight";
+    EXPECT_GT(view->page(2)->imageBytes(), 0) << "page 2, just above the view, kept its image";
+    EXPECT_EQ(view->page(1)->imageBytes(), 0) << "page 1, a window's height away, let its image go";
+    g.document()->removeAll();
+}
+
 // Paging through a long assignment keeps the page images within the view's budget beyond the pages in and
 // near sight; a page that let its image go shows again as it did when it is scrolled back into sight.
 TEST(MScreenAssignmentTest, PagingThroughKeepsThePageImagesWithinTheBudget)
