@@ -1,5 +1,5 @@
 #include "app/AppTestSupport.h"
-#include "app/VnBlockedCloseFilter.h"
+#include "app/WindowManagerCloseSupport.h"
 #include "core/CObject.h"
 #include "core/FileFailureTestSupport.h"
 #include "core/VnRandom.h"
@@ -18,8 +18,6 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
 #include <QtWidgets/QProgressDialog>
-
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -637,8 +635,7 @@ void PrintTest::inputDuringJob(int versions, bool modified, bool windowBlocked)
     const QByteArray documentBefore = documentNow();
     MScreenAssignment* view = window->assignmentView();
     ASSERT_TRUE(vnWaitUntil([&] { return !view->visibleRegion().isEmpty(); }));
-    constexpr std::uint32_t deleteAtom = 77;
-    VnBlockedCloseFilter closeFilter(window.get(), deleteAtom);
+    VnBlockedCloseFilter closeFilter(window.get(), vnTestDeleteAtom);
 
     bool printing = true;
     QStringList askedDuring;
@@ -671,12 +668,7 @@ void PrintTest::inputDuringJob(int versions, bool modified, bool windowBlocked)
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
         if (windowBlocked) {
-            xcb_client_message_event_t request{};
-            request.response_type = XCB_CLIENT_MESSAGE;
-            request.format = 32;
-            request.window = xcb_window_t(window->winId());
-            request.data.data32[0] = deleteAtom;
-            EXPECT_FALSE(closeFilter.nativeEventFilter("xcb_generic_event_t", &request, nullptr));
+            EXPECT_FALSE(vnSendWindowManagerClose(closeFilter, *window));
         } else {
             QCloseEvent close;
             QCoreApplication::sendEvent(window->windowHandle(), &close);

@@ -1,10 +1,8 @@
 #include "app/AppTestSupport.h"
 
 #include "TestSupport.h"
-#include "app/VnBlockedCloseFilter.h"
+#include "app/WindowManagerCloseSupport.h"
 #include "dialogs/MGenerateProgress.h"
-
-#include <xcb/xcb.h>
 
 #include <sys/stat.h>
 
@@ -367,8 +365,7 @@ TEST_F(WindowStateTest, TheWindowManagersCloseWhileSetsAreGeneratedCancelsTheRun
 
 void WindowStateTest::closeWhileGenerating(bool fromWindowManager)
 {
-    constexpr std::uint32_t deleteAtom = 77;
-    VnBlockedCloseFilter filter(window.get(), deleteAtom);
+    VnBlockedCloseFilter filter(window.get(), vnTestDeleteAtom);
     // Only a cancel ends the regeneration, so the close is asked while it runs however late the poll comes.
     auto* set = TestTopicGenerator::make(TestTopicGenerator::untilStopped);
     set->addQuestion(makeTestQuestion(1, 1));
@@ -392,12 +389,7 @@ void WindowStateTest::closeWhileGenerating(bool fromWindowManager)
             return;
         closeAsked = true;
         if (fromWindowManager) {
-            xcb_client_message_event_t request{};
-            request.response_type = XCB_CLIENT_MESSAGE;
-            request.format = 32;
-            request.window = xcb_window_t(window->winId());
-            request.data.data32[0] = deleteAtom;
-            EXPECT_FALSE(filter.nativeEventFilter("xcb_generic_event_t", &request, nullptr));
+            EXPECT_FALSE(vnSendWindowManagerClose(filter, *window));
             // The window learns of it once this turn of the event loop is over.
             ASSERT_TRUE(vnWaitUntil([&] { return !progress->findChild<QDialogButtonBox*>()->isEnabled(); }));
         } else {
