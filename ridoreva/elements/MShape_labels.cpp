@@ -311,33 +311,38 @@ int labelWordSpace(const MLabel& label)
     if (!first)
         return 0;
     // A run names its font; any other text is set in the typesetting font in the object's style.
-    MMathObject letter("M");
+    const MFancyText* run = first->getFancyText();
     QString family;
     unsigned flags = 0;
     int size = 0;
-    if (const MFancyText* run = first->getFancyText()) {
+    if (run) {
         family = QString(run->m_family);
         flags = run->m_flags & (MFancyText::bold | MFancyText::italic);
         size = run->m_pointSize;
-        letter = MMathObject(MFancyText("M", flags, size, run->m_family, 0));
     } else {
         flags = (first->getTextIsBold() ? unsigned(MFancyText::bold) : 0u) |
                 (first->getTextItalic() ? unsigned(MFancyText::italic) : 0u);
         size = -first->getBaseFontSize();
-        letter.setBaseFontSize(first->getBaseFontSize());
-        letter.setTextBoldness(first->getTextBoldness());
-        letter.makeTextItalic(first->getTextItalic());
     }
-    // Figures ask this of the same few styles at every place they try a label.
+    // Figures ask this of the same few styles at every place they try a label: the letter is made only
+    // for a style not measured before.
     thread_local std::map<std::tuple<QString, unsigned, int>, int> widths;
-    const auto key = std::make_tuple(family, flags, size);
+    auto key = std::make_tuple(std::move(family), flags, size);
     if (const auto known = widths.find(key); known != widths.end())
         return known->second;
     if (widths.size() > 256)
         widths.clear();
+    MMathObject letter("M");
+    if (run) {
+        letter = MMathObject(MFancyText("M", flags, size, run->m_family, 0));
+    } else {
+        letter.setBaseFontSize(first->getBaseFontSize());
+        letter.setTextBoldness(first->getTextBoldness());
+        letter.makeTextItalic(first->getTextItalic());
+    }
     MMathList measured(letter);
     const int width = int(measured.getSize(nullptr).width());
-    widths.emplace(key, width);
+    widths.emplace(std::move(key), width);
     return width;
 }
 
@@ -520,6 +525,8 @@ bool labelCoversAnotherListingInk(const MShape& shape, const MLabel& label, int 
     // Within a word space of the plane's own lettering: poorly placed unless the label is the plane's too,
     // which the walk may tell only after.
     bool nearPlanesLettering = false;
+    // The label stays where it is through the walk: measured once for every label it is tested against.
+    MeasuredLabel tried(label);
     const bool covers =
         visitObstaclesOf(shape, true, false, label, place,
                          [&](MRidorevaElement* element, bool isLabel, bool gapped, const MShape& parent) {
@@ -529,7 +536,6 @@ bool labelCoversAnotherListingInk(const MShape& shape, const MLabel& label, int 
                              }
                              if (doOverlap(&label, element, margin, inked))
                                  return true;
-                             MeasuredLabel tried(label);
                              MeasuredLabel other(static_cast<const MLabel&>(*element));
                              const Crowding crowding = inksCrowding(tried, other);
                              if (crowding == Crowding::withinGap)
