@@ -128,12 +128,41 @@ std::string textInkKey(const MMathList& list, const MTextSize& box)
     return key;
 }
 
+// What decides how any other short list draws: the bytes it stores, the box it is drawn in, the thread's
+// base font, the drawing preferences and whether an online export (which sets symbols in another family)
+// runs. Empty for a long list, whose key would cost more to keep than its ink costs to find again.
+std::string storedInkKey(MMathList& list, const MTextSize& box, const MDrawingPreferences& preferences)
+{
+    constexpr int maxStoredBytes = 512;
+    const QByteArray bytes = list.getSerializeBytes(false, 0);
+    if (bytes.isEmpty() || bytes.size() > maxStoredBytes)
+        return {};
+    std::string key;
+    const auto add = [&key](long long value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    add(box.width());
+    add(box.height());
+    add(box.descent());
+    add(preferences.greatIntStyle);
+    add(preferences.combinatoricsStyle);
+    add(preferences.vectorStyle);
+    key.append(reinterpret_cast<const char*>(&preferences.lineThickness), sizeof preferences.lineThickness);
+    add(isOnlineExportActive() ? 1 : 0);
+    add(bytes.size());
+    key.append(bytes.constData(), std::size_t(bytes.size()));
+    key += setBaseFont()->key().toStdString();
+    return key;
+}
+
 // The ink of text lists by textInkKey, per thread: a figure drawn again makes its letters anew, each
 // measured at every place it is tried at. Forgotten whole when it grows large.
 struct TextInkMemo
 {
     static constexpr std::size_t maxEntries = 4096;
     std::unordered_map<std::string, CRect> ink;
+    // Other short lists by storedInkKey: a plane's tick numbers, a figure's measures.
+    std::unordered_map<std::string, CRect> storedInk;
 };
 
 TextInkMemo& textInkMemo()
@@ -187,11 +216,18 @@ CRect MMathList::getTrueOutputRect(double scale)
             return CRect(m_ink.left, m_ink.top, m_ink.right, m_ink.bottom);
     }
     std::string key;
+    std::unordered_map<std::string, CRect>* memo = nullptr;
     if (atScaleOne) {
-        key = textInkKey(*this, getSize(nullptr));
+        const MTextSize box = getSize(nullptr);
+        key = textInkKey(*this, box);
+        memo = &textInkMemo().ink;
+        if (key.empty()) {
+            key = storedInkKey(*this, box, preferences);
+            memo = &textInkMemo().storedInk;
+        }
         if (!key.empty()) {
-            const auto known = textInkMemo().ink.find(key);
-            if (known != textInkMemo().ink.end()) {
+            const auto known = memo->find(key);
+            if (known != memo->end()) {
                 rememberInkAtScaleOne(signature, preferences, known->second);
                 return known->second;
             }
@@ -208,10 +244,9 @@ CRect MMathList::getTrueOutputRect(double scale)
     if (atScaleOne) {
         rememberInkAtScaleOne(signature, preferences, ink);
         if (!key.empty()) {
-            TextInkMemo& memo = textInkMemo();
-            if (memo.ink.size() >= TextInkMemo::maxEntries)
-                memo.ink.clear();
-            memo.ink.emplace(std::move(key), ink);
+            if (memo->size() >= TextInkMemo::maxEntries)
+                memo->clear();
+            memo->emplace(std::move(key), ink);
         }
     }
     return ink;

@@ -122,26 +122,6 @@ void collectLabelsWithBackdrop(const MShape& shape, QList<MLabel*>& labels, QLis
 
 } // namespace
 
-bool MShape::labelsOverlap(int margin, int inked)
-{
-    QList<MLabel*> labels;
-    QList<LabelRole> roles;
-    collectLabelsWithBackdrop(*this, labels, &roles);
-    for (int i = 0; i < labels.size(); ++i) {
-        for (int j = i + 1; j < labels.size(); ++j) {
-            if (!doOverlap(labels[i], labels[j], margin, inked))
-                continue;
-            const bool backdrop[2] = {roles[i] == LabelRole::backdrop, roles[j] == LabelRole::backdrop};
-            // A plane sets its tick numbers itself; their boxes hold the font's whole height and meet at the
-            // corners beside the origin on planes of small units, where the digits stand well apart. Their
-            // ink is measured only then: it costs far more than the box.
-            if (!(backdrop[0] && backdrop[1]) || inked || doOverlap(labels[i], labels[j], margin, 1))
-                return true;
-        }
-    }
-    return false;
-}
-
 namespace {
 
 // A label's box, measured once for all the ink it is tested against.
@@ -331,33 +311,38 @@ int labelWordSpace(const MLabel& label)
     if (!first)
         return 0;
     // A run names its font; any other text is set in the typesetting font in the object's style.
-    MMathObject letter("M");
+    const MFancyText* run = first->getFancyText();
     QString family;
     unsigned flags = 0;
     int size = 0;
-    if (const MFancyText* run = first->getFancyText()) {
+    if (run) {
         family = QString(run->m_family);
         flags = run->m_flags & (MFancyText::bold | MFancyText::italic);
         size = run->m_pointSize;
-        letter = MMathObject(MFancyText("M", flags, size, run->m_family, 0));
     } else {
         flags = (first->getTextIsBold() ? unsigned(MFancyText::bold) : 0u) |
                 (first->getTextItalic() ? unsigned(MFancyText::italic) : 0u);
         size = -first->getBaseFontSize();
-        letter.setBaseFontSize(first->getBaseFontSize());
-        letter.setTextBoldness(first->getTextBoldness());
-        letter.makeTextItalic(first->getTextItalic());
     }
-    // Figures ask this of the same few styles at every place they try a label.
+    // Figures ask this of the same few styles at every place they try a label: the letter is made only
+    // for a style not measured before.
     thread_local std::map<std::tuple<QString, unsigned, int>, int> widths;
-    const auto key = std::make_tuple(family, flags, size);
+    auto key = std::make_tuple(std::move(family), flags, size);
     if (const auto known = widths.find(key); known != widths.end())
         return known->second;
     if (widths.size() > 256)
         widths.clear();
+    MMathObject letter("M");
+    if (run) {
+        letter = MMathObject(MFancyText("M", flags, size, run->m_family, 0));
+    } else {
+        letter.setBaseFontSize(first->getBaseFontSize());
+        letter.setTextBoldness(first->getTextBoldness());
+        letter.makeTextItalic(first->getTextItalic());
+    }
     MMathList measured(letter);
     const int width = int(measured.getSize(nullptr).width());
-    widths.emplace(key, width);
+    widths.emplace(std::move(key), width);
     return width;
 }
 
@@ -403,6 +388,15 @@ private:
     LabelBox m_inkBox;
     int m_wordSpace = -1;
 };
+
+std::vector<MeasuredLabel> measuredLabels(const QList<MLabel*>& labels)
+{
+    std::vector<MeasuredLabel> measured;
+    measured.reserve(std::size_t(labels.size()));
+    for (const MLabel* label : labels)
+        measured.emplace_back(*label);
+    return measured;
+}
 
 // How near two labels' inks come: closer than labelInkGap, or, standing on one line (their inks
 // overlapping from top to bottom), closer than the wider word space of the two, which a reader takes for
@@ -531,6 +525,8 @@ bool labelCoversAnotherListingInk(const MShape& shape, const MLabel& label, int 
     // Within a word space of the plane's own lettering: poorly placed unless the label is the plane's too,
     // which the walk may tell only after.
     bool nearPlanesLettering = false;
+    // The label stays where it is through the walk: measured once for every label it is tested against.
+    MeasuredLabel tried(label);
     const bool covers =
         visitObstaclesOf(shape, true, false, label, place,
                          [&](MRidorevaElement* element, bool isLabel, bool gapped, const MShape& parent) {
@@ -540,7 +536,6 @@ bool labelCoversAnotherListingInk(const MShape& shape, const MLabel& label, int 
                              }
                              if (doOverlap(&label, element, margin, inked))
                                  return true;
-                             MeasuredLabel tried(label);
                              MeasuredLabel other(static_cast<const MLabel&>(*element));
                              const Crowding crowding = inksCrowding(tried, other);
                              if (crowding == Crowding::withinGap)
@@ -741,19 +736,49 @@ bool MShape::scaleKeepingLabelSize(double factor)
     return true;
 }
 
+bool MShape::labelsOverlap(int margin, int inked)
+{
+    QList<MLabel*> labels;
+    QList<LabelRole> roles;
+    collectLabelsWithBackdrop(*this, labels, &roles);
+    // Each label measured once for all the others it is tested against.
+    std::vector<MeasuredLabel> measured = measuredLabels(labels);
+    const auto overlap = [&](MeasuredLabel& a, MeasuredLabel& b, int ink) {
+        const LabelBox* p = ink ? a.ink() : a.boxed() ? &a.box() : nullptr;
+        const LabelBox* q = !p ? nullptr : ink ? b.ink() : b.boxed() ? &b.box() : nullptr;
+        return q && boxGap(*p, *q) <= 2 * static_cast<long long>(margin);
+    };
+    for (int i = 0; i < labels.size(); ++i) {
+        for (int j = i + 1; j < labels.size(); ++j) {
+            MeasuredLabel& a = measured[std::size_t(i)];
+            MeasuredLabel& b = measured[std::size_t(j)];
+            if (!overlap(a, b, inked))
+                continue;
+            const bool backdrop[2] = {roles[i] == LabelRole::backdrop, roles[j] == LabelRole::backdrop};
+            // A plane sets its tick numbers itself; their boxes hold the font's whole height and meet at the
+            // corners beside the origin on planes of small units, where the digits stand well apart. Their
+            // ink is measured only then: it costs far more than the box.
+            if (!(backdrop[0] && backdrop[1]) || inked || overlap(a, b, 1))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool MShape::labelsCrowd() const
 {
     QList<MLabel*> labels;
     QList<LabelRole> roles;
     collectLabelsWithBackdrop(*this, labels, &roles);
+    // Each label measured once: its box, ink and word space serve every pair it is in.
+    std::vector<MeasuredLabel> measured = measuredLabels(labels);
     for (int i = 0; i < labels.size(); ++i) {
         for (int j = i + 1; j < labels.size(); ++j) {
             // A plane spaces its own tick numbers.
             if (roles[i] == LabelRole::backdrop && roles[j] == LabelRole::backdrop)
                 continue;
-            MeasuredLabel a(*labels[i]);
-            MeasuredLabel b(*labels[j]);
-            if (inksCrowd(a, b, roles[i] != LabelRole::letter && roles[j] != LabelRole::letter))
+            if (inksCrowd(measured[std::size_t(i)], measured[std::size_t(j)],
+                          roles[i] != LabelRole::letter && roles[j] != LabelRole::letter))
                 return true;
         }
     }

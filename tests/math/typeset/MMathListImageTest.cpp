@@ -167,6 +167,51 @@ TEST(MMathListImage, TextListsShareInkOnlyWithListsThatDrawAlike)
     EXPECT_GT(largerInk.top, plainInk.top);
 }
 
+// Numbers and measures made anew for each drawing of a figure (a plane's ticks) share what an equal list
+// measured before on the same thread, like text; a list that draws otherwise must find its own ink.
+TEST(MMathListImage, ExpressionListsShareInkOnlyWithListsThatDrawAlike)
+{
+    const auto number = [](int value, int size = -140) {
+        MMathList list{MMathObject(MExpression(value), 0)};
+        list.setBaseFontSize(size);
+        return list;
+    };
+    const auto inkOnAFreshThread = [](const MMathList& list) {
+        CRect ink;
+        std::thread([&] {
+            MMathList own(list);
+            own.resetSizeData();
+            ink = own.getTrueOutputRect(1.0);
+        }).join();
+        return ink;
+    };
+    MMathList reference = number(1);
+    const CRect referenceInk = reference.getTrueOutputRect(1.0);
+    struct Row
+    {
+        const char* name;
+        MMathList list;
+    };
+    Row rows[] = {
+        {"same", number(1)},
+        {"other digit", number(4)},
+        {"negative", number(-1)},
+        {"size", number(1, -240)},
+        {"bold", number(1)},
+        {"white", number(1)},
+        {"with a degree sign", number(1)},
+    };
+    rows[4].list.setTextBoldness(700);
+    rows[5].list.setTextColor(0xFFFFFF);
+    rows[6].list.append(MMathObject("°"));
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CRect ink = row.list.getTrueOutputRect(1.0);
+        EXPECT_TRUE(sameRect(ink, inkOnAFreshThread(row.list)));
+        EXPECT_EQ(sameRect(ink, referenceInk), std::string(row.name) == "same");
+    }
+}
+
 TEST(MMathListImage, ImagesAtAResolutionWithBoundsAndOnWorkerThreads)
 {
     MMathList list;
