@@ -260,10 +260,21 @@ TEST(MCustomQuestionSheetTest, WideMathInsideFractionsRootsAndBracketsStaysOnThe
         }
         // A sheet of one page goes without its number.
         EXPECT_EQ(pageNumbers.size(), pdf.pages > 1 ? pdf.pages : 0);
+        // The heading and the printed notice stand above the question; the notice's hidden letters are
+        // random, and may make a word of digits and x's.
+        double questionTop = 0;
         for (const CustomSheetWord& word : pdf.words) {
-            // The letters of the typed math; words of other letters are the heading's and the question's.
+            if (word.page == 1 && word.text == QLatin1String("Simplify")) {
+                questionTop = word.yMin;
+                break;
+            }
+        }
+        ASSERT_GT(questionTop, 0);
+        for (const CustomSheetWord& word : pdf.words) {
+            // The letters of the typed math; words of other letters are the question's.
             static const QRegularExpression otherLetters(QStringLiteral("[A-Za-wz]"));
-            if (!word.text.contains(otherLetters)) {
+            const bool aboveTheQuestion = word.page == 1 && word.yMax <= questionTop;
+            if (!aboveTheQuestion && !word.text.contains(otherLetters)) {
                 xs += int(word.text.count(QLatin1Char('x')));
                 ys += int(word.text.count(QLatin1Char('y')));
             }
