@@ -111,6 +111,18 @@ TEST(MMathListImage, KeptInkFollowsEveryChangeToTheList)
     EXPECT_TRUE(sameRect(original.getTrueOutputRect(1.0), ink));
 }
 
+// The ink a copy of the list finds on a thread of its own, where nothing was measured before.
+CRect listImageInkOnAFreshThread(const MMathList& list)
+{
+    CRect ink;
+    std::thread([&] {
+        MMathList own(list);
+        own.resetSizeData();
+        ink = own.getTrueOutputRect(1.0);
+    }).join();
+    return ink;
+}
+
 // Letters made anew for each drawing of a figure share what an equal list measured before, on the same
 // thread; a list differing in anything that changes its drawing must not.
 TEST(MMathListImage, TextListsShareInkOnlyWithListsThatDrawAlike)
@@ -118,15 +130,6 @@ TEST(MMathListImage, TextListsShareInkOnlyWithListsThatDrawAlike)
     const auto styled = [](const char* text, unsigned flags, int points, const char* family,
                            unsigned colour) {
         return MMathList(MMathObject(MFancyText(text, flags, points, family, colour)));
-    };
-    const auto inkOnAFreshThread = [](const MMathList& list) {
-        CRect ink;
-        std::thread([&] {
-            MMathList own(list);
-            own.resetSizeData();
-            ink = own.getTrueOutputRect(1.0);
-        }).join();
-        return ink;
     };
     MMathList reference = styled("Am", 0, 12, "Times New Roman", 0);
     const CRect referenceInk = reference.getTrueOutputRect(1.0);
@@ -151,7 +154,7 @@ TEST(MMathListImage, TextListsShareInkOnlyWithListsThatDrawAlike)
     for (Row& row : rows) {
         SCOPED_TRACE(row.name);
         const CRect ink = row.list.getTrueOutputRect(1.0);
-        EXPECT_TRUE(sameRect(ink, inkOnAFreshThread(row.list)));
+        EXPECT_TRUE(sameRect(ink, listImageInkOnAFreshThread(row.list)));
         EXPECT_EQ(sameRect(ink, referenceInk), std::string(row.name) == "same");
     }
 
@@ -176,15 +179,6 @@ TEST(MMathListImage, ExpressionListsShareInkOnlyWithListsThatDrawAlike)
         list.setBaseFontSize(size);
         return list;
     };
-    const auto inkOnAFreshThread = [](const MMathList& list) {
-        CRect ink;
-        std::thread([&] {
-            MMathList own(list);
-            own.resetSizeData();
-            ink = own.getTrueOutputRect(1.0);
-        }).join();
-        return ink;
-    };
     MMathList reference = number(1);
     const CRect referenceInk = reference.getTrueOutputRect(1.0);
     struct Row
@@ -207,7 +201,7 @@ TEST(MMathListImage, ExpressionListsShareInkOnlyWithListsThatDrawAlike)
     for (Row& row : rows) {
         SCOPED_TRACE(row.name);
         const CRect ink = row.list.getTrueOutputRect(1.0);
-        EXPECT_TRUE(sameRect(ink, inkOnAFreshThread(row.list)));
+        EXPECT_TRUE(sameRect(ink, listImageInkOnAFreshThread(row.list)));
         EXPECT_EQ(sameRect(ink, referenceInk), std::string(row.name) == "same");
     }
 }
