@@ -134,8 +134,9 @@ public:
                        int variation = 0);
     // "<folder>/<base name> <version>.<extension>" beside the open file.
     QString versionFilePath(int version) const;
-    // While a print or PDF job prints, the window and its document take no user input, and a close waits
-    // until the job has ended.
+    // While a print or PDF job prints, the window and its document take no user input, the commands that
+    // save, open, merge, print or change the document do nothing, however they are reached, and a close
+    // waits until the job has ended.
     bool isPrinting() const { return m_printing; }
 
     Ui_MainWindow* ui() const { return m_ui; }
@@ -285,14 +286,19 @@ private:
     void scrollToFirstPage();
     // The question-set action at index runs on the current set when there is one.
     MGenerator* setForCommand() const;
-    // Starts the painter on the device, twips counting from the sheet's corner, and prints the job's pages
-    // fromPage to toPage; printer, when the device is one, is aborted when nothing or not all was printed.
+    // Asks what the job must ask, then starts the painter on the device, twips counting from the sheet's
+    // corner, and prints the job's pages fromPage to toPage; printer, when the device is one, is aborted when
+    // nothing or not all was printed. cancelled tells whether the teacher cancelled the job's progress.
     bool finishPrinting(QPagedPaintDevice* device, QPrinter* printer, const PrintJob& job, int fromPage,
-                        int toPage);
+                        int toPage, bool* cancelled = nullptr);
+    // Prints through the print dialog's printer; a file printer's file is replaced whole at the end.
+    void printThroughPrinter(QPrinter& printer, const PrintJob& job, int fromPage, int toPage);
+    // Writes a finished PDF over path whole, the window repainting; false, with a message, when it cannot.
+    bool writeWholePdf(const QString& path, const QByteArray& bytes);
     // The PDF title: the product's name and the heading's title.
     QString pdfTitle() const;
     // Prints the versions of a job; saveVersions writes each version after the first to its own file.
-    bool printVersions(VnPainter& painter, int fromPage, int toPage, const PrintJob& job);
+    bool printVersions(VnPainter& painter, int fromPage, int toPage, const PrintJob& job, bool* cancelled);
 
     std::int64_t m_documentListenerId = 0;
     bool m_askBeforeClosing = true;

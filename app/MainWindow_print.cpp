@@ -4,9 +4,12 @@
 #include "core/VnLog.h"
 #include "core/VnSaveFile.h"
 #include "core/VnWidgetHelpers.h"
+#include "dialogs/MGenerateProgress.h"
 #include "dialogs/MPrintOptionsDlg.h"
 #include "document/MDocument.h"
+#include "document/MDocumentDialogHooks.h"
 #include "document/MGenerator.h"
+#include "document/MRegenerateThreadController.h"
 #include "document/MSetBatches.h"
 #include "document/shell/MGlobalObject.h"
 #include "output/MTypesetUnits.h"
@@ -16,17 +19,22 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
 #include <QtCore/QEvent>
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopedValueRollback>
+#include <QtCore/QPointer>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryFile>
 #include <QtGui/QPdfWriter>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QProgressDialog>
 
 #include <algorithm>
@@ -145,9 +153,9 @@ bool isUserInput(QEvent::Type type)
 }
 
 // A print job's hold on the user's input, for as long as it prints: between versions the document is a
-// variant of the assignment, and the questions on the pages are freed. Input reaches only the modal dialog
-// on top (the job's progress once it shows, a version's generation, a message), as it would if the progress
-// were shown from the start; everything else is dropped. A close waits in closeEvent for the job's end.
+// variant of the assignment, and the questions on the pages are freed. Input reaches only the windows shown
+// while the job runs (its progress, its questions and messages, their pop-ups); the main window, its
+// document and whatever else was open before get none. A close waits in closeEvent for the job's end.
 class PrintJobHold : public QObject
 {
 public:
@@ -166,6 +174,12 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* shown = static_cast<QWidget*>(watched);
+            if (shown->isWindow() && !m_opened.contains(shown))
+                m_opened.append(shown);
+            return false;
+        }
         // A window hands its input on to its widgets, where it is judged.
         if (!isUserInput(event->type()) || watched->isWindowType())
             return false;
@@ -173,18 +187,20 @@ public:
         QObject* owner = watched;
         while (owner && !owner->isWidgetType())
             owner = owner->parent();
-        const QWidget* modal = QApplication::activeModalWidget();
-        return !modal || !owner || static_cast<QWidget*>(owner)->window() != modal;
+        return !owner || !m_opened.contains(static_cast<QWidget*>(owner)->window());
     }
 
 private:
     bool& m_printing;
     bool m_wasPrinting;
+    // The job's own windows; one it closed and freed is null here.
+    QList<QPointer<QWidget>> m_opened;
 };
 
-// The progress of a print job, "Printing page N of M...", with Cancel; it shows once the job takes more
+// The progress of a print job, "Printing page N of M..." with Cancel; it shows once the job takes more
 // than a moment. Between pages and between the steps that make a new version the window answers: it
-// repaints, and the dialog takes the click on Cancel.
+// repaints, and the dialog takes the click on Cancel. The questions of a new version are made behind it
+// too, and it keeps one size throughout, so Cancel stays under the pointer.
 class PrintProgress
 {
 public:
@@ -197,6 +213,14 @@ public:
         m_dialog.setMinimumDuration(500);
         m_dialog.setAutoReset(false);
         m_dialog.setAutoClose(false);
+        // Wide enough for the longest text it will show.
+        QSize size;
+        for (const QString& text : {pagesText(), generatingText()}) {
+            m_dialog.setLabelText(text.arg(88888).arg(88888));
+            size = size.expandedTo(m_dialog.sizeHint());
+        }
+        m_dialog.setLabelText(QString());
+        m_dialog.setFixedSize(size);
         m_dialog.setValue(0);
     }
 
@@ -217,9 +241,7 @@ public:
             m_dialog.setMaximum(m_page);
         if (!due())
             return !m_dialog.wasCanceled();
-        m_dialog.setLabelText(QCoreApplication::translate("MainWindow", "Printing page %1 of %2...")
-                                  .arg(m_page)
-                                  .arg(m_dialog.maximum()));
+        m_dialog.setLabelText(pagesText().arg(m_page).arg(m_dialog.maximum()));
         m_dialog.setValue(m_page);
         return keepAnswering(true);
     }
@@ -233,12 +255,72 @@ public:
         }
         return !m_dialog.wasCanceled();
     }
+    bool cancelled() const { return m_dialog.wasCanceled(); }
     std::function<bool()> pageHook()
     {
         return [this] { return pagePrinted(); };
     }
+    // The parent of a message the job shows: the progress, shown first, so that the message stands above
+    // it and no later showing of the progress covers it or takes its input.
+    QWidget* messageParent()
+    {
+        if (!m_dialog.isVisible())
+            m_dialog.show();
+        return &m_dialog;
+    }
+
+    // Makes a version's new questions, the label counting them; Cancel stops the run and the job. A
+    // shortfall may be tried again when offerRetry is set. Ends with the controller's sets finished.
+    void generate(MRegenerateThreadController& controller, bool offerRetry)
+    {
+        auto* label = m_dialog.findChild<QLabel*>();
+        auto* bar = m_dialog.findChild<QProgressBar*>();
+        if (m_dialog.wasCanceled() || !label || !bar) {
+            controller.setQuestionOptions();
+            return;
+        }
+        const int pagesMaximum = m_dialog.maximum();
+        QEventLoop loop;
+        int generated = 0;
+        bool finished = false;
+        QObject context;
+        // Both signals may come from worker threads, with the controller's lock held.
+        QObject::connect(
+            &controller, &MGeneratorThreadController::progress, &context,
+            [&](int done, int total) { showGenerationProgress(*label, *bar, generatingText(), done, total); },
+            Qt::QueuedConnection);
+        QObject::connect(
+            &controller, &MGeneratorThreadController::finished, &context,
+            [&](int done, int total) {
+                showGenerationProgress(*label, *bar, generatingText(), done, total);
+                generated = done;
+                finished = true;
+                loop.quit();
+            },
+            Qt::QueuedConnection);
+        QObject::connect(&m_dialog, &QProgressDialog::canceled, &context, [&controller] { controller.cancel(); });
+        startGenerationRun(controller, m_dialog, *label, *bar, generatingText());
+        for (int round = 0; round < 1000; ++round) {
+            if (!finished)
+                loop.exec();
+            // The teacher may cancel while the question is open; that wins.
+            if (generated >= controller.total() || !offerRetry || m_dialog.wasCanceled() ||
+                !askToKeepTrying(messageParent(), generated) || m_dialog.wasCanceled())
+                break;
+            finished = false;
+            retryGenerationRun(controller);
+        }
+        controller.setQuestionOptions();
+        m_dialog.setMaximum(pagesMaximum);
+        m_dialog.setValue(m_page);
+    }
 
 private:
+    static QString pagesText() { return QCoreApplication::translate("MainWindow", "Printing page %1 of %2..."); }
+    static QString generatingText()
+    {
+        return QCoreApplication::translate("MGenerateProgress", "Generating question #%1 of %2...");
+    }
     // A turn every few milliseconds keeps the window answering; one after every step of a long job would
     // cost more than the steps.
     bool due() const { return !m_sinceTurn.isValid() || m_sinceTurn.elapsed() >= 15; }
@@ -248,6 +330,27 @@ private:
     const int m_versions;
     int m_version = 0;
     int m_page = 0;
+};
+
+// While a job runs, a version's new questions are made behind the job's progress, not a dialog of their own.
+class JobDialogHooks
+{
+public:
+    explicit JobDialogHooks(PrintProgress& progress)
+        : m_saved(documentDialogHooks())
+    {
+        MDocumentDialogHooks hooks = m_saved;
+        hooks.runGenerateProgress = [&progress](MRegenerateThreadController* controller, bool offerRetry) {
+            progress.generate(*controller, offerRetry);
+        };
+        setDocumentDialogHooks(hooks);
+    }
+    ~JobDialogHooks() { setDocumentDialogHooks(m_saved); }
+    JobDialogHooks(const JobDialogHooks&) = delete;
+    JobDialogHooks& operator=(const JobDialogHooks&) = delete;
+
+private:
+    MDocumentDialogHooks m_saved;
 };
 
 // Prints the job pages from to to (to <= 0: the last) of the open document as it is now; false when the
@@ -323,6 +426,49 @@ bool measureVersion(PrintProgress& progress)
     return true;
 }
 
+// Tells why the PDF at path cannot be written; false, for the caller to answer.
+bool reportUnwritablePdf(QWidget* parent, const QString& path, const QString& reason)
+{
+    vnLog(MLogWarning, "Could not write the PDF file '%s': %s", path.toLocal8Bit().constData(),
+          reason.toLocal8Bit().constData());
+    warnAboutPrinting(parent,
+                      MainWindow::tr("Could not write to file %1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+    return false;
+}
+
+// What a job of saved versions must ask or tell, before its progress exists: whether version files that
+// exist may be replaced (No: nothing is printed), and once, when their folder takes no file, that the
+// versions print unsaved.
+bool confirmVersionFiles(MainWindow* window, MainWindow::PrintJob& job)
+{
+    if (job.versions <= 1 || !job.saveVersions)
+        return true;
+    const int firstVersion = g.document()->getHeading().m_version;
+    QStringList existing;
+    for (int version = 2; version <= std::min(job.versions, 99); ++version) {
+        const QString path = window->versionFilePath(firstVersion + version - 1);
+        if (QFileInfo::exists(path))
+            existing.append(QFileInfo(path).fileName());
+    }
+    if (!existing.isEmpty()) {
+        const int answer = QMessageBox::question(
+            window, g.programInfo().getTranslatedName(),
+            MainWindow::tr("These version files exist already:\n\n%1\n\nDo you want to replace them?")
+                .arg(existing.join(QLatin1Char('\n'))),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    const QString first = window->versionFilePath(firstVersion + 1);
+    QString reason;
+    if (VnSaveFile trial(first); !MDocument::openSaveFile(trial, &reason)) {
+        warnAboutPrinting(window, MainWindow::tr("Could not save version file:\n%1").arg(first) +
+                                      QStringLiteral("\n\n") + reason);
+        job.saveVersions = false;
+    }
+    return true;
+}
+
 } // namespace
 
 void MainWindow::setPrintDialogRunner(PrintDialogRunner runner)
@@ -332,6 +478,8 @@ void MainWindow::setPrintDialogRunner(PrintDialogRunner runner)
 
 void MainWindow::on_actionPrint_triggered()
 {
+    if (isPrinting())
+        return;
     MPrintOptionsDlg options(this);
     if (options.exec() != QDialog::Accepted)
         return;
@@ -349,11 +497,55 @@ void MainWindow::on_actionPrint_triggered()
         return;
     const int from = job.versions == 1 ? printer.fromPage() : 1;
     const int to = job.versions == 1 ? printer.toPage() : 0;
-    finishPrinting(&printer, &printer, job, from, to);
+    printThroughPrinter(printer, job, from, to);
+}
+
+void MainWindow::printThroughPrinter(QPrinter& printer, const PrintJob& job, int fromPage, int toPage)
+{
+    const QString target =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (target.isEmpty()) {
+        finishPrinting(&printer, &printer, job, fromPage, toPage);
+        return;
+    }
+    // A file printer writes its pages as they print: they go into a file of its own, and the teacher's
+    // file is replaced whole once the job has printed, so that a cancel or a failure keeps the old one.
+    QString reason;
+    if (VnSaveFile trial(target); !MDocument::openSaveFile(trial, &reason)) {
+        reportUnwritablePdf(this, target, reason);
+        return;
+    }
+    QTemporaryFile partial(QDir(QDir::tempPath()).filePath(QStringLiteral("vn-print-XXXXXX.pdf")));
+    if (!partial.open()) {
+        reportUnwritablePdf(this, target, partial.errorString());
+        return;
+    }
+    partial.close();
+    printer.setOutputFileName(partial.fileName());
+    bool cancelled = false;
+    const bool printed = finishPrinting(&printer, &printer, job, fromPage, toPage, &cancelled);
+    printer.setOutputFileName(target);
+    if (printed) {
+        QByteArray bytes;
+        if (partial.open())
+            bytes = partial.readAll();
+        partial.close();
+        // What was printed goes at once: the write copies it.
+        partial.remove();
+        writeWholePdf(target, bytes);
+    } else if (cancelled) {
+        const QString path = QDir::toNativeSeparators(target);
+        QMessageBox::information(this, g.programInfo().getTranslatedName(),
+                                 QFileInfo::exists(target)
+                                     ? tr("Printing was cancelled: %1 was left as it was.").arg(path)
+                                     : tr("Printing was cancelled: %1 was not written.").arg(path));
+    }
 }
 
 void MainWindow::on_actionPrint_to_PDF_triggered()
 {
+    if (isPrinting())
+        return;
     MPrintOptionsDlg options(this);
     if (options.exec() != QDialog::Accepted)
         return;
@@ -376,18 +568,11 @@ bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bo
                                bool saveVersions, int variation)
 {
     const PrintJob job{versions, format, printAssignment, saveVersions, variation};
-    auto failed = [&](const QString& reason) {
-        vnLog(MLogWarning, "Could not write the PDF file '%s': %s", path.toLocal8Bit().constData(),
-              reason.toLocal8Bit().constData());
-        warnAboutPrinting(this,
-                          tr("Could not write to file %1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
-        return false;
-    };
     // A folder that is missing or refuses the file is told before anything is printed; the trial file
     // goes again at once, so that nothing is left beside the old file while the job prints.
     QString reason;
     if (VnSaveFile trial(path); !MDocument::openSaveFile(trial, &reason))
-        return failed(reason);
+        return reportUnwritablePdf(this, path, reason);
     // Made in memory and written whole at the end: a failure or a stop on the way keeps the old file.
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -401,20 +586,24 @@ bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bo
         if (!finishPrinting(&writer, nullptr, job, 1, 0))
             return false;
     }
-    if (!buffer.data().endsWith("%%EOF\n"))
-        return failed(tr("The PDF file could not be made in full."));
+    return writeWholePdf(path, buffer.data());
+}
+
+bool MainWindow::writeWholePdf(const QString& path, const QByteArray& bytes)
+{
+    if (!bytes.endsWith("%%EOF\n"))
+        return reportUnwritablePdf(this, path, tr("The PDF file could not be made in full."));
     bool written = false;
+    QString reason;
     {
         // The job lasts until its file is written: a close waits for that too.
         const QScopedValueRollback<bool> writing(m_printing, true);
         runWhileRepainting([&] {
             VnSaveFile file(path);
-            written = MDocument::writeThroughSaveFile(file, buffer.data(), &reason);
+            written = MDocument::writeThroughSaveFile(file, bytes, &reason);
         });
     }
-    if (!written)
-        return failed(reason);
-    return true;
+    return written || reportUnwritablePdf(this, path, reason);
 }
 
 QString MainWindow::pdfTitle() const
@@ -423,10 +612,12 @@ QString MainWindow::pdfTitle() const
            QString(g.document()->getHeading().m_title);
 }
 
-bool MainWindow::finishPrinting(QPagedPaintDevice* device, QPrinter* printer, const PrintJob& job,
-                                int fromPage, int toPage)
+bool MainWindow::finishPrinting(QPagedPaintDevice* device, QPrinter* printer, const PrintJob& asked,
+                                int fromPage, int toPage, bool* cancelled)
 {
-    if (job.versions > 1 && job.saveVersions && m_currentFile.isEmpty() && !on_actionSaveAs_triggered()) {
+    PrintJob job = asked;
+    if ((job.versions > 1 && job.saveVersions && m_currentFile.isEmpty() && !on_actionSaveAs_triggered()) ||
+        !confirmVersionFiles(this, job)) {
         if (printer)
             printer->abort();
         return false;
@@ -447,7 +638,7 @@ bool MainWindow::finishPrinting(QPagedPaintDevice* device, QPrinter* printer, co
     const QPointF corner =
         layout.paintRect(QPageLayout::Point).topLeft() - layout.fullRect(QPageLayout::Point).topLeft();
     painter.translate(-corner.x() * 20, corner.y() * 20);
-    const bool printed = printVersions(painter, fromPage, toPage, job);
+    const bool printed = printVersions(painter, fromPage, toPage, job, cancelled);
     if (!printed && printer)
         printer->abort();
     return printed;
@@ -472,7 +663,8 @@ QString MainWindow::versionFilePath(int version) const
                QStringLiteral("%1 %2.%3").arg(baseName).arg(version).arg(g.programInfo().getExtension()));
 }
 
-bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, const PrintJob& job)
+bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, const PrintJob& job,
+                               bool* cancelled)
 {
     MDocument* document = g.document();
     const auto format = static_cast<MAnswerFormat::Type>(std::clamp(job.format, 0, 3));
@@ -480,36 +672,24 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
     const bool printAssignment = job.printAssignment;
     const bool saveVersions = job.saveVersions;
     const int variation = job.variation;
-    PrintProgress progress(this, versions);
-    if (versions <= 1)
-        return printDocument(&painter, fromPage, toPage, format, printAssignment, true, progress);
+    if (versions <= 1) {
+        PrintProgress progress(this, versions);
+        const bool printed = printDocument(&painter, fromPage, toPage, format, printAssignment, true, progress);
+        if (cancelled)
+            *cancelled = progress.cancelled();
+        return printed;
+    }
     const bool wasModified = document->isModified();
     const double length = document->computeLength(false, false);
     const int firstVersion = document->getHeading().m_version;
-    // Version files are never overwritten without asking; declining prints nothing.
-    if (saveVersions) {
-        QStringList existing;
-        for (int version = 2; version <= versions; ++version) {
-            const QString path = versionFilePath(firstVersion + version - 1);
-            if (QFileInfo::exists(path))
-                existing.append(QFileInfo(path).fileName());
-        }
-        if (!existing.isEmpty()) {
-            const int answer = QMessageBox::question(
-                this, g.programInfo().getTranslatedName(),
-                tr("These version files exist already:\n\n%1\n\nDo you want to replace them?")
-                    .arg(existing.join(QLatin1Char('\n'))),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-            if (answer != QMessageBox::Yes)
-                return false;
-        }
-    }
     QByteArray backup;
     if (!document->saveToBackup(backup)) {
         warnAboutPrinting(this,
                           tr("Could not print multiple versions: failed to save a backup of the document."));
         return false;
     }
+    PrintProgress progress(this, versions);
+    const JobDialogHooks hooks(progress);
     // The window paints while the job prints: it must not highlight questions that the versions replace.
     MScreenAssignment* view = assignmentView();
     if (view)
@@ -523,7 +703,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
         if (version > 1 && saveVersions) {
             const QString path = versionFilePath(document->getHeading().m_version);
             if (!document->saveToFile(path))
-                warnAboutPrinting(this, tr("Could not save version file:\n%1").arg(path));
+                warnAboutPrinting(progress.messageParent(), tr("Could not save version file:\n%1").arg(path));
         }
         if (version < versions) {
             document->applyVariation(variation, [&progress] { progress.keepAnswering(); });
@@ -537,7 +717,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
         }
     }
     if (!document->restoreBackup(backup)) {
-        warnAboutPrinting(this,
+        warnAboutPrinting(progress.messageParent(),
                           tr("Could not restore the original document after printing.\n\nYour assignment "
                              "may have been modified."));
     } else {
@@ -550,5 +730,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
     progress.keepAnswering(true);
     setDocChangedSignalConnected(true);
     onDocumentChanged(false);
+    if (cancelled)
+        *cancelled = progress.cancelled();
     return printed;
 }

@@ -271,6 +271,8 @@ CPtrList::Position positionOfSet(CObList& sets, MGenerator* set)
 
 void MainWindow::onSetModify()
 {
+    if (isPrinting())
+        return;
     MGenerator* set = setForCommand();
     if (!set || !g.document()->queryForAndMakeChanges(set))
         return;
@@ -280,6 +282,8 @@ void MainWindow::onSetModify()
 
 void MainWindow::onSetRegenerate()
 {
+    if (isPrinting())
+        return;
     MGenerator* set = setForCommand();
     if (!set || dynamic_cast<MReadOnlyGenerator*>(set))
         return;
@@ -296,6 +300,8 @@ void MainWindow::onSetRegenerate()
 
 void MainWindow::onSetDelete()
 {
+    if (isPrinting())
+        return;
     MGenerator* set = setForCommand();
     if (!set)
         return;
@@ -311,6 +317,8 @@ void MainWindow::onSetDelete()
 
 void MainWindow::onSetChangeDirections()
 {
+    if (isPrinting())
+        return;
     MGenerator* set = setForCommand();
     if (!set)
         return;
@@ -319,6 +327,8 @@ void MainWindow::onSetChangeDirections()
 
 void MainWindow::onSetToFreeResponse()
 {
+    if (isPrinting())
+        return;
     if (MGenerator* set = setForCommand()) {
         const int row = m_ui->currentGenerators->currentRow();
         set->setType(9);
@@ -328,6 +338,8 @@ void MainWindow::onSetToFreeResponse()
 
 void MainWindow::onSetToMultipleChoice()
 {
+    if (isPrinting())
+        return;
     if (MGenerator* set = setForCommand()) {
         const int row = m_ui->currentGenerators->currentRow();
         set->setType(8);
@@ -337,6 +349,8 @@ void MainWindow::onSetToMultipleChoice()
 
 void MainWindow::onSetScrambleQuestions()
 {
+    if (isPrinting())
+        return;
     MGenerator* set = setForCommand();
     if (!set || set->count() < 2)
         return;
@@ -349,6 +363,8 @@ void MainWindow::onSetScrambleQuestions()
 
 void MainWindow::onSetScrambleChoices()
 {
+    if (isPrinting())
+        return;
     if (MGenerator* set = setForCommand()) {
         const int row = m_ui->currentGenerators->currentRow();
         set->scrambleChoices();
@@ -358,6 +374,8 @@ void MainWindow::onSetScrambleChoices()
 
 void MainWindow::onSetIncreaseSpace()
 {
+    if (isPrinting())
+        return;
     if (MGenerator* set = setForCommand()) {
         const int row = m_ui->currentGenerators->currentRow();
         set->increaseSpaceTrailing(144);
@@ -367,6 +385,8 @@ void MainWindow::onSetIncreaseSpace()
 
 void MainWindow::onSetDecreaseSpace()
 {
+    if (isPrinting())
+        return;
     if (MGenerator* set = setForCommand()) {
         const int row = m_ui->currentGenerators->currentRow();
         set->increaseSpaceTrailing(-144);
@@ -376,6 +396,8 @@ void MainWindow::onSetDecreaseSpace()
 
 void MainWindow::onSetMoveUp()
 {
+    if (isPrinting())
+        return;
     MGenerator* set = setForCommand();
     CObList& sets = g.document()->generators();
     const int row = m_ui->currentGenerators->currentRow();
@@ -391,6 +413,8 @@ void MainWindow::onSetMoveUp()
 
 void MainWindow::onSetMoveDown()
 {
+    if (isPrinting())
+        return;
     MGenerator* set = setForCommand();
     CObList& sets = g.document()->generators();
     const int row = m_ui->currentGenerators->currentRow();
@@ -414,6 +438,8 @@ void MainWindow::onSetHighlight()
 
 void MainWindow::onSetDragAndDrop(QModelIndex, int srcStart, int, QModelIndex, int destStart)
 {
+    if (isPrinting())
+        return;
     CObList& sets = g.document()->generators();
     CPtrList::Position position = sets.FindIndex(srcStart);
     if (!position)

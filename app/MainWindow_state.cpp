@@ -382,6 +382,8 @@ void MainWindow::onZoomComboChanged(int index)
 
 void MainWindow::onNumColumnsComboChanged(int index)
 {
+    if (isPrinting())
+        return;
     bool isNumber = false;
     const int columns = m_columnsBox->itemData(index).toInt(&isNumber);
     if (isNumber && g.document()->setNumColumns(columns))
@@ -390,6 +392,8 @@ void MainWindow::onNumColumnsComboChanged(int index)
 
 void MainWindow::onDesiredLengthChanged(QAction* pAction)
 {
+    if (isPrinting())
+        return;
     bool isNumber = false;
     const int pages = pAction ? pAction->data().toInt(&isNumber) : 0;
     if (isNumber && pages > 0)

@@ -88,6 +88,21 @@ void startGenerationRun(MGeneratorThreadController& controller, QDialog& context
     QTimer::singleShot(0, &context, [&controller] { controller.startSync(); });
 }
 
+bool askToKeepTrying(QWidget* parent, int generated)
+{
+    MRegenerateFailedDlg question(parent);
+    question.setNumGenerated(generated);
+    return question.exec() == MRegenerateFailedDlg::keepTryingResult;
+}
+
+void retryGenerationRun(MGeneratorThreadController& controller)
+{
+    if (g.preferences().m_multiThreaded)
+        controller.retry();
+    else
+        controller.retrySync();
+}
+
 void showGenerationProgress(QLabel& label, QProgressBar& bar, const QString& format, int done, int total)
 {
     const int shown = std::max(std::min(done + 1, total), 0);
@@ -118,21 +133,11 @@ void MGenerateProgress::onFinished(int generated, int total)
         return;
     // The last progress report may still be queued behind this one.
     onProgress(generated, total);
-    if (generated < total && m_offerRetry && !m_cancelled) {
-        int answer = 0;
-        {
-            MRegenerateFailedDlg question(this);
-            question.setNumGenerated(generated);
-            answer = question.exec();
-        }
-        // The user may have cancelled while the question was open; that wins.
-        if (answer == MRegenerateFailedDlg::keepTryingResult && !m_cancelled) {
-            if (g.preferences().m_multiThreaded)
-                m_controller->retry();
-            else
-                m_controller->retrySync();
-            return;
-        }
+    // The user may have cancelled while the question was open; that wins.
+    if (generated < total && m_offerRetry && !m_cancelled && askToKeepTrying(this, generated) &&
+        !m_cancelled) {
+        retryGenerationRun(*m_controller);
+        return;
     }
     m_done = true;
     m_controller->setQuestionOptions();

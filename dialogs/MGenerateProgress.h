@@ -50,6 +50,10 @@ private:
 // "MultiThreaded" off, on the GUI thread once the dialog is up (context), and shows 0 of the total.
 void startGenerationRun(MGeneratorThreadController& controller, QDialog& context, QLabel& label,
                         QProgressBar& bar, const QString& format);
+// After a shortfall: whether the teacher wants the run to keep trying ("Possibilities Exhausted").
+bool askToKeepTrying(QWidget* parent, int generated);
+// Runs the controller again for what is still missing, where startGenerationRun ran it.
+void retryGenerationRun(MGeneratorThreadController& controller);
 // The label reads format with the question being made (1-based, within the total) and the total.
 void showGenerationProgress(QLabel& label, QProgressBar& bar, const QString& format, int done, int total);
 
