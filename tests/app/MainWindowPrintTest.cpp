@@ -8,15 +8,20 @@
 #include "views/MScreenAssignment.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressDialog>
 
 namespace {
@@ -776,4 +781,339 @@ TEST_F(PrintTest, TheViewLetsGoOfTheQuestionsAJobFrees)
     EXPECT_EQ(versionsSeen, (QList<int>{1, 2}));
     EXPECT_EQ(painted, 1);
     EXPECT_TRUE(view->selectedQuestions().isEmpty());
+}
+
+namespace {
+
+// Answers the message boxes of a job as the teacher would, by a click on the button through the box's window,
+// and only once the job's progress shows or well after its minimum duration: a box the progress covers or
+// blocks by then takes no click. A click that does not close the box within the limit counts as unanswered,
+// and the button is then pressed without input, so that the job ends.
+class LateClicks
+{
+public:
+    LateClicks(MainWindow& window, QList<QMessageBox::StandardButton> buttons)
+        : m_window(window)
+        , m_buttons(std::move(buttons))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+
+    QStringList texts;
+    int unanswered = 0;
+    // Whether the job's progress was showing when each box was answered.
+    QList<bool> progressShown;
+
+private:
+    bool progressShowing() const
+    {
+        const auto* progress = m_window.findChild<QProgressDialog*>();
+        return progress && progress->isVisible();
+    }
+    QMessageBox* openBox() const
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
+    void poll()
+    {
+        QMessageBox* box = openBox();
+        if (box != m_box) {
+            m_box = box;
+            m_clicked = false;
+            if (!box)
+                return;
+            texts.append(box->text());
+            m_since.start();
+        }
+        if (!box || texts.size() > m_buttons.size())
+            return;
+        QAbstractButton* button = box->button(m_buttons.at(texts.size() - 1));
+        if (!button)
+            return;
+        if (!m_clicked) {
+            if (!progressShowing() && m_since.elapsed() < 1500)
+                return;
+            progressShown.append(progressShowing());
+            QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              button->mapTo(box, button->rect().center()));
+            m_clicked = true;
+            m_since.start();
+        } else if (m_since.elapsed() > vnWaitLimitMs / 4) {
+            ++unanswered;
+            button->click();
+        }
+    }
+
+    MainWindow& m_window;
+    QList<QMessageBox::StandardButton> m_buttons;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_box;
+    bool m_clicked = false;
+    QElapsedTimer m_since;
+};
+
+// Fills the print-options dialog: versions, saving them, and choices scrambled rather than questions made.
+ModalAnswers::Answer printOptions(int versions, bool saveVersions)
+{
+    return [versions, saveVersions](QWidget* dialog) {
+        auto* count = dialog->findChild<QLineEdit*>(QStringLiteral("numVersions"));
+        ASSERT_NE(count, nullptr) << "expected the print options, found " << dialog->metaObject()->className();
+        count->setText(QString::number(versions));
+        dialog->findChild<QCheckBox*>(QStringLiteral("saveVersions"))->setChecked(saveVersions);
+        dialog->findChild<QCheckBox*>(QStringLiteral("regenQuestions"))->setChecked(false);
+        dialog->findChild<QCheckBox*>(QStringLiteral("scrambleChoices"))->setChecked(true);
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+// The version number in a saved version file's heading; 0 when it does not read.
+int versionInFile(const QString& path)
+{
+    MDocument read;
+    return read.load(path) ? read.getHeading().m_version : 0;
+}
+
+} // namespace
+
+// Version files that exist are asked about before the job's progress exists, so the question takes the
+// teacher's click even long after the progress would have shown; Yes prints every version and replaces them.
+TEST_F(PrintTest, ExistingVersionFilesAreAskedAboutBeforeTheProgressAndYesReplacesThem)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    ASSERT_TRUE(window->saveDoc(path(QStringLiteral("Unit.vn-qv"))));
+    // As the print options first offer: the assignment, then the answers in context.
+    const int pages = document().getNumPages(MAnswerFormat::inContext, true);
+    const QString pdf = path(QStringLiteral("versions.pdf"));
+    const QByteArray stale("not an assignment");
+    for (const bool throughPrintDialog : {false, true}) {
+        SCOPED_TRACE(throughPrintDialog ? "Print..." : "Print to PDF");
+        QFile::remove(pdf);
+        for (const char* name : {"Unit 2.vn-qv", "Unit 3.vn-qv"}) {
+            QFile file(path(QString::fromLatin1(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(stale);
+        }
+        LateClicks clicks(*window, {QMessageBox::Yes});
+        if (throughPrintDialog) {
+            MainWindow::setPrintDialogRunner([&](QPrinter& printer, QWidget*, int, bool) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                return true;
+            });
+            ModalAnswers options({printOptions(3, true)});
+            window->on_actionPrint_triggered();
+            EXPECT_EQ(options.answered, 1);
+        } else {
+            EXPECT_TRUE(window->printJobToPdf(pdf, 3, MAnswerFormat::inContext, true, true, 2));
+        }
+        ASSERT_EQ(clicks.texts.size(), 1);
+        EXPECT_TRUE(clicks.texts.first().startsWith(QStringLiteral("These version files exist already:")))
+            << clicks.texts.first().toStdString();
+        EXPECT_EQ(clicks.unanswered, 0) << "the question took no click";
+        EXPECT_EQ(printPageCount(pdf), 3 * pages);
+        EXPECT_EQ(versionInFile(path(QStringLiteral("Unit 2.vn-qv"))), 2);
+        EXPECT_EQ(versionInFile(path(QStringLiteral("Unit 3.vn-qv"))), 3);
+        EXPECT_EQ(document().getHeading().m_version, 1);
+    }
+}
+
+// A version folder that takes no file is told once, before the job's progress exists, and the versions print
+// whole; a version file that cannot be written on the way is told above the progress, which the teacher can
+// answer, and the job goes on.
+TEST_F(PrintTest, VersionFilesThatCannotBeSavedAreToldAndTheWholeJobPrints)
+{
+    for (int set = 0; set < kLongJobSets; ++set)
+        addTestSet(6);
+    const QString folderPath = path(QStringLiteral("r"));
+    ASSERT_TRUE(QDir().mkpath(folderPath));
+    const QString assignment = QDir(folderPath).filePath(QStringLiteral("r.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(assignment));
+    const QString canonical = QFileInfo(folderPath).canonicalFilePath();
+    const int pages = document().getNumPages(MAnswerFormat::answerSheet, true);
+    constexpr int versions = 6;
+    const QString pdf = path(QStringLiteral("r.pdf"));
+
+    {
+        SCOPED_TRACE("folder refuses files");
+        ReadOnlyFolder readOnly(folderPath);
+        if (!readOnly.holds()) {
+            std::printf("[ NOTE     ] a read-only folder cannot be arranged here\n");
+        } else {
+            LateClicks clicks(*window, {QMessageBox::Ok});
+            EXPECT_TRUE(window->printJobToPdf(pdf, versions, MAnswerFormat::answerSheet, true, true, 2));
+            ASSERT_EQ(clicks.texts.size(), 1) << clicks.texts.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(clicks.texts.first().startsWith(
+                QStringLiteral("Could not save version file:\n%1/r 2.vn-qv\n\n").arg(canonical)))
+                << clicks.texts.first().toStdString();
+            EXPECT_EQ(clicks.unanswered, 0);
+            EXPECT_EQ(printPageCount(pdf), versions * pages);
+        }
+    }
+    EXPECT_EQ(QDir(folderPath).entryList({QStringLiteral("r *")}, QDir::Files | QDir::Hidden), QStringList());
+
+    SCOPED_TRACE("one version file cannot be written");
+    // A folder by the name of the last version file: asked about as a file that exists, then not written.
+    const QString blocked = QDir(folderPath).filePath(QStringLiteral("r %1.vn-qv").arg(versions));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    LateClicks clicks(*window, {QMessageBox::Yes, QMessageBox::Ok});
+    EXPECT_TRUE(window->printJobToPdf(pdf, versions, MAnswerFormat::answerSheet, true, true, 2));
+    ASSERT_EQ(clicks.texts.size(), 2) << clicks.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(clicks.texts.at(1), QStringLiteral("Could not save version file:\n%1/r %2.vn-qv")
+                                      .arg(canonical)
+                                      .arg(versions));
+    EXPECT_EQ(clicks.progressShown, (QList<bool>{false, true})) << "the warning stands above the progress";
+    EXPECT_EQ(clicks.unanswered, 0);
+    EXPECT_EQ(printPageCount(pdf), versions * pages);
+    EXPECT_EQ(versionInFile(QDir(folderPath).filePath(QStringLiteral("r %1.vn-qv").arg(versions - 1))),
+              versions - 1);
+}
+
+// Cancel in the middle of a job printed through the print dialog to a file keeps the file that was there,
+// byte for byte, or leaves none, and says so; nothing else is left in the folder.
+TEST_F(PrintTest, CancelledPrintDialogFileJobKeepsTheOldFile)
+{
+    for (int set = 0; set < kLongJobSets; ++set)
+        addTestSet(6);
+    const QString pdf = path(QStringLiteral("printed.pdf"));
+    MainWindow::setPrintDialogRunner([&](QPrinter& printer, QWidget*, int, bool) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    ModalAnswers first({printOptions(1, false)});
+    window->on_actionPrint_triggered();
+    const QByteArray old = bytesOf(pdf);
+    ASSERT_TRUE(old.endsWith("%%EOF\n"));
+    // As the print options first offer: the assignment, then the answers in context.
+    const int pages = document().getNumPages(MAnswerFormat::inContext, true);
+
+    for (const bool oldFile : {true, false}) {
+        SCOPED_TRACE(oldFile ? "an old file" : "no file");
+        if (!oldFile)
+            QFile::remove(pdf);
+        // Cancels once a few versions have printed.
+        QString label;
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, [&] {
+            auto* progress = window->findChild<QProgressDialog*>();
+            if (progress && progress->isVisible() && progress->value() > 3 * pages && !progress->wasCanceled()) {
+                label = progress->labelText();
+                progress->cancel();
+            }
+        });
+        cancel.start(0);
+        ModalAnswers options({printOptions(kLongJobVersions, false)});
+        LateClicks told(*window, {QMessageBox::Ok});
+        window->on_actionPrint_triggered();
+        EXPECT_EQ(options.answered, 1);
+        EXPECT_TRUE(label.startsWith(QStringLiteral("Printing page "))) << label.toStdString();
+        const QString text = oldFile ? QStringLiteral("Printing was cancelled: %1 was left as it was.")
+                                     : QStringLiteral("Printing was cancelled: %1 was not written.");
+        EXPECT_EQ(told.texts, QStringList{text.arg(pdf)});
+        EXPECT_EQ(told.unanswered, 0);
+        if (oldFile)
+            EXPECT_EQ(bytesOf(pdf), old);
+        EXPECT_EQ(filesHere(), oldFile ? QStringList{QStringLiteral("printed.pdf")} : QStringList());
+        EXPECT_EQ(document().getHeading().m_version, 1);
+    }
+    // A job that prints replaces the file whole.
+    ModalAnswers again({printOptions(2, false)});
+    window->on_actionPrint_triggered();
+    EXPECT_EQ(printPageCount(pdf), 2 * pages);
+    EXPECT_EQ(filesHere(), QStringList{QStringLiteral("printed.pdf")});
+}
+
+// One progress shows the whole job, its pages and the questions each new version makes, at one size and
+// in one place, so Cancel stays under the pointer.
+TEST_F(PrintTest, TheProgressKeepsOneSizeForTheWholeJob)
+{
+    window->resize(1000, 800);
+    window->show();
+    for (int set = 0; set < kLongJobSets; ++set)
+        addTestSet(6);
+    QSet<QString> geometries;
+    QStringList otherDialogs;
+    bool generatingShown = false;
+    bool pagesShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = window->findChild<QProgressDialog*>();
+        if (!progress || !progress->isVisible())
+            return;
+        const QRect at = progress->frameGeometry();
+        geometries.insert(QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()));
+        generatingShown = generatingShown || progress->labelText().startsWith(QStringLiteral("Generating question #"));
+        pagesShown = pagesShown || progress->labelText().startsWith(QStringLiteral("Printing page "));
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != progress)
+            otherDialogs.append(QString::fromLatin1(modal->metaObject()->className()));
+    });
+    watch.start(0);
+    ASSERT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), 12, MAnswerFormat::answerSheet, true,
+                                      false, 1 | 2));
+    EXPECT_TRUE(pagesShown);
+    EXPECT_TRUE(generatingShown) << "the new questions are counted in the job's progress";
+    EXPECT_TRUE(otherDialogs.isEmpty()) << otherDialogs.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(geometries.size(), 1) << QStringList(geometries.values()).join(QLatin1Char('|')).toStdString();
+}
+
+// Save, Open and New triggered straight from their actions while a job prints (as an accessibility press or a
+// queued call would) do nothing: no dialog, no file written, the document as the job leaves it.
+TEST_F(PrintTest, FileCommandsDoNothingWhileAJobPrints)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    const QString file = path(QStringLiteral("Unit.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(file));
+    addTestSet(4);
+    const QByteArray fileBefore = bytesOf(file);
+    QByteArray documentBefore;
+    ASSERT_TRUE(document().saveToBackup(documentBefore));
+    QStringList dialogs;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !qobject_cast<QProgressDialog*>(modal)) {
+            dialogs.append(QString::fromLatin1(modal->metaObject()->className()));
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->reject();
+            else if (auto* other = qobject_cast<QDialog*>(modal))
+                other->reject();
+        }
+    });
+    answer.start(10);
+    QStringList triggered;
+    QTimer hook;
+    QObject::connect(&hook, &QTimer::timeout, [&] {
+        const int version = document().getHeading().m_version;
+        if (!window->isPrinting() || version != 2 || !triggered.isEmpty())
+            return;
+        for (const char* name : {"actionSave", "actionNew", "actionOpen"}) {
+            auto* action = child<QAction>(name);
+            ASSERT_NE(action, nullptr) << name;
+            triggered.append(QString::fromLatin1(name));
+            action->trigger();
+        }
+    });
+    hook.start(0);
+    EXPECT_TRUE(window->printJobToPdf(path(QStringLiteral("unit.pdf")), 3, MAnswerFormat::answerSheet, true,
+                                      false, 1 | 2));
+    EXPECT_EQ(triggered.size(), 3);
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(bytesOf(file), fileBefore);
+    EXPECT_EQ(window->currentFile(), file);
+    EXPECT_TRUE(document().isModified());
+    QByteArray documentAfter;
+    ASSERT_TRUE(document().saveToBackup(documentAfter));
+    auto withoutTime = [](const QByteArray& bytes) {
+        const qsizetype time = bytes.indexOf("SaveTime");
+        return time < 0 ? bytes : bytes.left(time) + bytes.mid(time + 8 + 1 + quint8(bytes.at(time + 8)));
+    };
+    EXPECT_EQ(withoutTime(documentAfter), withoutTime(documentBefore));
 }
