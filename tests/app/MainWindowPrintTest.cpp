@@ -788,7 +788,7 @@ namespace {
 // Answers the message boxes of a job as the teacher would, by a click on the button through the box's window,
 // and only once the job's progress shows or well after its minimum duration: a box the progress covers or
 // blocks by then takes no click. A click that does not close the box within the limit counts as unanswered,
-// and the button is then pressed without input, so that the job ends.
+// and the button is then pressed without input, so that the job ends; so is a box past the answers given.
 class LateClicks
 {
 public:
@@ -830,8 +830,14 @@ private:
             texts.append(box->text());
             m_since.start();
         }
-        if (!box || texts.size() > m_buttons.size())
+        if (!box)
             return;
+        // One more box than expected is closed without input, once it has been up for a while.
+        if (texts.size() > m_buttons.size()) {
+            if (m_since.elapsed() >= 1500)
+                box->done(QDialog::Rejected);
+            return;
+        }
         QAbstractButton* button = box->button(m_buttons.at(texts.size() - 1));
         if (!button)
             return;
@@ -1030,14 +1036,16 @@ TEST_F(PrintTest, CancelledPrintDialogFileJobKeepsTheOldFile)
 }
 
 // One progress shows the whole job, its pages and the questions each new version makes, at one size and
-// in one place, so Cancel stays under the pointer.
+// in one place, so Cancel stays under the pointer, and every text it shows fits.
 TEST_F(PrintTest, TheProgressKeepsOneSizeForTheWholeJob)
 {
     window->resize(1000, 800);
     window->show();
+    // Hundreds of questions: their count makes the longest label.
     for (int set = 0; set < kLongJobSets; ++set)
-        addTestSet(6);
+        addTestSet(50);
     QSet<QString> geometries;
+    QStringList clipped;
     QStringList otherDialogs;
     bool generatingShown = false;
     bool pagesShown = false;
@@ -1050,17 +1058,20 @@ TEST_F(PrintTest, TheProgressKeepsOneSizeForTheWholeJob)
         geometries.insert(QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()));
         generatingShown = generatingShown || progress->labelText().startsWith(QStringLiteral("Generating question #"));
         pagesShown = pagesShown || progress->labelText().startsWith(QStringLiteral("Printing page "));
+        if (progress->sizeHint().width() > progress->width())
+            clipped.append(progress->labelText());
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != progress)
             otherDialogs.append(QString::fromLatin1(modal->metaObject()->className()));
     });
     watch.start(0);
-    ASSERT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), 12, MAnswerFormat::answerSheet, true,
+    ASSERT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), 3, MAnswerFormat::answerSheet, true,
                                       false, 1 | 2));
     EXPECT_TRUE(pagesShown);
     EXPECT_TRUE(generatingShown) << "the new questions are counted in the job's progress";
     EXPECT_TRUE(otherDialogs.isEmpty()) << otherDialogs.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(geometries.size(), 1) << QStringList(geometries.values()).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(clipped.isEmpty()) << "texts wider than the progress: " << clipped.join(QLatin1Char('|')).toStdString();
 }
 
 // Save, Open and New triggered straight from their actions while a job prints (as an accessibility press or a
