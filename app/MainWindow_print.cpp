@@ -19,11 +19,11 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QEventLoop>
 #include <QtCore/QEvent>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
-#include <QtCore/QScopedValueRollback>
 #include <QtCore/QPointer>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryFile>
 #include <QtGui/QPdfWriter>
@@ -298,7 +298,8 @@ public:
                 loop.quit();
             },
             Qt::QueuedConnection);
-        QObject::connect(&m_dialog, &QProgressDialog::canceled, &context, [&controller] { controller.cancel(); });
+        QObject::connect(&m_dialog, &QProgressDialog::canceled, &context,
+                         [&controller] { controller.cancel(); });
         startGenerationRun(controller, m_dialog, *label, *bar, generatingText());
         for (int round = 0; round < 1000; ++round) {
             if (!finished)
@@ -316,7 +317,10 @@ public:
     }
 
 private:
-    static QString pagesText() { return QCoreApplication::translate("MainWindow", "Printing page %1 of %2..."); }
+    static QString pagesText()
+    {
+        return QCoreApplication::translate("MainWindow", "Printing page %1 of %2...");
+    }
     static QString generatingText()
     {
         return QCoreApplication::translate("MGenerateProgress", "Generating question #%1 of %2...");
@@ -431,8 +435,9 @@ bool reportUnwritablePdf(QWidget* parent, const QString& path, const QString& re
 {
     vnLog(MLogWarning, "Could not write the PDF file '%s': %s", path.toLocal8Bit().constData(),
           reason.toLocal8Bit().constData());
-    warnAboutPrinting(parent,
-                      MainWindow::tr("Could not write to file %1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+    warnAboutPrinting(
+        parent,
+        MainWindow::tr("Could not write to file %1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 
@@ -674,7 +679,8 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
     const int variation = job.variation;
     if (versions <= 1) {
         PrintProgress progress(this, versions);
-        const bool printed = printDocument(&painter, fromPage, toPage, format, printAssignment, true, progress);
+        const bool printed =
+            printDocument(&painter, fromPage, toPage, format, printAssignment, true, progress);
         if (cancelled)
             *cancelled = progress.cancelled();
         return printed;

@@ -868,13 +868,24 @@ ModalAnswers::Answer printOptions(int versions, bool saveVersions)
 {
     return [versions, saveVersions](QWidget* dialog) {
         auto* count = dialog->findChild<QLineEdit*>(QStringLiteral("numVersions"));
-        ASSERT_NE(count, nullptr) << "expected the print options, found " << dialog->metaObject()->className();
+        ASSERT_NE(count, nullptr) << "expected the print options, found "
+                                  << dialog->metaObject()->className();
         count->setText(QString::number(versions));
         dialog->findChild<QCheckBox*>(QStringLiteral("saveVersions"))->setChecked(saveVersions);
         dialog->findChild<QCheckBox*>(QStringLiteral("regenQuestions"))->setChecked(false);
         dialog->findChild<QCheckBox*>(QStringLiteral("scrambleChoices"))->setChecked(true);
         static_cast<QDialog*>(dialog)->accept();
     };
+}
+
+// The print dialog accepts at once, its printer a PDF file at pdf.
+void printDialogPrintsTo(const QString& pdf)
+{
+    MainWindow::setPrintDialogRunner([pdf](QPrinter& printer, QWidget*, int, bool) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
 }
 
 // The version number in a saved version file's heading; 0 when it does not read.
@@ -907,11 +918,7 @@ TEST_F(PrintTest, ExistingVersionFilesAreAskedAboutBeforeTheProgressAndYesReplac
         }
         LateClicks clicks(*window, {QMessageBox::Yes});
         if (throughPrintDialog) {
-            MainWindow::setPrintDialogRunner([&](QPrinter& printer, QWidget*, int, bool) {
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(pdf);
-                return true;
-            });
+            printDialogPrintsTo(pdf);
             ModalAnswers options({printOptions(3, true)});
             window->on_actionPrint_triggered();
             EXPECT_EQ(options.answered, 1);
@@ -970,9 +977,8 @@ TEST_F(PrintTest, VersionFilesThatCannotBeSavedAreToldAndTheWholeJobPrints)
     LateClicks clicks(*window, {QMessageBox::Yes, QMessageBox::Ok});
     EXPECT_TRUE(window->printJobToPdf(pdf, versions, MAnswerFormat::answerSheet, true, true, 2));
     ASSERT_EQ(clicks.texts.size(), 2) << clicks.texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(clicks.texts.at(1), QStringLiteral("Could not save version file:\n%1/r %2.vn-qv")
-                                      .arg(canonical)
-                                      .arg(versions));
+    EXPECT_EQ(clicks.texts.at(1),
+              QStringLiteral("Could not save version file:\n%1/r %2.vn-qv").arg(canonical).arg(versions));
     EXPECT_EQ(clicks.progressShown, (QList<bool>{false, true})) << "the warning stands above the progress";
     EXPECT_EQ(clicks.unanswered, 0);
     EXPECT_EQ(printPageCount(pdf), versions * pages);
@@ -987,11 +993,7 @@ TEST_F(PrintTest, CancelledPrintDialogFileJobKeepsTheOldFile)
     for (int set = 0; set < kLongJobSets; ++set)
         addTestSet(6);
     const QString pdf = path(QStringLiteral("printed.pdf"));
-    MainWindow::setPrintDialogRunner([&](QPrinter& printer, QWidget*, int, bool) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    });
+    printDialogPrintsTo(pdf);
     ModalAnswers first({printOptions(1, false)});
     window->on_actionPrint_triggered();
     const QByteArray old = bytesOf(pdf);
@@ -1008,7 +1010,8 @@ TEST_F(PrintTest, CancelledPrintDialogFileJobKeepsTheOldFile)
         QTimer cancel;
         QObject::connect(&cancel, &QTimer::timeout, [&] {
             auto* progress = window->findChild<QProgressDialog*>();
-            if (progress && progress->isVisible() && progress->value() > 3 * pages && !progress->wasCanceled()) {
+            if (progress && progress->isVisible() && progress->value() > 3 * pages &&
+                !progress->wasCanceled()) {
                 label = progress->labelText();
                 progress->cancel();
             }
@@ -1055,8 +1058,10 @@ TEST_F(PrintTest, TheProgressKeepsOneSizeForTheWholeJob)
         if (!progress || !progress->isVisible())
             return;
         const QRect at = progress->frameGeometry();
-        geometries.insert(QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()));
-        generatingShown = generatingShown || progress->labelText().startsWith(QStringLiteral("Generating question #"));
+        geometries.insert(
+            QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()));
+        generatingShown =
+            generatingShown || progress->labelText().startsWith(QStringLiteral("Generating question #"));
         pagesShown = pagesShown || progress->labelText().startsWith(QStringLiteral("Printing page "));
         if (progress->sizeHint().width() > progress->width())
             clipped.append(progress->labelText());
@@ -1065,13 +1070,14 @@ TEST_F(PrintTest, TheProgressKeepsOneSizeForTheWholeJob)
             otherDialogs.append(QString::fromLatin1(modal->metaObject()->className()));
     });
     watch.start(0);
-    ASSERT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), 3, MAnswerFormat::answerSheet, true,
-                                      false, 1 | 2));
+    ASSERT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), 3, MAnswerFormat::answerSheet,
+                                      true, false, 1 | 2));
     EXPECT_TRUE(pagesShown);
     EXPECT_TRUE(generatingShown) << "the new questions are counted in the job's progress";
     EXPECT_TRUE(otherDialogs.isEmpty()) << otherDialogs.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(geometries.size(), 1) << QStringList(geometries.values()).join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(clipped.isEmpty()) << "texts wider than the progress: " << clipped.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(clipped.isEmpty()) << "texts wider than the progress: "
+                                   << clipped.join(QLatin1Char('|')).toStdString();
 }
 
 // Save, Open and New triggered straight from their actions while a job prints (as an accessibility press or a
