@@ -1026,8 +1026,9 @@ TEST_F(PrintTest, CancelledPrintDialogFileJobKeepsTheOldFile)
                                      : QStringLiteral("Printing was cancelled: %1 was not written.");
         EXPECT_EQ(told.texts, QStringList{text.arg(pdf)});
         EXPECT_EQ(told.unanswered, 0);
-        if (oldFile)
+        if (oldFile) {
             EXPECT_EQ(bytesOf(pdf), old);
+        }
         EXPECT_EQ(filesHere(), oldFile ? QStringList{QStringLiteral("printed.pdf")} : QStringList());
         EXPECT_EQ(document().getHeading().m_version, 1);
     }
