@@ -530,13 +530,12 @@ void MainWindow::printThroughPrinter(QPrinter& printer, const PrintJob& job, int
     bool cancelled = false;
     const bool printed = finishPrinting(&printer, &printer, job, fromPage, toPage, &cancelled);
     printer.setOutputFileName(target);
+    QByteArray bytes;
+    if (printed && partial.open())
+        bytes = partial.readAll();
+    // What was printed goes at once: a message that follows may stay up for long.
+    partial.remove();
     if (printed) {
-        QByteArray bytes;
-        if (partial.open())
-            bytes = partial.readAll();
-        partial.close();
-        // What was printed goes at once: the write copies it.
-        partial.remove();
         writeWholePdf(target, bytes);
     } else if (cancelled) {
         const QString path = QDir::toNativeSeparators(target);

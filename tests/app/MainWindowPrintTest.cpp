@@ -993,6 +993,17 @@ TEST_F(PrintTest, CancelledPrintDialogFileJobKeepsTheOldFile)
     for (int set = 0; set < kLongJobSets; ++set)
         addTestSet(6);
     const QString pdf = path(QStringLiteral("printed.pdf"));
+    // The printer's own file goes to the temporary folder: one of this test's.
+    const QString temporary = path(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.toLocal8Bit());
+    const std::shared_ptr<void> restoreTemporary(nullptr, [&](void*) {
+        if (savedTemporary.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTemporary);
+    });
     printDialogPrintsTo(pdf);
     ModalAnswers first({printOptions(1, false)});
     window->on_actionPrint_triggered();
@@ -1019,6 +1030,14 @@ TEST_F(PrintTest, CancelledPrintDialogFileJobKeepsTheOldFile)
         cancel.start(0);
         ModalAnswers options({printOptions(kLongJobVersions, false)});
         LateClicks told(*window, {QMessageBox::Ok});
+        // What the temporary folder holds once the teacher is told.
+        QStringList leftWhileTold{QStringLiteral("(not looked at)")};
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (!told.texts.isEmpty() && leftWhileTold == QStringList{QStringLiteral("(not looked at)")})
+                leftWhileTold = QDir(temporary).entryList(QDir::Files | QDir::Hidden);
+        });
+        look.start(0);
         window->on_actionPrint_triggered();
         EXPECT_EQ(options.answered, 1);
         EXPECT_TRUE(label.startsWith(QStringLiteral("Printing page "))) << label.toStdString();
@@ -1026,6 +1045,7 @@ TEST_F(PrintTest, CancelledPrintDialogFileJobKeepsTheOldFile)
                                      : QStringLiteral("Printing was cancelled: %1 was not written.");
         EXPECT_EQ(told.texts, QStringList{text.arg(pdf)});
         EXPECT_EQ(told.unanswered, 0);
+        EXPECT_EQ(leftWhileTold, QStringList()) << "the printed part goes before the message";
         if (oldFile) {
             EXPECT_EQ(bytesOf(pdf), old);
         }
@@ -1037,6 +1057,7 @@ TEST_F(PrintTest, CancelledPrintDialogFileJobKeepsTheOldFile)
     window->on_actionPrint_triggered();
     EXPECT_EQ(printPageCount(pdf), 2 * pages);
     EXPECT_EQ(filesHere(), QStringList{QStringLiteral("printed.pdf")});
+    EXPECT_EQ(QDir(temporary).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // One progress shows the whole job, its pages and the questions each new version makes, at one size and
