@@ -174,7 +174,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        // Shown by the program, not given back by the window system (a window restored from minimised).
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
             auto* shown = static_cast<QWidget*>(watched);
             if (shown->isWindow() && !m_opened.contains(shown))
                 m_opened.append(shown);
