@@ -137,7 +137,7 @@ public:
     // While a print or PDF job prints, the window and its document take no user input, the commands that
     // save, open, merge, print or change the document do nothing, however they are reached, and a close
     // waits until the job has ended.
-    bool isPrinting() const { return m_printing; }
+    bool isPrinting() const override { return m_printing; }
 
     Ui_MainWindow* ui() const { return m_ui; }
     QComboBox* zoomBox() const { return m_zoomBox; }

@@ -12,4 +12,6 @@ public:
     virtual void selectGenerator(MGenerator* generator) = 0;
     // Keeps the assignment's vertical scroll value for a later restore; the argument is ignored.
     virtual void saveAssignmentScrollPosition(int unused) = 0;
+    // While a print job runs, the commands that change the document do nothing.
+    virtual bool isPrinting() const { return false; }
 };

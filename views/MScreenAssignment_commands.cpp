@@ -44,7 +44,11 @@ QAction* MScreenAssignment::makeAction(char const* text, QList<QKeySequence> con
         action->setShortcutContext(Qt::WidgetShortcut);
         action->setShortcutVisibleInContextMenu(true);
     }
-    connect(action, &QAction::triggered, this, slot);
+    // However it is triggered: a print job works on the document until it ends.
+    connect(action, &QAction::triggered, this, [this, slot] {
+        if (!m_mainWindow || !m_mainWindow->isPrinting())
+            (this->*slot)();
+    });
     addAction(action);
     return action;
 }

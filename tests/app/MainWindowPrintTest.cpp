@@ -1103,7 +1103,8 @@ TEST_F(PrintTest, TheProgressKeepsOneSizeForTheWholeJob)
 }
 
 // Save, Open and New triggered straight from their actions while a job prints (as an accessibility press or a
-// queued call would) do nothing: no dialog, no file written, the document as the job leaves it.
+// queued call would) do nothing: no dialog, no file written, the document as the job leaves it; so does the
+// view's Delete.
 TEST_F(PrintTest, FileCommandsDoNothingWhileAJobPrints)
 {
     for (int set = 0; set < 3; ++set)
@@ -1155,4 +1156,30 @@ TEST_F(PrintTest, FileCommandsDoNothingWhileAJobPrints)
         return time < 0 ? bytes : bytes.left(time) + bytes.mid(time + 8 + 1 + quint8(bytes.at(time + 8)));
     };
     EXPECT_EQ(withoutTime(documentAfter), withoutTime(documentBefore));
+
+    // A question selected on the pages keeps its set while a job of one version prints it, whatever
+    // triggers the view's Delete.
+    MScreenAssignment* view = shownAssignment();
+    ASSERT_TRUE(view);
+    auto* first = static_cast<MGenerator*>(document().generators().GetHead());
+    view->selectQuestionExclusive(first->getQuestion(0));
+    const int questions = first->count();
+    QAction* remove = nullptr;
+    for (QAction* action : view->actions())
+        remove = action->text() == QStringLiteral("Delete") ? action : remove;
+    ASSERT_NE(remove, nullptr);
+    bool deleteTriggered = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (window->isPrinting() && !deleteTriggered) {
+            deleteTriggered = true;
+            remove->trigger();
+        }
+    });
+    press.start(0);
+    EXPECT_TRUE(
+        window->printJobToPdf(path(QStringLiteral("one.pdf")), 1, MAnswerFormat::answerSheet, true, false));
+    EXPECT_TRUE(deleteTriggered);
+    EXPECT_EQ(first->count(), questions);
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QLatin1Char(',')).toStdString();
 }
