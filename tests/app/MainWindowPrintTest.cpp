@@ -601,7 +601,8 @@ TEST_F(PrintTest, VersionsOfUnchangedQuestionsKeepTheirLayout)
         for (qsizetype i = 0; i < first.size(); ++i) {
             const PrintedWords::Word& one = first[i];
             const PrintedWords::Word& other = second[i];
-            ASSERT_TRUE(one.page == other.page && qAbs(one.x - other.x) < 0.05 && qAbs(one.y - other.y) < 0.05)
+            ASSERT_TRUE(one.page == other.page && qAbs(one.x - other.x) < 0.05 &&
+                        qAbs(one.y - other.y) < 0.05)
                 << qPrintable(one.text) << " on page " << one.page << " at (" << one.x << ", " << one.y
                 << "), in the second version " << qPrintable(other.text) << " on page " << other.page
                 << " at (" << other.x << ", " << other.y << ")";
