@@ -2,6 +2,7 @@
 
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MPrintLocator.h"
+#include "document/VnTestTopics.h"
 #include "document/shell/MGlobalObject.h"
 #include "output/MTypesetUnits.h"
 
@@ -194,4 +195,66 @@ TEST(MDocumentRenderTest, KeyTitleIsFittedInsideTheMarginsAndKeepsTheVersion)
         else
             EXPECT_TRUE(shown.contains(QChar(0x2026)));
     }
+}
+
+// At margins of 0 nothing is drawn off the paper, and the key's title keeps the quarter inch that most
+// printers leave unprinted, as the notice and the page numbers do.
+TEST(MDocumentRenderTest, AtMarginsOfZeroEveryWordIsOnThePaperAndTheKeyTitleAQuarterInchIn)
+{
+    const struct
+    {
+        const char* name;
+        QPageSize::PageSizeId size;
+        QPageLayout::Orientation orientation;
+    } rows[] = {
+        {"Letter", QPageSize::Letter, QPageLayout::Portrait},
+        {"A4 landscape", QPageSize::A4, QPageLayout::Landscape},
+    };
+    QTemporaryDir dir;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        prepareQuizDocument();
+        MDocument& document = *g.document();
+        document.setPageSizeId(row.size);
+        document.setPageOrientation(row.orientation);
+        document.setMargins(CRect(0, 0, 0, 0));
+        MHeading heading = document.getHeading();
+        // One long word, which wraps inside itself: its rows take all the width they are given.
+        heading.m_title = CString(QStringLiteral("Quadrilaterals").repeated(40).toUtf8().constData());
+        document.setHeading(heading);
+        for (int set = 0; set < 6; ++set) {
+            MGenerator* questions = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+            for (int n = 1; n <= 40; ++n)
+                questions->addQuestion(makeTestQuestion(1, 1000 * set + n));
+            document.generators().AddTail(questions);
+        }
+        document.renumberGenerators();
+        const int keyPage = document.getNumPages(MAnswerFormat::noAnswers, true) + 1;
+        const int pages = document.getNumPages(MAnswerFormat::answerSheet, true);
+        ASSERT_GT(pages, keyPage);
+        const QString pdf = writeDocumentPdf(dir.filePath(QStringLiteral("margins.pdf")), 1, pages);
+        const PdfWords printed = pdfWordBoxes(pdf);
+        ASSERT_GT(printed.pageSizes.size(), keyPage);
+        constexpr double quarterInch = 18;
+        int titleWords = 0;
+        for (const PdfWord& word : printed.words) {
+            const QRectF paper(QPointF(0, 0), printed.pageSizes[word.page - 1]);
+            EXPECT_TRUE(paper.adjusted(-0.05, -0.05, 0.05, 0.05).contains(word.box))
+                << word.text.toStdString() << " on page " << word.page << " at (" << word.box.left() << ", "
+                << word.box.top() << ")";
+            // The key's answers are numbers and choice letters; the title's words are longer.
+            const bool inTitle = word.text.size() > 3 && std::any_of(word.text.begin(), word.text.end(),
+                                                                     [](QChar c) { return c.isLetter(); });
+            if (word.page != keyPage || !inTitle)
+                continue;
+            ++titleWords;
+            EXPECT_TRUE(paper.adjusted(quarterInch, quarterInch, -quarterInch, 0)
+                            .adjusted(-0.5, -0.5, 0.5, 0)
+                            .contains(word.box))
+                << word.text.toStdString() << " at (" << word.box.left() << ", " << word.box.top() << ") to ("
+                << word.box.right() << ", " << word.box.bottom() << ")";
+        }
+        EXPECT_GE(titleWords, 2);
+    }
+    g.document()->init();
 }
