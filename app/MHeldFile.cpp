@@ -348,11 +348,13 @@ MHeldFile::Holder MHeldFile::holderOf(const QString& path) const
 
 void MHeldFile::hold(const QString& path, const QByteArray& bytes, bool takeUnchecked)
 {
-    if (!holds(path) || !m_lock) {
+    // The lock goes with the name: another hard link of the file has its own.
+    const QString lockPath = lockPathFor(path);
+    if (!m_lock || m_lock->fileName() != lockPath) {
         m_lock.reset();
         m_problem = LockProblem();
         std::unique_ptr<QLockFile> lock = lockFileFor(path);
-        if (takeLock(*lock, lockPathFor(path), takeUnchecked, nullptr, &m_problem) == Taking::taken)
+        if (takeLock(*lock, lockPath, takeUnchecked, nullptr, &m_problem) == Taking::taken)
             m_lock = std::move(lock);
     }
     m_path = path;

@@ -154,7 +154,7 @@ QString lockProblemText(const QString& path, const MHeldFile::LockProblem& probl
             what = MainWindow::tr("a folder");
             break;
         case Obstacle::pipe:
-            what = MainWindow::tr("a named pipe");
+            what = MainWindow::tr("a pipe");
             break;
         case Obstacle::socket:
             what = MainWindow::tr("a socket");
