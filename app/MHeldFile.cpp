@@ -152,7 +152,8 @@ qint64 largestProcessId()
     static const qint64 largest = [] {
         QFile limit(QStringLiteral("/proc/sys/kernel/pid_max"));
         bool numbered = false;
-        const qint64 read = limit.open(QIODevice::ReadOnly) ? limit.read(32).trimmed().toLongLong(&numbered) : 0;
+        const qint64 read =
+            limit.open(QIODevice::ReadOnly) ? limit.read(32).trimmed().toLongLong(&numbered) : 0;
         const qint64 widest = std::numeric_limits<pid_t>::max();
         return numbered && read > 0 ? qMin(read, widest) : widest;
     }();

@@ -92,7 +92,8 @@ bool openAssignmentFile(const QString& path, QFile& file, QString* reason)
     if (descriptor < 0) {
         const int error = errno;
         // A socket does not open at all.
-        const bool other = ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
+        const bool other =
+            ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
         *reason = other ? notAFile : qt_error_string(error);
         return false;
     }
@@ -166,7 +167,8 @@ QString lockProblemText(const QString& path, const MHeldFile::LockProblem& probl
             what = MainWindow::tr("a link that leads to no file");
             break;
         }
-        why = MainWindow::tr("%1: %2 named \"%3\" is in the way of its lock file").arg(path, what, problem.name);
+        why = MainWindow::tr("%1: %2 named \"%3\" is in the way of its lock file")
+                  .arg(path, what, problem.name);
     } else if (problem.reason == Reason::diskFull) {
         why = MainWindow::tr("The disk of %1 is full, so no lock file can be made beside it").arg(path);
     } else if (problem.reason == Reason::nameTooLong) {

@@ -935,9 +935,9 @@ TEST_F(FileCommandsTest, MergeAppendsReadableFilesAndNamesTheOthers)
 
 namespace {
 
-const QString filesUncheckedText =
-    QStringLiteral("%1 may be open in another window of Solvenna Ridoreva, on this computer or another, or the "
-                   "program ended without closing it.");
+const QString filesUncheckedText = QStringLiteral(
+    "%1 may be open in another window of Solvenna Ridoreva, on this computer or another, or the "
+    "program ended without closing it.");
 
 QString filesInTheWayText(const QString& target, const char* what, const QString& name)
 {
@@ -984,14 +984,26 @@ TEST_F(FileCommandsTest, WhatIsNotALockFileIsSaidToBeInTheWayWithoutWaitingOnIt)
     };
     const QByteArray lockName8 = QFile::encodeName(lockPath);
     const Row rows[] = {
-        {"a pipe", [&] { return ::mkfifo(lockName8.constData(), 0600) == 0; }, lockPath,
-         {ModalAnswers::reject()}, {filesInTheWayText(target, "a pipe", lockName)}},
-        {"a link to a pipe", [&] { return QFile::link(pipe, lockPath); }, pipe, {ModalAnswers::reject()},
+        {"a pipe",
+         [&] { return ::mkfifo(lockName8.constData(), 0600) == 0; },
+         lockPath,
+         {ModalAnswers::reject()},
          {filesInTheWayText(target, "a pipe", lockName)}},
-        {"a folder", [&] { return QDir().mkdir(lockPath); }, pipe, {ModalAnswers::reject()},
+        {"a link to a pipe",
+         [&] { return QFile::link(pipe, lockPath); },
+         pipe,
+         {ModalAnswers::reject()},
+         {filesInTheWayText(target, "a pipe", lockName)}},
+        {"a folder",
+         [&] { return QDir().mkdir(lockPath); },
+         pipe,
+         {ModalAnswers::reject()},
          {filesInTheWayText(target, "a folder", lockName)}},
-        {"a link to nothing", [&] { return QFile::link(path(QStringLiteral("gone")), lockPath); }, pipe,
-         {ModalAnswers::reject()}, {filesInTheWayText(target, "a link that leads to no file", lockName)}},
+        {"a link to nothing",
+         [&] { return QFile::link(path(QStringLiteral("gone")), lockPath); },
+         pipe,
+         {ModalAnswers::reject()},
+         {filesInTheWayText(target, "a link that leads to no file", lockName)}},
         {"a pipe where an empty lock's remover goes",
          [&] {
              return QFile(lockPath).open(QIODevice::WriteOnly) &&
@@ -1072,9 +1084,10 @@ TEST_F(FileCommandsTest, ALockNamingNoPossibleProcessOrThisUnkeptOneIsNoLiveWind
     ASSERT_TRUE(window->saveDoc(target));
     window->on_actionNew_triggered();
     const QString lockPath = MHeldFile::lockPathFor(target);
-    const QString asked = filesUncheckedText.arg(target) +
-                          QStringLiteral("\n\nWhat one window saves replaces what the other saved.  Do you want "
-                                         "to open it here too?");
+    const QString asked =
+        filesUncheckedText.arg(target) +
+        QStringLiteral("\n\nWhat one window saves replaces what the other saved.  Do you want "
+                       "to open it here too?");
     struct Row
     {
         const char* name;
@@ -1194,10 +1207,11 @@ TEST_F(FileCommandsTest, SaveAsOverALockThatCannotBeCheckedTakesItOnYes)
     ModalAnswers answers({chooseLater(target), ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject(),
                           ModalAnswers::reject()});
     EXPECT_TRUE(window->on_actionSaveAs_triggered());
-    EXPECT_EQ(answers.texts,
-              QStringList{filesUncheckedText.arg(target) +
-                          QStringLiteral("\n\nWhat one window saves replaces what the other saved.  Do you want "
-                                         "to replace it?")});
+    EXPECT_EQ(
+        answers.texts,
+        QStringList{filesUncheckedText.arg(target) +
+                    QStringLiteral("\n\nWhat one window saves replaces what the other saved.  Do you want "
+                                   "to replace it?")});
     EXPECT_EQ(window->currentFile(), target);
     EXPECT_EQ(filesLockHolder(lockPath), QCoreApplication::applicationPid()) << "the lock was not taken";
     window->on_actionNew_triggered();
@@ -1253,8 +1267,10 @@ TEST_F(FileCommandsTest, ASocketIsNotAFileAndAnUnwritableFileIsSaidInASentence)
     {
         ModalAnswers answers({ModalAnswers::reject()});
         EXPECT_FALSE(window->loadDoc(socketPath));
-        EXPECT_EQ(answers.texts,
-                  QStringList{QStringLiteral("Could not open file %1\n\nsocket.vn-qv is not a file.").arg(socketPath)});
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{
+                QStringLiteral("Could not open file %1\n\nsocket.vn-qv is not a file.").arg(socketPath)});
     }
     ::close(socket);
 
@@ -1267,7 +1283,8 @@ TEST_F(FileCommandsTest, ASocketIsNotAFileAndAnUnwritableFileIsSaidInASentence)
     addTestSet(1);
     ModalAnswers answers({ModalAnswers::reject()});
     EXPECT_FALSE(window->saveDoc(kept));
-    EXPECT_EQ(answers.texts, QStringList{QStringLiteral("Could not write to file %1\n\nExisting file %1 is not "
-                                                        "writable.")
-                                             .arg(kept)});
+    EXPECT_EQ(answers.texts,
+              QStringList{QStringLiteral("Could not write to file %1\n\nExisting file %1 is not "
+                                         "writable.")
+                              .arg(kept)});
 }
