@@ -152,25 +152,24 @@ QString lockProblemText(const QString& path, const MHeldFile::LockProblem& probl
         QString what;
         switch (problem.obstacle) {
         case Obstacle::folder:
-            what = MainWindow::tr("a folder");
+            what = MainWindow::tr("a folder named \"%1\"");
             break;
         case Obstacle::pipe:
-            what = MainWindow::tr("a pipe");
+            what = MainWindow::tr("a pipe named \"%1\"");
             break;
         case Obstacle::socket:
-            what = MainWindow::tr("a socket");
+            what = MainWindow::tr("a socket named \"%1\"");
             break;
         case Obstacle::device:
-            what = MainWindow::tr("a device");
+            what = MainWindow::tr("a device named \"%1\"");
             break;
         case Obstacle::brokenLink:
-            what = MainWindow::tr("a link that leads to no file");
+            what = MainWindow::tr("a link named \"%1\" that leads to no file");
             break;
         }
-        why = MainWindow::tr("%1: %2 named \"%3\" is in the way of its lock file")
-                  .arg(path, what, problem.name);
+        why = MainWindow::tr("%1: %2 is in the way of its lock file").arg(path, what.arg(problem.name));
     } else if (problem.reason == Reason::diskFull) {
-        why = MainWindow::tr("The disk of %1 is full, so no lock file can be made beside it").arg(path);
+        why = MainWindow::tr("The disk of %1 is full and takes no lock file").arg(path);
     } else if (problem.reason == Reason::nameTooLong) {
         why = MainWindow::tr("The name of %1 is too long for a lock file beside it").arg(path);
     } else {

@@ -939,12 +939,14 @@ const QString filesUncheckedText = QStringLiteral(
     "%1 may be open in another window of Solvenna Ridoreva, on this computer or another, or the "
     "program ended without closing it.");
 
+// what names it: "a folder named \"%1\"".
 QString filesInTheWayText(const QString& target, const char* what, const QString& name)
 {
-    return QStringLiteral("%1: %2 named \"%3\" is in the way of its lock file, so another window of Solvenna "
-                          "Ridoreva that opens the file will not be noticed.  What one window saves replaces "
-                          "what the other saved.")
-        .arg(target, QString::fromUtf8(what), name);
+    return QStringLiteral(
+               "%1: %2 is in the way of its lock file, so another window of Solvenna Ridoreva that "
+               "opens the file will not be noticed.  What one window saves replaces what the other "
+               "saved.")
+        .arg(target, QString::fromUtf8(what).arg(name));
 }
 
 // Removes whatever has the name, folder or not.
@@ -988,22 +990,22 @@ TEST_F(FileCommandsTest, WhatIsNotALockFileIsSaidToBeInTheWayWithoutWaitingOnIt)
          [&] { return ::mkfifo(lockName8.constData(), 0600) == 0; },
          lockPath,
          {ModalAnswers::reject()},
-         {filesInTheWayText(target, "a pipe", lockName)}},
+         {filesInTheWayText(target, "a pipe named \"%1\"", lockName)}},
         {"a link to a pipe",
          [&] { return QFile::link(pipe, lockPath); },
          pipe,
          {ModalAnswers::reject()},
-         {filesInTheWayText(target, "a pipe", lockName)}},
+         {filesInTheWayText(target, "a pipe named \"%1\"", lockName)}},
         {"a folder",
          [&] { return QDir().mkdir(lockPath); },
          pipe,
          {ModalAnswers::reject()},
-         {filesInTheWayText(target, "a folder", lockName)}},
+         {filesInTheWayText(target, "a folder named \"%1\"", lockName)}},
         {"a link to nothing",
          [&] { return QFile::link(path(QStringLiteral("gone")), lockPath); },
          pipe,
          {ModalAnswers::reject()},
-         {filesInTheWayText(target, "a link that leads to no file", lockName)}},
+         {filesInTheWayText(target, "a link named \"%1\" that leads to no file", lockName)}},
         {"a pipe where an empty lock's remover goes",
          [&] {
              return QFile(lockPath).open(QIODevice::WriteOnly) &&
@@ -1012,7 +1014,7 @@ TEST_F(FileCommandsTest, WhatIsNotALockFileIsSaidToBeInTheWayWithoutWaitingOnIt)
          remover,
          {ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject()},
          {filesUncheckedText.arg(target) + replace,
-          filesInTheWayText(target, "a pipe", QFileInfo(remover).fileName())}},
+          filesInTheWayText(target, "a pipe named \"%1\"", QFileInfo(remover).fileName())}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
