@@ -25,7 +25,7 @@ public:
     {
         enum class Kind
         {
-            // No lock, a stale one, or a folder that takes none.
+            // No lock, a stale one, a folder that takes none, or something else in the lock's place.
             nobody,
             // A running instance of this program on this computer.
             otherWindow,
