@@ -2,8 +2,11 @@
 
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MPreferences.h"
+#include "document/MPrintLocator.h"
 #include "document/VnTestTopics.h"
 #include "document/shell/MGlobalObject.h"
+#include "math/typeset/MTypesetText.h"
+#include "output/VnMeasuringPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +248,26 @@ TEST(MDocumentPageFlowTest, ThePageNumberKeepsAQuarterInchFromThePaperEdgeAndSta
                 const MOutputLocation& placed = set->getQuestion(i)->m_outputLocation;
                 if (placed.m_page == page)
                     EXPECT_GT(placed.getRect().bottom, -box.top() * 20) << "question " << i + 1;
+            }
+            // The questions' area ends more than 100 twips above the top of the number as it is set, and
+            // every question inside it.
+            RecordingSink sink;
+            VnPainter recording(&sink, 1000, 1000);
+            document.renderPage(&recording, page, false, false, nullptr, true);
+            const auto drawn = std::find_if(sink.calls.begin(), sink.calls.end(), [&](const auto& call) {
+                return call.name == QLatin1String("drawTextPoint") && call.text == number;
+            });
+            ASSERT_NE(drawn, sink.calls.end());
+            const VnMeasuringPainter measuring;
+            CPoint scratch;
+            const double numberTop =
+                -drawn->point.y() + appendToPD(measuring.get(), drawn->font, number, scratch, 1).ascent();
+            const int areaBottom = document.getLocator().getNextBottom();
+            EXPECT_GT(areaBottom - numberTop, 100);
+            for (int i = 0; i < set->count(); ++i) {
+                const MOutputLocation& placed = set->getQuestion(i)->m_outputLocation;
+                if (placed.m_page == page)
+                    EXPECT_GE(placed.getRect().bottom, areaBottom) << "question " << i + 1;
             }
         }
     }
