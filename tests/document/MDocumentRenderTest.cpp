@@ -222,8 +222,8 @@ TEST(MDocumentRenderTest, AnswersStartBelowEveryRowOfTheKeyTitle)
     double titleBottom = 0;
     QList<PdfWord> answers;
     for (const PdfWord& word : words) {
-        const bool inTitle = word.text.startsWith(QStringLiteral("Tw")) || word.text == QStringLiteral("Answers") ||
-                             word.text == QStringLiteral("to");
+        const bool inTitle = word.text.startsWith(QStringLiteral("Tw")) ||
+                             word.text == QStringLiteral("Answers") || word.text == QStringLiteral("to");
         if (!inTitle) {
             answers.append(word);
             continue;
