@@ -197,6 +197,49 @@ TEST(MDocumentRenderTest, KeyTitleIsFittedInsideTheMarginsAndKeepsTheVersion)
     }
 }
 
+// A key title that takes two rows has both above the first answers.
+TEST(MDocumentRenderTest, AnswersStartBelowEveryRowOfTheKeyTitle)
+{
+    prepareQuizDocument();
+    MDocument& document = *g.document();
+    QString title;
+    for (int word = 1; word <= 36; ++word)
+        title += QStringLiteral("Tw%1 ").arg(word, 2, 10, QLatin1Char('0'));
+    MHeading heading = document.getHeading();
+    heading.m_title = CString(title.toUtf8().constData());
+    document.setHeading(heading);
+    auto* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+    for (int i = 0; i < 12; ++i)
+        set->addQuestion(makeTestQuestion(1, i + 1));
+    document.generators().AddTail(set);
+    document.renumberGenerators();
+    ASSERT_EQ(document.getNumPages(MAnswerFormat::answerSheet, true), 2);
+
+    QTemporaryDir dir;
+    const QString pdf = writeDocumentPdf(dir.filePath(QStringLiteral("key.pdf")), 1, 2);
+    const QList<PdfWord> words = pdfWordBoxes(pdf).onPage(2);
+    QList<double> titleRows;
+    double titleBottom = 0;
+    QList<PdfWord> answers;
+    for (const PdfWord& word : words) {
+        const bool inTitle = word.text.startsWith(QStringLiteral("Tw")) ||
+                             word.text == QStringLiteral("Answers") || word.text == QStringLiteral("to");
+        if (!inTitle) {
+            answers.append(word);
+            continue;
+        }
+        titleBottom = std::max(titleBottom, word.box.bottom());
+        if (!std::any_of(titleRows.begin(), titleRows.end(),
+                         [&](double top) { return std::abs(top - word.box.top()) < 1; }))
+            titleRows.append(word.box.top());
+    }
+    ASSERT_EQ(titleRows.size(), 2) << "the title is not on two rows";
+    ASSERT_GE(answers.size(), 12);
+    for (const PdfWord& word : answers)
+        EXPECT_GT(word.box.top(), titleBottom) << word.text.toStdString() << " reaches into the title";
+    document.removeAll();
+}
+
 // At margins of 0 nothing is drawn off the paper, and the key's title keeps the quarter inch that most
 // printers leave unprinted, as the notice and the page numbers do.
 TEST(MDocumentRenderTest, AtMarginsOfZeroEveryWordIsOnThePaperAndTheKeyTitleAQuarterInchIn)
