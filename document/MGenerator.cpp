@@ -101,7 +101,8 @@ MGenerator::~MGenerator()
 
 int MGenerator::addQuestion(MQuestion* question)
 {
-    if (!question || question->containsError(questionsAreFreeResponseOnly()) || isInList(question))
+    if (!question || question->containsError(questionsAreFreeResponseOnly()) || isInList(question) ||
+        asksTooOften(*question))
         return 0;
     if (question->m_numbered)
         question->setQuestionNum(m_startNum + countNumberedQuestions());

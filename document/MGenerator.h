@@ -78,6 +78,9 @@ public:
     // How many distinct questions the options allow, where the topic can tell without generating; 0 when
     // it cannot. Generation stops as soon as the set holds that many, instead of trying until it gives up.
     virtual int countDistinctQuestions() const { return 0; }
+    // Whether the set already asks what the question asks as often as a set of its length may; such a
+    // question is refused as a repeat is.
+    virtual bool asksTooOften(const MQuestion&) const { return false; }
     virtual void transferOptionsToDialog() = 0;
     virtual void transferOptionsToGenerator() = 0;
     // What identifies the set to the online service.

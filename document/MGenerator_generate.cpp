@@ -53,7 +53,7 @@ MQuestion* MGenerator::regenerate(MQuestion* oldQuestion)
     std::unique_ptr<MQuestion> candidate;
     for (int attempt = 0; attempt < kRegenerateTries && !candidate; ++attempt) {
         candidate.reset(safeGenerate());
-        if (candidate && isInList(candidate.get()))
+        if (candidate && (isInList(candidate.get()) || asksTooOften(*candidate)))
             candidate.reset();
     }
     if (!candidate)

@@ -180,6 +180,12 @@ void drawDelimiterInk(VnPainter* painter, QFont const& font, QString const& text
 
 } // namespace
 
+long typesetFontDescent(QFont const& font)
+{
+    std::int64_t const p = font.pixelSize();
+    return long(isSymbolFont(font) ? 53 * p / 240 : 29 * p / 120);
+}
+
 MTextSize appendToPD(VnPainter* painter, QFont const& font, QString const& text, CPoint& point,
                      int measureOnly)
 {
@@ -212,9 +218,8 @@ MTextSize appendToPD(VnPainter* painter, QFont const& font, QString const& text,
 
     // A document may ask for any size: the products stay in 64 bits.
     std::int64_t const p = font.pixelSize();
-    bool const symbol = isSymbolFont(font);
-    std::int64_t const ascent = symbol ? p : 9 * p / 10;
-    std::int64_t const descent = symbol ? 53 * p / 240 : 29 * p / 120;
+    std::int64_t const ascent = isSymbolFont(font) ? p : 9 * p / 10;
+    std::int64_t const descent = typesetFontDescent(font);
     // A damaged figure may place its text at the edge of int's range; the pen stops there.
     if (!measureOnly)
         point.x = int(std::clamp<std::int64_t>(std::int64_t(point.x) + width, INT_MIN, INT_MAX));

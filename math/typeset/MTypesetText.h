@@ -17,6 +17,9 @@ class VnPainter;
 MTextSize appendToPD(VnPainter* painter, QFont const& font, QString const& text, CPoint& point,
                      int measureOnly);
 
+// The descent appendToPD gives every text of the font, with or without descenders.
+long typesetFontDescent(QFont const& font);
+
 // Draws one glyph (bracket, brace, integral sign) scaled to the height of target, whose baseline starts
 // at point. With adjust set the glyph is a delimiter: its ink, as the face that draws it has it, spans
 // the target from bottom to top and stands centred in the returned width; angle is then ignored.

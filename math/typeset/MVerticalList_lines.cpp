@@ -9,6 +9,7 @@
 #include "core/MArchiveException.h"
 #include "core/VnNumeric.h"
 #include "core/VnText.h"
+#include "math/objects/MFancyText.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "math/typeset/MTypesetFonts.h"
@@ -237,6 +238,18 @@ MTextSize MVerticalList::measureStackInk(const MTextSize& box) const
     return MTextSize(box.width(), ink.top - ink.bottom, -ink.bottom);
 }
 
+namespace {
+
+// A lone run of text without descenders has no descent of its own; stacked, it keeps its font's, so that
+// every line of a wrapped text stands the same pitch below the one before.
+long stackedDescent(const MMathList& line, const MTextSize& box)
+{
+    const MFancyText* run = line.count() == 1 && line[0] ? line[0]->getFancyText() : nullptr;
+    return run ? std::max(box.descent(), typesetFontDescent(run->getFont())) : box.descent();
+}
+
+} // namespace
+
 MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measureOnly, int contentOnly)
 {
     const SurroundGlyphs glyphs = contentOnly ? SurroundGlyphs{nullptr, nullptr} : surroundGlyphs(m_surround);
@@ -267,7 +280,10 @@ MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measu
     }
     if (!stacked) {
         // The cursor runs in long: many lines of a large gap pass the range of int.
-        long cursorY = point.y;
+        const long top = point.y;
+        // Below the first baseline: the current line's baseline, and what the line before keeps under its own.
+        long baseline = 0;
+        long above = 0;
         for (std::size_t i = 0; i < m_lines.size(); ++i) {
             MMathList* line = m_lines[i];
             CPoint scratch(0, 0);
@@ -276,16 +292,17 @@ MTextSize MVerticalList::PDOutputEx(VnPainter* painter, CPoint& point, int measu
                 stack = box;
                 width = box.width();
             } else {
-                cursorY -= box.ascent() + gap;
-                stack.setHeight(stack.height() + box.height() + gap);
-                stack.setDescent(stack.descent() + box.height() + gap);
+                baseline += above + gap + box.ascent();
+                const long ascent = stack.ascent();
+                stack.setDescent(baseline + box.descent());
+                stack.setHeight(ascent + baseline + box.descent());
                 width = std::max(width, box.width());
             }
             if (!measureOnly) {
-                CPoint drawAt(point.x, int(std::clamp<long>(cursorY, INT_MIN, INT_MAX)));
+                CPoint drawAt(point.x, int(std::clamp<long>(top - baseline, INT_MIN, INT_MAX)));
                 line->PDOutput(painter, drawAt, 0);
             }
-            cursorY -= box.descent();
+            above = stackedDescent(*line, box);
         }
     }
     if (glyphs.right) {

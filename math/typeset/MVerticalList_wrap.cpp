@@ -147,9 +147,8 @@ void MVerticalList::wrapText(const char* text, const QFont& font, int width)
         if (after < s.size() && s[after] == ' ')
             ++start;
     }
-    // A text run's box leaves out the room above capitals and, without descenders, below the baseline,
-    // so stacked runs would touch: the gap gives that room back, and a line without descenders then
-    // stands the font's line height below the one before it.
+    // A text run's box leaves out the room above capitals, so stacked runs would touch: the gap gives that
+    // room back (the stack keeps each run's descent, descenders or not).
     if (m_lines.size() > 1) {
         VnPainter measuring{VnPainter::MeasureTag()};
         CPoint point(0, 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QList>
+
 class MLabel;
 class MShape;
 class MPoint;
@@ -29,3 +31,8 @@ bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, i
 // may be one of the figure's). A label with no clear place stays where it was. True when it ends clear.
 constexpr int labelTurnSteps = 12;
 bool turnLabelClear(const MShape& figure, MLabel& label, const MPoint& point);
+
+// The plane's tick numbers (its backdrop labels) whose ink ink of over (a curve, a figure; not the axes, nor
+// a dot, which marks its point over anything) comes within labelInkGap of; ink drawn before a white filled polygon over a number's box does not count.
+// over may be the plane itself. Ellipses count by their outline.
+QList<const MLabel*> tickNumbersUnderInk(const MShape& plane, const MShape& over);

@@ -15,6 +15,7 @@
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleCircle.h"
+#include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 #include "ridoreva/elements/MVector.h"
@@ -632,6 +633,117 @@ bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, i
     });
 }
 
+namespace {
+
+// Whether the outline of the ellipse (four cubic quarters) passes through the box: each quarter followed in
+// steps shorter than a letter, the chords between steps tested against the box's edges.
+bool ellipseMeetsBox(const MSimpleEllipse& ellipse, const LabelBox& box)
+{
+    constexpr int stepsPerQuarter = 32;
+    const MPoint* p = ellipse.m_points;
+    // The curve lies within its control points' box.
+    double minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (int i = 1; i < MSimpleEllipse::pointCount; ++i) {
+        minX = std::min(minX, p[i].x);
+        maxX = std::max(maxX, p[i].x);
+        minY = std::min(minY, p[i].y);
+        maxY = std::max(maxY, p[i].y);
+    }
+    if (maxX < box.minX || minX > box.maxX || maxY < box.minY || minY > box.maxY)
+        return false;
+    MPoint previous = p[0];
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const MPoint& a = p[3 * quarter];
+        const MPoint& b = p[3 * quarter + 1];
+        const MPoint& c = p[3 * quarter + 2];
+        const MPoint& d = p[3 * quarter + 3];
+        for (int i = 1; i <= stepsPerQuarter; ++i) {
+            const double t = double(i) / stepsPerQuarter;
+            const double u = 1 - t;
+            const MPoint at(u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
+                            u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y);
+            if (box.contains(at) || crossesBox(box, previous, at))
+                return true;
+            previous = at;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+namespace {
+
+// A white filled polygon, drawn to keep a plane's number clear of what lies under it: no ink on the paper.
+bool isWhiteCover(const MRidorevaElement& element)
+{
+    const auto* polygon = labelTestClassOf(element).ink == LabelTestClass::polygon
+                              ? static_cast<const MSimplePolygon*>(&element)
+                              : nullptr;
+    return polygon && polygon->m_fill && polygon->m_style.getColorRef() == 0xFFFFFFu && !polygon->m_points.empty();
+}
+
+// A white cover reaching over the whole box.
+bool coversBox(const MRidorevaElement& element, const LabelBox& box)
+{
+    if (!isWhiteCover(element))
+        return false;
+    const auto* polygon = static_cast<const MSimplePolygon*>(&element);
+    const auto [left, right] = std::minmax_element(polygon->m_points.begin(), polygon->m_points.end(),
+                                                   [](const MPoint& a, const MPoint& b) { return a.x < b.x; });
+    const auto [low, high] = std::minmax_element(polygon->m_points.begin(), polygon->m_points.end(),
+                                                 [](const MPoint& a, const MPoint& b) { return a.y < b.y; });
+    return left->x <= box.minX && right->x >= box.maxX && low->y <= box.minY && high->y >= box.maxY;
+}
+
+} // namespace
+
+QList<const MLabel*> tickNumbersUnderInk(const MShape& plane, const MShape& over)
+{
+    QList<MLabel*> labels;
+    QList<LabelRole> roles;
+    collectLabelsWithBackdrop(plane, labels, &roles);
+    QList<const MLabel*> under;
+    QList<const MLabel*> unused;
+    QList<InkToKeepOff> ink;
+    collectLabelsAndInkOf(over, unused, nullptr, ink, false);
+    const auto meets = [](const InkToKeepOff& item, const LabelBox& box) {
+        const auto* ellipse = dynamic_cast<const MSimpleEllipse*>(item.element);
+        return ellipse ? ellipseMeetsBox(*ellipse, box) : inkMeetsBox(*item.element, box, 0);
+    };
+    const auto drawn = [](const InkToKeepOff& item) {
+        // The axes and their arrowheads carry the numbers; a dot marks a point, drawn over whatever lies
+        // there.
+        return !item.gapped && labelTestClassOf(*item.element).ink != LabelTestClass::dot;
+    };
+    for (int i = 0; i < labels.size(); ++i) {
+        LabelBox near;
+        if (roles[i] != LabelRole::backdrop || !measureLabelBox(*labels[i], 0, 3 * labelInkGap, near))
+            continue;
+        // The typeset box, well grown, holds the ink: only a number something comes near is measured by ink.
+        if (std::none_of(ink.begin(), ink.end(), [&](const InkToKeepOff& item) {
+                return drawn(item) && !isWhiteCover(*item.element) && meets(item, near);
+            }))
+            continue;
+        LabelBox box;
+        if (!measureLabelBox(*labels[i], 1, labelInkGap, box))
+            continue;
+        // In drawing order: a white cover hides what came before it.
+        bool met = false;
+        for (const InkToKeepOff& item : ink) {
+            if (!drawn(item))
+                continue;
+            if (isWhiteCover(*item.element))
+                met = met && !coversBox(*item.element, box);
+            else
+                met = met || meets(item, box);
+        }
+        if (met)
+            under.append(box.label);
+    }
+    return under;
+}
+
 bool turnLabelClear(const MShape& figure, MLabel& label, const MPoint& point)
 {
     if (!labelPoorlyPlacedOn(figure, label, 0, 0, 0))
@@ -736,6 +848,20 @@ bool MShape::scaleKeepingLabelSize(double factor)
     return true;
 }
 
+namespace {
+
+bool sameNumberAgain(MeasuredLabel& a, MeasuredLabel& b)
+{
+    if (!a.boxed() || !b.boxed())
+        return false;
+    const LabelBox& p = a.box();
+    const LabelBox& q = b.box();
+    return p.minX == q.minX && p.maxX == q.maxX && p.minY == q.minY && p.maxY == q.maxY &&
+           p.label->m_content == q.label->m_content;
+}
+
+} // namespace
+
 bool MShape::labelsOverlap(int margin, int inked)
 {
     QList<MLabel*> labels;
@@ -755,6 +881,9 @@ bool MShape::labelsOverlap(int margin, int inked)
             if (!overlap(a, b, inked))
                 continue;
             const bool backdrop[2] = {roles[i] == LabelRole::backdrop, roles[j] == LabelRole::backdrop};
+            // A plane's number drawn again on the cover over a curve (MRidorevaGraph::coverTickNumbersUnder).
+            if (backdrop[0] && backdrop[1] && sameNumberAgain(a, b))
+                continue;
             // A plane sets its tick numbers itself; their boxes hold the font's whole height and meet at the
             // corners beside the origin on planes of small units, where the digits stand well apart. Their
             // ink is measured only then: it costs far more than the box.

@@ -113,6 +113,11 @@ public:
     void removeNonIntegerVerticalGridLines();
     void removeNonIntegerXAxisTickLabels();
     void extendHorzLines(int left, int right);
+    // Keeps the numbers readable under a curve drawn over the plane (over may be the plane itself, or a
+    // figure laid over it at the same place): each number whose ink the curve comes within a label gap of
+    // gets, at the end of over, a white box over that ink and gap and the number again on it. Answers how
+    // many.
+    int coverTickNumbersUnder(MShape& over) const;
 
     // Spoken descriptions (MRidorevaGraph_describe.cpp).
     void vnRefreshWindowSentence();

@@ -3,6 +3,7 @@
 
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
+#include "core/CPoint.h"
 #include "core/VnClassMemo.h"
 #include "core/VnNumeric.h"
 #include "document/MLineThicknessFactor.h"
@@ -12,13 +13,17 @@
 #include "math/typeset/MMathObject.h"
 #include "output/VnPainter.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MLineSegment.h"
+#include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolygon.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -447,4 +452,39 @@ void MRidorevaGraph::extendHorzLines(int left, int right)
         line->extendEnd1(left);
         line->extendEnd2(right);
     }
+}
+
+int MRidorevaGraph::coverTickNumbersUnder(MShape& over) const
+{
+    const QList<const MLabel*> under = tickNumbersUnderInk(*this, over);
+    // Every cover before any number, so that no cover hides a neighbour's number.
+    std::vector<std::unique_ptr<MRidorevaElement>> covers;
+    std::vector<std::unique_ptr<MRidorevaElement>> numbers;
+    for (const MLabel* number : under) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (!number->getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1))
+            continue;
+        // Past the gap the curve keeps from the number, so that its ends do not graze it.
+        constexpr int reach = labelInkGap + 2;
+        auto cover = std::make_unique<MSimplePolygon>(1, number->getName() + " Cover");
+        cover->addPoint(MPoint(minX - reach, minY - reach));
+        cover->addPoint(MPoint(minX - reach, maxY + reach));
+        cover->addPoint(MPoint(maxX + reach, maxY + reach));
+        cover->addPoint(MPoint(maxX + reach, minY - reach));
+        cover->m_style.setColor(0xFFFFFF, 255);
+        cover->m_style.setThickness(0);
+        covers.push_back(std::move(cover));
+        // A number of over itself moves onto its cover; one of the plane under over is drawn again there.
+        MRidorevaElement* own = over.removeElement(const_cast<MLabel*>(number));
+        numbers.push_back(own ? std::unique_ptr<MRidorevaElement>(own) : std::make_unique<MLabel>(*number));
+    }
+    // Before the first dot among over's own elements: a marked point stays on top.
+    int at = 0;
+    while (at < over.count() && !dynamic_cast<const MPointElement*>(over.getElement(at)))
+        ++at;
+    for (auto* list : {&covers, &numbers}) {
+        for (auto& element : *list)
+            over.insertElement(at++, element.release());
+    }
+    return int(under.size());
 }

@@ -162,7 +162,7 @@ TEST(CatalogueSeed, FastenedClassesMakeTheSetsTheyMadeBefore)
         {"MGraphLineGenerator", 7, "3d62e7e78a8dabc50ab7c05bcfc270a89922253fee804a015cdba3d20c8a548d"},
         {"MTransformationsGenerator", 30, "13d33b6749c12f8d4238dfb561e1811d0603d8463dd43f9727a528325938d4d2"},
         {"MPropertiesCircleGenerator", 30,
-         "94ac62161e122bf995d4b112fc06bb8a61a21c41c654c80f592f7fff9cb3aaaf"},
+         "ae9f257fda752a4003f78ee0ee2dbef54d9d4cbc7575b5fadd9a8779966f9b93"},
         {"MRightTriangleSimilarityGenerator", 30,
          "b354f734dc696a22815ec5d0bcdbd1bb03edc50f433c5413946ce846b5293fb7"},
     };

@@ -59,7 +59,9 @@ TEST(MSetBatchesTest, AThrowingBatchReachesTheCallerOnlyAfterEveryThreadIsDone)
 }
 
 // One range throws and the others do not: once it has, no thread takes another range. A thread may have
-// taken its next range just before, so each other thread starts at most one after the throw.
+// taken its next range just before, so each other thread starts at most one after the throw. Unwinding to
+// the batch's catch takes a moment a busy machine can stretch, so a range started after the throw lasts
+// far longer than that: only a thread that ignores the failure would start a second one.
 TEST(MSetBatchesTest, ABatchThatThrowsStopsHandingOutWork)
 {
     if (batchThreadCount() < 2)
@@ -72,14 +74,15 @@ TEST(MSetBatchesTest, ABatchThatThrowsStopsHandingOutWork)
         std::atomic<int> startedAfterTheThrow{0};
         EXPECT_THROW(forEachBatch(weights, minimumWeightPerBatch,
                                   [&](qsizetype, qsizetype) {
-                                      if (thrown)
+                                      const bool afterTheThrow = thrown;
+                                      if (afterTheThrow)
                                           ++startedAfterTheThrow;
                                       if (!claimed.exchange(true)) {
                                           thrown = true;
                                           throw std::runtime_error("batch failed");
                                       }
                                       // Long enough that ranges are still left when the first one throws.
-                                      setBatchesSpinUntil([] { return false; }, 2);
+                                      setBatchesSpinUntil([] { return false; }, afterTheThrow ? 500 : 2);
                                   }),
                      std::runtime_error);
         EXPECT_LT(startedAfterTheThrow.load(), batchThreadCount());

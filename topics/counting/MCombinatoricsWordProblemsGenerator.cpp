@@ -191,8 +191,8 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioPermutation()
             listed += digits.Mid(i, 1);
         }
         text.Format(
-            "You are setting the combination on a %s-digit lock.  You want to use the digits %s but don't "
-            "care what order they are in.",
+            "You are setting the code of a %s-digit lock.  It uses each of the digits %s once, and any "
+            "arrangement of them can be the code.",
             static_cast<const char*>(inWords(r)), static_cast<const char*>(listed));
         break;
     }

@@ -7,6 +7,7 @@
 #include "core/VnText.h"
 #include "document/MExpQuestion.h"
 #include "document/MPreferences.h"
+#include "document/MQuestion.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
@@ -355,7 +356,11 @@ void MClassifyingTrianglesGenerator::setDirectionsAndDescription(MExpQuestion* q
                                                "Classifying Triangles: Sketch Example"};
     m_directions = directions[o.complexity];
     m_description = descriptions[o.complexity];
-    if (o.complexity == 3) {
+    // With choices the student picks one of the drawn triangles: there is nothing to sketch or label.
+    const bool choosing = o.complexity == 3 && o.questionType == 1;
+    if (choosing)
+        m_directions = "Choose the triangle that is an example of the type described.";
+    if (o.complexity == 3 && !choosing) {
         if (o.classifyBasis == 1)
             m_directions += "  Label the sides and angles with realistic measurements.";
         if (o.classifyBasis == 2)
@@ -363,14 +368,30 @@ void MClassifyingTrianglesGenerator::setDirectionsAndDescription(MExpQuestion* q
         if (o.includeImpossible)
             m_directions += "  If no triangle can be drawn, write \"not possible.\"";
     }
-    if (o.complexity == 0 || o.complexity == 2) {
+    if (o.complexity == 0 || o.complexity == 2 || choosing) {
         if (o.classifyBasis == 0)
             m_directions += "  Base your decision on the actual lengths of the sides and the measures of the angles.";
         if (o.classifyBasis == 2)
             m_directions += "  Equal sides and equal angles, if any, are indicated in each diagram.";
     }
+    if (choosing && o.includeImpossible)
+        m_directions += "  If no such triangle can be drawn, choose \"Not possible.\"";
     if (question)
         question->m_directions = questionDirectionsFrom(m_directions);
+}
+
+bool MClassifyingTrianglesGenerator::asksTooOften(const MQuestion& question) const
+{
+    // A named type asked again is the same prompt (type and question signature alike); a drawn triangle
+    // never is. The sketching mode names six real types at least: twice each before any comes a third time.
+    constexpr int fewestNames = 6;
+    const int* asked = question.getID();
+    int same = 0;
+    for (int i = 0; i < count(); ++i) {
+        const int* own = getQuestion(i)->getID();
+        same += own[0] == asked[0] && own[1] == asked[1] && own[4] == asked[4] ? 1 : 0;
+    }
+    return same >= std::max(2, (count() + fewestNames) / fewestNames);
 }
 
 MQuestion* MClassifyingTrianglesGenerator::generate()

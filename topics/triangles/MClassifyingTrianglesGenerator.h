@@ -51,6 +51,7 @@ public:
     void Serialize(CArchive& ar) override;
     void AssertValid() const override;
     MQuestion* generate() override;
+    bool asksTooOften(const MQuestion& question) const override;
 
     // False when a drawing's labels still collide at the cap; the attempt then fails.
     bool createProblem(MMathList& question, MMathList& answer, int* ids);

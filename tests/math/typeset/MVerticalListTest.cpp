@@ -71,6 +71,20 @@ long textWidth(const char* s)
     return appendToPD(&painter, *setBaseFont(), QString::fromUtf8(s), point, 1).width();
 }
 
+// The list drawn at point: the baselines of its texts, top first, in y upwards, and its box.
+std::vector<double> drawnBaselines(MVerticalList& list, CPoint& point, MTextSize& box)
+{
+    RecordingSink sink;
+    VnPainter painter(&sink, 1, 1);
+    box = list.PDOutput(&painter, point, 0);
+    std::vector<double> baselines;
+    for (const RecordingSink::Call& call : sink.calls) {
+        if (call.name == QStringLiteral("drawTextPoint"))
+            baselines.push_back(call.transform.map(call.point).y());
+    }
+    return baselines;
+}
+
 QByteArray recordOf(MVerticalList& list)
 {
     return storeBytes([&](CArchive& ar) { list.Serialize(ar); });
@@ -104,17 +118,11 @@ TEST(MVerticalList, StackedLinesWithAGap)
     text.m_lineGap = 80;
     const MTextSize d1 = sizeOf(MMathList(MMathObject("gap")));
     const MTextSize a2 = sizeOf(MMathList(MMathObject("Top")));
-    RecordingSink lines;
-    VnPainter linePainter(&lines, 1, 1);
     CPoint linePoint(0, 5000);
-    text.PDOutput(&linePainter, linePoint, 0);
-    std::vector<QPointF> baselines;
-    for (const RecordingSink::Call& call : lines.calls) {
-        if (call.name == QStringLiteral("drawTextPoint"))
-            baselines.push_back(call.transform.map(call.point));
-    }
+    MTextSize textBox;
+    const std::vector<double> baselines = drawnBaselines(text, linePoint, textBox);
     ASSERT_EQ(baselines.size(), 2u);
-    EXPECT_NEAR(baselines[0].y() - baselines[1].y(), double(d1.descent() + 80 + a2.ascent()), 1.0);
+    EXPECT_NEAR(baselines[0] - baselines[1], double(d1.descent() + 80 + a2.ascent()), 1.0);
 
     MVerticalList empty;
     EXPECT_EQ(measure(empty), MTextSize(0, 0, 0));
@@ -348,14 +356,19 @@ TEST(MVerticalList, WordWrapOfPlainText)
 }
 
 // "rotation 90° counterclockwise about the / origin" once wrapped with the second line's top on the
-// first line's baseline.
+// first line's baseline; and every line at one pitch: a line without descenders ("and 5 in.  The other sides
+// of the base are") stands as far below the line before as one with them.
 TEST(MVerticalList, WrappedLinesKeepTheLineSpacing)
 {
-    for (const char* text : {"rotation 90\xC2\xB0 counterclockwise about the origin",
-                             "translation: 3 units right and 1 unit down, then a reflection in the y-axis",
-                             "a plain line with no descent\nthen one going down, and after it a third one"}) {
+    for (const char* text :
+         {"rotation 90\xC2\xB0 counterclockwise about the origin",
+          "translation: 3 units right and 1 unit down, then a reflection in the y-axis",
+          "a plain line with no descent\nthen one going down, and after it a third one",
+          "A trapezoidal prism of height 16 in.  The parallel sides of the base have lengths 10 in and 5 in.  "
+          "The other sides of the base are each 5 in.  The trapezoid's altitude measures 4.3 in.",
+          "going\nnone here\nnone\ngoing"}) {
         SCOPED_TRACE(text);
-        MVerticalList list(text, 4320);
+        MVerticalList list(text, 4248);
         ASSERT_GE(list.count(), 2);
         MMathList page;
         page.append(MMathObject(list));
@@ -363,6 +376,16 @@ TEST(MVerticalList, WrappedLinesKeepTheLineSpacing)
         const QImage image = page.asImage(200, 0);
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(inkBands(image, 5), list.count());
+
+        CPoint point(0, 0);
+        MTextSize box;
+        const std::vector<double> baselines = drawnBaselines(list, point, box);
+        ASSERT_EQ(baselines.size(), std::size_t(list.count()));
+        for (std::size_t i = 2; i < baselines.size(); ++i)
+            EXPECT_NEAR(baselines[i - 1] - baselines[i], baselines[0] - baselines[1], 1.0) << "line " << i;
+        // The box still reaches from the first line's top to the last line's own bottom.
+        EXPECT_NEAR(box.descent(), baselines.front() - baselines.back() +
+                                       (*list[list.count() - 1]).getSize(nullptr).descent(), 1.0);
     }
 }
 

@@ -6,8 +6,12 @@
 #include "core/VnRandom.h"
 #include "math/objects/MEquation.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MSimpleEllipse.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/graphs/MConicCircle.h"
+#include "ridoreva/graphs/MRidorevaGraph.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MPropertiesCircleOptions.h"
@@ -169,20 +173,23 @@ TEST(MPropertiesCircleGenerator, DefaultsAndRadiusOnly)
     ASSERT_NE(work, nullptr);
     EXPECT_GT(work->count(), 0);
     EXPECT_EQ(work->findElementsByType<MSimpleEllipse>().size(), 0);
-    // The overlay: only the red circle, centre and property label, no axes or grid.
+    // The overlay: only the red circle, centre and property label, no axes or grid, and where the circle
+    // runs through a number of the plane a white box with the number again.
     auto* overlay = dynamic_cast<MShape*>(q->getAnswerShape());
     ASSERT_NE(overlay, nullptr);
-    ASSERT_EQ(overlay->count(), 3);
+    const int covers = int(overlay->findElementsByType<MSimplePolygon>().size());
+    ASSERT_EQ(overlay->count(), 3 + 2 * covers);
     EXPECT_EQ(overlay->findElementsByType<MSimpleLineSegment>().size(), 0);
     EXPECT_EQ(overlay->findElementsByType<MSimpleEllipse>().size(), 1);
     EXPECT_EQ(overlay->findElementsByType<MSimpleEllipse>()[0]->m_style.getColorRef(), 255u);
     const auto labels = overlay->findElementsByType<MLabel>();
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels[0]->m_anchor, MPoint(1644, 1440));
+    ASSERT_EQ(labels.size(), 1 + covers);
+    const MLabel* properties = labels.back();
+    EXPECT_EQ(properties->m_anchor, MPoint(1644, 1440));
     const MMathList shown = q->getQuestion();
     const ReadCircle c = readCircle(*static_cast<const MEquation*>(shown[0]->getObject()));
     expectPlaneShows(*overlay, 2880, set.m_options, c);
-    expectProperties(labels[0]->m_content, set.m_options, c);
+    expectProperties(properties->m_content, set.m_options, c);
 
     // Radius only: the bare radius, 700 twips after, and its square among the choices nine times in ten.
     set.m_options = PropertiesCircleGeneratorOptions{1, 0, 0, 1, 0, 0, 1, 1};
@@ -338,6 +345,57 @@ TEST(MPropertiesCircleGenerator, Population)
             EXPECT_EQ(general, 0);
         }
     }
+}
+
+// A sketched circle never runs through the plane's numbers: where it would, the number stands on a white box
+// over it, on the answer's plane and over the work plane of the key.
+TEST(MPropertiesCircleGenerator, SketchedCirclesLeaveTheNumbersReadable)
+{
+    MPropertiesCircleGenerator set;
+    {
+        MRidorevaGraph plane(-8, 8, -8, 8, 1872, 1872, 1, 1, 1, 1, CString(), 1, 1, 0);
+        EXPECT_TRUE(tickNumbersUnderInk(plane, plane).isEmpty()) << "the axes and gridlines carry the numbers";
+        MConicCircle(MOrderedPair(MExpression(0), MExpression(0)), MExpression(16)).drawOnGraph(&plane);
+        const QList<const MLabel*> under = tickNumbersUnderInk(plane, plane);
+        QStringList texts;
+        for (const MLabel* number : under)
+            texts.append(listText(number->m_content));
+        texts.sort();
+        EXPECT_EQ(texts, QStringList({"-4", "-4", "4", "4"})) << "a circle through 4 on both axes";
+        EXPECT_EQ(plane.coverTickNumbersUnder(plane), 4);
+        EXPECT_TRUE(tickNumbersUnderInk(plane, plane).isEmpty());
+    }
+    int covered = 0;
+    for (int questionType = 0; questionType <= 1; ++questionType) {
+        for (int atOrigin = 0; atOrigin <= 1; ++atOrigin) {
+            for (int provide = 0; provide <= 1; ++provide) {
+                set.m_options = PropertiesCircleGeneratorOptions{questionType, 0, atOrigin, provide, 1, 1, 1, 1};
+                set.transferOptionsToDialog();
+                for (unsigned seed = 1; seed <= 30; ++seed) {
+                    SCOPED_TRACE(testing::Message() << "seed " << seed << " type " << questionType << " origin "
+                                                    << atOrigin << " work plane " << provide);
+                    vnSrand(seed * 7919 + unsigned(questionType * 4 + atOrigin * 2 + provide));
+                    std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                    ASSERT_NE(q, nullptr);
+                    for (const MMathList& choice : shownChoices(*q, 5)) {
+                        MShape* plane = listShape(choice);
+                        ASSERT_NE(plane, nullptr);
+                        EXPECT_TRUE(tickNumbersUnderInk(*plane, *plane).isEmpty()) << "a plane of the choices";
+                        covered += int(plane->findElementsByType<MSimplePolygon>().size());
+                    }
+                    if (provide) {
+                        auto* work = dynamic_cast<MRidorevaGraph*>(q->getWorkShape());
+                        auto* overlay = dynamic_cast<MShape*>(q->getAnswerShape());
+                        ASSERT_TRUE(work && overlay);
+                        MRidorevaGraph key(*work);
+                        key.copyElementsFrom(*overlay);
+                        EXPECT_TRUE(tickNumbersUnderInk(key, key).isEmpty()) << "the key's circle over the work plane";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(covered, 100) << "circles through numbers are common";
 }
 
 TEST(MPropertiesCircleOptions, RulesPresetsAndForm)

@@ -95,10 +95,16 @@ TEST(MCombinatoricsWordProblemsGenerator, Population)
                     EXPECT_TRUE(count >= 1 && count <= INT_MAX) << count;
                     EXPECT_EQ(q->getSpaceTrailing(), 480);
                     EXPECT_EQ(wrappedText(q->getQuestion()).simplified(), QString(set.m_scenarioText).simplified());
+                    // An arrangement is never told as a choice whose order does not count.
+                    if (!combination) {
+                        EXPECT_FALSE(QString(set.m_scenarioText).contains(QStringLiteral("care what order")));
+                        EXPECT_FALSE(QString(set.m_scenarioText).contains(QStringLiteral("order does not matter")));
+                    }
                     if (!combination && id[2] == 8) {
-                        // The lock's digits are listed one by one, never run together into one number.
-                        static const QRegularExpression digits(
-                            QStringLiteral("use the digits ((\\d, )+and \\d) but"));
+                        // The lock's digits are listed one by one, never run together into one number, and
+                        // any arrangement of them is a code.
+                        static const QRegularExpression digits(QStringLiteral(
+                            "uses each of the digits ((\\d, )+and \\d) once, and any arrangement of them"));
                         const QRegularExpressionMatch listed = digits.match(QString(set.m_scenarioText));
                         ASSERT_TRUE(listed.hasMatch()) << QString(set.m_scenarioText).toStdString();
                         EXPECT_EQ(listed.captured(1).count(QRegularExpression(QStringLiteral("\\d"))), r);

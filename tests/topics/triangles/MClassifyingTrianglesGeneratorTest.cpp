@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -176,6 +177,17 @@ TEST(MClassifyingTrianglesGenerator, DirectionsAndDescriptions)
          "Classifying Triangles: Sketch Example"},
         {{0, 0, 1, 3}, "Sketch an example of the type of triangle described." + notPossible,
          "Classifying Triangles: Sketch Example"},
+        // With choices the student picks a drawn triangle, as the choices show it.
+        {{1, 2, 1, 3},
+         "Choose the triangle that is an example of the type described.  Equal sides and equal angles, if any, "
+         "are indicated in each diagram.  If no such triangle can be drawn, choose \"Not possible.\"",
+         "Classifying Triangles: Sketch Example"},
+        {{1, 1, 0, 3}, "Choose the triangle that is an example of the type described.",
+         "Classifying Triangles: Sketch Example"},
+        {{1, 0, 0, 3},
+         "Choose the triangle that is an example of the type described.  Base your decision on the actual "
+         "lengths of the sides and the measures of the angles.",
+         "Classifying Triangles: Sketch Example"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.directions.toStdString());
@@ -190,6 +202,57 @@ TEST(MClassifyingTrianglesGenerator, DirectionsAndDescriptions)
         while (own.endsWith('.') || own.endsWith(' '))
             own.chop(1);
         EXPECT_EQ(QString(question.m_directions), own + ": ");
+    }
+}
+
+// A set names a type as its prompt at most twice while the six real types leave others to name; in multiple
+// choice no directions ask for a sketch, whatever the other options.
+TEST(MClassifyingTrianglesGenerator, NamedPromptsSpreadAndChoicesAreChosen)
+{
+    for (int questionType = 0; questionType <= 1; ++questionType) {
+        for (int basis = 0; basis <= 2; ++basis) {
+            for (int impossible = 0; impossible <= 1; ++impossible) {
+                for (int complexity = 0; complexity <= 3; ++complexity) {
+                    SCOPED_TRACE(testing::Message() << "type " << questionType << " basis " << basis
+                                                    << " impossible " << impossible << " complexity "
+                                                    << complexity);
+                    MClassifyingTrianglesGenerator set;
+                    set.m_options = {questionType, basis, impossible, complexity};
+                    set.transferOptionsToDialog();
+                    std::unique_ptr<MQuestion> one(set.generate());
+                    ASSERT_NE(one, nullptr);
+                    if (questionType == 1) {
+                        EXPECT_FALSE(QString(set.m_directions).contains("Sketch"));
+                        EXPECT_FALSE(QString(set.m_directions).contains("write"));
+                    }
+                }
+            }
+        }
+    }
+    for (const int questionType : {0, 1}) {
+        for (const int length : {8, 12, 20}) {
+            for (unsigned seed = 1; seed <= 12; ++seed) {
+                SCOPED_TRACE(testing::Message() << "type " << questionType << " length " << length << " seed "
+                                                << seed);
+                vnSrand(seed * 131 + unsigned(length));
+                MClassifyingTrianglesGenerator set;
+                set.m_options = {questionType, 2, 1, 3};
+                set.transferOptionsToDialog();
+                for (int attempt = 0; set.count() < length && attempt < 40 * length; ++attempt) {
+                    std::unique_ptr<MQuestion> question(set.safeGenerate());
+                    if (question && set.addQuestion(question.get()))
+                        question.release();
+                }
+                ASSERT_EQ(set.count(), length);
+                std::map<QString, int> asked;
+                for (int i = 0; i < set.count(); ++i) {
+                    ++asked[listText(static_cast<MExpQuestion*>(set.getQuestion(i))->getQuestion())];
+                }
+                const int most = std::max(2, (length + 5) / 6);
+                for (const auto& [prompt, times] : asked)
+                    EXPECT_LE(times, most) << prompt.toStdString();
+            }
+        }
     }
 }
 
