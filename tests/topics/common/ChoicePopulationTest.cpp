@@ -188,11 +188,19 @@ std::string choicePopulationFault(const std::string& className, const MExpQuesti
 {
     const std::vector<MMathList> choices = shownChoices(q, std::clamp(q.getNumChoices(), 2, 5));
     const int answer = q.getAnswerIndex();
+    // A choice that repeats the question keeps the form the question asks to change (a radical not yet
+    // simplified): its value may be another choice's.
+    const QString asked = shownListText(q.getQuestion());
+    const auto repeatsQuestion = [&asked](const MMathList& choice) {
+        return !asked.isEmpty() && shownListText(choice) == asked;
+    };
     for (size_t i = 0; i < choices.size(); ++i) {
         if (int(i) != answer && choicePopulationAlsoRight(className, q, shownListText(choices[i])))
             return "the wrong choice " + shownListText(choices[i]).toStdString() +
                    " also answers the question";
         for (size_t j = i + 1; j < choices.size(); ++j) {
+            if (repeatsQuestion(choices[i]) != repeatsQuestion(choices[j]))
+                continue;
             const std::string same = choicePopulationSame(choices[i], choices[j]);
             if (!same.empty())
                 return same;

@@ -321,9 +321,6 @@ const char* const testWiseKnownFailing[] = {
     "MMidpointGenerator 4=2 odd form: whole numbers",
     "MMultistepSpecialRightTrianglesGenerator 4=0 odd form: radicals",
     "MMultistepSpecialRightTrianglesGenerator 4=0 odd form: whole numbers",
-    "MProbabilityMutuallyExclusiveGeneratorQVE mixed odd form: shape",
-    "MProbabilityMutuallyExclusiveGeneratorQVE mixed odd form: whole numbers",
-    "MSimplifyRadicalGenerator 4=1 repeats the question",
     // The majority at each place.
     "MEquationsCircleGenerator 2=1 majority: parts",
     "MSimilarSolidsGenerator -1=0 majority: numbers",
