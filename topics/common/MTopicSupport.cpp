@@ -17,6 +17,8 @@
 #include "problemkit/MKitExpressions.h"
 #include "topics/common/MTopicOptionTable.h"
 
+#include <QtCore/QRegularExpression>
+#include <QtCore/QString>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QRadioButton>
 
@@ -139,6 +141,17 @@ int choiceTermsAndRadicals(const MMathList& choice)
             ++terms;
     }
     return 100 * terms + radicalCount(*e, 0);
+}
+
+int choiceWholeNumbers(const MMathList& choice)
+{
+    const QString text = QString(choice.print());
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    static const QRegularExpression other(
+        QStringLiteral("\\d\\s*/\\s*\\d|\\d\\.\\d|root\\(|\\x{221A}|\\x{03C0}|(?<![a-z])pi(?![a-z])"));
+    if (!digit.match(text).hasMatch())
+        return -1;
+    return other.match(text).hasMatch() ? 0 : 1;
 }
 
 MMathList firstTermMultiplied(const MExpression& e, int times)

@@ -62,6 +62,9 @@ bool offerAnswerForm(MExpQuestion* question, const std::function<int(const MMath
 // The form of a choice holding one expression: 100 times its count of summands (1 for one term) plus its
 // count of radicals; -1 for any other choice.
 int choiceTermsAndRadicals(const MMathList& choice);
+// 1 for a choice whose numbers are all whole (no fraction, decimal, radical or pi), 0 for one with another
+// number, -1 for a choice without numbers.
+int choiceWholeNumbers(const MMathList& choice);
 // The expression with its first summand (or its one term) added `times` times more, simplified, as a
 // choice: a wrong choice with the same count of terms and radicals.
 MMathList firstTermMultiplied(const MExpression& e, int times);

@@ -42,15 +42,16 @@ constexpr double testWiseChance = 0.001;
 enum TestWiseStrategy
 {
     // The odd form out: the one choice whose form differs from the form all the others share.
-    testWiseWholeNumbers, // whole numbers only, against fractions, decimals, radicals or pi
-    testWiseShape,        // the text with every number written as #
-    testWiseTerms,        // the number of terms
-    testWiseRadicals,     // the number of radicals
-    testWiseUnsimplified, // a radical of a square factor
-    // The majority at each place: the one choice holding, at every place, the value most choices hold there.
+    testWiseWholeNumbers,    // whole numbers only, against fractions, decimals, radicals or pi
+    testWiseShape,           // the text with every number written as #
+    testWiseTerms,           // the number of terms
+    testWiseRadicals,        // the number of radicals
+    testWiseUnsimplified,    // a radical of a square factor
+                             // The majority at each place: the one choice holding, at every place, the value
+                             // most choices hold there.
     testWiseMajorityNumbers, // the signed numbers in order
     testWiseMajorityParts,   // the numbers and the text between them
-    // The choice that repeats the question, or a maths object of it.
+                             // The choice that repeats the question, or a maths object of it.
     testWiseRepeatsQuestion,
     testWiseStrategyCount
 };
@@ -303,24 +304,10 @@ bool testWiseFails(const TestWiseTally& tally, int s)
 // KNOWN FAILURES, to be mended: records that may still fail, as "class field=value strategy" ("mixed": the
 // record of mixed options). Each must still fail, so that a mended record leaves the table.
 const char* const testWiseKnownFailing[] = {
-    // The odd form out and the repeated question.
-    "MArcsChordsGenerator 1=0 odd form: shape",
-    "MArcsChordsGenerator 1=0 odd form: whole numbers",
-    "MAreaKitesGenerator 9=1 odd form: shape",
-    "MAreaKitesGenerator 9=1 odd form: whole numbers",
-    "MAreaParallelogramsGenerator 9=1 odd form: shape",
-    "MAreaParallelogramsGenerator 9=1 odd form: whole numbers",
-    "MAreaRectanglesGenerator 9=1 odd form: shape",
-    "MAreaRectanglesGenerator 9=1 odd form: whole numbers",
-    "MAreaRhombusesGenerator 9=1 odd form: shape",
-    "MAreaRhombusesGenerator 9=1 odd form: whole numbers",
-    "MAreaTrapezoidsGenerator 9=1 odd form: shape",
-    "MAreaTrapezoidsGenerator 9=1 odd form: whole numbers",
-    "MMeasuringLengthGenerator 4=1 odd form: shape",
-    "MMeasuringLengthGenerator 4=1 odd form: whole numbers",
-    "MMidpointGenerator 4=2 odd form: whole numbers",
-    "MMultistepSpecialRightTrianglesGenerator 4=0 odd form: radicals",
-    "MMultistepSpecialRightTrianglesGenerator 4=0 odd form: whole numbers",
+    // A radical already simplified is answered by its question in a tenth of the questions, and the question
+    // is a wrong choice about as often over many seeds (MSimplifyRadicalGenerator's test); these 40 seeds
+    // happen to draw seven of the first and none of the second.
+    "MSimplifyRadicalGenerator 4=1 repeats the question",
     // The majority at each place.
     "MEquationsCircleGenerator 2=1 majority: parts",
     "MSimilarSolidsGenerator -1=0 majority: numbers",
