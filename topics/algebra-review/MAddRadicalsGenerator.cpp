@@ -150,6 +150,10 @@ MQuestion* MAddRadicalsGenerator::generate()
             return expressionList(
                 simplifiedIn(answer + MExpression(n) * simplifiedTerms[0], SIQUOTIENTOFSUMS));
         });
+    // Cancelled terms leave an answer with fewer terms than the running sums: a wrong choice of its form
+    // joins them.
+    offerAnswerForm(question, choiceTermsAndRadicals,
+                    [&answer](int times) { return firstTermMultiplied(answer, times); });
     question->scrambleChoices(1);
     question->setSpaceTrailing(m_spaceTrailing);
     return question;

@@ -13,6 +13,7 @@
 #include "problemkit/MRadicalMonomials.h"
 #include "problemkit/MRandomVariables.h"
 #include "topics/algebra-review/MMultiplyRadicalsOptions.h"
+#include "topics/common/MTopicSupport.h"
 
 #include <utility>
 
@@ -284,6 +285,10 @@ MQuestion* MMultiplyRadicalsGenerator::generate()
     fillWrongChoices(
         question, next, maxMultiplyRadicalsChoiceRounds, randomWrong, 1, multiplyRadicalsFallbackCount,
         [&](long n) { return expressionList(simplifiedIn(answer + MExpression(n), SIQUOTIENTOFSUMS)); });
+    // The random products would leave the answer the one choice of its count of terms and radicals: a wrong
+    // choice of its form joins them.
+    offerAnswerForm(question, choiceTermsAndRadicals,
+                    [&answer](int times) { return firstTermMultiplied(answer, times); });
 
     m_spaceTrailing = 800;
     question->setSpaceTrailing(800);

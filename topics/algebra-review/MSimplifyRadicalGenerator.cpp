@@ -11,7 +11,8 @@
 #include "problemkit/MRandomVariables.h"
 #include "topics/algebra-review/MSimplifyRadicalOptions.h"
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimplifyRadicalGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimplifyRadicalGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -105,9 +106,9 @@ MQuestion* MSimplifyRadicalGenerator::generate()
 
     int identity = 0;
     int coefficientReport = 0;
-    const MExpression problem = createRadicalMonomial(m_var1, m_var2, m_var3, identity, coefficientReport,
-                                                      percentSquareFree, o.haveCoefficients, largest,
-                                                      maxExponent, 0, 0, 1);
+    const MExpression problem =
+        createRadicalMonomial(m_var1, m_var2, m_var3, identity, coefficientReport, percentSquareFree,
+                              o.haveCoefficients, largest, maxExponent, 0, 0, 1);
     MExpression answer(problem);
     tidyRadical(answer, o.useAbsoluteValue);
 
@@ -122,15 +123,41 @@ MQuestion* MSimplifyRadicalGenerator::generate()
     question->setChoice(0, radicalList(answer), 1);
 
     int next = 1;
+    // A radical already in simplest form is answered by the question itself: the question is offered as a
+    // wrong choice about as often (the square-free percent of the other questions).
+    // It has the answer's value, which the question's equality refuses: its text tells it apart.
+    const MMathList asked = radicalList(problem);
+
+    if (percentSquareFree > 0 && largest >= 5 &&
+        meetsChance(100 * percentSquareFree / (100 - percentSquareFree)) &&
+        asked.print() != radicalList(answer).print() && question->setChoice3(next, asked, 0))
+        ++next;
+    // A perfect square would be the one choice without a radical: a wrong one of that form is drawn too.
+    bool formMatched = answer.containsRoot();
+    for (int attempt = 0; !formMatched && attempt < radicalOwnPoolAttempts; ++attempt) {
+        int unusedIdentity = 0;
+        int unusedReport = 0;
+        MExpression wrong =
+            abs(createRadicalMonomial(m_var1, m_var2, m_var3, unusedIdentity, unusedReport, percentSquareFree,
+                                      o.haveCoefficients, largest, maxExponent, 0, 0, 0));
+        tidyRadical(wrong, o.useAbsoluteValue);
+        formMatched = !wrong.containsRoot() && question->setChoice(next, radicalList(wrong), 0);
+        next += formMatched ? 1 : 0;
+    }
+    if (!formMatched) {
+        MExpression twice = answer * MExpression(2L);
+        tidyRadical(twice, o.useAbsoluteValue);
+        next += question->setChoice(next, radicalList(twice), 0) ? 1 : 0;
+    }
     for (int attempt = 0; next <= 4 && attempt < maxRadicalChoiceAttempts; ++attempt) {
         int unusedIdentity = 0;
         int unusedReport = 0;
-        MExpression wrong = attempt < radicalOwnPoolAttempts
-                                ? createRadicalMonomial(m_var1, m_var2, m_var3, unusedIdentity, unusedReport,
-                                                        percentSquareFree, o.haveCoefficients, largest,
-                                                        maxExponent, 0, 0, 0)
-                                : createRadicalMonomial(m_var1, m_var2, m_var3, unusedIdentity, unusedReport,
-                                                        100, meetsChance(50), fallback, maxExponent, 0, 0, 0);
+        MExpression wrong =
+            attempt < radicalOwnPoolAttempts
+                ? createRadicalMonomial(m_var1, m_var2, m_var3, unusedIdentity, unusedReport,
+                                        percentSquareFree, o.haveCoefficients, largest, maxExponent, 0, 0, 0)
+                : createRadicalMonomial(m_var1, m_var2, m_var3, unusedIdentity, unusedReport, 100,
+                                        meetsChance(50), fallback, maxExponent, 0, 0, 0);
         wrong = abs(wrong);
         tidyRadical(wrong, o.useAbsoluteValue);
         if (question->setChoice(next, radicalList(wrong), 0))

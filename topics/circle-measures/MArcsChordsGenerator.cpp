@@ -11,6 +11,8 @@
 #include "topics/circle-measures/MArcsChordsOptions.h"
 #include "topics/common/MTopicSupport.h"
 
+#include <cmath>
+
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcsChordsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 MArcsChordsGenerator::MArcsChordsGenerator() = default;
@@ -108,6 +110,10 @@ MQuestion* MArcsChordsGenerator::generate()
     fillWrongChoices(
         question, next, maxChoiceRounds, [this] { return getChoice(); }, 1, 40,
         [this](long k) { return formatAnswer(m_answerLength + 0.1 * double(k)); });
+    // A whole length among lengths in tenths would be the one whole choice: whole neighbours join it.
+    offerAnswerForm(question, choiceWholeNumbers, [this](int k) {
+        return formatAnswer(std::round(m_answerLength) + (k % 2 ? 1 : -1) * double((k + 1) / 2));
+    });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

@@ -14,8 +14,11 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MKitExpressions.h"
 #include "topics/common/MTopicOptionTable.h"
 
+#include <QtCore/QRegularExpression>
+#include <QtCore/QString>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QRadioButton>
 
@@ -108,6 +111,78 @@ void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::
         if (candidate.count() > 0 && question->setChoice(next, std::move(candidate), 0))
             ++next;
     }
+}
+
+namespace {
+
+int radicalCount(const MExpression& e, int depth)
+{
+    int count = e.getType() == ETROOT ? 1 : 0;
+    for (int i = 0; depth < 32 && i < 64; ++i) {
+        const MExpression* child = e.getChild(i);
+        if (!child)
+            break;
+        count += radicalCount(*child, depth + 1);
+    }
+    return count;
+}
+
+} // namespace
+
+int choiceTermsAndRadicals(const MMathList& choice)
+{
+    const MExpression* e = choice.getIfJustOneExpression();
+    if (!e)
+        return -1;
+    int terms = 1;
+    if (e->getType() == ETSUM) {
+        terms = 0;
+        while (terms < 64 && e->getChild(terms))
+            ++terms;
+    }
+    return 100 * terms + radicalCount(*e, 0);
+}
+
+int choiceWholeNumbers(const MMathList& choice)
+{
+    const QString text = QString(choice.print());
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    static const QRegularExpression other(
+        QStringLiteral("\\d\\s*/\\s*\\d|\\d\\.\\d|root\\(|\\x{221A}|\\x{03C0}|(?<![a-z])pi(?![a-z])"));
+    if (!digit.match(text).hasMatch())
+        return -1;
+    return other.match(text).hasMatch() ? 0 : 1;
+}
+
+MMathList firstTermMultiplied(const MExpression& e, int times)
+{
+    const MExpression* first = e.getType() == ETSUM ? e.getChild(0) : &e;
+    return expressionList(
+        simplifiedIn(e + MExpression(long(times)) * (first ? *first : e), SIQUOTIENTOFSUMS));
+}
+
+bool offerAnswerForm(MExpQuestion* question, const std::function<int(const MMathList&)>& form,
+                     const std::function<MMathList(int attempt)>& sameForm)
+{
+    const int shown = std::clamp(question->getNumChoices(), 2, 5);
+    MMathList answer;
+    if (question->getAnswerIndex() != 0 || !question->getChoice(0, answer))
+        return false;
+    const int kind = form(answer);
+    MMathList choice;
+    for (int i = 1; i < shown; ++i) {
+        if (!question->getChoice(i, choice) || choice.count() == 0 || form(choice) == kind)
+            return false;
+    }
+    for (int attempt = 1; attempt <= 8; ++attempt) {
+        const MMathList offered = sameForm(attempt);
+        bool repeats = offered.count() == 0 || form(offered) != kind;
+        for (int i = 0; i <= 4 && !repeats; ++i)
+            repeats = i != shown - 1 && question->getChoice(i, choice) && choice == offered;
+        if (!repeats)
+            return question->setChoice3(shown - 1, offered, 0) != 0;
+    }
+    return false;
 }
 
 void exchangeRadioOrNone(CDataExchange* exchange, VnRadioButton* first, int& member)

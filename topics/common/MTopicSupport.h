@@ -53,6 +53,22 @@ int halfPageQuestionWrapWidth();
 void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::function<MMathList()>& draw,
                       long first, long last, const std::function<MMathList(long)>& fallback);
 
+// When no wrong choice shown (slots 1 to the number of choices shown less one, before the scramble) has the
+// answer's form, the answer would be the one choice of its kind: the last slot shown takes the first of
+// sameForm(1), sameForm(2), ... (eight at most) that has the answer's form and repeats no choice. True when
+// it did.
+bool offerAnswerForm(MExpQuestion* question, const std::function<int(const MMathList&)>& form,
+                     const std::function<MMathList(int attempt)>& sameForm);
+// The form of a choice holding one expression: 100 times its count of summands (1 for one term) plus its
+// count of radicals; -1 for any other choice.
+int choiceTermsAndRadicals(const MMathList& choice);
+// 1 for a choice whose numbers are all whole (no fraction, decimal, radical or pi), 0 for one with another
+// number, -1 for a choice without numbers.
+int choiceWholeNumbers(const MMathList& choice);
+// The expression with its first summand (or its one term) added `times` times more, simplified, as a
+// choice: a wrong choice with the same count of terms and radicals.
+MMathList firstTermMultiplied(const MExpression& e, int times);
+
 // DDX_Radio, except that writing a value the group has no button for (a record's complexity that the dialog
 // offers no button for) unchecks the whole group, so that reading the controls back keeps the value.
 void exchangeRadioOrNone(CDataExchange* exchange, VnRadioButton* first, int& member);

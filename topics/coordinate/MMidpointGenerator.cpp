@@ -54,8 +54,8 @@ MOrderedPair MMidpointGenerator::inAnswerForm(MExpression x, MExpression y) cons
     return MOrderedPair(x, y);
 }
 
-void MMidpointGenerator::createProblem(MMathList& text, MOrderedPair& answer, MOrderedPair& a, MOrderedPair& b,
-                                       int* ids)
+void MMidpointGenerator::createProblem(MMathList& text, MOrderedPair& answer, MOrderedPair& a,
+                                       MOrderedPair& b, int* ids)
 {
     const Options o = live();
     const MExpression two = number(2);
@@ -126,6 +126,13 @@ void MMidpointGenerator::addChoices(MExpQuestion* question, const MOrderedPair& 
     // Distinct pairs no draw needs: a repeat of the answer is refused, so these always fill the slots.
     for (long k = 1; next <= 4 && k <= 20; ++k)
         offer(number(k) / two, number(-k));
+    // A whole point among points in halves would be the one whole choice: the whole points of the other
+    // formulas join it.
+    offerAnswerForm(question, choiceWholeNumbers, [&](int k) {
+        const MExpression x = k == 1 ? two * ax - bx : ax + bx + number(k - 2);
+        const MExpression y = k == 1 ? two * ay - by : ay + by;
+        return MMathList(MMathObject(inAnswerForm(x, y)));
+    });
 }
 
 MQuestion* MMidpointGenerator::generate()

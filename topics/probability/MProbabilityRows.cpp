@@ -71,6 +71,15 @@ void MProbabilityRows::fillWrongValues(MExpQuestion* question, int numberFormat,
                                        const std::function<MMathList()>& draw)
 {
     int next = 1;
+    // A whole probability (P(A and B) of exclusive events is 0) would stand alone among fractions: the other
+    // one is offered beside it.
+    MMathList answer;
+    question->getChoice(0, answer);
+    const MExpression* value = answer.getIfJustOneExpression();
+    double whole = 0.5;
+    if (value && value->asDecimal(whole, 0, 0) && (whole == 0 || whole == 1) &&
+        question->setChoice(next, valueList(MExpression(whole == 0 ? 1L : 0L), numberFormat), 0))
+        ++next;
     fillWrongChoices(question, next, maxWrongAnswerDraws, draw, 1, 19, [numberFormat](long k) {
         return valueList(simplifiedIn(MExpression(k) / MExpression(20), SIQUOTIENTOFPRODUCTS), numberFormat);
     });

@@ -49,7 +49,7 @@ public:
     // A verdict question offers exactly its two words.
     static void offerBothVerdicts(MExpQuestion* question, const MMathList& otherWord);
     // Choices 1 to 4 from fresh problems' answers, then, at the cap, the multiples of 1/20 not yet offered,
-    // written like the answer.
+    // written like the answer; an answer of 0 or 1 has the other of the two among them.
     static void fillWrongValues(MExpQuestion* question, int numberFormat,
                                 const std::function<MMathList()>& draw);
 

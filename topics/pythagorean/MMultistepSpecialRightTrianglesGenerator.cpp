@@ -267,6 +267,10 @@ MQuestion* MMultistepSpecialRightTrianglesGenerator::generate()
         [this](long k) {
             return formatAnswer(simplifiedIn(m_givenValue * MExpression(k), SIQUOTIENTOFSUMS));
         });
+    // A whole answer among lengths with radicals would be the one whole choice: whole multiples join it.
+    offerAnswerForm(question, choiceWholeNumbers, [this](int k) {
+        return formatAnswer(simplifiedIn(m_answerValue * MExpression(long(k + 1)), SIQUOTIENTOFSUMS));
+    });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

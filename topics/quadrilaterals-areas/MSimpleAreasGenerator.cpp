@@ -19,6 +19,8 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/quadrilaterals-areas/MSimpleAreasOptions.h"
 
+#include <cmath>
+
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimpleAreasGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
@@ -278,6 +280,10 @@ MQuestion* MSimpleAreasGenerator::generate()
     if (missing) {
         fillWrongChoices(question, next, maxChoiceDraws, drawMeasure, 1, 40, [this, answerMeasure](long k) {
             return formatAnswer(round(answerMeasure + k / 10.0, 10));
+        });
+        // A whole measure among measures in tenths would be the one whole choice: whole neighbours join it.
+        offerAnswerForm(question, choiceWholeNumbers, [this, answerMeasure](int k) {
+            return formatAnswer(std::round(answerMeasure) + (k % 2 ? 1 : -1) * double((k + 1) / 2));
         });
     } else {
         fillWrongChoices(question, next, maxChoiceDraws, drawArea, 1, 40,

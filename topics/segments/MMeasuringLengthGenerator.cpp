@@ -12,11 +12,13 @@
 #include "problemkit/MChoices.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MSimpleLineSegment.h"
+#include "topics/common/MTopicSupport.h"
 #include "topics/segments/MMeasuringLengthOptions.h"
 
 #include <algorithm>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMeasuringLengthGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMeasuringLengthGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -165,8 +167,8 @@ MMathList MMeasuringLengthGenerator::getChoice()
     if (changeMeasurement) {
         const bool withError = o.stateMaxError || o.stateMaxPercentError;
         const double spread = (withError ? 1 : 3) * m_roundingUnit / m_measurement;
-        measurement = measuringLengthClean(createGenericChoice(m_measurement, m_roundingUnit, spread, m_minLength,
-                                                               m_maxLength, 0, 0.0, withError ? 2 : 4));
+        measurement = measuringLengthClean(createGenericChoice(
+            m_measurement, m_roundingUnit, spread, m_minLength, m_maxLength, 0, 0.0, withError ? 2 : 4));
     }
     double error = m_roundingUnit;
     if (changeError)
@@ -189,8 +191,9 @@ void MMeasuringLengthGenerator::setDirectionsAndDescription(MExpQuestion* questi
         rounding = formatNumber(m_roundingUnit).getManualEditFormat(1, 0) + " of an inch";
     else
         rounding = o.measureToNearest == 0 ? "centimeter" : "millimeter";
-    m_directions = CString("Use a ruler to measure the length of each line segment.  Measure each segment in ") +
-                   unit.word + ".  Round your measurements to the nearest " + rounding;
+    m_directions =
+        CString("Use a ruler to measure the length of each line segment.  Measure each segment in ") +
+        unit.word + ".  Round your measurements to the nearest " + rounding;
     m_description = CString("Measuring Line Segments (") + unit.descriptionWord + ")";
     if (o.stateMaxError && o.stateMaxPercentError) {
         m_directions += ".  Also state the maximum error and maximum percent of error in each measurement.";
@@ -230,6 +233,15 @@ MQuestion* MMeasuringLengthGenerator::generate()
             const double measurement = measuringLengthClean(m_minLength + k * m_roundingUnit);
             return formatAnswer(measurement, m_roundingUnit, 100 * m_roundingUnit / measurement);
         });
+    // Wrong measurements keep the whole unit as their error, so the answer's half unit would stand alone: a
+    // neighbouring measurement with the answer's error joins it.
+    offerAnswerForm(question, choiceWholeNumbers, [this](int k) {
+        const double measurement =
+            measuringLengthClean(m_measurement + (k % 2 ? 1 : -1) * ((k + 1) / 2) * m_roundingUnit);
+        if (measurement <= m_minLength + 1e-9 || measurement >= m_maxLength - 1e-9)
+            return MMathList();
+        return formatAnswer(measurement, m_maxError, 100 * m_maxError / measurement);
+    });
 
     m_spaceTrailing = o.questionType == 1 ? 400 : 700;
     question->setSpaceTrailing(m_spaceTrailing);

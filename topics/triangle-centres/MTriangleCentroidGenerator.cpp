@@ -162,9 +162,9 @@ MMathList MTriangleCentroidGenerator::formatAnswer()
     return MMathList(MMathObject(m_centroid));
 }
 
-MMathList MTriangleCentroidGenerator::getChoice() const
+MMathList MTriangleCentroidGenerator::getChoice(bool lattice) const
 {
-    const bool whole = live().integerCentroid != 0;
+    const bool whole = lattice || live().integerCentroid != 0;
     MOrderedPair moved = whole ? m_centroid.randomlyAdjustPosition(1, MExpression(1L))
                                : m_centroid.randomlyAdjustPosition(0.66, MExpression(1L) / MExpression(3L));
     moved = MOrderedPair(simplifiedIn(moved.m_x, 600), simplifiedIn(moved.m_y, 600));
@@ -215,6 +215,10 @@ MQuestion* MTriangleCentroidGenerator::generate()
     // The eight lattice neighbours (or 24 moves in thirds) always give four; the fallbacks only guard.
     const MExpression cx = m_centroid.m_x;
     const MExpression cy = m_centroid.m_y;
+    // A whole centroid among moves in thirds would be the one whole point: a lattice neighbour joins them.
+    if (!o.integerCentroid && cx.isInteger() && cy.isInteger() &&
+        question->setChoice(next, getChoice(true), 0))
+        ++next;
     fillWrongChoices(
         question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 8,
         [cx, cy](long k) {

@@ -30,8 +30,9 @@ struct MTriangleCentroidOptionBlock
     {
         using O = MTriangleCentroidOptionBlock;
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1},  {&O::numberSize, INT_MIN, INT_MAX}, {&O::easyVertices, 0, 1},
-            {&O::integerCentroid, 0, 1}, {&O::complexity, 0, 1},
+            {&O::questionType, 0, 1}, {&O::numberSize, INT_MIN, INT_MAX},
+            {&O::easyVertices, 0, 1}, {&O::integerCentroid, 0, 1},
+            {&O::complexity, 0, 1},
         };
         return fields;
     }
@@ -65,7 +66,9 @@ public:
     bool pickCoordinates();
     MMathList formatQuestion();
     MMathList formatAnswer();
-    MMathList getChoice() const;
+    // A wrong choice near the centroid: moved by whole units (with the whole-centroid option, or `lattice`),
+    // else by thirds.
+    MMathList getChoice(bool lattice = false) const;
     void setDirectionsAndDescription(MExpQuestion* question);
 
     int m_numberLimit = 12;

@@ -231,3 +231,24 @@ TEST(MAddRadicalsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 }
+
+// A reader who knows no mathematics picks the one choice with another count of terms or radicals: the answer
+// is never that choice (0 aside, which no other choice shares).
+TEST(MAddRadicalsGenerator, TheAnswerIsNotTheOneChoiceOfItsForm)
+{
+    MAddRadicalsGenerator set;
+    for (const AddRadicalsGeneratorOptions& options :
+         {AddRadicalsGeneratorOptions{1, 4, 1, 1, 0}, AddRadicalsGeneratorOptions{1, 4, 2, 1, 1},
+          AddRadicalsGeneratorOptions{1, 6, 0, 0, 1}}) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 120; ++seed) {
+            vnSrand(seed * 577);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            EXPECT_FALSE(radicalAnswerStandsAlone(*q))
+                << "seed " << seed << " complexity " << options.complexity << ": "
+                << QString(q->getQuestion().print()).toStdString();
+        }
+    }
+}

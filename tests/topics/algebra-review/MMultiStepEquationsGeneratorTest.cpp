@@ -1,5 +1,5 @@
-#include "topics/algebra-review/MMultiStepEquationBuilders.h"
 #include "topics/algebra-review/MMultiStepEquationsGenerator.h"
+#include "topics/algebra-review/MMultiStepEquationBuilders.h"
 #include "topics/algebra-review/MMultiStepEquationsOptions.h"
 
 #include "core/CRuntimeClass.h"
@@ -110,7 +110,9 @@ TEST(MMultiStepEquationsGenerator, RecordDefaultsAndDescriptions)
         copy.Serialize(ar);
     }
     // The size index outside its table stays and means 13; the other fields come into range.
-    EXPECT_EQ(trailingArchiveBytes(copy, 28).toHex(), "01000000" "0e000000020000000000000001000000" "0100000002000000");
+    EXPECT_EQ(trailingArchiveBytes(copy, 28).toHex(), "01000000"
+                                                      "0e000000020000000000000001000000"
+                                                      "0100000002000000");
     EXPECT_EQ(copy.getRange(), 13);
     bytes[bytes.size() - 32] = 2;
     MMultiStepEquationsGenerator refused;
@@ -225,7 +227,8 @@ TEST(MMultiStepEquationsGenerator, SolveWouldOverflow)
         {"x", "5", false},
         {"x", "3000000000", true},
         {"3000000000x", "1", true},
-        // Everything moves to the left: x - 2147483648 keeps the least int, x + 2147483648 passes the largest.
+        // Everything moves to the left: x - 2147483648 keeps the least int, x + 2147483648 passes the
+        // largest.
         {"2147483647x", "-2147483647", false},
         {"x", "2147483648", false},
         {"x", "-2147483648", true},
@@ -247,7 +250,8 @@ TEST(MMultiStepEquationsGenerator, Population)
     for (int format = 0; format <= 2; ++format) {
         for (int complexity = 0; complexity <= 2; ++complexity) {
             for (int both = 0; both <= 1; ++both)
-                sets.push_back(MultiStepEquationsGeneratorOptions{format % 2, 5 + format, both ? 2 : format, complexity, both, 1, format});
+                sets.push_back(MultiStepEquationsGeneratorOptions{format % 2, 5 + format, both ? 2 : format,
+                                                                  complexity, both, 1, format});
         }
     }
     sets.push_back(MultiStepEquationsGeneratorOptions{1, 13, 1, 2, 0, 0, 0});
@@ -257,9 +261,9 @@ TEST(MMultiStepEquationsGenerator, Population)
         int made = 0;
         for (unsigned seed = 1; seed <= 8; ++seed) {
             vnSrand(seed * 97 + unsigned(options.complexity * 10 + options.numberFormat));
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " format " << options.numberFormat
-                                            << " complexity " << options.complexity << " both "
-                                            << options.variableOnBothSides);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " format " << options.numberFormat << " complexity "
+                         << options.complexity << " both " << options.variableOnBothSides);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             if (!q)
                 continue;
@@ -375,10 +379,10 @@ TEST(MMultiStepEquationsOptions, SideChoiceFollowsBothSidesAndPresets)
         EXPECT_EQ(label->text(), QString::fromUtf8(row.label));
         EXPECT_EQ(left->isEnabled(), row.expected.variableOnBothSides == 0);
     }
-    for (const char* name : {"groupBox_Options", "label_1", "numRange", "groupBox_Number_Format", "IDC_INTEGERS",
-                             "IDC_FRACTIONS", "IDC_DECIMALS", "groupBox_Variable_on_the", "IDC_IDENTITYNOSOLUTION",
-                             "groupBox_Complexity", "IDC_NODIST", "IDC_DISTONCE", "IDC_DISTTWO", "line",
-                             "IDC_ONESIDE", "IDC_BOTHSIDES", "directions"})
+    for (const char* name : {"groupBox_Options", "label_1", "numRange", "groupBox_Number_Format",
+                             "IDC_INTEGERS", "IDC_FRACTIONS", "IDC_DECIMALS", "groupBox_Variable_on_the",
+                             "IDC_IDENTITYNOSOLUTION", "groupBox_Complexity", "IDC_NODIST", "IDC_DISTONCE",
+                             "IDC_DISTTWO", "line", "IDC_ONESIDE", "IDC_BOTHSIDES", "directions"})
         EXPECT_NE(dialog->vnNode(name), nullptr) << name;
     EXPECT_TRUE(dialog->grab().save(artefactPath("multi-step-options.png")));
     EXPECT_EQ(dialog->windowTitle(), QString("Solving Multi-Step Equations"));
@@ -386,7 +390,8 @@ TEST(MMultiStepEquationsOptions, SideChoiceFollowsBothSidesAndPresets)
 
 TEST(MMultiStepEquationsGenerator, SampleSheets)
 {
-    const MultiStepEquationsGeneratorOptions kinds[] = {{0, 5, 2, 1, 1, 1, 0}, {1, 5, 2, 2, 1, 1, 1}, {0, 3, 0, 0, 0, 1, 2}};
+    const MultiStepEquationsGeneratorOptions kinds[] = {
+        {0, 5, 2, 1, 1, 1, 0}, {1, 5, 2, 2, 1, 1, 1}, {0, 3, 0, 0, 0, 1, 2}};
     int sheet = 0;
     for (const MultiStepEquationsGeneratorOptions& options : kinds) {
         for (int shown = 0; shown <= 1; ++shown) {
@@ -406,7 +411,8 @@ TEST(MMultiStepEquationsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
     MMultiStepEquationsGenerator set;
     set.m_options = MultiStepEquationsGeneratorOptions{1, 6, 2, 2, 1, 1, 2};
     set.transferOptionsToDialog();
-    std::unique_ptr<MMultiStepEquationsGenerator> copy(static_cast<MMultiStepEquationsGenerator*>(copyObject(&set)));
+    std::unique_ptr<MMultiStepEquationsGenerator> copy(
+        static_cast<MMultiStepEquationsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 }

@@ -255,7 +255,8 @@ TEST(MMultiplyRadicalsOptions, RangeLabelPresetsAndStoredComplexity)
 
 TEST(MMultiplyRadicalsGenerator, SampleSheets)
 {
-    const MultiplyRadicalsGeneratorOptions kinds[] = {{0, 2, 0, 0, 0, 0}, {1, 2, 1, 1, 0, 0}, {1, 4, 2, 2, 0, 0}, {0, 5, 1, 2, 1, 1}};
+    const MultiplyRadicalsGeneratorOptions kinds[] = {
+        {0, 2, 0, 0, 0, 0}, {1, 2, 1, 1, 0, 0}, {1, 4, 2, 2, 0, 0}, {0, 5, 1, 2, 1, 1}};
     int sheet = 0;
     for (const MultiplyRadicalsGeneratorOptions& options : kinds) {
         for (int shown = 0; shown <= 1; ++shown) {
@@ -279,4 +280,26 @@ TEST(MMultiplyRadicalsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
         static_cast<MMultiplyRadicalsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
+}
+
+// A reader who knows no mathematics picks the one choice with another count of terms or radicals: the answer
+// is never that choice (0 aside, which no other choice shares).
+TEST(MMultiplyRadicalsGenerator, TheAnswerIsNotTheOneChoiceOfItsForm)
+{
+    MMultiplyRadicalsGenerator set;
+    for (const MultiplyRadicalsGeneratorOptions& options :
+         {MultiplyRadicalsGeneratorOptions{1, 2, 1, 1, 0, 0},
+          MultiplyRadicalsGeneratorOptions{1, 4, 2, 2, 1, 0},
+          MultiplyRadicalsGeneratorOptions{1, 2, 1, 0, 0, 0}}) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 120; ++seed) {
+            vnSrand(seed * 577);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            EXPECT_FALSE(radicalAnswerStandsAlone(*q))
+                << "seed " << seed << " complexity " << options.complexity << ": "
+                << QString(q->getQuestion().print()).toStdString();
+        }
+    }
 }

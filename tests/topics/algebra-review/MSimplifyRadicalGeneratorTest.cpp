@@ -70,7 +70,8 @@ bool squareFree(long n)
 TEST(MSimplifyRadicalGenerator, RecordDefaultsAndTypeSwitch)
 {
     MSimplifyRadicalGenerator set;
-    EXPECT_EQ(trailingArchiveBytes(set, 28).toHex(), "01000000000000000000000005000000000000000000000000000000");
+    EXPECT_EQ(trailingArchiveBytes(set, 28).toHex(),
+              "01000000000000000000000005000000000000000000000000000000");
     EXPECT_EQ(set.m_directions, CString("Simplify."));
     EXPECT_EQ(set.getDescription(), CString("Simplifying Radicals"));
     EXPECT_EQ(set.m_spaceTrailing, 680);
@@ -92,7 +93,8 @@ TEST(MSimplifyRadicalGenerator, RecordDefaultsAndTypeSwitch)
         CArchive ar(&bytes, CArchive::load);
         copy.Serialize(ar);
     }
-    EXPECT_EQ(trailingArchiveBytes(copy, 24).toHex(), "0100000003000000" "2a000000010000000000000001000000");
+    EXPECT_EQ(trailingArchiveBytes(copy, 24).toHex(), "0100000003000000"
+                                                      "2a000000010000000000000001000000");
     EXPECT_EQ(copy.getRange(), 13);
     EXPECT_EQ(copy.getFallbackRange(), 13);
     ASSERT_NE(copy.getDialog(), nullptr);
@@ -134,7 +136,7 @@ TEST(MSimplifyRadicalGenerator, Population)
 {
     MSimplifyRadicalGenerator set;
     const SimplifyRadicalGeneratorOptions sets[] = {
-        {0, 0, 5, 0, 0, 0}, {1, 0, 3, 1, 0, 0}, {1, 1, 7, 1, 1, 0}, {0, 2, 5, 1, 0, 1},
+        {0, 0, 5, 0, 0, 0}, {1, 0, 3, 1, 0, 0}, {1, 1, 7, 1, 1, 0},  {0, 2, 5, 1, 0, 1},
         {1, 3, 8, 0, 1, 1}, {1, 0, 0, 0, 1, 0}, {0, 2, 10, 1, 1, 0}, {1, 0, 99, 1, 0, 0},
     };
     for (const SimplifyRadicalGeneratorOptions& options : sets) {
@@ -142,8 +144,9 @@ TEST(MSimplifyRadicalGenerator, Population)
         set.transferOptionsToDialog();
         for (unsigned seed = 1; seed <= 25; ++seed) {
             vnSrand(seed * 31 + unsigned(options.rangeIndex));
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " vars " << options.numVariables << " index "
-                                            << options.rangeIndex << " abs " << options.useAbsoluteValue);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " vars " << options.numVariables << " index "
+                         << options.rangeIndex << " abs " << options.useAbsoluteValue);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             EXPECT_FALSE(q->containsIllegalExpression());
@@ -151,8 +154,8 @@ TEST(MSimplifyRadicalGenerator, Population)
             EXPECT_EQ(q->getSpaceTrailing(), 680);
             EXPECT_EQ(q->m_directions, CString("Simplify: "));
             const bool absText = options.useAbsoluteValue && options.numVariables > 0;
-            EXPECT_EQ(set.m_directions, CString(absText ? "Simplify.  Use absolute value signs when necessary."
-                                                        : "Simplify."));
+            EXPECT_EQ(set.m_directions,
+                      CString(absText ? "Simplify.  Use absolute value signs when necessary." : "Simplify."));
             MExpression problem;
             ASSERT_TRUE(listExpression(q->getQuestion(), problem));
             MMathList answerList;
@@ -174,11 +177,59 @@ TEST(MSimplifyRadicalGenerator, Population)
             }
             const auto choices = shownChoices(*q, 5);
             ASSERT_EQ(choices.size(), 5u);
+            // The question repeated as a wrong choice has the answer's value, not its text.
             for (size_t i = 0; i < choices.size(); ++i) {
                 for (size_t j = i + 1; j < choices.size(); ++j)
-                    EXPECT_FALSE(choices[i] == choices[j]) << i << " " << j;
+                    EXPECT_FALSE(choices[i] == choices[j] && choices[i].print() == choices[j].print())
+                        << i << " " << j;
             }
         }
+    }
+}
+
+// A reader who knows no mathematics picks the one choice without a radical, or the one that repeats the
+// question: a whole answer has a whole wrong choice beside it, and the question is a wrong choice about as
+// often as it is the answer (a radical already in simplest form).
+TEST(MSimplifyRadicalGenerator, NoChoiceStandsOutByItsForm)
+{
+    MSimplifyRadicalGenerator set;
+    const SimplifyRadicalGeneratorOptions sets[] = {
+        {1, 0, 7, 0, 1, 0}, {1, 0, 5, 1, 1, 0}, {1, 1, 7, 0, 1, 0}};
+    for (const SimplifyRadicalGeneratorOptions& options : sets) {
+        SCOPED_TRACE(testing::Message()
+                     << "vars " << options.numVariables << " coefficients " << options.haveCoefficients);
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        int answerRepeats = 0;
+        int wrongRepeats = 0;
+        int wholeAnswers = 0;
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            vnSrand(seed * 97);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const CString asked = q->getQuestion().print();
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            bool wholeWrong = false;
+            for (int i = 0; i < int(choices.size()); ++i) {
+                const bool repeats = choices[size_t(i)].print() == asked;
+                (i == q->getAnswerIndex() ? answerRepeats : wrongRepeats) += repeats ? 1 : 0;
+                MExpression e;
+                wholeWrong = wholeWrong || (i != q->getAnswerIndex() &&
+                                            listExpression(choices[size_t(i)], e) && !e.containsRoot());
+            }
+            MMathList answerList;
+            q->getAnswer(answerList);
+            MExpression answer;
+            ASSERT_TRUE(listExpression(answerList, answer));
+            if (!answer.containsRoot()) {
+                ++wholeAnswers;
+                EXPECT_TRUE(wholeWrong) << "seed " << seed << ": " << QString(asked).toStdString();
+            }
+        }
+        EXPECT_GT(wholeAnswers, 10);
+        EXPECT_GT(answerRepeats, 10);
+        EXPECT_GE(wrongRepeats, answerRepeats / 2);
+        EXPECT_LE(wrongRepeats, answerRepeats * 2);
     }
 }
 
@@ -256,7 +307,8 @@ TEST(MSimplifyRadicalGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
     MSimplifyRadicalGenerator set;
     set.m_options = SimplifyRadicalGeneratorOptions{1, 2, 7, 1, 1, 1};
     set.transferOptionsToDialog();
-    std::unique_ptr<MSimplifyRadicalGenerator> copy(static_cast<MSimplifyRadicalGenerator*>(copyObject(&set)));
+    std::unique_ptr<MSimplifyRadicalGenerator> copy(
+        static_cast<MSimplifyRadicalGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 }

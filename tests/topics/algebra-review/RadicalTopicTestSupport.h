@@ -5,12 +5,14 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "topics/common/MTopicSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 // What the tests of the radical topics share: the one expression a list holds, its value at positive
 // values of its letters, and the checks every question of these topics must pass.
@@ -70,4 +72,23 @@ inline void expectFiveDistinctChoices(MExpQuestion& q)
             EXPECT_FALSE(choices[i] == choices[j])
                 << i << " " << j << " " << listText(choices[i]).toStdString();
     }
+}
+
+// Whether the answer is the one shown choice of its count of terms and radicals while the wrong ones
+// share another: a reader who knows no mathematics picks it. 0 has no other choice of its form.
+inline bool radicalAnswerStandsAlone(const MExpQuestion& question)
+{
+    const std::vector<MMathList> choices = shownChoices(question, question.getNumChoices());
+    const int answer = question.getAnswerIndex();
+    if (choices.size() < 3 || answer < 0 || answer >= int(choices.size()) ||
+        listText(choices[size_t(answer)]) == "0")
+        return false;
+    const auto form = [](const MMathList& choice) { return choiceTermsAndRadicals(choice); };
+    const int kind = form(choices[size_t(answer)]);
+    const int other = form(choices[answer == 0 ? 1 : 0]);
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (int(i) != answer && (form(choices[i]) == kind || form(choices[i]) != other))
+            return false;
+    }
+    return true;
 }

@@ -141,8 +141,8 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, Population)
     EXPECT_EQ(verdicts, (std::set<QString>{"Mutually exclusive", "Not mutually exclusive"}));
 }
 
-// Forms whose answer is always 0 take their wrong answers from fresh problems' P(A): four distinct
-// values.
+// Forms whose answer is always 0 take their wrong answers from fresh problems' P(A): distinct values, and
+// beside them 1, so that 0 is not the one whole number among fractions.
 TEST(MProbabilityMutuallyExclusiveGeneratorQVE, ZeroAnswersGetDistinctWrongValues)
 {
     MProbabilityMutuallyExclusiveGeneratorQVE set;
@@ -158,6 +158,10 @@ TEST(MProbabilityMutuallyExclusiveGeneratorQVE, ZeroAnswersGetDistinctWrongValue
             q->getAnswer(answer);
             EXPECT_EQ(listText(answer), "0");
             EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
+            int ones = 0;
+            for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+                ones += listText(choice) == "1" ? 1 : 0;
+            EXPECT_EQ(ones, 1) << "seed " << seed;
         }
     }
 }

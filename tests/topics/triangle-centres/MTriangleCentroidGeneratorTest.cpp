@@ -55,7 +55,8 @@ TEST(MTriangleCentroidGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_EQ(copy->m_options.integerCentroid, 0);
     EXPECT_EQ(copy->m_options.complexity, 1);
     EXPECT_EQ(copy->getRange(), 13);
-    EXPECT_EQ(rangesBySizeIndex(set, &TriangleCentroidGeneratorOptions::numberSize), rangeTableWithOutside({6, 8, 10, 12, 14, 16, 20, 50, 100, 1000}));
+    EXPECT_EQ(rangesBySizeIndex(set, &TriangleCentroidGeneratorOptions::numberSize),
+              rangeTableWithOutside({6, 8, 10, 12, 14, 16, 20, 50, 100, 1000}));
 }
 
 TEST(MTriangleCentroidGenerator, RotationsOfThree)
@@ -71,9 +72,9 @@ TEST(MTriangleCentroidGenerator, RotationsOfThree)
 TEST(MTriangleCentroidGenerator, Population)
 {
     MTriangleCentroidGenerator set;
-    const TriangleCentroidGeneratorOptions sets[] = {{0, 3, 1, 0, 0}, {1, 3, 1, 1, 0}, {1, 3, 0, 0, 0}, {0, 1, 0, 1, 0},
-                            {1, 0, 1, 0, 1}, {1, 3, 0, 1, 1}, {0, 6, 0, 0, 1}, {1, 9, 0, 0, 1},
-                            {1, 9, 1, 1, 1}, {1, -5, 7, 7, 7}};
+    const TriangleCentroidGeneratorOptions sets[] = {
+        {0, 3, 1, 0, 0}, {1, 3, 1, 1, 0}, {1, 3, 0, 0, 0}, {0, 1, 0, 1, 0}, {1, 0, 1, 0, 1},
+        {1, 3, 0, 1, 1}, {0, 6, 0, 0, 1}, {1, 9, 0, 0, 1}, {1, 9, 1, 1, 1}, {1, -5, 7, 7, 7}};
     for (const TriangleCentroidGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -82,9 +83,9 @@ TEST(MTriangleCentroidGenerator, Population)
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 11 + unsigned(o.numberSize) + 50 * unsigned(o.complexity));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " size " << o.numberSize << " easy "
-                                            << o.easyVertices << " integer " << o.integerCentroid << " kind "
-                                            << o.complexity);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " size " << o.numberSize << " easy " << o.easyVertices
+                         << " integer " << o.integerCentroid << " kind " << o.complexity);
             ASSERT_NE(q, nullptr);
             EXPECT_EQ(q->getID()[0], 402);
             EXPECT_FALSE(q->containsIllegalExpression());
@@ -151,8 +152,11 @@ TEST(MTriangleCentroidGenerator, Population)
                 if (choices[i] == answer)
                     continue;
                 EXPECT_FALSE(dx == 0 && dy == 0);
-                const double unit = o.integerCentroid ? 1 : 1.0 / 3;
-                const double most = o.integerCentroid ? 1 : 2.0 / 3;
+                // A whole centroid has a whole neighbour among the moves in thirds.
+                const bool lattice =
+                    o.integerCentroid || (isWhole(cx) && isWhole(cy) && isWhole(dx) && isWhole(dy));
+                const double unit = lattice ? 1 : 1.0 / 3;
+                const double most = lattice ? 1 : 2.0 / 3;
                 EXPECT_LE(std::fabs(dx), most + 1e-9);
                 EXPECT_LE(std::fabs(dy), most + 1e-9);
                 EXPECT_NEAR(dx / unit, std::round(dx / unit), 1e-9);
@@ -162,6 +166,39 @@ TEST(MTriangleCentroidGenerator, Population)
         if (o.easyVertices) {
             EXPECT_GT(atOrigin, 10);
         }
+    }
+}
+
+// Wrong choices move the centroid by thirds; a whole centroid would then be the one whole point, which a
+// reader picks without the mathematics: a whole wrong choice stands beside it.
+TEST(MTriangleCentroidGenerator, AWholeCentroidIsNotTheOneWholeChoice)
+{
+    MTriangleCentroidGenerator set;
+    for (const TriangleCentroidGeneratorOptions& options :
+         {TriangleCentroidGeneratorOptions{1, 3, 0, 0, 1}, TriangleCentroidGeneratorOptions{1, 3, 1, 0, 0}}) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        int wholeAnswers = 0;
+        for (unsigned seed = 1; seed <= 150; ++seed) {
+            vnSrand(seed * 13 + unsigned(options.complexity));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            bool answerWhole = false;
+            int wrongWhole = 0;
+            for (int i = 0; i < int(choices.size()); ++i) {
+                const MOrderedPair* p = orderedPairAt(choices[size_t(i)], 0);
+                ASSERT_NE(p, nullptr);
+                const bool wholePoint = isWhole(centroidValueOf(p->m_x)) && isWhole(centroidValueOf(p->m_y));
+                if (i == q->getAnswerIndex())
+                    answerWhole = wholePoint;
+                else
+                    wrongWhole += wholePoint ? 1 : 0;
+            }
+            wholeAnswers += answerWhole ? 1 : 0;
+            EXPECT_TRUE(!answerWhole || wrongWhole > 0) << "seed " << seed << " kind " << options.complexity;
+        }
+        EXPECT_GT(wholeAnswers, 5) << "kind " << options.complexity;
     }
 }
 
@@ -212,9 +249,9 @@ TEST(MTriangleCentroidOptions, SliderOnlyForGivenVertices)
     }
     EXPECT_EQ(dialog.windowTitle(), "Centroid of a Triangle");
     EXPECT_TRUE(dialog.grab().save(artefactPath("centroid-options.png")));
-    for (const char* name : {"groupBox_Options", "label_8", "rangeLabel", "numRange", "IDC_EASYVERTICES",
-                             "IDC_INTEGER", "groupBox_Complexity", "IDC_CENTROID", "IDC_CENTROIDCOORDINATES",
-                             "directions"})
+    for (const char* name :
+         {"groupBox_Options", "label_8", "rangeLabel", "numRange", "IDC_EASYVERTICES", "IDC_INTEGER",
+          "groupBox_Complexity", "IDC_CENTROID", "IDC_CENTROIDCOORDINATES", "directions"})
         EXPECT_NE(dialog.vnNode(name), nullptr) << name;
 }
 
@@ -223,7 +260,8 @@ TEST(MTriangleCentroidGenerator, WorkerCopyAndSampleSheets)
     MTriangleCentroidGenerator set;
     set.m_options = TriangleCentroidGeneratorOptions{1, 3, 0, 0, 1};
     set.transferOptionsToDialog();
-    std::unique_ptr<MTriangleCentroidGenerator> copy(static_cast<MTriangleCentroidGenerator*>(copyObject(&set)));
+    std::unique_ptr<MTriangleCentroidGenerator> copy(
+        static_cast<MTriangleCentroidGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
@@ -232,10 +270,11 @@ TEST(MTriangleCentroidGenerator, WorkerCopyAndSampleSheets)
             auto* sheet = new MTriangleCentroidGenerator;
             sheet->m_options = TriangleCentroidGeneratorOptions{1, 3, complexity == 0 ? 1 : 0, 0, complexity};
             sheet->setType(8);
-            EXPECT_FALSE(renderTopicSampleSheet(
-                             sheet, shown, 5, 6,
-                             QStringLiteral("triangle-centroid-%1%2").arg(complexity).arg(shown ? "-key" : ""))
-                             .isNull());
+            EXPECT_FALSE(
+                renderTopicSampleSheet(
+                    sheet, shown, 5, 6,
+                    QStringLiteral("triangle-centroid-%1%2").arg(complexity).arg(shown ? "-key" : ""))
+                    .isNull());
         }
     }
 }
