@@ -325,13 +325,6 @@ const char* const testWiseKnownFailing[] = {
     "MProbabilityMutuallyExclusiveGeneratorQVE mixed odd form: whole numbers",
     "MSimplifyRadicalGenerator 4=1 repeats the question",
     // The majority at each place.
-    "MEquationsCircleGenerator 2=1 majority: parts",
-    "MSimilarSolidsGenerator -1=0 majority: numbers",
-    "MSimilarSolidsGenerator -1=0 majority: parts",
-    "MSimilarSolidsGenerator mixed majority: numbers",
-    "MSimilarSolidsGenerator mixed majority: parts",
-    "MTriangleInequalityGenerator 2=1 majority: numbers",
-    "MTriangleInequalityGenerator 2=1 majority: parts",
 };
 
 bool testWiseIsKnownFailing(const std::string& entry)
