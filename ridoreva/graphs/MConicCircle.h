@@ -74,8 +74,12 @@ public:
 
     // A wrong answer: the centre negated, swapped or shifted and/or the radius changed (always valid).
     void randomlyAlter();
+    // The same errors made only to the centre, or only to the radius.
+    void randomlyAlterCenter() { alter(true, false); }
+    void randomlyAlterRadius() { alter(false, true); }
 
 private:
+    void alter(bool centre, bool radius);
     // The numeric centre and radius; false when one has no value.
     bool numericCenterAndRadius(double& h, double& k, double& r);
 

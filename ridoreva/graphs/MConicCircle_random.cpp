@@ -335,13 +335,18 @@ void createVariationsOnCoordinates(long a, long b, long c, long d, long& x1, lon
 
 void MConicCircle::randomlyAlter()
 {
+    const int kind = getRand(1, 4);
+    alter(kind <= 3, kind >= 3);
+}
+
+void MConicCircle::alter(bool centreChanges, bool radiusChanges)
+{
     MOrderedPair centre = getCenter();
     MExpression h = centre.m_x;
     MExpression k = centre.m_y;
     const MExpression r = getRadius();
     const double r0 = randomCircleValue(r);
-    const int kind = getRand(1, 4);
-    if (kind <= 3) {
+    if (centreChanges) {
         bool changed = false;
         const int which = getRand(1, 3);
         if (which <= 2 && h != g_ExpNum_0) {
@@ -367,7 +372,7 @@ void MConicCircle::randomlyAlter()
         }
     }
     MExpression radius = r;
-    if (kind >= 3) {
+    if (radiusChanges) {
         const int squared = roundToInt(r0 * r0);
         // A rounded square of 0 would make no circle: step the radius instead.
         if (meetsChance(80) && !areEqual(r0, 1, 4) && squared > 0) {

@@ -13,6 +13,7 @@
 #include "topics/circle-measures/MEquationsCircleOptions.h"
 #include "topics/common/MTopicSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -236,6 +237,84 @@ MMathList MEquationsCircleGenerator::getChoice()
     return MMathList();
 }
 
+void MEquationsCircleGenerator::addCrossedCircleChoices(MExpQuestion* question, int& next)
+{
+    if (m_problemKind == 3) {
+        // The moved centre's coordinates with the student's sign errors and exchange of the translation.
+        const std::int64_t a = m_shiftX;
+        const std::int64_t b = m_shiftY;
+        std::vector<std::int64_t> xs{a};
+        std::vector<std::int64_t> ys{b};
+        int order[] = {0, 1, 2};
+        scramble(order, 3);
+        const std::int64_t wrongX[] = {-a, b, -b};
+        const std::int64_t wrongY[] = {-b, a, -a};
+        for (int i : order) {
+            if (std::find(xs.begin(), xs.end(), wrongX[i]) == xs.end())
+                xs.push_back(wrongX[i]);
+            if (std::find(ys.begin(), ys.end(), wrongY[i]) == ys.end())
+                ys.push_back(wrongY[i]);
+        }
+        addCrossedChoices(question, next, [&](int i, int j) {
+            if (i >= int(xs.size()) || j >= int(ys.size()))
+                return MMathList();
+            MConicCircle moved = m_circle;
+            moved.translate(MExpression(long(xs[i] - a)), MExpression(long(ys[j] - b)));
+            return formatAnswer(moved, 1);
+        });
+        return;
+    }
+    const MOrderedPair centre = m_circle.getCenter();
+    const double h = equationsCircleValue(centre.m_x);
+    const double k = equationsCircleValue(centre.m_y);
+    std::vector<MOrderedPair> centres{centre};
+    std::vector<double> hs{h};
+    std::vector<double> ks{k};
+    for (int draw = 0; draw < maxAlterations && centres.size() < 3; ++draw) {
+        MConicCircle copy = m_circle;
+        copy.randomlyAlterCenter();
+        const MOrderedPair c = copy.getCenter();
+        const double x = equationsCircleValue(c.m_x);
+        const double y = equationsCircleValue(c.m_y);
+        bool fits = copy.isValid();
+        for (size_t i = 0; i < centres.size() && fits; ++i)
+            fits = !areEqual(x, hs[i], 4) || !areEqual(y, ks[i], 4);
+        // Where the first wrong centre moved a coordinate, the third centre must not make either value of it
+        // the most common.
+        if (fits && centres.size() == 2) {
+            const auto apart = [](double v, double answer, double first) {
+                return areEqual(answer, first, 4) || (!areEqual(v, answer, 4) && !areEqual(v, first, 4));
+            };
+            fits = apart(x, hs[0], hs[1]) && apart(y, ks[0], ks[1]);
+        }
+        if (!fits)
+            continue;
+        centres.push_back(c);
+        hs.push_back(x);
+        ks.push_back(y);
+    }
+    std::vector<MExpression> squares{m_circle.getRadiusSquared()};
+    std::vector<double> values{equationsCircleValue(squares[0])};
+    for (int draw = 0; draw < maxAlterations && squares.size() < 3; ++draw) {
+        MConicCircle copy = m_circle;
+        copy.randomlyAlterRadius();
+        const MExpression square = copy.getRadiusSquared();
+        const double value = equationsCircleValue(square);
+        bool fits = copy.isValid() && value > 0;
+        for (double earlier : values)
+            fits = fits && !areEqual(value, earlier, 4);
+        if (!fits)
+            continue;
+        squares.push_back(square);
+        values.push_back(value);
+    }
+    addCrossedChoices(question, next, [&](int i, int j) {
+        if (i >= int(centres.size()) || j >= int(squares.size()))
+            return MMathList();
+        return formatAnswer(MConicCircle(centres[i], squares[j]), 1);
+    });
+}
+
 bool MEquationsCircleGenerator::canUseForTangencyProblem()
 {
     const MOrderedPair centre = m_circle.getCenter();
@@ -315,6 +394,7 @@ MQuestion* MEquationsCircleGenerator::generate()
     question->m_directions = "Write the equation of the circle described: ";
     m_directions = "Use the information provided to write the equation of each circle.";
     int next = 1;
+    addCrossedCircleChoices(question, next);
     // Circles of the same centre with larger radii are never the answer nor each other.
     fillWrongChoices(
         question, next, maxChoiceRounds, [this] { return getChoice(); }, 1, 40,

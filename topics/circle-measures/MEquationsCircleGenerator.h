@@ -76,6 +76,10 @@ public:
     MMathList formatAnswer(MConicCircle c, int isAnswer);
     CString nameTranslation() const;
     MMathList getChoice();
+    // The first wrong choices, crossed from two wrong centres and two wrong radii (for a translation, two
+    // wrong x and two wrong y coordinates of the moved centre), so that no part's most common value shows
+    // the answer.
+    void addCrossedCircleChoices(MExpQuestion* question, int& next);
     // Kind 11: whether the circle can be given by its quadrant and tangent lines; fills m_tangentText.
     bool canUseForTangencyProblem();
 

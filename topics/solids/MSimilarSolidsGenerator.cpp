@@ -24,6 +24,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimilarSolidsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -366,6 +367,27 @@ void MSimilarSolidsGenerator::setDirectionsAndDescription(MExpQuestion* question
     m_description = description;
 }
 
+namespace {
+
+// The right value, then two of the wrong ones in random order (repeats and the right value left out).
+std::vector<SimilarSolidsInt> similarSolidsCrossedValues(SimilarSolidsInt right,
+                                                         std::initializer_list<SimilarSolidsInt> wrong)
+{
+    std::vector<SimilarSolidsInt> pool;
+    for (SimilarSolidsInt value : wrong) {
+        if (value != right && std::find(pool.begin(), pool.end(), value) == pool.end())
+            pool.push_back(value);
+    }
+    int order[] = {0, 1, 2, 3};
+    scramble(order, int(pool.size()));
+    std::vector<SimilarSolidsInt> out{right};
+    for (size_t i = 0; i < pool.size() && out.size() < 3; ++i)
+        out.push_back(pool[size_t(order[i])]);
+    return out;
+}
+
+} // namespace
+
 void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* question)
 {
     const Options o = live();
@@ -441,6 +463,17 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
     }
     case 4: {
         const SimilarSolidsInt a1 = s1, a2 = s2;
+        // Crossed first: the errors in the area and those in the volume, each beside the other's right value
+        // and beside each other, so that neither value most choices hold is the answer's alone.
+        const std::vector<SimilarSolidsInt> areas =
+            similarSolidsCrossedValues(surfaceArea2, {a2 * bSA, a2 * a2 * a2 * bSA, a1 * a2 * a2 * bSA});
+        const std::vector<SimilarSolidsInt> volumes = similarSolidsCrossedValues(
+            volume2, {a2 * bV, a2 * a2 * bV, a2 * a2 * a2 * bSA, a1 * a1 * a2 * bV});
+        addCrossedChoices(question, count, [&](int i, int j) {
+            if (i >= int(areas.size()) || j >= int(volumes.size()))
+                return MMathList();
+            return areaAndVolume(areas[size_t(i)], volumes[size_t(j)]);
+        });
         addDeferredChoice(areaAndVolume(a2 * bSA, a2 * bV));
         addDeferredChoice(areaAndVolume(a2 * a2 * bSA, a2 * a2 * bV));
         addDeferredChoice(areaAndVolume(a2 * a2 * a2 * bSA, a2 * a2 * a2 * bV));

@@ -133,15 +133,30 @@ void MTriangleInequalityGenerator::addMandatoryChoices(int& next, MExpQuestion* 
     }
 }
 
+namespace {
+
+// How far a wrong range moves one end inwards.
+long triangleInequalityNarrowing()
+{
+    return meetsChance(50) ? 1 : getRand(2, 4, 0);
+}
+
+} // namespace
+
 MMathList MTriangleInequalityGenerator::getChoice() const
 {
     long lo = long(m_lowerBound);
     long hi = long(m_upperBound);
     const int r = getRand(1, 3, 0);
     if (r == 1 || r == 2)
-        lo += meetsChance(50) ? 1 : getRand(2, 4, 0);
+        lo += triangleInequalityNarrowing();
     if (r == 2 || r == 3)
-        hi -= meetsChance(50) ? 1 : getRand(2, 4, 0);
+        hi -= triangleInequalityNarrowing();
+    return formatNarrowedRange(lo, hi);
+}
+
+MMathList MTriangleInequalityGenerator::formatNarrowedRange(long lo, long hi) const
+{
     sort(lo, hi);
     if (lo < 0)
         lo = 0;
@@ -150,11 +165,32 @@ MMathList MTriangleInequalityGenerator::getChoice() const
     return formatAnswer(lo, hi);
 }
 
+void MTriangleInequalityGenerator::addCrossedRangeChoices(MExpQuestion* question, int& next) const
+{
+    long rises[] = {0, triangleInequalityNarrowing(), 0};
+    long drops[] = {0, triangleInequalityNarrowing(), 0};
+    for (int draw = 0; draw < maxChoiceDraws && (rises[2] == 0 || drops[2] == 0); ++draw) {
+        const long rise = triangleInequalityNarrowing();
+        const long drop = triangleInequalityNarrowing();
+        if (rises[2] == 0 && rise != rises[1])
+            rises[2] = rise;
+        if (drops[2] == 0 && drop != drops[1])
+            drops[2] = drop;
+    }
+    const long lo = long(m_lowerBound);
+    const long hi = long(m_upperBound);
+    addCrossedChoices(question, next, [&](int i, int j) {
+        if ((i == 2 && rises[2] == 0) || (j == 2 && drops[2] == 0))
+            return MMathList();
+        return formatNarrowedRange(lo + rises[i], hi - drops[j]);
+    });
+}
+
 void MTriangleInequalityGenerator::setDirectionsAndDescription(MExpQuestion* question)
 {
     if (isRangeQuestion()) {
-        question->m_directions =
-            "Two side lengths of a triangle are given.  Find the range of possible measures for the third side: ";
+        question->m_directions = "Two side lengths of a triangle are given.  Find the range of possible "
+                                 "measures for the third side: ";
         m_directions = "Two sides of a triangle have the following measures.  Find the range of possible "
                        "measures for the third side.";
         m_description = "Triangle Inequality: Find Possible Range for Third Side";
@@ -183,6 +219,7 @@ MQuestion* MTriangleInequalityGenerator::generate()
         question->setNumChoices(2);
     } else {
         // Narrower ranges, then ranges above the answer that no draw needs (a repeat is refused).
+        addCrossedRangeChoices(question, next);
         const long hi = long(m_upperBound);
         fillWrongChoices(
             question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 8,

@@ -232,32 +232,50 @@ MMathList MTriangleCongruenceGenerator::getChoice()
     return formatAnswer(pickRandomTrue(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
 }
 
+bool MTriangleCongruenceGenerator::isAnswerPossibility(bool side, int part) const
+{
+    const MMathList first = side ? nameSide(1, part) : nameAngle(1, part);
+    const MMathList second = side ? nameSide(2, part) : nameAngle(2, part);
+    for (int i = 0; i < std::min(m_possibilityCount, 2); ++i) {
+        if (first == m_firstTriangleParts[i] && second == m_secondTriangleParts[i])
+            return true;
+    }
+    return false;
+}
+
 MMathList MTriangleCongruenceGenerator::getSinglePossibilityChoice()
 {
-    if (m_possibilityCount == 2 && meetsChance(25)) {
-        const int i = meetsChance(50) ? 0 : 1;
-        return formatAnswer(1, &m_firstTriangleParts[i], &m_secondTriangleParts[i]);
+    for (int draw = 0; draw < maxCandidateDraws; ++draw) {
+        const int p = getRandom(1, 3);
+        const bool sides = meetsChance(50);
+        if (isAnswerPossibility(sides, p))
+            continue;
+        const MMathList first = sides ? nameSide(1, p) : nameAngle(1, p);
+        const MMathList second = sides ? nameSide(2, p) : nameAngle(2, p);
+        return formatAnswer(1, &first, &second);
     }
-    const int p = getRandom(1, 3);
-    const bool sides = meetsChance(50);
-    const MMathList first = sides ? nameSide(1, p) : nameAngle(1, p);
-    const MMathList second = sides ? nameSide(2, p) : nameAngle(2, p);
-    return formatAnswer(1, &first, &second);
+    return MMathList();
 }
 
 MMathList MTriangleCongruenceGenerator::getTwoPossibilityChoice()
 {
-    int positions[] = {1, 2, 3};
-    scramble(positions, 3);
-    const int p = std::min(positions[0], positions[1]);
-    const int q = std::max(positions[0], positions[1]);
-    const bool sides = meetsChance(50);
-    const auto name = [&](int triangle, int part) {
-        return sides ? nameSide(triangle, part) : nameAngle(triangle, part);
-    };
-    const MMathList first[] = {name(1, p), name(1, q)};
-    const MMathList second[] = {name(2, p), name(2, q)};
-    return formatAnswer(2, first, second);
+    for (int draw = 0; draw < maxCandidateDraws; ++draw) {
+        int positions[] = {1, 2, 3};
+        scramble(positions, 3);
+        const int p = std::min(positions[0], positions[1]);
+        const int q = std::max(positions[0], positions[1]);
+        const bool sides = meetsChance(50);
+        // "Either pair" is enough as soon as one of them is.
+        if (isAnswerPossibility(sides, p) || isAnswerPossibility(sides, q))
+            continue;
+        const auto name = [&](int triangle, int part) {
+            return sides ? nameSide(triangle, part) : nameAngle(triangle, part);
+        };
+        const MMathList first[] = {name(1, p), name(1, q)};
+        const MMathList second[] = {name(2, p), name(2, q)};
+        return formatAnswer(2, first, second);
+    }
+    return MMathList();
 }
 
 void MTriangleCongruenceGenerator::setDirectionsAndDescription(MExpQuestion* question)
@@ -290,7 +308,8 @@ MQuestion* MTriangleCongruenceGenerator::generate()
     int next = 1;
     addDeferredChoices(next, question, allInOrder, 0);
     for (int round = 0; next <= 4 && round < maxChoiceRounds; ++round) {
-        if (question->setChoice(next, getChoice(), 0))
+        const MMathList choice = getChoice();
+        if (choice.count() > 0 && question->setChoice(next, choice, 0))
             ++next;
     }
     // Deterministic fill, in code order: every method text is a different choice.
@@ -302,6 +321,8 @@ MQuestion* MTriangleCongruenceGenerator::generate()
     } else {
         for (int p = 1; next <= 4 && p <= 3; ++p) {
             for (int sides = 0; sides <= 1 && next <= 4; ++sides) {
+                if (isAnswerPossibility(sides == 1, p))
+                    continue;
                 const MMathList first = sides ? nameSide(1, p) : nameAngle(1, p);
                 const MMathList second = sides ? nameSide(2, p) : nameAngle(2, p);
                 if (question->setChoice(next, formatAnswer(1, &first, &second), 0))

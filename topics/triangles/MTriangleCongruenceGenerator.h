@@ -79,8 +79,12 @@ public:
     MMathList formatAnswer(int count, const MMathList* firstParts, const MMathList* secondParts) const;
     static CString nameMethod(int code);
     MMathList getChoice();
+    // Wrong statements of an information question: one pair, or two pairs joined by "or", none of them a
+    // pair the answer offers (which alone would be enough); empty when no draw within the cap found one.
     MMathList getSinglePossibilityChoice();
     MMathList getTwoPossibilityChoice();
+    // Whether side or angle `part` of the two triangles is one of the answer's pairs.
+    bool isAnswerPossibility(bool side, int part) const;
     MMathList nameSide(int triangle, int side) const;
     MMathList nameAngle(int triangle, int vertex) const;
     void setDirectionsAndDescription(MExpQuestion* question);

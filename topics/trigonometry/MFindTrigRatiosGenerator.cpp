@@ -144,6 +144,26 @@ MMathList MFindTrigRatiosGenerator::getChoice()
     return MMathList(MMathObject(tenThousandthsText(value)));
 }
 
+void MFindTrigRatiosGenerator::addReciprocalPairChoices(MExpQuestion* question, int& next)
+{
+    const long sides[] = {m_oppositeSide, m_adjacentSide, m_hypotenuse};
+    const int numerators[] = {0, 1, 0};
+    const int denominators[] = {2, 2, 1};
+    const int p = numerators[m_ratioCode];
+    const int q = denominators[m_ratioCode];
+    const int r = 3 - p - q;
+    // The other pair holds the third side over the answer's numerator or over its denominator.
+    const int other = meetsChance(50) ? p : q;
+    const int last = other == p ? q : p;
+    const bool lastUpright = meetsChance(50);
+    const int quotients[][2] = {
+        {q, p}, {other, r}, {r, other}, {lastUpright ? last : r, lastUpright ? r : last}};
+    for (const auto& quotient : quotients) {
+        if (next <= 4 && question->setChoice(next, quotientList(sides[quotient[0]], sides[quotient[1]]), 0))
+            ++next;
+    }
+}
+
 void MFindTrigRatiosGenerator::setDirectionsAndDescription(MExpQuestion* question)
 {
     const bool exact = m_live.problemKind == 1 && m_live.roundFlag == 0;
@@ -166,6 +186,8 @@ MQuestion* MFindTrigRatiosGenerator::generate()
     MExpQuestion* question = newTopicQuestion(*this, m_live.questionType, questionCode, ids, text, answer);
     setDirectionsAndDescription(question);
     int next = 1;
+    if (m_live.problemKind != 0 && m_live.roundFlag == 0)
+        addReciprocalPairChoices(question, next);
     // The triangle's six quotients and the angle's thousands of decimals always give four wrong answers;
     // tenths of the answer close the loop all the same.
     fillWrongChoices(

@@ -67,6 +67,9 @@ public:
     // False when the triangle's labels collide.
     bool createTriangleProblem(MMathList& question, MMathList& answer, int* ids);
     MMathList getChoice();
+    // Exact triangle ratios: the answer's reciprocal and another quotient of the sides with its reciprocal
+    // first, so that the most common numerator and the most common denominator never point at the answer.
+    void addReciprocalPairChoices(MExpQuestion* question, int& next);
     // The quotient written as the answer is: exact in lowest terms or rounded.
     MMathList quotientList(long numerator, long denominator) const;
     void setDirectionsAndDescription(MExpQuestion* question);

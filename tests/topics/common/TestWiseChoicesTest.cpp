@@ -308,14 +308,6 @@ const char* const testWiseKnownFailing[] = {
     // is a wrong choice about as often over many seeds (MSimplifyRadicalGenerator's test); these 40 seeds
     // happen to draw seven of the first and none of the second.
     "MSimplifyRadicalGenerator 4=1 repeats the question",
-    // The majority at each place.
-    "MEquationsCircleGenerator 2=1 majority: parts",
-    "MSimilarSolidsGenerator -1=0 majority: numbers",
-    "MSimilarSolidsGenerator -1=0 majority: parts",
-    "MSimilarSolidsGenerator mixed majority: numbers",
-    "MSimilarSolidsGenerator mixed majority: parts",
-    "MTriangleInequalityGenerator 2=1 majority: numbers",
-    "MTriangleInequalityGenerator 2=1 majority: parts",
 };
 
 bool testWiseIsKnownFailing(const std::string& entry)

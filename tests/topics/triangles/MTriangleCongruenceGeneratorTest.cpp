@@ -199,6 +199,20 @@ std::set<int> provenMethods(const MarkedPair& p, const std::vector<Part>& extra 
     return proven;
 }
 
+// The parts without marks whose pair, known congruent, completes the method.
+std::vector<Part> completingParts(const MarkedPair& p, int method)
+{
+    std::vector<Part> completing;
+    for (int side = 0; side <= 1; ++side) {
+        for (int k = 1; k <= 3; ++k) {
+            const Part part{side == 1, k};
+            if (provenMethods(p, {part}).count(method))
+                completing.push_back(part);
+        }
+    }
+    return completing;
+}
+
 std::string describe(const MarkedPair& p)
 {
     std::string out;
@@ -467,14 +481,7 @@ TEST(MTriangleCongruenceGenerator, Population)
             EXPECT_EQ(pair.letters, 6 - sharedCount);
             EXPECT_TRUE(set.m_possibilityCount == 1 || set.m_possibilityCount == 2);
             EXPECT_EQ(proven.count(method), 0u);
-            std::vector<Part> completing;
-            for (int side = 0; side <= 1; ++side) {
-                for (int k = 1; k <= 3; ++k) {
-                    const Part part{side == 1, k};
-                    if (provenMethods(pair, {part}).count(method))
-                        completing.push_back(part);
-                }
-            }
+            const std::vector<Part> completing = completingParts(pair, method);
             const auto lists = [&](const Part& part, int triangle) {
                 return part.side ? set.nameSide(triangle, part.k) : set.nameAngle(triangle, part.k);
             };
@@ -489,6 +496,89 @@ TEST(MTriangleCongruenceGenerator, Population)
             EXPECT_TRUE(matched) << describe(pair) << " completing " << completing.size();
         }
         EXPECT_LE(failures, 2);
+    }
+}
+
+// A statement as the student reads it, names in their edit form ("[segment UV]").
+std::string statementText(const MMathList& list)
+{
+    QString text;
+    for (int i = 0; i < list.count(); ++i) {
+        auto* shape = list[i] ? dynamic_cast<MShape*>(list[i]->getFigure()) : nullptr;
+        // The congruence sign is a lone label.
+        auto* sign = shape && shape->count() == 1 ? dynamic_cast<MLabel*>(shape->getElement(0)) : nullptr;
+        if (sign)
+            text += listText(sign->m_content);
+        else
+            text += shape && shape->canManualEdit() ? QString(list[i]->getManualEditFormat())
+                                                    : QString(list[i] ? list[i]->print() : CString());
+    }
+    return text.simplified().toStdString();
+}
+
+// A student who knows the method is scored right only by the answer: no wrong statement names a pair that
+// completes the method, alone or beside another pair, whichever statements the answer offers.
+TEST(MTriangleCongruenceGenerator, NoWrongInformationChoiceIsEnough)
+{
+    const TriangleCongruenceGeneratorOptions sets[] = {
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+        {1, 0, 0, 0, 0, 1, 1, 1, 1, 1},
+        {1, 0, 0, 1, 1, 0, 0, 0, 0, 1},
+    };
+    for (const TriangleCongruenceGeneratorOptions& options : sets) {
+        MTriangleCongruenceGenerator set;
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 120; ++seed) {
+            vnSrand(seed * 613);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            if (!q)
+                continue;
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " method " << set.m_method << " layout "
+                                            << set.m_layoutVariant);
+            const MMathList shown = q->getQuestion();
+            MShape* figure = congruenceQuestionFigure(shown);
+            ASSERT_NE(figure, nullptr);
+            MarkedPair pair;
+            ASSERT_TRUE(readPair(*figure, pair));
+            const std::vector<Part> completing = completingParts(pair, set.m_method);
+            ASSERT_FALSE(completing.empty()) << describe(pair);
+            const auto completes = [&](const Part& part) {
+                return std::any_of(completing.begin(), completing.end(), [&](const Part& c) {
+                    return c.side == part.side && c.k == part.k;
+                });
+            };
+            const auto name = [&](const Part& part, int triangle) {
+                return part.side ? set.nameSide(triangle, part.k) : set.nameAngle(triangle, part.k);
+            };
+            std::vector<Part> parts;
+            for (int side = 0; side <= 1; ++side)
+                for (int k = 1; k <= 3; ++k)
+                    parts.push_back(Part{side == 1, k});
+            const auto choices = shownChoices(*q, 5);
+            for (size_t i = 0; i < choices.size(); ++i) {
+                if (int(i) == q->getAnswerIndex())
+                    continue;
+                // The statements the choice makes: one pair, or two joined by "or".
+                std::vector<Part> stated;
+                for (const Part& a : parts) {
+                    const MMathList first[] = {name(a, 1)};
+                    const MMathList second[] = {name(a, 2)};
+                    if (choices[i] == set.formatAnswer(1, first, second))
+                        stated = {a};
+                    for (const Part& b : parts) {
+                        const MMathList firsts[] = {name(a, 1), name(b, 1)};
+                        const MMathList seconds[] = {name(a, 2), name(b, 2)};
+                        if (choices[i] == set.formatAnswer(2, firsts, seconds))
+                            stated = {a, b};
+                    }
+                }
+                ASSERT_FALSE(stated.empty()) << statementText(choices[i]);
+                for (const Part& part : stated)
+                    EXPECT_FALSE(completes(part)) << statementText(choices[i]) << " beside the answer "
+                                                  << statementText(choices[size_t(q->getAnswerIndex())]);
+            }
+        }
     }
 }
 
