@@ -120,8 +120,8 @@ TEST_F(PrintTest, PdfHoldsTheHeadingTheQuestionsAndTheAnswerSheet)
     ASSERT_TRUE(window->printJobToPdf(pdf, 1, MAnswerFormat::answerSheet, true, false));
     ASSERT_TRUE(QFileInfo(pdf).size() > 0);
     // Kept for a look at the output.
-    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/app-print-answer-sheet.pdf"));
-    QFile::copy(pdf, QCoreApplication::applicationDirPath() + QStringLiteral("/app-print-answer-sheet.pdf"));
+    QFile::remove(vnArtefactFolder() + QStringLiteral("/app-print-answer-sheet.pdf"));
+    QFile::copy(pdf, vnArtefactFolder() + QStringLiteral("/app-print-answer-sheet.pdf"));
     const QString text = pdfTextOf(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Name"))) << text.left(400).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("____")));
