@@ -481,6 +481,10 @@ TEST_F(PrintTest, ChildPrintingUntilKilled)
             std::printf("printing\n");
             std::fflush(stdout);
             watch.stop();
+            // Held here, mid-job, until the kill comes: however late that is, the job has not ended.
+            const QDeadlineTimer cap(vnWaitLimitMs);
+            while (!cap.hasExpired())
+                QThread::msleep(10);
         }
     });
     watch.start(10);
