@@ -631,7 +631,7 @@ TEST_F(FileCommandsTest, ALockNamingAnotherRunningProgramIsStale)
     window->on_actionNew_triggered();
     const QString lockPath = MHeldFile::lockPathFor(target);
     QProcess other;
-    other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    other.start(QStringLiteral("sleep"), {QStringLiteral("infinity")});
     ASSERT_TRUE(other.waitForStarted());
     const QByteArray ourName =
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8().left(15);
