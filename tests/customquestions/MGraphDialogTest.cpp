@@ -183,6 +183,7 @@ TEST(MGraphDialogTest, PrintingWritesTheCopiesToThePage)
 
 TEST(MGraphDialogTest, ExamplesFillRowsAndSettings)
 {
+    QSettings().setValue(QStringLiteral("Defaults/MarginUnits"), 0);
     MGraphDialog window;
     int last = 0;
     int beforeLast = 0;

@@ -27,6 +27,8 @@ MDocument& letterDocument()
     document.init();
     document.setPageSizeId(QPageSize::Letter);
     document.setPageOrientation(QPageLayout::Portrait);
+    // init() takes the heading from the preferences, which other tests may have loaded.
+    document.heading() = MHeading();
     return document;
 }
 
