@@ -1,7 +1,9 @@
 #include "app/MHeldFile.h"
 
 #include "core/VnDigest.h"
+#include "core/VnSaveFile.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -9,9 +11,16 @@
 #include <QtCore/QSysInfo>
 #include <QtCore/QTimer>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <limits>
 
 namespace {
 
@@ -45,18 +54,126 @@ bool processRunsProgram(qint64 process, const QString& program)
     return command.read(64).trimmed() == program.toUtf8().left(15);
 }
 
-// Who the lock file at lockPath names, by the rule of this program rather than QLockFile's, which takes a
-// lock whose process hides its executable (another user's) for stale. A lock always names its process,
-// program and host: one without them is cut.
-Holder holderIn(const QString& lockPath)
+// What has a lock's name, looked at without waiting on it: a pipe or a terminal there would hold the
+// window until someone wrote to it, and QLockFile reads a lock with a blocking open.
+struct LockEntry
 {
-    QFile file(lockPath);
-    if (!file.open(QIODevice::ReadOnly))
+    enum class State
+    {
+        absent,
+        lockFile,
+        unreadable,
+        inTheWay
+    };
+    State state = State::absent;
+    MHeldFile::LockProblem::Obstacle obstacle = MHeldFile::LockProblem::Obstacle::folder;
+    // A lock file's first bytes, and whether an open lock keeps it locked.
+    QByteArray bytes;
+    bool kept = false;
+};
+
+MHeldFile::LockProblem::Obstacle obstacleOf(mode_t mode)
+{
+    using Obstacle = MHeldFile::LockProblem::Obstacle;
+    if (S_ISDIR(mode))
+        return Obstacle::folder;
+    if (S_ISFIFO(mode))
+        return Obstacle::pipe;
+    if (S_ISSOCK(mode))
+        return Obstacle::socket;
+    return Obstacle::device;
+}
+
+LockEntry inTheWay(MHeldFile::LockProblem::Obstacle obstacle)
+{
+    LockEntry entry;
+    entry.state = LockEntry::State::inTheWay;
+    entry.obstacle = obstacle;
+    return entry;
+}
+
+LockEntry lookAtLock(const QString& lockPath)
+{
+    const QByteArray name = QFile::encodeName(lockPath);
+    LockEntry entry;
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0) {
+        const int error = errno;
+        struct stat link
+        {
+        };
+        if (::lstat(name.constData(), &link) != 0) {
+            entry.state = error == ENOENT ? LockEntry::State::absent : LockEntry::State::unreadable;
+            return entry;
+        }
+        struct stat target
+        {
+        };
+        if (S_ISLNK(link.st_mode) && ::stat(name.constData(), &target) != 0)
+            return inTheWay(MHeldFile::LockProblem::Obstacle::brokenLink);
+        // A socket does not open.
+        const mode_t mode = S_ISLNK(link.st_mode) ? target.st_mode : link.st_mode;
+        if (!S_ISREG(mode))
+            return inTheWay(obstacleOf(mode));
+        entry.state = LockEntry::State::unreadable;
+        return entry;
+    }
+    struct stat status
+    {
+    };
+    if (::fstat(descriptor, &status) != 0) {
+        ::close(descriptor);
+        entry.state = LockEntry::State::unreadable;
+        return entry;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return inTheWay(obstacleOf(status.st_mode));
+    }
+    entry.state = LockEntry::State::lockFile;
+    entry.bytes.resize(4096);
+    qsizetype done = 0;
+    for (int turn = 0; turn < 64 && done < entry.bytes.size(); ++turn) {
+        const ssize_t read = ::read(descriptor, entry.bytes.data() + done, size_t(entry.bytes.size() - done));
+        if (read <= 0)
+            break;
+        done += read;
+    }
+    entry.bytes.truncate(done);
+    // QLockFile keeps its lock file locked while it holds it.
+    entry.kept = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0;
+    ::close(descriptor);
+    return entry;
+}
+
+// The largest process id this system gives out.
+qint64 largestProcessId()
+{
+    static const qint64 largest = [] {
+        QFile limit(QStringLiteral("/proc/sys/kernel/pid_max"));
+        bool numbered = false;
+        const qint64 read =
+            limit.open(QIODevice::ReadOnly) ? limit.read(32).trimmed().toLongLong(&numbered) : 0;
+        const qint64 widest = std::numeric_limits<pid_t>::max();
+        return numbered && read > 0 ? qMin(read, widest) : widest;
+    }();
+    return largest;
+}
+
+// Who the lock file named, by the rule of this program rather than QLockFile's, which takes a lock whose
+// process hides its executable (another user's) for stale. A lock always names its process, program and
+// host: one without them is cut, and one whose process id no process can have was not made by a lock.
+Holder holderIn(const LockEntry& entry)
+{
+    if (entry.state == LockEntry::State::absent)
+        return Holder();
+    if (entry.state != LockEntry::State::lockFile)
         return Holder{Kind::unreadable, 0, QString()};
-    const QList<QByteArray> lines = file.read(4096).split('\n');
+    const QList<QByteArray> lines = entry.bytes.split('\n');
     bool numbered = false;
     const qint64 process = lines.size() > 3 ? lines.at(0).toLongLong(&numbered) : 0;
-    if (!numbered || process <= 0 || lines.at(1).isEmpty() || lines.at(2).isEmpty())
+    if (!numbered || process <= 0 || process > largestProcessId() || lines.at(1).isEmpty() ||
+        lines.at(2).isEmpty())
         return Holder{Kind::unreadable, 0, QString()};
     const QString program = QString::fromUtf8(lines.at(1));
     Holder holder{Kind::nobody, process, QString::fromUtf8(lines.at(2))};
@@ -74,6 +191,12 @@ Holder holderIn(const QString& lockPath)
     const QByteArray bootId = lines.size() > 5 ? lines.at(4) : QByteArray();
     if (!bootId.isEmpty() && bootId != QSysInfo::bootUniqueId())
         return holder;
+    // This process made it only if it still keeps it (a copied folder, or an id given again, names it too).
+    if (process == QCoreApplication::applicationPid()) {
+        if (entry.kept)
+            holder.kind = Kind::otherWindow;
+        return holder;
+    }
     if (::kill(pid_t(process), 0) == -1 && errno == ESRCH)
         return holder;
     if (processRunsProgram(process, program))
@@ -93,34 +216,81 @@ enum class Taking
     refused
 };
 
-// Takes the lock when it is free or stale; takeUnchecked takes one whose holder cannot be checked too.
-// holder, when given, learns who keeps it otherwise. A lock there is judged here before QLockFile sees it.
-Taking takeLock(QLockFile& lock, const QString& lockPath, bool takeUnchecked, Holder* holder)
+using LockProblem = MHeldFile::LockProblem;
+
+Taking refusedInTheWay(const LockEntry& entry, const QString& path, LockProblem* problem)
 {
-    if (QFileInfo(lockPath).exists()) {
-        const Holder found = holderIn(lockPath);
+    problem->reason = LockProblem::Reason::inTheWay;
+    problem->obstacle = entry.obstacle;
+    problem->name = QFileInfo(path).fileName();
+    return Taking::refused;
+}
+
+// Why no lock file could be made at lockPath: QLockFile does not tell.
+Taking refusedByFolder(const QString& lockPath, LockProblem* problem)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(lockPath).absolutePath());
+    const long longestName = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    struct statvfs disk
+    {
+    };
+    const qsizetype remover = qsizetype(sizeof(".rmlock") - 1);
+    if (longestName > 0 && QFile::encodeName(QFileInfo(lockPath).fileName()).size() + remover > longestName)
+        problem->reason = LockProblem::Reason::nameTooLong;
+    else if (::statvfs(folder.constData(), &disk) == 0 &&
+             (disk.f_bavail == 0 || (disk.f_files > 0 && disk.f_favail == 0)))
+        problem->reason = LockProblem::Reason::diskFull;
+    else
+        problem->reason = LockProblem::Reason::folderRefuses;
+    return Taking::refused;
+}
+
+// Takes the lock when it is free or stale; takeUnchecked takes one whose holder cannot be checked too.
+// holder, when given, learns who keeps it otherwise; problem, why it was refused. What is there (the lock and
+// the one that guards its removal) is judged here before QLockFile reads it.
+Taking takeLock(QLockFile& lock, const QString& lockPath, bool takeUnchecked, Holder* holder,
+                LockProblem* problem)
+{
+    const LockEntry entry = lookAtLock(lockPath);
+    if (entry.state == LockEntry::State::inTheWay)
+        return refusedInTheWay(entry, lockPath, problem);
+    if (entry.state != LockEntry::State::absent) {
+        const Holder found = holderIn(entry);
         if (holder)
             *holder = found;
         if (found.kind == Kind::otherWindow || (found.kind != Kind::nobody && !takeUnchecked))
             return Taking::heldElsewhere;
         // As QLockFile clears a stale lock: one instance at a time, and only while the lock says the same.
-        QLockFile remover(lockPath + QStringLiteral(".rmlock"));
+        const QString removerPath = lockPath + QStringLiteral(".rmlock");
+        const LockEntry removerEntry = lookAtLock(removerPath);
+        if (removerEntry.state == LockEntry::State::inTheWay)
+            return refusedInTheWay(removerEntry, removerPath, problem);
+        QLockFile remover(removerPath);
         if (!remover.tryLock(0))
-            return remover.error() == QLockFile::LockFailedError ? Taking::heldElsewhere : Taking::refused;
-        if (!sameHolder(holderIn(lockPath), found))
-            return Taking::heldElsewhere;
-        if (!lock.removeStaleLockFile())
-            return Taking::refused;
+            return remover.error() == QLockFile::LockFailedError ? Taking::heldElsewhere
+                                                                 : refusedByFolder(lockPath, problem);
+        const LockEntry again = lookAtLock(lockPath);
+        if (again.state == LockEntry::State::inTheWay)
+            return refusedInTheWay(again, lockPath, problem);
+        if (again.state != LockEntry::State::absent) {
+            if (!sameHolder(holderIn(again), found))
+                return Taking::heldElsewhere;
+            if (!lock.removeStaleLockFile())
+                return refusedByFolder(lockPath, problem);
+        }
         if (holder)
             *holder = Holder();
     }
     if (lock.tryLock(0))
         return Taking::taken;
     if (lock.error() != QLockFile::LockFailedError)
-        return Taking::refused;
+        return refusedByFolder(lockPath, problem);
     // Another instance made one in between.
+    const LockEntry made = lookAtLock(lockPath);
+    if (made.state == LockEntry::State::inTheWay)
+        return refusedInTheWay(made, lockPath, problem);
     if (holder)
-        *holder = holderIn(lockPath);
+        *holder = holderIn(made);
     return Taking::heldElsewhere;
 }
 
@@ -130,35 +300,72 @@ MHeldFile::MHeldFile() = default;
 
 MHeldFile::~MHeldFile() = default;
 
-QString MHeldFile::lockPathFor(const QString& path)
+QString MHeldFile::resolvedPath(const QString& path)
 {
     const QFileInfo info(path);
-    return info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".lock"));
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+QString MHeldFile::lockPathFor(const QString& path)
+{
+    const QFileInfo info(resolvedPath(path));
+    const QString name = info.fileName();
+    const QString suffix = QStringLiteral(".lock");
+    // Room is left for the name of the lock that guards a stale one's removal.
+    const qsizetype longest = NAME_MAX - qsizetype(sizeof(".lock.rmlock") - 1) - 1;
+    if (QFile::encodeName(name).size() <= longest)
+        return info.dir().filePath(QLatin1Char('.') + name + suffix);
+    const QByteArray digest = vnSha256(QFile::encodeName(name)).left(6).toHex();
+    return info.dir().filePath(QLatin1Char('.') + VnSaveFile::keptName(name) + QLatin1Char('.') +
+                               QString::fromLatin1(digest) + suffix);
+}
+
+bool MHeldFile::holds(const QString& path) const
+{
+    if (m_path.isEmpty() || path.isEmpty())
+        return false;
+    if (path == m_path || resolvedPath(path) == m_resolvedPath)
+        return true;
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && quint64(status.st_dev) == m_device &&
+           quint64(status.st_ino) == m_inode;
 }
 
 MHeldFile::Holder MHeldFile::holderOf(const QString& path) const
 {
-    if (m_lock && path == m_path)
+    if (m_lock && holds(path))
         return Holder();
     // Taking the lock also clears a stale one; it is taken again for good once the file has been read.
     const std::unique_ptr<QLockFile> probe = lockFileFor(path);
     Holder holder;
-    if (takeLock(*probe, lockPathFor(path), false, &holder) != Taking::heldElsewhere)
+    LockProblem problem;
+    if (takeLock(*probe, lockPathFor(path), false, &holder, &problem) != Taking::heldElsewhere)
         return Holder();
     return holder;
 }
 
 void MHeldFile::hold(const QString& path, const QByteArray& bytes, bool takeUnchecked)
 {
-    if (path != m_path || !m_lock) {
+    // The lock goes with the name: another hard link of the file has its own.
+    const QString lockPath = lockPathFor(path);
+    if (!m_lock || m_lock->fileName() != lockPath) {
         m_lock.reset();
+        m_problem = LockProblem();
         std::unique_ptr<QLockFile> lock = lockFileFor(path);
-        const Taking taking = takeLock(*lock, lockPathFor(path), takeUnchecked, nullptr);
-        m_lockRefused = taking == Taking::refused;
-        if (taking == Taking::taken)
+        if (takeLock(*lock, lockPath, takeUnchecked, nullptr, &m_problem) == Taking::taken)
             m_lock = std::move(lock);
     }
     m_path = path;
+    m_resolvedPath = resolvedPath(path);
+    struct stat status
+    {
+    };
+    const bool found = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+    m_device = found ? quint64(status.st_dev) : 0;
+    m_inode = found ? quint64(status.st_ino) : 0;
     m_size = bytes.size();
     m_digest = vnAdler32(bytes);
     retryLater();
@@ -167,8 +374,11 @@ void MHeldFile::hold(const QString& path, const QByteArray& bytes, bool takeUnch
 void MHeldFile::release()
 {
     m_lock.reset();
-    m_lockRefused = false;
+    m_problem = LockProblem();
     m_path.clear();
+    m_resolvedPath.clear();
+    m_device = 0;
+    m_inode = 0;
     m_size = -1;
     m_digest = 0;
     retryLater();
@@ -176,7 +386,7 @@ void MHeldFile::release()
 
 void MHeldFile::retryLater()
 {
-    const bool wanted = !m_path.isEmpty() && !m_lock && !m_lockRefused;
+    const bool wanted = !m_path.isEmpty() && !m_lock && !lockRefused();
     if (!wanted) {
         if (m_retry)
             m_retry->stop();
@@ -194,10 +404,8 @@ void MHeldFile::retryLater()
 void MHeldFile::retry()
 {
     std::unique_ptr<QLockFile> lock = lockFileFor(m_path);
-    const Taking taking = takeLock(*lock, lockPathFor(m_path), false, nullptr);
-    if (taking == Taking::taken)
+    if (takeLock(*lock, lockPathFor(m_path), false, nullptr, &m_problem) == Taking::taken)
         m_lock = std::move(lock);
-    m_lockRefused = taking == Taking::refused;
     retryLater();
 }
 

@@ -13,8 +13,10 @@ class QTimer;
 // (its size and a digest of its bytes), so that a save can tell whether someone else has changed it since,
 // and holds a lock file beside it, which tells other instances of the program that the file is open
 // here. The lock goes with release() or the object; one left behind by an instance that ended without
-// removing it (a crash, a kill), or whose process id now names another program, is stale and taken over.
-// While another instance holds the file, the window takes the lock once that instance lets it go.
+// removing it (a crash, a kill), or whose process id now names another program or this one without this
+// one keeping it, is stale and taken over. While another instance holds the file, the window takes the lock
+// once that instance lets it go. The lock is named after the file its path leads to (through links, as a
+// save writes), so that every name of one file finds the one lock.
 class MHeldFile
 {
 public:
@@ -23,7 +25,7 @@ public:
     {
         enum class Kind
         {
-            // No lock, a stale one, or a folder that takes none.
+            // No lock, a stale one, a folder that takes none, or something else in the lock's place.
             nobody,
             // A running instance of this program on this computer.
             otherWindow,
@@ -35,6 +37,35 @@ public:
         Kind kind = Kind::nobody;
         qint64 process = 0;
         QString host;
+        // Whether its holder cannot be checked from here: taken over when the teacher says so.
+        bool unchecked() const { return kind == Kind::unreadable || kind == Kind::otherComputer; }
+    };
+
+    // Why no lock file could be made at the last hold.
+    struct LockProblem
+    {
+        enum class Reason
+        {
+            none,
+            // Something that is not a lock file has the lock's name.
+            inTheWay,
+            folderRefuses,
+            diskFull,
+            nameTooLong
+        };
+        enum class Obstacle
+        {
+            folder,
+            pipe,
+            socket,
+            device,
+            // A symbolic link that leads to no file.
+            brokenLink
+        };
+        Reason reason = Reason::none;
+        // In the way: what is there, and its file name.
+        Obstacle obstacle = Obstacle::folder;
+        QString name;
     };
 
     MHeldFile();
@@ -55,24 +86,34 @@ public:
     // and the largest assignment reads in well under one. A file that has gone holds nothing to lose.
     bool changedOnDisk() const;
     const QString& path() const { return m_path; }
+    // Whether path names the file held: by another spelling, through links, or as another hard link of it.
+    bool holds(const QString& path) const;
     bool locked() const { return m_lock != nullptr; }
-    // Whether the folder took no lock file at the last hold: another instance opening the file there will
-    // not be told.
-    bool lockRefused() const { return m_lockRefused; }
+    // Whether no lock file could be made at the last hold: another instance opening the file will not be
+    // told.
+    bool lockRefused() const { return m_problem.reason != LockProblem::Reason::none; }
+    const LockProblem& lockProblem() const { return m_problem; }
 
-    // The lock file beside the file at path.
+    // The lock file beside the file at path; a long name's is cut, with a digest of the name that keeps it
+    // the file's own.
     static QString lockPathFor(const QString& path);
+    // The absolute path of the file that path leads to, through its links and its folders' links.
+    static QString resolvedPath(const QString& path);
 
 private:
     void retryLater();
     void retry();
 
     QString m_path;
+    QString m_resolvedPath;
+    // Of the file held, as the last hold found it: tells another hard link of it.
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
     qint64 m_size = -1;
     std::uint32_t m_digest = 0;
     // Null while another instance holds the file, or its folder takes no lock files.
     std::unique_ptr<QLockFile> m_lock;
-    bool m_lockRefused = false;
+    LockProblem m_problem;
     // Tries the lock again while another instance holds it.
     std::unique_ptr<QTimer> m_retry;
 };

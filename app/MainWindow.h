@@ -260,6 +260,11 @@ protected:
     void closeWhenIdle();
 
 private:
+    // saveDoc; takeUncheckedLock takes over a lock on the file whose holder cannot be checked (the teacher
+    // was asked).
+    bool writeDoc(const QString& path, bool takeUncheckedLock);
+    // The recent files with one entry per file, each by its resolved path, in their order.
+    static QStringList oneEntryPerFile(const QStringList& paths);
     // Says that the folder of path takes no new file and offers Save As; the result of the save, if any.
     bool offerSaveAsForUnwritableFolder(const QString& path, const QString& folder);
     // The light (theme 0) or dark (1) icon of a themed control, from 0 in the order of m_icons.

@@ -16,6 +16,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
@@ -83,17 +84,22 @@ private:
 // a byte of it is read. False with the reason the teacher is told.
 bool openAssignmentFile(const QString& path, QFile& file, QString* reason)
 {
+    const QString notAFile = MainWindow::tr("%1 is not a file.").arg(QFileInfo(path).fileName());
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) {
-        *reason = qt_error_string(errno);
-        return false;
-    }
     struct stat status
     {
     };
+    if (descriptor < 0) {
+        const int error = errno;
+        // A socket does not open at all.
+        const bool other =
+            ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
+        *reason = other ? notAFile : qt_error_string(error);
+        return false;
+    }
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        *reason = MainWindow::tr("%1 is not a file.").arg(QFileInfo(path).fileName());
+        *reason = notAFile;
         return false;
     }
     if (status.st_size > MDocument::largestFileSize()) {
@@ -136,6 +142,44 @@ QString heldFileText(const QString& path, const MHeldFile::Holder& holder)
         .arg(holder.host);
 }
 
+// Why no lock file could be made beside path, and what follows.
+QString lockProblemText(const QString& path, const MHeldFile::LockProblem& problem)
+{
+    using Reason = MHeldFile::LockProblem::Reason;
+    using Obstacle = MHeldFile::LockProblem::Obstacle;
+    QString why;
+    if (problem.reason == Reason::inTheWay) {
+        QString what;
+        switch (problem.obstacle) {
+        case Obstacle::folder:
+            what = MainWindow::tr("a folder named \"%1\"");
+            break;
+        case Obstacle::pipe:
+            what = MainWindow::tr("a pipe named \"%1\"");
+            break;
+        case Obstacle::socket:
+            what = MainWindow::tr("a socket named \"%1\"");
+            break;
+        case Obstacle::device:
+            what = MainWindow::tr("a device named \"%1\"");
+            break;
+        case Obstacle::brokenLink:
+            what = MainWindow::tr("a link named \"%1\" that leads to no file");
+            break;
+        }
+        why = MainWindow::tr("%1: %2 is in the way of its lock file").arg(path, what.arg(problem.name));
+    } else if (problem.reason == Reason::diskFull) {
+        why = MainWindow::tr("The disk of %1 is full and takes no lock file").arg(path);
+    } else if (problem.reason == Reason::nameTooLong) {
+        why = MainWindow::tr("The name of %1 is too long for a lock file beside it").arg(path);
+    } else {
+        why = MainWindow::tr("The folder of %1 takes no lock file").arg(path);
+    }
+    return MainWindow::tr("%1, so another window of %2 that opens the file will not be noticed.  What one "
+                          "window saves replaces what the other saved.")
+        .arg(why, productTitle());
+}
+
 // The save dialog's own question before replacing a file does not know that another window has it open:
 // for such a file this one asks instead.
 class AssignmentSaveDialog : public QFileDialog
@@ -154,6 +198,7 @@ protected:
         const MHeldFile::Holder holder = files.size() == 1 && QFileInfo(files.first()).isFile()
                                              ? m_heldFile.holderOf(files.first())
                                              : MHeldFile::Holder();
+        m_uncheckedLockTaken = false;
         if (holder.kind == MHeldFile::Holder::Kind::nobody) {
             QFileDialog::accept();
             return;
@@ -166,13 +211,19 @@ protected:
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
+        m_uncheckedLockTaken = holder.unchecked();
         setOption(QFileDialog::DontConfirmOverwrite, true);
         QFileDialog::accept();
         setOption(QFileDialog::DontConfirmOverwrite, false);
     }
 
+public:
+    // Whether the teacher chose to replace the file over a lock whose holder cannot be checked.
+    bool uncheckedLockTaken() const { return m_uncheckedLockTaken; }
+
 private:
     const MHeldFile& m_heldFile;
+    bool m_uncheckedLockTaken = false;
 };
 
 void runAfterPendingPaint(QObject* owner, std::function<void()> work)
@@ -255,15 +306,9 @@ bool MainWindow::loadDoc(const QString& path)
     clearModifiedUnannounced(*document);
     setCurrentFile(path);
     // The teacher chose to open it over a lock whose holder cannot be checked: this window takes it.
-    m_heldFile.hold(path, bytes,
-                    holder.kind == MHeldFile::Holder::Kind::unreadable ||
-                        holder.kind == MHeldFile::Holder::Kind::otherComputer);
+    m_heldFile.hold(path, bytes, holder.unchecked());
     if (m_heldFile.lockRefused() && QFileInfo(path).isWritable())
-        QMessageBox::information(this, productTitle(),
-                                 tr("The folder of %1 takes no lock file, so another window of %2 that "
-                                    "opens the file will not be noticed.  What one window saves replaces "
-                                    "what the other saved.")
-                                     .arg(path, productTitle()));
+        QMessageBox::information(this, productTitle(), lockProblemText(path, m_heldFile.lockProblem()));
     initializeUndoRedoStates();
     refreshControls();
     updateCountStatus();
@@ -277,7 +322,12 @@ bool MainWindow::loadDoc(const QString& path)
     return true;
 }
 
-bool MainWindow::saveDoc(const QString& requestedPath)
+bool MainWindow::saveDoc(const QString& path)
+{
+    return writeDoc(path, false);
+}
+
+bool MainWindow::writeDoc(const QString& requestedPath, bool takeUncheckedLock)
 {
     QString path = requestedPath;
     const QString extension = g.programInfo().getExtension();
@@ -311,7 +361,7 @@ bool MainWindow::saveDoc(const QString& requestedPath)
     }
 
     // Another window, or another program, may have saved over the file since this one read or wrote it.
-    if (path == m_heldFile.path() && m_heldFile.changedOnDisk()) {
+    if (m_heldFile.holds(path) && m_heldFile.changedOnDisk()) {
         const int answer = QMessageBox::question(
             this, productTitle(),
             tr("%1 has changed on disk since this window opened or last saved it, perhaps in another "
@@ -351,7 +401,8 @@ bool MainWindow::saveDoc(const QString& requestedPath)
     setWindowModified(false);
     enableDisableActions();
     setCurrentFile(path);
-    m_heldFile.hold(path, bytes);
+    // Asked about the name chosen, not about one the new extension made.
+    m_heldFile.hold(path, bytes, takeUncheckedLock && path == requestedPath);
     return true;
 }
 
@@ -426,7 +477,7 @@ bool MainWindow::on_actionSaveAs_triggered()
     dialog.selectFile(suggestedFileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1)
         return false;
-    return saveDoc(dialog.selectedFiles().constFirst());
+    return writeDoc(dialog.selectedFiles().constFirst(), dialog.uncheckedLockTaken());
 }
 
 void MainWindow::on_actionMerge_triggered()
@@ -477,7 +528,7 @@ void MainWindow::on_actionMerge_triggered()
 
 void MainWindow::setCurrentFile(const QString& path)
 {
-    if (path != m_heldFile.path())
+    if (!m_heldFile.holds(path))
         m_heldFile.release();
     m_currentFile = path;
     setWindowModified(false);
@@ -485,8 +536,10 @@ void MainWindow::setCurrentFile(const QString& path)
     if (!path.isEmpty()) {
         const QFileInfo info(path);
         shownName = info.fileName();
-        m_recentFiles.removeAll(path);
-        m_recentFiles.prepend(path);
+        // One entry per file, however it was named.
+        const QString entry = MHeldFile::resolvedPath(path);
+        m_recentFiles.removeAll(entry);
+        m_recentFiles.prepend(entry);
         updateRecentFileActions();
         const QString folder = info.absolutePath();
         if (!folder.isEmpty())
@@ -512,6 +565,20 @@ void MainWindow::updateRecentFileActions()
         }
     }
     m_recentFileSeparator->setVisible(!m_recentFiles.isEmpty());
+}
+
+QStringList MainWindow::oneEntryPerFile(const QStringList& paths)
+{
+    QStringList entries;
+    QSet<QString> seen;
+    for (const QString& path : paths) {
+        const QString entry = path.isEmpty() ? path : MHeldFile::resolvedPath(path);
+        if (!seen.contains(entry)) {
+            seen.insert(entry);
+            entries.append(entry);
+        }
+    }
+    return entries;
 }
 
 QString MainWindow::getLastDirectory() const

@@ -151,7 +151,7 @@ void MainWindow::loadSettings()
     if (!settings.allKeys().contains(QStringLiteral("mwRidoreva")))
         m_startMaximised = true;
     m_ui->dockWidget->setVisible(true);
-    m_recentFiles = settings.value(QStringLiteral("recentFiles")).toStringList();
+    m_recentFiles = oneEntryPerFile(settings.value(QStringLiteral("recentFiles")).toStringList());
     updateRecentFileActions();
 
     bool isNumber = false;

@@ -18,8 +18,9 @@ VnCommandLine parseCommandLine(const QStringList& arguments)
     parser.setApplicationDescription(commandLineText("Makes printable geometry worksheets."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"), commandLineText("Assignment files to open."),
-                                 QStringLiteral("[files...]"));
+    // One assignment is open at a time: a second file is not opened.
+    parser.addPositionalArgument(QStringLiteral("file"), commandLineText("The assignment file to open."),
+                                 QStringLiteral("[file]"));
 
     VnCommandLine result;
     if (!parser.parse(arguments)) {

@@ -3,9 +3,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-// What the program was asked on its command line: to run (opening the assignment files named, in order),
-// or only to print its help or its version, or nothing at all because the line holds an option it does
-// not know.
+// What the program was asked on its command line: to run (opening the first assignment file named, as one
+// is open at a time), or only to print its help or its version, or nothing at all because the line holds an
+// option it does not know.
 struct VnCommandLine
 {
     enum class Action { Run, ShowHelp, ShowVersion, Refuse };

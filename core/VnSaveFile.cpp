@@ -18,8 +18,6 @@
 namespace {
 
 const QLatin1String temporaryMarker(".vn-save-");
-// A file name holds at most 255 bytes: the target's name is cut to leave room for the dot and the marker.
-constexpr qsizetype longestKeptName = 200;
 // A target larger than this gets no copy of its old bytes when written in place: no assignment or print
 // comes near it.
 constexpr qint64 largestKeptOldBytes = qint64(1) << 30;
@@ -37,11 +35,8 @@ QString resolvedTarget(const QString& target)
 // Not the program's random sequence: a save must not change the questions the next generation draws.
 QString temporaryNameFor(const QString& fileName)
 {
-    QString kept = fileName;
-    while (QFile::encodeName(kept).size() > longestKeptName)
-        kept.chop(kept.size() >= 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = QLatin1Char('.') + kept + temporaryMarker;
+    QString name = QLatin1Char('.') + VnSaveFile::keptName(fileName) + temporaryMarker;
     for (int index = 0; index < 6; ++index)
         name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
     return name;
@@ -90,6 +85,16 @@ VnSaveFile::~VnSaveFile()
         cancelWriting();
 }
 
+QString VnSaveFile::keptName(const QString& fileName)
+{
+    // A file name holds at most 255 bytes.
+    constexpr qsizetype longestKeptName = 200;
+    QString kept = fileName;
+    while (QFile::encodeName(kept).size() > longestKeptName)
+        kept.chop(kept.size() >= 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
+    return kept;
+}
+
 bool VnSaveFile::isTemporaryName(const QString& fileName)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\..+\\.vn-save-[A-Za-z0-9]{6}$"));
@@ -120,7 +125,7 @@ bool VnSaveFile::open(OpenMode mode)
     const bool exists = existing.exists();
     if (exists && !existing.isWritable()) {
         setErrorString(
-            QCoreApplication::translate("VnSaveFile", "Existing file %1 is not writable").arg(m_final));
+            QCoreApplication::translate("VnSaveFile", "Existing file %1 is not writable.").arg(m_final));
         return false;
     }
     removeLeftovers(existing.dir());

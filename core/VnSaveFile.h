@@ -31,6 +31,9 @@ public:
     // Whether the last opening writes into the target itself.
     bool writesInPlace() const { return m_inPlace; }
 
+    // The file name cut, by whole characters, to leave room for what a name made from it adds: the name of a
+    // file beside it that this program makes.
+    static QString keptName(const QString& fileName);
     // Whether a name in a folder is one of this program's temporary files.
     static bool isTemporaryName(const QString& fileName);
     // How old a temporary file must be before a save in its folder removes it: no save takes that long.

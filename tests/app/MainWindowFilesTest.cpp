@@ -21,7 +21,9 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +60,18 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // Chooses path in a file dialog and accepts it later: a question from inside the dialog's accept is then
+    // answered by the answers' timer, which does not fire inside its own call.
+    static ModalAnswers::Answer chooseLater(const QString& path)
+    {
+        return [path](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            files->selectFile(path);
+            QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
+        };
     }
 
     QTemporaryDir folder;
@@ -699,14 +713,7 @@ TEST_F(FileCommandsTest, AWindowThatOpenedOverAnotherTakesTheLockOnceItGoes)
             .arg(target)
             .arg(QCoreApplication::applicationPid())
             .arg(QSysInfo::machineHostName());
-    // The question comes from inside the dialog's accept: accepted later, so that the answers' timer, which
-    // does not fire inside its own call, answers it.
-    auto chooseHeld = [&](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        ASSERT_NE(files, nullptr);
-        files->selectFile(target);
-        QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
-    };
+    const ModalAnswers::Answer chooseHeld = chooseLater(target);
     {
         SCOPED_TRACE("declined");
         ModalAnswers answers({chooseHeld, ModalAnswers::press(QMessageBox::No), ModalAnswers::reject(),
@@ -904,4 +911,365 @@ TEST_F(FileCommandsTest, MergeAppendsReadableFilesAndNamesTheOthers)
         << answers.texts.last().toStdString();
     EXPECT_TRUE(document().isModified());
     EXPECT_EQ(window->currentFile(), openPath);
+}
+
+// Locks at their edges: what has a lock's name without being a lock file, process ids no window can have,
+// one file under several names, and names near the longest a folder takes.
+
+namespace {
+
+const QString filesUncheckedText = QStringLiteral(
+    "%1 may be open in another window of Solvenna Ridoreva, on this computer or another, or the "
+    "program ended without closing it.");
+
+// what names it: "a folder named \"%1\"".
+QString filesInTheWayText(const QString& target, const char* what, const QString& name)
+{
+    return QStringLiteral(
+               "%1: %2 is in the way of its lock file, so another window of Solvenna Ridoreva that "
+               "opens the file will not be noticed.  What one window saves replaces what the other "
+               "saved.")
+        .arg(target, QString::fromUtf8(what).arg(name));
+}
+
+// Removes whatever has the name, folder or not.
+void filesRemoveEntry(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::unlink(name.constData()) != 0)
+        ::rmdir(name.constData());
+}
+
+} // namespace
+
+// Whatever has the lock's name without being a lock file (a pipe, a link to one, a folder, a link to nothing,
+// a pipe where the lock that guards a removal goes), opening neither waits on it nor asks whether another
+// window has the file: it says, once each time the file is opened, what is in the way.
+TEST_F(FileCommandsTest, WhatIsNotALockFileIsSaidToBeInTheWayWithoutWaitingOnIt)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("edge.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    const QString remover = lockPath + QStringLiteral(".rmlock");
+    const QString lockName = QFileInfo(lockPath).fileName();
+    const QString pipe = path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString replace = QStringLiteral(
+        "\n\nWhat one window saves replaces what the other saved.  Do you want to open it here too?");
+    struct Row
+    {
+        const char* name;
+        std::function<bool()> arrange;
+        // The pipe a blocking read would wait on.
+        QString waitedOn;
+        QList<ModalAnswers::Answer> answers;
+        QStringList texts;
+    };
+    const QByteArray lockName8 = QFile::encodeName(lockPath);
+    const Row rows[] = {
+        {"a pipe",
+         [&] { return ::mkfifo(lockName8.constData(), 0600) == 0; },
+         lockPath,
+         {ModalAnswers::reject()},
+         {filesInTheWayText(target, "a pipe named \"%1\"", lockName)}},
+        {"a link to a pipe",
+         [&] { return QFile::link(pipe, lockPath); },
+         pipe,
+         {ModalAnswers::reject()},
+         {filesInTheWayText(target, "a pipe named \"%1\"", lockName)}},
+        {"a folder",
+         [&] { return QDir().mkdir(lockPath); },
+         pipe,
+         {ModalAnswers::reject()},
+         {filesInTheWayText(target, "a folder named \"%1\"", lockName)}},
+        {"a link to nothing",
+         [&] { return QFile::link(path(QStringLiteral("gone")), lockPath); },
+         pipe,
+         {ModalAnswers::reject()},
+         {filesInTheWayText(target, "a link named \"%1\" that leads to no file", lockName)}},
+        {"a pipe where an empty lock's remover goes",
+         [&] {
+             return QFile(lockPath).open(QIODevice::WriteOnly) &&
+                    ::mkfifo(QFile::encodeName(remover).constData(), 0600) == 0;
+         },
+         remover,
+         {ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject()},
+         {filesUncheckedText.arg(target) + replace,
+          filesInTheWayText(target, "a pipe named \"%1\"", QFileInfo(remover).fileName())}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(row.arrange());
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(opening);
+            ModalAnswers answers(row.answers);
+            EXPECT_TRUE(vnReturnsWithoutWaitingOn(
+                row.waitedOn, [&] { EXPECT_TRUE(window->loadDoc(target)); }, 5000));
+            EXPECT_EQ(answers.texts.join(QStringLiteral(" | ")).toStdString(),
+                      row.texts.join(QStringLiteral(" | ")).toStdString());
+            EXPECT_EQ(window->currentFile(), target);
+            window->on_actionNew_triggered();
+        }
+        filesRemoveEntry(remover);
+        filesRemoveEntry(lockPath);
+    }
+}
+
+// A window that opened a file another instance holds tries the lock again every two seconds: a pipe, or a
+// link to one, put in the lock's place meanwhile ends the tries without waiting on it.
+TEST_F(FileCommandsTest, TheLocksRetryDoesNotWaitOnAPipe)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("retried.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    const QString pipe = path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    struct Row
+    {
+        const char* name;
+        std::function<bool()> arrange;
+        QString waitedOn;
+    };
+    const Row rows[] = {
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(lockPath).constData(), 0600) == 0; }, lockPath},
+        {"a link to a pipe", [&] { return QFile::link(pipe, lockPath); }, pipe},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MHeldFile held;
+        {
+            // Another instance (this process's lock stands in for it).
+            QLockFile other(lockPath);
+            other.setStaleLockTime(0);
+            ASSERT_TRUE(other.tryLock(0));
+            held.hold(target, readBytes(target));
+            ASSERT_FALSE(held.locked());
+            ASSERT_FALSE(held.lockRefused());
+        }
+        ASSERT_TRUE(row.arrange());
+        EXPECT_TRUE(vnReturnsWithoutWaitingOn(
+            row.waitedOn, [&] { EXPECT_TRUE(vnWaitUntil([&] { return held.lockRefused(); }, 4500)); }, 5000));
+        EXPECT_EQ(held.lockProblem().reason, MHeldFile::LockProblem::Reason::inTheWay);
+        EXPECT_EQ(held.lockProblem().obstacle, MHeldFile::LockProblem::Obstacle::pipe);
+        filesRemoveEntry(lockPath);
+    }
+}
+
+// A process id no process can have (past pid_t, whose cut would name the caller's group or the first
+// process) cannot be checked, so it is asked about and taken over on Yes; a lock naming this very process,
+// which keeps no lock there, was left by another run (a copied folder, an id given again) and is stale.
+TEST_F(FileCommandsTest, ALockNamingNoPossibleProcessOrThisUnkeptOneIsNoLiveWindow)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("named.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    const QString asked =
+        filesUncheckedText.arg(target) +
+        QStringLiteral("\n\nWhat one window saves replaces what the other saved.  Do you want "
+                       "to open it here too?");
+    struct Row
+    {
+        const char* name;
+        qint64 process;
+        QStringList texts;
+    };
+    const Row rows[] = {
+        {"process 4294967296", Q_INT64_C(4294967296), {asked}},
+        {"process 4294967297", Q_INT64_C(4294967297), {asked}},
+        {"this process", QCoreApplication::applicationPid(), {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        filesWriteLock(lockPath, row.process, QSysInfo::machineHostName());
+        EXPECT_NE(MHeldFile().holderOf(target).kind, MHeldFile::Holder::Kind::otherWindow);
+        filesWriteLock(lockPath, row.process, QSysInfo::machineHostName());
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::Yes)});
+        EXPECT_TRUE(window->loadDoc(target));
+        EXPECT_EQ(answers.texts, row.texts);
+        EXPECT_EQ(filesLockHolder(lockPath), QCoreApplication::applicationPid()) << "the lock was not taken";
+        window->on_actionNew_triggered();
+        EXPECT_FALSE(QFile::exists(lockPath)) << "the lock stays after the window let the file go";
+    }
+}
+
+// The lock is named after the file a name leads to: a window holding a file is seen by another through a
+// link to it, and opening the file under another of its names (a link, a hard link, the path the other way
+// round) in the window that holds it asks nothing.
+TEST_F(FileCommandsTest, AFileHeldUnderOneNameIsHeldUnderItsOtherNames)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("big.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    const QString link = path(QStringLiteral("link.vn-qv"));
+    ASSERT_TRUE(QFile::link(target, link));
+    const QString hard = path(QStringLiteral("hard.vn-qv"));
+    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(hard).constData()), 0);
+    EXPECT_EQ(MHeldFile::lockPathFor(link), MHeldFile::lockPathFor(target));
+
+    MHeldFile other;
+    const MHeldFile::Holder holder = other.holderOf(link);
+    EXPECT_EQ(holder.kind, MHeldFile::Holder::Kind::otherWindow);
+    EXPECT_EQ(holder.process, QCoreApplication::applicationPid());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral(".link.vn-qv.lock"))));
+
+    const QString roundabout = path(QStringLiteral("sub/../big.vn-qv"));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("sub"))));
+    for (const QString& name : {link, roundabout, hard}) {
+        SCOPED_TRACE(name.toStdString());
+        ModalAnswers none({ModalAnswers::reject()});
+        EXPECT_TRUE(window->loadDoc(name));
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(window->currentFile(), name);
+    }
+}
+
+namespace {
+
+// Runs in another working folder while in scope.
+class FilesWorkingFolder
+{
+public:
+    explicit FilesWorkingFolder(const QString& folder)
+        : m_before(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~FilesWorkingFolder() { QDir::setCurrent(m_before); }
+    FilesWorkingFolder(const FilesWorkingFolder&) = delete;
+    FilesWorkingFolder& operator=(const FilesWorkingFolder&) = delete;
+
+private:
+    QString m_before;
+};
+
+} // namespace
+
+// The recent files hold one entry per file, by the path its names lead to, and so do lists stored before.
+TEST_F(FileCommandsTest, OneFileIsOneRecentEntryHoweverItIsNamed)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("unit.vn-qv"));
+    const QString second = path(QStringLiteral("second.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(second));
+    ASSERT_TRUE(window->saveDoc(target));
+    const QString link = path(QStringLiteral("link.vn-qv"));
+    ASSERT_TRUE(QFile::link(target, link));
+    window->on_actionNew_triggered();
+    const QString entry = QFileInfo(target).canonicalFilePath();
+    const QString secondEntry = QFileInfo(second).canonicalFilePath();
+    {
+        FilesWorkingFolder working(folder.path());
+        for (const QString& name : {QStringLiteral("unit.vn-qv"), target, link}) {
+            SCOPED_TRACE(name.toStdString());
+            ModalAnswers none({ModalAnswers::reject()});
+            EXPECT_TRUE(window->loadDoc(name));
+            EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(window->recentFiles(), (QStringList{entry, secondEntry}));
+        }
+    }
+    QSettings().setValue(QStringLiteral("recentFiles"),
+                         QStringList{link, second, path(QStringLiteral("./unit.vn-qv")), target});
+    window->loadSettings();
+    EXPECT_EQ(window->recentFiles(), (QStringList{entry, secondEntry}));
+}
+
+// Save As onto a file whose lock cannot be checked asks first, and on Yes takes the lock as Open does.
+TEST_F(FileCommandsTest, SaveAsOverALockThatCannotBeCheckedTakesItOnYes)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("taken.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    addTestSet(1);
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    ASSERT_TRUE(QFile(lockPath).open(QIODevice::WriteOnly));
+    ModalAnswers answers({chooseLater(target), ModalAnswers::press(QMessageBox::Yes), ModalAnswers::reject(),
+                          ModalAnswers::reject()});
+    EXPECT_TRUE(window->on_actionSaveAs_triggered());
+    EXPECT_EQ(
+        answers.texts,
+        QStringList{filesUncheckedText.arg(target) +
+                    QStringLiteral("\n\nWhat one window saves replaces what the other saved.  Do you want "
+                                   "to replace it?")});
+    EXPECT_EQ(window->currentFile(), target);
+    EXPECT_EQ(filesLockHolder(lockPath), QCoreApplication::applicationPid()) << "the lock was not taken";
+    window->on_actionNew_triggered();
+    EXPECT_FALSE(QFile::exists(lockPath));
+}
+
+// A name near the longest a folder takes gets a lock named shorter, its own for the file, that another
+// window sees; two long names alike in their first 200 bytes get two locks.
+TEST_F(FileCommandsTest, ALongNameGetsALockAnotherWindowSees)
+{
+    addTestSet(2);
+    const QString extension = QStringLiteral(".vn-qv");
+    struct Row
+    {
+        const char* name;
+        QString fileName;
+    };
+    const Row rows[] = {
+        {"250 bytes", QString(244, QLatin1Char('a')) + extension},
+        {"255 bytes", QString(249, QLatin1Char('b')) + extension},
+        {"250 bytes of two-byte letters", QString(122, QChar(0xE9)) + extension},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString target = path(row.fileName);
+        const QString lockPath = MHeldFile::lockPathFor(target);
+        EXPECT_LE(QFile::encodeName(QFileInfo(lockPath).fileName() + QStringLiteral(".rmlock")).size(), 255);
+        ModalAnswers none({ModalAnswers::reject()});
+        ASSERT_TRUE(window->saveDoc(target));
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(QFile::exists(lockPath));
+        EXPECT_EQ(MHeldFile().holderOf(target).kind, MHeldFile::Holder::Kind::otherWindow);
+        window->on_actionNew_triggered();
+        EXPECT_FALSE(QFile::exists(lockPath));
+    }
+    EXPECT_NE(MHeldFile::lockPathFor(path(QString(230, QLatin1Char('c')) + QStringLiteral("1") + extension)),
+              MHeldFile::lockPathFor(path(QString(230, QLatin1Char('c')) + QStringLiteral("2") + extension)));
+}
+
+// A socket named to open is not a file, as a pipe is not; a file that may not be written says so in a
+// sentence.
+TEST_F(FileCommandsTest, ASocketIsNotAFileAndAnUnwritableFileIsSaidInASentence)
+{
+    const QString socketPath = path(QStringLiteral("socket.vn-qv"));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(socketPath);
+    ASSERT_LT(size_t(encoded.size()), sizeof(address.sun_path));
+    std::copy(encoded.begin(), encoded.end(), address.sun_path);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    {
+        ModalAnswers answers({ModalAnswers::reject()});
+        EXPECT_FALSE(window->loadDoc(socketPath));
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{
+                QStringLiteral("Could not open file %1\n\nsocket.vn-qv is not a file.").arg(socketPath)});
+    }
+    ::close(socket);
+
+    addTestSet(2);
+    const QString kept = path(QStringLiteral("kept.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(kept));
+    ReadOnlyFile readOnly(kept);
+    if (!readOnly.holds())
+        GTEST_SKIP() << "this user can write any file here";
+    addTestSet(1);
+    ModalAnswers answers({ModalAnswers::reject()});
+    EXPECT_FALSE(window->saveDoc(kept));
+    EXPECT_EQ(answers.texts,
+              QStringList{QStringLiteral("Could not write to file %1\n\nExisting file %1 is not "
+                                         "writable.")
+                              .arg(kept)});
 }

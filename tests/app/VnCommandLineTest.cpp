@@ -24,7 +24,7 @@ TEST(VnCommandLine, OptionsAreReadTheQtWayAndUnknownOnesRefused)
         {"an empty first argument", {"", "a.vn-qv"}, Action::Run, {"", "a.vn-qv"}, ""},
         {"a name that begins with a dash after --", {"--", "-odd.vn-qv"}, Action::Run, {"-odd.vn-qv"}, ""},
         {"help", {"--help"}, Action::ShowHelp, {}, "--version"},
-        {"short help", {"-h"}, Action::ShowHelp, {}, "[files...]"},
+        {"short help", {"-h"}, Action::ShowHelp, {}, "[file]"},
         {"version", {"--version"}, Action::ShowVersion, {}, "Solvenna Ridoreva 3.07"},
         {"short version", {"-v"}, Action::ShowVersion, {}, "Solvenna Ridoreva 3.07"},
         {"an unknown option before a file", {"--nonsense", "a.vn-qv"}, Action::Refuse, {}, "Unknown option 'nonsense'"},
