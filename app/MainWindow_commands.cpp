@@ -68,7 +68,7 @@ void MainWindow::refreshViewAfterReload(bool fileOpened)
     // pages of the remaining questions are redrawn, so no freed question is read.
     MScreenAssignment* view = assignmentView();
     view->purgeDeletedQuestions();
-    view->clearSelectedQuestions();
+    view->forgetQuestions();
     if (fileOpened)
         view->documentOpened();
     else

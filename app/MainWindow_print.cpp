@@ -531,7 +531,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
             printed = progress.keepAnswering() && measureVersion(progress);
             if (!printed)
                 break;
-            document->modifyLength(length, false, [&progress] { progress.keepAnswering(); });
+            document->fitVersionToLength(length, [&progress] { progress.keepAnswering(); });
             document->setVersion(firstVersion + version);
             printed = progress.keepAnswering() && measureVersion(progress);
         }

@@ -7,6 +7,8 @@
 #include <QtCore/QOperatingSystemVersion>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
 #include <exception>
@@ -28,6 +30,17 @@ void forceQLabelRefreshAllChildren(QWidget* widget)
     for (QLabel* label : widget->findChildren<QLabel*>()) {
         if (label->text().contains(QLatin1String("<a"), Qt::CaseInsensitive))
             forceQLabelRefresh(label);
+    }
+}
+
+void clearDefaultButton(QMessageBox& box)
+{
+    box.setDefaultButton(static_cast<QPushButton*>(nullptr));
+    for (QAbstractButton* button : box.buttons()) {
+        if (auto* push = qobject_cast<QPushButton*>(button)) {
+            push->setDefault(false);
+            push->setAutoDefault(false);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 class CString;
 class QLabel;
+class QMessageBox;
 class QWidget;
 
 // Small fixes and services between the program's windows and Qt. GUI thread only.
@@ -13,6 +14,10 @@ void forceQLabelRefresh(QLabel* label);
 // Does so for every label among the widget's descendants whose text holds a link ("<a", any case), so that
 // links take the colours of a new colour scheme.
 void forceQLabelRefreshAllChildren(QWidget* widget);
+
+// Leaves the box with no default button, so that Return (or a key typed while it opens unseen) answers
+// nothing: Qt would take its first accepting button, and a dialog makes the focused button its default.
+void clearDefaultButton(QMessageBox& box);
 
 // The running system is macOS 26 or later.
 bool isMacTahoeOrLater();

@@ -2,6 +2,7 @@
 
 #include "ui_MGenerateProgress.h"
 
+#include "core/VnWidgetHelpers.h"
 #include "dialogs/MQueryLengthDlg.h"
 #include "dialogs/MQueryOptions.h"
 #include "dialogs/MRegenerateFailedDlg.h"
@@ -180,8 +181,10 @@ void installDocumentDialogHooks()
         QMessageBox::information(g.mainWindow(), title, text, QMessageBox::Ok);
     };
     hooks.askYesNo = [](const QString& title, const QString& text) {
-        return QMessageBox::question(g.mainWindow(), title, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::NoButton) == QMessageBox::Yes;
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                        g.mainWindow());
+        clearDefaultButton(box);
+        return box.exec() == QMessageBox::Yes;
     };
     setDocumentDialogHooks(hooks);
 }

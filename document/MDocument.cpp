@@ -33,6 +33,11 @@ int millimetresToTwips(double millimetres)
     return roundToInt(millimetres * 1440 / 25.4);
 }
 
+// A row gets nine tenths of its text's size above the baseline (a symbol its whole size), and fonts reach
+// a little higher: a fallback symbol at the base size by nearly two points. A page's first row keeps a
+// quarter of the base size below the paper's top edge, so that nothing it draws starts outside the paper.
+constexpr int leastTopMargin = 60;
+
 } // namespace
 
 void MDocument::setWarningBoxHook(WarningBox box)
@@ -195,6 +200,7 @@ MPrintLocator MDocument::getLocator() const
 {
     MPrintLocator locator;
     CRect margins = m_margins;
+    margins.top = std::max(margins.top, leastTopMargin);
     margins.bottom = pageNumberBand().questionsMargin;
     // A page setup that leaves the number no room keeps its own margin.
     if (!locator.setPageSize(getPhysicalPageSize(), margins))

@@ -194,6 +194,9 @@ public:
     // betweenSteps, when given, is called between the layout runs of the fitting, for a caller whose window
     // must keep answering.
     bool modifyLength(double target, bool ask, const std::function<void()>& betweenSteps = {});
+    // A new version of an assignment that was length pages long: fitted back to that length only when it
+    // takes another number of pages, so that questions that did not change keep their places and rows.
+    void fitVersionToLength(double length, const std::function<void()>& betweenSteps = {});
     void respaceWithinEachPage(int pages);
     void respaceWithinPage(int page, double fill);
     // With no space after any question; every spacing is given back afterwards.

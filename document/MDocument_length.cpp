@@ -276,6 +276,16 @@ bool MDocument::modifyLength(double target, bool ask, const std::function<void()
     return true;
 }
 
+void MDocument::fitVersionToLength(double length, const std::function<void()>& betweenSteps)
+{
+    // Fitting evens out the space after every question, which moves even questions whose size is the same.
+    if (roundUp(computeLength(false, false)) == roundUp(length))
+        return;
+    if (betweenSteps)
+        betweenSteps();
+    modifyLength(length, false, betweenSteps);
+}
+
 void MDocument::respaceWithinEachPage(int pages)
 {
     if (pages <= 0)

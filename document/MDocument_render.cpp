@@ -111,19 +111,26 @@ void MDocument::renderAnswerKeyTitle(VnPainter* painter, int page, MPrintLocator
         if (placeholder >= 0)
             keptTail = pattern.mid(placeholder + 2).arg(version);
     }
+    // Inside the margins, and like the notice and the page numbers out of the border no printer prints.
     const CRect usable = getUsablePageRect();
-    const MHeadingRows fitted =
-        fitHeadingText(painter, getHeadingFont(), title, long(usable.right) - usable.left, keptTail);
+    const long left = std::max<long>(usable.left, unprintedBorder);
+    const long right =
+        std::max(left + 1, std::min<long>(usable.right, getPhysicalPageSize().cx - unprintedBorder));
+    const MHeadingRows fitted = fitHeadingText(painter, getHeadingFont(), title, right - left, keptTail);
     const long rowHeight = fitted.rowSize.height();
-    CSize titleBox(int(fitted.rowSize.width()), int(rowHeight * fitted.rows.size()));
     CPoint point;
+    if (const int border = int(unprintedBorder) - cursor.m_margins.top; border > 0) {
+        CSize above(int(fitted.rowSize.width()), border);
+        cursor.getPrintLocation(above, point, 1);
+    }
+    CSize titleBox(int(fitted.rowSize.width()), int(rowHeight * fitted.rows.size()));
     cursor.getPrintLocation(titleBox, point, 1);
     if (cursor.getPosPage(0) == page) {
         long baseline = point.y - fitted.rowSize.ascent();
         for (const QString& row : fitted.rows) {
             CPoint measureAt;
             const long width = appendToPD(painter, fitted.font, row, measureAt, 1).width();
-            CPoint at(int(usable.left + (long(usable.right) - usable.left - width) / 2), int(baseline));
+            CPoint at(int(left + (right - left - width) / 2), int(baseline));
             appendToPD(painter, fitted.font, row, at, 0);
             baseline -= rowHeight;
         }

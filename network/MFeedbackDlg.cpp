@@ -3,6 +3,7 @@
 #include "core/CStringArray.h"
 #include "core/VnLog.h"
 #include "core/VnText.h"
+#include "core/VnWidgetHelpers.h"
 #include "document/shell/MGlobalObject.h"
 #include "network/MDownloader.h"
 #include "network/MSignedRequestClient.h"
@@ -49,7 +50,7 @@ bool feedbackAskInBox(QWidget* parent)
                                  "feedback.")
                         + QStringLiteral("\n\n") + feedbackText("Send the message anyway?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::NoButton);
+    clearDefaultButton(box);
     return box.exec() == QMessageBox::Yes;
 }
 

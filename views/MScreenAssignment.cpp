@@ -118,6 +118,7 @@ void MScreenAssignment::documentOpened()
     }
     purgeDeletedQuestions();
     updateActionStates();
+    dropOutlines();
     setPageCount(m_document->layOutFirstPages(inSight));
     markAllPagesStale();
     update();
@@ -196,6 +197,8 @@ void MScreenAssignment::docChanged()
 {
     purgeDeletedQuestions();
     updateActionStates();
+    // What the pointer outlined may lie elsewhere now; the next move outlines what is under it.
+    dropOutlines();
     // Re-paginating measured the whole layout just now: the pages start from it when they are painted.
     adjustNumPages();
     markAllPagesStale();
@@ -346,6 +349,12 @@ void MScreenAssignment::paintEvent(QPaintEvent*)
 {
     VnPainter painter(this);
     vnFillPageBackdrop(painter, width(), height(), g.useDarkTheme());
+}
+
+void MScreenAssignment::dropOutlines()
+{
+    for (int i = 1; i <= pageCount(); ++i)
+        page(i)->clearOutlineRect(false);
 }
 
 void MScreenAssignment::clearAllOutlineRects()

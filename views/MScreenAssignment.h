@@ -83,6 +83,8 @@ public:
 
 private:
     void setPageCount(int wanted);
+    // Every page's outline goes, unpainted: it marks a place of the layout it was drawn on.
+    void dropOutlines();
     // The last page whose widget would be in sight, counted from the view's top; 0 while nothing shows.
     int lastPageInSight() const;
 

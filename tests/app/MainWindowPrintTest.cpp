@@ -3,6 +3,7 @@
 #include "core/CObject.h"
 #include "core/FileFailureTestSupport.h"
 #include "core/VnRandom.h"
+#include "customquestions/MCustomQuestionGenerator.h"
 #include "document/MQuestion.h"
 #include "output/PdfTextSupport.h"
 #include "views/MScreenAssignment.h"
@@ -12,6 +13,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -540,6 +542,76 @@ TEST_F(PrintTest, WindowPaintsWhileVersionsPrint)
                                       MAnswerFormat::answerSheet, true, false, 1 | 2));
     EXPECT_GE(painted, versions);
     EXPECT_TRUE(view->selectedQuestions().isEmpty());
+}
+
+// A version whose questions keep their text keeps the first version's pages: every question on its page,
+// in its row, at its height. Regenerated custom questions keep their text, and so does every question
+// when nothing varies.
+TEST_F(PrintTest, VersionsOfUnchangedQuestionsKeepTheirLayout)
+{
+    const char* const texts[] = {
+        "What is [2 + 3]?",
+        "Name the angle opposite the longest side of a triangle whose sides are 3, 4 and 5 units long.",
+        "Find [x] when [2x + 1 = 7].",
+        "How many edges has a cube?",
+        "Write the area of a circle of radius 3, in terms of pi, and then round it to the nearest tenth.",
+        "What is the sum of the angles of a quadrilateral?",
+        "Simplify [3x + 4x].",
+    };
+    // The custom sets' editors are the window's children: the sets go first.
+    const auto clear = qScopeGuard([] { g.document()->init(); });
+    for (int copy = 0; copy < 4; ++copy) {
+        for (const char* text : texts) {
+            auto* set = new MCustomQuestionGenerator;
+            set->questionText = text;
+            set->answerText = "[7x]";
+            set->transferOptionsToDialog();
+            ASSERT_TRUE(set->addQuestion(set->generate()));
+            set->setSpaceTrailing(480 * (1 + copy % 3));
+            document().generators().AddTail(set);
+        }
+    }
+    document().heading().m_includeVersion = false;
+    document().renumberGenerators();
+    const int pages = document().getNumPages(MAnswerFormat::answerSheet, true);
+    ASSERT_GE(document().getNumPages(MAnswerFormat::noAnswers, true), 2);
+    const struct
+    {
+        const char* name;
+        int variation;
+    } rows[] = {{"nothing varies", 0}, {"regenerated", 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString pdf = path(QStringLiteral("versions.pdf"));
+        ASSERT_TRUE(window->printJobToPdf(pdf, 2, MAnswerFormat::answerSheet, true, false, row.variation));
+        const PrintedWords printed = printedWordsOf(pdf);
+        ASSERT_FALSE(printed.words.isEmpty());
+        EXPECT_EQ(printed.words.constLast().page, 2 * pages);
+        QList<PrintedWords::Word> first;
+        QList<PrintedWords::Word> second;
+        // A question's number, on the assignment and on the answer sheet, marks where it was put.
+        const QRegularExpression number(QStringLiteral("^[0-9]+\\)$"));
+        for (PrintedWords::Word word : printed.words) {
+            if (!number.match(word.text).hasMatch())
+                continue;
+            if (word.page > pages) {
+                word.page -= pages;
+                second.append(word);
+            } else {
+                first.append(word);
+            }
+        }
+        ASSERT_EQ(first.size(), second.size());
+        for (qsizetype i = 0; i < first.size(); ++i) {
+            const PrintedWords::Word& one = first[i];
+            const PrintedWords::Word& other = second[i];
+            ASSERT_TRUE(one.page == other.page && qAbs(one.x - other.x) < 0.05 &&
+                        qAbs(one.y - other.y) < 0.05)
+                << qPrintable(one.text) << " on page " << one.page << " at (" << one.x << ", " << one.y
+                << "), in the second version " << qPrintable(other.text) << " on page " << other.page
+                << " at (" << other.x << ", " << other.y << ")";
+        }
+    }
 }
 
 namespace {

@@ -20,6 +20,8 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
+#include <functional>
+
 namespace {
 
 // The main window shown, so that the view lays out its pages and takes clicks.
@@ -315,4 +317,50 @@ TEST_F(MainWindowViewTest, OpeningAFileShowsItsFirstPageAsNewDoes)
     window->restoreAssignmentScrollPosition();
     QCoreApplication::processEvents();
     EXPECT_EQ(bar->value(), 0) << "the position remembered is the new file's";
+}
+
+// The outline under the pointer and the selection mark places of the layout they were made on: after a new
+// document, one opened, or a layout run on new margins, no page draws them where they were.
+TEST_F(MainWindowViewTest, NoOutlineOutlivesTheLayoutItWasMadeOn)
+{
+    QTemporaryDir folder;
+    const QString other = folder.filePath(QStringLiteral("other.vn-qv"));
+    addTestSet(12);
+    ASSERT_TRUE(window->saveDoc(other));
+    const struct
+    {
+        const char* name;
+        std::function<void()> act;
+        bool dropsSelection;
+    } rows[] = {
+        {"new", [this] { window->on_actionNew_triggered(); }, true},
+        {"open", [&] { ASSERT_TRUE(window->loadDoc(other)); }, true},
+        {"margins",
+         [] {
+             document().setMargins(CRect(0, 0, 0, 0));
+             document().setModifiedFlag(true);
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        document().init();
+        MGenerator* set = addTestSet(8);
+        document().setModifiedFlag(false);
+        window->onDocumentChanged(false);
+        ASSERT_TRUE(
+            vnWaitUntil([this] { return view()->page(1) && !view()->page(1)->visibleRegion().isEmpty(); }));
+        sendMouse(view(), QEvent::MouseMove, Qt::NoButton, insideQuestion(*view(), set->getQuestion(0)));
+        ASSERT_FALSE(view()->page(1)->outlineRect().isNull());
+        click(view(), insideQuestion(*view(), set->getQuestion(1)));
+        ASSERT_EQ(view()->selectedQuestions().size(), 1);
+
+        row.act();
+        ASSERT_GE(view()->pageCount(), 1);
+        // Painted as the window shows it.
+        EXPECT_FALSE(view()->page(1)->grab().isNull());
+        for (int page = 1; page <= view()->pageCount(); ++page)
+            EXPECT_TRUE(view()->page(page)->outlineRect().isNull()) << "page " << page;
+        EXPECT_EQ(view()->selectedQuestions().isEmpty(), row.dropsSelection);
+    }
 }

@@ -14,7 +14,11 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
+
+#include <memory>
 
 // Every dialog test reads and writes settings in a temporary configuration folder, empty at each start.
 inline void useEmptyTemporarySettings()
@@ -66,6 +70,30 @@ inline void pressKey(QWidget* widget, Qt::Key key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
+}
+
+// Answers the next message box that opens as a person who presses Return first: Return goes where the
+// keyboard sends it (the button with the focus, else the box); a box still open then gets the button.
+// stayedOpen tells whether Return left it open. The caller keeps the answering timer until the box is done.
+[[nodiscard]] inline std::unique_ptr<QTimer> pressReturnThenOnNextBox(QMessageBox::StandardButton button,
+                                                                      bool& stayedOpen)
+{
+    stayedOpen = false;
+    auto poll = std::make_unique<QTimer>();
+    QTimer* timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, [timer, button, &stayedOpen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        QWidget* focused = box->focusWidget();
+        pressKey(focused && box->isAncestorOf(focused) ? focused : box, Qt::Key_Return);
+        stayedOpen = box->isVisible();
+        if (stayedOpen)
+            box->button(button)->click();
+    });
+    timer->start(10);
+    return poll;
 }
 
 // Types into the named line edit as a person would: the text and the edit signal.

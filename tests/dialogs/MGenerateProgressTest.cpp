@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "dialogs/DialogTestSupport.h"
+#include "document/MDocument.h"
 #include "document/MDocumentDialogHooks.h"
 #include "document/MQuestion.h"
 #include "document/MRegenerateThreadController.h"
@@ -317,6 +318,30 @@ TEST(MGenerateProgress, OptionsDialogThenGenerationThroughTheInstalledHooks)
     EXPECT_EQ(set->count(), 3);
     EXPECT_EQ(set->getActiveDirections(), "Find each sum.");
     set->m_queryBox = nullptr;
+}
+
+// Whether the sets after a changed one take its new directions too is asked with no default: a Return,
+// or a key typed while the question opens unseen, changes no set.
+TEST(MGenerateProgress, TheSharedDirectionsQuestionTakesNoReturn)
+{
+    DialogHooksScope hooks;
+    MDocument& document = *g.document();
+    document.init();
+    QList<MGenerator*> sets;
+    for (int i = 0; i < 3; ++i) {
+        MGenerator* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+        set->setDirections("Add.");
+        ASSERT_TRUE(set->addQuestion(makeTestQuestion(1, 100 + i)));
+        document.generators().AddTail(set);
+        sets.append(set);
+    }
+    bool stayedOpen = false;
+    const std::unique_ptr<QTimer> answer = pressReturnThenOnNextBox(QMessageBox::No, stayedOpen);
+    EXPECT_TRUE(document.changeGeneratorDirections(sets[1], "Add.", "Subtract.", false));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(sets[1]->getActiveDirections(), "Subtract.");
+    EXPECT_EQ(sets[2]->getActiveDirections(), "Add.");
+    document.init();
 }
 
 } // namespace

@@ -58,11 +58,12 @@ inline void keepPdfPagesAsPictures(const QString& pdf, const QString& name)
         ADD_FAILURE() << "pdftoppm failed on " << pdf.toStdString();
 }
 
-// Pages of g's document printed into a Letter PDF file, as the print command draws them.
+// Pages of g's document printed into a PDF file of its paper, as the print command draws them.
 inline QString writeDocumentPdf(const QString& path, int firstPage, int lastPage)
 {
     QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageSize(QPageSize(g.document()->getPageSizeId()));
+    writer.setPageOrientation(g.document()->getPageOrientation());
     writer.setPageMargins(QMarginsF());
     writer.setResolution(300);
     VnPainter painter(&writer);

@@ -1,9 +1,11 @@
 #include "document/MDocument.h"
 
+#include "core/FileFailureTestSupport.h"
 #include "core/VnSaveFile.h"
 #include "document/DocumentFileTestSupport.h"
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MReadOnlyGenerator.h"
+#include "document/VnTestTopics.h"
 #include "document/shell/MGlobalObject.h"
 
 #include <gtest/gtest.h>
@@ -848,6 +850,55 @@ TEST(MDocumentFileTest, ACommitThatFailsFailsTheSaveAndKeepsTheOldFile)
             EXPECT_FALSE(VnSaveFile::isTemporaryName(name)) << name.toStdString() << " left behind";
     }
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("old.vn-qv/inside"))).isDir());
+}
+
+// In a folder that takes no new file the file is written in place: a save shorter than the file (questions
+// deleted) leaves it cut to the new bytes, and a longer one after it grows it again.
+TEST(MDocumentFileTest, ASaveInPlaceShorterOrLongerThanTheFileLeavesExactlyTheNewBytes)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("unit.vn-qv"));
+    MDocument document;
+    changeEverything(document);
+    auto* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+    for (int i = 0; i < 40; ++i)
+        set->addQuestion(makeTestQuestion(1, i + 1));
+    document.generators().AddTail(set);
+    const QByteArray longer = savedBytes(document);
+    document.removeAll();
+    const QByteArray shorter = savedBytes(document);
+    ASSERT_LT(shorter.size() + 100, longer.size());
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        ASSERT_EQ(old.write(longer), longer.size());
+    }
+
+    ReadOnlyFolder readOnly(folder);
+    if (!readOnly.holds())
+        GTEST_SKIP() << "this user can make files in any folder here";
+    struct Row
+    {
+        const char* name;
+        const QByteArray& bytes;
+        int sets;
+    };
+    const Row rows[] = {{"shorter", shorter, 0}, {"longer again", longer, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        VnSaveFile file(path);
+        QString reason;
+        EXPECT_TRUE(MDocument::writeThroughSaveFile(file, row.bytes, &reason)) << reason.toStdString();
+        EXPECT_TRUE(file.writesInPlace());
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), row.bytes);
+        MDocument reread;
+        ASSERT_TRUE(reread.load(path));
+        EXPECT_EQ(reread.generators().count(), row.sets);
+    }
 }
 
 // A real file-size limit cuts the write short without an error, as a full disk does: the save fails with a

@@ -1,9 +1,13 @@
 #include "document/MDocument.h"
 
 #include "document/DocumentPaintTestSupport.h"
+#include "document/MExpQuestion.h"
 #include "document/MPreferences.h"
+#include "document/MPrintLocator.h"
 #include "document/VnTestTopics.h"
 #include "document/shell/MGlobalObject.h"
+#include "math/typeset/MTypesetText.h"
+#include "output/VnMeasuringPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +155,52 @@ TEST(MDocumentPageFlowTest, ARowThatFitsNoPageWholeStartsWhereItStands)
     }
 }
 
+// A question taller than a page goes on line by line: every continued line, the last too, starts where the
+// first line's text does, after the number, not under it.
+TEST(MDocumentPageFlowTest, TheContinuedLinesOfATallQuestionStartUnderItsFirstLinesText)
+{
+    MDocument& document = pageFlowDocument(CRect(1080, 1080, 1080, 1080));
+    MGenerator* set = pageFlowSet(1, CString());
+    auto* question = dynamic_cast<MExpQuestion*>(set->getQuestion(0));
+    ASSERT_NE(question, nullptr);
+    constexpr int lines = 5;
+    QString typed;
+    for (int line = 1; line <= lines; ++line)
+        typed += QStringLiteral("Ln%1 of the question\n").arg(line);
+    typed.chop(1);
+    MMathList text;
+    text.parseString(CString(typed.toUtf8().constData()), 100000, nullptr);
+    question->setQuestion(text);
+    ASSERT_EQ(question->layoutLineCount(), lines);
+    const CRect usable = document.getUsablePageRect();
+    question->setSpaceTrailing(usable.top - usable.bottom + 1500);
+    document.renumberGenerators();
+    const int pages = pageFlowPageCount(document);
+    ASSERT_GE(pages, 2);
+
+    QList<double> starts;
+    double numberAt = -1;
+    for (int page = 1; page <= pages; ++page) {
+        RecordingSink sink;
+        VnPainter painter(&sink, 1000, 1000);
+        document.renderPage(&painter, page, false, false, nullptr, true);
+        for (const auto& call : sink.calls) {
+            if (call.name != QLatin1String("drawTextPoint"))
+                continue;
+            if (call.text.startsWith(QStringLiteral("1)")))
+                numberAt = call.point.x();
+            if (call.text.startsWith(QStringLiteral("Ln")))
+                starts.append(call.point.x());
+        }
+    }
+    ASSERT_EQ(starts.size(), lines);
+    ASSERT_GE(numberAt, 0) << "the number is not drawn";
+    EXPECT_GT(starts[0], numberAt + 100);
+    for (int line = 1; line < lines; ++line)
+        EXPECT_EQ(starts[line], starts[0]) << "line " << line + 1;
+    document.removeAll();
+}
+
 TEST(MDocumentPageFlowTest, ARowOfQuestionsStaysOnOnePageAndNothingMeetsThePageNumber)
 {
     MDocument& document = pageFlowDocument(CRect(1080, 1080, 1080, 1080));
@@ -245,6 +295,26 @@ TEST(MDocumentPageFlowTest, ThePageNumberKeepsAQuarterInchFromThePaperEdgeAndSta
                 const MOutputLocation& placed = set->getQuestion(i)->m_outputLocation;
                 if (placed.m_page == page)
                     EXPECT_GT(placed.getRect().bottom, -box.top() * 20) << "question " << i + 1;
+            }
+            // The questions' area ends more than 100 twips above the top of the number as it is set, and
+            // every question inside it.
+            RecordingSink sink;
+            VnPainter recording(&sink, 1000, 1000);
+            document.renderPage(&recording, page, false, false, nullptr, true);
+            const auto drawn = std::find_if(sink.calls.begin(), sink.calls.end(), [&](const auto& call) {
+                return call.name == QLatin1String("drawTextPoint") && call.text == number;
+            });
+            ASSERT_NE(drawn, sink.calls.end());
+            const VnMeasuringPainter measuring;
+            CPoint scratch;
+            const double numberTop =
+                -drawn->point.y() + appendToPD(measuring.get(), drawn->font, number, scratch, 1).ascent();
+            const int areaBottom = document.getLocator().getNextBottom();
+            EXPECT_GT(areaBottom - numberTop, 100);
+            for (int i = 0; i < set->count(); ++i) {
+                const MOutputLocation& placed = set->getQuestion(i)->m_outputLocation;
+                if (placed.m_page == page)
+                    EXPECT_GE(placed.getRect().bottom, areaBottom) << "question " << i + 1;
             }
         }
     }

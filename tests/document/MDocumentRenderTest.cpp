@@ -2,6 +2,7 @@
 
 #include "document/DocumentPaintTestSupport.h"
 #include "document/MPrintLocator.h"
+#include "document/VnTestTopics.h"
 #include "document/shell/MGlobalObject.h"
 #include "output/MTypesetUnits.h"
 
@@ -194,4 +195,109 @@ TEST(MDocumentRenderTest, KeyTitleIsFittedInsideTheMarginsAndKeepsTheVersion)
         else
             EXPECT_TRUE(shown.contains(QChar(0x2026)));
     }
+}
+
+// A key title that takes two rows has both above the first answers.
+TEST(MDocumentRenderTest, AnswersStartBelowEveryRowOfTheKeyTitle)
+{
+    prepareQuizDocument();
+    MDocument& document = *g.document();
+    QString title;
+    for (int word = 1; word <= 36; ++word)
+        title += QStringLiteral("Tw%1 ").arg(word, 2, 10, QLatin1Char('0'));
+    MHeading heading = document.getHeading();
+    heading.m_title = CString(title.toUtf8().constData());
+    document.setHeading(heading);
+    auto* set = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+    for (int i = 0; i < 12; ++i)
+        set->addQuestion(makeTestQuestion(1, i + 1));
+    document.generators().AddTail(set);
+    document.renumberGenerators();
+    ASSERT_EQ(document.getNumPages(MAnswerFormat::answerSheet, true), 2);
+
+    QTemporaryDir dir;
+    const QString pdf = writeDocumentPdf(dir.filePath(QStringLiteral("key.pdf")), 1, 2);
+    const QList<PdfWord> words = pdfWordBoxes(pdf).onPage(2);
+    QList<double> titleRows;
+    double titleBottom = 0;
+    QList<PdfWord> answers;
+    for (const PdfWord& word : words) {
+        const bool inTitle = word.text.startsWith(QStringLiteral("Tw")) ||
+                             word.text == QStringLiteral("Answers") || word.text == QStringLiteral("to");
+        if (!inTitle) {
+            answers.append(word);
+            continue;
+        }
+        titleBottom = std::max(titleBottom, word.box.bottom());
+        if (!std::any_of(titleRows.begin(), titleRows.end(),
+                         [&](double top) { return std::abs(top - word.box.top()) < 1; }))
+            titleRows.append(word.box.top());
+    }
+    ASSERT_EQ(titleRows.size(), 2) << "the title is not on two rows";
+    ASSERT_GE(answers.size(), 12);
+    for (const PdfWord& word : answers)
+        EXPECT_GT(word.box.top(), titleBottom) << word.text.toStdString() << " reaches into the title";
+    document.removeAll();
+}
+
+// At margins of 0 nothing is drawn off the paper, and the key's title keeps the quarter inch that most
+// printers leave unprinted, as the notice and the page numbers do.
+TEST(MDocumentRenderTest, AtMarginsOfZeroEveryWordIsOnThePaperAndTheKeyTitleAQuarterInchIn)
+{
+    const struct
+    {
+        const char* name;
+        QPageSize::PageSizeId size;
+        QPageLayout::Orientation orientation;
+    } rows[] = {
+        {"Letter", QPageSize::Letter, QPageLayout::Portrait},
+        {"A4 landscape", QPageSize::A4, QPageLayout::Landscape},
+    };
+    QTemporaryDir dir;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        prepareQuizDocument();
+        MDocument& document = *g.document();
+        document.setPageSizeId(row.size);
+        document.setPageOrientation(row.orientation);
+        document.setMargins(CRect(0, 0, 0, 0));
+        MHeading heading = document.getHeading();
+        // One long word, which wraps inside itself: its rows take all the width they are given.
+        heading.m_title = CString(QStringLiteral("Quadrilaterals").repeated(40).toUtf8().constData());
+        document.setHeading(heading);
+        for (int set = 0; set < 6; ++set) {
+            MGenerator* questions = TestTopicGenerator::make(TestTopicGenerator::distinctQuestions);
+            for (int n = 1; n <= 40; ++n)
+                questions->addQuestion(makeTestQuestion(1, 1000 * set + n));
+            document.generators().AddTail(questions);
+        }
+        document.renumberGenerators();
+        const int keyPage = document.getNumPages(MAnswerFormat::noAnswers, true) + 1;
+        const int pages = document.getNumPages(MAnswerFormat::answerSheet, true);
+        ASSERT_GT(pages, keyPage);
+        const QString pdf = writeDocumentPdf(dir.filePath(QStringLiteral("margins.pdf")), 1, pages);
+        const PdfWords printed = pdfWordBoxes(pdf);
+        ASSERT_GT(printed.pageSizes.size(), keyPage);
+        constexpr double quarterInch = 18;
+        int titleWords = 0;
+        for (const PdfWord& word : printed.words) {
+            const QRectF paper(QPointF(0, 0), printed.pageSizes[word.page - 1]);
+            EXPECT_TRUE(paper.adjusted(-0.05, -0.05, 0.05, 0.05).contains(word.box))
+                << word.text.toStdString() << " on page " << word.page << " at (" << word.box.left() << ", "
+                << word.box.top() << ")";
+            // The key's answers are numbers and choice letters; the title's words are longer.
+            const bool inTitle = word.text.size() > 3 && std::any_of(word.text.begin(), word.text.end(),
+                                                                     [](QChar c) { return c.isLetter(); });
+            if (word.page != keyPage || !inTitle)
+                continue;
+            ++titleWords;
+            EXPECT_TRUE(paper.adjusted(quarterInch, quarterInch, -quarterInch, 0)
+                            .adjusted(-0.5, -0.5, 0.5, 0)
+                            .contains(word.box))
+                << word.text.toStdString() << " at (" << word.box.left() << ", " << word.box.top() << ") to ("
+                << word.box.right() << ", " << word.box.bottom() << ")";
+        }
+        EXPECT_GE(titleWords, 2);
+    }
+    g.document()->init();
 }

@@ -101,6 +101,11 @@ TEST_F(MPreferencesTest, WrongValuesLoadNormalised)
         {"DefaultPageSize", 2, &MPreferences::m_defaultPageSize, QPageSize::Letter},
         {"DefaultPageSize2", 1001, &MPreferences::m_defaultPageSize, QPageSize::Letter},
         {"DefaultPageSize2", 1003, &MPreferences::m_defaultPageSize, QPageSize::A4},
+        {"NumChoices", 1, &MPreferences::m_numChoices, MPreferences::leastChoices},
+        {"NumChoices", 0, &MPreferences::m_numChoices, MPreferences::leastChoices},
+        {"NumChoices", -4, &MPreferences::m_numChoices, MPreferences::leastChoices},
+        {"NumChoices", 2, &MPreferences::m_numChoices, 2},
+        {"NumChoices", 6, &MPreferences::m_numChoices, MPreferences::mostChoices},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.key) + " = " + row.value.toString().toStdString());

@@ -2,6 +2,7 @@
 
 #include "NetworkServicesTestSupport.h"
 #include "TestSupport.h"
+#include "dialogs/DialogTestSupport.h"
 #include "network/MDownloader.h"
 #include "network/VnNetworkManager.h"
 
@@ -128,6 +129,20 @@ TEST_F(FeedbackDlgTest, AsksOnlyWithoutAnAddress)
     MFeedbackDlg dialog(nullptr);
     dialog.includeSysInfoBox()->setChecked(false);
     EXPECT_EQ(send(dialog, QStringLiteral("no address at all")), QStringLiteral("no address at all"));
+}
+
+// The question about a missing address has no default: a Return sends nothing, Cancel goes back to the
+// message as it was.
+TEST_F(FeedbackDlgTest, TheMissingAddressQuestionTakesNoReturn)
+{
+    MFeedbackDlg::setNoAddressAsker(nullptr);
+    MFeedbackDlg dialog(nullptr);
+    dialog.includeSysInfoBox()->setChecked(false);
+    bool stayedOpen = false;
+    const std::unique_ptr<QTimer> answer = pressReturnThenOnNextBox(QMessageBox::Cancel, stayedOpen);
+    EXPECT_EQ(send(dialog, QStringLiteral("no address at all")), QString());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(dialog.messageEdit()->toPlainText(), QStringLiteral("no address at all"));
 }
 
 TEST_F(FeedbackDlgTest, ReportsGoBeforeTheMessage)

@@ -207,6 +207,11 @@ TEST(KeychainCredentialStoreTest, OnlyAnAnswerThatThereIsNoSecretServiceSwitches
         {"a locked collection", QKeychain::AccessDenied, "Cannot create an item in a locked collection",
          false},
         {"a refused prompt", QKeychain::AccessDeniedByUser, "Access denied", false},
+        // The words that mean no keyring library under another error are no such answer.
+        {"a locked collection in unknown words", QKeychain::AccessDenied, "Unknown error", false},
+        {"a refused prompt in unknown words", QKeychain::AccessDeniedByUser, "Unknown error", false},
+        {"a failed delete with no service named", QKeychain::CouldNotDeleteEntry,
+         "org.freedesktop.DBus.Error.ServiceUnknown", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

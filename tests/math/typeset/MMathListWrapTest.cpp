@@ -195,6 +195,7 @@ TEST(MMathListWrap, WideMathInsideFractionsRootsAndBracketsIsWrittenOnLinesThatF
         {"root", "sqrt(" + xs + "+1)", Layout::writtenOnLines, "\xe2\x88\x9a("},
         {"brackets", "2(" + xs + "+1)-3", Layout::writtenOnLines, "2("},
         {"a wide term after a short one", "a+2(" + xs + "+1)", Layout::writtenOnLines, "a +"},
+        {"a short term after a wide one", "(2(" + xs + "+1)+5)/(7)", Layout::writtenOnLines, ")/("},
         {"a product cannot break", product, Layout::drawnSmaller, "x"},
     };
     const int width = 3000;
@@ -219,6 +220,13 @@ TEST(MMathListWrap, WideMathInsideFractionsRootsAndBracketsIsWrittenOnLinesThatF
         const auto count = [](const std::string& in, char c) { return std::count(in.begin(), in.end(), c); };
         EXPECT_EQ(count(joined, 'x'), count(row.typed, 'x')) << joined;
         EXPECT_EQ(count(joined, 'y'), count(row.typed, 'y'));
+        // Every sign too: a plus once, at the end of the line where the sum breaks; a minus as the
+        // typeset sign.
+        std::string minusSigns = joined;
+        for (std::size_t at = 0; (at = minusSigns.find("\xe2\x88\x92", at)) != std::string::npos;)
+            minusSigns.replace(at, 3, "-");
+        EXPECT_EQ(count(joined, '+'), count(row.typed, '+')) << joined;
+        EXPECT_EQ(count(minusSigns, '-'), count(row.typed, '-')) << joined;
     }
 }
 

@@ -198,6 +198,46 @@ TEST(MTriangleAngleSumGenerator, Population)
     }
 }
 
+// Solve for x, then for angle A: the two angles labelled in x never stand on x = 0, where their labels give
+// their measures away (drawn like any other x, one problem in about 160 would). The measure and the two
+// labels sum to 180, which gives x; 600 problems in a row of one seed see it.
+TEST(MTriangleAngleSumGenerator, AMeasureAskedAfterSolvingNeverStandsOnXOfZero)
+{
+    MeasurementKitScope kit;
+    MTriangleAngleSumGenerator set;
+    set.m_options = TriangleAngleSumGeneratorOptions{0, 0, 2};
+    set.transferOptionsToDialog();
+    vnSrand(7919u);
+    for (int made = 1; made <= 600; ++made) {
+        SCOPED_TRACE(testing::Message() << "question " << made);
+        MMathList shown;
+        MMathList answer;
+        int ids[6] = {};
+        ASSERT_TRUE(set.createProblem(shown, answer, ids));
+        MShape* drawn = listShape(shown);
+        ASSERT_NE(drawn, nullptr);
+        const std::vector<MExpression> algebraic = algebraicLabels(*drawn);
+        ASSERT_EQ(algebraic.size(), 2u);
+        // The angle at the first vertex is labelled with its measure, or marked as a right angle.
+        ASSERT_TRUE(side(*drawn, 1) && side(*drawn, 2) && side(*drawn, 3));
+        const double measure = double(std::lround(triangleAngleSumDrawnAngle(*drawn, 1)));
+        double atZero = 0;
+        double atOne = 0;
+        for (const MExpression& label : algebraic) {
+            double zero = 0;
+            double one = 0;
+            ASSERT_TRUE(label.asDecimal(zero, 'x', 0) && label.asDecimal(one, 'x', 1));
+            atZero += zero;
+            atOne += one;
+        }
+        ASSERT_NE(atOne, atZero);
+        const double x = (180 - measure - atZero) / (atOne - atZero);
+        EXPECT_EQ(x, std::round(x));
+        EXPECT_LE(std::fabs(x), 12);
+        EXPECT_NE(x, 0) << listText(shown).toStdString();
+    }
+}
+
 TEST(MTriangleAngleSumOptions, PresetsAndForm)
 {
     MTriangleAngleSumOptions dialog;
