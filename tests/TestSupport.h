@@ -2,13 +2,17 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 // The repository's root, for tests that read files kept beside the sources: VN_SOURCE_DIR if set, else
@@ -22,6 +26,30 @@ inline QString vnSourceDir()
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+// The folder of this run's own for the pictures, PDFs and files that tests keep for a person to look at, or
+// the folder sub inside it; made on first use. A fresh folder under the system's temporary folder, named
+// once on the output and kept after the run, so that two runs of one binary at once never share a file.
+inline QString vnArtefactFolder(const QString& sub = QString())
+{
+    static const QString folder = [] {
+        // The program's name may be set by a test; the binary's stays.
+        const QString binary = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QTemporaryDir made(QDir::temp().filePath(binary + QStringLiteral("-artefacts-XXXXXX")));
+        made.setAutoRemove(false);
+        // Without a temporary folder the pictures go beside the binary, in a folder named by the process.
+        const QString path =
+            made.isValid() ? made.path()
+                           : QCoreApplication::applicationDirPath() +
+                                 QStringLiteral("/artefacts-%1").arg(QCoreApplication::applicationPid());
+        std::printf("[ NOTE     ] pictures and files for a look by eye go to %s\n", qPrintable(path));
+        std::fflush(stdout);
+        return path;
+    }();
+    const QString path = sub.isEmpty() ? folder : folder + QLatin1Char('/') + sub;
+    QDir().mkpath(path);
+    return path;
 }
 
 // How long a test waits for an event or a state before it gives up. Generous: CI may run the sanitized

@@ -154,6 +154,9 @@ protected:
         MainWindow::setUrlOpener(nullptr);
         g.setMainWindow(nullptr);
         window.reset();
+        // Left as the start-up makes them, for a test after this one that is no window's.
+        vnClearTestSettings();
+        g.preferences().init();
         g.document()->init();
     }
 

@@ -78,7 +78,7 @@ QImage pageImage(MDocument& document, int page, bool oddAnswersOnly, Layout layo
     return image;
 }
 
-// Renders the pages both ways; the first page that differs is saved beside the test for a look.
+// Renders the pages both ways; the first page that differs is kept in the run's folder for a look.
 void expectPagesAsFromTheTop(MDocument& document, const QList<int>& pages, bool oddAnswersOnly,
                              const QString& name)
 {
@@ -87,8 +87,8 @@ void expectPagesAsFromTheTop(MDocument& document, const QList<int>& pages, bool 
         const QImage resumed = pageImage(document, page, oddAnswersOnly, Layout::fromPageStarts);
         const QImage whole = pageImage(document, page, oddAnswersOnly, Layout::fromTop);
         if (resumed != whole) {
-            resumed.save(QStringLiteral("%1-page%2-resumed.png").arg(name).arg(page));
-            whole.save(QStringLiteral("%1-page%2-whole.png").arg(name).arg(page));
+            resumed.save(vnArtefactFolder() + QStringLiteral("/%1-page%2-resumed.png").arg(name).arg(page));
+            whole.save(vnArtefactFolder() + QStringLiteral("/%1-page%2-whole.png").arg(name).arg(page));
             ADD_FAILURE() << "page " << page << " differs from the whole layout";
             return;
         }
@@ -241,9 +241,10 @@ TEST(BigAssignmentLayoutTest, PagesOfTheFixtureAreThoseOfTheWholeLayout)
                             {1, 2, 56, questionPages, questionPages + 1, questionPages + 2, allPages}, false,
                             QStringLiteral("big"));
     // For a look: a page in the middle and the key's first page, as the screen starts them.
-    pageImage(document, 56, false, Layout::fromPageStarts).save(QStringLiteral("big-page56.png"));
+    pageImage(document, 56, false, Layout::fromPageStarts)
+        .save(vnArtefactFolder() + QStringLiteral("/big-page56.png"));
     pageImage(document, questionPages + 1, false, Layout::fromPageStarts)
-        .save(QStringLiteral("big-key1.png"));
+        .save(vnArtefactFolder() + QStringLiteral("/big-key1.png"));
     document.init();
 }
 
@@ -288,13 +289,14 @@ TEST(BigAssignmentLayoutTest, PrintedPdfOfTheFixtureIsThatOfTheWholeLayout)
     for (qsizetype index = 0; index < printedPages.size(); ++index) {
         SCOPED_TRACE(index);
         if (printedPages[index] != wholePages[index]) {
-            printedPages[index].save(QStringLiteral("big-pdf-%1-printed.png").arg(index));
-            wholePages[index].save(QStringLiteral("big-pdf-%1-whole.png").arg(index));
+            printedPages[index].save(vnArtefactFolder() +
+                                     QStringLiteral("/big-pdf-%1-printed.png").arg(index));
+            wholePages[index].save(vnArtefactFolder() + QStringLiteral("/big-pdf-%1-whole.png").arg(index));
             ADD_FAILURE() << "printed page " << index << " differs from the whole layout";
         }
     }
     // For a look: the key's first page as printed.
-    printedPages[5].save(QStringLiteral("big-pdf-key1.png"));
+    printedPages[5].save(vnArtefactFolder() + QStringLiteral("/big-pdf-key1.png"));
     document.init();
 }
 
@@ -318,12 +320,12 @@ TEST(BigAssignmentLayoutTest, EveryPageIsThatOfTheWholeLayoutInEveryArrangement)
         {"answers-shown", 40, MLayoutTechnique::tight, 2, false, true},
     };
     MDocument& document = *g.document();
-    // A mid-sized assignment beside the test, for timing the program with files of both sizes.
+    // A mid-sized assignment kept with the pictures, for timing the program with files of both sizes.
     ASSERT_TRUE(document.open(fixture));
     keepFirstQuestions(document, 120);
     QByteArray midSized;
     ASSERT_TRUE(document.saveToBuffer(midSized));
-    QFile midFile(QStringLiteral("first-120-questions.vn-qv"));
+    QFile midFile(vnArtefactFolder() + QStringLiteral("/first-120-questions.vn-qv"));
     if (midFile.open(QIODevice::WriteOnly))
         midFile.write(midSized);
     midFile.close();
@@ -430,7 +432,8 @@ TEST(BigAssignmentLayoutTest, AnOpenedFixtureShowsThePagesInSightBeforeTheWholeL
         QList<QImage> first;
         for (int page = 1; page <= shown; ++page) {
             first.append(view->page(page)->pageImage().toImage());
-            first.back().save(QStringLiteral("big-opened-%1-page%2.png").arg(window.height).arg(page));
+            first.back().save(vnArtefactFolder() +
+                              QStringLiteral("/big-opened-%1-page%2.png").arg(window.height).arg(page));
         }
 
         // As the window goes on once those are painted, a turn at a time.

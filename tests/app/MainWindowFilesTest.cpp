@@ -14,7 +14,6 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QThread>
 #include <QtGui/QFileOpenEvent>
 #include <QtWidgets/QMenu>
 
@@ -28,11 +27,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -648,7 +645,7 @@ TEST_F(FileCommandsTest, ALockNamingAnotherRunningProgramIsStale)
     window->on_actionNew_triggered();
     const QString lockPath = MHeldFile::lockPathFor(target);
     QProcess other;
-    other.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    other.start(QStringLiteral("sleep"), {QStringLiteral("infinity")});
     ASSERT_TRUE(other.waitForStarted());
     const QByteArray ourName =
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8().left(15);
@@ -819,26 +816,12 @@ TEST_F(FileCommandsTest, OnlyARegularFileOfAnAssignmentsSizeIsRead)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        // A reader waiting on the pipe is one the window would wait for: the watcher sees it and lets it go.
-        std::atomic<bool> done{false};
-        std::atomic<bool> waited{false};
-        std::thread watcher([&] {
-            for (int turn = 0; turn < 60000 && !done; ++turn) {
-                const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-                if (writer >= 0) {
-                    waited = true;
-                    ::close(writer);
-                }
-                QThread::msleep(1);
-            }
-        });
         const qint64 before = filesPeakResidentKb(true);
         ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::press(QMessageBox::Ok)});
-        EXPECT_FALSE(window->loadDoc(row.file));
+        bool loaded = true;
+        EXPECT_TRUE(vnReturnsWithoutWaitingOn(fifo, [&] { loaded = window->loadDoc(row.file); }));
+        EXPECT_FALSE(loaded);
         const qint64 grown = filesPeakResidentKb(false) - before;
-        done = true;
-        watcher.join();
-        EXPECT_FALSE(waited) << "the window waited on the pipe";
         EXPECT_EQ(answers.texts,
                   QStringList{QStringLiteral("Could not open file %1\n\n%2").arg(row.file, row.reason)});
         EXPECT_LT(grown, 64 * 1024) << "kB of resident memory more";

@@ -127,8 +127,8 @@ TEST_F(PrintTest, PdfHoldsTheHeadingTheQuestionsAndTheAnswerSheet)
     ASSERT_TRUE(window->printJobToPdf(pdf, 1, MAnswerFormat::answerSheet, true, false));
     ASSERT_TRUE(QFileInfo(pdf).size() > 0);
     // Kept for a look at the output.
-    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/app-print-answer-sheet.pdf"));
-    QFile::copy(pdf, QCoreApplication::applicationDirPath() + QStringLiteral("/app-print-answer-sheet.pdf"));
+    QFile::remove(vnArtefactFolder() + QStringLiteral("/app-print-answer-sheet.pdf"));
+    QFile::copy(pdf, vnArtefactFolder() + QStringLiteral("/app-print-answer-sheet.pdf"));
     const QString text = pdfTextOf(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Name"))) << text.left(400).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("____")));
@@ -488,6 +488,10 @@ TEST_F(PrintTest, ChildPrintingUntilKilled)
             std::printf("printing\n");
             std::fflush(stdout);
             watch.stop();
+            // Held here, mid-job, until the kill comes: however late that is, the job has not ended.
+            const QDeadlineTimer cap(vnWaitLimitMs);
+            while (!cap.hasExpired())
+                QThread::msleep(10);
         }
     });
     watch.start(10);

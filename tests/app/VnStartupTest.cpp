@@ -22,7 +22,9 @@ TEST(VnStartup, TheOnlineClientIsHandedToGAndSignedOutWithNoStoredToken)
     EXPECT_EQ(g_SvgAttributeMap.size(), 19);
 
     int signedOut = 0;
-    QObject::connect(client, &MOvreltInterface::signedOut, [&signedOut] { ++signedOut; });
+    // The client outlives the test; the listener must not.
+    QObject listener;
+    QObject::connect(client, &MOvreltInterface::signedOut, &listener, [&signedOut] { ++signedOut; });
     client->doSignOut();
     EXPECT_EQ(signedOut, 1);
     EXPECT_FALSE(client->isSignedIn());

@@ -45,8 +45,9 @@ TEST(VnClassMemo, AnswersEachClassOnceWhateverTheOrderOfMeeting)
             }
         }
     };
+    // Each walk on a fresh thread, whose memo is empty however often the test runs in one process.
     int computed = 0;
-    walk(computed);
+    std::thread([&] { walk(computed); }).join();
     EXPECT_EQ(computed, 6);
     int onWorker = 0;
     std::thread([&] { walk(onWorker); }).join();

@@ -5,6 +5,7 @@
 #include "customquestions/MUserGraphElementListWidget.h"
 #include "customquestions/MUserGraphElementWidget.h"
 
+#include "TestSupport.h"
 #include "VnUi_MAddGraphToChoiceDlg.h"
 #include "VnUi_MAddGraphToQuestionDlg.h"
 #include "dialogs/MMathListWidget.h"
@@ -65,7 +66,7 @@ void click(Dialog& dialog, const char* name)
 
 void saveArtefact(QWidget& widget, const char* name)
 {
-    QDir dir(QCoreApplication::applicationDirPath());
+    QDir dir(vnArtefactFolder());
     dir.mkpath(QStringLiteral("customquestions-pictures"));
     EXPECT_TRUE(
         widget.grab().save(dir.filePath(QStringLiteral("customquestions-pictures/%1.png").arg(name))));

@@ -11,6 +11,7 @@
 #include "math/typeset/MMathList.h"
 #include "ridoreva/graphs/MUserGraphElement.h"
 
+#include "TestSupport.h"
 #include "dialogs/MQueryOptions.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -288,7 +289,7 @@ TEST(MCustomQuestionOptionsTest, RenderedEditor)
     editor->form()->multipleChoice->setChecked(true);
     editor->optionsChanged();
     editor->resize(800, 700);
-    QDir dir(QCoreApplication::applicationDirPath());
+    QDir dir(vnArtefactFolder());
     dir.mkpath(QStringLiteral("customquestions-pictures"));
     EXPECT_TRUE(editor->grab().save(dir.filePath(QStringLiteral("customquestions-pictures/editor.png"))));
 }
@@ -403,7 +404,7 @@ TEST(MCustomQuestionOptionsTest, TheEditorSaysWhenALineCannotFitItsColumn)
         if (row.named)
             EXPECT_TRUE(notice->text().contains(QLatin1String(row.named))) << notice->text().toStdString();
         if (QLatin1String(row.name).startsWith(QLatin1String("a fraction"))) {
-            QDir dir(QCoreApplication::applicationDirPath());
+            QDir dir(vnArtefactFolder());
             dir.mkpath(QStringLiteral("customquestions-pictures"));
             editor->grab().save(
                 dir.filePath(QStringLiteral("customquestions-pictures/editor-wide-fraction.png")));

@@ -1,5 +1,6 @@
 #include "customquestions/MGraphDialog.h"
 
+#include "TestSupport.h"
 #include "VnUi_MGraphDialog.h"
 #include "core/CPoint.h"
 #include "customquestions/MUserGraphElementListWidget.h"
@@ -76,7 +77,7 @@ TEST(MGraphDialogTest, ANewWindowShowsBlankGraphPaper)
     added->findChild<QLineEdit*>(QStringLiteral("text"))->setText(QStringLiteral("circle(2, 1"));
     EXPECT_TRUE(added->showsWarning());
     window.resize(800, 665);
-    QDir dir(QCoreApplication::applicationDirPath());
+    QDir dir(vnArtefactFolder());
     dir.mkpath(QStringLiteral("customquestions-pictures"));
     window.showAdvancedExample(2);
     EXPECT_TRUE(
@@ -182,6 +183,7 @@ TEST(MGraphDialogTest, PrintingWritesTheCopiesToThePage)
 
 TEST(MGraphDialogTest, ExamplesFillRowsAndSettings)
 {
+    QSettings().setValue(QStringLiteral("Defaults/MarginUnits"), 0);
     MGraphDialog window;
     int last = 0;
     int beforeLast = 0;

@@ -1,6 +1,7 @@
 #include "customquestions/MCustomQuestionOptions.h"
 #include "customquestions/MMathIconImages.h"
 
+#include "TestSupport.h"
 #include "VnUi_MCustomQuestionOptions.h"
 #include "dialogs/form/VnFormRegistry.h"
 #include "dialogs/form/VnWidget.h"
@@ -10,6 +11,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QImage>
@@ -147,9 +149,9 @@ TEST(MInsertMathMenusTest, RenderingKeepsTheTargetSize)
     }
     // The writer puts the picture under its name in the working folder; a folder it cannot write refuses.
     const QString start = QDir::currentPath();
-    QDir temp(QDir::tempPath());
-    temp.mkpath(QStringLiteral("vn-math-icons-test"));
-    QDir::setCurrent(temp.filePath(QStringLiteral("vn-math-icons-test")));
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    QDir::setCurrent(work.path());
     EXPECT_TRUE(
         textOrMathTextToPixmap(QStringLiteral("Cents"), QStringLiteral("\u00a2"), QSize(40, 40), 1, false));
     EXPECT_TRUE(QFile::exists(QStringLiteral("Cents (40px).png")));
@@ -199,7 +201,7 @@ TEST(MInsertMathMenusTest, MenusHoldTheirEntriesOnceAndInsert)
     findAction(symbols, QStringLiteral("Cents"))->trigger();
     EXPECT_EQ(question->toPlainText(), QStringLiteral("[sqrt( x )]\u00a2"));
 
-    QDir dir(QCoreApplication::applicationDirPath());
+    QDir dir(vnArtefactFolder());
     dir.mkpath(QStringLiteral("customquestions-pictures"));
     for (QMenu* menu : {symbols, entries[0]->menu(), math}) {
         menu->adjustSize();

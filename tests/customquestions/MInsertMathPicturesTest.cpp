@@ -4,6 +4,7 @@
 #include "customquestions/MMathIconImages.h"
 
 #include "../problemkit/NotationWritersFixture.h"
+#include "TestSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -60,8 +61,7 @@ TEST_F(InsertMathPictures, EveryTemplateInksItsPicture)
 {
     const auto& table = MCustomQuestionOptions::m_Objects;
     ASSERT_EQ(table.size(), 86);
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/insert-math-icons");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("insert-math-icons"));
     for (auto item = table.cbegin(); item != table.cend(); ++item) {
         const QString& text = item.value().second;
         SCOPED_TRACE(text.toStdString());

@@ -1,6 +1,7 @@
 #include "customquestions/MUserGraphElementListWidget.h"
 #include "customquestions/MUserGraphElementWidget.h"
 
+#include "TestSupport.h"
 #include "dialogs/form/VnFormRegistry.h"
 #include "dialogs/form/VnWidget.h"
 #include "document/shell/MColorPickerWidget.h"
@@ -196,7 +197,7 @@ TEST(MUserGraphElementWidgetsTest, ShowingAListAndRecolouring)
     list.rows()[1]->element()->m_errorText = "Unknown command";
     list.updateControls();
     list.resize(380, list.sizeHint().height());
-    QDir dir(QCoreApplication::applicationDirPath());
+    QDir dir(vnArtefactFolder());
     dir.mkpath(QStringLiteral("customquestions-pictures"));
     EXPECT_TRUE(list.grab().save(dir.filePath(QStringLiteral("customquestions-pictures/graph-rows.png"))));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -43,11 +45,10 @@ inline void closeNextModalDialog(bool accept)
     });
 }
 
-// Pictures of dialogs for a person to look at, kept in the build tree beside the test binary.
+// Pictures of dialogs for a person to look at, kept in the run's own folder.
 inline QString saveDialogPicture(QWidget* widget, QString const& name)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/dialog-pictures");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("dialog-pictures"));
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     widget->grab().save(path);
     return path;

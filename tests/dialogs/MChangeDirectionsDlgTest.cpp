@@ -61,7 +61,7 @@ TEST(MChangeDirectionsDlgTest, TheTextGoesOutOnlyWhenAccepted)
     EXPECT_EQ(QString(dialog.m_directions), QStringLiteral("Simplify."));
 
     dialog.resize(500, 160);
-    QDir dir(QCoreApplication::applicationDirPath());
+    QDir dir(vnArtefactFolder());
     dir.mkpath(QStringLiteral("dialogs-pictures"));
     dialog.grab().save(dir.filePath(QStringLiteral("dialogs-pictures/directions-dialog.png")));
 }
@@ -126,7 +126,7 @@ TEST(MChangeDirectionsDlgTest, LongDirectionsScrollAndTheDialogKeepsToTheScreen)
     auto* area = dialog.findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
-    QDir dir(QCoreApplication::applicationDirPath());
+    QDir dir(vnArtefactFolder());
     dir.mkpath(QStringLiteral("dialogs-pictures"));
     dialog.grab().save(dir.filePath(QStringLiteral("dialogs-pictures/directions-dialog-long.png")));
     dialog.reject();

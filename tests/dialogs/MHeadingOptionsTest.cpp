@@ -1,5 +1,6 @@
 #include "dialogs/MHeadingOptions.h"
 
+#include "TestSupport.h"
 #include "dialogs/MHeadingWidget.h"
 #include "document/MDocument.h"
 #include "document/shell/MGlobalObject.h"
@@ -26,6 +27,8 @@ MDocument& letterDocument()
     document.init();
     document.setPageSizeId(QPageSize::Letter);
     document.setPageOrientation(QPageLayout::Portrait);
+    // init() takes the heading from the preferences, which other tests may have loaded.
+    document.heading() = MHeading();
     return document;
 }
 
@@ -111,7 +114,7 @@ TEST(MHeadingWidgetTest, StripIsThePageWidthAndTwoAndAHalfInchesHigh)
     // Backdrop at the edge, paper inside the strip.
     EXPECT_NE(image.pixelColor(2, 120), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(432, 230), QColor(Qt::white));
-    QDir dir(QCoreApplication::applicationDirPath());
+    QDir dir(vnArtefactFolder());
     dir.mkpath(QStringLiteral("dialogs-pictures"));
     image.save(dir.filePath(QStringLiteral("dialogs-pictures/heading-widget.png")));
 }
@@ -127,8 +130,7 @@ TEST(MHeadingWidgetTest, PreviewKeepsLongHeadingTextsInsideTheMargins)
     widget.setHeading(&heading);
     widget.resize(widget.sizeHint());
     const QImage image = widget.grab().toImage();
-    image.save(QDir(QCoreApplication::applicationDirPath())
-                   .filePath(QStringLiteral("dialogs-pictures/heading-long.png")));
+    image.save(QDir(vnArtefactFolder()).filePath(QStringLiteral("dialogs-pictures/heading-long.png")));
     // The paper starts 24 pixels in, at 15 twips a pixel; its margins hold no ink.
     const CRect margins = document.getMargins();
     const int paperLeft = 24;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestSupport.h"
 #include "core/CSize.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
@@ -38,16 +39,14 @@ inline QStringList pdfPages(const QString& path)
     return pdfTextPages(path);
 }
 
-// Where pictures for a person to look at are kept: beside the test program, in the build tree.
+// Where pictures for a person to look at are kept: in the run's own folder.
 inline QString artefactPath(const QString& fileName)
 {
-    QDir folder(QCoreApplication::applicationDirPath());
-    folder.mkpath(QStringLiteral("artefacts"));
-    return folder.filePath(QStringLiteral("artefacts/") + fileName);
+    return QDir(vnArtefactFolder()).filePath(fileName);
 }
 
-// The pages of a PDF file as pictures for a person to look at, "artefacts/<name>-<page>.png" in the build
-// tree (pdftoppm at 60 dots per inch), and the file itself as "artefacts/<name>.pdf".
+// The pages of a PDF file as pictures for a person to look at, "<name>-<page>.png" in the run's own folder
+// (pdftoppm at 60 dots per inch), and the file itself as "<name>.pdf".
 inline void keepPdfPagesAsPictures(const QString& pdf, const QString& name)
 {
     QFile::remove(artefactPath(name + QStringLiteral(".pdf")));
@@ -118,7 +117,7 @@ inline QRect screenBoxOf(const MOutputLocation& location, int border)
 
 // What every drawn sheet must show: nothing outside the page, and ink inside the box of each question
 // placed on it (the questions of the given sets). Answers the page itself, also kept as
-// "artefacts/<name>.png" in the build tree for a person to look at when a name is given.
+// "<name>.png" in the run's own folder for a person to look at when a name is given.
 inline QImage expectDrawnSheet(int page, const QList<const MGenerator*>& sets,
                                const QString& name = QString())
 {
@@ -145,8 +144,8 @@ inline QImage expectDrawnSheet(int page, const QList<const MGenerator*>& sets,
     return sheet;
 }
 
-// A screen page of g's document at 96 dots per inch, also kept as "artefacts/<name>.png" in the build
-// tree for a person to look at.
+// A screen page of g's document at 96 dots per inch, also kept as "<name>.png" in the run's own folder
+// for a person to look at.
 inline QImage renderScreenPage(int page, const QString& name)
 {
     const QImage image = renderScreenPageOnCanvas(page, 0);

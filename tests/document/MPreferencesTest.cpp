@@ -354,10 +354,15 @@ TEST_F(MPreferencesTest, DatesAreWrittenOnTheirOwn)
 
 TEST_F(MPreferencesTest, MergeMethodAsksOnlyWhenToldTo)
 {
-    static int s_asked = 0;
-    static bool s_accept = true;
-    static int s_method = 1;
-    static int s_remembered = 1;
+    // The asker is a plain function: its answers live in statics, set here for a run repeated in one process.
+    static int s_asked;
+    static bool s_accept;
+    static int s_method;
+    static int s_remembered;
+    s_asked = 0;
+    s_accept = true;
+    s_method = 1;
+    s_remembered = 1;
     MPreferences::setMergeMethodAsker([](int& method, int& remembered) {
         ++s_asked;
         method = s_method;

@@ -20,6 +20,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include "TestSupport.h"
 #include "core/VnRandom.h"
 #include <cstring>
 #include <utility>
@@ -555,7 +556,7 @@ TEST(MQuestion, InkRectangleAndPicture)
     EXPECT_TRUE(svg.contains("<svg"));
 
     // The question drawn with its top-left corner one inch in, and the ink rectangle found at zoom 100
-    // around it, kept beside the test program for a look by eye.
+    // around it, kept in the run's own folder for a look by eye.
     QImage page(300, 120, QImage::Format_ARGB32);
     page.fill(Qt::white);
     {
@@ -568,9 +569,8 @@ TEST(MQuestion, InkRectangleAndPicture)
         painter.qtPainter()->drawRect(
             QRect(96 + rect.left, 48 + rect.top, rect.right - rect.left, rect.bottom - rect.top));
     }
-    QDir folder(QCoreApplication::applicationDirPath());
-    folder.mkpath(QStringLiteral("artefacts/document"));
-    page.save(folder.filePath(QStringLiteral("artefacts/document/question-ink.png")));
+    page.save(
+        QDir(vnArtefactFolder(QStringLiteral("document"))).filePath(QStringLiteral("question-ink.png")));
     int top = 0;
     int bottom = 0;
     int left = 0;

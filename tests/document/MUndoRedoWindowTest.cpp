@@ -92,7 +92,8 @@ TEST_F(UndoFixture, UndoingAnOrientationChangeRestoresItSilently)
     const auto id = document().pageFormatSignal.connect([&] { ++pageFormats; });
     document().setPageOrientation(QPageLayout::Landscape);
     document().setModifiedFlag(true);
-    ASSERT_EQ(pageFormats, 1);
+    // Checked without returning: the listener on g's document must go before the test ends.
+    EXPECT_EQ(pageFormats, 1);
     window.onUndo();
     EXPECT_EQ(document().getPageOrientation(), QPageLayout::Portrait);
     EXPECT_EQ(pageFormats, 1);

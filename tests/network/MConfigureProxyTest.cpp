@@ -1,5 +1,6 @@
 #include "network/MConfigureProxy.h"
 
+#include "TestSupport.h"
 #include "core/CString.h"
 #include "core/MLogFile.h"
 #include "core/VnLog.h"
@@ -127,7 +128,7 @@ TEST_F(ConfigureProxyTest, StoresTheManualProxyWithItsPasswordOnlyInTheCredentia
     dialog.userNameEdit()->setText(QStringLiteral("ann"));
     dialog.passwordEdit()->setText(QStringLiteral("hunter2"));
     dialog.resize(dialog.sizeHint());
-    QDir dir(QCoreApplication::applicationDirPath());
+    QDir dir(vnArtefactFolder());
     dir.mkpath(QStringLiteral("network-pictures"));
     dialog.grab().save(dir.filePath(QStringLiteral("network-pictures/proxy-dialog.png")));
     dialog.on_buttonBox_accepted();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
@@ -45,16 +46,16 @@ protected:
     QNetworkAccessManager manager;
 };
 
-// Records whether the dialog was ever on screen while exec ran.
-struct DownloaderShownProbe
+// Records whether the dialog was ever shown while exec ran: by its show event, which no moment on screen
+// escapes, however short.
+struct DownloaderShownProbe : QObject
 {
-    explicit DownloaderShownProbe(MDownloader& dialog)
+    explicit DownloaderShownProbe(MDownloader& dialog) { dialog.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [&] { shown = shown || dialog.isVisible(); });
-        timer.start();
+        shown = shown || event->type() == QEvent::Show;
+        return false;
     }
-    QTimer timer;
     bool shown = false;
 };
 

@@ -1,6 +1,7 @@
 #include "network/MFeedbackDlg.h"
 
 #include "NetworkServicesTestSupport.h"
+#include "TestSupport.h"
 #include "dialogs/DialogTestSupport.h"
 #include "network/MDownloader.h"
 #include "network/VnNetworkManager.h"
@@ -87,8 +88,7 @@ TEST_F(FeedbackDlgTest, SendNeedsSixCharacters)
 
     dialog.show();
     QTimer::singleShot(100, &dialog, [&] {
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
-        QDir().mkpath(dir);
+        const QString dir = vnArtefactFolder();
         dialog.grab().save(dir + QStringLiteral("/MFeedbackDlg.png"));
         dialog.reject();
     });

@@ -1,6 +1,7 @@
 #include "network/MClickableLabel.h"
 #include "network/MNotificationsDlg.h"
 
+#include "TestSupport.h"
 #include "document/shell/VnOpenUrl.h"
 
 #include <gtest/gtest.h>
@@ -80,8 +81,7 @@ TEST(NotificationsDlg, TakesThePicturesSizeAndClosesRejected)
     // Runs once exec() has shown the dialog.
     QTimer::singleShot(0, &dialog, [&] {
         EXPECT_EQ(dialog.imageLabel()->size(), QSize(300, 200));
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
-        QDir().mkpath(dir);
+        const QString dir = vnArtefactFolder();
         dialog.grab().save(dir + QStringLiteral("/MNotificationsDlg.png"));
         dialog.buttonBox()->button(QDialogButtonBox::Close)->click();
     });

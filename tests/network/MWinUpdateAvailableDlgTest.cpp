@@ -1,6 +1,7 @@
 #include "network/MWinUpdateAvailableDlg.h"
 
 #include "NetworkServicesTestSupport.h"
+#include "TestSupport.h"
 #include "document/MPreferences.h"
 #include "document/shell/VnOpenUrl.h"
 
@@ -44,8 +45,7 @@ TEST(UpdateAvailableDlg, TextsAndTheAutomaticChecksBox)
             dialog.stopAutoChecksBox()->setChecked(row.ticked);
             QTimer::singleShot(0, &dialog, [&] {
                 if (row.ticked && row.button == QDialogButtonBox::Cancel) {
-                    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
-                    QDir().mkpath(dir);
+                    const QString dir = vnArtefactFolder();
                     dialog.grab().save(dir + QStringLiteral("/MWinUpdateAvailableDlg.png"));
                 }
                 dialog.buttonBox()->button(row.button)->click();

@@ -1,6 +1,7 @@
 #include "network/MWinUpdateWizard.h"
 
 #include "NetworkServicesTestSupport.h"
+#include "TestSupport.h"
 #include "network/MWinUpdateCheckTask.h"
 #include "network/MWinUpdateWizardPageCannotConnect.h"
 #include "network/MWinUpdateWizardPageDownload.h"
@@ -33,8 +34,7 @@ protected:
 
     static void saveArtefact(QWidget& widget, const char* name)
     {
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
-        QDir().mkpath(dir);
+        const QString dir = vnArtefactFolder();
         widget.grab().save(dir + QLatin1Char('/') + QLatin1String(name));
     }
 };

@@ -194,8 +194,11 @@ TEST_F(OnlineWidgetTest, SignInDialogReportsRefusalsAndClosesOnSuccess)
 
     // Another asker's sign-in is not this dialog's business.
     server.enqueue(VnTestHttpReply::json(401, "{}"));
+    bool otherDone = false;
+    QObject listener;
+    QObject::connect(&global(), &MOvreltInterface::doneSignIn, &listener, [&otherDone] { otherDone = true; });
     global().doSignIn(QStringLiteral("x@y.org"), QStringLiteral("pw"));
-    vnWaitUntil([] { return false; }, 300);
+    ASSERT_TRUE(vnWaitUntil([&] { return otherDone; }));
     EXPECT_TRUE(dialog.passwordEdit()->styleSheet().isEmpty());
 
     server.enqueue(VnTestHttpReply::json(200, "{\"Token\":\"" + onlineTestTokenFor(3600).toLatin1() + "\"}"));

@@ -11,6 +11,7 @@
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -295,7 +296,12 @@ TEST_F(OnlineClientTest, SignOutIsFinalEvenWithARefreshInFlight)
     signedIn = 0;
     client.jwtRefreshTriggered();
     client.doSignOut();
-    vnWaitUntil([] { return false; }, 500);
+    // Until the refresh has ended, aborted or answered: a reply that still counted would have come by then.
+    EXPECT_TRUE(vnWaitUntil([&] {
+        const QList<QNetworkReply*> replies = manager.findChildren<QNetworkReply*>();
+        return std::all_of(replies.cbegin(), replies.cend(),
+                           [](QNetworkReply* reply) { return reply->isFinished(); });
+    }));
     EXPECT_EQ(signedIn, 0);
     EXPECT_FALSE(client.isSignedIn());
     QString stored;

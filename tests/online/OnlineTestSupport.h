@@ -4,6 +4,7 @@
 // authority and the test key material in "ServiceConfig", a memory credential store, its own network
 // access manager and a clock the test moves.
 
+#include "TestSupport.h"
 #include "document/VnTestSettings.h"
 #include "document/shell/MCredentialStore.h"
 #include "document/shell/MGlobalObject.h"
@@ -90,10 +91,10 @@ protected:
     MOvreltInterface client;
 };
 
-// A picture of the widget for a person to look at, kept beside the test binary in "online-pictures".
+// A picture of the widget for a person to look at, kept in "online-pictures" in the run's own folder.
 inline void saveTestPicture(QWidget& widget, const char* name)
 {
-    QDir dir(QCoreApplication::applicationDirPath());
+    QDir dir(vnArtefactFolder());
     dir.mkpath(QStringLiteral("online-pictures"));
     widget.grab().save(dir.filePath(QStringLiteral("online-pictures/%1.png").arg(QString::fromLatin1(name))));
 }

@@ -2,6 +2,7 @@
 // libxml2-utils, librsvg2-bin and python3-fonttools, installed by scripts/install-deps.sh), and their
 // renderings compared with Qt's rendering of the same drawing.
 
+#include "TestSupport.h"
 #include "output/VnFaceData.h"
 #include "output/VnFontSubset.h"
 #include "output/VnPainter.h"
@@ -63,12 +64,10 @@ ToolRun run(QString const& program, QStringList const& arguments,
     return result;
 }
 
-// Rendered pictures stay beside the test program for a look by eye.
+// Rendered pictures stay in the run's own folder for a look by eye.
 QString artefactPath(QString const& name)
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("artefacts/writers"));
-    return dir.filePath(QStringLiteral("artefacts/writers/") + name);
+    return QDir(vnArtefactFolder(QStringLiteral("writers"))).filePath(name);
 }
 
 bool writeFile(QString const& path, QByteArray const& bytes)

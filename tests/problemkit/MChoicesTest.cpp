@@ -7,6 +7,7 @@
 #include "math/typeset/MMathObject.h"
 
 #include "KitDraws.h"
+#include "TestSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
@@ -220,7 +221,7 @@ TEST(MChoices, ShufflesAndRemovals)
     EXPECT_EQ(stdRandomDrawsMade([&] { scramble(list); }), 4);
 }
 
-// Two items a line, drawn: the picture kept beside the tests shows two lines of two.
+// Two items a line, drawn: the picture kept for a look shows two lines of two.
 TEST(MChoices, OrderedListsDraw)
 {
     const MMathList items[] = {MMathList(MMathObject("first")), MMathList(MMathObject("second")),
@@ -232,5 +233,5 @@ TEST(MChoices, OrderedListsDraw)
     ASSERT_FALSE(wrapped.isNull());
     EXPECT_GT(wrapped.height(), flat.height() + 12);
     EXPECT_LT(wrapped.width(), flat.width());
-    EXPECT_TRUE(wrapped.save(QCoreApplication::applicationDirPath() + "/ordered-lists.png"));
+    EXPECT_TRUE(wrapped.save(vnArtefactFolder() + QStringLiteral("/ordered-lists.png")));
 }

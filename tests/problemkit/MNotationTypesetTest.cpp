@@ -4,6 +4,7 @@
 
 #include "NotationWritersFixture.h"
 
+#include "TestSupport.h"
 #include "math/objects/MFancyText.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
@@ -63,8 +64,7 @@ int darkPixels(const QImage& image)
 
 QString insertMathArtefactFolder()
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/insert-math");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("insert-math"));
     return folder;
 }
 

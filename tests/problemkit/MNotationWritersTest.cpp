@@ -2,6 +2,7 @@
 
 #include "NotationWritersFixture.h"
 
+#include "TestSupport.h"
 #include "core/CSize.h"
 #include "document/MPreferences.h"
 #include "math/objects/MFancyText.h"
@@ -48,8 +49,7 @@ const MSimpleLineSegment* barOf(const MShape& figure)
 
 QString notationArtefactFolder()
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/notation");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("notation"));
     return folder;
 }
 

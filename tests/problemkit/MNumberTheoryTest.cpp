@@ -1,5 +1,6 @@
 #include "problemkit/MNumberTheory.h"
 
+#include "TestSupport.h"
 #include "core/CString.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MVerticalList.h"
@@ -135,12 +136,12 @@ TEST(MNumberTheory, CandidateList)
     EXPECT_EQ(first.count(), 1 + 3 * 3);
 }
 
-// The list drawn as the worksheet shows it; the picture is kept beside the test binary.
+// The list drawn as the worksheet shows it; the picture is kept for a look.
 TEST(MNumberTheory, CandidateListDraws)
 {
     MMathList list = getAllPossibleRationalZeros(6, 12, 2880, 240, true);
     const QImage image = list.getAsImage(96, 0.1);
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(image.height(), image.width() / 20);
-    EXPECT_TRUE(image.save(QCoreApplication::applicationDirPath() + "/rational-zero-candidates.png"));
+    EXPECT_TRUE(image.save(vnArtefactFolder() + QStringLiteral("/rational-zero-candidates.png")));
 }

@@ -9,6 +9,7 @@
 #include "math/typeset/MMathObject.h"
 
 #include "KitValues.h"
+#include "TestSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
@@ -159,5 +160,5 @@ TEST(MQuadratics, FunctionNotationDraws)
     MMathList list = convertToFunctionNotation(MEquation(MExpression("y"), MExpression("t^2+1")), 1, 'f', 0);
     const QImage image = list.getAsImage(96, 0.1);
     ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(image.save(QCoreApplication::applicationDirPath() + "/function-notation.png"));
+    EXPECT_TRUE(image.save(vnArtefactFolder() + QStringLiteral("/function-notation.png")));
 }

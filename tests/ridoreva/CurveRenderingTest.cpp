@@ -1,4 +1,4 @@
-// Figures drawn offscreen to pictures kept under artefacts/curves, with the measurements a person would
+// Figures drawn offscreen to pictures kept under "curves", with the measurements a person would
 // make on them: ink stays inside the measured boxes, labels stay on the page and apart.
 
 #include "ridoreva/FigureSheet.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestSupport.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "core/CSize.h"
@@ -16,8 +17,7 @@
 #include <memory>
 
 // A white image on which figures are drawn in twips as pages are (96 pixels per inch, y up), for checks of
-// what was inked and for pictures a person looks at. The pictures go to artefacts/<folder> beside the test
-// program.
+// what was inked and for pictures a person looks at. The pictures go to <folder> in the run's own folder.
 class FigureSheet
 {
 public:
@@ -101,8 +101,7 @@ public:
     bool save(const QString& folder, const QString& file)
     {
         finish();
-        const QString path = QCoreApplication::applicationDirPath() + "/artefacts/" + folder;
-        QDir().mkpath(path);
+        const QString path = vnArtefactFolder(folder);
         return m_image.save(path + "/" + file);
     }
 

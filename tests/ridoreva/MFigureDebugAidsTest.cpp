@@ -1,5 +1,6 @@
 #include "ridoreva/elements/MFigureDebugAids.h"
 
+#include "TestSupport.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MFancyText.h"
 #include "math/objects/MVerticalList.h"
@@ -72,9 +73,7 @@ TEST_F(FigureDebugAids, PixelDifferenceOfFigures)
 
 TEST_F(FigureDebugAids, BeforeAndAfterShowsBothTreesAndTheDesiredOne)
 {
-    const QString folder =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/tree-diagrams");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("tree-diagrams"));
     RecordingViewer::current().picture = folder + "/before-after.png";
     const MExpression e("2x+3x+x*x");
     const MExpression desired("x^2+5x");

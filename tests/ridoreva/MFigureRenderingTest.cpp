@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "core/CSize.h"
@@ -98,8 +99,7 @@ TEST(FigureRendering, MarksAndLabelsDrawInsideThePageWithoutCollisions)
     drawing.painter.reset();
     const QRect ink = drawing.ink();
     EXPECT_TRUE(sheetPixels.adjusted(5, 5, -5, -5).contains(ink));
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/figures");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("figures"));
     EXPECT_TRUE(drawing.image.save(folder + "/marks-and-labels.png"));
 }
 

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "core/CSize.h"
@@ -101,8 +102,7 @@ TEST(LabelRendering, InkStaysInsideTheInkedBoxAndLabelsKeepApart)
     Sheet drawing;
     sheetShape.PDOutputOrigin(drawing.painter.get(), CPoint(0, 0), 0);
     drawing.painter.reset();
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/labels");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("labels"));
     EXPECT_TRUE(drawing.image.save(folder + "/label-flags.png"));
 }
 

@@ -1,5 +1,5 @@
 // Piecewise functions drawn on the coordinate plane: where the open dots and the filled points go, and
-// pictures kept under artefacts/piecewise.
+// pictures kept under "piecewise".
 
 #include "math/objects/MPiecewiseFunction.h"
 

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "core/CSize.h"
@@ -185,8 +186,7 @@ TEST(PlaneFiguresRendering, EveryFigureKindDrawsCleanlyOverSeeds)
         sheet.PDOutputOrigin(drawing.painter.get(), CPoint(0, 0), 0);
         drawing.painter.reset();
         EXPECT_TRUE(sheetPixels.adjusted(2, 2, -2, -2).contains(drawing.ink()));
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/figures");
-        QDir().mkpath(folder);
+        const QString folder = vnArtefactFolder(QStringLiteral("figures"));
         EXPECT_TRUE(drawing.image.save(folder + QStringLiteral("/plane-figures-%1.png").arg(seed)));
     }
 }

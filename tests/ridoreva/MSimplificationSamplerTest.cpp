@@ -1,5 +1,6 @@
 #include "math/typeset/MExpressionDebug.h"
 
+#include "TestSupport.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "math/engine/MExpression.h"
@@ -48,9 +49,7 @@ TEST_F(SimplificationSamplerWindow, HeaderSitsCentredAboveTheResults)
 
 TEST_F(SimplificationSamplerWindow, ShownModallyAsOneFigure)
 {
-    const QString folder =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/tree-diagrams");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("tree-diagrams"));
     RecordingViewer::current().picture = folder + "/sampler.png";
     MExpression("(x^2-1)/(x+1)+x^-2").simplificationSampler(120, 1);
     EXPECT_EQ(RecordingViewer::current().opened, 1);

@@ -2,6 +2,7 @@
 
 #include "math/typeset/MMathList.h"
 
+#include "TestSupport.h"
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "math/engine/MExpression.h"
@@ -167,8 +168,7 @@ TEST_F(RidorevaFigures, RendersATable)
     list.append(MMathObject("Table: "));
     list.copyList(table.asList());
     list.append(MMathObject(" done."));
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/math-lists");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("math-lists"));
     list.saveAsImage(folder + "/table.png", 144, "PNG");
     const QImage image(folder + "/table.png");
     ASSERT_FALSE(image.isNull());
@@ -199,8 +199,7 @@ TEST_F(RidorevaFigures, PiecewiseFunctionIsOneFigureWithItsTypedForm)
     MMathList again;
     again.parseString(list.getManualEditFormat(), 100000, nullptr);
     EXPECT_TRUE(again == list);
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/math-lists");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("math-lists"));
     list.saveAsImage(folder + "/piecewise.png", 144, "PNG");
     EXPECT_FALSE(QImage(folder + "/piecewise.png").isNull());
 }
@@ -219,8 +218,7 @@ TEST_F(RidorevaFigures, PiecewiseRowsAreCentredInTheirBrace)
         {"a fraction on top", "[piecewise function [1/2] if [x < 0], [3] if [x >= 0]]"},
         {"a fraction below", "[piecewise function [3] if [x < 0], [2x] if [x >= 0], [1/x] if [x > 4]]"},
     };
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/math-lists");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("math-lists"));
     int picture = 0;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

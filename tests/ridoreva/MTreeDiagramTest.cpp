@@ -1,5 +1,6 @@
 #include "ridoreva/elements/MTreeDiagram.h"
 
+#include "TestSupport.h"
 #include "core/CArchive.h"
 #include "core/CPoint.h"
 #include "core/CRect.h"
@@ -201,9 +202,7 @@ TEST_F(TreeDiagram, HooksReachTheFigureFromTheExpression)
     ASSERT_NE(tree, nullptr);
     MMathList list = e.getTreeDiagramWithOutputFormAsList();
     ASSERT_EQ(list.count(), 1);
-    const QString folder =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/tree-diagrams");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("tree-diagrams"));
     list.saveAsImage(folder + "/tree.png", 144, "PNG");
     EXPECT_FALSE(QImage(folder + "/tree.png").isNull());
 

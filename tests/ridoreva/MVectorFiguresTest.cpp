@@ -1,5 +1,5 @@
 // The figures of vectors: the drawn arrow and direction of a two-component vector, and pictures of vector
-// variables in both notations and of component vectors, kept under artefacts/vectors.
+// variables in both notations and of component vectors, kept under "vectors".
 
 #include "math/objects/MExpVector2D.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestSupport.h"
 #include "core/CPoint.h"
 #include "core/CSize.h"
 #include "output/MTypesetUnits.h"
@@ -15,7 +16,7 @@
 #include <memory>
 
 // Charts drawn offscreen as on a page (96 pixels per inch), on the light page and on the dark theme's grey
-// page, saved under artefacts/charts beside the test program for a person to look at.
+// page, saved under "charts" in the run's own folder for a person to look at.
 class ChartSheet
 {
 public:
@@ -46,8 +47,7 @@ public:
     bool save(const QString& file)
     {
         m_painter.reset();
-        const QString path = QCoreApplication::applicationDirPath() + "/artefacts/charts";
-        QDir().mkpath(path);
+        const QString path = vnArtefactFolder(QStringLiteral("charts"));
         return m_image.save(path + "/" + file);
     }
 

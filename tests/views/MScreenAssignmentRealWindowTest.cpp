@@ -19,7 +19,7 @@
 #include <QWindow>
 
 // Drives the assignment view in a real X window with xdotool (run the views suite with QT_QPA_PLATFORM=xcb
-// under Xvfb; skipped otherwise) and keeps screenshots of the screen beside the test program.
+// under Xvfb; skipped otherwise) and keeps screenshots of the screen in the run's own folder.
 namespace {
 
 bool realWindowsAvailable()

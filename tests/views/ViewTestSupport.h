@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestSupport.h"
 #include "core/CRect.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
@@ -82,10 +83,8 @@ inline void click(QWidget* widget, QPoint position, Qt::KeyboardModifiers modifi
     sendMouse(widget, QEvent::MouseButtonRelease, Qt::LeftButton, position, modifiers);
 }
 
-// Where pictures of the tests go: beside the test program.
+// Where pictures of the tests go: "views-pictures" in the run's own folder.
 inline QString viewPicturePath(QString const& name)
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("views-pictures"));
-    return dir.filePath(QStringLiteral("views-pictures/") + name);
+    return QDir(vnArtefactFolder(QStringLiteral("views-pictures"))).filePath(name);
 }

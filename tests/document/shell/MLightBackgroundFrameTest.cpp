@@ -1,5 +1,6 @@
 #include "document/shell/MLightBackgroundFrame.h"
 
+#include "TestSupport.h"
 #include "document/shell/MGlobalObject.h"
 #include "document/shell/ShellTestSupport.h"
 
@@ -12,13 +13,12 @@
 
 namespace {
 
-// What the frame shows, drawn as the screen would; kept beside the test binary for a look.
+// What the frame shows, drawn as the screen would; kept in the run's own folder for a look.
 QColor shownBackground(MLightBackgroundFrame& frame, const QString& name)
 {
     frame.resize(40, 30);
     const QImage picture = frame.grab().toImage();
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder();
     picture.save(folder + QStringLiteral("/light-frame-%1.png").arg(name));
     return picture.pixelColor(picture.width() / 2, picture.height() / 2);
 }

@@ -1,11 +1,12 @@
 #include "math/engine/MExpression.h"
 
+#include "TestSupport.h"
+#include "math/objects/MEquation.h"
 #include "math/objects/MEvaluation.h"
 #include "math/objects/MExpVector2D.h"
 #include "math/objects/MExpVector3D.h"
 #include "math/objects/MIntegral.h"
 #include "math/objects/MMatrix.h"
-#include "math/objects/MEquation.h"
 #include "math/objects/MSummation.h"
 #include "math/objects/MVectorVar.h"
 #include "math/typeset/DrawTestSupport.h"
@@ -24,7 +25,7 @@
 // preferences, drawn on images at twice the screen size. For each the test checks the drawing protocol
 // (drawing returns the measured box and moves the point by its width) and that the ink is there and stays
 // inside the box, within kTolerance. The pictures, each with its box outlined in light blue, are kept in
-// the build tree (artefacts/expression-gallery beside the test binary) for a person to look at; nothing
+// "expression-gallery" in the run's own folder for a person to look at; nothing
 // compares them with stored pictures.
 namespace {
 
@@ -258,9 +259,7 @@ const Entry kEntries[] = {
 
 QString artefactFolder()
 {
-    const QString folder =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/expression-gallery");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("expression-gallery"));
     return folder;
 }
 

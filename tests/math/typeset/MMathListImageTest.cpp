@@ -1,5 +1,6 @@
 #include "math/typeset/MMathList.h"
 
+#include "TestSupport.h"
 #include "core/CRect.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MFancyText.h"
@@ -19,11 +20,10 @@
 
 namespace {
 
-// Pictures for a person to look at, kept beside the test binary.
+// Pictures for a person to look at, kept in the run's own folder.
 QString mathListFolder()
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/math-lists");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("math-lists"));
     return folder;
 }
 

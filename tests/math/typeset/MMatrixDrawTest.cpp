@@ -1,5 +1,6 @@
 #include "math/objects/MMatrix.h"
 
+#include "TestSupport.h"
 #include "math/typeset/DrawTestSupport.h"
 #include "math/typeset/MLayoutMetrics.h"
 
@@ -98,8 +99,7 @@ TEST(MMatrixDraw, LayoutAtTwelvePoints)
     MMatrix augmented = flagged("[[1, 2, 3], [4, 5, 6]]", true, true);
     MExpression augmentedLeaf(augmented);
     drawing.measureAndDraw(augmentedLeaf, font, 3800);
-    const QString folder = QDir::currentPath() + QStringLiteral("/artefacts");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder();
     drawing.image.save(folder + QStringLiteral("/matrices.png"));
 }
 

@@ -1,6 +1,7 @@
 #include "math/objects/MPiecewiseFunction.h"
 
 #include "../engine/EngineTestSupport.h"
+#include "TestSupport.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
@@ -80,8 +81,7 @@ TEST(MPiecewiseFunction, DrawnWithItsPiecesWhenNoFigureCanBeMade)
     ASSERT_EQ(lines->count(), 2);
     EXPECT_EQ(text((*lines)[0]->print()), "x + 1, x < 0");
     const QImage picture = block.getAsImage(300, 0);
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts/piecewise");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("piecewise"));
     picture.save(folder + QStringLiteral("/without-figures.png"));
     MMathList onePiece;
     onePiece.parseString("[x+1], [x < 0]", 8640, nullptr);

@@ -1,6 +1,7 @@
 #include "math/objects/MSolutionSet.h"
 
 #include "../engine/EngineTestSupport.h"
+#include "TestSupport.h"
 #include "core/CArchive.h"
 #include "core/CPoint.h"
 #include "math/typeset/MMathList.h"
@@ -148,8 +149,7 @@ TEST(MSolutionSetOutput, DrawingMovesThePointByTheWidth)
     page.append(MMathObject(MSolutionSet()));
     const QImage image = page.asImage(300, 10);
     ASSERT_FALSE(image.isNull());
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder();
     EXPECT_TRUE(image.save(folder + QStringLiteral("/solution-sets.png")));
 }
 

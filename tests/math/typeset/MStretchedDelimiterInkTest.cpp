@@ -1,6 +1,7 @@
 // Stretched delimiters measured by their ink on a picture and on a printed page: each spans the box of its
 // content from bottom to top, so that neither half of a brace hangs below a fraction or a number.
 
+#include "TestSupport.h"
 #include "core/CPoint.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MSolutionSet.h"
@@ -186,7 +187,8 @@ TEST(MStretchedDelimiterInk, DelimitersSpanTheirContent)
         const DrawDelimited draw = delimitedExpression(row.open, row.close, row.font, row.content);
         Delimited d;
         const QImage picture = onPicture([&](VnPainter* painter, CPoint& point) { return d = draw(painter, point); });
-        picture.save(QDir::current().filePath(QStringLiteral("stretched-delimiter-%1.png").arg(&row - rows)));
+        picture.save(
+            QDir(vnArtefactFolder()).filePath(QStringLiteral("stretched-delimiter-%1.png").arg(&row - rows)));
         expectSpansContent(picture, d, "picture");
         const std::optional<QImage> page = onPrintedPage(draw, QStringLiteral("delimiter-%1").arg(&row - rows));
         ASSERT_TRUE(page.has_value()) << "pdftoppm did not read the printed page";

@@ -2,6 +2,7 @@
 #include "math/objects/MIntegral.h"
 #include "math/objects/MSummation.h"
 
+#include "TestSupport.h"
 #include "core/MArchiveException.h"
 #include "math/engine/EngineTestSupport.h"
 #include "math/objects/MEquation.h"
@@ -83,8 +84,7 @@ TEST(MSummationDraw, TexAsciiMathAndLayout)
     EXPECT_GT(box.width(), bodyBox.width());
     EXPECT_GT(box.height(), bodyBox.height()) << "the limits reach above and below the body";
     measureAndDraw(empty, drawing, font, 200, -2000);
-    QDir().mkpath(QDir::currentPath() + QStringLiteral("/artefacts"));
-    drawing.image.save(QDir::currentPath() + QStringLiteral("/artefacts/summation.png"));
+    drawing.image.save(vnArtefactFolder() + QStringLiteral("/summation.png"));
 }
 
 TEST(MIntegralForms, WordAndEditForms)
@@ -149,7 +149,7 @@ TEST(MIntegralDraw, TexAndLayout)
     EXPECT_GT(box.height(), 0);
     measureAndDraw(sum, drawing, font, 200, -2000);
     measureAndDraw(invalid, drawing, font, 1400, -2000);
-    drawing.image.save(QDir::currentPath() + QStringLiteral("/artefacts/integrals.png"));
+    drawing.image.save(vnArtefactFolder() + QStringLiteral("/integrals.png"));
 
     MTextSize slanted(0, 0, 7);
     MIntegral::adjustIntegralSignSize(slanted, MTextSize(100, 1000, 0), 12);
@@ -221,5 +221,5 @@ TEST(MEvaluationForms, StylesValuesAndText)
     ASSERT_NE(between.getLowerLimit(), nullptr);
     EXPECT_EQ(const_cast<MMathList*>(between.getLowerLimit())->getSize(nullptr).height() > 0, true);
     measureAndDraw(invalid, drawing, font, 200, -2100);
-    drawing.image.save(QDir::currentPath() + QStringLiteral("/artefacts/evaluations.png"));
+    drawing.image.save(vnArtefactFolder() + QStringLiteral("/evaluations.png"));
 }

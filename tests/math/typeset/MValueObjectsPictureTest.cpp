@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MApproximation.h"
 #include "math/objects/MCompoundInequality.h"
@@ -34,7 +35,6 @@ TEST(MValueObjectsPicture, RelationsPairsAndTuples)
     }
     const QImage image = page.asImage(150, 10);
     ASSERT_FALSE(image.isNull());
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder();
     EXPECT_TRUE(image.save(folder + QStringLiteral("/value-objects.png")));
 }

@@ -1,6 +1,7 @@
 #include "math/objects/MVerticalList.h"
 
 #include "../engine/EngineTestSupport.h"
+#include "TestSupport.h"
 #include "core/CArchive.h"
 #include "core/MArchiveException.h"
 #include "math/engine/MExpression.h"
@@ -403,7 +404,6 @@ TEST(MVerticalList, PictureForThePersonLooking)
     page.append(MMathObject(MFancyText("over", MFancyText::overline, 12, "Times New Roman", 0xFF0000)));
     const QImage image = page.asImage(100, 10);
     ASSERT_FALSE(image.isNull());
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder();
     EXPECT_TRUE(image.save(folder + QStringLiteral("/vertical-lists.png")));
 }

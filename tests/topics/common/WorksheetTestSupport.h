@@ -33,8 +33,8 @@ Set* addWorksheetSet(MDocument& document, typename Set::Options options, int cou
     return kept;
 }
 
-// g's document with its answer key printed to "artefacts/<name>.pdf", each page read back by pdftoppm into
-// "artefacts/<name>-<page>.png" for a person to look at. Answers the number of pictures.
+// g's document with its answer key printed to "<name>.pdf", each page read back by pdftoppm into
+// "<name>-<page>.png" in the run's own folder, for a person to look at. Answers the number of pictures.
 inline int printWorksheetForThePersonLooking(const QString& name)
 {
     const int pages = g.document()->getNumPages(MAnswerFormat::answerSheet, true);

@@ -52,8 +52,7 @@ constexpr int kMarginPixels = kDpi / 2;
 
 QString artefactFolder()
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/nets-utility");
-    QDir().mkpath(folder);
+    const QString folder = vnArtefactFolder(QStringLiteral("nets-utility"));
     return folder;
 }
 
