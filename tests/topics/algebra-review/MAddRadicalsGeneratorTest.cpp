@@ -237,18 +237,7 @@ TEST(MAddRadicalsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 TEST(MAddRadicalsGenerator, TheAnswerIsNotTheOneChoiceOfItsForm)
 {
     MAddRadicalsGenerator set;
-    for (const AddRadicalsGeneratorOptions& options :
-         {AddRadicalsGeneratorOptions{1, 4, 1, 1, 0}, AddRadicalsGeneratorOptions{1, 4, 2, 1, 1},
-          AddRadicalsGeneratorOptions{1, 6, 0, 0, 1}}) {
-        set.m_options = options;
-        set.transferOptionsToDialog();
-        for (unsigned seed = 1; seed <= 120; ++seed) {
-            vnSrand(seed * 577);
-            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            ASSERT_NE(q, nullptr);
-            EXPECT_FALSE(radicalAnswerStandsAlone(*q))
-                << "seed " << seed << " complexity " << options.complexity << ": "
-                << QString(q->getQuestion().print()).toStdString();
-        }
-    }
+    expectNoRadicalAnswerStandsAlone<MAddRadicalsGenerator, AddRadicalsGeneratorOptions>(
+        set, {AddRadicalsGeneratorOptions{1, 4, 1, 1, 0}, AddRadicalsGeneratorOptions{1, 4, 2, 1, 1},
+              AddRadicalsGeneratorOptions{1, 6, 0, 0, 1}});
 }

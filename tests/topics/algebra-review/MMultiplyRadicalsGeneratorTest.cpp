@@ -287,19 +287,8 @@ TEST(MMultiplyRadicalsGenerator, WorkerCopyOnAThreadGivesTheSameQuestions)
 TEST(MMultiplyRadicalsGenerator, TheAnswerIsNotTheOneChoiceOfItsForm)
 {
     MMultiplyRadicalsGenerator set;
-    for (const MultiplyRadicalsGeneratorOptions& options :
-         {MultiplyRadicalsGeneratorOptions{1, 2, 1, 1, 0, 0},
-          MultiplyRadicalsGeneratorOptions{1, 4, 2, 2, 1, 0},
-          MultiplyRadicalsGeneratorOptions{1, 2, 1, 0, 0, 0}}) {
-        set.m_options = options;
-        set.transferOptionsToDialog();
-        for (unsigned seed = 1; seed <= 120; ++seed) {
-            vnSrand(seed * 577);
-            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            ASSERT_NE(q, nullptr);
-            EXPECT_FALSE(radicalAnswerStandsAlone(*q))
-                << "seed " << seed << " complexity " << options.complexity << ": "
-                << QString(q->getQuestion().print()).toStdString();
-        }
-    }
+    expectNoRadicalAnswerStandsAlone<MMultiplyRadicalsGenerator, MultiplyRadicalsGeneratorOptions>(
+        set, {MultiplyRadicalsGeneratorOptions{1, 2, 1, 1, 0, 0},
+              MultiplyRadicalsGeneratorOptions{1, 4, 2, 2, 1, 0},
+              MultiplyRadicalsGeneratorOptions{1, 2, 1, 0, 0, 0}});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CString.h"
+#include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,4 +94,22 @@ inline bool radicalAnswerStandsAlone(const MExpQuestion& question)
             return false;
     }
     return true;
+}
+
+// Over option records of one radical topic and 120 seeds each, the answer never stands alone by its form.
+template <class Set, class Options>
+void expectNoRadicalAnswerStandsAlone(Set& set, std::initializer_list<Options> records)
+{
+    for (const Options& options : records) {
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 120; ++seed) {
+            vnSrand(seed * 577);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            EXPECT_FALSE(radicalAnswerStandsAlone(*q))
+                << "seed " << seed << " complexity " << options.complexity << ": "
+                << QString(q->getQuestion().print()).toStdString();
+        }
+    }
 }
