@@ -11,6 +11,7 @@
 #include "math/objects/MPiecewiseFunction.h"
 #include "math/typeset/MMathObject.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -401,6 +403,21 @@ MTextSize MShape::outputFigure(VnPainter* painter, CPoint& origin, int measureOn
 bool MShape::getFigureExtents(int& minX, int& maxX, int& minY, int& maxY) const
 {
     return getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0);
+}
+
+bool MShape::getFigureClearExtents(int& minX, int& maxX, int& minY, int& maxY) const
+{
+    if (!getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1))
+        return false;
+    const auto widened = [](int value, int by) {
+        return int(std::clamp<long long>((long long)value + by, std::numeric_limits<int>::min(),
+                                         std::numeric_limits<int>::max()));
+    };
+    minX = widened(minX, -labelInkGap);
+    maxX = widened(maxX, labelInkGap);
+    minY = widened(minY, -labelInkGap);
+    maxY = widened(maxY, labelInkGap);
+    return true;
 }
 
 // The grey a topic draws a given figure in under its answer, for comparison.
