@@ -78,9 +78,9 @@ void wrapToWidth(MMathList& list, int width, VnPainter* painter)
     list.resetSizeData(1);
 }
 
-// How far the clear room of the list's figures (their labels' ink and the white round it) reaches above and
-// below their boxes: a row of the answer key holds it, so a label low in a figure keeps its white from the
-// tall bracket of the answer under it.
+// How far the clear height of the list's figures (their labels' ink and the white round it) reaches above
+// and below their boxes: a row of the answer key holds it, so a label low in a figure keeps its white from
+// the tall bracket of the answer under it.
 struct FigureOverhang
 {
     int above = 0;
@@ -94,9 +94,9 @@ FigureOverhang figureOverhang(const MMathList& list)
     for (int i = 0; i < list.count(); ++i) {
         const MMathFigure* figure = list[i] ? list[i]->getFigure() : nullptr;
         int boxLeft = 0, boxRight = 0, boxBottom = 0, boxTop = 0;
-        int left = 0, right = 0, bottom = 0, top = 0;
+        int bottom = 0, top = 0;
         if (!figure || !figure->getFigureExtents(boxLeft, boxRight, boxBottom, boxTop) ||
-            !figure->getFigureClearExtents(left, right, bottom, top))
+            !figure->getFigureClearHeight(bottom, top))
             continue;
         overhang.above = std::max(overhang.above, beyond((long long)top - boxTop));
         overhang.below = std::max(overhang.below, beyond((long long)boxBottom - bottom));

@@ -644,13 +644,10 @@ public:
         maxY = 0;
         return true;
     }
-    bool getFigureClearExtents(int& minX, int& maxX, int& minY, int& maxY) const override
+    bool getFigureClearHeight(int& minY, int& maxY) const override
     {
-        getFigureExtents(minX, maxX, minY, maxY);
-        minX -= clearGap;
-        maxX += clearGap;
-        minY -= labelBelowBox + clearGap;
-        maxY += clearGap;
+        minY = -int(m_height) - labelBelowBox - clearGap;
+        maxY = clearGap;
         return true;
     }
 };

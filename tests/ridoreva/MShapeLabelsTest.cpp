@@ -508,7 +508,7 @@ TEST(LabelCollisions, ALabelOverInkMovesToTheNearestClearPlaceWithinTheLimit)
 
 // What stands beside a figure (the next answer of a key) keeps a label's white from its letters' ink, not
 // from their typeset boxes, nor from the lines alone.
-TEST(LabelCollisions, AFiguresClearRoomIsItsInkWithALabelGapRound)
+TEST(LabelCollisions, AFiguresClearHeightIsItsInkWithALabelGapRound)
 {
     MShape figure;
     figure.addElement(new MSimpleLineSegment(0, 0, 2000, 0, CString()));
@@ -520,10 +520,13 @@ TEST(LabelCollisions, AFiguresClearRoomIsItsInkWithALabelGapRound)
     const CRect belowInk = inkOf(*below);
     ASSERT_LT(aboveInk.top, boxOf(*above).top) << "a letter without an ascender inks below its box's top";
 
-    int minX = 0, maxX = 0, minY = 0, maxY = 0;
-    ASSERT_TRUE(figure.getFigureClearExtents(minX, maxX, minY, maxY));
+    int minY = 0, maxY = 0;
+    ASSERT_TRUE(figure.getFigureClearHeight(minY, maxY));
     EXPECT_EQ(maxY, aboveInk.top + labelInkGap);
     EXPECT_EQ(minY, belowInk.bottom - labelInkGap);
-    EXPECT_EQ(minX, -labelInkGap);
-    EXPECT_EQ(maxX, 2000 + labelInkGap);
+
+    // Below the lowest letter's ink only the segment: the white is the segment's.
+    delete figure.removeElement(2);
+    ASSERT_TRUE(figure.getFigureClearHeight(minY, maxY));
+    EXPECT_EQ(minY, -labelInkGap);
 }
