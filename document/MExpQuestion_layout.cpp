@@ -29,6 +29,8 @@ constexpr double answerMinimumScale = 0.6;
 constexpr int choiceRowGap = 20;
 // Between the question's material and an answer that takes room of its own under it.
 constexpr int answerUnderGap = 140;
+// More than a page: a figure reporting its ink that far outside its box reports nonsense.
+constexpr long long answerOverhangLimit = 20000;
 const QColor answerRed(255, 10, 10);
 
 // The figure's box, and where it draws it: planes and number lines at their top-left corner, inline
@@ -74,6 +76,32 @@ void wrapToWidth(MMathList& list, int width, VnPainter* painter)
             line->applyWordWrap(width, painter);
     }
     list.resetSizeData(1);
+}
+
+// How far the clear height of the list's figures (their labels' ink and the white round it) reaches above
+// and below their boxes: a row of the answer key holds it, so a label low in a figure keeps its white from
+// the tall bracket of the answer under it.
+struct FigureOverhang
+{
+    int above = 0;
+    int below = 0;
+};
+
+FigureOverhang figureOverhang(const MMathList& list)
+{
+    const auto beyond = [](long long by) { return int(std::clamp<long long>(by, 0, answerOverhangLimit)); };
+    FigureOverhang overhang;
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathFigure* figure = list[i] ? list[i]->getFigure() : nullptr;
+        int boxLeft = 0, boxRight = 0, boxBottom = 0, boxTop = 0;
+        int bottom = 0, top = 0;
+        if (!figure || !figure->getFigureExtents(boxLeft, boxRight, boxBottom, boxTop) ||
+            !figure->getFigureClearHeight(bottom, top))
+            continue;
+        overhang.above = std::max(overhang.above, beyond((long long)top - boxTop));
+        overhang.below = std::max(overhang.below, beyond((long long)boxBottom - bottom));
+    }
+    return overhang;
 }
 
 QString choiceLabel(char letter)
@@ -669,7 +697,8 @@ CSize MExpQuestion::DCOutputAnswer(VnPainter* painter, CPoint& point, int measur
     MTextSize box = appendToPD(painter, font, text, scratch, 1);
     CPoint listScratch;
     box += list->PDOutput(painter, listScratch, 1);
-    const int ascent = int(box.ascent());
+    const FigureOverhang overhang = figureOverhang(*list);
+    const int ascent = int(box.ascent()) + overhang.above;
     const int baseline = int(point.y - (rowAscent >= 0 ? rowAscent : ascent));
     if (!measureOnly) {
         CPoint pen(point.x, baseline);
@@ -677,7 +706,7 @@ CSize MExpQuestion::DCOutputAnswer(VnPainter* painter, CPoint& point, int measur
         list->PDOutput(painter, pen, 0);
     }
     const int width = std::max(int(box.width()) + 360, answerEntryLeastWidth);
-    const CSize size(width, int(ascent + box.descent()));
+    const CSize size(width, int(ascent + box.descent()) + overhang.below);
     if (measureOnly)
         kept = AnswerKeySize{true, text, m_answerIndex, size, ascent};
     return size;

@@ -40,6 +40,10 @@ public:
     {
         return false;
     }
+    // How low and how high, as those extents count, what the figure inks reaches (its labels by their
+    // letters' ink) with the white a label keeps from other ink: what stands under or over the figure keeps
+    // out of it. False when the figure cannot tell.
+    virtual bool getFigureClearHeight(int& /*minY*/, int& /*maxY*/) const { return false; }
     virtual CString vnDescribe(int) const { return CString(); }
     // The description set on a figure, if any.
     virtual CString figureDescription() const { return CString(); }

@@ -353,6 +353,7 @@ public:
     void changeToRed() override;
     bool scaleKeepingLabelSize(double factor) override;
     bool getFigureExtents(int& minX, int& maxX, int& minY, int& maxY) const override;
+    bool getFigureClearHeight(int& minY, int& maxY) const override;
     CString figureDescription() const override { return m_description; }
     bool canManualEdit() const override { return !getSpecialManualEditFormat().IsEmpty(); }
     CString getSpecialManualEditFormat() const override;

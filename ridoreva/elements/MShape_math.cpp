@@ -11,6 +11,7 @@
 #include "math/objects/MPiecewiseFunction.h"
 #include "math/typeset/MMathObject.h"
 #include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MPointElement.h"
 #include "ridoreva/elements/MSimpleArc.h"
 #include "ridoreva/elements/MSimpleBezierFigure.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -79,6 +81,35 @@ LeafKind leafKindByCasts(const MRidorevaElement& e)
 LeafKind leafKindOf(const MRidorevaElement& e)
 {
     return vnClassMemo<struct LeafKindTag>(e, [&e] { return leafKindByCasts(e); });
+}
+
+// The height of the shape's ink: lines by their boxes, labels by their letters' ink where they come within
+// their own height of the top or bottom of the figure's box (from its lowest y to its highest). Labels
+// further in cannot reach past it, and measuring the ink of every number of a plane costs more than the
+// rest of the answer key.
+void addClearHeight(const MShape& shape, int boxMinY, int boxMaxY, int& minY, int& maxY, bool& any)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MRidorevaElement* child = shape.getElement(i);
+        if (!child)
+            continue;
+        if (leafKindOf(*child) == LeafKind::shape) {
+            addClearHeight(static_cast<const MShape&>(*child), boxMinY, boxMaxY, minY, maxY, any);
+            continue;
+        }
+        int left = 0, right = 0, bottom = 0, top = 0;
+        if (!child->getOutputExtents(CPoint(0, 0), left, right, bottom, top, 0))
+            continue;
+        if (leafKindOf(*child) == LeafKind::label) {
+            const long long height = (long long)top - bottom;
+            const bool nearEdge = (long long)bottom - boxMinY <= height || (long long)boxMaxY - top <= height;
+            if (nearEdge && !child->getOutputExtents(CPoint(0, 0), left, right, bottom, top, 1))
+                continue;
+        }
+        minY = any ? std::min(minY, bottom) : bottom;
+        maxY = any ? std::max(maxY, top) : top;
+        any = true;
+    }
 }
 
 template <class T>
@@ -401,6 +432,21 @@ MTextSize MShape::outputFigure(VnPainter* painter, CPoint& origin, int measureOn
 bool MShape::getFigureExtents(int& minX, int& maxX, int& minY, int& maxY) const
 {
     return getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0);
+}
+
+bool MShape::getFigureClearHeight(int& minY, int& maxY) const
+{
+    int boxMinX = 0, boxMaxX = 0, boxMinY = 0, boxMaxY = 0;
+    if (!getOutputExtents(CPoint(0, 0), boxMinX, boxMaxX, boxMinY, boxMaxY, 0))
+        return false;
+    int low = 0, high = 0;
+    bool any = false;
+    addClearHeight(*this, boxMinY, boxMaxY, low, high, any);
+    if (!any)
+        return false;
+    minY = int(std::max<long long>((long long)low - labelInkGap, std::numeric_limits<int>::min()));
+    maxY = int(std::min<long long>((long long)high + labelInkGap, std::numeric_limits<int>::max()));
+    return true;
 }
 
 // The grey a topic draws a given figure in under its answer, for comparison.

@@ -10,6 +10,7 @@
 #include "document/VnTestTopics.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/engine/MExpression.h"
+#include "math/objects/MOrderedPair.h"
 #include "math/typeset/MMathObject.h"
 #include "math/typeset/MTypesetFonts.h"
 #include "math/typeset/MTypesetText.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <QtCore/QFile>
@@ -25,6 +27,8 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
 #include <QtGui/QPdfWriter>
 
 namespace {
@@ -37,6 +41,15 @@ TestTopicGenerator* addSet(int questions, const char* directions, int firstN = 1
     for (int i = 0; i < questions; ++i)
         set->addQuestion(makeTestQuestion(1, firstN + i));
     g.document()->generators().AddTail(set);
+    return set;
+}
+
+// A set of n free-response questions under "Solve.", whose answers the key lists.
+TestTopicGenerator* addFreeResponseSet(int questions)
+{
+    TestTopicGenerator* set = addSet(questions, "Solve.");
+    for (int i = 0; i < questions; ++i)
+        static_cast<MExpQuestion*>(set->getQuestion(i))->setType(9);
     return set;
 }
 
@@ -560,9 +573,7 @@ TEST(MDocumentSetsTest, AnswerSheetRowsShareOneBaselineAcrossSets)
 TEST(MDocumentSetsTest, AnswerSheetEntriesKeepToTheColumnsOfTheShortOnes)
 {
     MDocument& document = freshDocument();
-    MGenerator* set = addSet(9, "Solve.");
-    for (int i = 0; i < set->count(); ++i)
-        question(set, i)->setType(9);
+    MGenerator* set = addFreeResponseSet(9);
     // Wider than a column of short entries, narrower than two: the fifth entry follows the fourth in row 2.
     MMathList wide;
     wide = CString("an answer of several longer words");
@@ -594,5 +605,109 @@ TEST(MDocumentSetsTest, AnswerSheetEntriesKeepToTheColumnsOfTheShortOnes)
         EXPECT_NEAR(columns, std::round(columns), 1e-6) << "starts between the columns at " << it.value();
     }
     renderScreenPage(key, QStringLiteral("answer-sheet-grid"));
+    document.removeAll();
+}
+
+namespace {
+
+// A figure hanging from its baseline, as an inline shape does, whose lowest label reaches below its box;
+// drawn in blue, so its ink tells from the key's black.
+class LowLabelFigure : public FakeFigure
+{
+public:
+    static constexpr int labelBelowBox = 40;
+    static constexpr int clearGap = 20;
+
+    LowLabelFigure()
+        : FakeFigure(MMathObject::shapeType, 1800, 1200)
+    {
+    }
+    MMathFigure* cloneFigure() const override { return new LowLabelFigure(*this); }
+    MTextSize outputFigure(VnPainter* painter, CPoint& origin, int measureOnly) override
+    {
+        if (!measureOnly) {
+            painter->save();
+            painter->setPen(QColor(0, 0, 255));
+            painter->drawRect(QRect(origin.x, origin.y, int(m_width), -int(m_height)));
+            const QPointF labelCorner(origin.x + 100, origin.y - m_height - labelBelowBox);
+            painter->fillRect(QRectF(labelCorner, QSizeF(300, 150 + labelBelowBox)), QColor(0, 0, 255));
+            painter->restore();
+            origin.x += int(m_width);
+        }
+        return MTextSize(m_width, m_height, m_height);
+    }
+    bool getFigureExtents(int& minX, int& maxX, int& minY, int& maxY) const override
+    {
+        minX = 0;
+        maxX = int(m_width);
+        minY = -int(m_height);
+        maxY = 0;
+        return true;
+    }
+    bool getFigureClearHeight(int& minY, int& maxY) const override
+    {
+        minY = -int(m_height) - labelBelowBox - clearGap;
+        maxY = clearGap;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(MDocumentSetsTest, AFiguresLowLabelKeepsItsClearRoomFromTheTallAnswerUnderIt)
+{
+    MDocument& document = freshDocument();
+    MGenerator* set = addFreeResponseSet(4);
+    MMathList figure;
+    figure.append(new LowLabelFigure);
+    question(set, 0)->setChoice3(question(set, 0)->getAnswerIndex(), figure, 1);
+    // Three entries to a row: the fourth, a pair of fractions whose brackets reach the top of its box,
+    // stands under the figure.
+    MExpQuestion* tall = question(set, 3);
+    tall->setChoice3(tall->getAnswerIndex(),
+                     MMathList(MMathObject(MOrderedPair(MExpression("3/2"), MExpression("-7/2")))), 1);
+    document.renumberGenerators();
+    const int key = document.getNumPages(MAnswerFormat::answerSheet, true);
+
+    // The first column of the key's page from the top margin down, two twips to a pixel.
+    constexpr int twipsPerPixel = 2;
+    const CRect margins = document.getMargins();
+    QImage column(MQuestion::answerEntryLeastWidth / twipsPerPixel, 2800, QImage::Format_RGB32);
+    column.fill(Qt::white);
+    {
+        VnPainter painter(&column);
+        prepareOutputPD(&painter, 0, 15.0 / twipsPerPixel);
+        painter.translate(-int(margins.left), int(margins.top));
+        document.renderPage(&painter, key, false, true, nullptr, true);
+    }
+    column.save(artefactPath(QStringLiteral("answer-sheet-low-label.png")));
+    const auto blue = [](QRgb pixel) { return qBlue(pixel) > 150 && qRed(pixel) < 120; };
+    // Grey to black: the blue's antialiased edges are light blue, never dark in all three channels.
+    const auto black = [](QRgb pixel) { return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 160; };
+    int figureTop = -1;
+    int labelBottom = -1;
+    for (int y = 0; y < column.height(); ++y) {
+        for (int x = 0; x < column.width(); ++x) {
+            if (!blue(column.pixel(x, y)))
+                continue;
+            if (figureTop < 0)
+                figureTop = y;
+            labelBottom = y;
+        }
+    }
+    ASSERT_GE(figureTop, 0) << "the figure is not drawn in the first column";
+    int nextTop = -1;
+    for (int y = figureTop + 100; y < column.height() && nextTop < 0; ++y) {
+        for (int x = 0; x < column.width(); ++x) {
+            if (black(column.pixel(x, y))) {
+                nextTop = y;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(nextTop, 0) << "no answer under the figure";
+    // One pixel may go to the edges' antialiasing.
+    EXPECT_GE((nextTop - labelBottom - 1) * twipsPerPixel, LowLabelFigure::clearGap - twipsPerPixel)
+        << "label's ink ends at pixel " << labelBottom << ", the next answer's starts at " << nextTop;
     document.removeAll();
 }

@@ -505,3 +505,28 @@ TEST(LabelCollisions, ALabelOverInkMovesToTheNearestClearPlaceWithinTheLimit)
 }
 
 } // namespace
+
+// What stands beside a figure (the next answer of a key) keeps a label's white from its letters' ink, not
+// from their typeset boxes, nor from the lines alone.
+TEST(LabelCollisions, AFiguresClearHeightIsItsInkWithALabelGapRound)
+{
+    MShape figure;
+    figure.addElement(new MSimpleLineSegment(0, 0, 2000, 0, CString()));
+    MLabel* above = labelAt(1000, 400, "a");
+    MLabel* below = labelAt(600, -500, "L");
+    figure.addElement(above);
+    figure.addElement(below);
+    const CRect aboveInk = inkOf(*above);
+    const CRect belowInk = inkOf(*below);
+    ASSERT_LT(aboveInk.top, boxOf(*above).top) << "a letter without an ascender inks below its box's top";
+
+    int minY = 0, maxY = 0;
+    ASSERT_TRUE(figure.getFigureClearHeight(minY, maxY));
+    EXPECT_EQ(maxY, aboveInk.top + labelInkGap);
+    EXPECT_EQ(minY, belowInk.bottom - labelInkGap);
+
+    // Below the lowest letter's ink only the segment: the white is the segment's.
+    delete figure.removeElement(2);
+    ASSERT_TRUE(figure.getFigureClearHeight(minY, maxY));
+    EXPECT_EQ(minY, -labelInkGap);
+}
