@@ -2,18 +2,13 @@
 // seeds, no two choices of a question are the same choice (by text, by value such as 1/2 and 0.5, by meaning
 // such as two statements pairing the same vertices) and no wrong choice also answers the question. A choice
 // that repeats another gives the answer away: the student strikes the repeats and picks what is left.
-#include "core/CRuntimeClass.h"
-#include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
-#include "document/MReadOnlyGenerator.h"
 #include "math/engine/MExpression.h"
 #include "math/engine/MTerm.h"
 #include "math/objects/MEquation.h"
-#include "math/typeset/MMathFigure.h"
 #include "problemkit/MNotationWriters.h"
-#include "ridoreva/elements/MLabel.h"
 #include "topics/common/MTopicOptionFields.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
@@ -40,36 +35,6 @@ constexpr unsigned choicePopulationSeeds = 6;
 constexpr int choicePopulationFieldValues = 4;
 constexpr int choicePopulationParts = 4;
 
-// The choice as text, written notation in its edit form ("[triangle ABC]"); empty for a choice that holds a
-// drawing, which only the figure comparison of the question itself tells apart.
-QString choicePopulationText(const MMathList& choice)
-{
-    QString text;
-    for (int i = 0; i < choice.count(); ++i) {
-        MMathObject* object = choice[i];
-        if (!object)
-            continue;
-        if (MMathFigure* figure = object->getFigure()) {
-            auto* shape = dynamic_cast<MShape*>(figure);
-            if (shape && shape->canManualEdit()) {
-                text += QString(object->getManualEditFormat());
-                continue;
-            }
-            // A sign set as a lone label (the congruence sign) reads as its label's text.
-            auto* label =
-                shape && shape->count() == 1 ? dynamic_cast<MLabel*>(shape->getElement(0)) : nullptr;
-            if (!label)
-                return {};
-            text += listText(label->m_content);
-            continue;
-        }
-        if (object->getVerticalList())
-            return {};
-        text += QString(object->print());
-    }
-    return text.simplified();
-}
-
 // The number a choice writes and the rest of its text ("45°", "12 cm", "1/2", "3 1/2", "0.5", "{19/4}"); none
 // for text that does not start with a number.
 std::optional<std::pair<double, QString>> choicePopulationValue(const MMathList& choice)
@@ -81,7 +46,7 @@ std::optional<std::pair<double, QString>> choicePopulationValue(const MMathList&
     }
     static const QRegularExpression number(QStringLiteral(
         "^\\{?(-?)(?:(\\d+) (\\d+)/(\\d+)|(\\d+)/(\\d+)|(\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+))\\}?\\s*(.*)$"));
-    const QRegularExpressionMatch m = number.match(choicePopulationText(choice));
+    const QRegularExpressionMatch m = number.match(shownListText(choice));
     if (!m.hasMatch())
         return std::nullopt;
     double value = 0;
@@ -193,8 +158,8 @@ bool choicePopulationAlsoRight(const std::string& className, const MExpQuestion&
 // Why two choices are the same choice, or empty.
 std::string choicePopulationSame(const MMathList& first, const MMathList& second)
 {
-    const QString a = choicePopulationText(first);
-    const QString b = choicePopulationText(second);
+    const QString a = shownListText(first);
+    const QString b = shownListText(second);
     if (a.isEmpty() || b.isEmpty())
         return {};
     const std::string both = a.toStdString() + " | " + b.toStdString();
@@ -224,8 +189,8 @@ std::string choicePopulationFault(const std::string& className, const MExpQuesti
     const std::vector<MMathList> choices = shownChoices(q, std::clamp(q.getNumChoices(), 2, 5));
     const int answer = q.getAnswerIndex();
     for (size_t i = 0; i < choices.size(); ++i) {
-        if (int(i) != answer && choicePopulationAlsoRight(className, q, choicePopulationText(choices[i])))
-            return "the wrong choice " + choicePopulationText(choices[i]).toStdString() +
+        if (int(i) != answer && choicePopulationAlsoRight(className, q, shownListText(choices[i])))
+            return "the wrong choice " + shownListText(choices[i]).toStdString() +
                    " also answers the question";
         for (size_t j = i + 1; j < choices.size(); ++j) {
             const std::string same = choicePopulationSame(choices[i], choices[j]);
@@ -242,22 +207,12 @@ void walkChoicePopulation(int part)
     std::map<std::string, int> faults;
     const std::vector<CString> classes = topicClassesWithOptionFields();
     ASSERT_GT(classes.size(), 80u);
-    for (size_t c = size_t(part); c < classes.size(); c += choicePopulationParts) {
-        const std::string className = QString(classes[c]).toStdString();
-        std::unique_ptr<CObject> made(globalObjectMapLookup(classes[c])->Create());
-        const auto records =
-            topicOptionRecords(*dynamic_cast<MTopicOptionFields*>(made.get()), choicePopulationFieldValues);
-        made.reset();
-        for (const auto& [field, value] : records) {
-            std::unique_ptr<CObject> fresh(globalObjectMapLookup(classes[c])->Create());
-            auto* recordSet = dynamic_cast<MGenerator*>(fresh.get());
-            auto* recordFields = dynamic_cast<MTopicOptionFields*>(fresh.get());
-            recordSet->setType(8);
-            if (field >= 0)
-                recordFields->setOptionField(field, value);
+    forEachMultipleChoiceRecord(
+        classes, size_t(part), choicePopulationParts, choicePopulationFieldValues,
+        [&faults](const std::string& className, int field, int value, MGenerator& recordSet) {
             for (unsigned seed = 1; seed <= choicePopulationSeeds; ++seed) {
                 vnSrand(seed * 7901u + unsigned(field + 1) * 131u + unsigned(value) * 17u);
-                std::unique_ptr<MQuestion> question(recordSet->safeGenerate());
+                std::unique_ptr<MQuestion> question(recordSet.safeGenerate());
                 auto* q = dynamic_cast<MExpQuestion*>(question.get());
                 if (!q || q->getType() != 8)
                     continue;
@@ -269,9 +224,7 @@ void walkChoicePopulation(int part)
                     ADD_FAILURE() << className << " field " << field << " = " << value << " seed " << seed
                                   << ": " << fault;
             }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+        });
 }
 
 } // namespace
@@ -316,8 +269,7 @@ TEST(ChoicePopulation, TheComparisonsSeeOneChoiceWrittenTwoWays)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(!choicePopulationSame(row.first, row.second).empty(), row.same)
-            << choicePopulationText(row.first).toStdString() << " | "
-            << choicePopulationText(row.second).toStdString();
+            << shownListText(row.first).toStdString() << " | " << shownListText(row.second).toStdString();
     }
 }
 

@@ -4,19 +4,31 @@
 #include "core/MObjectMap.h"
 #include "document/MGenerator.h"
 #include "document/MReadOnlyGenerator.h"
+#include "math/typeset/MMathFigure.h"
+#include "math/typeset/MMathList.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MShape.h"
 #include "topics/common/MTopicOptionFields.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QString>
 
+#include <string>
+
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
 
-// Every topic class of the registry (a question set with a table of option fields), in registry order.
+// Every topic class of the registry (a question set with a table of option fields), by name: the registry's
+// own order changes from process to process, and shards in several processes split this list.
 inline std::vector<CString> topicClassesWithOptionFields()
 {
     std::vector<CString> out;
-    for (const CString& name : g_pObjectMap->getClassNames()) {
+    QList<CString> names = g_pObjectMap->getClassNames();
+    std::sort(names.begin(), names.end(),
+              [](const CString& a, const CString& b) { return QString(a) < QString(b); });
+    for (const CString& name : names) {
         const CRuntimeClass* record = globalObjectMapLookup(name);
         std::unique_ptr<CObject> made(record ? record->Create() : nullptr);
         auto* set = dynamic_cast<MGenerator*>(made.get());
@@ -42,4 +54,65 @@ inline std::vector<std::pair<int, int>> topicOptionRecords(const MTopicOptionFie
         }
     }
     return out;
+}
+
+// For every parts-th class of the walk from `part` on and each of its option records (fields with at most
+// maxValues values), a fresh multiple-choice set of that record: visit(className, field, value, set). A
+// record's questions are drawn by the visitor. The dialogs the sets made go after each class.
+template <class Visit>
+void forEachMultipleChoiceRecord(const std::vector<CString>& classes, size_t part, size_t parts,
+                                 int maxValues, Visit&& visit)
+{
+    for (size_t c = part; c < classes.size(); c += parts) {
+        const std::string className = QString(classes[c]).toStdString();
+        std::unique_ptr<CObject> made(globalObjectMapLookup(classes[c])->Create());
+        const auto records = topicOptionRecords(*dynamic_cast<MTopicOptionFields*>(made.get()), maxValues);
+        made.reset();
+        for (const auto& [field, value] : records) {
+            std::unique_ptr<CObject> fresh(globalObjectMapLookup(classes[c])->Create());
+            auto* set = dynamic_cast<MGenerator*>(fresh.get());
+            set->setType(8);
+            if (field >= 0)
+                dynamic_cast<MTopicOptionFields*>(fresh.get())->setOptionField(field, value);
+            visit(className, field, value, *set);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A choice or question as text, written notation in its edit form ("[triangle ABC]"), a sign set as a lone
+// label as its label's text. Empty for a list holding a drawing or lines, which no text tells apart, unless
+// the drawings are to be skipped (a question's figure beside its words).
+inline QString shownListText(const MMathList& list, bool skipDrawings = false)
+{
+    QString text;
+    for (int i = 0; i < list.count(); ++i) {
+        MMathObject* object = list[i];
+        if (!object)
+            continue;
+        if (MMathFigure* figure = object->getFigure()) {
+            auto* shape = dynamic_cast<MShape*>(figure);
+            if (shape && shape->canManualEdit()) {
+                text += QString(object->getManualEditFormat());
+                continue;
+            }
+            auto* label =
+                shape && shape->count() == 1 ? dynamic_cast<MLabel*>(shape->getElement(0)) : nullptr;
+            if (label) {
+                for (int k = 0; k < label->m_content.count(); ++k)
+                    text += QString(label->m_content[k]->print());
+                continue;
+            }
+            if (skipDrawings)
+                continue;
+            return {};
+        }
+        if (object->getVerticalList()) {
+            if (skipDrawings)
+                continue;
+            return {};
+        }
+        text += QString(object->print());
+    }
+    return text.simplified();
 }

@@ -34,7 +34,7 @@ namespace {
 using ExteriorAngleTheoremGeneratorOptions = MExteriorAngleTheoremGenerator::Options;
 
 // The figure of a question: alone, or the last line of the list that asks for a measure.
-MShape* questionFigure(const MMathList& list)
+MShape* exteriorAngleFigure(const MMathList& list)
 {
     if (MShape* shape = listShape(list))
         return shape;
@@ -240,7 +240,7 @@ TEST(MExteriorAngleTheoremGenerator, Population)
             // reach of the drawing (5 degrees), the third making 180 with them, and the exterior angle the
             // sum of the two remote ones.
             const MMathList shown = q->getQuestion();
-            MShape* drawn = questionFigure(shown);
+            MShape* drawn = exteriorAngleFigure(shown);
             ASSERT_NE(drawn, nullptr);
             ASSERT_TRUE(drawnSide(*drawn, 1) && drawnSide(*drawn, 2) && drawnSide(*drawn, 3));
             // A measure inside angle B once touched side CB at mid-height.

@@ -31,7 +31,7 @@ namespace {
 using SpecialTrianglesGeneratorOptions = MSpecialTrianglesGenerator::Options;
 
 // The texts of the figure's labels.
-std::set<QString> labelTexts(const MShape& shape)
+std::set<QString> specialTrianglesLabelTexts(const MShape& shape)
 {
     std::set<QString> texts;
     for (MLabel* label : shape.findElementsByType<MLabel>())
@@ -163,7 +163,7 @@ TEST(MSpecialTrianglesGenerator, Population)
             ASSERT_EQ(p.size(), 3u);
             EXPECT_NEAR(angleAtVertex(p[2], p[1], p[0]), 90, 1e-6);
             EXPECT_NEAR(angleAtVertex(p[0], p[2], p[1]), kind == 0 ? 45 : 60, 1e-6);
-            const std::set<QString> texts = labelTexts(*drawn);
+            const std::set<QString> texts = specialTrianglesLabelTexts(*drawn);
             EXPECT_TRUE(texts.count(QString(MMathObject(set.m_unknown1, 0).print())));
             EXPECT_TRUE(texts.count(QString(MMathObject(set.m_unknown2, 0).print())));
             EXPECT_TRUE(texts.count(QString(MMathObject(*sides[given - 1], 0).print())));

@@ -57,14 +57,14 @@ QString allText(const MMathList& list)
 }
 
 // The one figure of a question list, wherever it stands among the lines.
-MShape* questionFigure(const MMathList& list)
+MShape* segmentAdditionFigure(const MMathList& list)
 {
     for (int i = 0; i < list.count(); ++i) {
         if (MShape* shape = dynamic_cast<MShape*>(list[i]->getFigure()))
             return shape;
         if (MVerticalList* lines = list[i]->getVerticalList()) {
             for (int j = 0; j < lines->count(); ++j) {
-                if (MShape* shape = questionFigure(*(*lines)[j]))
+                if (MShape* shape = segmentAdditionFigure(*(*lines)[j]))
                     return shape;
             }
         }
@@ -249,7 +249,7 @@ TEST(MSegmentAdditionGenerator, Population)
             }
 
             const MMathList shownQuestion = q->getQuestion();
-            MShape* figure = questionFigure(shownQuestion);
+            MShape* figure = segmentAdditionFigure(shownQuestion);
             if (o.givenAs == 1) {
                 EXPECT_EQ(figure, nullptr);
                 EXPECT_EQ(QString(set.m_pointLetters), "ABCD");

@@ -103,7 +103,7 @@ bool proportional(const MSimilarSolidsGenerator& s)
     return true;
 }
 
-QStringList labelTexts(const MShape& figure)
+QStringList similarSolidsLabelTexts(const MShape& figure)
 {
     QStringList out;
     for (const MLabel* label : figure.findElementsByType<MLabel>())
@@ -272,7 +272,7 @@ TEST(MSimilarSolidsGenerator, Population)
                     EXPECT_FALSE(figures[side]->labelsPoorlyPlaced(0, 0));
                     const CSize size = figures[side]->getSize();
                     EXPECT_LE(size.cy, 1440 + 600);
-                    const QStringList labels = labelTexts(*figures[side]);
+                    const QStringList labels = similarSolidsLabelTexts(*figures[side]);
                     if (o.complexity == 1 || o.complexity == 2)
                         EXPECT_TRUE(labels.isEmpty()) << labels.join(" | ").toStdString();
                     else

@@ -1,0 +1,497 @@
+// A student who knows none of the mathematics still reads the choices: the one choice of its kind among
+// choices of another kind, the one that agrees with most choices at every place, the one that repeats the
+// question. Over every topic and preset and its main option records in multiple choice, none of these ways
+// finds the answer in 60 % or more of the questions in which it picks a choice, where a blind pick among four
+// finds it in 25 %. VN_TEST_WISE_RATES=1 prints every record's rates, VN_TEST_WISE_QUESTIONS=<class> plays
+// that class alone and prints its questions.
+#include "core/CRuntimeClass.h"
+#include "core/MObjectMap.h"
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
+#include "topics/common/MTopicOptionFields.h"
+#include "topics/common/TopicCatalogueWalk.h"
+#include "topics/common/TopicTestSupport.h"
+
+#include <QtCore/QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int testWiseQuestions = 40;
+constexpr int testWiseFieldValues = 4;
+constexpr int testWiseParts = 6;
+// The questions that tell whether a record draws anything new.
+constexpr int testWiseOpening = 4;
+constexpr double testWiseLimit = 0.6;
+// A rate of few picks is mostly chance: it counts where blind picks do as well less than once in a thousand
+// records (seven of seven, eight of ten, eleven of seventeen among four choices).
+constexpr double testWiseChance = 0.001;
+
+enum TestWiseStrategy
+{
+    // The odd form out: the one choice whose form differs from the form all the others share.
+    testWiseWholeNumbers, // whole numbers only, against fractions, decimals, radicals or pi
+    testWiseShape,        // the text with every number written as #
+    testWiseTerms,        // the number of terms
+    testWiseRadicals,     // the number of radicals
+    testWiseUnsimplified, // a radical of a square factor
+    // The majority at each place: the one choice holding, at every place, the value most choices hold there.
+    testWiseMajorityNumbers, // the signed numbers in order
+    testWiseMajorityParts,   // the numbers and the text between them
+    // The choice that repeats the question, or a maths object of it.
+    testWiseRepeatsQuestion,
+    testWiseStrategyCount
+};
+
+const char* const testWiseStrategyNames[testWiseStrategyCount] = {
+    "odd form: whole numbers", "odd form: shape",   "odd form: terms", "odd form: radicals",
+    "odd form: unsimplified",  "majority: numbers", "majority: parts", "repeats the question",
+};
+
+const QRegularExpression& testWiseNumber()
+{
+    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?(?: ?/ ?\\d+(?:\\.\\d+)?)?"));
+    return number;
+}
+
+bool testWiseHasDigit(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Radicals as the choices write them: "root(2, 12)" or "√12".
+const QRegularExpression& testWiseRadical()
+{
+    static const QRegularExpression radical(QStringLiteral("root\\((\\d+), (\\d+)\\)|\\x{221A}\\(?(\\d+)"));
+    return radical;
+}
+
+// A radical of a number with a factor that is a power of the root's index above 1 (√12, 3√50).
+bool testWiseHasUnsimplifiedRadical(const QString& text)
+{
+    for (auto it = testWiseRadical().globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const bool written = !m.captured(1).isEmpty();
+        const int index = written ? m.captured(1).toInt() : 2;
+        const long long n = (written ? m.captured(2) : m.captured(3)).toLongLong();
+        for (long long f = 2; index >= 2 && index <= 4 && f < 1000; ++f) {
+            long long power = 1;
+            for (int k = 0; k < index; ++k)
+                power *= f;
+            if (power > n)
+                break;
+            if (n % power == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The terms a choice joins with plus and minus signs: a sign after a number, a letter, a radical or a
+// bracket's end joins two; a leading sign or one after "(", "=" or "," belongs to its number.
+int testWiseTermCount(const QString& text)
+{
+    int terms = 1;
+    QChar before;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' '))
+            continue;
+        const bool sign = c == QLatin1Char('+') || c == QLatin1Char('-') || c == QChar(0x2212);
+        if (sign && (before.isLetterOrNumber() || before == QLatin1Char(')') || before == QChar(0x221A) ||
+                     before == QLatin1Char('}') || before == QChar(0x00B2)))
+            ++terms;
+        before = c;
+    }
+    return terms;
+}
+
+// The key of a choice's form for the strategy; none where the form does not apply to the choice.
+std::optional<QString> testWiseFormKey(TestWiseStrategy strategy, const QString& text)
+{
+    switch (strategy) {
+    case testWiseWholeNumbers: {
+        if (!testWiseHasDigit(text))
+            return std::nullopt;
+        static const QRegularExpression notWhole(
+            QStringLiteral("\\d\\s*/\\s*\\d|\\d\\.\\d|\\x{221A}|\\x{03C0}|root\\(|\\bpi\\b"));
+        return QString(notWhole.match(text).hasMatch() ? QStringLiteral("not whole")
+                                                       : QStringLiteral("whole"));
+    }
+    case testWiseShape:
+        return QString(text).replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("#"));
+    case testWiseTerms:
+        return QString::number(testWiseTermCount(text));
+    case testWiseRadicals: {
+        int radicals = 0;
+        for (auto it = testWiseRadical().globalMatch(text); it.hasNext() && radicals < 100; it.next())
+            ++radicals;
+        return QString::number(radicals);
+    }
+    case testWiseUnsimplified:
+        if (!testWiseRadical().match(text).hasMatch())
+            return std::nullopt;
+        return QString(testWiseHasUnsimplifiedRadical(text) ? QStringLiteral("1") : QStringLiteral("0"));
+    default:
+        return std::nullopt;
+    }
+}
+
+// The choice alone of its form while all the others (two at least) share one form, or -1.
+int testWiseOddFormOut(TestWiseStrategy strategy, const std::vector<QString>& choices)
+{
+    std::vector<QString> keys;
+    for (const QString& choice : choices) {
+        const std::optional<QString> key = testWiseFormKey(strategy, choice);
+        if (!key)
+            return -1;
+        keys.push_back(*key);
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const QString& other = keys[i == 0 ? 1 : 0];
+        bool odd = keys[i] != other;
+        for (size_t k = 0; k < keys.size() && odd; ++k)
+            odd = k == i || keys[k] == other;
+        if (odd)
+            return int(i);
+    }
+    return -1;
+}
+
+// A choice split into its places: its numbers with their signs, or its numbers and the text between them.
+std::vector<QString> testWisePlaces(const QString& text, bool withText)
+{
+    std::vector<QString> places;
+    int at = 0;
+    for (auto it = testWiseNumber().globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString between = text.mid(at, m.capturedStart() - at);
+        at = int(m.capturedEnd());
+        if (withText) {
+            places.push_back(between.trimmed());
+            places.push_back(m.captured());
+            continue;
+        }
+        between = between.trimmed();
+        const bool negative = between.endsWith(QLatin1Char('-')) || between.endsWith(QChar(0x2212));
+        places.push_back((negative ? QStringLiteral("-") : QString()) + m.captured());
+    }
+    if (withText)
+        places.push_back(text.mid(at).trimmed());
+    return places;
+}
+
+// The one choice that holds at every place the value most choices (two at least, more than hold any other)
+// hold there, where the choices have their places alike; -1 otherwise.
+int testWiseMajority(const std::vector<QString>& choices, bool withText)
+{
+    std::vector<std::vector<QString>> places;
+    for (const QString& choice : choices)
+        places.push_back(testWisePlaces(choice, withText));
+    const size_t count = places[0].size();
+    for (const auto& p : places) {
+        if (p.size() != count || p.empty())
+            return -1;
+    }
+    std::vector<bool> agrees(choices.size(), true);
+    bool decided = false;
+    for (size_t place = 0; place < count; ++place) {
+        std::map<QString, int> held;
+        for (const auto& p : places)
+            ++held[p[place]];
+        int most = 0, second = 0;
+        QString majority;
+        for (const auto& [value, times] : held) {
+            if (times > most) {
+                second = most;
+                most = times;
+                majority = value;
+            } else if (times > second) {
+                second = times;
+            }
+        }
+        if (most < 2 || most == second || most == int(choices.size()))
+            continue;
+        decided = true;
+        for (size_t i = 0; i < places.size(); ++i)
+            agrees[i] = agrees[i] && places[i][place] == majority;
+    }
+    if (!decided || std::count(agrees.begin(), agrees.end(), true) != 1)
+        return -1;
+    return int(std::find(agrees.begin(), agrees.end(), true) - agrees.begin());
+}
+
+// The one choice that reads as the question or as one of its maths objects, or -1.
+int testWiseRepeatingChoice(const MExpQuestion& q, const std::vector<QString>& choices)
+{
+    const MMathList question = q.getQuestion();
+    std::vector<QString> items{shownListText(question, true)};
+    for (int i = 0; i < question.count(); ++i) {
+        MMathList one;
+        if (question[i])
+            one.append(*question[i]);
+        items.push_back(shownListText(one, true));
+    }
+    int found = -1;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (std::find(items.begin(), items.end(), choices[i]) == items.end())
+            continue;
+        if (found >= 0)
+            return -1;
+        found = int(i);
+    }
+    return found;
+}
+
+int testWisePick(TestWiseStrategy strategy, const MExpQuestion& q, const std::vector<QString>& choices)
+{
+    switch (strategy) {
+    case testWiseMajorityNumbers:
+        return testWiseMajority(choices, false);
+    case testWiseMajorityParts:
+        return testWiseMajority(choices, true);
+    case testWiseRepeatsQuestion:
+        return testWiseRepeatingChoice(q, choices);
+    default:
+        return testWiseOddFormOut(strategy, choices);
+    }
+}
+
+struct TestWiseTally
+{
+    int questions = 0;
+    std::array<int, testWiseStrategyCount> picks{};
+    std::array<int, testWiseStrategyCount> hits{};
+    // What blind picks in the same questions find, summed.
+    std::array<double, testWiseStrategyCount> blind{};
+};
+
+// The chance that blind picks find the answer `hits` times or more in `picks` questions, each with the mean
+// chance of the questions picked in.
+double testWiseBlindChance(int picks, int hits, double blind)
+{
+    const double p = picks > 0 ? blind / picks : 0;
+    double tail = 0;
+    for (int k = hits; k <= picks; ++k) {
+        double term = std::pow(p, k) * std::pow(1 - p, picks - k);
+        for (int i = 0; i < k; ++i)
+            term = term * (picks - i) / (k - i);
+        tail += term;
+    }
+    return tail;
+}
+
+bool testWiseFails(const TestWiseTally& tally, int s)
+{
+    const int picks = tally.picks[size_t(s)];
+    const int hits = tally.hits[size_t(s)];
+    return picks > 0 && hits >= testWiseLimit * picks &&
+           testWiseBlindChance(picks, hits, tally.blind[size_t(s)]) < testWiseChance;
+}
+
+// KNOWN FAILURES, to be mended: records that may still fail, as "class field=value strategy" ("mixed": the
+// record of mixed options). Each must still fail, so that a mended record leaves the table.
+const char* const testWiseKnownFailing[] = {
+    // The odd form out and the repeated question.
+    "MArcsChordsGenerator 1=0 odd form: shape",
+    "MArcsChordsGenerator 1=0 odd form: whole numbers",
+    "MAreaKitesGenerator 9=1 odd form: shape",
+    "MAreaKitesGenerator 9=1 odd form: whole numbers",
+    "MAreaParallelogramsGenerator 9=1 odd form: shape",
+    "MAreaParallelogramsGenerator 9=1 odd form: whole numbers",
+    "MAreaRectanglesGenerator 9=1 odd form: shape",
+    "MAreaRectanglesGenerator 9=1 odd form: whole numbers",
+    "MAreaRhombusesGenerator 9=1 odd form: shape",
+    "MAreaRhombusesGenerator 9=1 odd form: whole numbers",
+    "MAreaTrapezoidsGenerator 9=1 odd form: shape",
+    "MAreaTrapezoidsGenerator 9=1 odd form: whole numbers",
+    "MMeasuringLengthGenerator 4=1 odd form: shape",
+    "MMeasuringLengthGenerator 4=1 odd form: whole numbers",
+    "MMidpointGenerator 4=2 odd form: whole numbers",
+    "MMultistepSpecialRightTrianglesGenerator 4=0 odd form: radicals",
+    "MMultistepSpecialRightTrianglesGenerator 4=0 odd form: whole numbers",
+    "MProbabilityMutuallyExclusiveGeneratorQVE mixed odd form: shape",
+    "MProbabilityMutuallyExclusiveGeneratorQVE mixed odd form: whole numbers",
+    "MSimplifyRadicalGenerator 4=1 repeats the question",
+    // The majority at each place.
+    "MEquationsCircleGenerator 2=1 majority: parts",
+    "MSimilarSolidsGenerator -1=0 majority: numbers",
+    "MSimilarSolidsGenerator -1=0 majority: parts",
+    "MSimilarSolidsGenerator mixed majority: numbers",
+    "MSimilarSolidsGenerator mixed majority: parts",
+    "MTriangleInequalityGenerator 2=1 majority: numbers",
+    "MTriangleInequalityGenerator 2=1 majority: parts",
+};
+
+bool testWiseIsKnownFailing(const std::string& entry)
+{
+    for (const char* known : testWiseKnownFailing) {
+        if (known && entry == known)
+            return true;
+    }
+    return false;
+}
+
+// The shown choices of a multiple-choice question as text, in their order; empty unless it shows three
+// choices or more, all text.
+std::vector<QString> testWiseChoices(const MExpQuestion& q)
+{
+    std::vector<QString> choices;
+    const int answer = q.getAnswerIndex();
+    for (const MMathList& choice : shownChoices(q, std::clamp(q.getNumChoices(), 2, 5))) {
+        choices.push_back(shownListText(choice));
+        if (choices.back().isEmpty())
+            return {};
+    }
+    if (choices.size() < 3 || answer < 0 || answer >= int(choices.size()))
+        return {};
+    return choices;
+}
+
+// One record's questions played; its first questions as text in `opening`. A record that opens as the
+// record already played opened draws the same questions (its option does not touch them), and one that
+// opens with no choices to read makes none: neither is played further.
+TestWiseTally playTestWiseRecord(MGenerator& set, std::vector<std::vector<QString>>& opening,
+                                 const std::vector<std::vector<QString>>* defaults, const std::string& dump,
+                                 bool mixed = false)
+{
+    TestWiseTally tally;
+    opening.clear();
+    auto& fields = dynamic_cast<MTopicOptionFields&>(set);
+    for (int n = 0; n < testWiseQuestions; ++n) {
+        // Mixed: every question on its own values of the fields the records walk, as no single record has.
+        for (int i = 1; mixed && i < fields.optionFieldCount(); ++i) {
+            const MTopicOptionFields::Range range = fields.optionFieldRange(i);
+            const long long values = static_cast<long long>(range.high) - range.low + 1;
+            if (values <= testWiseFieldValues)
+                fields.setOptionField(i, range.low + int((unsigned(n) * 2654435761u + unsigned(i) * 40503u) %
+                                                         unsigned(values)));
+        }
+        // The same seeds for every record of a class: an option that changes nothing draws the same set.
+        vnSrand(unsigned(n) * 6007u + 11u);
+        std::unique_ptr<MQuestion> question(set.safeGenerate());
+        auto* q = dynamic_cast<MExpQuestion*>(question.get());
+        const std::vector<QString> choices =
+            q && q->getType() == 8 ? testWiseChoices(*q) : std::vector<QString>{};
+        const int answer = q ? q->getAnswerIndex() : -1;
+        if (n < testWiseOpening && !mixed) {
+            opening.push_back(choices);
+            opening.back().push_back(QString::number(answer));
+            if (n == testWiseOpening - 1 &&
+                ((defaults && opening == *defaults) ||
+                 std::all_of(opening.begin(), opening.end(), [](const auto& c) { return c.size() == 1; })))
+                return {};
+        }
+        if (choices.empty())
+            continue;
+        ++tally.questions;
+        if (!dump.empty()) {
+            std::string line =
+                "test-wise question " + shownListText(q->getQuestion(), true).toStdString() + " |";
+            for (size_t i = 0; i < choices.size(); ++i)
+                line += " " + choices[i].toStdString() + (int(i) == answer ? " (answer) |" : " |");
+            std::printf("%s\n", line.c_str());
+        }
+        for (int s = 0; s < testWiseStrategyCount; ++s) {
+            const int pick = testWisePick(TestWiseStrategy(s), *q, choices);
+            if (pick < 0)
+                continue;
+            ++tally.picks[size_t(s)];
+            tally.hits[size_t(s)] += pick == answer ? 1 : 0;
+            tally.blind[size_t(s)] += 1.0 / double(choices.size());
+        }
+    }
+    return tally;
+}
+
+void reportTestWise(const std::string& record, const TestWiseTally& tally, bool print)
+{
+    if (print && tally.questions > 0) {
+        std::string line = record + " questions " + std::to_string(tally.questions);
+        for (int s = 0; s < testWiseStrategyCount; ++s) {
+            if (tally.picks[size_t(s)] > 0)
+                line += std::string(" | ") + testWiseStrategyNames[s] + " " +
+                        std::to_string(tally.hits[size_t(s)]) + "/" + std::to_string(tally.picks[size_t(s)]);
+        }
+        std::printf("test-wise %s\n", line.c_str());
+    }
+    for (int s = 0; s < testWiseStrategyCount; ++s) {
+        const bool fails = testWiseFails(tally, s);
+        const std::string entry = record + " " + testWiseStrategyNames[s];
+        if (fails != testWiseIsKnownFailing(entry))
+            ADD_FAILURE() << entry << ": the answer in " << tally.hits[size_t(s)] << " of "
+                          << tally.picks[size_t(s)] << " picks"
+                          << (fails ? "" : "; strike it from the known failures");
+    }
+}
+
+void playTestWise(int part)
+{
+    MeasurementKitScope kit;
+    const std::vector<CString> classes = topicClassesWithOptionFields();
+    ASSERT_GT(classes.size(), 80u);
+    const bool print = qEnvironmentVariableIntValue("VN_TEST_WISE_RATES") != 0;
+    const std::string dump = qEnvironmentVariable("VN_TEST_WISE_QUESTIONS").toStdString();
+    std::vector<std::vector<QString>> defaults;
+    forEachMultipleChoiceRecord(
+        classes, size_t(part), testWiseParts, testWiseFieldValues,
+        [&](const std::string& className, int field, int value, MGenerator& set) {
+            if (!dump.empty() && dump != className)
+                return;
+            const std::string shown = dump == className ? className : std::string();
+            std::vector<std::vector<QString>> opening;
+            reportTestWise(className + " " + std::to_string(field) + "=" + std::to_string(value),
+                           playTestWiseRecord(set, opening, field < 0 ? nullptr : &defaults, shown), print);
+            if (field >= 0)
+                return;
+            defaults = opening;
+            std::unique_ptr<CObject> fresh(globalObjectMapLookup(className.c_str())->Create());
+            auto* mixed = dynamic_cast<MGenerator*>(fresh.get());
+            mixed->setType(8);
+            reportTestWise(className + " mixed", playTestWiseRecord(*mixed, opening, nullptr, shown, true),
+                           print);
+        });
+}
+
+} // namespace
+
+TEST(TestWiseChoices, NoWayOfReadingTheChoicesFindsTheAnswerFirstSixth)
+{
+    playTestWise(0);
+}
+
+TEST(TestWiseChoices, NoWayOfReadingTheChoicesFindsTheAnswerSecondSixth)
+{
+    playTestWise(1);
+}
+
+TEST(TestWiseChoices, NoWayOfReadingTheChoicesFindsTheAnswerThirdSixth)
+{
+    playTestWise(2);
+}
+
+TEST(TestWiseChoices, NoWayOfReadingTheChoicesFindsTheAnswerFourthSixth)
+{
+    playTestWise(3);
+}
+
+TEST(TestWiseChoices, NoWayOfReadingTheChoicesFindsTheAnswerFifthSixth)
+{
+    playTestWise(4);
+}
+
+TEST(TestWiseChoices, NoWayOfReadingTheChoicesFindsTheAnswerLastSixth)
+{
+    playTestWise(5);
+}
