@@ -110,6 +110,19 @@ void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::
     }
 }
 
+void addCrossedChoices(MExpQuestion* question, int& next, const std::function<MMathList(int, int)>& make)
+{
+    // With four choices shown the first three cells make each part's two values equally common.
+    static const int cells[][2] = {{0, 1}, {1, 0}, {1, 1}, {2, 2}};
+    for (const auto& cell : cells) {
+        if (next > 4)
+            return;
+        MMathList candidate = make(cell[0], cell[1]);
+        if (candidate.count() > 0 && question->setChoice(next, std::move(candidate), 0))
+            ++next;
+    }
+}
+
 void exchangeRadioOrNone(CDataExchange* exchange, VnRadioButton* first, int& member)
 {
     auto* radio = first ? qobject_cast<QRadioButton*>(first->boundWidget()) : nullptr;

@@ -52,6 +52,11 @@ int halfPageQuestionWrapWidth();
 // refuses repeats, so the fallbacks end the loop with distinct choices whatever the draws gave.
 void fillWrongChoices(MExpQuestion* question, int& next, int rounds, const std::function<MMathList()>& draw,
                       long first, long last, const std::function<MMathList(long)>& fallback);
+// Wrong choices of an answer of two parts from slot `next` on, crossed so that at neither part the value
+// most choices hold picks the answer out: the first part right and the second wrong, the first wrong and
+// the second right, both wrong with those same values, then both wrong another way. `make(i, j)` is the
+// choice of value i of the first part and value j of the second, 0 the answer's; an empty one is skipped.
+void addCrossedChoices(MExpQuestion* question, int& next, const std::function<MMathList(int, int)>& make);
 
 // DDX_Radio, except that writing a value the group has no button for (a record's complexity that the dialog
 // offers no button for) unchecks the whole group, so that reading the controls back keeps the value.
