@@ -17,6 +17,7 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/solids/MSolidsOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -249,6 +250,7 @@ bool MSolidsGenerator::createFigure()
 {
     for (int rebuild = 0; rebuild < maxFigureRebuilds; ++rebuild) {
         dropFigure();
+        m_typicalAreas.clear();
         bool built = false;
         switch (m_solidKind) {
         case 1: built = createTriangularPrism(); break;
@@ -505,41 +507,91 @@ void MSolidsGenerator::setTexts(MExpQuestion* question, const Options& o)
     m_description += o.givenMode == 0 ? " Given a Diagram" : " Given a Description";
 }
 
+double MSolidsGenerator::nearValue(double value) const
+{
+    return createGenericChoiceWithGap(value, 2, getAccuracy(value), 0.5, 0, 9999999999.0, 0, 4);
+}
+
+void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
+{
+    std::vector<std::pair<double, double>> typical = m_typicalAreas;
+    typical.emplace_back(m_lateralArea, m_surfaceArea - m_lateralArea);
+    if (solidsIsPrism(m_solidKind))
+        typical.emplace_back(m_lateralArea, m_surfaceArea - m_baseArea);
+    // Each area's values: the answer's, then two wrong ones that print unlike the others. The typical errors
+    // come first in random order, an area such an error keeps right is drawn near the answer's.
+    std::vector<double> laterals{m_lateralArea};
+    std::vector<double> surfaces{m_surfaceArea};
+    const auto add = [&](std::vector<double>& values, double value) {
+        const CString text = answerNumber(value);
+        for (double held : values) {
+            if (answerNumber(held) == text)
+                return false;
+        }
+        values.push_back(value);
+        return true;
+    };
+    const auto addNear = [&](std::vector<double>& values, double right) {
+        for (int draw = 0; draw < maxRandomChoices; ++draw) {
+            if (add(values, nearValue(right)))
+                return true;
+        }
+        return false;
+    };
+    int order[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    const int count = std::min(int(typical.size()), 8);
+    scramble(order, count);
+    for (int i = 0; i < count && surfaces.size() < 3; ++i) {
+        const auto [lateral, surface] = typical[size_t(order[i])];
+        if (add(surfaces, surface) && !add(laterals, lateral))
+            addNear(laterals, m_lateralArea);
+    }
+    while (surfaces.size() < 3 && addNear(surfaces, m_surfaceArea)) {
+    }
+    while (laterals.size() < 3 && addNear(laterals, m_lateralArea)) {
+    }
+    addCrossedChoices(question, next, [&](int i, int j) {
+        if (i >= int(laterals.size()) || j >= int(surfaces.size()))
+            return MMathList();
+        return formatAnswer(laterals[size_t(i)], surfaces[size_t(j)]);
+    });
+}
+
 void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
 {
     const Options o = live();
     const int kind = m_solidKind;
+    // Both areas of a solid with a lateral area: an error in one area alone would leave the other area's
+    // answer the value most choices hold, so the errors are crossed with the other area's values instead.
+    const bool crossed = o.complexity == 4 && kind != 14;
     if (o.complexity == 1 && solidsIsPyramid(kind))
         addDeferredChoice(formatAnswer(3 * m_volume, 0));
-    if (o.complexity == 4)
+    if (o.complexity == 4 && !crossed)
         addDeferredChoice(formatAnswer(m_lateralArea, m_surfaceArea - m_lateralArea));
     if (o.complexity == 3 && solidsIsPrism(kind))
         addDeferredChoice(formatAnswer(m_surfaceArea - m_baseArea, 0));
-    if (o.complexity == 4 && solidsIsPrism(kind))
-        addDeferredChoice(formatAnswer(m_lateralArea, m_surfaceArea - m_baseArea));
 
     int next = 1;
+    if (crossed)
+        addCrossedAreas(question, next);
     if (countDeferredChoices() >= 4)
         addDeferredChoices(next, question, eachShuffledWithChance, 50);
     else
         addDeferredChoices(next, question, allShuffled, 0);
 
     const double single = o.complexity == 1 ? m_volume : o.complexity == 2 ? m_lateralArea : m_surfaceArea;
-    const auto near = [&](double value) {
-        return createGenericChoiceWithGap(value, 2, getAccuracy(value), 0.5, 0, 9999999999.0, 0, 4);
-    };
     double lateral = m_lateralArea;
     double surface = m_surfaceArea;
     const auto draw = [&]() -> MMathList {
         if (o.complexity == 0)
             return formatAnswer(getRandom(1, 14, 0), 0);
         if (o.complexity != 4)
-            return formatAnswer(near(single), 0);
+            return formatAnswer(nearValue(single), 0);
         const int t = getRandom(1, 3, 0);
         if (t <= 2)
-            lateral = near(m_lateralArea);
+            lateral = nearValue(m_lateralArea);
         if (t >= 2)
-            surface = near(m_surfaceArea);
+            surface = nearValue(m_surfaceArea);
         if (lateral > surface)
             std::swap(lateral, surface);
         return formatAnswer(m_solidKind == 14 ? 0 : lateral, surface);

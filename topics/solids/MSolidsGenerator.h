@@ -5,6 +5,8 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 class MExpQuestion;
 class MMathList;
@@ -128,6 +130,9 @@ public:
     int m_triangleBaseKind = 0;
     int m_rangeMax = 12;
     CString m_units;
+    // The builders' typical wrong (lateral area, surface area) pairs of the current figure, for the questions
+    // that ask for both.
+    std::vector<std::pair<double, double>> m_typicalAreas;
 
 private:
     void resetWorkingMembers();
@@ -135,6 +140,11 @@ private:
     void setTexts(MExpQuestion* question, const Options& o);
     // The typical wrong answers, the builders' own, then values near the answer.
     void addWrongChoices(MExpQuestion* question);
+    // Both areas asked of a solid that has a lateral area: the typical errors and values near the answer,
+    // crossed so that neither area's most common value is the answer's alone.
+    void addCrossedAreas(MExpQuestion* question, int& next);
+    // A random wrong value near an answer's value.
+    double nearValue(double value) const;
     void dropFigure();
     int roundingDivisor() const;
     bool keepsPi() const;

@@ -272,6 +272,7 @@ bool MSolidsGenerator::createPolygonPrism(int n)
         if (attempt > 0) {
             dropFigure();
             removeAllDeferredChoices();
+            m_typicalAreas.clear();
         }
         flat.recenterAtOrigin();
         flat.rotate(MPoint(0, 0), getRandom(5, 10, 0) + getRandom(-1, 1, 0) * 180.0 / n);
@@ -322,8 +323,7 @@ bool MSolidsGenerator::createPolygonPrism(int n)
             if (q == 3)
                 addDeferredChoice(MMathList(MMathObject(text(area) + " " + u + "²")));
             if (q == 4)
-                addDeferredChoice(
-                    MMathList(MMathObject(text(m_lateralArea) + " " + u + "²; " + text(area) + " " + u + "²")));
+                m_typicalAreas.emplace_back(m_lateralArea, area);
         }
 
         if (MLineSegment* edge = prism->getEdgeOnBorder())

@@ -241,6 +241,7 @@ bool MSolidsGenerator::createPolygonPyramid(int n)
         if (attempt > 0) {
             dropFigure();
             removeAllDeferredChoices();
+            m_typicalAreas.clear();
         }
         m_baseSide1 = getRandom(m / 2, m, 1);
         MPolygon flat(n, 10 * m_baseSide1, "Polygon Pyramid");
@@ -319,8 +320,7 @@ bool MSolidsGenerator::createPolygonPyramid(int n)
         if (q == 3)
             addDeferredChoice(MMathList(MMathObject(answerNumber(m_baseArea / n + m_lateralArea) + " " + u + "²")));
         if (q == 4)
-            addDeferredChoice(MMathList(MMathObject(answerNumber(m_lateralArea) + " " + u + "²; " +
-                                                    answerNumber(m_baseArea / n + m_lateralArea) + " " + u + "²")));
+            m_typicalAreas.emplace_back(m_lateralArea, m_baseArea / n + m_lateralArea);
         if (pyramid->hasAwkwardPerspective(12) || pyramid->topIsVisible())
             continue;
         return true;

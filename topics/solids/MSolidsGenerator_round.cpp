@@ -49,6 +49,7 @@ bool MSolidsGenerator::createCylinder()
     const double k = keepsPi() ? 1 : M_PI;
     for (int attempt = 0; attempt < maxBuilderAttempts; ++attempt) {
         dropFigure();
+        m_typicalAreas.clear();
         m_radius = getRandom(1, m, 0);
         const int low = roundToInt(m_radius / 2);
         m_height = getRandom(low < 1 ? 1 : low, m, 0);
@@ -70,7 +71,7 @@ bool MSolidsGenerator::createCylinder()
                 if (q <= 3)
                     addDeferredChoice(formatAnswer(wrong[q], 0));
                 else
-                    addDeferredChoice(formatAnswer(wrongLateral, wrong[3]));
+                    m_typicalAreas.emplace_back(wrongLateral, wrong[3]);
             }
             m_baseArea = k * r * r;
             m_volume = m_baseArea * h;
@@ -94,6 +95,7 @@ bool MSolidsGenerator::createCone()
     const double k = keepsPi() ? 1 : M_PI;
     for (int attempt = 0; attempt < maxBuilderAttempts; ++attempt) {
         dropFigure();
+        m_typicalAreas.clear();
         m_radius = getRandom(1, m, 0);
         m_height = getRandom(int(2 * m_radius), m, 0);
         m_slantHeight = round(std::sqrt(m_radius * m_radius + m_height * m_height), 10);
@@ -124,7 +126,7 @@ bool MSolidsGenerator::createCone()
                 if (q <= 3)
                     addDeferredChoice(formatAnswer(wrong[q], 0));
                 else
-                    addDeferredChoice(formatAnswer(wrongLateral, wrong[3]));
+                    m_typicalAreas.emplace_back(wrongLateral, wrong[3]);
             }
             m_baseArea = k * r * r;
             m_volume = m_baseArea * h / 3;

@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -310,6 +311,18 @@ const char* const testWiseKnownFailing[] = {
     "MSimplifyRadicalGenerator 4=1 repeats the question",
 };
 
+// Records beyond the walk's: a field of more values than it tries, at a value that asks for another kind of
+// answer. Played as "class field=value" beside the walk's records.
+struct TestWiseRecord
+{
+    const char* className;
+    int field;
+    int value;
+};
+const TestWiseRecord testWiseMoreRecords[] = {
+    {"MSolidsGenerator", 17, 4}, // the lateral area and the surface area
+};
+
 bool testWiseIsKnownFailing(const std::string& entry)
 {
     for (const char* known : testWiseKnownFailing) {
@@ -438,6 +451,21 @@ void playTestWise(int part)
             reportTestWise(className + " mixed", playTestWiseRecord(*mixed, opening, nullptr, shown, true),
                            print);
         });
+    for (size_t r = size_t(part); r < std::size(testWiseMoreRecords); r += testWiseParts) {
+        const TestWiseRecord& row = testWiseMoreRecords[r];
+        if (!dump.empty() && dump != row.className)
+            continue;
+        std::unique_ptr<CObject> fresh(globalObjectMapLookup(row.className)->Create());
+        auto* set = dynamic_cast<MGenerator*>(fresh.get());
+        ASSERT_TRUE(set) << row.className;
+        set->setType(8);
+        dynamic_cast<MTopicOptionFields&>(*set).setOptionField(row.field, row.value);
+        std::vector<std::vector<QString>> opening;
+        reportTestWise(
+            std::string(row.className) + " " + std::to_string(row.field) + "=" + std::to_string(row.value),
+            playTestWiseRecord(*set, opening, nullptr, dump == row.className ? dump : std::string()), print);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
