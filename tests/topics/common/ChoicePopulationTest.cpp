@@ -9,6 +9,7 @@
 #include "math/engine/MTerm.h"
 #include "math/objects/MEquation.h"
 #include "problemkit/MNotationWriters.h"
+#include "topics/common/ChoiceValueSupport.h"
 #include "topics/common/MTopicOptionFields.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
@@ -34,34 +35,6 @@ constexpr unsigned choicePopulationSeeds = 6;
 // Fields with at most this many values (kinds, complexities, flags) make the records walked one by one.
 constexpr int choicePopulationFieldValues = 4;
 constexpr int choicePopulationParts = 4;
-
-// The number a choice writes and the rest of its text ("45°", "12 cm", "1/2", "3 1/2", "0.5", "{19/4}"); none
-// for text that does not start with a number.
-std::optional<std::pair<double, QString>> choicePopulationValue(const MMathList& choice)
-{
-    if (const MExpression* e = choice.getIfJustOneExpression()) {
-        double value = 0;
-        if (e->isNumeric() && e->asDecimal(value, 0, 0) && std::isfinite(value))
-            return std::make_pair(value, QString());
-    }
-    static const QRegularExpression number(QStringLiteral(
-        "^\\{?(-?)(?:(\\d+) (\\d+)/(\\d+)|(\\d+)/(\\d+)|(\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+))\\}?\\s*(.*)$"));
-    const QRegularExpressionMatch m = number.match(shownListText(choice));
-    if (!m.hasMatch())
-        return std::nullopt;
-    double value = 0;
-    if (!m.captured(2).isEmpty())
-        value = m.captured(2).toDouble() + m.captured(3).toDouble() / m.captured(4).toDouble();
-    else if (!m.captured(5).isEmpty())
-        value = m.captured(5).toDouble() / m.captured(6).toDouble();
-    else
-        value = QString(m.captured(7)).remove(QLatin1Char(',')).toDouble();
-    if (!m.captured(1).isEmpty())
-        value = -value;
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return std::make_pair(value, m.captured(8));
-}
 
 // A triangle congruence statement as the pairs of vertices it matches, sorted: "ABC ≅ DEF" and "BAC ≅ EDF"
 // are the same statement. Empty for other text.
@@ -165,8 +138,8 @@ std::string choicePopulationSame(const MMathList& first, const MMathList& second
     const std::string both = a.toStdString() + " | " + b.toStdString();
     if (a == b)
         return "two choices read the same: " + both;
-    const auto value = choicePopulationValue(first);
-    const auto other = choicePopulationValue(second);
+    const auto value = shownChoiceValue(first);
+    const auto other = shownChoiceValue(second);
     if (value && other && value->second == other->second &&
         std::fabs(value->first - other->first) <= 1e-12 * std::max(1.0, std::fabs(value->first)))
         return "two choices have the same value: " + both;
