@@ -262,8 +262,10 @@ protected:
 
 private:
     // saveDoc; takeUncheckedLock takes over a lock on the file whose holder cannot be checked (the teacher
-    // was asked).
-    bool writeDoc(const QString& path, bool takeUncheckedLock);
+    // was asked); newName, a name chosen in Save As, tells a refused lock as Open does.
+    bool writeDoc(const QString& path, bool takeUncheckedLock, bool newName);
+    // Says why no lock file could be made for the file just held, when none could.
+    void tellLockProblem(const QString& path);
     // The recent files with one entry per file, each by its resolved path, in their order.
     static QStringList oneEntryPerFile(const QStringList& paths);
     // Says that the folder of path takes no new file and offers Save As; the result of the save, if any.
