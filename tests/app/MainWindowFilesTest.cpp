@@ -7,6 +7,8 @@
 #include "core/VnSaveFile.h"
 #include "document/DocumentFileTestSupport.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -14,6 +16,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtGui/QFileOpenEvent>
 #include <QtWidgets/QMenu>
 
@@ -29,7 +32,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -213,8 +218,9 @@ TEST_F(FileCommandsTest, BadFilesLoseNothing)
         if (row.bytes.isEmpty())
             EXPECT_FALSE(logged.contains("Failed to deserialize")) << logged.toStdString();
         else
-            EXPECT_TRUE(logged.contains((QStringLiteral("Failed to deserialize file '%1': %2").arg(row.file, row.reason))
-                                            .toLocal8Bit()))
+            EXPECT_TRUE(logged.contains(
+                (QStringLiteral("Failed to deserialize file '%1': %2").arg(row.file, row.reason))
+                    .toLocal8Bit()))
                 << logged.toStdString();
         // One message, naming the file and what was wrong with it.
         ASSERT_EQ(answers.texts.size(), 1) << answers.texts.join(QStringLiteral(" | ")).toStdString();
@@ -266,7 +272,6 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileThePathAndTheMark)
     EXPECT_TRUE(window->isWindowModified());
 }
 
-
 TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
 {
     addTestSet(2);
@@ -295,12 +300,14 @@ TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
                  return folder;
              // Neither permissions nor the immutable flag stop this user (root in a container): a full
              // disk stops the save in the same place, so the case still runs.
-             std::printf("[ NOTE     ] this user can write into any folder here: the save meets a full disk\n");
+             std::printf(
+                 "[ NOTE     ] this user can write into any folder here: the save meets a full disk\n");
              folder.reset();
              auto disk = std::make_shared<FullDisk>();
              return disk->holds() ? disk : nullptr;
          }},
-        {"full disk", kept, []() -> std::shared_ptr<void> {
+        {"full disk", kept,
+         []() -> std::shared_ptr<void> {
              auto disk = std::make_shared<FullDisk>();
              return disk->holds() ? disk : nullptr;
          }},
@@ -349,8 +356,9 @@ TEST_F(FileCommandsTest, SavingInAReadOnlyFolderWritesInPlaceOrNamesTheFolderAnd
     const QString fresh = QDir(lockedFolder).filePath(QStringLiteral("fresh.vn-qv"));
     const QString elsewhere = path(QStringLiteral("elsewhere.vn-qv"));
     auto expected = [&](const QString& target, const char* why) {
-        return QStringLiteral("Could not write to file %1\n\nThe folder %2 is not writable, so %3 there.  You "
-                              "can save the assignment in another folder.")
+        return QStringLiteral(
+                   "Could not write to file %1\n\nThe folder %2 is not writable, so %3 there.  You "
+                   "can save the assignment in another folder.")
             .arg(target, lockedFolder, QString::fromUtf8(why));
     };
     auto pressSaveAs = [](QWidget* dialog) {
@@ -732,6 +740,114 @@ TEST_F(FileCommandsTest, AWindowThatOpenedOverAnotherTakesTheLockOnceItGoes)
         EXPECT_NE(readBytes(target), before);
         EXPECT_EQ(window->currentFile(), target);
     }
+}
+
+namespace {
+
+// The file the other window of TwoWindowsOpeningOneFileAtOnceAreOneHoldingOneAsked opens.
+constexpr const char* kFilesRaceChildVariable = "VN_FILES_RACE_FILE";
+
+// Waits, without the event loop, for the moment two processes agreed on.
+void filesWaitUntilEpochMs(qint64 moment)
+{
+    const QDeadlineTimer cap(10000);
+    while (QDateTime::currentMSecsSinceEpoch() < moment && !cap.hasExpired())
+        QThread::usleep(100);
+}
+
+} // namespace
+
+// The other window of TwoWindowsOpeningOneFileAtOnceAreOneHoldingOneAsked: told "open <moment>" on its
+// input, it opens the file at that moment, declining if asked, and answers "opened: <questions> <opened>";
+// told "new", it lets the file go.
+TEST_F(FileCommandsTest, ChildOpeningWhenTold)
+{
+    const QString target = qEnvironmentVariable(kFilesRaceChildVariable);
+    if (target.isEmpty())
+        GTEST_SKIP() << "run by FileCommandsTest.TwoWindowsOpeningOneFileAtOnceAreOneHoldingOneAsked";
+    std::string line;
+    for (int turn = 0; turn < 1000 && std::getline(std::cin, line); ++turn) {
+        if (line.rfind("open ", 0) == 0) {
+            filesWaitUntilEpochMs(std::stoll(line.substr(5)));
+            ModalAnswers answers({ModalAnswers::press(QMessageBox::No)});
+            const bool opened = window->loadDoc(target);
+            std::printf("opened: %d %d\n", int(answers.texts.size()), int(opened));
+        } else if (line == "new") {
+            window->on_actionNew_triggered();
+            std::printf("released\n");
+        }
+        std::fflush(stdout);
+    }
+}
+
+// Two windows opening one file at the same moment (a double double-click): in every round exactly one holds
+// the lock and the other asks whether to open the file too.
+TEST_F(FileCommandsTest, TwoWindowsOpeningOneFileAtOnceAreOneHoldingOneAsked)
+{
+    // Long enough to read that the other window comes while this one reads it.
+    for (int set = 0; set < 30; ++set)
+        addTestSet(6);
+    const QString target = path(QStringLiteral("together.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    QProcess child;
+    vnStartTestChild(child, QStringLiteral("FileCommandsTest.ChildOpeningWhenTold"), kFilesRaceChildVariable,
+                     target);
+    ASSERT_TRUE(child.waitForStarted(vnWaitLimitMs));
+    QByteArray said;
+    // The child's next line that begins with prefix, without it.
+    auto answerOf = [&](const QByteArray& prefix) {
+        QByteArray answer;
+        EXPECT_TRUE(vnWaitUntil([&] {
+            said += child.readAllStandardOutput();
+            const int from = said.indexOf(prefix);
+            const int end = from < 0 ? -1 : said.indexOf('\n', from);
+            if (end < 0)
+                return child.state() == QProcess::NotRunning;
+            answer = said.mid(from + prefix.size(), end - from - prefix.size());
+            said.remove(0, end + 1);
+            return true;
+        })) << "the other window never said \""
+            << prefix.toStdString() << "\"";
+        return answer;
+    };
+    const qint64 ourProcess = QCoreApplication::applicationPid();
+    const qint64 childProcess = child.processId();
+    constexpr int rounds = 50;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        // Far enough ahead that the child reads the line first; either window a few milliseconds first.
+        const qint64 moment = QDateTime::currentMSecsSinceEpoch() + 60;
+        child.write("open " + QByteArray::number(moment + round % 7 - 3) + '\n');
+        ASSERT_TRUE(child.waitForBytesWritten(vnWaitLimitMs));
+        filesWaitUntilEpochMs(moment);
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::No)});
+        const bool opened = window->loadDoc(target);
+        const QList<QByteArray> childSaid = answerOf("opened: ").split(' ');
+        ASSERT_EQ(childSaid.size(), 2) << "the other window's answer is cut";
+        const bool childAsked = childSaid.at(0) == "1";
+        const qint64 holder = filesLockHolder(lockPath);
+        if (holder == ourProcess) {
+            EXPECT_TRUE(opened && answers.texts.isEmpty() && childAsked && childSaid.at(1) == "0")
+                << "this window holds the lock, and was asked " << answers.texts.size()
+                << " times; the other was asked: " << childAsked;
+        } else {
+            EXPECT_EQ(holder, childProcess) << "neither window holds the lock";
+            EXPECT_TRUE(!opened && answers.texts.size() == 1 && !childAsked && childSaid.at(1) == "1")
+                << "the other window holds the lock and was asked: " << childAsked
+                << "; this window was asked " << answers.texts.size() << " times";
+        }
+        window->on_actionNew_triggered();
+        child.write("new\n");
+        ASSERT_TRUE(child.waitForBytesWritten(vnWaitLimitMs));
+        answerOf("released");
+        ASSERT_FALSE(QFile::exists(lockPath)) << "a lock stays after both windows let the file go";
+        if (HasFailure())
+            break;
+    }
+    child.closeWriteChannel();
+    EXPECT_TRUE(child.waitForFinished(vnWaitLimitMs));
 }
 
 // In a folder that takes no lock file, opening a file that could be saved says once that another window
