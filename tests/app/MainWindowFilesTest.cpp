@@ -22,6 +22,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -1212,6 +1213,120 @@ TEST_F(FileCommandsTest, ALockNamingNoPossibleProcessOrThisUnkeptOneIsNoLiveWind
         window->on_actionNew_triggered();
         EXPECT_FALSE(QFile::exists(lockPath)) << "the lock stays after the window let the file go";
     }
+}
+
+// A window removes its lock only while the lock's name is still its own file: after a clean-up tool deleted
+// it, what was put at its name since (another window's lock, a pipe) stays when the window lets the file go.
+TEST_F(FileCommandsTest, AWindowLeavesWhatTookItsLocksNameSince)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("replaced.vn-qv"));
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    std::unique_ptr<QLockFile> other;
+    struct Row
+    {
+        const char* name;
+        std::function<bool()> arrange;
+    };
+    const Row rows[] = {
+        {"another window's lock",
+         [&] {
+             other = std::make_unique<QLockFile>(lockPath);
+             other->setStaleLockTime(0);
+             return other->tryLock(0);
+         }},
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(lockPath).constData(), 0600) == 0; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(window->saveDoc(target));
+        ASSERT_TRUE(QFile::remove(lockPath));
+        ASSERT_TRUE(row.arrange());
+        window->on_actionNew_triggered();
+        struct stat status
+        {
+        };
+        EXPECT_EQ(::lstat(QFile::encodeName(lockPath).constData(), &status), 0)
+            << "the window removed what took its lock's name";
+        other.reset();
+        filesRemoveEntry(lockPath);
+    }
+}
+
+// A holder that keeps its lock locked is live whatever the lock names (an ended process, or one whose id
+// was given again), and so is one whose program's file was replaced (an upgrade while it runs): the file is
+// asked about and the lock stays.
+TEST_F(FileCommandsTest, ALiveHolderIsAskedAboutWhateverItsLockNames)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("live.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    const pid_t ended = fork();
+    ASSERT_NE(ended, -1);
+    if (ended == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    // A running program of this program's name whose file is gone.
+    const QString program = path(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), program));
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    QProcess upgraded;
+    upgraded.start(program, {QStringLiteral("infinity")});
+    ASSERT_TRUE(upgraded.waitForStarted());
+    ASSERT_TRUE(QFile::remove(program));
+    struct Row
+    {
+        const char* name;
+        qint64 process;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"a kept lock of an ended process", ended, true},
+        {"a kept lock of this process", QCoreApplication::applicationPid(), true},
+        {"a program whose file was replaced", upgraded.processId(), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        filesWriteLock(lockPath, row.process, QSysInfo::machineHostName());
+        const int keeper = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(keeper, 0);
+        ASSERT_TRUE(!row.kept || ::flock(keeper, LOCK_EX | LOCK_NB) == 0);
+        const QByteArray lockBytes = readBytes(lockPath);
+        const MHeldFile::Holder holder = MHeldFile().holderOf(target);
+        EXPECT_EQ(holder.kind, MHeldFile::Holder::Kind::otherWindow);
+        EXPECT_EQ(holder.process, row.process);
+        ModalAnswers declined({ModalAnswers::press(QMessageBox::No)});
+        EXPECT_FALSE(window->loadDoc(target));
+        EXPECT_EQ(
+            declined.texts,
+            QStringList{QStringLiteral("%1 is open in another window of Solvenna Ridoreva (process %2 on "
+                                       "%3).\n\nWhat one window saves replaces what the other saved.  "
+                                       "Do you want to open it here too?")
+                            .arg(target)
+                            .arg(row.process)
+                            .arg(QSysInfo::machineHostName())});
+        EXPECT_EQ(readBytes(lockPath), lockBytes) << "the live holder's lock was taken over";
+        ::close(keeper);
+        filesRemoveEntry(lockPath);
+    }
+    upgraded.kill();
+    upgraded.waitForFinished();
+}
+
+// Save As onto a name whose lock cannot be made says why, as Open does.
+TEST_F(FileCommandsTest, SaveAsWhereNoLockCanBeMadeSaysSo)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("blocked.vn-qv"));
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    ASSERT_TRUE(QDir().mkdir(lockPath));
+    ModalAnswers answers({ModalAnswers::chooseFile(target), ModalAnswers::press(QMessageBox::Ok)});
+    EXPECT_TRUE(window->on_actionSaveAs_triggered());
+    EXPECT_EQ(answers.texts, QStringList{filesInTheWayText(target, "a folder named \"%1\"",
+                                                           QFileInfo(lockPath).fileName())});
+    EXPECT_EQ(window->currentFile(), target);
 }
 
 // The lock is named after the file a name leads to: a window holding a file is seen by another through a
