@@ -576,6 +576,17 @@ void filesWriteLock(const QString& lockPath, qint64 process, const QString& host
                '\n' + (host == QSysInfo::machineHostName() ? QSysInfo::bootUniqueId() : QByteArray()) + '\n');
 }
 
+// The id of a process that has ended, and that no process has been given again yet.
+qint64 filesEndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return child;
+}
+
 qint64 filesLockHolder(const QString& lockPath)
 {
     QLockFile probe(lockPath);
@@ -1197,6 +1208,7 @@ TEST_F(FileCommandsTest, ALockNamingNoPossibleProcessOrThisUnkeptOneIsNoLiveWind
         QStringList texts;
     };
     const Row rows[] = {
+        {"process 0", 0, {asked}},
         {"process 4294967296", Q_INT64_C(4294967296), {asked}},
         {"process 4294967297", Q_INT64_C(4294967297), {asked}},
         {"this process", QCoreApplication::applicationPid(), {}},
@@ -1263,11 +1275,8 @@ TEST_F(FileCommandsTest, ALiveHolderIsAskedAboutWhateverItsLockNames)
     ASSERT_TRUE(window->saveDoc(target));
     window->on_actionNew_triggered();
     const QString lockPath = MHeldFile::lockPathFor(target);
-    const pid_t ended = fork();
-    ASSERT_NE(ended, -1);
-    if (ended == 0)
-        _exit(0);
-    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const qint64 ended = filesEndedProcess();
+    ASSERT_GT(ended, 0);
     // A running program of this program's name whose file is gone.
     const QString program = path(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), program));
@@ -1327,6 +1336,46 @@ TEST_F(FileCommandsTest, SaveAsWhereNoLockCanBeMadeSaysSo)
     EXPECT_EQ(answers.texts, QStringList{filesInTheWayText(target, "a folder named \"%1\"",
                                                            QFileInfo(lockPath).fileName())});
     EXPECT_EQ(window->currentFile(), target);
+}
+
+// A file opened through a name that is a process's open file (/dev/stdin, /dev/fd/3) has no folder of its
+// own: Save asks where to save it, and nothing is written beside that name.
+TEST_F(FileCommandsTest, AFileOpenedThroughAnOpenFilesNameIsSavedThroughSaveAs)
+{
+    addTestSet(2);
+    const QString source = path(QStringLiteral("piped.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(source));
+    window->on_actionNew_triggered();
+    const int descriptor = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    const int input = ::dup(0);
+    ASSERT_GE(input, 0);
+    ASSERT_EQ(::dup2(descriptor, 0), 0);
+    const QString names[] = {QStringLiteral("/dev/stdin"), QStringLiteral("/dev/fd/%1").arg(descriptor),
+                             QStringLiteral("/proc/self/fd/%1").arg(descriptor)};
+    int saves = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        {
+            ModalAnswers none({ModalAnswers::reject()});
+            EXPECT_TRUE(window->loadDoc(name));
+            EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_EQ(document().generators().count(), 1);
+        if (!window->currentFile().isEmpty()) {
+            ADD_FAILURE() << "a save would go beside " << window->currentFile().toStdString();
+            continue;
+        }
+        const QString saved = path(QStringLiteral("saved%1.vn-qv").arg(++saves));
+        ModalAnswers answers({ModalAnswers::chooseFile(saved), ModalAnswers::press(QMessageBox::Ok)});
+        EXPECT_TRUE(window->on_actionSave_triggered());
+        EXPECT_EQ(answers.answered, 1) << answers.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(window->currentFile(), saved);
+        window->on_actionNew_triggered();
+    }
+    ::dup2(input, 0);
+    ::close(input);
+    ::close(descriptor);
 }
 
 // The lock is named after the file a name leads to: a window holding a file is seen by another through a
@@ -1435,17 +1484,21 @@ TEST_F(FileCommandsTest, SaveAsOverALockThatCannotBeCheckedTakesItOnYes)
 }
 
 // A name near the longest a folder takes gets a lock named shorter, its own for the file, that another
-// window sees; two long names alike in their first 200 bytes get two locks.
+// window sees, and a stale one there is taken over through the lock that guards its removal; two long names
+// alike in their first 200 bytes get two locks.
 TEST_F(FileCommandsTest, ALongNameGetsALockAnotherWindowSees)
 {
     addTestSet(2);
     const QString extension = QStringLiteral(".vn-qv");
+    const qint64 ended = filesEndedProcess();
     struct Row
     {
         const char* name;
         QString fileName;
     };
     const Row rows[] = {
+        {"242 bytes, the longest whose lock keeps it whole", QString(236, QLatin1Char('d')) + extension},
+        {"249 bytes, whose lock would be 255 bytes kept whole", QString(243, QLatin1Char('e')) + extension},
         {"250 bytes", QString(244, QLatin1Char('a')) + extension},
         {"255 bytes", QString(249, QLatin1Char('b')) + extension},
         {"250 bytes of two-byte letters", QString(122, QChar(0xE9)) + extension},
@@ -1462,6 +1515,13 @@ TEST_F(FileCommandsTest, ALongNameGetsALockAnotherWindowSees)
         EXPECT_EQ(MHeldFile().holderOf(target).kind, MHeldFile::Holder::Kind::otherWindow);
         window->on_actionNew_triggered();
         EXPECT_FALSE(QFile::exists(lockPath));
+
+        filesWriteLock(lockPath, ended, QSysInfo::machineHostName());
+        ModalAnswers stale({ModalAnswers::reject()});
+        EXPECT_TRUE(window->loadDoc(target));
+        EXPECT_TRUE(stale.texts.isEmpty()) << stale.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(filesLockHolder(lockPath), QCoreApplication::applicationPid()) << "the stale lock was kept";
+        window->on_actionNew_triggered();
     }
     EXPECT_NE(MHeldFile::lockPathFor(path(QString(230, QLatin1Char('c')) + QStringLiteral("1") + extension)),
               MHeldFile::lockPathFor(path(QString(230, QLatin1Char('c')) + QStringLiteral("2") + extension)));
