@@ -90,8 +90,9 @@ public:
     void winOpenCommandLineFile();
     // The files named on the command line, opened by applicationStartup.
     void setCommandLineFiles(const QStringList& files) { m_commandLineFiles = files; }
-    // Opens the file once the window, if shown just now, has painted for the first time.
-    void openOnceShown(const QString& path);
+    // Opens the file once the window, if shown just now, has painted for the first time; then tells the
+    // files named with it that were not opened, if any.
+    void openOnceShown(const QString& path, const QStringList& ignored = QStringList());
     bool startsMaximised() const { return m_startMaximised; }
     int zoom() const;
     // The assignment view in the central scroll area; owned by the scroll area.

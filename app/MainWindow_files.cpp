@@ -234,6 +234,37 @@ private:
     bool m_uncheckedLockTaken = false;
 };
 
+// Whether a file or folder is mounted on path (a bind mount), which no save can replace: the system's own
+// words for that, "Device or resource busy", do not say it.
+bool isMountPoint(const QString& path)
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray wanted = QFile::encodeName(MHeldFile::resolvedPath(path));
+    // The table tells no size: it is read to its end.
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        // The fifth field, with a space, tab, newline or backslash written as a backslash and three octal
+        // digits.
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 5)
+            continue;
+        const QByteArray& written = fields.at(4);
+        QByteArray point;
+        for (qsizetype index = 0; index < written.size(); ++index) {
+            if (written.at(index) == '\\' && index + 3 < written.size()) {
+                point += char(written.mid(index + 1, 3).toInt(nullptr, 8));
+                index += 3;
+            } else {
+                point += written.at(index);
+            }
+        }
+        if (point == wanted)
+            return true;
+    }
+    return false;
+}
+
 void runAfterPendingPaint(QObject* owner, std::function<void()> work)
 {
     new AfterPendingPaint(owner, std::move(work));
@@ -411,6 +442,9 @@ bool MainWindow::writeDoc(const QString& requestedPath, bool takeUncheckedLock, 
         const QFileInfo folder(QFileInfo(path).absolutePath());
         if (folder.isDir() && !folder.isWritable() && !file.writesInPlace())
             return offerSaveAsForUnwritableFolder(path, folder.absoluteFilePath());
+        if (isMountPoint(path))
+            reason = tr("Another file or folder is mounted on this name, so the file cannot be replaced "
+                        "here.  You can save the assignment under another name.");
         warnAboutFile(this, tr("Could not write to file %1\n\n%2").arg(path, reason));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "app/MFileNames.h"
 #include "app/MHeldFile.h"
+#include "app/VnCommandLine.h"
 #include "core/BlockingCallTestSupport.h"
 #include "core/FileFailureTestSupport.h"
 #include "core/VnSaveFile.h"
@@ -18,12 +19,15 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtGui/QFileOpenEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -1376,6 +1380,128 @@ TEST_F(FileCommandsTest, AFileOpenedThroughAnOpenFilesNameIsSavedThroughSaveAs)
     ::dup2(input, 0);
     ::close(input);
     ::close(descriptor);
+}
+
+// A file name whose bytes are no UTF-8 text, named on the command line, opens: the bytes reach the file.
+TEST_F(FileCommandsTest, ANameThatIsNoUtf8TextOpensFromTheCommandLine)
+{
+    addTestSet(2);
+    const QString source = path(QStringLiteral("source.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(source));
+    window->on_actionNew_triggered();
+    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xe9\xff.vn-qv";
+    ASSERT_EQ(::rename(QFile::encodeName(source).constData(), name.constData()), 0);
+    const char* const argv[] = {"solvenna-ridoreva", name.constData()};
+    const QStringList arguments = commandLineArguments(2, argv);
+    ASSERT_EQ(arguments.size(), 2);
+    ModalAnswers none({ModalAnswers::reject()});
+    EXPECT_TRUE(window->loadDoc(arguments.at(1)));
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(document().generators().count(), 1);
+    const char* const plain[] = {"solvenna-ridoreva", "plain.vn-qv"};
+    EXPECT_EQ(commandLineArguments(2, plain),
+              (QStringList{QStringLiteral("solvenna-ridoreva"), QStringLiteral("plain.vn-qv")}));
+}
+
+// The files named on the command line after the first are not opened, and the window says so once.
+TEST_F(FileCommandsTest, FurtherFilesOnTheCommandLineAreToldOnce)
+{
+    addTestSet(2);
+    const QString first = path(QStringLiteral("first.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(first));
+    window->on_actionNew_triggered();
+    const QString second = path(QStringLiteral("second.vn-qv"));
+    const QString third = path(QStringLiteral("third.vn-qv"));
+    window->setCommandLineFiles({first, second, third});
+    ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::press(QMessageBox::Ok)});
+    window->winOpenCommandLineFile();
+    EXPECT_EQ(window->currentFile(), first);
+    EXPECT_EQ(answers.texts,
+              QStringList{QStringLiteral("One assignment is open at a time, so only the first file named was "
+                                         "opened.  These were not opened:\n\n%1\n%2")
+                              .arg(second, third)});
+}
+
+// A file name of one long word wraps inside the message boxes that name it, which stay within the screen.
+TEST_F(FileCommandsTest, ALongNameWrapsInsideTheMessageBoxes)
+{
+    addTestSet(2);
+    const QString target = path(QString(249, QLatin1Char('w')) + QStringLiteral(".vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString pipe = path(QString(200, QLatin1Char('p')) + QStringLiteral(".vn-qv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QLockFile other(MHeldFile::lockPathFor(target));
+    other.setStaleLockTime(0);
+    ASSERT_TRUE(other.tryLock(0));
+    int widest = 0;
+    int screenWidth = 0;
+    auto measure = [&](QWidget* dialog) {
+        screenWidth = dialog->screen()->availableGeometry().width();
+        widest = qMax(widest, dialog->frameGeometry().width());
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        if (QAbstractButton* no = box->button(QMessageBox::No))
+            no->click();
+        else
+            box->button(QMessageBox::Ok)->click();
+    };
+    struct Row
+    {
+        const char* name;
+        QString file;
+    };
+    const Row rows[] = {
+        {"the question about a file another window holds", target},
+        {"the refusal of what is not a file", pipe},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        widest = 0;
+        ModalAnswers answers({measure});
+        EXPECT_FALSE(window->loadDoc(row.file));
+        ASSERT_EQ(answers.answered, 1);
+        EXPECT_LE(widest, screenWidth) << "the box is wider than the screen";
+        // What a teacher copies from the box still holds the whole name.
+        EXPECT_TRUE(QString(answers.texts.first()).remove(QChar(0x200B)).contains(row.file));
+    }
+}
+
+// A save cannot replace a file that another is mounted on (a bind mount), and says so in words. Only root may
+// mount one.
+TEST_F(FileCommandsTest, SavingOverAMountedFileSaysSoInWords)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a file";
+    addTestSet(2);
+    const QString source = path(QStringLiteral("source.vn-qv"));
+    const QString target = path(QStringLiteral("mounted.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(source));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QByteArray point = QFile::encodeName(target);
+    if (::mount(QFile::encodeName(source).constData(), point.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no file can be mounted here";
+    struct Unmount
+    {
+        QByteArray point;
+        ~Unmount() { ::umount2(point.constData(), MNT_DETACH); }
+    } unmount{point};
+    {
+        ModalAnswers none({ModalAnswers::reject()});
+        ASSERT_TRUE(window->loadDoc(target));
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+    }
+    addTestSet(1);
+    ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::reject()});
+    EXPECT_FALSE(window->saveDoc(target));
+    EXPECT_EQ(
+        answers.texts.join(QStringLiteral(" | ")).toStdString(),
+        QStringLiteral("Could not write to file %1\n\nAnother file or folder is mounted on this name, so "
+                       "the file cannot be replaced here.  You can save the assignment under another name.")
+            .arg(target)
+            .toStdString());
+    window->on_actionNew_triggered();
 }
 
 // The lock is named after the file a name leads to: a window holding a file is seen by another through a
