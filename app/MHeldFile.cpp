@@ -378,9 +378,12 @@ Taking removeStaleLock(const QString& lockPath, LockProblem* problem)
     struct stat folder
     {
     };
-    if ((error == EPERM || error == EACCES) && descriptor >= 0 &&
+    struct stat lock
+    {
+    };
+    if ((error == EPERM || error == EACCES) && ::lstat(name.constData(), &lock) == 0 &&
         ::stat(QFile::encodeName(QFileInfo(lockPath).absolutePath()).constData(), &folder) == 0 &&
-        (folder.st_mode & S_ISVTX) != 0 && opened.st_uid != ::geteuid()) {
+        (folder.st_mode & S_ISVTX) != 0 && lock.st_uid != ::geteuid()) {
         problem->reason = LockProblem::Reason::othersStaleLock;
         problem->name = QFileInfo(lockPath).fileName();
         return Taking::refused;
@@ -446,7 +449,7 @@ Taking takeLock(const QString& lockPath, bool takeUnchecked, std::unique_ptr<MHe
             return refusedInTheWay(again, lockPath, problem);
         if (again.state != LockEntry::State::absent) {
             const Holder now = holderIn(again);
-            if (!sameHolder(now, found) || (now.kind == Kind::otherWindow)) {
+            if (!sameHolder(now, found) || now.kind == Kind::otherWindow) {
                 if (holder)
                     *holder = holderFound(again);
                 return Taking::heldElsewhere;

@@ -112,6 +112,7 @@ public:
     // file reached through /proc (/dev/stdin, /dev/fd/3), whose name leads to no folder of its own.
     static bool isOwnPath(const QString& path);
 
+    // A lock file this program made.
     class LockFile;
 
 private:

@@ -9,6 +9,7 @@
 #include <QtGui/QFileOpenEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QShortcutEvent>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
@@ -68,7 +69,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::Polish) {
-        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        const bool rich = box && (box->textFormat() == Qt::RichText ||
+                                  (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(box->text())));
+        // A mark inside a link's address would change where it leads.
+        if (box && !rich) {
             const QString text = box->text();
             const QString broken = breakableText(text);
             if (broken != text)
