@@ -1328,6 +1328,31 @@ TEST_F(FileCommandsTest, ALiveHolderIsAskedAboutWhateverItsLockNames)
     upgraded.waitForFinished();
 }
 
+// Another window clearing a stale lock (holding the lock that guards its removal) is opening the file: this
+// window asks, as it would once that window holds the lock, instead of opening it without a word.
+TEST_F(FileCommandsTest, AWindowClearingAStaleLockIsAskedAbout)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("clearing.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    filesWriteLock(lockPath, filesEndedProcess(), QSysInfo::machineHostName());
+    // The other window (this process's lock stands in for it).
+    QLockFile remover(lockPath + QStringLiteral(".rmlock"));
+    ASSERT_TRUE(remover.tryLock(0));
+    ModalAnswers declined({ModalAnswers::press(QMessageBox::No)});
+    EXPECT_FALSE(window->loadDoc(target));
+    EXPECT_EQ(
+        declined.texts.join(QStringLiteral(" | ")).toStdString(),
+        QStringLiteral("%1 is open in another window of Solvenna Ridoreva (process %2 on %3).\n\nWhat "
+                       "one window saves replaces what the other saved.  Do you want to open it here too?")
+            .arg(target)
+            .arg(QCoreApplication::applicationPid())
+            .arg(QSysInfo::machineHostName())
+            .toStdString());
+}
+
 // Save As onto a name whose lock cannot be made says why, as Open does.
 TEST_F(FileCommandsTest, SaveAsWhereNoLockCanBeMadeSaysSo)
 {
