@@ -9,12 +9,14 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QSysInfo>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -31,12 +33,21 @@ using Kind = MHeldFile::Holder::Kind;
 // create and a read of a few bytes.
 constexpr int retryIntervalMs = 2000;
 
-// A document stays open for hours: only a lock whose process has ended is stale, never an old one.
-std::unique_ptr<QLockFile> lockFileFor(const QString& path)
+// The name of the program a process runs, as a lock names it: the file name of its executable, without the
+// " (deleted)" the system adds once that file has been replaced (an upgrade) or removed. Empty where this
+// user may not read it.
+QString programOf(qint64 process)
 {
-    auto lock = std::make_unique<QLockFile>(MHeldFile::lockPathFor(path));
-    lock->setStaleLockTime(0);
-    return lock;
+    const QByteArray link = QFile::encodeName(QStringLiteral("/proc/%1/exe").arg(process));
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(link.constData(), target.data(), size_t(target.size()));
+    if (length <= 0)
+        return QString();
+    target.truncate(length);
+    const QByteArray deleted(" (deleted)");
+    if (target.endsWith(deleted))
+        target.chop(deleted.size());
+    return QFileInfo(QFile::decodeName(target)).fileName();
 }
 
 // Whether the running process is the program a lock names. Its executable tells, where this user may read
@@ -44,15 +55,99 @@ std::unique_ptr<QLockFile> lockFileFor(const QString& path)
 // 15 bytes. Without either nothing tells it from this program.
 bool processRunsProgram(qint64 process, const QString& program)
 {
-    const QString folder = QStringLiteral("/proc/%1/").arg(process);
-    const QString executable = QFileInfo(folder + QStringLiteral("exe")).symLinkTarget();
+    const QString executable = programOf(process);
     if (!executable.isEmpty())
-        return QFileInfo(executable).fileName() == program;
-    QFile command(folder + QStringLiteral("comm"));
+        return executable == program;
+    QFile command(QStringLiteral("/proc/%1/comm").arg(process));
     if (!command.open(QIODevice::ReadOnly))
         return true;
     return command.read(64).trimmed() == program.toUtf8().left(15);
 }
+
+bool sameEntry(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+} // namespace
+
+// A lock file this object made, laid out as QLockFile lays its own (process id, program, host, host id, boot
+// id), and locked as QLockFile keeps it locked: removed only while its name is still this file.
+class MHeldFile::LockFile
+{
+public:
+    ~LockFile()
+    {
+        if (stillOurs())
+            ::unlink(QFile::encodeName(m_fileName).constData());
+        ::close(m_descriptor);
+    }
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+
+    // Null with the error when none could be made: EEXIST when something has the name.
+    static std::unique_ptr<LockFile> make(const QString& fileName, int* error)
+    {
+        const QByteArray name = QFile::encodeName(fileName);
+        const int descriptor = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0) {
+            *error = errno;
+            return nullptr;
+        }
+        // Before a byte is written: another instance that finds it empty sees it kept, and waits for it.
+        ::flock(descriptor, LOCK_EX | LOCK_NB);
+        const QByteArray bytes = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                                 programOf(QCoreApplication::applicationPid()).toUtf8() + '\n' +
+                                 QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() +
+                                 '\n' + QSysInfo::bootUniqueId() + '\n';
+        qsizetype done = 0;
+        for (int turn = 0; turn < 64 && done < bytes.size(); ++turn) {
+            const ssize_t written =
+                ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                break;
+            done += written;
+        }
+        if (done < bytes.size()) {
+            // A short write without an error is what a full disk gives.
+            *error = errno != 0 && errno != EINTR ? errno : ENOSPC;
+            ::unlink(name.constData());
+            ::close(descriptor);
+            return nullptr;
+        }
+        return std::unique_ptr<LockFile>(new LockFile(fileName, descriptor));
+    }
+
+    const QString& fileName() const { return m_fileName; }
+
+    // Whether the lock's name still leads to this file: deleted (a clean-up tool) and perhaps made again by
+    // another instance, it is not.
+    bool stillOurs() const
+    {
+        struct stat made
+        {
+        };
+        struct stat named
+        {
+        };
+        return ::fstat(m_descriptor, &made) == 0 &&
+               ::lstat(QFile::encodeName(m_fileName).constData(), &named) == 0 && sameEntry(made, named);
+    }
+
+private:
+    LockFile(const QString& fileName, int descriptor)
+        : m_fileName(fileName)
+        , m_descriptor(descriptor)
+    {
+    }
+
+    QString m_fileName;
+    int m_descriptor = -1;
+};
+
+namespace {
 
 // What has a lock's name, looked at without waiting on it: a pipe or a terminal there would hold the
 // window until someone wrote to it, and QLockFile reads a lock with a blocking open.
@@ -172,9 +267,10 @@ Holder holderIn(const LockEntry& entry)
     const QList<QByteArray> lines = entry.bytes.split('\n');
     bool numbered = false;
     const qint64 process = lines.size() > 3 ? lines.at(0).toLongLong(&numbered) : 0;
+    // A lock kept locked has a live holder, even one that is still writing it.
     if (!numbered || process <= 0 || process > largestProcessId() || lines.at(1).isEmpty() ||
         lines.at(2).isEmpty())
-        return Holder{Kind::unreadable, 0, QString()};
+        return Holder{entry.kept ? Kind::otherWindow : Kind::unreadable, 0, QString()};
     const QString program = QString::fromUtf8(lines.at(1));
     Holder holder{Kind::nobody, process, QString::fromUtf8(lines.at(2))};
     // As QLockFile tells hosts apart: by their ids where both are known, else by their names.
@@ -187,16 +283,18 @@ Holder holderIn(const LockEntry& entry)
         holder.kind = Kind::otherComputer;
         return holder;
     }
+    // Only a live process keeps a lock locked, whatever its id now names.
+    if (entry.kept) {
+        holder.kind = Kind::otherWindow;
+        return holder;
+    }
     // Made before the computer last started, or by a process that has ended: stale.
     const QByteArray bootId = lines.size() > 5 ? lines.at(4) : QByteArray();
     if (!bootId.isEmpty() && bootId != QSysInfo::bootUniqueId())
         return holder;
     // This process made it only if it still keeps it (a copied folder, or an id given again, names it too).
-    if (process == QCoreApplication::applicationPid()) {
-        if (entry.kept)
-            holder.kind = Kind::otherWindow;
+    if (process == QCoreApplication::applicationPid())
         return holder;
-    }
     if (::kill(pid_t(process), 0) == -1 && errno == ESRCH)
         return holder;
     if (processRunsProgram(process, program))
@@ -226,8 +324,8 @@ Taking refusedInTheWay(const LockEntry& entry, const QString& path, LockProblem*
     return Taking::refused;
 }
 
-// Why no lock file could be made at lockPath: QLockFile does not tell.
-Taking refusedByFolder(const QString& lockPath, LockProblem* problem)
+// Why no lock file could be made at lockPath, by the error of the attempt where it tells.
+Taking refusedByFolder(const QString& lockPath, int error, LockProblem* problem)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(lockPath).absolutePath());
     const long longestName = ::pathconf(folder.constData(), _PC_NAME_MAX);
@@ -235,7 +333,11 @@ Taking refusedByFolder(const QString& lockPath, LockProblem* problem)
     {
     };
     const qsizetype remover = qsizetype(sizeof(".rmlock") - 1);
-    if (longestName > 0 && QFile::encodeName(QFileInfo(lockPath).fileName()).size() + remover > longestName)
+    if (error == ENOSPC || error == EDQUOT)
+        problem->reason = LockProblem::Reason::diskFull;
+    else if (error == ENAMETOOLONG ||
+             (longestName > 0 &&
+              QFile::encodeName(QFileInfo(lockPath).fileName()).size() + remover > longestName))
         problem->reason = LockProblem::Reason::nameTooLong;
     else if (::statvfs(folder.constData(), &disk) == 0 &&
              (disk.f_bavail == 0 || (disk.f_files > 0 && disk.f_favail == 0)))
@@ -245,17 +347,86 @@ Taking refusedByFolder(const QString& lockPath, LockProblem* problem)
     return Taking::refused;
 }
 
-// Takes the lock when it is free or stale; takeUnchecked takes one whose holder cannot be checked too.
-// holder, when given, learns who keeps it otherwise; problem, why it was refused. What is there (the lock and
-// the one that guards its removal) is judged here before QLockFile reads it.
-Taking takeLock(QLockFile& lock, const QString& lockPath, bool takeUnchecked, Holder* holder,
-                LockProblem* problem)
+// Removes the stale lock at lockPath, unless its holder keeps it locked after all or it is no longer the
+// file looked at.
+Taking removeStaleLock(const QString& lockPath, LockProblem* problem)
 {
-    const LockEntry entry = lookAtLock(lockPath);
+    const QByteArray name = QFile::encodeName(lockPath);
+    const int descriptor =
+        ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    struct stat opened
+    {
+    };
+    if (descriptor >= 0) {
+        const bool free = ::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
+                          ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+        struct stat named
+        {
+        };
+        const bool same = ::lstat(name.constData(), &named) == 0 && sameEntry(opened, named);
+        if (!free || !same) {
+            ::close(descriptor);
+            return Taking::heldElsewhere;
+        }
+    }
+    const int removed = ::unlink(name.constData());
+    const int error = errno;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (removed == 0 || error == ENOENT)
+        return Taking::taken;
+    struct stat folder
+    {
+    };
+    struct stat lock
+    {
+    };
+    if ((error == EPERM || error == EACCES) && ::lstat(name.constData(), &lock) == 0 &&
+        ::stat(QFile::encodeName(QFileInfo(lockPath).absolutePath()).constData(), &folder) == 0 &&
+        (folder.st_mode & S_ISVTX) != 0 && lock.st_uid != ::geteuid()) {
+        problem->reason = LockProblem::Reason::othersStaleLock;
+        problem->name = QFileInfo(lockPath).fileName();
+        return Taking::refused;
+    }
+    return refusedByFolder(lockPath, error, problem);
+}
+
+// What has the lock's name once its holder has written it: one just made is kept locked before its holder
+// has written who it is.
+LockEntry lookAtWrittenLock(const QString& lockPath)
+{
+    LockEntry entry = lookAtLock(lockPath);
+    for (int turn = 0;
+         turn < 50 && entry.state == LockEntry::State::lockFile && entry.kept && holderIn(entry).process == 0;
+         ++turn) {
+        QThread::msleep(2);
+        entry = lookAtLock(lockPath);
+    }
+    return entry;
+}
+
+// Who keeps another instance from the lock: the lock's holder, or the instance clearing it, whose lock of
+// the clearing names it.
+Holder holderFound(const LockEntry& entry)
+{
+    Holder found = holderIn(entry);
+    if (found.kind == Kind::nobody)
+        found = Holder{Kind::otherWindow, 0, QString()};
+    return found;
+}
+
+// Makes the lock when it is free or stale; takeUnchecked takes one whose holder cannot be checked too.
+// holder, when given, learns who keeps it otherwise; problem, why it was refused. What is there (the lock and
+// the one that guards its removal) is judged here before anything reads it.
+Taking takeLock(const QString& lockPath, bool takeUnchecked, std::unique_ptr<MHeldFile::LockFile>* made,
+                Holder* holder, LockProblem* problem)
+{
+    Holder found;
+    const LockEntry entry = lookAtWrittenLock(lockPath);
     if (entry.state == LockEntry::State::inTheWay)
         return refusedInTheWay(entry, lockPath, problem);
     if (entry.state != LockEntry::State::absent) {
-        const Holder found = holderIn(entry);
+        found = holderIn(entry);
         if (holder)
             *holder = found;
         if (found.kind == Kind::otherWindow || (found.kind != Kind::nobody && !takeUnchecked))
@@ -266,31 +437,45 @@ Taking takeLock(QLockFile& lock, const QString& lockPath, bool takeUnchecked, Ho
         if (removerEntry.state == LockEntry::State::inTheWay)
             return refusedInTheWay(removerEntry, removerPath, problem);
         QLockFile remover(removerPath);
-        if (!remover.tryLock(0))
-            return remover.error() == QLockFile::LockFailedError ? Taking::heldElsewhere
-                                                                 : refusedByFolder(lockPath, problem);
+        if (!remover.tryLock(0)) {
+            if (remover.error() != QLockFile::LockFailedError)
+                return refusedByFolder(lockPath, 0, problem);
+            if (holder)
+                *holder = holderFound(lookAtWrittenLock(removerPath));
+            return Taking::heldElsewhere;
+        }
         const LockEntry again = lookAtLock(lockPath);
         if (again.state == LockEntry::State::inTheWay)
             return refusedInTheWay(again, lockPath, problem);
         if (again.state != LockEntry::State::absent) {
-            if (!sameHolder(holderIn(again), found))
+            const Holder now = holderIn(again);
+            if (!sameHolder(now, found) || now.kind == Kind::otherWindow) {
+                if (holder)
+                    *holder = holderFound(again);
                 return Taking::heldElsewhere;
-            if (!lock.removeStaleLockFile())
-                return refusedByFolder(lockPath, problem);
+            }
+            const Taking removed = removeStaleLock(lockPath, problem);
+            if (removed != Taking::taken) {
+                if (removed == Taking::heldElsewhere && holder)
+                    *holder = holderFound(lookAtWrittenLock(lockPath));
+                return removed;
+            }
         }
         if (holder)
             *holder = Holder();
     }
-    if (lock.tryLock(0))
+    int error = 0;
+    *made = MHeldFile::LockFile::make(lockPath, &error);
+    if (*made)
         return Taking::taken;
-    if (lock.error() != QLockFile::LockFailedError)
-        return refusedByFolder(lockPath, problem);
+    if (error != EEXIST)
+        return refusedByFolder(lockPath, error, problem);
     // Another instance made one in between.
-    const LockEntry made = lookAtLock(lockPath);
-    if (made.state == LockEntry::State::inTheWay)
-        return refusedInTheWay(made, lockPath, problem);
+    const LockEntry another = lookAtWrittenLock(lockPath);
+    if (another.state == LockEntry::State::inTheWay)
+        return refusedInTheWay(another, lockPath, problem);
     if (holder)
-        *holder = holderIn(made);
+        *holder = holderFound(another);
     return Taking::heldElsewhere;
 }
 
@@ -338,13 +523,31 @@ MHeldFile::Holder MHeldFile::holderOf(const QString& path) const
 {
     if (m_lock && holds(path))
         return Holder();
-    // Taking the lock also clears a stale one; it is taken again for good once the file has been read.
-    const std::unique_ptr<QLockFile> probe = lockFileFor(path);
+    // Taking the lock also clears a stale one.
+    std::unique_ptr<LockFile> probe;
     Holder holder;
     LockProblem problem;
-    if (takeLock(*probe, lockPathFor(path), false, &holder, &problem) != Taking::heldElsewhere)
+    if (takeLock(lockPathFor(path), false, &probe, &holder, &problem) != Taking::heldElsewhere)
         return Holder();
     return holder;
+}
+
+MHeldFile::Holder MHeldFile::claim(const QString& path)
+{
+    dropClaim();
+    const QString lockPath = lockPathFor(path);
+    if (m_lock && m_lock->fileName() == lockPath)
+        return Holder();
+    Holder holder;
+    LockProblem problem;
+    if (takeLock(lockPath, false, &m_claim, &holder, &problem) != Taking::heldElsewhere)
+        return Holder();
+    return holder;
+}
+
+void MHeldFile::dropClaim()
+{
+    m_claim.reset();
 }
 
 void MHeldFile::hold(const QString& path, const QByteArray& bytes, bool takeUnchecked)
@@ -354,10 +557,12 @@ void MHeldFile::hold(const QString& path, const QByteArray& bytes, bool takeUnch
     if (!m_lock || m_lock->fileName() != lockPath) {
         m_lock.reset();
         m_problem = LockProblem();
-        std::unique_ptr<QLockFile> lock = lockFileFor(path);
-        if (takeLock(*lock, lockPath, takeUnchecked, nullptr, &m_problem) == Taking::taken)
-            m_lock = std::move(lock);
+        if (m_claim && m_claim->fileName() == lockPath)
+            m_lock = std::move(m_claim);
+        else
+            takeLock(lockPath, takeUnchecked, &m_lock, nullptr, &m_problem);
     }
+    dropClaim();
     m_path = path;
     m_resolvedPath = resolvedPath(path);
     struct stat status
@@ -386,7 +591,8 @@ void MHeldFile::release()
 
 void MHeldFile::retryLater()
 {
-    const bool wanted = !m_path.isEmpty() && !m_lock && !lockRefused();
+    const bool wanted =
+        !m_path.isEmpty() && !m_lock && (!lockRefused() || m_problem.reason == LockProblem::Reason::diskFull);
     if (!wanted) {
         if (m_retry)
             m_retry->stop();
@@ -403,10 +609,33 @@ void MHeldFile::retryLater()
 
 void MHeldFile::retry()
 {
-    std::unique_ptr<QLockFile> lock = lockFileFor(m_path);
-    if (takeLock(*lock, lockPathFor(m_path), false, nullptr, &m_problem) == Taking::taken)
-        m_lock = std::move(lock);
+    m_problem = LockProblem();
+    takeLock(lockPathFor(m_path), false, &m_lock, nullptr, &m_problem);
     retryLater();
+}
+
+bool MHeldFile::isOwnPath(const QString& path)
+{
+    QString name = QFileInfo(path).absoluteFilePath();
+    // Each turn follows one link; a loop of links ends where the system gives up too.
+    for (int turn = 0; turn < 40; ++turn) {
+        const QFileInfo info(name);
+        const QString folder = resolvedPath(info.absolutePath());
+        struct statfs system
+        {
+        };
+        constexpr long processFileSystem = 0x9fa0;
+        if (::statfs(QFile::encodeName(folder).constData(), &system) == 0 &&
+            long(system.f_type) == processFileSystem)
+            return false;
+        if (!info.isSymLink())
+            return true;
+        const QString target = info.symLinkTarget();
+        if (target.isEmpty())
+            return true;
+        name = QDir(folder).absoluteFilePath(target);
+    }
+    return true;
 }
 
 bool MHeldFile::changedOnDisk() const

@@ -6,17 +6,18 @@
 #include <memory>
 
 class QByteArray;
-class QLockFile;
 class QTimer;
 
 // The assignment file a window has open. It keeps how the file was when the window last read or wrote it
 // (its size and a digest of its bytes), so that a save can tell whether someone else has changed it since,
 // and holds a lock file beside it, which tells other instances of the program that the file is open
-// here. The lock goes with release() or the object; one left behind by an instance that ended without
-// removing it (a crash, a kill), or whose process id now names another program or this one without this
-// one keeping it, is stale and taken over. While another instance holds the file, the window takes the lock
-// once that instance lets it go. The lock is named after the file its path leads to (through links, as a
-// save writes), so that every name of one file finds the one lock.
+// here. The lock goes with release() or the object, and only while its name is still the file this object
+// made: another instance's lock made after ours was deleted is left alone. One whose holder keeps it locked
+// is live whatever it names; one left behind by an instance that ended without removing it (a crash, a
+// kill), or whose process id now names another program or this one without this one keeping it, is stale
+// and taken over. While another instance holds the file, or its disk is full, the window takes the lock once
+// it can. The lock is named after the file its path leads to (through links, as a save writes), so that
+// every name of one file finds the one lock.
 class MHeldFile
 {
 public:
@@ -51,7 +52,10 @@ public:
             inTheWay,
             folderRefuses,
             diskFull,
-            nameTooLong
+            nameTooLong,
+            // A stale lock of another user's that the folder (a shared one, whose sticky bit keeps each
+            // user's files that user's) lets nobody else remove.
+            othersStaleLock
         };
         enum class Obstacle
         {
@@ -75,6 +79,11 @@ public:
 
     // Who holds the file at path, when not this object.
     Holder holderOf(const QString& path) const;
+    // Takes the lock of the file at path before the file is read, and keeps it for the hold that follows, so
+    // that no other instance can take it in between: who holds it instead (nobody when taken, or when no
+    // lock can be made, which hold tells). The claim goes with the next hold or dropClaim.
+    Holder claim(const QString& path);
+    void dropClaim();
     // The file at path now holds bytes, just read or written: remembers how it is on disk and locks it,
     // unless another instance holds it. takeUnchecked takes over a lock whose holder cannot be checked (the
     // teacher was asked).
@@ -99,6 +108,12 @@ public:
     static QString lockPathFor(const QString& path);
     // The absolute path of the file that path leads to, through its links and its folders' links.
     static QString resolvedPath(const QString& path);
+    // Whether path names a file in a folder, where a save can put a file beside it: not a process's open
+    // file reached through /proc (/dev/stdin, /dev/fd/3), whose name leads to no folder of its own.
+    static bool isOwnPath(const QString& path);
+
+    // A lock file this program made.
+    class LockFile;
 
 private:
     void retryLater();
@@ -112,8 +127,10 @@ private:
     qint64 m_size = -1;
     std::uint32_t m_digest = 0;
     // Null while another instance holds the file, or its folder takes no lock files.
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<LockFile> m_lock;
+    // Taken by claim for the hold to come.
+    std::unique_ptr<LockFile> m_claim;
     LockProblem m_problem;
-    // Tries the lock again while another instance holds it.
+    // Tries the lock again while another instance holds it or the disk is full.
     std::unique_ptr<QTimer> m_retry;
 };

@@ -90,8 +90,9 @@ public:
     void winOpenCommandLineFile();
     // The files named on the command line, opened by applicationStartup.
     void setCommandLineFiles(const QStringList& files) { m_commandLineFiles = files; }
-    // Opens the file once the window, if shown just now, has painted for the first time.
-    void openOnceShown(const QString& path);
+    // Opens the file once the window, if shown just now, has painted for the first time; then tells the
+    // files named with it that were not opened, if any.
+    void openOnceShown(const QString& path, const QStringList& ignored = QStringList());
     bool startsMaximised() const { return m_startMaximised; }
     int zoom() const;
     // The assignment view in the central scroll area; owned by the scroll area.
@@ -262,8 +263,10 @@ protected:
 
 private:
     // saveDoc; takeUncheckedLock takes over a lock on the file whose holder cannot be checked (the teacher
-    // was asked).
-    bool writeDoc(const QString& path, bool takeUncheckedLock);
+    // was asked); newName, a name chosen in Save As, tells a refused lock as Open does.
+    bool writeDoc(const QString& path, bool takeUncheckedLock, bool newName);
+    // Says why no lock file could be made for the file just held, when none could.
+    void tellLockProblem(const QString& path);
     // The recent files with one entry per file, each by its resolved path, in their order.
     static QStringList oneEntryPerFile(const QStringList& paths);
     // Says that the folder of path takes no new file and offers Save As; the result of the save, if any.

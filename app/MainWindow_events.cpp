@@ -9,6 +9,8 @@
 #include <QtGui/QFileOpenEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QShortcutEvent>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QToolTip>
@@ -26,11 +28,58 @@ bool isTabFocus(const QEvent* event)
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
 }
 
+// A word wider than a message box (a long file name) would stretch the box past the screen's edge: every
+// few letters it gets a place to break, a mark of no width.
+QString breakableText(const QString& text)
+{
+    constexpr int longestWord = 60;
+    constexpr int piece = 30;
+    const QChar breakHere(0x200B);
+    QString broken;
+    broken.reserve(text.size() + text.size() / piece);
+    int start = 0;
+    while (start < text.size()) {
+        int end = start;
+        while (end < text.size() && !text.at(end).isSpace() && text.at(end) != QLatin1Char('/'))
+            ++end;
+        if (end - start > longestWord) {
+            for (int from = start; from < end;) {
+                int to = qMin(from + piece, end);
+                // A letter outside the first plane stays whole.
+                if (to < end && text.at(to).isLowSurrogate())
+                    ++to;
+                broken += text.mid(from, to - from);
+                if (to < end)
+                    broken += breakHere;
+                from = to;
+            }
+        } else {
+            broken += text.mid(start, end - start);
+        }
+        if (end < text.size())
+            broken += text.at(end);
+        start = end + 1;
+    }
+    return broken;
+}
+
 } // namespace
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Polish) {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        const bool rich = box && (box->textFormat() == Qt::RichText ||
+                                  (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(box->text())));
+        // A mark inside a link's address would change where it leads.
+        if (box && !rich) {
+            const QString text = box->text();
+            const QString broken = breakableText(text);
+            if (broken != text)
+                box->setText(broken);
+        }
+    }
     QListWidget* topics = m_ui->listWidget;
     QListWidget* sets = m_ui->currentGenerators;
     const int key = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;

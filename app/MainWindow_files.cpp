@@ -16,6 +16,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QFileDialog>
@@ -136,6 +137,9 @@ QString heldFileText(const QString& path, const MHeldFile::Holder& holder)
         return MainWindow::tr("%1 may be open in another window of %2, on this computer or another, or the "
                               "program ended without closing it.")
             .arg(path, productTitle());
+    // Its lock is still being written.
+    if (holder.process <= 0)
+        return MainWindow::tr("%1 is open in another window of %2.").arg(path, productTitle());
     return MainWindow::tr("%1 is open in another window of %2 (process %3 on %4).")
         .arg(path, productTitle())
         .arg(holder.process)
@@ -170,6 +174,10 @@ QString lockProblemText(const QString& path, const MHeldFile::LockProblem& probl
         why = MainWindow::tr("%1: %2 is in the way of its lock file").arg(path, what.arg(problem.name));
     } else if (problem.reason == Reason::diskFull) {
         why = MainWindow::tr("The disk of %1 is full and takes no lock file").arg(path);
+    } else if (problem.reason == Reason::othersStaleLock) {
+        why = MainWindow::tr("%1: the lock file \"%2\" that another user's window left behind may be removed "
+                             "only by that user in this folder")
+                  .arg(path, problem.name);
     } else if (problem.reason == Reason::nameTooLong) {
         why = MainWindow::tr("The name of %1 is too long for a lock file beside it").arg(path);
     } else {
@@ -226,6 +234,37 @@ private:
     bool m_uncheckedLockTaken = false;
 };
 
+// Whether a file or folder is mounted on path (a bind mount), which no save can replace: the system's own
+// words for that, "Device or resource busy", do not say it.
+bool isMountPoint(const QString& path)
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray wanted = QFile::encodeName(MHeldFile::resolvedPath(path));
+    // The table tells no size: it is read to its end.
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        // The fifth field, with a space, tab, newline or backslash written as a backslash and three octal
+        // digits.
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 5)
+            continue;
+        const QByteArray& written = fields.at(4);
+        QByteArray point;
+        for (qsizetype index = 0; index < written.size(); ++index) {
+            if (written.at(index) == '\\' && index + 3 < written.size()) {
+                point += char(written.mid(index + 1, 3).toInt(nullptr, 8));
+                index += 3;
+            } else {
+                point += written.at(index);
+            }
+        }
+        if (point == wanted)
+            return true;
+    }
+    return false;
+}
+
 void runAfterPendingPaint(QObject* owner, std::function<void()> work)
 {
     new AfterPendingPaint(owner, std::move(work));
@@ -274,8 +313,12 @@ bool MainWindow::loadDoc(const QString& path)
     QString reason;
     if (!openAssignmentFile(path, file, &reason))
         return refuse(reason);
-    // Saved from two windows, a file keeps only the changes of the last save.
-    const MHeldFile::Holder holder = m_heldFile.holderOf(path);
+    // A process's open file (/dev/stdin) has no folder to save beside it in, nor a lock: Save asks where.
+    const bool ownPath = MHeldFile::isOwnPath(path);
+    // Saved from two windows, a file keeps only the changes of the last save. The lock is taken now and
+    // kept: another window opening the file from here on is asked, as this one is when it came second.
+    const MHeldFile::Holder holder = ownPath ? m_heldFile.claim(path) : MHeldFile::Holder();
+    const auto claimed = qScopeGuard([this] { m_heldFile.dropClaim(); });
     if (holder.kind != MHeldFile::Holder::Kind::nobody) {
         const int answer = QMessageBox::question(this, productTitle(),
                                                  heldFileText(path, holder) +
@@ -304,11 +347,13 @@ bool MainWindow::loadDoc(const QString& path)
     }
     // The pages are laid out once, below, not also on this notice.
     clearModifiedUnannounced(*document);
-    setCurrentFile(path);
-    // The teacher chose to open it over a lock whose holder cannot be checked: this window takes it.
-    m_heldFile.hold(path, bytes, holder.unchecked());
-    if (m_heldFile.lockRefused() && QFileInfo(path).isWritable())
-        QMessageBox::information(this, productTitle(), lockProblemText(path, m_heldFile.lockProblem()));
+    setCurrentFile(ownPath ? path : QString());
+    if (ownPath) {
+        // The teacher chose to open it over a lock whose holder cannot be checked: this window takes it.
+        m_heldFile.hold(path, bytes, holder.unchecked());
+        if (QFileInfo(path).isWritable())
+            tellLockProblem(path);
+    }
     initializeUndoRedoStates();
     refreshControls();
     updateCountStatus();
@@ -322,12 +367,18 @@ bool MainWindow::loadDoc(const QString& path)
     return true;
 }
 
-bool MainWindow::saveDoc(const QString& path)
+void MainWindow::tellLockProblem(const QString& path)
 {
-    return writeDoc(path, false);
+    if (m_heldFile.lockRefused())
+        QMessageBox::information(this, productTitle(), lockProblemText(path, m_heldFile.lockProblem()));
 }
 
-bool MainWindow::writeDoc(const QString& requestedPath, bool takeUncheckedLock)
+bool MainWindow::saveDoc(const QString& path)
+{
+    return writeDoc(path, false, false);
+}
+
+bool MainWindow::writeDoc(const QString& requestedPath, bool takeUncheckedLock, bool newName)
 {
     QString path = requestedPath;
     const QString extension = g.programInfo().getExtension();
@@ -391,6 +442,9 @@ bool MainWindow::writeDoc(const QString& requestedPath, bool takeUncheckedLock)
         const QFileInfo folder(QFileInfo(path).absolutePath());
         if (folder.isDir() && !folder.isWritable() && !file.writesInPlace())
             return offerSaveAsForUnwritableFolder(path, folder.absoluteFilePath());
+        if (isMountPoint(path))
+            reason = tr("Another file or folder is mounted on this name, so the file cannot be replaced "
+                        "here.  You can save the assignment under another name.");
         warnAboutFile(this, tr("Could not write to file %1\n\n%2").arg(path, reason));
         return false;
     }
@@ -403,6 +457,9 @@ bool MainWindow::writeDoc(const QString& requestedPath, bool takeUncheckedLock)
     setCurrentFile(path);
     // Asked about the name chosen, not about one the new extension made.
     m_heldFile.hold(path, bytes, takeUncheckedLock && path == requestedPath);
+    // As at Open: a file saved under a new name is told once when it takes no lock.
+    if (newName)
+        tellLockProblem(path);
     return true;
 }
 
@@ -487,7 +544,7 @@ bool MainWindow::on_actionSaveAs_triggered()
     dialog.selectFile(suggestedFileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1)
         return false;
-    return writeDoc(dialog.selectedFiles().constFirst(), dialog.uncheckedLockTaken());
+    return writeDoc(dialog.selectedFiles().constFirst(), dialog.uncheckedLockTaken(), true);
 }
 
 void MainWindow::on_actionMerge_triggered()

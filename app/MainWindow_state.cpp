@@ -21,6 +21,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
@@ -117,22 +118,32 @@ void MainWindow::winOpenCommandLineFile()
         return;
     vnLog(MLogInfo, "Opening assignment passed as command line parameter");
     // One assignment is open at a time.
-    if (m_commandLineFiles.size() > 1)
+    const QStringList ignored = m_commandLineFiles.mid(1);
+    if (!ignored.isEmpty())
         vnLog(MLogInfo, "Opening only the first of %d files named on the command line",
               int(m_commandLineFiles.size()));
-    openOnceShown(m_commandLineFiles.first());
+    openOnceShown(m_commandLineFiles.first(), ignored);
 }
 
-void MainWindow::openOnceShown(const QString& path)
+void MainWindow::openOnceShown(const QString& path, const QStringList& ignored)
 {
+    auto open = [this, path, ignored] {
+        loadDoc(path);
+        if (!ignored.isEmpty())
+            QMessageBox::information(
+                this, g.programInfo().getTranslatedName(),
+                tr("One assignment is open at a time, so only the first file named was opened.  These were "
+                   "not opened:\n\n%1")
+                    .arg(ignored.join(QLatin1Char('\n'))));
+    };
     // A long file takes a while to read: the window just shown paints first, instead of staying black
     // on screen until the file's pages are ready.
     QWindow* handle = windowHandle();
     if (!isVisible() || !handle || handle->isExposed()) {
-        loadDoc(path);
+        open();
         return;
     }
-    new AfterFirstPaint(handle, [this, path] { loadDoc(path); });
+    new AfterFirstPaint(handle, open);
 }
 
 void MainWindow::loadSettings()

@@ -2,6 +2,9 @@
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -11,6 +14,24 @@ QString commandLineText(const char* text)
 }
 
 } // namespace
+
+QStringList commandLineArguments(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc && argv[index]; ++index) {
+        const QByteArray bytes(argv[index]);
+        const QString text = QFile::decodeName(bytes);
+        if (index == 0 || bytes.startsWith('-') || QFile::encodeName(text) == bytes) {
+            arguments.append(text);
+            continue;
+        }
+        // A path only, kept open for the program's life: nothing is read from it until it is opened by this
+        // name, as a file or whatever it is.
+        const int descriptor = ::open(bytes.constData(), O_PATH | O_CLOEXEC);
+        arguments.append(descriptor < 0 ? text : QStringLiteral("/proc/self/fd/%1").arg(descriptor));
+    }
+    return arguments;
+}
 
 VnCommandLine parseCommandLine(const QStringList& arguments)
 {
@@ -25,9 +46,10 @@ VnCommandLine parseCommandLine(const QStringList& arguments)
     VnCommandLine result;
     if (!parser.parse(arguments)) {
         result.action = VnCommandLine::Action::Refuse;
-        result.message = parser.errorText() + QLatin1Char('\n') +
-                         commandLineText("Try '%1 --help' for the options.")
-                             .arg(arguments.isEmpty() ? QCoreApplication::applicationName() : arguments.first());
+        result.message =
+            parser.errorText() + QLatin1Char('\n') +
+            commandLineText("Try '%1 --help' for the options.")
+                .arg(arguments.isEmpty() ? QCoreApplication::applicationName() : arguments.first());
         return result;
     }
     if (parser.isSet(help)) {

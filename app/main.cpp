@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     installTranslators();
     // Help, the version and a refused line need nothing else: no settings, no log, no window.
     g.programInfo().init();
-    const VnCommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
+    const VnCommandLine commandLine = parseCommandLine(commandLineArguments(argc, argv));
     if (commandLine.action != VnCommandLine::Action::Run) {
         const bool refused = commandLine.action == VnCommandLine::Action::Refuse;
         std::fputs(commandLine.message.toLocal8Bit().constData(), refused ? stderr : stdout);

@@ -2,11 +2,14 @@
 
 #include "app/MFileNames.h"
 #include "app/MHeldFile.h"
+#include "app/VnCommandLine.h"
 #include "core/BlockingCallTestSupport.h"
 #include "core/FileFailureTestSupport.h"
 #include "core/VnSaveFile.h"
 #include "document/DocumentFileTestSupport.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -14,12 +17,17 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtGui/QFileOpenEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -29,7 +37,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -213,8 +223,9 @@ TEST_F(FileCommandsTest, BadFilesLoseNothing)
         if (row.bytes.isEmpty())
             EXPECT_FALSE(logged.contains("Failed to deserialize")) << logged.toStdString();
         else
-            EXPECT_TRUE(logged.contains((QStringLiteral("Failed to deserialize file '%1': %2").arg(row.file, row.reason))
-                                            .toLocal8Bit()))
+            EXPECT_TRUE(logged.contains(
+                (QStringLiteral("Failed to deserialize file '%1': %2").arg(row.file, row.reason))
+                    .toLocal8Bit()))
                 << logged.toStdString();
         // One message, naming the file and what was wrong with it.
         ASSERT_EQ(answers.texts.size(), 1) << answers.texts.join(QStringLiteral(" | ")).toStdString();
@@ -266,7 +277,6 @@ TEST_F(FileCommandsTest, FailedSaveKeepsTheOldFileThePathAndTheMark)
     EXPECT_TRUE(window->isWindowModified());
 }
 
-
 TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
 {
     addTestSet(2);
@@ -295,12 +305,14 @@ TEST_F(FileCommandsTest, FailedSavesOnRealFoldersSaySoAndKeepTheOldFile)
                  return folder;
              // Neither permissions nor the immutable flag stop this user (root in a container): a full
              // disk stops the save in the same place, so the case still runs.
-             std::printf("[ NOTE     ] this user can write into any folder here: the save meets a full disk\n");
+             std::printf(
+                 "[ NOTE     ] this user can write into any folder here: the save meets a full disk\n");
              folder.reset();
              auto disk = std::make_shared<FullDisk>();
              return disk->holds() ? disk : nullptr;
          }},
-        {"full disk", kept, []() -> std::shared_ptr<void> {
+        {"full disk", kept,
+         []() -> std::shared_ptr<void> {
              auto disk = std::make_shared<FullDisk>();
              return disk->holds() ? disk : nullptr;
          }},
@@ -349,8 +361,9 @@ TEST_F(FileCommandsTest, SavingInAReadOnlyFolderWritesInPlaceOrNamesTheFolderAnd
     const QString fresh = QDir(lockedFolder).filePath(QStringLiteral("fresh.vn-qv"));
     const QString elsewhere = path(QStringLiteral("elsewhere.vn-qv"));
     auto expected = [&](const QString& target, const char* why) {
-        return QStringLiteral("Could not write to file %1\n\nThe folder %2 is not writable, so %3 there.  You "
-                              "can save the assignment in another folder.")
+        return QStringLiteral(
+                   "Could not write to file %1\n\nThe folder %2 is not writable, so %3 there.  You "
+                   "can save the assignment in another folder.")
             .arg(target, lockedFolder, QString::fromUtf8(why));
     };
     auto pressSaveAs = [](QWidget* dialog) {
@@ -567,6 +580,17 @@ void filesWriteLock(const QString& lockPath, qint64 process, const QString& host
                '\n' + (host == QSysInfo::machineHostName() ? QSysInfo::bootUniqueId() : QByteArray()) + '\n');
 }
 
+// The id of a process that has ended, and that no process has been given again yet.
+qint64 filesEndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return child;
+}
+
 qint64 filesLockHolder(const QString& lockPath)
 {
     QLockFile probe(lockPath);
@@ -732,6 +756,114 @@ TEST_F(FileCommandsTest, AWindowThatOpenedOverAnotherTakesTheLockOnceItGoes)
         EXPECT_NE(readBytes(target), before);
         EXPECT_EQ(window->currentFile(), target);
     }
+}
+
+namespace {
+
+// The file the other window of TwoWindowsOpeningOneFileAtOnceAreOneHoldingOneAsked opens.
+constexpr const char* kFilesRaceChildVariable = "VN_FILES_RACE_FILE";
+
+// Waits, without the event loop, for the moment two processes agreed on.
+void filesWaitUntilEpochMs(qint64 moment)
+{
+    const QDeadlineTimer cap(10000);
+    while (QDateTime::currentMSecsSinceEpoch() < moment && !cap.hasExpired())
+        QThread::usleep(100);
+}
+
+} // namespace
+
+// The other window of TwoWindowsOpeningOneFileAtOnceAreOneHoldingOneAsked: told "open <moment>" on its
+// input, it opens the file at that moment, declining if asked, and answers "opened: <questions> <opened>";
+// told "new", it lets the file go.
+TEST_F(FileCommandsTest, ChildOpeningWhenTold)
+{
+    const QString target = qEnvironmentVariable(kFilesRaceChildVariable);
+    if (target.isEmpty())
+        GTEST_SKIP() << "run by FileCommandsTest.TwoWindowsOpeningOneFileAtOnceAreOneHoldingOneAsked";
+    std::string line;
+    for (int turn = 0; turn < 1000 && std::getline(std::cin, line); ++turn) {
+        if (line.rfind("open ", 0) == 0) {
+            filesWaitUntilEpochMs(std::stoll(line.substr(5)));
+            ModalAnswers answers({ModalAnswers::press(QMessageBox::No)});
+            const bool opened = window->loadDoc(target);
+            std::printf("opened: %d %d\n", int(answers.texts.size()), int(opened));
+        } else if (line == "new") {
+            window->on_actionNew_triggered();
+            std::printf("released\n");
+        }
+        std::fflush(stdout);
+    }
+}
+
+// Two windows opening one file at the same moment (a double double-click): in every round exactly one holds
+// the lock and the other asks whether to open the file too.
+TEST_F(FileCommandsTest, TwoWindowsOpeningOneFileAtOnceAreOneHoldingOneAsked)
+{
+    // Long enough to read that the other window comes while this one reads it.
+    for (int set = 0; set < 30; ++set)
+        addTestSet(6);
+    const QString target = path(QStringLiteral("together.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    QProcess child;
+    vnStartTestChild(child, QStringLiteral("FileCommandsTest.ChildOpeningWhenTold"), kFilesRaceChildVariable,
+                     target);
+    ASSERT_TRUE(child.waitForStarted(vnWaitLimitMs));
+    QByteArray said;
+    // The child's next line that begins with prefix, without it.
+    auto answerOf = [&](const QByteArray& prefix) {
+        QByteArray answer;
+        EXPECT_TRUE(vnWaitUntil([&] {
+            said += child.readAllStandardOutput();
+            const int from = said.indexOf(prefix);
+            const int end = from < 0 ? -1 : said.indexOf('\n', from);
+            if (end < 0)
+                return child.state() == QProcess::NotRunning;
+            answer = said.mid(from + prefix.size(), end - from - prefix.size());
+            said.remove(0, end + 1);
+            return true;
+        })) << "the other window never said \""
+            << prefix.toStdString() << "\"";
+        return answer;
+    };
+    const qint64 ourProcess = QCoreApplication::applicationPid();
+    const qint64 childProcess = child.processId();
+    constexpr int rounds = 50;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        // Far enough ahead that the child reads the line first; either window a few milliseconds first.
+        const qint64 moment = QDateTime::currentMSecsSinceEpoch() + 60;
+        child.write("open " + QByteArray::number(moment + round % 7 - 3) + '\n');
+        ASSERT_TRUE(child.waitForBytesWritten(vnWaitLimitMs));
+        filesWaitUntilEpochMs(moment);
+        ModalAnswers answers({ModalAnswers::press(QMessageBox::No)});
+        const bool opened = window->loadDoc(target);
+        const QList<QByteArray> childSaid = answerOf("opened: ").split(' ');
+        ASSERT_EQ(childSaid.size(), 2) << "the other window's answer is cut";
+        const bool childAsked = childSaid.at(0) == "1";
+        const qint64 holder = filesLockHolder(lockPath);
+        if (holder == ourProcess) {
+            EXPECT_TRUE(opened && answers.texts.isEmpty() && childAsked && childSaid.at(1) == "0")
+                << "this window holds the lock, and was asked " << answers.texts.size()
+                << " times; the other was asked: " << childAsked;
+        } else {
+            EXPECT_EQ(holder, childProcess) << "neither window holds the lock";
+            EXPECT_TRUE(!opened && answers.texts.size() == 1 && !childAsked && childSaid.at(1) == "1")
+                << "the other window holds the lock and was asked: " << childAsked
+                << "; this window was asked " << answers.texts.size() << " times";
+        }
+        window->on_actionNew_triggered();
+        child.write("new\n");
+        ASSERT_TRUE(child.waitForBytesWritten(vnWaitLimitMs));
+        answerOf("released");
+        ASSERT_FALSE(QFile::exists(lockPath)) << "a lock stays after both windows let the file go";
+        if (HasFailure())
+            break;
+    }
+    child.closeWriteChannel();
+    EXPECT_TRUE(child.waitForFinished(vnWaitLimitMs));
 }
 
 // In a folder that takes no lock file, opening a file that could be saved says once that another window
@@ -1080,6 +1212,7 @@ TEST_F(FileCommandsTest, ALockNamingNoPossibleProcessOrThisUnkeptOneIsNoLiveWind
         QStringList texts;
     };
     const Row rows[] = {
+        {"process 0", 0, {asked}},
         {"process 4294967296", Q_INT64_C(4294967296), {asked}},
         {"process 4294967297", Q_INT64_C(4294967297), {asked}},
         {"this process", QCoreApplication::applicationPid(), {}},
@@ -1096,6 +1229,305 @@ TEST_F(FileCommandsTest, ALockNamingNoPossibleProcessOrThisUnkeptOneIsNoLiveWind
         window->on_actionNew_triggered();
         EXPECT_FALSE(QFile::exists(lockPath)) << "the lock stays after the window let the file go";
     }
+}
+
+// A window removes its lock only while the lock's name is still its own file: after a clean-up tool deleted
+// it, what was put at its name since (another window's lock, a pipe) stays when the window lets the file go.
+TEST_F(FileCommandsTest, AWindowLeavesWhatTookItsLocksNameSince)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("replaced.vn-qv"));
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    std::unique_ptr<QLockFile> other;
+    struct Row
+    {
+        const char* name;
+        std::function<bool()> arrange;
+    };
+    const Row rows[] = {
+        {"another window's lock",
+         [&] {
+             other = std::make_unique<QLockFile>(lockPath);
+             other->setStaleLockTime(0);
+             return other->tryLock(0);
+         }},
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(lockPath).constData(), 0600) == 0; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(window->saveDoc(target));
+        ASSERT_TRUE(QFile::remove(lockPath));
+        ASSERT_TRUE(row.arrange());
+        window->on_actionNew_triggered();
+        struct stat status
+        {
+        };
+        EXPECT_EQ(::lstat(QFile::encodeName(lockPath).constData(), &status), 0)
+            << "the window removed what took its lock's name";
+        other.reset();
+        filesRemoveEntry(lockPath);
+    }
+}
+
+// A holder that keeps its lock locked is live whatever the lock names (an ended process, or one whose id
+// was given again), and so is one whose program's file was replaced (an upgrade while it runs): the file is
+// asked about and the lock stays.
+TEST_F(FileCommandsTest, ALiveHolderIsAskedAboutWhateverItsLockNames)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("live.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    const qint64 ended = filesEndedProcess();
+    ASSERT_GT(ended, 0);
+    // A running program of this program's name whose file is gone.
+    const QString program = path(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), program));
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    QProcess upgraded;
+    upgraded.start(program, {QStringLiteral("infinity")});
+    if (!upgraded.waitForStarted())
+        GTEST_SKIP() << "no program runs from the temporary folder here";
+    ASSERT_TRUE(QFile::remove(program));
+    struct Row
+    {
+        const char* name;
+        qint64 process;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"a kept lock of an ended process", ended, true},
+        {"a kept lock of this process", QCoreApplication::applicationPid(), true},
+        {"a program whose file was replaced", upgraded.processId(), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        filesWriteLock(lockPath, row.process, QSysInfo::machineHostName());
+        const int keeper = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(keeper, 0);
+        ASSERT_TRUE(!row.kept || ::flock(keeper, LOCK_EX | LOCK_NB) == 0);
+        const QByteArray lockBytes = readBytes(lockPath);
+        const MHeldFile::Holder holder = MHeldFile().holderOf(target);
+        EXPECT_EQ(holder.kind, MHeldFile::Holder::Kind::otherWindow);
+        EXPECT_EQ(holder.process, row.process);
+        ModalAnswers declined({ModalAnswers::press(QMessageBox::No)});
+        EXPECT_FALSE(window->loadDoc(target));
+        EXPECT_EQ(
+            declined.texts,
+            QStringList{QStringLiteral("%1 is open in another window of Solvenna Ridoreva (process %2 on "
+                                       "%3).\n\nWhat one window saves replaces what the other saved.  "
+                                       "Do you want to open it here too?")
+                            .arg(target)
+                            .arg(row.process)
+                            .arg(QSysInfo::machineHostName())});
+        EXPECT_EQ(readBytes(lockPath), lockBytes) << "the live holder's lock was taken over";
+        ::close(keeper);
+        filesRemoveEntry(lockPath);
+    }
+    upgraded.kill();
+    upgraded.waitForFinished();
+}
+
+// Another window clearing a stale lock (holding the lock that guards its removal) is opening the file: this
+// window asks, as it would once that window holds the lock, instead of opening it without a word.
+TEST_F(FileCommandsTest, AWindowClearingAStaleLockIsAskedAbout)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("clearing.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    filesWriteLock(lockPath, filesEndedProcess(), QSysInfo::machineHostName());
+    // The other window (this process's lock stands in for it).
+    QLockFile remover(lockPath + QStringLiteral(".rmlock"));
+    ASSERT_TRUE(remover.tryLock(0));
+    ModalAnswers declined({ModalAnswers::press(QMessageBox::No)});
+    EXPECT_FALSE(window->loadDoc(target));
+    EXPECT_EQ(
+        declined.texts.join(QStringLiteral(" | ")).toStdString(),
+        QStringLiteral("%1 is open in another window of Solvenna Ridoreva (process %2 on %3).\n\nWhat "
+                       "one window saves replaces what the other saved.  Do you want to open it here too?")
+            .arg(target)
+            .arg(QCoreApplication::applicationPid())
+            .arg(QSysInfo::machineHostName())
+            .toStdString());
+}
+
+// Save As onto a name whose lock cannot be made says why, as Open does.
+TEST_F(FileCommandsTest, SaveAsWhereNoLockCanBeMadeSaysSo)
+{
+    addTestSet(2);
+    const QString target = path(QStringLiteral("blocked.vn-qv"));
+    const QString lockPath = MHeldFile::lockPathFor(target);
+    ASSERT_TRUE(QDir().mkdir(lockPath));
+    ModalAnswers answers({ModalAnswers::chooseFile(target), ModalAnswers::press(QMessageBox::Ok)});
+    EXPECT_TRUE(window->on_actionSaveAs_triggered());
+    EXPECT_EQ(answers.texts, QStringList{filesInTheWayText(target, "a folder named \"%1\"",
+                                                           QFileInfo(lockPath).fileName())});
+    EXPECT_EQ(window->currentFile(), target);
+}
+
+// A file opened through a name that is a process's open file (/dev/stdin, /dev/fd/3) has no folder of its
+// own: Save asks where to save it, and nothing is written beside that name.
+TEST_F(FileCommandsTest, AFileOpenedThroughAnOpenFilesNameIsSavedThroughSaveAs)
+{
+    addTestSet(2);
+    const QString source = path(QStringLiteral("piped.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(source));
+    window->on_actionNew_triggered();
+    const int descriptor = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    const int input = ::dup(0);
+    ASSERT_GE(input, 0);
+    ASSERT_EQ(::dup2(descriptor, 0), 0);
+    const QString names[] = {QStringLiteral("/dev/stdin"), QStringLiteral("/dev/fd/%1").arg(descriptor),
+                             QStringLiteral("/proc/self/fd/%1").arg(descriptor)};
+    int saves = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        {
+            ModalAnswers none({ModalAnswers::reject()});
+            EXPECT_TRUE(window->loadDoc(name));
+            EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_EQ(document().generators().count(), 1);
+        if (!window->currentFile().isEmpty()) {
+            ADD_FAILURE() << "a save would go beside " << window->currentFile().toStdString();
+            continue;
+        }
+        const QString saved = path(QStringLiteral("saved%1.vn-qv").arg(++saves));
+        ModalAnswers answers({ModalAnswers::chooseFile(saved), ModalAnswers::press(QMessageBox::Ok)});
+        EXPECT_TRUE(window->on_actionSave_triggered());
+        EXPECT_EQ(answers.answered, 1) << answers.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(window->currentFile(), saved);
+        window->on_actionNew_triggered();
+    }
+    ::dup2(input, 0);
+    ::close(input);
+    ::close(descriptor);
+}
+
+// A file name whose bytes are no UTF-8 text, named on the command line, opens: the bytes reach the file.
+TEST_F(FileCommandsTest, ANameThatIsNoUtf8TextOpensFromTheCommandLine)
+{
+    addTestSet(2);
+    const QString source = path(QStringLiteral("source.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(source));
+    window->on_actionNew_triggered();
+    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xe9\xff.vn-qv";
+    ASSERT_EQ(::rename(QFile::encodeName(source).constData(), name.constData()), 0);
+    const char* const argv[] = {"solvenna-ridoreva", name.constData()};
+    const QStringList arguments = commandLineArguments(2, argv);
+    ASSERT_EQ(arguments.size(), 2);
+    ModalAnswers none({ModalAnswers::reject()});
+    EXPECT_TRUE(window->loadDoc(arguments.at(1)));
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(document().generators().count(), 1);
+    const char* const plain[] = {"solvenna-ridoreva", "plain.vn-qv"};
+    EXPECT_EQ(commandLineArguments(2, plain),
+              (QStringList{QStringLiteral("solvenna-ridoreva"), QStringLiteral("plain.vn-qv")}));
+}
+
+// The files named on the command line after the first are not opened, and the window says so once.
+TEST_F(FileCommandsTest, FurtherFilesOnTheCommandLineAreToldOnce)
+{
+    addTestSet(2);
+    const QString first = path(QStringLiteral("first.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(first));
+    window->on_actionNew_triggered();
+    const QString second = path(QStringLiteral("second.vn-qv"));
+    const QString third = path(QStringLiteral("third.vn-qv"));
+    window->setCommandLineFiles({first, second, third});
+    ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::press(QMessageBox::Ok)});
+    window->winOpenCommandLineFile();
+    EXPECT_EQ(window->currentFile(), first);
+    EXPECT_EQ(answers.texts,
+              QStringList{QStringLiteral("One assignment is open at a time, so only the first file named was "
+                                         "opened.  These were not opened:\n\n%1\n%2")
+                              .arg(second, third)});
+}
+
+// A file name of one long word wraps inside the message boxes that name it, which stay within the screen.
+TEST_F(FileCommandsTest, ALongNameWrapsInsideTheMessageBoxes)
+{
+    addTestSet(2);
+    const QString target = path(QString(249, QLatin1Char('w')) + QStringLiteral(".vn-qv"));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QString pipe = path(QString(200, QLatin1Char('p')) + QStringLiteral(".vn-qv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QLockFile other(MHeldFile::lockPathFor(target));
+    other.setStaleLockTime(0);
+    ASSERT_TRUE(other.tryLock(0));
+    int widest = 0;
+    int screenWidth = 0;
+    auto measure = [&](QWidget* dialog) {
+        screenWidth = dialog->screen()->availableGeometry().width();
+        widest = qMax(widest, dialog->frameGeometry().width());
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        if (QAbstractButton* no = box->button(QMessageBox::No))
+            no->click();
+        else
+            box->button(QMessageBox::Ok)->click();
+    };
+    struct Row
+    {
+        const char* name;
+        QString file;
+    };
+    const Row rows[] = {
+        {"the question about a file another window holds", target},
+        {"the refusal of what is not a file", pipe},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        widest = 0;
+        ModalAnswers answers({measure});
+        EXPECT_FALSE(window->loadDoc(row.file));
+        ASSERT_EQ(answers.answered, 1);
+        EXPECT_LE(widest, screenWidth) << "the box is wider than the screen";
+        // What a teacher copies from the box still holds the whole name.
+        EXPECT_TRUE(QString(answers.texts.first()).remove(QChar(0x200B)).contains(row.file));
+    }
+}
+
+// A save cannot replace a file that another is mounted on (a bind mount), and says so in words. Only root may
+// mount one.
+TEST_F(FileCommandsTest, SavingOverAMountedFileSaysSoInWords)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a file";
+    addTestSet(2);
+    const QString source = path(QStringLiteral("source.vn-qv"));
+    const QString target = path(QStringLiteral("mounted.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(source));
+    ASSERT_TRUE(window->saveDoc(target));
+    window->on_actionNew_triggered();
+    const QByteArray point = QFile::encodeName(target);
+    if (::mount(QFile::encodeName(source).constData(), point.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no file can be mounted here";
+    struct Unmount
+    {
+        QByteArray point;
+        ~Unmount() { ::umount2(point.constData(), MNT_DETACH); }
+    } unmount{point};
+    {
+        ModalAnswers none({ModalAnswers::reject()});
+        ASSERT_TRUE(window->loadDoc(target));
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(QStringLiteral(" | ")).toStdString();
+    }
+    addTestSet(1);
+    ModalAnswers answers({ModalAnswers::press(QMessageBox::Ok), ModalAnswers::reject()});
+    EXPECT_FALSE(window->saveDoc(target));
+    EXPECT_EQ(
+        answers.texts.join(QStringLiteral(" | ")).toStdString(),
+        QStringLiteral("Could not write to file %1\n\nAnother file or folder is mounted on this name, so "
+                       "the file cannot be replaced here.  You can save the assignment under another name.")
+            .arg(target)
+            .toStdString());
+    window->on_actionNew_triggered();
 }
 
 // The lock is named after the file a name leads to: a window holding a file is seen by another through a
@@ -1204,17 +1636,21 @@ TEST_F(FileCommandsTest, SaveAsOverALockThatCannotBeCheckedTakesItOnYes)
 }
 
 // A name near the longest a folder takes gets a lock named shorter, its own for the file, that another
-// window sees; two long names alike in their first 200 bytes get two locks.
+// window sees, and a stale one there is taken over through the lock that guards its removal; two long names
+// alike in their first 200 bytes get two locks.
 TEST_F(FileCommandsTest, ALongNameGetsALockAnotherWindowSees)
 {
     addTestSet(2);
     const QString extension = QStringLiteral(".vn-qv");
+    const qint64 ended = filesEndedProcess();
     struct Row
     {
         const char* name;
         QString fileName;
     };
     const Row rows[] = {
+        {"242 bytes, the longest whose lock keeps it whole", QString(236, QLatin1Char('d')) + extension},
+        {"249 bytes, whose lock would be 255 bytes kept whole", QString(243, QLatin1Char('e')) + extension},
         {"250 bytes", QString(244, QLatin1Char('a')) + extension},
         {"255 bytes", QString(249, QLatin1Char('b')) + extension},
         {"250 bytes of two-byte letters", QString(122, QChar(0xE9)) + extension},
@@ -1231,6 +1667,13 @@ TEST_F(FileCommandsTest, ALongNameGetsALockAnotherWindowSees)
         EXPECT_EQ(MHeldFile().holderOf(target).kind, MHeldFile::Holder::Kind::otherWindow);
         window->on_actionNew_triggered();
         EXPECT_FALSE(QFile::exists(lockPath));
+
+        filesWriteLock(lockPath, ended, QSysInfo::machineHostName());
+        ModalAnswers stale({ModalAnswers::reject()});
+        EXPECT_TRUE(window->loadDoc(target));
+        EXPECT_TRUE(stale.texts.isEmpty()) << stale.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(filesLockHolder(lockPath), QCoreApplication::applicationPid()) << "the stale lock was kept";
+        window->on_actionNew_triggered();
     }
     EXPECT_NE(MHeldFile::lockPathFor(path(QString(230, QLatin1Char('c')) + QStringLiteral("1") + extension)),
               MHeldFile::lockPathFor(path(QString(230, QLatin1Char('c')) + QStringLiteral("2") + extension)));
