@@ -1,8 +1,10 @@
 // A student strikes out at once a choice that no figure can have: an area, a volume or an angle of 0, an
 // acute angle of 0° or 90°, a sine above 1, a surface area below its lateral area, a number a thousand times
-// every other, a value of x that makes a given measure negative. Over every topic and its main option records
-// in multiple choice, no shown choice is of these. VN_IMPOSSIBLE_CHOICES=<class> prints that class's
-// questions as the checks read them ("all" for every class).
+// every other, a wrong radical written as the absolute value of a negative expression, a value of x that
+// makes a given measure negative, a second name of the solid the key names. Over every topic and its main
+// option records in multiple choice, no shown choice is of these. VN_IMPOSSIBLE_CHOICES=<class> prints that
+// class's questions as the checks read them ("all" for every class), VN_IMPOSSIBLE_COUNTS=1 each record's
+// count of questions that fail a check.
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
@@ -226,15 +228,23 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
             break;
         }
         case impossibleOrdersApart: {
-            // Plain numbers of one kind (the same words after them), all positive.
-            const auto& value = q.values[size_t(i)];
+            // Numbers of one kind, all positive: plain ("8,008", "12 cm") or one named measure ("V = 16 m³").
+            const auto single = [&q](int k) -> std::optional<std::pair<double, QString>> {
+                if (q.values[size_t(k)])
+                    return q.values[size_t(k)];
+                const std::vector<ImpossibleMeasure> named = impossibleMeasures(q.choices[size_t(k)]);
+                if (named.size() != 1 || named[0].name.isEmpty())
+                    return std::nullopt;
+                return std::make_pair(named[0].value, named[0].name + QLatin1Char(' ') + named[0].unit);
+            };
+            const auto value = single(i);
             if (!value || value->first <= 0)
                 return {};
             double nearest = HUGE_VAL;
             for (int k = 0; k < n; ++k) {
-                const auto& other = q.values[size_t(k)];
                 if (k == i)
                     continue;
+                const auto other = single(k);
                 if (!other || other->first <= 0 || other->second != value->second)
                     return {};
                 nearest =
@@ -312,33 +322,14 @@ const char* const impossibleKnownFailing[] = {
     // Not yet mended: values of x that make a given measure negative, and angles of 0 beside a relationship
     // that needs a positive angle.
     "MAdjacentAnglesGenerator an area, volume or angle of 0",
-    "MAngleAdditionGenerator an area, volume or angle of 0",
-    "MAngleAdditionGenerator an x that makes a given measure negative",
     "MAngleRelationshipsGenerator an x that makes a given measure negative",
     "MArcsCentralAnglesGenerator an x that makes a given measure negative",
-    "MCombinationsGenerator a number a thousand times every other",
-    "MCombinatoricsWordProblemsGenerator a number a thousand times every other",
     "MComplementaryAnglesGenerator an area, volume or angle of 0",
-    "MCosineRatioGenerator a sine or cosine beyond 1",
-    "MCosineRatioInverseGenerator a number a thousand times every other",
-    "MFindTrigRatiosGenerator a sine or cosine beyond 1",
-    "MInverseTrigGenerator a number a thousand times every other",
-    "MInverseTrigGenerator an acute angle of 0 or 90 degrees",
-    "MInverseTrigGenerator an area, volume or angle of 0",
     "MMidsegmentTriangleGenerator an x that makes a given measure negative",
-    "MPermutationsGenerator a number a thousand times every other",
     "MPropertiesParallelogramsGenerator an x that makes a given measure negative",
     "MSecantTangentAnglesGenerator an x that makes a given measure negative",
     "MSegmentAdditionGenerator an x that makes a given measure negative",
-    "MSimilarSolidsGenerator an area, volume or angle of 0",
     "MSimilarTrianglesGenerator an x that makes a given measure negative",
-    "MSineRatioGenerator a sine or cosine beyond 1",
-    "MSineRatioInverseGenerator a number a thousand times every other",
-    "MSineRatioInverseGenerator an acute angle of 0 or 90 degrees",
-    "MSineRatioInverseGenerator an area, volume or angle of 0",
-    "MTangentRatioGenerator a sine or cosine beyond 1",
-    "MTangentRatioInverseGenerator an acute angle of 0 or 90 degrees",
-    "MTangentRatioInverseGenerator an area, volume or angle of 0",
     "MTrapezoidsGenerator an x that makes a given measure negative",
     "MTriangleAngleBisectorTheoremGenerator an x that makes a given measure negative",
     "MTriangleAngleBisectorsGenerator an x that makes a given measure negative",
