@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MFindTrigRatiosGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -131,15 +132,16 @@ MMathList MFindTrigRatiosGenerator::getChoice()
         const long a = m_adjacentSide;
         const long h = m_hypotenuse;
         const long quotients[9][2] = {{o, h}, {o, h}, {a, h}, {a, h}, {o, a}, {o, a}, {h, o}, {h, a}, {a, o}};
-        // A sine or cosine above 1 is struck out at once: such a quotient gives way to a side misread by a
-        // unit or two over the hypotenuse.
+        // A sine or cosine above 1 is struck out at once: such a quotient gives way to a leg of the triangle
+        // in lowest terms misread by a unit or two, over the hypotenuse.
+        const long common = std::gcd(std::gcd(o, a), h);
         for (int draw = 0; draw < maxChoiceDraws; ++draw) {
             const int k = getRand(0, 8, 0);
             if (!asksSineOrCosine() || quotients[k][0] < quotients[k][1])
                 return quotientList(quotients[k][0], quotients[k][1]);
-            const long misread = (meetsChance(50) ? o : a) + getRand(-2, 2, 1);
-            if (misread > 0 && misread < h)
-                return quotientList(misread, h);
+            const long misread = (meetsChance(50) ? o : a) / common + getRand(-2, 2, 1);
+            if (misread > 0 && misread < h / common)
+                return quotientList(misread, h / common);
         }
         return quotientList(std::min(o, a), h);
     }
