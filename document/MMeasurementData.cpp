@@ -142,3 +142,13 @@ bool MMeasurementData::createGenericChoice(MMathList& out, double a, double b, d
     m_value = kept;
     return usable;
 }
+
+bool measuresStayPositive(const MMeasurementData* measures, int count, char letter, double value)
+{
+    for (int i = 0; measures && i < count; ++i) {
+        double at = 0;
+        if (measures[i].m_value.asDecimal(at, letter, value) && !(at > 0))
+            return false;
+    }
+    return true;
+}

@@ -53,3 +53,7 @@ public:
     MMathFigure* m_figure = nullptr;
     double m_angleMeasure = 0;
 };
+
+// True when every measure is above 0 with the letter taken as value: a wrong value of the variable that
+// makes a shown angle or length 0 or negative is struck out at once. Measures without a value are passed.
+bool measuresStayPositive(const MMeasurementData* measures, int count, char letter, double value);

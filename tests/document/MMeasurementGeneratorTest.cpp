@@ -249,4 +249,31 @@ TEST(MMeasurementGenerator, WrongChoicesLookLikeTheMeasure)
     EXPECT_EQ(text(topic.getMeasure(0).getMeasurementForLabel(-12)), "35\u00B0");
 }
 
+// A value of x is a wrong choice a student keeps only where every measure shown in x stays above 0.
+TEST(MMeasurementGenerator, MeasuresStayPositiveAtAValueOfTheVariable)
+{
+    const MMeasurementData shown[] = {
+        {"ABC", MExpression("3x-6"), MMeasureKind::angleDegrees, ""},
+        {"ABD", MExpression("40-2x"), MMeasureKind::angleDegrees, ""},
+        {"DBC", MExpression(25), MMeasureKind::angleDegrees, ""},
+    };
+    struct Row
+    {
+        const char* name;
+        double x;
+        bool positive;
+    };
+    const Row rows[] = {
+        {"every measure above 0", 5, true},
+        {"a measure of 0", 2, false},
+        {"a negative measure", -1, false},
+        {"the other measure negative", 21, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(measuresStayPositive(shown, 3, 'x', row.x), row.positive);
+    }
+    EXPECT_TRUE(measuresStayPositive(nullptr, 3, 'x', -5));
+}
+
 } // namespace

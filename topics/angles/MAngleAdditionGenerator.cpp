@@ -158,7 +158,7 @@ bool MAngleAdditionGenerator::createProblem(MMathList& question, MMathList& answ
             m_knowns[0] = 0, m_knowns[1] = 1, m_knowns[2] = 2;
             m_pick = getRandom(1, 3);
             written = writeAlgebraicQuestion(text, answer, m_variable, m_variableValue, valueBound, 0, 1, 2,
-                                             nullptr, width, relation, m_pick) != 0;
+                                             m_shown, width, relation, m_pick) != 0;
             break;
         default: {
             m_knowns[0] = 0, m_knowns[1] = 1, m_knowns[2] = 2;
@@ -170,11 +170,13 @@ bool MAngleAdditionGenerator::createProblem(MMathList& question, MMathList& answ
                 m_pick = m_target == 0 ? 2 : 1;
             written = writeAlgebraicTwoStepQuestion(text, answer, m_target, m_variable, m_variableValue,
                                                     valueBound, 0, 1, 2, nullptr, width, relation, m_pick);
+            // The value of x taken for the angle, and a small angle; an angle of 0 or less is no choice.
             if (written && meetsChance(75)) {
-                if (meetsChance(50))
+                double x = 0;
+                if (meetsChance(50) && m_variableValue.asDecimal(x, 0, 0) && x >= 1)
                     addDeferredChoice(formatAngleMeasureExp(m_variableValue, 1));
                 if (meetsChance(50))
-                    addDeferredChoice(formatAngleMeasureExp(getRand(-10, 10, 1), 1));
+                    addDeferredChoice(formatAngleMeasureExp(getRand(1, 10, 0), 1));
             }
             break;
         }
@@ -213,8 +215,17 @@ MMathList MAngleAdditionGenerator::formatAnswer() const
 
 MMathList MAngleAdditionGenerator::getChoice()
 {
-    if (live().complexity == 1)
-        return MMathList(MMathObject(getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0), 0));
+    if (live().complexity == 1) {
+        // A value of x that makes a given angle 0 or negative is drawn again.
+        MExpression x = getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0);
+        double value = 0;
+        for (int draw = 0; draw < maxAdditionChoiceRounds; ++draw) {
+            if (x.asDecimal(value, 0, 0) && measuresStayPositive(m_shown, 3, 'x', value))
+                break;
+            x = getRandom(-valueBound, valueBound, 3, 0, 0, 0, 0);
+        }
+        return MMathList(MMathObject(x, 0));
+    }
     // Up to 180 like the answers, so a large answer is no giveaway.
     const double value = createGenericChoice(m_answerValue, 1, 0.4, 20, 181, 0, 0, 4);
     return formatAngleMeasureExp(int(std::lround(value)), 1, 12);
@@ -261,6 +272,8 @@ MQuestion* MAngleAdditionGenerator::generate()
     }
     // Distinct fallbacks: values the answer range never makes a repeat of all of them.
     for (int value = 1; next <= 4 && value <= 400; ++value) {
+        if (o.complexity == 1 && !measuresStayPositive(m_shown, 3, 'x', value + valueBound))
+            continue;
         const MMathList fallback = o.complexity == 1
                                        ? MMathList(MMathObject(MExpression(value + valueBound), 0))
                                        : formatAngleMeasureExp(value + 180, 1, 12);

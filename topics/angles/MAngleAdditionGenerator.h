@@ -72,6 +72,8 @@ public:
     int m_knowns[3] = {0, 0, 0};
     int m_pick = 0;
     int m_answerValue = 0;
+    // The three measures as the algebraic question shows them, in x.
+    MMeasurementData m_shown[3];
 
 private:
     void dropDiagram();

@@ -6,6 +6,7 @@
 #include "document/MExpQuestion.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoiceReach.h"
 #include "problemkit/MNumberWords.h"
 #include "problemkit/MRandomDraws.h"
 #include "topics/counting/MCombinationsOptions.h"
@@ -142,8 +143,11 @@ void MCombinationsGenerator::createEvaluateCombinationProblem()
     m_identity[0] = int(n);
     m_identity[1] = int(r);
     const long value = numberCombinations(n, r);
-    // 0 when it leaves the 64-bit range; then no wrong answer is made from it.
-    const long arrangements = numberPermutations(n, r);
+    // The arrangements counted for the choices, 0 when they leave the 64-bit range; then no wrong answer is
+    // made from them. Past a thousand times the answer they give way to the choices of one fewer.
+    long arrangements = numberPermutations(n, r);
+    if (!withinReachOfAnswer(arrangements, value))
+        arrangements = r > 1 ? numberCombinations(n, r - 1) : 0;
     m_answerValue = value;
 
     const MExpression c = combination(MExpression(n), MExpression(r));
@@ -157,7 +161,7 @@ void MCombinationsGenerator::createEvaluateCombinationProblem()
                 const long t = getRandom(-m_range, m_range, 1);
                 m_answerValue = value + t;
                 question = meetsChance(50) ? c + MExpression(t) : MExpression(t) + c;
-                if (arrangements >= 1)
+                if (arrangements >= 1 && arrangements + t >= 1)
                     addDeferredChoice(countingNumberText(arrangements + t));
                 built = true;
             } else if (form == 1) {
@@ -211,7 +215,7 @@ MQuestion* MCombinationsGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
-    finishCountingQuestion(*this, question, next, o.complexity == 0, o.questionType, o.complexity == 0 ? 2000 : 1300,
-                           m_answerValue, [this] { return getChoice(); });
+    finishCountingQuestion(*this, question, next, o.complexity == 0, o.questionType,
+                           o.complexity == 0 ? 2000 : 1300, m_answerValue, [this] { return getChoice(); });
     return question;
 }

@@ -8,6 +8,7 @@
 #include "document/MExpQuestion.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoiceReach.h"
 #include "problemkit/MNames.h"
 #include "problemkit/MNumberWords.h"
 #include "problemkit/MRandomPicks.h"
@@ -48,8 +49,8 @@ CString drawSport(long long& n)
         const char* name;
         int low;
         int high;
-    } sports[] = {{"dodgeball", 8, 12},     {"soccer", 14, 18},      {"basketball", 6, 15},
-                  {"lacrosse", 12, 18},     {"field hockey", 12, 16}, {"softball", 10, 18}};
+    } sports[] = {{"dodgeball", 8, 12}, {"soccer", 14, 18},       {"basketball", 6, 15},
+                  {"lacrosse", 12, 18}, {"field hockey", 12, 16}, {"softball", 10, 18}};
     const auto& sport = sports[getRandom(1, 6) - 1];
     n = getRandom(sport.low, sport.high);
     return sport.name;
@@ -74,8 +75,9 @@ void MCombinatoricsWordProblemsGenerator::setDirectionsAndDescription(MExpQuesti
         m_description = "Identifying Permutations & Combinations";
         break;
     case 1:
-        m_directions = "State if each scenario involves a permutation or a combination.  Then find the number of "
-                       "possibilities.";
+        m_directions =
+            "State if each scenario involves a permutation or a combination.  Then find the number of "
+            "possibilities.";
         m_description = "Identifying and Calculating Permutations & Combinations";
         break;
     default:
@@ -114,9 +116,10 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioPermutation()
     case 1:
         r = 3;
         n = 5 * getRandom(4, 10);
-        text.Format("A group of %li people are going to run a race.  The top three runners earn gold, silver, and "
-                    "bronze medals.",
-                    long(n));
+        text.Format(
+            "A group of %li people are going to run a race.  The top three runners earn gold, silver, and "
+            "bronze medals.",
+            long(n));
         break;
     case 2: {
         r = twoThreeOrFour();
@@ -135,12 +138,16 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioPermutation()
         r = twoThreeOrFour();
         n = getRandom(r == 4 ? 5 : 4, 15);
         static const char* const trips[] = {
-            "%s and %s are planning trips to two countries this year.  There are %li countries they would like to "
+            "%s and %s are planning trips to two countries this year.  There are %li countries they would "
+            "like to "
             "visit.  One trip will be one week long and the other two weeks.",
-            "%s and %s are planning trips to three countries this year.  There are %li countries they would like "
+            "%s and %s are planning trips to three countries this year.  There are %li countries they would "
+            "like "
             "to visit.  One trip will be one week long, another two days, and the other two weeks.",
-            "%s and %s are planning trips to four countries this year.  There are %li countries they would like to "
-            "visit.  One trip will be one week long, another two days, another two weeks, and the other a month."};
+            "%s and %s are planning trips to four countries this year.  There are %li countries they would "
+            "like to "
+            "visit.  One trip will be one week long, another two days, another two weeks, and the other a "
+            "month."};
         text.Format(trips[r - 2], static_cast<const char*>(first), static_cast<const char*>(second), long(n));
         break;
     }
@@ -150,16 +157,18 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioPermutation()
         CString name, subject, possessive;
         getRandomName(name, subject, possessive);
         text.Format("%s has homework in %s subjects.  %s is deciding what order to complete them in.",
-                    static_cast<const char*>(name), static_cast<const char*>(inWords(n)), static_cast<const char*>(capitalize(subject)));
+                    static_cast<const char*>(name), static_cast<const char*>(inWords(n)),
+                    static_cast<const char*>(capitalize(subject)));
         break;
     }
     case 5: {
         r = 2;
         n = 10 * getRandom(1, 30);
         const CString group = pickRandomString("politicians", "people", "athletes", "students");
-        text.Format("There are %li %s at a meeting.  They each give a Valentine's Day card to everyone else.  How "
-                    "many cards were given?",
-                    long(n), static_cast<const char*>(group));
+        text.Format(
+            "There are %li %s at a meeting.  They each give a Valentine's Day card to everyone else.  How "
+            "many cards were given?",
+            long(n), static_cast<const char*>(group));
         break;
     }
     case 6: {
@@ -168,7 +177,8 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioPermutation()
         static const char* const jobs[] = {
             "There are %li applicants for two jobs: computer programmer and software tester.",
             "There are %li applicants for three jobs: computer programmer, software tester, and manager.",
-            "There are %li applicants for four jobs: Computer Programmer, Software Tester, Manager, and Systems "
+            "There are %li applicants for four jobs: Computer Programmer, Software Tester, Manager, and "
+            "Systems "
             "Engineer."};
         text.Format(jobs[r - 2], long(n));
         break;
@@ -176,7 +186,8 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioPermutation()
     case 7: {
         r = 2;
         const CString sport = drawSport(n);
-        text.Format("A team of %li %s players needs to choose a captain and co-captain.", long(n), static_cast<const char*>(sport));
+        text.Format("A team of %li %s players needs to choose a captain and co-captain.", long(n),
+                    static_cast<const char*>(sport));
         break;
     }
     case 8: {
@@ -218,8 +229,9 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioCombination()
     case 1:
         r = getRandom(5, 12);
         n = 5 * getRandom(4, 10);
-        text.Format("A group of %li people are going to run a race.  The top %li finishers advance to the finals.",
-                    long(n), long(r));
+        text.Format(
+            "A group of %li people are going to run a race.  The top %li finishers advance to the finals.",
+            long(n), long(r));
         break;
     case 2: {
         r = twoThreeOrFour();
@@ -236,9 +248,11 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioCombination()
         int visited = 0;
         getRandAvoiding(r == 4 ? 5 : 4, 15, 0, int(r) + 1, visited);
         n = visited;
-        text.Format("%s and %s are planning trips to %s countries this year.  There are %li countries they would "
-                    "like to visit.  They are deciding which countries to skip.",
-                    static_cast<const char*>(first), static_cast<const char*>(second), static_cast<const char*>(inWords(n - r)), long(n));
+        text.Format(
+            "%s and %s are planning trips to %s countries this year.  There are %li countries they would "
+            "like to visit.  They are deciding which countries to skip.",
+            static_cast<const char*>(first), static_cast<const char*>(second),
+            static_cast<const char*>(inWords(n - r)), long(n));
         break;
     }
     case 4:
@@ -249,7 +263,8 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioCombination()
     case 5:
         r = getRandom(6, 8);
         n = r * getRandom(2, int(32 / r));
-        text.Format("A group of %li people need to take an elevator to the top floor.  They will go in groups of %s.  "
+        text.Format("A group of %li people need to take an elevator to the top floor.  They will go in "
+                    "groups of %s.  "
                     "They are deciding who will take the elevator on its second trip.",
                     long(n), static_cast<const char*>(inWords(r)));
         break;
@@ -259,32 +274,34 @@ void MCombinatoricsWordProblemsGenerator::pickScenarioCombination()
         CString name, subject, possessive;
         getRandomName(name, subject, possessive);
         text.Format("%s has homework assignments in %s subjects.  %s only has time to do %s of them.",
-                    static_cast<const char*>(name), static_cast<const char*>(inWords(n)), static_cast<const char*>(capitalize(subject)),
-                    static_cast<const char*>(inWords(r)));
+                    static_cast<const char*>(name), static_cast<const char*>(inWords(n)),
+                    static_cast<const char*>(capitalize(subject)), static_cast<const char*>(inWords(r)));
         break;
     }
     case 7: {
         r = 2;
         n = 10 * getRandom(1, 30);
         const CString group = pickRandomString("politicians", "people", "athletes", "students");
-        text.Format("There are %li %s at a meeting.  They each shake hands with everyone else.  How many handshakes "
-                    "were there?",
-                    long(n), static_cast<const char*>(group));
+        text.Format(
+            "There are %li %s at a meeting.  They each shake hands with everyone else.  How many handshakes "
+            "were there?",
+            long(n), static_cast<const char*>(group));
         break;
     }
     case 8: {
         r = getRandom(2, 4);
         n = 5 * getRandom(2, 10);
-        const CString job = pickRandomString("Computer Programmer", "Software Tester", "Manager", "Systems Engineer");
-        text.Format("There are %li applicants for %s %s positions.", long(n), static_cast<const char*>(inWords(r)),
-                    static_cast<const char*>(job));
+        const CString job =
+            pickRandomString("Computer Programmer", "Software Tester", "Manager", "Systems Engineer");
+        text.Format("There are %li applicants for %s %s positions.", long(n),
+                    static_cast<const char*>(inWords(r)), static_cast<const char*>(job));
         break;
     }
     case 9: {
         r = getRandom(2, 3);
         const CString sport = drawSport(n);
-        text.Format("A team of %li %s players needs to choose %s players to refill the water cooler.", long(n),
-                    static_cast<const char*>(sport), static_cast<const char*>(inWords(r)));
+        text.Format("A team of %li %s players needs to choose %s players to refill the water cooler.",
+                    long(n), static_cast<const char*>(sport), static_cast<const char*>(inWords(r)));
         break;
     }
     default:
@@ -323,7 +340,7 @@ void MCombinatoricsWordProblemsGenerator::createProblem()
     const Type otherWord = combination ? Type::Permutation : Type::Combination;
     if (o.complexity == 0)
         addDeferredChoice(formatAnswer(otherWord, -99));
-    else if (meetsChance(65) && other > 0)
+    else if (meetsChance(65) && withinReachOfAnswer(other, m_answerCount))
         addDeferredChoice(formatAnswer(otherWord, other));
     m_idNumbers[0] = m_isCombination;
     m_idNumbers[2] = int(m_numItems);

@@ -8,6 +8,7 @@
 #include "math/engine/MExpression.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoiceReach.h"
 #include "problemkit/MNumberWords.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomPicks.h"
@@ -70,18 +71,18 @@ const char* const distinct9[] = {"SPHERICAL", "SIGNATURE", "HORSEBACK", "COMPLIA
 const char* const repeated9[] = {"LIABILITY", "ALTERNATE", "AWARENESS", "PARAGRAPH", "HAPPINESS",
                                  "APARTMENT", "BEGINNING", "TELESCOPE", "SATELLITE", "APPARATUS",
                                  "EXCESSIVE", "CEASELESS", "EMERGENCE", "CONNECTED", "PREMIERED"};
-const char* const distinct10[] = {"NORMALIZED", "MISTAKENLY", "LUMBERJACK", "DISPUTABLE", "SOUNDTRACK",
-                                  "SCRAMBLING", "PALINDROME", "PLAYGROUND", "HOSPITABLE", "EXHAUSTION",
-                                  "TAMBOURINE", "TRAMPOLINE", "COMPLAINED", "NOTICEABLY", "JOURNALIST",
-                                  "SYMBOLIZED"};
+const char* const distinct10[] = {"NORMALIZED", "MISTAKENLY", "LUMBERJACK", "DISPUTABLE",
+                                  "SOUNDTRACK", "SCRAMBLING", "PALINDROME", "PLAYGROUND",
+                                  "HOSPITABLE", "EXHAUSTION", "TAMBOURINE", "TRAMPOLINE",
+                                  "COMPLAINED", "NOTICEABLY", "JOURNALIST", "SYMBOLIZED"};
 const char* const repeated10[] = {"EQUIVALENT", "LOGISTICAL", "WATERMELON", "RESTAURANT", "MICROSCOPE",
                                   "EXHIBITION", "BALLISTICS", "BOOKKEEPER", "PROPORTION", "INIMICABLE",
                                   "FEARLESSLY", "GARGANTUAN", "OUTWITTING", "FETTERLESS", "VERIFIABLE",
                                   "IDENTIFIED", "UNPREPARED"};
-const char* const distinct11[] = {"DOCUMENTARY", "DISTURBANCE", "ATMOSPHERIC", "BODYSURFING", "COUNTRYSIDE",
-                                  "EARTHMOVING", "FACETIOUSLY", "GOLDFINCHES", "INSCRUTABLE", "NEUROPATHIC",
-                                  "OUTDREAMING", "PRECAUTIONS", "RIGHTEOUSLY", "SYMPATHIZED", "THUNDERCLAP",
-                                  "WORKMANSHIP"};
+const char* const distinct11[] = {"DOCUMENTARY", "DISTURBANCE", "ATMOSPHERIC", "BODYSURFING",
+                                  "COUNTRYSIDE", "EARTHMOVING", "FACETIOUSLY", "GOLDFINCHES",
+                                  "INSCRUTABLE", "NEUROPATHIC", "OUTDREAMING", "PRECAUTIONS",
+                                  "RIGHTEOUSLY", "SYMPATHIZED", "THUNDERCLAP", "WORKMANSHIP"};
 const char* const repeated11[] = {"INTERPRETER", "MAINTENANCE", "THERMOMETER", "ELECTRICITY", "OVERANALYZE",
                                   "EBULLIENTLY", "INSTALLMENT", "EXPEDIENTLY", "SLEEPLESSLY", "THEORETICAL",
                                   "UNBEKNOWNST", "UNPALATABLE", "BILLIONAIRE", "ZEALOUSNESS", "ILLUSTRATOR"};
@@ -96,10 +97,10 @@ const char* const repeated12[] = {"VERIFICATION", "CALCULATIONS", "CARELESSNESS"
 
 // Indexed by word length - 3.
 const PermutationWords permutationWords[10] = {
-    {VN_WORDS(distinct3), VN_WORDS(repeated3)},    {VN_WORDS(distinct4), VN_WORDS(repeated4)},
-    {VN_WORDS(distinct5), VN_WORDS(repeated5)},    {VN_WORDS(distinct6), VN_WORDS(repeated6)},
-    {VN_WORDS(distinct7), VN_WORDS(repeated7)},    {VN_WORDS(distinct8), VN_WORDS(repeated8)},
-    {VN_WORDS(distinct9), VN_WORDS(repeated9)},    {VN_WORDS(distinct10), VN_WORDS(repeated10)},
+    {VN_WORDS(distinct3), VN_WORDS(repeated3)},   {VN_WORDS(distinct4), VN_WORDS(repeated4)},
+    {VN_WORDS(distinct5), VN_WORDS(repeated5)},   {VN_WORDS(distinct6), VN_WORDS(repeated6)},
+    {VN_WORDS(distinct7), VN_WORDS(repeated7)},   {VN_WORDS(distinct8), VN_WORDS(repeated8)},
+    {VN_WORDS(distinct9), VN_WORDS(repeated9)},   {VN_WORDS(distinct10), VN_WORDS(repeated10)},
     {VN_WORDS(distinct11), VN_WORDS(repeated11)}, {VN_WORDS(distinct12), VN_WORDS(repeated12)},
 };
 
@@ -296,7 +297,10 @@ void MPermutationsGenerator::createEvaluatePermutationProblem()
     m_questionMath = MMathList(MMathObject(question, 0));
     m_identity[3] = int(m_answerValue);
     m_answerMath = countingNumberText(m_answerValue);
-    addDeferredChoice(countingNumberText(numberCombinations(n, r)));
+    // The choices counted for the arrangements; past a thousand times fewer, the arrangements with the first
+    // place taken as fixed.
+    const long chosen = numberCombinations(n, r);
+    addDeferredChoice(countingNumberText(withinReachOfAnswer(chosen, m_answerValue) ? chosen : value / n));
 }
 
 CString MPermutationsGenerator::getWordForPermutation(bool repeatedLetters)
@@ -364,7 +368,7 @@ MQuestion* MPermutationsGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
-    finishCountingQuestion(*this, question, next, o.complexity == 0, o.questionType, o.complexity == 0 ? 2000 : 1300,
-                           m_answerValue, [this] { return getChoice(); });
+    finishCountingQuestion(*this, question, next, o.complexity == 0, o.questionType,
+                           o.complexity == 0 ? 2000 : 1300, m_answerValue, [this] { return getChoice(); });
     return question;
 }

@@ -10,6 +10,7 @@
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoiceReach.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MNames.h"
@@ -67,12 +68,8 @@ MOptionTable<MSimilarSolidsOptionBlock> MSimilarSolidsOptionBlock::table()
 {
     using O = MSimilarSolidsOptionBlock;
     static const MOptionField<O> fields[] = {
-        {&O::questionType, 0, 1},
-        {&O::terminology, 0, 1},
-        {&O::ratioFormat, 0, 1},
-        {&O::usePi, 0, 1},
-        {&O::complexity, 0, 6},
-        {&O::stateScaleFactor, 0, 1},
+        {&O::questionType, 0, 1}, {&O::terminology, 0, 1}, {&O::ratioFormat, 0, 1},
+        {&O::usePi, 0, 1},        {&O::complexity, 0, 6},  {&O::stateScaleFactor, 0, 1},
     };
     return fields;
 }
@@ -132,6 +129,12 @@ void MSimilarSolidsGenerator::createProblem(MMathList& question, MMathList& answ
         scale2 = getRandom(1, 10);
     if (scale2 == scale1)
         scale2 = scale1 == 10 ? 9 : scale1 + 1;
+    // Where a solid's surface area and volume are both given they are those of a box of the three lengths,
+    // so that a solid of that surface can hold that volume.
+    if (o.complexity >= 4) {
+        baseSurfaceArea = 2 * (baseDimA * baseDimB + baseDimB * baseDimC + baseDimC * baseDimA);
+        baseVolume = baseDimA * baseDimB * baseDimC;
+    }
     computeSolids();
     similar = 1;
     if (o.complexity == 0 && meetsChance(50)) {
@@ -166,14 +169,15 @@ MMathList MSimilarSolidsGenerator::formatQuestion()
         MShape* second = nullptr;
         getFigures(first, second);
         const auto figureLines = [&](MShape* figure, SimilarSolidsInt area, SimilarSolidsInt volume) {
-            const MMathList measure = o.complexity == 1
-                                          ? similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume))})
-                                          : similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(area))});
+            const MMathList measure =
+                o.complexity == 1 ? similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume))})
+                                  : similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(area))});
             int minX = 0, maxX = 0, minY = 0, maxY = 0;
             if (figure && figure->getFigureExtents(minX, maxX, minY, maxY)) {
                 // The measure is centred a line below the solid, as part of its figure.
                 MShape captioned(*figure);
-                captioned.addElement(MLabel(measure, MPoint((minX + maxX) / 2.0, minY - 240.0), 12, CString()));
+                captioned.addElement(
+                    MLabel(measure, MPoint((minX + maxX) / 2.0, minY - 240.0), 12, CString()));
                 return MMathObject(static_cast<const MMathFigure&>(captioned));
             }
             auto* lines = new MVerticalList;
@@ -199,7 +203,8 @@ MMathList MSimilarSolidsGenerator::formatQuestion()
         if (scale2 < scale1)
             exchangeSolids();
         auto* lines = new MVerticalList;
-        lines->append(similarSolidsJoin({MMathList(MMathObject(term + " = ")), formatRatio(long(scale1), long(scale2))}));
+        lines->append(similarSolidsJoin(
+            {MMathList(MMathObject(term + " = ")), formatRatio(long(scale1), long(scale2))}));
         lines->append(similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea1))}));
         lines->append(similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume1))}));
         list.append(MMathObject(lines));
@@ -212,11 +217,13 @@ MMathList MSimilarSolidsGenerator::formatQuestion()
         list.append(solidLines("Solid #1", sa1, v1));
         list.append(MMathObject("         "));
         if (o.complexity == 5)
-            list.append(solidLines("Solid #2", similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea2))}),
-                                   similarSolidsText("V = ?")));
+            list.append(solidLines(
+                "Solid #2", similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea2))}),
+                similarSolidsText("V = ?")));
         else
-            list.append(solidLines("Solid #2", similarSolidsText("SA = ?"),
-                                   similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume2))})));
+            list.append(
+                solidLines("Solid #2", similarSolidsText("SA = ?"),
+                           similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume2))})));
         break;
     }
     default:
@@ -235,18 +242,20 @@ MMathList MSimilarSolidsGenerator::formatAnswer() const
         if (!similar)
             return similarSolidsText("No");
         if (o.stateScaleFactor == 1)
-            return similarSolidsJoin({similarSolidsText("Yes"), similarSolidsText("; "), formatRatio(s1, s2)});
+            return similarSolidsJoin(
+                {similarSolidsText("Yes"), similarSolidsText("; "), formatRatio(s1, s2)});
         return similarSolidsText("Yes");
     case 1:
     case 2:
         return formatRatio(s1, s2);
     case 3:
         return similarSolidsJoin({formatRatio(s1, s2), similarSolidsText(",  "),
-                                  formatRatio(long(surfaceArea1), long(surfaceArea2)), similarSolidsText(",  "),
-                                  formatRatio(long(volume1), long(volume2))});
+                                  formatRatio(long(surfaceArea1), long(surfaceArea2)),
+                                  similarSolidsText(",  "), formatRatio(long(volume1), long(volume2))});
     case 4:
-        return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea2)), similarSolidsText(",  "),
-                                  similarSolidsText("V = "), formatVolume(long(volume2))});
+        return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea2)),
+                                  similarSolidsText(",  "), similarSolidsText("V = "),
+                                  formatVolume(long(volume2))});
     case 5:
         return similarSolidsJoin({similarSolidsText("V = "), formatVolume(long(volume2))});
     case 6:
@@ -332,9 +341,12 @@ void MSimilarSolidsGenerator::setDirectionsAndDescription(MExpQuestion* question
         break;
     case 1:
     case 2:
-        own = "The two solids are similar.  Use the information given to find the " + term + leftToRight + ": ";
-        directions = "Each pair of figures is similar.  Use the information given to find the " + term + leftToRight + ".";
-        description = "Similar Solids: " + capital + (o.complexity == 1 ? " from Volume" : " from Surface Area");
+        own =
+            "The two solids are similar.  Use the information given to find the " + term + leftToRight + ": ";
+        directions = "Each pair of figures is similar.  Use the information given to find the " + term +
+                     leftToRight + ".";
+        description =
+            "Similar Solids: " + capital + (o.complexity == 1 ? " from Volume" : " from Surface Area");
         break;
     case 3: {
         const CString then = ".  Then find the ratio of surface areas and the ratio of volumes";
@@ -344,17 +356,19 @@ void MSimilarSolidsGenerator::setDirectionsAndDescription(MExpQuestion* question
         break;
     }
     case 4: {
-        const CString text = "The " + term +
-                             " between two similar figures is given.  The surface area and volume of the smaller "
-                             "figure are given.  Find the surface area and volume of the larger figure";
+        const CString text =
+            "The " + term +
+            " between two similar figures is given.  The surface area and volume of the smaller "
+            "figure are given.  Find the surface area and volume of the larger figure";
         own = text + ": ";
         directions = text + ".";
         description = "Similar Solids: SA and V of another Figure Given " + capital;
         break;
     }
     default: {
-        const CString text = "Some information about the surface area and volume of two similar solids has been "
-                             "given.  Find the missing value";
+        const CString text =
+            "Some information about the surface area and volume of two similar solids has been "
+            "given.  Find the missing value";
         own = text + ": ";
         directions = text + ".";
         description = o.complexity == 5 ? "Similar Solids: Find Volume Given SA + V of Similar"
@@ -369,13 +383,15 @@ void MSimilarSolidsGenerator::setDirectionsAndDescription(MExpQuestion* question
 
 namespace {
 
-// The right value, then two of the wrong ones in random order (repeats and the right value left out).
+// The right value, then two of the wrong ones in random order (repeats, the right value and values out of
+// the answer's reach left out).
 std::vector<SimilarSolidsInt> similarSolidsCrossedValues(SimilarSolidsInt right,
                                                          std::initializer_list<SimilarSolidsInt> wrong)
 {
     std::vector<SimilarSolidsInt> pool;
     for (SimilarSolidsInt value : wrong) {
-        if (value != right && std::find(pool.begin(), pool.end(), value) == pool.end())
+        if (value != right && withinReachOfAnswer(value, right) &&
+            std::find(pool.begin(), pool.end(), value) == pool.end())
             pool.push_back(value);
     }
     int order[] = {0, 1, 2, 3};
@@ -410,6 +426,19 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
     };
     const SimilarSolidsInt bSA = baseSurfaceArea;
     const SimilarSolidsInt bV = baseVolume;
+    // An area or a volume of 0, or a thousand times the answer's, is no error a student would keep.
+    const auto offerAreaAndVolume = [&](SimilarSolidsInt x, SimilarSolidsInt y) {
+        if (withinReachOfAnswer(x, surfaceArea2) && withinReachOfAnswer(y, volume2))
+            addDeferredChoice(areaAndVolume(x, y));
+    };
+    const auto offerVolume = [&](SimilarSolidsInt y) {
+        if (withinReachOfAnswer(y, volume2))
+            addDeferredChoice(volumeChoice(y));
+    };
+    const auto offerArea = [&](SimilarSolidsInt x) {
+        if (withinReachOfAnswer(x, surfaceArea2))
+            addDeferredChoice(areaChoice(x));
+    };
     switch (o.complexity) {
     case 0:
     case 1:
@@ -425,7 +454,8 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
             setDirect(r(SimilarSolidsInt(s1) * s1, SimilarSolidsInt(s2) * s2));
         const auto store = [&](const MMathList& ratio) {
             if (o.complexity == 0)
-                addDeferredChoice(similarSolidsJoin({similarSolidsText("Yes"), similarSolidsText("; "), ratio}));
+                addDeferredChoice(
+                    similarSolidsJoin({similarSolidsText("Yes"), similarSolidsText("; "), ratio}));
             else
                 addDeferredChoice(ratio);
         };
@@ -450,7 +480,8 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
     }
     case 3: {
         const auto three = [&](const MMathList& a, const MMathList& b, const MMathList& c) {
-            addDeferredChoice(similarSolidsJoin({a, similarSolidsText(",  "), b, similarSolidsText(",  "), c}));
+            addDeferredChoice(
+                similarSolidsJoin({a, similarSolidsText(",  "), b, similarSolidsText(",  "), c}));
         };
         const SimilarSolidsInt a1 = s1, a2 = s2, sum = a1 + a2;
         three(r(a1, a2), r(a1 * a1, a2 * a2), r(a1 * a1 * a1 * a1, a2 * a2 * a2 * a2));
@@ -474,42 +505,42 @@ void MSimilarSolidsGenerator::addMandatoryChoices(int& count, MExpQuestion* ques
                 return MMathList();
             return areaAndVolume(areas[size_t(i)], volumes[size_t(j)]);
         });
-        addDeferredChoice(areaAndVolume(a2 * bSA, a2 * bV));
-        addDeferredChoice(areaAndVolume(a2 * a2 * bSA, a2 * a2 * bV));
-        addDeferredChoice(areaAndVolume(a2 * a2 * a2 * bSA, a2 * a2 * a2 * bV));
-        addDeferredChoice(areaAndVolume(a2 * a2 * bSA, a2 * a2 * a2 * bSA));
-        addDeferredChoice(areaAndVolume(a1 * a2 * a2 * bSA, a1 * a1 * a2 * bV));
+        offerAreaAndVolume(a2 * bSA, a2 * bV);
+        offerAreaAndVolume(a2 * a2 * bSA, a2 * a2 * bV);
+        offerAreaAndVolume(a2 * a2 * a2 * bSA, a2 * a2 * a2 * bV);
+        offerAreaAndVolume(a2 * a2 * bSA, a2 * a2 * a2 * bSA);
+        offerAreaAndVolume(a1 * a2 * a2 * bSA, a1 * a1 * a2 * bV);
         addDeferredChoices(count, question, allShuffled, 0);
         break;
     }
     case 5: {
         const double cubes = double(s1) * s1 * s1 / (double(s2) * s2 * s2);
         const SimilarSolidsInt a1 = s1, a2 = s2;
-        addDeferredChoice(volumeChoice(a1 * a1 * a2 * bV));
-        addDeferredChoice(volumeChoice(similarSolidsRounded(double(volume1) * double(surfaceArea2) / double(surfaceArea1))));
-        addDeferredChoice(volumeChoice(similarSolidsRounded(double(volume1) * cubes)));
+        offerVolume(a1 * a1 * a2 * bV);
+        offerVolume(similarSolidsRounded(double(volume1) * double(surfaceArea2) / double(surfaceArea1)));
+        offerVolume(similarSolidsRounded(double(volume1) * cubes));
         addDeferredChoices(count, question, allInOrder, 0);
-        addDeferredChoice(volumeChoice(a1 * a2 * a2 * bV));
-        addDeferredChoice(volumeChoice(a2 * bV));
-        addDeferredChoice(volumeChoice(volume1 * a2 * a2 * a2));
-        addDeferredChoice(volumeChoice(a2 * surfaceArea1));
-        addDeferredChoice(volumeChoice(a2 * volume1));
+        offerVolume(a1 * a2 * a2 * bV);
+        offerVolume(a2 * bV);
+        offerVolume(volume1 * a2 * a2 * a2);
+        offerVolume(a2 * surfaceArea1);
+        offerVolume(a2 * volume1);
         const SimilarSolidsInt low = std::min(volume1, volume2) + 1;
         const SimilarSolidsInt high = std::max(volume1, volume2) - 1;
         const int between = high >= low ? getRandom(int(low), int(high)) : int(low);
-        addDeferredChoice(volumeChoice(roundNicely(between, 30)));
+        offerVolume(roundNicely(between, 30));
         addDeferredChoices(count, question, allShuffled, 0);
         break;
     }
     case 6: {
         const SimilarSolidsInt a1 = s1, a2 = s2;
-        addDeferredChoice(areaChoice(a1 * a2 * bSA));
-        addDeferredChoice(areaChoice(similarSolidsRounded(double(surfaceArea1) * double(volume2) / double(volume1))));
-        addDeferredChoice(areaChoice(similarSolidsRounded(double(surfaceArea1) * double(a1) * a1 / (double(a2) * a2))));
+        offerArea(a1 * a2 * bSA);
+        offerArea(similarSolidsRounded(double(surfaceArea1) * double(volume2) / double(volume1)));
+        offerArea(similarSolidsRounded(double(surfaceArea1) * double(a1) * a1 / (double(a2) * a2)));
         addDeferredChoices(count, question, allInOrder, 0);
-        addDeferredChoice(areaChoice(a1 * a2 * a2 * bV));
-        addDeferredChoice(areaChoice(similarSolidsRounded(double(surfaceArea1) * std::sqrt(double(volume2) / double(volume1)))));
-        addDeferredChoice(areaChoice(a2 * surfaceArea1));
+        offerArea(a1 * a2 * a2 * bV);
+        offerArea(similarSolidsRounded(double(surfaceArea1) * std::sqrt(double(volume2) / double(volume1))));
+        offerArea(a2 * surfaceArea1);
         addDeferredChoices(count, question, allShuffled, 0);
         break;
     }
@@ -535,8 +566,8 @@ void MSimilarSolidsGenerator::fillMissingChoices(int& count, MExpQuestion* quest
             return shifted;
         case 3:
             return similarSolidsJoin({shifted, similarSolidsText(",  "),
-                                      formatRatio(long(surfaceArea1), long(surfaceArea2)), similarSolidsText(",  "),
-                                      formatRatio(long(volume1), long(volume2))});
+                                      formatRatio(long(surfaceArea1), long(surfaceArea2)),
+                                      similarSolidsText(",  "), formatRatio(long(volume1), long(volume2))});
         case 4:
             return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea2 + k)),
                                       similarSolidsText(",  "), similarSolidsText("V = "),
@@ -547,7 +578,8 @@ void MSimilarSolidsGenerator::fillMissingChoices(int& count, MExpQuestion* quest
             return similarSolidsJoin({similarSolidsText("SA = "), formatSA(long(surfaceArea2 + k))});
         }
     };
-    fillWrongChoices(question, count, 0, [] { return MMathList(); }, 1, 40, fallback);
+    fillWrongChoices(
+        question, count, 0, [] { return MMathList(); }, 1, 40, fallback);
 }
 
 MQuestion* MSimilarSolidsGenerator::generate()

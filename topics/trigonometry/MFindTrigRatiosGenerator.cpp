@@ -17,10 +17,13 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/trigonometry/MFindTrigRatiosOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MFindTrigRatiosGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MFindTrigRatiosGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -56,7 +59,8 @@ bool MFindTrigRatiosGenerator::createProblem(MMathList& question, MMathList& ans
 void MFindTrigRatiosGenerator::createAngleProblem(MMathList& question, MMathList& answer, int* ids)
 {
     m_angleMeasure = getRand(0, m_ratioCode == 2 ? 89 : 90, 0);
-    question = MMathList(MMathObject(formatString("%s %i\u00B0", findTrigRatiosNames[m_ratioCode], m_angleMeasure)));
+    question =
+        MMathList(MMathObject(formatString("%s %i\u00B0", findTrigRatiosNames[m_ratioCode], m_angleMeasure)));
     answer = MMathList(MMathObject(tenThousandthsText(trigRatioOfDegrees(m_ratioCode, m_angleMeasure))));
     ids[0] = m_angleMeasure;
 }
@@ -116,6 +120,11 @@ bool MFindTrigRatiosGenerator::createTriangleProblem(MMathList& question, MMathL
     return true;
 }
 
+bool MFindTrigRatiosGenerator::asksSineOrCosine() const
+{
+    return m_ratioCode != 2;
+}
+
 MMathList MFindTrigRatiosGenerator::getChoice()
 {
     if (m_live.problemKind != 0) {
@@ -123,12 +132,23 @@ MMathList MFindTrigRatiosGenerator::getChoice()
         const long a = m_adjacentSide;
         const long h = m_hypotenuse;
         const long quotients[9][2] = {{o, h}, {o, h}, {a, h}, {a, h}, {o, a}, {o, a}, {h, o}, {h, a}, {a, o}};
-        const int k = getRand(0, 8, 0);
-        return quotientList(quotients[k][0], quotients[k][1]);
+        // A sine or cosine above 1 is struck out at once: such a quotient gives way to a leg of the triangle
+        // in lowest terms misread by a unit or two, over the hypotenuse.
+        const long common = std::gcd(std::gcd(o, a), h);
+        for (int draw = 0; draw < maxChoiceDraws; ++draw) {
+            const int k = getRand(0, 8, 0);
+            if (!asksSineOrCosine() || quotients[k][0] < quotients[k][1])
+                return quotientList(quotients[k][0], quotients[k][1]);
+            const long misread = (meetsChance(50) ? o : a) / common + getRand(-2, 2, 1);
+            if (misread > 0 && misread < h / common)
+                return quotientList(misread, h / common);
+        }
+        return quotientList(std::min(o, a), h);
     }
     const double t = m_angleMeasure;
     double value = 0.5;
-    // Undefined and huge values (the secant of 90 degrees, say) are drawn again; the generic choice ends it.
+    // Undefined and huge values (the secant of 90 degrees, say) are drawn again, and so are values a sine or
+    // cosine cannot have; the generic choice ends it.
     for (int draw = 0; draw < maxChoiceDraws; ++draw) {
         const int k = getRand(0, 9, 0);
         if (k <= 5)
@@ -137,7 +157,7 @@ MMathList MFindTrigRatiosGenerator::getChoice()
             value = 1.0 / trigRatioOfDegrees(k - 6, t);
         else
             value = createGenericChoice(0.5, 0.0001, 0.9, 0, 9999999999.0, 0, 0, 4);
-        if (std::isfinite(value) && std::fabs(value) <= 1000)
+        if (std::isfinite(value) && std::fabs(value) <= (asksSineOrCosine() ? 1 : 1000))
             break;
         value = 0.5;
     }
@@ -159,6 +179,8 @@ void MFindTrigRatiosGenerator::addReciprocalPairChoices(MExpQuestion* question, 
     const int quotients[][2] = {
         {q, p}, {other, r}, {r, other}, {lastUpright ? last : r, lastUpright ? r : last}};
     for (const auto& quotient : quotients) {
+        if (asksSineOrCosine() && sides[quotient[0]] > sides[quotient[1]])
+            continue;
         if (next <= 4 && question->setChoice(next, quotientList(sides[quotient[0]], sides[quotient[1]]), 0))
             ++next;
     }
@@ -192,7 +214,10 @@ MQuestion* MFindTrigRatiosGenerator::generate()
     // tenths of the answer close the loop all the same.
     fillWrongChoices(
         question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 40,
-        [](long v) { return MMathList(MMathObject(formatString("%.4f", 1.0 + double(v) / 10.0))); });
+        [this](long v) {
+            const double value = asksSineOrCosine() ? double(v) / 41.0 : 1.0 + double(v) / 10.0;
+            return MMathList(MMathObject(formatString("%.4f", value)));
+        });
     question->scrambleChoices(1);
     return question;
 }

@@ -24,8 +24,8 @@ struct MFindTrigRatiosOptionBlock
     {
         using O = MFindTrigRatiosOptionBlock;
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1}, {&O::roundFlag, 0, 1},   {&O::useSine, 0, 1},
-            {&O::useCosine, 0, 1},    {&O::useTangent, 0, 1}, {&O::problemKind, 0, 1},
+            {&O::questionType, 0, 1},       {&O::roundFlag, 0, 1},  {&O::useSine, 0, 1},
+            {&O::useCosine, 0, 1},          {&O::useTangent, 0, 1}, {&O::problemKind, 0, 1},
             {&O::simpleOrientations, 0, 1},
         };
         return fields;
@@ -67,8 +67,11 @@ public:
     // False when the triangle's labels collide.
     bool createTriangleProblem(MMathList& question, MMathList& answer, int* ids);
     MMathList getChoice();
+    // A sine or a cosine is asked: no choice may be above 1.
+    bool asksSineOrCosine() const;
     // Exact triangle ratios: the answer's reciprocal and another quotient of the sides with its reciprocal
-    // first, so that the most common numerator and the most common denominator never point at the answer.
+    // first, so that the most common numerator and the most common denominator never point at the answer;
+    // for a sine or cosine only those of at most 1.
     void addReciprocalPairChoices(MExpQuestion* question, int& next);
     // The quotient written as the answer is: exact in lowest terms or rounded.
     MMathList quotientList(long numerator, long denominator) const;

@@ -32,6 +32,12 @@ int inverseTrigDegrees(double radians)
     return roundToInt(radiansToDegrees(radians));
 }
 
+// At least 1° and at most 89° to the nearest degree.
+bool inverseTrigReadsAcute(double angle)
+{
+    return angle >= 0.5 && angle < 89.5;
+}
+
 bool inverseTrigAngleFits(int angle)
 {
     return angle >= 14 && angle <= 77;
@@ -67,7 +73,8 @@ void MInverseTrigGenerator::createAngleProblem(MMathList& question, MMathList& a
     m_angleMeasure = getRand(0, m_ratioCode == 2 ? 89 : 90, 0);
     m_ratioValue = round(trigRatioOfDegrees(m_ratioCode, m_angleMeasure), 10000) + 0.0;
     const char letter = getRandVariable("ABCXYZUVW");
-    question = MMathList(MMathObject(formatString("%s %c = %.4f", inverseTrigNames[m_ratioCode], letter, m_ratioValue)));
+    question = MMathList(
+        MMathObject(formatString("%s %c = %.4f", inverseTrigNames[m_ratioCode], letter, m_ratioValue)));
     answer = MMathList(MMathObject(formatString("%i\u00B0", m_angleMeasure)));
     ids[0] = m_angleMeasure;
     ids[1] = m_ratioCode;
@@ -150,7 +157,7 @@ bool MInverseTrigGenerator::createTriangleProblem(MMathList& question, MMathList
     return true;
 }
 
-MMathList MInverseTrigGenerator::getChoice()
+double MInverseTrigGenerator::drawChoiceValue()
 {
     const double a = m_angleMeasure;
     double value = 0;
@@ -162,21 +169,26 @@ MMathList MInverseTrigGenerator::getChoice()
         } else if (m_live.ratioSidesOnly == 1) {
             double x = 0;
             if (m_ratioCode == 0)
-                x = meetsChance(33) ? std::atan(opp / hyp) : meetsChance(50) ? std::atan(hyp / opp) : std::acos(opp / hyp);
+                x = meetsChance(33)   ? std::atan(opp / hyp)
+                    : meetsChance(50) ? std::atan(hyp / opp)
+                                      : std::acos(opp / hyp);
             else if (m_ratioCode == 1)
-                x = meetsChance(33) ? std::atan(adj / hyp) : meetsChance(50) ? std::atan(hyp / adj) : std::asin(adj / hyp);
+                x = meetsChance(33)   ? std::atan(adj / hyp)
+                    : meetsChance(50) ? std::atan(hyp / adj)
+                                      : std::asin(adj / hyp);
             else
                 x = meetsChance(33)   ? std::atan(adj / opp)
                     : meetsChance(50) ? std::acos(shorter / longer)
                                       : std::asin(shorter / longer);
             value = inverseTrigDegrees(x);
         } else {
-            const double xs[] = {std::atan(opp / hyp),  std::atan(hyp / opp), std::acos(opp / hyp),
-                                 std::atan(adj / hyp),  std::atan(hyp / adj), std::acos(adj / hyp),
-                                 std::atan(adj / opp),  std::acos(shorter / longer), std::asin(shorter / longer)};
+            const double xs[] = {
+                std::atan(opp / hyp), std::atan(hyp / opp),        std::acos(opp / hyp),
+                std::atan(adj / hyp), std::atan(hyp / adj),        std::acos(adj / hyp),
+                std::atan(adj / opp), std::acos(shorter / longer), std::asin(shorter / longer)};
             value = inverseTrigDegrees(xs[getRand(1, 9, 0) - 1]);
         }
-        return MMathList(MMathObject(formatString("%g\u00B0", value)));
+        return value;
     }
     const double v = m_ratioValue;
     bool done = false;
@@ -192,7 +204,24 @@ MMathList MInverseTrigGenerator::getChoice()
         done = true;
     }
     if (!done)
-        value = meetsChance(10) ? round(degreesToRadians(a), 100) : createGenericChoice(a, 1, 0.8, 0, 90, 0, 0, 4);
+        value = meetsChance(10) ? round(degreesToRadians(a), 100)
+                                : createGenericChoice(a, 1, 0.8, 0, 90, 0, 0, 4);
+    return value;
+}
+
+MMathList MInverseTrigGenerator::getChoice()
+{
+    // An angle found to the nearest degree that reads as 0° or less, or as 90° or more, is struck out at
+    // once (an acute angle of a right triangle has neither); such an error gives way to the complement, the
+    // angle of the other inverse function, or to another draw.
+    double value = 45;
+    for (int draw = 0; draw < maxChoiceDraws; ++draw) {
+        value = drawChoiceValue();
+        if (!inverseTrigReadsAcute(value))
+            value = 90 - m_angleMeasure;
+        if (inverseTrigReadsAcute(value) && value != m_angleMeasure)
+            break;
+    }
     return MMathList(MMathObject(formatString("%g\u00B0", value + 0.0)));
 }
 
@@ -226,8 +255,10 @@ MQuestion* MInverseTrigGenerator::generate()
     fillWrongChoices(
         question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 8,
         [angle](long v) {
-            const long wrong = angle + (v % 2 ? v / 2 + 1 : -(v / 2));
-            return MMathList(MMathObject(formatString("%li\u00B0", wrong > 0 ? wrong : 90 + v)));
+            long wrong = angle + (v % 2 ? v / 2 + 1 : -(v / 2));
+            if (wrong < 1 || wrong > 89)
+                wrong = angle > 45 ? angle - v - 1 : angle + v + 1;
+            return MMathList(MMathObject(formatString("%li\u00B0", wrong)));
         });
     question->scrambleChoices(1);
     return question;

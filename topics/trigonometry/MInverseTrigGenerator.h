@@ -24,8 +24,8 @@ struct MInverseTrigOptionBlock
     {
         using O = MInverseTrigOptionBlock;
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1},       {&O::ratioSidesOnly, 0, 1}, {&O::useSine, 0, 1},
-            {&O::useCosine, 0, 1},          {&O::useTangent, 0, 1},    {&O::simpleOrientations, 0, 1},
+            {&O::questionType, 0, 1}, {&O::ratioSidesOnly, 0, 1}, {&O::useSine, 0, 1},
+            {&O::useCosine, 0, 1},    {&O::useTangent, 0, 1},     {&O::simpleOrientations, 0, 1},
             {&O::problemKind, 0, 1},
         };
         return fields;
@@ -68,6 +68,8 @@ public:
     bool createTriangleProblem(MMathList& question, MMathList& answer, int* ids);
     bool drawSides();
     MMathList getChoice();
+    // One wrong angle of the typical errors, in degrees, before it is checked.
+    double drawChoiceValue();
     void setDirectionsAndDescription(MExpQuestion* question);
 
     int m_ratioCode = 0;

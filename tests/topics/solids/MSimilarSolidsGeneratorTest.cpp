@@ -15,6 +15,9 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
+#include <QtCore/QRegularExpression>
+
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numeric>
@@ -25,7 +28,8 @@ namespace {
 using SimilarSolidsGeneratorOptions = MSimilarSolidsGenerator::Options;
 using Int = std::int64_t;
 
-SimilarSolidsGeneratorOptions similarOptions(int type, int terminology, int ratioFormat, int usePi, int complexity, int state)
+SimilarSolidsGeneratorOptions similarOptions(int type, int terminology, int ratioFormat, int usePi,
+                                             int complexity, int state)
 {
     SimilarSolidsGeneratorOptions o;
     o.questionType = type;
@@ -116,8 +120,13 @@ QStringList similarSolidsLabelTexts(const MShape& figure)
 TEST(MSimilarSolidsGenerator, ArchiveBytesVersionsAndTypeSwitch)
 {
     MSimilarSolidsGenerator set;
-    const QByteArray golden = QByteArray::fromHex("01000000" "00000000" "00000000" "00000000" "01000000"
-                                                  "04000000" "00000000");
+    const QByteArray golden = QByteArray::fromHex("01000000"
+                                                  "00000000"
+                                                  "00000000"
+                                                  "00000000"
+                                                  "01000000"
+                                                  "04000000"
+                                                  "00000000");
     EXPECT_EQ(trailingArchiveBytes(set, golden.size()).toHex(), golden.toHex());
     CRuntimeClass* record = globalObjectMapLookup("MSimilarSolidsGenerator");
     ASSERT_NE(record, nullptr);
@@ -189,8 +198,8 @@ TEST(MSimilarSolidsGenerator, Population)
     std::vector<SimilarSolidsGeneratorOptions> sets;
     for (int complexity = 0; complexity <= 6; ++complexity) {
         for (int variant = 0; variant < 4; ++variant)
-            sets.push_back(similarOptions(variant % 2, variant / 2, variant == 3 ? 1 : 0, variant % 2, complexity,
-                                          variant / 2));
+            sets.push_back(similarOptions(variant % 2, variant / 2, variant == 3 ? 1 : 0, variant % 2,
+                                          complexity, variant / 2));
     }
     sets.push_back(similarOptions(-5, 7, 3, -1, 42, 9));
     int kindsSeen[15] = {};
@@ -202,8 +211,8 @@ TEST(MSimilarSolidsGenerator, Population)
         for (unsigned seed = 1; seed <= 25; ++seed) {
             const unsigned drawn = seed * 97 + unsigned(o.complexity) * 13 + unsigned(o.questionType);
             SCOPED_TRACE(testing::Message() << "seed " << drawn << " complexity " << o.complexity << " type "
-                                            << o.questionType << " format " << o.ratioFormat << " pi " << o.usePi
-                                            << " state " << o.stateScaleFactor);
+                                            << o.questionType << " format " << o.ratioFormat << " pi "
+                                            << o.usePi << " state " << o.stateScaleFactor);
             std::unique_ptr<MExpQuestion> q = generated(set, drawn);
             ASSERT_NE(q, nullptr);
             const int* id = q->getID();
@@ -258,7 +267,8 @@ TEST(MSimilarSolidsGenerator, Population)
                         const QList<MLabel*> captions = solids[side]->findElementsByType<MLabel>();
                         ASSERT_EQ(captions.size(), 1);
                         const QString given = listText(captions[0]->m_content);
-                        EXPECT_TRUE(given.startsWith(o.complexity == 1 ? "V = " : "SA = ")) << given.toStdString();
+                        EXPECT_TRUE(given.startsWith(o.complexity == 1 ? "V = " : "SA = "))
+                            << given.toStdString();
                         int lx = 0, rx = 0, by = 0, ty = 0;
                         ASSERT_TRUE(captions[0]->getOutputExtents(CPoint(0, 0), lx, rx, by, ty, 1));
                         ASSERT_TRUE(solids[side]->deleteElementSafe(captions[0]));
@@ -315,6 +325,55 @@ TEST(MSimilarSolidsGenerator, Population)
     EXPECT_GT(dissimilar, 0);
 }
 
+namespace {
+
+// The text of a list with the lines of its stacked lists, each after " ; ".
+QString similarSolidsReadText(const MMathList& list)
+{
+    QString text = listText(list);
+    for (int i = 0; i < list.count(); ++i) {
+        const MVerticalList* lines = list[i] ? list[i]->getVerticalList() : nullptr;
+        for (int k = 0; lines && k < lines->count(); ++k) {
+            if ((*lines)[k])
+                text += " ; " + similarSolidsReadText(*(*lines)[k]);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+// No solid of a given surface area holds more than the ball of that surface does, SA^1.5 / (6 sqrt(pi)).
+// Where a question gives a solid's surface area and volume, read off its text and answer, both solids are
+// solids that can exist.
+TEST(MSimilarSolidsGenerator, GivenSurfaceAreaAndVolumeBelongToASolidThatExists)
+{
+    MSimilarSolidsGenerator set;
+    for (int complexity = 4; complexity <= 6; ++complexity) {
+        set.m_options = similarOptions(1, 0, 0, 1, complexity, 0);
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            SCOPED_TRACE(testing::Message() << "complexity " << complexity << " seed " << seed);
+            std::unique_ptr<MExpQuestion> q = generated(set, seed * 31 + unsigned(complexity));
+            ASSERT_NE(q, nullptr);
+            MMathList answer;
+            q->getAnswer(answer);
+            const QString text = similarSolidsReadText(q->getQuestion()) + " ; " + listText(answer);
+            std::vector<double> areas, volumes;
+            static const QRegularExpression given(QStringLiteral("(SA|V) = (\\d+)"));
+            for (auto it = given.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                (m.captured(1) == "SA" ? areas : volumes).push_back(m.captured(2).toDouble());
+            }
+            ASSERT_EQ(areas.size(), 2u) << text.toStdString();
+            ASSERT_EQ(volumes.size(), 2u) << text.toStdString();
+            for (size_t solid = 0; solid < 2; ++solid)
+                EXPECT_LE(volumes[solid], std::pow(areas[solid], 1.5) / (6 * std::sqrt(M_PI)))
+                    << "solid " << solid + 1 << ": " << text.toStdString();
+        }
+    }
+}
+
 TEST(MSimilarSolidsGenerator, DirectionsAndDescriptions)
 {
     MSimilarSolidsGenerator set;
@@ -330,11 +389,13 @@ TEST(MSimilarSolidsGenerator, DirectionsAndDescriptions)
         {0, 1, 1, "Are the two figures similar?  If so, state the similarity ratio.",
          "Similar Solids: Decide if Similar + Find Similarity Ratio"},
         {2, 0, 0,
-         "Each pair of figures is similar.  Use the information given to find the scale factor of the figure on "
+         "Each pair of figures is similar.  Use the information given to find the scale factor of the figure "
+         "on "
          "the left to the figure on the right.",
          "Similar Solids: Scale Factor from Surface Area"},
         {4, 1, 0,
-         "The similarity ratio between two similar figures is given.  The surface area and volume of the smaller "
+         "The similarity ratio between two similar figures is given.  The surface area and volume of the "
+         "smaller "
          "figure are given.  Find the surface area and volume of the larger figure.",
          "Similar Solids: SA and V of another Figure Given Similarity Ratio"},
         {6, 0, 0,
@@ -370,7 +431,7 @@ TEST(MSimilarSolidsOptions, RulesPresetsAndForm)
     EXPECT_TRUE(stateFactor->isEnabled());
     stateFactor->click();
     EXPECT_EQ(dialog.m_options.stateScaleFactor, 1);
-    const char* others[] = {"IDC_FACTORFROMVOLUME", "IDC_FACTORFROMSA", "IDC_ALLRATIOS",
+    const char* others[] = {"IDC_FACTORFROMVOLUME", "IDC_FACTORFROMSA",  "IDC_ALLRATIOS",
                             "IDC_SCALETOOTHER",     "IDC_MISSINGVOLUME", "IDC_MISSINGSA"};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(others[i]);
@@ -414,12 +475,15 @@ TEST(MSimilarSolidsOptions, RulesPresetsAndForm)
     }
 
     const QStringList nodes =
-        vn::topicform::topRows +
-        QStringList{"groupBox_Options",     "groupBox_Terminology", "IDC_SCALEFACTOR",    "IDC_SIMILARITYRATIO",
-                    "groupBox_Write_ratios", "IDC_COLON",           "IDC_FRACTION",       "IDC_USEPI",
-                    "groupBox_Complexity",  "IDC_STATE",            "IDC_STATEFACTOR",    "IDC_FACTORFROMVOLUME",
-                    "IDC_FACTORFROMSA",     "IDC_ALLRATIOS",        "IDC_SCALETOOTHER",   "IDC_MISSINGVOLUME",
-                    "IDC_MISSINGSA",        "directions"};
+        vn::topicform::topRows + QStringList{"groupBox_Options",      "groupBox_Terminology",
+                                             "IDC_SCALEFACTOR",       "IDC_SIMILARITYRATIO",
+                                             "groupBox_Write_ratios", "IDC_COLON",
+                                             "IDC_FRACTION",          "IDC_USEPI",
+                                             "groupBox_Complexity",   "IDC_STATE",
+                                             "IDC_STATEFACTOR",       "IDC_FACTORFROMVOLUME",
+                                             "IDC_FACTORFROMSA",      "IDC_ALLRATIOS",
+                                             "IDC_SCALETOOTHER",      "IDC_MISSINGVOLUME",
+                                             "IDC_MISSINGSA",         "directions"};
     vn::topicform::expectForm<Ui_MSimilarSolidsOptions>("MSimilarSolidsOptions", "Similar Solids", nodes,
                                                         [] { return new MSimilarSolidsOptions; });
 }
@@ -431,7 +495,8 @@ TEST(MSimilarSolidsGenerator, WorkerCopyAndSampleSheets)
         MSimilarSolidsGenerator set;
         set.m_options = similarOptions(complexity % 2, 0, 0, 1, complexity, 1);
         set.transferOptionsToDialog();
-        std::unique_ptr<MSimilarSolidsGenerator> copy(static_cast<MSimilarSolidsGenerator*>(copyObject(&set)));
+        std::unique_ptr<MSimilarSolidsGenerator> copy(
+            static_cast<MSimilarSolidsGenerator*>(copyObject(&set)));
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
     }
