@@ -477,21 +477,19 @@ const char* const testWiseKnownFailing[] = {
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE mixed rank: nearest the mean",
     "MProportionsGenerator 5=1 rank: 4th smallest",
     "MTriangleAngleSumGenerator 2=0 rank: 2nd smallest",
-    // A counting answer among wrong values on both sides of it; to be redrawn with their magnitudes.
+    // A counting answer among wrong values on both sides of it, and trigonometric ratios whose wrong ratios
+    // lie mostly above the answer; to be redrawn with their magnitudes and their ratios.
     "MCombinatoricsWordProblemsGenerator 1=2 rank: 3rd smallest",
-    // The answer's place in the spread: wrong ratios, angles and lengths drawn round the answer or on one
-    // side of it.
     "MCosineRatioGenerator 3=0 rank: smallest",
-    "MInscribedAnglesGenerator 1=1 rank: nearest the mean",
-    "MMeasuringAnglesGenerator 3=0 rank: smallest",
-    "MMultistepTrigProblemsGenerator 2=2 rank: nearest the mean",
-    "MProbabilityMutuallyExclusiveGeneratorQVE mixed rank: smallest",
-    "MRhombusesKitesWithRightTrianglesGenerator -1=0 rank: 4th smallest",
-    "MRhombusesKitesWithRightTrianglesGenerator 1=0 rank: 4th smallest",
     "MSineRatioGenerator -1=0 rank: smallest",
     "MSineRatioGenerator 1=1 rank: smallest",
     "MSineRatioGenerator 6=1 rank: smallest",
     "MTangentRatioGenerator 4=0 rank: smallest",
+    // The answer's place in the spread: named slips that lie on one side of the answer (measuring angles,
+    // angle bisectors, medians, vertical angles' measures) or probabilities drawn round it; to be placed as
+    // the Pythagorean slips are.
+    "MMeasuringAnglesGenerator 3=0 rank: smallest",
+    "MProbabilityMutuallyExclusiveGeneratorQVE mixed rank: smallest",
     "MTriangleAngleBisectorsGenerator 3=0 rank: 2nd smallest",
     "MTriangleAngleBisectorsGenerator 3=2 rank: smallest",
     "MTriangleMediansGenerator 3=0 rank: 2nd smallest",
