@@ -295,11 +295,16 @@ std::vector<double> createRankedChoices(double answer, int count, double step, d
     return values;
 }
 
-MChoiceRanks::MChoiceRanks(double answer, int shown, int roomBelow)
+MChoiceRanks::MChoiceRanks(double answer, int shown, int roomBelow, int roomAbove)
     : m_answer(answer)
-    , m_below(drawChoicesBelow(std::max(0, shown), roomBelow))
-    , m_above(std::max(0, shown) - m_below)
+    , m_below(0)
+    , m_above(0)
 {
+    const int count = std::max(0, shown);
+    const int fewest = std::max(0, count - std::max(0, roomAbove));
+    const int most = std::max(fewest, std::min(count, roomBelow));
+    m_below = fewest + drawChoicesBelow(most - fewest, most - fewest);
+    m_above = count - m_below;
 }
 
 bool MChoiceRanks::wants(double value) const

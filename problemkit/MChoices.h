@@ -37,14 +37,14 @@ int drawChoicesBelow(int count, int room);
 std::vector<double> createRankedChoices(double answer, int count, double step, double spread, double lower,
                                         double upper, double floor);
 
-// The sides of a question's shown wrong choices, planned before any is drawn: of `shown` wrong choices,
-// drawChoicesBelow(shown, roomBelow) go below the answer and the rest above. A generator offers its named
-// errors and then its drawn values to the plan, shows those it wants and keeps the others for the slots
-// not shown.
+// The sides of a question's shown wrong choices, planned before any is drawn: of `shown` wrong choices, a
+// number drawn uniformly (one vnRand) from those that the room below and the room above leave go below
+// the answer and the rest above. A generator offers its named errors and then its drawn values to the
+// plan, shows those it wants and keeps the others for the slots not shown.
 class MChoiceRanks
 {
 public:
-    MChoiceRanks(double answer, int shown, int roomBelow);
+    MChoiceRanks(double answer, int shown, int roomBelow, int roomAbove = 1 << 30);
     // A value other than the answer whose side still has room.
     bool wants(double value) const;
     void take(double value);

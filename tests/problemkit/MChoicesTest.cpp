@@ -252,10 +252,22 @@ TEST(MChoices, ChoiceRanksFillEachSide)
         EXPECT_GT(count, 150);
         EXPECT_LT(count, 250);
     }
-    vnSrand(1);
-    MChoiceRanks none(10, 3, 0);
-    EXPECT_FALSE(none.wants(9));
-    EXPECT_TRUE(none.wants(11));
+    // No room on a side: every shown choice goes to the other.
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        vnSrand(seed);
+        MChoiceRanks noneBelow(10, 3, 0);
+        EXPECT_FALSE(noneBelow.wants(9));
+        EXPECT_TRUE(noneBelow.wants(11));
+        MChoiceRanks noneAbove(10, 3, 5, 0);
+        EXPECT_TRUE(noneAbove.wants(9));
+        EXPECT_FALSE(noneAbove.wants(11));
+        MChoiceRanks oneAbove(10, 3, 5, 1);
+        for (const double v : {9.0, 8.0})
+            oneAbove.take(v);
+        EXPECT_TRUE(oneAbove.wants(7) || oneAbove.wants(11));
+        oneAbove.take(11);
+        EXPECT_FALSE(oneAbove.wants(12));
+    }
 }
 
 TEST(MChoices, JitterHandlesValuesOutsideThirtyTwoBits)

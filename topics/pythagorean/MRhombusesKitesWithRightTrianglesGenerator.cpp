@@ -186,8 +186,9 @@ MQuestion* MRhombusesKitesWithRightTrianglesGenerator::generate()
     fillWrongChoices(
         question, next, maxChoiceRounds,
         [&] {
-            return used < lengths.size() ? MMathList(MMathObject(MExpression(std::lround(lengths[used++])), 0))
-                                         : getChoice();
+            if (used < lengths.size())
+                return MMathList(MMathObject(MExpression(std::lround(lengths[used++])), 0));
+            return getChoice();
         },
         0, 140,
         [&](long k) {

@@ -485,10 +485,9 @@ const char* const testWiseKnownFailing[] = {
     "MSineRatioGenerator 1=1 rank: smallest",
     "MSineRatioGenerator 6=1 rank: smallest",
     "MTangentRatioGenerator 4=0 rank: smallest",
-    // The answer's place in the spread: named slips that lie on one side of the answer (measuring angles,
-    // angle bisectors, medians, vertical angles' measures) or probabilities drawn round it; to be placed as
-    // the Pythagorean slips are.
-    "MMeasuringAnglesGenerator 3=0 rank: smallest",
+    // The answer's place in the spread: named slips that lie on one side of the answer (angle bisectors,
+    // medians, vertical angles' measures) or probabilities drawn round it; to be placed as the Pythagorean
+    // slips are.
     "MProbabilityMutuallyExclusiveGeneratorQVE mixed rank: smallest",
     "MTriangleAngleBisectorsGenerator 3=0 rank: 2nd smallest",
     "MTriangleAngleBisectorsGenerator 3=2 rank: smallest",
