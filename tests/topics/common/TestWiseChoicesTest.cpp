@@ -485,11 +485,8 @@ const char* const testWiseKnownFailing[] = {
     "MSineRatioGenerator 1=1 rank: smallest",
     "MSineRatioGenerator 6=1 rank: smallest",
     "MTangentRatioGenerator 4=0 rank: smallest",
-    // The answer's place in the spread: the named slips of angle bisectors, which lie on one side of the
-    // answer, and probabilities drawn round it; to be placed as the Pythagorean slips are.
+    // The answer's place in the spread: probabilities of mixed questions drawn round the answer.
     "MProbabilityMutuallyExclusiveGeneratorQVE mixed rank: smallest",
-    "MTriangleAngleBisectorsGenerator 3=0 rank: 2nd smallest",
-    "MTriangleAngleBisectorsGenerator 3=2 rank: smallest",
 };
 
 // Records beyond the walk's: a field of more values than it tries, at a value that asks for another kind of
