@@ -218,6 +218,112 @@ double createGenericChoiceWithGap(double answer, double gap, double step, double
     return differentFrom(answer, 2 * gap);
 }
 
+int drawChoicesBelow(int count, int room)
+{
+    const int most = std::max(0, std::min(count, room));
+    return static_cast<int>(drawBelow(most + 1));
+}
+
+std::vector<double> createRankedChoices(double answer, int count, double step, double spread, double lower,
+                                        double upper, double floor)
+{
+    const int wanted = std::max(0, std::min(count, 64));
+    std::vector<double> values;
+    const double at = answer / step;
+    if (!(step > 0) || !std::isfinite(answer) || !(std::fabs(at) < 1e12)) {
+        double v = answer;
+        for (int k = 0; k < wanted; ++k)
+            values.push_back(v = differentFrom(v, step));
+        return values;
+    }
+    if (wanted == 0)
+        return values;
+    // Places counted from the answer's, 0: on the grid place p is the multiple answer + p * step; off it the
+    // answer stands between two multiples, place -1 the one below and 1 the one above.
+    const double fuzz = 1e-9;
+    const long long index = static_cast<long long>(std::round(at));
+    const bool onGrid = std::fabs(at - static_cast<double>(index)) < fuzz * std::max(1.0, std::fabs(at));
+    const long long below = onGrid ? index : static_cast<long long>(std::floor(at)) + 1;
+    const long long above = onGrid ? index : below - 1;
+    const auto placeOf = [&](double bound, bool first) {
+        const double limit = 1e13;
+        const double i = first ? std::floor(bound / step + fuzz) + 1 : std::ceil(bound / step - fuzz) - 1;
+        const double p = i - static_cast<double>(i < at ? below : above);
+        return static_cast<long long>(std::max(-limit, std::min(limit, p)));
+    };
+    const long long floorPlace = std::isfinite(floor) ? placeOf(floor, true) : LLONG_MIN / 2;
+    const long long lowPlace = std::max(floorPlace, placeOf(lower, true));
+    const long long highPlace = placeOf(upper, false);
+    const double reach = std::fabs(answer) * std::max(0.0, spread) / step;
+    const long long span = std::max<long long>(wanted + 1, static_cast<long long>(std::min(reach, 1e6)) + 1);
+
+    // A stretch of `span` places holding the answer at a place drawn uniformly within it, inside the bounds
+    // where they leave room: the other values drawn in it make the same set whichever of them the answer
+    // is, so its rank is any rank alike and no rule on the values finds it.
+    long long low = std::min(0LL, std::max(-(span - 1), lowPlace));
+    long long high = std::max(0LL, std::min(span - 1, highPlace));
+    if (high - low + 1 > span) {
+        const long long first = std::max(low, -(span - 1));
+        const long long last = std::min(0LL, high - span + 1);
+        low = first + drawBelow(last - first + 1);
+        high = low + span - 1;
+    }
+    // Too narrow: wider inside the bounds, then past the lower bound down to the floor, then past the upper.
+    for (int widening = 0; high - low < wanted && widening < 4 * 64; ++widening) {
+        if (low - 1 >= lowPlace)
+            --low;
+        else if (high + 1 <= highPlace)
+            ++high;
+        else if (low - 1 >= floorPlace)
+            --low;
+        else
+            ++high;
+    }
+    std::vector<long long> places;
+    const long long size = high - low + 1;
+    for (int attempt = 0; static_cast<int>(places.size()) < wanted && attempt < kMostDraws; ++attempt) {
+        const long long p = low + drawBelow(size);
+        if (p != 0 && std::find(places.begin(), places.end(), p) == places.end())
+            places.push_back(p);
+    }
+    for (long long p = low; static_cast<int>(places.size()) < wanted && p <= high; ++p) {
+        if (p != 0 && std::find(places.begin(), places.end(), p) == places.end())
+            places.push_back(p);
+    }
+    for (const long long p : places)
+        values.push_back(static_cast<double>(p + (p < 0 ? below : above)) * step);
+    return values;
+}
+
+MChoiceRanks::MChoiceRanks(double answer, int shown, int roomBelow, int roomAbove)
+    : m_answer(answer)
+    , m_below(0)
+    , m_above(0)
+{
+    const int count = std::max(0, shown);
+    const int fewest = std::max(0, count - std::max(0, roomAbove));
+    const int most = std::max(fewest, std::min(count, roomBelow));
+    m_below = fewest + drawChoicesBelow(most - fewest, most - fewest);
+    m_above = count - m_below;
+}
+
+bool MChoiceRanks::wants(double value) const
+{
+    if (!std::isfinite(value) || areEqual(value, m_answer))
+        return false;
+    return value < m_answer ? m_below > 0 : m_above > 0;
+}
+
+void MChoiceRanks::take(double value)
+{
+    if (!wants(value))
+        return;
+    if (value < m_answer)
+        --m_below;
+    else
+        --m_above;
+}
+
 int roundNicely(int value, int percent)
 {
     static const double rungs[] = {500000, 100000, 50000, 10000, 5000, 1000, 500, 250,  100,

@@ -2,7 +2,10 @@
 
 // Wrong numeric answer choices near an answer, nicely rounded numbers, math lists joined in a random
 // order, and shuffles of object lists and strings. Each call stands alone: a generator calls a choice
-// maker once per wrong choice and lets the question refuse duplicates.
+// maker once per wrong choice and lets the question refuse duplicates, or takes all of a question's wrong
+// values at once where their places round the answer are planned together.
+
+#include <vector>
 
 class CObList;
 class CString;
@@ -20,6 +23,38 @@ double createGenericChoiceWithGap(double answer, double gap, double step, double
                                   double upper, double floor, int minimumCount);
 // The jitter of slot i for the answer, in 0..1.
 double choiceGapJitter(int slot, double answer);
+
+// How many of `count` wrong choices lie below the answer, drawn (one vnRand) uniformly from 0..count but no
+// more than `room`, so that the answer's rank among the choices tells nothing of it.
+int drawChoicesBelow(int count, int room);
+// `count` distinct wrong values round the answer such that no rule on the values finds it: a stretch of
+// multiples of step |answer| * spread wide (count + 1 places at least) is laid round the answer at a place
+// drawn uniformly, strictly inside lower..upper where there is room, and the values drawn in it
+// without repeats; so the answer is any of the count + 1 values alike, its rank any rank alike. A stretch
+// the bounds leave too narrow grows inside them, then past the lower bound down to just above floor, then
+// past the upper bound. The values come in the order drawn (vnRand), so any of them left unshown leaves
+// the rank as likely as before.
+std::vector<double> createRankedChoices(double answer, int count, double step, double spread, double lower,
+                                        double upper, double floor);
+
+// The sides of a question's shown wrong choices, planned before any is drawn: of `shown` wrong choices, a
+// number drawn uniformly (one vnRand) from those that the room below and the room above leave go below
+// the answer and the rest above. A generator offers its named errors and then its drawn values to the
+// plan, shows those it wants and keeps the others for the slots not shown.
+class MChoiceRanks
+{
+public:
+    MChoiceRanks(double answer, int shown, int roomBelow, int roomAbove = 1 << 30);
+    // A value other than the answer whose side still has room.
+    bool wants(double value) const;
+    void take(double value);
+    bool full() const { return m_below == 0 && m_above == 0; }
+
+private:
+    double m_answer;
+    int m_below;
+    int m_above;
+};
 
 // value rounded to a coarse rung (500000, 100000, ... 2) by chance: at each rung from the first that fits
 // the value, percent percent chance to stop there. Values of 1 or less come back without a draw.

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -119,6 +120,153 @@ TEST(MChoices, GapChoicesComeFromFixedSlots)
         const double v = createGenericChoiceWithGap(answer, 1, 0.5, 0.3, 0, 1000, 0, 4);
         ASSERT_GE(std::fabs(v - answer), 1 - 1e-9) << answer;
         ASSERT_NEAR(v * 2, std::round(v * 2), 1e-9);
+    }
+}
+
+// The answer's rank among it and its ranked wrong values is any rank the bounds leave about as often,
+// whatever part of the values is shown; the values are distinct multiples of the step, never the answer,
+// above the floor, and no nearer the mean of the shown ones than chance makes them.
+TEST(MChoices, RankedChoicesPutTheAnswerAtAnyRank)
+{
+    struct Row
+    {
+        const char* name;
+        double answer, step, spread, lower, upper, floor;
+        int count;
+        int shown;
+        double low, high;
+        // The ranks (wrong values shown below the answer) the bounds leave.
+        int fewestBelow, mostBelow;
+    };
+    const Row rows[] = {
+        {"whole lengths", 20, 1, 0.4, 2, 100, 1, 4, 4, 12, 28, 0, 4},
+        {"three shown of four", 20, 1, 0.4, 2, 100, 1, 4, 3, 12, 28, 0, 3},
+        {"tenths", 3.5, 0.1, 0.3, 0, 100, 0, 4, 4, 2.5, 4.5, 0, 4},
+        {"narrow spread widens", 10, 1, 0.05, 0, 100, 0, 4, 4, 6, 14, 0, 4},
+        {"near the lower bound", 3, 1, 0.4, 2, 100, 1, 4, 4, 4, 7, 0, 0},
+        {"at the lower bound", 10, 1, 0.4, 10, 100, 0, 4, 4, 11, 14, 0, 0},
+        {"at the upper bound", 70, 1, 0.1, 4, 70, 0, 4, 4, 62, 69, 4, 4},
+        {"off the grid", 7.25, 0.5, 0.3, 0, 100, 0, 4, 4, 5.5, 9, 0, 4},
+        {"past the lower bound", 5, 1, 0.2, 4, 7, 0, 4, 4, 2, 6, 3, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<int> ranks(size_t(row.shown) + 1, 0);
+        const int seeds = 1200;
+        int nearestPicks = 0, nearestHits = 0;
+        for (unsigned seed = 1; seed <= unsigned(seeds); ++seed) {
+            vnSrand(seed);
+            const std::vector<double> values = createRankedChoices(
+                row.answer, row.count, row.step, row.spread, row.lower, row.upper, row.floor);
+            ASSERT_EQ(values.size(), size_t(row.count));
+            std::set<long long> indexes;
+            int below = 0;
+            double mean = row.answer / (row.shown + 1);
+            for (size_t i = 0; i < values.size(); ++i) {
+                const double v = values[i];
+                ASSERT_NEAR(v / row.step, std::round(v / row.step), 1e-9) << v;
+                ASSERT_GT(std::fabs(v - row.answer), row.step / 4) << v;
+                ASSERT_GT(v, row.floor) << v;
+                ASSERT_GE(v, row.low - 1e-9) << v;
+                ASSERT_LE(v, row.high + 1e-9) << v;
+                indexes.insert(std::llround(v / row.step));
+                below += i < size_t(row.shown) && v < row.answer;
+                mean += i < size_t(row.shown) ? v / (row.shown + 1) : 0;
+            }
+            ASSERT_EQ(indexes.size(), values.size());
+            ++ranks[size_t(below)];
+            double nearest = std::fabs(row.answer - mean);
+            int nearer = 0;
+            for (size_t i = 0; i < size_t(row.shown); ++i)
+                nearer += std::fabs(values[i] - mean) <= nearest + 1e-9;
+            nearestPicks += 1;
+            nearestHits += nearer == 0;
+        }
+        for (int r = 0; r <= row.shown; ++r) {
+            SCOPED_TRACE(r);
+            if (r < row.fewestBelow || r > row.mostBelow) {
+                EXPECT_EQ(ranks[size_t(r)], 0);
+                continue;
+            }
+            const int even = seeds / (row.mostBelow - row.fewestBelow + 1);
+            EXPECT_GT(ranks[size_t(r)], even * 3 / 4);
+            EXPECT_LT(ranks[size_t(r)], even * 5 / 4);
+        }
+        if (row.mostBelow > row.fewestBelow) {
+            EXPECT_LT(nearestHits, nearestPicks * 2 / (row.shown + 1)) << "nearest the mean";
+        }
+    }
+    // The same seed draws the same values.
+    vnSrand(9);
+    const std::vector<double> first = createRankedChoices(40, 4, 1, 0.4, 2, 100, 1);
+    vnSrand(9);
+    EXPECT_EQ(createRankedChoices(40, 4, 1, 0.4, 2, 100, 1), first);
+}
+
+// Requests with nothing to draw from end at once with distinct values other than the answer.
+TEST(MChoices, ImpossibleRankedChoiceRequestsEnd)
+{
+    const double nan = std::nan("");
+    for (const double step : {0.0, -1.0, nan}) {
+        vnSrand(5);
+        const std::vector<double> values = createRankedChoices(10, 4, step, 0.4, 0, 100, 0);
+        ASSERT_EQ(values.size(), 4u);
+        EXPECT_EQ(std::set<double>(values.begin(), values.end()).size(), 4u);
+        EXPECT_EQ(std::count(values.begin(), values.end(), 10.0), 0);
+    }
+    EXPECT_TRUE(createRankedChoices(10, 0, 1, 0.4, 0, 100, 0).empty());
+    EXPECT_TRUE(createRankedChoices(10, -3, 1, 0.4, 0, 100, 0).empty());
+    EXPECT_EQ(createRankedChoices(10, 1000000, 1, 0.4, 0, 100, 0).size(), 64u);
+    // No room below: every value lies above; a huge answer on a tiny step still ends.
+    vnSrand(5);
+    for (const double v : createRankedChoices(2, 4, 1, 0.4, 2, 100, 1))
+        EXPECT_GT(v, 2);
+    EXPECT_EQ(createRankedChoices(1e300, 4, 1e-300, 0.4, 0, 1e301, 0).size(), 4u);
+    EXPECT_EQ(drawChoicesBelow(4, -2), 0);
+    EXPECT_EQ(drawChoicesBelow(-4, 3), 0);
+}
+
+// A plan of sides wants values on each side only until the side is full, and never the answer.
+TEST(MChoices, ChoiceRanksFillEachSide)
+{
+    std::vector<int> belows(4, 0);
+    for (unsigned seed = 1; seed <= 800; ++seed) {
+        vnSrand(seed);
+        MChoiceRanks ranks(10, 3, 3);
+        EXPECT_FALSE(ranks.wants(10));
+        EXPECT_FALSE(ranks.wants(std::nan("")));
+        int below = 0;
+        for (int k = 1; k <= 6; ++k) {
+            for (const double v : {10.0 - k, 10.0 + k}) {
+                if (ranks.wants(v)) {
+                    ranks.take(v);
+                    below += v < 10;
+                }
+            }
+        }
+        ASSERT_TRUE(ranks.full());
+        EXPECT_FALSE(ranks.wants(1) || ranks.wants(19));
+        ++belows[size_t(below)];
+    }
+    for (const int count : belows) {
+        EXPECT_GT(count, 150);
+        EXPECT_LT(count, 250);
+    }
+    // No room on a side: every shown choice goes to the other.
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        vnSrand(seed);
+        MChoiceRanks noneBelow(10, 3, 0);
+        EXPECT_FALSE(noneBelow.wants(9));
+        EXPECT_TRUE(noneBelow.wants(11));
+        MChoiceRanks noneAbove(10, 3, 5, 0);
+        EXPECT_TRUE(noneAbove.wants(9));
+        EXPECT_FALSE(noneAbove.wants(11));
+        MChoiceRanks oneAbove(10, 3, 5, 1);
+        for (const double v : {9.0, 8.0})
+            oneAbove.take(v);
+        EXPECT_TRUE(oneAbove.wants(7) || oneAbove.wants(11));
+        oneAbove.take(11);
+        EXPECT_FALSE(oneAbove.wants(12));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "math/objects/MFancyText.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
 #include "problemkit/MRandomPlaneFigures.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLabel.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MAngleMeasureGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -185,17 +187,34 @@ MQuestion* MAngleMeasureGenerator::generate()
     question->setChoice(0, answerObject, 1);
 
     int next = 1;
-    auto tryChoice = [&](int v) {
+    // The slips lie mostly on one side of an acute or an obtuse answer: the sides of the shown wrong
+    // measures are drawn first, a slip shown where its side has room and held for the slots not shown
+    // otherwise, so that the answer's rank among the shown measures tells nothing. Below the answer there
+    // are the multiples of 5 from 15 at least 11 under it, above it those up to 170 at least 11 over it.
+    const int shown = std::clamp(question->getNumChoices() - 1, 0, 4);
+    MChoiceRanks ranks(m, shown, m >= 26 ? (m - 26) / 5 + 1 : 0, m <= 159 ? (159 - m) / 5 + 1 : 0);
+    std::vector<int> held;
+    const auto offer = [&](int v, bool hold) {
+        if (next > 4 || std::abs(v - m) < 11)
+            return;
+        if (ranks.wants(v) && question->setChoice(next, getAnswerFormat(v), 0)) {
+            ranks.take(v);
+            ++next;
+        } else if (hold) {
+            held.push_back(v);
+        }
+    };
+    const auto tryChoice = [&](int v) {
         if (next <= 4 && std::abs(v - m) >= 11 && question->setChoice(next, getAnswerFormat(v), 0))
             ++next;
     };
     if (meetsChance(90))
-        tryChoice(m == 180 ? 180 : 180 - m);
+        offer(m == 180 ? 180 : 180 - m, true);
     if (meetsChance(70))
-        tryChoice(m < 90 ? 90 - m : 270 - m);
+        offer(m < 90 ? 90 - m : 270 - m, true);
     if (meetsChance(70)) {
         const int v = (m + 90) % 180;
-        tryChoice(v == 0 ? 180 : v);
+        offer(v == 0 ? 180 : v, true);
     }
     // The third branch alone offers 32 measures, at most five of them near m; the cap is only a guard.
     int guess = m;
@@ -213,9 +232,17 @@ MQuestion* MAngleMeasureGenerator::generate()
         if (v == 0)
             v = 180;
         guess = v;
-        if (std::abs(v - m) > 10)
+        if (ranks.full()) {
+            for (const int slip : held)
+                tryChoice(slip);
+            held.clear();
             tryChoice(v);
+        } else {
+            offer(v, false);
+        }
     }
+    for (const int slip : held)
+        tryChoice(slip);
     // Deterministic fallback: distinct measures far from m.
     for (int v = 10; next <= 4 && v <= 180; v += 10)
         tryChoice(v);

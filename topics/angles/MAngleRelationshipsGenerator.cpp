@@ -9,6 +9,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MChoices.h"
 #include "problemkit/MExpressionTextLabel.h"
 #include "problemkit/MNames.h"
 #include "ridoreva/elements/MLabel.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MAngleRelationshipsGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -522,11 +524,35 @@ MQuestion* MAngleRelationshipsGenerator::generate()
     const int answerMeasure = m_answerMeasure;
     const int answerX = m_xValue;
     int next = 1;
+    // The supplement and the distance from 90° of a measure lie mostly on one side of it: the sides of the
+    // shown wrong measures are drawn first (any measure 15..165 can be drawn), a measure shown where its
+    // side has room and held for the slots not shown otherwise, so that the answer's rank tells nothing.
+    const int shown = std::clamp(question->getNumChoices() - 1, 0, 4);
+    MChoiceRanks ranks(answerMeasure, o.complexity == 1 ? shown : 0, answerMeasure - 15, 165 - answerMeasure);
+    std::vector<MMathObject> held;
     for (int round = 0; next <= 4 && round < maxRelationshipChoiceRounds; ++round) {
         const MMathObject choice = o.complexity == 0   ? getRelationshipChoice()
                                    : o.complexity == 1 ? getMeasureChoice()
                                                        : getValueChoice();
-        if (question->setChoice(next, MMathList(choice), 0))
+        if (!ranks.full()) {
+            if (ranks.wants(m_answerMeasure) && question->setChoice(next, MMathList(choice), 0)) {
+                ranks.take(m_answerMeasure);
+                ++next;
+            } else if (held.size() < 8) {
+                held.push_back(choice);
+            }
+            continue;
+        }
+        for (const MMathObject& measure : held) {
+            if (next <= 4 && question->setChoice(next, MMathList(measure), 0))
+                ++next;
+        }
+        held.clear();
+        if (next <= 4 && question->setChoice(next, MMathList(choice), 0))
+            ++next;
+    }
+    for (const MMathObject& measure : held) {
+        if (next <= 4 && question->setChoice(next, MMathList(measure), 0))
             ++next;
     }
     // Distinct fallbacks out of the answers' range.

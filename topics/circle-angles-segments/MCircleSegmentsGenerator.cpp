@@ -15,6 +15,7 @@
 #include "topics/circle-angles-segments/MCircleSegmentsOptions.h"
 
 #include <cmath>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCircleSegmentsGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -63,10 +64,20 @@ MQuestion* MCircleSegmentsGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
+    // Lengths are laid round the answer so that its place in their spread tells nothing; another x is as
+    // likely as the answer's to fall anywhere in 0..12 already.
+    const std::vector<double> lengths =
+        choicesNearLength() ? createRankedChoices(double(m_answerLength), 5 - next, 1, 0.4, 2, 100, 1)
+                            : std::vector<double>();
+    size_t used = 0;
     // Fallbacks: whole numbers from 1 on; the question refuses the answer and repeats.
     fillWrongChoices(
-        question, next, circleSegmentsChoiceRounds, [this] { return getChoice(); }, 1, 200,
-        [](long value) { return MMathList(MMathObject(MExpression(value), 0)); });
+        question, next, circleSegmentsChoiceRounds,
+        [&] {
+            return used < lengths.size() ? MMathList(MMathObject(MExpression(roundToInt(lengths[used++])), 0))
+                                         : getChoice();
+        },
+        1, 200, [](long value) { return MMathList(MMathObject(MExpression(value), 0)); });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }
@@ -381,11 +392,15 @@ void MCircleSegmentsGenerator::setDirectionsAndDescription(MExpQuestion* questio
         question->m_directions = questionDirectionsFrom(m_directions);
 }
 
-MMathList MCircleSegmentsGenerator::getChoice()
+bool MCircleSegmentsGenerator::choicesNearLength() const
 {
     // Near the answer where the answer is a length (x standing for a piece is one); else another x.
-    const bool nearLength = live().solveOrMeasure == 1 || m_xExpressionCount == 1;
-    const long value = nearLength
+    return live().solveOrMeasure == 1 || m_xExpressionCount == 1;
+}
+
+MMathList MCircleSegmentsGenerator::getChoice()
+{
+    const long value = choicesNearLength()
                            ? roundToInt(createGenericChoice(double(m_answerLength), 1, 0.4, 2, 100, 0, 1, 4))
                            : getRandom(0, 12);
     return MMathList(MMathObject(MExpression(value), 0));

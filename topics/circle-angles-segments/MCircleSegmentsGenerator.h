@@ -70,6 +70,7 @@ public:
     bool createProblem(MMathList& question, MMathList& answer, int* ids);
     void setDirectionsAndDescription(MExpQuestion* question);
     MMathList getChoice();
+    bool choicesNearLength() const;
     void addMandatoryChoices(int& index, MExpQuestion* question);
     // Deletes the figure.
     MMathList formatQuestion();

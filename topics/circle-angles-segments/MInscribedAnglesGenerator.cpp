@@ -16,6 +16,8 @@
 #include "topics/circle-angles-segments/MCircleQuestionText.h"
 #include "topics/circle-angles-segments/MInscribedAnglesOptions.h"
 
+#include <vector>
+
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MInscribedAnglesGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
 
@@ -82,10 +84,20 @@ MQuestion* MInscribedAnglesGenerator::generate()
 
     int next = 1;
     addMandatoryChoices(next, question);
-    // Fallbacks past the drawn ranges, so they never meet the answer's own form twice.
+    // Wrong degrees are laid round the answer so that its place in their spread tells nothing.
     const int complexity = o.complexity;
+    const std::vector<double> degrees =
+        complexity != 2 && complexity != 4
+            ? createRankedChoices(m_answerMeasure, 5 - next, 1, 0.5, 20, 330, 0)
+            : std::vector<double>();
+    size_t used = 0;
+    // Fallbacks past the drawn ranges, so they never meet the answer's own form twice.
     fillWrongChoices(
-        question, next, inscribedAnglesChoiceRounds, [this] { return getChoice(); }, 16, 60,
+        question, next, inscribedAnglesChoiceRounds,
+        [&] {
+            return used < degrees.size() ? inscribedAnglesDegrees(roundToInt(degrees[used++])) : getChoice();
+        },
+        16, 60,
         [complexity](long value) {
             if (complexity == 4)
                 return inscribedAnglesSystemAnswer(value, value + 1);

@@ -11,6 +11,7 @@
 #include "math/objects/MEquation.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MPlaneMeasures.h"
@@ -50,6 +51,12 @@ long long pythagoreanSquare(const MExpression& side)
 {
     const double value = pythagoreanValue(side);
     return std::llround(value * value * 10000.0);
+}
+
+// The value of a choice: its expression, before any unit.
+double pythagoreanChoiceValue(const MMathList& choice)
+{
+    return choice.count() > 0 && choice[0] ? pythagoreanValue(choice[0]->extractExpression()) : std::nan("");
 }
 
 bool pythagoreanHasRoot(const MExpression& side)
@@ -404,20 +411,27 @@ void MPythagoreanTheoremGenerator::setDirectionsAndDescription(MExpQuestion*)
                                             : "  Round your answers to the nearest tenth if necessary.";
 }
 
-void MPythagoreanTheoremGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+std::vector<MMathList> MPythagoreanTheoremGenerator::slipChoices()
 {
-    addDeferredChoices(next, question, 1, 0);
-    // The usual slips: subtracting the legs, or adding the hypotenuse to a leg.
     const MExpression a2 = simplifiedIn(m_sideA * m_sideA, SIQUOTIENTOFSUMS);
     const MExpression b2 = simplifiedIn(m_sideB * m_sideB, SIQUOTIENTOFSUMS);
     const MExpression c2 = simplifiedIn(m_sideC * m_sideC, SIQUOTIENTOFSUMS);
     const MExpression slips[] = {abs(a2 - b2), c2 + a2, c2 + b2};
+    std::vector<MMathList> choices;
     for (const MExpression& square : slips) {
         const MExpression value = simplifiedIn(sqrt(square), SIQUOTIENTOFSUMS);
         const double decimal = pythagoreanValue(value);
-        if (next > 4 || !std::isfinite(decimal) || decimal <= 0)
-            continue;
-        if (question->setChoice(next, formatAnswer(value), 0))
+        if (std::isfinite(decimal) && decimal > 0)
+            choices.push_back(formatAnswer(value));
+    }
+    return choices;
+}
+
+void MPythagoreanTheoremGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
+{
+    addDeferredChoices(next, question, 1, 0);
+    for (MMathList& slip : slipChoices()) {
+        if (next <= 4 && question->setChoice(next, std::move(slip), 0))
             ++next;
     }
 }
@@ -436,6 +450,36 @@ MMathList MPythagoreanTheoremGenerator::getChoice()
     return MMathList();
 }
 
+void MPythagoreanTheoremGenerator::addRankedChoices(int& next, MExpQuestion* question)
+{
+    addDeferredChoices(next, question, 1, 0);
+    // The slips all lie on one side of a hypotenuse (and mostly of a leg): the sides of the shown wrong
+    // choices are drawn first, the slips shown where their side has room and the others held for the
+    // slots not shown, so that the answer's rank among the shown choices tells nothing.
+    MMathList answer;
+    question->getChoice(0, answer);
+    const int shown = std::clamp(question->getNumChoices() - 1, 0, 4);
+    MChoiceRanks ranks(pythagoreanChoiceValue(answer), shown, shown);
+    std::vector<MMathList> held;
+    const auto offer = [&](MMathList choice, bool hold) {
+        const double value = pythagoreanChoiceValue(choice);
+        if (next <= 4 && ranks.wants(value) && question->setChoice(next, choice, 0)) {
+            ranks.take(value);
+            ++next;
+        } else if (hold) {
+            held.push_back(std::move(choice));
+        }
+    };
+    for (MMathList& slip : slipChoices())
+        offer(std::move(slip), true);
+    for (int round = 0; round < maxChoiceRounds && !ranks.full() && next <= 4; ++round)
+        offer(getChoice(), false);
+    for (MMathList& slip : held) {
+        if (next <= 4 && question->setChoice(next, std::move(slip), 0))
+            ++next;
+    }
+}
+
 MQuestion* MPythagoreanTheoremGenerator::generate()
 {
     const Options o = live();
@@ -451,7 +495,7 @@ MQuestion* MPythagoreanTheoremGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     if (o.complexity == 0) {
-        addMandatoryChoices(next, question);
+        addRankedChoices(next, question);
         // Square roots of the next whole numbers past the asked square are never the answer.
         const MExpression square = simplifiedIn(unknown() * unknown(), SIQUOTIENTOFSUMS);
         fillWrongChoices(

@@ -6,6 +6,7 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <vector>
 
 class MExpQuestion;
 class MMathList;
@@ -77,6 +78,10 @@ public:
     bool createProblem(MMathList& question, MMathList& answer, int* ids);
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& next, MExpQuestion* question);
+    // The usual slips as choices: subtracting the legs, or adding the hypotenuse to a leg.
+    std::vector<MMathList> slipChoices();
+    // The slips and drawn wrong choices, placed so that the answer's rank among the shown ones is drawn.
+    void addRankedChoices(int& next, MExpQuestion* question);
     MMathList getChoice();
     // False when no accepted triangle was drawn within the caps.
     bool pickValues();

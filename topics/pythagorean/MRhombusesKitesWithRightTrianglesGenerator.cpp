@@ -7,6 +7,7 @@
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MVerticalList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "ridoreva/elements/MPolygon.h"
@@ -14,7 +15,9 @@
 #include "topics/pythagorean/MRhombusesKitesWithRightTrianglesOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MRhombusesKitesWithRightTrianglesGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -170,10 +173,24 @@ MQuestion* MRhombusesKitesWithRightTrianglesGenerator::generate()
     int next = 1;
     addDeferredChoices(next, question, 1, 0);
     const bool exact = m_exactAnswer != MExpression(0);
+    // Whole lengths are laid round the answer, which the pool 6..24 left at one end of the choices when
+    // long, so that its place in their spread tells nothing.
+    const bool wholeLength =
+        !exact && o.complexity != 2 && std::fabs(m_answerValue - std::round(m_answerValue)) < 1e-9;
+    const std::vector<double> lengths =
+        wholeLength ? createRankedChoices(m_answerValue, 5 - next, 1, 0.5, 2, 1000000, 1)
+                    : std::vector<double>();
+    size_t used = 0;
     // Fallbacks from the same pools, in order: multiples of √3, angles ending in five tenths, whole numbers
     // from 6 up; the question refuses the answer and repeats.
     fillWrongChoices(
-        question, next, maxChoiceRounds, [this] { return getChoice(); }, 0, 140,
+        question, next, maxChoiceRounds,
+        [&] {
+            if (used < lengths.size())
+                return MMathList(MMathObject(MExpression(std::lround(lengths[used++])), 0));
+            return getChoice();
+        },
+        0, 140,
         [&](long k) {
             if (exact)
                 return MMathList(MMathObject(rhombusKiteRootThree(int(k) + 3), 0));

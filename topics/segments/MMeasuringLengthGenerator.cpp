@@ -167,8 +167,11 @@ MMathList MMeasuringLengthGenerator::getChoice()
     if (changeMeasurement) {
         const bool withError = o.stateMaxError || o.stateMaxPercentError;
         const double spread = (withError ? 1 : 3) * m_roundingUnit / m_measurement;
-        measurement = measuringLengthClean(createGenericChoice(
-            m_measurement, m_roundingUnit, spread, m_minLength, m_maxLength, 0, 0.0, withError ? 2 : 4));
+        measurement =
+            measuringLengthClean(m_plannedUsed < m_plannedMeasurements.size()
+                                     ? m_plannedMeasurements[m_plannedUsed++]
+                                     : createGenericChoice(m_measurement, m_roundingUnit, spread, m_minLength,
+                                                           m_maxLength, 0, 0.0, withError ? 2 : 4));
     }
     double error = m_roundingUnit;
     if (changeError)
@@ -227,12 +230,21 @@ MQuestion* MMeasuringLengthGenerator::generate()
     // The fallbacks are the other multiples of the rounding unit strictly inside the range, each with the
     // whole unit as its error: distinct from each other and from the answer.
     const long inside = roundToInt((m_maxLength - m_minLength) / m_roundingUnit) - 1;
+    // Wrong measurements alone are laid round the answer so that its place in their spread tells nothing.
+    // Beside an error they stay one unit either side: choices that share a measurement keep the answer's from
+    // being the one most choices hold.
+    if (!o.stateMaxError && !o.stateMaxPercentError)
+        m_plannedMeasurements =
+            createRankedChoices(m_measurement, 4, m_roundingUnit, 3 * m_roundingUnit / m_measurement,
+                                m_minLength, m_maxLength, 0.0);
+    m_plannedUsed = 0;
     fillWrongChoices(
         question, next, measuringLengthChoiceDraws, [this] { return getChoice(); }, 1, inside,
         [this](long k) {
             const double measurement = measuringLengthClean(m_minLength + k * m_roundingUnit);
             return formatAnswer(measurement, m_roundingUnit, 100 * m_roundingUnit / measurement);
         });
+    m_plannedMeasurements.clear();
     // Wrong measurements keep the whole unit as their error, so the answer's half unit would stand alone: a
     // neighbouring measurement with the answer's error joins it.
     offerAnswerForm(question, choiceWholeNumbers, [this](int k) {

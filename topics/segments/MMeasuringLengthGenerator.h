@@ -4,6 +4,8 @@
 #include "math/engine/MExpression.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MExpQuestion;
 class MMeasuringLengthOptions;
 
@@ -78,6 +80,9 @@ public:
     double m_maxLength = 70;
     double m_maxError = 0.5;
     double m_drawnLength = 0;
+    // The wrong measurements planned for the question's choices, taken in order as getChoice changes one.
+    std::vector<double> m_plannedMeasurements;
+    size_t m_plannedUsed = 0;
 
 private:
     // The least and greatest length and the rounding unit of the live options.

@@ -15,6 +15,7 @@
 #include "topics/similarity/MSimilarPolygonsOptions.h"
 
 #include <algorithm>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimilarPolygonsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -202,8 +203,18 @@ MQuestion* MSimilarPolygonsGenerator::generate()
         // Fallbacks: ratios 1 : k, whole lengths, or x within its range of wrong values.
         const long first = o.complexity == 1 ? 2 : o.complexity == 2 ? 1 : r / 2 - 1;
         const long last = o.complexity == 1 ? 200 : o.complexity == 2 ? 500 : r + 1;
+        // Missing sides are laid round the answer so that its place in their spread tells nothing.
+        const std::vector<double> sides =
+            o.complexity == 2
+                ? createRankedChoices(double(m_missingSide), 5 - next, 1.0, 0.8, 1.0, 999999.0, 1.0)
+                : std::vector<double>();
+        size_t used = 0;
         fillWrongChoices(
-            question, next, maxChoiceRounds, [this] { return getChoice(); }, first, last,
+            question, next, maxChoiceRounds,
+            [&] {
+                return used < sides.size() ? similarPolygonsNumber(roundToInt(sides[used++])) : getChoice();
+            },
+            first, last,
             [&o](long value) {
                 return o.complexity == 1 ? similarPolygonsRatio(1, value) : similarPolygonsNumber(value);
             });

@@ -9,6 +9,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MKitExpressions.h"
@@ -195,6 +196,10 @@ int MTriangleAngleBisectorsGenerator::createType1(MMathList& question, MMathList
         CString asked;
         double givenValue = 0;
         double answerValue = 0;
+        const auto slip = [this](double degrees) {
+            addDeferredChoice(bisectorAngleValue(degrees));
+            m_slipAngles.push_back(degrees);
+        };
         if (form == 0) {
             given = "2";
             asked = "1";
@@ -202,27 +207,27 @@ int MTriangleAngleBisectorsGenerator::createType1(MMathList& question, MMathList
                 std::swap(given, asked);
             givenValue = double(h);
             answerValue = double(h);
-            addDeferredChoice(bisectorAngleValue(2.0 * h));
-            addDeferredChoice(bisectorAngleValue(h / 2.0));
+            slip(2.0 * h);
+            slip(h / 2.0);
         } else if (form == 1) {
             given = meetsChance(50) ? "1" : "2";
             asked = whole;
             givenValue = double(h);
             answerValue = 2.0 * h;
-            addDeferredChoice(bisectorAngleValue(h / 2.0));
-            addDeferredChoice(bisectorAngleValue(double(h)));
+            slip(h / 2.0);
+            slip(double(h));
         } else {
             given = whole;
             asked = meetsChance(50) ? "1" : "2";
             givenValue = 2.0 * h;
             answerValue = double(h);
-            addDeferredChoice(bisectorAngleValue(4.0 * h));
-            addDeferredChoice(bisectorAngleValue(2.0 * h));
-            addDeferredChoice(bisectorAngleValue(h / 2.0));
+            slip(4.0 * h);
+            slip(2.0 * h);
+            slip(h / 2.0);
         }
         if (answerValue + givenValue <= 179) {
-            addDeferredChoice(bisectorAngleValue(answerValue + givenValue));
-            addDeferredChoice(bisectorAngleValue(answerValue - givenValue + 180));
+            slip(answerValue + givenValue);
+            slip(answerValue - givenValue + 180);
         }
         MMathList line;
         if (meetsChance(50))
@@ -232,6 +237,7 @@ int MTriangleAngleBisectorsGenerator::createType1(MMathList& question, MMathList
             line = bisectorJoin({measureIs(given, givenValue), bisectorText(".  Find "), measureOf(asked),
                                  bisectorText(".")});
         question = figureLines(line, MMathList());
+        m_answerAngle = answerValue;
         answer = bisectorAngleValue(answerValue);
         ids[0] = form;
         ids[1] = int(givenValue);
@@ -284,6 +290,7 @@ int MTriangleAngleBisectorsGenerator::createType1(MMathList& question, MMathList
                                bisectorJoin({bisectorText("Find "), sought, bisectorText(".")}));
     }
     answer = o.complexity == 1 ? bisectorNumber(MExpression(m_xValue)) : bisectorAngleValue(double(askedValue));
+    m_answerAngle = double(askedValue);
     ids[0] = 10 * o.complexity + pairKind;
     ids[1] = int(m_xValue);
     ids[2] = int(a);
@@ -432,12 +439,23 @@ bool MTriangleAngleBisectorsGenerator::createProblem(MMathList& question, MMathL
         return createType2(question, answer, ids, leadIn) == 1;
     for (int attempt = 0; attempt < maxAngleProblems; ++attempt) {
         removeAllDeferredChoices();
+        m_slipAngles.clear();
         for (int i = 0; i < 6; ++i)
             ids[i] = 0;
         if (createType1(question, answer, ids, leadIn) == 1)
             return true;
     }
     return false;
+}
+
+int MTriangleAngleBisectorsGenerator::drawAngleChoice() const
+{
+    int v = getRandom(30, 120);
+    if (meetsChance(20))
+        v = 5 * getRandom(6, 24);
+    if (meetsChance(40))
+        v = 2 * getRandom(12, 60);
+    return v;
 }
 
 MMathList MTriangleAngleBisectorsGenerator::getChoice() const
@@ -447,12 +465,7 @@ MMathList MTriangleAngleBisectorsGenerator::getChoice() const
     if (o.targetKind == 0) {
         if (o.complexity == 1)
             return integer();
-        int v = getRandom(30, 120);
-        if (meetsChance(20))
-            v = 5 * getRandom(6, 24);
-        if (meetsChance(40))
-            v = 2 * getRandom(12, 60);
-        return bisectorAngleValue(double(v));
+        return bisectorAngleValue(double(drawAngleChoice()));
     }
     if (o.complexity == 0 ? meetsChance(94) : meetsChance(20))
         return integer();
@@ -463,11 +476,55 @@ MMathList MTriangleAngleBisectorsGenerator::getChoice() const
 
 void MTriangleAngleBisectorsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
-    if (live().targetKind == 0)
+    const Options o = live();
+    if (o.targetKind == 0 && o.complexity == 0 && !m_slipAngles.empty()) {
+        addRankedAngleChoices(next, question);
+    } else if (o.targetKind == 0 && o.complexity == 2) {
+        // Measures found through x are laid round the answer, so that its place in their spread tells
+        // nothing: the drawn ones reach only 24 to 120.
+        addDeferredChoices(next, question, 1, 0);
+        for (const double degrees : createRankedChoices(m_answerAngle, 5 - next, 1, 0.5, 0, 180, 0)) {
+            if (next <= 4 && question->setChoice(next, bisectorAngleValue(degrees), 0))
+                ++next;
+        }
+    } else if (o.targetKind == 0)
         addDeferredChoices(next, question, 1, 0);
     else
         addDeferredChoices(next, question, 3, 80);
     removeAllDeferredChoices();
+}
+
+void MTriangleAngleBisectorsGenerator::addRankedAngleChoices(int& next, MExpQuestion* question)
+{
+    // The slips (a half or a double of an angle, the other angle of a linear pair) lie mostly on one side
+    // of the answer: the sides of the shown wrong measures are drawn first (the drawn measures reach 24 to
+    // 120), a slip shown where its side has room and held for the slots not shown otherwise, so that the
+    // answer's rank among the shown measures tells nothing.
+    const int shown = std::clamp(question->getNumChoices() - 1, 0, 4);
+    const int answer = roundToInt(m_answerAngle);
+    const auto below = std::count_if(m_slipAngles.begin(), m_slipAngles.end(),
+                                     [this](double degrees) { return degrees < m_answerAngle; });
+    const int slipsBelow = int(below);
+    const int slipsAbove = int(m_slipAngles.size()) - slipsBelow;
+    MChoiceRanks ranks(m_answerAngle, shown, slipsBelow + std::max(0, answer - 24),
+                       slipsAbove + std::max(0, 120 - answer));
+    std::vector<double> held;
+    const auto offer = [&](double degrees, bool hold) {
+        if (next <= 4 && ranks.wants(degrees) && question->setChoice(next, bisectorAngleValue(degrees), 0)) {
+            ranks.take(degrees);
+            ++next;
+        } else if (hold) {
+            held.push_back(degrees);
+        }
+    };
+    for (const double degrees : m_slipAngles)
+        offer(degrees, true);
+    for (int draw = 0; draw < maxChoiceDraws && !ranks.full() && next <= 4; ++draw)
+        offer(double(drawAngleChoice()), false);
+    for (const double degrees : held) {
+        if (next <= 4 && question->setChoice(next, bisectorAngleValue(degrees), 0))
+            ++next;
+    }
 }
 
 MQuestion* MTriangleAngleBisectorsGenerator::generate()

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <vector>
 
 class MExpQuestion;
 class MMathList;
@@ -77,7 +78,12 @@ public:
     // False when no figure passed within the cap.
     bool createDiagramType2(double& toVertex, double& toFoot, double& footToVertex);
     MMathList getChoice() const;
+    // A wrong measure of the angle questions, in whole degrees.
+    int drawAngleChoice() const;
     void addMandatoryChoices(int& next, MExpQuestion* question);
+    // The slips and drawn wrong measures of an angle question, placed so that the answer's rank among the
+    // shown ones is drawn.
+    void addRankedAngleChoices(int& next, MExpQuestion* question);
     void roundForProblem(MExpression& e) const;
 
     int m_rangeMax = 10;
@@ -95,6 +101,9 @@ public:
     MExpression m_hypotenuse;
     MExpression m_tangent;
     MExpression m_radius;
+    // The angle question's answer and the slips offered beside it, in degrees.
+    double m_answerAngle = 0;
+    std::vector<double> m_slipAngles;
     int m_missing = -1;
 
 private:

@@ -7,6 +7,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MAlgebraicParts.h"
+#include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MKitExpressions.h"
@@ -25,6 +26,9 @@
 #include "ridoreva/elements/MTriangle.h"
 #include "topics/common/MTopicSupport.h"
 #include "topics/triangle-centres/MTriangleMediansOptions.h"
+
+#include <algorithm>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleMediansGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -329,6 +333,13 @@ void MTriangleMediansGenerator::addMandatoryChoices(int& next, MExpQuestion* que
     int codes[7] = {1, 2, 3, 4, 5, 6, 7};
     for (int i = 6; i > 0; --i)
         std::swap(codes[i], codes[getRandom(0, i)]);
+    // Three factors lie above the answer and three below: the sides of the shown ones are drawn first, so
+    // that the answer is not mostly in the middle of them; the others go to the slots not shown.
+    double answerValue = 0;
+    m_answerValue.asDecimal(answerValue, 0, 0);
+    const int shown = std::clamp(question->getNumChoices() - 1, 0, 4);
+    MChoiceRanks ranks(answerValue, shown, 3, 3);
+    std::vector<MExpression> held;
     for (int code : codes) {
         if (next >= 5)
             break;
@@ -340,7 +351,15 @@ void MTriangleMediansGenerator::addMandatoryChoices(int& next, MExpQuestion* que
         double v = 0;
         if (!candidate.asDecimal(v, 0, 0) || v == 0)
             continue;
-        if (question->setChoice(next, MMathList(MMathObject(candidate, 0)), 0))
+        if (!ranks.wants(v)) {
+            held.push_back(candidate);
+        } else if (question->setChoice(next, MMathList(MMathObject(candidate, 0)), 0)) {
+            ranks.take(v);
+            ++next;
+        }
+    }
+    for (const MExpression& candidate : held) {
+        if (next <= 4 && question->setChoice(next, MMathList(MMathObject(candidate, 0)), 0))
             ++next;
     }
 }

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MMultistepTrigProblemsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -255,9 +256,20 @@ MQuestion* MMultistepTrigProblemsGenerator::generate()
     addDeferredChoices(next, question, 1, 0);
     // Tenths 0.2 apart above the answer are never the answer.
     const double answerValue = m_answerValue;
+    // Wrong values are laid round the answer so that its place in their spread tells nothing: in steps of
+    // 0.2 from it, so that none is a rounding away from it, and all positive.
+    const long slot = std::lround(answerValue / 0.2);
+    const std::vector<double> slots =
+        createRankedChoices(double(slot), 5 - next, 1, 0.4, double(slot) - answerValue / 0.2, 1e9,
+                            double(slot) - answerValue / 0.2);
+    size_t used = 0;
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 40,
-        [answerValue](long k) { return formatAnswer(answerValue + 0.2 * double(k)); });
+        question, next, maxChoiceDraws,
+        [&] {
+            return used < slots.size() ? formatAnswer(answerValue + 0.2 * (slots[used++] - double(slot)))
+                                       : getChoice();
+        },
+        1, 40, [answerValue](long k) { return formatAnswer(answerValue + 0.2 * double(k)); });
     finishTopicQuestion(*this, question, m_live.questionType);
     return question;
 }

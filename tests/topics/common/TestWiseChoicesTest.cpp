@@ -1,6 +1,7 @@
 // A student who knows none of the mathematics still reads the choices: the one choice of its kind among
 // choices of another kind, the one that agrees with most choices at every place, the one that repeats the
-// question. Over every topic and preset and its main option records in multiple choice, none of these ways
+// question, the one at a fixed place in the spread of the choices' values (nearest their mean, or the K-th
+// smallest). Over every topic and preset and its main option records in multiple choice, none of these ways
 // finds the answer in 60 % or more of the questions in which it picks a choice, where a blind pick among four
 // finds it in 25 %. VN_TEST_WISE_RATES=1 prints every record's rates, VN_TEST_WISE_QUESTIONS=<class> plays
 // that class alone and prints its questions.
@@ -9,6 +10,7 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
+#include "topics/common/ChoiceValueSupport.h"
 #include "topics/common/MTopicOptionFields.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
@@ -54,12 +56,21 @@ enum TestWiseStrategy
     testWiseMajorityParts,   // the numbers and the text between them
                              // The choice that repeats the question, or a maths object of it.
     testWiseRepeatsQuestion,
+    // The answer's place in the spread of the choices' values, where all share one unit.
+    testWiseNearestMean,
+    testWiseSmallest,
+    testWiseSecondSmallest,
+    testWiseThirdSmallest,
+    testWiseFourthSmallest,
+    testWiseFifthSmallest,
     testWiseStrategyCount
 };
 
 const char* const testWiseStrategyNames[testWiseStrategyCount] = {
-    "odd form: whole numbers", "odd form: shape",   "odd form: terms", "odd form: radicals",
-    "odd form: unsimplified",  "majority: numbers", "majority: parts", "repeats the question",
+    "odd form: whole numbers", "odd form: shape",    "odd form: terms",    "odd form: radicals",
+    "odd form: unsimplified",  "majority: numbers",  "majority: parts",    "repeats the question",
+    "rank: nearest the mean",  "rank: smallest",     "rank: 2nd smallest", "rank: 3rd smallest",
+    "rank: 4th smallest",      "rank: 5th smallest",
 };
 
 const QRegularExpression& testWiseNumber()
@@ -256,8 +267,47 @@ int testWiseRepeatingChoice(const MExpQuestion& q, const std::vector<QString>& c
     return found;
 }
 
+// The values of the shown choices, where every one has a value and all share the rest of their text.
+std::vector<double> testWiseComparableValues(const MExpQuestion& q, size_t count)
+{
+    std::vector<double> values;
+    std::optional<QString> rest;
+    for (const MMathList& choice : shownChoices(q, int(count))) {
+        const auto value = shownChoiceValue(choice);
+        if (!value || (rest && *rest != value->second))
+            return {};
+        rest = value->second;
+        values.push_back(value->first);
+    }
+    return values.size() == count ? values : std::vector<double>{};
+}
+
+// The choice of the given rank among the values (0 the smallest), or the one nearest their mean (rank -1);
+// -1 where two values tie for it.
+int testWiseRankPick(const std::vector<double>& values, int rank)
+{
+    if (values.size() < 3 || rank >= int(values.size()))
+        return -1;
+    double mean = 0;
+    for (const double v : values)
+        mean += v / double(values.size());
+    const double scale = 1e-9 * (1 + std::fabs(mean));
+    std::vector<size_t> order(values.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto key = [&](size_t i) { return rank < 0 ? std::fabs(values[i] - mean) : values[i]; };
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(a) < key(b); });
+    const size_t at = size_t(std::max(rank, 0));
+    const bool tiesBefore = at > 0 && key(order[at]) - key(order[at - 1]) < scale;
+    const bool tiesAfter = at + 1 < order.size() && key(order[at + 1]) - key(order[at]) < scale;
+    return tiesBefore || tiesAfter ? -1 : int(order[at]);
+}
+
 int testWisePick(TestWiseStrategy strategy, const MExpQuestion& q, const std::vector<QString>& choices)
 {
+    if (strategy >= testWiseNearestMean && strategy <= testWiseFifthSmallest)
+        return testWiseRankPick(testWiseComparableValues(q, choices.size()),
+                                strategy == testWiseNearestMean ? -1 : int(strategy - testWiseSmallest));
     switch (strategy) {
     case testWiseMajorityNumbers:
         return testWiseMajority(choices, false);
@@ -309,6 +359,134 @@ const char* const testWiseKnownFailing[] = {
     // is a wrong choice about as often over many seeds (MSimplifyRadicalGenerator's test); these 40 seeds
     // happen to draw seven of the first and none of the second.
     "MSimplifyRadicalGenerator 4=1 repeats the question",
+    // The answer's place in the spread of the choices: wrong areas and volumes drawn round the answer put it
+    // near their mean, or a factor slip on one side puts it second; to be redrawn with their factor pairs.
+    "MAreaKitesGenerator 10=0 rank: nearest the mean",
+    "MAreaKitesGenerator 2=1 rank: nearest the mean",
+    "MAreaKitesGenerator 3=1 rank: 2nd smallest",
+    "MAreaParallelogramsGenerator 3=1 rank: 2nd smallest",
+    "MAreaParallelogramsGenerator 5=0 rank: nearest the mean",
+    "MAreaParallelogramsGenerator 7=1 rank: 2nd smallest",
+    "MAreaParallelogramsGenerator 9=1 rank: nearest the mean",
+    "MAreaRectanglesGenerator 4=0 rank: nearest the mean",
+    "MAreaRectanglesGenerator 8=1 rank: nearest the mean",
+    "MAreaRhombusesGenerator 11=0 rank: nearest the mean",
+    "MAreaRhombusesGenerator 2=1 rank: nearest the mean",
+    "MAreaRhombusesGenerator 3=1 rank: 2nd smallest",
+    "MAreaRhombusesGenerator 6=1 rank: 2nd smallest",
+    "MAreaRhombusesGenerator 8=1 rank: 2nd smallest",
+    "MAreaSquaresGenerator 10=1 rank: 2nd smallest",
+    "MAreaSquaresGenerator 2=1 rank: nearest the mean",
+    "MAreaSquaresGenerator 3=0 rank: nearest the mean",
+    "MAreaSquaresGenerator 5=1 rank: 2nd smallest",
+    "MAreaTrapezoidsGenerator 11=1 rank: 2nd smallest",
+    "MAreaTrapezoidsGenerator 2=1 rank: nearest the mean",
+    "MAreaTrapezoidsGenerator 6=0 rank: nearest the mean",
+    "MAreaTrianglesGenerator -1=0 rank: nearest the mean",
+    "MAreaTrianglesGenerator 10=1 rank: nearest the mean",
+    "MAreaTrianglesGenerator 11=1 rank: nearest the mean",
+    "MAreaTrianglesGenerator 3=1 rank: nearest the mean",
+    "MAreaTrianglesGenerator 6=1 rank: nearest the mean",
+    "MAreaTrianglesGenerator 7=2 rank: nearest the mean",
+    "MConesSurfaceArea 15=0 rank: 3rd smallest",
+    "MConesSurfaceArea 15=0 rank: nearest the mean",
+    "MConesSurfaceArea 19=1 rank: 2nd smallest",
+    "MConesSurfaceArea 5=1 rank: nearest the mean",
+    "MConesSurfaceArea mixed rank: 3rd smallest",
+    "MConesSurfaceArea mixed rank: nearest the mean",
+    "MConesVolume 10=1 rank: 2nd smallest",
+    "MConesVolume 13=1 rank: 2nd smallest",
+    "MConesVolume 9=1 rank: 2nd smallest",
+    "MCylindersSurfaceArea 14=0 rank: 3rd smallest",
+    "MCylindersSurfaceArea 14=0 rank: nearest the mean",
+    "MCylindersSurfaceArea mixed rank: 3rd smallest",
+    "MCylindersSurfaceArea mixed rank: nearest the mean",
+    "MCylindersVolume 9=1 rank: 2nd smallest",
+    "MLateralAreaPyramidsCones 3=1 rank: nearest the mean",
+    "MLateralAreaPyramidsCones 8=1 rank: nearest the mean",
+    "MMultistepPythagoreanGenerator 1=0 rank: 2nd smallest",
+    "MPolygonAreaTrigGenerator -1=0 rank: 2nd smallest",
+    "MPolygonAreaTrigGenerator 2=1 rank: 2nd smallest",
+    "MPolygonAreaTrigGenerator 3=0 rank: 2nd smallest",
+    "MPolygonAreaTrigGenerator 4=0 rank: smallest",
+    "MPolygonAreaTrigGenerator 4=1 rank: 2nd smallest",
+    "MPolygonAreaTrigGenerator 4=2 rank: 2nd smallest",
+    "MPolygonAreaTrigGenerator mixed rank: 2nd smallest",
+    "MPrismsLateralArea 11=1 rank: nearest the mean",
+    "MPrismsLateralArea 2=1 rank: nearest the mean",
+    "MPrismsLateralArea 6=0 rank: nearest the mean",
+    "MPrismsSurfaceArea mixed rank: 3rd smallest",
+    "MPrismsSurfaceArea mixed rank: nearest the mean",
+    "MPrismsVolume -1=0 rank: 3rd smallest",
+    "MPrismsVolume 12=1 rank: 3rd smallest",
+    "MPrismsVolume 18=2 rank: 3rd smallest",
+    "MPrismsVolume 2=1 rank: 3rd smallest",
+    "MPrismsVolume 4=0 rank: 3rd smallest",
+    "MPrismsVolume 6=0 rank: 3rd smallest",
+    "MPyramidsLateralArea 11=0 rank: nearest the mean",
+    "MPyramidsLateralArea 3=1 rank: nearest the mean",
+    "MPyramidsLateralArea 8=1 rank: nearest the mean",
+    "MPyramidsSurfaceArea mixed rank: 3rd smallest",
+    "MPyramidsSurfaceArea mixed rank: nearest the mean",
+    "MSimpleAreasGenerator -1=0 rank: nearest the mean",
+    "MSimpleAreasGenerator 10=1 rank: nearest the mean",
+    "MSimpleAreasGenerator 11=1 rank: nearest the mean",
+    "MSimpleAreasGenerator 3=1 rank: nearest the mean",
+    "MSimpleAreasGenerator 4=1 rank: nearest the mean",
+    "MSimpleAreasGenerator 5=0 rank: nearest the mean",
+    "MSimpleAreasGenerator 7=1 rank: 2nd smallest",
+    "MSimpleAreasGenerator 7=2 rank: nearest the mean",
+    "MSpheresSurfaceArea 16=0 rank: 3rd smallest",
+    "MSpheresSurfaceArea 16=0 rank: nearest the mean",
+    "MSpheresSurfaceArea mixed rank: 3rd smallest",
+    "MSpheresSurfaceArea mixed rank: nearest the mean",
+    "MSpheresVolume 13=1 rank: 2nd smallest",
+    "MSpheresVolume 9=1 rank: 2nd smallest",
+    "MSurfaceAreaPrismsCylinders mixed rank: 3rd smallest",
+    "MSurfaceAreaPrismsCylinders mixed rank: nearest the mean",
+    "MSurfaceAreaPyramidsCones mixed rank: 3rd smallest",
+    "MSurfaceAreaPyramidsCones mixed rank: nearest the mean",
+    "MSurfaceAreaSolids 14=0 rank: 3rd smallest",
+    "MSurfaceAreaSolids mixed rank: 3rd smallest",
+    "MSurfaceAreaSolids mixed rank: nearest the mean",
+    "MTriangleAreaSASGenerator -1=0 rank: smallest",
+    "MTriangleAreaSASGenerator 4=1 rank: 2nd smallest",
+    "MTriangleAreaSASGenerator 4=2 rank: 2nd smallest",
+    "MTriangleAreaSASGenerator 4=3 rank: 2nd smallest",
+    "MTriangleAreaSASGenerator mixed rank: 2nd smallest",
+    "MTrigonometryAreaGenerator -1=0 rank: 2nd smallest",
+    "MTrigonometryAreaGenerator 2=1 rank: 2nd smallest",
+    "MTrigonometryAreaGenerator 3=0 rank: 2nd smallest",
+    "MTrigonometryAreaGenerator 4=0 rank: smallest",
+    "MTrigonometryAreaGenerator 4=3 rank: 2nd smallest",
+    "MTrigonometryAreaGenerator mixed rank: 2nd smallest",
+    "MVolumePrismsCylinders 12=1 rank: 3rd smallest",
+    "MVolumePrismsCylinders 14=0 rank: 3rd smallest",
+    // The answer's place in the spread: wrong values of the algebra, angle, isosceles and sample-space
+    // questions drawn round the answer or on one side of it; to be redrawn with their other tells.
+    "MAddRadicalsGenerator 3=0 rank: smallest",
+    "MExteriorAngleGenerator 1=1 rank: nearest the mean",
+    "MInteriorAngleSumGenerator 1=1 rank: nearest the mean",
+    "MInteriorAngleSumGenerator mixed rank: nearest the mean",
+    "MIsoscelesEquilateralTrianglesGenerator 6=1 rank: nearest the mean",
+    "MMultiStepEquationsGenerator -1=0 rank: nearest the mean",
+    "MMultiStepEquationsGenerator 3=2 rank: nearest the mean",
+    "MMultiStepEquationsGenerator mixed rank: nearest the mean",
+    "MPolygonBasicsGenerator 1=1 rank: nearest the mean",
+    "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 rank: nearest the mean",
+    "MProbabilitySampleSpaceWordProblemsGeneratorQVE mixed rank: nearest the mean",
+    "MProportionsGenerator 5=1 rank: 4th smallest",
+    "MTriangleAngleSumGenerator 2=0 rank: 2nd smallest",
+    // A counting answer among wrong values on both sides of it, and trigonometric ratios whose wrong ratios
+    // lie mostly above the answer; to be redrawn with their magnitudes and their ratios.
+    "MCombinatoricsWordProblemsGenerator 1=2 rank: 3rd smallest",
+    "MCosineRatioGenerator 3=0 rank: smallest",
+    "MSineRatioGenerator -1=0 rank: smallest",
+    "MSineRatioGenerator 1=1 rank: smallest",
+    "MSineRatioGenerator 6=1 rank: smallest",
+    "MTangentRatioGenerator 4=0 rank: smallest",
+    // The answer's place in the spread: probabilities of mixed questions drawn round the answer.
+    "MProbabilityMutuallyExclusiveGeneratorQVE mixed rank: smallest",
 };
 
 // Records beyond the walk's: a field of more values than it tries, at a value that asks for another kind of
@@ -320,7 +498,9 @@ struct TestWiseRecord
     int value;
 };
 const TestWiseRecord testWiseMoreRecords[] = {
-    {"MSolidsGenerator", 17, 4}, // the lateral area and the surface area
+    {"MSolidsGenerator", 17, 4},             // the lateral area and the surface area
+    {"MSimilarPolygonsGenerator", 1, 9},     // the largest numbers
+    {"MAreaRegularPolygonsGenerator", 3, 4}, // any one measure, through special right triangles
 };
 
 bool testWiseIsKnownFailing(const std::string& entry)

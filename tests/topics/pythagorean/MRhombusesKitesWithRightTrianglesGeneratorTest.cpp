@@ -306,9 +306,10 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
                     EXPECT_GE(wrong, 20);
                     EXPECT_LT(wrong, 161);
                 } else if (!exact) {
+                    // Whole lengths round the answer, half of it away at most (four at least).
                     EXPECT_EQ(wrong, std::round(wrong));
-                    EXPECT_GE(wrong, 6);
-                    EXPECT_LE(wrong, 24);
+                    EXPECT_GE(wrong, 2);
+                    EXPECT_LE(std::fabs(wrong - answerValue), std::max(4.0, 0.5 * answerValue) + 1e-9);
                 }
             }
             if (o.questionType == 1)
