@@ -1,4 +1,5 @@
 #include "core/VnNumeric.h"
+#include "core/VnRandom.h"
 #include "document/MDocument.h"
 #include "document/MDocumentDialogHooks.h"
 #include "document/MExpQuestion.h"
@@ -162,6 +163,8 @@ protected:
     void SetUp() override
     {
         DocumentLengthTest::SetUp();
+        // The questions' choices are scrambled: the same order, so the same rows, in every run.
+        vnSrand(5);
         for (int set = 0; set < 3; ++set)
             addSet(10, 1 + 100 * set, set);
     }
