@@ -91,18 +91,17 @@ MCustomQuestionOptions::MCustomQuestionOptions(QWidget* parent)
     if (auto* area = findChild<QWidget*>(QStringLiteral("preview"))) {
         if (auto* layout = area->parentWidget() ? area->parentWidget()->layout() : nullptr) {
             if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
-                m_fitNotice = new QLabel(this);
-                m_fitNotice->setObjectName(QStringLiteral("fitNotice"));
-                m_fitNotice->setWordWrap(true);
-                m_fitNotice->setStyleSheet(QStringLiteral("color: #b00000;"));
-                m_fitNotice->hide();
-                box->insertWidget(box->indexOf(area), m_fitNotice);
-                m_choicesNotice = new QLabel(this);
-                m_choicesNotice->setObjectName(QStringLiteral("choicesNotice"));
-                m_choicesNotice->setWordWrap(true);
-                m_choicesNotice->setStyleSheet(QStringLiteral("color: #b00000;"));
-                m_choicesNotice->hide();
-                box->insertWidget(box->indexOf(area), m_choicesNotice);
+                const auto notice = [&](const char* name) {
+                    auto* label = new QLabel(this);
+                    label->setObjectName(QLatin1String(name));
+                    label->setWordWrap(true);
+                    label->setStyleSheet(QStringLiteral("color: #b00000;"));
+                    label->hide();
+                    box->insertWidget(box->indexOf(area), label);
+                    return label;
+                };
+                m_fitNotice = notice("fitNotice");
+                m_choicesNotice = notice("choicesNotice");
             }
         }
     }
