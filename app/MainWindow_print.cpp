@@ -687,6 +687,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
     }
     const bool wasModified = document->isModified();
     const double length = document->computeLength(false, false);
+    const QList<MDocument::QuestionPlace> firstPlaces = document->questionPlaces();
     const int firstVersion = document->getHeading().m_version;
     QByteArray backup;
     if (!document->saveToBackup(backup)) {
@@ -717,7 +718,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
             printed = progress.keepAnswering() && measureVersion(progress);
             if (!printed)
                 break;
-            document->fitVersionToLength(length, [&progress] { progress.keepAnswering(); });
+            document->fitVersionToLength(length, firstPlaces, [&progress] { progress.keepAnswering(); });
             document->setVersion(firstVersion + version);
             printed = progress.keepAnswering() && measureVersion(progress);
         }

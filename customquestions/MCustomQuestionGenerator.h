@@ -2,9 +2,14 @@
 
 #include "customquestions/MCustomQuestionContent.h"
 #include "document/MGenerator.h"
+#include "math/typeset/MMathList.h"
+
+#include <QtCore/QList>
+
+#include <utility>
+#include <vector>
 
 class MExpQuestion;
-class MMathList;
 class MCustomQuestionOptions;
 
 // The question set of a question the teacher writes: the question, the answer and up to four wrong choices
@@ -23,6 +28,18 @@ public:
     static constexpr int choiceWrapWidth = 8640;
     // The width the question's text wraps to: the open document's whole or half page.
     static int questionWrapWidth(int pageWrap);
+    // The choices a question of content gets: the answer's list (a blank when there is no answer) and,
+    // in order with their indexes, the present wrong choices that repeat neither it nor an earlier one.
+    struct ChoiceLists
+    {
+        bool answerPresent = false;
+        MMathList answer;
+        std::vector<std::pair<int, MMathList>> wrong;
+    };
+    static ChoiceLists choiceListsOf(MCustomQuestionContent& content);
+    // The indexes of the wrong choices a multiple-choice question of these choices prints with numChoices
+    // choices to a question: the first ones that fit beside the answer.
+    static QList<int> printedWrongChoices(const ChoiceLists& choices, int numChoices);
 
     MCustomQuestionGenerator();
     ~MCustomQuestionGenerator() override;

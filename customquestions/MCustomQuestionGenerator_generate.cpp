@@ -40,43 +40,60 @@ int MCustomQuestionGenerator::questionWrapWidth(int pageWrap)
     return pageWrap ? document->getWholePageWrapWidth() : document->getHalfPageWrapWidth();
 }
 
+MCustomQuestionGenerator::ChoiceLists MCustomQuestionGenerator::choiceListsOf(MCustomQuestionContent& content)
+{
+    const auto parseChoice = [](const CString& text) {
+        MMathList list;
+        list.parseString(text, choiceWrapWidth, nullptr);
+        return list;
+    };
+    ChoiceLists choices;
+    choices.answerPresent = content.answerIsPresent();
+    choices.answer = choices.answerPresent ? parseChoice(content.answerText) : MMathList(MMathObject(" "));
+    if (choices.answerPresent && content.hasAnswerGraph)
+        choices.answer = content.answerGraph.addGraphToChoice(choices.answer);
+    // A wrong choice equal to the answer or to an earlier wrong choice would leave a placeholder in the
+    // question, so it is dropped before the choices are counted.
+    for (int i = 0; i < wrongChoiceCount; ++i) {
+        if (!content.wrongChoiceIsPresent(i))
+            continue;
+        MMathList list = parseChoice(content.wrongChoiceTexts[std::size_t(i)]);
+        if (content.hasWrongChoiceGraph[std::size_t(i)])
+            list = content.wrongChoiceGraphs[std::size_t(i)].addGraphToChoice(list);
+        const bool repeats = list == choices.answer ||
+                             std::any_of(choices.wrong.begin(), choices.wrong.end(),
+                                         [&](const auto& earlier) { return earlier.second == list; });
+        if (!repeats)
+            choices.wrong.emplace_back(i, std::move(list));
+    }
+    return choices;
+}
+
+QList<int> MCustomQuestionGenerator::printedWrongChoices(const ChoiceLists& choices, int numChoices)
+{
+    const int total = (choices.answerPresent ? 1 : 0) + int(choices.wrong.size());
+    QList<int> printed;
+    if (total <= 1)
+        return printed;
+    // Choice A is the answer, or a blank without one; the wrong choices take the places after it.
+    const int shown = std::min(total, numChoices);
+    for (int k = 0; k + 1 < shown && k < int(choices.wrong.size()); ++k)
+        printed.append(choices.wrong[std::size_t(k)].first);
+    return printed;
+}
+
 MQuestion* MCustomQuestionGenerator::generate()
 {
     MCustomQuestionContent& live = liveContent();
     const int questionWidth = questionWrapWidth(live.pageWrap);
     MMathList questionList;
     questionList.parseString(live.questionText, questionWidth, nullptr);
-    const auto parseChoice = [](const CString& text) {
-        MMathList list;
-        list.parseString(text, choiceWrapWidth, nullptr);
-        return list;
-    };
-
-    const bool answerPresent = live.answerIsPresent();
-    MMathList answerList = answerPresent ? parseChoice(live.answerText) : MMathList(MMathObject(" "));
-    if (answerPresent && live.hasAnswerGraph)
-        answerList = live.answerGraph.addGraphToChoice(answerList);
-
-    // A wrong choice equal to the answer or to an earlier wrong choice would leave a placeholder in the
-    // question, so it is dropped before the choices are counted.
-    std::vector<MMathList> wrongLists;
-    for (int i = 0; i < wrongChoiceCount; ++i) {
-        if (!live.wrongChoiceIsPresent(i))
-            continue;
-        MMathList list = parseChoice(live.wrongChoiceTexts[std::size_t(i)]);
-        if (live.hasWrongChoiceGraph[std::size_t(i)])
-            list = live.wrongChoiceGraphs[std::size_t(i)].addGraphToChoice(list);
-        const bool repeats =
-            list == answerList || std::any_of(wrongLists.begin(), wrongLists.end(),
-                                              [&](const MMathList& earlier) { return earlier == list; });
-        if (!repeats)
-            wrongLists.push_back(std::move(list));
-    }
+    ChoiceLists choices = choiceListsOf(live);
 
     auto question = std::make_unique<MExpQuestion>();
     question->setType(live.multipleChoice ? 8 : 9);
     question->m_answersShown = m_answersShown;
-    int n = (answerPresent ? 1 : 0) + int(wrongLists.size());
+    int n = (choices.answerPresent ? 1 : 0) + int(choices.wrong.size());
     if (n > 1) {
         question->setMaxNumChoices(n);
         n = std::min(n, g.preferences().m_numChoices);
@@ -90,10 +107,10 @@ MQuestion* MCustomQuestionGenerator::generate()
     if (live.hasQuestionGraph)
         live.questionGraph.addToQuestion(question.get());
     question->setNumChoices(n);
-    question->setChoice(0, answerList, 1);
+    question->setChoice(0, choices.answer, 1);
     int position = 1;
-    for (const MMathList& list : wrongLists) {
-        if (question->setChoice(position, list, 0))
+    for (const auto& wrong : choices.wrong) {
+        if (question->setChoice(position, wrong.second, 0))
             ++position;
     }
     // The editor's sample keeps the answer first; questions made after it has closed are scrambled.

@@ -25,7 +25,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QToolButton>
+
+#include <algorithm>
 
 MCustomQuestionOptions::MCustomQuestionOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -88,12 +91,17 @@ MCustomQuestionOptions::MCustomQuestionOptions(QWidget* parent)
     if (auto* area = findChild<QWidget*>(QStringLiteral("preview"))) {
         if (auto* layout = area->parentWidget() ? area->parentWidget()->layout() : nullptr) {
             if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
-                m_fitNotice = new QLabel(this);
-                m_fitNotice->setObjectName(QStringLiteral("fitNotice"));
-                m_fitNotice->setWordWrap(true);
-                m_fitNotice->setStyleSheet(QStringLiteral("color: #b00000;"));
-                m_fitNotice->hide();
-                box->insertWidget(box->indexOf(area), m_fitNotice);
+                const auto notice = [&](const char* name) {
+                    auto* label = new QLabel(this);
+                    label->setObjectName(QLatin1String(name));
+                    label->setWordWrap(true);
+                    label->setStyleSheet(QStringLiteral("color: #b00000;"));
+                    label->hide();
+                    box->insertWidget(box->indexOf(area), label);
+                    return label;
+                };
+                m_fitNotice = notice("fitNotice");
+                m_choicesNotice = notice("choicesNotice");
             }
         }
     }
@@ -198,6 +206,39 @@ QString MCustomQuestionOptions::lineTooWideNotice() const
     return QString();
 }
 
+QString MCustomQuestionOptions::markUnprintedWrongChoices()
+{
+    const int numChoices = g.preferences().m_numChoices;
+    const MCustomQuestionGenerator::ChoiceLists choices = MCustomQuestionGenerator::choiceListsOf(*this);
+    const QList<int> printed = MCustomQuestionGenerator::printedWrongChoices(choices, numChoices);
+    QStringList beyond;
+    QStringList repeated;
+    for (int i = 0; i < wrongChoiceCount; ++i) {
+        const QString letter(QChar(u'A' + i));
+        const bool distinct = std::any_of(choices.wrong.begin(), choices.wrong.end(),
+                                          [i](const auto& wrong) { return wrong.first == i; });
+        const bool dropped = multipleChoice && wrongChoiceIsPresent(i) && !printed.contains(i);
+        if (dropped)
+            (distinct ? beyond : repeated).append(letter);
+        auto* edit = findChild<QPlainTextEdit*>(QStringLiteral("choice%1Text").arg(letter));
+        if (!edit || edit->property("notPrinted").toBool() == dropped)
+            continue;
+        edit->setProperty("notPrinted", dropped);
+        edit->setStyleSheet(dropped ? QStringLiteral("QPlainTextEdit { background: #f6dcdc; }") : QString());
+        edit->setToolTip(dropped ? tr("This wrong choice will not be printed.") : QString());
+    }
+    QStringList notices;
+    if (!beyond.isEmpty())
+        notices.append(
+            tr("Questions show %1 choices (set in Preferences): wrong choice %2 will not be printed.")
+                .arg(numChoices)
+                .arg(beyond.join(tr(" and "))));
+    if (!repeated.isEmpty())
+        notices.append(tr("Wrong choice %1 repeats another choice and will not be printed.")
+                           .arg(repeated.join(tr(" and "))));
+    return notices.join(QLatin1Char('\n'));
+}
+
 void MCustomQuestionOptions::optionsChanged()
 {
     MQueryOptions::optionsChanged();
@@ -206,6 +247,11 @@ void MCustomQuestionOptions::optionsChanged()
     const QString notice = lineTooWideNotice();
     m_fitNotice->setText(notice);
     m_fitNotice->setVisible(!notice.isEmpty());
+    if (m_choicesNotice) {
+        const QString choices = markUnprintedWrongChoices();
+        m_choicesNotice->setText(choices);
+        m_choicesNotice->setVisible(!choices.isEmpty());
+    }
 }
 
 MCustomQuestionOptions::~MCustomQuestionOptions()

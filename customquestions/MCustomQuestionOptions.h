@@ -109,6 +109,9 @@ protected:
 private:
     // Shown above the preview while lineTooWideNotice has something to say; owned by the dialog.
     QLabel* m_fitNotice = nullptr;
+    QLabel* m_choicesNotice = nullptr;
+    // Marks each typed wrong choice a question will not print and answers what to tell about them.
+    QString markUnprintedWrongChoices();
     void addToSymbolMenu(MathItem item);
     void addToSymbolMenu(const QString& label, const QString& text);
     void addToMathMenu(MathItem item);

@@ -194,9 +194,22 @@ public:
     // betweenSteps, when given, is called between the layout runs of the fitting, for a caller whose window
     // must keep answering.
     bool modifyLength(double target, bool ask, const std::function<void()>& betweenSteps = {});
-    // A new version of an assignment that was length pages long: fitted back to that length only when it
-    // takes another number of pages, so that questions that did not change keep their places and rows.
-    void fitVersionToLength(double length, const std::function<void()>& betweenSteps = {});
+    // Where a question stood in the last layout: its page, the top of its box, the box's height without the
+    // space after it, and that space. Questions in document order.
+    struct QuestionPlace
+    {
+        int page = 0;
+        int top = 0;
+        int height = 0;
+        int spacing = 0;
+    };
+    QList<QuestionPlace> questionPlaces() const;
+    // A new version of an assignment that was length pages long, its questions placed as first shows: it
+    // keeps the first version's spacing while that takes as many pages; otherwise the questions after one
+    // that grew or shrank give or take the difference in their spacing, so that the questions after them
+    // stand where they stood, and only where that cannot reach the page count is the spacing evened out.
+    void fitVersionToLength(double length, const QList<QuestionPlace>& first,
+                            const std::function<void()>& betweenSteps = {});
     void respaceWithinEachPage(int pages);
     void respaceWithinPage(int page, double fill);
     // With no space after any question; every spacing is given back afterwards.
@@ -332,6 +345,10 @@ public Q_SLOTS:
     bool toggleAnswers();
 
 private:
+    // The space after the questions changed so that each row ends where the first version's did, as far as
+    // that goes; true when the version then takes the pages. False, with the spacing changed, otherwise.
+    bool keepQuestionsInPlace(const QList<QuestionPlace>& first, int pages,
+                              const std::function<void()>& step);
     void deleteGenerators();
     // The sets' parts of a page: their questions on the page, then their answers in the key.
     // From set first on, previous being the directions of the last set with questions before it; record,
@@ -351,8 +368,8 @@ private:
         int questionsMargin = 0;
     };
     PageNumberBand pageNumberBand() const;
-    void layOutPage(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey, MPrintLocator& cursor,
-                    bool noWatermark, MPageStarts* record);
+    void layOutPage(VnPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey,
+                    MPrintLocator& cursor, bool noWatermark, MPageStarts* record);
     // The whole layout with its answer key on a measuring painter, keeping its page starts; the length.
     double measureWholeLayout(bool oddAnswersOnly);
     // Measures, in a long document on several threads, the questions a layout run would measure first.

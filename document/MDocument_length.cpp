@@ -9,6 +9,7 @@
 #include "document/MRegenerateThreadController.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -276,14 +277,133 @@ bool MDocument::modifyLength(double target, bool ask, const std::function<void()
     return true;
 }
 
-void MDocument::fitVersionToLength(double length, const std::function<void()>& betweenSteps)
+QList<MDocument::QuestionPlace> MDocument::questionPlaces() const
 {
-    // Fitting evens out the space after every question, which moves even questions whose size is the same.
-    if (roundUp(computeLength(false, false)) == roundUp(length))
+    QList<QuestionPlace> places;
+    for (const MGenerator* set : questionSetsIn(m_generators)) {
+        for (int i = 0; i < set->count(); ++i) {
+            const MQuestion* question = set->getQuestion(i);
+            const CRect box = question->m_outputLocation.getRect();
+            const int spacing = question->getSpaceTrailing();
+            places.append({question->m_outputLocation.m_page, box.top,
+                           std::max(0, box.top - box.bottom - spacing), spacing});
+        }
+    }
+    return places;
+}
+
+namespace {
+
+using QuestionPlace = MDocument::QuestionPlace;
+
+// The rows of the first version: the index of each row's first question, and one past the last row.
+QList<qsizetype> rowStarts(const QList<QuestionPlace>& first)
+{
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        if (i == 0 || first[i].page != first[i - 1].page || first[i].top != first[i - 1].top)
+            starts.append(i);
+    }
+    starts.append(first.size());
+    return starts;
+}
+
+// From the row at starts[row] on, standing carried twips lower than in the first version: the space after
+// each row made to end the row where it ended there as far as the spacing allows, so what a question gained
+// is taken from the space after it and after the rows below it, and what it lost is given to it.
+void endRowsWhereTheyEnded(const QList<MQuestion*>& questions, const QList<QuestionPlace>& first,
+                           const QList<QuestionPlace>& now, const QList<qsizetype>& starts, qsizetype row,
+                           long long carried)
+{
+    for (; row + 1 < starts.size(); ++row) {
+        long long extentBefore = 0;
+        long long extentNow = 0;
+        for (qsizetype i = starts[row]; i < starts[row + 1]; ++i) {
+            extentBefore = std::max<long long>(extentBefore, first[i].height + first[i].spacing);
+            extentNow = std::max<long long>(extentNow, now[i].height + first[i].spacing);
+        }
+        const long long change = extentBefore - carried - extentNow;
+        long long extent = 0;
+        for (qsizetype i = starts[row]; i < starts[row + 1]; ++i) {
+            const long long spacing = std::clamp<long long>(first[i].spacing + change, 0, INT_MAX);
+            questions[i]->setSpaceTrailing(int(spacing));
+            extent = std::max<long long>(extent, now[i].height + spacing);
+        }
+        carried += extent - extentBefore;
+    }
+}
+
+} // namespace
+
+bool MDocument::keepQuestionsInPlace(const QList<QuestionPlace>& first, int pages,
+                                     const std::function<void()>& step)
+{
+    QList<MQuestion*> questions;
+    for (MGenerator* set : questionSetsIn(m_generators)) {
+        for (int i = 0; i < set->count(); ++i)
+            questions.append(set->getQuestion(i));
+    }
+    if (questions.size() != first.size() || first.isEmpty())
+        return false;
+    const QList<qsizetype> starts = rowStarts(first);
+    const int pageHeight = getLocator().getUsableHeight();
+    endRowsWhereTheyEnded(questions, first, questionPlaces(), starts, 0, 0);
+    // A row that no longer fits at the foot of its page moves the rows after it further than it grew: each
+    // round takes what the layout shows from the rows below the first one that stands lower.
+    qsizetype done = -1;
+    for (qsizetype round = 0; round < starts.size(); ++round) {
+        const int taken = roundUp(computeLength(false, false));
+        step();
+        if (taken == pages)
+            return true;
+        const QList<QuestionPlace> now = questionPlaces();
+        qsizetype row = done + 1;
+        long long lower = 0;
+        for (; row + 1 < starts.size(); ++row) {
+            const QuestionPlace& was = first[starts[row]];
+            const QuestionPlace& is = now[starts[row]];
+            lower = (long long)(is.page - was.page) * pageHeight + was.top - is.top;
+            if (lower > 0)
+                break;
+        }
+        if (row + 1 >= starts.size())
+            return false;
+        endRowsWhereTheyEnded(questions, first, now, starts, row, lower);
+        done = row;
+    }
+    return roundUp(computeLength(false, false)) == pages;
+}
+
+void MDocument::fitVersionToLength(double length, const QList<QuestionPlace>& first,
+                                   const std::function<void()>& betweenSteps)
+{
+    auto step = [&betweenSteps] {
+        if (betweenSteps)
+            betweenSteps();
+    };
+    const int pages = roundUp(length);
+    QList<MQuestion*> questions;
+    for (MGenerator* set : questionSetsIn(m_generators)) {
+        for (int i = 0; i < set->count(); ++i)
+            questions.append(set->getQuestion(i));
+    }
+    if (questions.size() == first.size()) {
+        for (qsizetype i = 0; i < questions.size(); ++i)
+            questions[i]->setSpaceTrailing(first[i].spacing);
+    }
+    // Evening out the space after every question moves even the questions whose size is the same.
+    if (roundUp(computeLength(false, false)) == pages)
         return;
-    if (betweenSteps)
-        betweenSteps();
+    step();
+    const QList<int> firstSpacing = saveSpaceTrailing();
+    if (keepQuestionsInPlace(first, pages, step))
+        return;
     modifyLength(length, false, betweenSteps);
+    // Questions that take more pages even with no space between them keep the first version's space.
+    if (roundUp(computeLength(false, false)) > pages) {
+        restoreSpaceTrailing(firstSpacing);
+        computeLength(false, false);
+    }
 }
 
 void MDocument::respaceWithinEachPage(int pages)

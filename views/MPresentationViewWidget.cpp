@@ -77,26 +77,55 @@ void MPresentationViewWidget::paintInto(VnPainter& painter, int width, int heigh
     m_lastWorkLines.clear();
     if (!m_question)
         return;
-    prepareOutputPD(&painter, 0, m_zoom / 100.0);
-    const int panelWidth = DPtoLP(&painter, width);
-    const int panelHeight = DPtoLP(&painter, height);
+    auto* expression = dynamic_cast<MExpQuestion*>(m_question);
+    const int oneRow = expression ? expression->choicesArentTooWide(8000) : 1;
+    // A question taller or wider than the panel at the chosen zoom is shown smaller, whole: the panel does
+    // not scroll, and a choice cut off below it could not be reached.
+    m_shownZoom = m_zoom;
+    int panelWidth = 0;
+    int panelHeight = 0;
     int top = 0;
+    MMathList directions;
+    MTextSize directionsSize;
+    for (int pass = 0; pass < 2; ++pass) {
+        prepareOutputPD(&painter, 0, m_shownZoom / 100.0);
+        panelWidth = DPtoLP(&painter, width);
+        panelHeight = DPtoLP(&painter, height);
+        top = 0;
+        if (!m_directions.IsEmpty()) {
+            directions = MMathList();
+            directions.parseString(m_directions, panelWidth, nullptr);
+            directionsSize = directions.getSize(&painter);
+            top = -500 - static_cast<int>(directionsSize.height());
+        }
+        if (pass > 0)
+            break;
+        const int shown = m_question->m_answersShown;
+        m_question->m_answersShown = 1;
+        m_question->resetSizeData();
+        CPoint measured(0, 0);
+        const CSize size = m_question->DCOutputQuestion(&painter, measured, 1, m_printNumber, oneRow);
+        m_question->m_answersShown = shown;
+        m_question->resetSizeData();
+        const long long needed = (long long)-top + size.cy - m_question->getSpaceTrailing();
+        const long long across = 25LL + size.cx;
+        if (panelHeight <= 0 || panelWidth <= 0 || needed <= 0 ||
+            (needed <= panelHeight && across <= panelWidth))
+            break;
+        const double fit =
+            std::min(double(panelHeight) / double(needed), double(panelWidth) / double(across));
+        m_shownZoom = std::max(10, std::min(m_zoom, int(m_zoom * fit)));
+    }
     if (!m_directions.IsEmpty()) {
-        MMathList directions;
-        directions.parseString(m_directions, panelWidth, nullptr);
-        const MTextSize size = directions.getSize(&painter);
-        CPoint at(0, -static_cast<int>(size.ascent()));
+        CPoint at(0, -static_cast<int>(directionsSize.ascent()));
         directions.PDOutput(&painter, at, 0);
-        top = -500 - static_cast<int>(size.height());
     }
     m_question->m_answersShown = m_showAnswers ? 1 : 0;
     m_question->resetSizeData();
-    auto* expression = dynamic_cast<MExpQuestion*>(m_question);
-    const int oneRow = expression ? expression->choicesArentTooWide(8000) : 1;
     // Placed as if the answers were shown, so that revealing them moves nothing.
     const int shown = m_question->m_answersShown;
     m_question->m_answersShown = 1;
-    const CRect ink = m_question->getTrueOutputRect(m_zoom, oneRow != 0);
+    const CRect ink = m_question->getTrueOutputRect(m_shownZoom, oneRow != 0);
     m_question->m_answersShown = shown;
     m_question->resetSizeData();
     CPoint overhang(-ink.left, -ink.top);

@@ -21,6 +21,8 @@ public:
     void paintInto(VnPainter& painter, int width, int height);
     MQuestion* question() const { return m_question; }
     int zoom() const { return m_zoom; }
+    // The zoom of the last paint: the chosen one, or less where the question would not fit the panel.
+    int shownZoom() const { return m_shownZoom; }
     bool printsNumber() const { return m_printNumber != 0; }
     bool showsLines() const { return m_showLines != 0; }
     bool showsAnswers() const { return m_showAnswers != 0; }
@@ -48,6 +50,7 @@ protected:
 private:
     MQuestion* m_question = nullptr; // not owned
     int m_zoom = 100;
+    int m_shownZoom = 100;
     int m_printNumber = 1;
     CString m_directions;
     int m_showLines = 0;

@@ -2,6 +2,8 @@
 #include "app/WindowManagerCloseSupport.h"
 #include "core/CObject.h"
 #include "core/FileFailureTestSupport.h"
+#include "core/MObjectMap.h"
+#include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "customquestions/MCustomQuestionGenerator.h"
 #include "document/MQuestion.h"
@@ -97,6 +99,51 @@ ModalAnswers::Answer printChooseFileLater(const QString& path)
         files->selectFile(path);
         QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
     };
+}
+
+// Seven custom questions, each a set of its own at the end of the assignment with the given space after it;
+// false when one could not be made.
+bool addCustomQuestions(int spacing)
+{
+    const char* const texts[] = {
+        "What is [2 + 3]?",
+        "Name the angle opposite the longest side of a triangle whose sides are 3, 4 and 5 units long.",
+        "Find [x] when [2x + 1 = 7].",
+        "How many edges has a cube?",
+        "Write the area of a circle of radius 3, in terms of pi, and then round it to the nearest tenth.",
+        "What is the sum of the angles of a quadrilateral?",
+        "Simplify [3x + 4x].",
+    };
+    for (const char* text : texts) {
+        auto* set = new MCustomQuestionGenerator;
+        set->questionText = text;
+        set->answerText = "[7x]";
+        set->transferOptionsToDialog();
+        g.document()->generators().AddTail(set);
+        if (!set->addQuestion(set->generate()))
+            return false;
+        set->setSpaceTrailing(spacing);
+    }
+    return true;
+}
+
+// The words of a two-version print that match, those of the first version and those of the second with
+// the second's page numbers counted from its first page.
+std::pair<QList<PrintedWords::Word>, QList<PrintedWords::Word>>
+wordsOfEachVersion(const PrintedWords& printed, int firstPages, const QRegularExpression& pattern)
+{
+    std::pair<QList<PrintedWords::Word>, QList<PrintedWords::Word>> result;
+    for (PrintedWords::Word word : printed.words) {
+        if (!pattern.match(word.text).hasMatch())
+            continue;
+        if (word.page > firstPages) {
+            word.page -= firstPages;
+            result.second.append(word);
+        } else {
+            result.first.append(word);
+        }
+    }
+    return result;
 }
 
 // The child process of PrintTest.PrintKilledMidwayKeepsTheOldPdf prints into the file this names.
@@ -554,28 +601,10 @@ TEST_F(PrintTest, WindowPaintsWhileVersionsPrint)
 // when nothing varies.
 TEST_F(PrintTest, VersionsOfUnchangedQuestionsKeepTheirLayout)
 {
-    const char* const texts[] = {
-        "What is [2 + 3]?",
-        "Name the angle opposite the longest side of a triangle whose sides are 3, 4 and 5 units long.",
-        "Find [x] when [2x + 1 = 7].",
-        "How many edges has a cube?",
-        "Write the area of a circle of radius 3, in terms of pi, and then round it to the nearest tenth.",
-        "What is the sum of the angles of a quadrilateral?",
-        "Simplify [3x + 4x].",
-    };
     // The custom sets' editors are the window's children: the sets go first.
     const auto clear = qScopeGuard([] { g.document()->init(); });
-    for (int copy = 0; copy < 4; ++copy) {
-        for (const char* text : texts) {
-            auto* set = new MCustomQuestionGenerator;
-            set->questionText = text;
-            set->answerText = "[7x]";
-            set->transferOptionsToDialog();
-            ASSERT_TRUE(set->addQuestion(set->generate()));
-            set->setSpaceTrailing(480 * (1 + copy % 3));
-            document().generators().AddTail(set);
-        }
-    }
+    for (int copy = 0; copy < 4; ++copy)
+        ASSERT_TRUE(addCustomQuestions(480 * (1 + copy % 3)));
     document().heading().m_includeVersion = false;
     document().renumberGenerators();
     const int pages = document().getNumPages(MAnswerFormat::answerSheet, true);
@@ -592,20 +621,9 @@ TEST_F(PrintTest, VersionsOfUnchangedQuestionsKeepTheirLayout)
         const PrintedWords printed = printedWordsOf(pdf);
         ASSERT_FALSE(printed.words.isEmpty());
         EXPECT_EQ(printed.words.constLast().page, 2 * pages);
-        QList<PrintedWords::Word> first;
-        QList<PrintedWords::Word> second;
         // A question's number, on the assignment and on the answer sheet, marks where it was put.
-        const QRegularExpression number(QStringLiteral("^[0-9]+\\)$"));
-        for (PrintedWords::Word word : printed.words) {
-            if (!number.match(word.text).hasMatch())
-                continue;
-            if (word.page > pages) {
-                word.page -= pages;
-                second.append(word);
-            } else {
-                first.append(word);
-            }
-        }
+        const auto [first, second] =
+            wordsOfEachVersion(printed, pages, QRegularExpression(QStringLiteral("^[0-9]+\\)$")));
         ASSERT_EQ(first.size(), second.size());
         for (qsizetype i = 0; i < first.size(); ++i) {
             const PrintedWords::Word& one = first[i];
@@ -632,6 +650,55 @@ int printPageCount(const QString& path)
 }
 
 } // namespace
+
+// A unit of custom questions and catalogue sets printed in two versions, the questions made again: the
+// second version takes the first one's pages, and the custom questions, which come first and keep their
+// text, stand where they stood. Twenty units, each after its own seed.
+TEST_F(PrintTest, RegeneratedVersionsTakeTheFirstVersionsPages)
+{
+    const char* const topics[] = {"MSecantTangentAnglesGenerator", "MAreaTrianglesGenerator",
+                                  "MTriangleAngleSumGenerator", "MAngleAdditionGenerator"};
+    const auto clear = qScopeGuard([] { g.document()->init(); });
+    QStringList counts;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        document().init();
+        vnSrand(seed);
+        ASSERT_TRUE(addCustomQuestions(480));
+        for (const char* topic : topics) {
+            std::unique_ptr<CObject> made(globalObjectMapLookup(topic)->Create());
+            auto* set = dynamic_cast<MGenerator*>(made.get());
+            ASSERT_NE(set, nullptr) << topic;
+            for (int attempt = 0; set->count() < 8 && attempt < 100; ++attempt) {
+                std::unique_ptr<MQuestion> question(set->safeGenerate());
+                if (question && set->addQuestion(question.get()))
+                    question.release();
+            }
+            document().generators().AddTail(made.release());
+        }
+        document().heading().m_includeVersion = false;
+        document().renumberGenerators();
+        // Fitted to its pages, as a teacher fits a unit: the first version leaves no room at their feet.
+        document().modifyLength(roundUp(document().computeLength(false, false)), false);
+        const int pages = document().getNumPages(MAnswerFormat::noAnswers, true);
+        const QString pdf = path(QStringLiteral("versions.pdf"));
+        ASSERT_TRUE(window->printJobToPdf(pdf, 2, MAnswerFormat::noAnswers, true, false, 1));
+        const int second = printPageCount(pdf) - pages;
+        counts.append(QStringLiteral("%1/%2").arg(pages).arg(second));
+        EXPECT_EQ(second, pages);
+        // The custom questions' numbers, in both versions.
+        const auto [first, again] =
+            wordsOfEachVersion(printedWordsOf(pdf), pages, QRegularExpression(QStringLiteral("^[1-7]\\)$")));
+        ASSERT_EQ(first.size(), 7);
+        ASSERT_EQ(again.size(), 7);
+        for (qsizetype i = 0; i < first.size(); ++i) {
+            EXPECT_TRUE(first[i].page == again[i].page && qAbs(first[i].y - again[i].y) < 0.05)
+                << qPrintable(first[i].text) << " on page " << first[i].page << " at " << first[i].y
+                << ", in the second version on page " << again[i].page << " at " << again[i].y;
+        }
+    }
+    std::printf("[ NOTE     ] pages of the versions: %s\n", qPrintable(counts.join(QLatin1Char(' '))));
+}
 
 // A job's progress counts the pages it prints, also when later versions come out shorter than the first:
 // here a set that can make only four distinct questions keeps just those when it is regenerated.

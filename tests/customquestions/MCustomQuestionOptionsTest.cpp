@@ -16,6 +16,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QSet>
 #include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QComboBox>
@@ -25,6 +27,7 @@
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <set>
 
@@ -408,6 +411,73 @@ TEST(MCustomQuestionOptionsTest, TheEditorSaysWhenALineCannotFitItsColumn)
             dir.mkpath(QStringLiteral("customquestions-pictures"));
             editor->grab().save(
                 dir.filePath(QStringLiteral("customquestions-pictures/editor-wide-fraction.png")));
+        }
+    }
+}
+
+// The editor marks every typed wrong choice that a question will not print (beyond the choices a question
+// shows, or repeating another) and says why; what it leaves unmarked is what the questions print.
+TEST(MCustomQuestionOptionsTest, WrongChoicesThatWillNotPrintAreMarked)
+{
+    struct Row
+    {
+        const char* name;
+        int numChoices;
+        std::array<const char*, 4> wrong;
+        const char* marked;
+        const char* notice;
+    };
+    const Row rows[] = {
+        {"four wrong choices, four shown", 4, {"[2]", "[3]", "[4]", "[5]"}, "D", "wrong choice D will not"},
+        {"four wrong choices, five shown", 5, {"[2]", "[3]", "[4]", "[5]"}, "", nullptr},
+        {"three wrong choices, three shown", 3, {"[2]", "", "[4]", "[5]"}, "D", "wrong choice D will not"},
+        {"a repeat", 5, {"[2]", "[2]", "", ""}, "B", "Wrong choice B repeats"},
+    };
+    const int kept = g.preferences().m_numChoices;
+    const auto restore = qScopeGuard([kept] { g.preferences().m_numChoices = kept; });
+    MCustomQuestionGenerator set;
+    set.transferOptionsToDialog();
+    MCustomQuestionOptions* editor = set.getDialog();
+    editor->openHeadless();
+    auto* notice = editor->findChild<QLabel*>(QStringLiteral("choicesNotice"));
+    ASSERT_NE(notice, nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g.preferences().m_numChoices = row.numChoices;
+        box(*editor, "questionText")->setPlainText(QStringLiteral("What is [1 + 0]?"));
+        box(*editor, "answerText")->setPlainText(QStringLiteral("[1]"));
+        const char* const names[] = {"choiceAText", "choiceBText", "choiceCText", "choiceDText"};
+        for (int i = 0; i < 4; ++i)
+            box(*editor, names[i])->setPlainText(QString::fromLatin1(row.wrong[std::size_t(i)]));
+        editor->form()->multipleChoice->setChecked(true);
+        editor->optionsChanged();
+        EXPECT_EQ(notice->isVisibleTo(editor), row.notice != nullptr) << notice->text().toStdString();
+        if (row.notice)
+            EXPECT_TRUE(notice->text().contains(QLatin1String(row.notice))) << notice->text().toStdString();
+
+        // The questions print every unmarked typed choice and none of the marked ones.
+        std::unique_ptr<MExpQuestion> made(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_TRUE(made);
+        QSet<QString> printed;
+        for (int i = 0; i < made->getNumChoices(); ++i)
+            printed.insert(QString(made->getManualEditFormatChoice(i)).remove(QLatin1Char(' ')));
+        QString marked;
+        for (int i = 0; i < 4; ++i) {
+            QPlainTextEdit* edit = box(*editor, names[i]);
+            const bool notPrinted = edit->property("notPrinted").toBool();
+            if (notPrinted)
+                marked += QChar(u'A' + i);
+            EXPECT_EQ(notPrinted, !edit->toolTip().isEmpty()) << names[i];
+            if (!notPrinted && !edit->toPlainText().isEmpty())
+                EXPECT_TRUE(printed.contains(edit->toPlainText()))
+                    << names[i] << " is unmarked but not printed";
+        }
+        EXPECT_EQ(marked, QLatin1String(row.marked));
+        if (row.numChoices == 4) {
+            QDir dir(vnArtefactFolder());
+            dir.mkpath(QStringLiteral("customquestions-pictures"));
+            editor->grab().save(
+                dir.filePath(QStringLiteral("customquestions-pictures/editor-choice-not-printed.png")));
         }
     }
 }

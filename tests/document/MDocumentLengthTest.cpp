@@ -1,11 +1,14 @@
 #include "core/VnNumeric.h"
+#include "core/VnRandom.h"
 #include "document/MDocument.h"
 #include "document/MDocumentDialogHooks.h"
+#include "document/MExpQuestion.h"
 #include "document/MOutputLocation.h"
 #include "document/MQuestion.h"
 #include "document/MQuestionSetList.h"
 #include "document/MReadOnlyGenerator.h"
 #include "document/shell/MGlobalObject.h"
+#include "math/typeset/MMathList.h"
 
 #include "VnTestTopics.h"
 
@@ -160,6 +163,8 @@ protected:
     void SetUp() override
     {
         DocumentLengthTest::SetUp();
+        // The questions' choices are scrambled: the same order, so the same rows, in every run.
+        vnSrand(5);
         for (int set = 0; set < 3; ++set)
             addSet(10, 1 + 100 * set, set);
     }
@@ -273,6 +278,60 @@ TEST_F(DocumentFittingTest, TooShortATargetAsksAndCancelGivesEverySpacingBack)
     EXPECT_TRUE(document().modifyLength(0.5, false));
     EXPECT_EQ(m_askedPages, -1);
     EXPECT_EQ(document().getAllSpaceTrailing(), 0);
+}
+
+// A printed version of an assignment that was fitted to its pages, some of its questions changed in height:
+// it takes the first version's pages with every question where it stood, the change taken from or given to
+// the space after the changed questions.
+TEST_F(DocumentFittingTest, AVersionWhoseQuestionChangedKeepsThePagesAndPlacesOfTheFirst)
+{
+    const auto tall = [] {
+        MMathList text;
+        text.parseString(
+            QStringLiteral("Write, in a sentence, how the area of a square changes when its side "
+                           "is made three times as long, and then say why. ")
+                .repeated(2),
+            3500, nullptr);
+        return text;
+    };
+    const auto question = [](int n) { return static_cast<MExpQuestion*>(document().getQuestion(n)); };
+    // Questions in rows of their own.
+    const int changed[] = {13, 15, 17, 19, 21};
+    const MMathList shortText = question(13)->getQuestion();
+    const auto setTexts = [&](bool tallText) {
+        for (const int n : changed)
+            question(n)->setQuestion(tallText ? tall() : shortText);
+    };
+    const struct
+    {
+        const char* name;
+        bool tallFirst;
+        // The first version ends at the foot of its last page, or a third down it.
+        double pages;
+    } rows[] = {{"questions grow", false, 3.0}, {"questions shrink", true, 2.3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        setTexts(row.tallFirst);
+        setAllSpacing(480);
+        ASSERT_TRUE(document().modifyLength(row.pages, false));
+        const double length = document().computeLength(false, false);
+        ASSERT_EQ(roundUp(length), 3);
+        const QList<MDocument::QuestionPlace> first = document().questionPlaces();
+        setTexts(!row.tallFirst);
+        ASSERT_NE(roundUp(document().computeLength(false, false)), 3)
+            << "the change takes another page count";
+
+        document().fitVersionToLength(length, first);
+        EXPECT_EQ(roundUp(document().computeLength(false, false)), 3);
+        const QList<MDocument::QuestionPlace> places = document().questionPlaces();
+        ASSERT_EQ(places.size(), first.size());
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            EXPECT_TRUE(places[i].page == first[i].page && places[i].top == first[i].top)
+                << "question " << i + 1 << " on page " << places[i].page << " at " << places[i].top
+                << ", first on page " << first[i].page << " at " << first[i].top;
+        }
+        setTexts(false);
+    }
 }
 
 } // namespace

@@ -610,27 +610,34 @@ TEST(MDocumentSetsTest, AnswerSheetEntriesKeepToTheColumnsOfTheShortOnes)
 
 namespace {
 
-// A figure hanging from its baseline, as an inline shape does, whose lowest label reaches below its box;
+// A figure hanging from its baseline, as an inline shape does, whose label reaches below or above its box;
 // drawn in blue, so its ink tells from the key's black.
-class LowLabelFigure : public FakeFigure
+class OverhangingLabelFigure : public FakeFigure
 {
 public:
-    static constexpr int labelBelowBox = 40;
     static constexpr int clearGap = 20;
 
-    LowLabelFigure()
+    OverhangingLabelFigure(int below, int above)
         : FakeFigure(MMathObject::shapeType, 1800, 1200)
+        , m_below(below)
+        , m_above(above)
     {
     }
-    MMathFigure* cloneFigure() const override { return new LowLabelFigure(*this); }
+    MMathFigure* cloneFigure() const override { return new OverhangingLabelFigure(*this); }
     MTextSize outputFigure(VnPainter* painter, CPoint& origin, int measureOnly) override
     {
         if (!measureOnly) {
             painter->save();
             painter->setPen(QColor(0, 0, 255));
             painter->drawRect(QRect(origin.x, origin.y, int(m_width), -int(m_height)));
-            const QPointF labelCorner(origin.x + 100, origin.y - m_height - labelBelowBox);
-            painter->fillRect(QRectF(labelCorner, QSizeF(300, 150 + labelBelowBox)), QColor(0, 0, 255));
+            if (m_below > 0) {
+                const QPointF corner(origin.x + 100, origin.y - m_height - m_below);
+                painter->fillRect(QRectF(corner, QSizeF(300, 150 + m_below)), QColor(0, 0, 255));
+            }
+            if (m_above > 0) {
+                const QPointF corner(origin.x + 100, origin.y - 150);
+                painter->fillRect(QRectF(corner, QSizeF(300, 150 + m_above)), QColor(0, 0, 255));
+            }
             painter->restore();
             origin.x += int(m_width);
         }
@@ -646,68 +653,100 @@ public:
     }
     bool getFigureClearHeight(int& minY, int& maxY) const override
     {
-        minY = -int(m_height) - labelBelowBox - clearGap;
-        maxY = clearGap;
+        minY = -int(m_height) - m_below - clearGap;
+        maxY = m_above + clearGap;
         return true;
     }
+
+private:
+    int m_below;
+    int m_above;
 };
 
 } // namespace
 
-TEST(MDocumentSetsTest, AFiguresLowLabelKeepsItsClearRoomFromTheTallAnswerUnderIt)
+// A figure's label beyond its box keeps its clear room from the tall answer next to it in the key: a low
+// label from the brackets of the answer under it, a high one from those of the answer above it.
+TEST(MDocumentSetsTest, AFiguresOverhangingLabelKeepsItsClearRoomFromTheTallAnswerBesideIt)
 {
-    MDocument& document = freshDocument();
-    MGenerator* set = addFreeResponseSet(4);
-    MMathList figure;
-    figure.append(new LowLabelFigure);
-    question(set, 0)->setChoice3(question(set, 0)->getAnswerIndex(), figure, 1);
-    // Three entries to a row: the fourth, a pair of fractions whose brackets reach the top of its box,
-    // stands under the figure.
-    MExpQuestion* tall = question(set, 3);
-    tall->setChoice3(tall->getAnswerIndex(),
-                     MMathList(MMathObject(MOrderedPair(MExpression("3/2"), MExpression("-7/2")))), 1);
-    document.renumberGenerators();
-    const int key = document.getNumPages(MAnswerFormat::answerSheet, true);
-
-    // The first column of the key's page from the top margin down, two twips to a pixel.
-    constexpr int twipsPerPixel = 2;
-    const CRect margins = document.getMargins();
-    QImage column(MQuestion::answerEntryLeastWidth / twipsPerPixel, 2800, QImage::Format_RGB32);
-    column.fill(Qt::white);
+    const struct
     {
-        VnPainter painter(&column);
-        prepareOutputPD(&painter, 0, 15.0 / twipsPerPixel);
-        painter.translate(-int(margins.left), int(margins.top));
-        document.renderPage(&painter, key, false, true, nullptr, true);
-    }
-    column.save(artefactPath(QStringLiteral("answer-sheet-low-label.png")));
-    const auto blue = [](QRgb pixel) { return qBlue(pixel) > 150 && qRed(pixel) < 120; };
-    // Grey to black: the blue's antialiased edges are light blue, never dark in all three channels.
-    const auto black = [](QRgb pixel) { return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 160; };
-    int figureTop = -1;
-    int labelBottom = -1;
-    for (int y = 0; y < column.height(); ++y) {
-        for (int x = 0; x < column.width(); ++x) {
-            if (!blue(column.pixel(x, y)))
+        const char* name;
+        int below;
+        int above;
+        // Questions, each a row of three entries: the figure's and the tall pair's.
+        int figure;
+        int tall;
+    } rows[] = {
+        {"a label below the box", 40, 0, 0, 3},
+        {"a label far above the box", 0, 600, 3, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MDocument& document = freshDocument();
+        MGenerator* set = addFreeResponseSet(4);
+        MMathList figure;
+        figure.append(new OverhangingLabelFigure(row.below, row.above));
+        question(set, row.figure)->setChoice3(question(set, row.figure)->getAnswerIndex(), figure, 1);
+        // A pair of fractions, whose brackets reach the top and the foot of its box.
+        MExpQuestion* tall = question(set, row.tall);
+        tall->setChoice3(tall->getAnswerIndex(),
+                         MMathList(MMathObject(MOrderedPair(MExpression("3/2"), MExpression("-7/2")))), 1);
+        document.renumberGenerators();
+        const int key = document.getNumPages(MAnswerFormat::answerSheet, true);
+
+        // The first column of the key's page from the top margin down, two twips to a pixel.
+        constexpr int twipsPerPixel = 2;
+        const CRect margins = document.getMargins();
+        QImage column(MQuestion::answerEntryLeastWidth / twipsPerPixel, 2800, QImage::Format_RGB32);
+        column.fill(Qt::white);
+        {
+            VnPainter painter(&column);
+            prepareOutputPD(&painter, 0, 15.0 / twipsPerPixel);
+            painter.translate(-int(margins.left), int(margins.top));
+            document.renderPage(&painter, key, false, true, nullptr, true);
+        }
+        column.save(
+            artefactPath(QStringLiteral("answer-sheet-%1-label.png").arg(row.above > 0 ? "high" : "low")));
+        const auto blue = [](QRgb pixel) { return qBlue(pixel) > 150 && qRed(pixel) < 120; };
+        // Grey to black: the blue's antialiased edges are light blue, never dark in all three channels.
+        const auto black = [](QRgb pixel) {
+            return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 160;
+        };
+        const auto rowHas = [&](int y, const std::function<bool(QRgb)>& test) {
+            for (int x = 0; x < column.width(); ++x) {
+                if (test(column.pixel(x, y)))
+                    return true;
+            }
+            return false;
+        };
+        int figureTop = -1;
+        int figureBottom = -1;
+        for (int y = 0; y < column.height(); ++y) {
+            if (!rowHas(y, blue))
                 continue;
             if (figureTop < 0)
                 figureTop = y;
-            labelBottom = y;
+            figureBottom = y;
         }
-    }
-    ASSERT_GE(figureTop, 0) << "the figure is not drawn in the first column";
-    int nextTop = -1;
-    for (int y = figureTop + 100; y < column.height() && nextTop < 0; ++y) {
-        for (int x = 0; x < column.width(); ++x) {
-            if (black(column.pixel(x, y))) {
-                nextTop = y;
-                break;
+        ASSERT_GE(figureTop, 0) << "the figure is not drawn in the first column";
+        // The tall answer's ink nearest the figure: the first black under it, or the last above it.
+        int gap = -1;
+        if (row.tall > row.figure) {
+            for (int y = figureTop + 100; y < column.height() && gap < 0; ++y) {
+                if (rowHas(y, black))
+                    gap = y - figureBottom - 1;
+            }
+        } else {
+            for (int y = figureTop - 1; y >= 0 && gap < 0; --y) {
+                if (rowHas(y, black))
+                    gap = figureTop - y - 1;
             }
         }
+        ASSERT_GE(gap, 0) << "no answer beside the figure";
+        // One pixel may go to the edges' antialiasing.
+        EXPECT_GE(gap * twipsPerPixel, OverhangingLabelFigure::clearGap - twipsPerPixel)
+            << "the figure's label ink spans pixels " << figureTop << " to " << figureBottom;
+        document.removeAll();
     }
-    ASSERT_GE(nextTop, 0) << "no answer under the figure";
-    // One pixel may go to the edges' antialiasing.
-    EXPECT_GE((nextTop - labelBottom - 1) * twipsPerPixel, LowLabelFigure::clearGap - twipsPerPixel)
-        << "label's ink ends at pixel " << labelBottom << ", the next answer's starts at " << nextTop;
-    document.removeAll();
 }

@@ -1,6 +1,11 @@
 #include "views/MPresentationView.h"
 
+#include "document/MExpQuestion.h"
 #include "document/VnTestSettings.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "output/PaintTestSupport.h"
+#include "output/VnPainter.h"
 #include "views/MPresentationViewWidget.h"
 #include "views/ViewTestSupport.h"
 
@@ -202,6 +207,59 @@ TEST(MPresentationViewWidgetTest, WorkLinesStartUnderTheQuestionAndRepeat)
     // A second "on" neither repaints nor changes.
     panel.showLines(2);
     EXPECT_TRUE(panel.showsLines());
+    g.document()->removeAll();
+}
+
+// A question taller than its panel at the chosen zoom is shown smaller, down to its last choice: the panel
+// does not scroll, so what lies below it could not be reached. One that fits keeps the zoom.
+TEST(MPresentationViewWidgetTest, ATallQuestionIsShownWholeDownToItsLastChoice)
+{
+    freshViewDocument();
+    MGenerator* set = addViewSet(2, "Add.");
+    g.document()->renumberGenerators();
+    auto* tall = static_cast<MExpQuestion*>(set->getQuestion(1));
+    MMathList text;
+    text.parseString(
+        QStringLiteral("A question of many lines that a class reads on the board, line after line. ")
+            .repeated(6),
+        8000, nullptr);
+    tall->setQuestion(text);
+    const QString lastLabel =
+        QStringLiteral("%1)").arg(QChar(QLatin1Char('A').unicode() + tall->getNumChoices() - 1));
+    const struct
+    {
+        const char* name;
+        int question;
+        bool fits;
+    } rows[] = {{"a short question", 0, true}, {"a tall question", 1, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MPresentationViewWidget panel;
+        panel.setQuestion(set->getQuestion(row.question));
+        panel.setDirections(CString("Add."));
+        panel.setZoom(275);
+        panel.showLines(1);
+        constexpr int width = 1160;
+        constexpr int height = 480;
+        RecordingSink sink;
+        VnPainter painter(&sink, width, height);
+        panel.paintInto(painter, width, height);
+        double lowest = 0;
+        bool lastChoice = false;
+        for (const auto& call : sink.calls) {
+            if (call.name != QLatin1String("drawTextPoint"))
+                continue;
+            const QPointF at = call.transform.map(call.point);
+            lowest = std::max(lowest, at.y());
+            lastChoice = lastChoice || call.text.startsWith(lastLabel);
+        }
+        EXPECT_LE(lowest, height) << "text drawn below the panel";
+        EXPECT_EQ(panel.shownZoom() == 275, row.fits) << panel.shownZoom();
+        EXPECT_TRUE(lastChoice) << qPrintable(lastLabel) << " is not drawn";
+        // Kept for a look.
+        panel.resize(width, height);
+        panel.grab().save(viewPicturePath(QStringLiteral("presentation-%1.png").arg(row.question)));
+    }
     g.document()->removeAll();
 }
 

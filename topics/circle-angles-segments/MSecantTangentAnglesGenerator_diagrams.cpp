@@ -85,6 +85,21 @@ void MSecantTangentAnglesGenerator::angleArrow(const MLabel& label, const MPoint
                                             CString(), 0);
 }
 
+void MSecantTangentAnglesGenerator::labelArcOutside(const MLabel& label, double middle, double span)
+{
+    // By the middle of the arc where the lines leave room, else further along it, else further out.
+    const double turns[] = {0.0, span / 4, -span / 4};
+    for (const double distance : {40.0, 140.0}) {
+        for (const double turn : turns) {
+            MLabel* placed = m_figure->labelCirclePoint(label, middle + turn, distance, 40, CString());
+            if (!placed || !m_figure->labelsPoorlyPlaced(0, 0))
+                return;
+            delete m_figure->removeElement(placed);
+        }
+    }
+    m_figure->labelCirclePoint(label, middle, 40, 40, CString());
+}
+
 void MSecantTangentAnglesGenerator::hide(MLabel& label, int index)
 {
     // A label already moved above the figure stays shown there.
@@ -156,7 +171,7 @@ void MSecantTangentAnglesGenerator::drawTangentTangentDiagram()
     if (secantTangentShown(L[2]))
         m_figure->labelCirclePoint(L[2], 180, 40, 40, CString());
     if (secantTangentShown(L[1]))
-        m_figure->labelOnInsideCirclePoint(L[1], 0, 40, 40, CString());
+        labelArcOutside(L[1], 0, 180 - theta);
     angleArrow(L[0], P0, P1, P2, MVector(P0, P1).rotate(100), 300);
     m_figure->randomlyChangeOrientation(50, 100, 15);
 }
@@ -271,7 +286,7 @@ void MSecantTangentAnglesGenerator::drawSecantTangentOutsideCircleDiagram()
     if (secantTangentShown(Lb[2]))
         m_figure->labelCirclePoint(Lb[2], 90 + F / 2.0, 40, 40, CString());
     if (secantTangentShown(Lb[1]))
-        m_figure->labelOnInsideCirclePoint(Lb[1], 90 - N / 2.0, 40, 40, CString());
+        labelArcOutside(Lb[1], 90 - N / 2.0, N);
     angleArrow(Lb[0], T, P1, P2, MVector(T, P1).rotate(100), 300);
     m_figure->randomlyChangeOrientation(50, 100, 15);
 }
@@ -431,7 +446,7 @@ void MSecantTangentAnglesGenerator::drawSecantSecantOutsideCircleDiagram()
     if (secantTangentShown(L[2]))
         m_figure->labelCirclePoint(L[2], 90 + F / 2.0, 40, 40, CString());
     if (secantTangentShown(L[1]))
-        m_figure->labelOnInsideCirclePoint(L[1], 90 - G - N / 2.0, 40, 40, CString());
+        labelArcOutside(L[1], 90 - G - N / 2.0, N);
     angleArrow(L[0], P0, P2, P4, MVector(P0, P2).rotate(90), 400);
     m_figure->randomlyChangeOrientation(50, 100, 15);
 }

@@ -10,6 +10,8 @@
 #include "document/MExpQuestion.h"
 #include "document/shell/MGlobalObject.h"
 #include "math/objects/MVerticalList.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MSimpleCircle.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MSecantTangentAnglesOptions.h"
@@ -20,6 +22,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -372,4 +375,68 @@ TEST(MSecantTangentAnglesGenerator, WorkerCopyAndSampleSheets)
                                             QStringLiteral("secant-tangent-angles-%1").arg(complexity))
                          .isNull());
     }
+}
+
+// An arc's measure stands outside its circle, by its arc: inside, it would read as a central angle.
+TEST(MSecantTangentAnglesGenerator, ArcMeasuresStandOutsideTheCircle)
+{
+    MSecantTangentAnglesGenerator set;
+    int measured = 0;
+    for (int figure = 0; figure < 6; ++figure) {
+        SecantTangentAnglesGeneratorOptions o;
+        int* flags[] = {&o.tangentTangent,     &o.secantTangentOnCircle, &o.secantTangentOutside,
+                        &o.secantSecantInside, &o.secantSecantOnCircle,  &o.secantSecantOutside};
+        for (int i = 0; i < 6; ++i)
+            *flags[i] = i == figure ? 1 : 0;
+        set.m_options = o;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " figure " << figure);
+            vnSrand(seed * 4099 + unsigned(figure));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const MMathList shown = q->getQuestion();
+            ASSERT_TRUE(shown.count() > 0 && shown[0]->getVerticalList());
+            MVerticalList* lines = shown[0]->getVerticalList();
+            MShape* shape = listShape(*(*lines)[lines->count() - 1]);
+            ASSERT_NE(shape, nullptr);
+            const QList<MSimpleCircle*> circles = shape->findElementsByType<MSimpleCircle>();
+            ASSERT_EQ(circles.size(), 1);
+            const MSimpleCircle& circle = *circles.first();
+            for (int arc = 1; arc <= 2; ++arc) {
+                const MLabel& placed = set.m_placedLabels[arc];
+                // An angle's label of the same text could not be told from it.
+                if (placed.m_content.count() == 0 || placed.m_content == set.m_placedLabels[0].m_content)
+                    continue;
+                for (const MLabel* label : shape->findElementsByType<MLabel>()) {
+                    if (!(label->m_content == placed.m_content))
+                        continue;
+                    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+                    ASSERT_TRUE(label->getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1));
+                    // The box's nearest point to the centre lies outside the circle.
+                    const double dx = std::max({minX - circle.m_center.x, 0.0, circle.m_center.x - maxX});
+                    const double dy = std::max({minY - circle.m_center.y, 0.0, circle.m_center.y - maxY});
+                    EXPECT_GT(std::hypot(dx, dy), circle.m_radius)
+                        << "arc " << arc << ": " << listText(label->m_content).toStdString();
+                    ++measured;
+                }
+            }
+        }
+    }
+    EXPECT_GT(measured, 200);
+
+    // Kept for a look: a page of every kind.
+    g.document()->init();
+    auto* page = new MSecantTangentAnglesGenerator;
+    page->transferOptionsToDialog();
+    vnSrand(26);
+    for (int n = 0; n < 12; ++n) {
+        std::unique_ptr<MQuestion> q(page->generate());
+        if (q && page->addQuestion(q.get()))
+            q.release();
+    }
+    g.document()->generators().AddTail(page);
+    g.document()->renumberGenerators();
+    renderScreenPage(1, QStringLiteral("secant-tangent-arc-measures"));
+    g.document()->removeAll();
 }
