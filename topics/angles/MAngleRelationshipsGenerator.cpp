@@ -495,6 +495,9 @@ MMathObject MAngleRelationshipsGenerator::getMeasureChoice()
         m_answerMeasure = std::abs(m_answerMeasure - 90);
     else
         m_answerMeasure = getRandom(15, 165);
+    // The distance from 90° of a right angle is no angle a student would take: draw another.
+    if (m_answerMeasure <= 0 || m_answerMeasure >= 180)
+        m_answerMeasure = getRandom(15, 165);
     return MMathObject(relationshipDegrees(m_answerMeasure));
 }
 

@@ -477,14 +477,8 @@ const char* const testWiseKnownFailing[] = {
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE mixed rank: nearest the mean",
     "MProportionsGenerator 5=1 rank: 4th smallest",
     "MTriangleAngleSumGenerator 2=0 rank: 2nd smallest",
-    // A counting answer among wrong values on both sides of it, and trigonometric ratios whose wrong ratios
-    // lie mostly above the answer; to be redrawn with their magnitudes and their ratios.
+    // A counting answer among wrong values on both sides of it; to be redrawn with their magnitudes.
     "MCombinatoricsWordProblemsGenerator 1=2 rank: 3rd smallest",
-    "MCosineRatioGenerator 3=0 rank: smallest",
-    "MSineRatioGenerator -1=0 rank: smallest",
-    "MSineRatioGenerator 1=1 rank: smallest",
-    "MSineRatioGenerator 6=1 rank: smallest",
-    "MTangentRatioGenerator 4=0 rank: smallest",
     // The answer's place in the spread: probabilities of mixed questions drawn round the answer.
     "MProbabilityMutuallyExclusiveGeneratorQVE mixed rank: smallest",
 };
