@@ -9,6 +9,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCirclesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -159,6 +161,13 @@ bool MCirclesGenerator::createProblem(MMathList& question, MMathList& answer, in
     identity[1] = m_active.givenMeasure;
     identity[2] = m_active.findMeasure;
     return true;
+}
+
+double MCirclesGenerator::measureValue(double radius) const
+{
+    static const double perRadius[] = {M_PI, 2 * M_PI, 1, 2};
+    const int find = std::clamp(m_active.findMeasure, 0, 3);
+    return perRadius[find] * (find == 0 ? radius * radius : radius);
 }
 
 MMathList MCirclesGenerator::measureWithUnit(double radius)
@@ -312,12 +321,24 @@ MQuestion* MCirclesGenerator::generate()
     int attempts = 0;
     int next = 1;
     MMathList choice;
+    // A doubled or halved radius stands in a factor's ratio to the answer: such a choice is offered only
+    // where no pair in a factor's ratio stands alone.
+    std::vector<double> shown{measureValue(m_baseRadius)};
     fillWrongChoices(
         question, next, maxChoiceDraws,
-        [this, &attempts, &choice] {
+        [this, &attempts, &choice, &shown] {
             m_radius = attempts < baseChangeAttempts ? m_baseRadius : std::max(5.0, 2 * m_baseRadius);
             ++attempts;
             createChoice(choice, m_radius);
+            const double value = measureValue(m_radius);
+            if (std::none_of(shown.begin(), shown.end(),
+                             [value](double held) { return std::fabs(held - value) <= 1e-6 * held; })) {
+                shown.push_back(value);
+                if (factorRatioStandsOut(shown)) {
+                    shown.pop_back();
+                    return MMathList();
+                }
+            }
             return choice;
         },
         1, 60, [this](long v) { return measureWithUnit(m_baseRadius + double(v)); });

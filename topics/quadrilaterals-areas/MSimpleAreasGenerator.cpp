@@ -12,6 +12,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -19,6 +20,7 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/quadrilaterals-areas/MSimpleAreasOptions.h"
 
+#include <algorithm>
 #include <cmath>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimpleAreasGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -250,27 +252,25 @@ MQuestion* MSimpleAreasGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     const bool missing = m_live.findMissingValue == 1;
-    if (!missing) {
-        if (meetsChance(80) && question->setChoice(next, formatArea(2 * m_area), 0))
-            ++next;
-        if (meetsChance(80) && question->setChoice(next, formatArea(round(m_area / 2, 10)), 0))
-            ++next;
-    }
     addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
-
-    // Wrong areas drift: each offset moves the stored area, and later doublings and halvings start there.
-    const auto drawArea = [this]() {
-        if (meetsChance(50)) {
+    if (!missing) {
+        // Twice the area or half of it (the half forgotten, or taken twice), and a pair of wrong areas in the
+        // same ratio beside them, so that the answer is no more often in a doubled pair than a wrong area.
+        const double area = m_area;
+        const auto nearArea = [area]() {
             double offset = getRandom(8, 100) / 10.0;
-            if (meetsChance(50) && offset < m_area)
+            if (meetsChance(50) && offset < area)
                 offset = -offset;
-            m_area += offset;
-            return formatArea(m_area);
+            return area + offset;
+        };
+        const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+        for (double value :
+             factorErrorChoices(area, {2 * area}, wrongCount, nearArea, 0.001, true, maxChoiceDraws)) {
+            if (next <= 4 && question->setChoice(next, formatArea(value), 0))
+                ++next;
         }
-        if (meetsChance(50))
-            return formatArea(2 * m_area);
-        return formatArea(round(m_area / 2, 10));
-    };
+    }
+
     const auto drawMeasure = [this]() {
         return formatAnswer(createGenericChoice(m_missingValue, 0.1, 0.4, 0, 1000, 0, 0, 4));
     };
@@ -286,8 +286,9 @@ MQuestion* MSimpleAreasGenerator::generate()
             return formatAnswer(std::round(answerMeasure) + (k % 2 ? 1 : -1) * double((k + 1) / 2));
         });
     } else {
-        fillWrongChoices(question, next, maxChoiceDraws, drawArea, 1, 40,
-                         [this, answerArea](long k) { return formatArea(answerArea + k); });
+        fillWrongChoices(
+            question, next, 0, [] { return MMathList(); }, 1, 40,
+            [this, answerArea](long k) { return formatArea(answerArea + k); });
     }
     finishTopicQuestion(*this, question, m_live.questionType);
     return question;

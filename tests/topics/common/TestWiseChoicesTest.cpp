@@ -9,6 +9,7 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
+#include "topics/common/ChoiceValueSupport.h"
 #include "topics/common/MTopicOptionFields.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
@@ -54,12 +55,18 @@ enum TestWiseStrategy
     testWiseMajorityParts,   // the numbers and the text between them
                              // The choice that repeats the question, or a maths object of it.
     testWiseRepeatsQuestion,
+    // A forgotten factor: the one pair of choices whose values (with the same words after them) stand in a
+    // ratio of 2, 3, 4 or 8, or the one chain a, 2a, 4a.
+    testWiseFactorPairSmaller, // the smaller of the one pair
+    testWiseFactorPairLarger,  // the larger of the one pair
+    testWiseFactorChainMiddle, // the middle of the one chain
     testWiseStrategyCount
 };
 
 const char* const testWiseStrategyNames[testWiseStrategyCount] = {
-    "odd form: whole numbers", "odd form: shape",   "odd form: terms", "odd form: radicals",
-    "odd form: unsimplified",  "majority: numbers", "majority: parts", "repeats the question",
+    "odd form: whole numbers", "odd form: shape",     "odd form: terms",      "odd form: radicals",
+    "odd form: unsimplified",  "majority: numbers",   "majority: parts",      "repeats the question",
+    "factor pair: smaller",    "factor pair: larger", "factor chain: middle",
 };
 
 const QRegularExpression& testWiseNumber()
@@ -256,9 +263,57 @@ int testWiseRepeatingChoice(const MExpQuestion& q, const std::vector<QString>& c
     return found;
 }
 
+// The ratio of factor errors that b stands in to a (both of one rest), or 0: a few hundredths' slack, since
+// both values are rounded.
+int testWiseFactorRatio(const std::optional<std::pair<double, QString>>& a,
+                        const std::optional<std::pair<double, QString>>& b)
+{
+    if (!a || !b || a->second != b->second || !(a->first > 0) || !(b->first > a->first))
+        return 0;
+    for (const int factor : {2, 3, 4, 8}) {
+        if (std::fabs(b->first - factor * a->first) <= 0.025 * b->first)
+            return factor;
+    }
+    return 0;
+}
+
+// The one pair in a factor's ratio (its smaller or larger member), or the middle of the one chain a, 2a, 4a;
+// -1 where there is none or more than one.
+int testWiseFactorPick(TestWiseStrategy strategy, const MExpQuestion& q, int count)
+{
+    std::vector<std::optional<std::pair<double, QString>>> values;
+    for (const MMathList& choice : shownChoices(q, count))
+        values.push_back(shownChoiceValue(choice));
+    const int n = int(values.size());
+    const auto ratio = [&](int i, int j) {
+        return testWiseFactorRatio(values[size_t(i)], values[size_t(j)]);
+    };
+    int found = -1, pairs = 0, chains = 0;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            if (ratio(i, j) == 0)
+                continue;
+            ++pairs;
+            if (strategy == testWiseFactorPairSmaller || strategy == testWiseFactorPairLarger)
+                found = strategy == testWiseFactorPairSmaller ? i : j;
+            for (int k = 0; k < n && strategy == testWiseFactorChainMiddle; ++k) {
+                if (ratio(i, j) == 2 && ratio(j, k) == 2) {
+                    ++chains;
+                    found = j;
+                }
+            }
+        }
+    }
+    return (strategy == testWiseFactorChainMiddle ? chains : pairs) == 1 ? found : -1;
+}
+
 int testWisePick(TestWiseStrategy strategy, const MExpQuestion& q, const std::vector<QString>& choices)
 {
     switch (strategy) {
+    case testWiseFactorPairSmaller:
+    case testWiseFactorPairLarger:
+    case testWiseFactorChainMiddle:
+        return testWiseFactorPick(strategy, q, int(choices.size()));
     case testWiseMajorityNumbers:
         return testWiseMajority(choices, false);
     case testWiseMajorityParts:
@@ -309,6 +364,16 @@ const char* const testWiseKnownFailing[] = {
     // is a wrong choice about as often over many seeds (MSimplifyRadicalGenerator's test); these 40 seeds
     // happen to draw seven of the first and none of the second.
     "MSimplifyRadicalGenerator 4=1 repeats the question",
+    // A wrong value in a factor's ratio to the answer, with no pair of wrong values in that ratio beside it.
+    "MAddRadicalsGenerator 2=0 factor pair: smaller",
+    "MAddRadicalsGenerator 3=0 factor pair: smaller",
+    "MAddRadicalsGenerator mixed factor pair: smaller",
+    "MPermutationsGenerator 2=2 factor pair: smaller",
+    "MDistanceGenerator 3=1 factor pair: larger",
+    "MMultiStepEquationsGenerator 3=2 factor pair: smaller",
+    "MMultistepSpecialRightTrianglesGenerator 4=0 factor pair: smaller",
+    "MRhombusesKitesWithRightTrianglesGenerator 1=0 factor pair: larger",
+    "MTriangleMediansGenerator 3=0 factor chain: middle",
 };
 
 // Records beyond the walk's: a field of more values than it tries, at a value that asks for another kind of
