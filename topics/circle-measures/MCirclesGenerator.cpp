@@ -321,27 +321,41 @@ MQuestion* MCirclesGenerator::generate()
     int attempts = 0;
     int next = 1;
     MMathList choice;
-    // A doubled or halved radius stands in a factor's ratio to the answer: such a choice is offered only
-    // where no pair in a factor's ratio stands alone.
+    // A doubled or halved radius stands in a factor's ratio to the answer: such a choice is shown only where
+    // no pair in a factor's ratio stands alone. A draw counts once the question has taken it.
+    const int shownSlots = std::clamp(question->getNumChoices(), 2, 5);
     std::vector<double> shown{measureValue(m_baseRadius)};
+    double pending = 0;
+    int pendingSlot = -1;
+    // The choice of the radius, or none where a shown choice would let a factor's ratio stand out.
+    const auto offerable = [&](double radius, const MMathList& offered) {
+        if (pendingSlot >= 0 && next > pendingSlot)
+            shown.push_back(pending);
+        pendingSlot = -1;
+        if (next >= shownSlots)
+            return offered;
+        std::vector<double> with = shown;
+        with.push_back(measureValue(radius));
+        if (factorRatioStandsOut(with))
+            return MMathList();
+        pending = with.back();
+        pendingSlot = next;
+        return offered;
+    };
     fillWrongChoices(
         question, next, maxChoiceDraws,
-        [this, &attempts, &choice, &shown] {
+        [&] {
             m_radius = attempts < baseChangeAttempts ? m_baseRadius : std::max(5.0, 2 * m_baseRadius);
             ++attempts;
             createChoice(choice, m_radius);
-            const double value = measureValue(m_radius);
-            if (std::none_of(shown.begin(), shown.end(),
-                             [value](double held) { return std::fabs(held - value) <= 1e-6 * held; })) {
-                shown.push_back(value);
-                if (factorRatioStandsOut(shown)) {
-                    shown.pop_back();
-                    return MMathList();
-                }
-            }
-            return choice;
+            return offerable(m_radius, choice);
         },
-        1, 60, [this](long v) { return measureWithUnit(m_baseRadius + double(v)); });
+        1, 60,
+        [&](long v) {
+            m_radius = m_baseRadius + double(v);
+            const MMathList offered = measureWithUnit(m_radius);
+            return offerable(m_radius, offered);
+        });
     m_radius = m_baseRadius;
     question->scrambleChoices(1);
     return question;

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimpleAreasGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -191,7 +193,7 @@ bool MSimpleAreasGenerator::createProblem(MMathList& questionText, MMathList& an
         m_missingValue = 0;
         m_drawingScale = m_area = m_height = m_base = m_secondBase = 0;
         m_diagonal1 = m_diagonalSplit = m_diagonal2 = 0;
-        removeAllDeferredChoices();
+        m_wrongMeasures.clear();
         const bool made = m_live.findMissingValue == 1 ? createMissingMeasureShape() : createShape();
         placed = made && m_figure && !m_figure->labelsPoorlyPlaced(0, 0);
     }
@@ -252,8 +254,25 @@ MQuestion* MSimpleAreasGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     const bool missing = m_live.findMissingValue == 1;
-    addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
-    if (!missing) {
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    const auto offer = [&](const std::vector<double>& values,
+                           const std::function<MMathList(double)>& format) {
+        for (double value : values) {
+            if (next <= 4 && question->setChoice(next, format(value), 0))
+                ++next;
+        }
+    };
+    if (missing) {
+        // A unit left unchanged can be a factor's error (feet for yards): a pair of wrong measures matches
+        // it.
+        const double measure = m_missingValue;
+        const auto nearMeasure = [measure] {
+            return createGenericChoice(measure, 0.1, 0.4, 0, 1000, 0, 0, 4);
+        };
+        offer(
+            factorErrorChoices(measure, m_wrongMeasures, wrongCount, nearMeasure, 0.1, false, maxChoiceDraws),
+            [this](double value) { return formatAnswer(value); });
+    } else {
         // Twice the area or half of it (the half forgotten, or taken twice), and a pair of wrong areas in the
         // same ratio beside them, so that the answer is no more often in a doubled pair than a wrong area.
         const double area = m_area;
@@ -263,12 +282,8 @@ MQuestion* MSimpleAreasGenerator::generate()
                 offset = -offset;
             return area + offset;
         };
-        const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-        for (double value :
-             factorErrorChoices(area, {2 * area}, wrongCount, nearArea, 0.001, true, maxChoiceDraws)) {
-            if (next <= 4 && question->setChoice(next, formatArea(value), 0))
-                ++next;
-        }
+        offer(factorErrorChoices(area, {2 * area}, wrongCount, nearArea, 0.001, true, maxChoiceDraws),
+              [this](double value) { return formatArea(value); });
     }
 
     const auto drawMeasure = [this]() {
