@@ -1,6 +1,8 @@
 #include "problemkit/MFactorErrorChoices.h"
 
 #include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/typeset/MMathList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,4 +123,16 @@ std::vector<double> factorErrorChoices(double answer, const std::vector<double>&
     for (int round = 0; round < rounds && int(shown.size()) <= wrongCount; ++round)
         factorChoicesAccept(shown, {near()}, step);
     return std::vector<double>(shown.begin() + 1, shown.end());
+}
+
+void offerFactorErrorChoices(MExpQuestion* question, int& next, double answer,
+                             const std::vector<double>& named, const std::function<double()>& near,
+                             const std::function<MMathList(double)>& format, double step, bool eitherSide,
+                             int rounds)
+{
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    for (double value : factorErrorChoices(answer, named, wrongCount, near, step, eitherSide, rounds)) {
+        if (next <= 4 && question->setChoice(next, format(value), 0))
+            ++next;
+    }
 }

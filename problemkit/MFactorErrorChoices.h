@@ -8,6 +8,9 @@
 #include <functional>
 #include <vector>
 
+class MExpQuestion;
+class MMathList;
+
 // The factor among 2, 3, 4 and 8 that the larger of two positive values is of the smaller, to a few
 // hundredths (shown values are rounded); 0 for none.
 int factorRatio(double a, double b);
@@ -26,3 +29,9 @@ bool factorRatioStandsOut(const std::vector<double>& values);
 std::vector<double> factorErrorChoices(double answer, const std::vector<double>& named, int wrongCount,
                                        const std::function<double()>& near, double step,
                                        bool eitherSide = false, int rounds = 200);
+// factorErrorChoices for the choices the question shows, each written by `format`, set from slot `next` on
+// (up to slot 4); a value the question refuses as a repeat is passed over.
+void offerFactorErrorChoices(MExpQuestion* question, int& next, double answer,
+                             const std::vector<double>& named, const std::function<double()>& near,
+                             const std::function<MMathList(double)>& format, double step,
+                             bool eitherSide = false, int rounds = 200);

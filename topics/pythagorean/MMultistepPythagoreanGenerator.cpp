@@ -379,12 +379,9 @@ void MMultistepPythagoreanGenerator::setDirectionsAndDescription(MExpQuestion*)
 void MMultistepPythagoreanGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
     // Twice the area (a half forgotten) comes with a pair of wrong areas in the same ratio.
-    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    for (double value : factorErrorChoices(
-             m_area, m_wrongAreas, wrongCount, [this] { return nearArea(); }, 0.1, false, maxChoiceRounds)) {
-        if (next <= 4 && question->setChoice(next, formatAnswer(value), 0))
-            ++next;
-    }
+    offerFactorErrorChoices(
+        question, next, m_area, m_wrongAreas, [this] { return nearArea(); },
+        [this](double value) { return formatAnswer(value); }, 0.1, false, maxChoiceRounds);
 }
 
 double MMultistepPythagoreanGenerator::nearArea() const

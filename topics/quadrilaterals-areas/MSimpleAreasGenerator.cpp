@@ -254,24 +254,16 @@ MQuestion* MSimpleAreasGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     const bool missing = m_live.findMissingValue == 1;
-    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    const auto offer = [&](const std::vector<double>& values,
-                           const std::function<MMathList(double)>& format) {
-        for (double value : values) {
-            if (next <= 4 && question->setChoice(next, format(value), 0))
-                ++next;
-        }
+    const double answerMeasure = m_missingValue;
+    const auto nearMeasure = [answerMeasure] {
+        return createGenericChoice(answerMeasure, 0.1, 0.4, 0, 1000, 0, 0, 4);
     };
     if (missing) {
         // A unit left unchanged can be a factor's error (feet for yards): a pair of wrong measures matches
         // it.
-        const double measure = m_missingValue;
-        const auto nearMeasure = [measure] {
-            return createGenericChoice(measure, 0.1, 0.4, 0, 1000, 0, 0, 4);
-        };
-        offer(
-            factorErrorChoices(measure, m_wrongMeasures, wrongCount, nearMeasure, 0.1, false, maxChoiceDraws),
-            [this](double value) { return formatAnswer(value); });
+        offerFactorErrorChoices(
+            question, next, answerMeasure, m_wrongMeasures, nearMeasure,
+            [this](double value) { return formatAnswer(value); }, 0.1, false, maxChoiceDraws);
     } else {
         // Twice the area or half of it (the half forgotten, or taken twice), and a pair of wrong areas in the
         // same ratio beside them, so that the answer is no more often in a doubled pair than a wrong area.
@@ -282,16 +274,14 @@ MQuestion* MSimpleAreasGenerator::generate()
                 offset = -offset;
             return area + offset;
         };
-        offer(factorErrorChoices(area, {2 * area}, wrongCount, nearArea, 0.001, true, maxChoiceDraws),
-              [this](double value) { return formatArea(value); });
+        offerFactorErrorChoices(
+            question, next, area, {2 * area}, nearArea, [this](double value) { return formatArea(value); },
+            0.001, true, maxChoiceDraws);
     }
 
-    const auto drawMeasure = [this]() {
-        return formatAnswer(createGenericChoice(m_missingValue, 0.1, 0.4, 0, 1000, 0, 0, 4));
-    };
+    const auto drawMeasure = [this, &nearMeasure]() { return formatAnswer(nearMeasure()); };
     // Steps past the answer close the loop with distinct choices whatever the draws gave.
     const double answerArea = m_area;
-    const double answerMeasure = m_missingValue;
     if (missing) {
         fillWrongChoices(question, next, maxChoiceDraws, drawMeasure, 1, 40, [this, answerMeasure](long k) {
             return formatAnswer(round(answerMeasure + k / 10.0, 10));

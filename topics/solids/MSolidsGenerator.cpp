@@ -608,13 +608,10 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
     if (o.complexity >= 1 && o.complexity <= 3) {
         // A factor error among the typical ones (the third forgotten, the diameter taken for the radius) is
         // matched by a pair of wrong values in its ratio.
-        const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-        for (double value : factorErrorChoices(
-                 single, typical, wrongCount, [&] { return nearValue(single); }, 1.0 / roundingDivisor(),
-                 false, maxRandomChoices)) {
-            if (next <= 4 && question->setChoice(next, formatAnswer(value, 0), 0))
-                ++next;
-        }
+        offerFactorErrorChoices(
+            question, next, single, typical, [&] { return nearValue(single); },
+            [this](double value) { return formatAnswer(value, 0); }, 1.0 / roundingDivisor(), false,
+            maxRandomChoices);
     }
     double lateral = m_lateralArea;
     double surface = m_surfaceArea;

@@ -217,14 +217,11 @@ MQuestion* MTrigonometryAreaGenerator::generate()
     MExpQuestion* question = newTopicQuestion(*this, m_live.questionType, questionCode, ids, text, answer);
     setDirectionsAndDescription(question);
     int next = 1;
-    // The answer is as often the larger of its pair with the half-forgotten error as the smaller, since the
-    // area of a triangle from SAS was otherwise mostly the smallest choice.
-    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
-    for (double value : factorErrorChoices(
-             m_area, m_wrongAreas, wrongCount, [this] { return nearArea(); }, 0.1, true)) {
-        if (next <= 4 && question->setChoice(next, formatAnswer(value), 0))
-            ++next;
-    }
+    // The answer is as often the larger of its pair with the half-forgotten error as the smaller, so that
+    // it holds no fixed place among the choices.
+    offerFactorErrorChoices(
+        question, next, m_area, m_wrongAreas, [this] { return nearArea(); },
+        [this](double value) { return formatAnswer(value); }, 0.1, true);
     // Areas a few tenths apart above the answer are never the answer.
     const double area = m_area;
     fillWrongChoices(
