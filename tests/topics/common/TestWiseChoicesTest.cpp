@@ -56,17 +56,20 @@ enum TestWiseStrategy
                              // The choice that repeats the question, or a maths object of it.
     testWiseRepeatsQuestion,
     // A forgotten factor: the one pair of choices whose values (with the same words after them) stand in a
-    // ratio of 2, 3, 4 or 8, or the one chain a, 2a, 4a.
-    testWiseFactorPairSmaller, // the smaller of the one pair
-    testWiseFactorPairLarger,  // the larger of the one pair
-    testWiseFactorChainMiddle, // the middle of the one chain
+    // ratio of 2, 3, 4 or 8, its smaller or its larger member; or the middle of the one chain a, 2a, 4a.
+    testWiseFactorPairs,
+    testWiseFactorPairsEnd = testWiseFactorPairs + 8,
+    testWiseFactorChainMiddle = testWiseFactorPairsEnd,
     testWiseStrategyCount
 };
 
 const char* const testWiseStrategyNames[testWiseStrategyCount] = {
-    "odd form: whole numbers", "odd form: shape",     "odd form: terms",      "odd form: radicals",
-    "odd form: unsimplified",  "majority: numbers",   "majority: parts",      "repeats the question",
-    "factor pair: smaller",    "factor pair: larger", "factor chain: middle",
+    "odd form: whole numbers", "odd form: shape",   "odd form: terms", "odd form: radicals",
+    "odd form: unsimplified",  "majority: numbers", "majority: parts", "repeats the question",
+    // A forgotten factor.
+    "factor 2 pair: smaller", "factor 2 pair: larger", "factor 3 pair: smaller", "factor 3 pair: larger",
+    "factor 4 pair: smaller", "factor 4 pair: larger", "factor 8 pair: smaller", "factor 8 pair: larger",
+    "factor chain: middle",
 };
 
 const QRegularExpression& testWiseNumber()
@@ -281,39 +284,41 @@ int testWiseFactorRatio(const std::optional<std::pair<double, QString>>& a,
 // -1 where there is none or more than one.
 int testWiseFactorPick(TestWiseStrategy strategy, const MExpQuestion& q, int count)
 {
+    static const int factors[] = {2, 3, 4, 8};
+    const bool chain = strategy == testWiseFactorChainMiddle;
+    const int factor = chain ? 2 : factors[(strategy - testWiseFactorPairs) / 2];
+    const bool smaller = (strategy - testWiseFactorPairs) % 2 == 0;
     std::vector<std::optional<std::pair<double, QString>>> values;
     for (const MMathList& choice : shownChoices(q, count))
         values.push_back(shownChoiceValue(choice));
     const int n = int(values.size());
-    const auto ratio = [&](int i, int j) {
-        return testWiseFactorRatio(values[size_t(i)], values[size_t(j)]);
+    const auto inRatio = [&](int i, int j) {
+        return testWiseFactorRatio(values[size_t(i)], values[size_t(j)]) == factor;
     };
     int found = -1, pairs = 0, chains = 0;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
-            if (ratio(i, j) == 0)
+            if (!inRatio(i, j))
                 continue;
             ++pairs;
-            if (strategy == testWiseFactorPairSmaller || strategy == testWiseFactorPairLarger)
-                found = strategy == testWiseFactorPairSmaller ? i : j;
-            for (int k = 0; k < n && strategy == testWiseFactorChainMiddle; ++k) {
-                if (ratio(i, j) == 2 && ratio(j, k) == 2) {
+            if (!chain)
+                found = smaller ? i : j;
+            for (int k = 0; k < n && chain; ++k) {
+                if (inRatio(j, k)) {
                     ++chains;
                     found = j;
                 }
             }
         }
     }
-    return (strategy == testWiseFactorChainMiddle ? chains : pairs) == 1 ? found : -1;
+    return (chain ? chains : pairs) == 1 ? found : -1;
 }
 
 int testWisePick(TestWiseStrategy strategy, const MExpQuestion& q, const std::vector<QString>& choices)
 {
-    switch (strategy) {
-    case testWiseFactorPairSmaller:
-    case testWiseFactorPairLarger:
-    case testWiseFactorChainMiddle:
+    if (strategy >= testWiseFactorPairs && strategy <= testWiseFactorChainMiddle)
         return testWiseFactorPick(strategy, q, int(choices.size()));
+    switch (strategy) {
     case testWiseMajorityNumbers:
         return testWiseMajority(choices, false);
     case testWiseMajorityParts:
@@ -365,14 +370,19 @@ const char* const testWiseKnownFailing[] = {
     // happen to draw seven of the first and none of the second.
     "MSimplifyRadicalGenerator 4=1 repeats the question",
     // A wrong value in a factor's ratio to the answer, with no pair of wrong values in that ratio beside it.
-    "MAddRadicalsGenerator 2=0 factor pair: smaller",
-    "MAddRadicalsGenerator 3=0 factor pair: smaller",
-    "MAddRadicalsGenerator mixed factor pair: smaller",
-    "MPermutationsGenerator 2=2 factor pair: smaller",
-    "MDistanceGenerator 3=1 factor pair: larger",
-    "MMultiStepEquationsGenerator 3=2 factor pair: smaller",
-    "MMultistepSpecialRightTrianglesGenerator 4=0 factor pair: smaller",
-    "MRhombusesKitesWithRightTrianglesGenerator 1=0 factor pair: larger",
+    "MAddRadicalsGenerator 3=0 factor 2 pair: smaller",
+    "MAddRadicalsGenerator mixed factor 2 pair: smaller",
+    "MAdjacentAnglesGenerator 7=0 factor 3 pair: smaller",
+    "MArcSectorGenerator 3=1 factor 4 pair: smaller",
+    "MComplementaryAnglesGenerator -1=0 factor 3 pair: smaller",
+    "MDistanceGenerator 3=1 factor 3 pair: larger",
+    "MLinearPairAnglesGenerator 5=0 factor 3 pair: smaller",
+    "MMeasuringLengthGenerator 2=0 factor 4 pair: smaller",
+    "MMultistepSpecialRightTrianglesGenerator 4=0 factor 2 pair: smaller",
+    "MPermutationsGenerator 2=2 factor 2 pair: smaller",
+    "MPermutationsGenerator 3=1 factor 2 pair: larger",
+    "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 factor 3 pair: larger",
+    "MTriangleAngleBisectorsGenerator 3=0 factor 4 pair: larger",
     "MTriangleMediansGenerator 3=0 factor chain: middle",
 };
 
