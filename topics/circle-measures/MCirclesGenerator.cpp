@@ -9,6 +9,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MCircle.h"
 #include "ridoreva/elements/MLabel.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MCirclesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -159,6 +161,13 @@ bool MCirclesGenerator::createProblem(MMathList& question, MMathList& answer, in
     identity[1] = m_active.givenMeasure;
     identity[2] = m_active.findMeasure;
     return true;
+}
+
+double MCirclesGenerator::measureValue(double radius) const
+{
+    static const double perRadius[] = {M_PI, 2 * M_PI, 1, 2};
+    const int find = std::clamp(m_active.findMeasure, 0, 3);
+    return perRadius[find] * (find == 0 ? radius * radius : radius);
 }
 
 MMathList MCirclesGenerator::measureWithUnit(double radius)
@@ -312,15 +321,41 @@ MQuestion* MCirclesGenerator::generate()
     int attempts = 0;
     int next = 1;
     MMathList choice;
+    // A doubled or halved radius stands in a factor's ratio to the answer: such a choice is shown only where
+    // no pair in a factor's ratio stands alone. A draw counts once the question has taken it.
+    const int shownSlots = std::clamp(question->getNumChoices(), 2, 5);
+    std::vector<double> shown{measureValue(m_baseRadius)};
+    double pending = 0;
+    int pendingSlot = -1;
+    // The choice of the radius, or none where a shown choice would let a factor's ratio stand out.
+    const auto offerable = [&](double radius, const MMathList& offered) {
+        if (pendingSlot >= 0 && next > pendingSlot)
+            shown.push_back(pending);
+        pendingSlot = -1;
+        if (next >= shownSlots)
+            return offered;
+        std::vector<double> with = shown;
+        with.push_back(measureValue(radius));
+        if (factorRatioStandsOut(with))
+            return MMathList();
+        pending = with.back();
+        pendingSlot = next;
+        return offered;
+    };
     fillWrongChoices(
         question, next, maxChoiceDraws,
-        [this, &attempts, &choice] {
+        [&] {
             m_radius = attempts < baseChangeAttempts ? m_baseRadius : std::max(5.0, 2 * m_baseRadius);
             ++attempts;
             createChoice(choice, m_radius);
-            return choice;
+            return offerable(m_radius, choice);
         },
-        1, 60, [this](long v) { return measureWithUnit(m_baseRadius + double(v)); });
+        1, 60,
+        [&](long v) {
+            m_radius = m_baseRadius + double(v);
+            const MMathList offered = measureWithUnit(m_radius);
+            return offerable(m_radius, offered);
+        });
     m_radius = m_baseRadius;
     question->scrambleChoices(1);
     return question;

@@ -87,6 +87,8 @@ public:
     void createChoice(MMathList& list, double& radius);
     // The asked measure of the radius with its unit.
     MMathList measureWithUnit(double radius);
+    // The asked measure of a circle of the radius, as a number.
+    double measureValue(double radius) const;
 
     double m_radius = 1;
     CString m_units;

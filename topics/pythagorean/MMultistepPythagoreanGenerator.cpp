@@ -9,6 +9,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MSorts.h"
 #include "ridoreva/elements/MGeometry.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -16,6 +17,7 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/pythagorean/MMultistepPythagoreanOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -137,8 +139,8 @@ int MMultistepPythagoreanGenerator::rightTriangleCase()
     m_area = multistepTenth(m_leftSide * m_rightBase * 0.5);
     const double hypotenuseSlip =
         multistepTenth(std::sqrt(m_leftSide * m_leftSide + m_rightSide * m_rightSide));
-    addDeferredChoice(formatAnswer(multistepTenth(hypotenuseSlip * 0.5 * m_leftSide)));
-    addDeferredChoice(formatAnswer(multistepTenth(m_rightSide * m_leftSide * 0.5)));
+    m_wrongAreas.push_back(multistepTenth(hypotenuseSlip * 0.5 * m_leftSide));
+    m_wrongAreas.push_back(multistepTenth(m_rightSide * m_leftSide * 0.5));
     return 1;
 }
 
@@ -164,9 +166,9 @@ int MMultistepPythagoreanGenerator::isoscelesCase()
                           2 * multistepTenth(m_height * m_rightBase * 0.25), 4))
                 return 0;
             m_area = m_rightBase * m_height * 0.5;
-            addDeferredChoice(formatAnswer(multistepTenth(
-                multistepTenth(std::sqrt(m_rightBase * m_rightBase * 0.25 + s * s)) * 0.5 * m_rightBase)));
-            addDeferredChoice(formatAnswer(multistepTenth(2 * m_area)));
+            m_wrongAreas.push_back(multistepTenth(
+                multistepTenth(std::sqrt(m_rightBase * m_rightBase * 0.25 + s * s)) * 0.5 * m_rightBase));
+            m_wrongAreas.push_back(multistepTenth(2 * m_area));
         } else {
             m_wholeBaseLabel = 0;
             m_drawHeight = 1;
@@ -178,10 +180,10 @@ int MMultistepPythagoreanGenerator::isoscelesCase()
             m_area = m_height * m_rightBase;
             if (meetsChance(50))
                 std::swap(m_leftBaseLabel, m_rightBaseLabel);
-            addDeferredChoice(formatAnswer(multistepTenth(
+            m_wrongAreas.push_back(multistepTenth(
                 multistepTenth(std::sqrt(m_rightSide * m_rightSide + m_rightBase * m_rightBase)) *
-                m_rightBase)));
-            addDeferredChoice(formatAnswer(multistepTenth(2 * m_area)));
+                m_rightBase));
+            m_wrongAreas.push_back(multistepTenth(2 * m_area));
         }
     } else if (!altitudeCase()) {
         return 0;
@@ -267,7 +269,7 @@ int MMultistepPythagoreanGenerator::completeCalculuations()
     m_drawHeight = 1;
     m_leftBase = m_leftSide = m_rightSide = m_rightBase = m_height = 0;
     m_area = 0;
-    removeAllDeferredChoices();
+    m_wrongAreas.clear();
     int usable = 0;
     switch (m_problemKind) {
     case 0:
@@ -335,7 +337,7 @@ bool MMultistepPythagoreanGenerator::createProblem(MMathList& question, MMathLis
     }
     if (!made) {
         dropFigure();
-        removeAllDeferredChoices();
+        m_wrongAreas.clear();
         return false;
     }
     question = formatQuestion();
@@ -376,12 +378,20 @@ void MMultistepPythagoreanGenerator::setDirectionsAndDescription(MExpQuestion*)
 
 void MMultistepPythagoreanGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
-    addDeferredChoices(next, question, 1, 0);
+    // Twice the area (a half forgotten) comes with a pair of wrong areas in the same ratio.
+    offerFactorErrorChoices(
+        question, next, m_area, m_wrongAreas, [this] { return nearArea(); },
+        [this](double value) { return formatAnswer(value); }, 0.1, false, maxChoiceRounds);
+}
+
+double MMultistepPythagoreanGenerator::nearArea() const
+{
+    return createGenericChoiceWithGap(m_area, 0.4, 0.1, 0.4, 0, 1000000, 0, 4);
 }
 
 MMathList MMultistepPythagoreanGenerator::getChoice()
 {
-    return formatAnswer(createGenericChoiceWithGap(m_area, 0.4, 0.1, 0.4, 0, 1000000, 0, 4));
+    return formatAnswer(nearArea());
 }
 
 MQuestion* MMultistepPythagoreanGenerator::generate()

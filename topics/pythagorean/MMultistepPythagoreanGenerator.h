@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 class MExpQuestion;
 class MMathList;
@@ -68,6 +69,8 @@ public:
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& next, MExpQuestion* question);
     MMathList getChoice();
+    // A wrong area near the answer, a gap away from it.
+    double nearArea() const;
     MMathList formatQuestion();
     MMathList formatAnswer(double value) const;
 
@@ -78,6 +81,8 @@ public:
     double m_rightBase = 0;
     double m_height = 0;
     double m_area = 0;
+    // The modelled wrong areas of the problem being built, each to the tenth.
+    std::vector<double> m_wrongAreas;
     MLabel m_leftBaseLabel;
     MLabel m_leftSideLabel;
     MLabel m_rightSideLabel;

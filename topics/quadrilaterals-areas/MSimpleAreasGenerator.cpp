@@ -12,6 +12,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -19,7 +20,10 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/quadrilaterals-areas/MSimpleAreasOptions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimpleAreasGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -189,7 +193,7 @@ bool MSimpleAreasGenerator::createProblem(MMathList& questionText, MMathList& an
         m_missingValue = 0;
         m_drawingScale = m_area = m_height = m_base = m_secondBase = 0;
         m_diagonal1 = m_diagonalSplit = m_diagonal2 = 0;
-        removeAllDeferredChoices();
+        m_wrongMeasures.clear();
         const bool made = m_live.findMissingValue == 1 ? createMissingMeasureShape() : createShape();
         placed = made && m_figure && !m_figure->labelsPoorlyPlaced(0, 0);
     }
@@ -250,33 +254,34 @@ MQuestion* MSimpleAreasGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     const bool missing = m_live.findMissingValue == 1;
-    if (!missing) {
-        if (meetsChance(80) && question->setChoice(next, formatArea(2 * m_area), 0))
-            ++next;
-        if (meetsChance(80) && question->setChoice(next, formatArea(round(m_area / 2, 10)), 0))
-            ++next;
-    }
-    addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
-
-    // Wrong areas drift: each offset moves the stored area, and later doublings and halvings start there.
-    const auto drawArea = [this]() {
-        if (meetsChance(50)) {
+    const double answerMeasure = m_missingValue;
+    const auto nearMeasure = [answerMeasure] {
+        return createGenericChoice(answerMeasure, 0.1, 0.4, 0, 1000, 0, 0, 4);
+    };
+    if (missing) {
+        // A unit left unchanged can be a factor's error (feet for yards): a pair of wrong measures matches
+        // it.
+        offerFactorErrorChoices(
+            question, next, answerMeasure, m_wrongMeasures, nearMeasure,
+            [this](double value) { return formatAnswer(value); }, 0.1, false, maxChoiceDraws);
+    } else {
+        // Twice the area or half of it (the half forgotten, or taken twice), and a pair of wrong areas in the
+        // same ratio beside them, so that the answer is no more often in a doubled pair than a wrong area.
+        const double area = m_area;
+        const auto nearArea = [area]() {
             double offset = getRandom(8, 100) / 10.0;
-            if (meetsChance(50) && offset < m_area)
+            if (meetsChance(50) && offset < area)
                 offset = -offset;
-            m_area += offset;
-            return formatArea(m_area);
-        }
-        if (meetsChance(50))
-            return formatArea(2 * m_area);
-        return formatArea(round(m_area / 2, 10));
-    };
-    const auto drawMeasure = [this]() {
-        return formatAnswer(createGenericChoice(m_missingValue, 0.1, 0.4, 0, 1000, 0, 0, 4));
-    };
+            return area + offset;
+        };
+        offerFactorErrorChoices(
+            question, next, area, {2 * area}, nearArea, [this](double value) { return formatArea(value); },
+            0.001, true, maxChoiceDraws);
+    }
+
+    const auto drawMeasure = [this, &nearMeasure]() { return formatAnswer(nearMeasure()); };
     // Steps past the answer close the loop with distinct choices whatever the draws gave.
     const double answerArea = m_area;
-    const double answerMeasure = m_missingValue;
     if (missing) {
         fillWrongChoices(question, next, maxChoiceDraws, drawMeasure, 1, 40, [this, answerMeasure](long k) {
             return formatAnswer(round(answerMeasure + k / 10.0, 10));
@@ -286,8 +291,9 @@ MQuestion* MSimpleAreasGenerator::generate()
             return formatAnswer(std::round(answerMeasure) + (k % 2 ? 1 : -1) * double((k + 1) / 2));
         });
     } else {
-        fillWrongChoices(question, next, maxChoiceDraws, drawArea, 1, 40,
-                         [this, answerArea](long k) { return formatArea(answerArea + k); });
+        fillWrongChoices(
+            question, next, 0, [] { return MMathList(); }, 1, 40,
+            [this, answerArea](long k) { return formatArea(answerArea + k); });
     }
     finishTopicQuestion(*this, question, m_live.questionType);
     return question;

@@ -6,6 +6,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class MExpQuestion;
 class MMathList;
@@ -131,6 +132,8 @@ public:
     CString m_otherUnit;
     double m_unitFactor = 1;
     double m_missingValue = 0;
+    // The modelled wrong values of the missing measure (a unit left unchanged).
+    std::vector<double> m_wrongMeasures;
     CString m_missingValueUnit;
     int m_mixedUnits = 0;
     Options m_live;

@@ -51,7 +51,7 @@ bool MSimpleAreasGenerator::createMissingMeasureShape()
     if (m_mixedUnits == 1) {
         const double wrongUnit = round(m_missingValue / m_unitFactor, 10);
         if (wrongUnit > 0.2)
-            addDeferredChoice(formatAnswer(wrongUnit));
+            m_wrongMeasures.push_back(wrongUnit);
     }
     addAreaLine();
     return true;
@@ -111,7 +111,7 @@ bool MSimpleAreasGenerator::createMissingTriangle()
         m_base = 2 * m_area / m_height;
         // The base a student gets who forgets to change the unit.
         if (m_mixedUnits == 1)
-            addDeferredChoice(formatAnswer(round(m_base, 10)));
+            m_wrongMeasures.push_back(round(m_base, 10));
         m_base = round(m_base * baseFactor * heightFactor, 10);
         m_missingValue = m_base;
         triangle->labelSide(3, missingLabel(m_baseUnit), 0, 40, 0);

@@ -11,6 +11,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MNumberWords.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MShape.h"
@@ -250,6 +251,7 @@ bool MSolidsGenerator::createFigure()
 {
     for (int rebuild = 0; rebuild < maxFigureRebuilds; ++rebuild) {
         dropFigure();
+        m_typicalValues.clear();
         m_typicalAreas.clear();
         bool built = false;
         switch (m_solidKind) {
@@ -522,6 +524,17 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
     // come first in random order, an area such an error keeps right is drawn near the answer's.
     std::vector<double> laterals{m_lateralArea};
     std::vector<double> surfaces{m_surfaceArea};
+    // The cells the crossing makes (addCrossedChoices) with the values held so far: none may show a surface
+    // area below its lateral area, which a student strikes out at once.
+    const auto crossable = [&]() {
+        static const int cells[][2] = {{0, 1}, {1, 0}, {1, 1}, {2, 2}};
+        for (const auto& cell : cells) {
+            if (cell[0] < int(laterals.size()) && cell[1] < int(surfaces.size()) &&
+                roundForAnswer(laterals[size_t(cell[0])]) >= roundForAnswer(surfaces[size_t(cell[1])]))
+                return false;
+        }
+        return true;
+    };
     const auto add = [&](std::vector<double>& values, double value) {
         const CString text = answerNumber(value);
         for (double held : values) {
@@ -529,7 +542,10 @@ void MSolidsGenerator::addCrossedAreas(MExpQuestion* question, int& next)
                 return false;
         }
         values.push_back(value);
-        return true;
+        if (roundForAnswer(value) > 0 && crossable())
+            return true;
+        values.pop_back();
+        return false;
     };
     const auto addNear = [&](std::vector<double>& values, double right) {
         for (int draw = 0; draw < maxRandomChoices; ++draw) {
@@ -564,22 +580,39 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
     // Both areas of a solid with a lateral area: an error in one area alone would leave the other area's
     // answer the value most choices hold, so the errors are crossed with the other area's values instead.
     const bool crossed = o.complexity == 4 && kind != 14;
+    const double single = o.complexity == 1 ? m_volume : o.complexity == 2 ? m_lateralArea : m_surfaceArea;
+    std::vector<double> typical = m_typicalValues;
     if (o.complexity == 1 && solidsIsPyramid(kind))
-        addDeferredChoice(formatAnswer(3 * m_volume, 0));
+        typical.push_back(3 * m_volume);
     if (o.complexity == 4 && !crossed)
         addDeferredChoice(formatAnswer(m_lateralArea, m_surfaceArea - m_lateralArea));
     if (o.complexity == 3 && solidsIsPrism(kind))
-        addDeferredChoice(formatAnswer(m_surfaceArea - m_baseArea, 0));
+        typical.push_back(m_surfaceArea - m_baseArea);
+
+    // Of many typical errors each is offered by chance, so that near values, which print like the answer,
+    // come among them.
+    if (typical.size() >= 4) {
+        std::vector<double> some;
+        for (double value : typical) {
+            if (factorRatio(single, value) != 0 || meetsChance(50))
+                some.push_back(value);
+        }
+        typical = some;
+    }
 
     int next = 1;
     if (crossed)
         addCrossedAreas(question, next);
-    if (countDeferredChoices() >= 4)
-        addDeferredChoices(next, question, eachShuffledWithChance, 50);
-    else
-        addDeferredChoices(next, question, allShuffled, 0);
+    addDeferredChoices(next, question, allShuffled, 0);
 
-    const double single = o.complexity == 1 ? m_volume : o.complexity == 2 ? m_lateralArea : m_surfaceArea;
+    if (o.complexity >= 1 && o.complexity <= 3) {
+        // A factor error among the typical ones (the third forgotten, the diameter taken for the radius) is
+        // matched by a pair of wrong values in its ratio.
+        offerFactorErrorChoices(
+            question, next, single, typical, [&] { return nearValue(single); },
+            [this](double value) { return formatAnswer(value, 0); }, 1.0 / roundingDivisor(), false,
+            maxRandomChoices);
+    }
     double lateral = m_lateralArea;
     double surface = m_surfaceArea;
     const auto draw = [&]() -> MMathList {
@@ -594,6 +627,8 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
             surface = nearValue(m_surfaceArea);
         if (lateral > surface)
             std::swap(lateral, surface);
+        if (m_solidKind != 14 && roundForAnswer(lateral) >= roundForAnswer(surface))
+            return MMathList();
         return formatAnswer(m_solidKind == 14 ? 0 : lateral, surface);
     };
     // Past the cap the values step away from the answer by whole rounding units, or the unused names, so

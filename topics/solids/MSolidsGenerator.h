@@ -130,6 +130,8 @@ public:
     int m_triangleBaseKind = 0;
     int m_rangeMax = 12;
     CString m_units;
+    // The builders' typical wrong values of the one measure asked.
+    std::vector<double> m_typicalValues;
     // The builders' typical wrong (lateral area, surface area) pairs of the current figure, for the questions
     // that ask for both.
     std::vector<std::pair<double, double>> m_typicalAreas;
@@ -141,7 +143,8 @@ private:
     // The typical wrong answers, the builders' own, then values near the answer.
     void addWrongChoices(MExpQuestion* question);
     // Both areas asked of a solid that has a lateral area: the typical errors and values near the answer,
-    // crossed so that neither area's most common value is the answer's alone.
+    // crossed so that neither area's most common value is the answer's alone, and no choice's surface area
+    // below its lateral area.
     void addCrossedAreas(MExpQuestion* question, int& next);
     // A random wrong value near an answer's value.
     double nearValue(double value) const;

@@ -271,7 +271,7 @@ bool MSolidsGenerator::createPolygonPrism(int n)
     for (int attempt = 0; attempt < maxBuilderAttempts; ++attempt) {
         if (attempt > 0) {
             dropFigure();
-            removeAllDeferredChoices();
+            m_typicalValues.clear();
             m_typicalAreas.clear();
         }
         flat.recenterAtOrigin();
@@ -314,14 +314,13 @@ bool MSolidsGenerator::createPolygonPrism(int n)
         m_surfaceArea = 2 * m_baseArea + m_lateralArea;
 
         const CString u = m_units;
-        const auto text = [&](double value) { return answerNumber(value); };
         if (q == 1)
-            addDeferredChoice(MMathList(MMathObject(text(m_volume / n) + " " + u + "³")));
+            m_typicalValues.push_back(m_volume / n);
         const double areas[] = {m_lateralArea + 2 * m_baseArea / n, m_lateralArea + m_baseArea,
                                 m_lateralArea + m_baseArea / n};
         for (double area : areas) {
             if (q == 3)
-                addDeferredChoice(MMathList(MMathObject(text(area) + " " + u + "²")));
+                m_typicalValues.push_back(area);
             if (q == 4)
                 m_typicalAreas.emplace_back(m_lateralArea, area);
         }

@@ -240,7 +240,7 @@ bool MSolidsGenerator::createPolygonPyramid(int n)
     for (int attempt = 0; attempt < maxBuilderAttempts; ++attempt) {
         if (attempt > 0) {
             dropFigure();
-            removeAllDeferredChoices();
+            m_typicalValues.clear();
             m_typicalAreas.clear();
         }
         m_baseSide1 = getRandom(m / 2, m, 1);
@@ -314,11 +314,10 @@ bool MSolidsGenerator::createPolygonPyramid(int n)
             leader.labelEndpointP2(solidsMeasureLabel("%g %s", m_slantHeight, m_units), 20, 40, "");
             face->addElement(leader);
         }
-        const CString u = m_units;
         if (q == 1)
-            addDeferredChoice(MMathList(MMathObject(answerNumber(m_volume / n) + " " + u + "³")));
+            m_typicalValues.push_back(m_volume / n);
         if (q == 3)
-            addDeferredChoice(MMathList(MMathObject(answerNumber(m_baseArea / n + m_lateralArea) + " " + u + "²")));
+            m_typicalValues.push_back(m_baseArea / n + m_lateralArea);
         if (q == 4)
             m_typicalAreas.emplace_back(m_lateralArea, m_baseArea / n + m_lateralArea);
         if (pyramid->hasAwkwardPerspective(12) || pyramid->topIsVisible())

@@ -49,6 +49,7 @@ bool MSolidsGenerator::createCylinder()
     const double k = keepsPi() ? 1 : M_PI;
     for (int attempt = 0; attempt < maxBuilderAttempts; ++attempt) {
         dropFigure();
+        m_typicalValues.clear();
         m_typicalAreas.clear();
         m_radius = getRandom(1, m, 0);
         const int low = roundToInt(m_radius / 2);
@@ -69,7 +70,7 @@ bool MSolidsGenerator::createCylinder()
                 const double wrongLateral = 4 * k * r * h;
                 const double wrong[] = {0, wrongBase * h, wrongLateral, 2 * wrongBase + wrongLateral};
                 if (q <= 3)
-                    addDeferredChoice(formatAnswer(wrong[q], 0));
+                    m_typicalValues.push_back(wrong[q]);
                 else
                     m_typicalAreas.emplace_back(wrongLateral, wrong[3]);
             }
@@ -95,6 +96,7 @@ bool MSolidsGenerator::createCone()
     const double k = keepsPi() ? 1 : M_PI;
     for (int attempt = 0; attempt < maxBuilderAttempts; ++attempt) {
         dropFigure();
+        m_typicalValues.clear();
         m_typicalAreas.clear();
         m_radius = getRandom(1, m, 0);
         m_height = getRandom(int(2 * m_radius), m, 0);
@@ -124,7 +126,7 @@ bool MSolidsGenerator::createCone()
                 const double wrongLateral = 2 * k * r * s;
                 const double wrong[] = {0, wrongBase * h / 3, wrongLateral, wrongBase + wrongLateral};
                 if (q <= 3)
-                    addDeferredChoice(formatAnswer(wrong[q], 0));
+                    m_typicalValues.push_back(wrong[q]);
                 else
                     m_typicalAreas.emplace_back(wrongLateral, wrong[3]);
             }
@@ -162,9 +164,9 @@ bool MSolidsGenerator::createSphere()
         const double wrongVolume = 32 * k * rr * rr * rr / 3;
         const double wrongSurface = 16 * k * rr * rr;
         if (q == 1)
-            addDeferredChoice(formatAnswer(wrongVolume, 0));
+            m_typicalValues.push_back(wrongVolume);
         else if (q == 3)
-            addDeferredChoice(formatAnswer(wrongSurface, 0));
+            m_typicalValues.push_back(wrongSurface);
         else if (q == 4)
             addDeferredChoice(formatAnswer(0, wrongSurface));
     }

@@ -11,6 +11,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MPlaneMeasures.h"
 #include "problemkit/MTrigRightTriangles.h"
 #include "problemkit/MUnits.h"
@@ -57,10 +58,10 @@ void MTrigonometryAreaGenerator::createTriangleProblem()
     const double angle = double(m_includedAngle);
     const double product = double(m_sideA) * double(m_sideB);
     m_area = trigRatioOfDegrees(0, angle) * product * 0.5;
-    addDeferredChoice(formatAnswer(trigRatioOfDegrees(0, angle) * product));
-    addDeferredChoice(formatAnswer(trigRatioOfDegrees(1, angle) * product * 0.5));
+    m_wrongAreas = {trigRatioOfDegrees(0, angle) * product,
+                    std::fabs(trigRatioOfDegrees(1, angle)) * product * 0.5};
     if (std::llabs(m_includedAngle - 90) >= 6)
-        addDeferredChoice(formatAnswer(trigRatioOfDegrees(2, angle) * product * 0.5));
+        m_wrongAreas.push_back(std::fabs(trigRatioOfDegrees(2, angle)) * product * 0.5);
 }
 
 void MTrigonometryAreaGenerator::createPolygonProblem()
@@ -71,9 +72,8 @@ void MTrigonometryAreaGenerator::createPolygonProblem()
     const double s = double(m_sideLength);
     const double t = 180.0 / n;
     m_area = n * s * getApothemLength(int(m_numSides), s) / 2;
-    addDeferredChoice(formatAnswer(n * s * s / (2 * trigRatioOfDegrees(2, t))));
-    addDeferredChoice(formatAnswer(n * s * s / (4 * trigRatioOfDegrees(1, t))));
-    addDeferredChoice(formatAnswer(n * s * s / (4 * trigRatioOfDegrees(0, t))));
+    m_wrongAreas = {n * s * s / (2 * trigRatioOfDegrees(2, t)), n * s * s / (4 * trigRatioOfDegrees(1, t)),
+                    n * s * s / (4 * trigRatioOfDegrees(0, t))};
 }
 
 MPolygon* MTrigonometryAreaGenerator::drawDiagram()
@@ -148,12 +148,18 @@ MMathList MTrigonometryAreaGenerator::formatAnswer(double value) const
 
 MMathList MTrigonometryAreaGenerator::getChoice()
 {
-    return formatAnswer(createGenericChoiceWithGap(m_area, 0.4, 0.1, 0.5, 0, std::max(3.0, 3 * m_area), 0, 4));
+    return formatAnswer(nearArea());
+}
+
+double MTrigonometryAreaGenerator::nearArea() const
+{
+    return createGenericChoiceWithGap(m_area, 0.4, 0.1, 0.5, 0, std::max(3.0, 3 * m_area), 0, 4);
 }
 
 bool MTrigonometryAreaGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
 {
     m_sideA = m_sideB = m_includedAngle = m_numSides = m_sideLength = 0;
+    m_wrongAreas.clear();
     m_unitsText = CString();
     m_figure.reset();
     if (m_live.useUnits)
@@ -211,7 +217,11 @@ MQuestion* MTrigonometryAreaGenerator::generate()
     MExpQuestion* question = newTopicQuestion(*this, m_live.questionType, questionCode, ids, text, answer);
     setDirectionsAndDescription(question);
     int next = 1;
-    addDeferredChoices(next, question, 1, 0);
+    // The answer is as often the larger of its pair with the half-forgotten error as the smaller, so that
+    // it holds no fixed place among the choices.
+    offerFactorErrorChoices(
+        question, next, m_area, m_wrongAreas, [this] { return nearArea(); },
+        [this](double value) { return formatAnswer(value); }, 0.1, true);
     // Areas a few tenths apart above the answer are never the answer.
     const double area = m_area;
     fillWrongChoices(

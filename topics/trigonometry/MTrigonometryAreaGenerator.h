@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <memory>
+#include <vector>
 
 class MExpQuestion;
 class MMathList;
@@ -65,6 +66,8 @@ public:
     CString getDescription();
     MMathList formatAnswer(double value) const;
     MMathList getChoice();
+    // A wrong area near the answer, a gap away from it.
+    double nearArea() const;
     void setDirectionsAndDescription(MExpQuestion* question);
 
     int m_maxNumber = 8;
@@ -74,6 +77,8 @@ public:
     long long m_numSides = 0;
     long long m_sideLength = 0;
     double m_area = 0;
+    // The modelled errors: the half forgotten, the wrong ratio.
+    std::vector<double> m_wrongAreas;
     CString m_unitsText;
     int m_questionKind = 0;
     std::unique_ptr<MPolygon> m_figure;

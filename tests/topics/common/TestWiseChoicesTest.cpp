@@ -63,6 +63,11 @@ enum TestWiseStrategy
     testWiseThirdSmallest,
     testWiseFourthSmallest,
     testWiseFifthSmallest,
+    // A forgotten factor: the one pair of choices whose values (with the same words after them) stand in a
+    // ratio of 2, 3, 4 or 8, its smaller or its larger member; or the middle of the one chain a, 2a, 4a.
+    testWiseFactorPairs,
+    testWiseFactorPairsEnd = testWiseFactorPairs + 8,
+    testWiseFactorChainMiddle = testWiseFactorPairsEnd,
     testWiseStrategyCount
 };
 
@@ -71,6 +76,10 @@ const char* const testWiseStrategyNames[testWiseStrategyCount] = {
     "odd form: unsimplified",  "majority: numbers",  "majority: parts",    "repeats the question",
     "rank: nearest the mean",  "rank: smallest",     "rank: 2nd smallest", "rank: 3rd smallest",
     "rank: 4th smallest",      "rank: 5th smallest",
+    // A forgotten factor.
+    "factor 2 pair: smaller", "factor 2 pair: larger", "factor 3 pair: smaller", "factor 3 pair: larger",
+    "factor 4 pair: smaller", "factor 4 pair: larger", "factor 8 pair: smaller", "factor 8 pair: larger",
+    "factor chain: middle",
 };
 
 const QRegularExpression& testWiseNumber()
@@ -303,11 +312,61 @@ int testWiseRankPick(const std::vector<double>& values, int rank)
     return tiesBefore || tiesAfter ? -1 : int(order[at]);
 }
 
+// The ratio of factor errors that b stands in to a (both of one rest), or 0: a few hundredths' slack, since
+// both values are rounded.
+int testWiseFactorRatio(const std::optional<std::pair<double, QString>>& a,
+                        const std::optional<std::pair<double, QString>>& b)
+{
+    if (!a || !b || a->second != b->second || !(a->first > 0) || !(b->first > a->first))
+        return 0;
+    for (const int factor : {2, 3, 4, 8}) {
+        if (std::fabs(b->first - factor * a->first) <= 0.025 * b->first)
+            return factor;
+    }
+    return 0;
+}
+
+// The one pair in a factor's ratio (its smaller or larger member), or the middle of the one chain a, 2a, 4a;
+// -1 where there is none or more than one.
+int testWiseFactorPick(TestWiseStrategy strategy, const MExpQuestion& q, int count)
+{
+    static const int factors[] = {2, 3, 4, 8};
+    const bool chain = strategy == testWiseFactorChainMiddle;
+    const int factor = chain ? 2 : factors[(strategy - testWiseFactorPairs) / 2];
+    const bool smaller = (strategy - testWiseFactorPairs) % 2 == 0;
+    std::vector<std::optional<std::pair<double, QString>>> values;
+    for (const MMathList& choice : shownChoices(q, count))
+        values.push_back(shownChoiceValue(choice));
+    const int n = int(values.size());
+    const auto inRatio = [&](int i, int j) {
+        return testWiseFactorRatio(values[size_t(i)], values[size_t(j)]) == factor;
+    };
+    int found = -1, pairs = 0, chains = 0;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            if (!inRatio(i, j))
+                continue;
+            ++pairs;
+            if (!chain)
+                found = smaller ? i : j;
+            for (int k = 0; k < n && chain; ++k) {
+                if (inRatio(j, k)) {
+                    ++chains;
+                    found = j;
+                }
+            }
+        }
+    }
+    return (chain ? chains : pairs) == 1 ? found : -1;
+}
+
 int testWisePick(TestWiseStrategy strategy, const MExpQuestion& q, const std::vector<QString>& choices)
 {
     if (strategy >= testWiseNearestMean && strategy <= testWiseFifthSmallest)
         return testWiseRankPick(testWiseComparableValues(q, choices.size()),
                                 strategy == testWiseNearestMean ? -1 : int(strategy - testWiseSmallest));
+    if (strategy >= testWiseFactorPairs && strategy <= testWiseFactorChainMiddle)
+        return testWiseFactorPick(strategy, q, int(choices.size()));
     switch (strategy) {
     case testWiseMajorityNumbers:
         return testWiseMajority(choices, false);
@@ -481,6 +540,21 @@ const char* const testWiseKnownFailing[] = {
     "MCombinatoricsWordProblemsGenerator 1=2 rank: 3rd smallest",
     // The answer's place in the spread: probabilities of mixed questions drawn round the answer.
     "MProbabilityMutuallyExclusiveGeneratorQVE mixed rank: smallest",
+    // A wrong value in a factor's ratio to the answer, with no pair of wrong values in that ratio beside it.
+    "MAddRadicalsGenerator 3=0 factor 2 pair: smaller",
+    "MAddRadicalsGenerator mixed factor 2 pair: smaller",
+    "MAdjacentAnglesGenerator 7=0 factor 3 pair: smaller",
+    "MArcSectorGenerator 3=1 factor 4 pair: smaller",
+    "MComplementaryAnglesGenerator -1=0 factor 3 pair: smaller",
+    "MDistanceGenerator 3=1 factor 3 pair: larger",
+    "MLinearPairAnglesGenerator 5=0 factor 3 pair: smaller",
+    "MMeasuringLengthGenerator 2=0 factor 4 pair: smaller",
+    "MMultistepSpecialRightTrianglesGenerator 4=0 factor 2 pair: smaller",
+    "MPermutationsGenerator 2=2 factor 2 pair: smaller",
+    "MPermutationsGenerator 3=1 factor 2 pair: larger",
+    "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 factor 3 pair: larger",
+    "MTriangleAngleBisectorsGenerator 3=0 factor 4 pair: larger",
+    "MTriangleMediansGenerator 3=0 factor chain: middle",
 };
 
 // Records beyond the walk's: a field of more values than it tries, at a value that asks for another kind of

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -572,6 +575,50 @@ TEST(MSolidsGenerator, SmallSpheresStillGetDistinctChoices)
     EXPECT_TRUE(smallSeen);
 }
 
+// A choice whose surface area is below its lateral area is struck out at once, and striking such choices
+// must not leave the answer's areas the most common ones: every shown choice of both areas has the surface
+// area above the lateral, and each of the answer's two areas is held by half the four choices.
+TEST(MSolidsGenerator, BothAreasShowNoSurfaceBelowItsLateralArea)
+{
+    MSolidsGenerator set;
+    const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
+    const auto firstNumber = [&number](const QString& text) {
+        const QRegularExpressionMatch m = number.match(text);
+        return m.hasMatch() ? m.captured().toDouble() : -1.0;
+    };
+    int questions = 0, balanced = 0;
+    for (int roundTo = 0; roundTo <= 2; ++roundTo) {
+        for (int keepPi = 0; keepPi <= 1; ++keepPi) {
+            set.m_options =
+                solidsOptions(1, 4, 1, 4, roundTo, keepPi, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+            set.transferOptionsToDialog();
+            for (unsigned seed = 1; seed <= 60; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << "seed " << seed << " round " << roundTo << " pi " << keepPi);
+                std::unique_ptr<MExpQuestion> q = generated(set, seed);
+                ASSERT_NE(q, nullptr);
+                MMathList answer;
+                q->getAnswer(answer);
+                const QStringList answerParts = listText(answer).split(QLatin1Char(';'));
+                ASSERT_EQ(answerParts.size(), 2);
+                int sameLateral = 0, sameSurface = 0;
+                const std::vector<MMathList> choices = shownChoices(*q, 4);
+                ASSERT_EQ(choices.size(), 4u);
+                for (const MMathList& choice : choices) {
+                    const QStringList parts = listText(choice).split(QLatin1Char(';'));
+                    ASSERT_EQ(parts.size(), 2) << listText(choice).toStdString();
+                    EXPECT_LT(firstNumber(parts[0]), firstNumber(parts[1])) << listText(choice).toStdString();
+                    sameLateral += parts[0] == answerParts[0] ? 1 : 0;
+                    sameSurface += parts[1] == answerParts[1] ? 1 : 0;
+                }
+                ++questions;
+                balanced += sameLateral == 2 && sameSurface == 2 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GE(balanced, questions * 95 / 100);
+}
+
 TEST(MSolidsOptions, RulesPresetsAndForm)
 {
     MSolidsGenerator set;
@@ -719,7 +766,7 @@ TEST(MSolidsDescriptionRows, EightDescribedSolidsTakeFourRows)
         unsigned seed;
     } rows[] = {
         {"surface area on letter paper", QPageSize::Letter, 3, 9},
-        {"surface area on A4 paper", QPageSize::A4, 3, 21},
+        {"surface area on A4 paper", QPageSize::A4, 3, 22},
         {"volume on letter paper", QPageSize::Letter, 1, 5},
         {"both areas on letter paper", QPageSize::Letter, 4, 33},
     };

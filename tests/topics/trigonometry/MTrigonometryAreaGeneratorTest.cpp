@@ -15,7 +15,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
 
 using namespace vn::trigtest;
 
@@ -89,7 +92,8 @@ TEST(MTrigonometryAreaGenerator, WorkedCasesAndDescriptions)
         EXPECT_TRUE(QString(set.getDescription()).startsWith(row.start)) << row.start;
     }
 
-    // A right included angle: a bracket, no angle text, no tangent choice; the cosine choice is 0.
+    // A right included angle: a bracket, no angle text, no tangent choice; the cosine's area would be 0,
+    // which no triangle has, so no choice shows 0.
     set.m_options = TrigonometryAreaGeneratorOptions{1, 3, 0, 0, 0};
     set.transferOptionsToDialog();
     bool seen = false;
@@ -108,7 +112,7 @@ TEST(MTrigonometryAreaGenerator, WorkedCasesAndDescriptions)
         std::set<QString> shown;
         for (const MMathList& choice : shownChoices(*q, 5))
             shown.insert(listText(choice));
-        EXPECT_TRUE(shown.count("0"));
+        EXPECT_FALSE(shown.count("0"));
     }
     EXPECT_TRUE(seen);
 }
@@ -175,6 +179,35 @@ TEST(MTrigonometryAreaGenerator, Population)
             ASSERT_NE(figure, nullptr);
             EXPECT_TRUE(figureWellPlaced(*figure));
         }
+    }
+}
+
+// Wrong areas drawn on one side of the answer put it at one end of the choices, where a student who knows
+// no trigonometry takes it: over many questions the answer holds no one place among the values of the four
+// choices in more than half of them.
+TEST(MTrigonometryAreaGenerator, TheAnswerHoldsNoFixedPlaceAmongTheChoices)
+{
+    MTrigonometryAreaGenerator set;
+    for (int kind = 0; kind <= 2; ++kind) {
+        SCOPED_TRACE(testing::Message() << "problem kind " << kind);
+        set.m_options = TrigonometryAreaGeneratorOptions{1, 4, 1, 0, kind};
+        set.transferOptionsToDialog();
+        constexpr unsigned seeds = 200;
+        std::map<int, int> places;
+        for (unsigned seed = 1; seed <= seeds; ++seed) {
+            vnSrand(seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            std::vector<double> values;
+            for (const MMathList& choice : shownChoices(*q, 4))
+                values.push_back(listText(choice).toDouble());
+            ASSERT_EQ(values.size(), 4u);
+            const double answer = values[size_t(q->getAnswerIndex())];
+            ++places[int(
+                std::count_if(values.begin(), values.end(), [answer](double v) { return v < answer; }))];
+        }
+        for (const auto& [place, times] : places)
+            EXPECT_LE(times, int(seeds) / 2) << "place " << place;
     }
 }
 

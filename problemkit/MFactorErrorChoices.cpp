@@ -1,0 +1,138 @@
+#include "problemkit/MFactorErrorChoices.h"
+
+#include "core/VnRandom.h"
+#include "document/MExpQuestion.h"
+#include "math/typeset/MMathList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool factorChoiceUsable(double value)
+{
+    return value > 0 && std::isfinite(value);
+}
+
+// Values this close print alike at the rounding the topics use.
+bool factorChoiceRepeats(const std::vector<double>& held, double value)
+{
+    return std::any_of(held.begin(), held.end(), [value](double h) {
+        return std::fabs(value - h) <= 0.005 * std::max(std::fabs(value), std::fabs(h));
+    });
+}
+
+double factorChoiceShown(double value, double step)
+{
+    return step > 0 ? std::round(value / step) * step : value;
+}
+
+// The values with `more` added as shown, when they stay positive, distinct and without a factor's ratio
+// standing out.
+bool factorChoicesAccept(std::vector<double>& values, const std::vector<double>& more, double step)
+{
+    std::vector<double> with = values;
+    for (double value : more) {
+        value = factorChoiceShown(value, step);
+        if (!factorChoiceUsable(value) || factorChoiceRepeats(with, value))
+            return false;
+        with.push_back(value);
+    }
+    if (factorRatioStandsOut(with))
+        return false;
+    values = std::move(with);
+    return true;
+}
+
+} // namespace
+
+int factorRatio(double a, double b)
+{
+    if (!factorChoiceUsable(a) || !factorChoiceUsable(b))
+        return 0;
+    const double small = std::min(a, b);
+    const double large = std::max(a, b);
+    for (const int factor : {2, 3, 4, 8}) {
+        if (std::fabs(large - factor * small) <= 0.04 * large)
+            return factor;
+    }
+    return 0;
+}
+
+bool factorRatioStandsOut(const std::vector<double>& values)
+{
+    int pairs[9] = {};
+    int chains = 0;
+    const size_t n = values.size();
+    const auto doubled = [&](size_t i, size_t j) {
+        return values[j] > values[i] && factorRatio(values[i], values[j]) == 2;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j)
+            ++pairs[factorRatio(values[i], values[j])];
+        for (size_t j = 0; j < n; ++j) {
+            for (size_t k = 0; k < n && doubled(i, j); ++k)
+                chains += doubled(j, k) ? 1 : 0;
+        }
+    }
+    return pairs[2] == 1 || pairs[3] == 1 || pairs[4] == 1 || pairs[8] == 1 || chains == 1;
+}
+
+std::vector<double> factorErrorChoices(double answer, const std::vector<double>& named, int wrongCount,
+                                       const std::function<double()>& near, double step, bool eitherSide,
+                                       int rounds)
+{
+    answer = factorChoiceShown(answer, step);
+    std::vector<double> shown{answer};
+    std::vector<double> others;
+    double error = 0;
+    int factor = 0;
+    for (double value : named) {
+        value = factorChoiceShown(value, step);
+        const int f = factor == 0 ? factorRatio(answer, value) : 0;
+        if (f == 0) {
+            others.push_back(value);
+            continue;
+        }
+        factor = f;
+        error = value;
+    }
+    if (factor != 0 && eitherSide && meetsChance(50))
+        error = error > answer ? answer / factor : answer * factor;
+    if (factor != 0 && wrongCount >= 3) {
+        // The decoy's first candidates are the other modelled errors, in a random order.
+        std::vector<double> decoys = others;
+        for (size_t i = decoys.size(); i > 1; --i)
+            std::swap(decoys[i - 1], decoys[size_t(getRandom(0, int(i) - 1, 0))]);
+        bool matched = false;
+        for (int round = 0; round < int(decoys.size()) + rounds && !matched; ++round) {
+            const bool fromNamed = round < int(decoys.size());
+            const double decoy = fromNamed ? decoys[size_t(round)] : near();
+            const double shownDecoy = factorChoiceShown(decoy, step);
+            const double partner = meetsChance(50) ? shownDecoy * factor : shownDecoy / factor;
+            matched = factorChoicesAccept(shown, {error, decoy, partner}, step);
+            if (matched && fromNamed)
+                others.erase(std::find(others.begin(), others.end(), decoy));
+        }
+    }
+    for (double value : others) {
+        if (int(shown.size()) > wrongCount)
+            break;
+        factorChoicesAccept(shown, {value}, step);
+    }
+    for (int round = 0; round < rounds && int(shown.size()) <= wrongCount; ++round)
+        factorChoicesAccept(shown, {near()}, step);
+    return std::vector<double>(shown.begin() + 1, shown.end());
+}
+
+void offerFactorErrorChoices(MExpQuestion* question, int& next, double answer,
+                             const std::vector<double>& named, const std::function<double()>& near,
+                             const std::function<MMathList(double)>& format, double step, bool eitherSide,
+                             int rounds)
+{
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    for (double value : factorErrorChoices(answer, named, wrongCount, near, step, eitherSide, rounds)) {
+        if (next <= 4 && question->setChoice(next, format(value), 0))
+            ++next;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// Wrong numeric choices beside a factor error (a forgotten half or third, the diameter taken for the
+// radius). A student who knows no mathematics still sees the one pair of choices that stands in the ratio
+// of such a factor and takes its smaller member, so the answer's pair with its error is matched by a pair of
+// wrong values, and no other pair or chain stands alone in a factor's ratio.
+
+#include <functional>
+#include <vector>
+
+class MExpQuestion;
+class MMathList;
+
+// The factor among 2, 3, 4 and 8 that the larger of two positive values is of the smaller, to a few
+// hundredths (shown values are rounded); 0 for none.
+int factorRatio(double a, double b);
+// True when one pair of the values only stands in some factor's ratio, or three of them make the one chain
+// a, 2a, 4a.
+bool factorRatioStandsOut(const std::vector<double>& values);
+
+// `wrongCount` wrong values for the answer as shown (rounded to multiples of `step`, unless it is 0), from
+// the question's own wrong values `named` (its modelled errors) and values drawn by `near`. The first named
+// value in a factor's ratio to the answer is its error; with `eitherSide` it is offered as the answer times
+// or divided by that factor, each half the time. It comes with a decoy pair in the same ratio: another named
+// value (or a near value) and that value times or divided by the factor, at random. The other named values
+// follow, then near values; a value that would let a factor's ratio stand out or that repeats one (or shows
+// as 0 or less) is passed over (near values drawn again, at most `rounds` times). With fewer than three wrong
+// values no pair can be matched: the error is left out.
+std::vector<double> factorErrorChoices(double answer, const std::vector<double>& named, int wrongCount,
+                                       const std::function<double()>& near, double step,
+                                       bool eitherSide = false, int rounds = 200);
+// factorErrorChoices for the choices the question shows, each written by `format`, set from slot `next` on
+// (up to slot 4); a value the question refuses as a repeat is passed over.
+void offerFactorErrorChoices(MExpQuestion* question, int& next, double answer,
+                             const std::vector<double>& named, const std::function<double()>& near,
+                             const std::function<MMathList(double)>& format, double step,
+                             bool eitherSide = false, int rounds = 200);

@@ -1,0 +1,116 @@
+#include "problemkit/MFactorErrorChoices.h"
+
+#include "core/VnRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+TEST(MFactorErrorChoices, RatiosOfFactorsAreFoundToAFewHundredths)
+{
+    const struct
+    {
+        const char* name;
+        double a, b;
+        int factor;
+    } rows[] = {
+        {"doubled", 10, 20, 2},     {"halved", 20, 10, 2},      {"tripled, rounded", 10, 30.5, 3},
+        {"four times", 2.5, 10, 4}, {"eight times", 10, 80, 8}, {"between two factors", 10, 25, 0},
+        {"equal", 10, 10, 0},       {"zero", 0, 0, 0},          {"negative", -5, -10, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(factorRatio(row.a, row.b), row.factor);
+    }
+}
+
+TEST(MFactorErrorChoices, APairOrChainStandsOutWhenItIsTheOnlyOne)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<double> values;
+        bool standsOut;
+    } rows[] = {
+        {"one doubled pair", {10, 20, 13, 17}, true},
+        {"two doubled pairs", {10, 20, 13, 26}, false},
+        {"two tripled pairs", {10, 30, 12, 36}, false},
+        {"one pair of each of two factors", {10, 20, 12, 36}, true},
+        {"one pair in eight", {10, 80, 13, 17}, true},
+        {"one chain and no pair alone", {5, 10, 20, 7, 28}, true},
+        {"two chains", {5, 10, 20, 7, 14, 28}, false},
+        {"no pair", {10, 13, 17, 19}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(factorRatioStandsOut(row.values), row.standsOut);
+    }
+}
+
+// Over many seeds: the wrong values come in the number asked, positive, distinct and at the shown step, with
+// no factor's ratio standing out; the error shows where a pair can match it, and the answer's place among
+// the choices is not fixed where either side is allowed.
+TEST(MFactorErrorChoices, TheErrorComesWithAPairInItsRatio)
+{
+    const struct
+    {
+        const char* name;
+        double answer;
+        std::vector<double> named;
+        int wrongCount;
+        bool eitherSide;
+        bool errorShown;
+    } rows[] = {
+        {"a half forgotten", 24.6, {49.2}, 3, false, true},
+        {"twice or half", 24.6, {49.2}, 3, true, true},
+        {"a third forgotten beside other errors", 100, {300, 137.2, 71.4}, 3, false, true},
+        {"the diameter for the radius in a volume", 50, {400}, 3, false, true},
+        {"five choices", 24.6, {49.2, 31.5}, 4, true, true},
+        {"three choices", 24.6, {49.2}, 2, false, false},
+        {"three choices, either side", 24.6, {49.2}, 2, true, false},
+        {"no factor error", 24.6, {31.5, 19.2}, 3, false, false},
+        {"a small answer", 0.4, {0.8}, 3, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double spread = std::max(1.0, row.answer / 2);
+        const auto near = [&row, spread]() { return row.answer + spread * getRandom(-10, 10, 0) / 10.0; };
+        constexpr int seeds = 200;
+        int errors = 0, answerSmaller = 0;
+        std::array<int, 5> ranks{};
+        for (unsigned seed = 1; seed <= seeds; ++seed) {
+            vnSrand(seed);
+            const std::vector<double> wrong =
+                factorErrorChoices(row.answer, row.named, row.wrongCount, near, 0.1, row.eitherSide);
+            ASSERT_EQ(int(wrong.size()), row.wrongCount);
+            std::vector<double> shown{row.answer};
+            for (double value : wrong) {
+                ASSERT_GT(value, 0);
+                ASSERT_NEAR(value * 10, std::round(value * 10), 1e-6) << value;
+                ASSERT_EQ(std::count_if(shown.begin(), shown.end(),
+                                        [value](double held) { return std::fabs(held - value) < 1e-9; }),
+                          0)
+                    << value;
+                shown.push_back(value);
+            }
+            ASSERT_FALSE(factorRatioStandsOut(shown)) << seed;
+            const auto error = std::find_if(wrong.begin(), wrong.end(),
+                                            [&row](double v) { return factorRatio(row.answer, v) != 0; });
+            if (error != wrong.end()) {
+                ++errors;
+                answerSmaller += *error > row.answer ? 1 : 0;
+            }
+            std::sort(shown.begin(), shown.end());
+            ++ranks[size_t(std::find(shown.begin(), shown.end(), row.answer) - shown.begin())];
+        }
+        EXPECT_EQ(errors, row.errorShown ? seeds : 0);
+        if (row.eitherSide && row.errorShown) {
+            EXPECT_GT(answerSmaller, seeds * 3 / 10);
+            EXPECT_LT(answerSmaller, seeds * 7 / 10);
+            EXPECT_LT(*std::max_element(ranks.begin(), ranks.end()), seeds * 6 / 10);
+        }
+    }
+}
