@@ -293,11 +293,7 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 const char* const impossibleKnownFailing[] = {
     // An area of 0 where the angle between the sides is right, a surface area below the lateral area, and a
     // cube's names beside a solid's.
-    "MPolygonAreaTrigGenerator an area, volume or angle of 0",
-    "MSolidsGenerator a surface area below the lateral area",
     "MSolidsGenerator two names of the solid",
-    "MTriangleAreaSASGenerator an area, volume or angle of 0",
-    "MTrigonometryAreaGenerator an area, volume or angle of 0",
     // Values of x that make a given measure negative, an arc or sector a thousand times the others, wrong
     // radicals written as the absolute value of a negative expression, and a square prism's two names.
     "MAltExteriorAnglesGenerator an x that makes a given measure negative",
@@ -321,10 +317,8 @@ const char* const impossibleKnownFailing[] = {
     "MSimilarPolygonsGenerator an x that makes a given measure negative",
     // Not yet mended: values of x that make a given measure negative, and angles of 0 beside a relationship
     // that needs a positive angle.
-    "MAdjacentAnglesGenerator an area, volume or angle of 0",
     "MAngleRelationshipsGenerator an x that makes a given measure negative",
     "MArcsCentralAnglesGenerator an x that makes a given measure negative",
-    "MComplementaryAnglesGenerator an area, volume or angle of 0",
     "MMidsegmentTriangleGenerator an x that makes a given measure negative",
     "MPropertiesParallelogramsGenerator an x that makes a given measure negative",
     "MSecantTangentAnglesGenerator an x that makes a given measure negative",
