@@ -544,9 +544,14 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
                 thousandsSeen += expected >= 1000;
                 for (const MMathList& c : shownChoices(*q, slots)) {
                     const long value = sampleSpaceCountValue(listText(c));
-                    // The change range, or a fallback just above the count.
+                    // The change range, a fallback just above the count, or for many stages the count of
+                    // the same rule with a stage or two more or fewer.
                     const long range = row.stages == 2 ? std::max(10L, std::lround(expected / 2.0)) : 5;
-                    EXPECT_LE(std::labs(value - expected), range) << value;
+                    bool sameRule = false;
+                    for (int step = -2; row.stages == 2 && step <= 2; ++step)
+                        sameRule =
+                            sameRule || (step != 0 && value == manyStageOracle(id[1], id[2] + step, id[3]));
+                    EXPECT_TRUE(std::labs(value - expected) <= range || sameRule) << value;
                 }
             } else {
                 EXPECT_TRUE(shown.startsWith('{') && shown.endsWith('}')) << shown.toStdString();
