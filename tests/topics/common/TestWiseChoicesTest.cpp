@@ -474,9 +474,8 @@ bool testWiseFails(const TestWiseTally& tally, int s)
 // KNOWN FAILURES, to be mended: records that may still fail, as "class field=value strategy" ("mixed": the
 // record of mixed options). Each must still fail, so that a mended record leaves the table.
 const char* const testWiseKnownFailing[] = {
-    // A radical already simplified is answered by its question in a tenth of the questions, and the question
-    // is a wrong choice about as often over many seeds (MSimplifyRadicalGenerator's test); these 40 seeds
-    // happen to draw seven of the first and none of the second.
+    // A radical of numbers already simplified is answered by its question, and there the question can be no
+    // wrong choice: it has the answer's value, a second right choice.
     "MSimplifyRadicalGenerator 4=1 repeats the question",
     // The answer is the one measure given wherever the asked property makes it equal to it (vertical
     // angles, a rhombus's sides, an equilateral triangle, lines proved parallel by equal angles only): no
