@@ -138,9 +138,9 @@ TEST(CatalogueSeed, FastenedClassesMakeTheSetsTheyMadeBefore)
     };
     const Row rows[] = {
         {"MTransformationDilationGenerator", 30,
-         "f2fbf3326976e5f86bea100b82c7ffcffef18eaaf56bb343a151863e25fb077e"},
+         "8e5a52f614abf9420e7d5e7998ed168a4c23b16e3917171030deeee8acc378b9"},
         {"MTransformationDilationGenerator", 7,
-         "ab05b0a0916de4d00f393725b43553ba3d63b6925d70c347fffda354e2fa3c9d"},
+         "c7dc2a0a273c9dcdb42681237ea30c0c1f9b0fb7e11289880a75644d420a23b5"},
         {"MTransformationRotationGenerator", 30,
          "335a2b3f1d89304e5ed7ea74326a35f57770b9d5dae1d468f9abffd642f1ca03"},
         {"MTransformationReflectionGenerator", 30,
@@ -153,7 +153,7 @@ TEST(CatalogueSeed, FastenedClassesMakeTheSetsTheyMadeBefore)
         {"MNetsLabelNetGenerator", 30, "718641e45f9f52f619d86f8d8256cb5f787988a4f7c8293e33d7a3c5b569ac29"},
         {"MNetsOfSolidsGenerator", 30, "1f6a912a5cd020958c34324e91db34b0034726453154da30cb8e044732fd2a3d"},
         {"MNetsDrawSolidGenerator", 30, "b3c5716656dddfc4a1f53da3ffa6e2998108c935604a48f8649d87cbcad5c15e"},
-        {"MNetsIdentifyGenerator", 30, "92f6dd96981374ff97599c0859e4928b15fa8472d1700b6112682bad5db76dc8"},
+        {"MNetsIdentifyGenerator", 30, "abd6084b11709dda7c9ebf5c2559920cb558a5dada7495e40161df64844ece85"},
         {"MNameArcsCentralAnglesGenerator", 30,
          "65c19b96c7840db0d861137fba9ed7bd887a7d9c894cd6af49a111e9b5d3aaf3"},
         {"MPlottingPointsGenerator", 30, "ad287d0d4280e4bcdb4609701e8313b39ccd3bb47b2cdf02e036139370b31981"},

@@ -10,6 +10,10 @@
 #include "problemkit/MRadicalMonomials.h"
 #include "topics/algebra-review/MAddRadicalsOptions.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QString>
+
 #include <utility>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MAddRadicalsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -39,6 +43,29 @@ int drawNonSquareBase(int size)
             return base;
     }
     return 2;
+}
+
+// The choice's text with each number written as one mark: a term without a written coefficient shows.
+int choiceShape(const MMathList& choice)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    return int(qHash(QString(choice.print()).replace(number, QStringLiteral("#"))) & 0x7fffffff);
+}
+
+// The sum with one of its terms (by turns, as the attempt goes on) taken more times: a wrong answer of the
+// same shape keeps the terms of coefficient 1 the answer has.
+MMathList summandMultiplied(const MExpression& e, int attempt)
+{
+    int count = 0;
+    while (e.getType() == ETSUM && count < 64 && e.getChild(count))
+        ++count;
+    if (count < 2)
+        return {};
+    MExpression sum(0L);
+    for (int i = 0; i < count; ++i)
+        sum = sum + (i == attempt % count ? MExpression(long(2 + attempt / count)) * *e.getChild(i)
+                                          : *e.getChild(i));
+    return expressionList(simplifiedIn(sum, SIQUOTIENTOFSUMS));
 }
 
 } // namespace
@@ -154,6 +181,8 @@ MQuestion* MAddRadicalsGenerator::generate()
     // joins them.
     offerAnswerForm(question, choiceTermsAndRadicals,
                     [&answer](int times) { return firstTermMultiplied(answer, times); });
+    offerAnswerForm(question, choiceShape,
+                    [&answer](int attempt) { return summandMultiplied(answer, attempt); });
     question->scrambleChoices(1);
     question->setSpaceTrailing(m_spaceTrailing);
     return question;

@@ -11,6 +11,10 @@
 #include "problemkit/MRandomVariables.h"
 #include "topics/algebra-review/MSimplifyRadicalOptions.h"
 
+#include <QtCore/QString>
+
+#include <algorithm>
+
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimplifyRadicalGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
 
@@ -41,6 +45,19 @@ void tidyRadical(MExpression& e, int useAbsoluteValue)
 MMathList radicalList(const MExpression& e)
 {
     return MMathList(MMathObject(e, 0));
+}
+
+// A wrong answer as a positive radical written simplified: a negative one turned round, never the absolute
+// value of a negative expression.
+MExpression positiveRadical(MExpression e, int useAbsoluteValue)
+{
+    tidyRadical(e, useAbsoluteValue);
+    const QString text = QString(radicalList(e).print()).trimmed();
+    if (text.startsWith(QLatin1Char('-')) || text.startsWith(QChar(0x2212))) {
+        e = -e;
+        tidyRadical(e, useAbsoluteValue);
+    }
+    return e;
 }
 
 } // namespace
@@ -124,12 +141,14 @@ MQuestion* MSimplifyRadicalGenerator::generate()
 
     int next = 1;
     // A radical already in simplest form is answered by the question itself: the question is offered as a
-    // wrong choice about as often (the square-free percent of the other questions).
-    // It has the answer's value, which the question's equality refuses: its text tells it apart.
+    // wrong choice so often that it is the answer once in as many times as there are choices. It has the
+    // answer's value, which the question's equality refuses: its text tells it apart. A number equal to
+    // the answer is a second right choice, so only a radical in variables is offered.
     const MMathList asked = radicalList(problem);
 
-    if (percentSquareFree > 0 && largest >= 5 &&
-        meetsChance(100 * percentSquareFree / (100 - percentSquareFree)) &&
+    if (percentSquareFree > 0 && largest >= 5 && !problem.isNumeric() &&
+        meetsChance(100 * (std::max(2, question->getNumChoices()) - 1) * percentSquareFree /
+                    (100 - percentSquareFree)) &&
         asked.print() != radicalList(answer).print() && question->setChoice3(next, asked, 0))
         ++next;
     // A perfect square would be the one choice without a radical: a wrong one of that form is drawn too.
@@ -137,10 +156,10 @@ MQuestion* MSimplifyRadicalGenerator::generate()
     for (int attempt = 0; !formMatched && attempt < radicalOwnPoolAttempts; ++attempt) {
         int unusedIdentity = 0;
         int unusedReport = 0;
-        MExpression wrong =
-            abs(createRadicalMonomial(m_var1, m_var2, m_var3, unusedIdentity, unusedReport, percentSquareFree,
-                                      o.haveCoefficients, largest, maxExponent, 0, 0, 0));
-        tidyRadical(wrong, o.useAbsoluteValue);
+        const MExpression wrong = positiveRadical(
+            createRadicalMonomial(m_var1, m_var2, m_var3, unusedIdentity, unusedReport, percentSquareFree,
+                                  o.haveCoefficients, largest, maxExponent, 0, 0, 0),
+            o.useAbsoluteValue);
         formMatched = !wrong.containsRoot() && question->setChoice(next, radicalList(wrong), 0);
         next += formMatched ? 1 : 0;
     }
@@ -158,8 +177,7 @@ MQuestion* MSimplifyRadicalGenerator::generate()
                                         percentSquareFree, o.haveCoefficients, largest, maxExponent, 0, 0, 0)
                 : createRadicalMonomial(m_var1, m_var2, m_var3, unusedIdentity, unusedReport, 100,
                                         meetsChance(50), fallback, maxExponent, 0, 0, 0);
-        wrong = abs(wrong);
-        tidyRadical(wrong, o.useAbsoluteValue);
+        wrong = positiveRadical(wrong, o.useAbsoluteValue);
         if (question->setChoice(next, radicalList(wrong), 0))
             ++next;
     }

@@ -445,6 +445,35 @@ void MTransformationsGenerator::fillFallbackChoices(MExpQuestion* question, int&
     }
 }
 
+void MTransformationsGenerator::offerDilationSlips(MExpQuestion* question, int& next)
+{
+    // Both slips and each alone: at every place of the points two choices hold the answer's number or sign
+    // and two another, so no choice agrees with the most choices everywhere.
+    int slips[] = {1, 2, 3};
+    for (int i = 2; i > 0; --i)
+        std::swap(slips[i], slips[getRandom(0, i)]);
+    for (const int slip : slips) {
+        if (next > 4)
+            break;
+        m_nTransformation = dilation;
+        createImageFigure();
+        if (slip & 1)
+            m_pImage->rotate(MPoint(0, 0), 180);
+        if (slip & 2)
+            m_pImage->reflectAcross(MSimpleLineSegment(MPoint(-100, -100), MPoint(100, 100), CString()));
+        m_pImage->snapToGrid(0.25, 0.25);
+        if (!imageAllowedAsWrong() || *m_pImage == m_answerImage)
+            continue;
+        MMathList scratch;
+        MMathList choice;
+        m_labelsCollide = false;
+        assembleQuestionAndAnswer(scratch, choice, true);
+        dropWorkingShapes();
+        if (!m_labelsCollide && question->setChoice(next, std::move(choice), 0))
+            ++next;
+    }
+}
+
 MQuestion* MTransformationsGenerator::generate()
 {
     const Options o = live();
@@ -487,6 +516,8 @@ MQuestion* MTransformationsGenerator::generate()
     m_answerImage = *m_pImage;
 
     int next = 1;
+    if (m_nTransformation == dilation && o.complexity != 0)
+        offerDilationSlips(question, next);
     for (int attempt = 0; next <= 4 && attempt < maxChoiceAttempts; ++attempt) {
         // An accepted choice is handed over whole: its plane is not copied; a refused one is drawn anew.
         if (getChoice(scratch, attempt >= 20) && question->setChoice(next, std::move(scratch), 0))

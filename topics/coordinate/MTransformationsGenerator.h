@@ -150,6 +150,9 @@ private:
     // Fixed wrong choices when the random ones ran out: quarter and half turns, mirror lines through the
     // origin, then translations that keep the image in the window.
     void fillFallbackChoices(MExpQuestion* question, int& next);
+    // The answer's dilation done with slips: to the far side of the origin, each point's coordinates
+    // swapped, or both. Their numbers are multiples of the factor as the answer's are.
+    void offerDilationSlips(MExpQuestion* question, int& next);
     // Whether the current image is a valid wrong one for the problem kind (a rule must miss the answer).
     bool imageAllowedAsWrong();
 

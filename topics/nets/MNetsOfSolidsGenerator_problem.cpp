@@ -247,12 +247,24 @@ void MNetsOfSolidsGenerator::drawCurrent(MShape*& solid, MShape*& net, int label
     }
 }
 
+namespace {
+
+// A square prism (a cube among them) is a rectangular prism too, and a square pyramid a rectangular one:
+// neither name is offered against the other, where it could be right as well.
+bool netsNamesOverlap(int own, int kind)
+{
+    return (own == 2 && kind == 3) || (own == 3 && kind == 2) || (own == 8 && kind == 9) ||
+           (own == 9 && kind == 8);
+}
+
+} // namespace
+
 void MNetsOfSolidsGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
 {
     removeAllDeferredChoices();
     if (m_live.complexity == 0) {
         for (int kind = 1; kind <= 13; ++kind) {
-            if (kind != 4 && kind != m_solidKind)
+            if (kind != 4 && kind != m_solidKind && !netsNamesOverlap(m_solidKind, kind))
                 addDeferredChoice(MMathList(MMathObject(getFigureName(kind))));
         }
         addDeferredChoices(next, question, allShuffled, 0);
@@ -267,9 +279,7 @@ void MNetsOfSolidsGenerator::addMandatoryChoices(int& next, MExpQuestion* questi
     for (int kind = 1; kind <= 13; ++kind) {
         if (kind == 4 || kind == own)
             continue;
-        // A square prism is never offered against a rectangular one, nor the pyramids so.
-        if ((own == 2 && kind == 3) || (own == 3 && kind == 2) || (own == 8 && kind == 9) ||
-            (own == 9 && kind == 8))
+        if (netsNamesOverlap(own, kind))
             continue;
         m_solidKind = kind;
         m_buildsLeft = maxBuilds;

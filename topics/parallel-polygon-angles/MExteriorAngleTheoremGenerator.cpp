@@ -11,6 +11,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomPlaneFigures.h"
@@ -33,6 +34,11 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MExteriorAngleTheoremGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
+
+// The answer seldom repeats a given number: a copied one is offered in half the questions, not in all.
+constexpr int givenCopyPercent = 50;
+// Wrong values of x lie in 1 to this.
+constexpr int largestWrongX = 15;
 
 constexpr int maxExteriorChoiceRounds = 300;
 constexpr int binomialRedraws = 10;
@@ -315,7 +321,7 @@ MMathList MExteriorAngleTheoremGenerator::getChoice()
 {
     if (live().complexity == 1) {
         int valueTimes1000 = 0;
-        return MMathList(MMathObject(getRandomEx(1, 15, 3, valueTimes1000, 0, 0, 0, 0), 0));
+        return MMathList(MMathObject(getRandomEx(1, largestWrongX, 3, valueTimes1000, 0, 0, 0, 0), 0));
     }
     MMathList candidate;
     m_answerMeasure.createGenericChoice(candidate, 1, 0.25, 20, 160, 0, 0, 4);
@@ -343,6 +349,13 @@ MQuestion* MExteriorAngleTheoremGenerator::generate()
 
     int next = 1;
     addMandatoryChoices(next, question);
+    // A given number copied as x (the other labelled angle is a wrong measure already).
+    if (o.complexity == 1)
+        offerGivenNumberChoice(
+            question, next,
+            [](double value) { return MMathList(MMathObject(MExpression(long(std::lround(value))), 0)); },
+            [](double value) { return value >= 1 && value <= largestWrongX && value == std::round(value); },
+            givenCopyPercent);
     // Fallbacks inside the ranges the drawn choices use: whole numbers for x, else degrees.
     fillWrongChoices(
         question, next, maxExteriorChoiceRounds, [this] { return getChoice(); }, o.complexity == 1 ? 1 : 21,

@@ -11,6 +11,7 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNames.h"
 #include "problemkit/MNotationWriters.h"
@@ -61,6 +62,28 @@ MLabel angleMeasureLabel(const MExpression& measure)
     return MLabel(text, MPoint(0, 0), 68, "");
 }
 
+// Co-interior and adjacent angles are supplementary; the others are equal.
+bool supplementaryRelationship(int kind)
+{
+    return kind == 3 || kind == 5;
+}
+
+// A relationship the flags ask for. Where one angle is found from the other, the supplementary kinds come
+// up as often as the equal ones (when both are asked), so the answer is the given measure only half the
+// time.
+int drawRelationship(const int* flags, bool balanced)
+{
+    if (balanced) {
+        const bool supplementary = meetsChance(50);
+        int family[6] = {};
+        for (int kind = 0; kind < 6; ++kind)
+            family[kind] = flags[kind] && supplementaryRelationship(kind) == supplementary ? 1 : 0;
+        if (std::count(family, family + 6, 1) > 0)
+            return std::max(0, pickRandomTrueOf(family, 6));
+    }
+    return std::max(0, pickRandomTrueOf(flags, 6));
+}
+
 } // namespace
 
 MParallelLinesGenerator::MParallelLinesGenerator()
@@ -100,12 +123,13 @@ CString MParallelLinesGenerator::nameRelationship(int kind) const
 void MParallelLinesGenerator::pickAll()
 {
     const Options o = live();
-    m_relationship = std::max(0, pickRandomTrueOf(o.flags(), 6));
+    const bool balanced = m_problemKind == 1;
+    m_relationship = drawRelationship(o.flags(), balanced);
     int a = 1;
     int b = 5;
     for (int attempt = 0; attempt < maxPairTries; ++attempt) {
         if (attempt >= 40)
-            m_relationship = std::max(0, pickRandomTrueOf(o.flags(), 6));
+            m_relationship = drawRelationship(o.flags(), balanced);
         switch (m_relationship) {
         case 0:
             a = getRandom(1, 4);
@@ -193,10 +217,12 @@ void MParallelLinesGenerator::labelAngles()
         if (meetsChance(50)) {
             labelA = MLabel("?", MPoint(0, 0), 68, "");
             labelB = angleMeasureLabel(MExpression(long(roundToInt(second.getMeasure()))));
+            m_givenMeasure = roundToInt(second.getMeasure());
             bracketSecond = areEqual(second.getMeasure(), 90, 4);
             m_answerMeasure = measureOf(first);
         } else {
             labelA = angleMeasureLabel(MExpression(long(roundToInt(first.getMeasure()))));
+            m_givenMeasure = roundToInt(first.getMeasure());
             bracketFirst = areEqual(first.getMeasure(), 90, 4);
             labelB = MLabel("?", MPoint(0, 0), 68, "");
             m_answerMeasure = measureOf(second);
@@ -215,6 +241,8 @@ void MParallelLinesGenerator::labelAngles()
             m_labelsAmbiguous = 1;
             return;
         }
+        m_partA = pA;
+        m_partB = pB;
         bracketFirst = keep == 1 && mA == 90;
         bracketSecond = keep == 2 && mB == 90;
         labelA = keep == 1 ? angleMeasureLabel(pA) : convertToLabel2(pA, 0, 9);
@@ -272,6 +300,9 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
     for (int attempt = 0; attempt < maxFigureAttempts && !passed; ++attempt) {
         dropFigure();
         m_labelsAmbiguous = 0;
+        m_givenMeasure = -1;
+        m_partA = MExpression(0);
+        m_partB = MExpression(0);
         m_hasDistractorRay = 0;
         m_hasDistractorLine = 0;
         if (attempt >= 10)
@@ -311,7 +342,8 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
         }
         pickAll();
         labelAngles();
-        passed = !m_labelsAmbiguous && !labelsPoorlyPlacedWithClearance(*m_figure, 20, 0, visibleInkClearance);
+        passed =
+            !m_labelsAmbiguous && !labelsPoorlyPlacedWithClearance(*m_figure, 20, 0, visibleInkClearance);
     }
     if (!passed) {
         dropFigure();
@@ -417,8 +449,24 @@ void MParallelLinesGenerator::addMandatoryChoices(int& next, MExpQuestion* quest
 MMathList MParallelLinesGenerator::getChoice()
 {
     const int complexity = live().complexity;
-    if (complexity == 2 || complexity == 5)
-        return MMathList(MMathObject(drawXValue(), 0));
+    if (complexity == 2 || complexity == 5) {
+        // A value of x that gives a labelled angle no measure is no answer a student would keep. Beside a
+        // negative answer the wrong values are negative too, or it would be the one choice with a sign.
+        double answerX = 0;
+        m_xValue.asDecimal(answerX, 0, 0);
+        for (int draw = 0; draw < maxSideDraws; ++draw) {
+            MExpression x = drawXValue();
+            double value = 0;
+            x.asDecimal(value, 0, 0);
+            if (answerX < 0 && value > 0) {
+                value = -value;
+                x = MExpression(long(std::lround(value)));
+            }
+            if (angleMeasureAt(m_partA, value) && angleMeasureAt(m_partB, value))
+                return MMathList(MMathObject(x, 0));
+        }
+        return MMathList();
+    }
     double v = 0;
     m_answerMeasure.asDecimal(v, 0, 0);
     if (meetsChance(30))
@@ -435,6 +483,12 @@ MMathList MParallelLinesGenerator::getChoice()
     MMathList list(MMathObject(MExpression(w), 0));
     list.append(MMathObject("\u00B0"));
     return list;
+}
+
+bool MParallelLinesGenerator::angleMeasureAt(const MExpression& part, double x, double below)
+{
+    double measure = 0;
+    return part.asDecimal(measure, 'x', x) && measure > 0 && measure < below;
 }
 
 MQuestion* MParallelLinesGenerator::generate()
@@ -454,10 +508,24 @@ MQuestion* MParallelLinesGenerator::generate()
     if (o.complexity != 0) {
         // Fallbacks: other whole values of x, other whole angles.
         const bool valueOfX = o.complexity == 2 || o.complexity == 5;
+        if (m_givenMeasure > 0) {
+            double answerValue = 0;
+            m_answerMeasure.asDecimal(answerValue, 0, 0);
+            offerGivenNumberChoice(question, next, answerValue, {m_givenMeasure}, [](double measure) {
+                MMathList list(MMathObject(MExpression(long(std::lround(measure))), 0));
+                list.append(MMathObject("\u00B0"));
+                return list;
+            });
+        }
         fillWrongChoices(
             question, next, maxParallelChoiceRounds, [this] { return getChoice(); }, 13, 200,
-            [valueOfX](long value) {
-                MMathList fallback(MMathObject(MExpression(valueOfX ? value : value + 20), 0));
+            [this, valueOfX](long value) {
+                // Values of x outwards from 0 (0, -1, 1, -2, ...) that make neither label negative.
+                const long x = (value - 12) / 2 * ((value - 12) % 2 != 0 ? 1 : -1);
+                if (valueOfX &&
+                    !(angleMeasureAt(m_partA, double(x), 360) && angleMeasureAt(m_partB, double(x), 360)))
+                    return MMathList();
+                MMathList fallback(MMathObject(MExpression(valueOfX ? x : value + 20), 0));
                 if (!valueOfX)
                     fallback.append(MMathObject("\u00B0"));
                 return fallback;

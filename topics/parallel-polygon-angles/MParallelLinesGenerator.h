@@ -90,6 +90,8 @@ public:
     void setDirectionsAndDescription(MExpQuestion* question);
     void addMandatoryChoices(int& next, MExpQuestion* question);
     MMathList getChoice();
+    // Whether the labelled part is a measure above 0° and below `below` at this x.
+    static bool angleMeasureAt(const MExpression& part, double x, double below = 180);
     MMathList formatAnswer() const;
     // Deletes the figure.
     MMathList formatQuestion();
@@ -110,6 +112,10 @@ public:
     CString m_lineLetters = "uvw";
     MExpression m_xValue;
     MExpression m_answerMeasure;
+    // The labelled expressions in x, and the one measure given where an angle is asked (-1 otherwise).
+    MExpression m_partA;
+    MExpression m_partB;
+    double m_givenMeasure = -1;
 
 private:
     void dropFigure();

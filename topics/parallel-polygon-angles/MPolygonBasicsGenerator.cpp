@@ -233,6 +233,21 @@ MQuestion* MPolygonBasicsGenerator::generate()
     } else {
         const int low = m_sideCount < 10 ? 4 : m_sideCount - 5;
         const int high = m_sideCount + 5 < 10 ? 9 : m_sideCount + 5;
+        if (o.complexity == 3 || o.complexity == 4) {
+            // One angle of a whole number of degrees and one rounded beside the answer, so that the answer
+            // is never the one choice of its kind.
+            const auto whole = [](int sides) { return 360 % sides == 0; };
+            for (const bool sameKind : {true, false}) {
+                for (int draw = 0; draw < maxPolygonChoiceRounds; ++draw) {
+                    const int sides = getRandom(low, high + 20);
+                    if (sides != m_sideCount && whole(sides) == (whole(m_sideCount) == sameKind) &&
+                        question->setChoice(next, formatAnswer(sides), 0)) {
+                        ++next;
+                        break;
+                    }
+                }
+            }
+        }
         // Side counts past the drawn range always give other answers.
         fillWrongChoices(
             question, next, maxPolygonChoiceRounds, [&] { return formatAnswer(getRandom(low, high)); },

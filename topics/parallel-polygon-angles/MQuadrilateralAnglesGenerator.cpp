@@ -8,6 +8,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
@@ -28,6 +29,9 @@ VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MQuadrilateralAnglesGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
+
+// The answer seldom repeats a given angle: a copied one is offered in half the questions, not in all.
+constexpr int givenCopyPercent = 50;
 
 constexpr int maxQuadrilateralChoiceRounds = 300;
 // Every tenth attempt draws x again.
@@ -230,6 +234,11 @@ MQuestion* MQuadrilateralAnglesGenerator::generate()
 
     int next = 1;
     addMandatoryChoices(next, question);
+    // A given angle copied as the answer.
+    if (o.complexity != 1)
+        offerGivenNumberChoice(
+            question, next, [](double value) { return formatAngleMeasureExp(value, 1, 12); },
+            [](double value) { return value > 0 && value < 180; }, givenCopyPercent);
     // Fallbacks near the drawn ranges: whole numbers past 12 for x, other degrees otherwise.
     fillWrongChoices(
         question, next, maxQuadrilateralChoiceRounds, [this] { return getChoice(); },

@@ -76,7 +76,16 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::createProblem(bool forChoi
     getScenario(story, scenario, sampleSpace, count, first, second);
     if (complexity() != 0) {
         m_answer.append(sampleSpaceCountText(count));
-        fillCountChoices(count, stages());
+        // A stage or two more or fewer gives a count of the same kind (another power, another product);
+        // one more than ten times as far from the answer is no likely slip.
+        std::vector<long> sameKind;
+        for (int step = -2; stages() == 2 && step <= 2; ++step) {
+            const long other =
+                step != 0 && first + step >= 1 ? manyStageCount(scenario, first + step, second) : 0;
+            if (other > 0 && other != count && other <= 10L * count && 10L * other >= count)
+                sameKind.push_back(other);
+        }
+        fillCountChoices(count, stages(), sameKind);
     } else {
         m_answer.append(sampleSpace);
         fillSampleSpaceChoices(scenario, sampleSpace);
@@ -91,13 +100,20 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::createProblem(bool forChoi
     m_problemValues[2] = second;
 }
 
-void MProbabilitySampleSpaceWordProblemsGeneratorQVE::fillCountChoices(int count, int stageCount)
+void MProbabilitySampleSpaceWordProblemsGeneratorQVE::fillCountChoices(int count, int stageCount,
+                                                                       std::vector<long> sameKind)
 {
     MExpQuestion* question = m_currentQuestion;
     if (!question)
         return;
     for (int slot = 0; slot <= 4; ++slot) {
         bool filled = false;
+        // Slot 0 gives way to the answer.
+        while (slot >= 1 && slot <= 2 && !filled && !sameKind.empty()) {
+            const size_t pick = size_t(getRandom(0, int(sameKind.size()) - 1));
+            filled = question->setChoice(slot, sampleSpaceCountText(sameKind[pick]), 0);
+            sameKind.erase(sameKind.begin() + long(pick));
+        }
         for (int attempt = 0; attempt < maxSlotAttempts && !filled; ++attempt) {
             MExpression changed(count);
             if (stageCount == 2)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/CString.h"
 #include "document/MRestartGenerator.h"
 #include "topics/common/MTopicGenerator.h"
@@ -78,6 +80,10 @@ public:
     int complexity() const { return live().m_nComplexity; }
 
 private:
-    void fillCountChoices(int count, int stageCount);
+    // Wrong counts from slot 0 on: two of `sameKind` (counts of the same rule for other numbers) first, then
+    // counts near the answer.
+    void fillCountChoices(int count, int stageCount, std::vector<long> sameKind);
+    // The number of outcomes of a many-stage scenario for its drawn numbers n and m.
+    static long manyStageCount(int scenario, int n, int m);
     void fillSampleSpaceChoices(int scenario, const MMathList& sampleSpace);
 };

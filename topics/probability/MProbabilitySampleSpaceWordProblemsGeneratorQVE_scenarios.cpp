@@ -851,6 +851,11 @@ void MProbabilitySampleSpaceWordProblemsGeneratorQVE::getScenario(CString& story
     count = int(probabilitySampleSpaceManyCount(scenario, n, m));
 }
 
+long MProbabilitySampleSpaceWordProblemsGeneratorQVE::manyStageCount(int scenario, int n, int m)
+{
+    return probabilitySampleSpaceManyCount(scenario, n, m);
+}
+
 void MProbabilitySampleSpaceWordProblemsGeneratorQVE::makeTwoLevelSampleSpace(CString firstLabels,
                                                                               CString secondLabels,
                                                                               MMathList& out, int layout)

@@ -10,6 +10,7 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "ridoreva/elements/MAngle.h"
@@ -298,6 +299,16 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle, int angleCeiling,
                            const std::function<MMathList()>& draw, int lengthCeiling)
 {
+    const auto written = [solveForX, isAngle](double value) {
+        if (!solveForX && isAngle)
+            return formatAngleMeasureExp(value, 1, 12);
+        return expressionList(MExpression(long(std::lround(value))));
+    };
+    // A given measure copied is a wrong answer as often as it is the right one.
+    offerGivenNumberChoice(question, next, written, [solveForX, isAngle](double value) {
+        const bool whole = std::fabs(value - std::round(value)) < 1e-9;
+        return whole && (solveForX ? value <= 40 : isAngle ? value > 0 && value < 180 : value > 0);
+    });
     fillWrongChoices(question, next, quadrilateralPropertiesChoiceRounds, draw,
                      solveForX ? 13 : (isAngle ? angleCeiling + 1 : lengthCeiling + 1), 400, [&](long value) {
                          if (!solveForX && isAngle)

@@ -15,7 +15,8 @@
 #include <cstdlib>
 #include <utility>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleInequalityGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleInequalityGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -49,12 +50,13 @@ void MTriangleInequalityGenerator::createProblem(MMathList& question, MMathList&
     } else {
         const int lower = int(m_lowerBound);
         const int upper = int(m_upperBound);
+        // Three lengths that make a triangle half the time, so that neither answer is the likelier.
         long long c = 0;
+        const int quarter = m_rangeMax / 4;
         if (meetsChance(50)) {
             c = getRand(lower + 1, upper - 1, 0);
-        } else if (meetsChance(50)) {
-            const int quarter = m_rangeMax / 4;
-            c = getRand(std::min(lower, quarter), std::max(lower, quarter), 1);
+        } else if (lower >= 1 && meetsChance(50)) {
+            c = getRand(std::max(1, lower - quarter), lower, 1);
         } else {
             const int top = upper <= m_rangeMax ? m_rangeMax : upper + m_rangeMax / 4;
             c = getRand(upper, top, 0);
@@ -119,7 +121,8 @@ MMathList MTriangleInequalityGenerator::formatAnswer(long lo, long hi) const
                                         triangleInequalityRelationLess, MExpression(hi));
         return MMathList(MMathObject(range));
     }
-    const bool triangle = m_sideA + m_sideB > m_sideC && m_sideA + m_sideC > m_sideB && m_sideB + m_sideC > m_sideA;
+    const bool triangle =
+        m_sideA + m_sideB > m_sideC && m_sideA + m_sideC > m_sideB && m_sideB + m_sideC > m_sideA;
     return MMathList(MMathObject(triangle ? "Yes" : "No"));
 }
 

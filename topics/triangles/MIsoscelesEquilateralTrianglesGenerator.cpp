@@ -11,11 +11,14 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "ridoreva/elements/MExpressionLabels.h"
 #include "ridoreva/elements/MShape.h"
 #include "ridoreva/elements/MTriangle.h"
 #include "topics/triangles/MIsoscelesEquilateralTrianglesOptions.h"
+
+#include <cmath>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MIsoscelesEquilateralTrianglesGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -196,6 +199,13 @@ MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
+    // A given side or angle copied as the answer.
+    offerGivenNumberChoice(
+        question, next, [this](double value) { return formatAnswer(std::lround(value)); },
+        [o](double value) {
+            return std::fabs(value - std::round(value)) < 1e-9 &&
+                   (o.solveForX || (value > 0 && (!o.findAngle || value < 180)));
+        });
     // Fallbacks: consecutive values from a floor that suits the kind; the question refuses the answer.
     const long first = o.solveForX ? -long(m_maxNumber) : o.findAngle ? 15 : 1;
     fillWrongChoices(

@@ -10,6 +10,8 @@
 #include "topics/common/TopicTestSupport.h"
 #include "ui_MSimplifyRadicalOptions.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QDialog>
@@ -188,8 +190,9 @@ TEST(MSimplifyRadicalGenerator, Population)
 }
 
 // A reader who knows no mathematics picks the one choice without a radical, or the one that repeats the
-// question: a whole answer has a whole wrong choice beside it, and the question is a wrong choice about as
-// often as it is the answer (a radical already in simplest form).
+// question: a whole answer has a whole wrong choice beside it, and where the question is shown it is the
+// answer (a radical already in simplest form) about once in as many times as there are choices. A number
+// equal to the answer would be a second right choice: a radical of numbers is never repeated as wrong.
 TEST(MSimplifyRadicalGenerator, NoChoiceStandsOutByItsForm)
 {
     MSimplifyRadicalGenerator set;
@@ -203,12 +206,14 @@ TEST(MSimplifyRadicalGenerator, NoChoiceStandsOutByItsForm)
         int answerRepeats = 0;
         int wrongRepeats = 0;
         int wholeAnswers = 0;
+        int shown = 0;
         for (unsigned seed = 1; seed <= 300; ++seed) {
             vnSrand(seed * 97);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
             ASSERT_NE(q, nullptr);
             const CString asked = q->getQuestion().print();
             const auto choices = shownChoices(*q, q->getNumChoices());
+            shown = q->getNumChoices();
             bool wholeWrong = false;
             for (int i = 0; i < int(choices.size()); ++i) {
                 const bool repeats = choices[size_t(i)].print() == asked;
@@ -228,8 +233,37 @@ TEST(MSimplifyRadicalGenerator, NoChoiceStandsOutByItsForm)
         }
         EXPECT_GT(wholeAnswers, 10);
         EXPECT_GT(answerRepeats, 10);
-        EXPECT_GE(wrongRepeats, answerRepeats / 2);
-        EXPECT_LE(wrongRepeats, answerRepeats * 2);
+        if (options.numVariables == 0) {
+            EXPECT_EQ(wrongRepeats, 0);
+        } else {
+            EXPECT_GE(wrongRepeats, answerRepeats * (shown - 1) / 2);
+            EXPECT_LE(wrongRepeats, answerRepeats * (shown - 1) * 2);
+        }
+    }
+}
+
+// With absolute value signs a wrong answer is still written simplified: never as the absolute value of a
+// negative expression (|-18√x|) beside an answer without outer bars.
+TEST(MSimplifyRadicalGenerator, WrongChoicesHoldNoAbsoluteValueOfANegative)
+{
+    MSimplifyRadicalGenerator set;
+    const SimplifyRadicalGeneratorOptions sets[] = {
+        {1, 1, 9, 1, 1, 1}, {1, 2, 9, 1, 0, 1}, {1, 3, 10, 1, 1, 1}};
+    static const QRegularExpression negativeInBars(QStringLiteral("\\|\\s*[-\\x{2212}]"));
+    for (const SimplifyRadicalGeneratorOptions& options : sets) {
+        SCOPED_TRACE(testing::Message() << "vars " << options.numVariables);
+        set.m_options = options;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            vnSrand(seed * 131);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
+                const QString text = QString(choice.print());
+                EXPECT_FALSE(negativeInBars.match(text).hasMatch())
+                    << "seed " << seed << ": " << text.toStdString();
+            }
+        }
     }
 }
 

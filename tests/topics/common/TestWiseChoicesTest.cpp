@@ -10,8 +10,10 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
+#include "math/objects/MVerticalList.h"
 #include "topics/common/ChoiceValueSupport.h"
 #include "topics/common/MTopicOptionFields.h"
+#include "topics/common/ShownFigureTestSupport.h"
 #include "topics/common/TopicCatalogueWalk.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -33,6 +35,8 @@
 namespace {
 
 constexpr int testWiseQuestions = 40;
+// A lean of two worded answers shows only over more questions, which cost little.
+constexpr int testWiseTwoWayQuestions = 240;
 constexpr int testWiseFieldValues = 4;
 constexpr int testWiseParts = 6;
 // The questions that tell whether a record draws anything new.
@@ -68,6 +72,13 @@ enum TestWiseStrategy
     testWiseFactorPairs,
     testWiseFactorPairsEnd = testWiseFactorPairs + 8,
     testWiseFactorChainMiddle = testWiseFactorPairsEnd,
+    // The answer's kind or source among choices of another: alone of its kind of number, alone in repeating
+    // a given number, the answer a two-way question gives more often.
+    testWiseOnlyPower,    // a whole number that is a power (64, 729, 1024)
+    testWiseOnlyDecimal,  // a decimal among numbers without one
+    testWiseOnlyMultiple, // the one pair or list whose numbers share other given factors
+    testWiseRepeatsGivenNumber,
+    testWiseTwoWayLeaning, // played over a record's questions of two worded answers
     testWiseStrategyCount
 };
 
@@ -80,6 +91,12 @@ const char* const testWiseStrategyNames[testWiseStrategyCount] = {
     "factor 2 pair: smaller", "factor 2 pair: larger", "factor 3 pair: smaller", "factor 3 pair: larger",
     "factor 4 pair: smaller", "factor 4 pair: larger", "factor 8 pair: smaller", "factor 8 pair: larger",
     "factor chain: middle",
+    // The answer's kind or source.
+    "odd kind: power",
+    "odd kind: decimal",
+    "odd kind: multiple",
+    "repeats a given number",
+    "two-way: the more common answer",
 };
 
 const QRegularExpression& testWiseNumber()
@@ -360,6 +377,145 @@ int testWiseFactorPick(TestWiseStrategy strategy, const MExpQuestion& q, int cou
     return (chain ? chains : pairs) == 1 ? found : -1;
 }
 
+// The numbers a list gives, in its text, in its lines and in the labels of its figures, without their signs.
+void testWiseAddGivenNumbers(const MMathList& list, std::vector<double>& given, int depth = 0)
+{
+    for (const double n : vn::shown::numbersInText(shownListText(list, true)))
+        given.push_back(std::fabs(n));
+    for (int i = 0; i < list.count() && depth < 4; ++i) {
+        if (!list[i])
+            continue;
+        if (auto* shape = dynamic_cast<MShape*>(list[i]->getFigure())) {
+            for (const vn::shown::ShownLabel& label : vn::shown::shownLabels(*shape)) {
+                for (const double n : vn::shown::numbersInText(label.text))
+                    given.push_back(std::fabs(n));
+            }
+        }
+        if (MVerticalList* lines = list[i]->getVerticalList()) {
+            MMathList line;
+            for (int k = 0; k < 100 && lines->getList(k, line); ++k)
+                testWiseAddGivenNumbers(line, given, depth + 1);
+        }
+    }
+}
+
+std::vector<double> testWiseGivenNumbers(const MExpQuestion& q)
+{
+    std::vector<double> given;
+    testWiseAddGivenNumbers(q.getQuestion(), given);
+    return given;
+}
+
+bool testWiseIsWhole(double n)
+{
+    return std::fabs(n - std::round(n)) < 1e-9 && std::fabs(n) < 1e15;
+}
+
+// A whole number of 4 or more that is a square, a cube or a higher power of a whole number.
+bool testWiseIsPower(long long n)
+{
+    for (long long base = 2; n >= 4 && base * base <= n; ++base) {
+        long long power = base * base;
+        while (power < n && power <= n / base)
+            power *= base;
+        if (power == n)
+            return true;
+    }
+    return false;
+}
+
+// The kind of a choice for the strategy; none where the kind does not apply to the choice.
+std::optional<QString> testWiseKindKey(TestWiseStrategy strategy, const QString& text,
+                                       const std::vector<double>& given)
+{
+    static const QRegularExpression thousands(QStringLiteral("(?<=\\d),(?=\\d{3}\\b)"));
+    const QString plain = QString(text).remove(thousands);
+    std::vector<double> numbers;
+    for (auto it = testWiseNumber().globalMatch(plain); it.hasNext();) {
+        const QString number = it.next().captured();
+        if (!number.contains(QLatin1Char('/')))
+            numbers.push_back(number.toDouble());
+    }
+    if (numbers.empty())
+        return std::nullopt;
+    const bool single =
+        numbers.size() == 1 && testWiseIsWhole(numbers[0]) && !text.contains(QLatin1Char('/'));
+    switch (strategy) {
+    case testWiseOnlyPower:
+        if (!single)
+            return std::nullopt;
+        return QString(testWiseIsPower(std::llround(numbers[0])) ? QStringLiteral("power") : QString());
+    case testWiseOnlyDecimal: {
+        static const QRegularExpression decimal(QStringLiteral("\\d?\\.\\d"));
+        return QString(decimal.match(text).hasMatch() ? QStringLiteral("decimal") : QString());
+    }
+    case testWiseOnlyMultiple: {
+        // The given factors of 2 or more that divide every number of a choice of two numbers or more (a
+        // point's coordinates): a lone number that repeats a given one is the other trick's.
+        if (numbers.size() < 2)
+            return std::nullopt;
+        QString shared;
+        for (const double g : given) {
+            if (!testWiseIsWhole(g) || g < 2)
+                continue;
+            bool divides = true;
+            for (const double n : numbers)
+                divides = divides && testWiseIsWhole(n) && std::llround(n) % std::llround(g) == 0;
+            if (divides && !shared.contains(QStringLiteral(" %1 ").arg(g)))
+                shared += QStringLiteral(" %1 ").arg(g);
+        }
+        return shared;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The choice alone of its kind while all the others (two at least) share one kind, or -1.
+int testWiseOddKindOut(TestWiseStrategy strategy, const MExpQuestion& q, const std::vector<QString>& choices)
+{
+    const std::vector<double> given = testWiseGivenNumbers(q);
+    std::vector<QString> keys;
+    for (const QString& choice : choices) {
+        const std::optional<QString> key = testWiseKindKey(strategy, choice, given);
+        if (!key)
+            return -1;
+        keys.push_back(*key);
+    }
+    int odd = -1;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (std::count(keys.begin(), keys.end(), keys[i]) != 1)
+            continue;
+        if (odd >= 0)
+            return -1;
+        odd = int(i);
+    }
+    // The others must share one kind: with four choices, one alone and three alike.
+    if (odd < 0 || std::count(keys.begin(), keys.end(), keys[odd == 0 ? 1 : 0]) != int(keys.size()) - 1)
+        return -1;
+    return odd;
+}
+
+// The one choice holding a number the question gives, or -1.
+int testWiseRepeatingGivenNumber(const MExpQuestion& q, const std::vector<QString>& choices)
+{
+    const std::vector<double> given = testWiseGivenNumbers(q);
+    int found = -1;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        bool repeats = false;
+        for (const double n : vn::shown::numbersInText(choices[i])) {
+            repeats = repeats || std::any_of(given.begin(), given.end(),
+                                             [n](double g) { return std::fabs(std::fabs(n) - g) < 1e-9; });
+        }
+        if (!repeats)
+            continue;
+        if (found >= 0)
+            return -1;
+        found = int(i);
+    }
+    return found;
+}
+
 int testWisePick(TestWiseStrategy strategy, const MExpQuestion& q, const std::vector<QString>& choices)
 {
     if (strategy >= testWiseNearestMean && strategy <= testWiseFifthSmallest)
@@ -374,6 +530,14 @@ int testWisePick(TestWiseStrategy strategy, const MExpQuestion& q, const std::ve
         return testWiseMajority(choices, true);
     case testWiseRepeatsQuestion:
         return testWiseRepeatingChoice(q, choices);
+    case testWiseOnlyPower:
+    case testWiseOnlyDecimal:
+    case testWiseOnlyMultiple:
+        return testWiseOddKindOut(strategy, q, choices);
+    case testWiseRepeatsGivenNumber:
+        return testWiseRepeatingGivenNumber(q, choices);
+    case testWiseTwoWayLeaning:
+        return -1;
     default:
         return testWiseOddFormOut(strategy, choices);
     }
@@ -414,9 +578,8 @@ bool testWiseFails(const TestWiseTally& tally, int s)
 // KNOWN FAILURES, to be mended: records that may still fail, as "class field=value strategy" ("mixed": the
 // record of mixed options). Each must still fail, so that a mended record leaves the table.
 const char* const testWiseKnownFailing[] = {
-    // A radical already simplified is answered by its question in a tenth of the questions, and the question
-    // is a wrong choice about as often over many seeds (MSimplifyRadicalGenerator's test); these 40 seeds
-    // happen to draw seven of the first and none of the second.
+    // A radical of numbers already simplified is answered by its question, and there the question can be no
+    // wrong choice: it has the answer's value, a second right choice.
     "MSimplifyRadicalGenerator 4=1 repeats the question",
     // The answer's place in the spread of the choices: wrong areas and volumes drawn round the answer put it
     // near their mean, or a factor slip on one side puts it second; to be redrawn with their factor pairs.
@@ -488,6 +651,52 @@ const char* const testWiseKnownFailing[] = {
     "MSpheresVolume 18=1 rank: 2nd smallest",
     "MSpheresVolume 18=2 rank: 2nd smallest",
     "MSurfaceAreaSolids 14=0 rank: nearest the mean",
+    // The answer is the one measure given wherever the asked property makes it equal to it (vertical
+    // angles, a rhombus's sides, an equilateral triangle, lines proved parallel by equal angles only): no
+    // other given number is there for a wrong choice to repeat.
+    "MAdjacentAnglesGenerator 10=1 repeats a given number",
+    "MAdjacentAnglesGenerator 6=1 repeats a given number",
+    "MAdjacentAnglesGenerator 8=1 repeats a given number",
+    "MAdjacentAnglesGenerator 9=1 repeats a given number",
+    "MAngleRelationshipsGenerator 2=1 repeats a given number",
+    "MArcsCentralAnglesGenerator 2=1 repeats a given number",
+    "MArcsCentralAnglesGenerator 5=0 repeats a given number",
+    "MArcsCentralAnglesGenerator mixed repeats a given number",
+    "MArcsChordsGenerator 1=0 repeats a given number",
+    "MArcsChordsGenerator mixed repeats a given number",
+    "MAreaSquaresGenerator 9=1 repeats a given number",
+    "MComplementaryAnglesGenerator 6=1 repeats a given number",
+    "MConesLateralArea 19=1 repeats a given number",
+    "MIsoscelesEquilateralTrianglesGenerator -1=0 repeats a given number",
+    "MIsoscelesEquilateralTrianglesGenerator 3=0 repeats a given number",
+    "MIsoscelesEquilateralTrianglesGenerator 5=0 repeats a given number",
+    "MLinearPairAnglesGenerator 6=1 repeats a given number",
+    "MLinearPairAnglesGenerator 9=1 repeats a given number",
+    "MPropertiesKitesGenerator 1=1 repeats a given number",
+    "MPropertiesKitesGenerator 2=0 repeats a given number",
+    "MPropertiesRhombusesGenerator 1=0 repeats a given number",
+    "MPropertiesRhombusesGenerator 1=2 repeats a given number",
+    "MPropertiesRhombusesGenerator 2=1 repeats a given number",
+    "MProveParallelGenerator 5=0 repeats a given number",
+    "MProveParallelGenerator mixed repeats a given number",
+    "MRhombusesKitesWithRightTrianglesGenerator 2=1 repeats a given number",
+    "MTriangleAngleBisectorsGenerator mixed repeats a given number",
+    "MVerticalAnglesGenerator 2=1 repeats a given number",
+    // Volumes and areas whose answer is a power (a cube, a square of the radius) among wrong values that
+    // are none.
+    "MCircleSegmentsGenerator 5=2 odd kind: power",
+    "MCircleSegmentsGenerator 6=2 odd kind: power",
+    "MConesSurfaceArea 3=1 odd kind: power",
+    "MConesVolume 15=0 odd kind: power",
+    "MCylindersVolume 14=0 odd kind: power",
+    "MSpheresSurfaceArea 19=1 odd kind: power",
+    "MSpheresVolume 16=0 odd kind: power",
+    // Bounds of the answer that share a given factor (the sides 4 and 8 give 4 < x < 12), narrowed wrong
+    // ranges and points that share none.
+    "MTriangleCentroidGenerator 3=1 odd kind: multiple",
+    "MTriangleInequalityGenerator 2=1 odd kind: multiple",
+    // Right triangles more often than not.
+    "MPythagoreanTheoremConverseExtension 2=0 two-way: the more common answer",
 };
 
 // Records beyond the walk's: a field of more values than it tries, at a value that asks for another kind of
@@ -502,6 +711,8 @@ const TestWiseRecord testWiseMoreRecords[] = {
     {"MSolidsGenerator", 17, 4},             // the lateral area and the surface area
     {"MSimilarPolygonsGenerator", 1, 9},     // the largest numbers
     {"MAreaRegularPolygonsGenerator", 3, 4}, // any one measure, through special right triangles
+    {"MPolygonBasicsGenerator", 5, 1}, // concave or convex
+    {"MPolygonBasicsGenerator", 5, 2}, // regular or not
 };
 
 bool testWiseIsKnownFailing(const std::string& entry)
@@ -529,6 +740,20 @@ std::vector<QString> testWiseChoices(const MExpQuestion& q)
     return choices;
 }
 
+// The two worded answers of a question that shows just two, or none.
+std::vector<QString> testWiseTwoWayChoices(const MExpQuestion& q)
+{
+    std::vector<QString> choices;
+    for (const MMathList& choice : shownChoices(q, std::clamp(q.getNumChoices(), 2, 5)))
+        choices.push_back(shownListText(choice));
+    const int answer = q.getAnswerIndex();
+    if (choices.size() != 2 || answer < 0 || answer > 1 ||
+        std::any_of(choices.begin(), choices.end(),
+                    [](const QString& c) { return c.isEmpty() || testWiseHasDigit(c); }))
+        return {};
+    return choices;
+}
+
 // One record's questions played; its first questions as text in `opening`. A record that opens as the
 // record already played opened draws the same questions (its option does not touch them), and one that
 // opens with no choices to read makes none: neither is played further.
@@ -537,9 +762,11 @@ TestWiseTally playTestWiseRecord(MGenerator& set, std::vector<std::vector<QStrin
                                  bool mixed = false)
 {
     TestWiseTally tally;
+    // How often each answer of a pair is the key.
+    std::map<QString, std::map<QString, int>> twoWayKeys;
     opening.clear();
     auto& fields = dynamic_cast<MTopicOptionFields&>(set);
-    for (int n = 0; n < testWiseQuestions; ++n) {
+    for (int n = 0; n < (twoWayKeys.empty() ? testWiseQuestions : testWiseTwoWayQuestions); ++n) {
         // Mixed: every question on its own values of the fields the records walk, as no single record has.
         for (int i = 1; mixed && i < fields.optionFieldCount(); ++i) {
             const MTopicOptionFields::Range range = fields.optionFieldRange(i);
@@ -555,23 +782,36 @@ TestWiseTally playTestWiseRecord(MGenerator& set, std::vector<std::vector<QStrin
         const std::vector<QString> choices =
             q && q->getType() == 8 ? testWiseChoices(*q) : std::vector<QString>{};
         const int answer = q ? q->getAnswerIndex() : -1;
+        const std::vector<QString> twoWay =
+            q && q->getType() == 8 && choices.empty() ? testWiseTwoWayChoices(*q) : std::vector<QString>{};
         if (n < testWiseOpening && !mixed) {
-            opening.push_back(choices);
+            opening.push_back(choices.empty() ? twoWay : choices);
             opening.back().push_back(QString::number(answer));
             if (n == testWiseOpening - 1 &&
                 ((defaults && opening == *defaults) ||
                  std::all_of(opening.begin(), opening.end(), [](const auto& c) { return c.size() == 1; })))
                 return {};
         }
-        if (choices.empty())
+        const std::vector<QString>& shown = choices.empty() ? twoWay : choices;
+        if (shown.empty())
             continue;
-        ++tally.questions;
+        tally.questions += n < testWiseQuestions ? 1 : 0;
         if (!dump.empty()) {
             std::string line =
-                "test-wise question " + shownListText(q->getQuestion(), true).toStdString() + " |";
-            for (size_t i = 0; i < choices.size(); ++i)
-                line += " " + choices[i].toStdString() + (int(i) == answer ? " (answer) |" : " |");
+                "test-wise question " + shownListText(q->getQuestion(), true).toStdString() + " | given";
+            for (const double g : testWiseGivenNumbers(*q))
+                line += " " + QString::number(g).toStdString();
+            line += " |";
+            for (size_t i = 0; i < shown.size(); ++i)
+                line += " " + shown[i].toStdString() + (int(i) == answer ? " (answer) |" : " |");
             std::printf("%s\n", line.c_str());
+        }
+        if (!twoWay.empty() || n >= testWiseQuestions) {
+            if (twoWay.empty())
+                continue;
+            ++twoWayKeys[std::min(twoWay[0], twoWay[1]) + QLatin1Char('|') + std::max(twoWay[0], twoWay[1])]
+                        [twoWay[size_t(answer)]];
+            continue;
         }
         for (int s = 0; s < testWiseStrategyCount; ++s) {
             const int pick = testWisePick(TestWiseStrategy(s), *q, choices);
@@ -581,6 +821,20 @@ TestWiseTally playTestWiseRecord(MGenerator& set, std::vector<std::vector<QStrin
             tally.hits[size_t(s)] += pick == answer ? 1 : 0;
             tally.blind[size_t(s)] += 1.0 / double(choices.size());
         }
+    }
+    // The student answers each pair with the answer it gives more often. A pair asked once tells nothing,
+    // and one whose answer never changes is one the teacher's options fixed.
+    for (const auto& [pair, keys] : twoWayKeys) {
+        int asked = 0, most = 0;
+        for (const auto& [key, times] : keys) {
+            asked += times;
+            most = std::max(most, times);
+        }
+        if (asked < 2 || keys.size() < 2)
+            continue;
+        tally.picks[testWiseTwoWayLeaning] += asked;
+        tally.hits[testWiseTwoWayLeaning] += most;
+        tally.blind[testWiseTwoWayLeaning] += asked / 2.0;
     }
     return tally;
 }

@@ -182,7 +182,8 @@ NetsFaceCensus netsFaceCensus(const MShape& net)
                 along.push_back({dist(stroke.a, corners[c]) / length, int(c)});
         std::sort(along.begin(), along.end());
         for (size_t k = 0; k + 1 < along.size(); ++k)
-            edges.insert({std::min(along[k].second, along[k + 1].second), std::max(along[k].second, along[k + 1].second)});
+            edges.insert({std::min(along[k].second, along[k + 1].second),
+                          std::max(along[k].second, along[k + 1].second)});
     }
     std::vector<std::vector<int>> around(corners.size());
     for (const auto& [u, v] : edges) {
@@ -190,7 +191,8 @@ NetsFaceCensus netsFaceCensus(const MShape& net)
         around[size_t(v)].push_back(u);
     }
     const auto direction = [&corners](int from, int to) {
-        return std::atan2(corners[size_t(to)].y - corners[size_t(from)].y, corners[size_t(to)].x - corners[size_t(from)].x);
+        return std::atan2(corners[size_t(to)].y - corners[size_t(from)].y,
+                          corners[size_t(to)].x - corners[size_t(from)].x);
     };
     for (size_t u = 0; u < corners.size(); ++u)
         std::sort(around[u].begin(), around[u].end(),
@@ -372,6 +374,36 @@ TEST(MNetsOfSolidsGenerator, PresetsRegisterAndKeepTheirOptions)
     std::unique_ptr<MNetsPrismsGenerator> copy = reloadedCopy(prisms);
     EXPECT_EQ(copy->m_options.useCylinder, 1);
     EXPECT_EQ(copy->m_options.useCone, 0);
+}
+
+// A square prism (a cube too) is a rectangular prism and a square pyramid a rectangular one: a question
+// naming such a solid never offers the pair's other name, which would be a second right choice.
+TEST(MNetsOfSolidsGenerator, NameChoicesNeverHoldTwoNamesOfOneSolid)
+{
+    MNetsOfSolidsGenerator set;
+    set.m_options = netsOptions(1, 0, 0, 0, {2, 3, 8, 9});
+    set.transferOptionsToDialog();
+    int asked = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::unique_ptr<MExpQuestion> q = netsGenerated(set, seed * 17);
+        if (!q)
+            continue;
+        ++asked;
+        MMathList answer;
+        q->getAnswer(answer);
+        QStringList shown;
+        for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+            shown << listText(choice);
+        SCOPED_TRACE(shown.join(QStringLiteral(" | ")).toStdString());
+        ASSERT_TRUE(shown.contains(listText(answer)));
+        for (const char* solid : {"prism", "pyramid"}) {
+            const QString square = QStringLiteral("square %1").arg(solid);
+            const QString rectangular = QStringLiteral("rectangular %1").arg(solid);
+            if (listText(answer) == square || listText(answer) == rectangular)
+                EXPECT_FALSE(shown.contains(square) && shown.contains(rectangular));
+        }
+    }
+    EXPECT_GT(asked, 30);
 }
 
 TEST(MNetsOfSolidsGenerator, PopulationAgreesWithTheDimensionsTable)

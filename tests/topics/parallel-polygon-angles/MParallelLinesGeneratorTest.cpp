@@ -161,6 +161,40 @@ TEST(MParallelLinesGenerator, DirectionsNameTheRelationships)
     EXPECT_EQ(QString(set.m_directions), "Find the value of [x] that makes lines u and v parallel.");
 }
 
+// A wrong value of x that gives a labelled angle a measure of 0° or below is no answer a student would
+// keep; beside a negative answer the wrong values are negative too.
+TEST(MParallelLinesGenerator, NoValueOfXMakesALabelledAngleNegative)
+{
+    MeasurementKitScope kit;
+    MParallelLinesGenerator set;
+    for (const int complexity : {2, 5}) {
+        set.m_options = ParallelLinesGeneratorOptions{1, 0, 1, 1, 1, 1, 0, 0, 1, complexity};
+        set.transferOptionsToDialog();
+        int negativeAnswers = 0;
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            vnSrand(seed * 389 + unsigned(complexity));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            double answer = 0;
+            ASSERT_TRUE(set.m_xValue.asDecimal(answer, 0, 0));
+            negativeAnswers += answer < 0 ? 1 : 0;
+            int signs = 0;
+            for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
+                const double x = listText(choice).toDouble();
+                signs += (x < 0) == (answer < 0) ? 1 : 0;
+                for (const MExpression* part : {&set.m_partA, &set.m_partB}) {
+                    double measure = 0;
+                    ASSERT_TRUE(part->asDecimal(measure, 'x', x));
+                    EXPECT_GT(measure, 0) << "complexity " << complexity << " seed " << seed << " x " << x;
+                }
+            }
+            if (answer < 0)
+                EXPECT_GE(signs, 2) << "complexity " << complexity << " seed " << seed;
+        }
+        EXPECT_GT(negativeAnswers, 3) << "complexity " << complexity;
+    }
+}
+
 TEST(MParallelLinesGenerator, Population)
 {
     MeasurementKitScope kit;

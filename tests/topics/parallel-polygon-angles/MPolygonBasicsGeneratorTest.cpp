@@ -19,6 +19,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -139,6 +140,33 @@ TEST(MPolygonBasicsGenerator, AnswersByFormula)
         set.m_options = PolygonBasicsGeneratorOptions{0, 0, row.heptagon, 1, 1, row.kind};
         set.transferOptionsToDialog();
         EXPECT_EQ(listText(set.formatAnswer(row.sides)), QString::fromUtf8(row.answer));
+    }
+}
+
+// One angle of a regular polygon is a whole number of degrees or a rounded one: whichever the answer is,
+// another choice shown is of its kind, so that it is never the one decimal or the one whole number.
+TEST(MPolygonBasicsGenerator, AnglesOfBothKindsStandBesideTheAnswer)
+{
+    MPolygonBasicsGenerator set;
+    for (const int kind : {3, 4}) {
+        for (const int given : {0, 1}) {
+            set.m_options = PolygonBasicsGeneratorOptions{1, given, 1, 1, 1, kind};
+            set.transferOptionsToDialog();
+            for (unsigned seed = 1; seed <= 40; ++seed) {
+                vnSrand(seed * 733 + unsigned(kind));
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                const auto choices = shownChoices(*q, q->getNumChoices());
+                const auto decimal = [](const MMathList& c) {
+                    return listText(c).contains(QLatin1Char('.'));
+                };
+                const bool answerDecimal = decimal(choices[size_t(q->getAnswerIndex())]);
+                const auto alike = std::count_if(choices.begin(), choices.end(), [&](const MMathList& c) {
+                    return decimal(c) == answerDecimal;
+                });
+                EXPECT_GE(alike, 2) << "kind " << kind << " given " << given << " seed " << seed;
+            }
+        }
     }
 }
 

@@ -486,6 +486,10 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
         {"two, count, choice", {1, 1, 1}, 1, 1},
         {"many, count, choice", {1, 2, 1}, 2, 1},
     };
+    // Many-stage counts in multiple choice, and those beside a wrong count of the same rule (the answer is
+    // otherwise the one power, the one product among counts near it).
+    int manyCounts = 0;
+    int manyCountsOfTheirKind = 0;
     for (const auto& row : rows) {
         set.m_options = row.options;
         set.transferOptionsToDialog();
@@ -542,11 +546,22 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
             if (row.complexity == 1) {
                 EXPECT_EQ(sampleSpaceCountValue(shown), expected) << shown.toStdString();
                 thousandsSeen += expected >= 1000;
+                bool ofTheirKind = false;
                 for (const MMathList& c : shownChoices(*q, slots)) {
                     const long value = sampleSpaceCountValue(listText(c));
-                    // The change range, or a fallback just above the count.
+                    // The change range, a fallback just above the count, or for many stages the count of
+                    // the same rule with a stage or two more or fewer.
                     const long range = row.stages == 2 ? std::max(10L, std::lround(expected / 2.0)) : 5;
-                    EXPECT_LE(std::labs(value - expected), range) << value;
+                    bool sameRule = false;
+                    for (int step = -2; row.stages == 2 && step <= 2; ++step)
+                        sameRule =
+                            sameRule || (step != 0 && value == manyStageOracle(id[1], id[2] + step, id[3]));
+                    EXPECT_TRUE(std::labs(value - expected) <= range || sameRule) << value;
+                    ofTheirKind = ofTheirKind || sameRule;
+                }
+                if (row.stages == 2 && type == 1) {
+                    ++manyCounts;
+                    manyCountsOfTheirKind += ofTheirKind ? 1 : 0;
                 }
             } else {
                 EXPECT_TRUE(shown.startsWith('{') && shown.endsWith('}')) << shown.toStdString();
@@ -556,6 +571,8 @@ TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, Population)
     }
     EXPECT_GE(scenariosSeen.size(), 100u);
     EXPECT_GT(thousandsSeen, 0);
+    EXPECT_GT(manyCounts, 50);
+    EXPECT_GE(manyCountsOfTheirKind, manyCounts * 9 / 10);
 }
 
 TEST(MProbabilitySampleSpaceWordProblemsGeneratorQVE, WorkerCopyAndSampleSheets)

@@ -165,6 +165,9 @@ TEST(MTriangleInequalityGenerator, Population)
         if (o.complexity == 0) {
             EXPECT_GT(yes, 10);
             EXPECT_GT(no, 10);
+            // Each answer about half the time, so that neither is the better guess.
+            EXPECT_GE(yes, (yes + no) * 2 / 5);
+            EXPECT_GE(no, (yes + no) * 2 / 5);
         }
     }
 }
