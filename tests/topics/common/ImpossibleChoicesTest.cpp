@@ -296,21 +296,11 @@ const char* const impossibleKnownFailing[] = {
     "MSolidsGenerator two names of the solid",
     // Values of x that make a given measure negative, an arc or sector a thousand times the others, wrong
     // radicals written as the absolute value of a negative expression, and a square prism's two names.
-    "MAltExteriorAnglesGenerator an x that makes a given measure negative",
-    "MAltInteriorAnglesGenerator an x that makes a given measure negative",
     "MArcSectorGenerator a number a thousand times every other",
-    "MCoInteriorAnglesGenerator an x that makes a given measure negative",
-    "MConsecutiveInteriorAnglesGenerator an x that makes a given measure negative",
-    "MCorrespondingAnglesGenerator an x that makes a given measure negative",
-    "MExteriorAngleTheoremGenerator an x that makes a given measure negative",
     "MIsoscelesEquilateralTrianglesGenerator an x that makes a given measure negative",
-    "MNetsIdentifyGenerator two names of the solid",
-    "MParallelLinesGenerator an x that makes a given measure negative",
     "MPropertiesKitesGenerator an x that makes a given measure negative",
     "MPropertiesRhombusesGenerator an x that makes a given measure negative",
-    "MSameSideInteriorAnglesGenerator an x that makes a given measure negative",
     "MSectorAreaGenerator a number a thousand times every other",
-    "MSimplifyRadicalGenerator the absolute value of a negative expression",
     "MTriangleAngleSumGenerator an x that makes a given measure negative",
     // Values of x that make a given measure negative in the topics of similar figures and circle segments.
     "MCircleSegmentsGenerator an x that makes a given measure negative",
