@@ -1,15 +1,30 @@
 #include "VnTestSettings.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
 namespace {
 
+// The store's folder, for the programs a test starts (a death test, a child run): theirs go inside it, so
+// that one which dies or is killed on purpose leaves nothing once this program ends.
+constexpr char kSettingsParentVariable[] = "VN_TEST_SETTINGS_PARENT";
+
+QString settingsFolderTemplate()
+{
+    const QString parent = qEnvironmentVariable(kSettingsParentVariable);
+    return (parent.isEmpty() ? QDir::tempPath() : parent) + QStringLiteral("/vn-test-settings-XXXXXX");
+}
+
 // Qt reads the configuration folder once, at the first settings object, so this runs before main.
 struct SettingsSandbox
 {
-    SettingsSandbox() { qputenv("XDG_CONFIG_HOME", folder.path().toUtf8()); }
-    QTemporaryDir folder;
+    SettingsSandbox()
+    {
+        qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+        qputenv(kSettingsParentVariable, folder.path().toUtf8());
+    }
+    QTemporaryDir folder{settingsFolderTemplate()};
 };
 
 SettingsSandbox s_settingsSandbox;
