@@ -16,12 +16,14 @@ QString settingsFolderTemplate()
     return (parent.isEmpty() ? QDir::tempPath() : parent) + QStringLiteral("/vn-test-settings-XXXXXX");
 }
 
-// Qt reads the configuration folder once, at the first settings object, so this runs before main.
+// Qt reads the configuration folder once, at the first settings object, so this runs before main. The
+// program's data (its log) goes beside the settings.
 struct SettingsSandbox
 {
     SettingsSandbox()
     {
         qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+        qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toUtf8());
         qputenv(kSettingsParentVariable, folder.path().toUtf8());
     }
     QTemporaryDir folder{settingsFolderTemplate()};
