@@ -13,7 +13,8 @@ constexpr char kSettingsParentVariable[] = "VN_TEST_SETTINGS_PARENT";
 QString settingsFolderTemplate()
 {
     const QString parent = qEnvironmentVariable(kSettingsParentVariable);
-    return (parent.isEmpty() ? QDir::tempPath() : parent) + QStringLiteral("/vn-test-settings-XXXXXX");
+    const bool nested = !parent.isEmpty() && QDir(parent).exists();
+    return (nested ? parent : QDir::tempPath()) + QStringLiteral("/vn-test-settings-XXXXXX");
 }
 
 // Qt reads the configuration folder once, at the first settings object, so this runs before main. The
