@@ -14,7 +14,7 @@ cmake --build "$build" -j "$jobs"
 built=$(date +%s)
 
 status=0
-(cd "$build" && ctest -j "$jobs" --output-on-failure --timeout 3600) || status=$?
+(cd "$build" && ctest -j "$jobs" --output-on-failure) || status=$?
 "$root/scripts/check-generated.sh" || status=1
 done_at=$(date +%s)
 

@@ -28,28 +28,67 @@ inline QString vnSourceDir()
     return QString::fromUtf8(file.readAll()).trimmed();
 }
 
+// The environment variable naming the artefact folder that a process shares with the tests it starts; set by
+// hand, it chooses a folder that every run keeps.
+constexpr char vnArtefactFolderVariable[] = "VN_ARTEFACT_FOLDER";
+
+// The artefact folder once made, and whether this process made it (a child writes into its parent's).
+struct VnArtefactFolderState
+{
+    QString path;
+    bool owned = false;
+};
+
+inline VnArtefactFolderState& vnArtefactFolderState()
+{
+    static VnArtefactFolderState state;
+    return state;
+}
+
 // The folder of this run's own for the pictures, PDFs and files that tests keep for a person to look at, or
 // the folder sub inside it; made on first use. A fresh folder under the system's temporary folder, named
-// once on the output and kept after the run, so that two runs of one binary at once never share a file.
+// once on the output, so that two runs of one binary at once never share a file; the programs the run
+// starts write into it too. It goes at the end of a run whose tests all passed (vnEndArtefactFolder).
 inline QString vnArtefactFolder(const QString& sub = QString())
 {
     static const QString folder = [] {
+        VnArtefactFolderState& state = vnArtefactFolderState();
+        if (!qEnvironmentVariableIsEmpty(vnArtefactFolderVariable)) {
+            state.path = qEnvironmentVariable(vnArtefactFolderVariable);
+            return state.path;
+        }
         // The program's name may be set by a test; the binary's stays.
         const QString binary = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         QTemporaryDir made(QDir::temp().filePath(binary + QStringLiteral("-artefacts-XXXXXX")));
         made.setAutoRemove(false);
         // Without a temporary folder the pictures go beside the binary, in a folder named by the process.
-        const QString path =
-            made.isValid() ? made.path()
-                           : QCoreApplication::applicationDirPath() +
-                                 QStringLiteral("/artefacts-%1").arg(QCoreApplication::applicationPid());
-        std::printf("[ NOTE     ] pictures and files for a look by eye go to %s\n", qPrintable(path));
+        state.path = made.isValid()
+                         ? made.path()
+                         : QCoreApplication::applicationDirPath() +
+                               QStringLiteral("/artefacts-%1").arg(QCoreApplication::applicationPid());
+        state.owned = true;
+        qputenv(vnArtefactFolderVariable, state.path.toLocal8Bit());
+        std::printf("[ NOTE     ] pictures and files for a look by eye go to %s\n", qPrintable(state.path));
         std::fflush(stdout);
-        return path;
+        return state.path;
     }();
     const QString path = sub.isEmpty() ? folder : folder + QLatin1Char('/') + sub;
     QDir().mkpath(path);
     return path;
+}
+
+// At the end of a run: removes the artefact folder this process made when every test passed, else names it.
+inline void vnEndArtefactFolder(bool passed)
+{
+    const VnArtefactFolderState& state = vnArtefactFolderState();
+    if (!state.owned)
+        return;
+    if (passed) {
+        QDir(state.path).removeRecursively();
+        return;
+    }
+    std::printf("[ NOTE     ] a test failed: its pictures and files stay in %s\n", qPrintable(state.path));
+    std::fflush(stdout);
 }
 
 // How long a test waits for an event or a state before it gives up. Generous: CI may run the sanitized

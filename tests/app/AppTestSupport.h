@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestSupport.h"
 #include "app/MainWindow.h"
 #include "app/VnStartup.h"
 #include "app/VnTranslators.h"
@@ -118,11 +119,15 @@ private:
 };
 
 // Starts this test program again to run only `test`, which finds `value` in the environment variable
-// `variable`. A shard's settings would make the child run nothing, so they are left out.
+// `variable`. A shard's settings would make the child run nothing, so they are left out. The child's
+// pictures and temporary files go into this run's artefact folder, which goes with it when the run passes:
+// a child killed on purpose leaves nothing behind.
 inline void vnStartTestChild(QProcess& child, const QString& test, const char* variable, const QString& value)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(variable), value);
+    environment.insert(QString::fromLatin1(vnArtefactFolderVariable), vnArtefactFolder());
+    environment.insert(QStringLiteral("TMPDIR"), vnArtefactFolder(QStringLiteral("child-temporary")));
     environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
     environment.remove(QStringLiteral("GTEST_OUTPUT"));

@@ -6,7 +6,6 @@
 
 #include <sys/stat.h>
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
@@ -78,12 +77,10 @@ TEST_F(WindowStateTest, AFileNamedAtStartOpensOnceTheShownWindowHasPainted)
         if (shown)
             window->show();
         window->openOnceShown(path);
-        QElapsedTimer waited;
-        waited.start();
         if (shown) {
             EXPECT_EQ(document().countQuestions(), 0) << "read before the window painted";
-            while (document().countQuestions() == 0 && waited.elapsed() < 60000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            EXPECT_TRUE(vnWaitUntil([] { return document().countQuestions() != 0; }))
+                << "the file opened once the window showed was never read";
             EXPECT_EQ(watch.questionsAtFirstPaint, 0);
         }
         EXPECT_EQ(document().countQuestions(), 5);

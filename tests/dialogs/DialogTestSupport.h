@@ -23,16 +23,17 @@
 // Every dialog test reads and writes settings in a temporary configuration folder, empty at each start.
 inline void useEmptyTemporarySettings()
 {
-    static QTemporaryDir* folder = [] {
-        auto* dir = new QTemporaryDir;
-        qputenv("XDG_CONFIG_HOME", dir->path().toUtf8());
+    // Removed at the end of the run.
+    static QTemporaryDir folder;
+    static const bool made = [] {
+        qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
         QCoreApplication::setOrganizationName(QStringLiteral("VnDialogTests"));
         QCoreApplication::setApplicationName(QStringLiteral("dialogs"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir->path());
-        return dir;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+        return true;
     }();
-    Q_UNUSED(folder);
+    Q_UNUSED(made);
     QSettings().clear();
 }
 

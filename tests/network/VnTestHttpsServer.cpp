@@ -79,16 +79,18 @@ bool makeAuthorityAndServer(const QString& folder, const QString& prefix, const 
 
 const TestCertificates& testCertificates()
 {
-    static TestCertificates* certificates = [] {
-        auto* made = new TestCertificates;
-        made->ok = made->folder.isValid() &&
-                   makeAuthorityAndServer(made->folder.path(), QStringLiteral("trusted"),
-                                          QStringLiteral("Vn Test Authority")) &&
-                   makeAuthorityAndServer(made->folder.path(), QStringLiteral("untrusted"),
-                                          QStringLiteral("Vn Other Authority"));
-        return made;
+    // Removed with its folder at the end of the run.
+    static TestCertificates certificates;
+    static const bool made = [] {
+        certificates.ok = certificates.folder.isValid() &&
+                          makeAuthorityAndServer(certificates.folder.path(), QStringLiteral("trusted"),
+                                                 QStringLiteral("Vn Test Authority")) &&
+                          makeAuthorityAndServer(certificates.folder.path(), QStringLiteral("untrusted"),
+                                                 QStringLiteral("Vn Other Authority"));
+        return true;
     }();
-    return *certificates;
+    Q_UNUSED(made);
+    return certificates;
 }
 
 QByteArray readTestFile(const QString& path)

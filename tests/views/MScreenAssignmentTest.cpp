@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
@@ -248,10 +247,9 @@ TEST(MScreenAssignmentTest, ALongDocumentRendersOnlyThePagesInSight)
         MScreenAssignment* view = viewInScrollArea(area, QSize(900, 700));
         area.show();
         const auto settle = [&area] {
-            QElapsedTimer waited;
-            waited.start();
-            while (!(area.windowHandle() && area.windowHandle()->isExposed()) && waited.elapsed() < 60000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            EXPECT_TRUE(vnWaitUntil([&area] {
+                return area.windowHandle() && area.windowHandle()->isExposed();
+            })) << "the scroll area's window was never exposed";
             for (int turn = 0; turn < 5; ++turn)
                 QCoreApplication::processEvents();
         };

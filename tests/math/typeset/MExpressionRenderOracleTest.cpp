@@ -447,7 +447,7 @@ TEST(MExpressionRenderOracle, RenderersAcceptEveryTextAndEditTextReadsBack)
     QProcess node;
     node.start(QStringLiteral("node"), {script, corpusFile});
     ASSERT_TRUE(node.waitForStarted(vnWaitLimitMs)) << "node is missing: run scripts/install-deps.sh";
-    ASSERT_TRUE(node.waitForFinished(300000));
+    ASSERT_TRUE(node.waitForFinished(2 * vnWaitLimitMs)) << "the renderers did not finish";
     const QByteArray errors = node.readAllStandardError();
     ASSERT_EQ(node.exitCode(), 0) << errors.toStdString();
     const QJsonArray failures = QJsonDocument::fromJson(node.readAllStandardOutput()).array();

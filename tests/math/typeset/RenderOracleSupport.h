@@ -28,7 +28,7 @@ inline void expectRenderersAccept(const QJsonArray& corpus)
     QProcess node;
     node.start(QStringLiteral("node"), {script, corpusFile});
     ASSERT_TRUE(node.waitForStarted(vnWaitLimitMs)) << "node is missing: run scripts/install-deps.sh";
-    ASSERT_TRUE(node.waitForFinished(300000));
+    ASSERT_TRUE(node.waitForFinished(2 * vnWaitLimitMs)) << "the renderers did not finish";
     ASSERT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
     const QJsonArray failures = QJsonDocument::fromJson(node.readAllStandardOutput()).array();
     for (const QJsonValue& failure : failures) {
