@@ -1524,7 +1524,8 @@ TEST_F(PrintTest, APrintDialogFileJobStoppedByAnAnswerSaysNothingWasPrinted)
 // Every command of the window reached while a job prints, however it comes (each action of the window, its
 // menus, the set list's and the view's, a button, a combo box, a topic's activation, a drop on the set list,
 // a file the system hands over), leaves the document and its file as they were and opens nothing; the
-// Save among them is made once the job has ended.
+// Save among them is made once the job has ended. A job of one version keeps what a command changed; one of
+// several restores the assignment at its end, but a dialog or a file written still shows.
 TEST_F(PrintTest, EveryCommandOfTheWindowIsHeldWhileAJobPrints)
 {
     for (int set = 0; set < 3; ++set)
@@ -1534,74 +1535,89 @@ TEST_F(PrintTest, EveryCommandOfTheWindowIsHeldWhileAJobPrints)
     const QString other = path(QStringLiteral("Other.vn-qv"));
     ASSERT_TRUE(window->saveDoc(other));
     ASSERT_TRUE(window->loadDoc(file));
-    addTestSet(4);
     MScreenAssignment* view = shownAssignment();
     ASSERT_TRUE(view);
-    const QByteArray fileBefore = bytesOf(file);
-    const QByteArray documentBefore = documentNow();
     bool printing = false;
     QStringList openedDuring;
     QStringList openedAfter;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
+        QStringList& opened = printing ? openedDuring : openedAfter;
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened.append(QString::fromLatin1(popup->metaObject()->className()));
+            popup->close();
+        }
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || qobject_cast<QProgressDialog*>(modal))
             return;
-        (printing ? openedDuring : openedAfter).append(QString::fromLatin1(modal->metaObject()->className()));
+        opened.append(QString::fromLatin1(modal->metaObject()->className()));
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->reject();
         else if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
     });
     answer.start(10);
-    QStringList triggered;
-    QTimer hook;
-    QObject::connect(&hook, &QTimer::timeout, [&] {
-        if (!window->isPrinting() || document().getHeading().m_version != 2 || !triggered.isEmpty())
-            return;
-        // The version's own questions, where the view's commands would work.
-        auto* first = static_cast<MGenerator*>(document().generators().GetHead());
-        view->selectQuestionExclusive(first->getQuestion(0));
-        child<QListWidget>("currentGenerators")->setCurrentRow(1);
-        for (QAction* action : window->findChildren<QAction*>()) {
-            // The close waits for the job's end, and is tried on its own.
-            if (action->isSeparator() || action->objectName() == QStringLiteral("actionExit"))
-                continue;
-            triggered.append(action->objectName().isEmpty() ? action->text() : action->objectName());
-            action->trigger();
-        }
-        for (const char* name : {"onePageShorter", "onePageLonger", "respaceWithinEachPage"})
-            child<QToolButton>(name)->click();
-        window->columnsBox()->setCurrentIndex(1 - window->columnsBox()->currentIndex());
-        auto* topics = child<QListWidget>("listWidget");
-        if (topics->count() > 0)
-            Q_EMIT topics->itemActivated(topics->item(0));
-        Q_EMIT child<QListWidget>("currentGenerators")
-            ->model()
-            ->rowsMoved(QModelIndex(), 0, 0, QModelIndex(), 2, {});
-        QFileOpenEvent open(other);
-        QCoreApplication::sendEvent(qApp, &open);
-    });
-    hook.start(0);
-    printing = true;
-    EXPECT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), 3, MAnswerFormat::answerSheet,
-                                      true, false, 1 | 2));
-    printing = false;
-    EXPECT_GT(triggered.size(), 60) << triggered.join(QLatin1Char(',')).toStdString();
-    EXPECT_TRUE(openedDuring.isEmpty()) << openedDuring.join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(documentNow(), documentBefore);
-    EXPECT_EQ(window->currentFile(), file);
-    EXPECT_EQ(bytesOf(file), fileBefore);
-    EXPECT_EQ(window->columnsBox()->currentData().toInt(), document().getNumColumns())
-        << "the controls show the document again";
+    for (const int versions : {1, 3}) {
+        SCOPED_TRACE(versions == 1 ? "one version" : "three versions");
+        addTestSet(4);
+        // As the window's commands add sets, they show answers as the document does; printing sets them so.
+        document().setRevealAnswers(document().getRevealAnswers());
+        window->onDocumentChanged(false);
+        const int sets = document().generators().count();
+        const QByteArray fileBefore = bytesOf(file);
+        const QByteArray documentBefore = documentNow();
+        openedDuring.clear();
+        openedAfter.clear();
+        QStringList triggered;
+        QTimer hook;
+        QObject::connect(&hook, &QTimer::timeout, [&] {
+            if (!window->isPrinting() || (versions > 1 && document().getHeading().m_version != 2) ||
+                !triggered.isEmpty())
+                return;
+            // The version's own questions, where the view's commands would work.
+            auto* first = static_cast<MGenerator*>(document().generators().GetHead());
+            view->selectQuestionExclusive(first->getQuestion(0));
+            child<QListWidget>("currentGenerators")->setCurrentRow(1);
+            for (QAction* action : window->findChildren<QAction*>()) {
+                // The close waits for the job's end, and is tried on its own.
+                if (action->isSeparator() || action->objectName() == QStringLiteral("actionExit"))
+                    continue;
+                triggered.append(action->objectName().isEmpty() ? action->text() : action->objectName());
+                action->trigger();
+            }
+            for (const char* name : {"onePageShorter", "onePageLonger", "respaceWithinEachPage"})
+                child<QToolButton>(name)->click();
+            window->columnsBox()->setCurrentIndex(1 - window->columnsBox()->currentIndex());
+            auto* topics = child<QListWidget>("listWidget");
+            if (topics->count() > 0)
+                Q_EMIT topics->itemActivated(topics->item(0));
+            Q_EMIT child<QListWidget>("currentGenerators")
+                ->model()
+                ->rowsMoved(QModelIndex(), 0, 0, QModelIndex(), 2, {});
+            QFileOpenEvent open(other);
+            QCoreApplication::sendEvent(qApp, &open);
+        });
+        hook.start(0);
+        printing = true;
+        EXPECT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), versions,
+                                          MAnswerFormat::answerSheet, true, false, 1 | 2));
+        printing = false;
+        EXPECT_GT(triggered.size(), 60) << triggered.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(openedDuring.isEmpty()) << openedDuring.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(documentNow(), documentBefore);
+        EXPECT_EQ(window->currentFile(), file);
+        EXPECT_EQ(bytesOf(file), fileBefore);
 
-    // The Save is made after the job; the Save As asks for its file then, and is refused here.
-    EXPECT_TRUE(vnWaitUntil([&] { return !window->isWindowModified(); }));
-    EXPECT_TRUE(vnWaitUntil([&] { return !openedAfter.isEmpty(); }));
-    EXPECT_EQ(openedAfter, QStringList{QStringLiteral("QFileDialog")})
-        << openedAfter.join(QLatin1Char(',')).toStdString();
-    MDocument saved;
-    ASSERT_TRUE(saved.load(file));
-    EXPECT_EQ(saved.generators().count(), 4);
-    EXPECT_EQ(window->currentFile(), file);
+        // The Save is made after the job; the Save As asks for its file then, and is refused here.
+        EXPECT_TRUE(vnWaitUntil([&] { return !window->isWindowModified(); }));
+        EXPECT_TRUE(vnWaitUntil([&] { return !openedAfter.isEmpty(); }));
+        EXPECT_EQ(openedAfter, QStringList{QStringLiteral("QFileDialog")})
+            << openedAfter.join(QLatin1Char(',')).toStdString();
+        MDocument saved;
+        ASSERT_TRUE(saved.load(file));
+        EXPECT_EQ(saved.generators().count(), sets);
+        EXPECT_EQ(window->currentFile(), file);
+        EXPECT_EQ(window->columnsBox()->currentData().toInt(), document().getNumColumns())
+            << "the controls show the document again";
+    }
 }
