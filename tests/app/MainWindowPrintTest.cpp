@@ -1547,14 +1547,17 @@ TEST_F(PrintTest, EveryCommandOfTheWindowIsHeldWhileAJobPrints)
             opened.append(QString::fromLatin1(popup->metaObject()->className()));
             popup->close();
         }
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || qobject_cast<QProgressDialog*>(modal))
-            return;
-        opened.append(QString::fromLatin1(modal->metaObject()->className()));
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->reject();
-        else if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
+        // Every dialog open but the progress, which may show above one a command opened.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(top);
+            if (!dialog || !dialog->isVisible() || qobject_cast<QProgressDialog*>(dialog))
+                continue;
+            opened.append(QString::fromLatin1(dialog->metaObject()->className()));
+            if (auto* box = qobject_cast<QMessageBox*>(dialog); box && box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else
+                dialog->reject();
+        }
     });
     answer.start(10);
     for (const int versions : {1, 3}) {
