@@ -1,4 +1,5 @@
 #include "app/AppTestSupport.h"
+#include "app/MHeldFile.h"
 #include "app/WindowManagerCloseSupport.h"
 #include "core/CObject.h"
 #include "core/FileFailureTestSupport.h"
@@ -993,8 +994,14 @@ private:
             return;
         }
         QAbstractButton* button = box->button(m_buttons.at(texts.size() - 1));
-        if (!button)
+        // A box without the button expected is not the one expected: it is closed without input too.
+        if (!button) {
+            if (m_since.elapsed() >= 1500) {
+                ++unanswered;
+                box->done(QDialog::Rejected);
+            }
             return;
+        }
         if (!m_clicked) {
             if (!progressShowing() && m_since.elapsed() < 1500)
                 return;
@@ -1623,4 +1630,64 @@ TEST_F(PrintTest, EveryCommandOfTheWindowIsHeldWhileAJobPrints)
         EXPECT_EQ(window->columnsBox()->currentData().toInt(), document().getNumColumns())
             << "the controls show the document again";
     }
+}
+
+// The file that PrintTest.AVersionFileAnotherWindowHoldsIsToldAndKept holds open, as another window would.
+constexpr char kHoldChildVariable[] = "VN_HOLD_CHILD_FILE";
+
+// The process PrintTest.AVersionFileAnotherWindowHoldsIsToldAndKept starts: it holds the file and says so,
+// then waits to be killed.
+TEST(PrintChild, HoldingAFileUntilKilled)
+{
+    const QString file = qEnvironmentVariable(kHoldChildVariable);
+    if (file.isEmpty())
+        GTEST_SKIP() << "run by PrintTest.AVersionFileAnotherWindowHoldsIsToldAndKept";
+    MHeldFile held;
+    QFile read(file);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    held.hold(file, read.readAll());
+    ASSERT_TRUE(held.locked());
+    std::printf("holding\n");
+    std::fflush(stdout);
+    const QDeadlineTimer cap(vnWaitLimitMs);
+    while (!cap.hasExpired())
+        QThread::msleep(10);
+}
+
+// A version file that another window has open is told before the job, with that reason, and kept; the other
+// versions print and are saved.
+TEST_F(PrintTest, AVersionFileAnotherWindowHoldsIsToldAndKept)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    ASSERT_TRUE(window->saveDoc(path(QStringLiteral("Unit.vn-qv"))));
+    const QString second = path(QStringLiteral("Unit 2.vn-qv"));
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("Unit.vn-qv")), second));
+    const QByteArray kept = bytesOf(second);
+    QProcess child;
+    vnStartTestChild(child, QStringLiteral("PrintChild.HoldingAFileUntilKilled"), kHoldChildVariable, second);
+    ASSERT_TRUE(child.waitForStarted(vnWaitLimitMs));
+    const auto end = qScopeGuard([&] {
+        child.kill();
+        child.waitForFinished(vnWaitLimitMs);
+    });
+    QByteArray said;
+    EXPECT_TRUE(vnWaitUntil([&] {
+        said += child.readAllStandardOutput();
+        return said.contains("holding") || child.state() == QProcess::NotRunning;
+    }));
+    ASSERT_TRUE(said.contains("holding")) << said.toStdString();
+
+    const int pages = document().getNumPages(MAnswerFormat::answerSheet, true);
+    const QString pdf = path(QStringLiteral("versions.pdf"));
+    LateClicks clicks(*window, {QMessageBox::Ok});
+    EXPECT_TRUE(window->printJobToPdf(pdf, 3, MAnswerFormat::answerSheet, true, true, 2));
+    EXPECT_EQ(clicks.texts,
+              QStringList{QStringLiteral("Could not save version file:\n%1\n\nIt is open in another "
+                                         "window.\n\nThe versions print without these files.")
+                              .arg(window->versionFilePath(2))});
+    EXPECT_EQ(clicks.progressShown, QList<bool>{false});
+    EXPECT_EQ(printPageCount(pdf), 3 * pages);
+    EXPECT_EQ(bytesOf(second), kept);
+    EXPECT_EQ(versionInFile(path(QStringLiteral("Unit 3.vn-qv"))), 3);
 }
