@@ -90,13 +90,16 @@ MainWindow::MainWindow(QWidget* parent)
     , m_systemWatcher(this, nullptr)
 {
     m_ui->setupUi(this);
+    routeNamedCommandsThroughGate();
+    disconnect(m_ui->listWidget, &QListWidget::itemActivated, this, nullptr);
+    connectCommand(m_ui->listWidget, &QListWidget::itemActivated, &MainWindow::on_listWidget_itemActivated);
     m_ui->scrollAreaWidgetContents->setMainWindow(this);
     m_savedScrollPosition = m_ui->scrollArea->verticalScrollBar()->value();
 
     m_ui->splitter->setCollapsible(0, false);
     m_ui->splitter->setCollapsible(1, false);
     m_ui->menuUtilities->addAction(m_ui->actionNetsOfSolids);
-    connect(m_ui->actionNetsOfSolids, &QAction::triggered, this, &MainWindow::onActionNetsOfSolids);
+    connectCommand(m_ui->actionNetsOfSolids, &QAction::triggered, &MainWindow::onActionNetsOfSolids);
     m_ui->listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ui->currentGenerators->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -128,8 +131,8 @@ MainWindow::MainWindow(QWidget* parent)
     initializeUndoRedoStates();
 
     createCurrentSetMenu();
-    connect(m_ui->currentGenerators->model(), &QAbstractItemModel::rowsMoved, this,
-            &MainWindow::onSetDragAndDrop);
+    connectCommand(m_ui->currentGenerators->model(), &QAbstractItemModel::rowsMoved,
+                   &MainWindow::onSetDragAndDrop);
 
     createTopicLists();
     {
@@ -238,7 +241,7 @@ void MainWindow::buildToolbarControls()
     for (int pages = 2; pages <= 10; ++pages)
         lengthMenu->addAction(tr("%1 pages").arg(pages))->setData(pages);
     m_desiredLengthButton->setMenu(lengthMenu);
-    connect(lengthMenu, &QMenu::triggered, this, &MainWindow::onDesiredLengthChanged);
+    connectCommand(lengthMenu, &QMenu::triggered, &MainWindow::onDesiredLengthChanged);
     toolBar->addSeparator();
     toolBar->addWidget(m_desiredLengthButton);
 
@@ -246,8 +249,8 @@ void MainWindow::buildToolbarControls()
     m_columnsBox->setAccessibleName(tr("Columns"));
     m_columnsBox->addItem(tr("1"), 1);
     m_columnsBox->addItem(tr("2"), 2);
-    connect(m_columnsBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &MainWindow::onNumColumnsComboChanged);
+    connectCommand(m_columnsBox, qOverload<int>(&QComboBox::currentIndexChanged),
+                   &MainWindow::onNumColumnsComboChanged);
     toolBar->addSeparator();
     toolBar->addWidget(new QLabel(tr("Columns:") + QLatin1Char(' '), toolBar));
     toolBar->addWidget(m_columnsBox);
@@ -330,7 +333,7 @@ void MainWindow::buildRecentFileActions()
     for (int index = 0; index < int(m_recentFileActions.size()); ++index) {
         auto* action = new QAction(QStringLiteral("Sample %1").arg(index), this);
         action->setVisible(false);
-        connect(action, &QAction::triggered, this, &MainWindow::onRecentFile_triggered);
+        connectCommand(action, &QAction::triggered, &MainWindow::onRecentFile_triggered);
         m_ui->menu_File->insertAction(m_ui->actionExit, action);
         m_recentFileActions[index] = action;
     }

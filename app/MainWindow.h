@@ -128,17 +128,27 @@ public:
         bool printAssignment = true;
         bool saveVersions = false;
         int variation = 0;
+        // The versions whose files are not written: the teacher was told before the job.
+        QList<int> unsaved;
     };
     // Printing: the whole job as a PDF file; versions after the first are made from the open assignment,
     // which is restored afterwards. The file is written whole at the end, or not at all (the old one stays).
     bool printJobToPdf(const QString& path, int versions, int format, bool printAssignment, bool saveVersions,
                        int variation = 0);
+    // Removes what print jobs that were killed left in the temporary folder: the pages of a print-dialog
+    // file job whose program no longer runs.
+    static void removeLeftoverPrintFiles();
     // "<folder>/<base name> <version>.<extension>" beside the open file.
     QString versionFilePath(int version) const;
-    // While a print or PDF job prints, the window and its document take no user input, the commands that
-    // save, open, merge, print or change the document do nothing, however they are reached, and a close
-    // waits until the job has ended.
-    bool isPrinting() const override { return m_printing; }
+    // While a print or PDF job prints, the window and its document take no user input and a close waits
+    // until the job has ended.
+    bool isPrinting() const { return m_printing; }
+    // The one gate of the window's commands, however they are reached (their actions, menus and keys, the
+    // recent files, a drop, the view's commands, a file the system hands over): runs command unless a job
+    // prints. Then it is dropped, but for a Save or Save As (source its action), which is made once the
+    // job has ended.
+    void runCommand(QObject* source, const std::function<void()>& command);
+    void runCommand(const std::function<void()>& command) override;
 
     Ui_MainWindow* ui() const { return m_ui; }
     QComboBox* zoomBox() const { return m_zoomBox; }
@@ -262,6 +272,23 @@ protected:
     void closeWhenIdle();
 
 private:
+    // Connects the signal of sender to handler through the command gate; the handler takes the first of
+    // the signal's arguments that it names.
+    template <typename Sender, typename Signal, typename Result, typename... Args>
+    void connectCommand(Sender* sender, Signal signal, Result (MainWindow::*handler)(Args...))
+    {
+        connect(sender, signal, this, [this, sender, handler](Args... args) {
+            runCommand(sender, [&] { (this->*handler)(args...); });
+        });
+    }
+    // Connects again, through the gate, the slots that the designer file connects by their names.
+    void routeNamedCommandsThroughGate();
+    // Whether a command from source may run now; one held for after the job is remembered.
+    bool admitsCommand(QObject* source);
+    // A key or shortcut that a job's hold on the input saw: a Save or Save As by its key is held.
+    void keyedDuringJob(QObject* watched, QEvent* event);
+    // Runs work once no job prints, no generation runs and no modal dialog is open.
+    void whenIdle(const std::function<void()>& work);
     // saveDoc; takeUncheckedLock takes over a lock on the file whose holder cannot be checked (the teacher
     // was asked); newName, a name chosen in Save As, tells a refused lock as Open does.
     bool writeDoc(const QString& path, bool takeUncheckedLock, bool newName);
@@ -294,11 +321,25 @@ private:
     void scrollToFirstPage();
     // The question-set action at index runs on the current set when there is one.
     MGenerator* setForCommand() const;
+    // How a print job ended: its whole output made, cancelled on its progress, stopped by the teacher's
+    // answer before it began, or failed (with its own message).
+    enum class JobEnd
+    {
+        printed,
+        cancelled,
+        stopped,
+        failed
+    };
     // Asks what the job must ask, then starts the painter on the device, twips counting from the sheet's
     // corner, and prints the job's pages fromPage to toPage; printer, when the device is one, is aborted when
-    // nothing or not all was printed. cancelled tells whether the teacher cancelled the job's progress.
-    bool finishPrinting(QPagedPaintDevice* device, QPrinter* printer, const PrintJob& job, int fromPage,
-                        int toPage, bool* cancelled = nullptr);
+    // nothing or not all was printed.
+    JobEnd finishPrinting(QPagedPaintDevice* device, QPrinter* printer, const PrintJob& job, int fromPage,
+                          int toPage);
+    // Before a job of saved versions: tells once why version files cannot be written (those versions print
+    // unsaved) and asks whether the ones that exist may be replaced; false when the teacher cancels.
+    bool askAboutVersionFiles(PrintJob& job);
+    // Says how a job that did not print whole ended, target being its file (empty: a printer).
+    void tellJobEnd(JobEnd end, const QString& target);
     // Prints through the print dialog's printer; a file printer's file is replaced whole at the end.
     void printThroughPrinter(QPrinter& printer, const PrintJob& job, int fromPage, int toPage);
     // Writes a finished PDF over path whole, the window repainting; false, with a message, when it cannot.
@@ -306,7 +347,7 @@ private:
     // The PDF title: the product's name and the heading's title.
     QString pdfTitle() const;
     // Prints the versions of a job; saveVersions writes each version after the first to its own file.
-    bool printVersions(VnPainter& painter, int fromPage, int toPage, const PrintJob& job, bool* cancelled);
+    JobEnd printVersions(VnPainter& painter, int fromPage, int toPage, const PrintJob& job);
 
     std::int64_t m_documentListenerId = 0;
     bool m_askBeforeClosing = true;
@@ -328,6 +369,11 @@ private:
     bool m_startMaximised = false;
     // A close asked for while questions were generated or a job printed, waiting for it to end.
     bool m_closeWhenIdle = false;
+    // A Save or Save As asked for during a job, made once it has ended.
+    bool m_saveWhenIdle = false;
+    bool m_saveAsWhenIdle = false;
+    // A command was dropped during a job: the controls are shown again as the document is, after it.
+    bool m_refreshWhenIdle = false;
     bool m_printing = false;
     QStringList m_commandLineFiles;
     bool m_notificationShown = false;

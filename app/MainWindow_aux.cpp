@@ -51,16 +51,12 @@ void MainWindow::on_actionAboutTandrel_triggered()
 
 void MainWindow::onActionNetsOfSolids()
 {
-    if (isPrinting())
-        return;
     MNetsOfSolidsUtilityDlg utility(this);
     utility.exec();
 }
 
 void MainWindow::on_actionPreferences_triggered()
 {
-    if (isPrinting())
-        return;
     MPreferencesDlg dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -78,8 +74,6 @@ void MainWindow::on_actionGraphAndGraphPaper_triggered()
 
 void MainWindow::on_actionModifyHeading_triggered()
 {
-    if (isPrinting())
-        return;
     vnEditHeading(g.document(), this);
 }
 
@@ -91,8 +85,6 @@ void MainWindow::on_actionAbout_triggered()
 
 void MainWindow::on_actionPresentation_View_triggered()
 {
-    if (isPrinting())
-        return;
     const QList<MQuestion*>& selection = assignmentView()->selectedQuestions();
     int number = 0;
     if (!selection.isEmpty()) {
@@ -131,8 +123,6 @@ void MainWindow::on_actionOvreltSignOut_triggered()
 
 bool MainWindow::on_actionOvreltPostAssignment_triggered()
 {
-    if (isPrinting())
-        return false;
     // One posting at a time; the command stays disabled until the current one has ended.
     if (g.document()->countQuestions() == 0 || MOvreltAssignment::postingInProgress())
         return false;

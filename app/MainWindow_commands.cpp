@@ -29,22 +29,16 @@ void applyLengthStep(const MLengthStep& step)
 
 void MainWindow::on_onePageShorter_clicked()
 {
-    if (isPrinting())
-        return;
     applyLengthStep(onePageShorterStep(g.document()->computeLength(false, false)));
 }
 
 void MainWindow::on_onePageLonger_clicked()
 {
-    if (isPrinting())
-        return;
     applyLengthStep(onePageLongerStep(g.document()->computeLength(false, false)));
 }
 
 void MainWindow::on_respaceWithinEachPage_clicked()
 {
-    if (isPrinting())
-        return;
     g.document()->respaceWithinEachPage(-1);
     g.document()->setModifiedFlag(true);
 }
@@ -56,8 +50,6 @@ void MainWindow::on_actionRespace_triggered()
 
 void MainWindow::on_actionUndo_triggered()
 {
-    if (isPrinting())
-        return;
     onUndo();
     onDocumentChanged(false);
     refreshViewAfterReload();
@@ -65,8 +57,6 @@ void MainWindow::on_actionUndo_triggered()
 
 void MainWindow::on_actionRedo_triggered()
 {
-    if (isPrinting())
-        return;
     onRedo();
     onDocumentChanged(false);
     refreshViewAfterReload();
@@ -87,8 +77,6 @@ void MainWindow::refreshViewAfterReload(bool fileOpened)
 
 void MainWindow::on_actionToggleAnswers_triggered()
 {
-    if (isPrinting())
-        return;
     g.document()->toggleAnswers();
     // Showing the answers can add pages.
     assignmentView()->docChanged();
@@ -96,8 +84,6 @@ void MainWindow::on_actionToggleAnswers_triggered()
 
 void MainWindow::on_actionPunchHoles_triggered()
 {
-    if (isPrinting())
-        return;
     MPreferences& preferences = g.preferences();
     preferences.m_showPunchHoles = preferences.m_showPunchHoles ? 0 : 1;
     preferences.store();
@@ -106,32 +92,24 @@ void MainWindow::on_actionPunchHoles_triggered()
 
 void MainWindow::on_actionAllFreeResponse_triggered()
 {
-    if (isPrinting())
-        return;
     g.document()->setType(9);
     g.document()->setModifiedFlag(true);
 }
 
 void MainWindow::on_actionAllMultipleChoice_triggered()
 {
-    if (isPrinting())
-        return;
     g.document()->setType(8);
     g.document()->setModifiedFlag(true);
 }
 
 void MainWindow::on_actionScrambleChoices_triggered()
 {
-    if (isPrinting())
-        return;
     g.document()->scrambleChoices();
     g.document()->setModifiedFlag(true);
 }
 
 void MainWindow::on_actionScrambleQuestionsBySet_triggered()
 {
-    if (isPrinting())
-        return;
     g.document()->scrambleQuestionsWithinSet();
     g.document()->setModifiedFlag(true);
 }
@@ -148,36 +126,26 @@ void markWhenChanged(bool changed)
 
 void MainWindow::on_actionScrambleQuestionsAll_triggered()
 {
-    if (isPrinting())
-        return;
     markWhenChanged(g.document()->scrambleAll());
 }
 
 void MainWindow::on_actionScrambleQuestionsByDirections_triggered()
 {
-    if (isPrinting())
-        return;
     markWhenChanged(g.document()->scrambleByDirections());
 }
 
 void MainWindow::on_actionConsolidateQuestionSets_triggered()
 {
-    if (isPrinting())
-        return;
     markWhenChanged(g.document()->consolidateByQuestionSet());
 }
 
 void MainWindow::on_actionRegroupByDirections_triggered()
 {
-    if (isPrinting())
-        return;
     markWhenChanged(g.document()->regroupByDirections());
 }
 
 void MainWindow::on_actionRegenerateAll_triggered()
 {
-    if (isPrinting())
-        return;
     if (!g.document()->regenerate(true))
         return;
     g.document()->renumberGenerators();
@@ -186,8 +154,6 @@ void MainWindow::on_actionRegenerateAll_triggered()
 
 void MainWindow::on_actionScale_triggered()
 {
-    if (isPrinting())
-        return;
     MDocument* document = g.document();
     int total = 0;
     int minimum = 0;
@@ -205,8 +171,6 @@ void MainWindow::on_actionScale_triggered()
 
 void MainWindow::on_actionStartingNumber_triggered()
 {
-    if (isPrinting())
-        return;
     bool accepted = false;
     const int start = QInputDialog::getInt(this, tr("Starting Number"), tr("Enter number for first question"),
                                            g.document()->getStartNum(), 1, 999, 1, &accepted);
@@ -219,8 +183,6 @@ void MainWindow::on_actionStartingNumber_triggered()
 
 void MainWindow::on_actionPageSetup_triggered()
 {
-    if (isPrinting())
-        return;
     MDocument* document = g.document();
     MPageSetupDialog dialog(this);
     const CRect& margins = document->getMargins();

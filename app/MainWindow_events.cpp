@@ -86,11 +86,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
     if (watched == topics && type == QEvent::KeyPress && isActivationKey(key)) {
         if (QListWidgetItem* item = topics->currentItem())
-            on_listWidget_itemActivated(item);
+            runCommand(topics, [&] { on_listWidget_itemActivated(item); });
         return true;
     }
     if (watched == sets && type == QEvent::KeyPress && isActivationKey(key)) {
-        onSetModify();
+        m_setActions[setModify]->trigger();
         return true;
     }
     if (watched == topics && type == QEvent::FocusIn && isTabFocus(event)) {
@@ -107,7 +107,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         const int row = topics->currentRow();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (row >= 0 && row < topics->count()) {
-                on_listWidget_itemActivated(topics->item(row));
+                runCommand(topics, [&] { on_listWidget_itemActivated(topics->item(row)); });
                 return true;
             }
         } else if (key == Qt::Key_Up) {
@@ -147,10 +147,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         auto* openEvent = static_cast<QFileOpenEvent*>(event);
         const QString name = openEvent->file();
         if (!name.isEmpty()) {
-            if (okToContinue()) {
-                vnLog(MLogInfo, "File open event, file name = %s", name.toLocal8Bit().constData());
-                loadDoc(name);
-            }
+            runCommand([&] {
+                if (okToContinue()) {
+                    vnLog(MLogInfo, "File open event, file name = %s", name.toLocal8Bit().constData());
+                    loadDoc(name);
+                }
+            });
         } else {
             vnLog(MLogInfo, "File open event, file name is empty");
             vnLog(MLogInfo, "File open event, url = %s",

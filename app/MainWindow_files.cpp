@@ -482,8 +482,6 @@ bool MainWindow::offerSaveAsForUnwritableFolder(const QString& path, const QStri
 
 void MainWindow::on_actionNew_triggered()
 {
-    if (isPrinting())
-        return;
     if (!okToContinue())
         return;
     MDocument* document = g.document();
@@ -500,8 +498,6 @@ void MainWindow::on_actionNew_triggered()
 
 void MainWindow::on_actionOpen_triggered()
 {
-    if (isPrinting())
-        return;
     if (!okToContinue())
         return;
     const QString path = QFileDialog::getOpenFileName(this, tr("Open Assignment"), getLastDirectory(),
@@ -513,8 +509,6 @@ void MainWindow::on_actionOpen_triggered()
 
 void MainWindow::onRecentFile_triggered()
 {
-    if (isPrinting())
-        return;
     auto* action = qobject_cast<QAction*>(sender());
     if (!action || !okToContinue())
         return;
@@ -523,8 +517,6 @@ void MainWindow::onRecentFile_triggered()
 
 bool MainWindow::on_actionSave_triggered()
 {
-    if (isPrinting())
-        return false;
     if (m_currentFile.isEmpty())
         return on_actionSaveAs_triggered();
     return saveDoc(m_currentFile);
@@ -532,8 +524,6 @@ bool MainWindow::on_actionSave_triggered()
 
 bool MainWindow::on_actionSaveAs_triggered()
 {
-    if (isPrinting())
-        return false;
     AssignmentSaveDialog dialog(this, m_heldFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -549,8 +539,6 @@ bool MainWindow::on_actionSaveAs_triggered()
 
 void MainWindow::on_actionMerge_triggered()
 {
-    if (isPrinting())
-        return;
     const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Merge Assignments"), getLastDirectory(),
                                                             g.programInfo().getOpenFilter(), nullptr,
                                                             QFileDialog::DontUseNativeDialog);

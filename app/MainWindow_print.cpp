@@ -17,15 +17,19 @@
 #include "views/MScreenAssignment.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 #include <QtCore/QPointer>
 #include <QtCore/QScopedValueRollback>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryFile>
+#include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPdfWriter>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
@@ -36,9 +40,11 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QPushButton>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -155,13 +161,16 @@ bool isUserInput(QEvent::Type type)
 // A print job's hold on the user's input, for as long as it prints: between versions the document is a
 // variant of the assignment, and the questions on the pages are freed. Input reaches only the windows shown
 // while the job runs (its progress, its questions and messages, their pop-ups); the main window, its
-// document and whatever else was open before get none. A close waits in closeEvent for the job's end.
+// document and whatever else was open before get none. A close waits in closeEvent for the job's end. Keys
+// typed during the job, and the shortcuts they make, are handed to keyed too: the window's command gate makes
+// a Save asked for by its key after the job.
 class PrintJobHold : public QObject
 {
 public:
-    explicit PrintJobHold(bool& printing)
+    PrintJobHold(bool& printing, std::function<void(QObject* watched, QEvent* event)> keyed)
         : m_printing(printing)
         , m_wasPrinting(printing)
+        , m_keyed(std::move(keyed))
     {
         m_printing = true;
         QCoreApplication::instance()->installEventFilter(this);
@@ -184,6 +193,8 @@ public:
         // A window hands its input on to its widgets, where it is judged.
         if (!isUserInput(event->type()) || watched->isWindowType())
             return false;
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::Shortcut)
+            m_keyed(watched, event);
         // A shortcut goes to an action or a shortcut object: the widget it belongs to decides.
         QObject* owner = watched;
         while (owner && !owner->isWidgetType())
@@ -194,29 +205,41 @@ public:
 private:
     bool& m_printing;
     bool m_wasPrinting;
+    std::function<void(QObject*, QEvent*)> m_keyed;
     // The job's own windows; one it closed and freed is null here.
     QList<QPointer<QWidget>> m_opened;
 };
 
 // The progress of a print job, "Printing page N of M..." with Cancel; it shows once the job takes more
-// than a moment. Between pages and between the steps that make a new version the window answers: it
-// repaints, and the dialog takes the click on Cancel. The questions of a new version are made behind it
-// too, and it keeps one size throughout, so Cancel stays under the pointer.
+// than a moment. One bar counts the whole job: each version has an equal share of it, in which the making
+// of its questions (when it has new ones) comes before its pages, so the bar never goes back. Between pages
+// and between the steps that make a new version the window answers: it repaints, and the dialog takes the
+// click on Cancel. The questions of a new version are made behind it too, and it keeps one size
+// throughout, so Cancel stays under the pointer. Cancel takes no Return or Space: a key meant for another
+// window must not end the job; a click, its mnemonic or Escape does.
 class PrintProgress
 {
 public:
-    PrintProgress(QWidget* parent, int versions)
-        : m_dialog(QString(), QCoreApplication::translate("MainWindow", "Cancel"), 0, 1, parent)
+    PrintProgress(QWidget* parent, int versions, bool newQuestions)
+        : m_dialog(QString(), QString(), 0, 1, parent)
         , m_versions(std::max(versions, 1))
+        , m_makingShare(newQuestions ? versionShare / 2 : versionShare / 10)
     {
+        auto* cancel = new QPushButton(QCoreApplication::translate("MainWindow", "&Cancel"));
+        cancel->setAutoDefault(false);
+        cancel->setDefault(false);
+        cancel->setFocusPolicy(Qt::NoFocus);
+        m_dialog.setCancelButton(cancel);
+        m_dialog.installEventFilter(&m_escape);
         m_dialog.setWindowTitle(g.programInfo().getTranslatedName());
         m_dialog.setWindowModality(Qt::ApplicationModal);
         m_dialog.setMinimumDuration(500);
         m_dialog.setAutoReset(false);
         m_dialog.setAutoClose(false);
+        m_dialog.setRange(0, versionShare * m_versions);
         // Wide enough for the longest text it will show.
         QSize size;
-        for (const QString& text : {pagesText(), generatingText()}) {
+        for (const QString& text : {pagesText(false), pagesText(true), generatingText()}) {
             m_dialog.setLabelText(text.arg(88888).arg(88888));
             size = size.expandedTo(m_dialog.sizeHint());
         }
@@ -226,24 +249,31 @@ public:
     }
 
     // Before a version prints its pages. Versions differ in length, and each one is known only once made:
-    // the pages printed, then this version's for it and each one still to come, which is the job's count
-    // once its last version starts.
+    // the job's count is the pages printed, then this version's for it and each one still to come, which
+    // is known once its last version starts.
     void versionStarts(int pages)
     {
-        ++m_version;
-        m_dialog.setMaximum(
-            std::max(1, m_page + std::max(pages, 0) * std::max(m_versions - m_version + 1, 1)));
+        m_version = std::min(m_version + 1, m_versions);
+        m_versionPages = std::max(pages, 1);
+        m_versionPrinted = 0;
+        m_makingDone = 0;
+        m_jobPages = m_page + std::max(pages, 0) * (m_versions - m_version + 1);
+        showValue(0);
     }
     // After each page; false once the job is cancelled.
     bool pagePrinted()
     {
         ++m_page;
-        if (m_page > m_dialog.maximum())
-            m_dialog.setMaximum(m_page);
+        ++m_versionPrinted;
+        m_jobPages = std::max(m_jobPages, m_page);
+        // The last page is always shown: the job's count is known by then.
+        const bool last = m_version == m_versions && m_page >= m_jobPages;
+        if (last)
+            m_dialog.setLabelText(pagesText(true).arg(m_page).arg(m_jobPages));
         if (!due())
             return !m_dialog.wasCanceled();
-        m_dialog.setLabelText(pagesText().arg(m_page).arg(m_dialog.maximum()));
-        m_dialog.setValue(m_page);
+        m_dialog.setLabelText(pagesText(m_version == m_versions).arg(m_page).arg(m_jobPages));
+        showValue(0);
         return keepAnswering(true);
     }
     // Between the longer steps of a job, a turn of the event loop when one is due (always: now); false once
@@ -275,25 +305,25 @@ public:
     void generate(MRegenerateThreadController& controller, bool offerRetry)
     {
         auto* label = m_dialog.findChild<QLabel*>();
-        auto* bar = m_dialog.findChild<QProgressBar*>();
-        if (m_dialog.wasCanceled() || !label || !bar) {
+        if (m_dialog.wasCanceled() || !label) {
             controller.setQuestionOptions();
             return;
         }
-        const int pagesMaximum = m_dialog.maximum();
         QEventLoop loop;
         int generated = 0;
         bool finished = false;
         QObject context;
+        auto show = [&](int done, int total) {
+            showGenerationProgress(*label, m_generationBar, generatingText(), done, total);
+            showMaking(done, total);
+        };
         // Both signals may come from worker threads, with the controller's lock held.
-        QObject::connect(
-            &controller, &MGeneratorThreadController::progress, &context,
-            [&](int done, int total) { showGenerationProgress(*label, *bar, generatingText(), done, total); },
-            Qt::QueuedConnection);
+        QObject::connect(&controller, &MGeneratorThreadController::progress, &context, show,
+                         Qt::QueuedConnection);
         QObject::connect(
             &controller, &MGeneratorThreadController::finished, &context,
             [&](int done, int total) {
-                showGenerationProgress(*label, *bar, generatingText(), done, total);
+                show(done, total);
                 generated = done;
                 finished = true;
                 loop.quit();
@@ -301,7 +331,7 @@ public:
             Qt::QueuedConnection);
         QObject::connect(&m_dialog, &QProgressDialog::canceled, &context,
                          [&controller] { controller.cancel(); });
-        startGenerationRun(controller, m_dialog, *label, *bar, generatingText());
+        startGenerationRun(controller, m_dialog, *label, m_generationBar, generatingText());
         for (int round = 0; round < 1000; ++round) {
             if (!finished)
                 loop.exec();
@@ -313,14 +343,16 @@ public:
             retryGenerationRun(controller);
         }
         controller.setQuestionOptions();
-        m_dialog.setMaximum(pagesMaximum);
-        m_dialog.setValue(m_page);
     }
 
 private:
-    static QString pagesText()
+    // Of the bar, for each version.
+    static constexpr int versionShare = 1000;
+
+    static QString pagesText(bool known)
     {
-        return QCoreApplication::translate("MainWindow", "Printing page %1 of %2...");
+        return known ? QCoreApplication::translate("MainWindow", "Printing page %1 of %2...")
+                     : QCoreApplication::translate("MainWindow", "Printing page %1 of about %2...");
     }
     static QString generatingText()
     {
@@ -329,12 +361,62 @@ private:
     // A turn every few milliseconds keeps the window answering; one after every step of a long job would
     // cost more than the steps.
     bool due() const { return !m_sinceTurn.isValid() || m_sinceTurn.elapsed() >= 15; }
+    // The questions of the version after m_version: done of total made.
+    void showMaking(int done, int total)
+    {
+        if (total > 0)
+            m_makingDone =
+                std::max(m_makingDone, int(qint64(m_makingShare) * std::clamp(done, 0, total) / total));
+        showValue(m_makingDone, false);
+    }
+    // The bar where the job is, the next version's questions made up to making; never lower than it was.
+    // Through the dialog it also shows the dialog when due and turns the event loop, which a generation's
+    // signal, already in the loop, must not.
+    void showValue(int making, bool throughDialog = true)
+    {
+        const int start = (m_version - 1) * versionShare + (m_version > 1 ? m_makingShare : 0);
+        const int printing = versionShare - (m_version > 1 ? m_makingShare : 0);
+        int value =
+            start + int(qint64(printing) * std::min(m_versionPrinted, m_versionPages) / m_versionPages);
+        if (m_version >= 1 && m_versionPrinted >= m_versionPages && m_version < m_versions)
+            value = m_version * versionShare + std::clamp(making, 0, m_makingShare);
+        value = std::clamp(value, m_dialog.value(), m_dialog.maximum());
+        if (value == m_dialog.value())
+            return;
+        if (throughDialog)
+            m_dialog.setValue(value);
+        else if (auto* bar = m_dialog.findChild<QProgressBar*>())
+            bar->setValue(value);
+    }
 
+    // Escape on the progress cancels it, the button having no focus to take it.
+    class EscapeCancels : public QObject
+    {
+    public:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* dialog = qobject_cast<QProgressDialog*>(watched);
+            if (!dialog || event->type() != QEvent::KeyPress ||
+                static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+                return false;
+            dialog->cancel();
+            return true;
+        }
+    };
+
+    EscapeCancels m_escape;
     QProgressDialog m_dialog;
+    // The generation's own bar, which the job's stands for; never shown.
+    QProgressBar m_generationBar;
     QElapsedTimer m_sinceTurn;
     const int m_versions;
+    const int m_makingShare;
     int m_version = 0;
+    int m_versionPages = 1;
+    int m_versionPrinted = 0;
+    int m_makingDone = 0;
     int m_page = 0;
+    int m_jobPages = 0;
 };
 
 // While a job runs, a version's new questions are made behind the job's progress, not a dialog of their own.
@@ -442,40 +524,166 @@ bool reportUnwritablePdf(QWidget* parent, const QString& path, const QString& re
     return false;
 }
 
-// What a job of saved versions must ask or tell, before its progress exists: whether version files that
-// exist may be replaced (No: nothing is printed), and once, when their folder takes no file, that the
-// versions print unsaved.
-bool confirmVersionFiles(MainWindow* window, MainWindow::PrintJob& job)
+// The pages of a print-dialog file job, in the temporary folder while the job prints, with a lock beside
+// them by which a later start of the program tells whether a running one still prints into them.
+class PartialPdf
+{
+public:
+    ~PartialPdf() { remove(); }
+
+    bool open()
+    {
+        if (!m_file.open())
+            return false;
+        m_file.close();
+        m_lock = std::make_unique<QLockFile>(m_file.fileName() + QStringLiteral(".lock"));
+        // Its holder's life alone tells whether it is stale: a job may print for hours.
+        m_lock->setStaleLockTime(0);
+        m_lock->tryLock(0);
+        return true;
+    }
+    QString fileName() const { return m_file.fileName(); }
+    QString errorString() const { return m_file.errorString(); }
+    QByteArray readAll() const
+    {
+        QFile file(m_file.fileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void remove()
+    {
+        m_file.remove();
+        m_lock.reset();
+    }
+
+private:
+    QTemporaryFile m_file{QDir(QDir::tempPath()).filePath(QStringLiteral("vn-print-XXXXXX.pdf"))};
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+// Why the version file at path cannot be written (empty: it can): a name too long, something that is not a
+// file in its place, a file another window has open, a folder that takes no file.
+QString versionFileProblem(const MHeldFile& heldFile, const QString& path)
+{
+    const QFileInfo info(path);
+    // The longest file name that the systems the program runs on take, in bytes.
+    constexpr int longestName = 255;
+    if (QFile::encodeName(info.fileName()).size() > longestName)
+        return MainWindow::tr("Its name is too long.");
+    if (info.isSymLink() && !info.exists())
+        return MainWindow::tr("A link that leads nowhere has its name.");
+    if (info.isDir())
+        return MainWindow::tr("A folder has its name.");
+    if (info.exists() && !info.isFile())
+        return MainWindow::tr("Something that is not a file has its name.");
+    if (info.exists() && heldFile.holderOf(path).kind != MHeldFile::Holder::Kind::nobody)
+        return MainWindow::tr("It is open in another window.");
+    QString reason;
+    if (VnSaveFile trial(path); !MDocument::openSaveFile(trial, &reason))
+        return reason;
+    return QString();
+}
+
+// The version files of one reason, named in a message: the first few, then how many more.
+QString versionFileList(const QStringList& paths)
+{
+    constexpr int named = 5;
+    QStringList shown = paths.mid(0, named);
+    if (paths.size() > named)
+        shown.append(MainWindow::tr("(and %1 more)").arg(paths.size() - named));
+    return shown.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+bool MainWindow::askAboutVersionFiles(PrintJob& job)
 {
     if (job.versions <= 1 || !job.saveVersions)
         return true;
     const int firstVersion = g.document()->getHeading().m_version;
     QStringList existing;
+    QStringList reasons;
+    QList<QStringList> refused;
     for (int version = 2; version <= std::min(job.versions, 99); ++version) {
-        const QString path = window->versionFilePath(firstVersion + version - 1);
-        if (QFileInfo::exists(path))
-            existing.append(QFileInfo(path).fileName());
+        const QString path = versionFilePath(firstVersion + version - 1);
+        const QString reason = versionFileProblem(m_heldFile, path);
+        if (reason.isEmpty()) {
+            if (QFileInfo::exists(path))
+                existing.append(QFileInfo(path).fileName());
+            continue;
+        }
+        job.unsaved.append(version);
+        if (!reasons.contains(reason)) {
+            reasons.append(reason);
+            refused.append(QStringList());
+        }
+        refused[reasons.indexOf(reason)].append(QDir::toNativeSeparators(path));
     }
-    if (!existing.isEmpty()) {
-        const int answer = QMessageBox::question(
-            window, g.programInfo().getTranslatedName(),
-            MainWindow::tr("These version files exist already:\n\n%1\n\nDo you want to replace them?")
-                .arg(existing.join(QLatin1Char('\n'))),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return false;
+    QStringList told;
+    for (int reason = 0; reason < reasons.size(); ++reason)
+        told.append(tr("Could not save version file:\n%1").arg(versionFileList(refused.at(reason))) +
+                    QStringLiteral("\n\n") + reasons.at(reason));
+    if (!told.isEmpty())
+        told.append(tr("The versions print without these files."));
+    if (existing.isEmpty()) {
+        if (!told.isEmpty())
+            warnAboutPrinting(this, told.join(QStringLiteral("\n\n")));
+        return true;
     }
-    const QString first = window->versionFilePath(firstVersion + 1);
-    QString reason;
-    if (VnSaveFile trial(first); !MDocument::openSaveFile(trial, &reason)) {
-        warnAboutPrinting(window, MainWindow::tr("Could not save version file:\n%1").arg(first) +
-                                      QStringLiteral("\n\n") + reason);
+    told.append(tr("These version files exist already:\n\n%1\n\nDo you want to replace them?")
+                    .arg(existing.join(QLatin1Char('\n'))) +
+                QStringLiteral("\n\n") +
+                tr("Yes replaces them. No prints the versions without saving any version file. Cancel prints "
+                   "nothing."));
+    const int answer =
+        QMessageBox::question(this, g.programInfo().getTranslatedName(), told.join(QStringLiteral("\n\n")),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+    if (answer == QMessageBox::No)
         job.saveVersions = false;
-    }
-    return true;
+    return answer == QMessageBox::Yes || answer == QMessageBox::No;
 }
 
-} // namespace
+void MainWindow::tellJobEnd(JobEnd end, const QString& target)
+{
+    if (end == JobEnd::printed || end == JobEnd::failed)
+        return;
+    const bool cancelled = end == JobEnd::cancelled;
+    QString text;
+    if (target.isEmpty()) {
+        text = cancelled ? tr("Printing was cancelled: nothing was sent to the printer.")
+                         : tr("Nothing was printed.");
+    } else {
+        const QString path = QDir::toNativeSeparators(target);
+        if (QFileInfo::exists(target))
+            text = cancelled ? tr("Printing was cancelled: %1 was left as it was.").arg(path)
+                             : tr("Nothing was printed: %1 was left as it was.").arg(path);
+        else
+            text = cancelled ? tr("Printing was cancelled: %1 was not written.").arg(path)
+                             : tr("Nothing was printed: %1 was not written.").arg(path);
+    }
+    QMessageBox::information(this, g.programInfo().getTranslatedName(), text);
+}
+
+void MainWindow::removeLeftoverPrintFiles()
+{
+    const QDir folder(QDir::tempPath());
+    const QStringList names =
+        folder.entryList({QStringLiteral("vn-print-*.pdf")}, QDir::Files | QDir::Hidden);
+    // A few a day at most; a folder that somehow holds more is left for the next start.
+    for (const QString& name : names.mid(0, 1000)) {
+        const QString pdf = folder.filePath(name);
+        const QString lockPath = pdf + QStringLiteral(".lock");
+        // A job's lock comes a moment after its file: a file without one is left while it is new.
+        if (!QFileInfo::exists(lockPath)) {
+            if (QFileInfo(pdf).lastModified().secsTo(QDateTime::currentDateTime()) > 60)
+                QFile::remove(pdf);
+            continue;
+        }
+        QLockFile lock(lockPath);
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0))
+            QFile::remove(pdf);
+    }
+}
 
 void MainWindow::setPrintDialogRunner(PrintDialogRunner runner)
 {
@@ -484,8 +692,6 @@ void MainWindow::setPrintDialogRunner(PrintDialogRunner runner)
 
 void MainWindow::on_actionPrint_triggered()
 {
-    if (isPrinting())
-        return;
     MPrintOptionsDlg options(this);
     if (options.exec() != QDialog::Accepted)
         return;
@@ -511,7 +717,7 @@ void MainWindow::printThroughPrinter(QPrinter& printer, const PrintJob& job, int
     const QString target =
         printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     if (target.isEmpty()) {
-        finishPrinting(&printer, &printer, job, fromPage, toPage);
+        tellJobEnd(finishPrinting(&printer, &printer, job, fromPage, toPage), target);
         return;
     }
     // A file printer writes its pages as they print: they go into a file of its own, and the teacher's
@@ -521,36 +727,25 @@ void MainWindow::printThroughPrinter(QPrinter& printer, const PrintJob& job, int
         reportUnwritablePdf(this, target, reason);
         return;
     }
-    QTemporaryFile partial(QDir(QDir::tempPath()).filePath(QStringLiteral("vn-print-XXXXXX.pdf")));
+    PartialPdf partial;
     if (!partial.open()) {
         reportUnwritablePdf(this, target, partial.errorString());
         return;
     }
-    partial.close();
     printer.setOutputFileName(partial.fileName());
-    bool cancelled = false;
-    const bool printed = finishPrinting(&printer, &printer, job, fromPage, toPage, &cancelled);
+    const JobEnd end = finishPrinting(&printer, &printer, job, fromPage, toPage);
     printer.setOutputFileName(target);
-    QByteArray bytes;
-    if (printed && partial.open())
-        bytes = partial.readAll();
+    const QByteArray bytes = end == JobEnd::printed ? partial.readAll() : QByteArray();
     // What was printed goes at once: a message that follows may stay up for long.
     partial.remove();
-    if (printed) {
+    if (end == JobEnd::printed)
         writeWholePdf(target, bytes);
-    } else if (cancelled) {
-        const QString path = QDir::toNativeSeparators(target);
-        QMessageBox::information(this, g.programInfo().getTranslatedName(),
-                                 QFileInfo::exists(target)
-                                     ? tr("Printing was cancelled: %1 was left as it was.").arg(path)
-                                     : tr("Printing was cancelled: %1 was not written.").arg(path));
-    }
+    else
+        tellJobEnd(end, target);
 }
 
 void MainWindow::on_actionPrint_to_PDF_triggered()
 {
-    if (isPrinting())
-        return;
     MPrintOptionsDlg options(this);
     if (options.exec() != QDialog::Accepted)
         return;
@@ -572,7 +767,7 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
 bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bool printAssignment,
                                bool saveVersions, int variation)
 {
-    const PrintJob job{versions, format, printAssignment, saveVersions, variation};
+    const PrintJob job{versions, format, printAssignment, saveVersions, variation, {}};
     // A folder that is missing or refuses the file is told before anything is printed; the trial file
     // goes again at once, so that nothing is left beside the old file while the job prints.
     QString reason;
@@ -588,8 +783,11 @@ bool MainWindow::printJobToPdf(const QString& path, int versions, int format, bo
         writer.setPageOrientation(document->getPageOrientation());
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(pdfTitle());
-        if (!finishPrinting(&writer, nullptr, job, 1, 0))
+        const JobEnd end = finishPrinting(&writer, nullptr, job, 1, 0);
+        if (end != JobEnd::printed) {
+            tellJobEnd(end, path);
             return false;
+        }
     }
     return writeWholePdf(path, buffer.data());
 }
@@ -617,23 +815,24 @@ QString MainWindow::pdfTitle() const
            QString(g.document()->getHeading().m_title);
 }
 
-bool MainWindow::finishPrinting(QPagedPaintDevice* device, QPrinter* printer, const PrintJob& asked,
-                                int fromPage, int toPage, bool* cancelled)
+MainWindow::JobEnd MainWindow::finishPrinting(QPagedPaintDevice* device, QPrinter* printer,
+                                              const PrintJob& asked, int fromPage, int toPage)
 {
     PrintJob job = asked;
     if ((job.versions > 1 && job.saveVersions && m_currentFile.isEmpty() && !on_actionSaveAs_triggered()) ||
-        !confirmVersionFiles(this, job)) {
+        !askAboutVersionFiles(job)) {
         if (printer)
             printer->abort();
-        return false;
+        return JobEnd::stopped;
     }
-    const PrintJobHold hold(m_printing);
+    const PrintJobHold hold(m_printing,
+                            [this](QObject* watched, QEvent* event) { keyedDuringJob(watched, event); });
     VnPainter painter(device);
     if (!painter.qtPainter() || !painter.qtPainter()->isActive()) {
         if (printer)
             printer->abort();
         warnAboutPrinting(this, tr("Could not print: the print device could not be initialized."));
-        return false;
+        return JobEnd::failed;
     }
     prepareOutputPD(&painter, 0, 1.0);
     // The device's origin is the corner of its paint rectangle, inside the page layout's margins (a
@@ -643,10 +842,10 @@ bool MainWindow::finishPrinting(QPagedPaintDevice* device, QPrinter* printer, co
     const QPointF corner =
         layout.paintRect(QPageLayout::Point).topLeft() - layout.fullRect(QPageLayout::Point).topLeft();
     painter.translate(-corner.x() * 20, corner.y() * 20);
-    const bool printed = printVersions(painter, fromPage, toPage, job, cancelled);
-    if (!printed && printer)
+    const JobEnd end = printVersions(painter, fromPage, toPage, job);
+    if (end != JobEnd::printed && printer)
         printer->abort();
-    return printed;
+    return end;
 }
 
 QString MainWindow::versionFilePath(int version) const
@@ -668,22 +867,21 @@ QString MainWindow::versionFilePath(int version) const
                QStringLiteral("%1 %2.%3").arg(baseName).arg(version).arg(g.programInfo().getExtension()));
 }
 
-bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, const PrintJob& job,
-                               bool* cancelled)
+MainWindow::JobEnd MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage,
+                                             const PrintJob& job)
 {
     MDocument* document = g.document();
     const auto format = static_cast<MAnswerFormat::Type>(std::clamp(job.format, 0, 3));
     const int versions = std::clamp(job.versions, 1, 99);
     const bool printAssignment = job.printAssignment;
-    const bool saveVersions = job.saveVersions;
     const int variation = job.variation;
+    auto ended = [](bool printed, const PrintProgress& progress) {
+        return printed ? JobEnd::printed : progress.cancelled() ? JobEnd::cancelled : JobEnd::failed;
+    };
     if (versions <= 1) {
-        PrintProgress progress(this, versions);
-        const bool printed =
-            printDocument(&painter, fromPage, toPage, format, printAssignment, true, progress);
-        if (cancelled)
-            *cancelled = progress.cancelled();
-        return printed;
+        PrintProgress progress(this, versions, false);
+        return ended(printDocument(&painter, fromPage, toPage, format, printAssignment, true, progress),
+                     progress);
     }
     const bool wasModified = document->isModified();
     const double length = document->computeLength(false, false);
@@ -693,9 +891,9 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
     if (!document->saveToBackup(backup)) {
         warnAboutPrinting(this,
                           tr("Could not print multiple versions: failed to save a backup of the document."));
-        return false;
+        return JobEnd::failed;
     }
-    PrintProgress progress(this, versions);
+    PrintProgress progress(this, versions, (variation & 1) != 0);
     const JobDialogHooks hooks(progress);
     // The window paints while the job prints: it must not highlight questions that the versions replace.
     MScreenAssignment* view = assignmentView();
@@ -707,7 +905,7 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
         printed = printDocument(&painter, 1, 0, format, printAssignment, version == 1, progress);
         if (!printed)
             break;
-        if (version > 1 && saveVersions) {
+        if (version > 1 && job.saveVersions && !job.unsaved.contains(version)) {
             const QString path = versionFilePath(document->getHeading().m_version);
             if (!document->saveToFile(path))
                 warnAboutPrinting(progress.messageParent(), tr("Could not save version file:\n%1").arg(path));
@@ -737,7 +935,5 @@ bool MainWindow::printVersions(VnPainter& painter, int fromPage, int toPage, con
     progress.keepAnswering(true);
     setDocChangedSignalConnected(true);
     onDocumentChanged(false);
-    if (cancelled)
-        *cancelled = progress.cancelled();
-    return printed;
+    return ended(printed, progress);
 }

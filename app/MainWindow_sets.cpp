@@ -1,12 +1,12 @@
 #include "app/MainWindow.h"
 
 #include "app/ui_MainWindow.h"
+#include "dialogs/MChangeDirectionsDlg.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
 #include "document/MReadOnlyGenerator.h"
 #include "document/MRegenerateThreadController.h"
-#include "dialogs/MChangeDirectionsDlg.h"
 #include "document/shell/MGlobalObject.h"
 #include "views/MScreenAssignment.h"
 
@@ -122,7 +122,7 @@ void MainWindow::createCurrentSetMenu()
         auto* action = new QAction(tr(row.text), this);
         action->setShortcuts(row.keys);
         action->setShortcutVisibleInContextMenu(true);
-        connect(action, &QAction::triggered, this, row.slot);
+        connectCommand(action, &QAction::triggered, row.slot);
         addAction(action);
         m_setActions.append(action);
     }
@@ -133,7 +133,7 @@ void MainWindow::createCurrentSetMenu()
             std::end(separatorsAfter))
             m_setMenu->addSeparator();
     }
-    connect(m_ui->currentGenerators, &QListWidget::itemActivated, this, &MainWindow::onSetModify);
+    connectCommand(m_ui->currentGenerators, &QListWidget::itemActivated, &MainWindow::onSetModify);
     m_ui->currentGenerators->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_ui->currentGenerators, &QWidget::customContextMenuRequested, this,
             &MainWindow::questionSetContextMenu);
@@ -271,8 +271,6 @@ CPtrList::Position positionOfSet(CObList& sets, MGenerator* set)
 
 void MainWindow::onSetModify()
 {
-    if (isPrinting())
-        return;
     MGenerator* set = setForCommand();
     if (!set || !g.document()->queryForAndMakeChanges(set))
         return;
@@ -282,8 +280,6 @@ void MainWindow::onSetModify()
 
 void MainWindow::onSetRegenerate()
 {
-    if (isPrinting())
-        return;
     MGenerator* set = setForCommand();
     if (!set || dynamic_cast<MReadOnlyGenerator*>(set))
         return;
@@ -300,8 +296,6 @@ void MainWindow::onSetRegenerate()
 
 void MainWindow::onSetDelete()
 {
-    if (isPrinting())
-        return;
     MGenerator* set = setForCommand();
     if (!set)
         return;
@@ -317,8 +311,6 @@ void MainWindow::onSetDelete()
 
 void MainWindow::onSetChangeDirections()
 {
-    if (isPrinting())
-        return;
     MGenerator* set = setForCommand();
     if (!set)
         return;
@@ -327,8 +319,6 @@ void MainWindow::onSetChangeDirections()
 
 void MainWindow::onSetToFreeResponse()
 {
-    if (isPrinting())
-        return;
     if (MGenerator* set = setForCommand()) {
         const int row = m_ui->currentGenerators->currentRow();
         set->setType(9);
@@ -338,8 +328,6 @@ void MainWindow::onSetToFreeResponse()
 
 void MainWindow::onSetToMultipleChoice()
 {
-    if (isPrinting())
-        return;
     if (MGenerator* set = setForCommand()) {
         const int row = m_ui->currentGenerators->currentRow();
         set->setType(8);
@@ -349,8 +337,6 @@ void MainWindow::onSetToMultipleChoice()
 
 void MainWindow::onSetScrambleQuestions()
 {
-    if (isPrinting())
-        return;
     MGenerator* set = setForCommand();
     if (!set || set->count() < 2)
         return;
@@ -363,8 +349,6 @@ void MainWindow::onSetScrambleQuestions()
 
 void MainWindow::onSetScrambleChoices()
 {
-    if (isPrinting())
-        return;
     if (MGenerator* set = setForCommand()) {
         const int row = m_ui->currentGenerators->currentRow();
         set->scrambleChoices();
@@ -374,8 +358,6 @@ void MainWindow::onSetScrambleChoices()
 
 void MainWindow::onSetIncreaseSpace()
 {
-    if (isPrinting())
-        return;
     if (MGenerator* set = setForCommand()) {
         const int row = m_ui->currentGenerators->currentRow();
         set->increaseSpaceTrailing(144);
@@ -385,8 +367,6 @@ void MainWindow::onSetIncreaseSpace()
 
 void MainWindow::onSetDecreaseSpace()
 {
-    if (isPrinting())
-        return;
     if (MGenerator* set = setForCommand()) {
         const int row = m_ui->currentGenerators->currentRow();
         set->increaseSpaceTrailing(-144);
@@ -396,8 +376,6 @@ void MainWindow::onSetDecreaseSpace()
 
 void MainWindow::onSetMoveUp()
 {
-    if (isPrinting())
-        return;
     MGenerator* set = setForCommand();
     CObList& sets = g.document()->generators();
     const int row = m_ui->currentGenerators->currentRow();
@@ -413,8 +391,6 @@ void MainWindow::onSetMoveUp()
 
 void MainWindow::onSetMoveDown()
 {
-    if (isPrinting())
-        return;
     MGenerator* set = setForCommand();
     CObList& sets = g.document()->generators();
     const int row = m_ui->currentGenerators->currentRow();
@@ -438,8 +414,6 @@ void MainWindow::onSetHighlight()
 
 void MainWindow::onSetDragAndDrop(QModelIndex, int srcStart, int, QModelIndex, int destStart)
 {
-    if (isPrinting())
-        return;
     CObList& sets = g.document()->generators();
     CPtrList::Position position = sets.FindIndex(srcStart);
     if (!position)

@@ -81,6 +81,7 @@ void MainWindow::applicationStartup()
 
 void MainWindow::completeStartup()
 {
+    removeLeftoverPrintFiles();
     winOpenCommandLineFile();
     startNotificationCheck();
 }
@@ -252,17 +253,14 @@ void MainWindow::closeWhenIdle()
     if (m_closeWhenIdle)
         return;
     m_closeWhenIdle = true;
-    auto* retry = new QTimer(this);
-    retry->setInterval(50);
-    connect(retry, &QTimer::timeout, this, [this, retry] {
-        // Back in the main loop, no dialog of the run (nor of its opener) left.
-        if (m_printing || MGenerateProgress::running() || QApplication::activeModalWidget())
-            return;
-        retry->deleteLater();
+    whenIdle([this] {
         m_closeWhenIdle = false;
-        close();
+        // A save asked for during the job comes first, whenever it was asked.
+        if (m_saveWhenIdle || m_saveAsWhenIdle)
+            closeWhenIdle();
+        else
+            close();
     });
-    retry->start();
 }
 
 void MainWindow::on_actionResetLayout_triggered()
@@ -393,8 +391,6 @@ void MainWindow::onZoomComboChanged(int index)
 
 void MainWindow::onNumColumnsComboChanged(int index)
 {
-    if (isPrinting())
-        return;
     bool isNumber = false;
     const int columns = m_columnsBox->itemData(index).toInt(&isNumber);
     if (isNumber && g.document()->setNumColumns(columns))
@@ -403,8 +399,6 @@ void MainWindow::onNumColumnsComboChanged(int index)
 
 void MainWindow::onDesiredLengthChanged(QAction* pAction)
 {
-    if (isPrinting())
-        return;
     bool isNumber = false;
     const int pages = pAction ? pAction->data().toInt(&isNumber) : 0;
     if (isNumber && pages > 0)

@@ -200,8 +200,6 @@ void MainWindow::on_searchFilter_textEdited(QString) {}
 
 void MainWindow::on_listWidget_itemActivated(QListWidgetItem* pItem)
 {
-    if (isPrinting())
-        return;
     if (!pItem)
         return;
     auto* topicClass = static_cast<CRuntimeClass*>(pItem->data(Qt::UserRole).value<void*>());

@@ -42,6 +42,15 @@ void clearDefaultButton(QMessageBox& box)
             push->setAutoDefault(false);
         }
     }
+    // The focus would go to the first button, which a Space presses: the question's text takes it, and a
+    // Tab goes on to the buttons.
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() == box.text()) {
+            label->setFocusPolicy(Qt::TabFocus);
+            label->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 bool isMacTahoeOrLater()

@@ -15,8 +15,9 @@ void forceQLabelRefresh(QLabel* label);
 // links take the colours of a new colour scheme.
 void forceQLabelRefreshAllChildren(QWidget* widget);
 
-// Leaves the box with no default button, so that Return (or a key typed while it opens unseen) answers
-// nothing: Qt would take its first accepting button, and a dialog makes the focused button its default.
+// Leaves the box with no default button and no button with the focus, so that Return or Space (or a key
+// typed while it opens unseen) answers nothing: Qt would take its first accepting button, a dialog makes the
+// focused button its default, and Space presses the focused button. Set the box's text first.
 void clearDefaultButton(QMessageBox& box);
 
 // The running system is macOS 26 or later.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class MGenerator;
 
 // What the assignment view asks of the main window, which lives in a layer above: the main window
@@ -12,6 +14,6 @@ public:
     virtual void selectGenerator(MGenerator* generator) = 0;
     // Keeps the assignment's vertical scroll value for a later restore; the argument is ignored.
     virtual void saveAssignmentScrollPosition(int unused) = 0;
-    // While a print job runs, the commands that change the document do nothing.
-    virtual bool isPrinting() const { return false; }
+    // Runs one of the view's commands through the window's gate, which holds them while a print job runs.
+    virtual void runCommand(const std::function<void()>& command) { command(); }
 };

@@ -4,11 +4,11 @@
 #include "core/CPoint.h"
 #include "core/CRect.h"
 #include "customquestions/MCustomQuestionGenerator.h"
+#include "dialogs/MChangeDirectionsDlg.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
 #include "document/MOutputLocation.h"
 #include "document/MQuestion.h"
-#include "dialogs/MChangeDirectionsDlg.h"
 #include "document/shell/MGlobalObject.h"
 #include "output/MPrintable.h"
 #include "output/MTypesetUnits.h"
@@ -44,9 +44,11 @@ QAction* MScreenAssignment::makeAction(char const* text, QList<QKeySequence> con
         action->setShortcutContext(Qt::WidgetShortcut);
         action->setShortcutVisibleInContextMenu(true);
     }
-    // However it is triggered: a print job works on the document until it ends.
+    // However it is triggered, through the window's gate: a print job works on the document until it ends.
     connect(action, &QAction::triggered, this, [this, slot] {
-        if (!m_mainWindow || !m_mainWindow->isPrinting())
+        if (m_mainWindow)
+            m_mainWindow->runCommand([this, slot] { (this->*slot)(); });
+        else
             (this->*slot)();
     });
     addAction(action);
@@ -55,24 +57,31 @@ QAction* MScreenAssignment::makeAction(char const* text, QList<QKeySequence> con
 
 void MScreenAssignment::createActions()
 {
-    m_actionChangeOptions = makeAction("Change options for set", {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)},
-                                       &MScreenAssignment::onActionQuestionChangeOptions);
+    m_actionChangeOptions =
+        makeAction("Change options for set", {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)},
+                   &MScreenAssignment::onActionQuestionChangeOptions);
     m_actionChangeDirections = makeAction("Change directions for set", {QKeySequence(Qt::Key_I)},
                                           &MScreenAssignment::onActionQuestionChangeDirections);
     m_actionEdit = makeAction("Edit", {QKeySequence(Qt::Key_E)}, &MScreenAssignment::onActionQuestionEdit);
-    m_actionRegenerate = makeAction("Regenerate", {QKeySequence(Qt::Key_Space)}, &MScreenAssignment::onActionQuestionRegen);
-    m_actionMoveUp = makeAction("Move up", {QKeySequence(Qt::Key_U)}, &MScreenAssignment::onActionQuestionMoveUp);
-    m_actionMoveDown = makeAction("Move down", {QKeySequence(Qt::Key_D)}, &MScreenAssignment::onActionQuestionMoveDown);
-    m_actionContext = makeAction("", {QKeySequence(Qt::SHIFT | Qt::Key_F10)}, &MScreenAssignment::onActionQuestionContext);
-    m_actionDelete = makeAction("Delete", {QKeySequence(Qt::Key_Backspace)}, &MScreenAssignment::onActionQuestionDelete);
+    m_actionRegenerate =
+        makeAction("Regenerate", {QKeySequence(Qt::Key_Space)}, &MScreenAssignment::onActionQuestionRegen);
+    m_actionMoveUp =
+        makeAction("Move up", {QKeySequence(Qt::Key_U)}, &MScreenAssignment::onActionQuestionMoveUp);
+    m_actionMoveDown =
+        makeAction("Move down", {QKeySequence(Qt::Key_D)}, &MScreenAssignment::onActionQuestionMoveDown);
+    m_actionContext =
+        makeAction("", {QKeySequence(Qt::SHIFT | Qt::Key_F10)}, &MScreenAssignment::onActionQuestionContext);
+    m_actionDelete =
+        makeAction("Delete", {QKeySequence(Qt::Key_Backspace)}, &MScreenAssignment::onActionQuestionDelete);
     m_actionToFreeResponse = makeAction("Change to free response", {QKeySequence(Qt::Key_F)},
                                         &MScreenAssignment::onActionQuestionToFreeResponse);
     m_actionToMultipleChoice = makeAction("Change to multiple-choice", {QKeySequence(Qt::Key_M)},
                                           &MScreenAssignment::onActionQuestionToMultipleChoice);
     m_actionScrambleChoices = makeAction("Scramble choices", {QKeySequence(Qt::Key_S)},
                                          &MScreenAssignment::onActionQuestionScrambleChoices);
-    m_actionIncreaseSpace = makeAction("Increase space", {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)},
-                                       &MScreenAssignment::onActionQuestionIncreaseSpace);
+    m_actionIncreaseSpace =
+        makeAction("Increase space", {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)},
+                   &MScreenAssignment::onActionQuestionIncreaseSpace);
     m_actionDecreaseSpace = makeAction("Decrease space", {QKeySequence(Qt::Key_Minus)},
                                        &MScreenAssignment::onActionQuestionDecreaseSpace);
     // The key belongs to the main window's command; the menu shows the real one.
@@ -80,7 +89,8 @@ void MScreenAssignment::createActions()
                                       &MScreenAssignment::onActionQuestionPresentationMode);
     m_actionExport = makeAction("Export to clipboard as bitmap", {QKeySequence(Qt::Key_X)},
                                 &MScreenAssignment::onActionQuestionExport);
-    m_actionNext = makeAction("Next question", {QKeySequence(Qt::Key_Right)}, &MScreenAssignment::onActionQuestionNext);
+    m_actionNext =
+        makeAction("Next question", {QKeySequence(Qt::Key_Right)}, &MScreenAssignment::onActionQuestionNext);
     m_actionPrevious = makeAction("Previous question", {QKeySequence(Qt::Key_Left)},
                                   &MScreenAssignment::onActionQuestionPrevious);
 }

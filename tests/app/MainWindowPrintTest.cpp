@@ -1,4 +1,5 @@
 #include "app/AppTestSupport.h"
+#include "app/MHeldFile.h"
 #include "app/WindowManagerCloseSupport.h"
 #include "core/CObject.h"
 #include "core/FileFailureTestSupport.h"
@@ -14,6 +15,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 #include <QtCore/QPointer>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -22,13 +24,23 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFileOpenEvent>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QToolButton>
 
 namespace {
+
+// The child process of PrintTest.PrintKilledMidwayKeepsTheOldPdf prints into the file this names, through
+// the print dialog when the second is set.
+constexpr char kPrintChildVariable[] = "VN_PRINT_CHILD_PDF";
+constexpr char kPrintChildThroughDialogVariable[] = "VN_PRINT_CHILD_THROUGH_DIALOG";
 
 class PrintTest : public MainWindowFixture
 {
@@ -41,6 +53,45 @@ protected:
     }
     QStringList filesHere() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
     void inputDuringJob(int versions, bool modified, bool windowBlocked);
+    // The document's payload as it is, not deflated (a deflate made ahead for the next save may differ in its
+    // bytes), without the time of saving it carries.
+    static QByteArray documentNow()
+    {
+        QByteArray bytes;
+        if (!document().saveToBackup(bytes))
+            return QByteArray();
+        const qsizetype time = bytes.indexOf("SaveTime");
+        return time < 0 ? bytes : bytes.left(time) + bytes.mid(time + 8 + 1 + quint8(bytes.at(time + 8)));
+    }
+    // Runs PrintTest.ChildPrintingUntilKilled, printing into pdf, and kills it once its job shows progress.
+    static void killChildOncePrinting(const QString& pdf)
+    {
+        QProcess child;
+        vnStartTestChild(child, QStringLiteral("PrintTest.ChildPrintingUntilKilled"), kPrintChildVariable,
+                         pdf);
+        ASSERT_TRUE(child.waitForStarted(vnWaitLimitMs));
+        QByteArray said;
+        EXPECT_TRUE(vnWaitUntil([&] {
+            said += child.readAllStandardOutput();
+            return said.contains("printing") || child.state() == QProcess::NotRunning;
+        }));
+        ASSERT_TRUE(said.contains("printing")) << said.toStdString();
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(vnWaitLimitMs));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    }
+    // The system's temporary folder is the folder at path until the result goes.
+    [[nodiscard]] static auto temporaryFolderAt(const QString& path)
+    {
+        const QByteArray saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", path.toLocal8Bit());
+        return qScopeGuard([saved] {
+            if (saved.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", saved);
+        });
+    }
     // The window shown with the document's pages in sight; null when they do not show.
     MScreenAssignment* shownAssignment()
     {
@@ -87,6 +138,16 @@ PrintedWords printedWordsOf(const QString& path)
             {page, match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble()});
     }
     return result;
+}
+
+// The pages of a PDF that QPdfWriter wrote: one page object each.
+int printPageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression page(QStringLiteral("/Type /Page\\b(?!s)"));
+    return int(QString::fromLatin1(file.readAll()).count(page));
 }
 
 // Chooses the file and accepts the dialog from a turn of the event loop of its own, so that a message box
@@ -146,8 +207,8 @@ wordsOfEachVersion(const PrintedWords& printed, int firstPages, const QRegularEx
     return result;
 }
 
-// The child process of PrintTest.PrintKilledMidwayKeepsTheOldPdf prints into the file this names.
-constexpr char kPrintChildVariable[] = "VN_PRINT_CHILD_PDF";
+ModalAnswers::Answer printOptions(int versions, bool saveVersions);
+void printDialogPrintsTo(const QString& pdf);
 
 // A job long enough to be stopped on the way: many versions of a few pages, the choices scrambled.
 constexpr int kLongJobVersions = 99;
@@ -251,19 +312,43 @@ TEST_F(PrintTest, SavedVersionsGetTheirOwnFilesAndTheAssignmentComesBack)
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(window->currentFile(), path(QStringLiteral("Unit.vn-qv")));
 
-    // Version files are never replaced silently: declining prints nothing and writes nothing.
-    const QByteArray second = [&] {
-        QFile file(path(QStringLiteral("Unit 2.vn-qv")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    QFile::remove(pdf);
-    ModalAnswers answers({ModalAnswers::press(QMessageBox::No)});
-    EXPECT_FALSE(window->printJobToPdf(pdf, 3, MAnswerFormat::answerSheet, true, true));
-    EXPECT_EQ(answers.answered, 1);
-    QFile file(path(QStringLiteral("Unit 2.vn-qv")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), second);
-    EXPECT_LE(QFileInfo(pdf).size(), 2000) << "nothing but an empty file is printed";
+    // Version files are never replaced silently: No prints the versions and writes no version file; Cancel
+    // or Escape prints nothing, and says so.
+    const QByteArray second = bytesOf(path(QStringLiteral("Unit 2.vn-qv")));
+    const QByteArray third = bytesOf(path(QStringLiteral("Unit 3.vn-qv")));
+    const int pages = document().getNumPages(MAnswerFormat::answerSheet, true);
+    const struct
+    {
+        const char* name;
+        ModalAnswers::Answer answer;
+        bool printed;
+    } rows[] = {
+        {"No", ModalAnswers::press(QMessageBox::No), true},
+        {"Cancel", ModalAnswers::press(QMessageBox::Cancel), false},
+        {"Escape", ModalAnswers::reject(), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(pdf);
+        ModalAnswers answers({row.answer, ModalAnswers::accept()});
+        EXPECT_EQ(window->printJobToPdf(pdf, 3, MAnswerFormat::answerSheet, true, true), row.printed);
+        ASSERT_EQ(answers.texts.size(), row.printed ? 1 : 2)
+            << answers.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(answers.texts.first().contains(
+            QStringLiteral("No prints the versions without saving any version file.")))
+            << answers.texts.first().toStdString();
+        if (row.printed) {
+            EXPECT_EQ(printPageCount(pdf), 3 * pages);
+        } else {
+            EXPECT_EQ(answers.texts.at(1),
+                      QStringLiteral("Nothing was printed: %1 was not written.").arg(pdf));
+            EXPECT_FALSE(QFile::exists(pdf));
+        }
+        EXPECT_EQ(bytesOf(path(QStringLiteral("Unit 2.vn-qv"))), second);
+        EXPECT_EQ(bytesOf(path(QStringLiteral("Unit 3.vn-qv"))), third);
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("Unit 4.vn-qv"))));
+        EXPECT_EQ(document().getHeading().m_version, 1);
+    }
 }
 
 TEST_F(PrintTest, PrintRunsThePrintDialogOnTheDocumentsPage)
@@ -454,8 +539,8 @@ TEST_F(PrintTest, PdfFileDialogAsksAboutTheFileItWillWrite)
     }
 }
 
-// A long job shows "Printing page N of M..." with Cancel; cancelling writes nothing, keeps the old PDF and
-// gives the assignment back as it was, without a message.
+// A long job shows "Printing page N of about M..." with Cancel; cancelling writes nothing, keeps the old PDF,
+// gives the assignment back as it was and says so.
 TEST_F(PrintTest, CancelledPrintWritesNothingAndRestoresTheAssignment)
 {
     for (int set = 0; set < kLongJobSets; ++set)
@@ -473,11 +558,12 @@ TEST_F(PrintTest, CancelledPrintWritesNothingAndRestoresTheAssignment)
     ASSERT_TRUE(question);
 
     QString label;
-    ModalAnswers answers({printCancelProgress(label)});
+    ModalAnswers answers({printCancelProgress(label), ModalAnswers::accept()});
     EXPECT_FALSE(window->printJobToPdf(pdf, kLongJobVersions, MAnswerFormat::answerSheet, true, false, 2));
-    EXPECT_EQ(answers.answered, 1);
-    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(QLatin1Char('|')).toStdString();
-    const QRegularExpression shown(QStringLiteral("^Printing page (\\d+) of (\\d+)\\.\\.\\.$"));
+    EXPECT_EQ(answers.answered, 2);
+    EXPECT_EQ(answers.texts,
+              QStringList{QStringLiteral("Printing was cancelled: %1 was left as it was.").arg(pdf)});
+    const QRegularExpression shown(QStringLiteral("^Printing page (\\d+) of about (\\d+)\\.\\.\\.$"));
     const QRegularExpressionMatch match = shown.match(label);
     ASSERT_TRUE(match.hasMatch()) << label.toStdString();
     EXPECT_GE(match.captured(1).toInt(), 1);
@@ -521,7 +607,8 @@ TEST_F(PrintTest, TheAssignmentKeptDuringAJobIsNotDeflatedAndComesBackWhole)
     EXPECT_TRUE(document().generators().isEmpty());
 }
 
-// The process PrintTest.PrintKilledMidwayKeepsTheOldPdf kills: it says so once its job shows progress.
+// The process PrintTest.PrintKilledMidwayKeepsTheOldPdf and PrintTest.AKilledJobsPagesGoAtTheNextStart kill:
+// it says so once its job shows progress.
 TEST_F(PrintTest, ChildPrintingUntilKilled)
 {
     const QString pdf = qEnvironmentVariable(kPrintChildVariable);
@@ -542,7 +629,13 @@ TEST_F(PrintTest, ChildPrintingUntilKilled)
         }
     });
     watch.start(10);
-    window->printJobToPdf(pdf, kLongJobVersions, MAnswerFormat::answerSheet, true, false, 2);
+    if (qEnvironmentVariableIsSet(kPrintChildThroughDialogVariable)) {
+        printDialogPrintsTo(pdf);
+        ModalAnswers options({printOptions(kLongJobVersions, false)});
+        window->on_actionPrint_triggered();
+    } else {
+        window->printJobToPdf(pdf, kLongJobVersions, MAnswerFormat::answerSheet, true, false, 2);
+    }
 }
 
 // A print killed on the way (the program ended by force) leaves the old PDF as it was.
@@ -554,18 +647,9 @@ TEST_F(PrintTest, PrintKilledMidwayKeepsTheOldPdf)
     const QByteArray before = bytesOf(pdf);
     ASSERT_TRUE(before.endsWith("%%EOF\n"));
 
-    QProcess child;
-    vnStartTestChild(child, QStringLiteral("PrintTest.ChildPrintingUntilKilled"), kPrintChildVariable, pdf);
-    ASSERT_TRUE(child.waitForStarted(vnWaitLimitMs));
-    QByteArray said;
-    EXPECT_TRUE(vnWaitUntil([&] {
-        said += child.readAllStandardOutput();
-        return said.contains("printing") || child.state() == QProcess::NotRunning;
-    }));
-    ASSERT_TRUE(said.contains("printing")) << said.toStdString();
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished(vnWaitLimitMs));
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    killChildOncePrinting(pdf);
+    if (HasFatalFailure())
+        return;
 
     EXPECT_EQ(bytesOf(pdf), before);
     EXPECT_EQ(filesHere(), QStringList{QStringLiteral("unit.pdf")});
@@ -637,20 +721,6 @@ TEST_F(PrintTest, VersionsOfUnchangedQuestionsKeepTheirLayout)
     }
 }
 
-namespace {
-
-// The pages of a PDF that QPdfWriter wrote: one page object each.
-int printPageCount(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpression page(QStringLiteral("/Type /Page\\b(?!s)"));
-    return int(QString::fromLatin1(file.readAll()).count(page));
-}
-
-} // namespace
-
 // A unit of custom questions and catalogue sets printed in two versions, the questions made again: the
 // second version takes the first one's pages, and the custom questions, which come first and keep their
 // text, stand where they stood. Twenty units, each after its own seed.
@@ -701,7 +771,9 @@ TEST_F(PrintTest, RegeneratedVersionsTakeTheFirstVersionsPages)
 }
 
 // A job's progress counts the pages it prints, also when later versions come out shorter than the first:
-// here a set that can make only four distinct questions keeps just those when it is regenerated.
+// here a set that can make only four distinct questions keeps just those when it is regenerated. Its count
+// is an estimate until the last version starts, and its one bar for the whole job, new questions and
+// pages, never goes back.
 TEST_F(PrintTest, ProgressCountsThePagesPrinted)
 {
     const struct
@@ -726,15 +798,24 @@ TEST_F(PrintTest, ProgressCountsThePagesPrinted)
         const int firstPages = document().getNumPages(row.format, row.printAssignment);
         ASSERT_GT(firstPages, 1);
 
-        int maximum = 0;
-        int value = 0;
+        int value = -1;
+        QStringList decreases;
         int overrun = 0;
+        QString lastPages;
+        bool estimated = false;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (auto* progress = window->findChild<QProgressDialog*>()) {
-                maximum = progress->maximum();
-                value = progress->value();
-                overrun += value > maximum ? 1 : 0;
+            auto* progress = window->findChild<QProgressDialog*>();
+            if (!progress)
+                return;
+            if (progress->value() < value)
+                decreases.append(QStringLiteral("%1 -> %2").arg(value).arg(progress->value()));
+            value = progress->value();
+            overrun += value > progress->maximum() ? 1 : 0;
+            const QString label = progress->labelText();
+            if (label.startsWith(QStringLiteral("Printing page "))) {
+                estimated = estimated || label.contains(QStringLiteral(" of about "));
+                lastPages = label;
             }
         });
         watch.start(0);
@@ -743,17 +824,23 @@ TEST_F(PrintTest, ProgressCountsThePagesPrinted)
         ASSERT_TRUE(window->printJobToPdf(pdf, versions, row.format, row.printAssignment, false, 1));
         const int printed = printPageCount(pdf);
         ASSERT_LT(printed, versions * firstPages) << "the later versions are shorter";
-        EXPECT_EQ(maximum, printed);
-        EXPECT_GT(value, printed - versions) << "the last pages are counted";
+        EXPECT_TRUE(decreases.isEmpty())
+            << "the bar went back: " << decreases.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(overrun, 0);
+        EXPECT_TRUE(estimated) << "the count is said as an estimate before the last version";
+        const QRegularExpression known(QStringLiteral("^Printing page (\\d+) of (\\d+)\\.\\.\\.$"));
+        const QRegularExpressionMatch match = known.match(lastPages);
+        ASSERT_TRUE(match.hasMatch()) << lastPages.toStdString();
+        EXPECT_EQ(match.captured(2).toInt(), printed);
+        EXPECT_GT(match.captured(1).toInt(), printed - versions) << "the last pages are counted";
     }
 }
 
 // While a job prints, the window takes no input: a click on a question, Ctrl+S and the window manager's close
 // request come from the job's page hook, after the first page of each version, as Qt hands them to the
 // window; the close as it comes to a window the progress leaves free or, windowBlocked, through the filter
-// that takes it for a window the progress blocks. Nothing reaches the file or the document, and the window
-// closes once the job has ended, asking first when the assignment is modified.
+// that takes it for a window the progress blocks. Nothing reaches the file or the document while the job
+// prints; once it has ended the assignment is saved, as Ctrl+S asked, and the window closes.
 void PrintTest::inputDuringJob(int versions, bool modified, bool windowBlocked)
 {
     window->resize(1000, 800);
@@ -771,15 +858,6 @@ void PrintTest::inputDuringJob(int versions, bool modified, bool windowBlocked)
     window->onDocumentChanged(false);
     ASSERT_EQ(window->isWindowModified(), modified);
     const QByteArray fileBefore = bytesOf(file);
-    // The payload as it is, not deflated (a deflate made ahead for the next save may differ in its bytes),
-    // without the time of saving it carries.
-    auto documentNow = [] {
-        QByteArray bytes;
-        if (!document().saveToBackup(bytes))
-            return QByteArray();
-        const qsizetype time = bytes.indexOf("SaveTime");
-        return time < 0 ? bytes : bytes.left(time) + bytes.mid(time + 8 + 1 + quint8(bytes.at(time + 8)));
-    };
     const QByteArray documentBefore = documentNow();
     MScreenAssignment* view = window->assignmentView();
     ASSERT_TRUE(vnWaitUntil([&] { return !view->visibleRegion().isEmpty(); }));
@@ -814,7 +892,9 @@ void PrintTest::inputDuringJob(int versions, bool modified, bool windowBlocked)
         const QPoint at =
             view->mapTo(window.get(), view->getPixelPos(question->m_outputLocation) + QPoint(4, 4));
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        // The keys go where the teacher's keyboard sends them: to the progress once it shows.
+        QWindow* focused = QGuiApplication::focusWindow();
+        QTest::keyClick(focused ? focused : window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
         if (windowBlocked) {
             EXPECT_FALSE(vnSendWindowManagerClose(closeFilter, *window));
         } else {
@@ -842,13 +922,12 @@ void PrintTest::inputDuringJob(int versions, bool modified, bool windowBlocked)
     EXPECT_EQ(document().isModified(), modified);
     EXPECT_EQ(bytesOf(file), fileBefore);
 
+    // The Ctrl+S is made once the job has ended, before the close, which then has nothing to ask.
     EXPECT_TRUE(vnWaitUntil([&] { return !window->isVisible(); }));
-    const QStringList question =
-        modified ? QStringList{QStringLiteral(
-                       "This assignment has been modified.  Do you want to save your changes?")}
-                 : QStringList();
-    EXPECT_EQ(askedAfter, question) << askedAfter.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(bytesOf(file), fileBefore);
+    EXPECT_TRUE(askedAfter.isEmpty()) << askedAfter.join(QLatin1Char('|')).toStdString();
+    MDocument saved;
+    ASSERT_TRUE(saved.load(file));
+    EXPECT_EQ(saved.generators().count(), modified ? 4 : 3);
 }
 
 TEST_F(PrintTest, OneVersionJobTakesNoInputAndClosesAfterIt)
@@ -856,7 +935,7 @@ TEST_F(PrintTest, OneVersionJobTakesNoInputAndClosesAfterIt)
     inputDuringJob(1, false, false);
 }
 
-TEST_F(PrintTest, TwoVersionJobTakesNoInputAndClosesAfterItAskingToSave)
+TEST_F(PrintTest, TwoVersionJobTakesNoInputAndSavesThenClosesAfterIt)
 {
     inputDuringJob(2, true, true);
 }
@@ -982,8 +1061,14 @@ private:
             return;
         }
         QAbstractButton* button = box->button(m_buttons.at(texts.size() - 1));
-        if (!button)
+        // A box without the button expected is not the one expected: it is closed without input too.
+        if (!button) {
+            if (m_since.elapsed() >= 1500) {
+                ++unanswered;
+                box->done(QDialog::Rejected);
+            }
             return;
+        }
         if (!m_clicked) {
             if (!progressShowing() && m_since.elapsed() < 1500)
                 return;
@@ -1079,9 +1164,9 @@ TEST_F(PrintTest, ExistingVersionFilesAreAskedAboutBeforeTheProgressAndYesReplac
     }
 }
 
-// A version folder that takes no file is told once, before the job's progress exists, and the versions print
-// whole; a version file that cannot be written on the way is told above the progress, which the teacher can
-// answer, and the job goes on.
+// Version files that cannot be written are told once, each with its reason, before the job's progress exists,
+// and the versions print whole: a folder that takes no file, a folder by a version file's name, a name too
+// long for the file system.
 TEST_F(PrintTest, VersionFilesThatCannotBeSavedAreToldAndTheWholeJobPrints)
 {
     for (int set = 0; set < kLongJobSets; ++set)
@@ -1094,6 +1179,7 @@ TEST_F(PrintTest, VersionFilesThatCannotBeSavedAreToldAndTheWholeJobPrints)
     const int pages = document().getNumPages(MAnswerFormat::answerSheet, true);
     constexpr int versions = 6;
     const QString pdf = path(QStringLiteral("r.pdf"));
+    const QString printsWithout = QStringLiteral("\n\nThe versions print without these files.");
 
     {
         SCOPED_TRACE("folder refuses files");
@@ -1105,28 +1191,53 @@ TEST_F(PrintTest, VersionFilesThatCannotBeSavedAreToldAndTheWholeJobPrints)
             EXPECT_TRUE(window->printJobToPdf(pdf, versions, MAnswerFormat::answerSheet, true, true, 2));
             ASSERT_EQ(clicks.texts.size(), 1) << clicks.texts.join(QLatin1Char('|')).toStdString();
             EXPECT_TRUE(clicks.texts.first().startsWith(
-                QStringLiteral("Could not save version file:\n%1/r 2.vn-qv\n\n").arg(canonical)))
+                QStringLiteral("Could not save version file:\n%1/r 2.vn-qv\n%1/r 3.vn-qv\n").arg(canonical)))
                 << clicks.texts.first().toStdString();
+            EXPECT_TRUE(clicks.texts.first().endsWith(printsWithout)) << clicks.texts.first().toStdString();
+            EXPECT_EQ(clicks.progressShown, QList<bool>{false});
             EXPECT_EQ(clicks.unanswered, 0);
             EXPECT_EQ(printPageCount(pdf), versions * pages);
         }
     }
     EXPECT_EQ(QDir(folderPath).entryList({QStringLiteral("r *")}, QDir::Files | QDir::Hidden), QStringList());
 
-    SCOPED_TRACE("one version file cannot be written");
-    // A folder by the name of the last version file: asked about as a file that exists, then not written.
-    const QString blocked = QDir(folderPath).filePath(QStringLiteral("r %1.vn-qv").arg(versions));
-    ASSERT_TRUE(QDir().mkpath(blocked));
-    LateClicks clicks(*window, {QMessageBox::Yes, QMessageBox::Ok});
-    EXPECT_TRUE(window->printJobToPdf(pdf, versions, MAnswerFormat::answerSheet, true, true, 2));
-    ASSERT_EQ(clicks.texts.size(), 2) << clicks.texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(clicks.texts.at(1),
-              QStringLiteral("Could not save version file:\n%1/r %2.vn-qv").arg(canonical).arg(versions));
-    EXPECT_EQ(clicks.progressShown, (QList<bool>{false, true})) << "the warning stands above the progress";
-    EXPECT_EQ(clicks.unanswered, 0);
-    EXPECT_EQ(printPageCount(pdf), versions * pages);
-    EXPECT_EQ(versionInFile(QDir(folderPath).filePath(QStringLiteral("r %1.vn-qv").arg(versions - 1))),
-              versions - 1);
+    {
+        SCOPED_TRACE("a folder has a version file's name");
+        const QString blocked = QDir(folderPath).filePath(QStringLiteral("r %1.vn-qv").arg(versions));
+        ASSERT_TRUE(QDir().mkpath(blocked));
+        LateClicks clicks(*window, {QMessageBox::Ok});
+        EXPECT_TRUE(window->printJobToPdf(pdf, versions, MAnswerFormat::answerSheet, true, true, 2));
+        EXPECT_EQ(clicks.texts, QStringList{QStringLiteral("Could not save version file:\n%1/r %2.vn-qv\n\n"
+                                                           "A folder has its name.")
+                                                .arg(canonical)
+                                                .arg(versions) +
+                                            printsWithout});
+        EXPECT_EQ(clicks.progressShown, QList<bool>{false}) << "told before the progress";
+        EXPECT_EQ(clicks.unanswered, 0);
+        EXPECT_EQ(printPageCount(pdf), versions * pages);
+        EXPECT_EQ(versionInFile(QDir(folderPath).filePath(QStringLiteral("r %1.vn-qv").arg(versions - 1))),
+                  versions - 1);
+        EXPECT_TRUE(QFileInfo(blocked).isDir());
+        for (int version = 2; version < versions; ++version)
+            QFile::remove(QDir(folderPath).filePath(QStringLiteral("r %1.vn-qv").arg(version)));
+        QDir(blocked).removeRecursively();
+    }
+
+    SCOPED_TRACE("a name too long");
+    // The assignment's own name fits; its versions' names, a number longer, do not.
+    const QString longName = QString(255 - int(qstrlen(" 2.vn-qv")) + 1, QLatin1Char('n'));
+    const QString longAssignment = QDir(folderPath).filePath(longName + QStringLiteral(".vn-qv"));
+    ASSERT_TRUE(window->saveDoc(longAssignment));
+    LateClicks clicks(*window, {QMessageBox::Ok});
+    EXPECT_TRUE(window->printJobToPdf(pdf, 3, MAnswerFormat::answerSheet, true, true, 2));
+    ASSERT_EQ(clicks.texts.size(), 1) << clicks.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(clicks.texts.first(),
+              QStringLiteral("Could not save version file:\n%1/%2 2.vn-qv\n%1/%2 3.vn-qv\n\n"
+                             "Its name is too long.")
+                      .arg(canonical, longName) +
+                  printsWithout);
+    EXPECT_EQ(clicks.progressShown, QList<bool>{false});
+    EXPECT_EQ(printPageCount(pdf), 3 * pages);
 }
 
 // Cancel in the middle of a job printed through the print dialog to a file keeps the file that was there,
@@ -1139,14 +1250,7 @@ TEST_F(PrintTest, CancelledPrintDialogFileJobKeepsTheOldFile)
     // The printer's own file goes to the temporary folder: one of this test's.
     const QString temporary = path(QStringLiteral("tmp"));
     ASSERT_TRUE(QDir().mkpath(temporary));
-    const QByteArray savedTemporary = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temporary.toLocal8Bit());
-    const auto restoreTemporary = qScopeGuard([&] {
-        if (savedTemporary.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", savedTemporary);
-    });
+    const auto restoreTemporary = temporaryFolderAt(temporary);
     printDialogPrintsTo(pdf);
     ModalAnswers first({printOptions(1, false)});
     window->on_actionPrint_triggered();
@@ -1325,4 +1429,332 @@ TEST_F(PrintTest, FileCommandsDoNothingWhileAJobPrints)
     EXPECT_TRUE(deleteTriggered);
     EXPECT_EQ(first->count(), questions);
     EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QLatin1Char(',')).toStdString();
+}
+
+// The pages a print-dialog file job had printed into the temporary folder when it was killed go at the next
+// start; those of a job that still runs (its lock held) stay.
+TEST_F(PrintTest, AKilledJobsPagesGoAtTheNextStart)
+{
+    const QString temporary = path(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const auto restoreTemporary = temporaryFolderAt(temporary);
+    qputenv(kPrintChildThroughDialogVariable, "1");
+    const auto restore = qScopeGuard([] { qunsetenv(kPrintChildThroughDialogVariable); });
+    const QString pdf = path(QStringLiteral("printed.pdf"));
+    killChildOncePrinting(pdf);
+    if (HasFatalFailure())
+        return;
+    const QStringList pattern{QStringLiteral("vn-print-*.pdf")};
+    const QStringList left = QDir(temporary).entryList(pattern, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1) << "the killed job's pages: " << left.join(QLatin1Char(',')).toStdString();
+
+    // A job of this program that still prints.
+    const QString live = QDir(temporary).filePath(QStringLiteral("vn-print-live00.pdf"));
+    QFile(live).open(QIODevice::WriteOnly);
+    QLockFile liveLock(live + QStringLiteral(".lock"));
+    ASSERT_TRUE(liveLock.tryLock(0));
+
+    MainWindow::removeLeftoverPrintFiles();
+    EXPECT_EQ(
+        QDir(temporary).entryList(QDir::Files | QDir::Hidden),
+        (QStringList{QStringLiteral("vn-print-live00.pdf"), QStringLiteral("vn-print-live00.pdf.lock")}));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The progress is cancelled by a click on Cancel, its mnemonic or Escape, and says so; Return, Enter or Space
+// typed into it (meant for another window, or confirming something) leave the job to print whole.
+TEST_F(PrintTest, TheProgressCancelsOnlyByItsButtonItsMnemonicOrEscape)
+{
+    for (int set = 0; set < kLongJobSets; ++set)
+        addTestSet(6);
+    const QString pdf = path(QStringLiteral("keys.pdf"));
+    const int pages = document().getNumPages(MAnswerFormat::answerSheet, true);
+    constexpr int versions = 30;
+    const struct
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool cancels;
+    } rows[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, false},
+        {"Enter", Qt::Key_Enter, Qt::KeypadModifier, false},
+        {"Space", Qt::Key_Space, Qt::NoModifier, false},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, true},
+        {"Alt+C", Qt::Key_C, Qt::AltModifier, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(pdf);
+        bool sent = false;
+        QStringList told;
+        QTimer keys;
+        QObject::connect(&keys, &QTimer::timeout, [&] {
+            auto* progress = window->findChild<QProgressDialog*>();
+            if (!sent && progress && progress->isVisible() && progress->value() > 0) {
+                sent = true;
+                QTest::keyClick(progress->windowHandle(), row.key, row.modifiers);
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told.append(box->text());
+                box->accept();
+            }
+        });
+        keys.start(0);
+        const bool printed = window->printJobToPdf(pdf, versions, MAnswerFormat::answerSheet, true, false, 2);
+        ASSERT_TRUE(sent) << "the progress never showed";
+        EXPECT_EQ(printed, !row.cancels);
+        if (row.cancels) {
+            EXPECT_EQ(told,
+                      QStringList{QStringLiteral("Printing was cancelled: %1 was not written.").arg(pdf)});
+            EXPECT_FALSE(QFile::exists(pdf));
+        } else {
+            EXPECT_TRUE(told.isEmpty()) << told.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(printPageCount(pdf), versions * pages);
+        }
+    }
+}
+
+// A widget shown inside the window while a job prints makes no part of the window take input: a click on a
+// question after it finds the view as it was.
+TEST_F(PrintTest, AWidgetShownInsideTheWindowDuringAJobLetsNoInputIn)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    MScreenAssignment* view = shownAssignment();
+    ASSERT_TRUE(view);
+    window->activateWindow();
+    auto* shown = new QLabel(QStringLiteral("shown during the job"), window.get());
+    ASSERT_FALSE(shown->isVisible());
+    bool clicked = false;
+    bool progressShown = false;
+    QTimer hook;
+    QObject::connect(&hook, &QTimer::timeout, [&] {
+        auto* progress = window->findChild<QProgressDialog*>();
+        if (clicked || !window->isPrinting() || !progress)
+            return;
+        clicked = true;
+        // A window that the progress blocks takes no click from the window system at all.
+        progressShown = progress->isVisible();
+        shown->show();
+        auto* set = static_cast<MGenerator*>(document().generators().GetHead());
+        const QPoint at = view->mapTo(window.get(), view->getPixelPos(set->getQuestion(0)->m_outputLocation) +
+                                                        QPoint(4, 4));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    });
+    hook.start(0);
+    ASSERT_TRUE(
+        window->printJobToPdf(path(QStringLiteral("one.pdf")), 1, MAnswerFormat::answerSheet, true, false));
+    ASSERT_TRUE(clicked) << "the job never turned the event loop";
+    ASSERT_FALSE(progressShown) << "the click came too late to reach the window";
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(view->selectedQuestions().isEmpty()) << "the click reached the view";
+}
+
+// A print-dialog file job that the teacher's answer stops before it prints (a Save As refused, Cancel on the
+// question about version files) says that nothing was printed, not that it was cancelled.
+TEST_F(PrintTest, APrintDialogFileJobStoppedByAnAnswerSaysNothingWasPrinted)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    const QString pdf = path(QStringLiteral("printed.pdf"));
+    printDialogPrintsTo(pdf);
+    const QString notWritten = QStringLiteral("Nothing was printed: %1 was not written.").arg(pdf);
+    {
+        SCOPED_TRACE("Save As refused");
+        ModalAnswers answers({printOptions(3, true), ModalAnswers::reject(), ModalAnswers::accept()});
+        window->on_actionPrint_triggered();
+        EXPECT_EQ(answers.answered, 3);
+        EXPECT_EQ(answers.texts, QStringList{notWritten});
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+    ASSERT_TRUE(window->saveDoc(path(QStringLiteral("Unit.vn-qv"))));
+    {
+        QFile stale(path(QStringLiteral("Unit 2.vn-qv")));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("kept");
+    }
+    for (const bool oldFile : {false, true}) {
+        SCOPED_TRACE(oldFile ? "Cancel on the version files, an old PDF" : "Cancel on the version files");
+        if (oldFile) {
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        ModalAnswers answers(
+            {printOptions(3, true), ModalAnswers::press(QMessageBox::Cancel), ModalAnswers::accept()});
+        window->on_actionPrint_triggered();
+        EXPECT_EQ(answers.answered, 3);
+        ASSERT_EQ(answers.texts.size(), 2) << answers.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(answers.texts.at(1),
+                  oldFile ? QStringLiteral("Nothing was printed: %1 was left as it was.").arg(pdf)
+                          : notWritten);
+        EXPECT_EQ(bytesOf(pdf), oldFile ? QByteArray("old") : QByteArray());
+        EXPECT_EQ(bytesOf(path(QStringLiteral("Unit 2.vn-qv"))), QByteArray("kept"));
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("vn-print-*")}, QDir::Files), QStringList());
+}
+
+// Every command of the window reached while a job prints, however it comes (each action of the window, its
+// menus, the set list's and the view's, a button, a combo box, a topic's activation, a drop on the set list,
+// a file the system hands over), leaves the document and its file as they were and opens nothing; the
+// Save among them is made once the job has ended. A job of one version keeps what a command changed; one of
+// several restores the assignment at its end, but a dialog or a file written still shows.
+TEST_F(PrintTest, EveryCommandOfTheWindowIsHeldWhileAJobPrints)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    const QString file = path(QStringLiteral("Unit.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(file));
+    const QString other = path(QStringLiteral("Other.vn-qv"));
+    ASSERT_TRUE(window->saveDoc(other));
+    ASSERT_TRUE(window->loadDoc(file));
+    MScreenAssignment* view = shownAssignment();
+    ASSERT_TRUE(view);
+    bool printing = false;
+    QStringList openedDuring;
+    QStringList openedAfter;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QStringList& opened = printing ? openedDuring : openedAfter;
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened.append(QString::fromLatin1(popup->metaObject()->className()));
+            popup->close();
+        }
+        // Every dialog open but the progress, which may show above one a command opened.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(top);
+            if (!dialog || !dialog->isVisible() || qobject_cast<QProgressDialog*>(dialog))
+                continue;
+            opened.append(QString::fromLatin1(dialog->metaObject()->className()));
+            if (auto* box = qobject_cast<QMessageBox*>(dialog); box && box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else
+                dialog->reject();
+        }
+    });
+    answer.start(10);
+    for (const int versions : {1, 3}) {
+        SCOPED_TRACE(versions == 1 ? "one version" : "three versions");
+        addTestSet(4);
+        // As the window's commands add sets, they show answers as the document does; printing sets them so.
+        document().setRevealAnswers(document().getRevealAnswers());
+        window->onDocumentChanged(false);
+        const int sets = document().generators().count();
+        const QByteArray fileBefore = bytesOf(file);
+        const QByteArray documentBefore = documentNow();
+        openedDuring.clear();
+        openedAfter.clear();
+        QStringList triggered;
+        QTimer hook;
+        QObject::connect(&hook, &QTimer::timeout, [&] {
+            if (!window->isPrinting() || (versions > 1 && document().getHeading().m_version != 2) ||
+                !triggered.isEmpty())
+                return;
+            // The version's own questions, where the view's commands would work.
+            auto* first = static_cast<MGenerator*>(document().generators().GetHead());
+            view->selectQuestionExclusive(first->getQuestion(0));
+            child<QListWidget>("currentGenerators")->setCurrentRow(1);
+            for (QAction* action : window->findChildren<QAction*>()) {
+                // The close waits for the job's end, and is tried on its own.
+                if (action->isSeparator() || action->objectName() == QStringLiteral("actionExit"))
+                    continue;
+                triggered.append(action->objectName().isEmpty() ? action->text() : action->objectName());
+                action->trigger();
+            }
+            for (const char* name : {"onePageShorter", "onePageLonger", "respaceWithinEachPage"})
+                child<QToolButton>(name)->click();
+            window->columnsBox()->setCurrentIndex(1 - window->columnsBox()->currentIndex());
+            auto* topics = child<QListWidget>("listWidget");
+            if (topics->count() > 0)
+                Q_EMIT topics->itemActivated(topics->item(0));
+            Q_EMIT child<QListWidget>("currentGenerators")
+                ->model()
+                ->rowsMoved(QModelIndex(), 0, 0, QModelIndex(), 2, {});
+            QFileOpenEvent open(other);
+            QCoreApplication::sendEvent(qApp, &open);
+        });
+        hook.start(0);
+        printing = true;
+        EXPECT_TRUE(window->printJobToPdf(path(QStringLiteral("versions.pdf")), versions,
+                                          MAnswerFormat::answerSheet, true, false, 1 | 2));
+        printing = false;
+        EXPECT_GT(triggered.size(), 60) << triggered.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(openedDuring.isEmpty()) << openedDuring.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(documentNow(), documentBefore);
+        EXPECT_EQ(window->currentFile(), file);
+        EXPECT_EQ(bytesOf(file), fileBefore);
+
+        // The Save is made after the job; the Save As asks for its file then, and is refused here.
+        EXPECT_TRUE(vnWaitUntil([&] { return !window->isWindowModified(); }));
+        EXPECT_TRUE(vnWaitUntil([&] { return !openedAfter.isEmpty(); }));
+        EXPECT_EQ(openedAfter, QStringList{QStringLiteral("QFileDialog")})
+            << openedAfter.join(QLatin1Char(',')).toStdString();
+        MDocument saved;
+        ASSERT_TRUE(saved.load(file));
+        EXPECT_EQ(saved.generators().count(), sets);
+        EXPECT_EQ(window->currentFile(), file);
+        EXPECT_EQ(window->columnsBox()->currentData().toInt(), document().getNumColumns())
+            << "the controls show the document again";
+    }
+}
+
+// The file that PrintTest.AVersionFileAnotherWindowHoldsIsToldAndKept holds open, as another window would.
+constexpr char kHoldChildVariable[] = "VN_HOLD_CHILD_FILE";
+
+// The process PrintTest.AVersionFileAnotherWindowHoldsIsToldAndKept starts: it holds the file and says so,
+// then waits to be killed.
+TEST(PrintChild, HoldingAFileUntilKilled)
+{
+    const QString file = qEnvironmentVariable(kHoldChildVariable);
+    if (file.isEmpty())
+        GTEST_SKIP() << "run by PrintTest.AVersionFileAnotherWindowHoldsIsToldAndKept";
+    MHeldFile held;
+    QFile read(file);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    held.hold(file, read.readAll());
+    ASSERT_TRUE(held.locked());
+    std::printf("holding\n");
+    std::fflush(stdout);
+    const QDeadlineTimer cap(vnWaitLimitMs);
+    while (!cap.hasExpired())
+        QThread::msleep(10);
+}
+
+// A version file that another window has open is told before the job, with that reason, and kept; the other
+// versions print and are saved.
+TEST_F(PrintTest, AVersionFileAnotherWindowHoldsIsToldAndKept)
+{
+    for (int set = 0; set < 3; ++set)
+        addTestSet(6);
+    ASSERT_TRUE(window->saveDoc(path(QStringLiteral("Unit.vn-qv"))));
+    const QString second = path(QStringLiteral("Unit 2.vn-qv"));
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("Unit.vn-qv")), second));
+    const QByteArray kept = bytesOf(second);
+    QProcess child;
+    vnStartTestChild(child, QStringLiteral("PrintChild.HoldingAFileUntilKilled"), kHoldChildVariable, second);
+    ASSERT_TRUE(child.waitForStarted(vnWaitLimitMs));
+    const auto end = qScopeGuard([&] {
+        child.kill();
+        child.waitForFinished(vnWaitLimitMs);
+    });
+    QByteArray said;
+    EXPECT_TRUE(vnWaitUntil([&] {
+        said += child.readAllStandardOutput();
+        return said.contains("holding") || child.state() == QProcess::NotRunning;
+    }));
+    ASSERT_TRUE(said.contains("holding")) << said.toStdString();
+
+    const int pages = document().getNumPages(MAnswerFormat::answerSheet, true);
+    const QString pdf = path(QStringLiteral("versions.pdf"));
+    LateClicks clicks(*window, {QMessageBox::Ok});
+    EXPECT_TRUE(window->printJobToPdf(pdf, 3, MAnswerFormat::answerSheet, true, true, 2));
+    EXPECT_EQ(clicks.texts,
+              QStringList{QStringLiteral("Could not save version file:\n%1\n\nIt is open in another "
+                                         "window.\n\nThe versions print without these files.")
+                              .arg(window->versionFilePath(2))});
+    EXPECT_EQ(clicks.progressShown, QList<bool>{false});
+    EXPECT_EQ(printPageCount(pdf), 3 * pages);
+    EXPECT_EQ(bytesOf(second), kept);
+    EXPECT_EQ(versionInFile(path(QStringLiteral("Unit 3.vn-qv"))), 3);
 }

@@ -73,22 +73,31 @@ inline void pressKey(QWidget* widget, Qt::Key key)
     QCoreApplication::sendEvent(widget, &press);
 }
 
-// Answers the next message box that opens as a person who presses Return first: Return goes where the
-// keyboard sends it (the button with the focus, else the box); a box still open then gets the button.
-// stayedOpen tells whether Return left it open. The caller keeps the answering timer until the box is done.
+// Answers the next message box that opens as a person who presses Return, then Space, first: each goes where
+// the keyboard sends it (the widget with the focus, else the box); a box still open then gets the button.
+// stayedOpen tells whether both keys left it open. The caller keeps the answering timer until the box is
+// done.
 [[nodiscard]] inline std::unique_ptr<QTimer> pressReturnThenOnNextBox(QMessageBox::StandardButton button,
                                                                       bool& stayedOpen)
 {
     stayedOpen = false;
     auto poll = std::make_unique<QTimer>();
     QTimer* timer = poll.get();
-    QObject::connect(timer, &QTimer::timeout, [timer, button, &stayedOpen] {
+    auto polls = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, button, &stayedOpen, polls] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        // Keys go to the box once it is the active window, which gives its focus out; a few seconds at most.
+        if (!box || (!box->isActiveWindow() && ++*polls < 300))
             return;
         timer->stop();
-        QWidget* focused = box->focusWidget();
-        pressKey(focused && box->isAncestorOf(focused) ? focused : box, Qt::Key_Return);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            QWidget* focused = box->focusWidget();
+            pressKey(focused && box->isAncestorOf(focused) ? focused : box, key);
+            if (key == Qt::Key_Space) {
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+                QCoreApplication::sendEvent(focused && box->isAncestorOf(focused) ? focused : box, &release);
+            }
+        }
         stayedOpen = box->isVisible();
         if (stayedOpen)
             box->button(button)->click();
