@@ -9,6 +9,7 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
 #include "ridoreva/elements/MCircle.h"
@@ -98,6 +99,8 @@ MQuestion* MSecantTangentAnglesGenerator::generate()
     int ids[6] = {0, 0, 0, 0, 0, 0};
     if (!createProblem(questionText, answer, ids))
         return nullptr;
+    m_givenInX =
+        o.complexity == 1 ? measuresGivenIn(questionText, 'x', m_xValue) : std::vector<MMeasurementData>();
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
     int next = 1;
@@ -361,7 +364,7 @@ void MSecantTangentAnglesGenerator::setDirectionsAndDescription(MExpQuestion* qu
 MMathList MSecantTangentAnglesGenerator::getChoice()
 {
     if (live().complexity == 1)
-        return MMathList(MMathObject(MExpression(long(getRandom(0, 12))), 0));
+        return valueChoiceKeepingMeasures(m_givenInX, 'x', [] { return long(getRandom(0, 12)); });
     const double answer = m_answerValue;
     // Past 270 the wrong answers may reach 359, so such an arc is not the only value above 300.
     const double upper = answer > 270 ? 359 : 300;

@@ -8,6 +8,8 @@
 #include "topics/circle-angles-segments/MCircleLetterNames.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MCircle;
 class MExpQuestion;
 class MSecantTangentAnglesOptions;
@@ -111,6 +113,8 @@ public:
     MPoint m_workPoints[18];
     MExpression m_xExpression;
     int m_xValue = -99;
+    // The measures the question gives in x, which wrong values of x keep positive.
+    std::vector<MMeasurementData> m_givenInX;
     double m_answerValue = 0;
     MMathList m_targetName;
     MMathList m_givenMeasure;

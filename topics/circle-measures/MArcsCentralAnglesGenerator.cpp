@@ -9,6 +9,7 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MSorts.h"
 #include "ridoreva/elements/MCircle.h"
@@ -241,10 +242,13 @@ void MArcsCentralAnglesGenerator::setDirectionsAndDescription(MExpQuestion* ques
 MMathList MArcsCentralAnglesGenerator::getChoice()
 {
     if (m_active.complexity == 2) {
-        long value = getRandWithPyramidDistribution(0, 12, 0);
-        if (meetsChance(25))
-            value = -value;
-        MExpression e(value);
+        const std::optional<long> value = drawKeepingMeasuresPositive(m_givenInX, 'x', [] {
+            const long v = getRandWithPyramidDistribution(0, 12, 0);
+            return meetsChance(25) ? -v : v;
+        });
+        if (!value)
+            return MMathList();
+        MExpression e(*value);
         e.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
         return expressionList(e);
     }
@@ -285,6 +289,7 @@ MQuestion* MArcsCentralAnglesGenerator::generate()
     int identity[6] = {0, 0, 0, 0, 0, 0};
     if (!createProblem(questionText, answer, identity))
         return nullptr;
+    m_givenInX = measuresGivenIn(questionText, 'x', double(m_xValue));
     const Options& o = m_active;
     MExpQuestion* question =
         newTopicQuestion(*this, o.questionType, questionCode, identity, questionText, answer);
@@ -294,9 +299,11 @@ MQuestion* MArcsCentralAnglesGenerator::generate()
     const long xValue = m_xValue;
     const long target = m_targetMeasure;
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 60,
-        [solveForX, xValue, target](long v) {
-            return solveForX ? expressionList(MExpression(xValue + v)) : arcsCentralAnglesDegrees(target + v);
+        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 120,
+        [this, solveForX, xValue, target](long v) {
+            if (!solveForX)
+                return v <= 60 ? arcsCentralAnglesDegrees(target + v) : MMathList();
+            return valueBesideAnswerKeepingMeasures(m_givenInX, 'x', xValue, v);
         });
     finishTopicQuestion(*this, question, o.questionType);
     return question;

@@ -8,6 +8,8 @@
 #include "ridoreva/elements/MPoint.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MCircle;
 class MExpQuestion;
 class MLabel;
@@ -124,6 +126,8 @@ public:
     MCircle* m_figure = nullptr;
     long m_xValue = 0;
     MExpression m_xExpression;
+    // The measures the question gives in x, which wrong values of x keep positive.
+    std::vector<MMeasurementData> m_givenInX;
     long m_targetMeasure = -1;
     MMathList m_findText;
     // Character 0 names the centre, characters 1 to 5 the spoke ends.

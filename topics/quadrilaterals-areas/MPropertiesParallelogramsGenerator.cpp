@@ -5,6 +5,7 @@
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
@@ -315,6 +316,9 @@ MMathList MPropertiesParallelogramsGenerator::formatAnswer() const
 
 MMathList MPropertiesParallelogramsGenerator::getChoice() const
 {
+    if (m_active.questionMode == 1)
+        return valueChoiceKeepingMeasures(m_givenInX, 'x',
+                                          [this] { return long(getRandom(0, m_numberRange)); });
     return propertiesWrongChoice(m_active.questionMode == 1, m_numberRange, m_activeMeasureKind == 0,
                                  roundishWrongAngle,
                                  [this] { return propertiesParallelogramsLength(getNumberForAns()); });
@@ -336,7 +340,10 @@ MQuestion* MPropertiesParallelogramsGenerator::generate()
     return generatePropertiesQuestion(
         *this,
         [this](MMathList& text, MMathList& answer, int* identity) {
-            return createProblem(text, answer, identity);
+            if (!createProblem(text, answer, identity))
+                return false;
+            m_givenInX = measuresGivenIn(text, 'x', m_xValue);
+            return true;
         },
         [this] {
             return MPropertiesQuestionRule{m_active.questionType, questionCode, m_active.questionMode == 1,

@@ -5,6 +5,8 @@
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MExpQuestion;
 class MLineSegment;
 class MParallelogram;
@@ -80,6 +82,8 @@ public:
     MExpression m_variable;
     MExpression m_xValueExpression;
     int m_xValue = 0;
+    // The measures the question gives in x, which wrong values of x keep positive.
+    std::vector<MMeasurementData> m_givenInX;
     int m_activeQuestionMode = 0;
     int m_activeMeasureKind = 0;
     MMathList m_givenLine1;

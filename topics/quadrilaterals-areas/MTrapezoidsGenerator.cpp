@@ -8,6 +8,7 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
@@ -374,6 +375,9 @@ MMathList MTrapezoidsGenerator::formatAnswer() const
 
 MMathList MTrapezoidsGenerator::getChoice() const
 {
+    if (m_active.questionMode == 1)
+        return valueChoiceKeepingMeasures(m_givenInX, 'x',
+                                          [this] { return long(getRandom(0, m_numberRange / 2)); });
     return propertiesWrongChoice(m_active.questionMode == 1, m_numberRange / 2,
                                  m_currentKind == 2 || m_currentKind == 3, roundishWrongAngle, [this] {
                                      double value =
@@ -428,7 +432,10 @@ MQuestion* MTrapezoidsGenerator::generate()
     return generatePropertiesQuestion(
         *this,
         [this](MMathList& text, MMathList& answer, int* identity) {
-            return createProblem(text, answer, identity);
+            if (!createProblem(text, answer, identity))
+                return false;
+            m_givenInX = measuresGivenIn(text, 'x', m_xValue);
+            return true;
         },
         [this] {
             return MPropertiesQuestionRule{m_active.questionType,

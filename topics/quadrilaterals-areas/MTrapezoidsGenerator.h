@@ -5,6 +5,8 @@
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MExpQuestion;
 class MLabel;
 class MLineSegment;
@@ -83,6 +85,8 @@ public:
     double m_answerValue = -99;
     MExpression m_variable;
     int m_xValue = 0;
+    // The measures the question gives in x, which wrong values of x keep positive.
+    std::vector<MMeasurementData> m_givenInX;
     int m_currentMode = 0;
     int m_currentKind = 0;
     MMathList m_givenLine1;

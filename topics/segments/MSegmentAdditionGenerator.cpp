@@ -9,6 +9,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "topics/segments/MSegmentAdditionOptions.h"
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSegmentAdditionGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -96,7 +97,7 @@ MMathList MSegmentAdditionGenerator::getChoice()
 {
     const int m = m_maxNumber;
     if (live().problemKind == 1)
-        return segmentAdditionNumber(getRandom(-m, m));
+        return valueChoiceKeepingMeasures(m_givenInX, 'x', [m] { return long(getRandom(-m, m)); });
     if (meetsChance(75)) {
         const MExpression* answer = m_answer.getIfJustOneExpression();
         long value = 0;
@@ -123,15 +124,22 @@ MQuestion* MSegmentAdditionGenerator::generate()
     if (!createProblem())
         return nullptr;
 
+    m_givenInX = o.problemKind == 1 ? measuresGivenIn(m_question, 'x', double(m_xValue))
+                                    : std::vector<MMeasurementData>();
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, m_ids, m_question, m_answer);
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
-    // The fallbacks walk the whole range of the draws, so the choices end distinct.
-    const long first = o.problemKind == 1 ? -m_maxNumber : 1;
-    const long last = o.problemKind == 1 ? m_maxNumber : 3L * m_maxNumber;
-    fillWrongChoices(question, next, segmentAdditionChoiceRounds, [this] { return getChoice(); }, first, last,
-                     [](long value) { return segmentAdditionNumber(value); });
+    // The fallbacks walk the whole range of the draws, so the choices end distinct; values of x from twice
+    // the range below the answer to twice above it, where some keep every given length positive.
+    const bool solveForX = o.problemKind == 1;
+    const long last = solveForX ? 4L * m_maxNumber : 3L * m_maxNumber;
+    fillWrongChoices(
+        question, next, segmentAdditionChoiceRounds, [this] { return getChoice(); }, 1, last,
+        [this, solveForX](long value) {
+            return solveForX ? valueBesideAnswerKeepingMeasures(m_givenInX, 'x', long(m_xValue), value)
+                             : segmentAdditionNumber(value);
+        });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

@@ -4,6 +4,8 @@
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MExpQuestion;
 class MLineSegment;
 class MSegmentAdditionOptions;
@@ -92,6 +94,8 @@ public:
     int m_maxNumber = 12;
     CString m_pointLetters;
     long long m_xValue = 0;
+    // The measures the question gives in x, which wrong values of x keep positive.
+    std::vector<MMeasurementData> m_givenInX;
     int m_retryProblem = 0;
     // Attempts the last question took.
     int m_attempts = 0;

@@ -5,6 +5,7 @@
 #include "document/MExpQuestion.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNumberTheory.h"
 #include "problemkit/MRandomDraws.h"
 #include "ridoreva/elements/MTriangle.h"
@@ -160,8 +161,11 @@ void MProportionalPartsGenerator::addMandatoryChoices(int& next, MExpQuestion* q
 
 MMathList MProportionalPartsGenerator::getChoice()
 {
-    if (live().complexity != 0)
-        return proportionalPartsNumber(getRandom(m_rangeMax / 3, m_rangeMax));
+    if (live().complexity != 0) {
+        const std::optional<long> x = drawKeepingMeasuresPositive(
+            m_givenInX, 'x', [this] { return long(getRandom(m_rangeMax / 3, m_rangeMax)); });
+        return x ? proportionalPartsNumber(*x) : MMathList();
+    }
     pickRatioValues();
     if (meetsChance(18))
         return proportionalPartsNumber(m_diagramType == 2 ? m_parts[0] + m_parts[1] : m_parts[0] + m_parts[2]);
@@ -178,17 +182,23 @@ MQuestion* MProportionalPartsGenerator::generate()
     int ids[6] = {0, 0, 0, 0, 0, 0};
     if (!createProblem(questionText, answer, ids))
         return nullptr;
+    m_givenInX =
+        o.complexity != 0 ? measuresGivenIn(questionText, 'x', m_xValue) : std::vector<MMeasurementData>();
 
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
-    // x keeps to its range, which always holds five values; lengths fall back on small whole numbers.
+    // x keeps to its range, which always holds five values, and goes on to three times it where too few
+    // keep every given length positive; lengths fall back on small whole numbers.
     const long first = o.complexity != 0 ? m_rangeMax / 3 : 1;
-    const long last = o.complexity != 0 ? m_rangeMax : 500;
+    const long last = o.complexity != 0 ? 3L * m_rangeMax : 500;
     fillWrongChoices(
         question, next, maxChoiceRounds, [this] { return getChoice(); }, first, last,
-        [](long value) { return proportionalPartsNumber(value); });
+        [this](long value) {
+            return givenMeasuresStayPositive(m_givenInX, 'x', double(value)) ? proportionalPartsNumber(value)
+                                                                             : MMathList();
+        });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

@@ -6,6 +6,7 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <vector>
 
 class MExpQuestion;
 class MMathList;
@@ -99,6 +100,8 @@ public:
     int m_numericAnswer = 0;
     MExpression m_xVariable;
     int m_xValue = 0;
+    // The measures the question gives in x, which wrong values of x keep positive.
+    std::vector<MMeasurementData> m_givenInX;
     MExpression m_xValueExpression;
     // The last problem's parts, kept for checks: the numeric wrong choices draw over the working ones.
     // Not stored.

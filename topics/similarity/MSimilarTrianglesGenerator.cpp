@@ -11,6 +11,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MNumberTheory.h"
 #include "problemkit/MPlaneMeasures.h"
@@ -301,8 +302,12 @@ MMathList MSimilarTrianglesGenerator::getChoice()
         m_missingValue = kept;
         return candidate;
     }
-    m_xValue = getRandom(m_rangeMax / 4, m_rangeMax);
-    m_valueOfX = MExpression(long(m_xValue));
+    const std::optional<long> x = drawKeepingMeasuresPositive(
+        m_givenInX, 'x', [this] { return long(getRandom(m_rangeMax / 4, m_rangeMax)); });
+    if (!x)
+        return MMathList();
+    m_xValue = *x;
+    m_valueOfX = MExpression(*x);
     return formatAnswer();
 }
 
@@ -316,6 +321,8 @@ MQuestion* MSimilarTrianglesGenerator::generate()
     int ids[6] = {0, 0, 0, 0, 0, 0};
     if (!createProblem(questionText, answer, ids))
         return nullptr;
+    m_givenInX = o.problemType == 2 ? measuresGivenIn(questionText, 'x', double(m_xValue))
+                                    : std::vector<MMeasurementData>();
 
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
@@ -334,10 +341,11 @@ MQuestion* MSimilarTrianglesGenerator::generate()
     } else {
         const CString letters = m_smallLetters;
         // Fallbacks: every order of the small triangle's letters with every reason, lengths from 3 up, or
-        // x within its range.
+        // x within its range and on to three times it, where some keep every given length positive.
         const long first = o.problemType == 0 ? 0 : o.problemType == 1 ? 3 : m_rangeMax / 4;
-        const long last = o.problemType == 0 ? 17 : o.problemType == 1 ? 3 + long(m_rangeMax) * m_rangeMax
-                                                                       : m_rangeMax;
+        const long last = o.problemType == 0   ? 17
+                          : o.problemType == 1 ? 3 + long(m_rangeMax) * m_rangeMax
+                                               : 3L * m_rangeMax;
         fillWrongChoices(
             question, next, maxChoiceRounds, [this] { return getChoice(); }, first, last,
             [this, &o, &letters](long value) {
@@ -347,6 +355,8 @@ MQuestion* MSimilarTrianglesGenerator::generate()
                     m_smallLetters = similarTrianglesOrder(letters, int(value / 3));
                     return formatAnswer();
                 }
+                if (o.problemType == 2 && !givenMeasuresStayPositive(m_givenInX, 'x', double(value)))
+                    return MMathList();
                 return MMathList(MMathObject(MExpression(value), 1));
             });
     }

@@ -6,6 +6,7 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <vector>
 
 class MExpQuestion;
 class MLabel;
@@ -96,6 +97,8 @@ public:
     MExpression m_variableX;
     MExpression m_valueOfX;
     long long m_xValue = 0;
+    // The measures the question gives in x, which wrong values of x keep positive.
+    std::vector<MMeasurementData> m_givenInX;
     long long m_ratioNumerator = 1;
     long long m_ratioDenominator = 2;
     long long m_baseSides[3] = {0, 0, 0};

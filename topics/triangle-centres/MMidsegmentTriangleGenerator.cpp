@@ -9,6 +9,7 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MRandomPlaneFigures.h"
@@ -295,10 +296,10 @@ MMathList MMidsegmentTriangleGenerator::getChoice() const
     }
     const int lo = m_rangeMax >= 8 ? m_rangeMax / 2 : 4;
     const int hi = m_rangeMax > 8 ? m_rangeMax : 8;
-    long v = getRand(lo, hi, 0);
-    if (meetsChance(50))
-        v = -v;
-    return midsegmentNumber(MExpression(v));
+    return valueChoiceKeepingMeasures(m_givenInX, 'x', [lo, hi] {
+        const long v = getRand(lo, hi, 0);
+        return meetsChance(50) ? -v : v;
+    });
 }
 
 void MMidsegmentTriangleGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
@@ -334,15 +335,21 @@ MQuestion* MMidsegmentTriangleGenerator::generate()
     if (!createProblem(text, answer, ids))
         return nullptr;
 
+    m_givenInX =
+        o.complexity == 2 ? measuresGivenIn(text, 'x', double(m_xValue)) : std::vector<MMeasurementData>();
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, text, answer);
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
     // Numbers no draw needs: the question refuses repeats, so these end the loop with distinct choices.
-    const bool negative = o.complexity == 0 || o.complexity == 2;
+    const int complexity = o.complexity;
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 12,
-        [negative](long v) { return midsegmentNumber(MExpression(negative ? -v : v)); });
+        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 24,
+        [this, complexity](long v) {
+            if (complexity != 2)
+                return v <= 12 ? midsegmentNumber(MExpression(complexity == 0 ? -v : v)) : MMathList();
+            return valueBesideAnswerKeepingMeasures(m_givenInX, 'x', m_xValue, v);
+        });
     resetQuestionData();
     if (o.complexity <= 1)
         m_spaceTrailing = 400;

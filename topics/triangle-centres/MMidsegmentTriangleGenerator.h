@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <memory>
+#include <vector>
 
 class MExpQuestion;
 class MMidsegmentTriangleOptions;
@@ -84,6 +85,8 @@ public:
     MExpression m_partA;
     MExpression m_partB;
     long m_xValue = 0;
+    // The measures the question gives in x, which wrong values of x keep positive.
+    std::vector<MMeasurementData> m_givenInX;
     int m_redrawNeeded = 0;
 
 private:

@@ -12,6 +12,7 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
@@ -464,7 +465,8 @@ MMathList MTriangleAngleBisectorsGenerator::getChoice() const
     const auto integer = [this] { return bisectorNumber(MExpression(long(getRandom(1, std::max(m_rangeMax, 5))))); };
     if (o.targetKind == 0) {
         if (o.complexity == 1)
-            return integer();
+            return valueChoiceKeepingMeasures(m_givenInX, 'x',
+                                              [this] { return long(getRandom(1, std::max(m_rangeMax, 5))); });
         return bisectorAngleValue(double(drawAngleChoice()));
     }
     if (o.complexity == 0 ? meetsChance(94) : meetsChance(20))
@@ -540,13 +542,21 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
         removeAllDeferredChoices();
         return nullptr;
     }
+    const bool solveForX = o.targetKind == 0 && o.complexity == 1;
+    m_givenInX = solveForX ? measuresGivenIn(text, 'x', double(m_xValue)) : std::vector<MMeasurementData>();
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, text, answer);
     question->m_directions = leadIn;
     int next = 1;
     addMandatoryChoices(next, question);
     const bool angles = o.targetKind == 0 && o.complexity != 1;
+    // Values of x beside the answer, where some keep every given angle positive.
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 12, [angles](long v) {
+        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 40,
+        [this, angles, solveForX](long v) {
+            if (solveForX)
+                return valueBesideAnswerKeepingMeasures(m_givenInX, 'x', m_xValue, v);
+            if (v > 12)
+                return MMathList();
             return angles ? bisectorAngleValue(double(20 + 5 * v)) : bisectorNumber(MExpression(v));
         });
     finishTopicQuestion(*this, question, o.questionType);

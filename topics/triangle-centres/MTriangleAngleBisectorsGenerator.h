@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MDeferredChoicesGenerator.h"
+#include "document/MMeasurementData.h"
 #include "math/engine/MExpression.h"
 #include "topics/common/MTopicGenerator.h"
 
@@ -96,6 +97,8 @@ public:
     // binomials, and the three lengths of the right triangle (segment problems).
     long m_half = 0;
     long m_xValue = 0;
+    // The measures the question gives in x, which wrong values of x keep positive.
+    std::vector<MMeasurementData> m_givenInX;
     double m_givenMeasures[2] = {0, 0};
     MExpression m_givenParts[2];
     MExpression m_hypotenuse;

@@ -262,10 +262,14 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
             break;
         }
         case impossibleNegativeMeasure: {
-            // A value of x that makes a measure the question gives in x negative.
+            // A value of x that makes a measure the question gives in x negative. Where the question asks
+            // for a length or measure found after solving, the numbers offered are that measure, not x.
             static const QRegularExpression xValue(QStringLiteral("^(?:x = )?(-?\\d+(?:\\.\\d+)?)$"));
+            static const QRegularExpression asksMeasure(
+                QStringLiteral("Find the (?:missing )?(?:length|measure)"));
             const QRegularExpressionMatch m = xValue.match(text);
-            if (!wrong || !m.hasMatch() || !q.asked.contains(QLatin1String("x")))
+            if (!wrong || !m.hasMatch() || !q.asked.contains(QLatin1String("x")) ||
+                asksMeasure.match(q.asked).hasMatch())
                 break;
             const double x = m.captured(1).toDouble();
             for (const auto& [coefficient, constant] : impossibleGivenInX(q.asked)) {
@@ -305,18 +309,8 @@ const char* const impossibleKnownFailing[] = {
     // Values of x that make a given measure negative in the topics of similar figures and circle segments.
     "MCircleSegmentsGenerator an x that makes a given measure negative",
     "MSimilarPolygonsGenerator an x that makes a given measure negative",
-    // Not yet mended: values of x that make a given measure negative, and angles of 0 beside a relationship
-    // that needs a positive angle.
+    // Not yet mended: values of x that make a given measure negative, drawn as a running walk.
     "MAngleRelationshipsGenerator an x that makes a given measure negative",
-    "MArcsCentralAnglesGenerator an x that makes a given measure negative",
-    "MMidsegmentTriangleGenerator an x that makes a given measure negative",
-    "MPropertiesParallelogramsGenerator an x that makes a given measure negative",
-    "MSecantTangentAnglesGenerator an x that makes a given measure negative",
-    "MSegmentAdditionGenerator an x that makes a given measure negative",
-    "MSimilarTrianglesGenerator an x that makes a given measure negative",
-    "MTrapezoidsGenerator an x that makes a given measure negative",
-    "MTriangleAngleBisectorTheoremGenerator an x that makes a given measure negative",
-    "MTriangleAngleBisectorsGenerator an x that makes a given measure negative",
     "MTriangleMediansGenerator an x that makes a given measure negative",
     "MVerticalAnglesGenerator an x that makes a given measure negative",
 };

@@ -241,8 +241,10 @@ TEST(MSegmentAdditionGenerator, Population)
                 ASSERT_TRUE(ok) << listText(choices[i]).toStdString();
                 if (int(i) == q->getAnswerIndex())
                     continue;
+                // Beside the answer past the range only where too few values in it keep every length
+                // positive.
                 if (o.problemKind == 1) {
-                    EXPECT_TRUE(v >= -m && v <= m) << v;
+                    EXPECT_TRUE(v >= -3 * m && v <= 3 * m) << v;
                 } else {
                     EXPECT_TRUE(v >= 1 && v <= 3 * m) << v;
                 }

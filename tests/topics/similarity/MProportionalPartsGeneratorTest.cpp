@@ -213,9 +213,10 @@ TEST(MProportionalPartsGenerator, Population)
             for (int i = 0; i < 5; ++i) {
                 texts.insert(listText(choices[i]));
                 EXPECT_EQ(choices[i] == answer, i == q->getAnswerIndex()) << i;
+                // Past the range only where too few values in it keep every given length positive.
                 if (o.complexity == 1) {
                     const double c = numberOf(choices[i]);
-                    EXPECT_TRUE(c >= rangeMax / 3 && c <= rangeMax) << c;
+                    EXPECT_TRUE(c >= rangeMax / 3 && c <= 3 * rangeMax) << c;
                 }
             }
             EXPECT_EQ(texts.size(), 5u);

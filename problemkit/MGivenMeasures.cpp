@@ -1,0 +1,57 @@
+#include "problemkit/MGivenMeasures.h"
+
+#include "math/engine/MExpression.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+
+namespace {
+
+constexpr int maxGivenMeasures = 64;
+
+} // namespace
+
+std::vector<MMeasurementData> measuresGivenIn(const MMathList& question, char letter, double answer)
+{
+    std::vector<MMeasurementData> given;
+    for (const MExpression* e : question.collectExpressions()) {
+        double at = 0;
+        if (given.size() >= size_t(maxGivenMeasures))
+            break;
+        // A number without the letter stays what it is whatever the letter's value.
+        if (e && !e->asDecimal(at, 0, 0) && e->asDecimal(at, letter, answer) && at > 0)
+            given.emplace_back(CString(), *e, MMeasureKind::segment, CString());
+    }
+    return given;
+}
+
+bool givenMeasuresStayPositive(const std::vector<MMeasurementData>& given, char letter, double value)
+{
+    return measuresStayPositive(given.data(), int(given.size()), letter, value);
+}
+
+std::optional<long> drawKeepingMeasuresPositive(const std::vector<MMeasurementData>& given, char letter,
+                                                const std::function<long()>& draw, int rounds)
+{
+    for (int round = 0; round < rounds; ++round) {
+        const long value = draw();
+        if (givenMeasuresStayPositive(given, letter, double(value)))
+            return value;
+    }
+    return std::nullopt;
+}
+
+MMathList valueChoiceKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
+                                     const std::function<long()>& draw)
+{
+    const std::optional<long> value = drawKeepingMeasuresPositive(given, letter, draw);
+    return value ? MMathList(MMathObject(MExpression(*value), 0)) : MMathList();
+}
+
+MMathList valueBesideAnswerKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
+                                           long answer, long step)
+{
+    const long value = answer + (step % 2 != 0 ? (step + 1) / 2 : -step / 2);
+    return givenMeasuresStayPositive(given, letter, double(value))
+               ? MMathList(MMathObject(MExpression(value), 0))
+               : MMathList();
+}

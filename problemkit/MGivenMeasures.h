@@ -1,0 +1,31 @@
+#pragma once
+
+#include "document/MMeasurementData.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class MMathList;
+
+// Draws of one wrong value before it is given up for the fallbacks.
+constexpr int givenMeasureDraws = 60;
+
+// The measures a question gives in a letter: each expression of its text and of its figures' labels that
+// holds the letter and is above 0 at the answer's value (one that is not names something else).
+std::vector<MMeasurementData> measuresGivenIn(const MMathList& question, char letter, double answer);
+// True when the value keeps every given measure above 0 (measuresStayPositive over the list).
+bool givenMeasuresStayPositive(const std::vector<MMeasurementData>& given, char letter, double value);
+// The first of at most `rounds` draws whose value keeps every given measure above 0, or nothing: a wrong
+// value of the letter that makes a shown measure 0 or negative is struck out at once.
+std::optional<long> drawKeepingMeasuresPositive(const std::vector<MMeasurementData>& given, char letter,
+                                                const std::function<long()>& draw,
+                                                int rounds = givenMeasureDraws);
+// The drawn value as a choice of the one number, or an empty list where no draw keeps the measures above 0.
+MMathList valueChoiceKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
+                                     const std::function<long()>& draw);
+// Fallback values either side of the answer in turn for steps 1, 2, 3, ...: answer + 1, answer - 1,
+// answer + 2, so that measures falling as the letter grows still leave values to offer; as a choice of the
+// one number, or an empty list where the value makes a given measure 0 or negative.
+MMathList valueBesideAnswerKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
+                                           long answer, long step);

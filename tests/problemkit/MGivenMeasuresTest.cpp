@@ -1,0 +1,89 @@
+#include "problemkit/MGivenMeasures.h"
+
+#include "math/engine/MExpression.h"
+#include "math/objects/MVerticalList.h"
+#include "math/typeset/MMathList.h"
+#include "math/typeset/MMathObject.h"
+#include "problemkit/MDiagramLabels.h"
+#include "ridoreva/elements/MLineSegment.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// "Find x if 2x - 12 and 15" over a segment labelled x - 4 and x - 20, solved at x = 10: x - 20 is not a
+// measure there, and 15 holds no x.
+MMathList givenQuestion()
+{
+    MMathList line(MMathObject("Find x if "));
+    line.append(MMathObject(MExpression("2x-12"), 0));
+    line.append(MMathObject(" and "));
+    line.append(MMathObject(MExpression(15L), 0));
+    MLineSegment segment(0, 0, 2000, 0, CString());
+    segment.labelSide(geoLabel(MExpression("x-4"), CString(), 9, 0), 1, 0.5, 0, 40, CString(), 0);
+    segment.labelSide(geoLabel(MExpression("x-20"), CString(), 9, 0), 2, 0.5, 0, 40, CString(), 0);
+    auto* lines = new MVerticalList;
+    lines->append(line);
+    lines->append(MMathList(MMathObject(segment)));
+    return MMathList(MMathObject(lines));
+}
+
+long shownValue(const MMathList& choice)
+{
+    const MExpression* e = choice.getIfJustOneExpression();
+    double value = 0;
+    EXPECT_TRUE(e && e->asDecimal(value, 0, 0));
+    return long(value);
+}
+
+TEST(GivenMeasures, TheMeasuresInTheLetterOfTextAndFigureAreKeptAboveZero)
+{
+    const std::vector<MMeasurementData> given = measuresGivenIn(givenQuestion(), 'x', 10);
+    ASSERT_EQ(given.size(), 2u);
+
+    struct Row
+    {
+        const char* name;
+        double x;
+        bool positive;
+    };
+    const Row rows[] = {
+        {"the answer", 10, true},      {"both above 0", 7, true},    {"2x - 12 is 0", 6, false},
+        {"2x - 12 below 0", 5, false}, {"x - 4 below 0", -3, false}, {"x - 20 is no measure", 11, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(givenMeasuresStayPositive(given, 'x', row.x), row.positive);
+    }
+    EXPECT_TRUE(givenMeasuresStayPositive({}, 'x', -100));
+}
+
+TEST(GivenMeasures, WrongValuesAreRedrawnWithinTheirRoundsAndFallBackBesideTheAnswer)
+{
+    const std::vector<MMeasurementData> given = measuresGivenIn(givenQuestion(), 'x', 10);
+    const long sequence[] = {3, 5, 9, 12};
+    int calls = 0;
+    const auto drawn = drawKeepingMeasuresPositive(given, 'x', [&] { return sequence[calls++ % 4]; });
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_EQ(*drawn, 9);
+    EXPECT_EQ(calls, 3);
+
+    calls = 0;
+    EXPECT_FALSE(drawKeepingMeasuresPositive(
+                     given, 'x', [&] { return ++calls, 2L; }, 5)
+                     .has_value());
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(valueChoiceKeepingMeasures(given, 'x', [] { return 4L; }).count(), 0);
+    EXPECT_EQ(shownValue(valueChoiceKeepingMeasures(given, 'x', [] { return 8L; })), 8);
+
+    // 11, 9, 12, 8, 13, 7, 14, then 6 makes 2x - 12 zero.
+    const long beside[] = {11, 9, 12, 8, 13, 7, 14};
+    for (long step = 1; step <= 7; ++step)
+        EXPECT_EQ(shownValue(valueBesideAnswerKeepingMeasures(given, 'x', 10, step)), beside[step - 1])
+            << step;
+    EXPECT_EQ(valueBesideAnswerKeepingMeasures(given, 'x', 10, 8).count(), 0);
+}
+
+} // namespace
