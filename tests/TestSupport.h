@@ -39,6 +39,9 @@ struct VnArtefactFolderState
     bool owned = false;
 };
 
+// TMPDIR as the run started, before any test pointed it elsewhere.
+inline const QByteArray vnRunTemporaryFolder = qgetenv("TMPDIR");
+
 inline VnArtefactFolderState& vnArtefactFolderState()
 {
     static VnArtefactFolderState state;
@@ -59,7 +62,10 @@ inline QString vnArtefactFolder(const QString& sub = QString())
         }
         // The program's name may be set by a test; the binary's stays.
         const QString binary = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        QTemporaryDir made(QDir::temp().filePath(binary + QStringLiteral("-artefacts-XXXXXX")));
+        // Under the run's temporary folder, even when a test has pointed TMPDIR at one of its own.
+        const QString temporary =
+            vnRunTemporaryFolder.isEmpty() ? QStringLiteral("/tmp") : QString::fromLocal8Bit(vnRunTemporaryFolder);
+        QTemporaryDir made(QDir(temporary).filePath(binary + QStringLiteral("-artefacts-XXXXXX")));
         made.setAutoRemove(false);
         // Without a temporary folder the pictures go beside the binary, in a folder named by the process.
         state.path = made.isValid()

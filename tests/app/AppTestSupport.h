@@ -127,7 +127,9 @@ inline void vnStartTestChild(QProcess& child, const QString& test, const char* v
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(variable), value);
     environment.insert(QString::fromLatin1(vnArtefactFolderVariable), vnArtefactFolder());
-    environment.insert(QStringLiteral("TMPDIR"), vnArtefactFolder(QStringLiteral("child-temporary")));
+    // A test that points TMPDIR at a folder of its own keeps that folder for its child.
+    if (qgetenv("TMPDIR") == vnRunTemporaryFolder)
+        environment.insert(QStringLiteral("TMPDIR"), vnArtefactFolder(QStringLiteral("child-temporary")));
     environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
     environment.remove(QStringLiteral("GTEST_OUTPUT"));

@@ -1049,7 +1049,8 @@ private:
             m_clicked = false;
             if (!box)
                 return;
-            texts.append(box->text());
+            // The words as a teacher reads them, without the marks that let long names wrap.
+            texts.append(box->text().remove(QChar(0x200B)));
             m_since.start();
         }
         if (!box)

@@ -11,6 +11,7 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MExpressionTextLabel.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNames.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
@@ -533,10 +534,16 @@ MQuestion* MAngleRelationshipsGenerator::generate()
     const int shown = std::clamp(question->getNumChoices() - 1, 0, 4);
     MChoiceRanks ranks(answerMeasure, o.complexity == 1 ? shown : 0, answerMeasure - 15, 165 - answerMeasure);
     std::vector<MMathObject> held;
+    const std::vector<MMeasurementData> givenInX =
+        o.complexity == 2 ? measuresGivenIn(question->getQuestion(), 'x', double(answerX))
+                          : std::vector<MMeasurementData>{};
     for (int round = 0; next <= 4 && round < maxRelationshipChoiceRounds; ++round) {
         const MMathObject choice = o.complexity == 0   ? getRelationshipChoice()
                                    : o.complexity == 1 ? getMeasureChoice()
                                                        : getValueChoice();
+        // The walk of x goes on from a value that makes a labelled angle 0° or less, but shows no such value.
+        if (o.complexity == 2 && !givenMeasuresStayPositive(givenInX, 'x', double(m_xValue)))
+            continue;
         if (!ranks.full()) {
             if (ranks.wants(m_answerMeasure) && question->setChoice(next, MMathList(choice), 0)) {
                 ranks.take(m_answerMeasure);

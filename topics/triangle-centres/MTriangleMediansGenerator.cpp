@@ -10,6 +10,7 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
@@ -323,7 +324,12 @@ MMathList MTriangleMediansGenerator::getChoice()
 {
     if (live().complexity <= 0)
         return MMathList();
-    return MMathList(MMathObject(getRandomLength(0), 0));
+    // A wrong x that makes a labelled length 0 or less is struck out at once: none is offered.
+    const MExpression x = getRandomLength(0);
+    double value = 0;
+    if (live().complexity == 1 && x.asDecimal(value, 0, 0) && !givenMeasuresStayPositive(m_givenInX, 'x', value))
+        return MMathList();
+    return MMathList(MMathObject(x, 0));
 }
 
 void MTriangleMediansGenerator::addMandatoryChoices(int& next, MExpQuestion* question)
@@ -394,6 +400,9 @@ MQuestion* MTriangleMediansGenerator::generate()
 
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, text, answer);
     setDirectionsAndDescription(question);
+    double x = 0;
+    m_givenInX = o.complexity == 1 && m_xValue.asDecimal(x, 0, 0) ? measuresGivenIn(text, 'x', x)
+                                                                  : std::vector<MMeasurementData>{};
     int next = 1;
     addMandatoryChoices(next, question);
     // The numeric setting draws nothing; whole numbers fill what is left, never an empty choice.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "document/MGenerator.h"
+#include "document/MMeasurementData.h"
 #include "math/engine/MExpression.h"
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
 #include <memory>
+#include <vector>
 
 class MExpQuestion;
 class MMathList;
@@ -88,6 +90,8 @@ public:
     CString m_centroidLetter;
     MExpression m_variableX;
     MExpression m_xValue;
+    // The lengths the question gives in x, which no wrong x may make 0 or less.
+    std::vector<MMeasurementData> m_givenInX;
     // The lengths of the subject median's roles: half side, whole side, centroid part, vertex part, median.
     MExpression m_half;
     MExpression m_side;

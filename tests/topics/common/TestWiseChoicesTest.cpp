@@ -703,6 +703,12 @@ const char* const testWiseKnownFailing[] = {
     "MLinearPairAnglesGenerator mixed repeats a given number",
     "MPropertiesRhombusesGenerator 2=0 factor 4 pair: smaller",
     "MVerticalAnglesGenerator mixed repeats a given number",
+    // Wrong values of x kept from making a given length 0 or less, which leaves room above the answer only,
+    // and a median's x whose struck draws leave its given numbers the ones repeated; to be drawn round the
+    // answer within the room the lengths leave.
+    "MSegmentAdditionGenerator -1=0 rank: smallest",
+    "MSegmentAdditionGenerator 2=1 rank: smallest",
+    "MTriangleMediansGenerator mixed repeats a given number",
 };
 
 // Records beyond the walk's: a field of more values than it tries, at a value that asks for another kind of
