@@ -403,15 +403,8 @@ void MTransformationsGenerator::fillFallbackChoices(MExpQuestion* question, int&
     figureBox(minX, maxX, minY, maxY);
     const auto offer = [&] {
         createImageFigure();
-        if (!imageAllowedAsWrong())
-            return;
-        MMathList scratch;
-        MMathList choice;
-        m_labelsCollide = false;
-        assembleQuestionAndAnswer(scratch, choice, true);
-        dropWorkingShapes();
-        if (!m_labelsCollide && question->setChoice(next, std::move(choice), 0))
-            ++next;
+        if (imageAllowedAsWrong())
+            offerImageAsChoice(question, next);
     };
     for (int angle : {90, -90, 180}) {
         if (next > 4)
@@ -462,16 +455,20 @@ void MTransformationsGenerator::offerDilationSlips(MExpQuestion* question, int& 
         if (slip & 2)
             m_pImage->reflectAcross(MSimpleLineSegment(MPoint(-100, -100), MPoint(100, 100), CString()));
         m_pImage->snapToGrid(0.25, 0.25);
-        if (!imageAllowedAsWrong() || *m_pImage == m_answerImage)
-            continue;
-        MMathList scratch;
-        MMathList choice;
-        m_labelsCollide = false;
-        assembleQuestionAndAnswer(scratch, choice, true);
-        dropWorkingShapes();
-        if (!m_labelsCollide && question->setChoice(next, std::move(choice), 0))
-            ++next;
+        if (imageAllowedAsWrong() && !(*m_pImage == m_answerImage))
+            offerImageAsChoice(question, next);
     }
+}
+
+void MTransformationsGenerator::offerImageAsChoice(MExpQuestion* question, int& next)
+{
+    MMathList scratch;
+    MMathList choice;
+    m_labelsCollide = false;
+    assembleQuestionAndAnswer(scratch, choice, true);
+    dropWorkingShapes();
+    if (!m_labelsCollide && question->setChoice(next, std::move(choice), 0))
+        ++next;
 }
 
 MQuestion* MTransformationsGenerator::generate()

@@ -153,6 +153,8 @@ private:
     // The answer's dilation done with slips: to the far side of the origin, each point's coordinates
     // swapped, or both. Their numbers are multiples of the factor as the answer's are.
     void offerDilationSlips(MExpQuestion* question, int& next);
+    // The image drawn now as the next wrong choice, where its labels stand clear.
+    void offerImageAsChoice(MExpQuestion* question, int& next);
     // Whether the current image is a valid wrong one for the problem kind (a rule must miss the answer).
     bool imageAllowedAsWrong();
 
