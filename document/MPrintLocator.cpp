@@ -3,6 +3,7 @@
 #include "core/CPoint.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -71,9 +72,23 @@ int MPrintLocator::getGridPrintLocation(CSize& size, CPoint& point, int gridWidt
     const int perRow = gridWidth > 0 ? std::max(getUsableWidth() / gridWidth, 1) : 1;
     if (gridWidth <= 0 || perRow == 1)
         return getPrintLocation(size, point, 0);
-    const long long wanted = size.cx > 0 ? (size.cx + (long long)gridWidth - 1) / gridWidth : 1;
-    const int span = int(std::clamp<long long>(wanted, 1, perRow));
-    return place(size, point, span * gridWidth, gridWidth);
+    return place(size, point, gridSpan(size.cx, gridWidth) * gridWidth, gridWidth);
+}
+
+int MPrintLocator::gridSpan(int itemWidth, int gridWidth) const
+{
+    if (gridWidth <= 0)
+        return 1;
+    const int perRow = std::max(getUsableWidth() / gridWidth, 1);
+    const long long wanted = itemWidth > 0 ? (itemWidth + (long long)gridWidth - 1) / gridWidth : 1;
+    return int(std::clamp<long long>(wanted, 1, perRow));
+}
+
+int MPrintLocator::gridColumnsTaken(int gridWidth) const
+{
+    const long long taken = (long long)m_nextLeft - getLeftStart();
+    return taken > 0 && gridWidth > 0 ? int(std::min<long long>((taken + gridWidth - 1) / gridWidth, INT_MAX))
+                                      : 0;
 }
 
 int MPrintLocator::place(CSize& size, CPoint& point, int width, int gridWidth)
@@ -115,9 +130,7 @@ int MPrintLocator::place(CSize& size, CPoint& point, int width, int gridWidth)
 // under the narrow items of the rows above instead of starting wherever the wide one ended.
 long long MPrintLocator::joinLeftFor(int gridWidth) const
 {
-    const long long taken = (long long)m_nextLeft - getLeftStart();
-    const long long columnsTaken = taken > 0 && gridWidth > 0 ? (taken + gridWidth - 1) / gridWidth : 0;
-    return gridWidth > 0 ? getLeftStart() + columnsTaken * gridWidth : m_nextLeft;
+    return gridWidth > 0 ? getLeftStart() + (long long)gridColumnsTaken(gridWidth) * gridWidth : m_nextLeft;
 }
 
 bool MPrintLocator::hasRoomBesideInRow(const CSize& size) const

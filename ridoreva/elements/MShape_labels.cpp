@@ -467,10 +467,14 @@ bool markCrowdsLabel(const InkToKeepOff& ink, const LabelBox& box)
            inkMeetsBox(element, inkBox, 1);
 }
 
+bool isWhiteCover(const MRidorevaElement& element);
+
 // labelInGap: the label is the plane's own lettering (an axis's name, a tick number), which keeps no gap
-// from its axes.
+// from its axes. A number's white ground puts no ink on the paper.
 bool inkTooNearLabel(const InkToKeepOff& ink, const LabelBox& box, int inked, bool labelInGap)
 {
+    if (isWhiteCover(*ink.element))
+        return false;
     return inkMeetsBox(*ink.element, box, inked) ||
            markCrowdsLabel(InkToKeepOff{ink.element, ink.gapped && !labelInGap}, box);
 }
@@ -680,7 +684,8 @@ bool isWhiteCover(const MRidorevaElement& element)
     const auto* polygon = labelTestClassOf(element).ink == LabelTestClass::polygon
                               ? static_cast<const MSimplePolygon*>(&element)
                               : nullptr;
-    return polygon && polygon->m_fill && polygon->m_style.getColorRef() == 0xFFFFFFu && !polygon->m_points.empty();
+    return polygon && polygon->m_fill && polygon->m_style.getColorRef() == 0xFFFFFFu &&
+           !polygon->m_points.empty();
 }
 
 // A white cover reaching over the whole box.
@@ -689,8 +694,9 @@ bool coversBox(const MRidorevaElement& element, const LabelBox& box)
     if (!isWhiteCover(element))
         return false;
     const auto* polygon = static_cast<const MSimplePolygon*>(&element);
-    const auto [left, right] = std::minmax_element(polygon->m_points.begin(), polygon->m_points.end(),
-                                                   [](const MPoint& a, const MPoint& b) { return a.x < b.x; });
+    const auto [left, right] =
+        std::minmax_element(polygon->m_points.begin(), polygon->m_points.end(),
+                            [](const MPoint& a, const MPoint& b) { return a.x < b.x; });
     const auto [low, high] = std::minmax_element(polygon->m_points.begin(), polygon->m_points.end(),
                                                  [](const MPoint& a, const MPoint& b) { return a.y < b.y; });
     return left->x <= box.minX && right->x >= box.maxX && low->y <= box.minY && high->y >= box.maxY;

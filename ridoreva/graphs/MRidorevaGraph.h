@@ -5,6 +5,8 @@
 #include "ridoreva/graphs/MBarType.h"
 #include "ridoreva/graphs/MShadingRegion.h"
 
+#include <vector>
+
 class CPoint;
 class MConicSection;
 class MEquation;
@@ -202,20 +204,21 @@ public:
 
     // Inequalities and shaded regions (MRidorevaGraph_shading.cpp). Shading is filled strips sampled every
     // 0.01 along the input axis; orientation 1 shades in y over x, 0 in x over y.
-    // Moves every polyline of source's tree into curves, every polygon into arrowheads, every dot into points.
+    // Moves every polyline of source's tree into curves, every polygon into arrowheads, every dot into
+    // points.
     void separateCurveShapes(MShape* source, MShape* arrowheads, MShape* curves, MShape* points);
     // "Inequality" holding "Boundary" and "Shading"; null when it is not y or x against a function.
-    MShape* addGraphElement(const MInequality& inequality, unsigned int boundaryColour, unsigned int markColour,
-                            unsigned int shadingColour, int alpha, int showHoles, int showVerticalAsymptotes,
-                            int showHorizontalAsymptote, double step);
+    MShape* addGraphElement(const MInequality& inequality, unsigned int boundaryColour,
+                            unsigned int markColour, unsigned int shadingColour, int alpha, int showHoles,
+                            int showVerticalAsymptotes, int showHorizontalAsymptote, double step);
     MShape* addShading(const MExpression& f, MShadingRegion::Type side, int orientation, unsigned int colour,
                        int alpha);
     MShape* addShading(MExpression f, MShadingRegion::Type side, double low, double high, int orientation,
                        unsigned int colour, int alpha);
     MShape* addShading(const MExpression& f, MShadingRegion::Type side, MExpression low, MExpression high,
                        int orientation, unsigned int colour, int alpha);
-    MShape* addShadingBetween(const MExpression& f1, const MExpression& f2, int orientation, unsigned int colour,
-                              int alpha);
+    MShape* addShadingBetween(const MExpression& f1, const MExpression& f2, int orientation,
+                              unsigned int colour, int alpha);
     MShape* addShadingBetween(MExpression f1, MExpression f2, double low, double high, int orientation,
                               unsigned int colour, int alpha);
     MShape* addShadingBetween(const MExpression& f1, const MExpression& f2, MExpression low, MExpression high,
@@ -230,7 +233,8 @@ public:
                              int showVerticalAsymptotes, int showHorizontalAsymptote, double step,
                              int followAxisUnits);
     // The input range clipped to the window and ordered; false when it is empty.
-    bool validateRangeForShading(double& low, double& high, double& outMin, double& outMax, int orientation) const;
+    bool validateRangeForShading(double& low, double& high, double& outMin, double& outMax,
+                                 int orientation) const;
 
     // Bars and axes of rotation (MRidorevaGraph_bars.cpp). Bars of the given width from low to high on
     // the x axis: "Bars" holding "Fill" then "Stroke"; null when none fits the window.
@@ -264,13 +268,13 @@ public:
                                      CString& error);
     MRidorevaElement* addUserArc(double* values, int count, unsigned int colour, double thicknessFactor,
                                  CString& error);
-    MShape* addUserSystemOfIneq(CString command, unsigned int colour, double thicknessFactor, const CString& name,
-                                CString& error);
-    MShape* addUserShadeBetween(CString command, unsigned int colour, double thicknessFactor, const CString& name,
-                                CString& error);
+    MShape* addUserSystemOfIneq(CString command, unsigned int colour, double thicknessFactor,
+                                const CString& name, CString& error);
+    MShape* addUserShadeBetween(CString command, unsigned int colour, double thicknessFactor,
+                                const CString& name, CString& error);
     // 1 when drawn (no single element stands for the pieces), else 0.
-    int addUserPiecewiseFunction(CString command, unsigned int colour, double thicknessFactor, const CString& name,
-                                 CString& error);
+    int addUserPiecewiseFunction(CString command, unsigned int colour, double thicknessFactor,
+                                 const CString& name, CString& error);
     int addUserFunctionWithDomain(CString command, unsigned int colour, double thicknessFactor,
                                   const CString& name, CString& error);
     // Limits on typed commands, which are outside text.
@@ -308,6 +312,8 @@ protected:
     friend class MGraphContentScope;
 
 private:
+    void clearScaleNumbers(const std::vector<MLabel*>& xNumbers, const std::vector<MLabel*>& yNumbers,
+                           bool grounded);
     void drawTickLabels(const MExpression& xTick, double tx, const MExpression& yTick, double ty, double o,
                         double w);
     MLineSegment* finishLine(MLineSegment* line);
@@ -318,11 +324,13 @@ private:
     // Samples every 0.01 from low to high; bounds gives the strip's top and bottom at an input, false where
     // the sample does not count. The strips as filled polygons in a new shape appended to the plane.
     template <class Bounds>
-    MShape* shadeStrips(double low, double high, int orientation, unsigned int colour, int alpha, Bounds bounds);
+    MShape* shadeStrips(double low, double high, int orientation, unsigned int colour, int alpha,
+                        Bounds bounds);
 };
 
 // Whether the inequality graphs as y (or x) against a function of the other letter: the boundary, the side
 // and the orientation (1: y from x).
-int getInequalityInfo(MInequality inequality, MExpression& boundary, MShadingRegion::Type& side, int& orientation);
+int getInequalityInfo(MInequality inequality, MExpression& boundary, MShadingRegion::Type& side,
+                      int& orientation);
 // The boundary look: thicker lines, and big dashes for a strict relation.
 void setStyleForInequality(MShape* arrowheads, MShape* curves, int strict);

@@ -184,9 +184,11 @@ double MRidorevaGraph::getTickRes(double length, double range, MExpression& tick
         }
         if (multiple == 0) {
             multiple = 2;
-            for (int i = 0; i < planeMaxTickDoublings && multiple * MRidorevaGraph::pi * q < planeMinTickGap; ++i)
+            for (int i = 0; i < planeMaxTickDoublings && multiple * MRidorevaGraph::pi * q < planeMinTickGap;
+                 ++i)
                 multiple *= 2;
-            tick = (multiple < 1e15 ? MExpression(long(multiple)) : MExpression(multiple)) * MExpression("pi");
+            tick =
+                (multiple < 1e15 ? MExpression(long(multiple)) : MExpression(multiple)) * MExpression("pi");
         }
         planeFinishTick(tick);
         return multiple * MRidorevaGraph::pi;
@@ -308,6 +310,7 @@ void MRidorevaGraph::drawGraph(int labelAxes, int drawGrid, int squareAspectRati
         // Axes ticked alike are numbered alike: y in halves beside x in whole units reads as two scales.
         const bool alike = tx == ty && xUnits == yUnits && std::fabs(W / dx - H / dy) < 1;
         const int everyAlike = alike ? std::max(labelEvery(true), labelEvery(false)) : 0;
+        std::vector<MLabel*> numbers[2];
         auto labelAxis = [&](bool xAxisLabels) {
             const MExpression& tick = xAxisLabels ? xTick : yTick;
             const double spacing = xAxisLabels ? tx : ty;
@@ -326,16 +329,119 @@ void MRidorevaGraph::drawGraph(int labelAxes, int drawGrid, int squareAspectRati
                 CString labelName;
                 const double at = i * spacing * twipsPerUnit;
                 if (xAxisLabels) {
-                    labelName.Format("%s x = %s Label", static_cast<const char*>(name), static_cast<const char*>(printed));
-                    addElement(new MLabel(text, MPoint(at, -7), 12, labelName));
+                    labelName.Format("%s x = %s Label", static_cast<const char*>(name),
+                                     static_cast<const char*>(printed));
+                    numbers[0].push_back(new MLabel(text, MPoint(at, -7), 12, labelName));
                 } else {
-                    labelName.Format("%s y = %s Label", static_cast<const char*>(name), static_cast<const char*>(printed));
-                    addElement(new MLabel(text, MPoint(-7, at), 66, labelName));
+                    labelName.Format("%s y = %s Label", static_cast<const char*>(name),
+                                     static_cast<const char*>(printed));
+                    numbers[1].push_back(new MLabel(text, MPoint(-7, at), 66, labelName));
                 }
+                addElement(numbers[xAxisLabels ? 0 : 1].back());
             });
         };
         labelAxis(true);
         labelAxis(false);
+        clearScaleNumbers(numbers[0], numbers[1], drawGrid != 0);
+    }
+}
+
+namespace {
+
+struct InkBox
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+bool inkBoxOf(const MRidorevaElement& element, InkBox& box)
+{
+    return element.getOutputExtents(CPoint(0, 0), box.minX, box.maxX, box.minY, box.maxY, 1);
+}
+
+// A white ground reaching past the number's ink by the gap a line keeps from it, so that the lines under it
+// stop short of the digits.
+constexpr int coverReach = labelInkGap + 2;
+
+std::unique_ptr<MSimplePolygon> coverOf(const MLabel& number)
+{
+    InkBox box;
+    if (!inkBoxOf(number, box))
+        return nullptr;
+    auto cover = std::make_unique<MSimplePolygon>(1, number.getName() + " Cover");
+    cover->addPoint(MPoint(box.minX - coverReach, box.minY - coverReach));
+    cover->addPoint(MPoint(box.minX - coverReach, box.maxY + coverReach));
+    cover->addPoint(MPoint(box.maxX + coverReach, box.maxY + coverReach));
+    cover->addPoint(MPoint(box.maxX + coverReach, box.minY - coverReach));
+    cover->m_style.setColor(0xFFFFFF, 255);
+    cover->m_style.setThickness(0);
+    return cover;
+}
+
+// Numbers further from their axis than this have left the tick they name.
+constexpr int maxScaleNumberShift = 360;
+
+} // namespace
+
+// Each axis' numbers move away from it together, as far as the one nearest its line or arrowheads needs to
+// keep its ground off them: a ground over the axis would cut a notch in it. The grounds go in before every
+// number, so that none hides a neighbour's digits.
+void MRidorevaGraph::clearScaleNumbers(const std::vector<MLabel*>& xNumbers,
+                                       const std::vector<MLabel*>& yNumbers, bool grounded)
+{
+    for (int k = 0; k < 2; ++k) {
+        const MLineSegment* axis = k == 0 ? getXAxis() : getYAxis();
+        const std::vector<MLabel*>& numbers = k == 0 ? xNumbers : yNumbers;
+        if (!axis || numbers.empty())
+            continue;
+        std::vector<InkBox> keepOff;
+        const double half = axis->getBasicShape() ? axis->getBasicShape()->m_style.getThickness() / 2.0 : 0;
+        const MPoint p1 = axis->getPoint1();
+        const MPoint p2 = axis->getPoint2();
+        keepOff.push_back(
+            {int(std::floor(std::min(p1.x, p2.x) - half)), int(std::ceil(std::max(p1.x, p2.x) + half)),
+             int(std::floor(std::min(p1.y, p2.y) - half)), int(std::ceil(std::max(p1.y, p2.y) + half))});
+        for (const MSimplePolygon* head : axis->findElementsByType<MSimplePolygon>()) {
+            InkBox box;
+            // The outline is stroked as thick as the axis and smoothed, past the points the box is measured
+            // by.
+            const int stroke = int(std::ceil(half)) + 8;
+            if (inkBoxOf(*head, box))
+                keepOff.push_back(
+                    {box.minX - stroke, box.maxX + stroke, box.minY - stroke, box.maxY + stroke});
+        }
+        double shift = 0;
+        for (const MLabel* number : numbers) {
+            InkBox box;
+            if (!inkBoxOf(*number, box))
+                continue;
+            for (const InkBox& ink : keepOff) {
+                // x numbers move down, y numbers left: only what lies across their way counts.
+                const bool across =
+                    k == 0 ? box.minX - coverReach < ink.maxX && box.maxX + coverReach > ink.minX
+                           : box.minY - coverReach < ink.maxY && box.maxY + coverReach > ink.minY;
+                const double needed =
+                    k == 0 ? box.maxY + coverReach - ink.minY + 1 : box.maxX + coverReach - ink.minX + 1;
+                if (across && needed > shift)
+                    shift = needed;
+            }
+        }
+        shift = std::min<double>(shift, maxScaleNumberShift);
+        for (MLabel* number : numbers) {
+            if (k == 0)
+                number->translate(0, -shift);
+            else
+                number->translate(-shift, 0);
+        }
+    }
+    if (!grounded)
+        return;
+    // The numbers are the last children.
+    int at = std::max(count() - int(xNumbers.size() + yNumbers.size()), 0);
+    for (const auto* list : {&xNumbers, &yNumbers}) {
+        for (const MLabel* number : *list) {
+            if (std::unique_ptr<MSimplePolygon> cover = coverOf(*number))
+                insertElement(at++, cover.release());
+        }
     }
 }
 
@@ -461,18 +567,9 @@ int MRidorevaGraph::coverTickNumbersUnder(MShape& over) const
     std::vector<std::unique_ptr<MRidorevaElement>> covers;
     std::vector<std::unique_ptr<MRidorevaElement>> numbers;
     for (const MLabel* number : under) {
-        int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        if (!number->getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 1))
+        std::unique_ptr<MSimplePolygon> cover = coverOf(*number);
+        if (!cover)
             continue;
-        // Past the gap the curve keeps from the number, so that its ends do not graze it.
-        constexpr int reach = labelInkGap + 2;
-        auto cover = std::make_unique<MSimplePolygon>(1, number->getName() + " Cover");
-        cover->addPoint(MPoint(minX - reach, minY - reach));
-        cover->addPoint(MPoint(minX - reach, maxY + reach));
-        cover->addPoint(MPoint(maxX + reach, maxY + reach));
-        cover->addPoint(MPoint(maxX + reach, minY - reach));
-        cover->m_style.setColor(0xFFFFFF, 255);
-        cover->m_style.setThickness(0);
         covers.push_back(std::move(cover));
         // A number of over itself moves onto its cover; one of the plane under over is drawn again there.
         MRidorevaElement* own = over.removeElement(const_cast<MLabel*>(number));

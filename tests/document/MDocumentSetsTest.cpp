@@ -608,6 +608,62 @@ TEST(MDocumentSetsTest, AnswerSheetEntriesKeepToTheColumnsOfTheShortOnes)
     document.removeAll();
 }
 
+// Word answers two cells wide, where one cell is left in the row: a short answer after them takes that cell.
+TEST(MDocumentSetsTest, AnswerSheetOfWordAnswersLeavesNoCellEmptyBetweenEntries)
+{
+    MDocument& document = freshDocument();
+    MGenerator* set = addFreeResponseSet(10);
+    MMathList wide;
+    wide = CString("Permutation; 79,833,600 different orders");
+    for (int i : {2, 5, 6}) {
+        MExpQuestion* widened = question(set, i);
+        widened->setChoice3(widened->getAnswerIndex(), wide, 1);
+    }
+    document.renumberGenerators();
+    const MPrintLocator locator = document.getLocator();
+    const int grid =
+        MPrintLocator::automaticColumnWidth(locator.getUsableWidth(), MQuestion::answerEntryLeastWidth);
+    const int perRow = locator.getUsableWidth() / grid;
+    ASSERT_EQ(perRow, 3);
+    VnPainter measuring{VnPainter::MeasureTag()};
+    QMap<int, int> spans;
+    for (int i = 0; i < set->count(); ++i) {
+        CPoint origin(0, 0);
+        const int width = question(set, i)->DCOutputAnswer(&measuring, origin, 1).cx;
+        spans.insert(question(set, i)->getQuestionNum(), locator.gridSpan(width, grid));
+    }
+    ASSERT_EQ(spans.value(3), 2);
+
+    const int key = document.getNumPages(MAnswerFormat::answerSheet, true);
+    const QMap<int, QPointF> drawn = answerLabelsDrawn(document, key, false);
+    ASSERT_EQ(drawn.size(), set->count());
+    // Rows top to bottom, each left to right, as a teacher reads them.
+    QList<int> order = drawn.keys();
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const QPointF pa = drawn.value(a);
+        const QPointF pb = drawn.value(b);
+        return pa.y() != pb.y() ? pa.y() > pb.y() : pa.x() < pb.x();
+    });
+    // The first row's short entries show the grid as drawn.
+    const double left = drawn.value(1).x();
+    const double drawnColumn = drawn.value(2).x() - left;
+    ASSERT_GT(drawnColumn, 0);
+    int filled = 0;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(order[i]);
+        const bool startsRow = i == 0 || drawn.value(order[i]).y() != drawn.value(order[i - 1]).y();
+        if (startsRow && i > 0)
+            EXPECT_EQ(filled, perRow) << "the row before ends with an empty cell";
+        if (startsRow)
+            filled = 0;
+        const int column = int(std::lround((drawn.value(order[i]).x() - left) / drawnColumn));
+        EXPECT_EQ(column, filled) << "an empty cell before it";
+        filled = column + spans.value(order[i]);
+    }
+    renderScreenPage(key, QStringLiteral("answer-sheet-word-answers"));
+    document.removeAll();
+}
+
 namespace {
 
 // A figure hanging from its baseline, as an inline shape does, whose label reaches below or above its box;

@@ -13,6 +13,19 @@
 constexpr int sheetWidth = 1100;
 constexpr int sheetHeight = 800;
 
+// The smallest rectangle around every pixel of the image that is not white.
+inline QRect inkRectOf(const QImage& image)
+{
+    QRect found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
 // An image mapped to twips as pages are (96 pixels per inch at zoom 1).
 struct Sheet
 {
@@ -32,18 +45,7 @@ struct Sheet
         return QRect(QPoint(corners.left, corners.top), QPoint(corners.right, corners.bottom)).normalized();
     }
 
-    // The smallest rectangle around every pixel that is not white.
-    QRect ink() const
-    {
-        QRect found;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (image.pixel(x, y) != qRgb(255, 255, 255))
-                    found |= QRect(x, y, 1, 1);
-            }
-        }
-        return found;
-    }
+    QRect ink() const { return inkRectOf(image); }
 
     QImage image;
     std::unique_ptr<VnPainter> painter;

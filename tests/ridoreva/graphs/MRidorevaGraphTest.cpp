@@ -4,20 +4,20 @@
 
 #include "core/CArchive.h"
 #include "core/CRuntimeClass.h"
-#include "core/MObjectMap.h"
 #include "core/MArchiveException.h"
+#include "core/MObjectMap.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
 #include "math/engine/MExpression.h"
 #include "math/objects/MEquation.h"
 #include "math/objects/MInequality.h"
 #include "math/objects/MOrderedPair.h"
+#include "math/objects/MRealInterval.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
-#include "ridoreva/graphs/MLinearEquation.h"
-#include "math/objects/MRealInterval.h"
 #include "ridoreva/ElementTestSupport.h"
 #include "ridoreva/FigureSheet.h"
+#include "ridoreva/RenderingSheet.h"
 #include "ridoreva/elements/MLabel.h"
 #include "ridoreva/elements/MLineSegment.h"
 #include "ridoreva/elements/MPointElement.h"
@@ -26,6 +26,7 @@
 #include "ridoreva/elements/MSimpleLineSegment.h"
 #include "ridoreva/elements/MSimplePolyLine.h"
 #include "ridoreva/elements/MSimplePolygon.h"
+#include "ridoreva/graphs/MLinearEquation.h"
 
 #include <gtest/gtest.h>
 
@@ -356,24 +357,19 @@ TEST(MRidorevaGraph, TickResolution)
     };
     const double pi = 3.14159265358979323846;
     const Row rows[] = {
-        {"q 144 plain", 2880, 20, 1, 0, 2, "2"},
-        {"q 720 quarter", 14400, 20, 1, 0, 0.25, nullptr},
-        {"q 720 whole only", 14400, 20, 1, 1, 1, "1"},
-        {"q 2 hundreds", 200, 100, 1, 0, 100, "100"},
-        {"q 8 twenty five", 800, 100, 1, 0, 25, "25"},
-        {"degrees q 1", 100, 100, 2, 0, 180, "180"},
-        {"degrees q 0.2", 20, 100, 2, 0, 1440, "1440"},
-        {"pi q 900", 900, 1, 3, 0, pi / 12, nullptr},
-        {"pi q 50", 50, 1, 3, 0, 2 * pi, nullptr},
-        {"length 0", 0, 10, 1, 0, 1, nullptr},
-        {"range NaN", 100, NAN, 1, 0, 1, nullptr},
-        {"q tiny", 1e-300, 1, 1, 0, -1, nullptr},
+        {"q 144 plain", 2880, 20, 1, 0, 2, "2"},          {"q 720 quarter", 14400, 20, 1, 0, 0.25, nullptr},
+        {"q 720 whole only", 14400, 20, 1, 1, 1, "1"},    {"q 2 hundreds", 200, 100, 1, 0, 100, "100"},
+        {"q 8 twenty five", 800, 100, 1, 0, 25, "25"},    {"degrees q 1", 100, 100, 2, 0, 180, "180"},
+        {"degrees q 0.2", 20, 100, 2, 0, 1440, "1440"},   {"pi q 900", 900, 1, 3, 0, pi / 12, nullptr},
+        {"pi q 50", 50, 1, 3, 0, 2 * pi, nullptr},        {"length 0", 0, 10, 1, 0, 1, nullptr},
+        {"range NaN", 100, NAN, 1, 0, 1, nullptr},        {"q tiny", 1e-300, 1, 1, 0, -1, nullptr},
         {"degrees q tiny", 1e-300, 1, 2, 0, -1, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MExpression tick;
-        const double got = MRidorevaGraph::getTickRes(row.length, row.range, tick, row.units, row.noFractions);
+        const double got =
+            MRidorevaGraph::getTickRes(row.length, row.range, tick, row.units, row.noFractions);
         if (row.want < 0) {
             EXPECT_TRUE(std::isfinite(got) || std::isinf(got));
             continue;
@@ -481,8 +477,9 @@ TEST(MRidorevaGraph, Sentences)
     EXPECT_EQ(graphText(graph.getContentSentence()), "Showing a point at (2, 3); a point at (-1, 0.5); loud");
 
     MRidorevaGraph mixed(-5, 5, -10, 10, 2000, 2000, 0, 1, 0, 0, CString(), 1, 1, 1);
-    EXPECT_EQ(graphText(mixed.getDescription()), "An empty coordinate plane with x from -5 to 5 and y from -10 to "
-                                            "10, x gridlines every 1 unit and y gridlines every 2 units.");
+    EXPECT_EQ(graphText(mixed.getDescription()),
+              "An empty coordinate plane with x from -5 to 5 and y from -10 to "
+              "10, x gridlines every 1 unit and y gridlines every 2 units.");
 
     struct Step
     {
@@ -504,8 +501,10 @@ TEST(MRidorevaGraph, Sentences)
     EXPECT_NE(line.find("; and x = 4, y = 9"), std::string::npos) << line;
     const std::string square = graphText(graph.vnFunctionSentence(MExpression("x^2"), 1, nullptr, "dashed"));
     EXPECT_EQ(square.rfind("a dashed curve passing through x = -3, y = 9;", 0), 0u) << square;
-    EXPECT_EQ(graphText(graph.vnFunctionSentence(MExpression(5), 1, nullptr, nullptr)), "a horizontal line at y = 5");
-    EXPECT_EQ(graphText(graph.vnFunctionSentence(MExpression(5), 0, nullptr, nullptr)), "a vertical line at x = 5");
+    EXPECT_EQ(graphText(graph.vnFunctionSentence(MExpression(5), 1, nullptr, nullptr)),
+              "a horizontal line at y = 5");
+    EXPECT_EQ(graphText(graph.vnFunctionSentence(MExpression(5), 0, nullptr, nullptr)),
+              "a vertical line at x = 5");
     EXPECT_TRUE(graph.vnFunctionSentence(MExpression("x+z"), 1, nullptr, nullptr).IsEmpty());
 }
 
@@ -585,8 +584,8 @@ TEST(MRidorevaGraph, ElementsInGraphUnits)
 TEST(MRidorevaGraph, PlottingPiecesAndEnds)
 {
     MRidorevaGraph graph = standardPlane();
-    auto* curve = dynamic_cast<MShape*>(graph.addGraphElement(MExpression("1/x"), 0xFF0000, 0, 1, 0, 0, 0, 0,
-                                                              nullptr));
+    auto* curve =
+        dynamic_cast<MShape*>(graph.addGraphElement(MExpression("1/x"), 0xFF0000, 0, 1, 0, 0, 0, 0, nullptr));
     ASSERT_NE(curve, nullptr);
     EXPECT_EQ(graphText(curve->getName()), "Curve");
     const QList<MPolyLine*> pieces = curve->findElementsByType<MPolyLine>();
@@ -595,7 +594,8 @@ TEST(MRidorevaGraph, PlottingPiecesAndEnds)
         EXPECT_EQ(piece->countType<MSimplePolygon>(), 2);
 
     MRidorevaGraph root = standardPlane();
-    auto* start = dynamic_cast<MShape*>(root.addGraphElement(MExpression("sqrt(x)"), 0, 0, 1, 0, 0, 0, 0, nullptr));
+    auto* start =
+        dynamic_cast<MShape*>(root.addGraphElement(MExpression("sqrt(x)"), 0, 0, 1, 0, 0, 0, 0, nullptr));
     ASSERT_NE(start, nullptr);
     MPoint first;
     ASSERT_TRUE(start->findElementsByType<MPolyLine>().first()->getFirstPoint(first));
@@ -614,7 +614,8 @@ TEST(MRidorevaGraph, PlottingPiecesAndEnds)
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->findElementsByType<MPolyLine>().size(), 1);
     EXPECT_EQ(line->findElementsByType<MPolyLine>().first()->countType<MSimplePolygon>(), 2);
-    EXPECT_NE(graphText(flat.getDescription()).find("Showing a horizontal line at y = 3."), std::string::npos);
+    EXPECT_NE(graphText(flat.getDescription()).find("Showing a horizontal line at y = 3."),
+              std::string::npos);
 
     MRidorevaGraph dot = standardPlane();
     EXPECT_NE(dot.addOpenDot(MPoint(1, 2), 0), nullptr);
@@ -657,7 +658,8 @@ TEST(MRidorevaGraph, PlottingBreaksHolesAndAsymptotes)
 {
     // 1/x: the dashed asymptote x = 0 from edge to edge, arrowheads at both ends, in the mark colour.
     MRidorevaGraph reciprocal = standardPlane();
-    ASSERT_NE(reciprocal.addGraphElement(MExpression("1/x"), 0xFF0000, 0x0000C8, 1, 1, 1, 1, 0, nullptr), nullptr);
+    ASSERT_NE(reciprocal.addGraphElement(MExpression("1/x"), 0xFF0000, 0x0000C8, 1, 1, 1, 1, 0, nullptr),
+              nullptr);
     auto* breaks = dynamic_cast<MShape*>(reciprocal.getElement("Discontinuities", 0));
     ASSERT_NE(breaks, nullptr);
     const QList<MLineSegment*> asymptotes = breaks->findElementsByType<MLineSegment>();
@@ -683,9 +685,11 @@ TEST(MRidorevaGraph, PlottingBreaksHolesAndAsymptotes)
     EXPECT_EQ(quiet.getElement("Discontinuities", 0), nullptr);
     EXPECT_EQ(quiet.getElement("Horizontal Asymptote Group", 0), nullptr);
 
-    // A removable hole: an open circle at (1, 2) from the cancelled form, spoken, and the curve drawn under it.
+    // A removable hole: an open circle at (1, 2) from the cancelled form, spoken, and the curve drawn under
+    // it.
     MRidorevaGraph hole = standardPlane();
-    ASSERT_NE(hole.addGraphElement(MExpression("(x^2-1)/(x-1)"), 0, 0x0000C8, 1, 1, 1, 0, 0, nullptr), nullptr);
+    ASSERT_NE(hole.addGraphElement(MExpression("(x^2-1)/(x-1)"), 0, 0x0000C8, 1, 1, 1, 0, 0, nullptr),
+              nullptr);
     auto* holeBreaks = dynamic_cast<MShape*>(hole.getElement("Discontinuities", 0));
     ASSERT_NE(holeBreaks, nullptr);
     EXPECT_EQ(holeBreaks->countType<MLineSegment>(), 0);
@@ -718,8 +722,8 @@ TEST(MRidorevaGraph, PlottingBreaksHolesAndAsymptotes)
 
     // The staircase: a piece per step, no arrowheads, an open circle and a closed dot at every jump.
     MRidorevaGraph stairs(-3, 3, -5, 5, 2880, 2880, CString(), 0);
-    auto* steps = dynamic_cast<MShape*>(stairs.addGraphElement(MExpression("int(x)"), 0, 0x0000C8, 1, 1, 0, 0, 0,
-                                                               nullptr));
+    auto* steps = dynamic_cast<MShape*>(
+        stairs.addGraphElement(MExpression("int(x)"), 0, 0x0000C8, 1, 1, 0, 0, 0, nullptr));
     ASSERT_NE(steps, nullptr);
     const QList<MPolyLine*> treads = steps->findElementsByType<MPolyLine>();
     EXPECT_EQ(treads.size(), 6);
@@ -868,19 +872,15 @@ TEST(MRidorevaGraph, SamplePictures)
         int xMin, xMax;
     };
     const Sample samples[] = {
-        {"plane-grid.png", nullptr, 1, -10, 10},
-        {"plot-reciprocal.png", "1/x", 1, -10, 10},
-        {"plot-parabola.png", "x^2-4", 1, -10, 10},
-        {"plot-sine-radians.png", "3sin(x)", 3, -7, 7},
-        {"plot-root.png", "sqrt(x)", 1, -2, 10},
-        {"plot-asymptotes.png", "(2x+1)/(x-3)", 1, -10, 10},
-        {"plot-hole.png", "(x^2-1)/(x-1)", 1, -10, 10},
-        {"plot-staircase.png", "int(x/2)", 1, -10, 10},
+        {"plane-grid.png", nullptr, 1, -10, 10},        {"plot-reciprocal.png", "1/x", 1, -10, 10},
+        {"plot-parabola.png", "x^2-4", 1, -10, 10},     {"plot-sine-radians.png", "3sin(x)", 3, -7, 7},
+        {"plot-root.png", "sqrt(x)", 1, -2, 10},        {"plot-asymptotes.png", "(2x+1)/(x-3)", 1, -10, 10},
+        {"plot-hole.png", "(x^2-1)/(x-1)", 1, -10, 10}, {"plot-staircase.png", "int(x/2)", 1, -10, 10},
     };
     for (const Sample& sample : samples) {
         SCOPED_TRACE(sample.file);
-        MRidorevaGraph graph(sample.xMin, sample.xMax, -10, 10, 4320, 4320, 1, 1, 0, 1, CString(), sample.xUnits,
-                             1, 0);
+        MRidorevaGraph graph(sample.xMin, sample.xMax, -10, 10, 4320, 4320, 1, 1, 0, 1, CString(),
+                             sample.xUnits, 1, 0);
         graph.addGraphElement(MPoint(2, 3));
         if (sample.function) {
             MExpression f(sample.function);
@@ -907,12 +907,15 @@ TEST(MRidorevaGraph, BarsAndAxesOfRotation)
         double secondLeft, secondRight;
     };
     const Row rows[] = {
-        {"left", MBarType::leftEndpoint, 0, 2, 0.5, 4, "4 left-endpoint rectangles under the curve from x = 0 to 2", 0.25, 0.25},
+        {"left", MBarType::leftEndpoint, 0, 2, 0.5, 4,
+         "4 left-endpoint rectangles under the curve from x = 0 to 2", 0.25, 0.25},
         {"reversed", MBarType::leftEndpoint, 2, 0, 0.5, 4, nullptr, 0.25, 0.25},
-        {"trapezoid", MBarType::trapezoid, 0, 2, 0.5, 4, "4 trapezoids under the curve from x = 0 to 2", 0.25, 1},
+        {"trapezoid", MBarType::trapezoid, 0, 2, 0.5, 4, "4 trapezoids under the curve from x = 0 to 2", 0.25,
+         1},
         {"inscribed", MBarType::inscribed, -2, 0, 1, 2, nullptr, 0, 0},
         {"circumscribed", MBarType::circumscribed, -2, 0, 1, 2, nullptr, 1, 1},
-        {"uneven", MBarType::midpoint, 0, 5, 2, 0, "3 midpoint rectangles under the curve from x = 0 to 5", 0, 0},
+        {"uneven", MBarType::midpoint, 0, 5, 2, 0, "3 midpoint rectangles under the curve from x = 0 to 5", 0,
+         0},
         {"too tall", MBarType::rightEndpoint, 3, 4, 1, 0, nullptr, 0, 0},
         {"coinciding", MBarType::leftEndpoint, 12, 20, 1, -1, nullptr, 0, 0},
         {"zero width", MBarType::leftEndpoint, 0, 2, 0, -1, nullptr, 0, 0},
@@ -920,7 +923,8 @@ TEST(MRidorevaGraph, BarsAndAxesOfRotation)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MRidorevaGraph graph(-10, 10, -1, 10, 2880, 2880, CString(), 0);
-        MShape* bars = graph.addBars(MExpression("x^2"), row.type, row.low, row.high, row.width, 0, 255, 0xFF, 80);
+        MShape* bars =
+            graph.addBars(MExpression("x^2"), row.type, row.low, row.high, row.width, 0, 255, 0xFF, 80);
         if (row.phrase) {
             EXPECT_EQ(graphText(graph.getContentSentence()), std::string("Showing ") + row.phrase);
         }
@@ -958,7 +962,8 @@ TEST(MRidorevaGraph, BarsAndAxesOfRotation)
     const CString before = graph.getContentSentence();
     EXPECT_EQ(graph.addVerticalAxisOfRotation(12, 1), nullptr);
     EXPECT_EQ(graphText(graph.getContentSentence()), graphText(before));
-    EXPECT_NE(graphText(before).find("a dashed vertical line at x = 0 marking the axis of rotation"), std::string::npos);
+    EXPECT_NE(graphText(before).find("a dashed vertical line at x = 0 marking the axis of rotation"),
+              std::string::npos);
     EXPECT_NE(graph.addHorizontalAxisOfRotation(-3, 1), nullptr);
 }
 
@@ -1029,8 +1034,8 @@ TEST(MRidorevaGraph, InequalitiesAndShading)
                            Row{"x+y<3", false, 0}, Row{"x<y^2", true, 7}}) {
         SCOPED_TRACE(row.inequality);
         MRidorevaGraph graph = standardPlane();
-        MShape* drawn = graph.addGraphElement(MInequality(row.inequality), 0xFF0000, 0xFF0000, 0xFF8080, 50, 1, 1,
-                                              1, 0.01);
+        MShape* drawn = graph.addGraphElement(MInequality(row.inequality), 0xFF0000, 0xFF0000, 0xFF8080, 50,
+                                              1, 1, 1, 0.01);
         EXPECT_EQ(drawn != nullptr, row.drawn);
         if (!drawn)
             continue;
@@ -1056,8 +1061,10 @@ TEST(MRidorevaGraph, InequalitiesAndShading)
     }
     MRidorevaGraph spoken = standardPlane();
     spoken.addGraphElement(MInequality("y<2x+1"), 0, 0, 0, 50, 0, 0, 0, 0.01);
-    EXPECT_NE(graphText(spoken.getContentSentence()).find("a dashed line passing through"), std::string::npos);
-    EXPECT_NE(graphText(spoken.getContentSentence()).find(", with the region below it shaded"), std::string::npos);
+    EXPECT_NE(graphText(spoken.getContentSentence()).find("a dashed line passing through"),
+              std::string::npos);
+    EXPECT_NE(graphText(spoken.getContentSentence()).find(", with the region below it shaded"),
+              std::string::npos);
 
     MRidorevaGraph system = standardPlane();
     MInequality pair[] = {MInequality("y<x+1"), MInequality("y>=-2x")};
@@ -1079,13 +1086,14 @@ TEST(MRidorevaGraph, InequalitiesAndShading)
     EXPECT_EQ(system.addShadingSystem(notEqual, 1, 0, 0, 0, 50, 0, 0, 0, 0.01, 1), nullptr);
 
     MRidorevaGraph band = standardPlane();
-    MShape* between = band.addShadingBetween(MExpression("x"), MExpression("x^2"), MExpression(0), MExpression(1), 1,
-                                             0xFF, 64);
+    MShape* between = band.addShadingBetween(MExpression("x"), MExpression("x^2"), MExpression(0),
+                                             MExpression(1), 1, 0xFF, 64);
     ASSERT_NE(between, nullptr);
     EXPECT_EQ(between->count(), 1);
-    EXPECT_EQ(graphText(band.getContentSentence()), "Showing a shaded region between two curves from x = 0 to 1");
-    EXPECT_EQ(band.addShading(MExpression("x"), MShadingRegion::aboveOrRight, MExpression("a"), MExpression(1), 1,
-                              0, 50),
+    EXPECT_EQ(graphText(band.getContentSentence()),
+              "Showing a shaded region between two curves from x = 0 to 1");
+    EXPECT_EQ(band.addShading(MExpression("x"), MShadingRegion::aboveOrRight, MExpression("a"),
+                              MExpression(1), 1, 0, 50),
               nullptr);
     MShadingRegion::Type sides[] = {MShadingRegion::belowOrLeft, MShadingRegion::betweenCurveAndXAxis};
     MExpression functions[] = {MExpression("x"), MExpression("x")};
@@ -1099,10 +1107,11 @@ TEST(MRidorevaGraph, InequalitiesAndShading)
 
 TEST(MRidorevaGraph, HugeWindowsStayWithinTheSampleCaps)
 {
-    MRidorevaGraph graph(-2000000000, 2000000000, -2000000000, 2000000000, 2880, 2880, 1, 1, 0, 1, CString(), 1,
-                         1, 0);
+    MRidorevaGraph graph(-2000000000, 2000000000, -2000000000, 2000000000, 2880, 2880, 1, 1, 0, 1, CString(),
+                         1, 1, 0);
     EXPECT_LT(graph.count(), 4 * MRidorevaGraph::maxMarksPerCall);
-    auto* curve = dynamic_cast<MShape*>(graph.addGraphElement(MExpression("x"), 0, 0, 1, 0, 0, 0, 1e-9, nullptr));
+    auto* curve =
+        dynamic_cast<MShape*>(graph.addGraphElement(MExpression("x"), 0, 0, 1, 0, 0, 0, 1e-9, nullptr));
     ASSERT_NE(curve, nullptr);
     // Breaks and asymptotes over the whole window: periodic ones too.
     for (const char* f : {"1/sin(x)", "1/(x^2-4)", "int(x)"}) {
@@ -1114,4 +1123,164 @@ TEST(MRidorevaGraph, HugeWindowsStayWithinTheSampleCaps)
     ASSERT_NE(shading, nullptr);
     for (MSimplePolygon* strip : shading->findElementsByType<MSimplePolygon>())
         EXPECT_LE(strip->m_points.size(), std::size_t(2 * (MRidorevaGraph::maxPlotSamples + 1)));
+}
+
+namespace {
+
+// The tick numbers of a plane, by their names.
+QList<MLabel*> scaleNumbersOf(MRidorevaGraph& plane)
+{
+    QList<MLabel*> numbers;
+    for (MLabel* label : plane.findElementsByType<MLabel>()) {
+        if (plane.isLabelBackdrop(*label))
+            numbers.append(label);
+    }
+    return numbers;
+}
+
+// The element drawn at four times a page's size.
+QImage drawnLarge(MRidorevaElement& element, CPoint origin)
+{
+    QImage image(2200, 1400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        VnPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        prepareOutputPD(&painter, 0, 4.0);
+        element.PDOutputOrigin(&painter, origin, 0);
+    }
+    return image;
+}
+
+} // namespace
+
+// A reader sees every scale number on white: no gridline, axis or arrowhead ink within a number's ink,
+// on the graph-paper tool's plane and on planes whose numbers crowd the arrowheads.
+TEST(MRidorevaGraph, ScaleNumbersStandOnWhite)
+{
+    const struct
+    {
+        const char* name;
+        int xMin, xMax, yMin, yMax;
+        double height, width;
+    } rows[] = {
+        {"the graph-paper tool's plane", -8, 8, -8, 8, 2880, 2880},
+        {"a plane of the catalogue", -10, 10, -10, 10, 2880, 2880},
+        {"a wide plane, the origin off centre", -3, 12, -2, 6, 2160, 4320},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph plane(row.xMin, row.xMax, row.yMin, row.yMax, row.height, row.width, 1, 1, 0, 1,
+                             CString("G"), 1, 1, 0);
+        // The plane's origin at pixel (900, 700), in twips of a page drawn four times its size.
+        const CPoint origin(900 * 15 / 4, -700 * 15 / 4);
+        const QImage whole = drawnLarge(plane, origin);
+        whole.save(vnArtefactFolder(QStringLiteral("planes")) +
+                   QStringLiteral("/scale-numbers-%1.png").arg(QString(row.name).replace(' ', '-')));
+        // What lies under the numbers: the plane drawn without them.
+        MRidorevaGraph bare(plane);
+        const QList<MLabel*> numbers = scaleNumbersOf(plane);
+        ASSERT_GE(numbers.size(), 4);
+        for (MLabel* number : scaleNumbersOf(bare))
+            delete bare.removeElement(number);
+        const QImage under = drawnLarge(bare, origin);
+        // The grounds stop short of the axes: no notch in a line or an arrowhead.
+        for (MLineSegment* axis : {plane.getXAxis(), plane.getYAxis()}) {
+            SCOPED_TRACE(std::string(axis->getName()));
+            MLineSegment alone(*axis);
+            const QImage line = drawnLarge(alone, origin);
+            int cut = 0;
+            for (int y = 0; y < line.height(); ++y) {
+                for (int x = 0; x < line.width(); ++x) {
+                    if (qGray(line.pixel(x, y)) < 100 && qGray(under.pixel(x, y)) >= 200)
+                        ++cut;
+                }
+            }
+            EXPECT_EQ(cut, 0) << "pixels of the axis whited out";
+        }
+        for (MLabel* number : numbers) {
+            SCOPED_TRACE(std::string(number->getName()));
+            MLabel alone(*number);
+            const QRect ink = inkRectOf(drawnLarge(alone, origin));
+            ASSERT_FALSE(ink.isEmpty());
+            int inked = 0;
+            for (int y = ink.top(); y <= ink.bottom(); ++y) {
+                for (int x = ink.left(); x <= ink.right(); ++x) {
+                    if (qGray(under.pixel(x, y)) < 230)
+                        ++inked;
+                }
+            }
+            EXPECT_EQ(inked, 0) << "line ink within the number's ink at pixels " << ink.x() << ", " << ink.y()
+                                << " (" << ink.width() << " x " << ink.height() << ")";
+        }
+    }
+}
+
+// No scale number's white ground is drawn over another number. Numbers a plane makes stand too far apart for
+// that; these stand closer than any plane sets them, with a line through them all.
+TEST(MRidorevaGraph, NoScaleNumberGroundHidesAnotherNumber)
+{
+    const struct
+    {
+        const char* name;
+        int spacing;
+        bool xAxis;
+    } rows[] = {
+        {"numbers of x close together", 110, true},
+        {"numbers of y close together", 100, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph plane(-10, 10, -10, 10, 2880, 2880, 1, 1, 0, 0, CString("G"), 1, 1, 0);
+        for (int k = -6; k <= 6; ++k) {
+            if (k == 0)
+                continue;
+            MMathList text{MMathObject(MExpression(k), 0)};
+            text.setBaseFontSize(-140);
+            CString name;
+            name.Format("G %s = %d Label", row.xAxis ? "x" : "y", k);
+            const int at = k * row.spacing;
+            plane.addElement(row.xAxis ? new MLabel(text, MPoint(at, -7), 12, name)
+                                       : new MLabel(text, MPoint(-7, at), 66, name));
+        }
+        // A curve through every number.
+        plane.addElement(row.xAxis ? new MSimpleLineSegment(-1000, -60, 1000, -60, CString("Curve"))
+                                   : new MSimpleLineSegment(-60, -1000, -60, 1000, CString("Curve")));
+        ASSERT_EQ(plane.coverTickNumbersUnder(plane), 12);
+        struct Drawn
+        {
+            int index;
+            const MRidorevaElement* element;
+            int minX, maxX, minY, maxY;
+        };
+        std::vector<Drawn> grounds;
+        std::vector<Drawn> numbers;
+        for (int i = 0; i < plane.count(); ++i) {
+            const MRidorevaElement* child = plane.getElement(i);
+            Drawn drawn{i, child, 0, 0, 0, 0};
+            if (!child->getOutputExtents(CPoint(0, 0), drawn.minX, drawn.maxX, drawn.minY, drawn.maxY, 1))
+                continue;
+            const auto* polygon = dynamic_cast<const MSimplePolygon*>(child);
+            if (polygon && polygon->m_fill && polygon->m_style.getColorRef() == 0xFFFFFFu)
+                grounds.push_back(drawn);
+            else if (dynamic_cast<const MLabel*>(child) && plane.isLabelBackdrop(*child))
+                numbers.push_back(drawn);
+        }
+        const auto meet = [](const Drawn& a, const Drawn& b) {
+            return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
+        };
+        int reaching = 0;
+        for (const Drawn& ground : grounds) {
+            for (const Drawn& number : numbers) {
+                if (ground.element->getName() == number.element->getName() + " Cover" ||
+                    !meet(ground, number))
+                    continue;
+                ++reaching;
+                EXPECT_LT(ground.index, number.index) << std::string(ground.element->getName()) << " over "
+                                                      << std::string(number.element->getName());
+            }
+        }
+        ASSERT_GT(reaching, 0)
+            << "no ground reaches another number: the numbers are not close enough to tell";
+    }
 }

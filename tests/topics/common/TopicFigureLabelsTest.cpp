@@ -168,6 +168,9 @@ std::string figureLabelsCrowding(const MShape& figure)
         return false;
     };
     for (MSimplePolygon* mark : figure.findElementsByType<MSimplePolygon>()) {
+        // A plane number's white ground puts no ink on the paper.
+        if (mark->m_fill && mark->m_style.getColorRef() == 0xFFFFFFu)
+            continue;
         for (const auto& [label, ink] : inks) {
             if (!figureLabelsTickNumber(*label) && near(ink, mark->m_points, true))
                 return "\"" + text(*label) + "\" within 1 pt of an arrowhead";
