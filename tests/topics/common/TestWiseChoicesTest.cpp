@@ -601,14 +601,11 @@ const char* const testWiseKnownFailing[] = {
     "MAddRadicalsGenerator mixed factor 2 pair: smaller",
     "MArcSectorGenerator 3=1 factor 4 pair: smaller",
     "MDistanceGenerator 3=1 factor 3 pair: larger",
-    "MMeasuringLengthGenerator 2=0 factor 4 pair: smaller",
     "MMultistepSpecialRightTrianglesGenerator 4=0 factor 2 pair: smaller",
     "MPermutationsGenerator 2=2 factor 2 pair: smaller",
     "MPermutationsGenerator 3=1 factor 2 pair: larger",
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 factor 3 pair: larger",
     "MTriangleMediansGenerator 3=0 factor chain: middle",
-    // Ranks of wrong values that still lean one way beside the factor errors; to be drawn round the answer.
-    "MMeasuringLengthGenerator 2=0 factor 3 pair: smaller",
     // The answer is the one measure given wherever the asked property makes it equal to it (vertical
     // angles, a rhombus's sides, an equilateral triangle, lines proved parallel by equal angles only): no
     // other given number is there for a wrong choice to repeat.
