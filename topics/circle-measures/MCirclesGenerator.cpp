@@ -163,6 +163,14 @@ bool MCirclesGenerator::createProblem(MMathList& question, MMathList& answer, in
     return true;
 }
 
+double MCirclesGenerator::shownMeasure(double radius) const
+{
+    if (m_active.rounding == 0)
+        return measureValue(radius);
+    const double pi = m_active.findMeasure <= 1 ? m_piValue / M_PI : 1;
+    return round(pi * measureValue(radius), m_active.rounding == 1 ? 1 : 10);
+}
+
 double MCirclesGenerator::measureValue(double radius) const
 {
     static const double perRadius[] = {M_PI, 2 * M_PI, 1, 2};
@@ -247,7 +255,7 @@ MCircle* MCirclesGenerator::createWorkShape()
     return nullptr;
 }
 
-void MCirclesGenerator::createChoice(MMathList& list, double& radius)
+void MCirclesGenerator::createChoice(MMathList& list, double& radius, bool below)
 {
     if (m_active.rounding == 0) {
         radius = createGenericChoice(m_baseRadius, 1, 0.5, 1, double(getRange()), 0, 1, 4);
@@ -256,7 +264,8 @@ void MCirclesGenerator::createChoice(MMathList& list, double& radius)
     } else if (meetsChance(25)) {
         radius = meetsChance(75) ? std::sqrt(radius) : radius * radius;
     } else {
-        radius += std::fabs(getRand(-10, 10, 0) / 10.0);
+        const double change = std::fabs(getRand(-10, 10, 0) / 10.0);
+        radius += below && radius - change > 0 ? -change : change;
     }
     if (radius == 0) {
         static const int tenths[] = {30, 50, 80, 100, 120, 140, 200, 500, 1000, 10000};
@@ -325,20 +334,50 @@ MQuestion* MCirclesGenerator::generate()
     // no pair in a factor's ratio stands alone. A draw counts once the question has taken it.
     const int shownSlots = std::clamp(question->getNumChoices(), 2, 5);
     std::vector<double> shown{measureValue(m_baseRadius)};
+    // The slips mostly enlarge the radius: the sides of the shown wrong choices are drawn first, so that the
+    // answer's rank among them tells nothing. Below the answer lie the smaller radii a slip can give (whole
+    // ones from 2 for exact answers).
+    const double answerShown = shownMeasure(m_baseRadius);
+    std::vector<double> belowValues;
+    for (int k = 1; k <= 10 && o.rounding != 0; ++k) {
+        const double value = shownMeasure(m_baseRadius - k / 10.0);
+        if (m_baseRadius - k / 10.0 > 0 && value > 0 && value < answerShown &&
+            std::find(belowValues.begin(), belowValues.end(), value) == belowValues.end())
+            belowValues.push_back(value);
+    }
+    const int roomBelow = o.rounding == 0 ? std::max(0, int(m_baseRadius) - 2)
+                                          : int(belowValues.size()) + (m_baseRadius > 1 ? 1 : 0);
+    MChoiceRanks ranks(answerShown, shownSlots - 1, roomBelow);
     double pending = 0;
+    double pendingShown = 0;
     int pendingSlot = -1;
-    // The choice of the radius, or none where a shown choice would let a factor's ratio stand out.
-    const auto offerable = [&](double radius, const MMathList& offered) {
-        if (pendingSlot >= 0 && next > pendingSlot)
+    // The choice of the radius, or none where a shown choice would let a factor's ratio stand out or where
+    // its side of the answer is full (not for the fallbacks, which must end the loop).
+    // A whole answer among wrong values all with tenths (or the reverse) is the one of its kind: the last
+    // shown slot then waits for a value of the answer's kind.
+    const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
+    int sameKind = 0;
+    const auto settle = [&] {
+        if (pendingSlot >= 0 && next > pendingSlot) {
             shown.push_back(pending);
+            ranks.take(pendingShown);
+            sameKind += whole(pendingShown) == whole(answerShown) ? 1 : 0;
+        }
         pendingSlot = -1;
+    };
+    const auto wantsKind = [&] { return next == shownSlots - 1 && sameKind == 0 && shownSlots > 2; };
+    const auto offerable = [&](double radius, const MMathList& offered, bool planned) {
+        settle();
         if (next >= shownSlots)
             return offered;
         std::vector<double> with = shown;
         with.push_back(measureValue(radius));
-        if (factorRatioStandsOut(with))
+        const double value = shownMeasure(radius);
+        if (factorRatioStandsOut(with) || (planned && !ranks.wants(value)) ||
+            (planned && wantsKind() && whole(value) != whole(answerShown)))
             return MMathList();
         pending = with.back();
+        pendingShown = value;
         pendingSlot = next;
         return offered;
     };
@@ -347,14 +386,24 @@ MQuestion* MCirclesGenerator::generate()
         [&] {
             m_radius = attempts < baseChangeAttempts ? m_baseRadius : std::max(5.0, 2 * m_baseRadius);
             ++attempts;
-            createChoice(choice, m_radius);
-            return offerable(m_radius, choice);
+            const bool below =
+                ranks.wants(answerShown - 1e-6) && (!ranks.wants(answerShown + 1e-6) || meetsChance(50));
+            settle();
+            if (wantsKind() && whole(answerShown) && o.rounding != 0 && attempts < baseChangeAttempts) {
+                // Whole radii (or diameters) away give whole radii and diameters.
+                const double change = getRand(1, 3, 0) * (o.findMeasure == 3 ? 0.5 : 1.0);
+                m_radius += below && m_radius - change > 0 ? -change : change;
+                choice = measureWithUnit(m_radius);
+            } else {
+                createChoice(choice, m_radius, below);
+            }
+            return offerable(m_radius, choice, attempts < baseChangeAttempts);
         },
         1, 60,
         [&](long v) {
             m_radius = m_baseRadius + double(v);
             const MMathList offered = measureWithUnit(m_radius);
-            return offerable(m_radius, offered);
+            return offerable(m_radius, offered, false);
         });
     m_radius = m_baseRadius;
     question->scrambleChoices(1);

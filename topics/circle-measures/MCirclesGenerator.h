@@ -84,11 +84,14 @@ public:
     MExpression getRadius(double r);
     // The diagram of the current problem, the caller's; null when its label kept colliding.
     MCircle* createWorkShape();
-    void createChoice(MMathList& list, double& radius);
+    // With `below` a slip that changes the radius a little makes it smaller.
+    void createChoice(MMathList& list, double& radius, bool below = false);
     // The asked measure of the radius with its unit.
     MMathList measureWithUnit(double radius);
     // The asked measure of a circle of the radius, as a number.
     double measureValue(double radius) const;
+    // The same as the choices show it, rounded with the question's value of pi (exact ones as measureValue).
+    double shownMeasure(double radius) const;
 
     double m_radius = 1;
     CString m_units;

@@ -233,10 +233,14 @@ MQuestion* MMeasuringLengthGenerator::generate()
     // Wrong measurements alone are laid round the answer so that its place in their spread tells nothing.
     // Beside an error they stay one unit either side: choices that share a measurement keep the answer's from
     // being the one most choices hold.
+    // The range's ends are measurements too; a short range is drawn whole, so that wrong measurements are
+    // any of its others alike and no pair among them (10 and 40) points at the answer.
+    const double rangeSteps = (m_maxLength - m_minLength) / m_roundingUnit;
+    const double spread = (rangeSteps <= 12 ? rangeSteps : 3) * m_roundingUnit / m_measurement;
     if (!o.stateMaxError && !o.stateMaxPercentError)
         m_plannedMeasurements =
-            createRankedChoices(m_measurement, 4, m_roundingUnit, 3 * m_roundingUnit / m_measurement,
-                                m_minLength, m_maxLength, 0.0);
+            createRankedChoices(m_measurement, 4, m_roundingUnit, spread, m_minLength - m_roundingUnit / 2,
+                                m_maxLength + m_roundingUnit / 2, 0.0);
     m_plannedUsed = 0;
     fillWrongChoices(
         question, next, measuringLengthChoiceDraws, [this] { return getChoice(); }, 1, inside,

@@ -509,6 +509,30 @@ void MSolidsGenerator::setTexts(MExpQuestion* question, const Options& o)
     m_description += o.givenMode == 0 ? " Given a Diagram" : " Given a Description";
 }
 
+namespace {
+
+// The base of a whole value of 4 or more that is a square, a cube or a higher power, with its exponent;
+// {0, 0} for any other value.
+std::pair<long long, int> solidsPower(double value)
+{
+    const long long n = std::llround(value);
+    if (std::fabs(value - double(n)) > 1e-9 || n < 4 || n > 1000000000000LL)
+        return {0, 0};
+    for (long long base = 2; base * base <= n; ++base) {
+        long long power = base;
+        int exponent = 1;
+        while (power < n && power <= n / base) {
+            power *= base;
+            ++exponent;
+        }
+        if (power == n)
+            return {base, exponent};
+    }
+    return {0, 0};
+}
+
+} // namespace
+
 double MSolidsGenerator::nearValue(double value) const
 {
     return createGenericChoiceWithGap(value, 2, getAccuracy(value), 0.5, 0, 9999999999.0, 0, 4);
@@ -607,11 +631,52 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
 
     if (o.complexity >= 1 && o.complexity <= 3) {
         // A factor error among the typical ones (the third forgotten, the diameter taken for the radius) is
-        // matched by a pair of wrong values in its ratio.
-        offerFactorErrorChoices(
-            question, next, single, typical, [&] { return nearValue(single); },
-            [this](double value) { return formatAnswer(value, 0); }, 1.0 / roundingDivisor(), false,
-            maxRandomChoices);
+        // matched by a pair of wrong values in its ratio. The errors and the pair mostly lie on one side of
+        // the answer: of several such sets the first whose shown values put as many below the answer as a
+        // plan drawn first says is taken (else the nearest to it), so that the answer's rank tells nothing.
+        const double step = 1.0 / roundingDivisor();
+        const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+        const int shown = std::max(0, wrongCount - (next - 1));
+        const double answer = roundForAnswer(single);
+        const MChoiceRanks plan(answer, shown, shown);
+        // An answer that is a power (a cube's volume, a square times a square) would be the one power among
+        // the choices: the powers of the next bases, a side misread by one, are offered as well, and a set
+        // shows one of them.
+        const auto [base, exponent] = solidsPower(answer);
+        if (base > 0) {
+            typical.push_back(std::pow(double(base + 1), exponent));
+            if (base > 2)
+                typical.push_back(std::pow(double(base - 1), exponent));
+        }
+        std::vector<double> values;
+        int bestMiss = 1 << 30;
+        for (int round = 0; round < maxRankedSets && bestMiss > 0; ++round) {
+            // Later sets leave out some of the other typical errors, which may all lie on one side.
+            std::vector<double> named;
+            for (const double value : typical) {
+                if (round < maxRankedSets / 2 || factorRatio(single, value) != 0 || meetsChance(50))
+                    named.push_back(value);
+            }
+            std::vector<double> drawn = factorErrorChoices(
+                single, named, wrongCount, [&] { return nearValue(single); }, step, false, maxRandomChoices);
+            MChoiceRanks ranks = plan;
+            int miss = 0;
+            bool power = base == 0;
+            for (int i = 0; i < shown && i < int(drawn.size()); ++i) {
+                miss += ranks.wants(drawn[size_t(i)]) ? 0 : 1;
+                ranks.take(drawn[size_t(i)]);
+                power = power || solidsPower(drawn[size_t(i)]).first > 0;
+            }
+            miss += power ? 0 : shown + 1;
+            if (miss < bestMiss) {
+                bestMiss = miss;
+                values = std::move(drawn);
+            }
+        }
+        for (const double value : values) {
+            if (next <= 4 && question->setChoice(next, formatAnswer(value, 0), 0))
+                ++next;
+        }
     }
     double lateral = m_lateralArea;
     double surface = m_surfaceArea;

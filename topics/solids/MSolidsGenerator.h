@@ -76,6 +76,8 @@ public:
     static constexpr int maxKindDraws = 200;
     // Random wrong values drawn before the fixed steps away from the answer take over.
     static constexpr int maxRandomChoices = 200;
+    // Sets of wrong values drawn for one whose sides of the answer match the plan.
+    static constexpr int maxRankedSets = 40;
 
     MSolidsGenerator();
     ~MSolidsGenerator() override;

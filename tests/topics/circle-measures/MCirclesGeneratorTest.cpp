@@ -231,7 +231,8 @@ TEST(MCirclesGenerator, Population)
         for (int find = 0; find <= 3; ++find)
             for (int rounding = 0; rounding <= 2; ++rounding)
                 sets.push_back(CirclesGeneratorOptions{(given + find) % 2, given, rounding, find,
-                                       (given * 3 + find + rounding) % 10, (given + rounding) % 3});
+                                                       (given * 3 + find + rounding) % 10,
+                                                       (given + rounding) % 3});
     sets.push_back(CirclesGeneratorOptions{-1, 99, 7, -4, 55, 9});
     int questions = 0;
     for (const CirclesGeneratorOptions& options : sets) {
@@ -293,6 +294,44 @@ TEST(MCirclesGenerator, Population)
         }
     }
     EXPECT_EQ(questions, int(sets.size()) * 4);
+}
+
+// The slips mostly enlarge the radius; the answer still stands at any rank among the shown choices, and a
+// whole diameter is not the one whole choice.
+TEST(MCirclesGenerator, AnswersStandAtAnyRankAmongTheChoices)
+{
+    MCirclesGenerator set;
+    for (const int rounding : {0, 1, 2}) {
+        for (const int find : {0, 1, 3}) {
+            SCOPED_TRACE(testing::Message() << "rounding " << rounding << " find " << find);
+            set.m_options = CirclesGeneratorOptions{1, 3, rounding, find, 4, 0};
+            set.transferOptionsToDialog();
+            int ranks[4] = {};
+            int loneWhole = 0;
+            for (unsigned seed = 1; seed <= 120; ++seed) {
+                vnSrand(seed * 131 + unsigned(rounding * 7 + find));
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                q->setNumChoices(4);
+                std::vector<double> values;
+                for (const MMathList& choice : shownChoices(*q, 4))
+                    values.push_back(valueAt(choice, 0));
+                ASSERT_EQ(values.size(), 4u);
+                const double key = values[size_t(q->getAnswerIndex())];
+                ranks[std::count_if(values.begin(), values.end(), [key](double v) { return v < key; })]++;
+                const auto whole = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
+                const long wholes = std::count_if(values.begin(), values.end(), whole);
+                loneWhole += rounding == 2 && find == 3 && whole(key) && wholes == 1 ? 1 : 0;
+                for (const double v : values)
+                    EXPECT_GT(v, 0);
+            }
+            for (const int times : ranks) {
+                EXPECT_GT(times, 8);
+                EXPECT_LT(times, 50);
+            }
+            EXPECT_LT(loneWhole, 4);
+        }
+    }
 }
 
 // A stored record that asks for the measure it gives would print questions whose answer is the number

@@ -581,18 +581,6 @@ const char* const testWiseKnownFailing[] = {
     // A radical of numbers already simplified is answered by its question, and there the question can be no
     // wrong choice: it has the answer's value, a second right choice.
     "MSimplifyRadicalGenerator 4=1 repeats the question",
-    // The answer's place in the spread of the choices: wrong areas and volumes drawn round the answer put it
-    // near their mean, or a factor slip on one side puts it second; to be redrawn with their factor pairs.
-    "MConesSurfaceArea 19=1 rank: 2nd smallest",
-    "MPrismsVolume -1=0 rank: 3rd smallest",
-    "MPrismsVolume 12=1 rank: 3rd smallest",
-    "MPrismsVolume 18=2 rank: 3rd smallest",
-    "MPrismsVolume 2=1 rank: 3rd smallest",
-    "MPrismsVolume 4=0 rank: 3rd smallest",
-    "MPrismsVolume 6=0 rank: 3rd smallest",
-    "MSpheresVolume 9=1 rank: 2nd smallest",
-    "MVolumePrismsCylinders 12=1 rank: 3rd smallest",
-    "MVolumePrismsCylinders 14=0 rank: 3rd smallest",
     // The answer's place in the spread: wrong values of the algebra, angle, isosceles and sample-space
     // questions drawn round the answer or on one side of it; to be redrawn with their other tells.
     "MAddRadicalsGenerator 3=0 rank: smallest",
@@ -613,40 +601,11 @@ const char* const testWiseKnownFailing[] = {
     "MAddRadicalsGenerator mixed factor 2 pair: smaller",
     "MArcSectorGenerator 3=1 factor 4 pair: smaller",
     "MDistanceGenerator 3=1 factor 3 pair: larger",
-    "MMeasuringLengthGenerator 2=0 factor 4 pair: smaller",
     "MMultistepSpecialRightTrianglesGenerator 4=0 factor 2 pair: smaller",
     "MPermutationsGenerator 2=2 factor 2 pair: smaller",
     "MPermutationsGenerator 3=1 factor 2 pair: larger",
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 factor 3 pair: larger",
     "MTriangleMediansGenerator 3=0 factor chain: middle",
-    // Ranks of wrong values that still lean one way beside the factor errors; to be drawn round the answer.
-    "MCircleCirumferenceGenerator -1=0 rank: smallest",
-    "MCircleCirumferenceGenerator 3=0 rank: smallest",
-    "MCircleCirumferenceGenerator 3=2 rank: smallest",
-    "MCircleCirumferenceGenerator 3=3 rank: smallest",
-    "MCircleCirumferenceGenerator 5=1 rank: smallest",
-    "MCircleCirumferenceGenerator 5=2 rank: smallest",
-    "MCirclesGenerator -1=0 rank: smallest",
-    "MCirclesGenerator 2=1 rank: smallest",
-    "MCirclesGenerator 3=1 rank: smallest",
-    "MCirclesGenerator 3=3 rank: smallest",
-    "MCirclesGenerator 5=1 rank: smallest",
-    "MCirclesGenerator 5=2 rank: smallest",
-    "MConesVolume -1=0 rank: 2nd smallest",
-    "MConesVolume 12=1 rank: 3rd smallest",
-    "MConesVolume 12=1 rank: nearest the mean",
-    "MConesVolume 18=1 rank: 2nd smallest",
-    "MConesVolume 18=2 rank: 2nd smallest",
-    "MCylindersVolume 12=1 rank: 3rd smallest",
-    "MCylindersVolume 12=1 rank: nearest the mean",
-    "MMeasuringLengthGenerator 2=0 factor 3 pair: smaller",
-    "MPrismsSurfaceArea 12=1 rank: 3rd smallest",
-    "MSpheresVolume -1=0 rank: 2nd smallest",
-    "MSpheresVolume 12=1 rank: nearest the mean",
-    "MSpheresVolume 15=1 rank: 2nd smallest",
-    "MSpheresVolume 18=1 rank: 2nd smallest",
-    "MSpheresVolume 18=2 rank: 2nd smallest",
-    "MSurfaceAreaSolids 14=0 rank: nearest the mean",
     // The answer is the one measure given wherever the asked property makes it equal to it (vertical
     // angles, a rhombus's sides, an equilateral triangle, lines proved parallel by equal angles only): no
     // other given number is there for a wrong choice to repeat.
@@ -678,26 +637,19 @@ const char* const testWiseKnownFailing[] = {
     "MRhombusesKitesWithRightTrianglesGenerator 2=1 repeats a given number",
     "MTriangleAngleBisectorsGenerator mixed repeats a given number",
     "MVerticalAnglesGenerator 2=1 repeats a given number",
-    // Volumes and areas whose answer is a power (a cube, a square of the radius) among wrong values that
-    // are none.
-    "MConesVolume 15=0 odd kind: power",
-    "MCylindersVolume 14=0 odd kind: power",
-    "MSpheresSurfaceArea 19=1 odd kind: power",
-    "MSpheresVolume 16=0 odd kind: power",
     // Bounds of the answer that share a given factor (the sides 4 and 8 give 4 < x < 12), narrowed wrong
     // ranges and points that share none.
     "MTriangleCentroidGenerator 3=1 odd kind: multiple",
     "MTriangleInequalityGenerator 2=1 odd kind: multiple",
     // Right triangles more often than not.
     "MPythagoreanTheoremConverseExtension 2=0 two-way: the more common answer",
-    // Angle relationships whose wrong measures seldom repeat the one measure given, a cone's volume that is a
-    // power, and a rhombus's given length beside its quarter; to be redrawn with the other tricks in view.
+    // Angle relationships whose wrong measures seldom repeat the one measure given, and a rhombus's given
+    // length beside its quarter; to be redrawn with the other tricks in view.
     "MAdjacentAnglesGenerator mixed repeats a given number",
     "MAngleRelationshipsGenerator mixed repeats a given number",
     "MComplementaryAnglesGenerator 10=1 repeats a given number",
     "MComplementaryAnglesGenerator 8=1 repeats a given number",
     "MComplementaryAnglesGenerator mixed repeats a given number",
-    "MConesVolume 4=1 odd kind: power",
     "MLinearPairAnglesGenerator 10=1 repeats a given number",
     "MLinearPairAnglesGenerator 8=1 repeats a given number",
     "MLinearPairAnglesGenerator mixed repeats a given number",

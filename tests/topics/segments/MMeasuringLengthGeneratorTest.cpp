@@ -271,9 +271,11 @@ TEST(MMeasuringLengthGenerator, Population)
                 const double m = valueAt(choices[i], 0);
                 if (std::fabs(m - rounded) < 1e-9)
                     continue;
-                // A changed measurement is another multiple of the unit strictly inside the range.
-                EXPECT_GT(m, least + 1e-9);
-                EXPECT_LT(m, most - 1e-9);
+                // A changed measurement is another multiple of the unit inside the range: strictly beside an
+                // error; ends included where measurements alone are drawn, since the ends can be the answer.
+                const bool alone = !o.stateMaxError && !o.stateMaxPercentError;
+                EXPECT_GT(m, least + (alone ? -1e-9 : 1e-9));
+                EXPECT_LT(m, most - (alone ? -1e-9 : 1e-9));
                 EXPECT_NEAR(std::round(m / unit) * unit, m, 1e-9);
                 if (!o.stateMaxError && !o.stateMaxPercentError) {
                     EXPECT_EQ(choices[i].count(), 2);
@@ -286,6 +288,32 @@ TEST(MMeasuringLengthGenerator, Population)
             EXPECT_EQ(turned, 0);
         }
     }
+}
+
+// In a short range (10 to 70 mm to the nearest centimeter) the least and greatest lengths are wrong choices
+// as often as any others: were they only ever answers, the end shown, or the smaller of 10 and 40, would be
+// the answer.
+TEST(MMeasuringLengthGenerator, EndsOfAShortRangeAreWrongChoicesToo)
+{
+    std::unique_ptr<MMeasuringLengthGenerator> set(
+        measuringSet(MeasuringLengthGeneratorOptions{1, 2, 0, 0, 0, 0, 0}));
+    double least = 0, most = 0;
+    measuringRange(set->m_options, least, most);
+    int keyAtEnd = 0, wrongAtEnd = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        vnSrand(seed * 13 + 5);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set->generate()));
+        ASSERT_NE(q, nullptr);
+        q->setNumChoices(4);
+        const auto choices = shownChoices(*q, 4);
+        for (size_t i = 0; i < choices.size(); ++i) {
+            const double m = valueAt(choices[i], 0);
+            const bool atEnd = std::fabs(m - least) < 1e-9 || std::fabs(m - most) < 1e-9;
+            (int(i) == q->getAnswerIndex() ? keyAtEnd : wrongAtEnd) += atEnd ? 1 : 0;
+        }
+    }
+    EXPECT_GT(keyAtEnd, 0);
+    EXPECT_GE(wrongAtEnd, 2 * keyAtEnd);
 }
 
 TEST(MMeasuringLengthGenerator, WorkerCopyAndSampleSheets)

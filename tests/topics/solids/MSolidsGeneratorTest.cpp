@@ -575,6 +575,57 @@ TEST(MSolidsGenerator, SmallSpheresStillGetDistinctChoices)
     EXPECT_TRUE(smallSeen);
 }
 
+// The typical errors (the diameter for the radius, the third forgotten) lie mostly above the answer; the
+// answer still stands at any rank among the shown choices, and an answer that is a power is not the one
+// power among them.
+TEST(MSolidsGenerator, OneMeasureAnswersStandAtAnyRankAndAmongPowers)
+{
+    MSolidsGenerator set;
+    const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
+    const auto firstNumber = [&number](const MMathList& choice) {
+        const QRegularExpressionMatch m = number.match(listText(choice));
+        return m.hasMatch() ? m.captured().toDouble() : -1.0;
+    };
+    const auto isPower = [](double v) {
+        const long long n = std::llround(v);
+        for (long long b = 2; std::fabs(v - double(n)) < 1e-9 && b * b <= n; ++b) {
+            long long p = b * b;
+            while (p < n && p <= n / b)
+                p *= b;
+            if (p == n)
+                return true;
+        }
+        return false;
+    };
+    for (const int complexity : {1, 3}) {
+        for (const int kind : {2, 8, 12, 13, 14}) {
+            SCOPED_TRACE(testing::Message() << "complexity " << complexity << " kind " << kind);
+            set.m_options = solidsOptions(1, 4, 0, complexity, 2, kind == 14 ? 1 : 0, {kind});
+            set.transferOptionsToDialog();
+            int ranks[4] = {};
+            int powers = 0, lonePowers = 0;
+            for (unsigned seed = 1; seed <= 120; ++seed) {
+                std::unique_ptr<MExpQuestion> q = generated(set, seed * 37 + unsigned(kind));
+                ASSERT_NE(q, nullptr);
+                q->setNumChoices(4);
+                std::vector<double> values;
+                for (const MMathList& choice : shownChoices(*q, 4))
+                    values.push_back(firstNumber(choice));
+                ASSERT_EQ(values.size(), 4u);
+                const double key = values[size_t(q->getAnswerIndex())];
+                ranks[std::count_if(values.begin(), values.end(), [key](double v) { return v < key; })]++;
+                if (isPower(key)) {
+                    ++powers;
+                    lonePowers += std::count_if(values.begin(), values.end(), isPower) == 1 ? 1 : 0;
+                }
+            }
+            for (const int times : ranks)
+                EXPECT_LT(times, 54);
+            EXPECT_LE(lonePowers, powers / 10);
+        }
+    }
+}
+
 // A choice whose surface area is below its lateral area is struck out at once, and striking such choices
 // must not leave the answer's areas the most common ones: every shown choice of both areas has the surface
 // area above the lateral, and each of the answer's two areas is held by half the four choices.
