@@ -81,7 +81,8 @@ void MainWindow::applicationStartup()
 
 void MainWindow::completeStartup()
 {
-    removeLeftoverPrintFiles();
+    // A killed job's pages wait for nothing: the folder is read after the window is on screen.
+    QTimer::singleShot(0, this, [] { removeLeftoverPrintFiles(); });
     winOpenCommandLineFile();
     startNotificationCheck();
 }
