@@ -26,13 +26,30 @@ bool labelsPoorlyPlacedWithClearance(MShape& shape, int margin, int inked, int i
 // ink.
 bool labelPoorlyPlacedOn(const MShape& shape, const MLabel& label, int margin, int inked, int inkClearance);
 
+// How far a point's letter keeps off a plane's marks (the arrowheads and names of its axes) and off the
+// sides of figures; nothing of either when 0.
+struct LetterKeepOff
+{
+    int marks = 0;
+    int sides = 0;
+    bool any() const { return marks > 0 || sides > 0; }
+};
+// Whether a point's letter (its typeset box with the ink an italic letter leans out of it) comes nearer than
+// keepOff to an arrowhead or name of a plane's axis or to a side of a figure; a side through the point it
+// names need only stay out of its box. Tick numbers and gridlines do not count.
+bool labelCrowdsMarksOrSides(const MShape& figure, const MLabel& label, const MPoint& point,
+                             const LetterKeepOff& keepOff);
 // Turns a label about the point it names, keeping its distance, in steps of 180 / labelTurnSteps degrees
 // either side of where it stands, to the first place where it is not poorly placed on the figure (the label
-// may be one of the figure's). A label with no clear place stays where it was. True when it ends clear.
+// may be one of the figure's), nor, with a keep-off, crowds marks or sides; with a keep-off, where its own
+// distance has no such place, rings further out by labelInkGap are tried (labelKeepOffRings in all). A label
+// with no clear place stays where it was. True when it ends clear.
 constexpr int labelTurnSteps = 12;
-bool turnLabelClear(const MShape& figure, MLabel& label, const MPoint& point);
+constexpr int labelKeepOffRings = 3;
+bool turnLabelClear(const MShape& figure, MLabel& label, const MPoint& point,
+                    const LetterKeepOff& keepOff = LetterKeepOff());
 
 // The plane's tick numbers (its backdrop labels) whose ink ink of over (a curve, a figure; not the axes, nor
-// a dot, which marks its point over anything) comes within labelInkGap of; ink drawn before a white filled polygon over a number's box does not count.
-// over may be the plane itself. Ellipses count by their outline.
+// a dot, which marks its point over anything) comes within labelInkGap of; ink drawn before a white filled
+// polygon over a number's box does not count. over may be the plane itself. Ellipses count by their outline.
 QList<const MLabel*> tickNumbersUnderInk(const MShape& plane, const MShape& over);

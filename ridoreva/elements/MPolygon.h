@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MShape.h"
 
 class MAngle;
@@ -132,8 +133,9 @@ public:
     void labelAllPoints(const char* letters, CString suffix, int pointSize, int distance);
     // Each letter of labelAllPoints that lies over ink or another label of the figure (which holds this
     // polygon, or lies under it) turns about its vertex to the first clear place (turnLabelClear); answers
-    // how many stay over ink.
-    int turnPointLabelsClear(const MShape& figure);
+    // how many stay over ink. With a keep-off, also those nearer than it to an axis' arrowhead or name or to
+    // a side turn, and count when they find no place clear of them.
+    int turnPointLabelsClear(const MShape& figure, const LetterKeepOff& keepOff = LetterKeepOff());
     MLabel* labelAngle(int vertex, const MLabel& label, int arcRadius, double distance, int mode, int lock);
     using MShape::labelAngleWithMeasure;
     MLabel* labelAngleWithMeasure(int vertex, double measure, double step, int bracketIfRight);

@@ -162,14 +162,14 @@ void MPolygon::labelAllPoints(const char* letters, CString suffix, int pointSize
     }
 }
 
-int MPolygon::turnPointLabelsClear(const MShape& figure)
+int MPolygon::turnPointLabelsClear(const MShape& figure, const LetterKeepOff& keepOff)
 {
     int left = 0;
     for (int i = 1; i <= m_vertexCount; ++i) {
         const CString name = m_vertexCount == 1 ? getName() + " Single Point Label"
                                                 : indexedName("%s Point %i Label", getName(), i);
         auto* label = dynamic_cast<MLabel*>(getElement(name, 0));
-        if (label && !turnLabelClear(figure, *label, getPoint(i)))
+        if (label && !turnLabelClear(figure, *label, getPoint(i), keepOff))
             ++left;
     }
     return left;

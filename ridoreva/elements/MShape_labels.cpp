@@ -750,9 +750,132 @@ QList<const MLabel*> tickNumbersUnderInk(const MShape& plane, const MShape& over
     return under;
 }
 
-bool turnLabelClear(const MShape& figure, MLabel& label, const MPoint& point)
+namespace {
+
+// What a point's letter keeps a gap from (labelCrowdsMarksOrSides): the arrowheads and names of a plane's
+// axes, and the sides of the figures, each side split by whether it runs through the letter's own point.
+// Gathered once for the many places the letter is tried at.
+struct MarksAndSides
 {
-    if (!labelPoorlyPlacedOn(figure, label, 0, 0, 0))
+    std::vector<LabelBox> axisNames;
+    std::vector<const MSimplePolygon*> arrowheads;
+    std::vector<std::pair<MPoint, MPoint>> sides;
+    std::vector<std::pair<MPoint, MPoint>> sidesThroughPoint;
+    // How far the letter's ink reaches past its typeset box on each side (an italic letter leans out of it),
+    // the same wherever it stands.
+    LabelBox lean{nullptr, 0, 0, 0, 0};
+};
+
+// The typeset box with the ink past it.
+bool inkedTypesetBox(const MLabel& label, LabelBox& box)
+{
+    if (!measureLabelBox(label, 0, 0, box))
+        return false;
+    LabelBox ink;
+    if (measureLabelBox(label, 1, 0, ink)) {
+        box.minX = std::min(box.minX, ink.minX);
+        box.maxX = std::max(box.maxX, ink.maxX);
+        box.minY = std::min(box.minY, ink.minY);
+        box.maxY = std::max(box.maxY, ink.maxY);
+    }
+    return true;
+}
+
+void collectMarksAndSides(const MShape& figure, const MLabel& label, const MPoint& point, MarksAndSides& out)
+{
+    LabelBox typeset;
+    LabelBox inked;
+    if (measureLabelBox(label, 0, 0, typeset) && inkedTypesetBox(label, inked))
+        out.lean = LabelBox{nullptr, typeset.minX - inked.minX, inked.maxX - typeset.maxX,
+                            typeset.minY - inked.minY, inked.maxY - typeset.maxY};
+    LabelPlace place;
+    visitObstaclesOf(
+        figure, true, false, label, place,
+        [&](MRidorevaElement* element, bool isLabel, bool gapped, const MShape& parent) {
+            const LabelTestClass::Ink kind = labelTestClassOf(*element).ink;
+            LabelBox name;
+            if (isLabel) {
+                if (gapped && !parent.isLabelBackdrop(*element) &&
+                    inkedTypesetBox(static_cast<const MLabel&>(*element), name))
+                    out.axisNames.push_back(name);
+            } else if (gapped && kind == LabelTestClass::polygon) {
+                out.arrowheads.push_back(static_cast<const MSimplePolygon*>(element));
+            } else if (!gapped && kind == LabelTestClass::segment) {
+                auto* side = static_cast<const MSimpleLineSegment*>(element);
+                const bool through =
+                    MVector(point, side->m_p1).norm() < 1 || MVector(point, side->m_p2).norm() < 1;
+                (through ? out.sidesThroughPoint : out.sides).push_back({side->m_p1, side->m_p2});
+            }
+            return false;
+        });
+}
+
+// A segment inside the box counts, as a line the letter stands on.
+bool segmentInBox(const LabelBox& box, const MPoint& p, const MPoint& q)
+{
+    return box.contains(p) || box.contains(q) || crossesBox(box, p, q);
+}
+
+LabelBox grown(const LabelBox& box, int by)
+{
+    return LabelBox{box.label, box.minX - by, box.maxX + by, box.minY - by, box.maxY + by};
+}
+
+bool crowdsMarksOrSides(const MLabel& label, const MarksAndSides& around, const LetterKeepOff& keepOff)
+{
+    LabelBox own;
+    if (!measureLabelBox(label, 0, 0, own))
+        return false;
+    own = LabelBox{&label, own.minX - around.lean.minX, own.maxX + around.lean.maxX,
+                   own.minY - around.lean.minY, own.maxY + around.lean.maxY};
+    const LabelBox nearMarks = grown(own, keepOff.marks);
+    for (const MSimplePolygon* head : around.arrowheads) {
+        const std::vector<MPoint>& points = head->m_points;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (segmentInBox(nearMarks, points[i], points[(i + 1) % points.size()]))
+                return true;
+        }
+    }
+    if (std::any_of(around.axisNames.begin(), around.axisNames.end(),
+                    [&](const LabelBox& name) { return boxGap(nearMarks, name) <= 0; }))
+        return true;
+    const auto meets = [](const LabelBox& box, const std::vector<std::pair<MPoint, MPoint>>& sides) {
+        return std::any_of(sides.begin(), sides.end(),
+                           [&](const auto& side) { return segmentInBox(box, side.first, side.second); });
+    };
+    return meets(grown(own, keepOff.sides), around.sides) || meets(own, around.sidesThroughPoint);
+}
+
+} // namespace
+
+bool labelCrowdsMarksOrSides(const MShape& figure, const MLabel& label, const MPoint& point,
+                             const LetterKeepOff& keepOff)
+{
+    MarksAndSides around;
+    collectMarksAndSides(figure, label, point, around);
+    return crowdsMarksOrSides(label, around, keepOff);
+}
+
+bool turnLabelClear(const MShape& figure, MLabel& label, const MPoint& point, const LetterKeepOff& keepOff)
+{
+    // With a keep-off, what the letter keeps clear of is gathered once for all the places it is tried at, and
+    // the cheaper keep-off test goes first.
+    MarksAndSides around;
+    std::vector<MeasuredLabel> labels;
+    std::vector<bool> planes;
+    QList<InkToKeepOff> ink;
+    LabelPlace place;
+    if (keepOff.any()) {
+        collectMarksAndSides(figure, label, point, around);
+        collectObstaclesOf(figure, label, labels, planes, ink, place);
+    }
+    const auto clear = [&] {
+        if (!keepOff.any())
+            return !labelPoorlyPlacedOn(figure, label, 0, 0, 0);
+        return !crowdsMarksOrSides(label, around, keepOff) &&
+               !labelPoorlyPlacedAmong(label, labels, planes, ink, place);
+    };
+    if (clear())
         return true;
     const MVector away(point, label.m_anchor);
     const double distance = away.norm();
@@ -762,14 +885,19 @@ bool turnLabelClear(const MShape& figure, MLabel& label, const MPoint& point)
     const MPoint keptFlowCentre = label.m_flowCenter;
     const int keptAlign = label.m_textAlign;
     const MVector keptVector = label.m_alignmentVector;
-    // Nearest turns first, so that the letter stays on the side of its point it was set on where it can.
-    for (int step = 1; step < 2 * labelTurnSteps; ++step) {
-        const double turn = (step + 1) / 2 * (180.0 / labelTurnSteps) * (step % 2 ? 1 : -1);
-        const MVector u = MVector(away.getAngle() + turn);
-        label.m_anchor = point + u * distance;
-        label.setAlignmentVector(u);
-        if (!labelPoorlyPlacedOn(figure, label, 0, 0, 0))
-            return true;
+    // A letter kept off marks and sides may also stand a little further out, still by its point.
+    const int rings = keepOff.any() ? labelKeepOffRings : 1;
+    for (int ring = 0; ring < rings; ++ring) {
+        const double reach = distance + ring * labelInkGap;
+        // Nearest turns first, so that the letter stays on the side of its point it was set on where it can.
+        for (int step = ring == 0 ? 1 : 0; step < 2 * labelTurnSteps; ++step) {
+            const double turn = (step + 1) / 2 * (180.0 / labelTurnSteps) * (step % 2 ? 1 : -1);
+            const MVector u = MVector(away.getAngle() + turn);
+            label.m_anchor = point + u * reach;
+            label.setAlignmentVector(u);
+            if (clear())
+                return true;
+        }
     }
     label.m_anchor = keptAnchor;
     label.m_flowCenter = keptFlowCentre;

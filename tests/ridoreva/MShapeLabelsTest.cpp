@@ -419,6 +419,90 @@ TEST(LabelCollisions, ALetterTurnsAboutItsPointToTheNearestClearPlace)
     }
 }
 
+// A letter a point or two from an axis' arrowhead or name reads as part of it, one a hair from a side as the
+// side's. With a keep-off the letter turns about its point to a place clear of them; without one it stays.
+TEST(LabelCollisions, ALetterKeptOffMarksAndSidesTurnsClearOfThem)
+{
+    const LetterKeepOff keepOff{3 * labelInkGap, labelInkGap};
+    constexpr double distance = 40;
+    // A box around points, and a letter's typeset box with its ink.
+    const auto around = [](const std::vector<MPoint>& points) {
+        CRect box(int(points[0].x), int(points[0].y), int(points[0].x), int(points[0].y));
+        for (const MPoint& p : points)
+            box = CRect(std::min(box.left, int(p.x)), std::max(box.top, int(p.y)),
+                        std::max(box.right, int(p.x)), std::min(box.bottom, int(p.y)));
+        return box;
+    };
+    const auto letterBox = [](const MLabel& letter) {
+        const CRect typeset = boxOf(letter);
+        const CRect ink = inkOf(letter);
+        return CRect(std::min(typeset.left, ink.left), std::max(typeset.top, ink.top),
+                     std::max(typeset.right, ink.right), std::min(typeset.bottom, ink.bottom));
+    };
+    struct Row
+    {
+        const char* name;
+        // The letter's way from its point, and the white it leaves above or below the obstacle's box: more
+        // than the usual test asks, less than the keep-off.
+        MVector towards;
+        bool aboveObstacle;
+        double gap;
+        std::function<CRect(MRidorevaGraph&)> obstacle;
+    };
+    const Row rows[] = {
+        {"above the x-axis' right arrowhead", MVector(0, -1), true, 2.0 * labelInkGap,
+         [&](MRidorevaGraph& plane) {
+             const auto heads = plane.getXAxis()->findElementsByType<MSimplePolygon>();
+             const auto right = std::max_element(heads.begin(), heads.end(), [](auto* a, auto* b) {
+                 return a->m_points[0].x < b->m_points[0].x;
+             });
+             return around((*right)->m_points);
+         }},
+        {"below the x-axis' name", MVector(0, 1), false, 2.0 * labelInkGap,
+         [](MRidorevaGraph& plane) {
+             const auto names = plane.getXAxis()->findElementsByType<MLabel>();
+             return names.isEmpty() ? CRect() : boxOf(*names[0]);
+         }},
+        {"above a side", MVector(0, -1), true, labelInkGap / 2.0,
+         [](MRidorevaGraph& plane) {
+             plane.addElement(new MSimpleLineSegment(-1200, 700, -400, 700, "Side"));
+             return CRect(-1200, 700, -400, 700);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MRidorevaGraph plane(-5, 5, -5, 5, 2880, 2880, 1, 0, 1, 0, CString("G"), 1, 1, 0);
+        const CRect obstacle = row.obstacle(plane);
+        ASSERT_LT(obstacle.left, obstacle.right);
+        // The letter flows from its point, the two moved together so that the letter stands the gap off the
+        // obstacle, across its middle.
+        MLabel* letter = labelAt(0, 0, "P");
+        MPoint point(0, 0);
+        letter->placeByMode(point, row.towards, '(', distance, distance, distance);
+        const CRect placed = letterBox(*letter);
+        const double dx = (obstacle.left + obstacle.right) / 2.0 - (placed.left + placed.right) / 2.0;
+        const double dy = row.aboveObstacle ? obstacle.top + row.gap - placed.bottom
+                                            : obstacle.bottom - row.gap - placed.top;
+        letter->translate(dx, dy);
+        point = MPoint(dx, dy);
+        plane.addElement(letter);
+        ASSERT_FALSE(labelPoorlyPlacedOn(plane, *letter, 0, 0, 0)) << "clear by the usual test";
+        EXPECT_TRUE(labelCrowdsMarksOrSides(plane, *letter, point, keepOff));
+
+        const MPoint before = letter->m_anchor;
+        EXPECT_TRUE(turnLabelClear(plane, *letter, point));
+        EXPECT_NEAR(MVector(before, letter->m_anchor).norm(), 0, 1e-6) << "without a keep-off it stays";
+
+        EXPECT_TRUE(turnLabelClear(plane, *letter, point, keepOff));
+        EXPECT_GT(MVector(before, letter->m_anchor).norm(), 1);
+        EXPECT_FALSE(labelCrowdsMarksOrSides(plane, *letter, point, keepOff));
+        EXPECT_FALSE(labelPoorlyPlacedOn(plane, *letter, 0, 0, 0));
+        const double reach = MVector(point, letter->m_anchor).norm();
+        EXPECT_GE(reach, distance - 1e-6);
+        EXPECT_LE(reach, distance + (labelKeepOffRings - 1) * labelInkGap + 1e-6) << "by its point";
+    }
+}
+
 TEST(LabelCollisions, ShrinkingStopsAtTheFirstCollisionAndIsBounded)
 {
     // Two labels 2000 apart with a segment between their anchors: shrinking brings them together.

@@ -8,6 +8,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MBlankPlanes.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/graphs/MRidorevaGraph.h"
 
 #include <cmath>
@@ -50,15 +51,21 @@ MPolygon* transformOverlay(const MRidorevaGraph& plane, const MPolygon& polygon,
     return copy;
 }
 
-// Letters that lie over an axis, an arrow, a side or another letter of the plane turn about their vertices to
-// the first clear place; what is still poorly placed after that makes the problem be drawn again.
+// A letter a point away from an arrowhead or an axis' name still reads as part of it; from a side it reads
+// as the side's.
+constexpr LetterKeepOff transformKeepOff{3 * labelInkGap, labelInkGap};
+
+// Letters that lie over an axis, an arrow, a side or another letter of the plane, or nearer than
+// transformKeepOff to an arrowhead, an axis' name or a side, turn about their vertices to the first clear
+// place; what is still poorly placed or that near after that makes the problem be drawn again.
 bool transformLettersCollide(MShape& plane, std::initializer_list<MPolygon*> polygons)
 {
+    int crowded = 0;
     for (MPolygon* polygon : polygons) {
         if (polygon)
-            polygon->turnPointLabelsClear(plane);
+            crowded += polygon->turnPointLabelsClear(plane, transformKeepOff);
     }
-    return plane.labelsPoorlyPlaced(0, 0);
+    return crowded > 0 || plane.labelsPoorlyPlaced(0, 0);
 }
 
 MMathObject transformStacked(std::initializer_list<MMathList> lines)

@@ -13,7 +13,10 @@
 #include "math/objects/MOrderedPair.h"
 #include "math/objects/MVerticalList.h"
 #include "output/PaintTestSupport.h"
+#include "ridoreva/elements/MLabel.h"
+#include "ridoreva/elements/MLabelClearance.h"
 #include "ridoreva/elements/MPointElement.h"
+#include "ridoreva/elements/MSimplePolygon.h"
 #include "topics/common/TopicFormTestSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -155,6 +159,138 @@ QString compact(const MMathList& list)
         }
     }
     return text;
+}
+
+// What a vertex letter on a plane keeps a label gap from: the axes' arrowheads and names, and the sides of
+// every figure drawn there.
+struct LetterSurroundings
+{
+    // Each letter with the point it names.
+    std::vector<std::pair<const MLabel*, MPoint>> letters;
+    std::vector<const MLabel*> axisNames;
+    std::vector<std::vector<MPoint>> arrowheads;
+    std::vector<std::pair<MPoint, MPoint>> sides;
+};
+
+void collectLetterSurroundings(const MShape& shape, LetterSurroundings& out, bool inAxis = false,
+                               const MPolygon* figure = nullptr)
+{
+    const bool inFigure = figure != nullptr;
+    for (int i = 0; i < shape.count(); ++i) {
+        MRidorevaElement* element = shape.getElement(i);
+        const QString name = QString(element->getName());
+        if (auto* label = dynamic_cast<const MLabel*>(element)) {
+            if (name.endsWith(QStringLiteral("-Axis Label")))
+                out.axisNames.push_back(label);
+            else if (inFigure && name.endsWith(QStringLiteral(" Label")) &&
+                     name.contains(QStringLiteral("Point"))) {
+                const QRegularExpressionMatch vertex = QRegularExpression(" Point (\\d+) Label$").match(name);
+                out.letters.push_back(
+                    {label, figure->getPoint(vertex.hasMatch() ? vertex.captured(1).toInt() : 1)});
+            }
+        } else if (auto* head = dynamic_cast<const MSimplePolygon*>(element)) {
+            if (inAxis)
+                out.arrowheads.push_back(head->m_points);
+        } else if (auto* side = dynamic_cast<const MSimpleLineSegment*>(element)) {
+            if (inFigure)
+                out.sides.push_back({side->m_p1, side->m_p2});
+        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
+            collectLetterSurroundings(
+                *inner, out, inAxis || name.contains(QStringLiteral("-Axis")),
+                dynamic_cast<const MPolygon*>(element) ? static_cast<const MPolygon*>(element) : figure);
+        }
+    }
+}
+
+struct Box
+{
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool contains(const MPoint& p) const { return p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY; }
+};
+
+// Whether any part of the segment lies in the box (clipped against each edge in turn).
+bool segmentMeetsBox(const Box& box, MPoint p, MPoint q)
+{
+    double from = 0, to = 1;
+    const double d[2] = {q.x - p.x, q.y - p.y};
+    const double start[2] = {p.x, p.y};
+    const double low[2] = {box.minX, box.minY};
+    const double high[2] = {box.maxX, box.maxY};
+    for (int k = 0; k < 2; ++k) {
+        if (std::fabs(d[k]) < 1e-12) {
+            if (start[k] < low[k] || start[k] > high[k])
+                return false;
+            continue;
+        }
+        double a = (low[k] - start[k]) / d[k];
+        double b = (high[k] - start[k]) / d[k];
+        if (a > b)
+            std::swap(a, b);
+        from = std::max(from, a);
+        to = std::min(to, b);
+        if (from > to)
+            return false;
+    }
+    return true;
+}
+
+// The label's typeset box and, where an italic letter leans out of it, its ink, grown by grown.
+bool boxOf(const MLabel& label, int grown, Box& box)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (!label.getOutputExtents(CPoint(0, 0), minX, maxX, minY, maxY, 0))
+        return false;
+    int inkMinX = minX, inkMaxX = maxX, inkMinY = minY, inkMaxY = maxY;
+    if (label.getOutputExtents(CPoint(0, 0), inkMinX, inkMaxX, inkMinY, inkMaxY, 1)) {
+        minX = std::min(minX, inkMinX);
+        maxX = std::max(maxX, inkMaxX);
+        minY = std::min(minY, inkMinY);
+        maxY = std::max(maxY, inkMaxY);
+    }
+    box = Box{double(minX - grown), double(maxX + grown), double(minY - grown), double(maxY + grown)};
+    return true;
+}
+
+// The vertex letters of the plane whose box, grown by the label gap, reaches an arrowhead, an axis name or a
+// side of a figure; each named with what it is too near.
+QStringList lettersTooNear(const MShape& plane)
+{
+    LetterSurroundings around;
+    collectLetterSurroundings(plane, around);
+    QStringList near;
+    for (const auto& [letter, at] : around.letters) {
+        Box box;
+        if (!boxOf(*letter, labelInkGap, box))
+            continue;
+        const QString text = QString(letter->m_content.print()).trimmed();
+        for (const auto& head : around.arrowheads) {
+            bool meets = false;
+            for (std::size_t i = 0; i < head.size() && !meets; ++i)
+                meets = segmentMeetsBox(box, head[i], head[(i + 1) % head.size()]);
+            if (meets)
+                near << text + QStringLiteral(" by an arrowhead");
+        }
+        for (const MLabel* name : around.axisNames) {
+            Box other;
+            if (boxOf(*name, 0, other) && other.minX <= box.maxX && box.minX <= other.maxX &&
+                other.minY <= box.maxY && box.minY <= other.maxY)
+                near << text + QStringLiteral(" by the axis name ") +
+                            QString(name->m_content.print()).trimmed();
+        }
+        // A letter stands by its own point: the sides through that point, of either figure, need only stay
+        // out of its box.
+        Box typeset;
+        boxOf(*letter, 0, typeset);
+        for (const auto& side : around.sides) {
+            const bool throughItsPoint = std::hypot(side.first.x - at.x, side.first.y - at.y) < 1 ||
+                                         std::hypot(side.second.x - at.x, side.second.y - at.y) < 1;
+            if (segmentMeetsBox(throughItsPoint ? typeset : box, side.first, side.second)) {
+                near << text + QStringLiteral(" on a side");
+                break;
+            }
+        }
+    }
+    return near;
 }
 
 } // namespace
@@ -419,7 +555,8 @@ TEST(MTransformationsGenerator, DrawnTransformations)
 
     // A single point at the origin is never turned or dilated; on the axes only it needs another mirror.
     for (const TransformationsGeneratorOptions& options :
-         {TransformationsGeneratorOptions{0, 0, 0, 0, 2, 1, 1, 0, 0, 0, 0, 1, 1}, TransformationsGeneratorOptions{0, 0, 0, 0, 2, 1, 1, 0, 0, 0, 1, 0, 0}}) {
+         {TransformationsGeneratorOptions{0, 0, 0, 0, 2, 1, 1, 0, 0, 0, 0, 1, 1},
+          TransformationsGeneratorOptions{0, 0, 0, 0, 2, 1, 1, 0, 0, 0, 1, 0, 0}}) {
         set.m_options = options;
         set.transferOptionsToDialog();
         for (unsigned seed = 1; seed <= 300; ++seed) {
@@ -472,15 +609,19 @@ TEST(MTransformationsGenerator, Population)
     for (int complexity = 0; complexity <= 2; ++complexity)
         for (int given = 0; given <= 1; ++given) {
             variations.push_back(
-                {"everything", TransformationsGeneratorOptions{given, given, complexity, 2, 2, complexity, 1, 1, 1, 1, 1, 1, 1}});
+                {"everything", TransformationsGeneratorOptions{given, given, complexity, 2, 2, complexity, 1,
+                                                               1, 1, 1, 1, 1, 1}});
             variations.push_back(
-                {"points", TransformationsGeneratorOptions{1 - given, given, 2 - complexity, 0, 0, complexity, 1, 0, 0, 1, 1, 1, 1}});
+                {"points", TransformationsGeneratorOptions{1 - given, given, 2 - complexity, 0, 0, complexity,
+                                                           1, 0, 0, 1, 1, 1, 1}});
         }
-    variations.push_back({"damaged", TransformationsGeneratorOptions{7, -4, 9, -9, 99, 12, 0, 0, 0, 0, 0, 0, 0}});
+    variations.push_back(
+        {"damaged", TransformationsGeneratorOptions{7, -4, 9, -9, 99, 12, 0, 0, 0, 0, 0, 0, 0}});
     int checked = 0;
     for (const auto& maker : makers) {
         std::unique_ptr<MTransformationsGenerator> set(maker.second());
-        std::vector<std::pair<const char*, TransformationsGeneratorOptions>> rows = {{"preset", set->m_options}};
+        std::vector<std::pair<const char*, TransformationsGeneratorOptions>> rows = {
+            {"preset", set->m_options}};
         if (maker.first == std::string("all"))
             rows.insert(rows.end(), variations.begin(), variations.end());
         // The preset's own transformation with its rule to write, every mirror line allowed.
@@ -649,6 +790,59 @@ TEST(MTransformationsGenerator, Population)
     EXPECT_GT(checked, 300);
 }
 
+// A teacher saw letters under an axis' arrowhead, beside an arrow and its "y", and across the preimage's
+// side. Every vertex letter of a graphing question keeps a label gap from the arrowheads, the axes' names and
+// every side, of the preimage and the image alike: on the question's plane with the answer over it, and on
+// the answer's plane.
+TEST(MTransformationsGenerator, VertexLettersKeepAGapFromArrowsAxisNamesAndSides)
+{
+    const std::pair<const char*, std::function<MTransformationsGenerator*()>> makers[] = {
+        {"rotation", [] { return new MTransformationRotationGenerator; }},
+        {"reflection", [] { return new MTransformationReflectionGenerator; }},
+    };
+    int letters = 0;
+    int tooNear = 0;
+    QStringList examples;
+    for (const auto& maker : makers) {
+        std::unique_ptr<MTransformationsGenerator> set(maker.second());
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            const unsigned s = seed * 7919;
+            vnSrand(s);
+            SCOPED_TRACE(testing::Message() << maker.first << " seed " << s);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set->generate()));
+            ASSERT_NE(q, nullptr);
+            auto* work = dynamic_cast<MShape*>(q->getWorkShape());
+            auto* overlay = dynamic_cast<MShape*>(q->getAnswerShape());
+            ASSERT_TRUE(work && overlay);
+            MShape question;
+            question.copyElementsFrom(*work);
+            question.copyElementsFrom(*overlay);
+            MMathList answer;
+            q->getAnswer(answer);
+            std::vector<MShape*> answerPlanes;
+            planesOf(answer, answerPlanes);
+            ASSERT_EQ(answerPlanes.size(), 1u);
+            const std::pair<const char*, const MShape*> planes[] = {{"question", &question},
+                                                                    {"answer", answerPlanes[0]}};
+            for (const auto& [which, plane] : planes) {
+                LetterSurroundings around;
+                collectLetterSurroundings(*plane, around);
+                letters += int(around.letters.size());
+                const QStringList near = lettersTooNear(*plane);
+                tooNear += int(near.size());
+                if (!near.isEmpty() && examples.size() < 8)
+                    examples << QStringLiteral("%1 %2 %3: %4")
+                                    .arg(maker.first)
+                                    .arg(s)
+                                    .arg(which, near.join(QStringLiteral(", ")));
+            }
+        }
+    }
+    EXPECT_GT(letters, 3000);
+    EXPECT_EQ(tooNear, 0) << "of " << letters << " letters; "
+                          << examples.join(QStringLiteral("; ")).toStdString();
+}
+
 TEST(MTransformationsOptions, RulesPresetsAndForm)
 {
     MTransformationsGenerator set;
@@ -757,8 +951,8 @@ TEST(MTransformationsGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         SCOPED_TRACE(complexity);
         MTransformationsGenerator set;
-        set.m_options =
-            TransformationsGeneratorOptions{complexity % 2, 0, 1, 2, 2, complexity, 1, 1, 1, 1, 1, 1, complexity == 0 ? 0 : 1};
+        set.m_options = TransformationsGeneratorOptions{
+            complexity % 2, 0, 1, 2, 2, complexity, 1, 1, 1, 1, 1, 1, complexity == 0 ? 0 : 1};
         set.transferOptionsToDialog();
         std::unique_ptr<MTransformationsGenerator> copy(
             static_cast<MTransformationsGenerator*>(copyObject(&set)));
@@ -768,7 +962,8 @@ TEST(MTransformationsGenerator, WorkerCopyAndSampleSheets)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int given = 0; given <= 1; ++given) {
             auto* sheet = new MTransformationsGenerator;
-            sheet->m_options = TransformationsGeneratorOptions{given, given, complexity, 2, 2, complexity, 1, 1, 1, 1, 1, 1, 1};
+            sheet->m_options = TransformationsGeneratorOptions{given, given, complexity, 2, 2, complexity, 1,
+                                                               1,     1,     1,          1, 1, 1};
             sheet->setType(given ? 8 : 9);
             sheet->m_answersShown = 1;
             const QImage page = renderTopicSampleSheet(
