@@ -477,6 +477,9 @@ bool MAngleRelationshipsGenerator::createProblem(MMathObject& answer, int* ids)
             break;
         case 1:
             finishFindMeasureQuestion(answer, ids[3]);
+            // An answer equal to the one measure given (90° each way, 45° and 45°) is the only choice
+            // repeating it: drawn again.
+            finished = o.questionType != 1 || m_shownSupplement > 0 || m_answerMeasure != ids[3];
             break;
         default:
             finished = finishSolvingQuestion(answer, ids[3]);

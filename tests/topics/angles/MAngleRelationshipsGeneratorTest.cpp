@@ -348,7 +348,8 @@ TEST(MAngleRelationshipsGenerator, AdjacentMeasureShowsTheReflexAngle)
 }
 
 // With equal angles the one measure written is the answer; the angle beside a, written too, is what a wrong
-// choice repeats, so that taking the choice that repeats a number of the figure finds nothing.
+// choice repeats, so that taking the choice that repeats a number of the figure finds nothing. Elsewhere
+// the answer is never the one measure written where choices are shown.
 TEST(MAngleRelationshipsGenerator, EqualAnglesShowTheAngleBesideAAndOfferIt)
 {
     const struct
@@ -356,8 +357,15 @@ TEST(MAngleRelationshipsGenerator, EqualAnglesShowTheAngleBesideAAndOfferIt)
         const char* name;
         int relationship;
         int questionType;
-    } rows[] = {{"vertical", 3, 1},           {"alternate interior", 5, 1},      {"corresponding", 6, 1},
-                {"alternate exterior", 7, 1}, {"vertical, free response", 3, 0}, {"linear pair", 2, 1}};
+        bool beside;
+    } rows[] = {{"vertical", 3, 1, true},
+                {"alternate interior", 5, 1, true},
+                {"corresponding", 6, 1, true},
+                {"alternate exterior", 7, 1, true},
+                {"vertical, free response", 3, 0, false},
+                {"linear pair", 2, 1, false},
+                {"complementary", 1, 1, false},
+                {"adjacent", 4, 1, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MAngleRelationshipsGenerator set;
@@ -368,9 +376,8 @@ TEST(MAngleRelationshipsGenerator, EqualAnglesShowTheAngleBesideAAndOfferIt)
         o.questionType = row.questionType;
         set.m_options = o;
         set.transferOptionsToDialog();
-        const bool besideShown = row.questionType == 1 && row.relationship != 2;
         int offered = 0;
-        for (unsigned seed = 1; seed <= 40; ++seed) {
+        for (unsigned seed = 1; seed <= 120; ++seed) {
             vnSrand(seed * 31);
             SCOPED_TRACE(testing::Message() << "seed " << seed);
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
@@ -381,12 +388,15 @@ TEST(MAngleRelationshipsGenerator, EqualAnglesShowTheAngleBesideAAndOfferIt)
             EXPECT_FALSE(diagram->labelsPoorlyPlaced(0, 0));
             const int a = q->getID()[4];
             auto* beside = dynamic_cast<MLabel*>(diagram->getElement("Supplement Label", 0));
-            if (!besideShown || a == 90) {
+            if (!row.beside) {
                 EXPECT_EQ(beside, nullptr);
+                if (row.questionType == 1)
+                    EXPECT_NE(set.m_answerMeasure, a);
                 continue;
             }
             ASSERT_NE(beside, nullptr);
             const QString supplement = QString::number(180 - a) + QChar(0x00B0);
+            EXPECT_NE(a, 90);
             EXPECT_EQ(listText(beside->m_content), supplement);
             bool shown = false;
             for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
@@ -394,8 +404,7 @@ TEST(MAngleRelationshipsGenerator, EqualAnglesShowTheAngleBesideAAndOfferIt)
             EXPECT_TRUE(shown);
             ++offered;
         }
-        if (besideShown)
-            EXPECT_GE(offered, 35);
+        EXPECT_EQ(offered, row.beside ? 120 : 0);
     }
 }
 
