@@ -361,6 +361,17 @@ void MAngleRelationshipsGenerator::finishFindMeasureQuestion(MMathObject& answer
     }
     const double gap = labelGap(m_angleA);
     labelMarkedAngles(relationshipLabel(relationshipDegrees(a)), relationshipLabel("b"), gap, gap);
+    // Equal angles: the one measure given is the answer, and no wrong choice could repeat a number of the
+    // figure. The angle beside a, which a wrong choice gives, is shown too (all four alike at 90°).
+    m_shownSupplement = 0;
+    if (m_relationCode == 1000 && m_problemOptions.questionType == 1 && a != 90) {
+        MAngle beside = m_angleA;
+        MPoint& ray = meetsChance(50) ? beside.pointOnRay1 : beside.pointOnRay2;
+        ray = MPoint(2 * beside.vertex.x - ray.x, 2 * beside.vertex.y - ray.y);
+        m_diagram->labelInsideAngle(relationshipLabel(relationshipDegrees(180 - a)), beside, gap, 60,
+                                    "Supplement Label", 1);
+        m_shownSupplement = 180 - a;
+    }
     shown = a;
     m_answerMeasure = b;
     answer = MMathObject(relationshipDegrees(b));
@@ -437,6 +448,7 @@ bool MAngleRelationshipsGenerator::createProblem(MMathObject& answer, int* ids)
     m_diagramSize = sizes[o.complexity];
     for (int round = 0; round < maxRelationshipDrawings; ++round) {
         m_diagram->removeAll();
+        m_shownSupplement = 0;
         ids[0] = ids[1] = ids[2] = ids[3] = 0;
         switch (m_relationship) {
         case 1:
@@ -465,6 +477,9 @@ bool MAngleRelationshipsGenerator::createProblem(MMathObject& answer, int* ids)
             break;
         case 1:
             finishFindMeasureQuestion(answer, ids[3]);
+            // An answer equal to the one measure given (90° each way, 45° and 45°) is the only choice
+            // repeating it: drawn again.
+            finished = o.questionType != 1 || m_shownSupplement > 0 || m_answerMeasure != ids[3];
             break;
         default:
             finished = finishSolvingQuestion(answer, ids[3]);
@@ -531,12 +546,21 @@ MQuestion* MAngleRelationshipsGenerator::generate()
     // The supplement and the distance from 90° of a measure lie mostly on one side of it: the sides of the
     // shown wrong measures are drawn first (any measure 15..165 can be drawn), a measure shown where its
     // side has room and held for the slots not shown otherwise, so that the answer's rank tells nothing.
-    const int shown = std::clamp(question->getNumChoices() - 1, 0, 4);
+    int shown = std::clamp(question->getNumChoices() - 1, 0, 4);
+    // The measure shown beside an equal pair's is a wrong choice of every question that shows it.
+    if (o.complexity == 1 && m_shownSupplement > 0 && shown > 0 &&
+        question->setChoice(next, MMathList(MMathObject(relationshipDegrees(m_shownSupplement))), 0)) {
+        ++next;
+        --shown;
+    }
     MChoiceRanks ranks(answerMeasure, o.complexity == 1 ? shown : 0, answerMeasure - 15, 165 - answerMeasure);
     std::vector<MMathObject> held;
-    const std::vector<MMeasurementData> givenInX =
-        o.complexity == 2 ? measuresGivenIn(question->getQuestion(), 'x', double(answerX))
-                          : std::vector<MMeasurementData>{};
+    std::vector<MMeasurementData> givenInX;
+    for (const MExpression* label : {&m_labelA, &m_labelB, &m_labelReflex}) {
+        double at = 0;
+        if (o.complexity == 2 && !label->asDecimal(at, 0, 0))
+            givenInX.emplace_back(CString(), *label, MMeasureKind::segment, CString());
+    }
     for (int round = 0; next <= 4 && round < maxRelationshipChoiceRounds; ++round) {
         const MMathObject choice = o.complexity == 0   ? getRelationshipChoice()
                                    : o.complexity == 1 ? getMeasureChoice()
@@ -565,16 +589,17 @@ MQuestion* MAngleRelationshipsGenerator::generate()
         if (next <= 4 && question->setChoice(next, MMathList(measure), 0))
             ++next;
     }
-    // Distinct fallbacks out of the answers' range.
+    // Distinct fallbacks: words, measures out of the answers' range, values of x beside the answer.
     for (int value = 1; next <= 4 && value <= 400; ++value) {
         const int word = 1 + (m_relationship + value) % 8;
         // Never "adjacent" for a complementary or linear pair, as with the drawn choices.
         if (o.complexity == 0 && word == 4 && m_relationship <= 2)
             continue;
-        const CString text = o.complexity == 0   ? relationshipWord(word)
-                             : o.complexity == 1 ? relationshipDegrees(180 + value)
-                                                 : relationshipNumber(answerX + 1000 + value);
-        if (question->setChoice(next, MMathList(MMathObject(text)), 0))
+        const MMathList fallback = o.complexity == 0 ? MMathList(MMathObject(relationshipWord(word)))
+                                   : o.complexity == 1
+                                       ? MMathList(MMathObject(relationshipDegrees(180 + value)))
+                                       : valueBesideAnswerKeepingMeasures(givenInX, 'x', answerX, value);
+        if (fallback.count() > 0 && question->setChoice(next, MMathList(fallback), 0))
             ++next;
     }
     m_answerMeasure = answerMeasure;

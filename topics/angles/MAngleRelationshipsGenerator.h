@@ -107,6 +107,8 @@ public:
     MAngle m_thirdAngle;
     int m_xValue = 0;
     int m_answerMeasure = 0;
+    // Complexity 1 in multiple choice: the measure shown beside angle a of an equal pair, or 0.
+    int m_shownSupplement = 0;
     MShape* m_diagram = nullptr;
     // The live options, read once when a problem starts.
     Options m_problemOptions;

@@ -347,6 +347,97 @@ TEST(MAngleRelationshipsGenerator, AdjacentMeasureShowsTheReflexAngle)
     EXPECT_TRUE(seenBothWays[0] && seenBothWays[1]);
 }
 
+// With equal angles the one measure written is the answer; the angle beside a, written too, is what a wrong
+// choice repeats, so that taking the choice that repeats a number of the figure finds nothing. Elsewhere
+// the answer is never the one measure written where choices are shown.
+TEST(MAngleRelationshipsGenerator, EqualAnglesShowTheAngleBesideAAndOfferIt)
+{
+    const struct
+    {
+        const char* name;
+        int relationship;
+        int questionType;
+        bool beside;
+    } rows[] = {{"vertical", 3, 1, true},
+                {"alternate interior", 5, 1, true},
+                {"corresponding", 6, 1, true},
+                {"alternate exterior", 7, 1, true},
+                {"vertical, free response", 3, 0, false},
+                {"linear pair", 2, 1, false},
+                {"complementary", 1, 1, false},
+                {"adjacent", 4, 1, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MAngleRelationshipsGenerator set;
+        AngleRelationshipsGeneratorOptions o;
+        for (int k = 1; k <= 8; ++k)
+            o.flags()[k - 1] = k == row.relationship ? 1 : 0;
+        o.complexity = 1;
+        o.questionType = row.questionType;
+        set.m_options = o;
+        set.transferOptionsToDialog();
+        int offered = 0;
+        for (unsigned seed = 1; seed <= 120; ++seed) {
+            vnSrand(seed * 31);
+            SCOPED_TRACE(testing::Message() << "seed " << seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const MMathList question = q->getQuestion();
+            MShape* diagram = listShape(question);
+            ASSERT_NE(diagram, nullptr);
+            EXPECT_FALSE(diagram->labelsPoorlyPlaced(0, 0));
+            const int a = q->getID()[4];
+            auto* beside = dynamic_cast<MLabel*>(diagram->getElement("Supplement Label", 0));
+            if (!row.beside) {
+                EXPECT_EQ(beside, nullptr);
+                if (row.questionType == 1)
+                    EXPECT_NE(set.m_answerMeasure, a);
+                continue;
+            }
+            ASSERT_NE(beside, nullptr);
+            const QString supplement = QString::number(180 - a) + QChar(0x00B0);
+            EXPECT_NE(a, 90);
+            EXPECT_EQ(listText(beside->m_content), supplement);
+            bool shown = false;
+            for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+                shown = shown || listText(choice) == supplement;
+            EXPECT_TRUE(shown);
+            ++offered;
+        }
+        EXPECT_EQ(offered, row.beside ? 120 : 0);
+    }
+}
+
+// No shown value of x makes an angle's label 0° or less.
+TEST(MAngleRelationshipsGenerator, NoWrongValueOfXMakesALabelledAngleNegative)
+{
+    for (const int range : {0, 2, 9}) {
+        MAngleRelationshipsGenerator set;
+        AngleRelationshipsGeneratorOptions o;
+        o.complexity = 2;
+        o.questionType = 1;
+        o.numberRange = range;
+        set.m_options = o;
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 120; ++seed) {
+            vnSrand(seed * 13 + unsigned(range));
+            SCOPED_TRACE(testing::Message() << "range " << range << " seed " << seed);
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            for (const MMathList& choice : shownChoices(*q, q->getNumChoices())) {
+                bool whole = false;
+                const int x = listText(choice).toInt(&whole);
+                ASSERT_TRUE(whole) << listText(choice).toStdString();
+                for (const MExpression* label : {&set.m_labelA, &set.m_labelB, &set.m_labelReflex}) {
+                    double value = 0;
+                    ASSERT_TRUE(label->asDecimal(value, 'x', x));
+                    EXPECT_GT(value, 0) << "x = " << x;
+                }
+            }
+        }
+    }
+}
+
 TEST(MAngleRelationshipsOptions, RulesAndPresets)
 {
     MAngleRelationshipsGenerator set;

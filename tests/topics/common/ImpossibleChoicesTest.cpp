@@ -310,9 +310,7 @@ const char* const impossibleKnownFailing[] = {
     "MCircleSegmentsGenerator an x that makes a given measure negative",
     "MSimilarPolygonsGenerator an x that makes a given measure negative",
     // Not yet mended: values of x that make a given measure negative, drawn as a running walk.
-    "MAngleRelationshipsGenerator an x that makes a given measure negative",
     "MTriangleMediansGenerator an x that makes a given measure negative",
-    "MVerticalAnglesGenerator an x that makes a given measure negative",
 };
 
 bool impossibleIsKnownFailing(const std::string& entry)

@@ -609,24 +609,16 @@ const char* const testWiseKnownFailing[] = {
     // The answer is the one measure given wherever the asked property makes it equal to it (vertical
     // angles, a rhombus's sides, an equilateral triangle, lines proved parallel by equal angles only): no
     // other given number is there for a wrong choice to repeat.
-    "MAdjacentAnglesGenerator 10=1 repeats a given number",
-    "MAdjacentAnglesGenerator 6=1 repeats a given number",
-    "MAdjacentAnglesGenerator 8=1 repeats a given number",
-    "MAdjacentAnglesGenerator 9=1 repeats a given number",
-    "MAngleRelationshipsGenerator 2=1 repeats a given number",
     "MArcsCentralAnglesGenerator 2=1 repeats a given number",
     "MArcsCentralAnglesGenerator 5=0 repeats a given number",
     "MArcsCentralAnglesGenerator mixed repeats a given number",
     "MArcsChordsGenerator 1=0 repeats a given number",
     "MArcsChordsGenerator mixed repeats a given number",
     "MAreaSquaresGenerator 9=1 repeats a given number",
-    "MComplementaryAnglesGenerator 6=1 repeats a given number",
     "MConesLateralArea 19=1 repeats a given number",
     "MIsoscelesEquilateralTrianglesGenerator -1=0 repeats a given number",
     "MIsoscelesEquilateralTrianglesGenerator 3=0 repeats a given number",
     "MIsoscelesEquilateralTrianglesGenerator 5=0 repeats a given number",
-    "MLinearPairAnglesGenerator 6=1 repeats a given number",
-    "MLinearPairAnglesGenerator 9=1 repeats a given number",
     "MPropertiesKitesGenerator 1=1 repeats a given number",
     "MPropertiesKitesGenerator 2=0 repeats a given number",
     "MPropertiesRhombusesGenerator 1=0 repeats a given number",
@@ -636,7 +628,6 @@ const char* const testWiseKnownFailing[] = {
     "MProveParallelGenerator mixed repeats a given number",
     "MRhombusesKitesWithRightTrianglesGenerator 2=1 repeats a given number",
     "MTriangleAngleBisectorsGenerator mixed repeats a given number",
-    "MVerticalAnglesGenerator 2=1 repeats a given number",
     // Bounds of the answer that share a given factor (the sides 4 and 8 give 4 < x < 12), narrowed wrong
     // ranges and points that share none.
     "MTriangleCentroidGenerator 3=1 odd kind: multiple",
@@ -645,16 +636,7 @@ const char* const testWiseKnownFailing[] = {
     "MPythagoreanTheoremConverseExtension 2=0 two-way: the more common answer",
     // Angle relationships whose wrong measures seldom repeat the one measure given, and a rhombus's given
     // length beside its quarter; to be redrawn with the other tricks in view.
-    "MAdjacentAnglesGenerator mixed repeats a given number",
-    "MAngleRelationshipsGenerator mixed repeats a given number",
-    "MComplementaryAnglesGenerator 10=1 repeats a given number",
-    "MComplementaryAnglesGenerator 8=1 repeats a given number",
-    "MComplementaryAnglesGenerator mixed repeats a given number",
-    "MLinearPairAnglesGenerator 10=1 repeats a given number",
-    "MLinearPairAnglesGenerator 8=1 repeats a given number",
-    "MLinearPairAnglesGenerator mixed repeats a given number",
     "MPropertiesRhombusesGenerator 2=0 factor 4 pair: smaller",
-    "MVerticalAnglesGenerator mixed repeats a given number",
     // Wrong values of x kept from making a given length 0 or less, which leaves room above the answer only,
     // and a median's x whose struck draws leave its given numbers the ones repeated; to be drawn round the
     // answer within the room the lengths leave.
