@@ -620,7 +620,6 @@ const char* const testWiseKnownFailing[] = {
     "MArcsChordsGenerator 1=0 repeats a given number",
     "MArcsChordsGenerator mixed repeats a given number",
     "MComplementaryAnglesGenerator 6=1 repeats a given number",
-    "MConesLateralArea 19=1 repeats a given number",
     "MIsoscelesEquilateralTrianglesGenerator -1=0 repeats a given number",
     "MIsoscelesEquilateralTrianglesGenerator 3=0 repeats a given number",
     "MIsoscelesEquilateralTrianglesGenerator 5=0 repeats a given number",
