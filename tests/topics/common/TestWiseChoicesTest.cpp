@@ -625,7 +625,6 @@ const char* const testWiseKnownFailing[] = {
     "MIsoscelesEquilateralTrianglesGenerator 5=0 repeats a given number",
     "MLinearPairAnglesGenerator 6=1 repeats a given number",
     "MLinearPairAnglesGenerator 9=1 repeats a given number",
-    "MRhombusesKitesWithRightTrianglesGenerator 2=1 repeats a given number",
     "MTriangleAngleBisectorsGenerator mixed repeats a given number",
     "MVerticalAnglesGenerator 2=1 repeats a given number",
     // Bounds of the answer that share a given factor (the sides 4 and 8 give 4 < x < 12), narrowed wrong
