@@ -584,8 +584,6 @@ const char* const testWiseKnownFailing[] = {
     // The answer's place in the spread: wrong values of the algebra, angle, isosceles and sample-space
     // questions drawn round the answer or on one side of it; to be redrawn with their other tells.
     "MAddRadicalsGenerator 3=0 rank: smallest",
-    "MInteriorAngleSumGenerator 1=1 rank: nearest the mean",
-    "MInteriorAngleSumGenerator mixed rank: nearest the mean",
     "MMultiStepEquationsGenerator -1=0 rank: nearest the mean",
     "MMultiStepEquationsGenerator 3=2 rank: nearest the mean",
     "MMultiStepEquationsGenerator mixed rank: nearest the mean",
