@@ -317,10 +317,10 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramOrRhombu
         // The longer diagonal to the figure's scale as well, so that the answer is not the one number shown.
         const MPoint v1 = r.getPoint(1), v2 = r.getPoint(2), v3 = r.getPoint(3), v4 = r.getPoint(4);
         const bool through13 = dist(v1, v3) >= dist(v2, v4);
-        m_diagonal13 = new MLineSegment(through13 ? v1 : v2, through13 ? v3 : v4, CString());
-        r.addElement(m_diagonal13);
-        m_diagonal13->labelSideWithMeasure(
-            1, otherPairLength(n, r.getSide(side)->getLength(), m_diagonal13->getLength()), 0.1, 0);
+        auto* diagonal = new MLineSegment(through13 ? v1 : v2, through13 ? v3 : v4, CString());
+        r.addElement(diagonal);
+        diagonal->labelSideWithMeasure(
+            1, otherPairLength(n, r.getSide(side)->getLength(), diagonal->getLength()), 0.1, 0);
         m_answerValue = n;
         m_variant = 1;
     } else if (m_activeQuestionMode == 1) {
