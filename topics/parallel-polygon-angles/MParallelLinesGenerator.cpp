@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MParallelLinesGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -204,6 +205,7 @@ void MParallelLinesGenerator::labelAngles()
     bool bracketSecond = false;
     MLabel labelA;
     MLabel labelB;
+    int givenAngle = 0;
     const auto measureOf = [](const MAngle& angle) {
         const double m = angle.getMeasure();
         return m == std::floor(m) ? MExpression(long(m)) : MExpression(m);
@@ -214,7 +216,9 @@ void MParallelLinesGenerator::labelAngles()
         labelB = geoLabel("x", 9, 0);
         break;
     case 1:
+        givenAngle = m_angleA;
         if (meetsChance(50)) {
+            givenAngle = m_angleB;
             labelA = MLabel("?", MPoint(0, 0), 68, "");
             labelB = angleMeasureLabel(MExpression(long(roundToInt(second.getMeasure()))));
             m_givenMeasure = roundToInt(second.getMeasure());
@@ -277,6 +281,15 @@ void MParallelLinesGenerator::labelAngles()
         placedB = m_figure->labelInsideAngle(labelB, second, parallelLabelDistance, '<', "", 0);
     checkLabelAmbiguous(placedA);
     checkLabelAmbiguous(placedB);
+    // Proving lines parallel, the given angle's linear pair across the transversal is shown too: the
+    // answer is the one number or the other, as the relationship says, and neither is the one number the
+    // figure gives. (An adjacent pair's asked angle is that linear pair itself.)
+    if (o.complexity == 4 && givenAngle > 0 && m_relationship != 5 && m_givenMeasure != 90) {
+        m_pairMeasure = 180 - m_givenMeasure;
+        const MAngle pair = m_figure->getAngle(((givenAngle - 1) ^ 1) + 1);
+        checkLabelAmbiguous(m_figure->labelInsideAngle(angleMeasureLabel(MExpression(long(m_pairMeasure))),
+                                                       pair, parallelLabelDistance, '<', "", 0));
+    }
 }
 
 bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
@@ -301,6 +314,7 @@ bool MParallelLinesGenerator::createProblem(MMathList& question, MMathList& answ
         dropFigure();
         m_labelsAmbiguous = 0;
         m_givenMeasure = -1;
+        m_pairMeasure = -1;
         m_partA = MExpression(0);
         m_partB = MExpression(0);
         m_hasDistractorRay = 0;
@@ -511,7 +525,10 @@ MQuestion* MParallelLinesGenerator::generate()
         if (m_givenMeasure > 0) {
             double answerValue = 0;
             m_answerMeasure.asDecimal(answerValue, 0, 0);
-            offerGivenNumberChoice(question, next, answerValue, {m_givenMeasure}, [](double measure) {
+            std::vector<double> given = {m_givenMeasure};
+            if (m_pairMeasure > 0)
+                given.push_back(m_pairMeasure);
+            offerGivenNumberChoice(question, next, answerValue, given, [](double measure) {
                 MMathList list(MMathObject(MExpression(long(std::lround(measure))), 0));
                 list.append(MMathObject("\u00B0"));
                 return list;

@@ -116,6 +116,8 @@ public:
     MExpression m_partA;
     MExpression m_partB;
     double m_givenMeasure = -1;
+    // The given angle's linear pair, shown beside it where the lines are to be proved parallel; -1 none.
+    double m_pairMeasure = -1;
 
 private:
     void dropFigure();

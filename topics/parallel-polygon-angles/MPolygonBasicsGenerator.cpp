@@ -8,6 +8,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
@@ -246,6 +247,14 @@ MQuestion* MPolygonBasicsGenerator::generate()
                         break;
                     }
                 }
+            }
+        }
+        if (o.complexity == 5) {
+            // Sums of side counts on both sides of the answer's alike would leave it nearest their mean:
+            // the side counts are laid round it at a drawn rank.
+            for (const double sides : createRankedChoices(m_sideCount, 4, 1, 0.45, 3, 3 * high, 3)) {
+                if (next <= 4 && question->setChoice(next, formatAnswer(int(std::lround(sides))), 0))
+                    ++next;
             }
         }
         // Side counts past the drawn range always give other answers.

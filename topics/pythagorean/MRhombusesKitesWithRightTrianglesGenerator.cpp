@@ -9,6 +9,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "topics/common/MTopicSupport.h"
@@ -158,6 +159,26 @@ MMathList MRhombusesKitesWithRightTrianglesGenerator::getChoice() const
     return MMathList(MMathObject(MExpression(getRandom(6, 24)), 0));
 }
 
+void MRhombusesKitesWithRightTrianglesGenerator::offerOtherRootThreeForm(MExpQuestion* question,
+                                                                         int& next) const
+{
+    // Where the answer's number is one the question gives (the short leg n beside the long leg n√3), the
+    // slip of the √3, n for n√3 or n√3 for n, is offered too: the answer is then not the one choice
+    // repeating a given number.
+    double value = m_answerValue;
+    if (m_exactAnswer != MExpression(0) && !m_exactAnswer.asDecimal(value, 0, 0))
+        return;
+    const bool whole = std::fabs(value - std::round(value)) < 1e-9;
+    const long n = whole ? std::lround(value) : std::lround(value / std::sqrt(3.0));
+    const std::vector<double> shown = numbersShownIn(question->getQuestion());
+    if (next > 4 || n < 1 ||
+        std::none_of(shown.begin(), shown.end(), [n](double g) { return std::fabs(g - double(n)) < 1e-9; }))
+        return;
+    MMathList other(MMathObject(whole ? rhombusKiteRootThree(int(n)) : MExpression(n), 0));
+    if (question->setChoice(next, std::move(other), 0))
+        ++next;
+}
+
 MQuestion* MRhombusesKitesWithRightTrianglesGenerator::generate()
 {
     const Options o = live();
@@ -173,6 +194,8 @@ MQuestion* MRhombusesKitesWithRightTrianglesGenerator::generate()
     int next = 1;
     addDeferredChoices(next, question, 1, 0);
     const bool exact = m_exactAnswer != MExpression(0);
+    if (o.complexity == 1)
+        offerOtherRootThreeForm(question, next);
     // Whole lengths are laid round the answer, which the pool 6..24 left at one end of the choices when
     // long, so that its place in their spread tells nothing.
     const bool wholeLength =

@@ -58,6 +58,9 @@ public:
     bool createProblem(MMathList& question, MMathList& answer, int* ids);
     void setDirectionsAndDescription(MExpQuestion* question);
     MMathList getChoice() const;
+    // The answer's number in the other form of the special triangles (n and n√3) as a wrong choice at
+    // slot `next`, where the question gives that number.
+    void offerOtherRootThreeForm(MExpQuestion* question, int& next) const;
     MMathList formatQuestion();
     MMathList formatAnswer() const;
 

@@ -4,6 +4,8 @@
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
+#include "problemkit/MFactorErrorChoices.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
@@ -219,6 +221,13 @@ void MPropertiesKitesGenerator::labelForFindBisectedAngle()
     if (mode == 0) {
         k.labelAngleWithMeasure(upper, p, 1, 1);
         k.labelInsideAngle(quadrilateralUnknownLabel(), lower, 50, '<', CString(), 0);
+        // The half of the other end angle as well: taking it for the asked half is the kite's slip, and the
+        // answer is then not the one number shown.
+        const MAngle otherEnd(k.getPoint(2), v1, v3, 0);
+        const int r = roundToInt(otherEnd.getMeasure());
+        k.labelAngleWithMeasure(otherEnd, r, 1, 1);
+        if (r == p || factorRatio(r, p) != 0)
+            m_redrawNeeded = 1;
         m_answerValue = p;
         return;
     }
@@ -249,6 +258,9 @@ void MPropertiesKitesGenerator::labelForFindSegmentIdenticalBecauseOfSymmetry()
     if (mode == 0) {
         k.labelSideWithMeasure(1, length, 0.1, 0);
         k.labelSide(4, quadrilateralUnknownLabel(), 0, 40, 0);
+        // A side of the other pair, to the figure's scale: taking it is the slip of pairing the wrong sides.
+        k.labelSideWithMeasure(
+            2, otherPairLength(length, k.getSide(1)->getLength(), k.getSide(2)->getLength()), 0.1, 0);
     } else if (mode == 1) {
         k.labelSideWithMeasure(1, length, 0.1, 0);
         if (!k.labelSideWithExpression(4, m_variable, m_xValue, m_numberRange, 1, length, 1, 0))
@@ -318,6 +330,9 @@ MMathList MPropertiesKitesGenerator::formatAnswer(bool isAngle) const
 
 MMathList MPropertiesKitesGenerator::getChoice(bool isAngle) const
 {
+    if (m_active.questionMode == 1)
+        return valueChoiceKeepingMeasures(m_givenInX, 'x',
+                                          [this] { return long(getRandom(0, m_numberRange)); });
     return propertiesWrongChoice(
         m_active.questionMode == 1, m_numberRange, isAngle,
         [this] { return nearbyWrongAngle(roundToInt(m_answerValue)); },

@@ -4,6 +4,9 @@
 #include "core/VnNumeric.h"
 #include "core/VnRandom.h"
 #include "document/MExpQuestion.h"
+#include "problemkit/MChoices.h"
+#include "problemkit/MFactorErrorChoices.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
@@ -14,6 +17,8 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/quadrilaterals-areas/MPropertiesRhombusesOptions.h"
 #include "topics/quadrilaterals-areas/MQuadrilateralProperties.h"
+
+#include <cmath>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MPropertiesRhombusesGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -104,6 +109,11 @@ bool MPropertiesRhombusesGenerator::createProblem(MMathList& question, MMathList
     identity[3] = angles[0];
     identity[4] = angles[1];
     identity[5] = m_variant;
+    // Beside the given length offered, wrong lengths either side of the answer at a drawn rank: the given
+    // diagonal stands above a side, and lengths of 6 to 24 above a small one.
+    m_wrongLengths.clear();
+    if (m_activeQuestionMode == 0 && !isAngle)
+        m_wrongLengths = createRankedChoices(m_answerValue, 4, 1, 0.6, 0, 4 * m_numberRange + 1, 0);
     question = formatQuestion();
     answer = formatAnswer(isAngle);
     return true;
@@ -269,6 +279,10 @@ void MPropertiesRhombusesGenerator::labelForFindAngleWithParallelogramProperties
     if (m_activeQuestionMode == 0) {
         r.labelAngleWithMeasure(angle314, hPrime, 1, 1);
         r.labelInsideAngle(quadrilateralUnknownLabel(), angle231, 50, 60, CString(), 0);
+        // The angle at V4 as well, so that the answer is not the one number shown.
+        r.labelAngleWithMeasure(4, b, 1, 1);
+        if (b == hPrime || factorRatio(b, hPrime) != 0)
+            m_redrawNeeded = 1;
         m_answerValue = hPrime;
         m_variant = 1;
         return;
@@ -300,6 +314,13 @@ void MPropertiesRhombusesGenerator::labelForFindSegmentWithParallelogramOrRhombu
     if (m_activeQuestionMode == 0) {
         r.labelSideWithMeasure(side, n, 0.1, 0);
         r.labelSide(4, quadrilateralUnknownLabel(), 0, 40, 0);
+        // The longer diagonal to the figure's scale as well, so that the answer is not the one number shown.
+        const MPoint v1 = r.getPoint(1), v2 = r.getPoint(2), v3 = r.getPoint(3), v4 = r.getPoint(4);
+        const bool through13 = dist(v1, v3) >= dist(v2, v4);
+        auto* diagonal = new MLineSegment(through13 ? v1 : v2, through13 ? v3 : v4, CString());
+        r.addElement(diagonal);
+        diagonal->labelSideWithMeasure(
+            1, otherPairLength(n, r.getSide(side)->getLength(), diagonal->getLength()), 0.1, 0);
         m_answerValue = n;
         m_variant = 1;
     } else if (m_activeQuestionMode == 1) {
@@ -350,10 +371,19 @@ MMathList MPropertiesRhombusesGenerator::formatAnswer(bool isAngle) const
 
 MMathList MPropertiesRhombusesGenerator::getChoice(bool isAngle) const
 {
+    if (m_active.questionMode == 1)
+        return valueChoiceKeepingMeasures(m_givenInX, 'x',
+                                          [this] { return long(getRandom(0, m_numberRange)); });
     return propertiesWrongChoice(
         m_active.questionMode == 1, m_numberRange, isAngle,
         [this] { return nearbyWrongAngle(roundToInt(m_answerValue)); },
-        [this] { return expressionList(MExpression(getNumberForAns())); });
+        [this] {
+            if (m_wrongLengths.empty())
+                return expressionList(MExpression(getNumberForAns()));
+            const long length = std::lround(m_wrongLengths.back());
+            m_wrongLengths.pop_back();
+            return expressionList(MExpression(length));
+        });
 }
 
 void MPropertiesRhombusesGenerator::setDirectionsAndDescription(MExpQuestion* question)

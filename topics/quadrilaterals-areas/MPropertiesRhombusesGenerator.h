@@ -1,9 +1,12 @@
 #pragma once
 
+#include "document/MMeasurementData.h"
 #include "document/MMeasurementGenerator.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "topics/common/MTopicGenerator.h"
+
+#include <vector>
 
 class MExpQuestion;
 class MLineSegment;
@@ -84,6 +87,10 @@ public:
     double m_answerValue = -99;
     MExpression m_variable;
     int m_xValue = 0;
+    // The measures the question gives in x, read once the problem stands.
+    std::vector<MMeasurementData> m_givenInX;
+    // Wrong lengths of a numeric question laid round the answer at a drawn rank, taken from the back.
+    mutable std::vector<double> m_wrongLengths;
     int m_activeQuestionMode = 0;
     MMathList m_givenLine1;
     MMathList m_givenLine2;

@@ -10,6 +10,7 @@
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
@@ -210,6 +211,19 @@ double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, in
     }
 }
 
+int otherPairLength(int length, double drawn, double other)
+{
+    int value = drawn > 0 ? roundToInt(length * other / drawn) : length + 1;
+    // Steps away from the length on the side the drawing puts it, then the other way.
+    const int step = other < drawn ? -1 : 1;
+    for (int tries = 0; tries < 8 && (value < 1 || value == length || factorRatio(value, length) != 0);
+         ++tries)
+        value += value < 1 ? 1 : step;
+    if (value < 1 || value == length || factorRatio(value, length) != 0)
+        value = length + 1;
+    return value;
+}
+
 int nearbyWrongAngle(int answer)
 {
     int value = answer;
@@ -291,26 +305,43 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
     texts(question);
     int next = 1;
     set.addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
-    fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.angleCeiling, draw, r.lengthCeiling);
+    fillPropertiesChoices(question, next, r.solveForX, r.isAngle, r.angleCeiling, draw, r.lengthCeiling,
+                          r.givenFactorFree, r.keepsX);
     finishTopicQuestion(set, question, r.questionType);
     return question;
 }
 
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle, int angleCeiling,
-                           const std::function<MMathList()>& draw, int lengthCeiling)
+                           const std::function<MMathList()>& draw, int lengthCeiling, bool givenFactorFree,
+                           const std::function<bool(double)>& keepsX)
 {
     const auto written = [solveForX, isAngle](double value) {
         if (!solveForX && isAngle)
             return formatAngleMeasureExp(value, 1, 12);
         return expressionList(MExpression(long(std::lround(value))));
     };
-    // A given measure copied is a wrong answer as often as it is the right one.
-    offerGivenNumberChoice(question, next, written, [solveForX, isAngle](double value) {
+    const auto xAllowed = [solveForX, &keepsX](double value) {
+        return !solveForX || !keepsX || keepsX(value);
+    };
+    MMathList answerList;
+    const std::vector<double> answerNumbers =
+        question && question->getChoice(0, answerList) ? numbersShownIn(answerList) : std::vector<double>();
+    // A given measure copied is a wrong answer as often as it is the right one; beside the answer in a
+    // factor's ratio it would point at the smaller of the pair.
+    offerGivenNumberChoice(question, next, written, [&](double value) {
         const bool whole = std::fabs(value - std::round(value)) < 1e-9;
-        return whole && (solveForX ? value <= 40 : isAngle ? value > 0 && value < 180 : value > 0);
+        if (givenFactorFree && (value < 20 || value > 160 ||
+                                (!answerNumbers.empty() && factorRatio(value, answerNumbers.front()) != 0)))
+            return false;
+        return whole && xAllowed(value) &&
+               (solveForX ? value <= 40
+                : isAngle ? value > 0 && value < 180
+                          : value > 0);
     });
     fillWrongChoices(question, next, quadrilateralPropertiesChoiceRounds, draw,
                      solveForX ? 13 : (isAngle ? angleCeiling + 1 : lengthCeiling + 1), 400, [&](long value) {
+                         if (!xAllowed(double(value)))
+                             return MMathList();
                          if (!solveForX && isAngle)
                              return formatAngleMeasureExp(value, 1, 12);
                          return expressionList(MExpression(value));

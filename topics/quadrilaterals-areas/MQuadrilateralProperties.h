@@ -4,6 +4,7 @@
 #include "core/VnRandom.h"
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
+#include "problemkit/MGivenMeasures.h"
 
 #include <functional>
 
@@ -62,14 +63,21 @@ MMathList formatQuadrilateralQuestion(const MMathList& given1, const MMathList& 
 double askDiagonalTriangleAngle(const CString& letters, int asked, int upper, int lower, int atV2,
                                 MMathList& name);
 
+// The whole length of a side drawn `other` long, where one drawn `drawn` long is labelled `length`: to the
+// figure's scale, but never `length` itself nor in a factor's ratio to it, and at least 1.
+int otherPairLength(int length, double drawn, double other);
+
 // A wrong angle 2 to 15 degrees either side of the answer, within 20 to 160.
 int nearbyWrongAngle(int answer);
 // A wrong angle from 30 to 150, three times in four a multiple of 5.
 int roundishWrongAngle();
 // The wrong choices from slot `next`: drawn ones, then whole numbers just past the drawn ranges (x above 12,
-// angles above `angleCeiling`, lengths above `lengthCeiling`), so the choices end distinct.
+// angles above `angleCeiling`, lengths above `lengthCeiling`), so the choices end distinct. A given number
+// standing in a factor's ratio to the answer, or outside 20 to 160 (a coefficient of x, no angle), is
+// offered only without `givenFactorFree`; an x is offered only where `keepsX` (when set) allows it.
 void fillPropertiesChoices(MExpQuestion* question, int& next, bool solveForX, bool isAngle, int angleCeiling,
-                           const std::function<MMathList()>& draw, int lengthCeiling = 48);
+                           const std::function<MMathList()>& draw, int lengthCeiling = 48,
+                           bool givenFactorFree = false, const std::function<bool(double)>& keepsX = {});
 
 // The wording of the three question modes (0 numeric, 1 solve for x, 2 the measure after solving for x):
 // ", numeric" and so on, as descriptions end.
@@ -97,6 +105,8 @@ struct MPropertiesQuestionRule
     bool isAngle = false;
     int angleCeiling = 150;
     int lengthCeiling = 48;
+    bool givenFactorFree = false;
+    std::function<bool(double)> keepsX;
 };
 // One question of a properties topic: the problem (null when `create` fails the attempt), the rule read once
 // the problem stands, identity and texts, the deferred choices in order, then drawn wrong choices, spacing
@@ -108,7 +118,10 @@ MQuestion* generatePropertiesQuestion(MMeasurementGenerator& set,
                                       const std::function<MMathList()>& draw);
 
 // A question of a topic asking an angle or a segment as its measure option says (2: either, drawn per
-// question), through the set's createProblem, setDirectionsAndDescription and getChoice.
+// question), through the set's createProblem, setDirectionsAndDescription and getChoice. The measures the
+// question gives in x go to the set's `m_givenInX`; no wrong x makes one of them 0 or less. A given number
+// offered as a wrong angle is an angle's size and not in a factor's ratio to the answer (a half and its
+// whole length are offered either way round, so neither member of their pair is the answer more often).
 template <class Set, class Options>
 MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int code, int angleCeiling)
 {
@@ -116,11 +129,17 @@ MQuestion* generateAngleOrSegmentQuestion(Set& set, const Options& options, int 
     return generatePropertiesQuestion(
         set,
         [&set, isAngle](MMathList& text, MMathList& answer, int* identity) {
-            return set.createProblem(text, answer, identity, isAngle);
+            if (!set.createProblem(text, answer, identity, isAngle))
+                return false;
+            set.m_givenInX = measuresGivenIn(text, 'x', set.m_xValue);
+            return true;
         },
-        [options, isAngle, code, angleCeiling] {
-            return MPropertiesQuestionRule{options.questionType, code, options.questionMode == 1, isAngle,
-                                           angleCeiling};
+        [&set, options, isAngle, code, angleCeiling] {
+            MPropertiesQuestionRule rule{options.questionType, code, options.questionMode == 1, isAngle,
+                                         angleCeiling};
+            rule.givenFactorFree = isAngle;
+            rule.keepsX = [&set](double x) { return givenMeasuresStayPositive(set.m_givenInX, 'x', x); };
+            return rule;
         },
         [&set](MExpQuestion* question) { set.setDirectionsAndDescription(question); },
         [&set, isAngle] { return set.getChoice(isAngle); });

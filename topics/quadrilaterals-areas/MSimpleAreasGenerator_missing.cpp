@@ -154,6 +154,17 @@ bool MSimpleAreasGenerator::createMissingRectangle()
     rectangle->addRightAngleBracketsToAll(1, 255);
     const double factor =
         (m_baseUnit == m_otherUnit ? m_unitFactor : 1) * (m_heightUnit == m_otherUnit ? m_unitFactor : 1);
+    if (m_shapeKind != 2) {
+        // A square's other side is the side asked for: shown, it would be the answer, and the area would
+        // tell nothing. The side comes from the area alone.
+        const bool heightMissing = meetsChance(50);
+        const CString unit = heightMissing ? m_heightUnit : m_baseUnit;
+        m_missingValue = round(std::sqrt(m_area) * (unit == m_otherUnit ? m_unitFactor : 1), 10);
+        m_missingValueUnit = unit;
+        (heightMissing ? m_height : m_base) = m_missingValue;
+        rectangle->labelSide(heightMissing ? 3 : 4, missingLabel(unit), 0, 40, 0);
+        return true;
+    }
     if (meetsChance(50)) {
         m_height = round(m_area / m_base * factor, 10);
         m_missingValue = m_height;

@@ -680,9 +680,13 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
     }
     double lateral = m_lateralArea;
     double surface = m_surfaceArea;
+    // A square prism is a rectangular prism too: that name would be a second right choice.
+    const auto wrongName = [this](long kind) {
+        return m_solidKind == 2 && kind == 3 ? MMathList() : formatAnswer(double(kind), 0);
+    };
     const auto draw = [&]() -> MMathList {
         if (o.complexity == 0)
-            return formatAnswer(getRandom(1, 14, 0), 0);
+            return wrongName(getRandom(1, 14, 0));
         if (o.complexity != 4)
             return formatAnswer(nearValue(single), 0);
         const int t = getRandom(1, 3, 0);
@@ -701,7 +705,7 @@ void MSolidsGenerator::addWrongChoices(MExpQuestion* question)
     const double unit = 1.0 / roundingDivisor();
     const auto fallback = [&](long k) -> MMathList {
         if (o.complexity == 0)
-            return formatAnswer(double(k), 0);
+            return wrongName(k);
         const double step = double(k) * unit;
         if (o.complexity == 4)
             return formatAnswer(m_solidKind == 14 ? 0 : m_lateralArea, m_surfaceArea + step);

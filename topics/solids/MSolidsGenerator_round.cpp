@@ -98,7 +98,9 @@ bool MSolidsGenerator::createCone()
         dropFigure();
         m_typicalValues.clear();
         m_typicalAreas.clear();
-        m_radius = getRandom(1, m, 0);
+        // With pi kept, a radius of 1 writes the lateral area as the shown slant height times pi.
+        const bool lateralInPi = keepsPi() && (q == 2 || q == 4);
+        m_radius = getRandom(lateralInPi ? std::min(2, m) : 1, m, 0);
         m_height = getRandom(int(2 * m_radius), m, 0);
         m_slantHeight = round(std::sqrt(m_radius * m_radius + m_height * m_height), 10);
         auto* cone = new MCone(m_height, m_radius, 0, "Cone");

@@ -295,15 +295,10 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 // KNOWN FAILURES, to be mended: topic classes whose choices other changes mend, as "class check". Each
 // must still fail in one of its records, so that a mended class leaves the table.
 const char* const impossibleKnownFailing[] = {
-    // An area of 0 where the angle between the sides is right, a surface area below the lateral area, and a
-    // cube's names beside a solid's.
-    "MSolidsGenerator two names of the solid",
     // Values of x that make a given measure negative, an arc or sector a thousand times the others, wrong
     // radicals written as the absolute value of a negative expression, and a square prism's two names.
     "MArcSectorGenerator a number a thousand times every other",
     "MIsoscelesEquilateralTrianglesGenerator an x that makes a given measure negative",
-    "MPropertiesKitesGenerator an x that makes a given measure negative",
-    "MPropertiesRhombusesGenerator an x that makes a given measure negative",
     "MSectorAreaGenerator a number a thousand times every other",
     "MTriangleAngleSumGenerator an x that makes a given measure negative",
     // Values of x that make a given measure negative in the topics of similar figures and circle segments.

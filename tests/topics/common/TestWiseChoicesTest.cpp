@@ -584,8 +584,6 @@ const char* const testWiseKnownFailing[] = {
     // The answer's place in the spread: wrong values of the algebra, angle, isosceles and sample-space
     // questions drawn round the answer or on one side of it; to be redrawn with their other tells.
     "MAddRadicalsGenerator 3=0 rank: smallest",
-    "MInteriorAngleSumGenerator 1=1 rank: nearest the mean",
-    "MInteriorAngleSumGenerator mixed rank: nearest the mean",
     "MMultiStepEquationsGenerator -1=0 rank: nearest the mean",
     "MMultiStepEquationsGenerator 3=2 rank: nearest the mean",
     "MMultiStepEquationsGenerator mixed rank: nearest the mean",
@@ -614,19 +612,9 @@ const char* const testWiseKnownFailing[] = {
     "MArcsCentralAnglesGenerator mixed repeats a given number",
     "MArcsChordsGenerator 1=0 repeats a given number",
     "MArcsChordsGenerator mixed repeats a given number",
-    "MAreaSquaresGenerator 9=1 repeats a given number",
-    "MConesLateralArea 19=1 repeats a given number",
     "MIsoscelesEquilateralTrianglesGenerator -1=0 repeats a given number",
     "MIsoscelesEquilateralTrianglesGenerator 3=0 repeats a given number",
     "MIsoscelesEquilateralTrianglesGenerator 5=0 repeats a given number",
-    "MPropertiesKitesGenerator 1=1 repeats a given number",
-    "MPropertiesKitesGenerator 2=0 repeats a given number",
-    "MPropertiesRhombusesGenerator 1=0 repeats a given number",
-    "MPropertiesRhombusesGenerator 1=2 repeats a given number",
-    "MPropertiesRhombusesGenerator 2=1 repeats a given number",
-    "MProveParallelGenerator 5=0 repeats a given number",
-    "MProveParallelGenerator mixed repeats a given number",
-    "MRhombusesKitesWithRightTrianglesGenerator 2=1 repeats a given number",
     "MTriangleAngleBisectorsGenerator mixed repeats a given number",
     // Bounds of the answer that share a given factor (the sides 4 and 8 give 4 < x < 12), narrowed wrong
     // ranges and points that share none.
@@ -634,9 +622,6 @@ const char* const testWiseKnownFailing[] = {
     "MTriangleInequalityGenerator 2=1 odd kind: multiple",
     // Right triangles more often than not.
     "MPythagoreanTheoremConverseExtension 2=0 two-way: the more common answer",
-    // Angle relationships whose wrong measures seldom repeat the one measure given, and a rhombus's given
-    // length beside its quarter; to be redrawn with the other tricks in view.
-    "MPropertiesRhombusesGenerator 2=0 factor 4 pair: smaller",
     // Wrong values of x kept from making a given length 0 or less, which leaves room above the answer only,
     // and a median's x whose struck draws leave its given numbers the ones repeated; to be drawn round the
     // answer within the room the lengths leave.

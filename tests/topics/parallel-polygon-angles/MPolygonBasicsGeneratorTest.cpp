@@ -170,6 +170,34 @@ TEST(MPolygonBasicsGenerator, AnglesOfBothKindsStandBesideTheAnswer)
     }
 }
 
+// Wrong sums of side counts on both sides of the answer's alike leave the answer nearest their mean: the
+// shown sums put it there no more often than at any other place.
+TEST(MPolygonBasicsGenerator, AnInteriorAngleSumIsSeldomNearestTheMeanOfItsChoices)
+{
+    MPolygonBasicsGenerator set;
+    set.m_options = PolygonBasicsGeneratorOptions{1, 1, 1, 1, 1, 5};
+    set.transferOptionsToDialog();
+    int nearest = 0, questions = 0;
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        vnSrand(seed * 389 + 5);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        const auto choices = shownChoices(*q, q->getNumChoices());
+        std::vector<double> values;
+        for (const MMathList& choice : choices)
+            values.push_back(listText(choice).remove(QChar(0x00B0)).trimmed().toDouble());
+        double mean = 0;
+        for (const double v : values)
+            mean += v / double(values.size());
+        const auto closest = std::min_element(values.begin(), values.end(), [mean](double a, double b) {
+            return std::fabs(a - mean) < std::fabs(b - mean);
+        });
+        nearest += closest - values.begin() == q->getAnswerIndex() ? 1 : 0;
+        ++questions;
+    }
+    EXPECT_LE(nearest, questions * 2 / 5);
+}
+
 TEST(MPolygonBasicsGenerator, Population)
 {
     MPolygonBasicsGenerator set;

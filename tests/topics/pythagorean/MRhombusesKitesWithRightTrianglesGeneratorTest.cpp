@@ -8,6 +8,7 @@
 #include "document/shell/MGlobalObject.h"
 #include "math/engine/MExpressionArithmetic.h"
 #include "math/objects/MVerticalList.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -297,10 +298,24 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
             const auto choices = shownChoices(*q, 5);
             const int answerIndex = q->getAnswerIndex();
             const bool exact = !(set.m_exactAnswer == MExpression(0));
+            // Where the question gives the answer's number, its other form of the special triangles (n√3
+            // for n, n for n√3) is a wrong choice, so that the answer is not the one choice repeating it.
+            const bool wholeAnswer = std::fabs(answerValue - std::round(answerValue)) < 1e-9;
+            const double number = wholeAnswer ? answerValue : std::round(answerValue / std::sqrt(3.0));
+            const double slip = wholeAnswer ? answerValue * std::sqrt(3.0) : number;
+            const std::vector<double> given = numbersShownIn(q->getQuestion());
+            const bool givesNumber =
+                o.complexity == 1 && std::any_of(given.begin(), given.end(),
+                                                 [&](double g) { return std::fabs(g - number) < 1e-9; });
+            int slips = 0;
             for (int i = 0; i < 5; ++i) {
                 if (i == answerIndex)
                     continue;
                 const double wrong = shownValue(editText(choices[size_t(i)]));
+                if (givesNumber && std::fabs(wrong - slip) < 1e-6) {
+                    ++slips;
+                    continue;
+                }
                 if (o.complexity == 2) {
                     EXPECT_NE(wrong, std::round(wrong));
                     EXPECT_GE(wrong, 20);
@@ -312,6 +327,7 @@ TEST(MRhombusesKitesWithRightTrianglesGenerator, Population)
                     EXPECT_LE(std::fabs(wrong - answerValue), std::max(4.0, 0.5 * answerValue) + 1e-9);
                 }
             }
+            EXPECT_EQ(slips, givesNumber ? 1 : 0);
             if (o.questionType == 1)
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
         }

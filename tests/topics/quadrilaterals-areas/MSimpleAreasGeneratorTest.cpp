@@ -208,7 +208,13 @@ Worked workOut(const ShownArea& shown, int kind, bool missing, const QString& ar
     std::vector<double> values;
     int askedGroup = -1;
     QString askedUnit;
+    // A square's missing side comes from its area alone: no other side is labelled.
+    const bool squareRoot = missing && kind == 1;
     for (size_t g = 0; g < groups.size(); ++g) {
+        if (groups[g].empty() && squareRoot) {
+            values.push_back(std::nan(""));
+            continue;
+        }
         if (groups[g].empty()) {
             out.why = "no label for measure " + std::to_string(g);
             return out;
@@ -247,7 +253,13 @@ Worked workOut(const ShownArea& shown, int kind, bool missing, const QString& ar
     }
     const double a = shown.area;
     double asked = 0;
-    if (kind == 4) {
+    if (squareRoot) {
+        if (!std::isnan(values[askedGroup == 0 ? 1 : 0])) {
+            out.why = "a square's other side shown beside its area";
+            return out;
+        }
+        asked = std::sqrt(a);
+    } else if (kind == 4) {
         const double b = values[0], b2 = values[1], h = values[2];
         asked = askedGroup == 2 ? 2 * a / (b + b2) : askedGroup == 0 ? 2 * a / h - b2 : 2 * a / h - b;
     } else {

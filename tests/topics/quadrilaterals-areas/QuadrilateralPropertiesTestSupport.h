@@ -338,13 +338,17 @@ inline void expectPropertiesQuestion(MExpQuestion& q, const PropertiesQuestionCh
                 << c.labelRelation->toStdString() << " with " << shownValues;
         }
     } else if (shown.givenLines.empty()) {
-        // Equal sides: every side label and the answer are one length.
+        // Equal sides: every side label and the answer are one length. A numeric question may show one
+        // more length, of another side or a diagonal, never the answer's.
         ASSERT_FALSE(values.empty()) << "no side is labelled with a length";
-        for (double v : values)
-            EXPECT_DOUBLE_EQ(v, values[0]);
-        if (c.questionMode != 1) {
-            EXPECT_DOUBLE_EQ(answerValue, values[0]);
+        const double equal = c.questionMode == 1 ? values[0] : answerValue;
+        int others = 0;
+        for (double v : values) {
+            if (std::fabs(v - equal) > 1e-6)
+                ++others;
         }
+        EXPECT_LE(others, mode == 0 ? 1 : 0);
+        EXPECT_LT(others, int(values.size()));
     } else {
         // Half diagonals: the given lines and the asked length measure one half.
         ASSERT_GE(shown.givenLines.size(), 1u);

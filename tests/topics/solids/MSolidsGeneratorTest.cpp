@@ -626,6 +626,41 @@ TEST(MSolidsGenerator, OneMeasureAnswersStandAtAnyRankAndAmongPowers)
     }
 }
 
+// With pi kept, a cone of radius 1 would write its lateral area as the shown slant height times pi: the
+// one choice repeating a number of the figure.
+TEST(MSolidsGenerator, AConesLateralAreaInPiIsNoShownNumber)
+{
+    MSolidsGenerator set;
+    for (const int complexity : {2, 4}) {
+        set.m_options = solidsOptions(1, 0, 0, complexity, 1, 1, {13});
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 80; ++seed) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " complexity " << complexity);
+            std::unique_ptr<MExpQuestion> q = generated(set, seed);
+            ASSERT_NE(q, nullptr);
+            EXPECT_GE(set.m_radius, 2);
+        }
+    }
+}
+
+// A square prism is also a rectangular prism: naming one never offers that second right name.
+TEST(MSolidsGenerator, NamingASquarePrismOffersNoOtherNameItHas)
+{
+    MSolidsGenerator set;
+    set.m_options = solidsOptions(1, 4, 0, 0, 1, 0, {2});
+    set.transferOptionsToDialog();
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::unique_ptr<MExpQuestion> q = generated(set, seed);
+        ASSERT_NE(q, nullptr);
+        MMathList answer;
+        q->getAnswer(answer);
+        ASSERT_EQ(listText(answer), QStringLiteral("square prism"));
+        for (const MMathList& choice : shownChoices(*q, 4))
+            EXPECT_NE(listText(choice), QStringLiteral("rectangular prism"));
+    }
+}
+
 // A choice whose surface area is below its lateral area is struck out at once, and striking such choices
 // must not leave the answer's areas the most common ones: every shown choice of both areas has the surface
 // area above the lateral, and each of the answer's two areas is held by half the four choices.
