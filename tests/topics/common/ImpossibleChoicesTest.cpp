@@ -304,7 +304,6 @@ const char* const impossibleKnownFailing[] = {
     "MPropertiesKitesGenerator an x that makes a given measure negative",
     "MPropertiesRhombusesGenerator an x that makes a given measure negative",
     "MSectorAreaGenerator a number a thousand times every other",
-    "MTriangleAngleSumGenerator an x that makes a given measure negative",
     // Values of x that make a given measure negative in the topics of similar figures and circle segments.
     "MCircleSegmentsGenerator an x that makes a given measure negative",
     "MSimilarPolygonsGenerator an x that makes a given measure negative",
