@@ -633,10 +633,6 @@ const char* const testWiseKnownFailing[] = {
     "MRhombusesKitesWithRightTrianglesGenerator 2=1 repeats a given number",
     "MTriangleAngleBisectorsGenerator mixed repeats a given number",
     "MVerticalAnglesGenerator 2=1 repeats a given number",
-    // Bounds of the answer that share a given factor (the sides 4 and 8 give 4 < x < 12), narrowed wrong
-    // ranges and points that share none.
-    "MTriangleCentroidGenerator 3=1 odd kind: multiple",
-    "MTriangleInequalityGenerator 2=1 odd kind: multiple",
     // Right triangles more often than not.
     "MPythagoreanTheoremConverseExtension 2=0 two-way: the more common answer",
     // Angle relationships whose wrong measures seldom repeat the one measure given, and a rhombus's given
