@@ -604,7 +604,6 @@ const char* const testWiseKnownFailing[] = {
     "MPermutationsGenerator 2=2 factor 2 pair: smaller",
     "MPermutationsGenerator 3=1 factor 2 pair: larger",
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 factor 3 pair: larger",
-    "MTriangleMediansGenerator 3=0 factor chain: middle",
     // The answer is the one measure given wherever the asked property makes it equal to it (vertical
     // angles, a rhombus's sides, an equilateral triangle, lines proved parallel by equal angles only): no
     // other given number is there for a wrong choice to repeat.
@@ -647,12 +646,10 @@ const char* const testWiseKnownFailing[] = {
     "MLinearPairAnglesGenerator mixed repeats a given number",
     "MPropertiesRhombusesGenerator 2=0 factor 4 pair: smaller",
     "MVerticalAnglesGenerator mixed repeats a given number",
-    // Wrong values of x kept from making a given length 0 or less, which leaves room above the answer only,
-    // and a median's x whose struck draws leave its given numbers the ones repeated; to be drawn round the
-    // answer within the room the lengths leave.
+    // Wrong values of x kept from making a given length 0 or less, which leaves room above the answer only;
+    // to be drawn round the answer within the room the lengths leave.
     "MSegmentAdditionGenerator -1=0 rank: smallest",
     "MSegmentAdditionGenerator 2=1 rank: smallest",
-    "MTriangleMediansGenerator mixed repeats a given number",
 };
 
 // Records beyond the walk's: a field of more values than it tries, at a value that asks for another kind of
