@@ -630,7 +630,6 @@ const char* const testWiseKnownFailing[] = {
     "MProveParallelGenerator 5=0 repeats a given number",
     "MProveParallelGenerator mixed repeats a given number",
     "MRhombusesKitesWithRightTrianglesGenerator 2=1 repeats a given number",
-    "MTriangleAngleBisectorsGenerator mixed repeats a given number",
     "MVerticalAnglesGenerator 2=1 repeats a given number",
     // Right triangles more often than not.
     "MPythagoreanTheoremConverseExtension 2=0 two-way: the more common answer",

@@ -232,8 +232,8 @@ TEST(MTriangleMediansGenerator, HalfAndDoubleTheAnswerAreNotShownTogether)
 }
 
 // Solving for x: no wrong value makes a given length 0 or less, and a coefficient or constant of the given
-// lengths is offered as a wrong x, so that the one choice repeating a number of the question is the answer
-// less often than not.
+// lengths is offered as a wrong x, so that the one choice repeating a number of the question is seldom the
+// answer.
 TEST(MTriangleMediansGenerator, AValueOfXIsNotTheOneChoiceRepeatingAGivenNumber)
 {
     MeasurementKitScope kit;
@@ -276,7 +276,7 @@ TEST(MTriangleMediansGenerator, AValueOfXIsNotTheOneChoiceRepeatingAGivenNumber)
             }
         }
         EXPECT_GT(picks, 40) << "size " << size;
-        EXPECT_LT(hits, picks / 2) << "size " << size;
+        EXPECT_LT(hits * 3, picks) << hits << " size " << size;
     }
 }
 
