@@ -9,6 +9,7 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLabels.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MRandomDraws.h"
 #include "ridoreva/elements/MAngle.h"
@@ -403,8 +404,14 @@ void MTriangleAngleSumGenerator::setDirectionsAndDescription(MExpQuestion* quest
 
 MMathList MTriangleAngleSumGenerator::getChoice()
 {
-    if (live().complexity == 1)
-        return formatAnswer(getVarValue());
+    if (live().complexity == 1) {
+        // A wrong x that makes a labelled angle 0 or less is struck out at once: none is offered.
+        return valueChoiceKeepingMeasures(m_givenInX, 'x', [this] {
+            double x = 0;
+            getVarValue().asDecimal(x, 0, 0);
+            return std::lround(x);
+        });
+    }
     double v = 0;
     m_answerValue.asDecimal(v, 0, 0);
     long candidate = 0;
@@ -439,12 +446,31 @@ MQuestion* MTriangleAngleSumGenerator::generate()
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
 
+    double answerValue = 0;
+    m_answerValue.asDecimal(answerValue, 0, 0);
+    m_givenInX =
+        o.complexity == 1 ? measuresGivenIn(questionText, 'x', answerValue) : std::vector<MMeasurementData>{};
     int next = 1;
     addMandatoryChoices(next, question);
-    // Fallbacks: whole numbers past the drawn ones for x, degrees in the drawn range otherwise.
+    if (o.complexity == 0) {
+        // A third angle is mostly small: wrong angles drawn over 20° to 160° left it among the smallest, so
+        // they are laid round it at a place drawn uniformly, in fives where it is one.
+        const bool fifths = std::fmod(answerValue, 5) == 0;
+        for (const double wrong :
+             createRankedChoices(answerValue, 5 - next, fifths ? 5 : 1, 0.3, 0, 180, 0)) {
+            if (next <= 4 && question->setChoice(next, formatAnswer(MExpression(std::lround(wrong))), 0))
+                ++next;
+        }
+    }
+    // Fallbacks: values of x beside the answer that keep the given angles above 0, degrees in the drawn range
+    // otherwise.
     fillWrongChoices(
-        question, next, maxSumChoiceRounds, [this] { return getChoice(); }, o.complexity == 1 ? 13 : 20, 200,
-        [this](long value) { return formatAnswer(MExpression(value)); });
+        question, next, maxSumChoiceRounds, [this] { return getChoice(); }, o.complexity == 1 ? 1 : 20, 200,
+        [this, o, answerValue](long value) {
+            return o.complexity == 1
+                       ? valueBesideAnswerKeepingMeasures(m_givenInX, 'x', std::lround(answerValue), value)
+                       : formatAnswer(MExpression(value));
+        });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

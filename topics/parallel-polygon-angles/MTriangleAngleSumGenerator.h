@@ -1,8 +1,11 @@
 #pragma once
 
+#include "document/MMeasurementData.h"
 #include "document/MMeasurementGenerator.h"
 #include "math/engine/MExpression.h"
 #include "topics/common/MTopicGenerator.h"
+
+#include <vector>
 
 class MAngle;
 class MExpQuestion;
@@ -85,6 +88,8 @@ public:
     int m_retryProblem = 0;
     // The last multi-step figure's kind (1 to 4); not stored.
     int m_multiStepKind = 0;
+    // The angles the question gives in x, which no wrong x may make 0 or less.
+    std::vector<MMeasurementData> m_givenInX;
 
 private:
     void dropFigure();

@@ -13,6 +13,7 @@
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MGivenMeasures.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
@@ -26,6 +27,7 @@
 #include "topics/common/MTopicSupport.h"
 #include "topics/triangle-centres/MTriangleAngleBisectorsOptions.h"
 
+#include <algorithm>
 #include <cmath>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleAngleBisectorsGenerator, CObject, 1,
@@ -108,10 +110,10 @@ double MTriangleAngleBisectorsGenerator::createDiagramType1()
         bisector->passDownColor(bisectorBlue, nullptr, 1);
         bisector->labelEndpointP2(geoLabel(m_incenterLetter, 9, 0), 0, 45, CString());
         const MPoint end = bisector->getPoint2();
-        t->labelInsideAngle(MLabel("1", MPoint(0, 0), 68, CString()), t->getPoint3(), t->getPoint1(), end, 20, 65,
-                            CString(), 0, 0);
-        t->labelInsideAngle(MLabel("2", MPoint(0, 0), 68, CString()), t->getPoint2(), t->getPoint1(), end, 20, 65,
-                            CString(), 0, 0);
+        t->labelInsideAngle(MLabel("1", MPoint(0, 0), 68, CString()), t->getPoint3(), t->getPoint1(), end, 20,
+                            65, CString(), 0, 0);
+        t->labelInsideAngle(MLabel("2", MPoint(0, 0), 68, CString()), t->getPoint2(), t->getPoint1(), end, 20,
+                            65, CString(), 0, 0);
         if (t->labelsPoorlyPlaced(0, 0))
             continue;
         m_figure = std::move(t);
@@ -120,7 +122,8 @@ double MTriangleAngleBisectorsGenerator::createDiagramType1()
     return -1;
 }
 
-bool MTriangleAngleBisectorsGenerator::createDiagramType2(double& toVertex, double& toFoot, double& footToVertex)
+bool MTriangleAngleBisectorsGenerator::createDiagramType2(double& toVertex, double& toFoot,
+                                                          double& footToVertex)
 {
     for (int tries = 0; tries < maxFigureTries; ++tries) {
         std::unique_ptr<MTriangle> t(createRandomTriangle(1, 100, 1, CString(), 20));
@@ -132,7 +135,8 @@ bool MTriangleAngleBisectorsGenerator::createDiagramType2(double& toVertex, doub
         t->labelAllPoints(m_vertexLetters, "", 9, 30);
         const MPoint p = t->getIncenter();
         for (int vertex = 1; vertex <= 3; ++vertex)
-            t->addElement(MLineSegment(t->getPoint(vertex), p, CString()))->passDownColor(bisectorBlue, nullptr, 1);
+            t->addElement(MLineSegment(t->getPoint(vertex), p, CString()))
+                ->passDownColor(bisectorBlue, nullptr, 1);
         MPoint around[6] = {t->getPoint1(), t->getPoint2(), t->getPoint3()};
         for (int a = 1; a <= 3; ++a) {
             const MLineSegment* side = t->getSide(t->getSideOppositeAngle(a));
@@ -141,8 +145,9 @@ bool MTriangleAngleBisectorsGenerator::createDiagramType2(double& toVertex, doub
             MLineSegment* radius = t->addElement(MLineSegment(foot, p, CString()));
             radius->passDownColor(bisectorDarkRed, nullptr, 1);
             radius->labelEndpointP1(geoLabel(m_footLetters[a - 1], 9, 0), 0, 45, CString());
-            const MPoint e = dist(foot, side->getPoint1()) > dist(foot, side->getPoint2()) ? side->getPoint1()
-                                                                                         : side->getPoint2();
+            const MPoint e = dist(foot, side->getPoint1()) > dist(foot, side->getPoint2())
+                                 ? side->getPoint1()
+                                 : side->getPoint2();
             t->addRightAngleBracket(p, foot, e, 0.75, bisectorRed, CString());
         }
         const MAngle widest = getLargestAngle(p, around, 6);
@@ -171,7 +176,8 @@ MMathList MTriangleAngleBisectorsGenerator::figureLines(MMathList first, MMathLi
     return MMathList(MMathObject(lines));
 }
 
-int MTriangleAngleBisectorsGenerator::createType1(MMathList& question, MMathList& answer, int* ids, CString& leadIn)
+int MTriangleAngleBisectorsGenerator::createType1(MMathList& question, MMathList& answer, int* ids,
+                                                  CString& leadIn)
 {
     const Options o = live();
     const double measured = createDiagramType1();
@@ -275,22 +281,26 @@ int MTriangleAngleBisectorsGenerator::createType1(MMathList& question, MMathList
         m_givenMeasures[0] = m_givenMeasures[1] = double(h);
     }
     if (!assembleAlgebraicParts(m_variable, MExpression(m_xValue), MExpression(long(m_givenMeasures[0])),
-                                MExpression(long(m_givenMeasures[1])), m_givenParts[0], m_givenParts[1], m_rangeMax,
-                                MExpression(0L), -1)) {
+                                MExpression(long(m_givenMeasures[1])), m_givenParts[0], m_givenParts[1],
+                                m_rangeMax, MExpression(0L), -1)) {
         m_figure.reset();
         return 0;
     }
     const MMathList sought = o.complexity == 1 ? bisectorNumber(m_variable) : measureOf(asked);
-    const auto givenIs = [&](int i) { return formatAngleNameWithMeasurement(given[i], m_givenParts[i], 1, 0); };
+    const auto givenIs = [&](int i) {
+        return formatAngleNameWithMeasurement(given[i], m_givenParts[i], 1, 0);
+    };
     if (meetsChance(50)) {
-        question = figureLines(
-            bisectorJoin({bisectorText("Find "), sought, bisectorText(" if "), givenIs(0), bisectorText(" and ")}),
-            bisectorJoin({givenIs(1), bisectorText(".")}));
+        question = figureLines(bisectorJoin({bisectorText("Find "), sought, bisectorText(" if "), givenIs(0),
+                                             bisectorText(" and ")}),
+                               bisectorJoin({givenIs(1), bisectorText(".")}));
     } else {
-        question = figureLines(bisectorJoin({givenIs(0), bisectorText(" and "), givenIs(1), bisectorText(".")}),
-                               bisectorJoin({bisectorText("Find "), sought, bisectorText(".")}));
+        question =
+            figureLines(bisectorJoin({givenIs(0), bisectorText(" and "), givenIs(1), bisectorText(".")}),
+                        bisectorJoin({bisectorText("Find "), sought, bisectorText(".")}));
     }
-    answer = o.complexity == 1 ? bisectorNumber(MExpression(m_xValue)) : bisectorAngleValue(double(askedValue));
+    answer =
+        o.complexity == 1 ? bisectorNumber(MExpression(m_xValue)) : bisectorAngleValue(double(askedValue));
     m_answerAngle = double(askedValue);
     ids[0] = 10 * o.complexity + pairKind;
     ids[1] = int(m_xValue);
@@ -300,7 +310,8 @@ int MTriangleAngleBisectorsGenerator::createType1(MMathList& question, MMathList
     return 1;
 }
 
-int MTriangleAngleBisectorsGenerator::createType2(MMathList& question, MMathList& answer, int* ids, CString& leadIn)
+int MTriangleAngleBisectorsGenerator::createType2(MMathList& question, MMathList& answer, int* ids,
+                                                  CString& leadIn)
 {
     const Options o = live();
     m_directions = "Each figure shows a triangle with its three angle bisectors intersecting at point P.";
@@ -361,15 +372,21 @@ int MTriangleAngleBisectorsGenerator::createType2(MMathList& question, MMathList
     if (o.complexity == 0) {
         m_description = "Angle Bisectors of a Triangle: Find Missing Segment, easy";
         m_missing = -1;
-        m_radius = MExpression(long(getRandom(1, m_rangeMax)));
+        const long radius = getRandom(1, m_rangeMax);
+        m_radius = MExpression(radius);
+        // The answer is the one length given: the distance from P to a vertex, in the figure's proportion, is
+        // given beside it, for a student who takes P as equally far from the vertices.
+        m_hypotenuse = MExpression(std::max(radius + 1, std::lround(double(radius) * (r > 0 ? d / r : 2))));
+        const MMathList givens =
+            bisectorJoin({is(radiusName, m_radius), bisectorText(" and "), is(hypotenuseName, m_hypotenuse)});
         MMathList line;
         if (meetsChance(50)) {
             const CString& asked = otherRadii[getRandom(0, 1)];
-            line = bisectorJoin({is(radiusName, m_radius), bisectorText(".  Find "), segment(asked), bisectorText(".")});
+            line = bisectorJoin({givens, bisectorText(".  Find "), segment(asked), bisectorText(".")});
         } else {
             const CString& asked = otherRadii[getRandom(0, 1)];
-            line = bisectorJoin({bisectorText("Find "), segment(asked), bisectorText(" if "), is(radiusName, m_radius),
-                                 bisectorText(".")});
+            line = bisectorJoin(
+                {bisectorText("Find "), segment(asked), bisectorText(" if "), givens, bisectorText(".")});
         }
         question = figureLines(line, MMathList());
         answer = bisectorNumber(m_radius);
@@ -405,13 +422,14 @@ int MTriangleAngleBisectorsGenerator::createType2(MMathList& question, MMathList
     }
     const MExpression found = m_missing == 0 ? m_radius : m_missing == 1 ? m_tangent : m_hypotenuse;
     if (meetsChance(50)) {
-        question = figureLines(bisectorJoin({is(first, firstValue), bisectorText(" and "), is(second, secondValue),
-                                             bisectorText(".")}),
+        question = figureLines(bisectorJoin({is(first, firstValue), bisectorText(" and "),
+                                             is(second, secondValue), bisectorText(".")}),
                                bisectorJoin({bisectorText("Find "), segment(asked), bisectorText(".")}));
     } else {
-        question = figureLines(
-            bisectorJoin({bisectorText("Find "), segment(asked), bisectorText(" if "), is(first, firstValue)}),
-            bisectorJoin({bisectorText(" and "), is(second, secondValue), bisectorText(".")}));
+        question =
+            figureLines(bisectorJoin({bisectorText("Find "), segment(asked), bisectorText(" if "),
+                                      is(first, firstValue)}),
+                        bisectorJoin({bisectorText(" and "), is(second, secondValue), bisectorText(".")}));
     }
     answer = bisectorNumber(found);
     MExpression wrong[3] = {root(two, abs(bisectorSquare(m_tangent) - bisectorSquare(m_radius))),
@@ -462,7 +480,9 @@ int MTriangleAngleBisectorsGenerator::drawAngleChoice() const
 MMathList MTriangleAngleBisectorsGenerator::getChoice() const
 {
     const Options o = live();
-    const auto integer = [this] { return bisectorNumber(MExpression(long(getRandom(1, std::max(m_rangeMax, 5))))); };
+    const auto integer = [this] {
+        return bisectorNumber(MExpression(long(getRandom(1, std::max(m_rangeMax, 5)))));
+    };
     if (o.targetKind == 0) {
         if (o.complexity == 1)
             return valueChoiceKeepingMeasures(m_givenInX, 'x',
@@ -489,10 +509,14 @@ void MTriangleAngleBisectorsGenerator::addMandatoryChoices(int& next, MExpQuesti
             if (next <= 4 && question->setChoice(next, bisectorAngleValue(degrees), 0))
                 ++next;
         }
-    } else if (o.targetKind == 0)
+    } else if (o.targetKind == 0) {
         addDeferredChoices(next, question, 1, 0);
-    else
+    } else if (o.complexity == 0) {
+        if (question->setChoice(next, bisectorNumber(m_hypotenuse), 0))
+            ++next;
+    } else {
         addDeferredChoices(next, question, 3, 80);
+    }
     removeAllDeferredChoices();
 }
 
@@ -548,6 +572,16 @@ MQuestion* MTriangleAngleBisectorsGenerator::generate()
     question->m_directions = leadIn;
     int next = 1;
     addMandatoryChoices(next, question);
+    if (solveForX) {
+        // A number of the question (an angle's name, a coefficient) taken for x, about as often as x repeats
+        // one itself.
+        offerGivenNumberChoice(
+            question, next, [](double v) { return bisectorNumber(MExpression(std::lround(v))); },
+            [this](double v) {
+                return v >= 1 && v == std::round(v) && givenMeasuresStayPositive(m_givenInX, 'x', v);
+            },
+            50);
+    }
     const bool angles = o.targetKind == 0 && o.complexity != 1;
     // Values of x beside the answer, where some keep every given angle positive.
     fillWrongChoices(

@@ -18,6 +18,7 @@
 #include "topics/triangle-centres/MTriangleCentroidOptions.h"
 
 #include <cmath>
+#include <numeric>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleCentroidGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -171,6 +172,27 @@ MMathList MTriangleCentroidGenerator::getChoice(bool lattice) const
     return MMathList(MMathObject(moved));
 }
 
+MMathList MTriangleCentroidGenerator::getSharedFactorChoice() const
+{
+    double x = 0, y = 0;
+    if (!m_centroid.m_x.asDecimal(x, 0, 0) || !m_centroid.m_y.asDecimal(y, 0, 0))
+        return MMathList();
+    const long cx = std::lround(x), cy = std::lround(y);
+    const long shared = std::gcd(cx, cy);
+    if (shared < 2 || cx != x || cy != y)
+        return MMathList();
+    // The eight moves by the factor, from one drawn at random; the first whose point shares the same factor.
+    static const int moves[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    const int first = getRandom(0, 7);
+    for (int k = 0; k < 8; ++k) {
+        const int* move = moves[(first + k) % 8];
+        const long px = cx + move[0] * shared, py = cy + move[1] * shared;
+        if (std::gcd(px, py) == shared)
+            return MMathList(MMathObject(MOrderedPair(MExpression(px), MExpression(py))));
+    }
+    return MMathList();
+}
+
 bool MTriangleCentroidGenerator::createProblem(MMathList& question, MMathList& answer, int* ids)
 {
     m_figure.reset();
@@ -219,6 +241,11 @@ MQuestion* MTriangleCentroidGenerator::generate()
     if (!o.integerCentroid && cx.isInteger() && cy.isInteger() &&
         question->setChoice(next, getChoice(true), 0))
         ++next;
+    if (o.integerCentroid) {
+        MMathList shared = getSharedFactorChoice();
+        if (shared.count() > 0 && question->setChoice(next, std::move(shared), 0))
+            ++next;
+    }
     fillWrongChoices(
         question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 8,
         [cx, cy](long k) {

@@ -69,6 +69,10 @@ public:
     // A wrong choice near the centroid: moved by whole units (with the whole-centroid option, or `lattice`),
     // else by thirds.
     MMathList getChoice(bool lattice = false) const;
+    // Where the whole centroid's coordinates share a factor (both even, or 0 and 6), a wrong point moved by
+    // that factor whose coordinates share exactly the same: the lattice neighbours share none, so the answer
+    // would be the one point of its kind. Empty where there is none.
+    MMathList getSharedFactorChoice() const;
     void setDirectionsAndDescription(MExpQuestion* question);
 
     int m_numberLimit = 12;

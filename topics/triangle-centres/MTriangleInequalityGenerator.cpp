@@ -172,6 +172,11 @@ void MTriangleInequalityGenerator::addCrossedRangeChoices(MExpQuestion* question
 {
     long rises[] = {0, triangleInequalityNarrowing(), 0};
     long drops[] = {0, triangleInequalityNarrowing(), 0};
+    // Where one side divides the other the bounds share it as a factor (4 and 8 give 4 < x < 12), which
+    // narrowing by 1 to 4 seldom keeps: one end then moves by the shorter side, to the longer side.
+    const long shorter = long(std::min(m_sideA, m_sideB));
+    if (shorter > 0 && long(std::max(m_sideA, m_sideB)) % shorter == 0)
+        (meetsChance(50) ? rises : drops)[1] = shorter;
     for (int draw = 0; draw < maxChoiceDraws && (rises[2] == 0 || drops[2] == 0); ++draw) {
         const long rise = triangleInequalityNarrowing();
         const long drop = triangleInequalityNarrowing();

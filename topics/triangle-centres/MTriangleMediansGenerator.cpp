@@ -11,6 +11,7 @@
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MGivenMeasures.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MKitExpressions.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MNotationWriters.h"
@@ -29,9 +30,11 @@
 #include "topics/triangle-centres/MTriangleMediansOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleMediansGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MTriangleMediansGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -217,17 +220,18 @@ bool MTriangleMediansGenerator::createDiagram(int minMedians)
         wholeMedian
     };
     if (live().complexity == 0) {
-        static const int sideRoles[3][2] = {{halfNext, halfPrevious}, {halfNext, wholeSide}, {wholeSide, halfNext}};
-        static const int medianRoles[6][2] = {{centroidPart, vertexPart}, {centroidPart, wholeMedian},
-                                              {vertexPart, centroidPart}, {vertexPart, wholeMedian},
+        static const int sideRoles[3][2] = {
+            {halfNext, halfPrevious}, {halfNext, wholeSide}, {wholeSide, halfNext}};
+        static const int medianRoles[6][2] = {{centroidPart, vertexPart},  {centroidPart, wholeMedian},
+                                              {vertexPart, centroidPart},  {vertexPart, wholeMedian},
                                               {wholeMedian, centroidPart}, {wholeMedian, vertexPart}};
         const int* row = m_kindInUse == 1 ? medianRoles[m_caseIndex] : sideRoles[m_caseIndex];
         m_givenName1 = roles[row[0]];
         m_askedName = roles[row[1]];
     } else {
         static const int sideGiven[2][2] = {{halfNext, halfPrevious}, {wholeSide, halfNext}};
-        static const int medianGiven[3][2] = {{vertexPart, centroidPart}, {wholeMedian, centroidPart},
-                                              {vertexPart, wholeMedian}};
+        static const int medianGiven[3][2] = {
+            {vertexPart, centroidPart}, {wholeMedian, centroidPart}, {vertexPart, wholeMedian}};
         const int* row = m_kindInUse == 1 ? medianGiven[m_caseIndex] : sideGiven[m_caseIndex];
         m_givenName1 = roles[row[0]];
         m_givenName2 = roles[row[1]];
@@ -253,7 +257,8 @@ bool MTriangleMediansGenerator::createDiagram(int minMedians)
             ends[2 * i + 1] = median->getPoint2();
             MLineSegment* side = triangle->getSide(triangle->getSideOppositeAngle(vertex));
             const int outward = sideFlagAwayFrom(*side, triangle->getPoint(vertex));
-            side->labelSide(geoLabel(m_midpointLetters[vertex - 1], 9, 0), outward, 0.5, 25, '-', CString(), 0);
+            side->labelSide(geoLabel(m_midpointLetters[vertex - 1], 9, 0), outward, 0.5, 25, '-', CString(),
+                            0);
         }
         if (centroidLabel) {
             const MAngle angle = getLargestAngle(triangle->getCentroid(), ends, 2 * n);
@@ -327,7 +332,8 @@ MMathList MTriangleMediansGenerator::getChoice()
     // A wrong x that makes a labelled length 0 or less is struck out at once: none is offered.
     const MExpression x = getRandomLength(0);
     double value = 0;
-    if (live().complexity == 1 && x.asDecimal(value, 0, 0) && !givenMeasuresStayPositive(m_givenInX, 'x', value))
+    if (live().complexity == 1 && x.asDecimal(value, 0, 0) &&
+        !givenMeasuresStayPositive(m_givenInX, 'x', value))
         return MMathList();
     return MMathList(MMathObject(x, 0));
 }
@@ -345,23 +351,41 @@ void MTriangleMediansGenerator::addMandatoryChoices(int& next, MExpQuestion* que
     m_answerValue.asDecimal(answerValue, 0, 0);
     const int shown = std::clamp(question->getNumChoices() - 1, 0, 4);
     MChoiceRanks ranks(answerValue, shown, 3, 3);
-    std::vector<MExpression> held;
-    for (int code : codes) {
-        if (next >= 5)
-            break;
-        static const long factors[8][2] = {{1, 1}, {1, 1}, {2, 1}, {1, 2}, {3, 1}, {1, 3}, {3, 2}, {2, 3}};
+    static const long factors[8][2] = {{1, 1}, {1, 1}, {2, 1}, {1, 2}, {3, 1}, {1, 3}, {3, 2}, {2, 3}};
+    const auto scaled = [this](int code) {
         MExpression candidate =
             simplifiedIn(m_answerValue * MExpression(factors[code][0]) / MExpression(factors[code][1]), 600);
         candidate.round(100);
-        candidate = simplifiedIn(candidate, 600);
+        return simplifiedIn(candidate, 600);
+    };
+    // The given length is the answer scaled by one of the factors: it goes to the plan first, so that a
+    // given number shown among the choices is mostly not the answer's.
+    double given = 0;
+    if (live().complexity == 0 && m_givenValue1.asDecimal(given, 0, 0)) {
+        for (int i = 0; i < 7; ++i) {
+            double v = 0;
+            if (scaled(codes[i]).asDecimal(v, 0, 0) && std::fabs(v - given) < 0.005)
+                std::rotate(codes, codes + i, codes + i + 1);
+        }
+    }
+    std::vector<MExpression> held;
+    // Half and double the answer shown together make the one chain a, 2a, 4a, with the answer its middle.
+    bool halfShown = false, doubleShown = false;
+    for (int code : codes) {
+        if (next >= 5)
+            break;
+        const MExpression candidate = scaled(code);
         double v = 0;
         if (!candidate.asDecimal(v, 0, 0) || v == 0)
             continue;
-        if (!ranks.wants(v)) {
+        const bool chain = (code == 2 && halfShown) || (code == 3 && doubleShown);
+        if (!ranks.wants(v) || chain) {
             held.push_back(candidate);
         } else if (question->setChoice(next, MMathList(MMathObject(candidate, 0)), 0)) {
             ranks.take(v);
             ++next;
+            halfShown = halfShown || code == 3;
+            doubleShown = doubleShown || code == 2;
         }
     }
     for (const MExpression& candidate : held) {
@@ -375,7 +399,8 @@ void MTriangleMediansGenerator::setDirectionsAndDescription(MExpQuestion* questi
     static const char* const numeric[] = {"Triangle Medians: Finding Side Lengths",
                                           "Triangle Medians: Finding Median Lengths",
                                           "Triangle Medians: Finding Side/Median Lengths"};
-    static const char* const algebraic[] = {"Triangle Medians: Side Lengths", "Triangle Medians: Median Lengths",
+    static const char* const algebraic[] = {"Triangle Medians: Side Lengths",
+                                            "Triangle Medians: Median Lengths",
                                             "Triangle Medians: Side/Median Lengths"};
     const Options o = live();
     question->m_directions = "Given a triangle and one or more of its medians: ";
@@ -405,10 +430,26 @@ MQuestion* MTriangleMediansGenerator::generate()
                                                                   : std::vector<MMeasurementData>{};
     int next = 1;
     addMandatoryChoices(next, question);
-    // The numeric setting draws nothing; whole numbers fill what is left, never an empty choice.
+    const auto whole = [](double v) { return MMathList(MMathObject(MExpression(std::lround(v)), 0)); };
+    if (o.complexity == 1) {
+        // A coefficient or a constant of the given lengths taken for x, about as often as x repeats one.
+        offerGivenNumberChoice(
+            question, next, whole,
+            [this](double v) {
+                return v >= 1 && v == std::round(v) && givenMeasuresStayPositive(m_givenInX, 'x', v);
+            },
+            50);
+    }
+    // The numeric setting draws nothing; whole numbers fill what is left, never an empty choice, and as
+    // values of x only those beside the answer that keep the given lengths above 0.
+    const long xNear = std::lround(x);
     fillWrongChoices(
-        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 12,
-        [](long v) { return MMathList(MMathObject(MExpression(v), 0)); });
+        question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 40,
+        [this, o, xNear, whole](long v) {
+            if (o.complexity == 1)
+                return valueBesideAnswerKeepingMeasures(m_givenInX, 'x', xNear, v);
+            return v <= 12 ? whole(double(v)) : MMathList();
+        });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

@@ -11,6 +11,7 @@
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "ridoreva/elements/MExpressionLabels.h"
@@ -158,8 +159,12 @@ MMathList MIsoscelesEquilateralTrianglesGenerator::getChoice()
     const Options o = live();
     long value = 0;
     if (o.solveForX) {
-        value = long(getRandom(m_maxNumber / 2, m_maxNumber)) * getRandom(-1, 1, 1);
-    } else if (o.findAngle) {
+        // A wrong x that makes a labelled side or angle 0 or less is struck out at once: none is offered.
+        return valueChoiceKeepingMeasures(m_givenInX, 'x', [this] {
+            return long(getRandom(m_maxNumber / 2, m_maxNumber)) * getRandom(-1, 1, 1);
+        });
+    }
+    if (o.findAngle) {
         value = roundToInt(createGenericChoice(double(m_unknownMeasure), 1, 0.35, 15, 175, 0, 15, 4));
     } else {
         const int most = m_maxNumber < 11 ? 10 : m_maxNumber;
@@ -197,20 +202,33 @@ MQuestion* MIsoscelesEquilateralTrianglesGenerator::generate()
 
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionList, answer);
     setDirectionsAndDescription(question);
+    m_givenInX = o.solveForX ? measuresGivenIn(questionList, 'x', double(m_unknownMeasure))
+                             : std::vector<MMeasurementData>{};
     int next = 1;
     addMandatoryChoices(next, question);
-    // A given side or angle copied as the answer.
+    // A given side or angle copied as the answer; as a value of x, with the answer's sign where that keeps
+    // the given measures above 0, so that a negative answer is not the one negative choice.
+    const auto signedGiven = [this, o](double value) {
+        const double turned = o.solveForX && m_unknownMeasure < 0 ? -value : value;
+        return !o.solveForX || givenMeasuresStayPositive(m_givenInX, 'x', turned) ? turned : value;
+    };
     offerGivenNumberChoice(
-        question, next, [this](double value) { return formatAnswer(std::lround(value)); },
-        [o](double value) {
+        question, next,
+        [this, signedGiven](double value) { return formatAnswer(std::lround(signedGiven(value))); },
+        [this, o, signedGiven](double value) {
             return std::fabs(value - std::round(value)) < 1e-9 &&
-                   (o.solveForX || (value > 0 && (!o.findAngle || value < 180)));
+                   (o.solveForX ? givenMeasuresStayPositive(m_givenInX, 'x', signedGiven(value))
+                                : value > 0 && (!o.findAngle || value < 180));
         });
-    // Fallbacks: consecutive values from a floor that suits the kind; the question refuses the answer.
-    const long first = o.solveForX ? -long(m_maxNumber) : o.findAngle ? 15 : 1;
+    // Fallbacks: values of x beside the answer that keep the given measures above 0, else consecutive values
+    // from a floor that suits the kind; the question refuses the answer.
+    const long first = o.solveForX ? 1 : o.findAngle ? 15 : 1;
     fillWrongChoices(
         question, next, isoscelesChoiceDraws, [this] { return getChoice(); }, first, first + 400,
-        [this](long value) { return formatAnswer(value); });
+        [this, o](long value) {
+            return o.solveForX ? valueBesideAnswerKeepingMeasures(m_givenInX, 'x', m_unknownMeasure, value)
+                               : formatAnswer(value);
+        });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }

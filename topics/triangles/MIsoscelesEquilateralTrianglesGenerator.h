@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/CString.h"
+#include "document/MMeasurementData.h"
 #include "document/MMeasurementGenerator.h"
 #include "ridoreva/elements/MLabel.h"
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
 #include <memory>
+#include <vector>
 
 class MExpQuestion;
 class MIsoscelesEquilateralTrianglesOptions;
@@ -32,8 +34,9 @@ struct MIsoscelesEquilateralTrianglesOptionBlock
     {
         using O = MIsoscelesEquilateralTrianglesOptionBlock;
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1},   {&O::numberSize, INT_MIN, INT_MAX}, {&O::multipleTriangles, 0, 1},
-            {&O::findAngle, 0, 1},      {&O::solveForX, 0, 1},              {&O::extraLines, 0, 1},
+            {&O::questionType, 0, 1},      {&O::numberSize, INT_MIN, INT_MAX},
+            {&O::multipleTriangles, 0, 1}, {&O::findAngle, 0, 1},
+            {&O::solveForX, 0, 1},         {&O::extraLines, 0, 1},
             {&O::exteriorAngles, 0, 1},
         };
         return fields;
@@ -83,9 +86,10 @@ public:
     // Chooses an angle of the triangle by the weights (interior, or with the outside option an exterior or
     // vertical angle where the flags let a side be extended past the vertex), labels it and returns its
     // measure; then extra lines where the flags and the weights allow.
-    void chooseAngleGetMeasure(MTriangle* triangle, long& measure, const MLabel* label, int weight1, int weight2,
-                               int weight3, int side1AtVertex1, int side3AtVertex1, int side1AtVertex2,
-                               int side2AtVertex2, int side2AtVertex3, int side3AtVertex3);
+    void chooseAngleGetMeasure(MTriangle* triangle, long& measure, const MLabel* label, int weight1,
+                               int weight2, int weight3, int side1AtVertex1, int side3AtVertex1,
+                               int side1AtVertex2, int side2AtVertex2, int side2AtVertex3,
+                               int side3AtVertex3);
     void drawOneTriangleDiagram();
     void drawTwoTriangleDiagram();
 
@@ -96,6 +100,8 @@ public:
     long m_unknownMeasure = 0;
     CString m_angleName;
     std::unique_ptr<MShape> m_diagram;
+    // The measures the question gives in x, which no wrong x may make 0 or less.
+    std::vector<MMeasurementData> m_givenInX;
 
 private:
     void drawTwoTriangleAngleDiagram();

@@ -13,6 +13,7 @@
 #include "ridoreva/elements/MTriangle.h"
 #include "ridoreva/elements/MVector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -62,6 +63,19 @@ MPoint isoscelesBeyond(const MPoint& towards, const MPoint& from, double distanc
     return MPoint(from.x + dx / length * distance, from.y + dy / length * distance);
 }
 
+// The base of an isosceles triangle whose legs are `leg` long, as a whole number in the drawn proportion but
+// other than the leg; 0 where no such number makes a triangle.
+long isoscelesBaseLength(const MTriangle& triangle, long leg)
+{
+    const double legDrawn = triangle.getLengthSide1();
+    const double ratio = legDrawn > 0 ? triangle.getLengthSide3() / legDrawn : 1;
+    long base = std::lround(double(leg) * ratio);
+    if (base == leg)
+        base += ratio > 1 ? 1 : -1;
+    base = std::clamp(base, 1L, 2 * leg - 1);
+    return base == leg ? 0 : base;
+}
+
 // Extra lines of one triangle: each side past endpoint 1, then past endpoint 2, with 30 percent each; the
 // chances of a skipped side are still drawn.
 void isoscelesExtraLines(MTriangle* triangle, int skippedSide)
@@ -108,10 +122,12 @@ MTriangle* createIsoscelesTriangle(double vertexAngle, double baseAngle, double 
     return triangle;
 }
 
-void MIsoscelesEquilateralTrianglesGenerator::chooseAngleGetMeasure(
-    MTriangle* triangle, long& measure, const MLabel* label, int weight1, int weight2, int weight3,
-    int side1AtVertex1, int side3AtVertex1, int side1AtVertex2, int side2AtVertex2, int side2AtVertex3,
-    int side3AtVertex3)
+void MIsoscelesEquilateralTrianglesGenerator::chooseAngleGetMeasure(MTriangle* triangle, long& measure,
+                                                                    const MLabel* label, int weight1,
+                                                                    int weight2, int weight3,
+                                                                    int side1AtVertex1, int side3AtVertex1,
+                                                                    int side1AtVertex2, int side2AtVertex2,
+                                                                    int side2AtVertex3, int side3AtVertex3)
 {
     const Options o = live();
     const int r = getRandWithWeights3(weight1, weight2, weight3, 1, 2, 3);
@@ -178,8 +194,8 @@ void MIsoscelesEquilateralTrianglesGenerator::chooseAngleGetMeasure(
         int side;
         bool atStart;
     } extras[] = {
-        {side1AtVertex1, 1, 1, true},  {side3AtVertex1, 1, 3, false}, {side1AtVertex2, 2, 1, false},
-        {side2AtVertex2, 2, 2, true},  {side2AtVertex3, 3, 2, false}, {side3AtVertex3, 3, 3, true},
+        {side1AtVertex1, 1, 1, true}, {side3AtVertex1, 1, 3, false}, {side1AtVertex2, 2, 1, false},
+        {side2AtVertex2, 2, 2, true}, {side2AtVertex3, 3, 2, false}, {side3AtVertex3, 3, 3, true},
     };
     for (const auto& extra : extras) {
         const bool chance = meetsChance(30);
@@ -209,6 +225,14 @@ void MIsoscelesEquilateralTrianglesGenerator::drawOneTriangleDiagram()
         triangle->labelSide(1, isoscelesSideLabel(m_givenMeasure), 0, 40, 0);
         const int unknownSide = equilateral ? getRandom(2, 3) : 2;
         triangle->labelSide(unknownSide, m_unknownLabel, 0, 40, 0);
+        // The answer is the one length given; a second measure of the figure (the base, or an equilateral's
+        // angle, written clear of its arcs) is there for a student to take for it instead.
+        if (!o.solveForX) {
+            if (equilateral)
+                triangle->labelAngle(getRandom(1, 3), isoscelesDegreeLabel(60), 0, 200, 60, 0);
+            else if (const long base = isoscelesBaseLength(*triangle, m_givenMeasure); base > 0)
+                triangle->labelSide(3, isoscelesSideLabel(base), 0, 40, 0);
+        }
         if (o.extraLines) {
             const int bare = unknownSide == 2 ? 3 : 2;
             if (meetsChance(30))
@@ -224,7 +248,9 @@ void MIsoscelesEquilateralTrianglesGenerator::drawOneTriangleDiagram()
     if (!outside) {
         m_givenMeasure = roundToInt(triangle->getAngleMeasure(o1));
         m_unknownMeasure = roundToInt(triangle->getAngleMeasure(o2));
-        triangle->labelAngle(o1, isoscelesDegreeLabel(m_givenMeasure), 0, 80, 60, 0);
+        // An equilateral triangle's ticks give every angle: a 60° written in it would be the answer itself.
+        if (!equilateral || o.solveForX)
+            triangle->labelAngle(o1, isoscelesDegreeLabel(m_givenMeasure), 0, 80, 60, 0);
         triangle->labelAngle(o2, m_unknownLabel, 0, 80, 60, 0);
         if (o.extraLines)
             isoscelesExtraLines(triangle, 0);
@@ -374,10 +400,10 @@ void MIsoscelesEquilateralTrianglesGenerator::drawTwoTriangleAngleDiagram()
     }
     }
     m_diagram.reset(joined);
-    chooseAngleGetMeasure(a, m_givenMeasure, nullptr, weightsA[0], weightsA[1], weightsA[2], flagsA[0], flagsA[1],
-                          flagsA[2], flagsA[3], flagsA[4], flagsA[5]);
-    chooseAngleGetMeasure(b, m_unknownMeasure, &m_unknownLabel, weightsB[0], weightsB[1], weightsB[2], flagsB[0],
-                          flagsB[1], flagsB[2], flagsB[3], flagsB[4], flagsB[5]);
+    chooseAngleGetMeasure(a, m_givenMeasure, nullptr, weightsA[0], weightsA[1], weightsA[2], flagsA[0],
+                          flagsA[1], flagsA[2], flagsA[3], flagsA[4], flagsA[5]);
+    chooseAngleGetMeasure(b, m_unknownMeasure, &m_unknownLabel, weightsB[0], weightsB[1], weightsB[2],
+                          flagsB[0], flagsB[1], flagsB[2], flagsB[3], flagsB[4], flagsB[5]);
 }
 
 void MIsoscelesEquilateralTrianglesGenerator::drawTwoTriangleSideDiagram()

@@ -263,10 +263,11 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
         }
         case impossibleNegativeMeasure: {
             // A value of x that makes a measure the question gives in x negative. Where the question asks
-            // for a length or measure found after solving, the numbers offered are that measure, not x.
+            // for a length or measure found after solving ("Find the measure of ...", "Find [measure of
+            // segment EK] if ..."), the numbers offered are that measure, not x.
             static const QRegularExpression xValue(QStringLiteral("^(?:x = )?(-?\\d+(?:\\.\\d+)?)$"));
             static const QRegularExpression asksMeasure(
-                QStringLiteral("Find the (?:missing )?(?:length|measure)"));
+                QStringLiteral("Find (?:the (?:missing )?(?:length|measure)|\\[measure of segment)"));
             const QRegularExpressionMatch m = xValue.match(text);
             if (!wrong || !m.hasMatch() || !q.asked.contains(QLatin1String("x")) ||
                 asksMeasure.match(q.asked).hasMatch())
@@ -298,14 +299,10 @@ const char* const impossibleKnownFailing[] = {
     // Values of x that make a given measure negative, an arc or sector a thousand times the others, wrong
     // radicals written as the absolute value of a negative expression, and a square prism's two names.
     "MArcSectorGenerator a number a thousand times every other",
-    "MIsoscelesEquilateralTrianglesGenerator an x that makes a given measure negative",
     "MSectorAreaGenerator a number a thousand times every other",
-    "MTriangleAngleSumGenerator an x that makes a given measure negative",
     // Values of x that make a given measure negative in the topics of similar figures and circle segments.
     "MCircleSegmentsGenerator an x that makes a given measure negative",
     "MSimilarPolygonsGenerator an x that makes a given measure negative",
-    // Not yet mended: values of x that make a given measure negative, drawn as a running walk.
-    "MTriangleMediansGenerator an x that makes a given measure negative",
 };
 
 bool impossibleIsKnownFailing(const std::string& entry)

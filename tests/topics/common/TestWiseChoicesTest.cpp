@@ -589,7 +589,6 @@ const char* const testWiseKnownFailing[] = {
     "MMultiStepEquationsGenerator mixed rank: nearest the mean",
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 rank: nearest the mean",
     "MProportionsGenerator 5=1 rank: 4th smallest",
-    "MTriangleAngleSumGenerator 2=0 rank: 2nd smallest",
     // A counting answer among wrong values on both sides of it; to be redrawn with their magnitudes.
     "MCombinatoricsWordProblemsGenerator 1=2 rank: 3rd smallest",
     // The answer's place in the spread: probabilities of mixed questions drawn round the answer.
@@ -603,7 +602,6 @@ const char* const testWiseKnownFailing[] = {
     "MPermutationsGenerator 2=2 factor 2 pair: smaller",
     "MPermutationsGenerator 3=1 factor 2 pair: larger",
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 factor 3 pair: larger",
-    "MTriangleMediansGenerator 3=0 factor chain: middle",
     // The answer is the one measure given wherever the asked property makes it equal to it (vertical
     // angles, a rhombus's sides, an equilateral triangle, lines proved parallel by equal angles only): no
     // other given number is there for a wrong choice to repeat.
@@ -612,22 +610,12 @@ const char* const testWiseKnownFailing[] = {
     "MArcsCentralAnglesGenerator mixed repeats a given number",
     "MArcsChordsGenerator 1=0 repeats a given number",
     "MArcsChordsGenerator mixed repeats a given number",
-    "MIsoscelesEquilateralTrianglesGenerator -1=0 repeats a given number",
-    "MIsoscelesEquilateralTrianglesGenerator 3=0 repeats a given number",
-    "MIsoscelesEquilateralTrianglesGenerator 5=0 repeats a given number",
-    "MTriangleAngleBisectorsGenerator mixed repeats a given number",
-    // Bounds of the answer that share a given factor (the sides 4 and 8 give 4 < x < 12), narrowed wrong
-    // ranges and points that share none.
-    "MTriangleCentroidGenerator 3=1 odd kind: multiple",
-    "MTriangleInequalityGenerator 2=1 odd kind: multiple",
     // Right triangles more often than not.
     "MPythagoreanTheoremConverseExtension 2=0 two-way: the more common answer",
-    // Wrong values of x kept from making a given length 0 or less, which leaves room above the answer only,
-    // and a median's x whose struck draws leave its given numbers the ones repeated; to be drawn round the
-    // answer within the room the lengths leave.
+    // Wrong values of x kept from making a given length 0 or less, which leaves room above the answer only;
+    // to be drawn round the answer within the room the lengths leave.
     "MSegmentAdditionGenerator -1=0 rank: smallest",
     "MSegmentAdditionGenerator 2=1 rank: smallest",
-    "MTriangleMediansGenerator mixed repeats a given number",
 };
 
 // Records beyond the walk's: a field of more values than it tries, at a value that asks for another kind of

@@ -19,9 +19,11 @@
 #include <QtCore/QThread>
 #include <QtWidgets/QCheckBox>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -117,7 +119,7 @@ TEST(MTriangleAngleSumGenerator, Population)
     MeasurementKitScope kit;
     MTriangleAngleSumGenerator set;
     const TriangleAngleSumGeneratorOptions sets[] = {{0, 0, 0}, {1, 1, 0}, {0, 0, 1}, {1, 1, 1}, {0, 0, 2},
-                            {1, 1, 2}, {0, 0, 3}, {1, 1, 3}, {4, -1, 7}};
+                                                     {1, 1, 2}, {0, 0, 3}, {1, 1, 3}, {4, -1, 7}};
     for (const TriangleAngleSumGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -142,7 +144,9 @@ TEST(MTriangleAngleSumGenerator, Population)
 
             if (o.complexity < 3) {
                 ASSERT_TRUE(side(*drawn, 1) && side(*drawn, 2) && side(*drawn, 3));
-                const double a[3] = {triangleAngleSumDrawnAngle(*drawn, 1), triangleAngleSumDrawnAngle(*drawn, 2), triangleAngleSumDrawnAngle(*drawn, 3)};
+                const double a[3] = {triangleAngleSumDrawnAngle(*drawn, 1),
+                                     triangleAngleSumDrawnAngle(*drawn, 2),
+                                     triangleAngleSumDrawnAngle(*drawn, 3)};
                 EXPECT_NEAR(std::lround(a[0]) + std::lround(a[1]) + std::lround(a[2]), 180, 1);
                 // Extensions only with outside angles.
                 if (!o.outsideAngles) {
@@ -235,6 +239,77 @@ TEST(MTriangleAngleSumGenerator, AMeasureAskedAfterSolvingNeverStandsOnXOfZero)
         EXPECT_EQ(x, std::round(x));
         EXPECT_LE(std::fabs(x), 12);
         EXPECT_NE(x, 0) << listText(shown).toStdString();
+    }
+}
+
+// The third angle of a triangle is mostly small: its wrong angles are drawn round it, so that its rank among
+// the shown choices is any rank alike, in fives where it is one of them.
+TEST(MTriangleAngleSumGenerator, AThirdAngleTakesAnyRankAmongItsChoices)
+{
+    MeasurementKitScope kit;
+    for (const int outside : {0, 1}) {
+        MTriangleAngleSumGenerator set;
+        set.m_options = TriangleAngleSumGeneratorOptions{1, outside, 0};
+        set.transferOptionsToDialog();
+        std::vector<int> ranks(5, 0);
+        int questions = 0;
+        size_t shownCount = 0;
+        for (unsigned seed = 1; seed <= 240; ++seed) {
+            SCOPED_TRACE(testing::Message() << "outside " << outside << " seed " << seed);
+            vnSrand(seed * 7 + unsigned(outside));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            ASSERT_GE(choices.size(), 3u);
+            shownCount = choices.size();
+            std::vector<double> values;
+            for (const MMathList& choice : choices)
+                values.push_back(triangleAngleSumNumberIn(choice));
+            const double answer = values[size_t(q->getAnswerIndex())];
+            ++ranks[size_t(
+                std::count_if(values.begin(), values.end(), [answer](double v) { return v < answer; }))];
+            ++questions;
+            for (const double v : values) {
+                EXPECT_GT(v, 0);
+                EXPECT_LT(v, 180);
+                if (std::fmod(answer, 5) == 0)
+                    EXPECT_EQ(std::fmod(v, 5), 0) << v << " beside " << answer;
+            }
+        }
+        for (size_t rank = 0; rank < shownCount; ++rank) {
+            EXPECT_GT(ranks[rank], questions / (2 * int(shownCount))) << "rank " << rank;
+            EXPECT_LT(ranks[rank], 3 * questions / (2 * int(shownCount))) << "rank " << rank;
+        }
+    }
+}
+
+// A wrong value of x never makes an angle the figure gives in x 0 or less.
+TEST(MTriangleAngleSumGenerator, NoWrongXMakesAGivenAngleZeroOrLess)
+{
+    MeasurementKitScope kit;
+    for (const int outside : {0, 1}) {
+        MTriangleAngleSumGenerator set;
+        set.m_options = TriangleAngleSumGeneratorOptions{1, outside, 1};
+        set.transferOptionsToDialog();
+        for (unsigned seed = 1; seed <= 120; ++seed) {
+            SCOPED_TRACE(testing::Message() << "outside " << outside << " seed " << seed);
+            vnSrand(seed * 11 + unsigned(outside));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const MMathList shown = q->getQuestion();
+            const MShape* drawn = listShape(shown);
+            ASSERT_NE(drawn, nullptr);
+            const std::vector<MExpression> algebraic = algebraicLabels(*drawn);
+            ASSERT_EQ(algebraic.size(), 1u);
+            const auto choices = shownChoices(*q, 5);
+            ASSERT_EQ(choices.size(), 5u);
+            for (const MMathList& choice : choices) {
+                const double x = triangleAngleSumNumberIn(choice);
+                double measure = 0;
+                ASSERT_TRUE(algebraic[0].asDecimal(measure, 'x', x));
+                EXPECT_GT(measure, 0) << "x = " << x;
+            }
+        }
     }
 }
 

@@ -12,12 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -55,8 +58,7 @@ TEST(MTriangleAngleBisectorsGenerator, ArchiveBytesVersionsAndRecord)
 
     // A segment problem has two complexities; a target outside 0..1 would never end the angle retries.
     set.m_options = TriangleAngleBisectorsGeneratorOptions{7, 99, 5, 2, -4};
-    const std::unique_ptr<MTriangleAngleBisectorsGenerator> copy =
-        reloadedCopy(set);
+    const std::unique_ptr<MTriangleAngleBisectorsGenerator> copy = reloadedCopy(set);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->m_options.questionType, 1);
     EXPECT_EQ(copy->m_options.targetKind, 1);
@@ -101,19 +103,21 @@ TEST(MTriangleAngleBisectorsGenerator, Population)
 {
     MeasurementKitScope kit;
     MTriangleAngleBisectorsGenerator set;
-    const TriangleAngleBisectorsGeneratorOptions sets[] = {{0, 2, 0, 0, 2}, {1, 2, 0, 0, 0}, {0, 2, 0, 1, 2}, {1, 9, 0, 1, 1}, {0, 0, 0, 2, 2},
-                            {1, 5, 0, 2, 0}, {0, 2, 1, 0, 2}, {1, 9, 1, 0, 1}, {0, 4, 1, 1, 0}, {1, 4, 1, 1, 1},
-                            {1, 0, 1, 1, 2}, {1, 8, 1, 1, 0}, {3, -6, 8, 9, 9}};
+    const TriangleAngleBisectorsGeneratorOptions sets[] = {
+        {0, 2, 0, 0, 2}, {1, 2, 0, 0, 0}, {0, 2, 0, 1, 2}, {1, 9, 0, 1, 1}, {0, 0, 0, 2, 2},
+        {1, 5, 0, 2, 0}, {0, 2, 1, 0, 2}, {1, 9, 1, 0, 1}, {0, 4, 1, 1, 0}, {1, 4, 1, 1, 1},
+        {1, 0, 1, 1, 2}, {1, 8, 1, 1, 0}, {3, -6, 8, 9, 9}};
     for (const TriangleAngleBisectorsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
         const TriangleAngleBisectorsGeneratorOptions o = set.m_options;
         for (unsigned seed = 1; seed <= 30; ++seed) {
-            vnSrand(seed * 17 + unsigned(o.complexity) * 3 + unsigned(o.targetKind) * 101 + unsigned(o.numberSize));
+            vnSrand(seed * 17 + unsigned(o.complexity) * 3 + unsigned(o.targetKind) * 101 +
+                    unsigned(o.numberSize));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " size " << o.numberSize << " target "
-                                            << o.targetKind << " complexity " << o.complexity << " accuracy "
-                                            << o.accuracy);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " size " << o.numberSize << " target " << o.targetKind
+                         << " complexity " << o.complexity << " accuracy " << o.accuracy);
             ASSERT_NE(q, nullptr);
             EXPECT_EQ(q->getID()[0], 406);
             EXPECT_FALSE(q->containsIllegalExpression());
@@ -133,7 +137,8 @@ TEST(MTriangleAngleBisectorsGenerator, Population)
             if (o.targetKind == 0) {
                 EXPECT_EQ(q->m_directions, CString("The angle bisector of the triangle has been drawn:"));
                 // The halves of the drawn vertex angle, in whole degrees.
-                const double angle = getAngleMeasurement(drawn.getPoint3(), drawn.getPoint1(), drawn.getPoint2());
+                const double angle =
+                    getAngleMeasurement(drawn.getPoint3(), drawn.getPoint1(), drawn.getPoint2());
                 const long h = std::lround(angle) / 2;
                 EXPECT_EQ(set.m_half, h);
                 if (o.complexity == 1) {
@@ -165,10 +170,13 @@ TEST(MTriangleAngleBisectorsGenerator, Population)
                     EXPECT_GE(radius, 1);
                     EXPECT_LE(radius, set.getRange());
                 } else {
-                    const double tolerance = o.accuracy == 0 ? 1e-9 : o.accuracy == 1 ? 0.05 + 1e-9 : 0.005 + 1e-9;
-                    const double expected = set.m_missing == 0   ? std::sqrt(hyp * hyp - tangent * tangent)
-                                            : set.m_missing == 1 ? std::sqrt(hyp * hyp - radius * radius)
-                                                                 : std::sqrt(tangent * tangent + radius * radius);
+                    const double tolerance = o.accuracy == 0   ? 1e-9
+                                             : o.accuracy == 1 ? 0.05 + 1e-9
+                                                               : 0.005 + 1e-9;
+                    const double expected = set.m_missing == 0 ? std::sqrt(hyp * hyp - tangent * tangent)
+                                            : set.m_missing == 1
+                                                ? std::sqrt(hyp * hyp - radius * radius)
+                                                : std::sqrt(tangent * tangent + radius * radius);
                     EXPECT_NEAR(got, expected, tolerance * std::max(1.0, 4 * expected));
                 }
             }
@@ -177,6 +185,84 @@ TEST(MTriangleAngleBisectorsGenerator, Population)
             EXPECT_TRUE(choicesNonEmptyAndDistinct(choices));
         }
     }
+}
+
+// The easy segment question's answer is the one radius given: the distance from P to a vertex is given beside
+// it, longer and in the figure's proportion, and offered as the wrong choice of a student who takes P as
+// equally far from the vertices.
+TEST(MTriangleAngleBisectorsGenerator, AnEasyRadiusIsGivenBesideTheDistanceToAVertex)
+{
+    MeasurementKitScope kit;
+    MTriangleAngleBisectorsGenerator set;
+    set.m_options = TriangleAngleBisectorsGeneratorOptions{1, 2, 1, 0, 2};
+    set.transferOptionsToDialog();
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        vnSrand(seed * 37);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        const double radius = bisectorsValueOf(set.m_radius);
+        const double toVertex = bisectorsValueOf(set.m_hypotenuse);
+        EXPECT_GT(toVertex, radius);
+        EXPECT_EQ(toVertex, std::round(toVertex));
+        const MMathList shown = q->getQuestion();
+        ASSERT_EQ(shown.count(), 1);
+        MVerticalList* lines = shown[0]->getVerticalList();
+        ASSERT_NE(lines, nullptr);
+        const QString text = listText(*(*lines)[0]);
+        EXPECT_TRUE(text.contains(QString(" = %1").arg(radius)) &&
+                    text.contains(QString(" = %1").arg(toVertex)))
+            << text.toStdString();
+        const auto choices = shownChoices(*q, q->getNumChoices());
+        EXPECT_EQ(shownNumber(choices[size_t(q->getAnswerIndex())]), radius);
+        bool offered = false;
+        for (size_t i = 0; i < choices.size(); ++i)
+            offered = offered || (int(i) != q->getAnswerIndex() && shownNumber(choices[i]) == toVertex);
+        EXPECT_TRUE(offered);
+    }
+}
+
+// Solving for x: a number of the question (an angle's name, a coefficient) is offered as a wrong x, so that
+// the one choice repeating a number the question gives is seldom the answer.
+TEST(MTriangleAngleBisectorsGenerator, AValueOfXIsNotTheOneChoiceRepeatingAGivenNumber)
+{
+    MeasurementKitScope kit;
+    MTriangleAngleBisectorsGenerator set;
+    set.m_options = TriangleAngleBisectorsGeneratorOptions{1, 2, 0, 1, 2};
+    set.transferOptionsToDialog();
+    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
+    int picks = 0, hits = 0;
+    for (unsigned seed = 1; seed <= 240; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        vnSrand(seed * 43);
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+        ASSERT_NE(q, nullptr);
+        const MMathList shown = q->getQuestion();
+        MVerticalList* lines = shown[0]->getVerticalList();
+        ASSERT_NE(lines, nullptr);
+        std::vector<double> given;
+        for (int k = 0; k < 2; ++k) {
+            for (auto it = number.globalMatch(listText(*(*lines)[k])); it.hasNext();)
+                given.push_back(it.next().captured().toDouble());
+        }
+        given.push_back(1);
+        given.push_back(2);
+        const auto choices = shownChoices(*q, q->getNumChoices());
+        int repeating = -1, repeats = 0;
+        for (size_t i = 0; i < choices.size(); ++i) {
+            const double x = std::fabs(shownNumber(choices[i]));
+            if (std::any_of(given.begin(), given.end(), [x](double g) { return std::fabs(g - x) < 1e-9; })) {
+                repeating = int(i);
+                ++repeats;
+            }
+        }
+        if (repeats == 1) {
+            ++picks;
+            hits += repeating == q->getAnswerIndex() ? 1 : 0;
+        }
+    }
+    EXPECT_GT(picks, 40);
+    EXPECT_LT(hits * 3, picks) << hits;
 }
 
 TEST(MTriangleAngleBisectorsOptions, SegmentsRenameTheComplexities)
@@ -241,9 +327,10 @@ TEST(MTriangleAngleBisectorsOptions, SegmentsRenameTheComplexities)
     EXPECT_TRUE(exact->isEnabled());
     EXPECT_EQ(dialog.windowTitle(), "Angle Bisectors of a Triangle");
     EXPECT_TRUE(dialog.grab().save(artefactPath("angle-bisectors-options.png")));
-    for (const char* name : {"groupBox_Options", "label_6", "rangeLabel", "numRange", "groupBox_Accuracy",
-                             "IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3", "groupBox_Complexity", "IDC_ANGLE",
-                             "IDC_LENGTH", "line", "IDC_NUMERIC", "IDC_ALGEBRAIC", "IDC_TWOSTEP", "directions"})
+    for (const char* name :
+         {"groupBox_Options", "label_6", "rangeLabel", "numRange", "groupBox_Accuracy", "IDC_RADIO1",
+          "IDC_RADIO2", "IDC_RADIO3", "groupBox_Complexity", "IDC_ANGLE", "IDC_LENGTH", "line", "IDC_NUMERIC",
+          "IDC_ALGEBRAIC", "IDC_TWOSTEP", "directions"})
         EXPECT_NE(dialog.vnNode(name), nullptr) << name;
 }
 
@@ -258,16 +345,17 @@ TEST(MTriangleAngleBisectorsGenerator, WorkerCopyAndSampleSheets)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
-    const TriangleAngleBisectorsGeneratorOptions sheets[] = {{1, 2, 0, 0, 2}, {1, 2, 0, 1, 2}, {1, 2, 0, 2, 2}, {1, 4, 1, 0, 2}, {1, 4, 1, 1, 0}};
+    const TriangleAngleBisectorsGeneratorOptions sheets[] = {
+        {1, 2, 0, 0, 2}, {1, 2, 0, 1, 2}, {1, 2, 0, 2, 2}, {1, 4, 1, 0, 2}, {1, 4, 1, 1, 0}};
     for (int k = 0; k < 5; ++k) {
         for (int shown = 0; shown <= 1; ++shown) {
             auto* sheet = new MTriangleAngleBisectorsGenerator;
             sheet->m_options = sheets[k];
             sheet->setType(8);
-            EXPECT_FALSE(renderTopicSampleSheet(
-                             sheet, shown, 9, 6,
-                             QStringLiteral("angle-bisectors-%1%2").arg(k).arg(shown ? "-key" : ""))
-                             .isNull());
+            EXPECT_FALSE(
+                renderTopicSampleSheet(sheet, shown, 9, 6,
+                                       QStringLiteral("angle-bisectors-%1%2").arg(k).arg(shown ? "-key" : ""))
+                    .isNull());
         }
     }
 }

@@ -15,8 +15,11 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -157,6 +160,15 @@ TEST(MTriangleCentroidGenerator, Population)
                     o.integerCentroid || (isWhole(cx) && isWhole(cy) && isWhole(dx) && isWhole(dy));
                 const double unit = lattice ? 1 : 1.0 / 3;
                 const double most = lattice ? 1 : 2.0 / 3;
+                // Or a point moved by the factor the whole centroid's coordinates share, sharing it alike.
+                const long shared = o.integerCentroid ? std::gcd(std::lround(cx), std::lround(cy)) : 0;
+                if (shared >= 2 && std::max(std::fabs(dx), std::fabs(dy)) > most) {
+                    EXPECT_EQ(std::max(std::fabs(dx), std::fabs(dy)), double(shared));
+                    EXPECT_EQ(std::lround(dx) % shared, 0);
+                    EXPECT_EQ(std::lround(dy) % shared, 0);
+                    EXPECT_EQ(std::gcd(std::lround(cx + dx), std::lround(cy + dy)), shared);
+                    continue;
+                }
                 EXPECT_LE(std::fabs(dx), most + 1e-9);
                 EXPECT_LE(std::fabs(dy), most + 1e-9);
                 EXPECT_NEAR(dx / unit, std::round(dx / unit), 1e-9);
@@ -199,6 +211,38 @@ TEST(MTriangleCentroidGenerator, AWholeCentroidIsNotTheOneWholeChoice)
             EXPECT_TRUE(!answerWhole || wrongWhole > 0) << "seed " << seed << " kind " << options.complexity;
         }
         EXPECT_GT(wholeAnswers, 5) << "kind " << options.complexity;
+    }
+}
+
+// A whole centroid whose coordinates share a factor ((2, 4), (0, 6)) among lattice neighbours that share
+// none would be the one point whose coordinates a shown number divides: a wrong point shares the same.
+TEST(MTriangleCentroidGenerator, AWholeCentroidSharingAFactorIsNotTheOnePointSharingIt)
+{
+    MTriangleCentroidGenerator set;
+    for (const int kind : {0, 1}) {
+        set.m_options = TriangleCentroidGeneratorOptions{1, 0, 1, 1, kind};
+        set.transferOptionsToDialog();
+        int sharing = 0;
+        for (unsigned seed = 1; seed <= 150; ++seed) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " seed " << seed);
+            vnSrand(seed * 29 + unsigned(kind));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            std::vector<long> factors;
+            for (const MMathList& choice : choices) {
+                const MOrderedPair* p = orderedPairAt(choice, 0);
+                ASSERT_NE(p, nullptr);
+                factors.push_back(
+                    std::gcd(std::lround(centroidValueOf(p->m_x)), std::lround(centroidValueOf(p->m_y))));
+            }
+            const long shared = factors[size_t(q->getAnswerIndex())];
+            if (shared < 2)
+                continue;
+            ++sharing;
+            EXPECT_GE(std::count(factors.begin(), factors.end(), shared), 2) << "factor " << shared;
+        }
+        EXPECT_GT(sharing, 10) << "kind " << kind;
     }
 }
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -24,7 +25,8 @@ using TriangleInequalityGeneratorOptions = MTriangleInequalityGenerator::Options
 
 MMathList rangeList(long lo, long hi)
 {
-    return MMathList(MMathObject(MCompoundInequality(MExpression(lo), 40, MExpression("x"), 40, MExpression(hi))));
+    return MMathList(
+        MMathObject(MCompoundInequality(MExpression(lo), 40, MExpression("x"), 40, MExpression(hi))));
 }
 
 // The side lengths a question shows, read back from its text.
@@ -55,7 +57,8 @@ TEST(MTriangleInequalityGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_EQ(copy->m_options.questionType, 1);
     EXPECT_EQ(copy->m_options.complexity, 1);
     EXPECT_EQ(copy->getRange(), 13);
-    EXPECT_EQ(rangesBySizeIndex(set, &TriangleInequalityGeneratorOptions::sizeIndex), rangeTableWithOutside({6, 8, 10, 12, 14, 16, 28, 50, 100, 250}));
+    EXPECT_EQ(rangesBySizeIndex(set, &TriangleInequalityGeneratorOptions::sizeIndex),
+              rangeTableWithOutside({6, 8, 10, 12, 14, 16, 28, 50, 100, 250}));
     // Only the multiple-choice and free-response codes switch the type.
     set.setType(8);
     EXPECT_EQ(set.m_options.questionType, 1);
@@ -92,8 +95,8 @@ TEST(MTriangleInequalityGenerator, FixedSidesGiveTheTheoremsAnswer)
     {
         long a, b, c;
         const char* answer;
-    } triples[] = {{3, 4, 5, "Yes"}, {2, 3, 5, "No"}, {5, 2, 3, "No"}, {1, 1, 1, "Yes"}, {10, 3, 4, "No"},
-                   {6, 6, 11, "Yes"}};
+    } triples[] = {{3, 4, 5, "Yes"}, {2, 3, 5, "No"},  {5, 2, 3, "No"},
+                   {1, 1, 1, "Yes"}, {10, 3, 4, "No"}, {6, 6, 11, "Yes"}};
     for (const auto& row : triples) {
         SCOPED_TRACE(row.a * 10000 + row.b * 100 + row.c);
         set.m_sideA = row.a;
@@ -106,8 +109,9 @@ TEST(MTriangleInequalityGenerator, FixedSidesGiveTheTheoremsAnswer)
 TEST(MTriangleInequalityGenerator, Population)
 {
     MTriangleInequalityGenerator set;
-    const TriangleInequalityGeneratorOptions sets[] = {{0, 0, 0}, {1, 0, 1}, {0, 3, 1}, {1, 3, 0}, {1, 9, 0}, {0, 9, 1},
-                            {1, 6, 1}, {0, 42, 0}, {1, -7, 1}, {7, 2, 5}, {-3, 1, -2}};
+    const TriangleInequalityGeneratorOptions sets[] = {{0, 0, 0},  {1, 0, 1}, {0, 3, 1},  {1, 3, 0},
+                                                       {1, 9, 0},  {0, 9, 1}, {1, 6, 1},  {0, 42, 0},
+                                                       {1, -7, 1}, {7, 2, 5}, {-3, 1, -2}};
     for (const TriangleInequalityGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -154,9 +158,10 @@ TEST(MTriangleInequalityGenerator, Population)
                 const auto choices = shownChoices(*q, 5);
                 ASSERT_EQ(choices.size(), 5u);
                 EXPECT_TRUE(choicesNonEmptyAndDistinct(choices));
-                EXPECT_EQ(q->m_directions,
-                          CString("Two side lengths of a triangle are given.  Find the range of possible measures "
-                                  "for the third side: "));
+                EXPECT_EQ(
+                    q->m_directions,
+                    CString("Two side lengths of a triangle are given.  Find the range of possible measures "
+                            "for the third side: "));
             }
             if (o.questionType == 1) {
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
@@ -169,6 +174,47 @@ TEST(MTriangleInequalityGenerator, Population)
             EXPECT_GE(yes, (yes + no) * 2 / 5);
             EXPECT_GE(no, (yes + no) * 2 / 5);
         }
+    }
+}
+
+// Sides of which one divides the other give bounds sharing it as a factor (4 and 8 give 4 < x < 12); a wrong
+// range shares the same sides as factors, so that the answer is not the one range of its kind.
+TEST(MTriangleInequalityGenerator, BoundsSharingASideAreNotTheOneRangeSharingIt)
+{
+    MTriangleInequalityGenerator set;
+    for (const int size : {0, 3}) {
+        set.m_options = TriangleInequalityGeneratorOptions{1, size, 1};
+        set.transferOptionsToDialog();
+        int dividing = 0;
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            SCOPED_TRACE(testing::Message() << "size " << size << " seed " << seed);
+            vnSrand(seed * 19 + unsigned(size));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const std::vector<long> sides = shownNumbers(*q);
+            ASSERT_EQ(sides.size(), 2u);
+            if (std::max(sides[0], sides[1]) % std::min(sides[0], sides[1]) != 0)
+                continue;
+            ++dividing;
+            // The sides that divide both ends of a range.
+            const auto sharedSides = [&sides](const MMathList& range) {
+                const QStringList ends = listText(range).split(QStringLiteral(" < x < "));
+                std::vector<long> out;
+                for (const long side : sides) {
+                    if (ends.size() == 2 && ends[0].toLong() % side == 0 && ends[1].toLong() % side == 0)
+                        out.push_back(side);
+                }
+                return out;
+            };
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            const auto keyed = sharedSides(choices[size_t(q->getAnswerIndex())]);
+            EXPECT_FALSE(keyed.empty());
+            int alike = 0;
+            for (size_t i = 0; i < choices.size(); ++i)
+                alike += int(i) != q->getAnswerIndex() && sharedSides(choices[i]) == keyed ? 1 : 0;
+            EXPECT_GE(alike, 1) << listText(q->getQuestion()).toStdString();
+        }
+        EXPECT_GT(dividing, 15) << "size " << size;
     }
 }
 
@@ -220,7 +266,8 @@ TEST(MTriangleInequalityGenerator, WorkerCopyAndSampleSheets)
     MTriangleInequalityGenerator set;
     set.m_options = TriangleInequalityGeneratorOptions{1, 5, 1};
     set.transferOptionsToDialog();
-    std::unique_ptr<MTriangleInequalityGenerator> copy(static_cast<MTriangleInequalityGenerator*>(copyObject(&set)));
+    std::unique_ptr<MTriangleInequalityGenerator> copy(
+        static_cast<MTriangleInequalityGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
@@ -229,10 +276,11 @@ TEST(MTriangleInequalityGenerator, WorkerCopyAndSampleSheets)
             auto* sheet = new MTriangleInequalityGenerator;
             sheet->m_options = TriangleInequalityGeneratorOptions{1, 3, complexity};
             sheet->setType(8);
-            EXPECT_FALSE(renderTopicSampleSheet(
-                             sheet, shown, 5, 10,
-                             QStringLiteral("triangle-inequality-%1%2").arg(complexity).arg(shown ? "-key" : ""))
-                             .isNull());
+            EXPECT_FALSE(
+                renderTopicSampleSheet(
+                    sheet, shown, 5, 10,
+                    QStringLiteral("triangle-inequality-%1%2").arg(complexity).arg(shown ? "-key" : ""))
+                    .isNull());
         }
     }
 }

@@ -10,13 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -48,9 +51,12 @@ std::map<QString, double> lengthsByName(const MTriangleMediansGenerator& set)
     const char g = set.m_centroidLetter[0];
     const double half = mediansValueOf(set.m_half);
     const double third = mediansValueOf(set.m_centroidPart);
-    return {{QString(letters2(m, next)), half},         {QString(letters2(m, previous)), half},
-            {QString(letters2(previous, next)), 2 * half}, {QString(letters2(g, m)), third},
-            {QString(letters2(v, g)), 2 * third},          {QString(letters2(v, m)), 3 * third}};
+    return {{QString(letters2(m, next)), half},
+            {QString(letters2(m, previous)), half},
+            {QString(letters2(previous, next)), 2 * half},
+            {QString(letters2(g, m)), third},
+            {QString(letters2(v, g)), 2 * third},
+            {QString(letters2(v, m)), 3 * third}};
 }
 
 } // namespace
@@ -73,7 +79,8 @@ TEST(MTriangleMediansGenerator, ArchiveBytesVersionsAndRecord)
     EXPECT_EQ(copy->m_options.segmentKind, 0);
     EXPECT_EQ(copy->m_options.complexity, 2);
     EXPECT_EQ(copy->getRange(), 13);
-    EXPECT_EQ(rangesBySizeIndex(set, &TriangleMediansGeneratorOptions::sizeIndex), rangeTableWithOutside({6, 8, 10, 12, 14, 16, 20, 50, 100, 1000}));
+    EXPECT_EQ(rangesBySizeIndex(set, &TriangleMediansGeneratorOptions::sizeIndex),
+              rangeTableWithOutside({6, 8, 10, 12, 14, 16, 20, 50, 100, 1000}));
 }
 
 TEST(MTriangleMediansGenerator, RoleNamesFromTheSubjectMedian)
@@ -123,8 +130,9 @@ TEST(MTriangleMediansGenerator, Population)
 {
     MeasurementKitScope kit;
     MTriangleMediansGenerator set;
-    const TriangleMediansGeneratorOptions sets[] = {{0, 3, 0, 0}, {1, 0, 1, 0}, {1, 9, 2, 0}, {0, 3, 0, 1}, {1, 3, 1, 1}, {1, 0, 2, 1},
-                            {0, 6, 2, 2}, {1, 3, 1, 2}, {1, 8, 0, 2}, {1, 33, 2, 2}, {5, -8, 9, -4}};
+    const TriangleMediansGeneratorOptions sets[] = {{0, 3, 0, 0}, {1, 0, 1, 0},  {1, 9, 2, 0},  {0, 3, 0, 1},
+                                                    {1, 3, 1, 1}, {1, 0, 2, 1},  {0, 6, 2, 2},  {1, 3, 1, 2},
+                                                    {1, 8, 0, 2}, {1, 33, 2, 2}, {5, -8, 9, -4}};
     for (const TriangleMediansGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -170,15 +178,16 @@ TEST(MTriangleMediansGenerator, Population)
                 EXPECT_NEAR(mediansValueOf(set.m_givenValue2, x), b, 1e-9);
                 // x alone solves the relation of the two expressions.
                 const double ratio = a / b;
-                EXPECT_TRUE(ratio == 1 || ratio == 2 || ratio == 3 || std::fabs(ratio - 2.0 / 3) < 1e-9) << ratio;
-                const double off = mediansValueOf(set.m_givenValue1, x + 1) - ratio * mediansValueOf(set.m_givenValue2, x + 1);
+                EXPECT_TRUE(ratio == 1 || ratio == 2 || ratio == 3 || std::fabs(ratio - 2.0 / 3) < 1e-9)
+                    << ratio;
+                const double off = mediansValueOf(set.m_givenValue1, x + 1) -
+                                   ratio * mediansValueOf(set.m_givenValue2, x + 1);
                 EXPECT_GT(std::fabs(off), 1e-9);
                 EXPECT_FALSE(set.m_givenValue1.maxValueExceeds(set.getRange()));
                 EXPECT_FALSE(set.m_givenValue2.maxValueExceeds(set.getRange()));
                 if (o.complexity == 1) {
                     EXPECT_NEAR(got, x, 1e-9);
-                }
-                else
+                } else
                     EXPECT_NEAR(got, lengths.at(QString(set.m_askedName)), 1e-9);
             }
             const auto choices = shownChoices(*q, 5);
@@ -186,6 +195,88 @@ TEST(MTriangleMediansGenerator, Population)
             EXPECT_TRUE(choicesNonEmptyAndDistinct(choices));
             EXPECT_EQ(q->m_directions, CString("Given a triangle and one or more of its medians: "));
         }
+    }
+}
+
+// Half and double the answer shown together make the one chain a, 2a, 4a among the choices, with the answer
+// its middle: of the scaled answers, at most one of the two is shown.
+TEST(MTriangleMediansGenerator, HalfAndDoubleTheAnswerAreNotShownTogether)
+{
+    MeasurementKitScope kit;
+    MTriangleMediansGenerator set;
+    for (const int complexity : {0, 2}) {
+        set.m_options = TriangleMediansGeneratorOptions{1, 3, 2, complexity};
+        set.transferOptionsToDialog();
+        int halves = 0, doubles = 0;
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            SCOPED_TRACE(testing::Message() << "complexity " << complexity << " seed " << seed);
+            vnSrand(seed * 23 + unsigned(complexity));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            const double answer =
+                mediansValueOf(choices[size_t(q->getAnswerIndex())][0]->extractExpression());
+            bool half = false, twice = false;
+            for (const MMathList& choice : choices) {
+                const double v = mediansValueOf(choice[0]->extractExpression());
+                half = half || std::fabs(v - answer / 2) < 0.006;
+                twice = twice || std::fabs(v - answer * 2) < 0.006;
+            }
+            halves += half ? 1 : 0;
+            doubles += twice ? 1 : 0;
+            EXPECT_FALSE(half && twice) << answer;
+        }
+        EXPECT_GT(halves, 20);
+        EXPECT_GT(doubles, 20);
+    }
+}
+
+// Solving for x: no wrong value makes a given length 0 or less, and a coefficient or constant of the given
+// lengths is offered as a wrong x, so that the one choice repeating a number of the question is seldom the
+// answer.
+TEST(MTriangleMediansGenerator, AValueOfXIsNotTheOneChoiceRepeatingAGivenNumber)
+{
+    MeasurementKitScope kit;
+    MTriangleMediansGenerator set;
+    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
+    for (const int size : {0, 3}) {
+        set.m_options = TriangleMediansGeneratorOptions{1, size, 2, 1};
+        set.transferOptionsToDialog();
+        int picks = 0, hits = 0;
+        for (unsigned seed = 1; seed <= 240; ++seed) {
+            SCOPED_TRACE(testing::Message() << "size " << size << " seed " << seed);
+            vnSrand(seed * 41 + unsigned(size));
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+            ASSERT_NE(q, nullptr);
+            std::vector<double> given;
+            for (const MExpression* e : {&set.m_givenValue1, &set.m_givenValue2}) {
+                for (auto it = number.globalMatch(listText(MMathList(MMathObject(*e, 0)))); it.hasNext();)
+                    given.push_back(it.next().captured().toDouble());
+            }
+            const auto all = shownChoices(*q, 5);
+            ASSERT_EQ(all.size(), 5u);
+            for (const MMathList& choice : all) {
+                const double x = mediansValueOf(choice[0]->extractExpression());
+                EXPECT_GT(mediansValueOf(set.m_givenValue1, x), 0) << "x = " << x;
+                EXPECT_GT(mediansValueOf(set.m_givenValue2, x), 0) << "x = " << x;
+            }
+            const auto choices = shownChoices(*q, q->getNumChoices());
+            int repeating = -1, repeats = 0;
+            for (size_t i = 0; i < choices.size(); ++i) {
+                const double x = std::fabs(mediansValueOf(choices[i][0]->extractExpression()));
+                if (std::any_of(given.begin(), given.end(),
+                                [x](double g) { return std::fabs(g - x) < 1e-9; })) {
+                    repeating = int(i);
+                    ++repeats;
+                }
+            }
+            if (repeats == 1) {
+                ++picks;
+                hits += repeating == q->getAnswerIndex() ? 1 : 0;
+            }
+        }
+        EXPECT_GT(picks, 40) << "size " << size;
+        EXPECT_LT(hits * 3, picks) << hits << " size " << size;
     }
 }
 
@@ -227,9 +318,9 @@ TEST(MTriangleMediansOptions, RangeLabelAndPresets)
     EXPECT_EQ(dialog.m_options.segmentKind, 1);
     EXPECT_EQ(dialog.windowTitle(), "Medians of a Triangle");
     EXPECT_TRUE(dialog.grab().save(artefactPath("medians-options.png")));
-    for (const char* name : {"groupBox_Options", "label_7", "rangeLabel", "numRange", "groupBox_Complexity",
-                             "IDC_SIDE", "IDC_MEDIAN", "IDC_ANY", "IDC_NUMERIC", "IDC_ALGEBRAIC", "IDC_TWOSTEP",
-                             "directions"})
+    for (const char* name :
+         {"groupBox_Options", "label_7", "rangeLabel", "numRange", "groupBox_Complexity", "IDC_SIDE",
+          "IDC_MEDIAN", "IDC_ANY", "IDC_NUMERIC", "IDC_ALGEBRAIC", "IDC_TWOSTEP", "directions"})
         EXPECT_NE(dialog.vnNode(name), nullptr) << name;
 }
 
@@ -239,7 +330,8 @@ TEST(MTriangleMediansGenerator, WorkerCopyAndSampleSheets)
     MTriangleMediansGenerator set;
     set.m_options = TriangleMediansGeneratorOptions{1, 3, 2, 2};
     set.transferOptionsToDialog();
-    std::unique_ptr<MTriangleMediansGenerator> copy(static_cast<MTriangleMediansGenerator*>(copyObject(&set)));
+    std::unique_ptr<MTriangleMediansGenerator> copy(
+        static_cast<MTriangleMediansGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 

@@ -18,9 +18,11 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -236,7 +238,8 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, Population)
     for (int two = 0; two <= 1; ++two)
         for (int angle = 0; angle <= 1; ++angle)
             for (int x = 0; x <= 1; ++x)
-                sets.push_back(IsoscelesEquilateralTrianglesGeneratorOptions{(two + x) % 2, angle ? 4 : 0, two, angle, x, (two + angle) % 2, angle});
+                sets.push_back(IsoscelesEquilateralTrianglesGeneratorOptions{
+                    (two + x) % 2, angle ? 4 : 0, two, angle, x, (two + angle) % 2, angle});
     sets.push_back(IsoscelesEquilateralTrianglesGeneratorOptions{1, 11, 1, 1, 0, 1, 1});
     sets.push_back(IsoscelesEquilateralTrianglesGeneratorOptions{0, 9, 0, 0, 1, 0, 0});
     sets.push_back(IsoscelesEquilateralTrianglesGeneratorOptions{7, -5, 3, 2, -1, 9, 4});
@@ -250,10 +253,10 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, Population)
         for (unsigned seed = 1; seed <= 40; ++seed) {
             vnSrand(seed * 13 + unsigned(o.multipleTriangles * 4 + o.findAngle * 2 + o.solveForX));
             std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " options " << o.questionType << ","
-                                            << o.numberSize << "," << o.multipleTriangles << "," << o.findAngle
-                                            << "," << o.solveForX << "," << o.extraLines << ","
-                                            << o.exteriorAngles);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " options " << o.questionType << "," << o.numberSize << ","
+                         << o.multipleTriangles << "," << o.findAngle << "," << o.solveForX << ","
+                         << o.extraLines << "," << o.exteriorAngles);
             if (!q) {
                 ++failures;
                 continue;
@@ -287,8 +290,11 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, Population)
 
             if (o.findAngle) {
                 const MLabel* given = labelWithText(*figure, QString::asprintf("%i\u00B0", ids[3]));
-                ASSERT_NE(given, nullptr);
-                EXPECT_TRUE(labelStandsInAngleOf(corners, *given, ids[3]));
+                // An equilateral triangle's 60° is not written where it would be the answer.
+                if (!given)
+                    EXPECT_TRUE(!o.solveForX && !o.multipleTriangles && ids[3] == 60 && answerNumber == 60);
+                else
+                    EXPECT_TRUE(labelStandsInAngleOf(corners, *given, ids[3]));
                 if (!o.solveForX) {
                     const MLabel* asked = labelWithText(*figure, "x");
                     ASSERT_NE(asked, nullptr);
@@ -328,12 +334,131 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, Population)
                 if (int(i) != q->getAnswerIndex() && !o.findAngle && !o.solveForX && most == 3) {
                     double wrong = 0;
                     ASSERT_TRUE(choices[i][0]->extractExpression().asDecimal(wrong, 'x', 0));
-                    EXPECT_GE(wrong, 5);
-                    EXPECT_LE(wrong, 10);
+                    // Drawn wrong lengths, or the other length or angle the figure shows.
+                    if (!labelWithText(*figure, QString::number(wrong)) &&
+                        !labelWithText(*figure, QString::asprintf("%g\u00B0", wrong))) {
+                        EXPECT_GE(wrong, 5);
+                        EXPECT_LE(wrong, 10);
+                    }
                 }
             }
         }
         EXPECT_LE(failures, 2);
+    }
+}
+
+// Where the answer would be the one number the figure gives, a student takes the choice that repeats it. A
+// side question's figure also gives its base (an equilateral one an angle of 60°), offered as a wrong choice;
+// an equilateral angle question writes no 60° at all, its ticks give every angle.
+TEST(MIsoscelesEquilateralTrianglesGenerator, TheAnswerIsNotTheOneNumberTheFigureGives)
+{
+    for (const int findAngle : {0, 1}) {
+        for (const int size : {0, 4, 9}) {
+            MIsoscelesEquilateralTrianglesGenerator set;
+            set.m_options = IsoscelesEquilateralTrianglesGeneratorOptions{1, size, 0, findAngle, 0, 1, 0};
+            set.transferOptionsToDialog();
+            int equilaterals = 0, seconds = 0;
+            for (unsigned seed = 1; seed <= 60; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << "find angle " << findAngle << " size " << size << " seed " << seed);
+                vnSrand(seed * 31 + unsigned(findAngle));
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                const MMathList shown = q->getQuestion();
+                const MShape* figure = isoscelesQuestionFigure(shown);
+                ASSERT_NE(figure, nullptr);
+                const auto corners = drawnCorners(*figure);
+                const bool equilateral = std::all_of(corners.begin(), corners.end(), [](const auto& c) {
+                    return std::fabs(c.interior - 60) < 1e-6;
+                });
+                equilaterals += equilateral ? 1 : 0;
+                const long given = q->getID()[3];
+                std::vector<const MLabel*> numbers;
+                for (const MLabel* label : figure->findElementsByType<MLabel>()) {
+                    if (!listText(label->m_content).contains('x'))
+                        numbers.push_back(label);
+                }
+                if (findAngle) {
+                    // One angle written, unless the triangle is equilateral.
+                    EXPECT_EQ(numbers.size(), equilateral ? 0u : 1u);
+                    continue;
+                }
+                ASSERT_GE(numbers.size(), 1u);
+                ASSERT_LE(numbers.size(), 2u);
+                const MLabel* leg = labelWithText(*figure, QString::number(given));
+                ASSERT_NE(leg, nullptr);
+                const MLabel* other = numbers[0] == leg ? numbers.back() : numbers[0];
+                if (other == leg) {
+                    // No whole base other than the leg makes a triangle with legs of 1.
+                    EXPECT_EQ(given, 1);
+                    EXPECT_FALSE(equilateral);
+                    continue;
+                }
+                ++seconds;
+                QString number = listText(other->m_content);
+                if (equilateral) {
+                    EXPECT_EQ(number, QString("60\u00B0"));
+                    number.chop(1);
+                } else {
+                    const long base = number.toLong();
+                    EXPECT_NE(base, given);
+                    EXPECT_GE(base, 1);
+                    EXPECT_LT(base, 2 * given);
+                    // It stands at the base, not at a leg, and in the drawn proportion's direction.
+                    const double drawnBase = nearestSideLength(*figure, *other);
+                    const double drawnLeg = nearestSideLength(*figure, *leg);
+                    EXPECT_GT(std::fabs(drawnBase - drawnLeg), 0.1 * drawnLeg);
+                    EXPECT_EQ(base > given, drawnBase > drawnLeg);
+                }
+                bool offered = false;
+                const auto choices = shownChoices(*q, q->getNumChoices());
+                for (size_t i = 0; i < choices.size(); ++i)
+                    offered = offered || (int(i) != q->getAnswerIndex() && listText(choices[i]) == number);
+                EXPECT_TRUE(offered) << number.toStdString();
+            }
+            EXPECT_GT(equilaterals, 3);
+            if (!findAngle)
+                EXPECT_GT(seconds, size == 0 ? 30 : 50);
+        }
+    }
+}
+
+// A wrong value of x never makes a side or an angle the question gives in x 0 or less.
+TEST(MIsoscelesEquilateralTrianglesGenerator, NoWrongXMakesAGivenMeasureZeroOrLess)
+{
+    for (const int findAngle : {0, 1}) {
+        for (const int size : {0, 4, 9}) {
+            MIsoscelesEquilateralTrianglesGenerator set;
+            set.m_options = IsoscelesEquilateralTrianglesGeneratorOptions{1, size, 0, findAngle, 1, 1, 0};
+            set.transferOptionsToDialog();
+            for (unsigned seed = 1; seed <= 60; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << "find angle " << findAngle << " size " << size << " seed " << seed);
+                vnSrand(seed * 17 + unsigned(findAngle));
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                std::vector<MExpression> inX;
+                const MMathList shown = q->getQuestion();
+                for (const MExpression* e : shown.collectExpressions()) {
+                    double value = 0;
+                    if (e && !e->asDecimal(value, 0, 0))
+                        inX.push_back(*e);
+                }
+                ASSERT_FALSE(inX.empty());
+                const auto choices = shownChoices(*q, 5);
+                ASSERT_EQ(choices.size(), 5u);
+                for (size_t i = 0; i < choices.size(); ++i) {
+                    double x = 0;
+                    ASSERT_TRUE(choices[i][0]->extractExpression().asDecimal(x, 0, 0));
+                    for (const MExpression& e : inX) {
+                        double measure = 0;
+                        ASSERT_TRUE(e.asDecimal(measure, 'x', x));
+                        EXPECT_GT(measure, 0)
+                            << "x = " << x << (int(i) == q->getAnswerIndex() ? " (answer)" : "");
+                    }
+                }
+            }
+        }
     }
 }
 
@@ -352,8 +477,8 @@ TEST(MIsoscelesEquilateralTrianglesGenerator, WorkerCopyAndSampleSheets)
         const char* name;
         IsoscelesEquilateralTrianglesGeneratorOptions options;
     } rows[] = {
-        {"isosceles-side-one", {0, 2, 0, 0, 0, 1, 0}},  {"isosceles-side-x-two", {1, 4, 1, 0, 1, 1, 0}},
-        {"isosceles-angle-one", {0, 4, 0, 1, 0, 1, 1}}, {"isosceles-angle-two", {0, 4, 1, 1, 0, 1, 1}},
+        {"isosceles-side-one", {0, 2, 0, 0, 0, 1, 0}},    {"isosceles-side-x-two", {1, 4, 1, 0, 1, 1, 0}},
+        {"isosceles-angle-one", {0, 4, 0, 1, 0, 1, 1}},   {"isosceles-angle-two", {0, 4, 1, 1, 0, 1, 1}},
         {"isosceles-angle-x-two", {1, 5, 1, 1, 1, 1, 1}},
     };
     for (const auto& row : rows) {
@@ -398,11 +523,20 @@ TEST(MIsoscelesEquilateralTrianglesOptions, RangeLabelOutsideAnglesAndPresets)
         const char* kind;
         const char* solve;
     } rows[] = {
-        {"easy", &MIsoscelesEquilateralTrianglesOptions::onEasyClicked, {1, 2, 0, 0, 0, 0, 0}, "IDC_FINDSIDE",
+        {"easy",
+         &MIsoscelesEquilateralTrianglesOptions::onEasyClicked,
+         {1, 2, 0, 0, 0, 0, 0},
+         "IDC_FINDSIDE",
          "IDC_NUMERIC"},
-        {"medium", &MIsoscelesEquilateralTrianglesOptions::onMediumClicked, {1, 4, 1, 1, 0, 1, 1},
-         "IDC_FINDANGLE", "IDC_NUMERIC"},
-        {"hard", &MIsoscelesEquilateralTrianglesOptions::onHardClicked, {1, 5, 1, 1, 1, 1, 1}, "IDC_FINDANGLE",
+        {"medium",
+         &MIsoscelesEquilateralTrianglesOptions::onMediumClicked,
+         {1, 4, 1, 1, 0, 1, 1},
+         "IDC_FINDANGLE",
+         "IDC_NUMERIC"},
+        {"hard",
+         &MIsoscelesEquilateralTrianglesOptions::onHardClicked,
+         {1, 5, 1, 1, 1, 1, 1},
+         "IDC_FINDANGLE",
          "IDC_X"},
     };
     for (const auto& row : rows) {
