@@ -306,9 +306,6 @@ const char* const impossibleKnownFailing[] = {
     "MPropertiesRhombusesGenerator an x that makes a given measure negative",
     "MSectorAreaGenerator a number a thousand times every other",
     "MTriangleAngleSumGenerator an x that makes a given measure negative",
-    // Values of x that make a given measure negative in the topics of similar figures and circle segments.
-    "MCircleSegmentsGenerator an x that makes a given measure negative",
-    "MSimilarPolygonsGenerator an x that makes a given measure negative",
     // Not yet mended: values of x that make a given measure negative, drawn as a running walk.
     "MAngleRelationshipsGenerator an x that makes a given measure negative",
     "MTriangleMediansGenerator an x that makes a given measure negative",
