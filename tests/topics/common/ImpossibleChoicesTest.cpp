@@ -300,11 +300,9 @@ const char* const impossibleKnownFailing[] = {
     "MSolidsGenerator two names of the solid",
     // Values of x that make a given measure negative, an arc or sector a thousand times the others, wrong
     // radicals written as the absolute value of a negative expression, and a square prism's two names.
-    "MArcSectorGenerator a number a thousand times every other",
     "MIsoscelesEquilateralTrianglesGenerator an x that makes a given measure negative",
     "MPropertiesKitesGenerator an x that makes a given measure negative",
     "MPropertiesRhombusesGenerator an x that makes a given measure negative",
-    "MSectorAreaGenerator a number a thousand times every other",
     "MTriangleAngleSumGenerator an x that makes a given measure negative",
     // Not yet mended: values of x that make a given measure negative, drawn as a running walk.
     "MAngleRelationshipsGenerator an x that makes a given measure negative",

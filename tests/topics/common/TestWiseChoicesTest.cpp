@@ -599,7 +599,6 @@ const char* const testWiseKnownFailing[] = {
     // A wrong value in a factor's ratio to the answer, with no pair of wrong values in that ratio beside it.
     "MAddRadicalsGenerator 3=0 factor 2 pair: smaller",
     "MAddRadicalsGenerator mixed factor 2 pair: smaller",
-    "MArcSectorGenerator 3=1 factor 4 pair: smaller",
     "MDistanceGenerator 3=1 factor 3 pair: larger",
     "MMultistepSpecialRightTrianglesGenerator 4=0 factor 2 pair: smaller",
     "MPermutationsGenerator 2=2 factor 2 pair: smaller",
