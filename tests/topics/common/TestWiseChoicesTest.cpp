@@ -616,8 +616,6 @@ const char* const testWiseKnownFailing[] = {
     "MArcsCentralAnglesGenerator 2=1 repeats a given number",
     "MArcsCentralAnglesGenerator 5=0 repeats a given number",
     "MArcsCentralAnglesGenerator mixed repeats a given number",
-    "MArcsChordsGenerator 1=0 repeats a given number",
-    "MArcsChordsGenerator mixed repeats a given number",
     "MAreaSquaresGenerator 9=1 repeats a given number",
     "MComplementaryAnglesGenerator 6=1 repeats a given number",
     "MConesLateralArea 19=1 repeats a given number",
