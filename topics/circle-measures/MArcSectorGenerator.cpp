@@ -46,10 +46,10 @@ long long arcSectorPiParts(long radius, long angle, int arcLength)
 // gives it.
 bool arcSectorPiMultiple(double coefficient, MExpression& out)
 {
-    for (long long denominator = 1; denominator <= 4096; ++denominator) {
+    for (int denominator = 1; denominator <= 4096; ++denominator) {
         const double numerator = std::round(coefficient * double(denominator));
         if (std::fabs(numerator - coefficient * double(denominator)) < 1e-6 && numerator > 0) {
-            out = MExpression(formatString("PI / %lld", denominator)) * MExpression(long(numerator));
+            out = MExpression(formatString("PI / %i", denominator)) * MExpression(long(numerator));
             out.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
             return true;
         }
