@@ -3,10 +3,15 @@
 #include "math/engine/MExpression.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoices.h"
+
+#include <cmath>
 
 namespace {
 
 constexpr int maxGivenMeasures = 64;
+// Whole steps from the answer searched for the end of the room the measures leave.
+constexpr long maxRoomSteps = 1000;
 
 } // namespace
 
@@ -54,4 +59,26 @@ MMathList valueBesideAnswerKeepingMeasures(const std::vector<MMeasurementData>& 
     return givenMeasuresStayPositive(given, letter, double(value))
                ? MMathList(MMathObject(MExpression(value), 0))
                : MMathList();
+}
+
+std::vector<long> rankedValuesKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
+                                              long answer, int count, double spread, long lower, long upper)
+{
+    const auto keeps = [&](long value) { return givenMeasuresStayPositive(given, letter, double(value)); };
+    long least = answer;
+    while (least > lower + 1 && answer - least < maxRoomSteps && keeps(least - 1))
+        --least;
+    long greatest = answer;
+    while (greatest < upper - 1 && greatest - answer < maxRoomSteps && keeps(greatest + 1))
+        ++greatest;
+    // Past the upper end only where the room below leaves too few; the floor keeps them off the lower.
+    const std::vector<double> drawn = createRankedChoices(double(answer), count, 1, spread, double(least - 1),
+                                                          double(greatest + 1), double(least - 1));
+    std::vector<long> values;
+    for (const double value : drawn) {
+        const long whole = std::lround(value);
+        if (whole != answer && keeps(whole))
+            values.push_back(whole);
+    }
+    return values;
 }

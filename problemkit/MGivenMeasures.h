@@ -29,3 +29,9 @@ MMathList valueChoiceKeepingMeasures(const std::vector<MMeasurementData>& given,
 // one number, or an empty list where the value makes a given measure 0 or negative.
 MMathList valueBesideAnswerKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
                                            long answer, long step);
+// `count` whole wrong values of the letter laid round the answer as createRankedChoices lays them (a stretch
+// `spread` times the answer wide, strictly inside lower..upper), within the room that keeps every given
+// measure above 0: a student strikes out a value that makes one 0 or negative, and values drawn only where
+// the room is would leave the answer at its lower end. Fewer where the room holds fewer.
+std::vector<long> rankedValuesKeepingMeasures(const std::vector<MMeasurementData>& given, char letter,
+                                              long answer, int count, double spread, long lower, long upper);

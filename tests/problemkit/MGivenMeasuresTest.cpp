@@ -7,8 +7,11 @@
 #include "problemkit/MDiagramLabels.h"
 #include "ridoreva/elements/MLineSegment.h"
 
+#include "core/VnRandom.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -84,6 +87,49 @@ TEST(GivenMeasures, WrongValuesAreRedrawnWithinTheirRoundsAndFallBackBesideTheAn
         EXPECT_EQ(shownValue(valueBesideAnswerKeepingMeasures(given, 'x', 10, step)), beside[step - 1])
             << step;
     EXPECT_EQ(valueBesideAnswerKeepingMeasures(given, 'x', 10, 8).count(), 0);
+}
+
+TEST(GivenMeasures, RankedValuesStayInTheRoomTheMeasuresLeaveAndTakeEveryRankWhereItIsWide)
+{
+    // 2x - 12 leaves x from 7 on.
+    const std::vector<MMeasurementData> given = measuresGivenIn(givenQuestion(), 'x', 10);
+    struct Row
+    {
+        const char* name;
+        long answer;
+        long lower;
+        long upper;
+    };
+    const Row rows[] = {{"room below and above", 10, -1, 13},
+                        {"the answer at the room's lower end", 7, -1, 13},
+                        {"bounds beyond the room", 8, -50, 60}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            vnSrand(seed);
+            const std::vector<long> values =
+                rankedValuesKeepingMeasures(given, 'x', row.answer, 4, 1.0, row.lower, row.upper);
+            ASSERT_EQ(values.size(), 4u) << seed;
+            for (const long v : values) {
+                EXPECT_GE(v, 7) << seed;
+                EXPECT_NE(v, row.answer) << seed;
+                EXPECT_EQ(std::count(values.begin(), values.end(), v), 1) << seed;
+            }
+        }
+    }
+    // Where the room is wide the answer is the least of the five as often as the greatest, and now and then
+    // each.
+    int least = 0, greatest = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        vnSrand(seed);
+        const std::vector<long> values = rankedValuesKeepingMeasures(given, 'x', 30, 4, 0.5, 0, 100);
+        ASSERT_EQ(values.size(), 4u);
+        least += std::all_of(values.begin(), values.end(), [](long v) { return v > 30; }) ? 1 : 0;
+        greatest += std::all_of(values.begin(), values.end(), [](long v) { return v < 30; }) ? 1 : 0;
+    }
+    EXPECT_GT(least, 15);
+    EXPECT_GT(greatest, 15);
+    EXPECT_TRUE(rankedValuesKeepingMeasures(given, 'x', 7, 0, 1.0, 0, 13).empty());
 }
 
 } // namespace

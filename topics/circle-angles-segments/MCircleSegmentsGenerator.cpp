@@ -8,6 +8,7 @@
 #include "problemkit/MAlgebraicParts.h"
 #include "problemkit/MChoices.h"
 #include "problemkit/MDiagramLetters.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNotationWriters.h"
 #include "problemkit/MRandomDraws.h"
 #include "ridoreva/elements/MCircle.h"
@@ -64,20 +65,30 @@ MQuestion* MCircleSegmentsGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addDeferredChoices(next, question, MDeferredChoicesGenerator::allInOrder, 0);
-    // Lengths are laid round the answer so that its place in their spread tells nothing; another x is as
-    // likely as the answer's to fall anywhere in 0..12 already.
-    const std::vector<double> lengths =
-        choicesNearLength() ? createRankedChoices(double(m_answerLength), 5 - next, 1, 0.4, 2, 100, 1)
-                            : std::vector<double>();
+    // Lengths are laid round the answer so that its place in their spread tells nothing; so are other values
+    // of x, in 0..12 where they leave every length given in x positive.
+    const bool nearLength = choicesNearLength();
+    m_givenInX = nearLength ? std::vector<MMeasurementData>() : measuresGivenIn(questionText, 'x', xValue());
+    std::vector<double> values;
+    if (nearLength)
+        values = createRankedChoices(double(m_answerLength), 5 - next, 1, 0.4, 2, 100, 1);
+    else
+        for (const long x : rankedValuesKeepingMeasures(m_givenInX, 'x', xValue(), 5 - next, 1.0, -1, 13))
+            values.push_back(double(x));
     size_t used = 0;
     // Fallbacks: whole numbers from 1 on; the question refuses the answer and repeats.
     fillWrongChoices(
         question, next, circleSegmentsChoiceRounds,
         [&] {
-            return used < lengths.size() ? MMathList(MMathObject(MExpression(roundToInt(lengths[used++])), 0))
-                                         : getChoice();
+            return used < values.size() ? MMathList(MMathObject(MExpression(roundToInt(values[used++])), 0))
+                                        : getChoice();
         },
-        1, 200, [](long value) { return MMathList(MMathObject(MExpression(value), 0)); });
+        1, 200,
+        [this](long value) {
+            if (!givenMeasuresStayPositive(m_givenInX, 'x', double(value)))
+                return MMathList();
+            return MMathList(MMathObject(MExpression(value), 0));
+        });
     finishTopicQuestion(*this, question, o.questionType);
     return question;
 }
@@ -145,6 +156,12 @@ bool MCircleSegmentsGenerator::createProblem(MMathList& question, MMathList& ans
     ids[4] = m_figureKind;
     ids[5] = 0;
     return true;
+}
+
+long MCircleSegmentsGenerator::xValue() const
+{
+    double value = 0;
+    return m_xValueExpression.asDecimal(value, 0, 0) ? std::lround(value) : 0;
 }
 
 void MCircleSegmentsGenerator::setAnswerAndVar(long length)
@@ -400,10 +417,11 @@ bool MCircleSegmentsGenerator::choicesNearLength() const
 
 MMathList MCircleSegmentsGenerator::getChoice()
 {
-    const long value = choicesNearLength()
-                           ? roundToInt(createGenericChoice(double(m_answerLength), 1, 0.4, 2, 100, 0, 1, 4))
-                           : getRandom(0, 12);
-    return MMathList(MMathObject(MExpression(value), 0));
+    if (choicesNearLength())
+        return MMathList(MMathObject(
+            MExpression(roundToInt(createGenericChoice(double(m_answerLength), 1, 0.4, 2, 100, 0, 1, 4))),
+            0));
+    return valueChoiceKeepingMeasures(m_givenInX, 'x', [] { return long(getRandom(0, 12)); });
 }
 
 void MCircleSegmentsGenerator::addMandatoryChoices(int& index, MExpQuestion* question)

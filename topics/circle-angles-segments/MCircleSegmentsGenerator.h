@@ -7,6 +7,8 @@
 #include "topics/circle-angles-segments/MCircleLetterNames.h"
 #include "topics/common/MTopicGenerator.h"
 
+#include <vector>
+
 class MCircle;
 class MCircleSegmentsOptions;
 class MExpQuestion;
@@ -77,6 +79,8 @@ public:
     MMathList formatAnswer() const;
     // x stands for a piece of that length.
     void setAnswerAndVar(long length);
+    // The value of x as a whole number.
+    long xValue() const;
     // True (reject) unless the relation, simplified and without its common factor, is of degree 2 with x²
     // alone (coefficient ±1) and small enough numbers.
     static bool isTooHardOrIsNotQuadratic(MExpression relation);
@@ -93,6 +97,8 @@ public:
     int m_isQuadratic = 0;
     int m_xExpressionCount = 1;
     MExpression m_xValueExpression;
+    // The lengths the question gives in x, which other values of x offered keep positive.
+    std::vector<MMeasurementData> m_givenInX;
     long m_answerLength = 0;
     MMathList m_findText;
     int m_askedSegmentCode = 0;

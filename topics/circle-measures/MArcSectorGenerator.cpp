@@ -9,6 +9,8 @@
 #include "math/objects/MEquation.h"
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
+#include "problemkit/MChoiceReach.h"
+#include "problemkit/MFactorErrorChoices.h"
 #include "problemkit/MMeasureFormatting.h"
 #include "problemkit/MUnits.h"
 #include "ridoreva/elements/MLabel.h"
@@ -18,6 +20,8 @@
 #include "topics/circle-measures/MArcSectorOptions.h"
 #include "topics/common/MTopicSupport.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcSectorGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
@@ -30,6 +34,27 @@ void arcSectorThicken(MShape& shape, int thickness)
 {
     shape.m_style.setThickness(thickness);
     shape.passDownStyle();
+}
+
+// An arc length or sector area in 360ths of pi, a whole number for whole radii and angles.
+long long arcSectorPiParts(long radius, long angle, int arcLength)
+{
+    return arcLength ? 2LL * radius * angle : 1LL * radius * radius * angle;
+}
+
+// The multiple of pi as an expression, the fraction in lowest terms; none where no small denominator
+// gives it.
+bool arcSectorPiMultiple(double coefficient, MExpression& out)
+{
+    for (int denominator = 1; denominator <= 4096; ++denominator) {
+        const double numerator = std::round(coefficient * double(denominator));
+        if (std::fabs(numerator - coefficient * double(denominator)) < 1e-6 && numerator > 0) {
+            out = MExpression(formatString("PI / %i", denominator)) * MExpression(long(numerator));
+            out.simplifyExpression(SIQUOTIENTOFSUMS, nullptr, 0);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -99,10 +124,38 @@ MMathList MArcSectorGenerator::formatAnswer(long radius, long angle, int arcLeng
     return list;
 }
 
-MMathList MArcSectorGenerator::getChoice() const
+double MArcSectorGenerator::shownValue(long radius, long angle, int arcLength) const
 {
-    long radius = m_sectorRadius;
-    long angle = m_sectorAngle;
+    const double multiple = double(arcSectorPiParts(radius, angle, arcLength)) / 360.0;
+    return m_active.roundAnswers ? round(multiple * M_PI, 10) : multiple;
+}
+
+MMathList MArcSectorGenerator::formatValue(double value) const
+{
+    MMathList list;
+    MExpression exact;
+    if (m_active.roundAnswers)
+        list.append(MMathObject(formatString("%.1f", round(value, 10))));
+    else if (arcSectorPiMultiple(value, exact))
+        list.append(MMathObject(exact, 0));
+    else
+        return list;
+    const CString unit = m_active.findSectorArea ? m_unitText + "\xC2\xB2" : m_unitText;
+    list.append(MMathObject(CString(" ") + unit));
+    return list;
+}
+
+bool MArcSectorGenerator::withinReach(long radius, long angle, int arcLength) const
+{
+    const int asked = m_active.findSectorArea ? 0 : 1;
+    return withinReachOfAnswer(arcSectorPiParts(radius, angle, arcLength),
+                               arcSectorPiParts(m_sectorRadius, m_sectorAngle, asked));
+}
+
+bool MArcSectorGenerator::drawWrongSector(long& radius, long& angle, int& arcLength) const
+{
+    radius = m_sectorRadius;
+    angle = m_sectorAngle;
     if (meetsChance(50)) {
         radius = getRand(2, 20, 0);
         angle = 15 * getRand(1, 23, 0);
@@ -111,7 +164,17 @@ MMathList MArcSectorGenerator::getChoice() const
         angle *= 360;
     else if (meetsChance(20))
         angle = 360;
-    return formatAnswer(radius, angle, meetsChance(50) ? 1 : 0, m_active.findSectorArea ? 0 : 1);
+    arcLength = meetsChance(50) ? 1 : 0;
+    return withinReach(radius, angle, arcLength);
+}
+
+MMathList MArcSectorGenerator::getChoice() const
+{
+    long radius = 0, angle = 0;
+    int arcLength = 0;
+    if (!drawWrongSector(radius, angle, arcLength))
+        return MMathList();
+    return formatAnswer(radius, angle, arcLength, m_active.findSectorArea ? 0 : 1);
 }
 
 MMathList MArcSectorGenerator::formatQuestion() const
@@ -205,6 +268,30 @@ MQuestion* MArcSectorGenerator::generate()
     const long radius = m_sectorRadius;
     const long angle = m_sectorAngle;
     const int arcLength = area ? 0 : 1;
+    // The whole circle, the division by 360 or 180 left out and the other quantity's formula are the slips
+    // the choices model; one in a factor's ratio to the answer (the whole circle of a right angle, a radius
+    // of 8 in the other formula) comes with a pair of wrong values in its ratio, and of several such sets
+    // one that leaves the answer's rank to chance is shown. The drawn values are the other radii and angles.
+    // An exact answer often shows the radius (9PI / 2 for a right angle): the half circle, the radius times
+    // pi, shows it too.
+    std::vector<double> named = {shownValue(radius, 360, arcLength),
+                                 shownValue(radius, angle * 360, arcLength),
+                                 shownValue(radius, angle, 1 - arcLength)};
+    if (!o.roundAnswers)
+        named.push_back(shownValue(radius, 180, 1));
+    const auto near = [this] {
+        long r = 0, a = 0;
+        int formula = 0;
+        return drawWrongSector(r, a, formula) ? shownValue(r, a, formula) : 0.0;
+    };
+    const int wrongCount = std::clamp(question->getNumChoices(), 2, 5) - 1;
+    for (const double value :
+         rankedFactorErrorChoices(shownValue(radius, angle, arcLength), named, wrongCount, wrongCount, near,
+                                  o.roundAnswers ? 0.1 : 0.0)) {
+        MMathList choice = formatValue(value);
+        if (next <= 4 && choice.count() > 0 && question->setChoice(next, std::move(choice), 0))
+            ++next;
+    }
     fillWrongChoices(
         question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 60,
         [this, radius, angle, arcLength](long v) {

@@ -55,11 +55,21 @@ public:
 
     // False when no drawn sector had well placed labels within the cap.
     bool createProblem(MMathList& question, MMathList& answer, int* identity);
+    // Empty when the wrong answer would lie a thousand times or more from the answer.
     MMathList getChoice() const;
     // Empty when the drawn sector's labels collide.
     MMathList formatQuestion() const;
     // pi r a / 180 when arcLength is set, else pi r a r / 360; the unit squared unless linearUnit is set.
     MMathList formatAnswer(long radius, long angle, int arcLength, int linearUnit) const;
+    // A value as the answers show it: exact answers as their multiple of pi, rounded ones to the tenth.
+    double shownValue(long radius, long angle, int arcLength) const;
+    // A shown value written as an answer in the asked quantity's unit.
+    MMathList formatValue(double value) const;
+    // True when the wrong answer lies within a thousand times of the answer either way.
+    bool withinReach(long radius, long angle, int arcLength) const;
+    // A wrong radius, angle and formula: the question's or another sector's, with the division by 360 or 180
+    // left out or the whole circle taken now and then; false when the value is out of reach.
+    bool drawWrongSector(long& radius, long& angle, int& arcLength) const;
 
     long m_sectorRadius = 2;
     long m_sectorAngle = 45;

@@ -10,6 +10,7 @@
 #include "problemkit/MDiagramLabels.h"
 #include "problemkit/MDiagramLetters.h"
 #include "problemkit/MGivenMeasures.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "problemkit/MRandomDraws.h"
 #include "problemkit/MSorts.h"
 #include "ridoreva/elements/MCircle.h"
@@ -17,6 +18,8 @@
 #include "ridoreva/elements/MVector.h"
 #include "topics/circle-measures/MArcsCentralAnglesOptions.h"
 #include "topics/common/MTopicSupport.h"
+
+#include <cmath>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcsCentralAnglesGenerator, CObject, 1,
                                   CRuntimeClass::Ownership::ownsDeclared)
@@ -298,6 +301,12 @@ MQuestion* MArcsCentralAnglesGenerator::generate()
     const bool solveForX = o.complexity == 2;
     const long xValue = m_xValue;
     const long target = m_targetMeasure;
+    // Another measure the figure gives, read for the one asked: always where the answer repeats a given
+    // number (the angle of an arc, a vertical angle), else half the time.
+    if (!solveForX)
+        offerGivenNumberChoice(
+            question, next, [](double value) { return arcsCentralAnglesDegrees(std::lround(value)); },
+            [](double value) { return value >= 30 && value < 360 && value == std::round(value); }, 50);
     fillWrongChoices(
         question, next, maxChoiceDraws, [this] { return getChoice(); }, 1, 120,
         [this, solveForX, xValue, target](long v) {

@@ -104,6 +104,8 @@ public:
     MLabel* labelArc(MCircle* circle, MAngle angle);
     // Null when a right-angle bracket stands for the measure.
     MLabel* labelArcOrAngleMeasure(MCircle* circle, MAngle angle);
+    // The measure of one more angle than the asked one, where no other measure is shown yet.
+    void labelSecondMeasure(MCircle* circle, int asked);
     MLabel* labelArcOrAngleExp(MCircle* circle, MAngle angle);
     MLabel* labelAngleExp(MCircle* circle, MAngle angle);
     MLabel* labelArcExp(MCircle* circle, MAngle angle);

@@ -134,6 +134,7 @@ MCircle* MArcsCentralAnglesGenerator::getDiagram3Angles()
         const int i = getRandom(0, 1, 0);
         labelBothArcAndAngle(circle, m_centralAngles[i]);
         m_targetMeasure = roundedMeasure(i);
+        labelSecondMeasure(circle, i);
         break;
     }
     case 1:
@@ -192,6 +193,7 @@ MCircle* MArcsCentralAnglesGenerator::getDiagram4Angles()
         const int i = getRandom(0, 3, 0);
         labelBothArcAndAngle(circle, m_centralAngles[i]);
         m_targetMeasure = roundedMeasure(i);
+        labelSecondMeasure(circle, i);
         break;
     }
     case 1:
@@ -299,6 +301,7 @@ MCircle* MArcsCentralAnglesGenerator::getDiagram5Angles()
         const int i = getRandom(0, 4, 0);
         labelBothArcAndAngle(circle, m_centralAngles[i]);
         m_targetMeasure = roundedMeasure(i);
+        labelSecondMeasure(circle, i);
         break;
     }
     case 1:
@@ -483,6 +486,7 @@ MCircle* MArcsCentralAnglesGenerator::getDiagramNoDiameters()
             if (order[k] != i)
                 measure(order[k]);
         }
+        labelSecondMeasure(circle, i);
         break;
     }
     case 1: {

@@ -109,6 +109,26 @@ MLabel* MArcsCentralAnglesGenerator::labelArcOrAngleMeasure(MCircle* circle, MAn
     return labelArcOrAngle(circle, angle, arcsLabelsOfList(formatAngleMeasureExp(m, 1, 9)), 1);
 }
 
+// The answer of a sector whose arc shows "?" repeats the number on its angle (or the reverse): another
+// angle's measure stands in the figure as well, so that a wrong choice can repeat a given number too.
+void MArcsCentralAnglesGenerator::labelSecondMeasure(MCircle* circle, int asked)
+{
+    const int measure = roundedMeasure(asked);
+    int candidates[5] = {0, 0, 0, 0, 0};
+    int count = 0;
+    for (int j = 0; j < m_angleCountNow && j < 5; ++j) {
+        const int other = roundedMeasure(j);
+        // A right angle may show a bracket and a straight one is no sector: neither gives a number.
+        if (j == asked || other == measure || other == 90 || other == 180)
+            continue;
+        if (m_arcLabelled[j] || m_angleLabelled[j])
+            return;
+        candidates[count++] = j;
+    }
+    if (count > 0)
+        labelArcOrAngleMeasure(circle, m_centralAngles[candidates[getRandom(0, count - 1, 0)]]);
+}
+
 namespace {
 
 MExpression arcsLabelsBinomial(long xValue, int measure)

@@ -7,11 +7,13 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MGivenNumberChoices.h"
 #include "ridoreva/elements/MCircle.h"
 #include "topics/circle-measures/MArcsChordsOptions.h"
 #include "topics/common/MTopicSupport.h"
 
 #include <cmath>
+#include <vector>
 
 VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MArcsChordsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
 
@@ -106,12 +108,25 @@ MQuestion* MArcsChordsGenerator::generate()
     setDirectionsAndDescription(question);
     int next = 1;
     addMandatoryChoices(next, question);
-    // Tenths above the answer never repeat it and stay within the choice range's spirit.
+    // Another length the figure gives, read for the one asked: always where the answer repeats a given
+    // length (the other half of the chord, the other radius), else half the time.
+    offerGivenNumberChoice(
+        question, next, [](double value) { return formatAnswer(value); },
+        [](double value) { return value > 0; }, 50);
+    // Lengths are laid round the answer so that its place in their spread tells nothing. Tenths above the
+    // answer never repeat it and stay within the choice range's spirit.
+    const std::vector<double> lengths = createRankedChoices(m_answerLength, 5 - next, 0.1, 0.5, 2, 100, 0);
+    size_t used = 0;
     fillWrongChoices(
-        question, next, maxChoiceRounds, [this] { return getChoice(); }, 1, 40,
+        question, next, maxChoiceRounds,
+        [&] { return used < lengths.size() ? formatAnswer(lengths[used++]) : getChoice(); }, 1, 40,
         [this](long k) { return formatAnswer(m_answerLength + 0.1 * double(k)); });
-    // A whole length among lengths in tenths would be the one whole choice: whole neighbours join it.
-    offerAnswerForm(question, choiceWholeNumbers, [this](int k) {
+    // A whole length among lengths in tenths would be the one whole choice: a whole length drawn round it
+    // joins it (whole neighbours past those).
+    const std::vector<double> wholes = createRankedChoices(std::round(m_answerLength), 4, 1, 0.5, 1, 100, 0);
+    offerAnswerForm(question, choiceWholeNumbers, [this, &wholes](int k) {
+        if (k <= int(wholes.size()))
+            return formatAnswer(wholes[size_t(k - 1)]);
         return formatAnswer(std::round(m_answerLength) + (k % 2 ? 1 : -1) * double((k + 1) / 2));
     });
     finishTopicQuestion(*this, question, o.questionType);

@@ -90,6 +90,8 @@ public:
     MLineSegment* m_segmentOE = nullptr;
     MLineSegment* m_segmentAE = nullptr;
     double m_answerLength = 0;
+    // Whether an extra segment shows a measure other than the answer's.
+    bool m_otherMeasureShown = false;
     // Half the central angle of the chord, in degrees: an even number 50 to 70.
     double m_halfAngle = 60;
 

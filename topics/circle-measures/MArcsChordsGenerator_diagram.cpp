@@ -136,7 +136,12 @@ void MArcsChordsGenerator::getDiagramType0()
             labelSegmentX(m_segmentOA, 1);
         }
     }
+    m_otherMeasureShown = false;
     addExtraSegments(scale, 50);
+    // The answer repeats the one number given: the distance from the centre is given too, so that a wrong
+    // choice can repeat a given number as well.
+    if (!m_otherMeasureShown)
+        labelSegment(m_segmentOM, arcsChordsTenth(m_segmentOM->getLength() / scale), 0);
 }
 
 void MArcsChordsGenerator::getDiagramType1()
@@ -256,6 +261,8 @@ void MArcsChordsGenerator::possiblyAddSegment(MLineSegment* segment, double scal
     addSegment(segment);
     if (meetsChance(labelChance) && scale > 0) {
         const int side = segment == m_segmentOB || segment == m_segmentOM ? 0 : 1;
-        labelSegment(segment, arcsChordsTenth(segment->getLength() / scale), side);
+        const double measure = arcsChordsTenth(segment->getLength() / scale);
+        labelSegment(segment, measure, side);
+        m_otherMeasureShown = m_otherMeasureShown || !areEqual(measure, m_answerLength, 6);
     }
 }

@@ -10,6 +10,7 @@
 #include "math/typeset/MMathList.h"
 #include "math/typeset/MMathObject.h"
 #include "problemkit/MChoices.h"
+#include "problemkit/MGivenMeasures.h"
 #include "problemkit/MNumberTheory.h"
 #include "ridoreva/elements/MPolygon.h"
 #include "topics/similarity/MSimilarPolygonsOptions.h"
@@ -17,7 +18,8 @@
 #include <algorithm>
 #include <vector>
 
-VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimilarPolygonsGenerator, CObject, 1, CRuntimeClass::Ownership::ownsDeclared)
+VN_IMPLEMENT_PERSISTENT_OWNERSHIP(MSimilarPolygonsGenerator, CObject, 1,
+                                  CRuntimeClass::Ownership::ownsDeclared)
 
 namespace {
 
@@ -146,8 +148,11 @@ MMathList MSimilarPolygonsGenerator::getChoice()
     case 2:
         return similarPolygonsNumber(
             roundToInt(createGenericChoice(double(m_missingSide), 1.0, 0.8, 1.0, 999999.0, 0, 1.0, 4)));
-    case 3:
-        return similarPolygonsNumber(getRandom(r / 2 - 1, r + 1));
+    case 3: {
+        const std::optional<long> x =
+            drawKeepingMeasuresPositive(m_givenInX, 'x', [r] { return long(getRandom(r / 2 - 1, r + 1)); });
+        return x ? similarPolygonsNumber(*x) : MMathList();
+    }
     default:
         return MMathList();
     }
@@ -166,8 +171,9 @@ void MSimilarPolygonsGenerator::setDirectionsAndDescription(MExpQuestion* questi
         "figure.",
         "The polygons in each pair are similar.  Find the missing side length.",
         "Solve for [x].  The polygons in each pair are similar."};
-    static const char* const descriptions[] = {"Are Two Polygons Similar?", "Similar Polygons: Find the Scale Factor",
-                                               "Similar Polygons: Find Missing Side", "Similar Polygons:  Solve for x"};
+    static const char* const descriptions[] = {
+        "Are Two Polygons Similar?", "Similar Polygons: Find the Scale Factor",
+        "Similar Polygons: Find Missing Side", "Similar Polygons:  Solve for x"};
     const int complexity = live().complexity;
     m_directions = directions[complexity];
     m_description = descriptions[complexity];
@@ -185,6 +191,8 @@ MQuestion* MSimilarPolygonsGenerator::generate()
     int ids[6] = {0, 0, 0, 0, 0, 0};
     if (!createProblem(questionText, answer, ids))
         return nullptr;
+    m_givenInX = o.complexity == 3 ? measuresGivenIn(questionText, 'x', double(m_xValue))
+                                   : std::vector<MMeasurementData>();
 
     MExpQuestion* question = newTopicQuestion(*this, o.questionType, questionCode, ids, questionText, answer);
     setDirectionsAndDescription(question);
@@ -200,23 +208,33 @@ MQuestion* MSimilarPolygonsGenerator::generate()
         question->setNumChoices(std::min(g.preferences().m_numChoices, 2));
     } else {
         const int r = m_rangeMax;
-        // Fallbacks: ratios 1 : k, whole lengths, or x within its range of wrong values.
+        // Fallbacks: ratios 1 : k, whole lengths, or x within its range of wrong values and on to three times
+        // it, where some keep every given length positive.
         const long first = o.complexity == 1 ? 2 : o.complexity == 2 ? 1 : r / 2 - 1;
-        const long last = o.complexity == 1 ? 200 : o.complexity == 2 ? 500 : r + 1;
-        // Missing sides are laid round the answer so that its place in their spread tells nothing.
-        const std::vector<double> sides =
-            o.complexity == 2
-                ? createRankedChoices(double(m_missingSide), 5 - next, 1.0, 0.8, 1.0, 999999.0, 1.0)
-                : std::vector<double>();
+        const long last = o.complexity == 1 ? 200 : o.complexity == 2 ? 500 : 3L * r;
+        // Missing sides and values of x are laid round the answer so that its place in their spread tells
+        // nothing; x only where it leaves every given length positive.
+        std::vector<double> values;
+        if (o.complexity == 2)
+            values = createRankedChoices(double(m_missingSide), 5 - next, 1.0, 0.8, 1.0, 999999.0, 1.0);
+        if (o.complexity == 3) {
+            for (const long x : rankedValuesKeepingMeasures(m_givenInX, 'x', long(m_xValue), 5 - next, 0.5,
+                                                            r / 2 - 2, r + 2))
+                values.push_back(double(x));
+        }
         size_t used = 0;
         fillWrongChoices(
             question, next, maxChoiceRounds,
             [&] {
-                return used < sides.size() ? similarPolygonsNumber(roundToInt(sides[used++])) : getChoice();
+                return used < values.size() ? similarPolygonsNumber(roundToInt(values[used++])) : getChoice();
             },
             first, last,
-            [&o](long value) {
-                return o.complexity == 1 ? similarPolygonsRatio(1, value) : similarPolygonsNumber(value);
+            [this, &o](long value) {
+                if (o.complexity == 1)
+                    return similarPolygonsRatio(1, value);
+                if (o.complexity == 3 && !givenMeasuresStayPositive(m_givenInX, 'x', double(value)))
+                    return MMathList();
+                return similarPolygonsNumber(value);
             });
     }
     finishTopicQuestion(*this, question, o.questionType);

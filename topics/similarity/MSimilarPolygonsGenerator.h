@@ -5,6 +5,7 @@
 #include "topics/common/MTopicGenerator.h"
 
 #include <climits>
+#include <vector>
 
 class MExpQuestion;
 class MLabel;
@@ -29,8 +30,9 @@ struct MSimilarPolygonsOptionBlock
     {
         using O = MSimilarPolygonsOptionBlock;
         static const MOptionField<O> fields[] = {
-            {&O::questionType, 0, 1},       {&O::numberSize, INT_MIN, INT_MAX}, {&O::sameOrientation, 0, 1},
-            {&O::provideScaleFactor, 0, 1}, {&O::complexity, 0, 3},
+            {&O::questionType, 0, 1},    {&O::numberSize, INT_MIN, INT_MAX},
+            {&O::sameOrientation, 0, 1}, {&O::provideScaleFactor, 0, 1},
+            {&O::complexity, 0, 3},
         };
         return fields;
     }
@@ -101,6 +103,8 @@ public:
     MExpression m_variable;
     long long m_xValue = 0;
     MExpression m_xValueExpression;
+    // The lengths the question gives in x, which wrong values of x keep positive.
+    std::vector<MMeasurementData> m_givenInX;
     long long m_missingSide = 0;
     int m_pairIsSimilar = 0;
     double m_unitLength = 200;

@@ -172,9 +172,9 @@ TEST(MCircleSegmentsGenerator, Population)
     for (int kinds = 1; kinds <= 7; ++kinds)
         for (int complexity = 0; complexity <= 2; ++complexity)
             for (int count = 0; count <= 2; ++count)
-                sets.push_back(CircleSegmentsGeneratorOptions{(kinds + count) % 2, kinds & 1, (kinds >> 1) & 1, (kinds >> 2) & 1,
-                                       (complexity + count) % 2, complexity, count,
-                                       (kinds + complexity) % 2});
+                sets.push_back(CircleSegmentsGeneratorOptions{
+                    (kinds + count) % 2, kinds & 1, (kinds >> 1) & 1, (kinds >> 2) & 1,
+                    (complexity + count) % 2, complexity, count, (kinds + complexity) % 2});
     sets.push_back(CircleSegmentsGeneratorOptions{0, 0, 0, 0, 0, 0, 1, 1});
     sets.push_back(CircleSegmentsGeneratorOptions{0, 1, 0, 0, 0, 1, 1, 0});
     sets.push_back(CircleSegmentsGeneratorOptions{3, 7, -1, 9, 4, 8, -2, 6});
@@ -283,6 +283,15 @@ TEST(MCircleSegmentsGenerator, Population)
             q->getAnswer(answer);
             EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
             const MVerticalList* lines = shown[0]->getVerticalList();
+            // No value of x offered makes a written piece 0 or negative.
+            for (const MMathList& choice : shownChoices(*q, 5)) {
+                long offered = 0;
+                if (o.solveOrMeasure != 0 || !choice[0]->extractExpression().isInteger(offered))
+                    continue;
+                for (size_t i = 0; i < drawnPieces.size(); ++i)
+                    EXPECT_GT(valueAtX(set.m_pieces[i], double(offered)), 0)
+                        << "x = " << offered << " piece " << i;
+            }
             if (o.solveOrMeasure == 0) {
                 EXPECT_EQ(listText(answer), QString::number(x));
                 EXPECT_EQ(lines->count(), 1);
@@ -436,7 +445,9 @@ TEST(MCircleSegmentsOptions, RulesPresetsAndForm)
 TEST(MCircleSegmentsGenerator, WorkerCopyAndSampleSheets)
 {
     MeasurementKitScope kit;
-    for (const CircleSegmentsGeneratorOptions& options : {CircleSegmentsGeneratorOptions{1, 1, 1, 1, 1, 2, 2, 1}, CircleSegmentsGeneratorOptions{0, 1, 1, 1, 0, 1, 1, 0}}) {
+    for (const CircleSegmentsGeneratorOptions& options :
+         {CircleSegmentsGeneratorOptions{1, 1, 1, 1, 1, 2, 2, 1},
+          CircleSegmentsGeneratorOptions{0, 1, 1, 1, 0, 1, 1, 0}}) {
         MCircleSegmentsGenerator set;
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -447,8 +458,8 @@ TEST(MCircleSegmentsGenerator, WorkerCopyAndSampleSheets)
     }
     for (int complexity = 0; complexity <= 2; ++complexity) {
         auto* sheet = new MCircleSegmentsGenerator;
-        sheet->m_options =
-            CircleSegmentsGeneratorOptions{complexity % 2, 1, 1, 1, complexity == 0 ? 1 : 0, complexity, 2, complexity > 0};
+        sheet->m_options = CircleSegmentsGeneratorOptions{
+            complexity % 2, 1, 1, 1, complexity == 0 ? 1 : 0, complexity, 2, complexity > 0};
         sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 29, 6, QStringLiteral("circle-segments-%1").arg(complexity))

@@ -188,7 +188,8 @@ TEST(MArcSectorGenerator, Population)
         for (int text = 0; text <= 1; ++text)
             for (int rounded = 0; rounded <= 1; ++rounded)
                 for (int area = 0; area <= 1; ++area)
-                    sets.push_back(ArcSectorGeneratorOptions{(text + rounded + area) % 2, radians, text, rounded, area});
+                    sets.push_back(
+                        ArcSectorGeneratorOptions{(text + rounded + area) % 2, radians, text, rounded, area});
     sets.push_back(ArcSectorGeneratorOptions{-4, 9, 2, -1, 7});
     int questions = 0;
     for (const ArcSectorGeneratorOptions& options : sets) {
@@ -239,6 +240,37 @@ TEST(MArcSectorGenerator, Population)
                       " " + shown.unit + (o.findSectorArea ? QString::fromUtf8("\xC2\xB2") : QString()));
             for (const MMathList& choice : shownChoices(*q, 5))
                 EXPECT_EQ(QString(choice[choice.count() - 1]->print()), unit);
+
+            // No shown choice lies a thousand times from every other, and the answer is no member of the one
+            // pair in the ratio of a forgotten factor (the whole circle of a right angle, the answer the
+            // smaller).
+            std::vector<double> values;
+            for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+                values.push_back(o.roundAnswers ? firstNumber(listText(choice)) : valueAt(choice, 0));
+            for (size_t i = 0; i < values.size(); ++i) {
+                double nearest = HUGE_VAL;
+                for (size_t k = 0; k < values.size(); ++k) {
+                    if (k != i)
+                        nearest = std::min(nearest, std::max(values[i] / values[k], values[k] / values[i]));
+                }
+                EXPECT_GT(values[i], 0);
+                EXPECT_LE(nearest, 1000) << values[i];
+            }
+            const size_t key = size_t(q->getAnswerIndex());
+            for (const int factor : {2, 3, 4, 8}) {
+                int pairs = 0;
+                bool withKey = false;
+                for (size_t i = 0; i < values.size(); ++i) {
+                    for (size_t k = 0; k < values.size(); ++k) {
+                        if (values[k] > values[i] &&
+                            std::fabs(values[k] - factor * values[i]) <= 0.025 * values[k]) {
+                            ++pairs;
+                            withKey = withKey || i == key || k == key;
+                        }
+                    }
+                }
+                EXPECT_FALSE(pairs == 1 && withKey) << "factor " << factor;
+            }
         }
     }
     EXPECT_EQ(questions, int(sets.size()) * 25);
@@ -297,7 +329,8 @@ TEST(MArcSectorGenerator, WorkerCopyAndSampleSheets)
     EXPECT_FALSE(saveDialogPicture(set.getDialog(), "MArcSectorOptions").isEmpty());
     EXPECT_EQ(questionIdsFromSeeds(set, 8, false), questionIdsFromSeeds(*copy, 8, true));
 
-    const ArcSectorGeneratorOptions sheets[] = {{0, 0, 0, 0, 0}, {1, 0, 0, 1, 1}, {0, 1, 1, 0, 1}, {1, 1, 0, 0, 0}};
+    const ArcSectorGeneratorOptions sheets[] = {
+        {0, 0, 0, 0, 0}, {1, 0, 0, 1, 1}, {0, 1, 1, 0, 1}, {1, 1, 0, 0, 0}};
     for (int i = 0; i < 4; ++i) {
         auto* sheet = i % 2 ? new MSectorAreaGenerator : new MArcSectorGenerator;
         sheet->m_options = sheets[i];

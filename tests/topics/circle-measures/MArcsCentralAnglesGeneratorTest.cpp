@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
@@ -467,6 +468,58 @@ TEST(MArcsCentralAnglesGenerator, WrongMeasuresFollowTheAnswer)
     }
 }
 
+// The whole numbers the figure's labels show.
+std::set<long> shownMeasureNumbers(const ShownCircle& shown)
+{
+    std::set<long> numbers;
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    for (MLabel* label : shown.figure->findElementsByType<MLabel>()) {
+        for (auto it = number.globalMatch(listText(label->m_content)); it.hasNext();)
+            numbers.insert(it.next().captured().toLong());
+    }
+    return numbers;
+}
+
+TEST(MArcsCentralAnglesGenerator, AWrongMeasureRepeatsAGivenNumberWhereTheAnswerDoes)
+{
+    MeasurementKitScope kit;
+    MArcsCentralAnglesGenerator set;
+    for (int complexity = 0; complexity <= 1; ++complexity) {
+        for (int count = 0; count <= 3; ++count) {
+            set.m_options = ArcsCentralAnglesGeneratorOptions{1, count % 3, count, 1, 2, complexity, 0};
+            set.transferOptionsToDialog();
+            int repeated = 0;
+            for (unsigned seed = 1; seed <= 30; ++seed) {
+                vnSrand(seed * 613 + unsigned(complexity * 7 + count));
+                SCOPED_TRACE(testing::Message()
+                             << "seed " << seed << " complexity " << complexity << " angles " << count);
+                std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set.generate()));
+                ASSERT_NE(q, nullptr);
+                const MMathList text = q->getQuestion();
+                const ShownCircle shown = readCircle(text);
+                ASSERT_NE(shown.figure, nullptr);
+                const std::set<long> given = shownMeasureNumbers(shown);
+                const long answer = set.m_targetMeasure;
+                // The asked sector's own measure stands beside another one.
+                if (complexity == 0) {
+                    EXPECT_TRUE(given.count(answer));
+                    EXPECT_GE(given.size(), 2u);
+                }
+                // With one number given alone no wrong measure can repeat it.
+                if (!given.count(answer) || given.size() < 2)
+                    continue;
+                ++repeated;
+                int repeating = 0;
+                for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+                    repeating += given.count(std::lround(valueAt(choice, 0))) ? 1 : 0;
+                EXPECT_GE(repeating, 2) << answer;
+            }
+            if (complexity == 0)
+                EXPECT_EQ(repeated, 30);
+        }
+    }
+}
+
 TEST(MArcsCentralAnglesGenerator, Population)
 {
     MeasurementKitScope kit;
@@ -475,8 +528,9 @@ TEST(MArcsCentralAnglesGenerator, Population)
     for (int complexity = 0; complexity <= 3; ++complexity)
         for (int count = 0; count <= 3; ++count)
             for (int marks = 0; marks <= 1; ++marks)
-                sets.push_back(ArcsCentralAnglesGeneratorOptions{(complexity + count) % 2, (count + marks) % 3, count, (count + 1) % 2,
-                                       (complexity + marks + count) % 3, complexity, marks});
+                sets.push_back(ArcsCentralAnglesGeneratorOptions{
+                    (complexity + count) % 2, (count + marks) % 3, count, (count + 1) % 2,
+                    (complexity + marks + count) % 3, complexity, marks});
     sets.push_back(ArcsCentralAnglesGeneratorOptions{7, -5, 99, 4, -1, 12, -3});
     sets.push_back(ArcsCentralAnglesGeneratorOptions{1, 0, 0, 1, 0, 1, 0});
     sets.push_back(ArcsCentralAnglesGeneratorOptions{0, 1, 0, 0, 1, 3, 1});

@@ -15,6 +15,7 @@
 
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -282,7 +283,7 @@ TEST(MArcsChordsGenerator, Population)
                                   "Arcs and Chords: Pythagorean Theorem Required",
                                   "Arcs and Chords: Pythagorean Theorem + One Step"};
     const ArcsChordsGeneratorOptions sets[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1},  {0, 2},
-                            {1, 2}, {0, 3}, {1, 3}, {7, 12}, {-3, -8}};
+                                               {1, 2}, {0, 3}, {1, 3}, {7, 12}, {-3, -8}};
     for (const ArcsChordsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -343,6 +344,26 @@ TEST(MArcsChordsGenerator, Population)
             EXPECT_TRUE(choicesDistinctWithAnswer(*q, 5, answer));
             if (o.questionType == 1) {
                 EXPECT_EQ(q->getSpaceTrailing(), 400);
+            }
+            // Where the answer repeats a length written on the figure (always with zero steps), a shown
+            // wrong choice repeats one as well, so that taking the choice that repeats one finds nothing.
+            const auto written = [&labels](double v) {
+                for (const auto& [part, number] : labels.numbers) {
+                    if (std::fabs(number - v) < 1e-9)
+                        return true;
+                }
+                return false;
+            };
+            if (o.complexity == 0) {
+                EXPECT_TRUE(written(value));
+                EXPECT_TRUE(std::any_of(labels.numbers.begin(), labels.numbers.end(),
+                                        [value](const auto& label) { return label.second != value; }));
+            }
+            if (written(value)) {
+                int repeating = 0;
+                for (const MMathList& choice : shownChoices(*q, q->getNumChoices()))
+                    repeating += written(listText(choice).toDouble()) ? 1 : 0;
+                EXPECT_GE(repeating, 2) << value;
             }
         }
     }

@@ -295,15 +295,8 @@ QString impossibleFault(ImpossibleCheck check, const ImpossibleQuestion& q)
 
 // KNOWN FAILURES, to be mended: topic classes whose choices other changes mend, as "class check". Each
 // must still fail in one of its records, so that a mended class leaves the table.
-const char* const impossibleKnownFailing[] = {
-    // Values of x that make a given measure negative, an arc or sector a thousand times the others, wrong
-    // radicals written as the absolute value of a negative expression, and a square prism's two names.
-    "MArcSectorGenerator a number a thousand times every other",
-    "MSectorAreaGenerator a number a thousand times every other",
-    // Values of x that make a given measure negative in the topics of similar figures and circle segments.
-    "MCircleSegmentsGenerator an x that makes a given measure negative",
-    "MSimilarPolygonsGenerator an x that makes a given measure negative",
-};
+// None is left; the table stays for a fault found before it is mended.
+const std::vector<const char*> impossibleKnownFailing = {};
 
 bool impossibleIsKnownFailing(const std::string& entry)
 {

@@ -596,20 +596,11 @@ const char* const testWiseKnownFailing[] = {
     // A wrong value in a factor's ratio to the answer, with no pair of wrong values in that ratio beside it.
     "MAddRadicalsGenerator 3=0 factor 2 pair: smaller",
     "MAddRadicalsGenerator mixed factor 2 pair: smaller",
-    "MArcSectorGenerator 3=1 factor 4 pair: smaller",
     "MDistanceGenerator 3=1 factor 3 pair: larger",
     "MMultistepSpecialRightTrianglesGenerator 4=0 factor 2 pair: smaller",
     "MPermutationsGenerator 2=2 factor 2 pair: smaller",
     "MPermutationsGenerator 3=1 factor 2 pair: larger",
     "MProbabilitySampleSpaceWordProblemsGeneratorQVE 2=1 factor 3 pair: larger",
-    // The answer is the one measure given wherever the asked property makes it equal to it (vertical
-    // angles, a rhombus's sides, an equilateral triangle, lines proved parallel by equal angles only): no
-    // other given number is there for a wrong choice to repeat.
-    "MArcsCentralAnglesGenerator 2=1 repeats a given number",
-    "MArcsCentralAnglesGenerator 5=0 repeats a given number",
-    "MArcsCentralAnglesGenerator mixed repeats a given number",
-    "MArcsChordsGenerator 1=0 repeats a given number",
-    "MArcsChordsGenerator mixed repeats a given number",
     // Right triangles more often than not.
     "MPythagoreanTheoremConverseExtension 2=0 two-way: the more common answer",
     // Wrong values of x kept from making a given length 0 or less, which leaves room above the answer only;

@@ -89,6 +89,21 @@ double angleLabel(const MShape& figure)
     return std::nan("");
 }
 
+// True when every side the question writes in x is above 0 at the value.
+bool sidesInXPositive(const MMathList& question, long x)
+{
+    MShape* diagram = diagramOf(question);
+    if (!diagram)
+        return false;
+    for (MLabel* label : diagram->findElementsByType<MLabel>()) {
+        double side = 0;
+        if (label->m_content.count() == 1 && listText(label->m_content).contains('x') &&
+            label->m_content[0]->extractExpression().asDecimal(side, 'x', double(x)) && side <= 0)
+            return false;
+    }
+    return true;
+}
+
 std::unique_ptr<MExpQuestion> questionFrom(MSimilarPolygonsGenerator& set, unsigned seed)
 {
     vnSrand(seed);
@@ -156,14 +171,25 @@ TEST(MSimilarPolygonsGenerator, SmallestSizeKeepsItsRanges)
         const int* id = q->getID();
         ratios.insert({id[1], id[2]});
         EXPECT_TRUE(id[5] >= 3 && id[5] <= 6) << id[5];
-        for (const MMathList& choice : shownChoices(*q, 5)) {
+        // Above 7 only where too few values of 2 to 7 leave the sides written in x positive.
+        long answer = 0;
+        MMathList key;
+        q->getAnswer(key);
+        ASSERT_TRUE(key.count() > 0 && key[0]->extractExpression().isInteger(answer));
+        int room = 0;
+        for (long v = 2; v <= 7; ++v)
+            room += v != answer && sidesInXPositive(q->getQuestion(), v) ? 1 : 0;
+        const std::vector<MMathList> choices = shownChoices(*q, 5);
+        for (const MMathList& choice : choices) {
             long value = 0;
             ASSERT_TRUE(choice[0]->extractExpression().isInteger(value));
-            EXPECT_TRUE(value >= 2 && value <= 7) << value;
+            EXPECT_TRUE(value >= 2 && (value <= 7 || room < int(choices.size()) - 1)) << value;
+            EXPECT_TRUE(sidesInXPositive(q->getQuestion(), value)) << value;
         }
     }
     for (const auto& ratio : ratios)
-        EXPECT_TRUE(ratio == std::make_pair(1, 2) || ratio == std::make_pair(1, 3) || ratio == std::make_pair(2, 3))
+        EXPECT_TRUE(ratio == std::make_pair(1, 2) || ratio == std::make_pair(1, 3) ||
+                    ratio == std::make_pair(2, 3))
             << ratio.first << ":" << ratio.second;
     EXPECT_EQ(QString(set.m_description), "Similar Polygons:  Solve for x");
 }
@@ -171,9 +197,9 @@ TEST(MSimilarPolygonsGenerator, SmallestSizeKeepsItsRanges)
 TEST(MSimilarPolygonsGenerator, Population)
 {
     MSimilarPolygonsGenerator set;
-    const SimilarPolygonsGeneratorOptions sets[] = {{0, 1, 1, 0, 0}, {1, 3, 0, 0, 0}, {1, 3, 1, 0, 1}, {0, 6, 0, 0, 1},
-                            {0, 3, 1, 0, 2}, {1, 6, 0, 1, 2}, {1, 6, 0, 1, 3}, {0, 9, 1, 0, 3},
-                            {0, 7, 1, 0, 2}, {4, -3, 5, 1, 8}};
+    const SimilarPolygonsGeneratorOptions sets[] = {
+        {0, 1, 1, 0, 0}, {1, 3, 0, 0, 0}, {1, 3, 1, 0, 1}, {0, 6, 0, 0, 1}, {0, 3, 1, 0, 2},
+        {1, 6, 0, 1, 2}, {1, 6, 0, 1, 3}, {0, 9, 1, 0, 3}, {0, 7, 1, 0, 2}, {4, -3, 5, 1, 8}};
     for (const SimilarPolygonsGeneratorOptions& options : sets) {
         set.m_options = options;
         set.transferOptionsToDialog();
@@ -181,9 +207,9 @@ TEST(MSimilarPolygonsGenerator, Population)
         int similar = 0;
         for (unsigned seed = 1; seed <= 30; ++seed) {
             const unsigned s = seed * 557 + unsigned(o.complexity) * 17 + unsigned(o.numberSize & 15);
-            SCOPED_TRACE(testing::Message() << "seed " << s << " size " << o.numberSize << " same "
-                                            << o.sameOrientation << " scale " << o.provideScaleFactor
-                                            << " complexity " << o.complexity);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << s << " size " << o.numberSize << " same " << o.sameOrientation
+                         << " scale " << o.provideScaleFactor << " complexity " << o.complexity);
             std::unique_ptr<MExpQuestion> q = questionFrom(set, s);
             ASSERT_NE(q, nullptr);
             EXPECT_FALSE(q->containsIllegalExpression());
@@ -253,6 +279,12 @@ TEST(MSimilarPolygonsGenerator, Population)
             if (o.complexity == 3) {
                 EXPECT_TRUE(value >= set.getRange() / 2 && value <= set.getRange()) << value;
                 EXPECT_EQ(id[5], value);
+                // No value of x offered makes a side written in x 0 or negative.
+                for (const MMathList& c : choices) {
+                    long offered = 0;
+                    ASSERT_TRUE(c[0]->extractExpression().isInteger(offered));
+                    EXPECT_TRUE(sidesInXPositive(shown, offered)) << "x = " << offered;
+                }
             } else {
                 EXPECT_EQ(id[4], value);
             }
@@ -330,8 +362,9 @@ TEST(MSimilarPolygonsOptions, ScaleFactorFollowsTheProblemTypeAndPresets)
 
     vn::topicform::expectForm<Ui_MSimilarPolygonsOptions>(
         "MSimilarPolygonsOptions", "Similar Polygons",
-        vn::topicform::topRows + QStringList{"groupBox_Options", "label_2", "rangeLabel", "numRange", "IDC_SAME", "IDC_GIVESCALE",
-         "groupBox_Complexity", "IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3", "IDC_RADIO4", "directions"},
+        vn::topicform::topRows + QStringList{"groupBox_Options", "label_2", "rangeLabel", "numRange",
+                                             "IDC_SAME", "IDC_GIVESCALE", "groupBox_Complexity", "IDC_RADIO1",
+                                             "IDC_RADIO2", "IDC_RADIO3", "IDC_RADIO4", "directions"},
         [] { return new MSimilarPolygonsOptions; });
 }
 
@@ -340,13 +373,15 @@ TEST(MSimilarPolygonsGenerator, WorkerCopyAndSampleSheets)
     MSimilarPolygonsGenerator set;
     set.m_options = SimilarPolygonsGeneratorOptions{1, 6, 0, 1, 3};
     set.transferOptionsToDialog();
-    std::unique_ptr<MSimilarPolygonsGenerator> copy(static_cast<MSimilarPolygonsGenerator*>(copyObject(&set)));
+    std::unique_ptr<MSimilarPolygonsGenerator> copy(
+        static_cast<MSimilarPolygonsGenerator*>(copyObject(&set)));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(questionIdsFromSeeds(set, 6, false), questionIdsFromSeeds(*copy, 6, true));
 
     for (int complexity = 0; complexity <= 3; ++complexity) {
         auto* sheet = new MSimilarPolygonsGenerator;
-        sheet->m_options = SimilarPolygonsGeneratorOptions{complexity == 1 ? 1 : 0, 3, complexity % 2, complexity == 3 ? 1 : 0, complexity};
+        sheet->m_options = SimilarPolygonsGeneratorOptions{complexity == 1 ? 1 : 0, 3, complexity % 2,
+                                                           complexity == 3 ? 1 : 0, complexity};
         sheet->setType(sheet->m_options.questionType == 0 ? 9 : 8);
         EXPECT_FALSE(
             renderTopicSampleSheet(sheet, 1, 43, 8, QStringLiteral("similar-polygons-%1-key").arg(complexity))
