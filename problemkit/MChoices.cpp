@@ -295,6 +295,24 @@ std::vector<double> createRankedChoices(double answer, int count, double step, d
     return values;
 }
 
+MChoiceWindow drawChoiceWindow(double answer, long width, long lower, long upper)
+{
+    if (!std::isfinite(answer) || !(std::fabs(answer) < 1e15))
+        return {lower, std::max(lower, upper)};
+    const long span = std::max(1L, width);
+    const long floorAnswer = static_cast<long>(std::floor(answer));
+    const long ceilAnswer = static_cast<long>(std::ceil(answer));
+    const long low = std::min(lower, floorAnswer);
+    const long high = std::max(upper, ceilAnswer);
+    // The low bounds that keep the answer inside the window and the window inside the bounds.
+    const long first = std::max(low, ceilAnswer - span);
+    const long last = std::min(high - span, floorAnswer);
+    if (first > last)
+        return {low, std::max(high, low + span)};
+    const long start = first + static_cast<long>(drawBelow(static_cast<long long>(last - first) + 1));
+    return {start, start + span};
+}
+
 MChoiceRanks::MChoiceRanks(double answer, int shown, int roomBelow, int roomAbove)
     : m_answer(answer)
     , m_below(0)

@@ -37,6 +37,17 @@ int drawChoicesBelow(int count, int room);
 std::vector<double> createRankedChoices(double answer, int count, double step, double spread, double lower,
                                         double upper, double floor);
 
+// Whole bounds `width` apart (at least 1) that hold the answer at a place drawn uniformly (one vnRand),
+// moved inside lower..upper where those leave room; a bound the answer lies beyond gives way to it. Wrong
+// values drawn evenly between the bounds are then as likely as the answer to take any rank or place among
+// the choices, the middle included.
+struct MChoiceWindow
+{
+    long low;
+    long high;
+};
+MChoiceWindow drawChoiceWindow(double answer, long width, long lower, long upper);
+
 // The sides of a question's shown wrong choices, planned before any is drawn: of `shown` wrong choices, a
 // number drawn uniformly (one vnRand) from those that the room below and the room above leave go below
 // the answer and the rest above. A generator offers its named errors and then its drawn values to the

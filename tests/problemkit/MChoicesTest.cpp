@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -382,4 +383,47 @@ TEST(MChoices, OrderedListsDraw)
     EXPECT_GT(wrapped.height(), flat.height() + 12);
     EXPECT_LT(wrapped.width(), flat.width());
     EXPECT_TRUE(wrapped.save(vnArtefactFolder() + QStringLiteral("/ordered-lists.png")));
+}
+
+// The window holds the answer at any of its places alike, inside the bounds where they leave room; a bound
+// the answer lies beyond gives way, and an answer that is no number leaves the bounds.
+TEST(MChoices, ChoiceWindowHoldsTheAnswerAnywhereInside)
+{
+    const struct
+    {
+        const char* name;
+        double answer;
+        long width, lower, upper;
+        long firstLow, lastLow;
+    } rows[] = {
+        {"room both sides", 3, 8, -16, 16, -5, 3},
+        {"a fraction between wholes", 2.5, 4, -16, 16, -1, 2},
+        {"near the lower bound", -15, 8, -16, 16, -16, -15},
+        {"near the upper bound", 15, 8, -16, 16, 7, 8},
+        {"beyond the upper bound", 40, 8, -16, 16, 32, 32},
+        {"a width of 0 counts as 1", 0, 0, -16, 16, -1, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::map<long, int> lows;
+        vnSrand(17);
+        for (int n = 0; n < 400; ++n) {
+            const MChoiceWindow window = drawChoiceWindow(row.answer, row.width, row.lower, row.upper);
+            EXPECT_EQ(window.high - window.low, std::max(1L, row.width));
+            EXPECT_LE(double(window.low), row.answer);
+            EXPECT_GE(double(window.high), row.answer);
+            ++lows[window.low];
+        }
+        EXPECT_EQ(lows.begin()->first, row.firstLow);
+        EXPECT_EQ(lows.rbegin()->first, row.lastLow);
+        EXPECT_EQ(long(lows.size()), row.lastLow - row.firstLow + 1);
+        for (const auto& [low, times] : lows)
+            EXPECT_GT(times, 400 / int(lows.size()) / 2) << "low bound " << low;
+    }
+    const MChoiceWindow none = drawChoiceWindow(std::nan(""), 8, -4, 4);
+    EXPECT_EQ(none.low, -4);
+    EXPECT_EQ(none.high, 4);
+    const MChoiceWindow narrow = drawChoiceWindow(1, 8, 0, 3);
+    EXPECT_EQ(narrow.low, 0);
+    EXPECT_EQ(narrow.high, 8);
 }

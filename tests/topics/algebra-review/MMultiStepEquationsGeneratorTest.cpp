@@ -10,6 +10,7 @@
 #include "math/engine/MExpression.h"
 #include "math/objects/MEquation.h"
 #include "math/objects/MSolutionSet.h"
+#include "topics/common/ChoiceRankSupport.h"
 #include "topics/common/TopicTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -330,6 +331,38 @@ TEST(MMultiStepEquationsGenerator, WrongSolutionsTakeTheAnswersForm)
                 }
             }
         }
+    }
+}
+
+// Wrong solutions spread over the whole drawn range put an answer near 0 in the middle of the choices: the
+// answer takes any place among them alike, the middle no more than another.
+TEST(MMultiStepEquationsGenerator, AnswersTakeAnyPlaceAmongTheChoices)
+{
+    const struct
+    {
+        const char* name;
+        MultiStepEquationsGeneratorOptions options;
+    } rows[] = {
+        {"defaults", MultiStepEquationsGeneratorOptions{1, 5, 2, 1, 0, 1, 0}},
+        {"distributing twice", MultiStepEquationsGeneratorOptions{1, 5, 2, 2, 0, 1, 0}},
+        {"both sides, large numbers", MultiStepEquationsGeneratorOptions{1, 12, 2, 1, 1, 0, 0}},
+        {"fractions", MultiStepEquationsGeneratorOptions{1, 5, 2, 1, 0, 0, 1}},
+        {"decimals", MultiStepEquationsGeneratorOptions{1, 5, 2, 0, 0, 0, 2}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MMultiStepEquationsGenerator set;
+        set.m_options = row.options;
+        set.transferOptionsToDialog();
+        const auto solution = [](const MMathList& choice) -> std::optional<std::pair<double, QString>> {
+            const MSolutionSet* set = held<MSolutionSet>(choice);
+            MExpression x;
+            if (!set || set->getMeaning() != MSolutionSet::listed || set->count() != 1 ||
+                !set->getNumber(0, x))
+                return std::nullopt;
+            return std::make_pair(numericValue(x), QString());
+        };
+        expectAnswerAtAnyPlace(answerPlacesAmongChoices(set, 150, 41, 5, solution), 0.4, 60);
     }
 }
 
